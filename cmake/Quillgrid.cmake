@@ -1,0 +1,45 @@
+# One static library per source folder; every .cpp in the folder belongs to it.
+function(quillgrid_library name)
+  cmake_parse_arguments(ARG "" "" "LINK" ${ARGN})
+  file(GLOB _sources CONFIGURE_DEPENDS
+       ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp ${CMAKE_CURRENT_SOURCE_DIR}/*.h
+       ${CMAKE_CURRENT_SOURCE_DIR}/*.qrc)
+  list(FILTER _sources INCLUDE REGEX "\\.(cpp|h|qrc)$")
+  set(_cpp ${_sources})
+  list(FILTER _cpp INCLUDE REGEX "\\.cpp$")
+  if(NOT _cpp)
+    # A folder without sources yet still provides its name to link against.
+    add_library(${name} INTERFACE)
+    target_include_directories(${name} INTERFACE ${CMAKE_SOURCE_DIR}/src)
+    target_link_libraries(${name} INTERFACE ${ARG_LINK})
+    return()
+  endif()
+  add_library(${name} STATIC ${_sources})
+  target_include_directories(${name} PUBLIC ${CMAKE_SOURCE_DIR}/src)
+  target_link_libraries(${name} PUBLIC ${ARG_LINK})
+  target_precompile_headers(${name} PRIVATE ${CMAKE_SOURCE_DIR}/cmake/pch.h)
+endfunction()
+
+# One test executable per tests/<folder>/test_*.cpp, registered with ctest.
+# A test file may name extra labels in a first-line comment: "// labels: perf".
+function(quillgrid_tests folder)
+  cmake_parse_arguments(ARG "" "" "LINK" ${ARGN})
+  file(GLOB _tests CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/test_*.cpp)
+  foreach(_src ${_tests})
+    get_filename_component(_name ${_src} NAME_WE)
+    set(_target ${folder}_${_name})
+    add_executable(${_target} ${_src})
+    target_link_libraries(${_target} PRIVATE ${ARG_LINK} Qt6::Test)
+    target_include_directories(${_target} PRIVATE ${CMAKE_SOURCE_DIR}/tests)
+    target_precompile_headers(${_target} REUSE_FROM quillgrid_test_pch)
+    add_test(NAME ${_target} COMMAND ${_target})
+    file(STRINGS ${_src} _first LIMIT_COUNT 1)
+    set(_labels ${folder})
+    if(_first MATCHES "^// labels: (.*)$")
+      string(REPLACE " " ";" _extra "${CMAKE_MATCH_1}")
+      list(APPEND _labels ${_extra})
+    endif()
+    set_tests_properties(${_target} PROPERTIES LABELS "${_labels}"
+      ENVIRONMENT "QT_QPA_PLATFORM=offscreen;LC_ALL=C.UTF-8;TZ=UTC;QUILLGRID_TEST_DATA=${CMAKE_SOURCE_DIR}/tests/data")
+  endforeach()
+endfunction()

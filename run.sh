@@ -1,0 +1,13 @@
+#!/usr/bin/env bash
+# Installs what the build needs (Debian), builds, and starts the editor on the given files.
+set -euo pipefail
+cd "$(dirname "$0")"
+source scripts/setup.sh
+quillgrid_install_packages
+quillgrid_build build RelWithDebInfo
+app=build/src/app/quillgrid
+if [ ! -x "$app" ]; then
+  echo "The editor window is not built yet: the data layer and its tests are (see README.md)." >&2
+  exit 1
+fi
+exec "$app" "$@"

@@ -1,0 +1,313 @@
+#include "data/AbstractDataContainer.h"
+
+#include <cstring>
+
+AbstractDataContainer::AbstractDataContainer(QObject* parent)
+    : QObject(parent)
+{
+}
+
+AbstractDataContainer::~AbstractDataContainer() = default;
+
+std::vector<int> AbstractDataContainer::findEmptyRows(int, int, const std::vector<int>*) { return {}; }
+std::vector<int> AbstractDataContainer::findEmptyCols(int, int, const std::vector<int>*) { return {}; }
+int AbstractDataContainer::countTrailingEmptyRows() { return -1; }
+int AbstractDataContainer::countTrailingEmptyCols() { return -1; }
+bool AbstractDataContainer::setCell(const int&, const int&, const CharVec&) { return false; }
+bool AbstractDataContainer::setRowCount(int) { return false; }
+bool AbstractDataContainer::setColCount(int) { return false; }
+bool AbstractDataContainer::clear() { return false; }
+void AbstractDataContainer::getRowData(std::vector<CharVec>*, int, bool, int, const std::vector<int>*) {}
+void AbstractDataContainer::getColData(std::vector<CharVec>*, int, bool, int, const std::vector<int>*) {}
+void AbstractDataContainer::setRowData(int, std::vector<CharVec>) {}
+void AbstractDataContainer::setColData(int, std::vector<CharVec>) {}
+void AbstractDataContainer::insertRow(int, const std::vector<CharVec>&) {}
+void AbstractDataContainer::insertCol(int, const std::vector<CharVec>&) {}
+void AbstractDataContainer::insertRowsFromData(int, const std::vector<std::vector<CharVec>>&) {}
+void AbstractDataContainer::insertColsFromData(int, const std::vector<std::vector<CharVec>>&) {}
+bool AbstractDataContainer::insertRows(int, int) { return false; }
+bool AbstractDataContainer::insertCols(int, int) { return false; }
+bool AbstractDataContainer::removeRows(int, int) { return false; }
+bool AbstractDataContainer::removeCols(int, int) { return false; }
+void AbstractDataContainer::copyRow(int, int) {}
+void AbstractDataContainer::copyCol(int, int) {}
+int AbstractDataContainer::physicalRow(int row) { return row; }
+int AbstractDataContainer::physicalCol(int col) { return col; }
+void AbstractDataContainer::setRowMapEntry(int, int) {}
+void AbstractDataContainer::setColMapEntry(int, int) {}
+void AbstractDataContainer::moveRowMapEntry(int, int) {}
+void AbstractDataContainer::moveColMapEntry(int, int) {}
+void AbstractDataContainer::setRowOrder(const std::vector<int>&) {}
+void AbstractDataContainer::setColOrder(const std::vector<int>&) {}
+
+bool AbstractDataContainer::saveAs(QString filepath, bool via_backup, bool transposed,
+                                   const std::vector<int>* skip_rows, const std::vector<int>* skip_cols)
+{
+    const QString previous = filePath_;
+    filePath_ = filepath;
+    if (save(via_backup, transposed, skip_rows, skip_cols))
+        return true;
+    filePath_ = previous;
+    return false;
+}
+
+void AbstractDataContainer::setFilePath(QString path) { filePath_ = std::move(path); }
+QString AbstractDataContainer::filePath() { return filePath_; }
+void AbstractDataContainer::setDelimiters(char d, char save_d)
+{
+    delimiter = d;
+    saveDelimiter = save_d;
+}
+void AbstractDataContainer::setLineEnding(int line_ending) { lineEnding = line_ending; }
+void AbstractDataContainer::setEncoding(int enc)
+{
+    encoding = enc;
+    bytesPerCodeUnit = encodingCodeUnitWidth(EncodingType(enc));
+}
+void AbstractDataContainer::setParsingStandard(int parsing_standard) { parsingStandard = parsing_standard; }
+void AbstractDataContainer::setSaveWithTrailingDelimiters(bool value) { saveWithTrailingDelimiters = value; }
+void AbstractDataContainer::setAbortLoad(bool value) { abortLoad = value; }
+
+void AbstractDataContainer::setByteOrderMark(const CharVec& mark)
+{
+    hasByteOrderMark = true;
+    byteOrderMarkBytes = mark;
+}
+
+int AbstractDataContainer::detectByteOrderMark(const char* firstBytes, std::size_t length)
+{
+    auto pickLonger = [&](int big, int little) {
+        const int b = bomLengthAt(firstBytes, length, big);
+        const int l = bomLengthAt(firstBytes, length, little);
+        if (b == l)
+            return 0;
+        const int winner = b > l ? big : little;
+        setByteOrderMark(byteOrderMark(winner));
+        return std::max(b, l);
+    };
+    if (encoding == UTF16)
+        return pickLonger(UTF16BE, UTF16LE);
+    if (encoding == UTF32)
+        return pickLonger(UTF32BE, UTF32LE);
+    const int n = bomLengthAt(firstBytes, length, encoding);
+    if (n > 0)
+        setByteOrderMark(byteOrderMark(encoding));
+    return n;
+}
+
+SpecialUnits AbstractDataContainer::specialUnits() const
+{
+    return makeSpecialUnits(encoding, delimiter, saveDelimiter);
+}
+
+CharVec byteOrderMark(int encoding)
+{
+    switch (encoding) {
+    case UTF8:
+        return CharVec{'\xEF', '\xBB', '\xBF'};
+    case UTF16BE:
+    case UTF16_BE_DETECTED:
+        return CharVec{'\xFE', '\xFF'};
+    case UTF16LE:
+    case UTF16_LE_DETECTED:
+        return CharVec{'\xFF', '\xFE'};
+    case UTF32BE:
+    case UTF32_BE_DETECTED:
+        return CharVec{'\0', '\0', '\xFE', '\xFF'};
+    case UTF32LE:
+    case UTF32_LE_DETECTED:
+        return CharVec{'\xFF', '\xFE', '\0', '\0'};
+    default:
+        return CharVec();
+    }
+}
+
+int bomLengthAt(const char* bytes, std::size_t length, int encoding)
+{
+    const CharVec mark = byteOrderMark(encoding);
+    if (mark.empty() || length < mark.size())
+        return 0;
+    return std::memcmp(bytes, mark.data(), mark.size()) == 0 ? int(mark.size()) : 0;
+}
+
+bool matchesByteOrderMark(const CharVec& bytes, int encoding)
+{
+    if (encoding == UTF16)
+        return bytes == byteOrderMark(UTF16BE) || bytes == byteOrderMark(UTF16LE);
+    if (encoding == UTF32)
+        return bytes == byteOrderMark(UTF32BE) || bytes == byteOrderMark(UTF32LE);
+    return bytes == byteOrderMark(encoding);
+}
+
+CharVec encodeSpecialBytes(char c, int encoding)
+{
+    switch (encoding) {
+    case UTF16BE:
+    case UTF16_BE_DETECTED:
+        return CharVec{'\0', c};
+    case UTF16:
+    case UTF16LE:
+    case UTF16_LE_DETECTED:
+        return CharVec{c, '\0'};
+    case UTF32BE:
+    case UTF32_BE_DETECTED:
+        return CharVec{'\0', '\0', '\0', c};
+    case UTF32:
+    case UTF32LE:
+    case UTF32_LE_DETECTED:
+        return CharVec{c, '\0', '\0', '\0'};
+    default:
+        return CharVec();
+    }
+}
+
+SpecialUnits makeSpecialUnits(int encoding, char delimiter, char saveDelimiter)
+{
+    SpecialUnits u;
+    u.width = encodingCodeUnitWidth(EncodingType(encoding));
+    auto unit = [&](char c) { return u.width == 1 ? CharVec(&c, 1) : encodeSpecialBytes(c, encoding); };
+    u.delimiter = unit(delimiter);
+    u.saveDelimiter = unit(saveDelimiter);
+    u.cr = unit('\r');
+    u.lf = unit('\n');
+    u.rs = unit('\x1E');
+    u.quote = unit('"');
+    u.doubledQuote = u.quote;
+    u.doubledQuote.append(u.quote);
+    return u;
+}
+
+long long findBytes(const CharVec& haystack, const CharVec& needle, long long start)
+{
+    const long long n = (long long)haystack.size();
+    const long long m = (long long)needle.size();
+    if (m == 0 || start < 0 || start > n - m)
+        return -1;
+    const std::string_view hay = haystack.view();
+    const std::size_t pos = hay.find(needle.view(), std::size_t(start));
+    return pos == std::string_view::npos ? -1 : (long long)pos;
+}
+
+void replaceAll(CharVec& bytes, const CharVec& pattern, const CharVec& replacement)
+{
+    if (pattern.empty())
+        return;
+    long long pos = findBytes(bytes, pattern, 0);
+    if (pos < 0)
+        return;
+    CharVec out;
+    out.reserve(bytes.size());
+    long long from = 0;
+    while (pos >= 0) {
+        out.append(bytes.data() + from, std::size_t(pos - from));
+        out.append(replacement);
+        from = pos + (long long)pattern.size();
+        pos = findBytes(bytes, pattern, from);
+    }
+    out.append(bytes.data() + from, bytes.size() - std::size_t(from));
+    bytes.swap(out);
+}
+
+void replaceAll(CharVec& bytes, char pattern, const CharVec& replacement)
+{
+    replaceAll(bytes, CharVec(&pattern, 1), replacement);
+}
+
+void replaceAll(CharVec& bytes, const CharVec& pattern, char replacement)
+{
+    replaceAll(bytes, pattern, CharVec(&replacement, 1));
+}
+
+bool bytesEqual(const CharVec& a, const CharVec& b) { return a == b; }
+
+CharVec toBytes(const std::string& text) { return CharVec(text.data(), text.size()); }
+
+namespace {
+bool unitAt(const char* cell, std::size_t pos, const CharVec& unit)
+{
+    return std::memcmp(cell + pos, unit.data(), unit.size()) == 0;
+}
+} // namespace
+
+bool cellNeedsQuoting(const char* cell, std::size_t size, const SpecialUnits& u, int parsingStandard)
+{
+    switch (parsingStandard) {
+    case ALL_QUOTES:
+        return true;
+    case RFC_4180:
+    case SPARSE_QUOTES: {
+        const std::size_t w = std::size_t(u.width);
+        if (parsingStandard == SPARSE_QUOTES && size >= w && unitAt(cell, 0, u.quote))
+            return true;
+        for (std::size_t pos = 0; pos + w <= size; pos += w) {
+            if (unitAt(cell, pos, u.saveDelimiter) || unitAt(cell, pos, u.cr) || unitAt(cell, pos, u.lf)
+                || unitAt(cell, pos, u.rs))
+                return true;
+            if (parsingStandard == RFC_4180 && unitAt(cell, pos, u.quote))
+                return true;
+        }
+        return false;
+    }
+    default:
+        return false;
+    }
+}
+
+void appendCellForSave(CharVec* out, const char* cell, std::size_t size, const SpecialUnits& u,
+                       int parsingStandard)
+{
+    if (!cellNeedsQuoting(cell, size, u, parsingStandard)) {
+        out->append(cell, size);
+        return;
+    }
+    const std::size_t w = std::size_t(u.width);
+    out->append(u.quote);
+    std::size_t from = 0;
+    for (std::size_t pos = 0; pos + w <= size; pos += w) {
+        if (unitAt(cell, pos, u.quote)) {
+            out->append(cell + from, pos + w - from);
+            out->append(u.quote);
+            from = pos + w;
+        }
+    }
+    out->append(cell + from, size - from);
+    out->append(u.quote);
+}
+
+void appendRecordEnd(CharVec* out, int lineEnding, const SpecialUnits& u)
+{
+    if (lineEnding == CRLF) {
+        out->append(u.cr);
+        out->append(u.lf);
+    } else if (lineEnding == RECORD_SEPARATOR && u.width == 1) {
+        out->append(u.rs);
+    } else {
+        out->append(u.lf);
+    }
+}
+
+void stripQuotes(CharVec& cell, const SpecialUnits& u)
+{
+    const std::size_t w = std::size_t(u.width);
+    if (cell.size() < 2 * w) {
+        cell.clear();
+        return;
+    }
+    CharVec out;
+    out.reserve(cell.size() - 2 * w);
+    const char* p = cell.data();
+    const std::size_t end = cell.size() - w;
+    std::size_t pos = w;
+    std::size_t from = w;
+    while (pos + w <= end) {
+        if (pos + 2 * w <= end && unitAt(p, pos, u.quote) && unitAt(p, pos + w, u.quote)) {
+            out.append(p + from, pos + w - from);
+            pos += 2 * w;
+            from = pos;
+        } else {
+            pos += w;
+        }
+    }
+    out.append(p + from, end - from);
+    cell.swap(out);
+}

@@ -1,0 +1,176 @@
+#pragma once
+
+#include "core/CharVec.h"
+#include "core/FileParameters.h"
+
+#include <QMutex>
+#include <QObject>
+#include <QString>
+#include <QWaitCondition>
+
+#include <climits>
+#include <string>
+#include <vector>
+
+// The special code units of one encoding, for the loaders and serialisers of 2- and
+// 4-byte files (and, with width 1, of single-byte files).
+struct SpecialUnits {
+    int width = 1;
+    CharVec delimiter;
+    CharVec saveDelimiter;
+    CharVec cr;
+    CharVec lf;
+    CharVec rs;
+    CharVec quote;
+    CharVec doubledQuote;
+};
+
+// The cell store behind one open table file. Works on raw indices.
+class AbstractDataContainer : public QObject
+{
+    Q_OBJECT
+
+public:
+    explicit AbstractDataContainer(QObject* parent = nullptr);
+    ~AbstractDataContainer() override;
+
+    bool isReadOnly = false;
+    bool abortLoad = false; // written from another thread while a load runs
+    bool limitedRead = false;
+    int rowLimit = INT_MAX;
+    QString filePath_; // the table file (filePath() reads it)
+    char delimiter = ',';
+    char saveDelimiter = ',';
+    int lineEnding = 0;
+    int encoding = 0;
+    int parsingStandard = 0;
+    int bytesPerCodeUnit = 1;
+    QMutex* progressMutex = nullptr;
+    QWaitCondition* progressWaitCondition = nullptr;
+    bool saveWithTrailingDelimiters = true;
+    bool hasByteOrderMark = false;
+    CharVec byteOrderMarkBytes;
+
+    // 1-5: reads
+    virtual CharVec getCell(int row, int col, bool ignore_order) = 0;
+    virtual bool hasContent(int row, int col, bool ignore_order) = 0;
+    virtual int rowCount() = 0;
+    virtual int colCount() = 0;
+    virtual int rowLength(int row) = 0;
+    // 6-9
+    virtual std::vector<int> findEmptyRows(int start_col, int mode, const std::vector<int>* cols);
+    virtual std::vector<int> findEmptyCols(int start_row, int mode, const std::vector<int>* rows);
+    virtual int countTrailingEmptyRows();
+    virtual int countTrailingEmptyCols();
+    // 10-13
+    virtual bool setCell(const int& row, const int& col, const CharVec& value);
+    virtual bool setRowCount(int count);
+    virtual bool setColCount(int count);
+    virtual bool clear();
+    // 14-21
+    virtual void getRowData(std::vector<CharVec>* out, int row, bool ignore_order, int mode,
+                            const std::vector<int>* cols);
+    virtual void getColData(std::vector<CharVec>* out, int col, bool ignore_order, int mode,
+                            const std::vector<int>* rows);
+    virtual void setRowData(int row, std::vector<CharVec> cells);
+    virtual void setColData(int col, std::vector<CharVec> cells);
+    virtual void insertRow(int row, const std::vector<CharVec>& cells);
+    virtual void insertCol(int col, const std::vector<CharVec>& cells);
+    virtual void insertRowsFromData(int row, const std::vector<std::vector<CharVec>>& rows);
+    virtual void insertColsFromData(int col, const std::vector<std::vector<CharVec>>& cols);
+    // 22-27
+    virtual bool insertRows(int row, int count);
+    virtual bool insertCols(int col, int count);
+    virtual bool removeRows(int row, int count);
+    virtual bool removeCols(int col, int count);
+    virtual void copyRow(int from, int to);
+    virtual void copyCol(int from, int to);
+    // 28-35
+    virtual int physicalRow(int row);
+    virtual int physicalCol(int col);
+    virtual void setRowMapEntry(int row, int physical_row);
+    virtual void setColMapEntry(int col, int physical_col);
+    virtual void moveRowMapEntry(int from, int to);
+    virtual void moveColMapEntry(int from, int to);
+    virtual void setRowOrder(const std::vector<int>& order);
+    virtual void setColOrder(const std::vector<int>& order);
+    // 36-37: saveAs is shared by both stores
+    virtual bool saveAs(QString filepath, bool via_backup, bool transposed, const std::vector<int>* skip_rows,
+                        const std::vector<int>* skip_cols);
+    virtual bool save(bool via_backup, bool transposed, const std::vector<int>* skip_rows,
+                      const std::vector<int>* skip_cols) = 0;
+    // 38-45
+    virtual void setFilePath(QString path);
+    virtual QString filePath();
+    virtual void setDelimiters(char delimiter, char save_delimiter);
+    virtual void setLineEnding(int line_ending);
+    virtual void setEncoding(int encoding);
+    virtual void setParsingStandard(int parsing_standard);
+    virtual void setSaveWithTrailingDelimiters(bool value);
+    virtual void setAbortLoad(bool value);
+    // 46-49
+    virtual void rowToBytes(CharVec* out, int row, int mode, const std::vector<int>* cols) = 0;
+    virtual void rowToBytesWide(CharVec* out, int row, int mode, const std::vector<int>* cols) = 0;
+    virtual void colToBytes(CharVec* out, int col, int mode, const std::vector<int>* rows) = 0;
+    virtual void colToBytesWide(CharVec* out, int col, int mode, const std::vector<int>* rows) = 0;
+
+    // Names used by other layers for the same reads.
+    void readRow(std::vector<CharVec>* out, int row, int ignore_order, int mode, const std::vector<int>& cols)
+    {
+        getRowData(out, row, ignore_order != 0, mode, &cols);
+    }
+    void readCol(std::vector<CharVec>* out, int col, int ignore_order, int mode, const std::vector<int>& rows)
+    {
+        getColData(out, col, ignore_order != 0, mode, &rows);
+    }
+    CharVec cell(int row, int col, bool physical) { return getCell(row, col, physical); }
+
+    // Byte-order mark handling (see detectByteOrderMark).
+    int detectByteOrderMark(const char* firstBytes, std::size_t length);
+    void setByteOrderMark(const CharVec& mark);
+    // The special units of the current encoding and delimiters.
+    SpecialUnits specialUnits() const;
+
+public slots:
+    // 50
+    virtual bool loadCSV() = 0;
+
+signals:
+    void startProgressUpdateSignal();
+    void loadProgressUpdateSignal(int curr_num_reports, int num_total_reports, int filesize_mb);
+    void loadFinishedSignal();
+};
+
+// The byte-order mark of an encoding id (empty for 1, 6 and single-byte legacy encodings).
+CharVec byteOrderMark(int encoding);
+// Length of the encoding's mark when the bytes begin with it, else 0.
+int bomLengthAt(const char* bytes, std::size_t length, int encoding);
+bool matchesByteOrderMark(const CharVec& bytes, int encoding);
+// One code unit of the encoding holding the character c; empty for single-byte encodings.
+CharVec encodeSpecialBytes(char c, int encoding);
+SpecialUnits makeSpecialUnits(int encoding, char delimiter, char saveDelimiter);
+
+long long findBytes(const CharVec& haystack, const CharVec& needle, long long start);
+void replaceAll(CharVec& bytes, const CharVec& pattern, const CharVec& replacement);
+void replaceAll(CharVec& bytes, char pattern, const CharVec& replacement);
+void replaceAll(CharVec& bytes, const CharVec& pattern, char replacement);
+bool bytesEqual(const CharVec& a, const CharVec& b);
+CharVec toBytes(const std::string& text);
+
+// Record format shared by both stores.
+//
+// Quoting when writing (saveDelimiter not 0): All Quotes quotes every cell; RFC 4180 quotes a
+// cell holding the save delimiter, the quote, CR, LF or RS; Sparse Quotes one holding the save
+// delimiter, CR, LF or RS, or beginning with the quote; Delimiter Only and ASCII Separated
+// Values never quote. Units are tested at code-unit boundaries.
+bool cellNeedsQuoting(const char* cell, std::size_t size, const SpecialUnits& units, int parsingStandard);
+// Appends the cell, quoted (quotes doubled) when the rule asks for it.
+void appendCellForSave(CharVec* out, const char* cell, std::size_t size, const SpecialUnits& units,
+                       int parsingStandard);
+// Appends the record end of a line ending: CR LF for 0, RS for 4 (single-byte only), else LF.
+void appendRecordEnd(CharVec* out, int lineEnding, const SpecialUnits& units);
+// Reading: removes the opening and closing quote units and reduces doubled quote units.
+void stripQuotes(CharVec& cell, const SpecialUnits& units);
+
+Q_DECLARE_METATYPE(std::vector<CharVec>)
+Q_DECLARE_METATYPE(std::vector<std::vector<CharVec>>)
