@@ -1,5 +1,7 @@
 #include "data/AbstractDataContainer.h"
 
+#include <QFile>
+
 #include <cstring>
 
 AbstractDataContainer::AbstractDataContainer(QObject* parent)
@@ -67,6 +69,11 @@ void AbstractDataContainer::setEncoding(int enc)
 void AbstractDataContainer::setParsingStandard(int parsing_standard) { parsingStandard = parsing_standard; }
 void AbstractDataContainer::setSaveWithTrailingDelimiters(bool value) { saveWithTrailingDelimiters = value; }
 void AbstractDataContainer::setAbortLoad(bool value) { abortLoad = value; }
+
+std::unique_ptr<QIODevice> AbstractDataContainer::createInputDevice()
+{
+    return std::make_unique<QFile>(filePath_);
+}
 
 void AbstractDataContainer::setByteOrderMark(const CharVec& mark)
 {

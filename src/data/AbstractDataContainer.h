@@ -8,7 +8,9 @@
 #include <QString>
 #include <QWaitCondition>
 
+#include <atomic>
 #include <climits>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -26,6 +28,11 @@ struct SpecialUnits {
 };
 
 // The cell store behind one open table file. Works on raw indices.
+class QIODevice;
+
+// How a load ended. Every load ends with loadFinishedSignal; the outcome is set before it.
+enum class LoadOutcome { Ok, Failed, Cancelled };
+
 class AbstractDataContainer : public QObject
 {
     Q_OBJECT
@@ -35,7 +42,7 @@ public:
     ~AbstractDataContainer() override;
 
     bool isReadOnly = false;
-    bool abortLoad = false; // written from another thread while a load runs
+    std::atomic<bool> abortLoad{false}; // written from another thread while a load runs
     bool limitedRead = false;
     int rowLimit = INT_MAX;
     QString filePath_; // the table file (filePath() reads it)
@@ -50,6 +57,8 @@ public:
     bool saveWithTrailingDelimiters = true;
     bool hasByteOrderMark = false;
     CharVec byteOrderMarkBytes;
+    LoadOutcome loadOutcome = LoadOutcome::Ok;
+    QString loadError; // why a load failed, for the caller to show
 
     // 1-5: reads
     virtual CharVec getCell(int row, int col, bool ignore_order) = 0;
@@ -131,6 +140,11 @@ public:
     // The special units of the current encoding and delimiters.
     SpecialUnits specialUnits() const;
 
+protected:
+    // The device a load reads the file through (a QFile on filePath by default, not yet open).
+    // Tests substitute a failing device here.
+    virtual std::unique_ptr<QIODevice> createInputDevice();
+
 public slots:
     // 50
     virtual bool loadCSV() = 0;
@@ -138,7 +152,7 @@ public slots:
 signals:
     void startProgressUpdateSignal();
     void loadProgressUpdateSignal(int curr_num_reports, int num_total_reports, int filesize_mb);
-    void loadFinishedSignal();
+    void loadFinishedSignal(); // ends every load: ok, failed or cancelled (see loadOutcome)
 };
 
 // The byte-order mark of an encoding id (empty for 1, 6 and single-byte legacy encodings).
