@@ -5,6 +5,8 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <unistd.h>
+
 using namespace testing;
 
 class TestTableData : public QObject
@@ -105,7 +107,8 @@ private slots:
         QVERIFY(writeGzip(gz, "id,name\n1,Ann\n2,\"B, b\"\n"));
         if (staleBackup)
             QVERIFY(writeAll(gz + QLatin1String(".bak"), "stale"));
-        QFile::setPermissions(gz, QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup);
+        // The replaced file keeps its permissions.
+        QVERIFY(QFile::setPermissions(gz, QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup));
         TableData table;
         table.setLineEnding(1);
         QVERIFY(loadAndWait(table, gz, true));
@@ -113,7 +116,6 @@ private slots:
         QCOMPARE(cellText(table, 2, 1), QStringLiteral("B, b"));
         QVERIFY(table.save(viaBackup, false));
         QCOMPARE(readGzip(gz), QByteArray("id,name\n1,Ann\n2,\"B, b\"\n"));
-        QCOMPARE(QFile::permissions(gz), QFile::permissions(gz)); // stays readable below
         QVERIFY(QFile::permissions(gz) & QFile::ReadGroup);
         QStringList expected{QStringLiteral("data.csv.gz")};
         if (staleBackup)
