@@ -66,6 +66,8 @@ QStringList parsingStandardOptions();
 QStringList fileExtensionOptions();
 // Web service domains. The map services are the first three search engines,
 // in the same order; the first entry of each list is its setting's default.
+// Addresses built from them take cell text through QUrl/QUrlQuery so that it
+// is percent-encoded.
 QStringList searchEngineOptions();
 QStringList mapServiceOptions();
 

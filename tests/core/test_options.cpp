@@ -84,6 +84,9 @@ void TestOptions::languageTexts()
         // What the settings registry writes reads back as the same language.
         QCOMPARE(::languageFromString(languageToText(i, false), -1), i);
     }
+    const LanguageType typed = ::languageFromString(QStringLiteral("de"), LANGUAGE_ENGLISH);
+    QCOMPARE(typed, LANGUAGE_GERMAN);
+    QCOMPARE(::languageFromString(QStringLiteral("xx"), LANGUAGE_ROMANIAN), LANGUAGE_ROMANIAN);
     QCOMPARE(languageToText(16, false), QStringLiteral("Undefined"));
     QCOMPARE(languageToText(-1, false), QStringLiteral("Undefined"));
 

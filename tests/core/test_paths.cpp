@@ -121,16 +121,18 @@ void TestPaths::delimiterForExtension()
 
 void TestPaths::configLocation()
 {
-    const ConfigLocation location(QStringLiteral("/opt/quillgrid"));
-    QCOMPARE(location.dirPath(), QStringLiteral("/opt/quillgrid/config"));
-    QCOMPARE(location.settingsUserFilePath(), QStringLiteral("/opt/quillgrid/config/Settings (User).csv"));
-    QCOMPARE(location.shortcutsUserFilePath(), QStringLiteral("/opt/quillgrid/config/Shortcuts (User).csv"));
-    QCOMPARE(location.fileExtensionsUserFilePath(),
-             QStringLiteral("/opt/quillgrid/config/File Extensions (User).csv"));
-    QCOMPARE(location.cliCommandsFilePath(), QStringLiteral("/opt/quillgrid/config/CLI Commands.json"));
-    QCOMPARE(location.tutorialFilePath(), QStringLiteral("/opt/quillgrid/config/Tutorial (Fake Data).csv"));
-    QCOMPARE(location.themesDirPath(), QStringLiteral("/opt/quillgrid/config/Themes"));
-    QVERIFY(!QFileInfo::exists(location.dirPath()));
+    const QString program = m_dir.filePath(QStringLiteral("program"));
+    const ConfigLocation location(program);
+    const QString config = program + QStringLiteral("/config");
+    QCOMPARE(location.dirPath(), config);
+    QCOMPARE(location.settingsUserFilePath(), config + QStringLiteral("/Settings (User).csv"));
+    QCOMPARE(location.shortcutsUserFilePath(), config + QStringLiteral("/Shortcuts (User).csv"));
+    QCOMPARE(location.fileExtensionsUserFilePath(), config + QStringLiteral("/File Extensions (User).csv"));
+    QCOMPARE(location.cliCommandsFilePath(), config + QStringLiteral("/CLI Commands.json"));
+    QCOMPARE(location.tutorialFilePath(), config + QStringLiteral("/Tutorial (Fake Data).csv"));
+    QCOMPARE(location.themesDirPath(), config + QStringLiteral("/Themes"));
+    // Naming a path creates nothing.
+    QVERIFY(!QFileInfo::exists(program));
 }
 
 void TestPaths::configPathsOfApplication()
