@@ -246,6 +246,17 @@ bool cellNeedsQuoting(const char* cell, std::size_t size, const SpecialUnits& u,
         const std::size_t w = std::size_t(u.width);
         if (parsingStandard == SPARSE_QUOTES && size >= w && unitAt(cell, 0, u.quote))
             return true;
+        if (w == 1) {
+            // Same test as below, one byte compare per unit instead of five memcmp calls.
+            const char d = u.saveDelimiter[0], cr = u.cr[0], lf = u.lf[0], rs = u.rs[0], q = u.quote[0];
+            const bool quoteCounts = parsingStandard == RFC_4180;
+            for (std::size_t pos = 0; pos < size; ++pos) {
+                const char c = cell[pos];
+                if (c == d || c == cr || c == lf || c == rs || (quoteCounts && c == q))
+                    return true;
+            }
+            return false;
+        }
         for (std::size_t pos = 0; pos + w <= size; pos += w) {
             if (unitAt(cell, pos, u.saveDelimiter) || unitAt(cell, pos, u.cr) || unitAt(cell, pos, u.lf)
                 || unitAt(cell, pos, u.rs))
