@@ -120,6 +120,9 @@ public:
     bool colOrderActive = false;
     // Bytes read per chunk while indexing (a multiple of 4).
     qint64 chunkSize = qint64(8) << 20;
+    // Memory for the cells that a save gathers per batch (a batch of rows, or of columns when
+    // transposed: each batch of columns takes one pass over the file).
+    qint64 saveBatchBytes = qint64(256) << 20;
 
 public slots:
     bool loadCSV() override;
@@ -162,6 +165,8 @@ private:
     bool writeTransposed(class TableFileWriter& writer, CharVec& buffer, const std::vector<int>* skip_rows,
                          const std::vector<int>* skip_cols);
     bool isOwnFile(const QString& path) const;
+    // Cells of cellsPerItem each that fit in one save batch.
+    std::size_t saveBatchItems(std::size_t cellsPerItem) const;
     // The indices that a selection mode picks from 0..count-1 (see AbstractDataContainer).
     static std::vector<int> selectIndices(int mode, const std::vector<int>* list, int count);
 

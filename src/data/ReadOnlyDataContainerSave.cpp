@@ -16,10 +16,6 @@
 namespace {
 
 constexpr std::size_t kFlushBytes = std::size_t(1) << 20;
-// Cells gathered per batch of rows when saving in file orientation.
-constexpr std::size_t kRowBatchCells = std::size_t(1) << 20;
-// Memory for the cells of one batch of columns of a transposed save.
-constexpr qint64 kTransposeBudget = qint64(256) << 20;
 
 bool flushIfFull(TableFileWriter& writer, CharVec& buffer)
 {
@@ -45,6 +41,17 @@ bool ReadOnlyDataContainer::isOwnFile(const QString& path) const
             return open_stat.st_dev == path_stat.st_dev && open_stat.st_ino == path_stat.st_ino;
     }
     return !loadedPath.isEmpty() && target.canonicalFilePath() == QFileInfo(loadedPath).canonicalFilePath();
+}
+
+std::size_t ReadOnlyDataContainer::saveBatchItems(std::size_t cellsPerItem) const
+{
+    // A cell costs its CharVec, its slot while it is read, and its bytes when they do not fit
+    // inline.
+    const qint64 gridCells = std::max<qint64>(1, qint64(numRows) * numCols);
+    const qint64 meanBytes = fileSize / gridCells;
+    const qint64 cellCost = qint64(sizeof(CharVec) + sizeof(CellSlot)) + (meanBytes > 15 ? meanBytes : 0);
+    const qint64 cells = std::max<qint64>(1, saveBatchBytes / cellCost);
+    return std::max<std::size_t>(1, std::size_t(cells) / std::max<std::size_t>(1, cellsPerItem));
 }
 
 bool ReadOnlyDataContainer::save(bool via_backup, bool transposed, const std::vector<int>* skip_rows,
@@ -80,7 +87,7 @@ bool ReadOnlyDataContainer::writeRows(TableFileWriter& writer, CharVec& buffer, 
     const std::vector<int> rows = selectIndices(1, skip_rows, numRows);
     const std::vector<int> cols = selectIndices(1, skip_cols, numCols);
     const std::size_t perRow = cols.size();
-    const std::size_t batchRows = std::max<std::size_t>(1, kRowBatchCells / std::max<std::size_t>(1, perRow));
+    const std::size_t batchRows = saveBatchItems(perRow);
     std::vector<CharVec> cells;
     std::vector<CellSlot> wanted;
     for (std::size_t r0 = 0; r0 < rows.size(); r0 += batchRows) {
@@ -112,11 +119,7 @@ bool ReadOnlyDataContainer::writeTransposed(TableFileWriter& writer, CharVec& bu
     const std::vector<int> cols = selectIndices(1, skip_cols, numCols);
     const std::size_t perCol = rows.size();
     // Each batch of columns takes one pass over the file; its cells are held in memory.
-    const qint64 gridCells = std::max<qint64>(1, qint64(numRows) * numCols);
-    const qint64 meanBytes = fileSize / gridCells;
-    const qint64 cellCost = qint64(sizeof(CharVec) + sizeof(CellSlot)) + (meanBytes > 15 ? meanBytes : 0);
-    const std::size_t batchCols =
-        std::max<std::size_t>(1, std::size_t(kTransposeBudget / cellCost) / std::max<std::size_t>(1, perCol));
+    const std::size_t batchCols = saveBatchItems(perCol);
     std::vector<CharVec> cells;
     std::vector<CellSlot> wanted;
     for (std::size_t c0 = 0; c0 < cols.size(); c0 += batchCols) {
