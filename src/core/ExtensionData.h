@@ -1,33 +1,36 @@
 #pragma once
 
-#include "core/FileParameters.h"
-
 #include <QMetaType>
 #include <QString>
 
 #include <vector>
 
-// The file parameters used for one file extension: one row of the user's
-// file-extension preferences. A plain value, copied freely and passed in signals.
+// The file parameters used for files of one extension: one row of the
+// file-extension preferences. Delimiters are kept in their stored text form
+// ("tab", "space", "Unit Separator", "(none)", "(auto)" or the character).
+// A plain value, copied freely and passed in signals.
 struct ExtensionData
 {
+    QString extension;       // without a leading "."
+    QString delimiter;       // used when opening
+    QString saveDelimiter;   // used when saving
+    int lineEnding = 0;      // LineEndingType
+    int encoding = 0;        // EncodingType
+    int parsingStandard = 0; // ParsingStandard
+
     ExtensionData() = default;
-    ExtensionData(QString extension, QString delimiter, QString saveDelimiter,
-                  LineEndingType lineEnding, EncodingType encoding, ParsingStandard parsingStandard)
-        : extension(std::move(extension)), delimiter(std::move(delimiter)),
-          saveDelimiter(std::move(saveDelimiter)), lineEnding(lineEnding), encoding(encoding),
+    ExtensionData(QString extension, QString delimiter, QString saveDelimiter, int lineEnding, int encoding,
+                  int parsingStandard)
+        : extension(std::move(extension)),
+          delimiter(std::move(delimiter)),
+          saveDelimiter(std::move(saveDelimiter)),
+          lineEnding(lineEnding),
+          encoding(encoding),
           parsingStandard(parsingStandard)
     {
     }
 
     bool operator==(const ExtensionData&) const = default;
-
-    QString extension;     // without a leading point
-    QString delimiter;     // delimiter text used when opening ("(auto)" detects)
-    QString saveDelimiter; // delimiter text used when saving
-    LineEndingType lineEnding = CRLF;
-    EncodingType encoding = UTF8;
-    ParsingStandard parsingStandard = RFC_4180;
 };
 
 using ExtensionDataVec = std::vector<ExtensionData>;
@@ -35,5 +38,5 @@ using ExtensionDataVec = std::vector<ExtensionData>;
 Q_DECLARE_METATYPE(ExtensionData)
 Q_DECLARE_METATYPE(ExtensionDataVec)
 
-// Registers ExtensionData and ExtensionDataVec under their names for queued signals.
+// Registers ExtensionData and ExtensionDataVec under these names for queued signals.
 void registerExtensionDataMetaTypes();

@@ -1,5 +1,6 @@
 #include "core/ColorUtils.h"
 #include "core/ExtensionData.h"
+#include "core/FileParameters.h"
 #include "core/InputDialog.h"
 #include "core/MsgBox.h"
 #include "core/PlatformTheme.h"
@@ -173,10 +174,10 @@ private slots:
         QCOMPARE(copy.size(), size_t(2));
         QVERIFY(copy[0] == data);
         QCOMPARE(copy[0].saveDelimiter, QStringLiteral("\\t"));
-        QCOMPARE(copy[0].lineEnding, LF);
-        QCOMPARE(copy[0].encoding, UTF16LE);
-        QCOMPARE(copy[0].parsingStandard, SPARSE_QUOTES);
-        QCOMPARE(copy[1].encoding, UTF8);
+        QCOMPARE(copy[0].lineEnding, int(LF));
+        QCOMPARE(copy[0].encoding, int(UTF16LE));
+        QCOMPARE(copy[0].parsingStandard, int(SPARSE_QUOTES));
+        QCOMPARE(copy[1].encoding, int(UTF8));
     }
 
     // --- width fitting ---------------------------------------------------------------
