@@ -13,7 +13,7 @@
 
 namespace {
 
-// The comparison written step by step as specified, with copies and run lists, to check
+// The comparison written out step by step, with copies and run lists, to check
 // the in-place implementation and the precomputed keys against.
 bool referenceCompare(const QString& a, const QString& b, bool descending)
 {
