@@ -9,8 +9,8 @@
 
 namespace {
 
-// The text of std::map::at's refusal on the platform the preference files came from; callers
-// and tests match it, so it is thrown here rather than left to the library.
+// Callers match this exact text for an unknown id; the standard library's own message for
+// std::map::at differs, so the refusal is thrown here.
 [[noreturn]] void throwInvalidKey()
 {
     throw std::out_of_range("invalid map<K, T> key");
