@@ -47,16 +47,6 @@ EditableDataContainer::~EditableDataContainer() = default;
 // ---------------------------------------------------------------------------------------------
 // Lookup
 
-int EditableDataContainer::mappedRow(int row) const
-{
-    return row >= 0 && std::size_t(row) < m_rowMap.size() ? m_rowMap[std::size_t(row)] : row;
-}
-
-int EditableDataContainer::mappedCol(int col) const
-{
-    return col >= 0 && std::size_t(col) < m_colMap.size() ? m_colMap[std::size_t(col)] : col;
-}
-
 int EditableDataContainer::physicalRow(int row) { return mappedRow(row); }
 int EditableDataContainer::physicalCol(int col) { return mappedCol(col); }
 

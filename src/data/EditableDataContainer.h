@@ -3,6 +3,7 @@
 #include "data/AbstractDataContainer.h"
 
 #include <functional>
+#include <memory>
 #include <vector>
 
 // The whole table in memory. Cells live in physical rows (each a vector of cells indexed by
@@ -108,8 +109,15 @@ private:
 
     const std::vector<CharVec>* physicalRowPtr(int row) const;
     const CharVec* cellPtr(int row, int col) const;
-    int mappedRow(int row) const;
-    int mappedCol(int col) const;
+    // The lookup rule: the map's entry inside the map, the index itself outside it.
+    int mappedRow(int row) const
+    {
+        return row >= 0 && std::size_t(row) < m_rowMap.size() ? m_rowMap[std::size_t(row)] : row;
+    }
+    int mappedCol(int col) const
+    {
+        return col >= 0 && std::size_t(col) < m_colMap.size() ? m_colMap[std::size_t(col)] : col;
+    }
     // Puts value at physical (row, col) the way setCell does: overwrite inside the row, otherwise
     // lengthen it for a non-empty value only.
     void storeAt(int physicalRow, int physicalCol, const CharVec& value);
@@ -118,7 +126,17 @@ private:
 
     void appendRecord(CharVec* out, int index, bool isRow, int mode, const std::vector<int>* list);
     bool refusesSaveTo(const QString& path) const;
-    const SpecialUnits& saveUnits();
+    struct SaveRule {
+        SaveRule(const SpecialUnits& u, int parsingStandard)
+            : units(u)
+            , quoter(u, parsingStandard)
+        {
+        }
+        SpecialUnits units;
+        CellQuoter quoter;
+    };
+    // The special units and the quoting rule of the current parameters, rebuilt when they change.
+    const SaveRule& saveRule();
 
     std::vector<std::vector<CharVec>> m_rows;
     qint64 m_fileSize = 0;
@@ -131,6 +149,10 @@ private:
     // The file a failed or cancelled load read; saving over it would replace the whole file
     // with whatever part of the table was read.
     QString m_unloadedPath;
-    SpecialUnits m_saveUnits;
-    int m_saveUnitsKey = -1;
+    void growRecordBuffer(std::size_t needed, std::size_t used);
+    std::unique_ptr<SaveRule> m_saveRule;
+    // One record is assembled here before it is appended to the caller's bytes.
+    std::unique_ptr<char[]> m_record;
+    std::size_t m_recordCapacity = 0;
+    long long m_saveRuleKey = -1;
 };

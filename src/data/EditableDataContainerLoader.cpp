@@ -30,7 +30,7 @@ constexpr qint64 kChunkSize = 256 * kMiB;
 constexpr qint64 kLimitedChunkSize = 5 * kMiB;
 constexpr qint64 kProgressMinSize = 24 * kMiB;
 constexpr qint64 kProgressStep = 8 * kMiB;
-constexpr qint64 kDefaultReadWindow = 8 * kMiB;
+constexpr qint64 kDefaultReadWindow = 1 * kMiB;
 // Slack after the read window so that 16-byte scans may look past its end.
 constexpr std::size_t kScanPadding = 64;
 
@@ -450,7 +450,7 @@ template <int W> LoadOutcome EditableDataContainer::Loader::readAll(QIODevice& d
     // The first read holds at least a 4-byte byte-order mark.
     const qint64 firstWindow = std::max<qint64>(window, std::min<qint64>(4, budget));
 
-    std::unique_ptr<char[]> buffer(new char[std::size_t(std::max(window, firstWindow)) + kScanPadding]());
+    std::unique_ptr<char[]> buffer(new char[std::size_t(std::max(window, firstWindow)) + kScanPadding]);
     qint64 consumed = 0;
     bool first = true;
     bool rowsReserved = false;
