@@ -67,7 +67,7 @@ void EditableDataContainer::appendRecord(CharVec* out, int index, bool isRow, in
     };
 
     if (isRow) {
-        const std::vector<CharVec>* physical = physicalRowPtr(index);
+        const PhysicalRow* physical = physicalRowPtr(index);
         auto cellAt = [&](int col) -> const CharVec& {
             if (!physical)
                 return kNoCell;
