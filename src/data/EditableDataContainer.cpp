@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <iterator>
+#include <memory>
 
 namespace {
 
@@ -45,22 +46,138 @@ EditableDataContainer::EditableDataContainer(QObject* parent)
 EditableDataContainer::~EditableDataContainer() = default;
 
 // ---------------------------------------------------------------------------------------------
+// Physical rows
+
+namespace {
+
+CharVec* allocateCells(std::size_t n)
+{
+    return static_cast<CharVec*>(::operator new(n * sizeof(CharVec)));
+}
+
+} // namespace
+
+EditableDataContainer::PhysicalRow::PhysicalRow(const std::vector<CharVec>& cells)
+{
+    if (cells.empty())
+        return;
+    m_cells = allocateCells(cells.size());
+    std::uninitialized_copy(cells.begin(), cells.end(), m_cells);
+    m_size = m_capacity = std::uint32_t(cells.size());
+}
+
+EditableDataContainer::PhysicalRow EditableDataContainer::PhysicalRow::movedFrom(CharVec* first, std::size_t n)
+{
+    PhysicalRow row;
+    if (n == 0)
+        return row;
+    row.m_cells = allocateCells(n);
+    std::uninitialized_move_n(first, n, row.m_cells);
+    row.m_size = row.m_capacity = std::uint32_t(n);
+    return row;
+}
+
+EditableDataContainer::PhysicalRow::PhysicalRow(const PhysicalRow& other)
+{
+    if (other.m_size == 0)
+        return;
+    m_cells = allocateCells(other.m_size);
+    std::uninitialized_copy_n(other.m_cells, other.m_size, m_cells);
+    m_size = m_capacity = other.m_size;
+}
+
+EditableDataContainer::PhysicalRow::PhysicalRow(PhysicalRow&& other) noexcept
+    : m_cells(other.m_cells)
+    , m_size(other.m_size)
+    , m_capacity(other.m_capacity)
+{
+    other.m_cells = nullptr;
+    other.m_size = other.m_capacity = 0;
+}
+
+EditableDataContainer::PhysicalRow& EditableDataContainer::PhysicalRow::operator=(const PhysicalRow& other)
+{
+    if (this != &other) {
+        PhysicalRow copy(other);
+        *this = std::move(copy);
+    }
+    return *this;
+}
+
+EditableDataContainer::PhysicalRow& EditableDataContainer::PhysicalRow::operator=(PhysicalRow&& other) noexcept
+{
+    if (this != &other) {
+        release();
+        m_cells = other.m_cells;
+        m_size = other.m_size;
+        m_capacity = other.m_capacity;
+        other.m_cells = nullptr;
+        other.m_size = other.m_capacity = 0;
+    }
+    return *this;
+}
+
+void EditableDataContainer::PhysicalRow::release() noexcept
+{
+    if (m_capacity) {
+        std::destroy_n(m_cells, m_size);
+        ::operator delete(m_cells);
+    } else {
+        // Cells in a shared block stay constructed; emptying them frees their bytes now.
+        for (std::uint32_t i = 0; i < m_size; ++i)
+            m_cells[i] = CharVec();
+    }
+    m_cells = nullptr;
+    m_size = m_capacity = 0;
+}
+
+void EditableDataContainer::PhysicalRow::grow(std::size_t n)
+{
+    if (n <= m_size)
+        return;
+    if (m_capacity && n <= m_capacity) {
+        std::uninitialized_value_construct_n(m_cells + m_size, n - m_size);
+        m_size = std::uint32_t(n);
+        return;
+    }
+    // Writes that lengthen a row one cell at a time must not copy it every time.
+    const std::size_t capacity = std::max(n, std::size_t(m_size) + std::size_t(m_size) / 2);
+    CharVec* cells = allocateCells(capacity);
+    std::uninitialized_move_n(m_cells, m_size, cells);
+    std::uninitialized_value_construct_n(cells + m_size, n - m_size);
+    release();
+    m_cells = cells;
+    m_size = std::uint32_t(n);
+    m_capacity = std::uint32_t(capacity);
+}
+
+void EditableDataContainer::PhysicalRow::eraseSorted(const std::vector<int>& positions)
+{
+    std::size_t kept = 0;
+    std::size_t k = 0;
+    for (std::size_t c = 0; c < m_size; ++c) {
+        while (k < positions.size() && std::size_t(positions[k]) < c)
+            ++k;
+        if (k < positions.size() && std::size_t(positions[k]) == c)
+            continue;
+        if (kept != c)
+            m_cells[kept] = std::move(m_cells[c]);
+        ++kept;
+    }
+    for (std::size_t c = kept; c < m_size; ++c)
+        m_cells[c] = CharVec(); // frees erased cells' bytes
+    if (m_capacity)
+        std::destroy_n(m_cells + kept, m_size - kept);
+    m_size = std::uint32_t(kept);
+}
+
+// ---------------------------------------------------------------------------------------------
 // Lookup
-
-int EditableDataContainer::mappedRow(int row) const
-{
-    return row >= 0 && std::size_t(row) < m_rowMap.size() ? m_rowMap[std::size_t(row)] : row;
-}
-
-int EditableDataContainer::mappedCol(int col) const
-{
-    return col >= 0 && std::size_t(col) < m_colMap.size() ? m_colMap[std::size_t(col)] : col;
-}
 
 int EditableDataContainer::physicalRow(int row) { return mappedRow(row); }
 int EditableDataContainer::physicalCol(int col) { return mappedCol(col); }
 
-const std::vector<CharVec>* EditableDataContainer::physicalRowPtr(int row) const
+const EditableDataContainer::PhysicalRow* EditableDataContainer::physicalRowPtr(int row) const
 {
     const int p = mappedRow(row);
     return p >= 0 && std::size_t(p) < m_rows.size() ? &m_rows[std::size_t(p)] : nullptr;
@@ -68,16 +185,16 @@ const std::vector<CharVec>* EditableDataContainer::physicalRowPtr(int row) const
 
 const CharVec* EditableDataContainer::cellPtr(int row, int col) const
 {
-    const std::vector<CharVec>* physical = physicalRowPtr(row);
+    const PhysicalRow* physical = physicalRowPtr(row);
     if (!physical)
         return &kEmptyCell;
     const int c = mappedCol(col);
     return c >= 0 && std::size_t(c) < physical->size() ? &(*physical)[std::size_t(c)] : &kEmptyCell;
 }
 
-int EditableDataContainer::lastContentCol(const std::vector<CharVec>* physical) const
+int EditableDataContainer::lastContentCol(const PhysicalRow* physical) const
 {
-    if (!physical || physical->empty())
+    if (!physical || physical->size() == 0)
         return -1;
     for (int col = m_colCount - 1; col >= 0; --col) {
         const int c = mappedCol(col);
@@ -214,11 +331,11 @@ void EditableDataContainer::storeAt(int physicalRow, int physicalCol, const Char
         return;
     if (std::size_t(physicalRow) >= m_rows.size())
         m_rows.resize(std::size_t(physicalRow) + 1);
-    std::vector<CharVec>& cells = m_rows[std::size_t(physicalRow)];
+    PhysicalRow& cells = m_rows[std::size_t(physicalRow)];
     if (std::size_t(physicalCol) < cells.size()) {
         cells[std::size_t(physicalCol)] = value;
     } else if (!value.empty()) {
-        cells.resize(std::size_t(physicalCol) + 1);
+        cells.grow(std::size_t(physicalCol) + 1);
         cells[std::size_t(physicalCol)] = value;
     }
 }
@@ -273,7 +390,8 @@ bool EditableDataContainer::setColCount(int count)
 
 bool EditableDataContainer::clear()
 {
-    std::vector<std::vector<CharVec>>().swap(m_rows);
+    std::vector<PhysicalRow>().swap(m_rows);
+    std::vector<std::unique_ptr<CharVec[]>>().swap(m_cellBlocks);
     std::vector<int>().swap(m_rowMap);
     std::vector<int>().swap(m_colMap);
     m_nextPhysicalCol = 0;
@@ -356,7 +474,7 @@ void EditableDataContainer::insertRowsFromData(int row, const std::vector<std::v
     added.reserve(rows.size());
     m_rows.reserve(m_rows.size() + rows.size());
     for (const std::vector<CharVec>& cells : rows) {
-        m_rows.push_back(cells);
+        m_rows.emplace_back(cells);
         added.push_back(int(m_rows.size() - 1));
     }
     m_rowMap.insert(m_rowMap.begin() + row, added.begin(), added.end());
@@ -433,7 +551,7 @@ void EditableDataContainer::copyRow(int from, int to)
     if (source >= 0 && std::size_t(source) < m_rows.size())
         m_rows[std::size_t(target)] = m_rows[std::size_t(source)];
     else
-        std::vector<CharVec>().swap(m_rows[std::size_t(target)]);
+        m_rows[std::size_t(target)] = PhysicalRow();
 }
 
 void EditableDataContainer::copyCol(int from, int to)
@@ -450,7 +568,7 @@ void EditableDataContainer::copyCol(int from, int to)
         const int physical = mappedRow(row);
         if (physical < 0 || std::size_t(physical) >= m_rows.size())
             continue;
-        const std::vector<CharVec>& cells = m_rows[std::size_t(physical)];
+        const PhysicalRow& cells = m_rows[std::size_t(physical)];
         const CharVec value = source >= 0 && std::size_t(source) < cells.size() ? cells[std::size_t(source)]
                                                                                 : CharVec();
         storeAt(physical, target, value);
@@ -549,29 +667,14 @@ bool EditableDataContainer::deleteDataCols(const std::vector<int>& physical_cols
     if (progress && !progress(0.0f))
         return false;
 
-    // Each physical row is compacted once, dropping every listed column, and gets an exact size.
+    // Each physical row is compacted once, dropping every listed column.
     // A cancel still finishes the compaction (without further reports), so that no row is left
     // shifted while the column map points at the old positions.
     bool cancelled = false;
     long long done = 0;
-    for (std::vector<CharVec>& cells : m_rows) {
-        if (std::size_t(listed.front()) < cells.size()) {
-            const std::size_t erased = std::size_t(
-                std::lower_bound(listed.begin(), listed.end(), (long long)cells.size(),
-                                 [](int a, long long b) { return (long long)a < b; })
-                - listed.begin());
-            std::vector<CharVec> kept;
-            kept.reserve(cells.size() - erased);
-            std::size_t k = 0;
-            for (std::size_t c = 0; c < cells.size(); ++c) {
-                if (k < erased && std::size_t(listed[k]) == c) {
-                    ++k;
-                    continue;
-                }
-                kept.push_back(std::move(cells[c]));
-            }
-            cells.swap(kept);
-        }
+    for (PhysicalRow& cells : m_rows) {
+        if (std::size_t(listed.front()) < cells.size())
+            cells.eraseSorted(listed);
         if (!progress || cancelled)
             continue;
         done += 100LL * (long long)listed.size();

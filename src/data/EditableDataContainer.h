@@ -2,7 +2,9 @@
 
 #include "data/AbstractDataContainer.h"
 
+#include <cstdint>
 #include <functional>
+#include <memory>
 #include <vector>
 
 // The whole table in memory. Cells live in physical rows (each a vector of cells indexed by
@@ -102,25 +104,80 @@ private:
     class Loader;
     friend class Loader;
 
+    // One physical row: its cells indexed by physical column, exactly as many as it stores. Rows
+    // read by a load keep their cells in large blocks shared by many rows (no allocation per
+    // row); a row that has to grow, or is replaced, gets an array of its own.
+    class PhysicalRow
+    {
+    public:
+        PhysicalRow() noexcept = default;
+        PhysicalRow(CharVec* sharedCells, std::size_t size) noexcept
+            : m_cells(sharedCells)
+            , m_size(std::uint32_t(size))
+        {
+        }
+        explicit PhysicalRow(const std::vector<CharVec>& cells);
+        // A row with an array of its own holding the n cells moved from first.
+        static PhysicalRow movedFrom(CharVec* first, std::size_t n);
+        PhysicalRow(const PhysicalRow& other);
+        PhysicalRow(PhysicalRow&& other) noexcept;
+        PhysicalRow& operator=(const PhysicalRow& other);
+        PhysicalRow& operator=(PhysicalRow&& other) noexcept;
+        ~PhysicalRow() { release(); }
+
+        std::size_t size() const { return m_size; }
+        const CharVec& operator[](std::size_t i) const { return m_cells[i]; }
+        CharVec& operator[](std::size_t i) { return m_cells[i]; }
+        // Lengthens the row to n cells; the new ones are empty.
+        void grow(std::size_t n);
+        // Drops the cells at the listed positions (sorted, unique), moving the rest left.
+        void eraseSorted(const std::vector<int>& positions);
+
+    private:
+        void release() noexcept;
+        CharVec* m_cells = nullptr;
+        std::uint32_t m_size = 0;
+        std::uint32_t m_capacity = 0; // 0: the cells belong to a shared block
+    };
+
     bool runLoad(bool wide, bool withDelimiter);
     void dropAllRows();
     void appendLoadedRow(std::vector<CharVec>& fields, int fieldCount);
 
-    const std::vector<CharVec>* physicalRowPtr(int row) const;
+    const PhysicalRow* physicalRowPtr(int row) const;
     const CharVec* cellPtr(int row, int col) const;
-    int mappedRow(int row) const;
-    int mappedCol(int col) const;
+    // The lookup rule: the map's entry inside the map, the index itself outside it.
+    int mappedRow(int row) const
+    {
+        return row >= 0 && std::size_t(row) < m_rowMap.size() ? m_rowMap[std::size_t(row)] : row;
+    }
+    int mappedCol(int col) const
+    {
+        return col >= 0 && std::size_t(col) < m_colMap.size() ? m_colMap[std::size_t(col)] : col;
+    }
     // Puts value at physical (row, col) the way setCell does: overwrite inside the row, otherwise
     // lengthen it for a non-empty value only.
     void storeAt(int physicalRow, int physicalCol, const CharVec& value);
     int newPhysicalRow();
-    int lastContentCol(const std::vector<CharVec>* physical) const;
+    int lastContentCol(const PhysicalRow* physical) const;
 
     void appendRecord(CharVec* out, int index, bool isRow, int mode, const std::vector<int>* list);
     bool refusesSaveTo(const QString& path) const;
-    const SpecialUnits& saveUnits();
+    struct SaveRule {
+        SaveRule(const SpecialUnits& u, int parsingStandard)
+            : units(u)
+            , quoter(u, parsingStandard)
+        {
+        }
+        SpecialUnits units;
+        CellQuoter quoter;
+    };
+    // The special units and the quoting rule of the current parameters, rebuilt when they change.
+    const SaveRule& saveRule();
 
-    std::vector<std::vector<CharVec>> m_rows;
+    // Cells of loaded rows. Declared before m_rows: rows are destroyed first.
+    std::vector<std::unique_ptr<CharVec[]>> m_cellBlocks;
+    std::vector<PhysicalRow> m_rows;
     qint64 m_fileSize = 0;
     int m_rowCount = 0;
     int m_colCount = 0;
@@ -131,6 +188,10 @@ private:
     // The file a failed or cancelled load read; saving over it would replace the whole file
     // with whatever part of the table was read.
     QString m_unloadedPath;
-    SpecialUnits m_saveUnits;
-    int m_saveUnitsKey = -1;
+    void growRecordBuffer(std::size_t needed, std::size_t used);
+    std::unique_ptr<SaveRule> m_saveRule;
+    // One record is assembled here before it is appended to the caller's bytes.
+    std::unique_ptr<char[]> m_record;
+    std::size_t m_recordCapacity = 0;
+    long long m_saveRuleKey = -1;
 };

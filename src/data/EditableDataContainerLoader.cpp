@@ -30,7 +30,9 @@ constexpr qint64 kChunkSize = 256 * kMiB;
 constexpr qint64 kLimitedChunkSize = 5 * kMiB;
 constexpr qint64 kProgressMinSize = 24 * kMiB;
 constexpr qint64 kProgressStep = 8 * kMiB;
-constexpr qint64 kDefaultReadWindow = 8 * kMiB;
+constexpr qint64 kDefaultReadWindow = 1 * kMiB;
+// Cells per shared block of loaded rows (1 MiB).
+constexpr std::size_t kBlockCells = 65536;
 // Slack after the read window so that 16-byte scans may look past its end.
 constexpr std::size_t kScanPadding = 64;
 
@@ -93,6 +95,7 @@ private:
     bool recordStart(const char* at);
     void reportProgress(qint64 position);
     void addField(const char* begin, const char* end, bool strip);
+    void reserveRows(qint64 consumed, qint64 size);
     void endRecord();
     void setUpProgress();
     void withProgressLock(const std::function<void()>& report);
@@ -114,6 +117,8 @@ private:
     bool m_doubledQuote = false; // the current quoted field holds a doubled quote
     int m_row = -1;
     std::vector<CharVec> m_fields; // cells of the record being read
+    CharVec* m_block = nullptr;    // the shared cell block being filled
+    std::size_t m_blockUsed = 0;
     CharVec m_carry;               // start of a field that began in an earlier window
 
     // Progress
@@ -211,10 +216,39 @@ void EditableDataContainer::Loader::endRecord()
     int kept = fields;
     while (kept > 0 && m_fields[std::size_t(kept - 1)].empty())
         --kept;
-    m_store.m_rows.emplace_back(std::make_move_iterator(m_fields.begin()),
-                                std::make_move_iterator(m_fields.begin() + kept));
+    if (kept == 0) {
+        m_store.m_rows.emplace_back();
+    } else if (std::size_t(kept) > kBlockCells / 4) {
+        // A very wide row gets an array of its own.
+        m_store.m_rows.push_back(PhysicalRow::movedFrom(m_fields.data(), std::size_t(kept)));
+    } else {
+        if (m_blockUsed + std::size_t(kept) > kBlockCells || !m_block) {
+            m_store.m_cellBlocks.emplace_back(new CharVec[kBlockCells]);
+            m_block = m_store.m_cellBlocks.back().get();
+            m_blockUsed = 0;
+        }
+        CharVec* cells = m_block + m_blockUsed;
+        for (int i = 0; i < kept; ++i)
+            cells[i] = std::move(m_fields[std::size_t(i)]);
+        m_blockUsed += std::size_t(kept);
+        m_store.m_rows.emplace_back(cells, std::size_t(kept));
+    }
     ++m_store.m_rowCount;
     m_fields.clear();
+}
+
+// Room for the rows still to come, estimated from the mean record length so far, so that the
+// row list is not copied again and again while it grows (nor left twice as large as needed).
+void EditableDataContainer::Loader::reserveRows(qint64 consumed, qint64 size)
+{
+    std::vector<PhysicalRow>& rows = m_store.m_rows;
+    if (rows.empty())
+        return;
+    const double estimate = double(rows.size()) * double(size) / double(consumed);
+    const double limit = double(m_rowLimit);
+    if (estimate <= double(rows.capacity()) || double(rows.capacity()) >= limit)
+        return;
+    rows.reserve(std::size_t(std::min(estimate * 1.05 + 64, limit)));
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -450,10 +484,9 @@ template <int W> LoadOutcome EditableDataContainer::Loader::readAll(QIODevice& d
     // The first read holds at least a 4-byte byte-order mark.
     const qint64 firstWindow = std::max<qint64>(window, std::min<qint64>(4, budget));
 
-    std::unique_ptr<char[]> buffer(new char[std::size_t(std::max(window, firstWindow)) + kScanPadding]());
+    std::unique_ptr<char[]> buffer(new char[std::size_t(std::max(window, firstWindow)) + kScanPadding]);
     qint64 consumed = 0;
     bool first = true;
-    bool rowsReserved = false;
     while (consumed < budget) {
         const qint64 wanted = std::min(first ? firstWindow : window, budget - consumed);
         const qint64 got = readFully(device, buffer.get(), wanted);
@@ -474,13 +507,8 @@ template <int W> LoadOutcome EditableDataContainer::Loader::readAll(QIODevice& d
         if (!parse<W>(buffer.get() + std::min(start, whole), buffer.get() + whole))
             break;
         consumed += got;
-        if (!rowsReserved && consumed < size && !m_store.m_rows.empty()) {
-            // Room for the rows still to come, estimated from the mean record length so far.
-            rowsReserved = true;
-            const double perRecord = double(consumed) / double(m_store.m_rows.size());
-            const double estimate = double(size) / perRecord * 1.05 + 64;
-            m_store.m_rows.reserve(std::size_t(std::min<double>(estimate, double(m_rowLimit))));
-        }
+        if (consumed < size)
+            reserveRows(consumed, size);
         if (got < wanted)
             break;
     }
@@ -540,7 +568,8 @@ qint64 EditableDataContainer::readWindowSize() const { return kDefaultReadWindow
 
 void EditableDataContainer::dropAllRows()
 {
-    std::vector<std::vector<CharVec>>().swap(m_rows);
+    std::vector<PhysicalRow>().swap(m_rows);
+    std::vector<std::unique_ptr<CharVec[]>>().swap(m_cellBlocks);
     std::vector<int>().swap(m_rowMap);
     std::vector<int>().swap(m_colMap);
     m_rowCount = 0;

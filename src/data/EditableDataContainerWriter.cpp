@@ -5,6 +5,9 @@
 
 #include <QFileInfo>
 
+#include <algorithm>
+#include <cstring>
+
 namespace {
 
 // Records are gathered into blocks of about this size before they are handed to the file.
@@ -14,15 +17,26 @@ const CharVec kNoCell;
 
 } // namespace
 
-const SpecialUnits& EditableDataContainer::saveUnits()
+const EditableDataContainer::SaveRule& EditableDataContainer::saveRule()
 {
-    const int key = (encoding << 16) | (int(static_cast<unsigned char>(delimiter)) << 8)
-                    | int(static_cast<unsigned char>(saveDelimiter));
-    if (key != m_saveUnitsKey) {
-        m_saveUnits = makeSpecialUnits(encoding, delimiter, saveDelimiter);
-        m_saveUnitsKey = key;
+    const long long key = ((long long)encoding << 32) | ((long long)(parsingStandard & 0xFFFF) << 16)
+                          | ((long long)static_cast<unsigned char>(delimiter) << 8)
+                          | (long long)static_cast<unsigned char>(saveDelimiter);
+    if (!m_saveRule || key != m_saveRuleKey) {
+        m_saveRule = std::make_unique<SaveRule>(makeSpecialUnits(encoding, delimiter, saveDelimiter), parsingStandard);
+        m_saveRuleKey = key;
     }
-    return m_saveUnits;
+    return *m_saveRule;
+}
+
+void EditableDataContainer::growRecordBuffer(std::size_t needed, std::size_t used)
+{
+    const std::size_t capacity = std::max({needed, 2 * m_recordCapacity, std::size_t(4096)});
+    std::unique_ptr<char[]> bigger(new char[capacity]);
+    if (used)
+        std::memcpy(bigger.get(), m_record.get(), used);
+    m_record = std::move(bigger);
+    m_recordCapacity = capacity;
 }
 
 void EditableDataContainer::appendRecord(CharVec* out, int index, bool isRow, int mode,
@@ -30,20 +44,30 @@ void EditableDataContainer::appendRecord(CharVec* out, int index, bool isRow, in
 {
     if (!out)
         return;
-    const SpecialUnits& units = saveUnits();
+    const SaveRule& rule = saveRule();
+    const SpecialUnits& units = rule.units;
     const bool delimited = saveDelimiter != 0;
-    const std::size_t start = out->size();
+    const std::size_t delimiterSize = units.saveDelimiter.size();
+    std::size_t length = 0;
     auto put = [&](const CharVec& cell) {
+        const std::size_t most = delimited ? rule.quoter.maxWritten(cell.size()) + delimiterSize : cell.size();
+        if (length + most > m_recordCapacity)
+            growRecordBuffer(length + most, length);
+        char* at = m_record.get() + length;
         if (!delimited) {
-            out->append(cell);
+            if (!cell.empty())
+                std::memcpy(at, cell.data(), cell.size());
+            length += cell.size();
             return;
         }
-        appendCellForSave(out, cell.data(), cell.size(), units, parsingStandard);
-        out->append(units.saveDelimiter);
+        char* end = rule.quoter.write(at, cell.data(), cell.size());
+        for (std::size_t k = 0; k < delimiterSize; ++k)
+            *end++ = units.saveDelimiter[k];
+        length = std::size_t(end - m_record.get());
     };
 
     if (isRow) {
-        const std::vector<CharVec>* physical = physicalRowPtr(index);
+        const PhysicalRow* physical = physicalRowPtr(index);
         auto cellAt = [&](int col) -> const CharVec& {
             if (!physical)
                 return kNoCell;
@@ -88,8 +112,9 @@ void EditableDataContainer::appendRecord(CharVec* out, int index, bool isRow, in
             }
         }
     }
-    if (delimited && out->size() > start)
-        out->chop(units.saveDelimiter.size());
+    if (delimited && length > 0)
+        length -= delimiterSize; // the last cell's delimiter
+    out->append(m_record.get(), length);
     // Column records end like row records, so a transposed save keeps the chosen line ending.
     appendRecordEnd(out, lineEnding, units);
 }

@@ -70,6 +70,13 @@ QByteArray encodeAs(const QByteArray& utf8, int encoding)
         return utf16be(utf8);
     case UTF32LE:
         return utf32le(utf8);
+    case UTF32BE: {
+        QByteArray out;
+        for (char32_t ch : QString::fromUtf8(utf8).toUcs4())
+            for (int i = 3; i >= 0; --i)
+                out.append(char((quint32(ch) >> (8 * i)) & 0xFF));
+        return out;
+    }
     default:
         return utf8;
     }
@@ -135,6 +142,7 @@ class TestEditableSave : public QObject
 private slots:
     void quoting_data();
     void quoting();
+    void preparedQuoterMatchesRule();
     void recordEnds_data();
     void recordEnds();
     void recordModes();
@@ -224,6 +232,36 @@ void TestEditableSave::quoting()
     s.trailing = trailing;
     configureSave(store, s);
     QCOMPARE(rowRecord(store, 0, 2, nullptr), expected);
+}
+
+// The prepared rule used by saving gives the bytes of appendCellForSave for every standard,
+// delimiter and unit width.
+void TestEditableSave::preparedQuoterMatchesRule()
+{
+    const QByteArrayList cells{"", "plain", "a,b", "a;b", "\"", "\"x", "x\"", "5\" pipe", "a\rb", "a\nb",
+                               "a\x1E" "b", "\x1F", "long cell of more than sixteen bytes, with a comma"};
+    for (int encoding : {int(UTF8), int(UTF16LE), int(UTF32BE)})
+        for (char delimiter : {',', ';', '\x1F'})
+            for (int standard = 0; standard <= PARSING_STANDARD_INVALID; ++standard) {
+                const SpecialUnits units = makeSpecialUnits(encoding, delimiter, delimiter);
+                const CellQuoter quoter(units, standard);
+                for (const QByteArray& text : cells) {
+                    const QByteArray cell = encodeAs(text, encoding);
+                    CharVec expected;
+                    appendCellForSave(&expected, cell.constData(), std::size_t(cell.size()), units, standard);
+                    CharVec appended;
+                    quoter.append(&appended, cell.constData(), std::size_t(cell.size()));
+                    QByteArray written(qsizetype(quoter.maxWritten(std::size_t(cell.size()))), '\0');
+                    char* end = quoter.write(written.data(), cell.constData(), std::size_t(cell.size()));
+                    written.truncate(end - written.constData());
+                    const QByteArray context = text + " / " + QByteArray::number(encoding) + " / "
+                                               + QByteArray::number(standard);
+                    QVERIFY2(qb(appended) == qb(expected), context.constData());
+                    QVERIFY2(written == qb(expected), context.constData());
+                    QCOMPARE(quoter.needsQuoting(cell.constData(), std::size_t(cell.size())),
+                             cellNeedsQuoting(cell.constData(), std::size_t(cell.size()), units, standard));
+                }
+            }
 }
 
 void TestEditableSave::recordEnds_data()
