@@ -254,7 +254,7 @@ bool ReadOnlyDataContainer::runIndexer()
     // on both. endUnits receives where the pass ended, in units.
     auto scanPass = [&](auto& handler, bool firstPass, qint64* endUnits) {
         Scanner<W, Delim> scanner;
-        scanner.u = units;
+        scanner.setUnits(units);
         if (!file->seek(0))
             return PassEnd::ReadError;
         char lastUnit[4] = {};

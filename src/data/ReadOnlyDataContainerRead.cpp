@@ -69,7 +69,7 @@ void scanSpan(const char* span, qint64 units, const readonly_scan::Units<W>& u, 
     };
     Handler handler{span, requests, count, &sink, startRow, qint64(startCol) - 1};
     Scanner<W, Delim> scanner;
-    scanner.u = u;
+    scanner.setUnits(u);
     scanner.state = State::FieldStart;
     if (scanner.run(span, std::size_t(units), 0, handler))
         scanner.finish(span + (units - 1) * W, units, handler);
