@@ -47,12 +47,11 @@ void CheckpointOffsets::clear()
 
 void CheckpointOffsets::reserve(qint64 count) { m_low.reserve(std::size_t(count)); }
 
-void CheckpointOffsets::push(qint64 offset)
+void CheckpointOffsets::addSegments(qint64 offset)
 {
     const quint64 high = quint64(offset) >> 32;
     while (m_segmentStart.size() <= high)
         m_segmentStart.push_back(qint64(m_low.size()));
-    m_low.push_back(quint32(offset));
 }
 
 qint64 CheckpointOffsets::at(qint64 k) const
@@ -255,7 +254,7 @@ bool ReadOnlyDataContainer::runIndexer()
     // on both. endUnits receives where the pass ended, in units.
     auto scanPass = [&](auto& handler, bool firstPass, qint64* endUnits) {
         Scanner<W, Delim> scanner;
-        scanner.u = units;
+        scanner.setUnits(units);
         if (!file->seek(0))
             return PassEnd::ReadError;
         char lastUnit[4] = {};

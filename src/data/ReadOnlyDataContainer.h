@@ -37,7 +37,12 @@ class CheckpointOffsets
 public:
     void clear();
     void reserve(qint64 count);
-    void push(qint64 offset);
+    void push(qint64 offset)
+    {
+        if (quint64(offset) >> 32 >= m_segmentStart.size())
+            addSegments(offset);
+        m_low.push_back(quint32(offset));
+    }
     qint64 size() const { return qint64(m_low.size()); }
     qint64 at(qint64 k) const;
     qint64 memoryBytes() const;
@@ -45,6 +50,8 @@ public:
     static qint64 bytesFor(qint64 count) { return count * qint64(sizeof(quint32)); }
 
 private:
+    void addSegments(qint64 offset);
+
     std::vector<quint32> m_low;
     std::vector<qint64> m_segmentStart; // [h]: first checkpoint whose offset >> 32 is at least h
 };
@@ -118,11 +125,12 @@ public:
     std::vector<int> colOrder;
     bool rowOrderActive = false;
     bool colOrderActive = false;
-    // Bytes read per chunk while indexing (a multiple of 4).
-    qint64 chunkSize = qint64(8) << 20;
+    // Bytes read per chunk while indexing (a multiple of 4). A small buffer that stays in the
+    // processor's cache scans faster than a large one.
+    qint64 chunkSize = qint64(256) << 10;
     // Memory for the cells that a save gathers per batch (a batch of rows, or of columns when
     // transposed: each batch of columns takes one pass over the file).
-    qint64 saveBatchBytes = qint64(256) << 20;
+    qint64 saveBatchBytes = qint64(32) << 20;
 
 public slots:
     bool loadCSV() override;
@@ -159,7 +167,10 @@ private:
     CharVec cellText(const char* bytes, std::size_t size, bool quoted, const SpecialUnits& units) const;
     ExtractedCell readCell(int row, int col);
 
-    void appendRecord(CharVec* out, const CharVec* cells, std::size_t count, const SpecialUnits& units) const;
+    // Appends one record of the cells. With a writer, out is written out whenever it holds
+    // enough bytes, also inside a long record; false when writing failed.
+    bool appendRecord(CharVec* out, const CharVec* cells, std::size_t count, const SpecialUnits& units,
+                      class TableFileWriter* writer = nullptr) const;
     bool writeRows(class TableFileWriter& writer, CharVec& buffer, const std::vector<int>* skip_rows,
                    const std::vector<int>* skip_cols);
     bool writeTransposed(class TableFileWriter& writer, CharVec& buffer, const std::vector<int>* skip_rows,

@@ -5,14 +5,19 @@
 
 #include "data/ReadOnlyScanner.h"
 
+#include "core/TableFileWriter.h"
+
 #include <algorithm>
 
 namespace {
 
 // Requests whose stretches lie closer than this are read and parsed as one window, which
-// costs less than another seek and read; a window is never larger than kWindowBytes.
+// costs less than another seek and read. Windows stay small so that one reused buffer serves
+// them all (fresh memory is expensive to touch); a single longer span is still read whole.
 constexpr qint64 kGapBytes = 4 * 1024;
-constexpr qint64 kWindowBytes = qint64(64) << 20;
+constexpr qint64 kWindowBytes = qint64(1) << 20;
+// Bytes of records collected before they are written.
+constexpr std::size_t kFlushBytes = std::size_t(1) << 20;
 
 bool isRecordEndByte(char c) { return c == '\r' || c == '\n' || c == '\x1E'; }
 
@@ -64,7 +69,7 @@ void scanSpan(const char* span, qint64 units, const readonly_scan::Units<W>& u, 
     };
     Handler handler{span, requests, count, &sink, startRow, qint64(startCol) - 1};
     Scanner<W, Delim> scanner;
-    scanner.u = u;
+    scanner.setUnits(u);
     scanner.state = State::FieldStart;
     if (scanner.run(span, std::size_t(units), 0, handler))
         scanner.finish(span + (units - 1) * W, units, handler);
@@ -364,19 +369,41 @@ void ReadOnlyDataContainer::getColData(std::vector<CharVec>* out, int col, bool 
     readTexts(wanted, out->data());
 }
 
-void ReadOnlyDataContainer::appendRecord(CharVec* out, const CharVec* cells, std::size_t count,
-                                         const SpecialUnits& units) const
+bool ReadOnlyDataContainer::appendRecord(CharVec* out, const CharVec* cells, std::size_t count,
+                                         const SpecialUnits& units, TableFileWriter* writer) const
 {
+    // Most 1-byte cells hold none of the units that quoting looks for; those are written as
+    // they are without the unit-by-unit test (only "All Quotes" quotes such a cell).
+    const bool plainPossible = units.width == 1 && parsingStandard != ALL_QUOTES;
+    const char sd = saveDelimiter;
+    auto plain = [sd](const CharVec& cell) {
+        for (const char c : cell) {
+            if (c == sd || c == '"' || c == '\r' || c == '\n' || c == '\x1E')
+                return false;
+        }
+        return true;
+    };
     for (std::size_t i = 0; i < count; ++i) {
+        const CharVec& cell = cells[i];
         if (saveDelimiter == 0) {
-            out->append(cells[i]);
+            out->append(cell);
             continue;
         }
         if (i > 0)
             out->append(units.saveDelimiter);
-        appendCellForSave(out, cells[i].data(), cells[i].size(), units, parsingStandard);
+        if (plainPossible && plain(cell))
+            out->append(cell);
+        else
+            appendCellForSave(out, cell.data(), cell.size(), units, parsingStandard);
+        if (writer && out->size() >= kFlushBytes) {
+            const bool ok = writer->write(out->data(), qint64(out->size()));
+            out->clear();
+            if (!ok)
+                return false;
+        }
     }
     appendRecordEnd(out, lineEnding, units);
+    return true;
 }
 
 void ReadOnlyDataContainer::writeRowRecord(CharVec* out, int row, bool ignore_order, int mode,

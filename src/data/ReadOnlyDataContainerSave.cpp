@@ -15,15 +15,12 @@
 
 namespace {
 
-constexpr std::size_t kFlushBytes = std::size_t(1) << 20;
-
-bool flushIfFull(TableFileWriter& writer, CharVec& buffer)
+// Empties cells that were written, keeping the vector for the next batch: cells that a
+// batch does not read (filler cells) must read as empty.
+void clearCells(CharVec* cells, std::size_t count)
 {
-    if (buffer.size() < kFlushBytes)
-        return true;
-    const bool ok = writer.write(buffer.data(), qint64(buffer.size()));
-    buffer.clear();
-    return ok;
+    for (std::size_t i = 0; i < count; ++i)
+        cells[i].clear();
 }
 
 } // namespace
@@ -88,11 +85,12 @@ bool ReadOnlyDataContainer::writeRows(TableFileWriter& writer, CharVec& buffer, 
     const std::vector<int> cols = selectIndices(1, skip_cols, numCols);
     const std::size_t perRow = cols.size();
     const std::size_t batchRows = saveBatchItems(perRow);
-    std::vector<CharVec> cells;
+    std::vector<CharVec> cells; // empty between batches
     std::vector<CellSlot> wanted;
     for (std::size_t r0 = 0; r0 < rows.size(); r0 += batchRows) {
         const std::size_t r1 = std::min(rows.size(), r0 + batchRows);
-        cells.assign((r1 - r0) * perRow, CharVec());
+        if (cells.size() < (r1 - r0) * perRow)
+            cells.resize((r1 - r0) * perRow);
         wanted.clear();
         for (std::size_t r = r0; r < r1; ++r) {
             const int fr = fileRow(rows[r], false);
@@ -103,9 +101,10 @@ bool ReadOnlyDataContainer::writeRows(TableFileWriter& writer, CharVec& buffer, 
         }
         readTexts(wanted, cells.data());
         for (std::size_t r = r0; r < r1; ++r) {
-            appendRecord(&buffer, cells.data() + (r - r0) * perRow, perRow, units);
-            if (!flushIfFull(writer, buffer))
+            CharVec* record = cells.data() + (r - r0) * perRow;
+            if (!appendRecord(&buffer, record, perRow, units, &writer))
                 return false;
+            clearCells(record, perRow);
         }
     }
     return true;
@@ -120,11 +119,12 @@ bool ReadOnlyDataContainer::writeTransposed(TableFileWriter& writer, CharVec& bu
     const std::size_t perCol = rows.size();
     // Each batch of columns takes one pass over the file; its cells are held in memory.
     const std::size_t batchCols = saveBatchItems(perCol);
-    std::vector<CharVec> cells;
+    std::vector<CharVec> cells; // empty between batches
     std::vector<CellSlot> wanted;
     for (std::size_t c0 = 0; c0 < cols.size(); c0 += batchCols) {
         const std::size_t c1 = std::min(cols.size(), c0 + batchCols);
-        cells.assign((c1 - c0) * perCol, CharVec());
+        if (cells.size() < (c1 - c0) * perCol)
+            cells.resize((c1 - c0) * perCol);
         wanted.clear();
         for (std::size_t c = c0; c < c1; ++c) {
             const int fc = fileCol(cols[c], false);
@@ -138,9 +138,10 @@ bool ReadOnlyDataContainer::writeTransposed(TableFileWriter& writer, CharVec& bu
         }
         readTexts(wanted, cells.data());
         for (std::size_t c = c0; c < c1; ++c) {
-            appendRecord(&buffer, cells.data() + (c - c0) * perCol, perCol, units);
-            if (!flushIfFull(writer, buffer))
+            CharVec* record = cells.data() + (c - c0) * perCol;
+            if (!appendRecord(&buffer, record, perCol, units, &writer))
                 return false;
+            clearCells(record, perCol);
         }
     }
     return true;

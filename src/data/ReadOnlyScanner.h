@@ -77,16 +77,37 @@ Units<W> makeScanUnits(const SpecialUnits& su, bool hasDelimiter, int parsingSta
     return units;
 }
 
+// Four bytes to look for, also as 16 copies each for the vector search.
+struct ByteSet4 {
+    std::uint8_t a = 0, b = 0, c = 0, d = 0;
+#if defined(__SSE2__)
+    __m128i va{}, vb{}, vc{}, vd{};
+#endif
+    void set(std::uint8_t a_, std::uint8_t b_, std::uint8_t c_, std::uint8_t d_) noexcept
+    {
+        a = a_;
+        b = b_;
+        c = c_;
+        d = d_;
+#if defined(__SSE2__)
+        va = _mm_set1_epi8(char(a));
+        vb = _mm_set1_epi8(char(b));
+        vc = _mm_set1_epi8(char(c));
+        vd = _mm_set1_epi8(char(d));
+#endif
+    }
+};
+
 // First index in [i, n) holding one of the four bytes, or n.
-inline std::size_t findAnyOf4(const char* buf, std::size_t i, std::size_t n, std::uint8_t a, std::uint8_t b,
-                              std::uint8_t c, std::uint8_t d) noexcept
+inline std::size_t findAnyOf4(const char* buf, std::size_t i, std::size_t n, const ByteSet4& set) noexcept
 {
     const auto* p = reinterpret_cast<const std::uint8_t*>(buf);
+    const std::uint8_t a = set.a, b = set.b, c = set.c, d = set.d;
 #if defined(__SSE2__)
-    const __m128i va = _mm_set1_epi8(char(a));
-    const __m128i vb = _mm_set1_epi8(char(b));
-    const __m128i vc = _mm_set1_epi8(char(c));
-    const __m128i vd = _mm_set1_epi8(char(d));
+    const __m128i va = set.va;
+    const __m128i vb = set.vb;
+    const __m128i vc = set.vc;
+    const __m128i vd = set.vd;
     while (i + 16 <= n) {
         const __m128i x = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + i));
         const __m128i hit = _mm_or_si128(_mm_or_si128(_mm_cmpeq_epi8(x, va), _mm_cmpeq_epi8(x, vb)),
@@ -112,6 +133,7 @@ struct Scanner {
     using T = typename UnitType<W>::T;
 
     Units<W> u;
+    ByteSet4 terminators; // 1-byte units: the delimiter (or LF again), CR, LF and RS
     State state = State::RecordStart;
     T term = 0;               // the unit that ended the last field
     qint64 recordEnd = -1;    // position of the unit that ended the last record
@@ -123,8 +145,7 @@ struct Scanner {
     std::size_t findTerminator(const char* buf, std::size_t i, std::size_t n) const noexcept
     {
         if constexpr (W == 1) {
-            const std::uint8_t d = Delim ? u.delimiter : u.lf;
-            return findAnyOf4(buf, i, n, d, u.cr, u.lf, u.rs);
+            return findAnyOf4(buf, i, n, terminators);
         } else {
             for (; i < n; ++i) {
                 if (isTerminator(loadUnit<W>(buf + i * W)))
@@ -150,6 +171,13 @@ struct Scanner {
 
     // Runs the units [0, n) of buf, unit 0 being at position base. Returns false when the
     // handler stopped the scan (stopIndex then names the unit being examined).
+    void setUnits(const Units<W>& units) noexcept
+    {
+        u = units;
+        if constexpr (W == 1)
+            terminators.set(Delim ? u.delimiter : u.lf, u.cr, u.lf, u.rs);
+    }
+
     template <class H>
     bool run(const char* buf, std::size_t n, qint64 base, H& h)
     {
