@@ -180,10 +180,23 @@ public:
     void showAllCols(bool ignoreTranspose = false);
     void unhideRows(std::vector<int> rawRows, bool ignoreTranspose = false);
     void unhideCols(std::vector<int> rawCols, bool ignoreTranspose = false);
-    void setHiddenRows(std::vector<int> rawRows, bool ignoreTranspose = false) { unhideRows(std::move(rawRows), ignoreTranspose); }
-    void setHiddenCols(std::vector<int> rawCols, bool ignoreTranspose = false) { unhideCols(std::move(rawCols), ignoreTranspose); }
-    void removeHiddenRows(std::vector<int> rawRows, bool ignoreTranspose = false) { unhideRows(std::move(rawRows), ignoreTranspose); }
-    void removeHiddenCols(std::vector<int> rawCols, bool ignoreTranspose = false) { unhideCols(std::move(rawCols), ignoreTranspose); }
+    // Other names of unhideRows and unhideCols.
+    void setHiddenRows(std::vector<int> rawRows, bool ignoreTranspose = false)
+    {
+        unhideRows(std::move(rawRows), ignoreTranspose);
+    }
+    void setHiddenCols(std::vector<int> rawCols, bool ignoreTranspose = false)
+    {
+        unhideCols(std::move(rawCols), ignoreTranspose);
+    }
+    void removeHiddenRows(std::vector<int> rawRows, bool ignoreTranspose = false)
+    {
+        unhideRows(std::move(rawRows), ignoreTranspose);
+    }
+    void removeHiddenCols(std::vector<int> rawCols, bool ignoreTranspose = false)
+    {
+        unhideCols(std::move(rawCols), ignoreTranspose);
+    }
     // order as getSortIndexes produces it for the container in use: for the in-memory store
     // order[i] is the new position of the row now at i; the read-only store takes order[p] as
     // the stored row shown at p (and the vector is moved out).

@@ -97,7 +97,8 @@ private slots:
             << t43 << QList<int>{3} << none << false << "insertRows" << 3 << 1 << s43 + "|,," << QList<int>{3} << none
             << 1;
         QTest::newRow("insertRows transposed inserts a column")
-            << t43 << none << QList<int>{1} << true << "insertRows" << 0 << 1 << ",a0,b0,c0|,a1,b1,c1|,a2,b2,c2|,a3,b3,c3"
+            << t43 << none << QList<int>{1} << true << "insertRows" << 0 << 1
+            << ",a0,b0,c0|,a1,b1,c1|,a2,b2,c2|,a3,b3,c3"
             << none << QList<int>{2} << 1;
         QTest::newRow("insertCols transposed inserts a row") << t43 << none << none << true << "insertCols" << 4 << 1
                                                              << s43 + "|,," << none << none << 1;
@@ -490,15 +491,18 @@ private slots:
         // Container: a,b,c | d,,f with hidden column 1 and hidden row 0.
         for (int ro : {0, 1}) {
             const char* store = ro ? "read-only" : "in memory";
-            QTest::addRow("%s: row, every cell", store) << ro << false << false << 0 << 2 << QList<int>{} << QByteArray("abc");
+            QTest::addRow("%s: row, every cell", store) << ro << false << false << 0 << 2 << QList<int>{}
+                                                        << QByteArray("abc");
             QTest::addRow("%s: row without hidden columns", store) << ro << false << false << 0 << 3 << QList<int>{}
                                                                    << QByteArray("ac");
-            QTest::addRow("%s: row, listed cells", store) << ro << false << false << 0 << 0 << QList<int>{2, 0} << QByteArray("ca");
+            QTest::addRow("%s: row, listed cells", store) << ro << false << false << 0 << 0 << QList<int>{2, 0}
+                                                          << QByteArray("ca");
             QTest::addRow("%s: row, all but listed", store) << ro << false << false << 0 << 1 << QList<int>{1}
                                                             << QByteArray("ac");
             QTest::addRow("%s: row, empty cells add nothing", store) << ro << false << false << 1 << 2 << QList<int>{}
                                                                      << QByteArray("df");
-            QTest::addRow("%s: column, every cell", store) << ro << false << true << 0 << 2 << QList<int>{} << QByteArray("ad");
+            QTest::addRow("%s: column, every cell", store) << ro << false << true << 0 << 2 << QList<int>{}
+                                                           << QByteArray("ad");
             QTest::addRow("%s: column without hidden rows", store) << ro << false << true << 2 << 3 << QList<int>{}
                                                                    << QByteArray("f");
             QTest::addRow("%s: transposed row is a column", store) << ro << true << false << 2 << 3 << QList<int>{}
@@ -527,7 +531,9 @@ private slots:
         column ? table.getColData(&out, index, mode, &indexes) : table.getRowData(&out, index, mode, &indexes);
         QCOMPARE(QByteArray::fromStdString(out), bytes);
         out = "stale";
-        column ? table.getColData(&out, index, mode, indexes, false) : table.getRowData(&out, index, mode, indexes, false);
+        // The overload that takes the list by value.
+        column ? table.getColData(&out, index, mode, indexes, false)
+               : table.getRowData(&out, index, mode, indexes, false);
         QCOMPARE(QByteArray::fromStdString(out), bytes);
     }
 

@@ -395,9 +395,9 @@ private slots:
         std::vector<std::vector<CharVec>> out;
         const std::vector<int> sources{2, 0};
         table.duplicateColsCompleted = !answer;
+        auto emitRequest = [&] { emit table.duplicateColsEditableSignal(&out, &sources, &table); };
         const bool ran = table.runWorkerRequest(&TableData::duplicateColsEditableSignal,
-                                                &TableData::endDuplicateColsLoopSignal,
-                                                [&] { emit table.duplicateColsEditableSignal(&out, &sources, &table); });
+                                                &TableData::endDuplicateColsLoopSignal, emitRequest);
         ticker.stop();
         serverThread.quit();
         serverThread.wait();

@@ -352,7 +352,8 @@ private slots:
             if (hideViewRow)
                 table.addHiddenRows({2});
             QCOMPARE(table.numModelCols(), 2);
-            const QString target = m_dir.filePath(QStringLiteral("transposed-%1-%2.csv").arg(readOnlyMode).arg(hideViewRow));
+            const QString target =
+                m_dir.filePath(QStringLiteral("transposed-%1-%2.csv").arg(readOnlyMode).arg(hideViewRow));
             QVERIFY(table.saveAs(target, true, true));
             outputs[readOnlyMode] = testing::readAll(target);
         }
