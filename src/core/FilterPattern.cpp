@@ -71,7 +71,9 @@ const std::array<NumericForm, 11>& numericForms()
         const QString num1 = QStringLiteral("(?<num1>%1)").arg(number);
         const QString num2 = QStringLiteral("(?<num2>%1)").arg(number);
         const auto form = [&](const char* shape, int op) {
-            QRegularExpression expression(QString::fromLatin1(shape).replace(QLatin1String("%1"), num1).replace(QLatin1String("%2"), num2));
+            QString expressionText = QString::fromLatin1(shape);
+            expressionText.replace(QLatin1String("%1"), num1).replace(QLatin1String("%2"), num2);
+            QRegularExpression expression(expressionText);
             expression.optimize();
             return NumericForm{expression, op};
         };
