@@ -8,6 +8,7 @@
 // The file parameters used for files of one extension: one row of the
 // file-extension preferences. Delimiters are kept in their stored text form
 // ("tab", "space", "Unit Separator", "(none)", "(auto)" or the character).
+// A plain value, copied freely and passed in signals.
 struct ExtensionData
 {
     QString extension;       // without a leading "."
@@ -35,3 +36,7 @@ struct ExtensionData
 using ExtensionDataVec = std::vector<ExtensionData>;
 
 Q_DECLARE_METATYPE(ExtensionData)
+Q_DECLARE_METATYPE(ExtensionDataVec)
+
+// Registers ExtensionData and ExtensionDataVec under these names for queued signals.
+void registerExtensionDataMetaTypes();
