@@ -394,7 +394,7 @@ void TestFilter::sortFiltersByLocation()
     };
     QVERIFY(lessFilterByLocationCol(columnFilters[1], columnFilters[0]));
     QVERIFY(!lessFilterByLocationCol(columnFilters[2], columnFilters[3]));
-    std::stable_sort(columnFilters.begin(), columnFilters.end(), lessFilterByLocationCol<FilterData>);
+    std::stable_sort(columnFilters.begin(), columnFilters.end(), lessFilterByLocationCol);
     QCOMPARE(patternsOf(columnFilters), QStringList({"c2", "c5a", "c5b", "c7"}));
 
     std::vector<FilterData> rowFilters{
@@ -403,7 +403,7 @@ void TestFilter::sortFiltersByLocation()
         locatedAt(Range(4, Row, IndexRaw), QStringLiteral("r4")),
     };
     QVERIFY(lessFilterByLocationRow(rowFilters[1], rowFilters[2]));
-    std::stable_sort(rowFilters.begin(), rowFilters.end(), lessFilterByLocationRow<FilterData>);
+    std::stable_sort(rowFilters.begin(), rowFilters.end(), lessFilterByLocationRow);
     QCOMPARE(patternsOf(rowFilters), QStringList({"r0", "r4", "r9"}));
 }
 
