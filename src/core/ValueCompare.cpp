@@ -1,5 +1,7 @@
 #include "core/ValueCompare.h"
 
+#include "core/QueryRecords.h"
+
 #include "core/NumberUtils.h"
 
 #include <algorithm>
@@ -220,3 +222,7 @@ bool lessByFirstInt(const std::pair<int, int>& a, const std::pair<int, int>& b)
 {
     return a.first < b.first;
 }
+
+bool lessFilterByLocationCol(const FilterData& a, const FilterData& b) { return a.location.col1 < b.location.col1; }
+
+bool lessFilterByLocationRow(const FilterData& a, const FilterData& b) { return a.location.row1 < b.location.row1; }

@@ -5,6 +5,8 @@
 
 #include <utility>
 
+struct FilterData;
+
 // The goes-before rule of every sort of cell texts: number texts compare as numbers,
 // texts with a leading zero ('007', '0') as plain text, everything else naturally (digit
 // runs by value, so 'item 9' before 'item 10'), and empty cells last in ascending order.
@@ -47,14 +49,5 @@ bool lessByFirstInt(int a, int b);
 bool lessByFirstInt(const std::pair<int, int>& a, const std::pair<int, int>& b);
 
 // Orders filters by the first column or row of their location.
-template <typename Filter>
-bool lessFilterByLocationCol(const Filter& a, const Filter& b)
-{
-    return a.location.col1 < b.location.col1;
-}
-
-template <typename Filter>
-bool lessFilterByLocationRow(const Filter& a, const Filter& b)
-{
-    return a.location.row1 < b.location.row1;
-}
+bool lessFilterByLocationCol(const FilterData& a, const FilterData& b);
+bool lessFilterByLocationRow(const FilterData& a, const FilterData& b);

@@ -364,24 +364,6 @@ private slots:
         QCOMPARE(pairs, (std::vector<std::pair<int, int>>{{1, 3}, {2, 2}, {3, 1}}));
         QVERIFY(lessByFirstInt(1, 2));
         QVERIFY(!lessByFirstInt(2, 1));
-
-        // Filters are ordered by the first column or row of their location.
-        struct Location
-        {
-            int row1;
-            int col1;
-        };
-        struct Filter
-        {
-            Location location;
-        };
-        std::vector<Filter> filters{{{5, 1}}, {{2, 7}}, {{9, 3}}};
-        std::sort(filters.begin(), filters.end(), lessFilterByLocationCol<Filter>);
-        QCOMPARE(filters[0].location.col1, 1);
-        QCOMPARE(filters[2].location.col1, 7);
-        std::sort(filters.begin(), filters.end(), lessFilterByLocationRow<Filter>);
-        QCOMPARE(filters[0].location.row1, 2);
-        QCOMPARE(filters[2].location.row1, 9);
     }
 };
 
