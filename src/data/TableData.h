@@ -1,15 +1,21 @@
 #pragma once
 
+#include "core/Context.h"
+#include "core/DateTimeUtils.h"
+#include "core/QueryRecords.h"
 #include "core/Range.h"
 #include "data/AbstractDataContainer.h"
+#include "data/TableDataTypes.h"
 
 #include <QEventLoop>
 #include <QMetaMethod>
 #include <QMutex>
 #include <QObject>
+#include <QRegularExpression>
 #include <QString>
 #include <QThread>
 
+#include <array>
 #include <memory>
 #include <string>
 #include <vector>
@@ -100,6 +106,145 @@ public:
     void resetSortState();
     // Shares the progress dialog's cancel flag with the worker (not with directWorker).
     void setCancelState(std::shared_ptr<bool> flag, std::shared_ptr<QMutex> mutex);
+
+    // ---- Sorting and column requests (TableDataWorkRequests.cpp) ----
+    //
+    // The permutation that sorts by the raw column (Axis::Column) or raw row (Axis::Row) at
+    // index, with the first numHeaderRowsOrCols lines kept in place, in the form that
+    // setRowOrder (setColOrder) of the store in use takes. A cancelled sort leaves no usable
+    // order in the vector: the caller tests the shared cancel flag before applying it.
+    void getSortIndexes(std::vector<int>* indexes, int index, Axis axis, SortType sortType, int numHeaderRowsOrCols,
+                        DateOrderingType dateOrdering, bool useWorker);
+    // Whether sort keys keep their case (setting "Case Sensitive Sorting"); on by default.
+    void setCaseSensitiveSort(bool value) { caseSensitiveSort = value; }
+    bool isCaseSensitiveSort() const { return caseSensitiveSort; }
+    // Copies the cells of the model columns into out, one inner vector per source column.
+    // Without the worker the copy runs here and the answer is always true.
+    bool duplicateCols(std::vector<std::vector<CharVec>>* out, const std::vector<int>* sourceColsModel,
+                       bool useWorker);
+    // Writes the columns of data into the raw target columns (as many targets as columns).
+    // Without the worker the writing runs here and the answer is true once the counts agree.
+    bool setDuplicateColsDataRaw(const std::vector<int>* targetColsRaw,
+                                 const std::vector<std::vector<CharVec>>* data, bool useWorker);
+    // Frees the storage of unmapped physical columns of the in-memory store; false for the
+    // read-only store.
+    bool deleteDataCols(const std::vector<int>* dataCols, bool useWorker);
+
+    // ---- Find and replace requests, always on the worker (TableDataWorkRequests.cpp) ----
+    //
+    // Reference cells and results are raw cells in the orientation shown. A search without a
+    // match answers the default (All) range. The selection holds raw ranges (container
+    // coordinates while transposed). The replace forms compute texts only; they change no cell.
+    FindResultVector findAll(FindReplaceQuery query);
+    FindResultVector findAllInSelection(FindReplaceQuery query, RangeVector* selectionRaw);
+    Range findNextMatch(FindReplaceQuery query, Range referenceCellRaw, bool includeCurrentCell);
+    Range findPrevMatch(FindReplaceQuery query, Range referenceCellRaw, bool includeCurrentCell);
+    Range findNextMatchInSelection(FindReplaceQuery query, Range referenceCellRaw, bool includeCurrentCell,
+                                   RangeVector* selectionRaw);
+    Range findPrevMatchInSelection(FindReplaceQuery query, Range referenceCellRaw, bool includeCurrentCell,
+                                   RangeVector* selectionRaw);
+    // The same, with the match positions of the found cell in matchIndices.
+    Range requestFindNextMatch(FindReplaceQuery query, Range referenceCellRaw, bool includeCurrentCell,
+                               std::vector<int>* matchIndices);
+    Range requestFindPrevMatch(FindReplaceQuery query, Range referenceCellRaw, bool includeCurrentCell,
+                               std::vector<int>* matchIndices);
+    Range requestFindNextMatchInSelection(FindReplaceQuery query, Range referenceCellRaw, bool includeCurrentCell,
+                                          RangeVector* selectionRaw, std::vector<int>* matchIndices);
+    Range requestFindPrevMatchInSelection(FindReplaceQuery query, Range referenceCellRaw, bool includeCurrentCell,
+                                          RangeVector* selectionRaw, std::vector<int>* matchIndices);
+    // Every replacement: value the new text, previous_value the old one.
+    FindResultVector replaceAll(FindReplaceQuery query);
+    FindResultVector replaceAllInSelection(FindReplaceQuery query, RangeVector* selectionRaw);
+    // The next (previous) matching cell with its text before (previous_value) and after (value)
+    // replacing its first match, or every match for a regular expression.
+    Range replaceNextMatch(FindReplaceQuery query, Range referenceCellRaw, bool includeCurrentCell);
+    Range replacePrevMatch(FindReplaceQuery query, Range referenceCellRaw, bool includeCurrentCell);
+    Range replaceNextMatchInSelection(FindReplaceQuery query, Range referenceCellRaw, bool includeCurrentCell,
+                                      RangeVector* selectionRaw);
+    Range replacePrevMatchInSelection(FindReplaceQuery query, Range referenceCellRaw, bool includeCurrentCell,
+                                      RangeVector* selectionRaw);
+
+    // The same requests for callers that pass the result object.
+    void findAll(FindResultVector* out, FindReplaceQuery query) { *out = findAll(std::move(query)); }
+    void findAll(FindResultVector* out, FindReplaceQuery query, RangeVector* selectionRaw)
+    {
+        *out = findAllInSelection(std::move(query), selectionRaw);
+    }
+    void replaceAll(FindResultVector* out, FindReplaceQuery query) { *out = replaceAll(std::move(query)); }
+    void replaceAll(FindResultVector* out, FindReplaceQuery query, RangeVector* selectionRaw)
+    {
+        *out = replaceAllInSelection(std::move(query), selectionRaw);
+    }
+    void findNextMatch(Range* result, FindReplaceQuery query, Range referenceCellRaw, bool includeCurrentCell)
+    {
+        *result = findNextMatch(std::move(query), std::move(referenceCellRaw), includeCurrentCell);
+    }
+    void findNextMatch(Range* result, FindReplaceQuery query, Range referenceCellRaw, bool includeCurrentCell,
+                       RangeVector* selectionRaw)
+    {
+        *result = findNextMatchInSelection(std::move(query), std::move(referenceCellRaw), includeCurrentCell,
+                                           selectionRaw);
+    }
+    void findPrevMatch(Range* result, FindReplaceQuery query, Range referenceCellRaw, bool includeCurrentCell)
+    {
+        *result = findPrevMatch(std::move(query), std::move(referenceCellRaw), includeCurrentCell);
+    }
+    void findPrevMatch(Range* result, FindReplaceQuery query, Range referenceCellRaw, bool includeCurrentCell,
+                       RangeVector* selectionRaw)
+    {
+        *result = findPrevMatchInSelection(std::move(query), std::move(referenceCellRaw), includeCurrentCell,
+                                           selectionRaw);
+    }
+    void replaceNextMatch(Range* result, FindReplaceQuery query, Range referenceCellRaw, bool includeCurrentCell)
+    {
+        *result = replaceNextMatch(std::move(query), std::move(referenceCellRaw), includeCurrentCell);
+    }
+    void replaceNextMatch(Range* result, FindReplaceQuery query, Range referenceCellRaw, bool includeCurrentCell,
+                          RangeVector* selectionRaw)
+    {
+        *result = replaceNextMatchInSelection(std::move(query), std::move(referenceCellRaw), includeCurrentCell,
+                                              selectionRaw);
+    }
+    void replacePrevMatch(Range* result, FindReplaceQuery query, Range referenceCellRaw, bool includeCurrentCell)
+    {
+        *result = replacePrevMatch(std::move(query), std::move(referenceCellRaw), includeCurrentCell);
+    }
+    void replacePrevMatch(Range* result, FindReplaceQuery query, Range referenceCellRaw, bool includeCurrentCell,
+                          RangeVector* selectionRaw)
+    {
+        *result = replacePrevMatchInSelection(std::move(query), std::move(referenceCellRaw), includeCurrentCell,
+                                              selectionRaw);
+    }
+
+    // ---- Text matching for find and replace (TableDataFind.cpp) ----
+    //
+    // Safe to call from the worker and this thread at once: the cached expression is guarded.
+    //
+    // Whether the text matches the query; with a vector, every match position (UTF-16 offsets)
+    // in it. An empty find text matches only an empty text.
+    bool doesTextMatch(const FindReplaceQuery& query, const QString& text, std::vector<int>* matchIndices) const;
+    bool doesCellMatch(FindReplaceQuery query, int modelRow, int modelCol) const;
+    bool doesCellMatchWithIndices(FindReplaceQuery query, int modelRow, int modelCol,
+                                  std::vector<int>* matchIndices) const;
+    // The compiled expression of the query (anchored for whole cell or whole word), from the
+    // cache while the query stays the same. Returned as a copy, which shares the compiled
+    // pattern, so that another thread rebuilding the cache cannot change it under the caller.
+    QRegularExpression findRegex(const FindReplaceQuery& query, bool* valid) const;
+    // The cell (whose value holds its text) with value replaced as the query says and
+    // previous_value the text before; the default range for the default range or an invalid
+    // expression.
+    Range replaceInText(const FindReplaceQuery& query, Range cell, std::vector<int> matchIndices,
+                        bool replaceAllInCell) const;
+    // The distinct cells of the selection in the view's reading order, one RangeVector of
+    // single-cell raw ranges per row shown. Hidden rows and columns inside row, column and
+    // block ranges are left out; cell ranges are kept as they are.
+    void getSelectionCells(std::vector<RangeVector>* out, RangeVector* selectionRaw) const;
+    // Whether the character separates words for a whole-word find.
+    bool isWordSeparator(QChar c) const
+    {
+        const char16_t u = c.unicode();
+        return u < 256 ? specialCharacterTable[u] : specialCharacters.contains(c);
+    }
 
     // ---- Cells and structure (TableDataCells.cpp) ----
     //
@@ -236,11 +381,29 @@ signals:
     void updateProgressSignal(float proportion);
 
     // Requests to the worker (queued to the worker's slot of the same name).
+    void getSortIndexesSignal(std::vector<int>* indexes, int index, Axis sort_axis, SortType sort_type,
+                              int num_header_rows_or_cols, DateOrderingType date_ordering, const TableData* data);
     void duplicateColsEditableSignal(std::vector<std::vector<CharVec>>* duplicated_cols_data,
                                      const std::vector<int>* source_cols_model, const TableData* data);
     void setDuplicateColsDataEditableRawSignal(const std::vector<std::vector<CharVec>>* duplicated_cols_data,
                                                const std::vector<int>* target_cols_raw, TableData* data);
     void deleteDataColsEditableSignal(const std::vector<int>* data_cols, EditableDataContainer* data_container);
+    void findNextMatchSignal(Range* result, FindReplaceQuery query, Range reference_cell_raw,
+                             bool include_current_cell, std::vector<int>* match_indices, const TableData* data);
+    void findNextMatchInSelectionSignal(Range* result, FindReplaceQuery query, Range reference_cell_raw,
+                                        bool include_current_cell, RangeVector* selection_raw,
+                                        std::vector<int>* match_indices, const TableData* data);
+    void findPrevMatchSignal(Range* result, FindReplaceQuery query, Range reference_cell_raw,
+                             bool include_current_cell, std::vector<int>* match_indices, const TableData* data);
+    void findPrevMatchInSelectionSignal(Range* result, FindReplaceQuery query, Range reference_cell_raw,
+                                        bool include_current_cell, RangeVector* selection_raw,
+                                        std::vector<int>* match_indices, const TableData* data);
+    void findAllSignal(FindResultVector* result, FindReplaceQuery query, const TableData* data);
+    void findAllInSelectionSignal(FindResultVector* result, FindReplaceQuery query, RangeVector* selection_raw,
+                                  const TableData* data);
+    void replaceAllSignal(FindResultVector* result, FindReplaceQuery query, const TableData* data);
+    void replaceAllInSelectionSignal(FindResultVector* result, FindReplaceQuery query, RangeVector* selection_raw,
+                                     const TableData* data);
 
     // Ends the local event loop of a request.
     void endGetSortIndexesLoopSignal();
@@ -282,6 +445,27 @@ protected:
     std::shared_ptr<bool> cancelFlag;
     bool duplicateColsCompleted = false;
     bool deleteDataColsCompleted = false;
+
+    // Word separators of a whole-word find, and the same set as a table for codes below 256.
+    QString specialCharacters = QStringLiteral("`~!@#$%^&*()+=\t[]{}\\|;:'\",\n./?<> ");
+    std::array<bool, 256> specialCharacterTable = separatorTable(specialCharacters);
+    // The compiled expression of the last regular-expression query. The worker and this thread
+    // both match, so every use of these goes through findRegex under findCacheMutex.
+    mutable QMutex findCacheMutex;
+    mutable FindReplaceQuery findQueryCache;
+    mutable QString findRegexPattern;
+    mutable QRegularExpression cachedFindRegex;
+    mutable bool findRegexCached = false;
+    mutable bool findRegexValid = false;
+
+    static std::array<bool, 256> separatorTable(const QString& characters)
+    {
+        std::array<bool, 256> table{};
+        for (QChar c : characters)
+            if (c.unicode() < 256)
+                table[c.unicode()] = true;
+        return table;
+    }
 
     // Runs one request on the worker: emits it through emitRequest and waits in a local event
     // loop, which keeps this thread's events flowing, until endLoopSignal. The worker's

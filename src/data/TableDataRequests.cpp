@@ -1,5 +1,6 @@
 #include "data/TableData.h"
 
+#include "data/EditableDataContainer.h"
 #include "data/TableDataWorker.h"
 
 #include <QMutexLocker>
@@ -10,6 +11,26 @@
 // carry a result flag clear it before they are sent; the slots store the answer there.
 void TableData::connectWorkerRequests()
 {
+    connect(this, &TableData::getSortIndexesSignal, worker, &TableDataWorker::getSortIndexes, Qt::QueuedConnection);
+    connect(this, &TableData::duplicateColsEditableSignal, worker, &TableDataWorker::duplicateColsEditable,
+            Qt::QueuedConnection);
+    connect(this, &TableData::setDuplicateColsDataEditableRawSignal, worker,
+            &TableDataWorker::setDuplicateColsDataEditableRaw, Qt::QueuedConnection);
+    connect(this, &TableData::deleteDataColsEditableSignal, worker, &TableDataWorker::deleteDataColsEditable,
+            Qt::QueuedConnection);
+    connect(this, &TableData::findNextMatchSignal, worker, &TableDataWorker::findNextMatch, Qt::QueuedConnection);
+    connect(this, &TableData::findNextMatchInSelectionSignal, worker, &TableDataWorker::findNextMatchInSelection,
+            Qt::QueuedConnection);
+    connect(this, &TableData::findPrevMatchSignal, worker, &TableDataWorker::findPrevMatch, Qt::QueuedConnection);
+    connect(this, &TableData::findPrevMatchInSelectionSignal, worker, &TableDataWorker::findPrevMatchInSelection,
+            Qt::QueuedConnection);
+    connect(this, &TableData::findAllSignal, worker, &TableDataWorker::findAll, Qt::QueuedConnection);
+    connect(this, &TableData::findAllInSelectionSignal, worker, &TableDataWorker::findAllInSelection,
+            Qt::QueuedConnection);
+    connect(this, &TableData::replaceAllSignal, worker, &TableDataWorker::replaceAll, Qt::QueuedConnection);
+    connect(this, &TableData::replaceAllInSelectionSignal, worker, &TableDataWorker::replaceAllInSelection,
+            Qt::QueuedConnection);
+
     connect(worker, &TableDataWorker::getSortIndexesFinishedSignal, this, &TableData::onGetSortIndexesFinished,
             Qt::QueuedConnection);
     connect(worker, &TableDataWorker::duplicateColsFinishedSignal, this, &TableData::onDuplicateColsFinished,

@@ -1,8 +1,18 @@
 #include "data/TableDataWorker.h"
 
+namespace {
+
+// The request types travel in queued signals between TableData and its worker thread.
+const int sortTypeMetaTypeId = qRegisterMetaType<SortType>("SortType");
+const int findResultVectorMetaTypeId = qRegisterMetaType<FindResultVector*>("FindResultVector*");
+
+} // namespace
+
 TableDataWorker::TableDataWorker(QObject* parent)
     : Worker(nullptr, nullptr, parent)
 {
+    Q_UNUSED(sortTypeMetaTypeId);
+    Q_UNUSED(findResultVectorMetaTypeId);
 }
 
 void TableDataWorker::resetSortState()

@@ -2,11 +2,16 @@
 
 #include "core/CharVec.h"
 #include "core/Worker.h"
+#include "data/TableData.h"
+#include "data/TableDataTypes.h"
 
 #include <QHash>
 
 #include <climits>
+#include <cstdint>
 #include <vector>
+
+class EditableDataContainer;
 
 // The data layer's background worker. One instance runs on TableData's worker thread, a
 // second one serves direct calls on TableData's own thread. Sorting, find and replace and
@@ -27,12 +32,78 @@ public:
 public slots:
     void resetSortState();
 
+    // ---- Sorting (TableDataWorkerSort.cpp) ----
+    //
+    // Sorts the line at index (stably, by precomputed keys) and fills indexes: for the
+    // in-memory store entry i is the new position of the line now at i, for the read-only
+    // store entry p is the stored line shown at p. Header lines stay first. Emits
+    // getSortIndexesFinishedSignal (false when cancelled or nothing was read; the read-only
+    // store's answer is false as well).
+    void getSortIndexes(std::vector<int>* indexes, int index, Axis sort_axis, SortType sort_type,
+                        int num_header_rows_or_cols, DateOrderingType date_ordering, const TableData* data);
+    // Moves the rows in storage so that the row now at i lands at indexes[i]. A cancel keeps
+    // the step reached and the rows put aside, for unsortRowsEditable. Emits
+    // sortRowsFinishedSignal.
+    void sortRowsEditable(std::vector<int>* indexes, EditableDataContainer* data_container);
+    // Undoes the steps that an interrupted (or completed) sortRowsEditable made with the same
+    // indexes and clears the sort state. Cannot be cancelled. Emits sortRowsFinishedSignal(true).
+    void unsortRowsEditable(std::vector<int>* indexes, EditableDataContainer* data_container);
+
+    // ---- Find and replace (TableDataWorkerFind.cpp) ----
+    void findNextMatch(Range* result, FindReplaceQuery query, Range reference_cell_raw, bool include_current_cell,
+                       std::vector<int>* match_indices, const TableData* data);
+    void findNextMatchInSelection(Range* result, FindReplaceQuery query, Range reference_cell_raw,
+                                  bool include_current_cell, RangeVector* selection_raw,
+                                  std::vector<int>* match_indices, const TableData* data);
+    void findPrevMatch(Range* result, FindReplaceQuery query, Range reference_cell_raw, bool include_current_cell,
+                       std::vector<int>* match_indices, const TableData* data);
+    void findPrevMatchInSelection(Range* result, FindReplaceQuery query, Range reference_cell_raw,
+                                  bool include_current_cell, RangeVector* selection_raw,
+                                  std::vector<int>* match_indices, const TableData* data);
+    void findAll(FindResultVector* result, FindReplaceQuery query, const TableData* data);
+    void findAllInSelection(FindResultVector* result, FindReplaceQuery query, RangeVector* selection_raw,
+                            const TableData* data);
+    void replaceAll(FindResultVector* result, FindReplaceQuery query, const TableData* data);
+    void replaceAllInSelection(FindResultVector* result, FindReplaceQuery query, RangeVector* selection_raw,
+                               const TableData* data);
+
+    // ---- Column duplication and deletion (TableDataWorkerColumns.cpp) ----
+    //
+    // Copies the cells of the model columns, one inner vector per source in the given order.
+    void duplicateColsEditable(std::vector<std::vector<CharVec>>* duplicated_cols_data,
+                               const std::vector<int>* source_cols_model, const TableData* data);
+    // Writes buffer column k into target column k (raw, or model for the second form).
+    void setDuplicateColsDataEditableRaw(const std::vector<std::vector<CharVec>>* duplicated_cols_data,
+                                         const std::vector<int>* target_cols_raw, TableData* data);
+    void setDuplicateColsDataEditable(const std::vector<std::vector<CharVec>>* duplicated_cols_data,
+                                      const std::vector<int>* target_cols_model, TableData* data);
+    // Frees the storage of unmapped physical columns, with progress and cancel.
+    void deleteDataColsEditable(const std::vector<int>* data_cols, EditableDataContainer* data_container);
+
 signals:
     void getSortIndexesFinishedSignal(bool completed);
+    void sortRowsFinishedSignal(bool completed);
     void duplicateColsFinishedSignal(bool completed);
     void deleteDataColsFinishedSignal(bool completed);
     void findNextMatchFinishedSignal(bool completed);
     void findPrevMatchFinishedSignal(bool completed);
     void findAllFinishedSignal(bool completed);
     void replaceAllFinishedSignal(bool completed);
+
+private:
+    enum class Walk { Forward, Backward };
+    enum class Collect { Find, Replace };
+    // Bodies shared by the next and previous searches and by find all and replace all.
+    bool searchTable(Walk walk, Range* result, const FindReplaceQuery& query, const Range& reference,
+                     bool includeCurrent, std::vector<int>* matchIndices, const TableData& data);
+    bool searchSelection(Walk walk, Range* result, const FindReplaceQuery& query, const Range& reference,
+                         bool includeCurrent, const RangeVector& selection, std::vector<int>* matchIndices,
+                         const TableData& data);
+    bool collectTable(Collect what, FindResultVector* result, const FindReplaceQuery& query, const TableData& data);
+    bool collectSelection(Collect what, FindResultVector* result, const FindReplaceQuery& query,
+                          const RangeVector& selection, const TableData& data);
+    // Counts a visited cell and reports progress when the timer allows; false once cancelled.
+    bool countVisited(std::int64_t* visited, std::int64_t total);
+    bool writeColumns(const std::vector<std::vector<CharVec>>* buffer, const std::vector<int>* targets,
+                      bool targetsAreModel, TableData* data);
 };

@@ -1,0 +1,36 @@
+#pragma once
+
+#include "core/Range.h"
+
+#include <QMetaType>
+
+#include <exception>
+#include <vector>
+
+// The direction of a sort. Only Descending is tested for; any other value sorts ascending.
+enum class SortType : int {
+    Ascending = 0,
+    Descending = 1,
+};
+
+// Thrown by the row sort's comparator when the user cancelled, and caught by the sort itself.
+class SortCanceledException : public std::exception
+{
+public:
+    const char* what() const noexcept override { return "Sort operation cancelled by user"; }
+};
+
+// One cell that a find or replace matched. cell is a raw Cell range in the orientation shown;
+// its value holds the cell's text (after replacement, for a replace all) and previous_value the
+// text before replacement (replace all only). matchIndices are the match positions in the text.
+struct FindResult
+{
+    Range cell;
+    std::vector<int> matchIndices;
+};
+
+using FindResultVector = std::vector<FindResult>;
+
+Q_DECLARE_METATYPE(SortType)
+Q_DECLARE_METATYPE(FindResult)
+Q_DECLARE_METATYPE(FindResultVector*)
