@@ -4,6 +4,8 @@
 //   qg_bench load-memory FILE         load into memory
 //   qg_bench index-readonly FILE      index read-only
 //   qg_bench save FILE OUT            load into memory, then save to OUT
+//   qg_bench sort-number FILE         load into memory, then sort stably by the amount column
+//   qg_bench sort-text FILE           load into memory, then sort stably by the name column
 #include "data/TableData.h"
 
 #include <QCoreApplication>
@@ -64,6 +66,17 @@ bool loadTable(TableData& table, const char* path, int readOnlyMode)
     return table.lastLoadOutcome() == LoadOutcome::Ok;
 }
 
+// Sorts by the column through the worker request, header row kept, and applies the order.
+bool sortTable(TableData& table, int column)
+{
+    std::vector<int> order;
+    table.getSortIndexes(&order, column, Axis::Column, SortType::Ascending, 1, MONTH_DAY_YEAR, true);
+    if (order.size() != std::size_t(table.numRawRows()))
+        return false;
+    table.setRowOrder(&order);
+    return true;
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -72,7 +85,8 @@ int main(int argc, char** argv)
         return generate(argv[2], std::atol(argv[3]));
     QCoreApplication app(argc, argv);
     if (argc < 3) {
-        std::fprintf(stderr, "usage: qg_bench generate FILE ROWS | load-memory FILE | index-readonly FILE | save FILE OUT\n");
+        std::fprintf(stderr, "usage: qg_bench generate FILE ROWS | load-memory FILE | index-readonly FILE | "
+                             "save FILE OUT | sort-number FILE | sort-text FILE\n");
         return 2;
     }
     const std::string op = argv[1];
@@ -86,6 +100,8 @@ int main(int argc, char** argv)
             return 1;
         return table.saveAs(QString::fromLocal8Bit(argv[3]), false, false) ? 0 : 1;
     }
+    if (op == "sort-number" || op == "sort-text")
+        return loadTable(table, argv[2], 0) && sortTable(table, op == "sort-number" ? 3 : 1) ? 0 : 1;
     std::fprintf(stderr, "unknown operation\n");
     return 2;
 }

@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Times whole processes on a generated 1,000,000-row CSV: Quillgrid's load, read-only indexing
-# and load-then-save, beside common tools on the same file. Median of 3 runs.
+# load-then-save and load-then-sort, beside common tools on the same file. Median of 3 runs.
 #   bench/run.sh [--json] [--rows N]
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -51,6 +51,10 @@ measure() {
 measure quillgrid load-memory "$qg" load-memory "$data"
 measure quillgrid index-readonly "$qg" index-readonly "$data"
 measure quillgrid save "$qg" save "$data" "$out/saved.csv"
+measure quillgrid sort-number "$qg" sort-number "$data"
+measure quillgrid sort-text "$qg" sort-text "$data"
+measure gnu-sort sort-number env LC_ALL=C sort -t, -k4,4 -g "$data"
+measure gnu-sort sort-text env LC_ALL=C sort -t, -k2,2 "$data"
 measure pandas load-memory "$py" -c \
   "import sys, pandas; pandas.read_csv(sys.argv[1], dtype=str, keep_default_na=False)" "$data"
 measure python-csv load-memory "$py" -c \
