@@ -126,7 +126,8 @@ std::int64_t SelectionCellWalker::count() const
 {
     std::int64_t total = 0;
     for (const Band& band : m_bands) {
-        const std::int64_t rows = band.rowEnd - band.rowBegin - hiddenWithin(m_hiddenRows, band.rowBegin, band.rowEnd - 1);
+        const std::int64_t rows =
+            band.rowEnd - band.rowBegin - hiddenWithin(m_hiddenRows, band.rowBegin, band.rowEnd - 1);
         std::int64_t cols = 0;
         for (const auto& [lo, hi] : band.cols)
             cols += hi - lo + 1 - hiddenWithin(m_hiddenCols, lo, hi);

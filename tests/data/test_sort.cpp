@@ -31,7 +31,8 @@ QByteArray keyedRows(const QStringList& keys)
         const bool quote = key.contains(QLatin1Char(',')) || key.contains(QLatin1Char('"'));
         QString cell = key;
         if (quote)
-            cell = QLatin1Char('"') + QString(key).replace(QLatin1String("\""), QLatin1String("\"\"")) + QLatin1Char('"');
+            cell = QLatin1Char('"') + QString(key).replace(QLatin1String("\""), QLatin1String("\"\""))
+                   + QLatin1Char('"');
         csv += cell.toUtf8() + ',' + QByteArray::number(i) + '\n';
     }
     return csv;
@@ -179,7 +180,8 @@ private slots:
     void initTestCase()
     {
         QVERIFY(m_dir.isValid());
-        QCOMPARE(QString::fromLatin1(SortCanceledException().what()), QStringLiteral("Sort operation cancelled by user"));
+        QCOMPARE(QString::fromLatin1(SortCanceledException().what()),
+                 QStringLiteral("Sort operation cancelled by user"));
     }
 
     // ---- the permutation and its headers ----
@@ -575,7 +577,9 @@ private slots:
                 keys << QString();
                 break;
             default:
-                keys << QStringLiteral("%1%2").arg(QChar(char16_t(u'a' + rng() % 26))).arg(QChar(char16_t(u'a' + rng() % 26)));
+                keys << QStringLiteral("%1%2")
+                            .arg(QChar(char16_t(u'a' + rng() % 26)))
+                            .arg(QChar(char16_t(u'a' + rng() % 26)));
             }
         }
         for (bool descending : {false, true}) {
@@ -617,7 +621,9 @@ private slots:
                     return false;
                 if (days[std::size_t(b)] < 0)
                     return true;
-                return descending ? days[std::size_t(a)] > days[std::size_t(b)] : days[std::size_t(a)] < days[std::size_t(b)];
+                const qint64 da = days[std::size_t(a)];
+                const qint64 db = days[std::size_t(b)];
+                return descending ? da > db : da < db;
             });
             const std::vector<int> positions =
                 sortIndexes(table, 0, descending ? SortType::Descending : SortType::Ascending, 0);
@@ -649,7 +655,8 @@ private slots:
         const int n = int(indexes.size());
         QByteArray csv;
         for (int i = 0; i < n; ++i)
-            csv += "r" + QByteArray::number(i) + ",x" + QByteArray::number(i) + (i % 3 ? QByteArray() : ",long cell text of this row") + "\n";
+            csv += "r" + QByteArray::number(i) + ",x" + QByteArray::number(i)
+                   + (i % 3 ? QByteArray() : QByteArray(",long cell text of this row")) + "\n";
         TableData table;
         QVERIFY(grid::loadText(table, m_dir, csv));
         auto* store = qobject_cast<EditableDataContainer*>(table.container());
