@@ -119,6 +119,7 @@ private:
     std::vector<CharVec> m_fields; // cells of the record being read
     CharVec* m_block = nullptr;    // the shared cell block being filled
     std::size_t m_blockUsed = 0;
+    std::size_t m_blockCells = 0;
     CharVec m_carry;               // start of a field that began in an earlier window
 
     // Progress
@@ -222,8 +223,12 @@ void EditableDataContainer::Loader::endRecord()
         // A very wide row gets an array of its own.
         m_store.m_rows.push_back(PhysicalRow::movedFrom(m_fields.data(), std::size_t(kept)));
     } else {
-        if (m_blockUsed + std::size_t(kept) > kBlockCells || !m_block) {
-            m_store.m_cellBlocks.emplace_back(new CharVec[kBlockCells]);
+        if (!m_block || m_blockUsed + std::size_t(kept) > m_blockCells) {
+            // Every field takes at least one unit of the file (its delimiter or record end), so
+            // the rest of the file bounds the cells still to come: small files get small blocks.
+            const qint64 unitsLeft = std::max<qint64>(0, m_store.m_fileSize - m_windowOffset) / m_width + 2;
+            m_blockCells = std::size_t(std::clamp<qint64>(unitsLeft, kept, qint64(kBlockCells)));
+            m_store.m_cellBlocks.emplace_back(new CharVec[m_blockCells]);
             m_block = m_store.m_cellBlocks.back().get();
             m_blockUsed = 0;
         }
