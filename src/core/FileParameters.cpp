@@ -325,3 +325,17 @@ void recodeToUtf8(CharVec& bytes, QTextCodec* codec)
     out.push_back('\0');
     bytes.swap(out);
 }
+
+CharVec stringToBytes(const QString& text, EncodingType encoding, QTextCodec* codec)
+{
+    QByteArray bytes;
+    if (encoding == UTF8 || !codec)
+        bytes = text.toUtf8();
+    else if (encoding == ISO_8859_1)
+        bytes = text.toLatin1();
+    else {
+        QTextCodec::ConverterState state(QTextCodec::IgnoreHeader);
+        bytes = codec->fromUnicode(text.constData(), int(text.size()), &state);
+    }
+    return CharVec(bytes.constData(), std::size_t(bytes.size()));
+}

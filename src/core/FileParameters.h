@@ -95,5 +95,8 @@ bool isValidDelimiterText(QString text);
 // Cell bytes to text. Decodes straight from the bytes; the text ends at the first NUL.
 QString bytesToString(const CharVec& bytes, EncodingType encoding, QTextCodec* codec);
 QString bytesToString(const char* bytes, qsizetype size, EncodingType encoding, QTextCodec* codec);
+// The bytes of a text in an encoding: UTF-8, Latin-1 for ISO 8859-1, else the codec's
+// (never with a byte-order mark).
+CharVec stringToBytes(const QString& text, EncodingType encoding, QTextCodec* codec);
 // Replaces the bytes by the UTF-8 bytes of their decoded text followed by a zero byte.
 void recodeToUtf8(CharVec& bytes, QTextCodec* codec);

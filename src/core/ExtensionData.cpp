@@ -1,0 +1,7 @@
+#include "core/ExtensionData.h"
+
+void registerExtensionDataMetaTypes()
+{
+    qRegisterMetaType<ExtensionData>("ExtensionData");
+    qRegisterMetaType<ExtensionDataVec>("ExtensionDataVec");
+}

@@ -1,0 +1,39 @@
+#pragma once
+
+#include "core/CharVec.h"
+
+#include <QByteArray>
+#include <QString>
+
+// The parts of one path as splitFilePath finds them on disk. Fields that do
+// not apply are empty (0 for the size).
+struct FilePathParts
+{
+    int kind = 1;       // 0 an existing folder, 1 anything else
+    QString fileName;   // files only: name with suffix
+    QString filePath;   // files only: the path as passed (QFileInfo::filePath)
+    QString folderName; // the containing folder's name; a folder's own name
+    QString folderPath; // the containing folder's absolute path; a folder's own
+    QString suffix;     // files only: text after the last "."
+    QString baseName;   // files only: name without its last suffix, empty without a "."
+    qint64 size = 0;    // files only
+};
+
+FilePathParts splitFilePath(QString path);
+
+// Lower-cased, trimmed, one leading "." removed; empty stays empty.
+QString normalizeFileExtension(QString extension);
+
+// Put the file name, the native file path or the native folder path of a path
+// on the clipboard as plain text (empty when the path names no file, for the
+// first two).
+void copyFileNameToClipboard(QString path);
+void copyFilePathToClipboard(QString path);
+void copyFolderPathToClipboard(QString path);
+
+// Asks for a program with a file dialog. Sets *ok to whether one was chosen and
+// returns its path or an empty text. Callers start the program without a shell
+// (QProcess::startDetached with the file as an argument).
+QString chooseTextEditor(bool* ok);
+
+CharVec toCharVector(const QByteArray& bytes);

@@ -1,0 +1,6 @@
+#include "core/InputDialog.h"
+
+InputDialog::InputDialog(QWidget* parent)
+    : QInputDialog(parent)
+{
+}

@@ -1,0 +1,16 @@
+#pragma once
+
+#include <QLineEdit>
+
+// The search field of the side panels: Escape empties it. The style sheet draws
+// the search glass on its left.
+class SearchEdit : public QLineEdit
+{
+    Q_OBJECT
+
+public:
+    explicit SearchEdit(QWidget* parent = nullptr);
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+};
