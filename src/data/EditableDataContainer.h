@@ -144,6 +144,21 @@ private:
         std::uint32_t m_capacity = 0; // 0: the cells belong to a shared block
     };
 
+    // A run of cells shared by many loaded rows.
+    class CellBlock
+    {
+    public:
+        explicit CellBlock(std::size_t cells);
+        ~CellBlock();
+        CellBlock(const CellBlock&) = delete;
+        CellBlock& operator=(const CellBlock&) = delete;
+        CharVec* cells() const { return m_cells; }
+
+    private:
+        CharVec* m_cells;
+        std::size_t m_count;
+    };
+
     bool runLoad(bool wide, bool withDelimiter);
     void dropAllRows();
 
@@ -180,7 +195,7 @@ private:
     const SaveRule& saveRule();
 
     // Cells of loaded rows. Declared before m_rows: rows are destroyed first.
-    std::vector<std::unique_ptr<CharVec[]>> m_cellBlocks;
+    std::vector<std::unique_ptr<CellBlock>> m_cellBlocks;
     std::vector<PhysicalRow> m_rows;
     qint64 m_fileSize = 0;
     int m_rowCount = 0;

@@ -31,8 +31,8 @@ constexpr qint64 kLimitedChunkSize = 5 * kMiB;
 constexpr qint64 kProgressMinSize = 24 * kMiB;
 constexpr qint64 kProgressStep = 8 * kMiB;
 constexpr qint64 kDefaultReadWindow = 1 * kMiB;
-// Cells per shared block of loaded rows (1 MiB).
-constexpr std::size_t kBlockCells = 65536;
+// Cells per shared block of loaded rows (2 MiB, one huge page).
+constexpr std::size_t kBlockCells = 131072;
 // Slack after the read window so that 16-byte scans may look past its end.
 constexpr std::size_t kScanPadding = 64;
 
@@ -228,8 +228,8 @@ void EditableDataContainer::Loader::endRecord()
             // the rest of the file bounds the cells still to come: small files get small blocks.
             const qint64 unitsLeft = std::max<qint64>(0, m_store.m_fileSize - m_windowOffset) / m_width + 2;
             m_blockCells = std::size_t(std::clamp<qint64>(unitsLeft, kept, qint64(kBlockCells)));
-            m_store.m_cellBlocks.emplace_back(new CharVec[m_blockCells]);
-            m_block = m_store.m_cellBlocks.back().get();
+            m_store.m_cellBlocks.push_back(std::make_unique<CellBlock>(m_blockCells));
+            m_block = m_store.m_cellBlocks.back()->cells();
             m_blockUsed = 0;
         }
         CharVec* cells = m_block + m_blockUsed;
@@ -574,7 +574,7 @@ qint64 EditableDataContainer::readWindowSize() const { return kDefaultReadWindow
 void EditableDataContainer::dropAllRows()
 {
     std::vector<PhysicalRow>().swap(m_rows);
-    std::vector<std::unique_ptr<CharVec[]>>().swap(m_cellBlocks);
+    std::vector<std::unique_ptr<CellBlock>>().swap(m_cellBlocks);
     std::vector<int>().swap(m_rowMap);
     std::vector<int>().swap(m_colMap);
     m_rowCount = 0;
