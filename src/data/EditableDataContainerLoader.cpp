@@ -2,9 +2,9 @@
 //
 // The reader is the record state machine of the format, run over whole fields instead of single
 // units: a field's start is remembered in the read buffer and its cell is built once, when the
-// field ends, from those bytes (quotes stripped while copying). A field that runs past the end of
-// a read window is carried over in a scratch buffer. The cells are exactly those the unit-by-unit
-// machine stores.
+// field ends, from those bytes (without its quotes when it was a quoted field). A field that runs
+// past the end of a read window is carried over in a scratch buffer. The cells are exactly those
+// the unit-by-unit machine stores. Loaded rows put their cells into large shared blocks.
 #include "data/EditableDataContainer.h"
 
 #include <QIODevice>
@@ -15,7 +15,6 @@
 #include <algorithm>
 #include <cstdint>
 #include <cstring>
-#include <iterator>
 #include <new>
 #include <stdexcept>
 
