@@ -1,0 +1,736 @@
+#include "data/EditableDataContainer.h"
+
+#include <algorithm>
+#include <cstdlib>
+#include <iterator>
+#include <memory>
+#include <new>
+
+#if defined(__linux__)
+#include <sys/mman.h>
+#endif
+
+namespace {
+
+// Walks 0..end-1 in the order of a selection mode: 0 the listed indices in list order, 1 every
+// index from start except the listed ones (sorted ascending), 2 every index from start.
+template <typename F>
+void forEachSelected(int start, int end, int mode, const std::vector<int>* list, F&& f)
+{
+    if (mode == 0) {
+        if (list)
+            for (int i : *list)
+                f(i);
+    } else if (mode == 1) {
+        std::size_t k = 0;
+        for (int i = std::max(start, 0); i < end; ++i) {
+            if (list) {
+                while (k < list->size() && (*list)[k] < i)
+                    ++k;
+                if (k < list->size() && (*list)[k] == i)
+                    continue;
+            }
+            f(i);
+        }
+    } else if (mode == 2) {
+        for (int i = std::max(start, 0); i < end; ++i)
+            f(i);
+    }
+}
+
+bool isEmptyList(const std::vector<int>* list) { return !list || list->empty(); }
+
+const CharVec kEmptyCell;
+
+} // namespace
+
+EditableDataContainer::EditableDataContainer(QObject* parent)
+    : AbstractDataContainer(parent)
+{
+}
+
+EditableDataContainer::~EditableDataContainer() = default;
+
+// ---------------------------------------------------------------------------------------------
+// Physical rows
+
+namespace {
+
+CharVec* allocateCells(std::size_t n)
+{
+    return static_cast<CharVec*>(::operator new(n * sizeof(CharVec)));
+}
+
+} // namespace
+
+EditableDataContainer::PhysicalRow::PhysicalRow(const std::vector<CharVec>& cells)
+{
+    if (cells.empty())
+        return;
+    m_cells = allocateCells(cells.size());
+    std::uninitialized_copy(cells.begin(), cells.end(), m_cells);
+    m_size = m_capacity = std::uint32_t(cells.size());
+}
+
+EditableDataContainer::PhysicalRow EditableDataContainer::PhysicalRow::movedFrom(CharVec* first, std::size_t n)
+{
+    PhysicalRow row;
+    if (n == 0)
+        return row;
+    row.m_cells = allocateCells(n);
+    std::uninitialized_move_n(first, n, row.m_cells);
+    row.m_size = row.m_capacity = std::uint32_t(n);
+    return row;
+}
+
+EditableDataContainer::PhysicalRow::PhysicalRow(const PhysicalRow& other)
+{
+    if (other.m_size == 0)
+        return;
+    m_cells = allocateCells(other.m_size);
+    std::uninitialized_copy_n(other.m_cells, other.m_size, m_cells);
+    m_size = m_capacity = other.m_size;
+}
+
+EditableDataContainer::PhysicalRow::PhysicalRow(PhysicalRow&& other) noexcept
+    : m_cells(other.m_cells)
+    , m_size(other.m_size)
+    , m_capacity(other.m_capacity)
+{
+    other.m_cells = nullptr;
+    other.m_size = other.m_capacity = 0;
+}
+
+EditableDataContainer::PhysicalRow& EditableDataContainer::PhysicalRow::operator=(const PhysicalRow& other)
+{
+    if (this != &other) {
+        PhysicalRow copy(other);
+        *this = std::move(copy);
+    }
+    return *this;
+}
+
+EditableDataContainer::PhysicalRow& EditableDataContainer::PhysicalRow::operator=(PhysicalRow&& other) noexcept
+{
+    if (this != &other) {
+        release();
+        m_cells = other.m_cells;
+        m_size = other.m_size;
+        m_capacity = other.m_capacity;
+        other.m_cells = nullptr;
+        other.m_size = other.m_capacity = 0;
+    }
+    return *this;
+}
+
+void EditableDataContainer::PhysicalRow::release() noexcept
+{
+    if (m_capacity) {
+        std::destroy_n(m_cells, m_size);
+        ::operator delete(m_cells);
+    } else {
+        // Cells in a shared block stay constructed; emptying them frees their bytes now.
+        for (std::uint32_t i = 0; i < m_size; ++i)
+            m_cells[i] = CharVec();
+    }
+    m_cells = nullptr;
+    m_size = m_capacity = 0;
+}
+
+void EditableDataContainer::PhysicalRow::grow(std::size_t n)
+{
+    if (n <= m_size)
+        return;
+    if (m_capacity && n <= m_capacity) {
+        std::uninitialized_value_construct_n(m_cells + m_size, n - m_size);
+        m_size = std::uint32_t(n);
+        return;
+    }
+    // Writes that lengthen a row one cell at a time must not copy it every time.
+    const std::size_t capacity = std::max(n, std::size_t(m_size) + std::size_t(m_size) / 2);
+    CharVec* cells = allocateCells(capacity);
+    std::uninitialized_move_n(m_cells, m_size, cells);
+    std::uninitialized_value_construct_n(cells + m_size, n - m_size);
+    release();
+    m_cells = cells;
+    m_size = std::uint32_t(n);
+    m_capacity = std::uint32_t(capacity);
+}
+
+void EditableDataContainer::PhysicalRow::eraseSorted(const std::vector<int>& positions)
+{
+    std::size_t kept = 0;
+    std::size_t k = 0;
+    for (std::size_t c = 0; c < m_size; ++c) {
+        while (k < positions.size() && std::size_t(positions[k]) < c)
+            ++k;
+        if (k < positions.size() && std::size_t(positions[k]) == c)
+            continue;
+        if (kept != c)
+            m_cells[kept] = std::move(m_cells[c]);
+        ++kept;
+    }
+    for (std::size_t c = kept; c < m_size; ++c)
+        m_cells[c] = CharVec(); // frees erased cells' bytes
+    if (m_capacity)
+        std::destroy_n(m_cells + kept, m_size - kept);
+    m_size = std::uint32_t(kept);
+}
+
+// ---------------------------------------------------------------------------------------------
+// Shared cell blocks
+
+namespace {
+constexpr std::size_t kHugePage = std::size_t(2) << 20;
+}
+
+EditableDataContainer::CellBlock::CellBlock(std::size_t cells)
+    : m_count(cells)
+{
+    const std::size_t bytes = std::max<std::size_t>(cells, 1) * sizeof(CharVec);
+    void* memory = nullptr;
+#if defined(__linux__) && defined(MADV_HUGEPAGE)
+    // A load writes every page of a block right away: one fault per huge page instead of one per
+    // 4 KiB page makes a large load markedly faster.
+    if (bytes % kHugePage == 0) {
+        memory = std::aligned_alloc(kHugePage, bytes);
+        if (memory)
+            madvise(memory, bytes, MADV_HUGEPAGE);
+    }
+#endif
+    if (!memory)
+        memory = std::malloc(bytes);
+    if (!memory)
+        throw std::bad_alloc();
+    m_cells = static_cast<CharVec*>(memory);
+    std::uninitialized_value_construct_n(m_cells, m_count);
+}
+
+EditableDataContainer::CellBlock::~CellBlock()
+{
+    std::destroy_n(m_cells, m_count);
+    std::free(m_cells);
+}
+
+// ---------------------------------------------------------------------------------------------
+// Lookup
+
+int EditableDataContainer::physicalRow(int row) { return mappedRow(row); }
+int EditableDataContainer::physicalCol(int col) { return mappedCol(col); }
+
+const EditableDataContainer::PhysicalRow* EditableDataContainer::physicalRowPtr(int row) const
+{
+    const int p = mappedRow(row);
+    return p >= 0 && std::size_t(p) < m_rows.size() ? &m_rows[std::size_t(p)] : nullptr;
+}
+
+const CharVec* EditableDataContainer::cellPtr(int row, int col) const
+{
+    const PhysicalRow* physical = physicalRowPtr(row);
+    if (!physical)
+        return &kEmptyCell;
+    const int c = mappedCol(col);
+    return c >= 0 && std::size_t(c) < physical->size() ? &(*physical)[std::size_t(c)] : &kEmptyCell;
+}
+
+int EditableDataContainer::lastContentCol(const PhysicalRow* physical) const
+{
+    if (!physical || physical->size() == 0)
+        return -1;
+    for (int col = m_colCount - 1; col >= 0; --col) {
+        const int c = mappedCol(col);
+        if (c >= 0 && std::size_t(c) < physical->size() && !(*physical)[std::size_t(c)].empty())
+            return col;
+    }
+    return -1;
+}
+
+// ---------------------------------------------------------------------------------------------
+// Reading
+
+CharVec EditableDataContainer::getCell(int row, int col, bool) { return *cellPtr(row, col); }
+
+bool EditableDataContainer::hasContent(int row, int col, bool)
+{
+    if (row < 0 || col < 0 || row >= m_rowCount)
+        return false;
+    return !cellPtr(row, col)->empty();
+}
+
+int EditableDataContainer::rowCount() { return m_rowCount; }
+int EditableDataContainer::colCount() { return m_colCount; }
+
+int EditableDataContainer::rowLength(int row)
+{
+    if (m_colCount < 1)
+        return 0;
+    return lastContentCol(physicalRowPtr(row)) + 1;
+}
+
+int EditableDataContainer::countTrailingEmptyRows()
+{
+    int count = 0;
+    for (int row = m_rowCount - 1; row >= 0; --row) {
+        if (lastContentCol(physicalRowPtr(row)) >= 0)
+            break;
+        ++count;
+    }
+    return count;
+}
+
+int EditableDataContainer::countTrailingEmptyCols()
+{
+    // The first column with content seen from the right is the largest row length.
+    int widest = 0;
+    for (int row = 0; row < m_rowCount && widest < m_colCount; ++row)
+        widest = std::max(widest, lastContentCol(physicalRowPtr(row)) + 1);
+    return m_colCount - widest;
+}
+
+std::vector<int> EditableDataContainer::findEmptyRows(int start_col, int mode, const std::vector<int>* cols)
+{
+    if (isEmptyList(cols))
+        mode = 2;
+    std::vector<int> result;
+    if (mode < 0 || mode > 2)
+        return result;
+    for (int row = 0; row < m_rowCount; ++row) {
+        bool empty = true;
+        if (physicalRowPtr(row)) {
+            forEachSelected(start_col, m_colCount, mode, cols, [&](int col) {
+                if (empty && !cellPtr(row, col)->empty())
+                    empty = false;
+            });
+        }
+        if (empty)
+            result.push_back(row);
+    }
+    return result;
+}
+
+std::vector<int> EditableDataContainer::findEmptyCols(int start_row, int mode, const std::vector<int>* rows)
+{
+    if (isEmptyList(rows))
+        mode = 2;
+    std::vector<int> result;
+    if (mode < 0 || mode > 2)
+        return result;
+    for (int col = 0; col < m_colCount; ++col) {
+        bool empty = true;
+        forEachSelected(start_row, m_rowCount, mode, rows, [&](int row) {
+            if (empty && !cellPtr(row, col)->empty())
+                empty = false;
+        });
+        if (empty)
+            result.push_back(col);
+    }
+    return result;
+}
+
+void EditableDataContainer::getRowData(std::vector<CharVec>* out, int row, bool, int mode,
+                                       const std::vector<int>* cols)
+{
+    if (!out)
+        return;
+    out->clear();
+    if (isEmptyList(cols))
+        mode = 2;
+    if (mode == 2 && row >= m_rowCount)
+        return;
+    if (mode == 2)
+        out->reserve(std::size_t(std::max(m_colCount, 0)));
+    forEachSelected(0, m_colCount, mode, cols, [&](int col) { out->push_back(*cellPtr(row, col)); });
+}
+
+void EditableDataContainer::getColData(std::vector<CharVec>* out, int col, bool, int mode,
+                                       const std::vector<int>* rows)
+{
+    if (!out)
+        return;
+    out->clear();
+    if (mode == 0 && isEmptyList(rows))
+        return;
+    if (isEmptyList(rows))
+        mode = 2;
+    if (mode == 2)
+        out->reserve(std::size_t(std::max(m_rowCount, 0)));
+    forEachSelected(0, m_rowCount, mode, rows, [&](int row) { out->push_back(*cellPtr(row, col)); });
+}
+
+// ---------------------------------------------------------------------------------------------
+// Writing cells
+
+int EditableDataContainer::newPhysicalRow()
+{
+    m_rows.emplace_back();
+    return int(m_rows.size() - 1);
+}
+
+void EditableDataContainer::storeAt(int physicalRow, int physicalCol, const CharVec& value)
+{
+    if (physicalRow < 0 || physicalCol < 0)
+        return;
+    if (std::size_t(physicalRow) >= m_rows.size())
+        m_rows.resize(std::size_t(physicalRow) + 1);
+    PhysicalRow& cells = m_rows[std::size_t(physicalRow)];
+    if (std::size_t(physicalCol) < cells.size()) {
+        cells[std::size_t(physicalCol)] = value;
+    } else if (!value.empty()) {
+        cells.grow(std::size_t(physicalCol) + 1);
+        cells[std::size_t(physicalCol)] = value;
+    }
+}
+
+bool EditableDataContainer::setCell(const int& row, const int& col, const CharVec& value)
+{
+    if (row < 0 || col < 0)
+        return true; // callers never pass negative indices; nothing to store
+    if (std::size_t(row) >= m_rowMap.size()) {
+        while (m_rowMap.size() <= std::size_t(row))
+            m_rowMap.push_back(newPhysicalRow());
+        m_rowCount = std::max(m_rowCount, row + 1);
+    }
+    if (col >= m_colCount) {
+        while (m_colMap.size() <= std::size_t(col))
+            m_colMap.push_back(m_nextPhysicalCol++);
+        m_colCount = col + 1;
+    }
+    storeAt(mappedRow(row), mappedCol(col), value);
+    return true;
+}
+
+bool EditableDataContainer::setRowCount(int count)
+{
+    if (count < 0)
+        return false;
+    if (std::size_t(count) > m_rowMap.size()) {
+        m_rowMap.reserve(std::size_t(count));
+        while (m_rowMap.size() < std::size_t(count))
+            m_rowMap.push_back(newPhysicalRow());
+    } else {
+        m_rowMap.resize(std::size_t(count));
+    }
+    m_rowCount = count;
+    return true;
+}
+
+bool EditableDataContainer::setColCount(int count)
+{
+    if (count < 0)
+        return false;
+    if (std::size_t(count) > m_colMap.size()) {
+        m_colMap.reserve(std::size_t(count));
+        while (m_colMap.size() < std::size_t(count))
+            m_colMap.push_back(m_nextPhysicalCol++);
+    } else {
+        m_colMap.resize(std::size_t(count));
+    }
+    m_colCount = count;
+    return true;
+}
+
+bool EditableDataContainer::clear()
+{
+    std::vector<PhysicalRow>().swap(m_rows);
+    std::vector<std::unique_ptr<CellBlock>>().swap(m_cellBlocks);
+    std::vector<int>().swap(m_rowMap);
+    std::vector<int>().swap(m_colMap);
+    m_nextPhysicalCol = 0;
+    return true;
+}
+
+void EditableDataContainer::setRowData(int row, std::vector<CharVec> cells)
+{
+    if (cells.empty())
+        return;
+    if (cells.size() > std::size_t(m_colCount))
+        setColCount(int(cells.size()));
+    const int physical = mappedRow(row);
+    for (std::size_t k = 0; k < cells.size(); ++k)
+        storeAt(physical, mappedCol(int(k)), cells[k]);
+}
+
+void EditableDataContainer::setColData(int col, std::vector<CharVec> cells)
+{
+    if (cells.empty())
+        return;
+    if (cells.size() > std::size_t(m_rowCount))
+        setRowCount(int(cells.size()));
+    const int physical = mappedCol(col);
+    for (std::size_t k = 0; k < cells.size(); ++k)
+        storeAt(mappedRow(int(k)), physical, cells[k]);
+}
+
+// ---------------------------------------------------------------------------------------------
+// Structure
+
+bool EditableDataContainer::insertRows(int row, int count)
+{
+    if (count < 1 || row < 0)
+        return false;
+    while (m_rowMap.size() < std::size_t(row))
+        m_rowMap.push_back(newPhysicalRow());
+    std::vector<int> added(static_cast<std::size_t>(count));
+    for (int& entry : added)
+        entry = newPhysicalRow();
+    m_rowMap.insert(m_rowMap.begin() + row, added.begin(), added.end());
+    m_rowCount += count;
+    return true;
+}
+
+bool EditableDataContainer::insertCols(int col, int count)
+{
+    if (count < 1 || col < 0)
+        return false;
+    while (m_colMap.size() < std::size_t(col))
+        m_colMap.push_back(m_nextPhysicalCol++);
+    std::vector<int> added(static_cast<std::size_t>(count));
+    for (int& entry : added)
+        entry = m_nextPhysicalCol++;
+    m_colMap.insert(m_colMap.begin() + col, added.begin(), added.end());
+    m_colCount += count;
+    return true;
+}
+
+void EditableDataContainer::insertRow(int row, const std::vector<CharVec>& cells)
+{
+    if (insertRows(row, 1))
+        setRowData(row, cells);
+}
+
+void EditableDataContainer::insertCol(int col, const std::vector<CharVec>& cells)
+{
+    if (insertCols(col, 1))
+        setColData(col, cells);
+}
+
+void EditableDataContainer::insertRowsFromData(int row, const std::vector<std::vector<CharVec>>& rows)
+{
+    if (rows.empty() || row < 0)
+        return;
+    // A position past the map's end is padded with new rows, as insertRows does.
+    while (m_rowMap.size() < std::size_t(row))
+        m_rowMap.push_back(newPhysicalRow());
+    std::vector<int> added;
+    added.reserve(rows.size());
+    m_rows.reserve(m_rows.size() + rows.size());
+    for (const std::vector<CharVec>& cells : rows) {
+        m_rows.emplace_back(cells);
+        added.push_back(int(m_rows.size() - 1));
+    }
+    m_rowMap.insert(m_rowMap.begin() + row, added.begin(), added.end());
+    m_rowCount += int(rows.size());
+}
+
+void EditableDataContainer::insertColsFromData(int col, const std::vector<std::vector<CharVec>>& cols)
+{
+    if (cols.empty() || col < 0)
+        return;
+    const int first = m_nextPhysicalCol;
+    m_nextPhysicalCol += int(cols.size());
+    std::size_t longest = 0;
+    for (const std::vector<CharVec>& cells : cols)
+        longest = std::max(longest, cells.size());
+    for (std::size_t j = 0; j < longest; ++j) {
+        const int physical = mappedRow(int(j));
+        for (std::size_t k = 0; k < cols.size(); ++k)
+            if (j < cols[k].size())
+                storeAt(physical, first + int(k), cols[k][j]);
+    }
+    // A position past the map's end is padded with new columns, as insertCols does.
+    while (m_colMap.size() < std::size_t(col))
+        m_colMap.push_back(m_nextPhysicalCol++);
+    std::vector<int> added(cols.size());
+    for (std::size_t k = 0; k < cols.size(); ++k)
+        added[k] = first + int(k);
+    m_colMap.insert(m_colMap.begin() + col, added.begin(), added.end());
+    m_colCount += int(cols.size());
+}
+
+bool EditableDataContainer::removeRows(int row, int count)
+{
+    if (count < 1 || row < 0)
+        return false;
+    if (row >= m_rowCount)
+        return true;
+    const int n = std::min(count, m_rowCount - row);
+    if (std::size_t(row) < m_rowMap.size()) {
+        const std::size_t end = std::min(m_rowMap.size(), std::size_t(row) + std::size_t(n));
+        m_rowMap.erase(m_rowMap.begin() + row, m_rowMap.begin() + std::ptrdiff_t(end));
+    }
+    m_rowCount -= n;
+    return true;
+}
+
+bool EditableDataContainer::removeCols(int col, int count)
+{
+    if (count < 1 || col < 0)
+        return false;
+    if (col >= m_colCount)
+        return true;
+    const int n = std::min(count, m_colCount - col);
+    if (std::size_t(col) < m_colMap.size()) {
+        const std::size_t end = std::min(m_colMap.size(), std::size_t(col) + std::size_t(n));
+        m_colMap.erase(m_colMap.begin() + col, m_colMap.begin() + std::ptrdiff_t(end));
+    }
+    m_colCount -= n;
+    return true;
+}
+
+void EditableDataContainer::copyRow(int from, int to)
+{
+    if (to < 0)
+        return;
+    if (to >= m_rowCount)
+        setRowCount(to + 1);
+    const int source = mappedRow(from);
+    const int target = mappedRow(to);
+    if (source == target || target < 0)
+        return;
+    if (std::size_t(target) >= m_rows.size())
+        m_rows.resize(std::size_t(target) + 1);
+    if (source >= 0 && std::size_t(source) < m_rows.size())
+        m_rows[std::size_t(target)] = m_rows[std::size_t(source)];
+    else
+        m_rows[std::size_t(target)] = PhysicalRow();
+}
+
+void EditableDataContainer::copyCol(int from, int to)
+{
+    if (to < 0)
+        return;
+    if (to >= m_colCount)
+        setColCount(to + 1);
+    const int source = mappedCol(from);
+    const int target = mappedCol(to);
+    if (source == target)
+        return;
+    for (int row = 0; row < m_rowCount; ++row) {
+        const int physical = mappedRow(row);
+        if (physical < 0 || std::size_t(physical) >= m_rows.size())
+            continue;
+        const PhysicalRow& cells = m_rows[std::size_t(physical)];
+        const CharVec value = source >= 0 && std::size_t(source) < cells.size() ? cells[std::size_t(source)]
+                                                                                : CharVec();
+        storeAt(physical, target, value);
+    }
+}
+
+// ---------------------------------------------------------------------------------------------
+// Maps
+
+void EditableDataContainer::setRowMapEntry(int row, int physical_row)
+{
+    if (row < 0)
+        return;
+    while (m_rowMap.size() <= std::size_t(row))
+        m_rowMap.push_back(newPhysicalRow());
+    m_rowMap[std::size_t(row)] = physical_row;
+}
+
+void EditableDataContainer::setColMapEntry(int col, int physical_col)
+{
+    if (col < 0)
+        return;
+    while (m_colMap.size() <= std::size_t(col))
+        m_colMap.push_back(m_nextPhysicalCol++);
+    m_colMap[std::size_t(col)] = physical_col;
+}
+
+namespace {
+
+void moveEntry(std::vector<int>& map, int from, int to)
+{
+    const int n = int(map.size());
+    if (from < 0 || to < 0 || from >= n || to >= n || from == to)
+        return;
+    const int entry = map[std::size_t(from)];
+    map.erase(map.begin() + from);
+    map.insert(map.begin() + to, entry);
+}
+
+void reorder(std::vector<int>& map, const std::vector<int>& order)
+{
+    if (order.size() != map.size())
+        return;
+    std::vector<int> reordered(map.size(), -1);
+    for (std::size_t i = 0; i < order.size(); ++i) {
+        const int target = order[i];
+        if (target < 0 || std::size_t(target) >= map.size() || reordered[std::size_t(target)] != -1)
+            return; // not a permutation
+        reordered[std::size_t(target)] = map[i];
+    }
+    map.swap(reordered);
+}
+
+} // namespace
+
+void EditableDataContainer::moveRowMapEntry(int from, int to) { moveEntry(m_rowMap, from, to); }
+void EditableDataContainer::moveColMapEntry(int from, int to) { moveEntry(m_colMap, from, to); }
+void EditableDataContainer::setRowOrder(const std::vector<int>& order) { reorder(m_rowMap, order); }
+void EditableDataContainer::setColOrder(const std::vector<int>& order) { reorder(m_colMap, order); }
+
+void EditableDataContainer::resetMaps()
+{
+    m_rowMap.resize(std::size_t(m_rowCount));
+    for (int i = 0; i < m_rowCount; ++i)
+        m_rowMap[std::size_t(i)] = i;
+    m_colMap.resize(std::size_t(m_colCount));
+    for (int i = 0; i < m_colCount; ++i)
+        m_colMap[std::size_t(i)] = i;
+    m_nextPhysicalCol = m_colCount;
+}
+
+// ---------------------------------------------------------------------------------------------
+// Erasing unmapped columns
+
+bool EditableDataContainer::deleteDataCols(const std::vector<int>& physical_cols,
+                                           const std::function<bool(float)>& progress)
+{
+    if (physical_cols.empty())
+        return true;
+    std::vector<int> listed;
+    listed.reserve(physical_cols.size());
+    for (int c : physical_cols)
+        if (c >= 0)
+            listed.push_back(c);
+    std::sort(listed.begin(), listed.end());
+    listed.erase(std::unique(listed.begin(), listed.end()), listed.end());
+    if (listed.empty())
+        return true;
+    for (int entry : m_colMap)
+        if (std::binary_search(listed.begin(), listed.end(), entry))
+            return false;
+
+    const long long rowsForTotal = m_rows.size() < 2 ? 1 : (long long)m_rows.size();
+    const long long total = (long long)listed.size() * rowsForTotal;
+    int lastPercent = 0;
+    if (progress && !progress(0.0f))
+        return false;
+
+    // Each physical row is compacted once, dropping every listed column.
+    // A cancel still finishes the compaction (without further reports), so that no row is left
+    // shifted while the column map points at the old positions.
+    bool cancelled = false;
+    long long done = 0;
+    for (PhysicalRow& cells : m_rows) {
+        if (std::size_t(listed.front()) < cells.size())
+            cells.eraseSorted(listed);
+        if (!progress || cancelled)
+            continue;
+        done += 100LL * (long long)listed.size();
+        const int percent = int(std::clamp<long long>(done / total, 0, 100));
+        if (percent != lastPercent) {
+            lastPercent = percent;
+            if (!progress(float(percent) / 100.0f))
+                cancelled = true;
+        }
+    }
+    for (int& entry : m_colMap)
+        entry -= int(std::lower_bound(listed.begin(), listed.end(), entry) - listed.begin());
+    if (cancelled)
+        return false;
+    if (progress && lastPercent != 100)
+        return progress(1.0f);
+    return true;
+}
