@@ -312,9 +312,11 @@ void EditableDataContainer::Loader::setUpProgress()
     m_reportProgress = !m_store.limitedRead && size >= kProgressMinSize;
     if (!m_reportProgress)
         return;
-    // Gives the interface time to show its progress display before the first report.
+    // Gives the interface time to show its progress display before the first report; without
+    // the hand-shake pair no display waits for the reports.
     withProgressLock([&] { emit m_store.startProgressUpdateSignal(); });
-    QThread::msleep(500);
+    if (m_store.progressMutex && m_store.progressWaitCondition)
+        QThread::msleep(500);
 }
 
 // ---------------------------------------------------------------------------------------------
