@@ -16,7 +16,12 @@ bool TableFileWriter::open(const QString& targetPath, bool staged)
     m_failed = false;
     m_error.clear();
     const QFileInfo info(targetPath);
-    if (staged && info.exists() && (!info.isFile() || !info.isWritable())) {
+    // A file without any write permission bit is read-only also for a user whom the system would
+    // let replace it anyway (root).
+    const bool readOnly = !info.isWritable()
+                          || !(info.permissions() & (QFileDevice::WriteOwner | QFileDevice::WriteGroup
+                                                     | QFileDevice::WriteOther));
+    if (staged && info.exists() && (!info.isFile() || readOnly)) {
         m_failed = true;
         m_error = QStringLiteral("Target '%1' is not a writable file.").arg(targetPath);
         return false;

@@ -234,39 +234,23 @@ bool unitAt(const char* cell, std::size_t pos, const CharVec& unit)
 {
     return std::memcmp(cell + pos, unit.data(), unit.size()) == 0;
 }
-} // namespace
 
-bool cellNeedsQuoting(const char* cell, std::size_t size, const SpecialUnits& u, int parsingStandard)
+// Rule Quoting for RFC 4180 and Sparse Quotes, apart from Sparse Quotes' leading-quote test.
+bool unitForcesQuoting(const char* cell, std::size_t size, const SpecialUnits& u, int parsingStandard)
 {
-    switch (parsingStandard) {
-    case ALL_QUOTES:
-        return true;
-    case RFC_4180:
-    case SPARSE_QUOTES: {
-        const std::size_t w = std::size_t(u.width);
-        if (parsingStandard == SPARSE_QUOTES && size >= w && unitAt(cell, 0, u.quote))
+    const std::size_t w = std::size_t(u.width);
+    for (std::size_t pos = 0; pos + w <= size; pos += w) {
+        if (unitAt(cell, pos, u.saveDelimiter) || unitAt(cell, pos, u.cr) || unitAt(cell, pos, u.lf)
+            || unitAt(cell, pos, u.rs))
             return true;
-        for (std::size_t pos = 0; pos + w <= size; pos += w) {
-            if (unitAt(cell, pos, u.saveDelimiter) || unitAt(cell, pos, u.cr) || unitAt(cell, pos, u.lf)
-                || unitAt(cell, pos, u.rs))
-                return true;
-            if (parsingStandard == RFC_4180 && unitAt(cell, pos, u.quote))
-                return true;
-        }
-        return false;
+        if (parsingStandard == RFC_4180 && unitAt(cell, pos, u.quote))
+            return true;
     }
-    default:
-        return false;
-    }
+    return false;
 }
 
-void appendCellForSave(CharVec* out, const char* cell, std::size_t size, const SpecialUnits& u,
-                       int parsingStandard)
+void appendQuoted(CharVec* out, const char* cell, std::size_t size, const SpecialUnits& u)
 {
-    if (!cellNeedsQuoting(cell, size, u, parsingStandard)) {
-        out->append(cell, size);
-        return;
-    }
     const std::size_t w = std::size_t(u.width);
     out->append(u.quote);
     std::size_t from = 0;
@@ -279,6 +263,109 @@ void appendCellForSave(CharVec* out, const char* cell, std::size_t size, const S
     }
     out->append(cell + from, size - from);
     out->append(u.quote);
+}
+} // namespace
+
+bool cellNeedsQuoting(const char* cell, std::size_t size, const SpecialUnits& u, int parsingStandard)
+{
+    switch (parsingStandard) {
+    case ALL_QUOTES:
+        return true;
+    case RFC_4180:
+    case SPARSE_QUOTES:
+        if (parsingStandard == SPARSE_QUOTES && size >= std::size_t(u.width) && unitAt(cell, 0, u.quote))
+            return true;
+        return unitForcesQuoting(cell, size, u, parsingStandard);
+    default:
+        return false;
+    }
+}
+
+void appendCellForSave(CharVec* out, const char* cell, std::size_t size, const SpecialUnits& u,
+                       int parsingStandard)
+{
+    if (cellNeedsQuoting(cell, size, u, parsingStandard))
+        appendQuoted(out, cell, size, u);
+    else
+        out->append(cell, size);
+}
+
+CellQuoter::CellQuoter(const SpecialUnits& units, int parsingStandard)
+    : m_units(units)
+    , m_parsingStandard(parsingStandard)
+    , m_byteTable(units.width == 1 && (parsingStandard == RFC_4180 || parsingStandard == SPARSE_QUOTES))
+{
+    if (!m_byteTable)
+        return;
+    for (const CharVec* unit : {&m_units.saveDelimiter, &m_units.cr, &m_units.lf, &m_units.rs})
+        m_forcesQuoting[static_cast<unsigned char>((*unit)[0])] = 1;
+    if (parsingStandard == RFC_4180)
+        m_forcesQuoting[static_cast<unsigned char>(m_units.quote[0])] = 1;
+}
+
+bool CellQuoter::needsQuoting(const char* cell, std::size_t size) const
+{
+    if (!m_byteTable)
+        return cellNeedsQuoting(cell, size, m_units, m_parsingStandard);
+    if (m_parsingStandard == SPARSE_QUOTES && size > 0 && cell[0] == m_units.quote[0])
+        return true;
+    // Most cells need no quoting, so every byte is looked at without branching.
+    const auto* bytes = reinterpret_cast<const unsigned char*>(cell);
+    unsigned char hit = 0;
+    for (std::size_t pos = 0; pos < size; ++pos)
+        hit |= m_forcesQuoting[bytes[pos]];
+    return hit != 0;
+}
+
+char* CellQuoter::write(char* dst, const char* cell, std::size_t size) const
+{
+    const std::size_t w = std::size_t(m_units.width);
+    bool quote = false;
+    if (m_byteTable) {
+        // Copy and test in one pass; a cell that turns out to need quoting is written again.
+        const auto* bytes = reinterpret_cast<const unsigned char*>(cell);
+        unsigned char hit = 0;
+        for (std::size_t pos = 0; pos < size; ++pos) {
+            dst[pos] = char(bytes[pos]);
+            hit |= m_forcesQuoting[bytes[pos]];
+        }
+        quote = hit != 0 || (m_parsingStandard == SPARSE_QUOTES && size > 0 && cell[0] == m_units.quote[0]);
+        if (!quote)
+            return dst + size;
+    } else {
+        quote = cellNeedsQuoting(cell, size, m_units, m_parsingStandard);
+        if (!quote) {
+            if (size)
+                std::memcpy(dst, cell, size);
+            return dst + size;
+        }
+    }
+    char* p = dst;
+    std::memcpy(p, m_units.quote.data(), w);
+    p += w;
+    for (std::size_t pos = 0; pos + w <= size; pos += w) {
+        std::memcpy(p, cell + pos, w);
+        p += w;
+        if (unitAt(cell, pos, m_units.quote)) {
+            std::memcpy(p, m_units.quote.data(), w);
+            p += w;
+        }
+    }
+    const std::size_t rest = size % w; // a trailing part of a unit is copied as it is
+    if (rest) {
+        std::memcpy(p, cell + size - rest, rest);
+        p += rest;
+    }
+    std::memcpy(p, m_units.quote.data(), w);
+    return p + w;
+}
+
+void CellQuoter::append(CharVec* out, const char* cell, std::size_t size) const
+{
+    if (needsQuoting(cell, size))
+        appendQuoted(out, cell, size, m_units);
+    else
+        out->append(cell, size);
 }
 
 void appendRecordEnd(CharVec* out, int lineEnding, const SpecialUnits& u)

@@ -8,6 +8,7 @@
 #include <QString>
 #include <QWaitCondition>
 
+#include <array>
 #include <atomic>
 #include <climits>
 #include <memory>
@@ -181,6 +182,26 @@ bool cellNeedsQuoting(const char* cell, std::size_t size, const SpecialUnits& un
 // Appends the cell, quoted (quotes doubled) when the rule asks for it.
 void appendCellForSave(CharVec* out, const char* cell, std::size_t size, const SpecialUnits& units,
                        int parsingStandard);
+// The same rule prepared once for many cells, as a save needs it: in single-byte files the bytes
+// that force quoting are found through a table instead of unit compares.
+class CellQuoter
+{
+public:
+    CellQuoter(const SpecialUnits& units, int parsingStandard);
+    bool needsQuoting(const char* cell, std::size_t size) const;
+    // appendCellForSave with the prepared rule.
+    void append(CharVec* out, const char* cell, std::size_t size) const;
+    // The same into raw memory with room for maxWritten(size) bytes; returns the end of what was
+    // written.
+    char* write(char* dst, const char* cell, std::size_t size) const;
+    std::size_t maxWritten(std::size_t size) const { return 2 * size + 2 * std::size_t(m_units.width); }
+
+private:
+    SpecialUnits m_units;
+    int m_parsingStandard;
+    bool m_byteTable;
+    std::array<unsigned char, 256> m_forcesQuoting{};
+};
 // Appends the record end of a line ending: CR LF for 0, RS for 4 (single-byte only), else LF.
 void appendRecordEnd(CharVec* out, int lineEnding, const SpecialUnits& units);
 // Reading: removes the opening and closing quote units and reduces doubled quote units.

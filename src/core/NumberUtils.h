@@ -1,0 +1,68 @@
+#pragma once
+
+#include <QMetaType>
+#include <QString>
+#include <QStringList>
+#include <QStringView>
+
+#include <vector>
+
+// The number format setting: which characters separate decimals and digit groups.
+enum NumberFormatType : int {
+    DOT_DECIMAL = 0,   // '.' decimal, ',' groups
+    COMMA_DECIMAL = 1, // ',' decimal, '.' groups
+};
+Q_DECLARE_METATYPE(NumberFormatType)
+
+// Reads a number from NUL-terminated UTF-8 bytes without allocating. Accepts an optional
+// leading '-', digits with group separators between groups of exactly three, one decimal
+// separator and an exponent ("e" or "E", optional '-', digits). With allowCurrency a
+// leading "$", "£", "¥" or "€" and a trailing "€" (optionally after one space) are allowed.
+// A text without any mantissa digit is not a number. Returns NaN for anything else.
+// The value is accumulated digit by digit, so the last bit may differ from a correctly
+// rounded conversion; callers only need a consistent order and approximate values.
+double fastStringToDouble(const char* utf8Text, bool allowCurrency = false, char decimalSeparator = '.',
+                          char groupSeparator = ',');
+// The same reading on UTF-16 text (the currency signs are single code units there).
+double fastStringToDouble(QStringView text, bool allowCurrency = false, char decimalSeparator = '.',
+                          char groupSeparator = ',');
+
+// Number texts in the conventions of English (United States), or German (Germany) when the
+// separators are ',' and '.'.
+QString formatNumber(double value, bool useGroupSeparators, char decimalSeparator, char groupSeparator);
+void formatNumber(QString& out, const double& value, bool useGroupSeparators, char decimalSeparator,
+                  char groupSeparator);
+QString formatInteger(int value, bool useGroupSeparators, char decimalSeparator, char groupSeparator);
+
+// The text in the other number format; empty when there is nothing to convert.
+QString convertDecimalSeparator(QString text, int sourceFormat);
+// Form with the (unused) target format.
+QString convertDecimalSeparator(QString text, int sourceFormat, int targetFormat);
+
+// Rewrites the number in the text with the given count of decimals, in the separators of
+// the system locale. Texts that do not read as a number are returned unchanged.
+QString setDecimalPlaces(QString text, int decimals);
+QString numberRegexPattern(QString text, int decimals);
+
+QString removeLeadingZeros(QString text);
+QString padLeadingZeros(QString text, int width);
+// Adds delta to the first integer in the text. A digit run outside the 32-bit range is
+// left as it is.
+QString incrementNumberInText(QString text, int delta);
+
+NumberFormatType decimalFromString(QString text, NumberFormatType defaultValue);
+QString decimalToText(NumberFormatType format);
+
+// Linear interpolation between the neighbours of position (n - 1) * percent / 100 of an
+// ascending vector.
+double percentile(const std::vector<double>& sortedValues, int percent);
+double sumDoubles(const std::vector<double>& values);
+// Population variance around the given mean.
+double variance(const std::vector<double>& values, double mean);
+
+// The items of a fill series: "start step" (integers or decimals) gives an arithmetic
+// series of count items; anything else is a list of items separated by spaces, where a
+// double-quoted part is one item and \" stands for a literal double quote.
+QStringList generateSeries(QString pattern, int count);
+// "| a | b | c |" preview of the first count items, padded with empty items.
+QString generateSeriesText(QString pattern, int count);

@@ -1,0 +1,582 @@
+#include "data/EditableDataContainer.h"
+
+#include <algorithm>
+#include <iterator>
+
+namespace {
+
+// Walks 0..end-1 in the order of a selection mode: 0 the listed indices in list order, 1 every
+// index from start except the listed ones (sorted ascending), 2 every index from start.
+template <typename F>
+void forEachSelected(int start, int end, int mode, const std::vector<int>* list, F&& f)
+{
+    if (mode == 0) {
+        if (list)
+            for (int i : *list)
+                f(i);
+    } else if (mode == 1) {
+        std::size_t k = 0;
+        for (int i = std::max(start, 0); i < end; ++i) {
+            if (list) {
+                while (k < list->size() && (*list)[k] < i)
+                    ++k;
+                if (k < list->size() && (*list)[k] == i)
+                    continue;
+            }
+            f(i);
+        }
+    } else if (mode == 2) {
+        for (int i = std::max(start, 0); i < end; ++i)
+            f(i);
+    }
+}
+
+bool isEmptyList(const std::vector<int>* list) { return !list || list->empty(); }
+
+const CharVec kEmptyCell;
+
+} // namespace
+
+EditableDataContainer::EditableDataContainer(QObject* parent)
+    : AbstractDataContainer(parent)
+{
+}
+
+EditableDataContainer::~EditableDataContainer() = default;
+
+// ---------------------------------------------------------------------------------------------
+// Lookup
+
+int EditableDataContainer::physicalRow(int row) { return mappedRow(row); }
+int EditableDataContainer::physicalCol(int col) { return mappedCol(col); }
+
+const std::vector<CharVec>* EditableDataContainer::physicalRowPtr(int row) const
+{
+    const int p = mappedRow(row);
+    return p >= 0 && std::size_t(p) < m_rows.size() ? &m_rows[std::size_t(p)] : nullptr;
+}
+
+const CharVec* EditableDataContainer::cellPtr(int row, int col) const
+{
+    const std::vector<CharVec>* physical = physicalRowPtr(row);
+    if (!physical)
+        return &kEmptyCell;
+    const int c = mappedCol(col);
+    return c >= 0 && std::size_t(c) < physical->size() ? &(*physical)[std::size_t(c)] : &kEmptyCell;
+}
+
+int EditableDataContainer::lastContentCol(const std::vector<CharVec>* physical) const
+{
+    if (!physical || physical->empty())
+        return -1;
+    for (int col = m_colCount - 1; col >= 0; --col) {
+        const int c = mappedCol(col);
+        if (c >= 0 && std::size_t(c) < physical->size() && !(*physical)[std::size_t(c)].empty())
+            return col;
+    }
+    return -1;
+}
+
+// ---------------------------------------------------------------------------------------------
+// Reading
+
+CharVec EditableDataContainer::getCell(int row, int col, bool) { return *cellPtr(row, col); }
+
+bool EditableDataContainer::hasContent(int row, int col, bool)
+{
+    if (row < 0 || col < 0 || row >= m_rowCount)
+        return false;
+    return !cellPtr(row, col)->empty();
+}
+
+int EditableDataContainer::rowCount() { return m_rowCount; }
+int EditableDataContainer::colCount() { return m_colCount; }
+
+int EditableDataContainer::rowLength(int row)
+{
+    if (m_colCount < 1)
+        return 0;
+    return lastContentCol(physicalRowPtr(row)) + 1;
+}
+
+int EditableDataContainer::countTrailingEmptyRows()
+{
+    int count = 0;
+    for (int row = m_rowCount - 1; row >= 0; --row) {
+        if (lastContentCol(physicalRowPtr(row)) >= 0)
+            break;
+        ++count;
+    }
+    return count;
+}
+
+int EditableDataContainer::countTrailingEmptyCols()
+{
+    // The first column with content seen from the right is the largest row length.
+    int widest = 0;
+    for (int row = 0; row < m_rowCount && widest < m_colCount; ++row)
+        widest = std::max(widest, lastContentCol(physicalRowPtr(row)) + 1);
+    return m_colCount - widest;
+}
+
+std::vector<int> EditableDataContainer::findEmptyRows(int start_col, int mode, const std::vector<int>* cols)
+{
+    if (isEmptyList(cols))
+        mode = 2;
+    std::vector<int> result;
+    if (mode < 0 || mode > 2)
+        return result;
+    for (int row = 0; row < m_rowCount; ++row) {
+        bool empty = true;
+        if (physicalRowPtr(row)) {
+            forEachSelected(start_col, m_colCount, mode, cols, [&](int col) {
+                if (empty && !cellPtr(row, col)->empty())
+                    empty = false;
+            });
+        }
+        if (empty)
+            result.push_back(row);
+    }
+    return result;
+}
+
+std::vector<int> EditableDataContainer::findEmptyCols(int start_row, int mode, const std::vector<int>* rows)
+{
+    if (isEmptyList(rows))
+        mode = 2;
+    std::vector<int> result;
+    if (mode < 0 || mode > 2)
+        return result;
+    for (int col = 0; col < m_colCount; ++col) {
+        bool empty = true;
+        forEachSelected(start_row, m_rowCount, mode, rows, [&](int row) {
+            if (empty && !cellPtr(row, col)->empty())
+                empty = false;
+        });
+        if (empty)
+            result.push_back(col);
+    }
+    return result;
+}
+
+void EditableDataContainer::getRowData(std::vector<CharVec>* out, int row, bool, int mode,
+                                       const std::vector<int>* cols)
+{
+    if (!out)
+        return;
+    out->clear();
+    if (isEmptyList(cols))
+        mode = 2;
+    if (mode == 2 && row >= m_rowCount)
+        return;
+    if (mode == 2)
+        out->reserve(std::size_t(std::max(m_colCount, 0)));
+    forEachSelected(0, m_colCount, mode, cols, [&](int col) { out->push_back(*cellPtr(row, col)); });
+}
+
+void EditableDataContainer::getColData(std::vector<CharVec>* out, int col, bool, int mode,
+                                       const std::vector<int>* rows)
+{
+    if (!out)
+        return;
+    out->clear();
+    if (mode == 0 && isEmptyList(rows))
+        return;
+    if (isEmptyList(rows))
+        mode = 2;
+    if (mode == 2)
+        out->reserve(std::size_t(std::max(m_rowCount, 0)));
+    forEachSelected(0, m_rowCount, mode, rows, [&](int row) { out->push_back(*cellPtr(row, col)); });
+}
+
+// ---------------------------------------------------------------------------------------------
+// Writing cells
+
+int EditableDataContainer::newPhysicalRow()
+{
+    m_rows.emplace_back();
+    return int(m_rows.size() - 1);
+}
+
+void EditableDataContainer::storeAt(int physicalRow, int physicalCol, const CharVec& value)
+{
+    if (physicalRow < 0 || physicalCol < 0)
+        return;
+    if (std::size_t(physicalRow) >= m_rows.size())
+        m_rows.resize(std::size_t(physicalRow) + 1);
+    std::vector<CharVec>& cells = m_rows[std::size_t(physicalRow)];
+    if (std::size_t(physicalCol) < cells.size()) {
+        cells[std::size_t(physicalCol)] = value;
+    } else if (!value.empty()) {
+        cells.resize(std::size_t(physicalCol) + 1);
+        cells[std::size_t(physicalCol)] = value;
+    }
+}
+
+bool EditableDataContainer::setCell(const int& row, const int& col, const CharVec& value)
+{
+    if (row < 0 || col < 0)
+        return true; // callers never pass negative indices; nothing to store
+    if (std::size_t(row) >= m_rowMap.size()) {
+        while (m_rowMap.size() <= std::size_t(row))
+            m_rowMap.push_back(newPhysicalRow());
+        m_rowCount = std::max(m_rowCount, row + 1);
+    }
+    if (col >= m_colCount) {
+        while (m_colMap.size() <= std::size_t(col))
+            m_colMap.push_back(m_nextPhysicalCol++);
+        m_colCount = col + 1;
+    }
+    storeAt(mappedRow(row), mappedCol(col), value);
+    return true;
+}
+
+bool EditableDataContainer::setRowCount(int count)
+{
+    if (count < 0)
+        return false;
+    if (std::size_t(count) > m_rowMap.size()) {
+        m_rowMap.reserve(std::size_t(count));
+        while (m_rowMap.size() < std::size_t(count))
+            m_rowMap.push_back(newPhysicalRow());
+    } else {
+        m_rowMap.resize(std::size_t(count));
+    }
+    m_rowCount = count;
+    return true;
+}
+
+bool EditableDataContainer::setColCount(int count)
+{
+    if (count < 0)
+        return false;
+    if (std::size_t(count) > m_colMap.size()) {
+        m_colMap.reserve(std::size_t(count));
+        while (m_colMap.size() < std::size_t(count))
+            m_colMap.push_back(m_nextPhysicalCol++);
+    } else {
+        m_colMap.resize(std::size_t(count));
+    }
+    m_colCount = count;
+    return true;
+}
+
+bool EditableDataContainer::clear()
+{
+    std::vector<std::vector<CharVec>>().swap(m_rows);
+    std::vector<int>().swap(m_rowMap);
+    std::vector<int>().swap(m_colMap);
+    m_nextPhysicalCol = 0;
+    return true;
+}
+
+void EditableDataContainer::setRowData(int row, std::vector<CharVec> cells)
+{
+    if (cells.empty())
+        return;
+    if (cells.size() > std::size_t(m_colCount))
+        setColCount(int(cells.size()));
+    const int physical = mappedRow(row);
+    for (std::size_t k = 0; k < cells.size(); ++k)
+        storeAt(physical, mappedCol(int(k)), cells[k]);
+}
+
+void EditableDataContainer::setColData(int col, std::vector<CharVec> cells)
+{
+    if (cells.empty())
+        return;
+    if (cells.size() > std::size_t(m_rowCount))
+        setRowCount(int(cells.size()));
+    const int physical = mappedCol(col);
+    for (std::size_t k = 0; k < cells.size(); ++k)
+        storeAt(mappedRow(int(k)), physical, cells[k]);
+}
+
+// ---------------------------------------------------------------------------------------------
+// Structure
+
+bool EditableDataContainer::insertRows(int row, int count)
+{
+    if (count < 1 || row < 0)
+        return false;
+    while (m_rowMap.size() < std::size_t(row))
+        m_rowMap.push_back(newPhysicalRow());
+    std::vector<int> added(static_cast<std::size_t>(count));
+    for (int& entry : added)
+        entry = newPhysicalRow();
+    m_rowMap.insert(m_rowMap.begin() + row, added.begin(), added.end());
+    m_rowCount += count;
+    return true;
+}
+
+bool EditableDataContainer::insertCols(int col, int count)
+{
+    if (count < 1 || col < 0)
+        return false;
+    while (m_colMap.size() < std::size_t(col))
+        m_colMap.push_back(m_nextPhysicalCol++);
+    std::vector<int> added(static_cast<std::size_t>(count));
+    for (int& entry : added)
+        entry = m_nextPhysicalCol++;
+    m_colMap.insert(m_colMap.begin() + col, added.begin(), added.end());
+    m_colCount += count;
+    return true;
+}
+
+void EditableDataContainer::insertRow(int row, const std::vector<CharVec>& cells)
+{
+    if (insertRows(row, 1))
+        setRowData(row, cells);
+}
+
+void EditableDataContainer::insertCol(int col, const std::vector<CharVec>& cells)
+{
+    if (insertCols(col, 1))
+        setColData(col, cells);
+}
+
+void EditableDataContainer::insertRowsFromData(int row, const std::vector<std::vector<CharVec>>& rows)
+{
+    if (rows.empty() || row < 0)
+        return;
+    // A position past the map's end is padded with new rows, as insertRows does.
+    while (m_rowMap.size() < std::size_t(row))
+        m_rowMap.push_back(newPhysicalRow());
+    std::vector<int> added;
+    added.reserve(rows.size());
+    m_rows.reserve(m_rows.size() + rows.size());
+    for (const std::vector<CharVec>& cells : rows) {
+        m_rows.push_back(cells);
+        added.push_back(int(m_rows.size() - 1));
+    }
+    m_rowMap.insert(m_rowMap.begin() + row, added.begin(), added.end());
+    m_rowCount += int(rows.size());
+}
+
+void EditableDataContainer::insertColsFromData(int col, const std::vector<std::vector<CharVec>>& cols)
+{
+    if (cols.empty() || col < 0)
+        return;
+    const int first = m_nextPhysicalCol;
+    m_nextPhysicalCol += int(cols.size());
+    std::size_t longest = 0;
+    for (const std::vector<CharVec>& cells : cols)
+        longest = std::max(longest, cells.size());
+    for (std::size_t j = 0; j < longest; ++j) {
+        const int physical = mappedRow(int(j));
+        for (std::size_t k = 0; k < cols.size(); ++k)
+            if (j < cols[k].size())
+                storeAt(physical, first + int(k), cols[k][j]);
+    }
+    // A position past the map's end is padded with new columns, as insertCols does.
+    while (m_colMap.size() < std::size_t(col))
+        m_colMap.push_back(m_nextPhysicalCol++);
+    std::vector<int> added(cols.size());
+    for (std::size_t k = 0; k < cols.size(); ++k)
+        added[k] = first + int(k);
+    m_colMap.insert(m_colMap.begin() + col, added.begin(), added.end());
+    m_colCount += int(cols.size());
+}
+
+bool EditableDataContainer::removeRows(int row, int count)
+{
+    if (count < 1 || row < 0)
+        return false;
+    if (row >= m_rowCount)
+        return true;
+    const int n = std::min(count, m_rowCount - row);
+    if (std::size_t(row) < m_rowMap.size()) {
+        const std::size_t end = std::min(m_rowMap.size(), std::size_t(row) + std::size_t(n));
+        m_rowMap.erase(m_rowMap.begin() + row, m_rowMap.begin() + std::ptrdiff_t(end));
+    }
+    m_rowCount -= n;
+    return true;
+}
+
+bool EditableDataContainer::removeCols(int col, int count)
+{
+    if (count < 1 || col < 0)
+        return false;
+    if (col >= m_colCount)
+        return true;
+    const int n = std::min(count, m_colCount - col);
+    if (std::size_t(col) < m_colMap.size()) {
+        const std::size_t end = std::min(m_colMap.size(), std::size_t(col) + std::size_t(n));
+        m_colMap.erase(m_colMap.begin() + col, m_colMap.begin() + std::ptrdiff_t(end));
+    }
+    m_colCount -= n;
+    return true;
+}
+
+void EditableDataContainer::copyRow(int from, int to)
+{
+    if (to < 0)
+        return;
+    if (to >= m_rowCount)
+        setRowCount(to + 1);
+    const int source = mappedRow(from);
+    const int target = mappedRow(to);
+    if (source == target || target < 0)
+        return;
+    if (std::size_t(target) >= m_rows.size())
+        m_rows.resize(std::size_t(target) + 1);
+    if (source >= 0 && std::size_t(source) < m_rows.size())
+        m_rows[std::size_t(target)] = m_rows[std::size_t(source)];
+    else
+        std::vector<CharVec>().swap(m_rows[std::size_t(target)]);
+}
+
+void EditableDataContainer::copyCol(int from, int to)
+{
+    if (to < 0)
+        return;
+    if (to >= m_colCount)
+        setColCount(to + 1);
+    const int source = mappedCol(from);
+    const int target = mappedCol(to);
+    if (source == target)
+        return;
+    for (int row = 0; row < m_rowCount; ++row) {
+        const int physical = mappedRow(row);
+        if (physical < 0 || std::size_t(physical) >= m_rows.size())
+            continue;
+        const std::vector<CharVec>& cells = m_rows[std::size_t(physical)];
+        const CharVec value = source >= 0 && std::size_t(source) < cells.size() ? cells[std::size_t(source)]
+                                                                                : CharVec();
+        storeAt(physical, target, value);
+    }
+}
+
+// ---------------------------------------------------------------------------------------------
+// Maps
+
+void EditableDataContainer::setRowMapEntry(int row, int physical_row)
+{
+    if (row < 0)
+        return;
+    while (m_rowMap.size() <= std::size_t(row))
+        m_rowMap.push_back(newPhysicalRow());
+    m_rowMap[std::size_t(row)] = physical_row;
+}
+
+void EditableDataContainer::setColMapEntry(int col, int physical_col)
+{
+    if (col < 0)
+        return;
+    while (m_colMap.size() <= std::size_t(col))
+        m_colMap.push_back(m_nextPhysicalCol++);
+    m_colMap[std::size_t(col)] = physical_col;
+}
+
+namespace {
+
+void moveEntry(std::vector<int>& map, int from, int to)
+{
+    const int n = int(map.size());
+    if (from < 0 || to < 0 || from >= n || to >= n || from == to)
+        return;
+    const int entry = map[std::size_t(from)];
+    map.erase(map.begin() + from);
+    map.insert(map.begin() + to, entry);
+}
+
+void reorder(std::vector<int>& map, const std::vector<int>& order)
+{
+    if (order.size() != map.size())
+        return;
+    std::vector<int> reordered(map.size(), -1);
+    for (std::size_t i = 0; i < order.size(); ++i) {
+        const int target = order[i];
+        if (target < 0 || std::size_t(target) >= map.size() || reordered[std::size_t(target)] != -1)
+            return; // not a permutation
+        reordered[std::size_t(target)] = map[i];
+    }
+    map.swap(reordered);
+}
+
+} // namespace
+
+void EditableDataContainer::moveRowMapEntry(int from, int to) { moveEntry(m_rowMap, from, to); }
+void EditableDataContainer::moveColMapEntry(int from, int to) { moveEntry(m_colMap, from, to); }
+void EditableDataContainer::setRowOrder(const std::vector<int>& order) { reorder(m_rowMap, order); }
+void EditableDataContainer::setColOrder(const std::vector<int>& order) { reorder(m_colMap, order); }
+
+void EditableDataContainer::resetMaps()
+{
+    m_rowMap.resize(std::size_t(m_rowCount));
+    for (int i = 0; i < m_rowCount; ++i)
+        m_rowMap[std::size_t(i)] = i;
+    m_colMap.resize(std::size_t(m_colCount));
+    for (int i = 0; i < m_colCount; ++i)
+        m_colMap[std::size_t(i)] = i;
+    m_nextPhysicalCol = m_colCount;
+}
+
+// ---------------------------------------------------------------------------------------------
+// Erasing unmapped columns
+
+bool EditableDataContainer::deleteDataCols(const std::vector<int>& physical_cols,
+                                           const std::function<bool(float)>& progress)
+{
+    if (physical_cols.empty())
+        return true;
+    std::vector<int> listed;
+    listed.reserve(physical_cols.size());
+    for (int c : physical_cols)
+        if (c >= 0)
+            listed.push_back(c);
+    std::sort(listed.begin(), listed.end());
+    listed.erase(std::unique(listed.begin(), listed.end()), listed.end());
+    if (listed.empty())
+        return true;
+    for (int entry : m_colMap)
+        if (std::binary_search(listed.begin(), listed.end(), entry))
+            return false;
+
+    const long long rowsForTotal = m_rows.size() < 2 ? 1 : (long long)m_rows.size();
+    const long long total = (long long)listed.size() * rowsForTotal;
+    int lastPercent = 0;
+    if (progress && !progress(0.0f))
+        return false;
+
+    // Each physical row is compacted once, dropping every listed column, and gets an exact size.
+    // A cancel still finishes the compaction (without further reports), so that no row is left
+    // shifted while the column map points at the old positions.
+    bool cancelled = false;
+    long long done = 0;
+    for (std::vector<CharVec>& cells : m_rows) {
+        if (std::size_t(listed.front()) < cells.size()) {
+            const std::size_t erased = std::size_t(
+                std::lower_bound(listed.begin(), listed.end(), (long long)cells.size(),
+                                 [](int a, long long b) { return (long long)a < b; })
+                - listed.begin());
+            std::vector<CharVec> kept;
+            kept.reserve(cells.size() - erased);
+            std::size_t k = 0;
+            for (std::size_t c = 0; c < cells.size(); ++c) {
+                if (k < erased && std::size_t(listed[k]) == c) {
+                    ++k;
+                    continue;
+                }
+                kept.push_back(std::move(cells[c]));
+            }
+            cells.swap(kept);
+        }
+        if (!progress || cancelled)
+            continue;
+        done += 100LL * (long long)listed.size();
+        const int percent = int(std::clamp<long long>(done / total, 0, 100));
+        if (percent != lastPercent) {
+            lastPercent = percent;
+            if (!progress(float(percent) / 100.0f))
+                cancelled = true;
+        }
+    }
+    for (int& entry : m_colMap)
+        entry -= int(std::lower_bound(listed.begin(), listed.end(), entry) - listed.begin());
+    if (cancelled)
+        return false;
+    if (progress && lastPercent != 100)
+        return progress(1.0f);
+    return true;
+}

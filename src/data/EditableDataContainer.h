@@ -1,0 +1,158 @@
+#pragma once
+
+#include "data/AbstractDataContainer.h"
+
+#include <functional>
+#include <memory>
+#include <vector>
+
+// The whole table in memory. Cells live in physical rows (each a vector of cells indexed by
+// physical column); logical rows and columns reach them through two maps, so inserting,
+// removing, moving and reordering rows or columns only rewrites a vector of ints.
+//
+// A physical row holds cells only up to its last stored non-empty cell; a cell past a row's end,
+// or in a physical row that does not exist, reads as empty. Removed rows and columns keep their
+// cells until deleteDataCols or destruction, and a physical index is never handed out twice.
+class EditableDataContainer : public AbstractDataContainer
+{
+    Q_OBJECT
+
+public:
+    explicit EditableDataContainer(QObject* parent = nullptr);
+    ~EditableDataContainer() override;
+
+    // Reading
+    CharVec getCell(int row, int col, bool ignore_order) override;
+    bool hasContent(int row, int col, bool ignore_order) override;
+    int rowCount() override;
+    int colCount() override;
+    int rowLength(int row) override;
+    std::vector<int> findEmptyRows(int start_col, int mode, const std::vector<int>* cols) override;
+    std::vector<int> findEmptyCols(int start_row, int mode, const std::vector<int>* rows) override;
+    int countTrailingEmptyRows() override;
+    int countTrailingEmptyCols() override;
+    void getRowData(std::vector<CharVec>* out, int row, bool ignore_order, int mode,
+                    const std::vector<int>* cols) override;
+    void getColData(std::vector<CharVec>* out, int col, bool ignore_order, int mode,
+                    const std::vector<int>* rows) override;
+
+    // Writing cells, rows and columns
+    bool setCell(const int& row, const int& col, const CharVec& value) override;
+    bool setRowCount(int count) override;
+    bool setColCount(int count) override;
+    bool clear() override;
+    void setRowData(int row, std::vector<CharVec> cells) override;
+    void setColData(int col, std::vector<CharVec> cells) override;
+    void insertRow(int row, const std::vector<CharVec>& cells) override;
+    void insertCol(int col, const std::vector<CharVec>& cells) override;
+    void insertRowsFromData(int row, const std::vector<std::vector<CharVec>>& rows) override;
+    void insertColsFromData(int col, const std::vector<std::vector<CharVec>>& cols) override;
+    bool insertRows(int row, int count) override;
+    bool insertCols(int col, int count) override;
+    bool removeRows(int row, int count) override;
+    bool removeCols(int col, int count) override;
+    void copyRow(int from, int to) override;
+    void copyCol(int from, int to) override;
+
+    // Maps
+    int physicalRow(int row) override;
+    int physicalCol(int col) override;
+    void setRowMapEntry(int row, int physical_row) override;
+    void setColMapEntry(int col, int physical_col) override;
+    void moveRowMapEntry(int from, int to) override;
+    void moveColMapEntry(int from, int to) override;
+    void setRowOrder(const std::vector<int>& order) override;
+    void setColOrder(const std::vector<int>& order) override;
+
+    // Saving (EditableDataContainerWriter.cpp)
+    bool save(bool via_backup, bool transposed, const std::vector<int>* skip_rows,
+              const std::vector<int>* skip_cols) override;
+    void rowToBytes(CharVec* out, int row, int mode, const std::vector<int>* cols) override;
+    void rowToBytesWide(CharVec* out, int row, int mode, const std::vector<int>* cols) override;
+    void colToBytes(CharVec* out, int col, int mode, const std::vector<int>* rows) override;
+    void colToBytesWide(CharVec* out, int col, int mode, const std::vector<int>* rows) override;
+
+    // Frees the cells of physical columns that no column-map entry uses any more. progress gets
+    // a fraction in 0..1 and returns false to cancel. False when a listed column is still mapped
+    // (nothing changes) or when cancelled (the listed columns are erased anyway, so the store
+    // stays consistent).
+    bool deleteDataCols(const std::vector<int>& physical_cols,
+                        const std::function<bool(float)>& progress = {});
+    // Identity maps over the current counts.
+    void resetMaps();
+
+    // Size of the file when the last load opened it.
+    qint64 fileSize() const { return m_fileSize; }
+    // Number of physical rows, used or not.
+    int physicalRowCount() const { return int(m_rows.size()); }
+
+public slots:
+    // Loading (EditableDataContainerLoader.cpp)
+    bool loadCSV() override;
+    virtual bool loadCSVNoDelimiter();
+    virtual bool loadCSVWide();
+    virtual bool loadCSVWideNoDelimiter();
+
+protected:
+    // Bytes read from the device per read call while loading. The file is still consumed in the
+    // chunks the format prescribes; a smaller window only bounds the memory the load needs
+    // beside the table itself. Rounded down to whole code units.
+    virtual qint64 readWindowSize() const;
+
+private:
+    class Loader;
+    friend class Loader;
+
+    bool runLoad(bool wide, bool withDelimiter);
+    void dropAllRows();
+    void appendLoadedRow(std::vector<CharVec>& fields, int fieldCount);
+
+    const std::vector<CharVec>* physicalRowPtr(int row) const;
+    const CharVec* cellPtr(int row, int col) const;
+    // The lookup rule: the map's entry inside the map, the index itself outside it.
+    int mappedRow(int row) const
+    {
+        return row >= 0 && std::size_t(row) < m_rowMap.size() ? m_rowMap[std::size_t(row)] : row;
+    }
+    int mappedCol(int col) const
+    {
+        return col >= 0 && std::size_t(col) < m_colMap.size() ? m_colMap[std::size_t(col)] : col;
+    }
+    // Puts value at physical (row, col) the way setCell does: overwrite inside the row, otherwise
+    // lengthen it for a non-empty value only.
+    void storeAt(int physicalRow, int physicalCol, const CharVec& value);
+    int newPhysicalRow();
+    int lastContentCol(const std::vector<CharVec>* physical) const;
+
+    void appendRecord(CharVec* out, int index, bool isRow, int mode, const std::vector<int>* list);
+    bool refusesSaveTo(const QString& path) const;
+    struct SaveRule {
+        SaveRule(const SpecialUnits& u, int parsingStandard)
+            : units(u)
+            , quoter(u, parsingStandard)
+        {
+        }
+        SpecialUnits units;
+        CellQuoter quoter;
+    };
+    // The special units and the quoting rule of the current parameters, rebuilt when they change.
+    const SaveRule& saveRule();
+
+    std::vector<std::vector<CharVec>> m_rows;
+    qint64 m_fileSize = 0;
+    int m_rowCount = 0;
+    int m_colCount = 0;
+    std::vector<int> m_rowMap;
+    std::vector<int> m_colMap;
+    int m_nextPhysicalCol = 0;
+
+    // The file a failed or cancelled load read; saving over it would replace the whole file
+    // with whatever part of the table was read.
+    QString m_unloadedPath;
+    void growRecordBuffer(std::size_t needed, std::size_t used);
+    std::unique_ptr<SaveRule> m_saveRule;
+    // One record is assembled here before it is appended to the caller's bytes.
+    std::unique_ptr<char[]> m_record;
+    std::size_t m_recordCapacity = 0;
+    long long m_saveRuleKey = -1;
+};

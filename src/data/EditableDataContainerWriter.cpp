@@ -1,0 +1,205 @@
+// Writing the in-memory store as a delimited text file.
+#include "data/EditableDataContainer.h"
+
+#include "core/TableFileWriter.h"
+
+#include <QFileInfo>
+
+#include <algorithm>
+#include <cstring>
+
+namespace {
+
+// Records are gathered into blocks of about this size before they are handed to the file.
+constexpr std::size_t kWriteBlock = 1 << 20;
+
+const CharVec kNoCell;
+
+} // namespace
+
+const EditableDataContainer::SaveRule& EditableDataContainer::saveRule()
+{
+    const long long key = ((long long)encoding << 32) | ((long long)(parsingStandard & 0xFFFF) << 16)
+                          | ((long long)static_cast<unsigned char>(delimiter) << 8)
+                          | (long long)static_cast<unsigned char>(saveDelimiter);
+    if (!m_saveRule || key != m_saveRuleKey) {
+        m_saveRule = std::make_unique<SaveRule>(makeSpecialUnits(encoding, delimiter, saveDelimiter), parsingStandard);
+        m_saveRuleKey = key;
+    }
+    return *m_saveRule;
+}
+
+void EditableDataContainer::growRecordBuffer(std::size_t needed, std::size_t used)
+{
+    const std::size_t capacity = std::max({needed, 2 * m_recordCapacity, std::size_t(4096)});
+    std::unique_ptr<char[]> bigger(new char[capacity]);
+    if (used)
+        std::memcpy(bigger.get(), m_record.get(), used);
+    m_record = std::move(bigger);
+    m_recordCapacity = capacity;
+}
+
+void EditableDataContainer::appendRecord(CharVec* out, int index, bool isRow, int mode,
+                                         const std::vector<int>* list)
+{
+    if (!out)
+        return;
+    const SaveRule& rule = saveRule();
+    const SpecialUnits& units = rule.units;
+    const bool delimited = saveDelimiter != 0;
+    const std::size_t delimiterSize = units.saveDelimiter.size();
+    std::size_t length = 0;
+    auto put = [&](const CharVec& cell) {
+        const std::size_t most = delimited ? rule.quoter.maxWritten(cell.size()) + delimiterSize : cell.size();
+        if (length + most > m_recordCapacity)
+            growRecordBuffer(length + most, length);
+        char* at = m_record.get() + length;
+        if (!delimited) {
+            if (!cell.empty())
+                std::memcpy(at, cell.data(), cell.size());
+            length += cell.size();
+            return;
+        }
+        char* end = rule.quoter.write(at, cell.data(), cell.size());
+        for (std::size_t k = 0; k < delimiterSize; ++k)
+            *end++ = units.saveDelimiter[k];
+        length = std::size_t(end - m_record.get());
+    };
+
+    if (isRow) {
+        const std::vector<CharVec>* physical = physicalRowPtr(index);
+        auto cellAt = [&](int col) -> const CharVec& {
+            if (!physical)
+                return kNoCell;
+            const int c = mappedCol(col);
+            return c >= 0 && std::size_t(c) < physical->size() ? (*physical)[std::size_t(c)] : kNoCell;
+        };
+        // Without trailing delimiters a row ends at its last cell with content.
+        const int end = saveWithTrailingDelimiters ? m_colCount : lastContentCol(physical) + 1;
+        if (mode == 0) {
+            if (list)
+                for (int col : *list)
+                    put(cellAt(col));
+        } else if (mode == 1 || mode == 2) {
+            const std::vector<int>* skipped = mode == 1 ? list : nullptr;
+            std::size_t k = 0;
+            for (int col = 0; col < end; ++col) {
+                if (skipped) {
+                    while (k < skipped->size() && (*skipped)[k] < col)
+                        ++k;
+                    if (k < skipped->size() && (*skipped)[k] == col)
+                        continue;
+                }
+                put(cellAt(col));
+            }
+        }
+    } else {
+        if (mode == 0) {
+            if (list)
+                for (int row : *list)
+                    put(*cellPtr(row, index));
+        } else if (mode == 1 || mode == 2) {
+            const std::vector<int>* skipped = mode == 1 ? list : nullptr;
+            std::size_t k = 0;
+            for (int row = 0; row < m_rowCount; ++row) {
+                if (skipped) {
+                    while (k < skipped->size() && (*skipped)[k] < row)
+                        ++k;
+                    if (k < skipped->size() && (*skipped)[k] == row)
+                        continue;
+                }
+                put(*cellPtr(row, index));
+            }
+        }
+    }
+    if (delimited && length > 0)
+        length -= delimiterSize; // the last cell's delimiter
+    out->append(m_record.get(), length);
+    // Column records end like row records, so a transposed save keeps the chosen line ending.
+    appendRecordEnd(out, lineEnding, units);
+}
+
+void EditableDataContainer::rowToBytes(CharVec* out, int row, int mode, const std::vector<int>* cols)
+{
+    if (bytesPerCodeUnit > 1) {
+        rowToBytesWide(out, row, mode, cols);
+        return;
+    }
+    appendRecord(out, row, true, mode, cols);
+}
+
+void EditableDataContainer::rowToBytesWide(CharVec* out, int row, int mode, const std::vector<int>* cols)
+{
+    appendRecord(out, row, true, mode, cols);
+}
+
+void EditableDataContainer::colToBytes(CharVec* out, int col, int mode, const std::vector<int>* rows)
+{
+    if (bytesPerCodeUnit > 1) {
+        colToBytesWide(out, col, mode, rows);
+        return;
+    }
+    appendRecord(out, col, false, mode, rows);
+}
+
+void EditableDataContainer::colToBytesWide(CharVec* out, int col, int mode, const std::vector<int>* rows)
+{
+    appendRecord(out, col, false, mode, rows);
+}
+
+bool EditableDataContainer::refusesSaveTo(const QString& path) const
+{
+    if (m_unloadedPath.isEmpty())
+        return false;
+    const QFileInfo target(path);
+    return target.exists() && target == QFileInfo(m_unloadedPath);
+}
+
+bool EditableDataContainer::save(bool via_backup, bool transposed, const std::vector<int>* skip_rows,
+                                 const std::vector<int>* skip_cols)
+{
+    const QString target = filePath_;
+    if (refusesSaveTo(target))
+        return false;
+    // via_backup: the new contents go to a unique staging file beside the target, which then
+    // replaces the target in one rename; the old file stays intact until that moment.
+    TableFileWriter writer;
+    if (!writer.open(target, via_backup))
+        return false;
+
+    CharVec block;
+    block.reserve(kWriteBlock + (kWriteBlock >> 2));
+    if (hasByteOrderMark && !byteOrderMarkBytes.empty() && matchesByteOrderMark(byteOrderMarkBytes, encoding))
+        block.append(byteOrderMarkBytes);
+
+    bool ok = true;
+    auto writeRecord = [&](int index) {
+        if (transposed)
+            colToBytes(&block, index, 1, skip_rows);
+        else
+            rowToBytes(&block, index, 1, skip_cols);
+        if (block.size() >= kWriteBlock) {
+            ok = writer.write(block.data(), qint64(block.size()));
+            block.clear();
+        }
+    };
+    const std::vector<int>* skipped = transposed ? skip_cols : skip_rows;
+    const int count = transposed ? m_colCount : m_rowCount;
+    std::size_t k = 0;
+    for (int index = 0; index < count && ok; ++index) {
+        if (skipped) {
+            while (k < skipped->size() && (*skipped)[k] < index)
+                ++k;
+            if (k < skipped->size() && (*skipped)[k] == index)
+                continue;
+        }
+        writeRecord(index);
+    }
+    if (ok && !block.empty())
+        ok = writer.write(block.data(), qint64(block.size()));
+    if (!ok) {
+        writer.cancel();
+        return false;
+    }
+    return writer.commit();
+}

@@ -1,0 +1,131 @@
+#pragma once
+
+// Helpers shared by the in-memory store tests.
+
+#include "data/EditableDataContainer.h"
+
+#include <QByteArray>
+#include <QByteArrayList>
+#include <QDir>
+#include <QFile>
+#include <QList>
+#include <QObject>
+#include <QString>
+#include <QWaitCondition>
+
+#include <memory>
+
+using Table = QList<QByteArrayList>;
+
+inline CharVec cv(const QByteArray& bytes) { return CharVec(bytes.constData(), std::size_t(bytes.size())); }
+inline QByteArray qb(const CharVec& bytes) { return QByteArray(bytes.data(), qsizetype(bytes.size())); }
+
+inline bool writeFile(const QString& path, const QByteArray& bytes)
+{
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly | QIODevice::Truncate) && file.write(bytes) == bytes.size();
+}
+
+inline QByteArray readFile(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+inline QStringList folderEntries(const QString& folder)
+{
+    return QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
+                                  QDir::Name);
+}
+
+// Every cell of the table, rowCount() rows of colCount() cells.
+inline Table tableOf(EditableDataContainer& store)
+{
+    Table table;
+    for (int r = 0; r < store.rowCount(); ++r) {
+        QByteArrayList row;
+        for (int c = 0; c < store.colCount(); ++c)
+            row << qb(store.getCell(r, c, false));
+        table << row;
+    }
+    return table;
+}
+
+// Pads each row with empty cells to the given width.
+inline Table padded(Table table, int width)
+{
+    for (QByteArrayList& row : table)
+        while (row.size() < width)
+            row << QByteArray();
+    return table;
+}
+
+// Fills a store the way a load does: setCell for every cell, then identity maps.
+inline void fill(EditableDataContainer& store, const Table& table)
+{
+    for (int r = 0; r < table.size(); ++r)
+        for (int c = 0; c < table[r].size(); ++c)
+            store.setCell(r, c, cv(table[r][c]));
+    store.resetMaps();
+}
+
+// A store whose read window can be made tiny, so that fields cross window ends.
+class WindowedStore : public EditableDataContainer
+{
+public:
+    qint64 window = 0; // 0: the default window
+
+protected:
+    qint64 readWindowSize() const override
+    {
+        return window > 0 ? window : EditableDataContainer::readWindowSize();
+    }
+};
+
+struct LoadSettings {
+    char delimiter = ',';
+    int parsingStandard = RFC_4180;
+    int encoding = UTF8;
+    int rowLimit = INT_MAX;
+    qint64 window = 0;
+};
+
+inline void configure(EditableDataContainer& store, const QString& path, const LoadSettings& s)
+{
+    store.setFilePath(path);
+    store.setDelimiters(s.delimiter, s.delimiter);
+    store.setParsingStandard(s.parsingStandard);
+    store.setEncoding(s.encoding);
+    store.setLineEnding(LF);
+    store.rowLimit = s.rowLimit;
+}
+
+// Stand-in for the table view's side of the load progress hand-shake: receives the store's
+// progress signals on its own (the test's) thread and wakes the waiting loader after each one.
+class ProgressWaker : public QObject
+{
+public:
+    ProgressWaker(AbstractDataContainer* store, QWaitCondition* condition)
+        : m_condition(condition)
+    {
+        connect(store, &AbstractDataContainer::startProgressUpdateSignal, this, [this] { onStartProgressUpdate(); });
+        connect(store, &AbstractDataContainer::loadProgressUpdateSignal, this,
+                [this](int curr, int total, int mb) { onLoadProgressUpdate(curr, total, mb); });
+    }
+    int starts = 0;
+    QList<QList<int>> reports;
+
+    void onStartProgressUpdate()
+    {
+        ++starts;
+        m_condition->wakeAll();
+    }
+    void onLoadProgressUpdate(int curr, int total, int filesizeMb)
+    {
+        reports << QList<int>{curr, total, filesizeMb};
+        m_condition->wakeAll();
+    }
+
+private:
+    QWaitCondition* m_condition;
+};

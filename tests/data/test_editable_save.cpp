@@ -1,0 +1,635 @@
+// Writing the in-memory store: records, quoting, byte-order marks and safe replacement of the file.
+#include "data/editable/EditableTestSupport.h"
+
+#include <QFileInfo>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include <csignal>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+namespace {
+
+struct SaveSettings {
+    char saveDelimiter = ',';
+    int parsingStandard = RFC_4180;
+    int lineEnding = LF;
+    int encoding = UTF8;
+    bool trailing = true;
+};
+
+void configureSave(EditableDataContainer& store, const SaveSettings& s)
+{
+    store.setDelimiters(s.saveDelimiter, s.saveDelimiter);
+    store.setParsingStandard(s.parsingStandard);
+    store.setLineEnding(s.lineEnding);
+    store.setEncoding(s.encoding);
+    store.setSaveWithTrailingDelimiters(s.trailing);
+}
+
+QByteArray utf16le(const QByteArray& utf8)
+{
+    QByteArray out;
+    for (QChar ch : QString::fromUtf8(utf8)) {
+        out.append(char(ch.unicode() & 0xFF));
+        out.append(char(ch.unicode() >> 8));
+    }
+    return out;
+}
+
+QByteArray utf16be(const QByteArray& utf8)
+{
+    QByteArray out;
+    for (QChar ch : QString::fromUtf8(utf8)) {
+        out.append(char(ch.unicode() >> 8));
+        out.append(char(ch.unicode() & 0xFF));
+    }
+    return out;
+}
+
+QByteArray utf32le(const QByteArray& utf8)
+{
+    QByteArray out;
+    for (char32_t ch : QString::fromUtf8(utf8).toUcs4())
+        for (int i = 0; i < 4; ++i)
+            out.append(char((quint32(ch) >> (8 * i)) & 0xFF));
+    return out;
+}
+
+QByteArray encodeAs(const QByteArray& utf8, int encoding)
+{
+    switch (encoding) {
+    case UTF16:
+    case UTF16LE:
+    case UTF16_LE_DETECTED:
+        return utf16le(utf8);
+    case UTF16BE:
+    case UTF16_BE_DETECTED:
+        return utf16be(utf8);
+    case UTF32LE:
+        return utf32le(utf8);
+    case UTF32BE: {
+        QByteArray out;
+        for (char32_t ch : QString::fromUtf8(utf8).toUcs4())
+            for (int i = 3; i >= 0; --i)
+                out.append(char((quint32(ch) >> (8 * i)) & 0xFF));
+        return out;
+    }
+    default:
+        return utf8;
+    }
+}
+
+QByteArray rowRecord(EditableDataContainer& store, int row, int mode, const std::vector<int>* cols)
+{
+    CharVec out = cv("prefix|");
+    store.rowToBytes(&out, row, mode, cols);
+    return qb(out).mid(7);
+}
+
+QByteArray colRecord(EditableDataContainer& store, int col, int mode, const std::vector<int>* rows)
+{
+    CharVec out;
+    store.colToBytes(&out, col, mode, rows);
+    return qb(out);
+}
+
+// Runs a save in a child process whose files may not grow past `limit` bytes. Returns the
+// child's exit code: 0 when save returned true, 1 when it returned false.
+int saveWithFileSizeLimit(EditableDataContainer& store, bool viaBackup, rlim_t limit)
+{
+    const pid_t pid = fork();
+    if (pid == 0) {
+        std::signal(SIGXFSZ, SIG_IGN);
+        const rlimit rl{limit, limit};
+        setrlimit(RLIMIT_FSIZE, &rl);
+        const bool saved = store.save(viaBackup, false, nullptr, nullptr);
+        _exit(saved ? 0 : 1);
+    }
+    int status = 0;
+    if (pid < 0 || waitpid(pid, &status, 0) != pid)
+        return -1;
+    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+// Turns the target into a non-empty folder once the staging file is being written, so that the
+// final rename over it fails.
+class TargetBecomesFolderStore : public EditableDataContainer
+{
+public:
+    bool swapped = false;
+
+    void rowToBytes(CharVec* out, int row, int mode, const std::vector<int>* cols) override
+    {
+        if (!swapped) {
+            swapped = true;
+            QFile::remove(filePath());
+            QDir().mkpath(filePath());
+            writeFile(filePath() + QStringLiteral("/inside.txt"), "keep");
+        }
+        EditableDataContainer::rowToBytes(out, row, mode, cols);
+    }
+};
+
+} // namespace
+
+class TestEditableSave : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void quoting_data();
+    void quoting();
+    void preparedQuoterMatchesRule();
+    void recordEnds_data();
+    void recordEnds();
+    void recordModes();
+    void transposedSave_data();
+    void transposedSave();
+    void byteOrderMark_data();
+    void byteOrderMark();
+    void removedAndSkippedRows();
+    void saveAsPaths();
+    void readOnlyTargetRefused();
+    void failedRenameKeepsTarget();
+    void backupRouteLeavesNothingBehind();
+    void writeErrorsFailTheSave();
+    void roundTripCells_data();
+    void roundTripCells();
+    void byteExactRoundTrip_data();
+    void byteExactRoundTrip();
+};
+
+void TestEditableSave::quoting_data()
+{
+    QTest::addColumn<int>("standard");
+    QTest::addColumn<char>("saveDelimiter");
+    QTest::addColumn<QByteArrayList>("cells");
+    QTest::addColumn<int>("cols");
+    QTest::addColumn<bool>("trailing");
+    QTest::addColumn<QByteArray>("expected");
+
+    const char comma = ',';
+    QTest::newRow("rfc: delimiter") << int(RFC_4180) << comma << QByteArrayList{"a,b", "c"} << 2 << true
+                                    << QByteArray("\"a,b\",c\n");
+    QTest::newRow("rfc: lone quote") << int(RFC_4180) << comma << QByteArrayList{"\""} << 1 << true
+                                     << QByteArray("\"\"\"\"\n");
+    QTest::newRow("rfc: quote inside") << int(RFC_4180) << comma << QByteArrayList{"5\" pipe"} << 1 << true
+                                       << QByteArray("\"5\"\" pipe\"\n");
+    QTest::newRow("rfc: CR, LF, RS") << int(RFC_4180) << comma << QByteArrayList{"a\rb", "c\nd", "e\x1E" "f"} << 3
+                                     << true << QByteArray("\"a\rb\",\"c\nd\",\"e\x1E" "f\"\n");
+    QTest::newRow("rfc: other delimiter") << int(RFC_4180) << ';' << QByteArrayList{"a,b", "c;d"} << 2 << true
+                                          << QByteArray("a,b;\"c;d\"\n");
+    QTest::newRow("sparse: lone quote") << int(SPARSE_QUOTES) << comma << QByteArrayList{"\""} << 1 << true
+                                        << QByteArray("\"\"\"\"\n");
+    QTest::newRow("sparse: leading quote") << int(SPARSE_QUOTES) << comma << QByteArrayList{"\"x", "\"x\""} << 2
+                                           << true << QByteArray("\"\"\"x\",\"\"\"x\"\"\"\n");
+    QTest::newRow("sparse: inner quote stays bare") << int(SPARSE_QUOTES) << comma << QByteArrayList{"5\" pipe"}
+                                                    << 1 << true << QByteArray("5\" pipe\n");
+    QTest::newRow("sparse: LF, RS, delimiter") << int(SPARSE_QUOTES) << comma
+                                               << QByteArrayList{"a\nb", "a\x1E" "b", "a,b"} << 3 << true
+                                               << QByteArray("\"a\nb\",\"a\x1E" "b\",\"a,b\"\n");
+    QTest::newRow("all quotes") << int(ALL_QUOTES) << comma << QByteArrayList{"a", "", "b\""} << 3 << true
+                                << QByteArray("\"a\",\"\",\"b\"\"\"\n");
+    QTest::newRow("all quotes: empty row") << int(ALL_QUOTES) << comma << QByteArrayList{} << 3 << true
+                                           << QByteArray("\"\",\"\",\"\"\n");
+    QTest::newRow("delimiter only never quotes") << int(DELIMITER_ONLY) << comma
+                                                 << QByteArrayList{"a,b", "\"", "c\nd"} << 3 << true
+                                                 << QByteArray("a,b,\",c\nd\n");
+    QTest::newRow("ascii separated values never quote") << int(ASCII_SEPARATED_VALUES) << '\x1F'
+                                                        << QByteArrayList{"a\x1F", "\""} << 2 << true
+                                                        << QByteArray("a\x1F\x1F\"\n");
+    QTest::newRow("trailing delimiters on") << int(RFC_4180) << comma << QByteArrayList{"a", "", ""} << 3 << true
+                                            << QByteArray("a,,\n");
+    QTest::newRow("trailing delimiters off") << int(RFC_4180) << comma << QByteArrayList{"a", "", ""} << 3 << false
+                                             << QByteArray("a\n");
+    QTest::newRow("trailing off, inner empty kept") << int(RFC_4180) << comma << QByteArrayList{"", "b", ""} << 3
+                                                    << false << QByteArray(",b\n");
+    QTest::newRow("trailing off, empty row") << int(ALL_QUOTES) << comma << QByteArrayList{} << 3 << false
+                                             << QByteArray("\n");
+    QTest::newRow("no save delimiter") << int(RFC_4180) << '\0' << QByteArrayList{"a", "b,c", "\"", ""} << 4 << true
+                                       << QByteArray("ab,c\"\n");
+}
+
+void TestEditableSave::quoting()
+{
+    QFETCH(int, standard);
+    QFETCH(char, saveDelimiter);
+    QFETCH(QByteArrayList, cells);
+    QFETCH(int, cols);
+    QFETCH(bool, trailing);
+    QFETCH(QByteArray, expected);
+
+    EditableDataContainer store;
+    fill(store, {cells});
+    store.setColCount(cols);
+    store.setRowCount(1);
+    SaveSettings s;
+    s.saveDelimiter = saveDelimiter;
+    s.parsingStandard = standard;
+    s.trailing = trailing;
+    configureSave(store, s);
+    QCOMPARE(rowRecord(store, 0, 2, nullptr), expected);
+}
+
+// The prepared rule used by saving gives the bytes of appendCellForSave for every standard,
+// delimiter and unit width.
+void TestEditableSave::preparedQuoterMatchesRule()
+{
+    const QByteArrayList cells{"", "plain", "a,b", "a;b", "\"", "\"x", "x\"", "5\" pipe", "a\rb", "a\nb",
+                               "a\x1E" "b", "\x1F", "long cell of more than sixteen bytes, with a comma"};
+    for (int encoding : {int(UTF8), int(UTF16LE), int(UTF32BE)})
+        for (char delimiter : {',', ';', '\x1F'})
+            for (int standard = 0; standard <= PARSING_STANDARD_INVALID; ++standard) {
+                const SpecialUnits units = makeSpecialUnits(encoding, delimiter, delimiter);
+                const CellQuoter quoter(units, standard);
+                for (const QByteArray& text : cells) {
+                    const QByteArray cell = encodeAs(text, encoding);
+                    CharVec expected;
+                    appendCellForSave(&expected, cell.constData(), std::size_t(cell.size()), units, standard);
+                    CharVec appended;
+                    quoter.append(&appended, cell.constData(), std::size_t(cell.size()));
+                    QByteArray written(qsizetype(quoter.maxWritten(std::size_t(cell.size()))), '\0');
+                    char* end = quoter.write(written.data(), cell.constData(), std::size_t(cell.size()));
+                    written.truncate(end - written.constData());
+                    const QByteArray context = text + " / " + QByteArray::number(encoding) + " / "
+                                               + QByteArray::number(standard);
+                    QVERIFY2(qb(appended) == qb(expected), context.constData());
+                    QVERIFY2(written == qb(expected), context.constData());
+                    QCOMPARE(quoter.needsQuoting(cell.constData(), std::size_t(cell.size())),
+                             cellNeedsQuoting(cell.constData(), std::size_t(cell.size()), units, standard));
+                }
+            }
+}
+
+void TestEditableSave::recordEnds_data()
+{
+    QTest::addColumn<int>("encoding");
+    QTest::addColumn<int>("lineEnding");
+    QTest::addColumn<QByteArray>("end");
+
+    QTest::newRow("windows") << int(UTF8) << int(CRLF) << QByteArray("\r\n");
+    QTest::newRow("unix") << int(UTF8) << int(LF) << QByteArray("\n");
+    QTest::newRow("ids 2 and 3 are unix") << int(UTF8) << 3 << QByteArray("\n");
+    QTest::newRow("record separator") << int(UTF8) << int(RECORD_SEPARATOR) << QByteArray("\x1E");
+    QTest::newRow("utf-16le windows") << int(UTF16LE) << int(CRLF) << QByteArray("\r\0\n\0", 4);
+    QTest::newRow("utf-16le record separator is LF") << int(UTF16LE) << int(RECORD_SEPARATOR)
+                                                     << QByteArray("\n\0", 2);
+    QTest::newRow("utf-16be unix") << int(UTF16BE) << int(LF) << QByteArray("\0\n", 2);
+    QTest::newRow("utf-32le windows") << int(UTF32LE) << int(CRLF) << QByteArray("\r\0\0\0\n\0\0\0", 8);
+}
+
+void TestEditableSave::recordEnds()
+{
+    QFETCH(int, encoding);
+    QFETCH(int, lineEnding);
+    QFETCH(QByteArray, end);
+
+    EditableDataContainer store;
+    fill(store, {{encodeAs("a", encoding), encodeAs("b", encoding)}});
+    SaveSettings s;
+    s.encoding = encoding;
+    s.lineEnding = lineEnding;
+    configureSave(store, s);
+    QCOMPARE(rowRecord(store, 0, 2, nullptr), encodeAs("a,b", encoding) + end);
+    // Transposed records end the same way.
+    QCOMPARE(colRecord(store, 1, 2, nullptr), encodeAs("b", encoding) + end);
+}
+
+void TestEditableSave::recordModes()
+{
+    EditableDataContainer store;
+    fill(store, {{"a", "b", "c"}, {"d", "", "f"}});
+    configureSave(store, SaveSettings());
+    const std::vector<int> cols{2, 0};
+    const std::vector<int> skip{1};
+    QCOMPARE(rowRecord(store, 0, 2, nullptr), QByteArray("a,b,c\n"));
+    QCOMPARE(rowRecord(store, 0, 0, &cols), QByteArray("c,a\n"));
+    QCOMPARE(rowRecord(store, 0, 1, &skip), QByteArray("a,c\n"));
+    QCOMPARE(rowRecord(store, 0, 9, &skip), QByteArray("\n"));
+    QCOMPARE(rowRecord(store, 7, 2, nullptr), QByteArray(",,\n")); // no physical row: empty cells
+    QCOMPARE(colRecord(store, 1, 2, nullptr), QByteArray("b,\n"));
+    QCOMPARE(colRecord(store, 2, 0, &skip), QByteArray("f\n"));
+    QCOMPARE(colRecord(store, 0, 1, &skip), QByteArray("a\n"));
+    // Trailing empty cells of a column are written whatever the trailing-delimiter setting says.
+    store.setSaveWithTrailingDelimiters(false);
+    QCOMPARE(colRecord(store, 1, 2, nullptr), QByteArray("b,\n"));
+    QCOMPARE(rowRecord(store, 1, 0, &cols), QByteArray("f,d\n")); // mode 0 ignores the trailing limit
+}
+
+void TestEditableSave::transposedSave_data()
+{
+    QTest::addColumn<int>("encoding");
+    QTest::addColumn<int>("lineEnding");
+    QTest::addColumn<QByteArray>("expected");
+
+    QTest::newRow("windows") << int(UTF8) << int(CRLF) << QByteArray("a0,a2\r\nb0,b2\r\n");
+    QTest::newRow("record separator") << int(UTF8) << int(RECORD_SEPARATOR) << QByteArray("a0,a2\x1E" "b0,b2\x1E");
+    QTest::newRow("utf-16le windows") << int(UTF16LE) << int(CRLF) << utf16le("a0,a2\r\nb0,b2\r\n");
+}
+
+// A transposed save leaves out hidden rows and columns and keeps the line ending.
+void TestEditableSave::transposedSave()
+{
+    QFETCH(int, encoding);
+    QFETCH(int, lineEnding);
+    QFETCH(QByteArray, expected);
+
+    QTemporaryDir dir;
+    EditableDataContainer store;
+    Table table;
+    for (int r = 0; r < 3; ++r)
+        table << QByteArrayList{encodeAs("a" + QByteArray::number(r), encoding),
+                                encodeAs("b" + QByteArray::number(r), encoding),
+                                encodeAs("c" + QByteArray::number(r), encoding)};
+    fill(store, table);
+    SaveSettings s;
+    s.encoding = encoding;
+    s.lineEnding = lineEnding;
+    configureSave(store, s);
+    const std::vector<int> hiddenRows{1};
+    const std::vector<int> hiddenCols{2};
+    const QString path = dir.filePath(QStringLiteral("t.csv"));
+    QVERIFY(store.saveAs(path, true, true, &hiddenRows, &hiddenCols));
+    QCOMPARE(readFile(path), expected);
+}
+
+void TestEditableSave::byteOrderMark_data()
+{
+    QTest::addColumn<QByteArray>("file");
+    QTest::addColumn<int>("loadEncoding");
+    QTest::addColumn<int>("saveEncoding");
+    QTest::addColumn<QByteArray>("saved");
+
+    QTest::newRow("utf-8 keeps its mark") << QByteArray("\xEF\xBB\xBF" "a\n") << int(UTF8) << int(UTF8)
+                                          << QByteArray("\xEF\xBB\xBF" "a\n");
+    QTest::newRow("utf-8 mark dropped for windows-1252") << QByteArray("\xEF\xBB\xBF" "a\n") << int(UTF8)
+                                                         << int(WINDOWS_1252) << QByteArray("a\n");
+    QTest::newRow("no mark, none added") << QByteArray("a\n") << int(UTF8) << int(UTF8) << QByteArray("a\n");
+    // Encoding 1 reads and writes little-endian units whatever its mark says.
+    QTest::newRow("utf-16 big-endian mark kept") << QByteArray("\xFE\xFF\0a", 4) << int(UTF16) << int(UTF16)
+                                                 << QByteArray("\xFE\xFF\0a\n\0", 6);
+    QTest::newRow("utf-16 little-endian mark dropped for utf-16be")
+        << QByteArray("\xFF\xFE" "a\0\n\0", 6) << int(UTF16) << int(UTF16BE) << QByteArray("a\0\0\n", 4);
+}
+
+void TestEditableSave::byteOrderMark()
+{
+    QFETCH(QByteArray, file);
+    QFETCH(int, loadEncoding);
+    QFETCH(int, saveEncoding);
+    QFETCH(QByteArray, saved);
+
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("t.csv"));
+    QVERIFY(writeFile(path, file));
+    EditableDataContainer store;
+    LoadSettings settings;
+    settings.encoding = loadEncoding;
+    configure(store, path, settings);
+    QVERIFY(store.loadCSV());
+    store.setEncoding(saveEncoding);
+    QVERIFY(store.save(true, false, nullptr, nullptr));
+    QCOMPARE(readFile(path), saved);
+
+    // A store that was never loaded writes no mark.
+    EditableDataContainer fresh;
+    fill(fresh, {{"x"}});
+    configureSave(fresh, SaveSettings());
+    QVERIFY(fresh.saveAs(dir.filePath(QStringLiteral("fresh.csv")), true, false, nullptr, nullptr));
+    QCOMPARE(readFile(dir.filePath(QStringLiteral("fresh.csv"))), QByteArray("x\n"));
+}
+
+void TestEditableSave::removedAndSkippedRows()
+{
+    QTemporaryDir dir;
+    EditableDataContainer store;
+    fill(store, {{"r0", "x"}, {"r1"}, {"r2"}, {"r3"}, {"r4", "y"}, {"r5"}});
+    configureSave(store, SaveSettings());
+    QVERIFY(store.removeRows(1, 2));
+    const std::vector<int> hiddenRows{0};
+    const std::vector<int> hiddenCols{0};
+    const QString path = dir.filePath(QStringLiteral("t.csv"));
+    QVERIFY(store.saveAs(path, false, false, &hiddenRows, nullptr));
+    QCOMPARE(readFile(path), QByteArray("r3,\nr4,y\nr5,\n"));
+    QVERIFY(store.save(false, false, nullptr, &hiddenCols));
+    QCOMPARE(readFile(path), QByteArray("x\n\ny\n\n"));
+}
+
+void TestEditableSave::saveAsPaths()
+{
+    QTemporaryDir dir;
+    EditableDataContainer store;
+    fill(store, {{"a"}});
+    configureSave(store, SaveSettings());
+    store.setFilePath(dir.filePath(QStringLiteral("orig.csv")));
+    for (bool viaBackup : {false, true}) {
+        QVERIFY(!store.saveAs(dir.filePath(QStringLiteral("missing/t.csv")), viaBackup, false, nullptr, nullptr));
+        QCOMPARE(store.filePath(), dir.filePath(QStringLiteral("orig.csv")));
+    }
+    QVERIFY(store.saveAs(dir.filePath(QStringLiteral("new.csv")), true, false, nullptr, nullptr));
+    QCOMPARE(store.filePath(), dir.filePath(QStringLiteral("new.csv")));
+    QCOMPARE(folderEntries(dir.path()), QStringList{QStringLiteral("new.csv")});
+}
+
+void TestEditableSave::readOnlyTargetRefused()
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("t.csv"));
+    QVERIFY(writeFile(path, "old\n"));
+    QVERIFY(QFile::setPermissions(path, QFileDevice::ReadOwner | QFileDevice::ReadGroup));
+    EditableDataContainer store;
+    fill(store, {{"new"}});
+    configureSave(store, SaveSettings());
+    store.setFilePath(path);
+    QVERIFY(!store.save(true, false, nullptr, nullptr));
+    QCOMPARE(readFile(path), QByteArray("old\n"));
+    QCOMPARE(folderEntries(dir.path()), QStringList{QStringLiteral("t.csv")});
+    QFile::setPermissions(path, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+}
+
+void TestEditableSave::failedRenameKeepsTarget()
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("t.csv"));
+    QVERIFY(writeFile(path, "old\n"));
+    TargetBecomesFolderStore store;
+    fill(store, {{"new"}, {"rows"}});
+    configureSave(store, SaveSettings());
+    store.setFilePath(path);
+    QVERIFY(!store.save(true, false, nullptr, nullptr));
+    QVERIFY(store.swapped);
+    QVERIFY(QFileInfo(path).isDir());
+    QCOMPARE(folderEntries(path), QStringList{QStringLiteral("inside.txt")});
+    QCOMPARE(readFile(path + QStringLiteral("/inside.txt")), QByteArray("keep"));
+    QCOMPARE(folderEntries(dir.path()), QStringList{QStringLiteral("t.csv")});
+}
+
+void TestEditableSave::backupRouteLeavesNothingBehind()
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("t.csv"));
+    const QString usersBackup = path + QStringLiteral(".bak");
+    QVERIFY(writeFile(path, "old\n"));
+    QVERIFY(writeFile(usersBackup, "the user's own backup\n"));
+    const auto permissions = QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadGroup;
+    QVERIFY(QFile::setPermissions(path, permissions));
+
+    EditableDataContainer store;
+    fill(store, {{"new", "row"}});
+    configureSave(store, SaveSettings());
+    store.setFilePath(path);
+    QVERIFY(store.save(true, false, nullptr, nullptr));
+    QCOMPARE(readFile(path), QByteArray("new,row\n"));
+    QCOMPARE(readFile(usersBackup), QByteArray("the user's own backup\n"));
+    QCOMPARE(folderEntries(dir.path()), (QStringList{QStringLiteral("t.csv"), QStringLiteral("t.csv.bak")}));
+    QCOMPARE(QFileInfo(path).permissions() & 0x7077, permissions & 0x7077); // owner, group, other
+}
+
+void TestEditableSave::writeErrorsFailTheSave()
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("t.csv"));
+    QByteArray original;
+    for (int i = 0; i < 100; ++i)
+        original += "original line " + QByteArray::number(i) + "\n";
+    QVERIFY(writeFile(path, original));
+
+    EditableDataContainer store;
+    Table table;
+    for (int i = 0; i < 20000; ++i)
+        table << QByteArrayList{"row " + QByteArray::number(i), "some longer text to grow the file"};
+    fill(store, table);
+    configureSave(store, SaveSettings());
+    store.setFilePath(path);
+
+    QCOMPARE(saveWithFileSizeLimit(store, true, 64 * 1024), 1);
+    QCOMPARE(readFile(path), original);
+    QCOMPARE(folderEntries(dir.path()), QStringList{QStringLiteral("t.csv")});
+    QCOMPARE(saveWithFileSizeLimit(store, false, 64 * 1024), 1);
+    // Without the limit the same save succeeds.
+    QCOMPARE(saveWithFileSizeLimit(store, true, RLIM_INFINITY), 0);
+    QVERIFY(readFile(path).startsWith("row 0,some longer text"));
+}
+
+void TestEditableSave::roundTripCells_data()
+{
+    QTest::addColumn<int>("standard");
+    QTest::addColumn<int>("encoding");
+
+    for (int encoding : {int(UTF8), int(UTF16LE)})
+        for (int standard : {int(RFC_4180), int(ALL_QUOTES), int(SPARSE_QUOTES)})
+            QTest::addRow("%s, %d-byte", qPrintable(parsingStandardToText(ParsingStandard(standard))),
+                          encodingCodeUnitWidth(EncodingType(encoding)))
+                << standard << encoding;
+}
+
+// Cells that quoting must protect come back unchanged after a save and a reload.
+void TestEditableSave::roundTripCells()
+{
+    QFETCH(int, standard);
+    QFETCH(int, encoding);
+
+    const QByteArrayList cells{"\"x", "\"x\"", "\"", "a\x1E" "b", "5\" pipe", "a,b", "c\r\nd", "", "x\"", "plain"};
+    Table table;
+    QByteArrayList encoded;
+    for (const QByteArray& cell : cells)
+        encoded << encodeAs(cell, encoding);
+    table << encoded;
+    std::reverse(encoded.begin(), encoded.end());
+    table << encoded;
+
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("t.csv"));
+    EditableDataContainer store;
+    fill(store, table);
+    SaveSettings s;
+    s.parsingStandard = standard;
+    s.encoding = encoding;
+    configureSave(store, s);
+    QVERIFY(store.saveAs(path, true, false, nullptr, nullptr));
+
+    EditableDataContainer reloaded;
+    LoadSettings settings;
+    settings.parsingStandard = standard;
+    settings.encoding = encoding;
+    configure(reloaded, path, settings);
+    QVERIFY(reloaded.loadCSV());
+    QCOMPARE(tableOf(reloaded), table);
+}
+
+void TestEditableSave::byteExactRoundTrip_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<int>("encoding");
+    QTest::addColumn<char>("delimiter");
+    QTest::addColumn<int>("standard");
+    QTest::addColumn<int>("lineEnding");
+    QTest::addColumn<bool>("trailing");
+
+    const char comma = ',';
+    QTest::newRow("rfc, crlf, quoted delimiters, breaks and doubled quotes")
+        << QByteArray("id,name,note\r\n1,\"Smith, J\",\"said \"\"hi\"\"\"\r\n2,Ann,\"line1\r\nline2\"\r\n3,,\r\n")
+        << int(UTF8) << comma << int(RFC_4180) << int(CRLF) << true;
+    QTest::newRow("rfc, lf, byte-order mark") << QByteArray("\xEF\xBB\xBF" "a,b\n\"x\ny\",z\n") << int(UTF8) << comma
+                                              << int(RFC_4180) << int(LF) << true;
+    QTest::newRow("rfc, record separator ends")
+        << QByteArray("a,b\x1E" "c,\"d\x1E\"\x1E") << int(UTF8) << comma << int(RFC_4180) << int(RECORD_SEPARATOR) << true;
+    QTest::newRow("ragged rows without trailing delimiters") << QByteArray("a,b,c\nd\ne,f\n\n") << int(UTF8) << comma
+                                                             << int(RFC_4180) << int(LF) << false;
+    QTest::newRow("delimiter only, tab") << QByteArray("a\t\"b\tc\"\n\"\"\tx\"y\tz\n") << int(UTF8) << '\t'
+                                         << int(DELIMITER_ONLY) << int(LF) << true;
+    QTest::newRow("all quotes, crlf") << QByteArray("\"a\",\"\",\"c\"\r\n\"d\",\"e\"\"\",\"f\"\r\n") << int(UTF8)
+                                      << comma << int(ALL_QUOTES) << int(CRLF) << true;
+    QTest::newRow("sparse quotes, semicolon")
+        << QByteArray("a;\"b;c\";x\"y\n\"\"\"q\";\"m\nn\";z\n") << int(UTF8) << ';' << int(SPARSE_QUOTES) << int(LF)
+        << true;
+    QTest::newRow("ascii separated values") << QByteArray("a\x1F" "b\x1E" "c\x1F" "d\x1E") << int(UTF8) << '\x1F'
+                                            << int(ASCII_SEPARATED_VALUES) << int(RECORD_SEPARATOR) << true;
+    QTest::newRow("no delimiter") << QByteArray("line one, with comma\n\"quoted\"\n\nlast\n") << int(UTF8) << '\0'
+                                  << int(RFC_4180) << int(LF) << true;
+    QTest::newRow("windows-1252") << QByteArray("caf\xE9,na\xEFve\r\n\"a,b\",c\r\n") << int(WINDOWS_1252) << comma
+                                  << int(RFC_4180) << int(CRLF) << true;
+    QTest::newRow("utf-16le, mark, tab, crlf")
+        << QByteArray("\xFF\xFE") + utf16le("h1\th2\r\n\"a\tb\"\tZo\xC3\xAB\r\n\xF0\x9F\x98\x80\t\"q\"\"\"\r\n")
+        << int(UTF16LE) << '\t' << int(RFC_4180) << int(CRLF) << true;
+    QTest::newRow("utf-16 with little-endian mark, lf") << QByteArray("\xFF\xFE") + utf16le("a,b\n\"c,d\",e\n")
+                                                        << int(UTF16) << comma << int(RFC_4180) << int(LF) << true;
+    QTest::newRow("utf-16be, mark, lf") << QByteArray("\xFE\xFF") + utf16be("a,b\n\"c,d\",\"e\"\"\"\n") << int(UTF16BE)
+                                        << comma << int(RFC_4180) << int(LF) << true;
+    QTest::newRow("utf-32le, semicolon") << utf32le("x;y\n1;\"2;3\"\n") << int(UTF32LE) << ';' << int(RFC_4180)
+                                         << int(LF) << true;
+    QTest::newRow("empty file") << QByteArray() << int(UTF8) << comma << int(RFC_4180) << int(LF) << true;
+    QTest::newRow("mark only") << QByteArray("\xEF\xBB\xBF") << int(UTF8) << comma << int(RFC_4180) << int(LF) << true;
+}
+
+void TestEditableSave::byteExactRoundTrip()
+{
+    QFETCH(QByteArray, bytes);
+    QFETCH(int, encoding);
+    QFETCH(char, delimiter);
+    QFETCH(int, standard);
+    QFETCH(int, lineEnding);
+    QFETCH(bool, trailing);
+
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("table.csv"));
+    QVERIFY(writeFile(path, bytes));
+    EditableDataContainer store;
+    LoadSettings settings;
+    settings.delimiter = delimiter;
+    settings.parsingStandard = standard;
+    settings.encoding = encoding;
+    configure(store, path, settings);
+    store.setLineEnding(lineEnding);
+    store.setSaveWithTrailingDelimiters(trailing);
+    QVERIFY(store.loadCSV());
+    QVERIFY(store.save(true, false, nullptr, nullptr));
+    QCOMPARE(readFile(path), bytes);
+    QCOMPARE(folderEntries(dir.path()), QStringList{QStringLiteral("table.csv")});
+}
+
+QTEST_GUILESS_MAIN(TestEditableSave)
+#include "test_editable_save.moc"
