@@ -1,0 +1,91 @@
+// Benchmark driver: one operation per process, so that wall time and peak memory can be
+// measured from outside.
+//   qg_bench generate FILE ROWS       deterministic CSV (CR LF, header, 10 columns)
+//   qg_bench load-memory FILE         load into memory
+//   qg_bench index-readonly FILE      index read-only
+//   qg_bench save FILE OUT            load into memory, then save to OUT
+#include "data/TableData.h"
+
+#include <QCoreApplication>
+
+#include <cstdio>
+#include <cstring>
+#include <random>
+#include <string>
+
+namespace {
+
+int generate(const char* path, long rows)
+{
+    static const char* const first[] = {"Anna", "Ben", "Carla", "Dmitri", "Elif", "Farid", "Grace", "Hugo",
+                                        "Ines", "Jonas", "Keiko", "Liam", "Maya", "Nils", "Olga", "Pablo"};
+    static const char* const last[] = {"Berg", "Costa", "Dahl", "Evans", "Fischer", "Garcia", "Hansen",
+                                       "Ito", "Jensen", "Kowalski", "Larsen", "Moreau", "Novak", "Olsen"};
+    static const char* const words[] = {"alpha", "bravo", "delta", "echo", "golf", "hotel", "kilo", "lima",
+                                        "oscar", "papa", "romeo", "sierra", "tango", "victor"};
+    static const char* const cities[] = {"Oslo", "Lisbon", "Porto", "Vienna", "Prague", "Zurich", "Dublin",
+                                         "Tallinn", "Riga", "Krakow"};
+    FILE* f = std::fopen(path, "wb");
+    if (!f)
+        return 1;
+    std::mt19937_64 rng(20261212);
+    std::fputs("id,name,date,amount,quantity,category,city,active,code,note\r\n", f);
+    char line[512];
+    for (long i = 1; i <= rows; ++i) {
+        const auto r = rng();
+        const int year = 2000 + int(r % 25);
+        const int month = 1 + int((r >> 8) % 12);
+        const int day = 1 + int((r >> 16) % 28);
+        const double amount = double((r >> 24) % 10000000) / 100.0;
+        const char* note;
+        char noteBuf[96];
+        if (i % 10 == 0) {
+            std::snprintf(noteBuf, sizeof noteBuf, "\"%s, %s said \"\"%s\"\"\"", words[(r >> 40) % 14],
+                          last[(r >> 44) % 14], words[(r >> 48) % 14]);
+            note = noteBuf;
+        } else {
+            note = words[(r >> 40) % 14];
+        }
+        const int n = std::snprintf(line, sizeof line, "%ld,%s %s,%04d-%02d-%02d,%.2f,%d,%s,%s,%s,%c%c-%04d,%s\r\n",
+                                    i, first[(r >> 4) % 16], last[(r >> 12) % 14], year, month, day, amount,
+                                    int((r >> 52) % 500), words[(r >> 20) % 14], cities[(r >> 28) % 10],
+                                    ((r >> 33) & 1) ? "true" : "false", char('A' + (r >> 34) % 26),
+                                    char('A' + (r >> 36) % 26), int((r >> 56) % 10000), note);
+        std::fwrite(line, 1, size_t(n), f);
+    }
+    return std::fclose(f) == 0 ? 0 : 1;
+}
+
+bool loadTable(TableData& table, const char* path, int readOnlyMode)
+{
+    table.setLineEnding(0);
+    table.load(QString::fromLocal8Bit(path), false, readOnlyMode, QStringLiteral(","), QStringLiteral(","), 0, 0,
+               INT_MAX, false);
+    return table.lastLoadOutcome() == LoadOutcome::Ok;
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    if (argc >= 4 && std::strcmp(argv[1], "generate") == 0)
+        return generate(argv[2], std::atol(argv[3]));
+    QCoreApplication app(argc, argv);
+    if (argc < 3) {
+        std::fprintf(stderr, "usage: qg_bench generate FILE ROWS | load-memory FILE | index-readonly FILE | save FILE OUT\n");
+        return 2;
+    }
+    const std::string op = argv[1];
+    TableData table;
+    if (op == "load-memory")
+        return loadTable(table, argv[2], 0) ? 0 : 1;
+    if (op == "index-readonly")
+        return loadTable(table, argv[2], 1) ? 0 : 1;
+    if (op == "save" && argc >= 4) {
+        if (!loadTable(table, argv[2], 0))
+            return 1;
+        return table.saveAs(QString::fromLocal8Bit(argv[3]), false, false) ? 0 : 1;
+    }
+    std::fprintf(stderr, "unknown operation\n");
+    return 2;
+}

@@ -1,0 +1,293 @@
+#pragma once
+
+// The reading state machine of delimited text over code units of 1, 2 or 4 bytes, as the
+// read-only store runs it while indexing and when it re-reads stretches of the file.
+//
+// The machine is resumable: a caller may feed the input in pieces, and each piece continues
+// in the state where the previous one stopped. Inside a field the scan jumps to the next unit
+// that can change the state (a terminator when unquoted, the quote when quoted) instead of
+// stepping unit by unit. A handler receives the events:
+//   bool recordStart(qint64 pos, qint64 recordEnd)  a record begins at pos; recordEnd is the
+//                                                   unit that ended the previous record
+//                                                   (the CR of CR LF); false stops the scan
+//   void fieldStart(qint64 pos)                     a field begins at pos
+//   bool fieldEnd(qint64 end, bool quoted)          the field ends before end; quoted when it
+//                                                   began with the quote and its closing
+//                                                   quote was followed by a terminator;
+//                                                   false stops the scan
+
+#include "data/AbstractDataContainer.h"
+
+#include <QtGlobal>
+
+#include <cstdint>
+#include <cstring>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
+namespace readonly_scan {
+
+template <int W>
+struct UnitType;
+template <>
+struct UnitType<1> {
+    using T = std::uint8_t;
+};
+template <>
+struct UnitType<2> {
+    using T = std::uint16_t;
+};
+template <>
+struct UnitType<4> {
+    using T = std::uint32_t;
+};
+
+template <int W>
+inline typename UnitType<W>::T loadUnit(const char* p) noexcept
+{
+    typename UnitType<W>::T v;
+    std::memcpy(&v, p, W);
+    return v;
+}
+
+// The special units of one encoding as loadUnit reads them from the file's bytes.
+template <int W>
+struct Units {
+    using T = typename UnitType<W>::T;
+    T delimiter = 0;
+    T quote = 0;
+    T cr = 0;
+    T lf = 0;
+    T rs = 0;
+    bool quoting = true; // false under "Delimiter Only" and without a delimiter
+};
+
+template <int W>
+Units<W> makeScanUnits(const SpecialUnits& su, bool hasDelimiter, int parsingStandard)
+{
+    Units<W> units;
+    units.delimiter = loadUnit<W>(su.delimiter.data());
+    units.quote = loadUnit<W>(su.quote.data());
+    units.cr = loadUnit<W>(su.cr.data());
+    units.lf = loadUnit<W>(su.lf.data());
+    units.rs = loadUnit<W>(su.rs.data());
+    units.quoting = hasDelimiter && parsingStandard != DELIMITER_ONLY;
+    return units;
+}
+
+// Four bytes to look for, also as 16 copies each for the vector search.
+struct ByteSet4 {
+    std::uint8_t a = 0, b = 0, c = 0, d = 0;
+#if defined(__SSE2__)
+    __m128i va{}, vb{}, vc{}, vd{};
+#endif
+    void set(std::uint8_t a_, std::uint8_t b_, std::uint8_t c_, std::uint8_t d_) noexcept
+    {
+        a = a_;
+        b = b_;
+        c = c_;
+        d = d_;
+#if defined(__SSE2__)
+        va = _mm_set1_epi8(char(a));
+        vb = _mm_set1_epi8(char(b));
+        vc = _mm_set1_epi8(char(c));
+        vd = _mm_set1_epi8(char(d));
+#endif
+    }
+};
+
+// First index in [i, n) holding one of the four bytes, or n.
+inline std::size_t findAnyOf4(const char* buf, std::size_t i, std::size_t n, const ByteSet4& set) noexcept
+{
+    const auto* p = reinterpret_cast<const std::uint8_t*>(buf);
+    const std::uint8_t a = set.a, b = set.b, c = set.c, d = set.d;
+#if defined(__SSE2__)
+    const __m128i va = set.va;
+    const __m128i vb = set.vb;
+    const __m128i vc = set.vc;
+    const __m128i vd = set.vd;
+    while (i + 16 <= n) {
+        const __m128i x = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + i));
+        const __m128i hit = _mm_or_si128(_mm_or_si128(_mm_cmpeq_epi8(x, va), _mm_cmpeq_epi8(x, vb)),
+                                         _mm_or_si128(_mm_cmpeq_epi8(x, vc), _mm_cmpeq_epi8(x, vd)));
+        const unsigned mask = unsigned(_mm_movemask_epi8(hit));
+        if (mask)
+            return i + std::size_t(__builtin_ctz(mask));
+        i += 16;
+    }
+#endif
+    for (; i < n; ++i) {
+        const std::uint8_t v = p[i];
+        if (v == a || v == b || v == c || v == d)
+            return i;
+    }
+    return n;
+}
+
+enum class State : std::uint8_t { RecordStart, FieldStart, Unquoted, Quoted, QuoteInQuoted, FieldEnd };
+
+template <int W, bool Delim>
+struct Scanner {
+    using T = typename UnitType<W>::T;
+
+    Units<W> u;
+    ByteSet4 terminators; // 1-byte units: the delimiter (or LF again), CR, LF and RS
+    State state = State::RecordStart;
+    T term = 0;               // the unit that ended the last field
+    qint64 recordEnd = -1;    // position of the unit that ended the last record
+    std::size_t stopIndex = 0; // index of the unit at which a handler stopped the scan
+
+    bool isRecordEnd(T c) const noexcept { return c == u.cr || c == u.lf || c == u.rs; }
+    bool isTerminator(T c) const noexcept { return (Delim && c == u.delimiter) || isRecordEnd(c); }
+
+    std::size_t findTerminator(const char* buf, std::size_t i, std::size_t n) const noexcept
+    {
+        if constexpr (W == 1) {
+            return findAnyOf4(buf, i, n, terminators);
+        } else {
+            for (; i < n; ++i) {
+                if (isTerminator(loadUnit<W>(buf + i * W)))
+                    return i;
+            }
+            return n;
+        }
+    }
+
+    std::size_t findQuote(const char* buf, std::size_t i, std::size_t n) const noexcept
+    {
+        if constexpr (W == 1) {
+            const void* hit = i < n ? std::memchr(buf + i, u.quote, n - i) : nullptr;
+            return hit ? std::size_t(static_cast<const char*>(hit) - buf) : n;
+        } else {
+            for (; i < n; ++i) {
+                if (loadUnit<W>(buf + i * W) == u.quote)
+                    return i;
+            }
+            return n;
+        }
+    }
+
+    // Runs the units [0, n) of buf, unit 0 being at position base. Returns false when the
+    // handler stopped the scan (stopIndex then names the unit being examined).
+    void setUnits(const Units<W>& units) noexcept
+    {
+        u = units;
+        if constexpr (W == 1)
+            terminators.set(Delim ? u.delimiter : u.lf, u.cr, u.lf, u.rs);
+    }
+
+    template <class H>
+    bool run(const char* buf, std::size_t n, qint64 base, H& h)
+    {
+        std::size_t i = 0;
+        while (i < n) {
+            switch (state) {
+            case State::RecordStart:
+                if (!h.recordStart(base + qint64(i), recordEnd)) {
+                    stopIndex = i;
+                    return false;
+                }
+                state = State::FieldStart;
+                [[fallthrough]];
+            case State::FieldStart: {
+                h.fieldStart(base + qint64(i));
+                const T c = loadUnit<W>(buf + i * W);
+                if (isTerminator(c)) {
+                    if (!endField(c, base + qint64(i), false, h)) {
+                        stopIndex = i;
+                        return false;
+                    }
+                } else {
+                    state = (u.quoting && c == u.quote) ? State::Quoted : State::Unquoted;
+                }
+                ++i;
+                break;
+            }
+            case State::Unquoted: {
+                const std::size_t j = findTerminator(buf, i, n);
+                if (j == n) {
+                    i = n;
+                    break;
+                }
+                if (!endField(loadUnit<W>(buf + j * W), base + qint64(j), false, h)) {
+                    stopIndex = j;
+                    return false;
+                }
+                i = j + 1;
+                break;
+            }
+            case State::Quoted: {
+                const std::size_t j = findQuote(buf, i, n);
+                if (j == n) {
+                    i = n;
+                    break;
+                }
+                state = State::QuoteInQuoted;
+                i = j + 1;
+                break;
+            }
+            case State::QuoteInQuoted: {
+                const T c = loadUnit<W>(buf + i * W);
+                if (isTerminator(c)) {
+                    if (!endField(c, base + qint64(i), true, h)) {
+                        stopIndex = i;
+                        return false;
+                    }
+                } else {
+                    // A doubled quote stays quoted; anything else turns the field into an
+                    // unquoted one that is kept as read.
+                    state = c == u.quote ? State::Quoted : State::Unquoted;
+                }
+                ++i;
+                break;
+            }
+            case State::FieldEnd:
+                if (Delim && term == u.delimiter) {
+                    state = State::FieldStart;
+                    break;
+                }
+                // CR LF is one record end.
+                if (term == u.cr && loadUnit<W>(buf + i * W) == u.lf)
+                    ++i;
+                state = State::RecordStart;
+                break;
+            }
+        }
+        return true;
+    }
+
+    // The input ended at position end: a field still open ends there. A quoted field left
+    // open drops a final delimiter or record end, as the in-memory loader does.
+    template <class H>
+    void finish(const char* lastUnit, qint64 end, H& h)
+    {
+        switch (state) {
+        case State::Unquoted:
+            h.fieldEnd(end, false);
+            break;
+        case State::QuoteInQuoted:
+            h.fieldEnd(end, true);
+            break;
+        case State::Quoted:
+            h.fieldEnd(lastUnit && isTerminator(loadUnit<W>(lastUnit)) ? end - 1 : end, false);
+            break;
+        default:
+            break;
+        }
+    }
+
+private:
+    template <class H>
+    bool endField(T c, qint64 pos, bool quoted, H& h)
+    {
+        term = c;
+        if (!(Delim && c == u.delimiter))
+            recordEnd = pos;
+        state = State::FieldEnd;
+        return h.fieldEnd(pos, quoted);
+    }
+};
+
+} // namespace readonly_scan

@@ -1,0 +1,464 @@
+#include "data/TableData.h"
+
+#include "core/GzipUtils.h"
+#include "data/EditableDataContainer.h"
+#include "data/ReadOnlyDataContainer.h"
+#include "data/TableDataWorker.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QTemporaryFile>
+#include <QTextCodec>
+
+#include <cstdio>
+#include <sys/stat.h>
+
+namespace {
+
+bool samePath(const QString& a, const QString& b)
+{
+    return !a.isEmpty() && !b.isEmpty() && QFileInfo(a).absoluteFilePath() == QFileInfo(b).absoluteFilePath();
+}
+
+// The permissions a newly created file gets from the process's umask.
+QFileDevice::Permissions defaultNewFilePermissions()
+{
+    const mode_t mask = ::umask(0);
+    ::umask(mask);
+    const mode_t mode = 0666 & ~mask;
+    QFileDevice::Permissions p;
+    if (mode & S_IRUSR) p |= QFileDevice::ReadOwner | QFileDevice::ReadUser;
+    if (mode & S_IWUSR) p |= QFileDevice::WriteOwner | QFileDevice::WriteUser;
+    if (mode & S_IRGRP) p |= QFileDevice::ReadGroup;
+    if (mode & S_IWGRP) p |= QFileDevice::WriteGroup;
+    if (mode & S_IROTH) p |= QFileDevice::ReadOther;
+    if (mode & S_IWOTH) p |= QFileDevice::WriteOther;
+    return p;
+}
+
+// rename(2): replaces an existing destination in one step, unlike QFile::rename.
+bool renameReplacing(const QString& from, const QString& to)
+{
+    return std::rename(QFile::encodeName(from).constData(), QFile::encodeName(to).constData()) == 0;
+}
+
+// Copies a file's bytes into an existing or new destination, checking every step.
+bool copyContents(const QString& from, const QString& to)
+{
+    QFile in(from);
+    QFile out(to);
+    if (!in.open(QIODevice::ReadOnly) || !out.open(QIODevice::WriteOnly | QIODevice::Truncate))
+        return false;
+    QByteArray buffer(1 << 16, Qt::Uninitialized);
+    for (;;) {
+        const qint64 n = in.read(buffer.data(), buffer.size());
+        if (n < 0)
+            return false;
+        if (n == 0)
+            break;
+        if (out.write(buffer.constData(), n) != n)
+            return false;
+    }
+    if (!out.flush())
+        return false;
+    out.close();
+    return out.error() == QFileDevice::NoError;
+}
+
+} // namespace
+
+TableData::TableData(QObject* parent)
+    : QObject(parent)
+{
+    dataContainer = new EditableDataContainer();
+    setDelimiters(QStringLiteral(","), QStringLiteral(","));
+    setEncoding(0, false);
+
+    workerThread.start(QThread::InheritPriority);
+    worker = new TableDataWorker();
+    worker->setCancelState(cancelFlag, cancelMutex);
+    worker->moveToThread(&workerThread);
+    directWorker = new TableDataWorker();
+    connect(&workerThread, &QThread::finished, worker, &QObject::deleteLater, Qt::UniqueConnection);
+    connect(worker, &Worker::updateProgressSignal, this, &TableData::updateProgressSignal);
+}
+
+TableData::~TableData()
+{
+    workerThread.quit();
+    workerThread.wait();
+    // A running load must stop before its store and thread go away.
+    if (dataContainer)
+        dataContainer->setAbortLoad(true);
+    stopLoadThread();
+    delete dataContainer;
+    dataContainer = nullptr;
+    removeTempFile();
+    delete directWorker;
+}
+
+void TableData::stopLoadThread()
+{
+    if (!loadThread)
+        return;
+    loadThread->quit();
+    loadThread->wait();
+    delete loadThread;
+    loadThread = nullptr;
+}
+
+void TableData::removeTempFile()
+{
+    if (!tempPath.isEmpty() && (QFile::remove(tempPath) || !QFileInfo::exists(tempPath)))
+        tempPath.clear();
+    keptPath.clear();
+}
+
+void TableData::load(QString filePath, bool threaded, int readOnlyMode_, QString delimiter_, QString saveDelimiter_,
+                     int encoding_, int parsingStandard_, int rowLimit, bool limitedRead)
+{
+    ++m_loadGeneration;
+    if (loading && dataContainer)
+        dataContainer->setAbortLoad(true);
+    stopLoadThread();
+    loading = false;
+    delete dataContainer;
+    dataContainer = nullptr;
+    rawRowCount = 0;
+    rawColCount = 0;
+    transposed = false;
+    readOnlyMode = readOnlyMode_;
+
+    AbstractDataContainer* container;
+    if (readOnlyMode == 1)
+        container = new ReadOnlyDataContainer();
+    else
+        container = new EditableDataContainer();
+    dataContainer = container;
+    container->progressMutex = loadMutex;
+    container->progressWaitCondition = loadWaitCondition;
+    container->rowLimit = rowLimit;
+    container->limitedRead = limitedRead;
+
+    removeTempFile();
+
+    QString readPath = filePath;
+    if (isGzipPath(filePath)) {
+        QString error;
+        const QString temp = createTempFilePath(QStringLiteral("quillgrid_gzip_load_XXXXXX.csv"), &error);
+        if (temp.isEmpty() || !gzipDecompressFile(filePath, temp, &error)) {
+            if (!temp.isEmpty())
+                QFile::remove(temp);
+            container->setFilePath(filePath);
+            finishLoad(LoadOutcome::Failed, error);
+            return;
+        }
+        keptPath = filePath;
+        tempPath = temp;
+        readPath = temp;
+    }
+
+    container->setFilePath(readPath);
+    setDelimiters(delimiter_, saveDelimiter_);
+    container->setLineEnding(lineEnding);
+    setEncoding(encoding_, false);
+    setParsingStandard(parsingStandard_);
+    container->setSaveWithTrailingDelimiters(saveWithTrailingDelimiters);
+
+    if (!threaded) {
+        container->loadCSV();
+        onLoadFinished();
+        return;
+    }
+
+    loadThread = new QThread();
+    container->moveToThread(loadThread);
+    connect(container, &AbstractDataContainer::startProgressUpdateSignal, this,
+            &TableData::startProgressUpdateSignal, Qt::QueuedConnection);
+    connect(container, &AbstractDataContainer::loadProgressUpdateSignal, this,
+            &TableData::loadProgressUpdateSignal, Qt::QueuedConnection);
+    // The store runs its load on the load thread, hands itself back to this thread, and only
+    // then the end of the load is announced here.
+    const quint64 generation = m_loadGeneration;
+    QThread* home = thread();
+    connect(loadThread, &QThread::started, container, [this, container, generation, home] {
+        container->loadCSV();
+        container->moveToThread(home);
+        QMetaObject::invokeMethod(
+            this,
+            [this, generation] {
+                if (generation == m_loadGeneration && loading)
+                    onLoadFinished();
+            },
+            Qt::QueuedConnection);
+    });
+    loading = true;
+    loadThread->start(QThread::InheritPriority);
+}
+
+bool TableData::cancelLoad()
+{
+    if (!loading || !dataContainer)
+        return false;
+    dataContainer->setAbortLoad(true);
+    return true;
+}
+
+void TableData::onLoadFinished()
+{
+    finishLoad(dataContainer ? dataContainer->loadOutcome : LoadOutcome::Failed,
+               dataContainer ? dataContainer->loadError : QString());
+}
+
+void TableData::finishLoad(LoadOutcome outcome, const QString& error)
+{
+    loading = false;
+    stopLoadThread();
+    if (!keptPath.isEmpty())
+        dataContainer->setFilePath(keptPath);
+    removeTempFile();
+
+    m_lastLoadOutcome = outcome;
+    m_lastLoadError = error;
+    if (outcome == LoadOutcome::Ok) {
+        m_unsafeSavePath.clear();
+    } else {
+        // Nothing of a failed or cancelled load is kept, and its file must not be saved over.
+        const QString path = dataContainer->filePath();
+        auto* empty = new EditableDataContainer();
+        empty->setFilePath(path);
+        empty->setDelimiters(delimiter, saveDelimiter);
+        empty->setLineEnding(lineEnding);
+        empty->setEncoding(encoding);
+        empty->setParsingStandard(parsingStandard);
+        empty->setSaveWithTrailingDelimiters(saveWithTrailingDelimiters);
+        replaceContainer(empty);
+        m_unsafeSavePath = path;
+    }
+
+    rawRowCount = dataContainer->rowCount();
+    rawColCount = dataContainer->colCount();
+    emit loadFinishedSignal();
+    const int modelRows = rawRowCount - int(hiddenRows.size());
+    const int modelCols = rawColCount - int(hiddenCols.size());
+    if (transposed)
+        emit tableSizeChangedSignal(rawColCount, rawRowCount, modelCols, modelRows);
+    else
+        emit tableSizeChangedSignal(rawRowCount, rawColCount, modelRows, modelCols);
+}
+
+void TableData::replaceContainer(AbstractDataContainer* container)
+{
+    delete dataContainer;
+    dataContainer = container;
+}
+
+bool TableData::save(bool viaBackup, bool excludeHidden) { return saveTo(nullptr, viaBackup, excludeHidden); }
+
+bool TableData::saveAs(QString filePath, bool viaBackup, bool excludeHidden)
+{
+    return saveTo(&filePath, viaBackup, excludeHidden);
+}
+
+bool TableData::saveTo(const QString* newPath, bool viaBackup, bool excludeHidden)
+{
+    emit saveStartedSignal(getFilePath());
+    m_lastSaveError.clear();
+    const QString target = newPath ? *newPath : getFilePath();
+    bool ok = false;
+    if (!dataContainer || loading) {
+        m_lastSaveError = QStringLiteral("The table is still loading.");
+    } else if (samePath(target, m_unsafeSavePath) && QFileInfo::exists(target)) {
+        m_lastSaveError = QStringLiteral("The file was not loaded completely; it is not saved over.");
+    } else if (isGzipPath(target)) {
+        ok = saveGzip(target, viaBackup, excludeHidden, newPath != nullptr);
+    } else {
+        const std::vector<int> none;
+        const std::vector<int>* skipRows = excludeHidden ? &hiddenRows : &none;
+        const std::vector<int>* skipCols = excludeHidden ? &hiddenCols : &none;
+        ok = newPath ? dataContainer->saveAs(*newPath, viaBackup, transposed, skipRows, skipCols)
+                     : dataContainer->save(viaBackup, transposed, skipRows, skipCols);
+    }
+    if (ok && newPath)
+        m_unsafeSavePath.clear();
+    emit saveFinishedSignal(getFilePath());
+    return ok;
+}
+
+bool TableData::saveGzip(QString target, bool viaBackup, bool excludeHidden, bool isSaveAs)
+{
+    QString& error = m_lastSaveError;
+    if (target.isEmpty())
+        return false;
+    const QString plain = createTempFilePath(QStringLiteral("quillgrid_gzip_save_XXXXXX.csv"), &error);
+    if (plain.isEmpty())
+        return false;
+
+    const std::vector<int> none;
+    const QString previous = dataContainer->filePath();
+    dataContainer->setFilePath(plain);
+    const bool written = dataContainer->save(false, transposed, excludeHidden ? &hiddenRows : &none,
+                                             excludeHidden ? &hiddenCols : &none);
+    dataContainer->setFilePath(previous);
+    if (!written) {
+        QFile::remove(plain);
+        return false;
+    }
+
+    const QString compressed = createTempFilePath(QStringLiteral("quillgrid_gzip_out_XXXXXX.gz"), &error);
+    if (compressed.isEmpty()) {
+        QFile::remove(plain);
+        return false;
+    }
+    if (!gzipCompressFile(plain, compressed, &error)) {
+        QFile::remove(plain);
+        QFile::remove(compressed);
+        return false;
+    }
+    QFile::remove(plain);
+
+    if (!replaceFileFromStaged(compressed, target, viaBackup, &error)) {
+        QFile::remove(compressed);
+        return false;
+    }
+    if (isSaveAs)
+        dataContainer->setFilePath(target);
+    return true;
+}
+
+bool TableData::replaceFileFromStaged(const QString& staged, const QString& target, bool viaBackup, QString* error)
+{
+    // The new content is first complete under a unique name beside the target, then renamed over
+    // it in one step: the target is never missing, and a user's own "<file>.bak" is left alone.
+    const QFileInfo targetInfo(target);
+    const bool existed = targetInfo.exists();
+    if (existed && (!targetInfo.isFile() || !targetInfo.isWritable())) {
+        *error = QStringLiteral("Failed to overwrite '%1'.").arg(target);
+        return false;
+    }
+    QTemporaryFile stagingFile(targetInfo.absolutePath() + QLatin1String("/.") + targetInfo.fileName()
+                               + QLatin1String(".XXXXXX"));
+    stagingFile.setAutoRemove(false);
+    if (!stagingFile.open()) {
+        *error = QStringLiteral("Failed to stage save file '%1'.").arg(stagingFile.fileTemplate());
+        return false;
+    }
+    const QString staging = stagingFile.fileName();
+    stagingFile.close();
+
+    if (!moveFile(error, staged, staging)) {
+        QFile::remove(staging);
+        return false;
+    }
+    QFile::setPermissions(staging, existed ? QFile::permissions(target) : defaultNewFilePermissions());
+    if (!renameReplacing(staging, target)) {
+        QFile::remove(staging);
+        *error = viaBackup ? QStringLiteral("Failed to finalize save file '%1'.").arg(target)
+                           : QStringLiteral("Failed to move '%1' to '%2'.").arg(staged, target);
+        return false;
+    }
+    return true;
+}
+
+bool TableData::moveFile(QString* error, const QString& from, const QString& to)
+{
+    if (renameReplacing(from, to))
+        return true;
+    // Across file systems: copy, then remove the source.
+    if (!copyContents(from, to)) {
+        *error = QStringLiteral("Failed to copy '%1' to '%2'.").arg(from, to);
+        return false;
+    }
+    if (!QFile::remove(from)) {
+        *error = QStringLiteral("Failed to remove temporary file '%1'.").arg(from);
+        return false;
+    }
+    return true;
+}
+
+QString TableData::createTempFilePath(const QString& fileTemplate, QString* error)
+{
+    const QString templatePath = QDir(QDir::tempPath()).filePath(fileTemplate);
+    QTemporaryFile file(templatePath);
+    file.setAutoRemove(false);
+    if (!file.open()) {
+        if (error)
+            *error = QStringLiteral("Failed to create temp file '%1'.").arg(templatePath);
+        return QString();
+    }
+    const QString path = file.fileName();
+    file.close();
+    return path;
+}
+
+QString TableData::getFilePath() const { return dataContainer ? dataContainer->filePath() : QString(); }
+
+void TableData::clearData()
+{
+    if (dataContainer && !loading)
+        dataContainer->clear();
+}
+
+void TableData::setDelimiters(QString delimiter_, QString saveDelimiter_)
+{
+    delimiter = delimiter_.isEmpty() ? 0 : delimiter_.at(0).toLatin1();
+    saveDelimiter = saveDelimiter_.isEmpty() ? 0 : saveDelimiter_.at(0).toLatin1();
+    if (dataContainer)
+        dataContainer->setDelimiters(delimiter, saveDelimiter);
+}
+
+void TableData::setLineEnding(int lineEnding_)
+{
+    lineEnding = lineEnding_;
+    if (dataContainer && !loading)
+        dataContainer->setLineEnding(lineEnding);
+}
+
+void TableData::setEncoding(int encoding_, bool reencode)
+{
+    const EncodingType oldEncoding = EncodingType(encoding);
+    QTextCodec* oldCodec = codec ? codec : encodingCodec(oldEncoding);
+    encoding = encoding_;
+    codecName = encodingCodecName(EncodingType(encoding)).toUtf8();
+    codec = QTextCodec::codecForName(codecName);
+
+    if (reencode && dataContainer && !loading) {
+        std::vector<CharVec> row;
+        for (int r = 0; r < rawRowCount; ++r) {
+            row.clear();
+            dataContainer->getRowData(&row, r, true, 2, nullptr);
+            for (CharVec& cell : row) {
+                if (cell.empty())
+                    continue;
+                cell = stringToBytes(bytesToString(cell, oldEncoding, oldCodec), EncodingType(encoding), codec);
+            }
+            dataContainer->setRowData(r, row);
+        }
+    }
+    if (dataContainer && !loading)
+        dataContainer->setEncoding(encoding);
+}
+
+void TableData::setParsingStandard(int parsingStandard_)
+{
+    parsingStandard = parsingStandard_;
+    if (dataContainer && !loading)
+        dataContainer->setParsingStandard(parsingStandard);
+}
+
+void TableData::setSaveWithTrailingDelimiters(bool value)
+{
+    saveWithTrailingDelimiters = value;
+    if (dataContainer && !loading)
+        dataContainer->setSaveWithTrailingDelimiters(value);
+}
+
+void TableData::setExtension(QString extension_) { extension = std::move(extension_); }
+
+void TableData::setMutexAndWaitCondition(QMutex* mutex, QWaitCondition* waitCondition)
+{
+    loadMutex = mutex;
+    loadWaitCondition = waitCondition;
+}

@@ -1,0 +1,6 @@
+#include "data/TableDataWorker.h"
+
+TableDataWorker::TableDataWorker(QObject* parent)
+    : Worker(nullptr, nullptr, parent)
+{
+}

@@ -1,0 +1,73 @@
+#pragma once
+
+#include "data/TableData.h"
+
+#include <QDir>
+#include <QEventLoop>
+#include <QFile>
+#include <QSignalSpy>
+#include <QTimer>
+
+#include <zlib.h>
+
+namespace testing {
+
+inline QByteArray readAll(const QString& path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+inline bool writeAll(const QString& path, const QByteArray& bytes)
+{
+    QFile f(path);
+    return f.open(QIODevice::WriteOnly | QIODevice::Truncate) && f.write(bytes) == bytes.size();
+}
+
+inline bool writeGzip(const QString& path, const QByteArray& bytes)
+{
+    gzFile gz = gzopen(QFile::encodeName(path).constData(), "wb");
+    if (!gz)
+        return false;
+    const int n = gzwrite(gz, bytes.constData(), unsigned(bytes.size()));
+    return gzclose(gz) == Z_OK && n == bytes.size();
+}
+
+inline QByteArray readGzip(const QString& path)
+{
+    gzFile gz = gzopen(QFile::encodeName(path).constData(), "rb");
+    if (!gz)
+        return QByteArray();
+    QByteArray out;
+    char buf[4096];
+    int n;
+    while ((n = gzread(gz, buf, sizeof buf)) > 0)
+        out.append(buf, n);
+    gzclose(gz);
+    return out;
+}
+
+// Loads a file and waits for the end of the load, threaded or not.
+inline bool loadAndWait(TableData& table, const QString& path, bool threaded, int readOnlyMode = 0,
+                        const QString& delimiter = QStringLiteral(","), int encoding = 0, int standard = 0)
+{
+    QSignalSpy finished(&table, &TableData::loadFinishedSignal);
+    table.load(path, threaded, readOnlyMode, delimiter, delimiter, encoding, standard, INT_MAX, false);
+    if (finished.isEmpty() && !finished.wait(30000))
+        return false;
+    return finished.count() == 1;
+}
+
+inline QString cellText(TableData& table, int row, int col)
+{
+    return bytesToString(table.container()->getCell(row, col, false), EncodingType(table.encodingId()),
+                         table.textCodec());
+}
+
+// Files in a folder, the hidden ones included.
+inline QStringList entries(const QString& dir)
+{
+    return QDir(dir).entryList(QDir::Files | QDir::Hidden | QDir::NoDotAndDotDot, QDir::Name);
+}
+
+} // namespace testing

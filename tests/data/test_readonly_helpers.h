@@ -1,0 +1,243 @@
+#pragma once
+
+// Helpers shared by the read-only store tests.
+
+#include "data/ReadOnlyDataContainer.h"
+
+#include <QByteArray>
+#include <QFile>
+#include <QList>
+#include <QRandomGenerator>
+#include <QString>
+#include <QTemporaryDir>
+
+#include <memory>
+#include <vector>
+
+using Table = QList<QList<QByteArray>>;
+
+inline bool writeBytes(const QString& path, const QByteArray& bytes)
+{
+    QFile f(path);
+    if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate))
+        return false;
+    return f.write(bytes) == bytes.size() && f.flush();
+}
+
+inline QByteArray readBytes(const QString& path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+inline QByteArray toQByteArray(const CharVec& v) { return QByteArray(v.data(), qsizetype(v.size())); }
+
+inline int unitWidth(int encoding) { return encodingCodeUnitWidth(EncodingType(encoding)); }
+
+// ASCII bytes as code units of a 2- or 4-byte encoding (unchanged for 1-byte encodings).
+inline QByteArray widen(const QByteArray& ascii, int encoding)
+{
+    const int w = unitWidth(encoding);
+    if (w == 1)
+        return ascii;
+    QByteArray out;
+    out.reserve(ascii.size() * w);
+    const bool big = encoding == UTF16BE || encoding == UTF16_BE_DETECTED || encoding == UTF32BE
+                     || encoding == UTF32_BE_DETECTED;
+    for (char c : ascii) {
+        QByteArray unit(w, '\0');
+        unit[big ? w - 1 : 0] = c;
+        out += unit;
+    }
+    return out;
+}
+
+inline Table widenTable(const Table& t, int encoding)
+{
+    Table out;
+    for (const auto& row : t) {
+        QList<QByteArray> r;
+        for (const auto& cell : row)
+            r << widen(cell, encoding);
+        out << r;
+    }
+    return out;
+}
+
+struct StoreOptions {
+    char delimiter = ',';
+    char saveDelimiter = ',';
+    int encoding = UTF8;
+    int standard = RFC_4180;
+    int lineEnding = CRLF;
+    int rowLimit = INT_MAX;
+    qint64 chunkSize = 0; // 0 keeps the store's default
+};
+
+inline void configure(ReadOnlyDataContainer* store, const QString& path, const StoreOptions& o)
+{
+    store->rowLimit = o.rowLimit;
+    store->setFilePath(path);
+    store->setDelimiters(o.delimiter, o.saveDelimiter);
+    store->setEncoding(o.encoding);
+    store->setParsingStandard(o.standard);
+    store->setLineEnding(o.lineEnding);
+    if (o.chunkSize > 0)
+        store->chunkSize = o.chunkSize;
+}
+
+inline std::unique_ptr<ReadOnlyDataContainer> loadStore(const QString& path, const StoreOptions& o = {})
+{
+    auto store = std::make_unique<ReadOnlyDataContainer>();
+    configure(store.get(), path, o);
+    store->loadCSV();
+    return store;
+}
+
+// Every cell through getCell, rows x cols of the store (filler cells included as empty).
+inline Table cellsOf(ReadOnlyDataContainer* s, bool ignore_order = false)
+{
+    Table t;
+    for (int r = 0; r < s->rowCount(); ++r) {
+        QList<QByteArray> row;
+        for (int c = 0; c < s->colCount(); ++c)
+            row << toQByteArray(s->getCell(r, c, ignore_order));
+        t << row;
+    }
+    return t;
+}
+
+// A table padded with empty cells to cols columns.
+inline Table padded(Table t, int cols)
+{
+    for (auto& row : t)
+        while (row.size() < cols)
+            row << QByteArray();
+    return t;
+}
+
+inline int widest(const Table& t)
+{
+    int n = 0;
+    for (const auto& row : t)
+        n = std::max(n, int(row.size()));
+    return n;
+}
+
+// The reading rules applied literally, one unit at a time (the machine appends the previous
+// unit; CR LF is one record end; a quoted field loses its quoting only when it ended as
+// quoted; a trailing delimiter or record end of an open quoted field at the end is dropped).
+// Used as the reference the store's fast scanner must agree with.
+inline Table referenceParse(const QByteArray& file, char delimiter, int encoding, int standard, int rowLimit = INT_MAX)
+{
+    const int w = unitWidth(encoding);
+    const QByteArray d = widen(QByteArray(1, delimiter), encoding);
+    const QByteArray q = widen("\"", encoding), cr = widen("\r", encoding), lf = widen("\n", encoding),
+                     rs = widen("\x1e", encoding);
+    const bool hasDelim = delimiter != 0;
+    auto isDelim = [&](const QByteArray& u) { return hasDelim && u == d; };
+    auto isEnd = [&](const QByteArray& u) { return u == cr || u == lf || u == rs; };
+    enum S { RecordStart, FieldStart, Unquoted, Quoted, QIQ, FieldEnd, QuotedFieldEnd } state = RecordStart;
+    Table t;
+    QByteArray cell;
+    QByteArray prev = QByteArray(w, '0');
+    auto strip = [&](QByteArray c) {
+        c = c.mid(w, c.size() - 2 * w);
+        QByteArray out;
+        for (int i = 0; i < c.size(); i += w) {
+            out += c.mid(i, w);
+            if (c.mid(i, w) == q && c.mid(i + w, w) == q)
+                i += w;
+        }
+        return out;
+    };
+    auto store = [&](bool quoted) { t.last() << (quoted ? strip(cell) : cell); };
+    int start = 0;
+    const QByteArray mark = byteOrderMark(encoding).empty() ? QByteArray() : toQByteArray(byteOrderMark(encoding));
+    if (!mark.isEmpty() && file.startsWith(mark))
+        start = int(mark.size());
+    if (encoding == UTF16 && (file.startsWith("\xff\xfe") || file.startsWith("\xfe\xff")))
+        start = 2;
+    const bool quoting = hasDelim && standard != DELIMITER_ONLY;
+    for (int i = start; i + w <= file.size();) {
+        const QByteArray c = file.mid(i, w);
+        switch (state) {
+        case RecordStart:
+            if (t.size() >= rowLimit)
+                return t;
+            t << QList<QByteArray>();
+            state = FieldStart;
+            continue; // again
+        case FieldStart:
+            cell.clear();
+            state = (isDelim(c) || isEnd(c)) ? FieldEnd : (quoting && c == q) ? Quoted : Unquoted;
+            break;
+        case Unquoted:
+            cell += prev;
+            state = (isDelim(c) || isEnd(c)) ? FieldEnd : Unquoted;
+            break;
+        case Quoted:
+            cell += prev;
+            state = c == q ? QIQ : Quoted;
+            break;
+        case QIQ:
+            cell += prev;
+            state = (isDelim(c) || isEnd(c)) ? QuotedFieldEnd : c == q ? Quoted : Unquoted;
+            break;
+        case FieldEnd:
+        case QuotedFieldEnd:
+            store(state == QuotedFieldEnd);
+            if (isDelim(prev)) {
+                state = FieldStart;
+                continue;
+            }
+            if (prev == cr && c == lf) {
+                state = RecordStart;
+                break; // c consumed
+            }
+            state = RecordStart;
+            continue;
+        }
+        prev = c;
+        i += w;
+    }
+    if (state == RecordStart)
+        return t;
+    if (!isDelim(prev) && !isEnd(prev))
+        cell += prev;
+    store(state == QIQ || state == QuotedFieldEnd);
+    return t;
+}
+
+// A random ragged table file with quoted fields, doubled quotes, embedded delimiters and
+// record ends, and every kind of record end.
+inline QByteArray randomTableFile(QRandomGenerator& rng, int records, char delimiter)
+{
+    static const char* pieces[] = {"a", "bc", "def", "12345", "", "x y", "\xc3\xa9t\xc3\xa9"};
+    static const char* ends[] = {"\n", "\r\n", "\r", "\x1e"};
+    QByteArray out;
+    for (int r = 0; r < records; ++r) {
+        const int fields = 1 + int(rng.bounded(12));
+        for (int f = 0; f < fields; ++f) {
+            if (f)
+                out += delimiter;
+            const int kind = int(rng.bounded(10));
+            QByteArray text;
+            for (int k = int(rng.bounded(4)); k > 0; --k)
+                text += pieces[rng.bounded(7)];
+            if (kind < 6) {
+                out += text;
+            } else if (kind < 9) {
+                QByteArray quoted = text;
+                if (rng.bounded(2))
+                    quoted += QByteArray(1, delimiter) + "\"\"" + ends[rng.bounded(4)] + text;
+                out += "\"" + quoted + "\"";
+            } else {
+                out += "\"" + text + "\"z"; // a closing quote followed by data: kept as read
+            }
+        }
+        if (r + 1 < records || rng.bounded(2))
+            out += ends[rng.bounded(4)];
+    }
+    return out;
+}
