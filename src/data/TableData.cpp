@@ -83,6 +83,7 @@ TableData::TableData(QObject* parent)
     directWorker = new TableDataWorker();
     connect(&workerThread, &QThread::finished, worker, &QObject::deleteLater, Qt::UniqueConnection);
     connect(worker, &Worker::updateProgressSignal, this, &TableData::updateProgressSignal);
+    connectWorkerRequests();
 }
 
 TableData::~TableData()

@@ -1,15 +1,20 @@
 #pragma once
 
+#include "core/Range.h"
 #include "data/AbstractDataContainer.h"
 
+#include <QEventLoop>
+#include <QMetaMethod>
 #include <QMutex>
 #include <QObject>
 #include <QString>
 #include <QThread>
 
 #include <memory>
+#include <string>
 #include <vector>
 
+class EditableDataContainer;
 class QTextCodec;
 class QWaitCondition;
 class TableDataWorker;
@@ -60,8 +65,166 @@ public:
     // The last message of a failed gzip save (for diagnostics; saves report only a bool).
     QString lastSaveError() const { return m_lastSaveError; }
 
+    // ---- Counts, hidden sets and index mapping (TableDataMapping.cpp) ----
+    //
+    // Raw indices count hidden rows and columns, model indices only the visible ones. While the
+    // table is transposed, model rows are container columns; every function that takes
+    // ignoreTranspose then works on the other axis unless the flag is set. hiddenRows and
+    // hiddenCols always hold container rows and columns.
+    int numRawRows(bool ignoreTranspose = false) const;
+    int numRawCols(bool ignoreTranspose = false) const;
+    int numModelRows(bool ignoreTranspose = false) const;
+    int numModelCols(bool ignoreTranspose = false) const;
+    int numHiddenRows(bool ignoreTranspose = false) const;
+    int numHiddenCols(bool ignoreTranspose = false) const;
+    void getHiddenRows(std::vector<int>* out, bool ignoreTranspose = false) const;
+    void getHiddenCols(std::vector<int>* out, bool ignoreTranspose = false) const;
+    bool isRowHidden(int rawRow, bool ignoreTranspose = false) const;
+    bool isColHidden(int rawCol, bool ignoreTranspose = false) const;
+    bool isTransposed() const { return transposed; }
+
+    // -1 for a negative index. A model index past the last maps past the last raw index.
+    int rawRowFromModelRow(int modelRow, bool ignoreTranspose = false) const;
+    int rawColFromModelCol(int modelCol, bool ignoreTranspose = false) const;
+    // -1 for a negative index, and for a hidden one unless nearestIfHidden, which gives the
+    // nearest visible index before it (or the first visible one when none lies before it).
+    int modelRowFromRawRow(int rawRow, bool nearestIfHidden, bool ignoreTranspose = false) const;
+    int modelColFromRawCol(int rawCol, bool nearestIfHidden, bool ignoreTranspose = false) const;
+    // The cell (raw, in the view's orientation) in model numbers.
+    Range rawCellToModelCell(Range cell, bool nearestIfHidden) const;
+
+    // ---- Worker requests (TableDataRequests.cpp) ----
+    //
+    // Long operations run on the worker thread while the caller waits in a local event loop;
+    // without the worker the same slot runs on this thread through directWorker.
+    void resetSortState();
+    // Shares the progress dialog's cancel flag with the worker (not with directWorker).
+    void setCancelState(std::shared_ptr<bool> flag, std::shared_ptr<QMutex> mutex);
+
+    // ---- Cells and structure (TableDataCells.cpp) ----
+    //
+    // Raw indices here are in the view's orientation; the container's indices are the same
+    // numbers with rows and columns swapped while the table is transposed.
+    QVariant getData(int modelRow, int modelCol) const;
+    // The cell's text; an empty text outside the table, an invalid QVariant without container.
+    QVariant getDataRaw(int rawRow, int rawCol) const;
+    void getCellBytesRaw(CharVec* out, int rawRow, int rawCol, bool ignoreOrder = false) const;
+    // The row's (column's) non-empty cells concatenated. Modes as the container's, plus 3: every
+    // cell except those of hidden columns (rows).
+    void getRowData(std::string* out, int rawRow, int mode, const std::vector<int>* indexes,
+                    bool ignoreTranspose = false) const;
+    void getColData(std::string* out, int rawCol, int mode, const std::vector<int>* indexes,
+                    bool ignoreTranspose = false) const;
+    void getRowData(std::string* out, int rawRow, int mode, std::vector<int> indexes, bool ignoreTranspose) const
+    {
+        getRowData(out, rawRow, mode, &indexes, ignoreTranspose);
+    }
+    void getColData(std::string* out, int rawCol, int mode, std::vector<int> indexes, bool ignoreTranspose) const
+    {
+        getColData(out, rawCol, mode, &indexes, ignoreTranspose);
+    }
+    // The container's count of trailing empty rows (columns); -1 where it does not count.
+    int lastNonEmptyRow(bool ignoreTranspose = false) const;
+    int lastNonEmptyCol(bool ignoreTranspose = false) const;
+    int numEmptyRowsAtEnd(bool ignoreTranspose = false) const { return lastNonEmptyRow(ignoreTranspose); }
+    int numEmptyColsAtEnd(bool ignoreTranspose = false) const { return lastNonEmptyCol(ignoreTranspose); }
+
+    bool setData(int modelRow, int modelCol, QString text);
+    // Whether the cell's bytes changed. A non-empty text outside the table grows it.
+    bool setDataRaw(int rawRow, int rawCol, QString text, bool ignoreTranspose = false);
+
+    // Structural edits touch nothing when their index lies outside the table. Only the model
+    // forms, the empty inserts and the hiding report the new size.
+    bool insertRow(int rawRow, const std::vector<CharVec>& cells, bool ignoreTranspose = false);
+    bool insertCol(int rawCol, const std::vector<CharVec>& cells, bool ignoreTranspose = false);
+    bool insertRowsFromData(int rawRow, const std::vector<std::vector<CharVec>>& rows,
+                            bool ignoreTranspose = false);
+    bool insertColsFromData(int rawCol, const std::vector<std::vector<CharVec>>& cols,
+                            bool ignoreTranspose = false);
+    // Puts rows[k] back at raw row rawRows[k] (ascending final positions) in one pass, as the
+    // same inserts made one by one in ascending order would. False (nothing changes) when the
+    // lists differ in length or the positions are not ascending within the grown table.
+    bool insertRowsFromDataAt(const std::vector<int>& rawRows, const std::vector<std::vector<CharVec>>& rows,
+                              bool ignoreTranspose = false);
+    bool insertColsFromDataAt(const std::vector<int>& rawCols, const std::vector<std::vector<CharVec>>& cols,
+                              bool ignoreTranspose = false);
+    bool insertRows(int modelRow, int count, bool ignoreTranspose = false);
+    bool insertCols(int modelCol, int count, bool ignoreTranspose = false);
+    bool insertRowsRaw(int rawRow, int count, bool ignoreTranspose = false);
+    bool insertColsRaw(int rawCol, int count, bool ignoreTranspose = false);
+    // Removes the visible rows (columns) of the model span; hidden ones inside it stay.
+    bool removeRows(int modelRow, int count, bool ignoreTranspose = false);
+    bool removeCols(int modelCol, int count, bool ignoreTranspose = false);
+    bool removeRowsRaw(int rawRow, int count, bool ignoreTranspose = false);
+    bool removeColsRaw(int rawCol, int count, bool ignoreTranspose = false);
+    // Moves by offset visible positions; hidden rows (columns) in between keep their places.
+    bool moveRow(int modelRow, int offset, bool ignoreTranspose = false);
+    bool moveCol(int modelCol, int offset, bool ignoreTranspose = false);
+    // Copies the row's cells onto the row offset visible positions away.
+    bool duplicateRow(int modelRow, int offset, bool ignoreTranspose = false);
+    void addHiddenRows(std::vector<int> rawRows, bool ignoreTranspose = false);
+    void addHiddenCols(std::vector<int> rawCols, bool ignoreTranspose = false);
+
+    // The empty rows (columns) that the container finds; outputSpace 1 gives model indices
+    // (hidden ones left out), any other value raw indices.
+    void scanRow(std::vector<int>* out, int index, int outputSpace, int mode, const std::vector<int>* indexes,
+                 bool ignoreTranspose = false) const;
+    void scanCol(std::vector<int>* out, int index, int outputSpace, int mode, const std::vector<int>* indexes,
+                 bool ignoreTranspose = false) const;
+    // The cell moved to the edge of the data block in direction 0 up, 1 down, 2 left, 3 right,
+    // looking at the cells spanStart..spanEnd across each line.
+    Range findDataEdge(Range cell, int direction, int spanStart, int spanEnd) const;
+
+    // ---- Hidden sets, order and transposition (TableDataOrder.cpp) ----
+    void showAllRows(bool ignoreTranspose = false);
+    void showAllCols(bool ignoreTranspose = false);
+    void unhideRows(std::vector<int> rawRows, bool ignoreTranspose = false);
+    void unhideCols(std::vector<int> rawCols, bool ignoreTranspose = false);
+    // Other names of unhideRows and unhideCols.
+    void setHiddenRows(std::vector<int> rawRows, bool ignoreTranspose = false)
+    {
+        unhideRows(std::move(rawRows), ignoreTranspose);
+    }
+    void setHiddenCols(std::vector<int> rawCols, bool ignoreTranspose = false)
+    {
+        unhideCols(std::move(rawCols), ignoreTranspose);
+    }
+    void removeHiddenRows(std::vector<int> rawRows, bool ignoreTranspose = false)
+    {
+        unhideRows(std::move(rawRows), ignoreTranspose);
+    }
+    void removeHiddenCols(std::vector<int> rawCols, bool ignoreTranspose = false)
+    {
+        unhideCols(std::move(rawCols), ignoreTranspose);
+    }
+    // order as getSortIndexes produces it for the container in use: for the in-memory store
+    // order[i] is the new position of the row now at i; the read-only store takes order[p] as
+    // the stored row shown at p (and the vector is moved out).
+    void setRowOrder(std::vector<int>* order, bool ignoreTranspose = false);
+    void setColOrder(std::vector<int>* order, bool ignoreTranspose = false);
+    // Undoes setRowOrder (setColOrder) with the same order; the read-only store shows its
+    // stored order again.
+    void unsortRows(std::vector<int>* order, bool ignoreTranspose = false);
+    void unsortCols(std::vector<int>* order, bool ignoreTranspose = false);
+    // The same operations for callers that hand the order over by value. A reorder rewrites
+    // maps at once on this thread, so useWorker changes nothing and it is never interrupted.
+    void setRowOrder(std::vector<int> order, bool ignoreTranspose, bool useWorker);
+    void setColOrder(std::vector<int> order, bool ignoreTranspose, bool useWorker);
+    void unsortRows(std::vector<int> order, bool ignoreTranspose, bool useWorker, bool flag);
+    bool rowReorderInterrupted() const { return false; }
+    void transpose();
+
 public slots:
     void onLoadFinished();
+    // The worker's answers: each stores its flag where the request has one and ends the
+    // request's local event loop.
+    void onGetSortIndexesFinished(bool completed);
+    void onDuplicateColsFinished(bool completed);
+    void onDeleteDataColsFinished(bool completed);
+    void onFindNextMatchFinished(bool completed);
+    void onFindPrevMatchFinished(bool completed);
+    void onFindAllFinished(bool completed);
+    void onReplaceAllFinished(bool completed);
 
 signals:
     void startProgressUpdateSignal();
@@ -71,6 +234,22 @@ signals:
     void saveFinishedSignal(QString filepath);
     void tableSizeChangedSignal(int num_raw_rows, int num_raw_cols, int num_model_rows, int num_model_cols);
     void updateProgressSignal(float proportion);
+
+    // Requests to the worker (queued to the worker's slot of the same name).
+    void duplicateColsEditableSignal(std::vector<std::vector<CharVec>>* duplicated_cols_data,
+                                     const std::vector<int>* source_cols_model, const TableData* data);
+    void setDuplicateColsDataEditableRawSignal(const std::vector<std::vector<CharVec>>* duplicated_cols_data,
+                                               const std::vector<int>* target_cols_raw, TableData* data);
+    void deleteDataColsEditableSignal(const std::vector<int>* data_cols, EditableDataContainer* data_container);
+
+    // Ends the local event loop of a request.
+    void endGetSortIndexesLoopSignal();
+    void endDuplicateColsLoopSignal();
+    void endDeleteDataColsLoopSignal();
+    void endFindNextMatchLoopSignal();
+    void endFindPrevMatchLoopSignal();
+    void endFindAllLoopSignal();
+    void endReplaceAllLoopSignal();
 
 protected:
     AbstractDataContainer* dataContainer = nullptr;
@@ -101,8 +280,45 @@ protected:
     TableDataWorker* directWorker = nullptr;
     std::shared_ptr<QMutex> cancelMutex;
     std::shared_ptr<bool> cancelFlag;
+    bool duplicateColsCompleted = false;
+    bool deleteDataColsCompleted = false;
+
+    // Runs one request on the worker: emits it through emitRequest and waits in a local event
+    // loop, which keeps this thread's events flowing, until endLoopSignal. The worker's
+    // finished signal reaches the matching on...Finished slot, which emits endLoopSignal.
+    // False, without waiting, when nothing serves requestSignal.
+    template <typename RequestSignal, typename EmitRequest>
+    bool runWorkerRequest(RequestSignal requestSignal, void (TableData::*endLoopSignal)(), EmitRequest&& emitRequest)
+    {
+        if (!isSignalConnected(QMetaMethod::fromSignal(requestSignal)))
+            return false;
+        QEventLoop loop;
+        connect(this, endLoopSignal, &loop, &QEventLoop::quit);
+        emitRequest();
+        loop.exec();
+        return true;
+    }
+
+    // The size report: raw and model counts as shown (swapped while transposed).
+    void emitTableSize();
 
 private:
+    void connectWorkerRequests();
+    bool isEditable() const;
+    // Re-reads the counts from the container after an edit, so they never drift apart.
+    void syncCounts();
+    // Container-orientation bodies of the twin operations (rows: true, columns: false).
+    bool beginInsert(bool rows, int index, int count);
+    bool insertLinesFromDataAt(bool rows, const std::vector<int>& positions,
+                               const std::vector<std::vector<CharVec>>& lines);
+    bool removeLines(bool rows, int modelIndex, int count);
+    bool removeLinesRaw(bool rows, int index, int count);
+    bool moveLine(bool rows, int modelIndex, int offset);
+    void addHidden(bool rows, std::vector<int> indexes);
+    void unhide(bool rows, std::vector<int> indexes);
+    void applyOrder(bool rows, std::vector<int>* order);
+    void undoOrder(bool rows, std::vector<int>* order);
+
     void finishLoad(LoadOutcome outcome, const QString& error);
     void stopLoadThread();
     void removeTempFile();

@@ -4,3 +4,9 @@ TableDataWorker::TableDataWorker(QObject* parent)
     : Worker(nullptr, nullptr, parent)
 {
 }
+
+void TableDataWorker::resetSortState()
+{
+    sortCancelIndex = INT_MAX;
+    savedRows.clear();
+}

@@ -1,0 +1,645 @@
+#include "data/TableData.h"
+
+#include <algorithm>
+#include <cstdlib>
+#include <functional>
+#include <iterator>
+
+// Every edit below works in the container's orientation once the transposition swap is made;
+// the `rows` flag of the shared bodies picks the axis (true: container rows).
+
+namespace {
+
+// Sorted hidden indices: lowers each one by the number of removed indices (sorted, none of them
+// hidden) below it.
+void lowerPastRemoved(std::vector<int>& hidden, const std::vector<int>& removed)
+{
+    std::size_t k = 0;
+    for (int& h : hidden) {
+        while (k < removed.size() && removed[k] < h)
+            ++k;
+        h -= int(k);
+    }
+}
+
+} // namespace
+
+bool TableData::isEditable() const { return dataContainer && !dataContainer->isReadOnly && !loading; }
+
+void TableData::syncCounts()
+{
+    rawRowCount = dataContainer->rowCount();
+    rawColCount = dataContainer->colCount();
+}
+
+// ---------------------------------------------------------------------------------------------
+// Reading
+
+QVariant TableData::getData(int modelRow, int modelCol) const
+{
+    return getDataRaw(rawRowFromModelRow(modelRow, false), rawColFromModelCol(modelCol, false));
+}
+
+QVariant TableData::getDataRaw(int rawRow, int rawCol) const
+{
+    if (!dataContainer)
+        return QVariant();
+    if (transposed)
+        std::swap(rawRow, rawCol);
+    if (loading || rawRow < 0 || rawCol < 0 || rawRow >= rawRowCount || rawCol >= rawColCount)
+        return QString();
+    return bytesToString(dataContainer->getCell(rawRow, rawCol, false), EncodingType(encoding), codec);
+}
+
+void TableData::getCellBytesRaw(CharVec* out, int rawRow, int rawCol, bool ignoreOrder) const
+{
+    if (!out)
+        return;
+    out->clear();
+    if (transposed)
+        std::swap(rawRow, rawCol);
+    if (!dataContainer || loading || rawRow < 0 || rawCol < 0 || rawRow >= rawRowCount || rawCol >= rawColCount)
+        return;
+    *out = dataContainer->getCell(rawRow, rawCol, ignoreOrder);
+}
+
+namespace {
+
+void appendCells(std::string* out, const std::vector<CharVec>& cells)
+{
+    out->clear();
+    for (const CharVec& cell : cells)
+        if (!cell.empty())
+            out->append(cell.data(), cell.size());
+}
+
+} // namespace
+
+void TableData::getRowData(std::string* out, int rawRow, int mode, const std::vector<int>* indexes,
+                           bool ignoreTranspose) const
+{
+    if (transposed && !ignoreTranspose)
+        return getColData(out, rawRow, mode, indexes, true);
+    if (!out)
+        return;
+    out->clear();
+    if (!dataContainer || loading)
+        return;
+    std::vector<CharVec> cells;
+    if (mode == 3)
+        dataContainer->getRowData(&cells, rawRow, false, 1, &hiddenCols);
+    else
+        dataContainer->getRowData(&cells, rawRow, false, mode, indexes);
+    appendCells(out, cells);
+}
+
+void TableData::getColData(std::string* out, int rawCol, int mode, const std::vector<int>* indexes,
+                           bool ignoreTranspose) const
+{
+    if (transposed && !ignoreTranspose)
+        return getRowData(out, rawCol, mode, indexes, true);
+    if (!out)
+        return;
+    out->clear();
+    if (!dataContainer || loading)
+        return;
+    std::vector<CharVec> cells;
+    if (mode == 3)
+        dataContainer->getColData(&cells, rawCol, false, 1, &hiddenRows);
+    else
+        dataContainer->getColData(&cells, rawCol, false, mode, indexes);
+    appendCells(out, cells);
+}
+
+int TableData::lastNonEmptyRow(bool ignoreTranspose) const
+{
+    if (transposed && !ignoreTranspose)
+        return lastNonEmptyCol(true);
+    return dataContainer && !loading ? dataContainer->countTrailingEmptyRows() : -1;
+}
+
+int TableData::lastNonEmptyCol(bool ignoreTranspose) const
+{
+    if (transposed && !ignoreTranspose)
+        return lastNonEmptyRow(true);
+    return dataContainer && !loading ? dataContainer->countTrailingEmptyCols() : -1;
+}
+
+// ---------------------------------------------------------------------------------------------
+// Writing
+
+bool TableData::setData(int modelRow, int modelCol, QString text)
+{
+    int row = rawRowFromModelRow(modelRow, false);
+    int col = rawColFromModelCol(modelCol, false);
+    if (transposed)
+        std::swap(row, col);
+    return setDataRaw(row, col, std::move(text), true);
+}
+
+bool TableData::setDataRaw(int rawRow, int rawCol, QString text, bool ignoreTranspose)
+{
+    if (transposed && !ignoreTranspose)
+        return setDataRaw(rawCol, rawRow, std::move(text), true);
+    if (rawRow < 0 || rawCol < 0 || !isEditable())
+        return false;
+    if (rawRow >= rawRowCount || rawCol >= rawColCount) {
+        // An empty text never grows the table.
+        if (text.isEmpty())
+            return false;
+        rawRowCount = std::max(rawRowCount, rawRow + 1);
+        rawColCount = std::max(rawColCount, rawCol + 1);
+        emitTableSize();
+    }
+    const CharVec bytes = stringToBytes(text, EncodingType(encoding), codec);
+    const CharVec old = dataContainer->getCell(rawRow, rawCol, false);
+    dataContainer->setCell(rawRow, rawCol, bytes);
+    return !bytesEqual(old, bytes);
+}
+
+// ---------------------------------------------------------------------------------------------
+// Inserting
+
+// Checks an insertion of count lines in front of index (the end itself appends) and moves the
+// hidden indices at or after it out of the way.
+bool TableData::beginInsert(bool rows, int index, int count)
+{
+    const int total = rows ? rawRowCount : rawColCount;
+    if (count < 1 || index < 0 || index > total || !isEditable())
+        return false;
+    std::vector<int>& hidden = rows ? hiddenRows : hiddenCols;
+    for (auto it = std::lower_bound(hidden.begin(), hidden.end(), index); it != hidden.end(); ++it)
+        *it += count;
+    return true;
+}
+
+bool TableData::insertRow(int rawRow, const std::vector<CharVec>& cells, bool ignoreTranspose)
+{
+    if (transposed && !ignoreTranspose)
+        return insertCol(rawRow, cells, true);
+    if (beginInsert(true, rawRow, 1)) {
+        dataContainer->insertRow(rawRow, cells);
+        syncCounts();
+    }
+    return true;
+}
+
+bool TableData::insertCol(int rawCol, const std::vector<CharVec>& cells, bool ignoreTranspose)
+{
+    if (transposed && !ignoreTranspose)
+        return insertRow(rawCol, cells, true);
+    if (beginInsert(false, rawCol, 1)) {
+        dataContainer->insertCol(rawCol, cells);
+        syncCounts();
+    }
+    return true;
+}
+
+bool TableData::insertRowsFromData(int rawRow, const std::vector<std::vector<CharVec>>& rows, bool ignoreTranspose)
+{
+    if (transposed && !ignoreTranspose)
+        return insertColsFromData(rawRow, rows, true);
+    if (beginInsert(true, rawRow, int(rows.size()))) {
+        dataContainer->insertRowsFromData(rawRow, rows);
+        syncCounts();
+    }
+    return true;
+}
+
+bool TableData::insertColsFromData(int rawCol, const std::vector<std::vector<CharVec>>& cols, bool ignoreTranspose)
+{
+    if (transposed && !ignoreTranspose)
+        return insertRowsFromData(rawCol, cols, true);
+    if (beginInsert(false, rawCol, int(cols.size()))) {
+        dataContainer->insertColsFromData(rawCol, cols);
+        syncCounts();
+    }
+    return true;
+}
+
+bool TableData::insertRowsFromDataAt(const std::vector<int>& rawRows, const std::vector<std::vector<CharVec>>& rows,
+                                     bool ignoreTranspose)
+{
+    if (transposed && !ignoreTranspose)
+        return insertColsFromDataAt(rawRows, rows, true);
+    return insertLinesFromDataAt(true, rawRows, rows);
+}
+
+bool TableData::insertColsFromDataAt(const std::vector<int>& rawCols, const std::vector<std::vector<CharVec>>& cols,
+                                     bool ignoreTranspose)
+{
+    if (transposed && !ignoreTranspose)
+        return insertRowsFromDataAt(rawCols, cols, true);
+    return insertLinesFromDataAt(false, rawCols, cols);
+}
+
+// All lines are appended in one call, then the map from the first target on is rewritten once,
+// instead of shifting the map once per line.
+bool TableData::insertLinesFromDataAt(bool rows, const std::vector<int>& positions,
+                                      const std::vector<std::vector<CharVec>>& lines)
+{
+    if (positions.size() != lines.size() || !isEditable())
+        return false;
+    if (positions.empty())
+        return true;
+    const int oldTotal = rows ? rawRowCount : rawColCount;
+    const int added = int(positions.size());
+    if (positions.front() < 0 || positions.back() >= oldTotal + added
+        || std::adjacent_find(positions.begin(), positions.end(), std::greater_equal<int>()) != positions.end())
+        return false;
+
+    AbstractDataContainer* c = dataContainer;
+    if (rows)
+        c->insertRowsFromData(oldTotal, lines);
+    else
+        c->insertColsFromData(oldTotal, lines);
+    auto physical = [c, rows](int i) { return rows ? c->physicalRow(i) : c->physicalCol(i); };
+
+    const int first = positions.front();
+    std::vector<int> inserted(std::size_t(added), 0);
+    for (int j = 0; j < added; ++j)
+        inserted[std::size_t(j)] = physical(oldTotal + j);
+    std::vector<int> shifted;
+    shifted.reserve(std::size_t(oldTotal - std::min(first, oldTotal)));
+    for (int i = first; i < oldTotal; ++i)
+        shifted.push_back(physical(i));
+
+    std::size_t j = 0;
+    std::size_t o = 0;
+    for (int p = first; p < oldTotal + added; ++p) {
+        const int entry = j < positions.size() && positions[j] == p ? inserted[j++] : shifted[o++];
+        if (rows)
+            c->setRowMapEntry(p, entry);
+        else
+            c->setColMapEntry(p, entry);
+    }
+
+    // A line that was at old index i now stands after every inserted line placed before it.
+    std::size_t k = 0;
+    for (int& h : rows ? hiddenRows : hiddenCols) {
+        while (k < positions.size() && positions[k] <= h + int(k))
+            ++k;
+        h += int(k);
+    }
+    syncCounts();
+    return true;
+}
+
+bool TableData::insertRows(int modelRow, int count, bool ignoreTranspose)
+{
+    if (transposed && !ignoreTranspose)
+        return insertCols(modelRow, count, true);
+    return insertRowsRaw(rawRowFromModelRow(modelRow, true), count, true);
+}
+
+bool TableData::insertCols(int modelCol, int count, bool ignoreTranspose)
+{
+    if (transposed && !ignoreTranspose)
+        return insertRows(modelCol, count, true);
+    return insertColsRaw(rawColFromModelCol(modelCol, true), count, true);
+}
+
+bool TableData::insertRowsRaw(int rawRow, int count, bool ignoreTranspose)
+{
+    if (transposed && !ignoreTranspose)
+        return insertColsRaw(rawRow, count, true);
+    if (beginInsert(true, rawRow, count)) {
+        dataContainer->insertRows(rawRow, count);
+        syncCounts();
+        emitTableSize();
+    }
+    return true;
+}
+
+bool TableData::insertColsRaw(int rawCol, int count, bool ignoreTranspose)
+{
+    if (transposed && !ignoreTranspose)
+        return insertRowsRaw(rawCol, count, true);
+    if (beginInsert(false, rawCol, count)) {
+        dataContainer->insertCols(rawCol, count);
+        syncCounts();
+        emitTableSize();
+    }
+    return true;
+}
+
+// ---------------------------------------------------------------------------------------------
+// Removing
+
+bool TableData::removeRows(int modelRow, int count, bool ignoreTranspose)
+{
+    if (transposed && !ignoreTranspose)
+        return removeCols(modelRow, count, true);
+    return removeLines(true, modelRow, count);
+}
+
+bool TableData::removeCols(int modelCol, int count, bool ignoreTranspose)
+{
+    if (transposed && !ignoreTranspose)
+        return removeRows(modelCol, count, true);
+    return removeLines(false, modelCol, count);
+}
+
+bool TableData::removeLines(bool rows, int modelIndex, int count)
+{
+    if (count < 1 || modelIndex < 0 || !isEditable())
+        return true;
+    const int total = rows ? rawRowCount : rawColCount;
+    std::vector<int>& hidden = rows ? hiddenRows : hiddenCols;
+    const int first = rows ? rawRowFromModelRow(modelIndex, true) : rawColFromModelCol(modelIndex, true);
+    if (first >= total)
+        return true;
+
+    // The visible lines of the model span, within the table.
+    std::vector<int> removed;
+    removed.reserve(std::size_t(std::min(count, total - first)));
+    auto h = std::lower_bound(hidden.begin(), hidden.end(), first);
+    for (int i = first; i < total && int(removed.size()) < count; ++i) {
+        if (h != hidden.end() && *h == i) {
+            ++h;
+            continue;
+        }
+        removed.push_back(i);
+    }
+
+    AbstractDataContainer* c = dataContainer;
+    const int n = int(removed.size());
+    if (removed.back() - removed.front() + 1 == n) {
+        // One run.
+        rows ? c->removeRows(first, n) : c->removeCols(first, n);
+    } else {
+        // Several runs, separated by hidden lines: one pass moves the kept lines down over the
+        // removed ones, then the tail is cut off, so the map is not shifted once per run.
+        int write = removed.front();
+        std::size_t k = 0;
+        for (int i = removed.front(); i < total; ++i) {
+            if (k < removed.size() && removed[k] == i) {
+                ++k;
+                continue;
+            }
+            if (rows)
+                c->setRowMapEntry(write++, c->physicalRow(i));
+            else
+                c->setColMapEntry(write++, c->physicalCol(i));
+        }
+        rows ? c->removeRows(write, n) : c->removeCols(write, n);
+    }
+    lowerPastRemoved(hidden, removed);
+    syncCounts();
+    emitTableSize();
+    return true;
+}
+
+bool TableData::removeRowsRaw(int rawRow, int count, bool ignoreTranspose)
+{
+    if (transposed && !ignoreTranspose)
+        return removeColsRaw(rawRow, count, true);
+    return removeLinesRaw(true, rawRow, count);
+}
+
+bool TableData::removeColsRaw(int rawCol, int count, bool ignoreTranspose)
+{
+    if (transposed && !ignoreTranspose)
+        return removeRowsRaw(rawCol, count, true);
+    return removeLinesRaw(false, rawCol, count);
+}
+
+bool TableData::removeLinesRaw(bool rows, int index, int count)
+{
+    const int total = rows ? rawRowCount : rawColCount;
+    if (count < 1 || index < 0 || index >= total || !isEditable())
+        return true;
+    const int n = std::min(count, total - index);
+    rows ? dataContainer->removeRows(index, n) : dataContainer->removeCols(index, n);
+    // Callers remove only visible lines; a hidden index inside the range would have no line
+    // left, so it leaves the set rather than collide with its neighbours.
+    std::vector<int>& hidden = rows ? hiddenRows : hiddenCols;
+    const auto begin = std::lower_bound(hidden.begin(), hidden.end(), index);
+    const auto end = std::lower_bound(begin, hidden.end(), index + n);
+    for (auto it = end; it != hidden.end(); ++it)
+        *it -= n;
+    hidden.erase(begin, end);
+    syncCounts();
+    return true;
+}
+
+// ---------------------------------------------------------------------------------------------
+// Moving and duplicating
+
+bool TableData::moveRow(int modelRow, int offset, bool ignoreTranspose)
+{
+    if (transposed && !ignoreTranspose)
+        return moveCol(modelRow, offset, true);
+    return moveLine(true, modelRow, offset);
+}
+
+bool TableData::moveCol(int modelCol, int offset, bool ignoreTranspose)
+{
+    if (transposed && !ignoreTranspose)
+        return moveRow(modelCol, offset, true);
+    return moveLine(false, modelCol, offset);
+}
+
+bool TableData::moveLine(bool rows, int modelIndex, int offset)
+{
+    if (modelIndex < 0 || !isEditable())
+        return true;
+    AbstractDataContainer* c = dataContainer;
+    auto rawOf = [this, rows](int m) { return rows ? rawRowFromModelRow(m, true) : rawColFromModelCol(m, true); };
+    const int src = rawOf(modelIndex);
+    const int dst = rawOf(modelIndex + offset);
+    if (src >= (rows ? rawRowCount : rawColCount) || dst < 0)
+        return true;
+    if (dst >= (rows ? rawRowCount : rawColCount)) {
+        rows ? c->setRowCount(dst + 1) : c->setColCount(dst + 1);
+        syncCounts();
+        emitTableSize();
+    }
+
+    if (std::abs(dst - src) > offset) {
+        // Hidden lines lie between (or the move goes backwards): the visible lines between take
+        // one step towards src and dst receives src's physical line; hidden lines stay put.
+        const std::vector<int>& hidden = rows ? hiddenRows : hiddenCols;
+        const int low = std::min(src, dst);
+        const int high = std::max(src, dst);
+        std::vector<int> visible;
+        auto h = std::lower_bound(hidden.begin(), hidden.end(), low);
+        for (int i = low; i <= high; ++i) {
+            if (h != hidden.end() && *h == i) {
+                ++h;
+                continue;
+            }
+            visible.push_back(i);
+        }
+        std::vector<int> physical(visible.size());
+        for (std::size_t i = 0; i < visible.size(); ++i)
+            physical[i] = rows ? c->physicalRow(visible[i]) : c->physicalCol(visible[i]);
+        const std::size_t last = visible.size() - 1;
+        for (std::size_t i = 0; i < visible.size(); ++i) {
+            std::size_t from;
+            if (src < dst)
+                from = i == last ? 0 : i + 1;
+            else
+                from = i == 0 ? last : i - 1;
+            if (rows)
+                c->setRowMapEntry(visible[i], physical[from]);
+            else
+                c->setColMapEntry(visible[i], physical[from]);
+        }
+    } else {
+        rows ? c->moveRowMapEntry(src, dst) : c->moveColMapEntry(src, dst);
+    }
+    return true;
+}
+
+bool TableData::duplicateRow(int modelRow, int offset, bool ignoreTranspose)
+{
+    // The twin on the other axis copies a container column.
+    const bool rows = !(transposed && !ignoreTranspose);
+    if (modelRow < 0 || !isEditable())
+        return true;
+    AbstractDataContainer* c = dataContainer;
+    auto rawOf = [this, rows](int m) { return rows ? rawRowFromModelRow(m, true) : rawColFromModelCol(m, true); };
+    const int src = rawOf(modelRow);
+    const int target = std::max(rawOf(modelRow + offset), rawOf(0));
+    const int needed = std::max(src, target) + 1;
+    if ((rows ? c->rowCount() : c->colCount()) < needed)
+        rows ? c->setRowCount(needed) : c->setColCount(needed);
+    // The caller makes room (and reports the size) before it duplicates.
+    rows ? c->copyRow(src, target) : c->copyCol(src, target);
+    return true;
+}
+
+// ---------------------------------------------------------------------------------------------
+// Hiding, scanning and navigation
+
+void TableData::addHiddenRows(std::vector<int> rawRows, bool ignoreTranspose)
+{
+    if (transposed && !ignoreTranspose)
+        return addHiddenCols(std::move(rawRows), true);
+    addHidden(true, std::move(rawRows));
+}
+
+void TableData::addHiddenCols(std::vector<int> rawCols, bool ignoreTranspose)
+{
+    if (transposed && !ignoreTranspose)
+        return addHiddenRows(std::move(rawCols), true);
+    addHidden(false, std::move(rawCols));
+}
+
+void TableData::addHidden(bool rows, std::vector<int> indexes)
+{
+    std::vector<int>& hidden = rows ? hiddenRows : hiddenCols;
+    std::sort(indexes.begin(), indexes.end());
+    std::vector<int> merged;
+    merged.reserve(hidden.size() + indexes.size());
+    std::merge(hidden.begin(), hidden.end(), indexes.begin(), indexes.end(), std::back_inserter(merged));
+    merged.erase(std::unique(merged.begin(), merged.end()), merged.end());
+    hidden.swap(merged);
+    emitTableSize();
+}
+
+void TableData::scanRow(std::vector<int>* out, int index, int outputSpace, int mode, const std::vector<int>* indexes,
+                        bool ignoreTranspose) const
+{
+    if (transposed && !ignoreTranspose)
+        return scanCol(out, index, outputSpace, mode, indexes, true);
+    if (!out)
+        return;
+    out->clear();
+    if (!dataContainer || loading)
+        return;
+    for (int row : dataContainer->findEmptyRows(index, mode, indexes)) {
+        const int value = outputSpace == 1 ? modelRowFromRawRow(row, false, true) : row;
+        if (value >= 0)
+            out->push_back(value);
+    }
+}
+
+void TableData::scanCol(std::vector<int>* out, int index, int outputSpace, int mode, const std::vector<int>* indexes,
+                        bool ignoreTranspose) const
+{
+    if (transposed && !ignoreTranspose)
+        return scanRow(out, index, outputSpace, mode, indexes, true);
+    if (!out)
+        return;
+    out->clear();
+    if (!dataContainer || loading)
+        return;
+    for (int col : dataContainer->findEmptyCols(index, mode, indexes)) {
+        const int value = outputSpace == 1 ? modelColFromRawCol(col, false, true) : col;
+        if (value >= 0)
+            out->push_back(value);
+    }
+}
+
+Range TableData::findDataEdge(Range cell, int direction, int spanStart, int spanEnd) const
+{
+    if (!dataContainer || loading)
+        return cell;
+    // The cell and direction arrive in the view's orientation; the walk runs on the container.
+    int row = cell.row1;
+    int col = cell.col1;
+    bool vertical = direction == 0 || direction == 1;
+    if (transposed) {
+        std::swap(row, col);
+        vertical = !vertical;
+    }
+    const int step = direction == 0 || direction == 2 ? -1 : 1;
+    const int max = (vertical ? rawRowCount : rawColCount) - 1;
+    const int across = vertical ? rawColCount : rawRowCount;
+    const int cur = vertical ? row : col;
+    const int next = cur + step;
+    if (max < 0 || next < 0 || next > max)
+        return cell;
+
+    AbstractDataContainer* c = dataContainer;
+    // A line is full when every cell of the span has content; an empty span counts as full, and
+    // a span reaching outside the table never is.
+    auto full = [&](int line) {
+        if (spanStart > spanEnd)
+            return true;
+        if (spanStart < 0 || spanEnd >= across)
+            return false;
+        for (int k = spanStart; k <= spanEnd; ++k)
+            if (!(vertical ? c->hasContent(line, k, false) : c->hasContent(k, line, false)))
+                return false;
+        return true;
+    };
+
+    const bool curFull = full(cur);
+    const bool nextFull = full(next);
+    int result;
+    if (!curFull && nextFull) {
+        result = next;
+    } else if (curFull && !nextFull) {
+        result = step < 0 ? 0 : max;
+        for (int line = cur + 2 * step; line >= 0 && line <= max; line += step) {
+            if (full(line)) {
+                result = line;
+                break;
+            }
+        }
+    } else {
+        result = step < 0 ? 0 : max;
+        for (int line = cur + 2 * step; line >= 0 && line <= max; line += step) {
+            if (full(line) != curFull) {
+                result = curFull ? line - step : line;
+                break;
+            }
+        }
+    }
+
+    // Back to the view's orientation: the first row (column) moves, a single cell entirely.
+    if (vertical != transposed) {
+        cell.row1 = result;
+        if (cell.kind == Cell)
+            cell.row2 = result;
+    } else {
+        cell.col1 = result;
+        if (cell.kind == Cell)
+            cell.col2 = result;
+    }
+    cell.index_type = IndexRaw;
+    return cell;
+}

@@ -1,0 +1,141 @@
+// The read-only store reads every cell as the in-memory store loads it: generated ragged files
+// with quoted fields of every kind, in each parsing standard, at unit widths 1, 2 and 4, and
+// under the row limit.
+
+#include "test_readonly_helpers.h"
+
+#include <QtTest>
+
+#if __has_include("data/EditableDataContainer.h")
+#include "data/EditableDataContainer.h"
+#define QUILLGRID_HAVE_EDITABLE_STORE 1
+#endif
+
+namespace {
+
+// The same options for any store.
+void configureStore(AbstractDataContainer* store, const QString& path, const StoreOptions& o)
+{
+    store->rowLimit = o.rowLimit;
+    store->setFilePath(path);
+    store->setDelimiters(o.delimiter, o.saveDelimiter);
+    store->setEncoding(o.encoding);
+    store->setParsingStandard(o.standard);
+    store->setLineEnding(o.lineEnding);
+}
+
+Table allCells(AbstractDataContainer* s)
+{
+    Table t;
+    for (int r = 0; r < s->rowCount(); ++r) {
+        QList<QByteArray> row;
+        for (int c = 0; c < s->colCount(); ++c)
+            row << toQByteArray(s->getCell(r, c, false));
+        t << row;
+    }
+    return t;
+}
+
+Table allRows(AbstractDataContainer* s)
+{
+    Table t;
+    for (int r = 0; r < s->rowCount(); ++r) {
+        std::vector<CharVec> cells;
+        s->getRowData(&cells, r, false, 2, nullptr);
+        QList<QByteArray> row;
+        for (const auto& c : cells)
+            row << toQByteArray(c);
+        while (row.size() < s->colCount())
+            row << QByteArray(); // the in-memory store may leave a short row short
+        t << row;
+    }
+    return t;
+}
+
+} // namespace
+
+class TestReadOnlyEquivalence : public QObject
+{
+    Q_OBJECT
+
+    QTemporaryDir m_dir;
+
+private slots:
+    void sameCellsAsInMemory_data();
+    void sameCellsAsInMemory();
+    void rowLimitInBothStores();
+};
+
+void TestReadOnlyEquivalence::sameCellsAsInMemory_data()
+{
+    QTest::addColumn<int>("standard");
+    QTest::addColumn<int>("encoding");
+    QTest::addColumn<char>("delimiter");
+    for (int standard : {RFC_4180, DELIMITER_ONLY, ALL_QUOTES, SPARSE_QUOTES, ASCII_SEPARATED_VALUES})
+        for (int encoding : {UTF8, UTF16LE, UTF16BE, UTF32LE})
+            QTest::addRow("%s, encoding %d", qPrintable(parsingStandardToText(ParsingStandard(standard))), encoding)
+                << standard << encoding << ',';
+    QTest::newRow("no delimiter, UTF-8") << int(RFC_4180) << int(UTF8) << char(0);
+    QTest::newRow("no delimiter, UTF-16LE") << int(RFC_4180) << int(UTF16LE) << char(0);
+}
+
+void TestReadOnlyEquivalence::sameCellsAsInMemory()
+{
+#ifndef QUILLGRID_HAVE_EDITABLE_STORE
+    QSKIP("the in-memory store is not part of this build");
+#else
+    QFETCH(int, standard);
+    QFETCH(int, encoding);
+    QFETCH(char, delimiter);
+    QRandomGenerator rng(4242 + quint32(standard));
+    QByteArray ascii = "\"a,\"\"b\"\"\",\"\",\"x\"y\r\n" + randomTableFile(rng, 400, ',') + "\n\"tail,\"\"";
+    if (encoding != UTF8)
+        ascii.replace("\xc3\xa9", "e");
+    const QString file = m_dir.filePath("same.csv");
+    QVERIFY(writeBytes(file, widen(ascii, encoding)));
+    StoreOptions o;
+    o.delimiter = delimiter;
+    o.encoding = encoding;
+    o.standard = standard;
+
+    EditableDataContainer memory;
+    configureStore(&memory, file, o);
+    QVERIFY(memory.loadCSV());
+    ReadOnlyDataContainer readOnly;
+    configureStore(&readOnly, file, o);
+    QVERIFY(readOnly.loadCSV());
+
+    QCOMPARE(readOnly.rowCount(), memory.rowCount());
+    QCOMPARE(readOnly.colCount(), memory.colCount());
+    const Table expected = allCells(&memory);
+    QCOMPARE(allCells(&readOnly), expected);
+    QCOMPARE(allRows(&readOnly), expected);
+#endif
+}
+
+void TestReadOnlyEquivalence::rowLimitInBothStores()
+{
+#ifndef QUILLGRID_HAVE_EDITABLE_STORE
+    QSKIP("the in-memory store is not part of this build");
+#else
+    const QString file = m_dir.filePath("limit.csv");
+    QVERIFY(writeBytes(file, "a\nb\nc,d,e\n"));
+    StoreOptions o;
+    o.rowLimit = 2;
+    EditableDataContainer memory;
+    configureStore(&memory, file, o);
+    QVERIFY(memory.loadCSV());
+    ReadOnlyDataContainer readOnly;
+    configureStore(&readOnly, file, o);
+    QVERIFY(readOnly.loadCSV());
+    for (AbstractDataContainer* store : {static_cast<AbstractDataContainer*>(&memory),
+                                         static_cast<AbstractDataContainer*>(&readOnly)}) {
+        QCOMPARE(store->rowCount(), 2);
+        QCOMPARE(store->colCount(), 1);
+    }
+    QCOMPARE(allCells(&readOnly), allCells(&memory));
+#endif
+}
+
+QTEST_GUILESS_MAIN(TestReadOnlyEquivalence)
+#include "test_readonly_equivalence.moc"
