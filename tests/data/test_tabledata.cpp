@@ -32,9 +32,6 @@ private slots:
     }
     void cleanup()
     {
-        // Each test starts from an empty work folder: some tests compare its whole listing.
-        for (const QString& name : entries(m_work.path()))
-            QFile::remove(path(name));
         QVERIFY2(tempLeftovers().isEmpty(), qPrintable(tempLeftovers().join(QLatin1Char(' '))));
     }
 
