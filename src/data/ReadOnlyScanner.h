@@ -18,6 +18,7 @@
 
 #include "data/AbstractDataContainer.h"
 
+#include <QIODevice>
 #include <QtGlobal>
 
 #include <cstdint>
@@ -28,6 +29,21 @@
 #endif
 
 namespace readonly_scan {
+
+// Reads until want bytes arrived or the device has no more; -1 on a read error.
+inline qint64 readFully(QIODevice* device, char* buffer, qint64 want)
+{
+    qint64 got = 0;
+    while (got < want) {
+        const qint64 n = device->read(buffer + got, want - got);
+        if (n < 0)
+            return -1;
+        if (n == 0)
+            break;
+        got += n;
+    }
+    return got;
+}
 
 template <int W>
 struct UnitType;
