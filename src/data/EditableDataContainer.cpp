@@ -1,8 +1,14 @@
 #include "data/EditableDataContainer.h"
 
 #include <algorithm>
+#include <cstdlib>
 #include <iterator>
 #include <memory>
+#include <new>
+
+#if defined(__linux__)
+#include <sys/mman.h>
+#endif
 
 namespace {
 
@@ -169,6 +175,41 @@ void EditableDataContainer::PhysicalRow::eraseSorted(const std::vector<int>& pos
     if (m_capacity)
         std::destroy_n(m_cells + kept, m_size - kept);
     m_size = std::uint32_t(kept);
+}
+
+// ---------------------------------------------------------------------------------------------
+// Shared cell blocks
+
+namespace {
+constexpr std::size_t kHugePage = std::size_t(2) << 20;
+}
+
+EditableDataContainer::CellBlock::CellBlock(std::size_t cells)
+    : m_count(cells)
+{
+    const std::size_t bytes = std::max<std::size_t>(cells, 1) * sizeof(CharVec);
+    void* memory = nullptr;
+#if defined(__linux__) && defined(MADV_HUGEPAGE)
+    // A load writes every page of a block right away: one fault per huge page instead of one per
+    // 4 KiB page makes a large load markedly faster.
+    if (bytes % kHugePage == 0) {
+        memory = std::aligned_alloc(kHugePage, bytes);
+        if (memory)
+            madvise(memory, bytes, MADV_HUGEPAGE);
+    }
+#endif
+    if (!memory)
+        memory = std::malloc(bytes);
+    if (!memory)
+        throw std::bad_alloc();
+    m_cells = static_cast<CharVec*>(memory);
+    std::uninitialized_value_construct_n(m_cells, m_count);
+}
+
+EditableDataContainer::CellBlock::~CellBlock()
+{
+    std::destroy_n(m_cells, m_count);
+    std::free(m_cells);
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -391,7 +432,7 @@ bool EditableDataContainer::setColCount(int count)
 bool EditableDataContainer::clear()
 {
     std::vector<PhysicalRow>().swap(m_rows);
-    std::vector<std::unique_ptr<CharVec[]>>().swap(m_cellBlocks);
+    std::vector<std::unique_ptr<CellBlock>>().swap(m_cellBlocks);
     std::vector<int>().swap(m_rowMap);
     std::vector<int>().swap(m_colMap);
     m_nextPhysicalCol = 0;

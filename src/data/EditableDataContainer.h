@@ -7,13 +7,17 @@
 #include <memory>
 #include <vector>
 
-// The whole table in memory. Cells live in physical rows (each a vector of cells indexed by
+// The whole table in memory. Cells live in physical rows (each a run of cells indexed by
 // physical column); logical rows and columns reach them through two maps, so inserting,
 // removing, moving and reordering rows or columns only rewrites a vector of ints.
 //
-// A physical row holds cells only up to its last stored non-empty cell; a cell past a row's end,
-// or in a physical row that does not exist, reads as empty. Removed rows and columns keep their
-// cells until deleteDataCols or destruction, and a physical index is never handed out twice.
+// A cell past a row's end, or in a physical row that does not exist, reads as empty, so rows
+// store nothing after their last non-empty cell. Removed rows and columns keep their cells until
+// deleteDataCols or destruction, and a physical index is never handed out twice.
+//
+// Loading (EditableDataContainerLoader.cpp) and saving (EditableDataContainerWriter.cpp) follow
+// the delimited text format; every load ends with loadFinishedSignal, and a load that fails or
+// is cancelled leaves the store empty.
 class EditableDataContainer : public AbstractDataContainer
 {
     Q_OBJECT
@@ -140,9 +144,23 @@ private:
         std::uint32_t m_capacity = 0; // 0: the cells belong to a shared block
     };
 
+    // A run of cells shared by many loaded rows.
+    class CellBlock
+    {
+    public:
+        explicit CellBlock(std::size_t cells);
+        ~CellBlock();
+        CellBlock(const CellBlock&) = delete;
+        CellBlock& operator=(const CellBlock&) = delete;
+        CharVec* cells() const { return m_cells; }
+
+    private:
+        CharVec* m_cells;
+        std::size_t m_count;
+    };
+
     bool runLoad(bool wide, bool withDelimiter);
     void dropAllRows();
-    void appendLoadedRow(std::vector<CharVec>& fields, int fieldCount);
 
     const PhysicalRow* physicalRowPtr(int row) const;
     const CharVec* cellPtr(int row, int col) const;
@@ -162,6 +180,7 @@ private:
     int lastContentCol(const PhysicalRow* physical) const;
 
     void appendRecord(CharVec* out, int index, bool isRow, int mode, const std::vector<int>* list);
+    void growRecordBuffer(std::size_t needed, std::size_t used);
     bool refusesSaveTo(const QString& path) const;
     struct SaveRule {
         SaveRule(const SpecialUnits& u, int parsingStandard)
@@ -176,7 +195,7 @@ private:
     const SaveRule& saveRule();
 
     // Cells of loaded rows. Declared before m_rows: rows are destroyed first.
-    std::vector<std::unique_ptr<CharVec[]>> m_cellBlocks;
+    std::vector<std::unique_ptr<CellBlock>> m_cellBlocks;
     std::vector<PhysicalRow> m_rows;
     qint64 m_fileSize = 0;
     int m_rowCount = 0;
@@ -188,10 +207,9 @@ private:
     // The file a failed or cancelled load read; saving over it would replace the whole file
     // with whatever part of the table was read.
     QString m_unloadedPath;
-    void growRecordBuffer(std::size_t needed, std::size_t used);
     std::unique_ptr<SaveRule> m_saveRule;
+    long long m_saveRuleKey = -1;
     // One record is assembled here before it is appended to the caller's bytes.
     std::unique_ptr<char[]> m_record;
     std::size_t m_recordCapacity = 0;
-    long long m_saveRuleKey = -1;
 };

@@ -2,9 +2,9 @@
 //
 // The reader is the record state machine of the format, run over whole fields instead of single
 // units: a field's start is remembered in the read buffer and its cell is built once, when the
-// field ends, from those bytes (quotes stripped while copying). A field that runs past the end of
-// a read window is carried over in a scratch buffer. The cells are exactly those the unit-by-unit
-// machine stores.
+// field ends, from those bytes (without its quotes when it was a quoted field). A field that runs
+// past the end of a read window is carried over in a scratch buffer. The cells are exactly those
+// the unit-by-unit machine stores. Loaded rows put their cells into large shared blocks.
 #include "data/EditableDataContainer.h"
 
 #include <QIODevice>
@@ -15,7 +15,6 @@
 #include <algorithm>
 #include <cstdint>
 #include <cstring>
-#include <iterator>
 #include <new>
 #include <stdexcept>
 
@@ -31,8 +30,8 @@ constexpr qint64 kLimitedChunkSize = 5 * kMiB;
 constexpr qint64 kProgressMinSize = 24 * kMiB;
 constexpr qint64 kProgressStep = 8 * kMiB;
 constexpr qint64 kDefaultReadWindow = 1 * kMiB;
-// Cells per shared block of loaded rows (1 MiB).
-constexpr std::size_t kBlockCells = 65536;
+// Cells per shared block of loaded rows (2 MiB, one huge page).
+constexpr std::size_t kBlockCells = 131072;
 // Slack after the read window so that 16-byte scans may look past its end.
 constexpr std::size_t kScanPadding = 64;
 
@@ -119,6 +118,7 @@ private:
     std::vector<CharVec> m_fields; // cells of the record being read
     CharVec* m_block = nullptr;    // the shared cell block being filled
     std::size_t m_blockUsed = 0;
+    std::size_t m_blockCells = 0;
     CharVec m_carry;               // start of a field that began in an earlier window
 
     // Progress
@@ -222,9 +222,13 @@ void EditableDataContainer::Loader::endRecord()
         // A very wide row gets an array of its own.
         m_store.m_rows.push_back(PhysicalRow::movedFrom(m_fields.data(), std::size_t(kept)));
     } else {
-        if (m_blockUsed + std::size_t(kept) > kBlockCells || !m_block) {
-            m_store.m_cellBlocks.emplace_back(new CharVec[kBlockCells]);
-            m_block = m_store.m_cellBlocks.back().get();
+        if (!m_block || m_blockUsed + std::size_t(kept) > m_blockCells) {
+            // Every field takes at least one unit of the file (its delimiter or record end), so
+            // the rest of the file bounds the cells still to come: small files get small blocks.
+            const qint64 unitsLeft = std::max<qint64>(0, m_store.m_fileSize - m_windowOffset) / m_width + 2;
+            m_blockCells = std::size_t(std::clamp<qint64>(unitsLeft, kept, qint64(kBlockCells)));
+            m_store.m_cellBlocks.push_back(std::make_unique<CellBlock>(m_blockCells));
+            m_block = m_store.m_cellBlocks.back()->cells();
             m_blockUsed = 0;
         }
         CharVec* cells = m_block + m_blockUsed;
@@ -308,9 +312,11 @@ void EditableDataContainer::Loader::setUpProgress()
     m_reportProgress = !m_store.limitedRead && size >= kProgressMinSize;
     if (!m_reportProgress)
         return;
-    // Gives the interface time to show its progress display before the first report.
+    // Gives the interface time to show its progress display before the first report; without
+    // the hand-shake pair no display waits for the reports.
     withProgressLock([&] { emit m_store.startProgressUpdateSignal(); });
-    QThread::msleep(500);
+    if (m_store.progressMutex && m_store.progressWaitCondition)
+        QThread::msleep(500);
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -569,7 +575,7 @@ qint64 EditableDataContainer::readWindowSize() const { return kDefaultReadWindow
 void EditableDataContainer::dropAllRows()
 {
     std::vector<PhysicalRow>().swap(m_rows);
-    std::vector<std::unique_ptr<CharVec[]>>().swap(m_cellBlocks);
+    std::vector<std::unique_ptr<CellBlock>>().swap(m_cellBlocks);
     std::vector<int>().swap(m_rowMap);
     std::vector<int>().swap(m_colMap);
     m_rowCount = 0;

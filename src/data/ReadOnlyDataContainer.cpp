@@ -16,21 +16,6 @@ namespace {
 constexpr qint64 kMiB = qint64(1) << 20;
 constexpr qint64 kProgressBytes = 24 * kMiB;
 
-// Reads until want bytes arrived or the device has no more; -1 on a read error.
-qint64 readFully(QIODevice* device, char* buffer, qint64 want)
-{
-    qint64 got = 0;
-    while (got < want) {
-        const qint64 n = device->read(buffer + got, want - got);
-        if (n < 0)
-            return -1;
-        if (n == 0)
-            break;
-        got += n;
-    }
-    return got;
-}
-
 enum class PassEnd { Done, Stopped, ReadError };
 enum class Stop { None, RowLimit, Abort, Changed };
 
@@ -263,7 +248,7 @@ bool ReadOnlyDataContainer::runIndexer()
         qint64 bytePos = 0;
         while (bytePos < fileSize) {
             const qint64 want = std::min(chunkBytes, fileSize - bytePos);
-            const qint64 got = readFully(file.get(), buffer.get(), want);
+            const qint64 got = readonly_scan::readFully(file.get(), buffer.get(), want);
             if (got < 0)
                 return PassEnd::ReadError;
             const qint64 count = got / W;
@@ -427,6 +412,7 @@ bool ReadOnlyDataContainer::runIndexer()
                          && (indexer.stop == Stop::RowLimit
                              || (indexer.recordIndex + 1 == rows && indexer.fieldIndex + 1 <= cols));
     if (!sameEnd)
-        return fail(LoadOutcome::Failed, QStringLiteral("The file '%1' changed while it was being indexed.").arg(filePath_));
+        return fail(LoadOutcome::Failed,
+                    QStringLiteral("The file '%1' changed while it was being indexed.").arg(filePath_));
     return true;
 }

@@ -75,45 +75,29 @@ void scanSpan(const char* span, qint64 units, const readonly_scan::Units<W>& u, 
         scanner.finish(span + (units - 1) * W, units, handler);
 }
 
+template <int W, class Sink>
+void parseSpanOfWidth(bool hasDelimiter, const SpecialUnits& su, int standard, const char* span, qint64 units,
+                      int startRow, int startCol, const CellRequest* requests, std::size_t count, Sink& sink)
+{
+    using readonly_scan::makeScanUnits;
+    if (hasDelimiter)
+        scanSpan<W, true>(span, units, makeScanUnits<W>(su, true, standard), startRow, startCol, requests, count,
+                          sink);
+    else
+        scanSpan<W, false>(span, units, makeScanUnits<W>(su, false, standard), startRow, startCol, requests, count,
+                           sink);
+}
+
 template <class Sink>
 void parseSpan(int width, bool hasDelimiter, const SpecialUnits& su, int standard, const char* span, qint64 units,
                int startRow, int startCol, const CellRequest* requests, std::size_t count, Sink& sink)
 {
-    using readonly_scan::makeScanUnits;
-    switch (width) {
-    case 4:
-        if (hasDelimiter)
-            scanSpan<4, true>(span, units, makeScanUnits<4>(su, true, standard), startRow, startCol, requests, count, sink);
-        else
-            scanSpan<4, false>(span, units, makeScanUnits<4>(su, false, standard), startRow, startCol, requests, count, sink);
-        break;
-    case 2:
-        if (hasDelimiter)
-            scanSpan<2, true>(span, units, makeScanUnits<2>(su, true, standard), startRow, startCol, requests, count, sink);
-        else
-            scanSpan<2, false>(span, units, makeScanUnits<2>(su, false, standard), startRow, startCol, requests, count, sink);
-        break;
-    default:
-        if (hasDelimiter)
-            scanSpan<1, true>(span, units, makeScanUnits<1>(su, true, standard), startRow, startCol, requests, count, sink);
-        else
-            scanSpan<1, false>(span, units, makeScanUnits<1>(su, false, standard), startRow, startCol, requests, count, sink);
-        break;
-    }
-}
-
-qint64 readFully(QIODevice* device, char* buffer, qint64 want)
-{
-    qint64 got = 0;
-    while (got < want) {
-        const qint64 n = device->read(buffer + got, want - got);
-        if (n < 0)
-            return got > 0 ? got : -1;
-        if (n == 0)
-            break;
-        got += n;
-    }
-    return got;
+    if (width == 4)
+        parseSpanOfWidth<4>(hasDelimiter, su, standard, span, units, startRow, startCol, requests, count, sink);
+    else if (width == 2)
+        parseSpanOfWidth<2>(hasDelimiter, su, standard, span, units, startRow, startCol, requests, count, sink);
+    else
+        parseSpanOfWidth<1>(hasDelimiter, su, standard, span, units, startRow, startCol, requests, count, sink);
 }
 
 } // namespace
@@ -181,7 +165,7 @@ qint64 ReadOnlyDataContainer::readSpan(qint64 from_unit, qint64 to_unit, std::ve
     }
     if (!file->seek(from_unit * width))
         return 0;
-    const qint64 got = readFully(file.get(), buffer->data(), bytes);
+    const qint64 got = readonly_scan::readFully(file.get(), buffer->data(), bytes);
     return got > 0 ? got / width : 0;
 }
 

@@ -18,6 +18,7 @@
 
 #include "data/AbstractDataContainer.h"
 
+#include <QIODevice>
 #include <QtGlobal>
 
 #include <cstdint>
@@ -28,6 +29,21 @@
 #endif
 
 namespace readonly_scan {
+
+// Reads until want bytes arrived or the device has no more; -1 on a read error.
+inline qint64 readFully(QIODevice* device, char* buffer, qint64 want)
+{
+    qint64 got = 0;
+    while (got < want) {
+        const qint64 n = device->read(buffer + got, want - got);
+        if (n < 0)
+            return -1;
+        if (n == 0)
+            break;
+        got += n;
+    }
+    return got;
+}
 
 template <int W>
 struct UnitType;
@@ -142,35 +158,6 @@ struct Scanner {
     bool isRecordEnd(T c) const noexcept { return c == u.cr || c == u.lf || c == u.rs; }
     bool isTerminator(T c) const noexcept { return (Delim && c == u.delimiter) || isRecordEnd(c); }
 
-    std::size_t findTerminator(const char* buf, std::size_t i, std::size_t n) const noexcept
-    {
-        if constexpr (W == 1) {
-            return findAnyOf4(buf, i, n, terminators);
-        } else {
-            for (; i < n; ++i) {
-                if (isTerminator(loadUnit<W>(buf + i * W)))
-                    return i;
-            }
-            return n;
-        }
-    }
-
-    std::size_t findQuote(const char* buf, std::size_t i, std::size_t n) const noexcept
-    {
-        if constexpr (W == 1) {
-            const void* hit = i < n ? std::memchr(buf + i, u.quote, n - i) : nullptr;
-            return hit ? std::size_t(static_cast<const char*>(hit) - buf) : n;
-        } else {
-            for (; i < n; ++i) {
-                if (loadUnit<W>(buf + i * W) == u.quote)
-                    return i;
-            }
-            return n;
-        }
-    }
-
-    // Runs the units [0, n) of buf, unit 0 being at position base. Returns false when the
-    // handler stopped the scan (stopIndex then names the unit being examined).
     void setUnits(const Units<W>& units) noexcept
     {
         u = units;
@@ -178,84 +165,168 @@ struct Scanner {
             terminators.set(Delim ? u.delimiter : u.lf, u.cr, u.lf, u.rs);
     }
 
+    // Runs the units [0, n) of buf, unit 0 being at position base. Returns false when the
+    // handler stopped the scan (stopIndex then names the unit being examined).
+    //
+    // The states jump to each other directly: only the resumption at the start of a piece
+    // dispatches on the stored state, so the common transitions (field start, field end,
+    // delimiter) are branches that the processor predicts well.
     template <class H>
     bool run(const char* buf, std::size_t n, qint64 base, H& h)
     {
+        // Everything the loop touches per field lives in locals: the buffer's bytes may alias
+        // members, which would otherwise be reloaded after every handler call.
+        const T delimiter = u.delimiter;
+        const T quote = u.quote;
+        const T cr = u.cr;
+        const T lf = u.lf;
+        const T rs = u.rs;
+        const bool quoting = u.quoting;
+        const ByteSet4 set = terminators;
+        T lastTerm = term;
+        qint64 lastRecordEnd = recordEnd;
+        auto terminates = [&](T c) { return (Delim && c == delimiter) || c == cr || c == lf || c == rs; };
+        auto nextTerminator = [&](std::size_t from) {
+            if constexpr (W == 1) {
+                return findAnyOf4(buf, from, n, set);
+            } else {
+                for (; from < n; ++from) {
+                    if (terminates(loadUnit<W>(buf + from * W)))
+                        return from;
+                }
+                return n;
+            }
+        };
+        auto nextQuote = [&](std::size_t from) {
+            if constexpr (W == 1) {
+                const void* hit = from < n ? std::memchr(buf + from, quote, n - from) : nullptr;
+                return hit ? std::size_t(static_cast<const char*>(hit) - buf) : n;
+            } else {
+                for (; from < n; ++from) {
+                    if (loadUnit<W>(buf + from * W) == quote)
+                        return from;
+                }
+                return n;
+            }
+        };
+        auto suspend = [&](State s) {
+            state = s;
+            term = lastTerm;
+            recordEnd = lastRecordEnd;
+        };
+        // A field ends at unit index at with the terminator c.
+        auto endField = [&](T c, std::size_t at, bool quotedField) {
+            lastTerm = c;
+            if (!(Delim && c == delimiter))
+                lastRecordEnd = base + qint64(at);
+            return h.fieldEnd(base + qint64(at), quotedField);
+        };
+
         std::size_t i = 0;
-        while (i < n) {
-            switch (state) {
-            case State::RecordStart:
-                if (!h.recordStart(base + qint64(i), recordEnd)) {
+        switch (state) {
+        case State::RecordStart:
+            goto recordStart;
+        case State::FieldStart:
+            goto fieldStart;
+        case State::Unquoted:
+            goto unquoted;
+        case State::Quoted:
+            goto quoted;
+        case State::QuoteInQuoted:
+            goto quoteInQuoted;
+        case State::FieldEnd:
+            goto fieldEnd;
+        }
+
+    recordStart:
+        if (i >= n) {
+            suspend(State::RecordStart);
+            return true;
+        }
+        if (!h.recordStart(base + qint64(i), lastRecordEnd)) {
+            suspend(State::RecordStart);
+            stopIndex = i;
+            return false;
+        }
+    fieldStart:
+        if (i >= n) {
+            suspend(State::FieldStart);
+            return true;
+        }
+        h.fieldStart(base + qint64(i));
+        {
+            const T c = loadUnit<W>(buf + i * W);
+            if (terminates(c)) {
+                if (!endField(c, i, false)) {
+                    suspend(State::FieldEnd);
                     stopIndex = i;
                     return false;
                 }
-                state = State::FieldStart;
-                [[fallthrough]];
-            case State::FieldStart: {
-                h.fieldStart(base + qint64(i));
-                const T c = loadUnit<W>(buf + i * W);
-                if (isTerminator(c)) {
-                    if (!endField(c, base + qint64(i), false, h)) {
-                        stopIndex = i;
-                        return false;
-                    }
-                } else {
-                    state = (u.quoting && c == u.quote) ? State::Quoted : State::Unquoted;
-                }
                 ++i;
-                break;
+                goto fieldEnd;
             }
-            case State::Unquoted: {
-                const std::size_t j = findTerminator(buf, i, n);
-                if (j == n) {
-                    i = n;
-                    break;
-                }
-                if (!endField(loadUnit<W>(buf + j * W), base + qint64(j), false, h)) {
-                    stopIndex = j;
+            ++i;
+            if (quoting && c == quote)
+                goto quoted;
+        }
+    unquoted:
+        {
+            const std::size_t j = nextTerminator(i);
+            if (j == n) {
+                suspend(State::Unquoted);
+                return true;
+            }
+            if (!endField(loadUnit<W>(buf + j * W), j, false)) {
+                suspend(State::FieldEnd);
+                stopIndex = j;
+                return false;
+            }
+            i = j + 1;
+            goto fieldEnd;
+        }
+    quoted:
+        {
+            const std::size_t j = nextQuote(i);
+            if (j == n) {
+                suspend(State::Quoted);
+                return true;
+            }
+            i = j + 1;
+        }
+    quoteInQuoted:
+        if (i >= n) {
+            suspend(State::QuoteInQuoted);
+            return true;
+        }
+        {
+            const T c = loadUnit<W>(buf + i * W);
+            if (terminates(c)) {
+                if (!endField(c, i, true)) {
+                    suspend(State::FieldEnd);
+                    stopIndex = i;
                     return false;
                 }
-                i = j + 1;
-                break;
-            }
-            case State::Quoted: {
-                const std::size_t j = findQuote(buf, i, n);
-                if (j == n) {
-                    i = n;
-                    break;
-                }
-                state = State::QuoteInQuoted;
-                i = j + 1;
-                break;
-            }
-            case State::QuoteInQuoted: {
-                const T c = loadUnit<W>(buf + i * W);
-                if (isTerminator(c)) {
-                    if (!endField(c, base + qint64(i), true, h)) {
-                        stopIndex = i;
-                        return false;
-                    }
-                } else {
-                    // A doubled quote stays quoted; anything else turns the field into an
-                    // unquoted one that is kept as read.
-                    state = c == u.quote ? State::Quoted : State::Unquoted;
-                }
                 ++i;
-                break;
+                goto fieldEnd;
             }
-            case State::FieldEnd:
-                if (Delim && term == u.delimiter) {
-                    state = State::FieldStart;
-                    break;
-                }
-                // CR LF is one record end.
-                if (term == u.cr && loadUnit<W>(buf + i * W) == u.lf)
-                    ++i;
-                state = State::RecordStart;
-                break;
-            }
+            ++i;
+            // A doubled quote stays quoted; anything else turns the field into an unquoted
+            // one that is kept as read.
+            if (c == quote)
+                goto quoted;
+            goto unquoted;
         }
-        return true;
+    fieldEnd:
+        if (i >= n) {
+            suspend(State::FieldEnd);
+            return true;
+        }
+        if (Delim && lastTerm == delimiter)
+            goto fieldStart;
+        // CR LF is one record end.
+        if (lastTerm == cr && loadUnit<W>(buf + i * W) == lf)
+            ++i;
+        goto recordStart;
     }
 
     // The input ended at position end: a field still open ends there. A quoted field left
@@ -278,16 +349,6 @@ struct Scanner {
         }
     }
 
-private:
-    template <class H>
-    bool endField(T c, qint64 pos, bool quoted, H& h)
-    {
-        term = c;
-        if (!(Delim && c == u.delimiter))
-            recordEnd = pos;
-        state = State::FieldEnd;
-        return h.fieldEnd(pos, quoted);
-    }
 };
 
 } // namespace readonly_scan

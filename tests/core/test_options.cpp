@@ -6,41 +6,27 @@
 #include <QTranslator>
 #include <QtTest>
 
+#include "common/FakeTranslator.h"
+
 #include <set>
 
 namespace {
 
-// Translates a few texts, standing in for a loaded language file.
-class FakeTranslator : public QTranslator
+// Installs a few translations for the lifetime of the object.
+class TranslatorScope : public FakeTranslator
 {
 public:
-    QString translate(const char* context, const char* sourceText, const char* = nullptr, int = -1) const override
+    TranslatorScope()
+        : FakeTranslator({
+              {QStringLiteral("DelimiterOptions|Comma (,)"), QStringLiteral("Virgule (,)")},
+              {QStringLiteral("DelimiterOptions|Tab"), QStringLiteral("Tabulation")},
+              {QStringLiteral("DelimiterOptions|(auto)"), QStringLiteral("(automatique)")},
+              {QStringLiteral("DelimiterOptions|(none)"), QStringLiteral("(aucun)")},
+              {QStringLiteral("Utilities|Invalid"), QStringLiteral("Non valide")},
+              {QStringLiteral("Utilities|Ask"), QStringLiteral("Demander")},
+              {QStringLiteral("Utilities|German"), QStringLiteral("Allemand")}})
     {
-        return m_texts.value(QString::fromLatin1(context) + QLatin1Char('|') + QString::fromLatin1(sourceText));
     }
-    bool isEmpty() const override { return false; }
-
-private:
-    QHash<QString, QString> m_texts{
-        {QStringLiteral("DelimiterOptions|Comma (,)"), QStringLiteral("Virgule (,)")},
-        {QStringLiteral("DelimiterOptions|Tab"), QStringLiteral("Tabulation")},
-        {QStringLiteral("DelimiterOptions|(auto)"), QStringLiteral("(automatique)")},
-        {QStringLiteral("DelimiterOptions|(none)"), QStringLiteral("(aucun)")},
-        {QStringLiteral("Utilities|Invalid"), QStringLiteral("Non valide")},
-        {QStringLiteral("Utilities|Ask"), QStringLiteral("Demander")},
-        {QStringLiteral("Utilities|German"), QStringLiteral("Allemand")},
-    };
-};
-
-// Installs the fake translator for the lifetime of the object.
-class TranslatorScope
-{
-public:
-    TranslatorScope() { QCoreApplication::installTranslator(&m_translator); }
-    ~TranslatorScope() { QCoreApplication::removeTranslator(&m_translator); }
-
-private:
-    FakeTranslator m_translator;
 };
 
 } // namespace

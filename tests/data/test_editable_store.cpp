@@ -1,6 +1,7 @@
 // The in-memory cell store: cells, counts, maps and structural edits.
 #include "data/editable/EditableTestSupport.h"
 
+#include <QTemporaryDir>
 #include <QtTest>
 
 namespace {
@@ -70,6 +71,8 @@ private slots:
     void deleteDataCols();
     void deleteDataColsRefusesMappedColumns();
     void deleteDataColsCancel();
+    void loadedRowsEditLikeFilledRows_data();
+    void loadedRowsEditLikeFilledRows();
 };
 
 void TestEditableStore::readsOutsideTheTable()
@@ -491,6 +494,75 @@ void TestEditableStore::deleteDataColsCancel()
         // Whatever was erased, the visible table is unchanged.
         QCOMPARE(tableOf(store), before);
     }
+}
+
+void TestEditableStore::loadedRowsEditLikeFilledRows_data()
+{
+    QTest::addColumn<QString>("edit");
+    for (const char* edit : {"grow a row", "overwrite and empty", "copy rows", "copy columns", "delete data columns",
+                             "clear and refill", "insert and remove", "reorder", "set row data"})
+        QTest::newRow(edit) << QString::fromLatin1(edit);
+}
+
+// Rows read by a load share storage; every edit must treat them exactly like rows made by setCell.
+void TestEditableStore::loadedRowsEditLikeFilledRows()
+{
+    QFETCH(QString, edit);
+
+    const Table table{{"a0", "long cell number zero, heap", "c0"}, {"a1"}, {"", "b2", "c2"}, {"a3", "b3"}};
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("t.csv"));
+    QVERIFY(writeFile(path, "a0,\"long cell number zero, heap\",c0\na1\n,b2,c2\na3,b3\n"));
+    EditableDataContainer loaded;
+    configure(loaded, path, LoadSettings());
+    QVERIFY(loaded.loadCSV());
+    EditableDataContainer filled;
+    fill(filled, table);
+    QCOMPARE(tableOf(loaded), tableOf(filled));
+
+    for (EditableDataContainer* store : {&loaded, &filled}) {
+        if (edit == "grow a row") {
+            store->setCell(1, 5, cv("far"));
+            store->setCell(1, 2, cv("mid"));
+            store->setCell(3, 3, cv("x"));
+        } else if (edit == "overwrite and empty") {
+            store->setCell(0, 1, cv("short"));
+            store->setCell(0, 0, CharVec());
+            store->setCell(2, 2, cv("another long value for the heap"));
+        } else if (edit == "copy rows") {
+            store->copyRow(0, 1);
+            store->copyRow(3, 0);
+            store->copyRow(2, 6);
+            store->setCell(1, 0, cv("changed copy"));
+        } else if (edit == "copy columns") {
+            store->copyCol(1, 0);
+            store->copyCol(2, 4);
+        } else if (edit == "delete data columns") {
+            QVERIFY(store->removeCols(1, 1));
+            QVERIFY(store->deleteDataCols({1}));
+            store->setCell(0, 1, cv("after"));
+        } else if (edit == "clear and refill") {
+            QVERIFY(store->clear());
+            store->setCell(2, 1, cv("again"));
+        } else if (edit == "insert and remove") {
+            QVERIFY(store->insertRows(1, 2));
+            store->insertRowsFromData(0, {{cv("new"), CharVec(), cv("row")}});
+            QVERIFY(store->removeRows(2, 2));
+            store->insertColsFromData(1, {{cv("p"), cv("q")}});
+        } else if (edit == "reorder") {
+            store->setRowOrder({3, 2, 1, 0});
+            store->setColOrder({2, 0, 1});
+            store->setCell(0, 0, cv("top"));
+        } else if (edit == "set row data") {
+            store->setRowData(0, {cv("x"), CharVec()});
+            store->setColData(2, {cv("1"), cv("2"), cv("3"), cv("4"), cv("5")});
+        }
+    }
+    QCOMPARE(tableOf(loaded), tableOf(filled));
+    QCOMPARE(loaded.rowCount(), filled.rowCount());
+    QCOMPARE(loaded.colCount(), filled.colCount());
+    for (int r = 0; r < filled.rowCount(); ++r)
+        QCOMPARE(loaded.rowLength(r), filled.rowLength(r));
 }
 
 QTEST_GUILESS_MAIN(TestEditableStore)

@@ -4,12 +4,9 @@
 
 #include "test_readonly_helpers.h"
 
-#include <QtTest>
-
-#if __has_include("data/EditableDataContainer.h")
 #include "data/EditableDataContainer.h"
-#define QUILLGRID_HAVE_EDITABLE_STORE 1
-#endif
+
+#include <QtTest>
 
 namespace {
 
@@ -81,9 +78,6 @@ void TestReadOnlyEquivalence::sameCellsAsInMemory_data()
 
 void TestReadOnlyEquivalence::sameCellsAsInMemory()
 {
-#ifndef QUILLGRID_HAVE_EDITABLE_STORE
-    QSKIP("the in-memory store is not part of this build");
-#else
     QFETCH(int, standard);
     QFETCH(int, encoding);
     QFETCH(char, delimiter);
@@ -110,14 +104,10 @@ void TestReadOnlyEquivalence::sameCellsAsInMemory()
     const Table expected = allCells(&memory);
     QCOMPARE(allCells(&readOnly), expected);
     QCOMPARE(allRows(&readOnly), expected);
-#endif
 }
 
 void TestReadOnlyEquivalence::rowLimitInBothStores()
 {
-#ifndef QUILLGRID_HAVE_EDITABLE_STORE
-    QSKIP("the in-memory store is not part of this build");
-#else
     const QString file = m_dir.filePath("limit.csv");
     QVERIFY(writeBytes(file, "a\nb\nc,d,e\n"));
     StoreOptions o;
@@ -134,7 +124,6 @@ void TestReadOnlyEquivalence::rowLimitInBothStores()
         QCOMPARE(store->colCount(), 1);
     }
     QCOMPARE(allCells(&readOnly), allCells(&memory));
-#endif
 }
 
 QTEST_GUILESS_MAIN(TestReadOnlyEquivalence)

@@ -182,7 +182,8 @@ void TestReadOnlyIndex::checkpoints_data()
                                    << std::vector<Cp>{{0, 0, 0}, {12, 1, 11 + 11 * 4 + 2}};
     QTest::newRow("UTF-16LE offsets in units") << widen(QByteArray("x\n").repeated(30), UTF16LE) << int(UTF16LE)
                                                << std::vector<Cp>{{0, 0, 0}, {25, 0, 50}};
-    QTest::newRow("UTF-32BE with mark") << QByteArray("\0\0\xfe\xff", 4) + widen(QByteArray("y\n").repeated(26), UTF32BE)
+    QTest::newRow("UTF-32BE with mark")
+        << QByteArray("\0\0\xfe\xff", 4) + widen(QByteArray("y\n").repeated(26), UTF32BE)
                                         << int(UTF32BE) << std::vector<Cp>{{0, 0, 1}, {25, 0, 51}};
 }
 
@@ -251,7 +252,8 @@ void TestReadOnlyIndex::rowLimit_data()
 
     QTest::newRow("later record does not widen the table")
         << QByteArray("a\nb\nc,d,e\n") << 2 << Table{{"a"}, {"b"}};
-    QTest::newRow("limit below the record count") << QByteArray("1,x\n2\n3\n4\n5\n") << 2 << Table{{"1", "x"}, {"2", ""}};
+    QTest::newRow("limit below the record count")
+        << QByteArray("1,x\n2\n3\n4\n5\n") << 2 << Table{{"1", "x"}, {"2", ""}};
     QTest::newRow("limit equal to the record count") << QByteArray("1\n2,y") << 2 << Table{{"1", ""}, {"2", "y"}};
     QTest::newRow("limit above the record count") << QByteArray("1\n2\n") << 10 << Table{{"1"}, {"2"}};
     QTest::newRow("limit 0") << QByteArray("1\n2\n") << 0 << Table{};

@@ -322,8 +322,9 @@ void TestReadOnlyRead::nonAsciiUtf16()
     o.encoding = UTF16LE;
     auto store = loadStore(file, o);
     auto utf16 = [](const QString& s) { return QByteArray(reinterpret_cast<const char*>(s.utf16()), s.size() * 2); };
-    QCOMPARE(cellsOf(store.get()), (Table{{utf16(QStringLiteral("\u00fc\u220a\u2c22")), utf16(QStringLiteral("\u00e4\"\u00f6"))},
-                                          {utf16(QStringLiteral("\u4e2d")), utf16(QStringLiteral("a\u2028b"))}}));
+    const Table expected{{utf16(QStringLiteral("\u00fc\u220a\u2c22")), utf16(QStringLiteral("\u00e4\"\u00f6"))},
+                         {utf16(QStringLiteral("\u4e2d")), utf16(QStringLiteral("a\u2028b"))}};
+    QCOMPARE(cellsOf(store.get()), expected);
 }
 
 void TestReadOnlyRead::randomFilesMatchTheReadingRules_data()

@@ -248,7 +248,8 @@ void TestReadOnlySave::skippedRowsAndColumns_data()
     QTest::addColumn<std::vector<int>>("skipCols");
     QTest::addColumn<QByteArray>("expected");
 
-    QTest::newRow("skip row 1") << false << std::vector<int>{1} << std::vector<int>{} << QByteArray("a,b,c\r\ng,h,i\r\n");
+    QTest::newRow("skip row 1") << false << std::vector<int>{1} << std::vector<int>{}
+                                << QByteArray("a,b,c\r\ng,h,i\r\n");
     QTest::newRow("skip column 0") << false << std::vector<int>{} << std::vector<int>{0}
                                    << QByteArray("b,c\r\ne,f\r\nh,i\r\n");
     QTest::newRow("skip both") << false << std::vector<int>{0, 2} << std::vector<int>{1} << QByteArray("d,f\r\n");

@@ -14,22 +14,24 @@ class TestTableData : public QObject
     Q_OBJECT
 
     QTemporaryDir m_tmp;  // the process's temp folder during the tests
-    QTemporaryDir m_work; // the table files
-    QString path(const QString& name) const { return m_work.filePath(name); }
+    std::unique_ptr<QTemporaryDir> m_work; // the table files of one test
+    QString path(const QString& name) const { return m_work->filePath(name); }
     QStringList tempLeftovers() const { return entries(m_tmp.path()); }
 
 private slots:
     void initTestCase()
     {
-        QVERIFY(m_tmp.isValid() && m_work.isValid());
+        QVERIFY(m_tmp.isValid());
         qputenv("TMPDIR", QFile::encodeName(m_tmp.path()));
         QCOMPARE(QDir::tempPath(), QDir(m_tmp.path()).absolutePath());
     }
+    void init()
+    {
+        m_work = std::make_unique<QTemporaryDir>();
+        QVERIFY(m_work->isValid());
+    }
     void cleanup()
     {
-        // Each test starts from an empty work folder: some tests compare its whole listing.
-        for (const QString& name : entries(m_work.path()))
-            QFile::remove(path(name));
         QVERIFY2(tempLeftovers().isEmpty(), qPrintable(tempLeftovers().join(QLatin1Char(' '))));
     }
 
@@ -123,7 +125,7 @@ private slots:
         QStringList expected{QStringLiteral("data.csv.gz")};
         if (staleBackup)
             expected.append(QStringLiteral("data.csv.gz.bak"));
-        QCOMPARE(entries(m_work.path()), expected);
+        QCOMPARE(entries(m_work->path()), expected);
         QFile::remove(gz);
         QFile::remove(gz + QLatin1String(".bak"));
     }
@@ -204,7 +206,7 @@ private slots:
         QVERIFY(loadAndWait(table, file, false));
         QVERIFY(table.save(true, false));
         QCOMPARE(readAll(file + QLatin1String(".bak")), QByteArray("mine"));
-        QCOMPARE(entries(m_work.path()), (QStringList{QStringLiteral("keep.csv"), QStringLiteral("keep.csv.bak")}));
+        QCOMPARE(entries(m_work->path()), (QStringList{QStringLiteral("keep.csv"), QStringLiteral("keep.csv.bak")}));
         QFile::remove(file);
         QFile::remove(file + QLatin1String(".bak"));
     }

@@ -6,33 +6,23 @@
 #include <QTranslator>
 #include <QtTest>
 
+#include "common/FakeTranslator.h"
+
 #include <functional>
 #include <set>
 #include <stdexcept>
 
 namespace {
 
-// Translates a few texts, standing in for a loaded language file.
-class FakeTranslator : public QTranslator
-{
-public:
-    QString translate(const char* context, const char* sourceText, const char* = nullptr, int = -1) const override
-    {
-        return m_texts.value(QString::fromLatin1(context) + QLatin1Char('|') + QString::fromLatin1(sourceText));
-    }
-    bool isEmpty() const override { return false; }
-
-private:
-    QHash<QString, QString> m_texts{
-        {QStringLiteral("Settings|Shown"), QStringLiteral("Affiché")},
-        {QStringLiteral("Settings|Read-only"), QStringLiteral("Lecture seule")},
-        {QStringLiteral("Utilities|Ask"), QStringLiteral("Demander")},
-        {QStringLiteral("Utilities|German"), QStringLiteral("Allemand")},
-        {QStringLiteral("Utilities|Unix"), QStringLiteral("Unix (fr)")},
-        {QStringLiteral("Utilities|UTF-16"), QStringLiteral("UTF-16 (fr)")},
-        {QStringLiteral("Utilities|Sparse Quotes"), QStringLiteral("Guillemets épars")},
-    };
-};
+// A few translations of the texts the settings show.
+const QHash<QString, QString> kTranslations{
+    {QStringLiteral("Settings|Shown"), QStringLiteral("Affiché")},
+    {QStringLiteral("Settings|Read-only"), QStringLiteral("Lecture seule")},
+    {QStringLiteral("Utilities|Ask"), QStringLiteral("Demander")},
+    {QStringLiteral("Utilities|German"), QStringLiteral("Allemand")},
+    {QStringLiteral("Utilities|Unix"), QStringLiteral("Unix (fr)")},
+    {QStringLiteral("Utilities|UTF-16"), QStringLiteral("UTF-16 (fr)")},
+    {QStringLiteral("Utilities|Sparse Quotes"), QStringLiteral("Guillemets épars")},};
 
 // What an operation threw: "out_of_range: <text>", "runtime_error: <text>" or "nothing".
 QString thrownBy(const std::function<void()>& operation)
@@ -490,8 +480,7 @@ void TestSettings::setters()
 
 void TestSettings::getterTranslations()
 {
-    FakeTranslator translator;
-    QCoreApplication::installTranslator(&translator);
+    FakeTranslator translator(kTranslations);
     Settings settings;
 
     // Bool texts in the context "Settings"; file parameters and behaviour names translated;
@@ -514,8 +503,6 @@ void TestSettings::getterTranslations()
     settings.settingsById.at(35)->setter(QStringLiteral("sparse quotes"));
     QCOMPARE(settings.settingsById.at(35)->getter(), QStringLiteral("Guillemets épars"));
     QCOMPARE(settings.getValueString(35), QStringLiteral("Sparse Quotes"));
-
-    QCoreApplication::removeTranslator(&translator);
 }
 
 void TestSettings::typedGetters()
