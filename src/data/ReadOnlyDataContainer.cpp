@@ -19,6 +19,24 @@ constexpr qint64 kProgressBytes = 24 * kMiB;
 enum class PassEnd { Done, Stopped, ReadError };
 enum class Stop { None, RowLimit, Abort, Changed };
 
+// The record start of both indexing passes: the row limit, the abort flag and progress.
+template <class Pass> bool beginRecord(Pass& pass, qint64 pos, qint64 rowLimit)
+{
+    ++pass.recordIndex;
+    if (pass.recordIndex >= rowLimit) {
+        pass.stop = Stop::RowLimit;
+        return false;
+    }
+    if (pass.self->abortLoad.load(std::memory_order_relaxed)) {
+        pass.stop = Stop::Abort;
+        return false;
+    }
+    if (pass.progress->active && pos - 1 > pass.progress->next)
+        pass.progress->report(pos - 1);
+    pass.fieldIndex = -1;
+    return true;
+}
+
 } // namespace
 
 // ---------------------------------------------------------------------------------------------
@@ -291,19 +309,7 @@ bool ReadOnlyDataContainer::runIndexer()
         bool recordStart(qint64 pos, qint64)
         {
             maxFields = std::max(maxFields, fieldIndex + 1);
-            ++recordIndex;
-            if (recordIndex >= rowLimit) {
-                stop = Stop::RowLimit;
-                return false;
-            }
-            if (self->abortLoad.load(std::memory_order_relaxed)) {
-                stop = Stop::Abort;
-                return false;
-            }
-            if (progress->active && pos - 1 > progress->next)
-                progress->report(pos - 1);
-            fieldIndex = -1;
-            return true;
+            return beginRecord(*this, pos, rowLimit);
         }
         void fieldStart(qint64) { ++fieldIndex; }
         bool fieldEnd(qint64, bool) { return true; }
@@ -371,19 +377,7 @@ bool ReadOnlyDataContainer::runIndexer()
                 }
                 toNext = ((toNext - filler) % checkpointInterval + checkpointInterval) % checkpointInterval;
             }
-            ++recordIndex;
-            if (recordIndex >= numRows) {
-                stop = Stop::RowLimit;
-                return false;
-            }
-            if (self->abortLoad.load(std::memory_order_relaxed)) {
-                stop = Stop::Abort;
-                return false;
-            }
-            if (progress->active && pos - 1 > progress->next)
-                progress->report(pos - 1);
-            fieldIndex = -1;
-            return true;
+            return beginRecord(*this, pos, numRows);
         }
         void fieldStart(qint64 pos)
         {
