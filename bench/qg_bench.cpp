@@ -6,6 +6,7 @@
 //   qg_bench save FILE OUT            load into memory, then save to OUT
 //   qg_bench sort-number FILE         load into memory, then sort stably by the amount column
 //   qg_bench sort-text FILE           load into memory, then sort stably by the name column
+//   qg_bench sort-column FILE N       load into memory, then sort stably by column N
 #include "data/TableData.h"
 
 #include <QCoreApplication>
@@ -86,7 +87,7 @@ int main(int argc, char** argv)
     QCoreApplication app(argc, argv);
     if (argc < 3) {
         std::fprintf(stderr, "usage: qg_bench generate FILE ROWS | load-memory FILE | index-readonly FILE | "
-                             "save FILE OUT | sort-number FILE | sort-text FILE\n");
+                             "save FILE OUT | sort-number FILE | sort-text FILE | sort-column FILE N\n");
         return 2;
     }
     const std::string op = argv[1];
@@ -102,6 +103,8 @@ int main(int argc, char** argv)
     }
     if (op == "sort-number" || op == "sort-text")
         return loadTable(table, argv[2], 0) && sortTable(table, op == "sort-number" ? 3 : 1) ? 0 : 1;
+    if (op == "sort-column" && argc >= 4)
+        return loadTable(table, argv[2], 0) && sortTable(table, std::atoi(argv[3])) ? 0 : 1;
     std::fprintf(stderr, "unknown operation\n");
     return 2;
 }

@@ -5,8 +5,10 @@
 #include "core/NumberUtils.h"
 
 #include <algorithm>
+#include <compare>
 #include <cmath>
 #include <limits>
+#include <string_view>
 
 namespace {
 
@@ -21,18 +23,30 @@ bool textLess(QStringView a, QStringView b)
     return std::lexicographical_compare(a.utf16(), a.utf16() + a.size(), b.utf16(), b.utf16() + b.size());
 }
 
-int countLeadingSpaces(QStringView text)
+// Three-way order of UTF-16 code units: negative, zero or positive.
+int textCompare(QStringView a, QStringView b)
+{
+    const auto order = std::lexicographical_compare_three_way(a.utf16(), a.utf16() + a.size(), b.utf16(),
+                                                              b.utf16() + b.size());
+    return order < 0 ? -1 : order > 0 ? 1 : 0;
+}
+
+// On UTF-16 texts and on ASCII bytes alike.
+template <class Text>
+int countLeadingSpaces(const Text& text)
 {
     int n = 0;
-    while (n < text.size() && text[n] == u' ')
+    while (std::size_t(n) < std::size_t(text.size()) && text[n] == ' ')
         ++n;
     return n;
 }
 
-bool hasLeadingZero(QStringView text, int leadingSpaces)
+template <class Text>
+bool hasLeadingZero(const Text& text, int leadingSpaces)
 {
-    const qsizetype i = leadingSpaces;
-    return i < text.size() && text[i] == u'0' && (i + 1 == text.size() || text[i + 1] != u'.');
+    const std::size_t i = std::size_t(leadingSpaces);
+    const std::size_t size = std::size_t(text.size());
+    return i < size && text[i] == '0' && (i + 1 == size || text[i + 1] != '.');
 }
 
 double readNumber(QStringView text)
@@ -69,7 +83,7 @@ bool compareNatural(QStringView a, int spacesA, QStringView b, int spacesB, bool
     const QStringView restA = a.mid(spacesA);
     const QStringView restB = b.mid(spacesB);
     if (restA.isEmpty())
-        return descending;
+        return restB.isEmpty() ? false : descending; // only spaces, as many: the same text
     if (restB.isEmpty())
         return !descending;
 
@@ -139,20 +153,51 @@ CellSortKey::CellSortKey(QString cellText)
     leadingSpaces = countLeadingSpaces(text);
     leadingZero = hasLeadingZero(text, leadingSpaces);
     hasUnderscore = text.contains(u'_');
+    if (text.isEmpty())
+        kind = Kind::Empty;
+    else if (leadingZero)
+        kind = Kind::LeadingZero;
+    else if (!hasUnderscore && !std::isnan(number))
+        kind = Kind::Number;
+    else
+        kind = Kind::Natural;
 }
 
+bool CellSortKey::readAsciiNumber(const char* bytes, std::size_t size, double* number)
+{
+    // Case folding leaves every character that a number may hold ('e' and 'E' both read).
+    char text[64];
+    if (size == 0 || size >= sizeof text)
+        return false;
+    for (std::size_t i = 0; i < size; ++i) {
+        const auto c = static_cast<unsigned char>(bytes[i]);
+        if (c == 0 || c > 0x7F || c == '_')
+            return false;
+        text[i] = char(c);
+    }
+    text[size] = 0;
+    const std::string_view view(text, size);
+    if (hasLeadingZero(view, countLeadingSpaces(view)))
+        return false;
+    *number = fastStringToDouble(text, false, '.', ',');
+    return !std::isnan(*number);
+}
+
+// The same answers as compareCellValues, in an order that reads the texts only when needed:
+// equal texts are equal numbers, and compareNatural answers false on equal texts by itself.
 bool compareCellSortKeys(const CellSortKey& a, const CellSortKey& b, bool descending)
 {
-    if (a.text == b.text)
-        return false;
-    if (a.text.isEmpty())
-        return descending;
-    if (b.text.isEmpty())
-        return !descending;
-    if (a.leadingZero || b.leadingZero)
-        return textLess(a.text, b.text) != descending;
-    if (!a.hasUnderscore && !b.hasUnderscore && !std::isnan(a.number) && !std::isnan(b.number))
+    using Kind = CellSortKey::Kind;
+    if (a.kind == Kind::Number && b.kind == Kind::Number)
         return descending ? a.number > b.number : a.number < b.number;
+    if (a.kind == Kind::Empty)
+        return b.kind != Kind::Empty && descending;
+    if (b.kind == Kind::Empty)
+        return !descending;
+    if (a.kind == Kind::LeadingZero || b.kind == Kind::LeadingZero) {
+        const int order = textCompare(a.text, b.text);
+        return order != 0 && (order < 0) != descending;
+    }
     return compareNatural(a.text, a.leadingSpaces, b.text, b.leadingSpaces, descending);
 }
 

@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <cstdint>
 #include <limits>
 
@@ -18,14 +19,14 @@ constexpr qint64 kNoStamp = std::numeric_limits<qint64>::max();
 constexpr std::size_t kInsertionSortMax = 32;
 constexpr std::size_t kLocalBufferSize = 1024;
 
-// A stable merge sort of ints. compareCellValues is not a strict weak order, so the sort must
-// neither rely on transitivity nor ever step outside its range: insertion sort for short runs,
-// and merges that only compare the heads of two runs.
-template <class Less>
-void insertionSort(int* first, std::size_t n, Less& less)
+// A stable merge sort. compareCellValues is not a strict weak order, so the sort must neither
+// rely on transitivity nor ever step outside its range: insertion sort for short runs, and
+// merges that only compare the heads of two runs.
+template <class T, class Less>
+void insertionSort(T* first, std::size_t n, Less& less)
 {
     for (std::size_t i = 1; i < n; ++i) {
-        const int value = first[i];
+        T value = first[i];
         std::size_t j = i;
         while (j > 0 && less(value, first[j - 1])) {
             first[j] = first[j - 1];
@@ -35,9 +36,9 @@ void insertionSort(int* first, std::size_t n, Less& less)
     }
 }
 
-// buffer holds at least n - n / 2 ints.
-template <class Less>
-void mergeSort(int* first, std::size_t n, int* buffer, Less& less)
+// buffer holds at least n - n / 2 items.
+template <class T, class Less>
+void mergeSort(T* first, std::size_t n, T* buffer, Less& less)
 {
     if (n <= kInsertionSortMax) {
         insertionSort(first, n, less);
@@ -50,11 +51,11 @@ void mergeSort(int* first, std::size_t n, int* buffer, Less& less)
     if (!less(first[left], first[left - 1]))
         return;
     std::copy(first, first + left, buffer);
-    const int* a = buffer;
-    const int* const aEnd = buffer + left;
-    int* b = first + left;
-    int* const bEnd = first + n;
-    int* out = first;
+    const T* a = buffer;
+    const T* const aEnd = buffer + left;
+    T* b = first + left;
+    T* const bEnd = first + n;
+    T* out = first;
     while (a != aEnd && b != bEnd) {
         // Equal heads take the left one first: that keeps the sort stable.
         if (less(*b, *a))
@@ -67,92 +68,289 @@ void mergeSort(int* first, std::size_t n, int* buffer, Less& less)
 
 // The goes-before test of one sort: counts comparisons, reports progress every 65,536 of them
 // (when 100 ms have passed) and throws SortCanceledException once the report is refused.
+template <class Compare>
 class SortLess
 {
 public:
-    SortLess(Worker& worker, std::uint64_t estimate, bool descending)
+    SortLess(Worker& worker, std::uint64_t estimate, Compare compare)
         : m_worker(worker)
         , m_estimate(estimate)
-        , m_descending(descending)
+        , m_compare(compare)
     {
     }
 
-    const std::vector<CellSortKey>* keys = nullptr;
-    // Date columns: the stamps, and the cells that were empty.
-    const std::vector<qint64>* stamps = nullptr;
-    const std::vector<bool>* empty = nullptr;
-
-    bool operator()(int a, int b)
+    template <class T>
+    bool operator()(const T& a, const T& b)
     {
         if ((++m_count & 0xFFFF) == 0 && m_worker.progressTimerElapsed()) {
             const double done = m_estimate ? double(m_count) / double(m_estimate) : 1.0;
             if (!m_worker.updateProgress(float(std::min(done, 1.0))))
                 throw SortCanceledException();
         }
-        if (!stamps)
-            return compareCellSortKeys((*keys)[std::size_t(a)], (*keys)[std::size_t(b)], m_descending);
-        // Empty date cells stay last in both directions.
-        if ((*empty)[std::size_t(a)])
-            return false;
-        if ((*empty)[std::size_t(b)])
-            return true;
-        const qint64 sa = (*stamps)[std::size_t(a)];
-        const qint64 sb = (*stamps)[std::size_t(b)];
-        return m_descending ? sa > sb : sa < sb;
+        return m_compare(a, b);
     }
 
 private:
     Worker& m_worker;
     std::uint64_t m_count = 0;
     std::uint64_t m_estimate;
-    bool m_descending;
+    Compare m_compare;
 };
 
-// What is known of one distinct key text of a date column.
-struct DateKey {
-    QString format;     // as guessDateTime gives it
-    qint64 stamp = 0;   // milliseconds since the epoch, kNoStamp when unparsed
-    bool parsed = false;
-};
-
-// Whether the keys from first on form a date column; remembers the format of every distinct
-// text it recognised, so that each text is guessed and parsed once.
-bool isDateColumn(const std::vector<QString>& texts, std::size_t first, DateOrderingType order,
-                  QHash<QString, DateKey>* known)
+// Sorts items stably by compare, reporting progress through worker; throws
+// SortCanceledException when cancelled.
+template <class T, class Compare>
+void stableSort(std::vector<T>& items, Worker& worker, Compare compare)
 {
+    const std::size_t n = items.size();
+    const double estimate = n > 1 ? 1.4 * double(n) * std::log2(double(n)) : 0.0;
+    SortLess<Compare> less(worker, std::uint64_t(estimate), compare);
+    const std::size_t bufferSize = n - n / 2;
+    if (bufferSize <= kLocalBufferSize) {
+        T buffer[kLocalBufferSize];
+        mergeSort(items.data(), n, buffer, less);
+    } else {
+        std::vector<T> buffer(bufferSize);
+        mergeSort(items.data(), n, buffer.data(), less);
+    }
+}
+
+// A fast hash of a cell's bytes (8 at a time, multiply and fold); not for storage.
+std::uint64_t hashBytes(const char* bytes, std::size_t size)
+{
+    constexpr std::uint64_t kMul = 0x9E3779B97F4A7C15ULL;
+    std::uint64_t h = size * kMul;
+    auto mix = [&](std::uint64_t word) {
+        const unsigned __int128 product = static_cast<unsigned __int128>(h ^ word) * kMul;
+        h = std::uint64_t(product) ^ std::uint64_t(product >> 64);
+    };
+    std::size_t i = 0;
+    for (; i + 8 <= size; i += 8) {
+        std::uint64_t word;
+        std::memcpy(&word, bytes + i, 8);
+        mix(word);
+    }
+    if (i < size) {
+        std::uint64_t word = 0;
+        std::memcpy(&word, bytes + i, size - i);
+        mix(word);
+    }
+    mix(0);
+    return h;
+}
+
+// The sort keys of one line. Cells of equal content share one CellSortKey, decoded and worked
+// out once; cells that are ASCII numbers keep only their value until a text is needed.
+class LineKeys
+{
+public:
+    LineKeys(std::vector<CharVec> cells, EncodingType encoding, QTextCodec* codec, bool caseSensitive)
+        : m_cells(std::move(cells))
+        , m_encoding(encoding)
+        , m_codec(codec)
+        , m_caseSensitive(caseSensitive)
+    {
+        // Other encodings decode ASCII bytes differently or not at all.
+        const bool asciiNumbers = encoding == UTF8 || !codec;
+        const std::size_t n = m_cells.size();
+        ids.resize(n);
+        for (std::size_t i = 0; i < n; ++i) {
+            double number;
+            const CharVec& cell = m_cells[i];
+            if (asciiNumbers && CellSortKey::readAsciiNumber(cell.data(), cell.size(), &number)) {
+                if (numbers.empty())
+                    numbers.resize(n);
+                numbers[i] = number;
+                ids[i] = -1;
+            } else {
+                ids[i] = group(i);
+            }
+        }
+    }
+
+    // Per cell: the number of its content in keys, or -1 for a number held in numbers.
+    std::vector<int> ids;
+    std::vector<double> numbers;
+    std::vector<CellSortKey> keys;
+
+    CellSortKey::Kind kindOf(std::size_t cell) const
+    {
+        return ids[cell] < 0 ? CellSortKey::Kind::Number : keys[std::size_t(ids[cell])].kind;
+    }
+    double numberOf(std::size_t cell) const
+    {
+        return ids[cell] < 0 ? numbers[cell] : keys[std::size_t(ids[cell])].number;
+    }
+    QString textOf(std::size_t cell) const
+    {
+        return ids[cell] < 0 ? decode(cell) : keys[std::size_t(ids[cell])].text;
+    }
+    // Gives the number cells their key too, for sorts that compare their texts.
+    void groupNumbers()
+    {
+        for (std::size_t i = 0; i < ids.size(); ++i)
+            if (ids[i] < 0)
+                ids[i] = group(i);
+        std::vector<double>().swap(numbers);
+    }
+
+private:
+    QString decode(std::size_t cell) const
+    {
+        QString text = bytesToString(m_cells[cell], m_encoding, m_codec);
+        return m_caseSensitive ? text : std::move(text).toLower();
+    }
+
+    // The key number of the cell's content, a new one for content not seen before.
+    // Open addressing; a bucket holds the upper half of the hash and the key number plus one.
+    int group(std::size_t cell)
+    {
+        const CharVec& bytes = m_cells[cell];
+        const std::uint64_t hash = hashBytes(bytes.data(), bytes.size());
+        const auto tag = std::uint32_t(hash >> 32);
+        std::size_t mask = m_buckets.size() - 1;
+        for (std::size_t b = std::size_t(hash) & mask;; b = (b + 1) & mask) {
+            const std::uint64_t bucket = m_buckets[b];
+            if (!bucket) {
+                m_buckets[b] = (std::uint64_t(tag) << 32) | std::uint64_t(keys.size() + 1);
+                break;
+            }
+            if (std::uint32_t(bucket >> 32) != tag)
+                continue;
+            const auto id = std::size_t(std::uint32_t(bucket)) - 1;
+            const CharVec& other = m_cells[m_firstCells[id]];
+            if (other.size() == bytes.size() && std::memcmp(other.data(), bytes.data(), bytes.size()) == 0)
+                return int(id);
+        }
+        m_firstCells.push_back(cell);
+        m_lowHashes.push_back(std::uint32_t(hash));
+        keys.emplace_back(decode(cell));
+        if (keys.size() * 2 > m_buckets.size()) {
+            // A bucket keeps its tag; its place comes from the low half of the hash.
+            std::vector<std::uint64_t> old(m_buckets.size() * 2, 0);
+            old.swap(m_buckets);
+            mask = m_buckets.size() - 1;
+            for (std::uint64_t bucket : old) {
+                if (!bucket)
+                    continue;
+                std::size_t to = m_lowHashes[std::size_t(std::uint32_t(bucket)) - 1] & mask;
+                while (m_buckets[to])
+                    to = (to + 1) & mask;
+                m_buckets[to] = bucket;
+            }
+        }
+        return int(keys.size() - 1);
+    }
+
+    std::vector<CharVec> m_cells;
+    EncodingType m_encoding;
+    QTextCodec* m_codec;
+    bool m_caseSensitive;
+    std::vector<std::uint64_t> m_buckets = std::vector<std::uint64_t>(1024, 0);
+    std::vector<std::size_t> m_firstCells; // per key
+    std::vector<std::uint32_t> m_lowHashes; // per key, for growing the table
+};
+
+// Whether the body cells (from first on) form a date column. formats[d] gets the format of
+// every key d it looked at and blank[d] whether that key is blank, so that each text is guessed
+// once; both stay empty when the column is not one of dates. A number cell is guessed on its
+// own, which ends the search at the first number in practice.
+bool isDateColumn(const LineKeys& line, std::size_t first, DateOrderingType order, std::vector<QString>* formats,
+                  std::vector<char>* blank)
+{
+    enum : char { Unseen, Blank, Guessed };
+    std::vector<char> state;
     QString firstFormat;
     bool anyDate = false;
-    for (std::size_t i = first; i < texts.size(); ++i) {
-        const QString& text = texts[i];
-        if (text.trimmed().isEmpty())
-            continue;
-        auto it = known->constFind(text);
-        if (it == known->constEnd()) {
+    for (std::size_t i = first; i < line.ids.size(); ++i) {
+        const int id = line.ids[i];
+        const auto d = std::size_t(id);
+        if (id >= 0 && !state.empty() && state[d] != Unseen) {
+            if (state[d] == Blank)
+                continue;
+        } else {
+            const QString text = line.textOf(i);
+            if (text.trimmed().isEmpty()) {
+                if (state.empty())
+                    state.assign(line.keys.size(), Unseen);
+                if (id >= 0) // a number is never blank
+                    state[d] = Blank;
+                continue;
+            }
             QString format = guessDateTime(text, order);
             if (format.isEmpty())
                 return false;
-            it = known->insert(text, DateKey{std::move(format), 0, false});
+            if (state.empty())
+                state.assign(line.keys.size(), Unseen);
+            if (formats->empty())
+                formats->resize(line.keys.size());
+            if (id >= 0) {
+                state[d] = Guessed;
+                (*formats)[d] = format;
+            }
+            if (!anyDate)
+                firstFormat = std::move(format);
         }
-        if (!anyDate) {
-            anyDate = true;
-            firstFormat = it->format;
-        }
+        anyDate = true;
     }
     // Texts of a format that sorts as text (ISO dates) are left to the text comparison.
-    return anyDate && !isTextSortableDateFormat(firstFormat);
+    if (!anyDate || isTextSortableDateFormat(firstFormat)) {
+        formats->clear();
+        return false;
+    }
+    blank->resize(line.keys.size());
+    for (std::size_t d = 0; d < line.keys.size() && d < state.size(); ++d)
+        (*blank)[d] = state[d] == Blank;
+    return true;
 }
 
-qint64 dateStamp(const QString& text, DateOrderingType order, QHash<QString, DateKey>* known)
+// A value and its cell or key number, for sorting by value.
+template <class Value>
+struct Entry {
+    Value value;
+    int id;
+};
+
+template <class Value>
+int entryId(const Entry<Value>& entry)
 {
-    auto it = known->find(text);
-    if (it == known->end())
-        it = known->insert(text, DateKey{guessDateTime(text, order), 0, false}); // header cells
-    if (!it->parsed) {
-        const QDateTime dateTime = parseDateTimeWithFormat(text, it->format);
-        it->stamp = dateTime.isValid() ? dateTime.toMSecsSinceEpoch() : kNoStamp;
-        it->parsed = true;
+    return entry.id;
+}
+
+template <class Value>
+auto entryLess(bool descending)
+{
+    return [descending](const Entry<Value>& a, const Entry<Value>& b) {
+        return descending ? a.value > b.value : a.value < b.value;
+    };
+}
+
+// Gives each key of a sorted list of keys its rank; keys that tie share one. Returns the
+// number of ranks used from firstRank on.
+template <class T, class Compare, class IdOf>
+int rankSorted(const std::vector<T>& sorted, Compare compare, IdOf idOf, int firstRank, std::vector<int>* ranks)
+{
+    int rank = firstRank;
+    for (std::size_t k = 0; k < sorted.size(); ++k) {
+        if (k > 0 && compare(sorted[k - 1], sorted[k]))
+            ++rank;
+        (*ranks)[std::size_t(idOf(sorted[k]))] = rank;
     }
-    return it->stamp;
+    return sorted.empty() ? 0 : rank - firstRank + 1;
+}
+
+// The body cells in a stable order of the ranks of their keys (a counting sort).
+std::vector<int> orderByRank(const std::vector<int>& ids, std::size_t first, const std::vector<int>& ranks)
+{
+    std::vector<int> starts(ranks.size() + 1, 0);
+    for (std::size_t i = first; i < ids.size(); ++i)
+        ++starts[std::size_t(ranks[std::size_t(ids[i])]) + 1];
+    for (std::size_t r = 1; r < starts.size(); ++r)
+        starts[r] += starts[r - 1];
+    std::vector<int> order(ids.size() - first);
+    for (std::size_t i = first; i < ids.size(); ++i)
+        order[std::size_t(starts[std::size_t(ranks[std::size_t(ids[i])])]++)] = int(i);
+    return order;
 }
 
 } // namespace
@@ -192,67 +390,105 @@ void TableDataWorker::getSortIndexes(std::vector<int>* indexes, int index, Axis 
         return;
     }
 
-    // Keys are decoded once per sort, never per comparison.
+    // Keys are worked out once per distinct content, never per comparison.
     const std::size_t n = cells.size();
-    const EncodingType encoding = EncodingType(data->encodingId());
-    QTextCodec* codec = data->textCodec();
-    const bool caseSensitive = data->isCaseSensitiveSort();
-    std::vector<QString> texts;
-    texts.reserve(n);
-    for (CharVec& cell : cells) {
-        QString text = bytesToString(cell, encoding, codec);
-        texts.push_back(caseSensitive ? std::move(text) : text.toLower());
-        cell = CharVec();
-    }
-    std::vector<CharVec>().swap(cells);
-
+    LineKeys line(std::move(cells), EncodingType(data->encodingId()), data->textCodec(),
+                  data->isCaseSensitiveSort());
     const std::size_t headers = std::min(n, std::size_t(std::max(num_header_rows_or_cols, 0)));
     const bool descending = sort_type == SortType::Descending;
-    QHash<QString, DateKey> known;
-    const bool dates = isDateColumn(texts, headers, date_ordering, &known);
+    std::vector<QString> formats;
+    std::vector<char> blank;
+    const bool dates = isDateColumn(line, headers, date_ordering, &formats, &blank);
 
-    std::vector<CellSortKey> keys;
-    std::vector<qint64> stamps;
-    std::vector<bool> empty;
-    if (dates) {
-        stamps.resize(n);
-        empty.resize(n);
-        for (std::size_t i = 0; i < n; ++i) {
-            if (texts[i].trimmed().isEmpty()) {
-                empty[i] = true;
-                stamps[i] = kNoStamp;
-            } else {
-                stamps[i] = dateStamp(texts[i], date_ordering, &known);
-            }
-        }
-    } else {
-        keys.reserve(n);
-        for (QString& text : texts)
-            keys.emplace_back(std::move(text));
-    }
-    std::vector<QString>().swap(texts);
-    known.clear();
+    using Kind = CellSortKey::Kind;
+    bool kindSeen[4] = {false, false, false, false};
+    for (std::size_t i = headers; i < n; ++i)
+        kindSeen[int(line.kindOf(i))] = true;
+    const int kinds = int(kindSeen[int(Kind::LeadingZero)]) + int(kindSeen[int(Kind::Number)])
+                      + int(kindSeen[int(Kind::Natural)]);
 
-    const std::size_t count = n - headers;
-    std::vector<int> order(count);
-    for (std::size_t i = 0; i < count; ++i)
-        order[i] = int(headers + i);
-    const double estimate = count > 1 ? 1.4 * double(count) * std::log2(double(count)) : 0.0;
-    SortLess less(*this, std::uint64_t(estimate), descending);
-    if (dates) {
-        less.stamps = &stamps;
-        less.empty = &empty;
-    } else {
-        less.keys = &keys;
-    }
+    std::vector<int> order;
     try {
-        const std::size_t bufferSize = count - count / 2;
-        if (bufferSize <= kLocalBufferSize) {
-            int buffer[kLocalBufferSize];
-            mergeSort(order.data(), count, buffer, less);
+        if (dates) {
+            // Empty cells last in both directions, unparsed texts last ascending. Among stamps
+            // the order is a strict weak one: sort the distinct texts, then place the cells.
+            line.groupNumbers();
+            formats.resize(line.keys.size());
+            blank.resize(line.keys.size());
+            std::vector<char> inBody(line.keys.size(), 0);
+            for (std::size_t i = headers; i < n; ++i)
+                inBody[std::size_t(line.ids[i])] = 1;
+            std::vector<Entry<qint64>> stamped;
+            std::vector<int> empties;
+            for (std::size_t d = 0; d < line.keys.size(); ++d) {
+                if (!inBody[d])
+                    continue;
+                if (blank[d]) {
+                    empties.push_back(int(d));
+                    continue;
+                }
+                const QString& text = line.keys[d].text;
+                const QString format = formats[d].isNull() ? guessDateTime(text, date_ordering) : formats[d];
+                const QDateTime dateTime = parseDateTimeWithFormat(text, format);
+                stamped.push_back({dateTime.isValid() ? dateTime.toMSecsSinceEpoch() : kNoStamp, int(d)});
+            }
+            stableSort(stamped, *this, entryLess<qint64>(descending));
+            std::vector<int> ranks(line.keys.size(), 0);
+            const int used = rankSorted(stamped, entryLess<qint64>(descending), entryId<qint64>, 0, &ranks);
+            for (int d : empties)
+                ranks[std::size_t(d)] = used;
+            order = orderByRank(line.ids, headers, ranks);
+        } else if (kinds == 1 && kindSeen[int(Kind::Number)]) {
+            // Numbers and empty cells: by value, empty cells last ascending and first descending.
+            std::vector<Entry<double>> numbers;
+            std::vector<int> empties;
+            numbers.reserve(n - headers);
+            for (std::size_t i = headers; i < n; ++i) {
+                if (line.kindOf(i) == Kind::Empty)
+                    empties.push_back(int(i));
+                else
+                    numbers.push_back({line.numberOf(i), int(i)});
+            }
+            stableSort(numbers, *this, entryLess<double>(descending));
+            order.reserve(n - headers);
+            if (descending)
+                order = empties;
+            for (const Entry<double>& entry : numbers)
+                order.push_back(entry.id);
+            if (!descending)
+                order.insert(order.end(), empties.begin(), empties.end());
+        } else if (kinds <= 1) {
+            // Texts of one kind: a strict weak order. Sort the distinct texts, then place the cells.
+            std::vector<char> inBody(line.keys.size(), 0);
+            for (std::size_t i = headers; i < n; ++i)
+                inBody[std::size_t(line.ids[i])] = 1;
+            std::vector<int> sorted;
+            for (std::size_t d = 0; d < line.keys.size(); ++d)
+                if (inBody[d])
+                    sorted.push_back(int(d));
+            const std::vector<CellSortKey>& keys = line.keys;
+            auto compare = [&keys, descending](int a, int b) {
+                return compareCellSortKeys(keys[std::size_t(a)], keys[std::size_t(b)], descending);
+            };
+            stableSort(sorted, *this, compare);
+            std::vector<int> ranks(keys.size(), 0);
+            rankSorted(sorted, compare, [](int id) { return id; }, 0, &ranks);
+            order = orderByRank(line.ids, headers, ranks);
         } else {
-            std::vector<int> buffer(bufferSize);
-            mergeSort(order.data(), count, buffer.data(), less);
+            // Mixed kinds: the rule may not be transitive, so the cells themselves are merged
+            // with it. Cells of equal content tie without reading their texts.
+            line.groupNumbers();
+            order.resize(n - headers);
+            for (std::size_t i = 0; i < order.size(); ++i)
+                order[i] = int(headers + i);
+            const std::vector<CellSortKey>& keys = line.keys;
+            const std::vector<int>& ids = line.ids;
+            auto compare = [&keys, &ids, descending](int a, int b) {
+                const int idA = ids[std::size_t(a)];
+                const int idB = ids[std::size_t(b)];
+                return idA != idB && compareCellSortKeys(keys[std::size_t(idA)], keys[std::size_t(idB)], descending);
+            };
+            stableSort(order, *this, compare);
         }
     } catch (const SortCanceledException&) {
         emit getSortIndexesFinishedSignal(false);

@@ -204,6 +204,33 @@ private slots:
         checkAgainstReferenceAndKeys(b, a);
     }
 
+    // Number cells stored as ASCII are read without a text; the answer must be the key's.
+    void readAsciiNumberAgreesWithTheKey_data()
+    {
+        QTest::addColumn<QByteArray>("bytes");
+        for (const char* text : {"1", "-0", "0", "0.5", "007", "00", "1e3", "1E3", "1e-3", "-2.5E+3", "1,000",
+                                 "1,00", "1_000", "", " 5", "5 ", "abc", "1.5.3", ".5", "-.5", "+5", "inf", "nan",
+                                 "12,345.67", "1e", "-", "9999999999999999999999", "0x10", "1.", "$5"})
+            QTest::newRow(*text ? text : "(empty)") << QByteArray(text);
+        QTest::newRow("non-ASCII byte") << QByteArray("5\xC2\xA0");
+        QTest::newRow("NUL byte") << QByteArray("5\0", 2);
+        QTest::newRow("64 digits") << QByteArray(64, '7');
+    }
+    void readAsciiNumberAgreesWithTheKey()
+    {
+        QFETCH(QByteArray, bytes);
+        double number = 0.0;
+        const bool read = CellSortKey::readAsciiNumber(bytes.constData(), std::size_t(bytes.size()), &number);
+        const bool plain = bytes.size() < 64 && !bytes.contains('\0')
+                           && std::all_of(bytes.begin(), bytes.end(), [](char c) { return uchar(c) < 0x80; });
+        for (const QString& text : {QString::fromUtf8(bytes), QString::fromUtf8(bytes).toLower()}) {
+            const CellSortKey key(text);
+            QCOMPARE(read, plain && key.kind == CellSortKey::Kind::Number);
+            if (read)
+                QCOMPARE(number, key.number);
+        }
+    }
+
     void ascendingOrderOfMixedCells()
     {
         QStringList cells{"10", "9", "", "abc", "007", "8.5"};

@@ -594,6 +594,59 @@ private slots:
         }
     }
 
+    // Columns whose keys are all of one kind (numbers, natural texts, leading-zero texts, each
+    // with empty cells) are sorted through their distinct keys; the order must be exactly the
+    // standard library's stable sort, with every kind of tie.
+    void singleKindColumnsMatchAStableSort_data()
+    {
+        QTest::addColumn<QStringList>("pool");
+        QTest::addColumn<bool>("caseSensitive");
+        QTest::addColumn<int>("encoding");
+        const QStringList numbers{"1", "1.0", "1e0", "1E0", "-0", "0.0", "-2.5", "-10", "-5", "1e3", "1,000",
+                                  "999.5", " 7", "  7", "3", "-0.001", ""};
+        const QStringList texts{"item 9", "item 09", "item 10", "Apple", "apple", "APPLE", "  ", "   ", " b",
+                                "b", "a1b", "a01b", "a1c", "1.5.3", "x_1", "!x", "zeta", "v2.10", "v2.9", ""};
+        const QStringList zeros{"007", "0", "00", "01", "0a", " 0", "0 ", "000", ""};
+        QTest::newRow("numbers") << numbers << true << int(UTF8);
+        QTest::newRow("numbers, Latin-1 file") << numbers << true << int(ISO_8859_1);
+        QTest::newRow("natural texts, case folded") << texts << false << int(UTF8);
+        QTest::newRow("natural texts, case kept") << texts << true << int(UTF8);
+        QTest::newRow("leading zeros") << zeros << true << int(UTF8);
+    }
+    void singleKindColumnsMatchAStableSort()
+    {
+        QFETCH(QStringList, pool);
+        QFETCH(bool, caseSensitive);
+        QFETCH(int, encoding);
+        const int count = 5000;
+        std::mt19937 rng(31);
+        QStringList keys;
+        for (int i = 0; i < count; ++i)
+            keys << pool.at(int(rng() % pool.size()));
+        const QString path = m_dir.filePath(QStringLiteral("kinds.csv"));
+        QVERIFY(testing::writeAll(path, keyedRows(keys)));
+        for (int store : {0, 1}) {
+            for (bool descending : {false, true}) {
+                std::vector<int> expected(static_cast<std::size_t>(count));
+                std::iota(expected.begin(), expected.end(), 0);
+                std::stable_sort(expected.begin(), expected.end(), [&](int a, int b) {
+                    const QString& x = keys.at(a);
+                    const QString& y = keys.at(b);
+                    return caseSensitive ? compareCellValues(x, y, descending)
+                                         : compareCellValues(x.toLower(), y.toLower(), descending);
+                });
+                TableData table;
+                table.setCaseSensitiveSort(caseSensitive);
+                QVERIFY(testing::loadAndWait(table, path, false, store, QStringLiteral(","), encoding));
+                std::vector<int> indexes =
+                    sortIndexes(table, 0, descending ? SortType::Descending : SortType::Ascending, 0);
+                if (store == 0)
+                    indexes = inverted(indexes);
+                QVERIFY2(indexes == expected, store ? "read-only" : "in memory");
+            }
+        }
+    }
+
     void dateColumnProperty()
     {
         const int count = 100000;
