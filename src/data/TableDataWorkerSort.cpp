@@ -185,6 +185,14 @@ public:
     {
         return ids[cell] < 0 ? decode(cell) : keys[std::size_t(ids[cell])].text;
     }
+    // Whether each key belongs to a cell from first on; all cells must have keys.
+    std::vector<char> keysInBody(std::size_t first) const
+    {
+        std::vector<char> inBody(keys.size(), 0);
+        for (std::size_t i = first; i < ids.size(); ++i)
+            inBody[std::size_t(ids[i])] = 1;
+        return inBody;
+    }
     // Gives the number cells their key too, for sorts that compare their texts.
     void groupNumbers()
     {
@@ -415,9 +423,7 @@ void TableDataWorker::getSortIndexes(std::vector<int>* indexes, int index, Axis 
             line.groupNumbers();
             formats.resize(line.keys.size());
             blank.resize(line.keys.size());
-            std::vector<char> inBody(line.keys.size(), 0);
-            for (std::size_t i = headers; i < n; ++i)
-                inBody[std::size_t(line.ids[i])] = 1;
+            const std::vector<char> inBody = line.keysInBody(headers);
             std::vector<Entry<qint64>> stamped;
             std::vector<int> empties;
             for (std::size_t d = 0; d < line.keys.size(); ++d) {
@@ -459,9 +465,7 @@ void TableDataWorker::getSortIndexes(std::vector<int>* indexes, int index, Axis 
                 order.insert(order.end(), empties.begin(), empties.end());
         } else if (kinds <= 1) {
             // Texts of one kind: a strict weak order. Sort the distinct texts, then place the cells.
-            std::vector<char> inBody(line.keys.size(), 0);
-            for (std::size_t i = headers; i < n; ++i)
-                inBody[std::size_t(line.ids[i])] = 1;
+            const std::vector<char> inBody = line.keysInBody(headers);
             std::vector<int> sorted;
             for (std::size_t d = 0; d < line.keys.size(); ++d)
                 if (inBody[d])
