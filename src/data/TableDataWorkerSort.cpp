@@ -185,6 +185,7 @@ public:
     {
         return ids[cell] < 0 ? decode(cell) : keys[std::size_t(ids[cell])].text;
     }
+    void dropCells() { std::vector<CharVec>().swap(m_cells); }
     // Whether each key belongs to a cell from first on; all cells must have keys.
     std::vector<char> keysInBody(std::size_t first) const
     {
@@ -415,12 +416,17 @@ void TableDataWorker::getSortIndexes(std::vector<int>* indexes, int index, Axis 
     const int kinds = int(kindSeen[int(Kind::LeadingZero)]) + int(kindSeen[int(Kind::Number)])
                       + int(kindSeen[int(Kind::Natural)]);
 
+    // Dates and mixed kinds compare texts, so number cells need their keys too. The cells
+    // themselves are not read again.
+    if (dates || kinds > 1)
+        line.groupNumbers();
+    line.dropCells();
+
     std::vector<int> order;
     try {
         if (dates) {
             // Empty cells last in both directions, unparsed texts last ascending. Among stamps
             // the order is a strict weak one: sort the distinct texts, then place the cells.
-            line.groupNumbers();
             formats.resize(line.keys.size());
             blank.resize(line.keys.size());
             const std::vector<char> inBody = line.keysInBody(headers);
@@ -481,7 +487,6 @@ void TableDataWorker::getSortIndexes(std::vector<int>* indexes, int index, Axis 
         } else {
             // Mixed kinds: the rule may not be transitive, so the cells themselves are merged
             // with it. Cells of equal content tie without reading their texts.
-            line.groupNumbers();
             order.resize(n - headers);
             for (std::size_t i = 0; i < order.size(); ++i)
                 order[i] = int(headers + i);
