@@ -151,13 +151,11 @@ CellSortKey::CellSortKey(QString cellText)
 {
     number = readNumber(text);
     leadingSpaces = countLeadingSpaces(text);
-    leadingZero = hasLeadingZero(text, leadingSpaces);
-    hasUnderscore = text.contains(u'_');
     if (text.isEmpty())
         kind = Kind::Empty;
-    else if (leadingZero)
+    else if (hasLeadingZero(text, leadingSpaces))
         kind = Kind::LeadingZero;
-    else if (!hasUnderscore && !std::isnan(number))
+    else if (!text.contains(u'_') && !std::isnan(number))
         kind = Kind::Number;
     else
         kind = Kind::Natural;

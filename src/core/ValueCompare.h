@@ -26,7 +26,10 @@ bool compareCellValues(const QString& a, const QString& b, bool descending);
 struct CellSortKey
 {
     // Which branch of the rule a text takes. Two numbers compare by value, a leading-zero text
-    // with anything as plain text, everything else (a number against a text included) naturally.
+    // (a '0' after the spaces, not followed by '.') with anything as plain text, everything else
+    // naturally, a number against a text included; a text with '_' is never a number. Among
+    // keys of one kind (empty keys aside) the rule is a strict weak order, so such columns may
+    // be sorted by any stable method and give the one stable order.
     enum class Kind : quint8 { Empty, LeadingZero, Number, Natural };
 
     CellSortKey() = default;
@@ -36,8 +39,6 @@ struct CellSortKey
     Kind kind = Kind::Empty;
     double number = 0.0;    // the text as a number; NaN when it is not one
     int leadingSpaces = 0;  // count of leading U+0020
-    bool leadingZero = false; // compared as text: a '0' after the spaces, not followed by '.'
-    bool hasUnderscore = false; // never compared as a number
 
     // For cells stored as ASCII bytes (no NUL, no byte above 0x7F, at most 63 of them): whether
     // their text, as it is or lower-cased, is a key of kind Number, and its value. Reads the
@@ -46,10 +47,6 @@ struct CellSortKey
 };
 
 bool compareCellSortKeys(const CellSortKey& a, const CellSortKey& b, bool descending);
-
-// Among keys of one kind (empty keys aside) the rule is a strict weak order: numbers by
-// value, leading-zero texts as text, natural texts run by run. Those columns may be sorted by
-// any stable method and give the one stable order.
 
 // Three-way comparisons: 0 equal, 1 when a is smaller, 2 when a is greater.
 // For normalised number texts: sign, one digit, '.', digits, 'E', signed exponent.
