@@ -49,7 +49,10 @@ EditableDataContainer::EditableDataContainer(QObject* parent)
 {
 }
 
-EditableDataContainer::~EditableDataContainer() = default;
+EditableDataContainer::~EditableDataContainer()
+{
+    releaseRowsAndBlocks();
+}
 
 // ---------------------------------------------------------------------------------------------
 // Physical rows
@@ -135,6 +138,15 @@ void EditableDataContainer::PhysicalRow::release() noexcept
     }
     m_cells = nullptr;
     m_size = m_capacity = 0;
+}
+
+void EditableDataContainer::PhysicalRow::releaseBeforeBlocks() noexcept
+{
+    if (!m_capacity) {
+        m_cells = nullptr;
+        m_size = 0;
+    }
+    release();
 }
 
 void EditableDataContainer::PhysicalRow::grow(std::size_t n)
@@ -429,10 +441,17 @@ bool EditableDataContainer::setColCount(int count)
     return true;
 }
 
-bool EditableDataContainer::clear()
+void EditableDataContainer::releaseRowsAndBlocks()
 {
+    for (PhysicalRow& row : m_rows)
+        row.releaseBeforeBlocks();
     std::vector<PhysicalRow>().swap(m_rows);
     std::vector<std::unique_ptr<CellBlock>>().swap(m_cellBlocks);
+}
+
+bool EditableDataContainer::clear()
+{
+    releaseRowsAndBlocks();
     std::vector<int>().swap(m_rowMap);
     std::vector<int>().swap(m_colMap);
     m_nextPhysicalCol = 0;

@@ -136,6 +136,9 @@ private:
         void grow(std::size_t n);
         // Drops the cells at the listed positions (sorted, unique), moving the rest left.
         void eraseSorted(const std::vector<int>& positions);
+        // Lets go of cells in a shared block without emptying them, for when the block itself
+        // is about to be destroyed; a row with its own array is released as usual.
+        void releaseBeforeBlocks() noexcept;
 
     private:
         void release() noexcept;
@@ -161,6 +164,8 @@ private:
 
     bool runLoad(bool wide, bool withDelimiter);
     void dropAllRows();
+    // Frees every row and cell block in one pass over the cells.
+    void releaseRowsAndBlocks();
 
     const PhysicalRow* physicalRowPtr(int row) const;
     const CharVec* cellPtr(int row, int col) const;

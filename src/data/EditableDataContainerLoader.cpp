@@ -574,8 +574,7 @@ qint64 EditableDataContainer::readWindowSize() const { return kDefaultReadWindow
 
 void EditableDataContainer::dropAllRows()
 {
-    std::vector<PhysicalRow>().swap(m_rows);
-    std::vector<std::unique_ptr<CellBlock>>().swap(m_cellBlocks);
+    releaseRowsAndBlocks();
     std::vector<int>().swap(m_rowMap);
     std::vector<int>().swap(m_colMap);
     m_rowCount = 0;
