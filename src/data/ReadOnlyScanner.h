@@ -221,6 +221,12 @@ struct Scanner {
                 lastRecordEnd = base + qint64(at);
             return h.fieldEnd(base + qint64(at), quotedField);
         };
+        // The handler refused the field that ends at unit index at.
+        auto stopAtFieldEnd = [&](std::size_t at) {
+            suspend(State::FieldEnd);
+            stopIndex = at;
+            return false;
+        };
 
         std::size_t i = 0;
         switch (state) {
@@ -257,11 +263,8 @@ struct Scanner {
         {
             const T c = loadUnit<W>(buf + i * W);
             if (terminates(c)) {
-                if (!endField(c, i, false)) {
-                    suspend(State::FieldEnd);
-                    stopIndex = i;
-                    return false;
-                }
+                if (!endField(c, i, false))
+                    return stopAtFieldEnd(i);
                 ++i;
                 goto fieldEnd;
             }
@@ -276,11 +279,8 @@ struct Scanner {
                 suspend(State::Unquoted);
                 return true;
             }
-            if (!endField(loadUnit<W>(buf + j * W), j, false)) {
-                suspend(State::FieldEnd);
-                stopIndex = j;
-                return false;
-            }
+            if (!endField(loadUnit<W>(buf + j * W), j, false))
+                return stopAtFieldEnd(j);
             i = j + 1;
             goto fieldEnd;
         }
@@ -301,11 +301,8 @@ struct Scanner {
         {
             const T c = loadUnit<W>(buf + i * W);
             if (terminates(c)) {
-                if (!endField(c, i, true)) {
-                    suspend(State::FieldEnd);
-                    stopIndex = i;
-                    return false;
-                }
+                if (!endField(c, i, true))
+                    return stopAtFieldEnd(i);
                 ++i;
                 goto fieldEnd;
             }
