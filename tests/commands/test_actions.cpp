@@ -62,6 +62,7 @@ private slots:
     void newWindowTakesUserShortcuts();
     void copiesShareActions();
     void deleteActions();
+    void defaultShortcutClashes();
 };
 
 void TestActions::stubDeclaresEverySlot()
@@ -286,6 +287,48 @@ void TestActions::deleteActions()
     QVERIFY(last.isNull());
     QVERIFY(window.findChildren<QAction*>().isEmpty());
     QVERIFY_THROWS_EXCEPTION(std::out_of_range, table.at("About"));
+}
+
+void TestActions::defaultShortcutClashes()
+{
+    Commands table;
+    StubWindow window;
+    table.createActions(&window);
+    for (const Command& command : table.commands)
+        window.addAction(command.action);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+    // What the main window does at each change of its context.
+    const auto setContext = [&](int context) {
+        for (const Command& command : table.commands)
+            command.action->setEnabled(command.isAvailable(Context(context)));
+        window.called.clear();
+    };
+    const int navigating = FileOpen | Navigating;
+
+    // Edit Selected Cell and Stop Editing share Ctrl+E but are never enabled together.
+    setContext(navigating);
+    QTest::keyClick(&window, Qt::Key_E, Qt::ControlModifier);
+    QCOMPARE(window.called, QStringList{QStringLiteral("commandEditSelectedCell")});
+    setContext(FileOpen | Editing);
+    QTest::keyClick(&window, Qt::Key_E, Qt::ControlModifier);
+    QCOMPARE(window.called, QStringList{QStringLiteral("commandStopEditing")});
+
+    // Ctrl+G fires Go to Cell at once; the chord Ctrl+G, Ctrl+C never completes.
+    setContext(navigating);
+    QTest::keyClick(&window, Qt::Key_G, Qt::ControlModifier);
+    QTest::keyClick(&window, Qt::Key_C, Qt::ControlModifier);
+    QVERIFY(!window.called.contains(QStringLiteral("commandGoToColumnByName")));
+    QCOMPARE(window.called.value(0), QStringLiteral("commandGoToCell"));
+
+    // Through the enter/return twins Alt+Return belongs to two commands: only one may be enabled.
+    setContext(navigating);
+    QTest::keyClick(&window, Qt::Key_Return, Qt::AltModifier);
+    QCOMPARE(window.called, QStringList{QStringLiteral("commandInsertCellsMoveRestOfRowRight")});
+    setContext(navigating | FindReplaceOpen);
+    QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("Ambiguous shortcut")));
+    QTest::keyClick(&window, Qt::Key_Return, Qt::AltModifier);
+    QVERIFY(window.called.isEmpty());
 }
 
 QTEST_MAIN(TestActions)
