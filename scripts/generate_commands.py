@@ -1,0 +1,260 @@
+#!/usr/bin/env python3
+"""Generates the command table headers of src/commands from a markdown description.
+
+Usage: scripts/generate_commands.py TABLES.md [OUTPUT_DIR]
+
+TABLES.md holds the two command tables in markdown: first the commands with an action of
+their own (columns: position, name, menu text, default shortcut, required, excluded; a
+row "**Category "..."**" opens each run of one category), then the setting commands
+(position, name, category, setting id and name, scope, required, excluded, default
+shortcut), and the sentence "Commands that the command palette does not offer ...: "A",
+"B", ...". Shortcut cells list alternatives as "a" / "b"; masks are sums of hex flags or
+"any". OUTPUT_DIR defaults to src/commands next to this script.
+
+Writes CommandTable.h (one row per command) and CommandSlots.h (the main window's slot
+names in the same order). The output is committed; the build never runs this script.
+"""
+
+import pathlib
+import re
+import sys
+
+NO_SETTING = 61
+
+# Context flag names of src/core/Context.h.
+CONTEXT_NAMES = {
+    0x1: "FileOpen",
+    0x2: "FoldersOpen",
+    0x4: "Navigating",
+    0x8: "Editing",
+    0x10: "EditorPaneOpen",
+    0x20: "EntireLinesSelected",
+    0x80: "FileOnDisk",
+    0x100: "LauncherOpen",
+    0x200: "FindReplaceOpen",
+    0x400: "FindOpen",
+    0x800: "ReplaceOpen",
+    0x4000: "FiltersApplied",
+    0x10000: "FilterImplied",
+    0x20000: "ReadOnly",
+}
+
+# Slots whose names do not follow the naming rule.
+SLOT_EXCEPTIONS = {
+    "Import from JSON or XML": "commandImport",
+    "Export to JSON or XML": "commandExport",
+    "Clear Cell Contents": "commandClearCellContentsNavigate",
+    "Find": "commandFindPrompt",
+    "Find Previous Match": "commandFindPrevMatch",
+    "Replace": "commandReplacePrompt",
+    "Set Minimum File Size for Read-Only Mode Query (MB)": "commandSetMinFileSizeReadOnlyModeQueryMb",
+}
+
+CPP_KEYWORDS = {"delete", "new", "import", "export", "default", "register", "operator", "template",
+                "class", "union", "this", "switch", "case", "return", "break", "continue"}
+
+
+def fail(message):
+    sys.exit("generate_commands.py: " + message)
+
+
+def cells_of(line):
+    return [cell.strip() for cell in line.strip().strip("|").split("|")]
+
+
+def unquote(cell):
+    match = re.fullmatch(r'"(.*)"', cell)
+    if not match:
+        fail("expected a quoted text, got: " + cell)
+    return match.group(1)
+
+
+def shortcut_of(cell):
+    if not cell:
+        return ""
+    return "|".join(unquote(part.strip()) for part in cell.split(" / "))
+
+
+def mask_of(cell):
+    if cell == "any":
+        return -1
+    value = 0
+    for part in cell.split("+"):
+        value |= int(part, 16)
+    return value
+
+
+def mask_expression(value):
+    if value == -1:
+        return "Context(-1)"
+    if value == 0:
+        return "Context(0)"
+    names = []
+    for bit in sorted(CONTEXT_NAMES):
+        if value & bit:
+            names.append(CONTEXT_NAMES[bit])
+            value &= ~bit
+    if value:
+        fail("unnamed context flag 0x%x" % value)
+    return " | ".join(names)
+
+
+def rule_words(name):
+    text = name.replace("(s)", "s").replace("'", "")
+    words = [w for w in re.split(r"[^A-Za-z0-9]+", text) if w]
+    result = []
+    for word in words:
+        if len(word) >= 2 and word.isalpha() and word.isupper():
+            result.append(word[0] + word[1:].lower())
+        else:
+            result.append(word[0].upper() + word[1:])
+    return result
+
+
+def slot_of(name):
+    return SLOT_EXCEPTIONS.get(name) or "command" + "".join(rule_words(name))
+
+
+def member_of(name):
+    words = rule_words(name)
+    member = words[0][0].lower() + words[0][1:] + "".join(words[1:])
+    if member in CPP_KEYWORDS:
+        member += "Command"
+    return member
+
+
+def c_string(text):
+    return '"' + text.replace("\\", "\\\\").replace('"', '\\"') + '"'
+
+
+def parse(text):
+    rows = []
+    hidden_from_palette = None
+    category = None
+    section = None
+    for line in text.splitlines():
+        stripped = line.strip()
+        if stripped.startswith("Table A"):
+            section = "A"
+            continue
+        if stripped.startswith("Table B"):
+            section = "B"
+            continue
+        if stripped.startswith("Commands that the command palette does not offer"):
+            hidden_from_palette = re.findall(r'"([^"]*)"', stripped.split(":", 1)[1])
+            section = None
+            continue
+        if section is None or not stripped.startswith("|"):
+            continue
+        cells = cells_of(stripped)
+        heading = re.fullmatch(r'\*\*Category "(.*)"\*\*', cells[1]) if len(cells) > 1 else None
+        if section == "A" and not cells[0] and heading:
+            category = heading.group(1)
+            continue
+        if not cells[0].isdigit():
+            continue
+        position = int(cells[0])
+        if section == "A":
+            if len(cells) != 6 or category is None:
+                fail("bad row %d" % position)
+            name = unquote(cells[1])
+            rows.append(dict(position=position, name=name, category=category,
+                             menu=unquote(cells[2]) if cells[2] else name,
+                             shortcut=shortcut_of(cells[3]), required=mask_of(cells[4]),
+                             excluded=mask_of(cells[5]), scope=0, setting=NO_SETTING))
+        else:
+            if len(cells) != 8:
+                fail("bad row %d" % position)
+            setting = re.fullmatch(r'(\d+) "(.*)"', cells[3])
+            if not setting:
+                fail("bad setting cell in row %d" % position)
+            name = unquote(cells[1])
+            rows.append(dict(position=position, name=name, category=unquote(cells[2]), menu=name,
+                             shortcut=shortcut_of(cells[7]), required=mask_of(cells[5]),
+                             excluded=mask_of(cells[6]), scope=int(cells[4]),
+                             setting=int(setting.group(1))))
+    if hidden_from_palette is None:
+        fail("no list of commands that the palette does not offer")
+    return rows, hidden_from_palette
+
+
+def check(rows, hidden_from_palette):
+    if [r["position"] for r in rows] != list(range(len(rows))):
+        fail("positions are not contiguous from 0")
+    names = [r["name"] for r in rows]
+    for what, values in (("name", names), ("slot", [slot_of(n) for n in names]),
+                         ("member", [member_of(n) for n in names])):
+        if len(set(values)) != len(values):
+            fail("repeated %s" % what)
+    for r in rows:
+        if "&" in r["name"] or r["menu"].replace("&", "", 1) != r["name"] or r["menu"].count("&") > 1:
+            fail("menu text of %s" % r["name"])
+    unknown = set(hidden_from_palette) - set(names)
+    if unknown:
+        fail("unknown commands in the palette list: %s" % sorted(unknown))
+    settings = sorted(r["setting"] for r in rows if r["setting"] != NO_SETTING)
+    if settings != list(range(len(settings))):
+        fail("setting ids are not each used once")
+    if set(SLOT_EXCEPTIONS) - set(names):
+        fail("slot exception for a missing command")
+
+
+HEADER = """// Generated by scripts/generate_commands.py; edit the tables it reads, not this file.
+"""
+
+
+def write_table(rows, hidden_from_palette, path):
+    hidden = set(hidden_from_palette)
+    lines = [HEADER,
+             "#pragma once",
+             "",
+             '#include "core/Context.h"',
+             "",
+             "// Every command in its fixed order, one row each:",
+             "// X(position, member, name, category, scope, showInCommandLauncher, requiredContext,",
+             "//   excludedContext, defaultShortcut, menuText, settingId)",
+             "// settingId 61 is no setting; Context(-1) requires nothing.",
+             "#define QUILLGRID_COMMAND_TABLE(X) \\"]
+    for r in rows:
+        fields = [str(r["position"]), member_of(r["name"]), c_string(r["name"]), c_string(r["category"]),
+                  str(r["scope"]), "false" if r["name"] in hidden else "true",
+                  mask_expression(r["required"]), mask_expression(r["excluded"]),
+                  c_string(r["shortcut"]), c_string(r["menu"]), str(r["setting"])]
+        lines.append("    X(" + ", ".join(fields) + ") \\")
+    lines[-1] = lines[-1][:-2]
+    lines.append("")
+    lines.append("inline constexpr int QuillgridCommandCount = %d;" % len(rows))
+    lines.append("")
+    path.write_text("\n".join(lines))
+
+
+def write_slots(rows, path):
+    lines = [HEADER,
+             "#pragma once",
+             "",
+             "// The main window's slot of every command, in the order of QUILLGRID_COMMAND_TABLE.",
+             "// Each is a public slot without arguments that returns bool.",
+             "#define QUILLGRID_COMMAND_SLOTS(X) \\"]
+    lines += ["    X(%s) \\" % slot_of(r["name"]) for r in rows]
+    lines[-1] = lines[-1][:-2]
+    lines.append("")
+    path.write_text("\n".join(lines))
+
+
+def main():
+    if len(sys.argv) not in (2, 3):
+        fail("usage: generate_commands.py TABLES.md [OUTPUT_DIR]")
+    source = pathlib.Path(sys.argv[1])
+    out = pathlib.Path(sys.argv[2]) if len(sys.argv) == 3 else \
+        pathlib.Path(__file__).resolve().parent.parent / "src" / "commands"
+    rows, hidden_from_palette = parse(source.read_text(encoding="utf-8"))
+    check(rows, hidden_from_palette)
+    write_table(rows, hidden_from_palette, out / "CommandTable.h")
+    write_slots(rows, out / "CommandSlots.h")
+    print("%d commands, %d shortcuts, %d mnemonics, %d not in the palette" % (
+        len(rows), sum(1 for r in rows if r["shortcut"]), sum(1 for r in rows if "&" in r["menu"]),
+        len(hidden_from_palette)))
+
+
+if __name__ == "__main__":
+    main()
