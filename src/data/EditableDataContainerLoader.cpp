@@ -1,26 +1,20 @@
 // Reading a delimited text file into the in-memory store.
 //
-// The reader is the record state machine of the format, run over whole fields instead of single
-// units: a field's start is remembered in the read buffer and its cell is built once, when the
-// field ends, from those bytes (without its quotes when it was a quoted field). A field that runs
-// past the end of a read window is carried over in a scratch buffer. The cells are exactly those
-// the unit-by-unit machine stores. Loaded rows put their cells into large shared blocks.
+// The loader is a cell-building handler of the shared record scanner: a field's start is
+// remembered in the read buffer and its cell is built once, when the field ends, from those
+// bytes (without its quotes when it was a quoted field). A field that runs past the end of a
+// read window is carried over in a scratch buffer. Loaded rows put their cells into large
+// shared blocks.
 #include "data/EditableDataContainer.h"
 
+#include "data/RecordScanner.h"
+
 #include <QIODevice>
-#include <QMutex>
-#include <QThread>
-#include <QWaitCondition>
 
 #include <algorithm>
-#include <cstdint>
 #include <cstring>
 #include <new>
 #include <stdexcept>
-
-#if defined(__SSE2__)
-#include <emmintrin.h>
-#endif
 
 namespace {
 
@@ -32,34 +26,14 @@ constexpr qint64 kProgressStep = 8 * kMiB;
 constexpr qint64 kDefaultReadWindow = 1 * kMiB;
 // Cells per shared block of loaded rows (2 MiB, one huge page).
 constexpr std::size_t kBlockCells = 131072;
-// Slack after the read window so that 16-byte scans may look past its end.
-constexpr std::size_t kScanPadding = 64;
 
-template <int W> struct UnitType;
-template <> struct UnitType<1> { using T = std::uint8_t; };
-template <> struct UnitType<2> { using T = std::uint16_t; };
-template <> struct UnitType<4> { using T = std::uint32_t; };
-
-template <int W> inline typename UnitType<W>::T loadUnit(const char* p)
+LoadProgress makeProgress(EditableDataContainer& store, qint64 size, int width)
 {
-    typename UnitType<W>::T v;
-    std::memcpy(&v, p, W);
-    return v;
-}
-
-// Reads until the buffer holds `wanted` bytes, the device has nothing more (0) or fails (-1).
-qint64 readFully(QIODevice& device, char* buffer, qint64 wanted)
-{
-    qint64 got = 0;
-    while (got < wanted) {
-        const qint64 n = device.read(buffer + got, wanted - got);
-        if (n < 0)
-            return -1;
-        if (n == 0)
-            break;
-        got += n;
-    }
-    return got;
+    int fileSizeMb = int(size / kMiB);
+    if (store.limitedRead)
+        fileSizeMb = std::min(fileSizeMb, 5);
+    const bool active = !store.limitedRead && size >= kProgressMinSize;
+    return LoadProgress(store, active, kProgressStep, width, int(size / kProgressStep + 1), fileSizeMb);
 }
 
 } // namespace
@@ -67,145 +41,130 @@ qint64 readFully(QIODevice& device, char* buffer, qint64 wanted)
 class EditableDataContainer::Loader
 {
 public:
-    Loader(EditableDataContainer& store, int unitWidth, bool withDelimiter)
+    Loader(EditableDataContainer& store, int unitWidth, qint64 fileSize)
         : m_store(store)
         , m_width(unitWidth)
-        , m_hasDelimiter(withDelimiter)
-        , m_quoting(withDelimiter && store.parsingStandard != DELIMITER_ONLY)
         , m_units(makeSpecialUnits(unitWidth == 1 ? int(UTF8) : store.encoding, store.delimiter,
                                    store.saveDelimiter))
-        , m_rowLimit(std::max(store.rowLimit, 0))
+        , m_progress(makeProgress(store, fileSize, unitWidth))
+        , m_gate(store.abortLoad, std::max(store.rowLimit, 0), m_progress)
     {
         m_fields.reserve(64);
     }
 
-    LoadOutcome run(QString* error);
+    // Loads the store's file with units of width bytes.
+    static LoadOutcome load(EditableDataContainer& store, int width, bool withDelimiter, QString* error);
+
+    // Scanner events
+    bool recordStart(qint64 pos, qint64)
+    {
+        if (m_recordOpen)
+            endRecord();
+        m_recordOpen = m_gate.admit(pos);
+        return m_recordOpen;
+    }
+    void fieldStart(qint64 pos) { m_fieldStart = pos; }
+    bool fieldEnd(qint64 end, bool quoted)
+    {
+        addField(end, quoted);
+        return true;
+    }
+    void pieceRead(const char* piece, qint64 base)
+    {
+        m_piece = piece;
+        m_pieceBase = base;
+    }
+    void pieceScanned(record_scan::State state, qint64 end);
 
 private:
-    enum class State { RecordStart, FieldStart, Unquoted, Quoted, QuoteInQuoted };
-    enum class Stop { None, RowLimit, Abort };
+    LoadOutcome run(QIODevice& device, bool withDelimiter, QString* error);
+    template <int W, bool Delim> LoadOutcome readAll(QIODevice& device, QString* error);
 
-    template <int W> LoadOutcome readAll(QIODevice& device, QString* error);
-    template <int W> bool parse(const char* begin, const char* end);
-    template <int W> void finishInput();
-    template <int W> const char* scanFieldEnd(const char* p, const char* end) const;
-    template <int W> const char* scanQuote(const char* p, const char* end) const;
-
-    bool recordStart(const char* at);
-    void reportProgress(qint64 position);
-    void addField(const char* begin, const char* end, bool strip);
+    const char* at(qint64 pos) const { return m_piece + (pos - m_pieceBase) * m_width; }
+    void addField(qint64 end, bool quoted);
+    void addUnquoted(const char* begin, std::size_t size);
     void reserveRows(qint64 consumed, qint64 size);
     void endRecord();
-    void setUpProgress();
-    void withProgressLock(const std::function<void()>& report);
 
     EditableDataContainer& m_store;
     const int m_width;
-    const bool m_hasDelimiter;
-    const bool m_quoting;
     const SpecialUnits m_units;
-    const int m_rowLimit;
+    LoadProgress m_progress;
+    record_scan::RecordGate m_gate;
 
-    // Special units as integers of the unit width. Without a delimiter the delimiter slot repeats
-    // LF so that the scans need no extra test.
-    std::uint32_t m_delimiter = 0, m_quote = 0, m_cr = 0, m_lf = 0, m_rs = 0;
-
-    State m_state = State::RecordStart;
-    Stop m_stop = Stop::None;
-    bool m_skipLf = false;      // the last record ended with CR: an LF right after it is part of it
-    bool m_doubledQuote = false; // the current quoted field holds a doubled quote
-    int m_row = -1;
+    bool m_recordOpen = false;
+    qint64 m_fieldStart = 0;       // position of the current field's first unit
+    const char* m_piece = nullptr; // the piece of input being scanned, and its first position
+    qint64 m_pieceBase = 0;
+    CharVec m_carry;               // start of a field that began in an earlier piece
     std::vector<CharVec> m_fields; // cells of the record being read
     CharVec* m_block = nullptr;    // the shared cell block being filled
     std::size_t m_blockUsed = 0;
     std::size_t m_blockCells = 0;
-    CharVec m_carry;               // start of a field that began in an earlier window
-
-    // Progress
-    bool m_reportProgress = false;
-    qint64 m_nextProgress = -1;
-    qint64 m_progressStepUnits = kProgressStep;
-    int m_totalReports = 0;
-    int m_fileSizeMb = 0;
-    const char* m_windowBegin = nullptr;
-    qint64 m_windowOffset = 0; // file offset of m_windowBegin
 };
-
-// ---------------------------------------------------------------------------------------------
-// Field scans
-
-template <int W>
-const char* EditableDataContainer::Loader::scanFieldEnd(const char* p, const char* end) const
-{
-    if constexpr (W == 1) {
-#if defined(__SSE2__)
-        const __m128i d = _mm_set1_epi8(char(m_delimiter));
-        const __m128i cr = _mm_set1_epi8('\r');
-        const __m128i lf = _mm_set1_epi8('\n');
-        const __m128i rs = _mm_set1_epi8('\x1E');
-        while (p < end) {
-            const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
-            const __m128i hit = _mm_or_si128(_mm_or_si128(_mm_cmpeq_epi8(v, d), _mm_cmpeq_epi8(v, cr)),
-                                             _mm_or_si128(_mm_cmpeq_epi8(v, lf), _mm_cmpeq_epi8(v, rs)));
-            const unsigned mask = unsigned(_mm_movemask_epi8(hit));
-            if (mask) {
-                const char* at = p + __builtin_ctz(mask);
-                return at < end ? at : end;
-            }
-            p += 16;
-        }
-        return end;
-#endif
-    }
-    using T = typename UnitType<W>::T;
-    const T d = T(m_delimiter), cr = T(m_cr), lf = T(m_lf), rs = T(m_rs);
-    for (; p < end; p += W) {
-        const T c = loadUnit<W>(p);
-        if (c == d || c == cr || c == lf || c == rs)
-            return p;
-    }
-    return end;
-}
-
-template <int W>
-const char* EditableDataContainer::Loader::scanQuote(const char* p, const char* end) const
-{
-    if constexpr (W == 1) {
-        const void* at = std::memchr(p, '"', std::size_t(end - p));
-        return at ? static_cast<const char*>(at) : end;
-    }
-    using T = typename UnitType<W>::T;
-    const T q = T(m_quote);
-    for (; p < end; p += W)
-        if (loadUnit<W>(p) == q)
-            return p;
-    return end;
-}
 
 // ---------------------------------------------------------------------------------------------
 // Cells and records
 
-void EditableDataContainer::Loader::addField(const char* begin, const char* end, bool strip)
+void EditableDataContainer::Loader::addField(qint64 end, bool quoted)
 {
-    const std::size_t w = std::size_t(m_width);
-    if (!m_carry.empty()) {
-        m_carry.append(begin, std::size_t(end - begin));
-        if (strip)
+    if (m_fieldStart < m_pieceBase) {
+        // The field began in an earlier piece: its start waits in m_carry. An unclosed quoted
+        // field at the end of the input may end before the last unit carried.
+        if (end >= m_pieceBase)
+            m_carry.append(m_piece, std::size_t(end - m_pieceBase) * std::size_t(m_width));
+        else
+            m_carry.chop(std::size_t(m_pieceBase - end) * std::size_t(m_width));
+        if (quoted)
             stripQuotes(m_carry, m_units);
         m_fields.emplace_back(m_carry.data(), m_carry.size());
         m_carry.clear();
         return;
     }
-    if (!strip) {
-        m_fields.emplace_back(begin, std::size_t(end - begin));
-    } else if (!m_doubledQuote) {
-        // Without doubled quotes, stripping only drops the opening and closing quote.
-        m_fields.emplace_back(begin + w, std::size_t(end - begin) - 2 * w);
+    const char* begin = at(m_fieldStart);
+    const std::size_t size = std::size_t(end - m_fieldStart) * std::size_t(m_width);
+    if (quoted)
+        addUnquoted(begin, size);
+    else
+        m_fields.emplace_back(begin, size);
+}
+
+// A quoted field without its quotes: without doubled quotes inside, only the opening and the
+// closing quote go.
+void EditableDataContainer::Loader::addUnquoted(const char* begin, std::size_t size)
+{
+    const std::size_t w = std::size_t(m_width);
+    const char* inner = begin + w;
+    const std::size_t innerSize = size - 2 * w;
+    bool innerQuote = false;
+    if (w == 1) {
+        innerQuote = std::memchr(inner, m_units.quote[0], innerSize) != nullptr;
     } else {
-        CharVec cell(begin, std::size_t(end - begin));
-        stripQuotes(cell, m_units);
-        m_fields.push_back(std::move(cell));
+        for (std::size_t pos = 0; pos < innerSize && !innerQuote; pos += w)
+            innerQuote = std::memcmp(inner + pos, m_units.quote.data(), w) == 0;
     }
+    if (!innerQuote) {
+        m_fields.emplace_back(inner, innerSize);
+        return;
+    }
+    CharVec cell(begin, size);
+    stripQuotes(cell, m_units);
+    m_fields.push_back(std::move(cell));
+}
+
+void EditableDataContainer::Loader::pieceScanned(record_scan::State state, qint64 end)
+{
+    using record_scan::State;
+    if (state == State::Unquoted || state == State::Quoted || state == State::QuoteInQuoted) {
+        const char* from = m_fieldStart < m_pieceBase ? m_piece : at(m_fieldStart);
+        m_carry.append(from, std::size_t(at(end) - from));
+    }
+    // Whatever is still wanted of this piece is in m_carry now.
+    m_piece = at(end);
+    m_pieceBase = end;
+    const qint64 size = m_store.m_fileSize;
+    if (end * m_width < size)
+        reserveRows(end * m_width, size);
 }
 
 void EditableDataContainer::Loader::endRecord()
@@ -225,7 +184,7 @@ void EditableDataContainer::Loader::endRecord()
         if (!m_block || m_blockUsed + std::size_t(kept) > m_blockCells) {
             // Every field takes at least one unit of the file (its delimiter or record end), so
             // the rest of the file bounds the cells still to come: small files get small blocks.
-            const qint64 unitsLeft = std::max<qint64>(0, m_store.m_fileSize - m_windowOffset) / m_width + 2;
+            const qint64 unitsLeft = std::max<qint64>(0, m_store.m_fileSize / m_width - m_pieceBase) + 2;
             m_blockCells = std::size_t(std::clamp<qint64>(unitsLeft, kept, qint64(kBlockCells)));
             m_store.m_cellBlocks.push_back(std::make_unique<CellBlock>(m_blockCells));
             m_block = m_store.m_cellBlocks.back()->cells();
@@ -249,307 +208,71 @@ void EditableDataContainer::Loader::reserveRows(qint64 consumed, qint64 size)
     if (rows.empty())
         return;
     const double estimate = double(rows.size()) * double(size) / double(consumed);
-    const double limit = double(m_rowLimit);
+    const double limit = double(std::max(m_store.rowLimit, 0));
     if (estimate <= double(rows.capacity()) || double(rows.capacity()) >= limit)
         return;
     rows.reserve(std::size_t(std::min(estimate * 1.05 + 64, limit)));
 }
 
 // ---------------------------------------------------------------------------------------------
-// Record starts: row limit, abort, progress
-
-void EditableDataContainer::Loader::withProgressLock(const std::function<void()>& report)
-{
-    QMutex* mutex = m_store.progressMutex;
-    QWaitCondition* condition = m_store.progressWaitCondition;
-    const bool handShake = mutex && condition;
-    if (handShake)
-        mutex->lock();
-    report();
-    if (handShake) {
-        condition->wait(mutex, 1);
-        mutex->unlock();
-    }
-}
-
-bool EditableDataContainer::Loader::recordStart(const char* at)
-{
-    ++m_row;
-    if (m_row >= m_rowLimit) {
-        m_stop = Stop::RowLimit;
-        return false;
-    }
-    if (m_store.abortLoad.load(std::memory_order_relaxed)) {
-        m_stop = Stop::Abort;
-        return false;
-    }
-    if (m_reportProgress) {
-        // Offset of the unit before the record's first unit.
-        const qint64 position = (m_windowOffset + (at - m_windowBegin)) / m_width - 1;
-        if (position > m_nextProgress)
-            reportProgress(position);
-    }
-    return true;
-}
-
-void EditableDataContainer::Loader::reportProgress(qint64 position)
-{
-    withProgressLock([&] {
-        m_nextProgress += m_progressStepUnits;
-        emit m_store.loadProgressUpdateSignal(int(position / m_progressStepUnits), m_totalReports,
-                                              m_fileSizeMb);
-    });
-}
-
-void EditableDataContainer::Loader::setUpProgress()
-{
-    const qint64 size = m_store.m_fileSize;
-    m_fileSizeMb = int(size / kMiB);
-    if (m_store.limitedRead)
-        m_fileSizeMb = std::min(m_fileSizeMb, 5);
-    m_totalReports = int(size / kProgressStep + 1);
-    m_progressStepUnits = kProgressStep / m_width;
-    m_reportProgress = !m_store.limitedRead && size >= kProgressMinSize;
-    if (!m_reportProgress)
-        return;
-    // Gives the interface time to show its progress display before the first report; without
-    // the hand-shake pair no display waits for the reports.
-    withProgressLock([&] { emit m_store.startProgressUpdateSignal(); });
-    if (m_store.progressMutex && m_store.progressWaitCondition)
-        QThread::msleep(500);
-}
-
-// ---------------------------------------------------------------------------------------------
-// The state machine over one window of whole units
-
-template <int W> bool EditableDataContainer::Loader::parse(const char* const begin, const char* const end)
-{
-    using T = typename UnitType<W>::T;
-    const T delimiter = T(m_delimiter), quote = T(m_quote), cr = T(m_cr), lf = T(m_lf), rs = T(m_rs);
-    const bool hasDelimiter = m_hasDelimiter;
-    auto isRecordEnd = [&](T c) { return c == lf || c == cr || c == rs; };
-
-    const char* p = begin;
-    const char* fieldStart = begin; // a field begun in an earlier window continues in m_carry
-    State state = m_state;
-    for (;;) {
-        switch (state) {
-        case State::RecordStart: {
-            if (p == end)
-                goto windowEnd;
-            if (m_skipLf) {
-                m_skipLf = false;
-                if (loadUnit<W>(p) == lf) {
-                    p += W;
-                    continue;
-                }
-            }
-            if (!recordStart(p)) {
-                m_state = state;
-                return false;
-            }
-            state = State::FieldStart;
-            [[fallthrough]];
-        }
-        case State::FieldStart: {
-            if (p == end)
-                goto windowEnd;
-            fieldStart = p;
-            const T c = loadUnit<W>(p);
-            if (hasDelimiter && c == delimiter) {
-                addField(p, p, false);
-                p += W;
-                continue;
-            }
-            if (isRecordEnd(c)) {
-                addField(p, p, false);
-                endRecord();
-                m_skipLf = c == cr;
-                p += W;
-                state = State::RecordStart;
-                continue;
-            }
-            p += W;
-            if (m_quoting && c == quote) {
-                m_doubledQuote = false;
-                state = State::Quoted;
-                continue;
-            }
-            state = State::Unquoted;
-            [[fallthrough]];
-        }
-        case State::Unquoted: {
-            p = scanFieldEnd<W>(p, end);
-            if (p == end)
-                goto windowEnd;
-            const T c = loadUnit<W>(p);
-            addField(fieldStart, p, false);
-            p += W;
-            if (hasDelimiter && c == delimiter) {
-                state = State::FieldStart;
-            } else {
-                endRecord();
-                m_skipLf = c == cr;
-                state = State::RecordStart;
-            }
-            continue;
-        }
-        case State::Quoted: {
-            p = scanQuote<W>(p, end);
-            if (p == end)
-                goto windowEnd;
-            p += W;
-            state = State::QuoteInQuoted;
-            [[fallthrough]];
-        }
-        case State::QuoteInQuoted: {
-            if (p == end)
-                goto windowEnd;
-            const T c = loadUnit<W>(p);
-            if ((hasDelimiter && c == delimiter) || isRecordEnd(c)) {
-                addField(fieldStart, p, true);
-                p += W;
-                if (hasDelimiter && c == delimiter) {
-                    state = State::FieldStart;
-                } else {
-                    endRecord();
-                    m_skipLf = c == cr;
-                    state = State::RecordStart;
-                }
-                continue;
-            }
-            p += W;
-            if (c == quote) {
-                m_doubledQuote = true;
-                state = State::Quoted;
-            } else {
-                // A closing quote followed by data: the field is kept exactly as read.
-                state = State::Unquoted;
-            }
-            continue;
-        }
-        }
-    }
-windowEnd:
-    if (state == State::Unquoted || state == State::Quoted || state == State::QuoteInQuoted)
-        m_carry.append(fieldStart, std::size_t(end - fieldStart));
-    m_state = state;
-    return true;
-}
-
-template <int W> void EditableDataContainer::Loader::finishInput()
-{
-    switch (m_state) {
-    case State::RecordStart:
-    case State::FieldStart:
-        break;
-    case State::Unquoted:
-        addField(nullptr, nullptr, false);
-        break;
-    case State::Quoted: {
-        // An unclosed quoted field is kept as read, except that a final delimiter or record end
-        // is not part of it.
-        if (m_carry.size() > std::size_t(W)) {
-            const auto c = loadUnit<W>(m_carry.data() + m_carry.size() - W);
-            if ((m_hasDelimiter && c == m_delimiter) || c == m_cr || c == m_lf || c == m_rs)
-                m_carry.chop(W);
-        }
-        addField(nullptr, nullptr, false);
-        break;
-    }
-    case State::QuoteInQuoted:
-        addField(nullptr, nullptr, true);
-        break;
-    }
-    if (!m_fields.empty())
-        endRecord();
-    m_state = State::RecordStart;
-}
-
-// ---------------------------------------------------------------------------------------------
 // Reading the file
 
-template <int W> LoadOutcome EditableDataContainer::Loader::readAll(QIODevice& device, QString* error)
+template <int W, bool Delim>
+LoadOutcome EditableDataContainer::Loader::readAll(QIODevice& device, QString* error)
 {
-    using T = typename UnitType<W>::T;
-    auto unitValue = [](const CharVec& unit) { return std::uint32_t(loadUnit<W>(unit.data())); };
-    m_quote = unitValue(m_units.quote);
-    m_cr = unitValue(m_units.cr);
-    m_lf = unitValue(m_units.lf);
-    m_rs = unitValue(m_units.rs);
-    m_delimiter = m_hasDelimiter ? unitValue(m_units.delimiter) : m_lf;
-    static_assert(sizeof(T) == W);
-
+    using namespace record_scan;
     const qint64 size = m_store.m_fileSize;
     // The format reads the file in chunks of at most 256 MiB (5 MiB for partial loads) and stops
     // after the last chunk. The device is read in smaller windows within that budget.
     const qint64 chunk = std::max<qint64>(1, std::min(size, m_store.limitedRead ? kLimitedChunkSize : kChunkSize));
-    const qint64 budget = (size + chunk - 1) / chunk * chunk;
-    qint64 window = std::max<qint64>(W, m_store.readWindowSize() / W * W);
-    window = std::min(window, (budget + W - 1) / W * W);
+    ReadPlan plan;
+    plan.limit = (size + chunk - 1) / chunk * chunk;
+    plan.bytes = std::min(std::max<qint64>(W, m_store.readWindowSize() / W * W), (plan.limit + W - 1) / W * W);
     // The first read holds at least a 4-byte byte-order mark.
-    const qint64 firstWindow = std::max<qint64>(window, std::min<qint64>(4, budget));
+    plan.firstBytes = std::max<qint64>(plan.bytes, std::min<qint64>(4, plan.limit));
+    std::unique_ptr<char[]> buffer(new char[std::size_t(plan.firstBytes)]);
 
-    std::unique_ptr<char[]> buffer(new char[std::size_t(std::max(window, firstWindow)) + kScanPadding]);
-    qint64 consumed = 0;
-    bool first = true;
-    while (consumed < budget) {
-        const qint64 wanted = std::min(first ? firstWindow : window, budget - consumed);
-        const qint64 got = readFully(device, buffer.get(), wanted);
-        if (got < 0) {
-            *error = QStringLiteral("Failed while reading '%1': %2").arg(m_store.filePath_, device.errorString());
-            return LoadOutcome::Failed;
-        }
-        if (got == 0)
-            break; // the file got shorter since it was opened
-        qint64 start = 0;
-        if (first)
-            start = m_store.detectByteOrderMark(buffer.get(), std::size_t(got));
-        first = false;
-        m_windowBegin = buffer.get();
-        m_windowOffset = consumed;
-        const qint64 whole = got / W * W; // a trailing part of a unit is not read
-        std::memset(buffer.get() + whole, 0, kScanPadding);
-        if (!parse<W>(buffer.get() + std::min(start, whole), buffer.get() + whole))
-            break;
-        consumed += got;
-        if (consumed < size)
-            reserveRows(consumed, size);
-        if (got < wanted)
-            break;
+    const Units<W> units = makeScanUnits<W>(m_units, Delim, m_store.parsingStandard);
+    auto markUnits = [this](const char* bytes, qint64 got) {
+        return m_store.detectByteOrderMark(bytes, std::size_t(got)) / W;
+    };
+    qint64 end = 0;
+    const ScanEnd scanned = scanDevice<W, Delim>(&device, buffer.get(), plan, units, markUnits, *this, &end);
+    if (scanned == ScanEnd::ReadError) {
+        *error = QStringLiteral("Failed while reading '%1': %2").arg(m_store.filePath_, device.errorString());
+        return LoadOutcome::Failed;
     }
-    if (m_stop == Stop::Abort)
+    if (m_gate.stop() == Stop::Abort)
         return LoadOutcome::Cancelled;
-    if (m_stop == Stop::None)
-        finishInput<W>();
+    if (m_recordOpen)
+        endRecord();
     return LoadOutcome::Ok;
 }
 
-LoadOutcome EditableDataContainer::Loader::run(QString* error)
+LoadOutcome EditableDataContainer::Loader::run(QIODevice& device, bool withDelimiter, QString* error)
 {
-    std::unique_ptr<QIODevice> device = m_store.createInputDevice();
-    if (!device || !device->open(QIODevice::ReadOnly | QIODevice::Unbuffered)) {
-        *error = QStringLiteral("Failed to open '%1': %2")
-                     .arg(m_store.filePath_, device ? device->errorString() : QStringLiteral("no device"));
-        return LoadOutcome::Failed;
-    }
-    m_store.m_fileSize = device->size();
-    if (m_store.m_fileSize <= 0)
-        return LoadOutcome::Ok;
-    setUpProgress();
+    m_progress.start();
     m_store.dropAllRows();
-
     LoadOutcome outcome;
     try {
-        switch (m_width) {
-        case 2:
-            outcome = readAll<2>(*device, error);
-            break;
+        switch (m_width * 2 + int(withDelimiter)) {
         case 4:
-            outcome = readAll<4>(*device, error);
+            outcome = readAll<2, false>(device, error);
+            break;
+        case 5:
+            outcome = readAll<2, true>(device, error);
+            break;
+        case 8:
+            outcome = readAll<4, false>(device, error);
+            break;
+        case 9:
+            outcome = readAll<4, true>(device, error);
+            break;
+        case 2:
+            outcome = readAll<1, false>(device, error);
             break;
         default:
-            outcome = readAll<1>(*device, error);
+            outcome = readAll<1, true>(device, error);
             break;
         }
     } catch (const std::length_error&) {
@@ -559,11 +282,28 @@ LoadOutcome EditableDataContainer::Loader::run(QString* error)
         *error = QStringLiteral("Not enough memory to load '%1'.").arg(m_store.filePath_);
         outcome = LoadOutcome::Failed;
     }
+    return outcome;
+}
+
+LoadOutcome EditableDataContainer::Loader::load(EditableDataContainer& store, int width, bool withDelimiter,
+                                                QString* error)
+{
+    std::unique_ptr<QIODevice> device = store.createInputDevice();
+    if (!device || !device->open(QIODevice::ReadOnly | QIODevice::Unbuffered)) {
+        *error = QStringLiteral("Failed to open '%1': %2")
+                     .arg(store.filePath_, device ? device->errorString() : QStringLiteral("no device"));
+        return LoadOutcome::Failed;
+    }
+    store.m_fileSize = device->size();
+    if (store.m_fileSize <= 0)
+        return LoadOutcome::Ok;
+    Loader loader(store, width, store.m_fileSize);
+    const LoadOutcome outcome = loader.run(*device, withDelimiter, error);
     device->close();
-    if (outcome == LoadOutcome::Ok && m_stop == Stop::RowLimit)
-        m_store.setRowCount(m_rowLimit);
+    if (outcome == LoadOutcome::Ok && loader.m_gate.stop() == record_scan::Stop::RowLimit)
+        store.setRowCount(std::max(store.rowLimit, 0));
     if (outcome == LoadOutcome::Cancelled)
-        *error = QStringLiteral("Loading '%1' was cancelled.").arg(m_store.filePath_);
+        *error = QStringLiteral("Loading '%1' was cancelled.").arg(store.filePath_);
     return outcome;
 }
 
@@ -584,13 +324,11 @@ void EditableDataContainer::dropAllRows()
 
 bool EditableDataContainer::runLoad(bool wide, bool withDelimiter)
 {
-    const int width = wide ? encodingCodeUnitWidth(EncodingType(encoding)) : 1;
+    int width = wide ? encodingCodeUnitWidth(EncodingType(encoding)) : 1;
+    if (width != 2 && width != 4)
+        width = 1;
     QString error;
-    LoadOutcome outcome;
-    {
-        Loader loader(*this, width == 2 || width == 4 ? width : 1, withDelimiter);
-        outcome = loader.run(&error);
-    }
+    const LoadOutcome outcome = Loader::load(*this, width, withDelimiter, &error);
     if (outcome == LoadOutcome::Ok) {
         resetMaps();
         m_unloadedPath.clear();

@@ -2,10 +2,9 @@
 
 #include "data/ReadOnlyDataContainer.h"
 
-#include "data/ReadOnlyScanner.h"
+#include "data/RecordScanner.h"
 
 #include <QFile>
-#include <QThread>
 
 #include <algorithm>
 #include <fstream>
@@ -13,28 +12,120 @@
 
 namespace {
 
+using record_scan::RecordGate;
+using record_scan::ScanEnd;
+using record_scan::Stop;
+
 constexpr qint64 kMiB = qint64(1) << 20;
 constexpr qint64 kProgressBytes = 24 * kMiB;
 
-enum class PassEnd { Done, Stopped, ReadError };
-enum class Stop { None, RowLimit, Abort, Changed };
+// Pass 1: counts the records and the largest number of fields.
+struct CountPass : record_scan::WholeInput {
+    CountPass(const std::atomic<bool>& abort, qint64 rowLimit, LoadProgress& progress)
+        : gate(abort, rowLimit, progress)
+    {
+    }
+    bool recordStart(qint64 pos, qint64)
+    {
+        maxFields = std::max(maxFields, fieldIndex + 1);
+        if (!gate.admit(pos))
+            return false;
+        fieldIndex = -1;
+        return true;
+    }
+    void fieldStart(qint64) { ++fieldIndex; }
+    bool fieldEnd(qint64, bool) { return true; }
 
-// The record start of both indexing passes: the row limit, the abort flag and progress.
-template <class Pass> bool beginRecord(Pass& pass, qint64 pos, qint64 rowLimit)
+    RecordGate gate;
+    qint64 fieldIndex = -1;
+    qint64 maxFields = 0;
+};
+
+// Pass 2: one checkpoint for every checkpointInterval cells of the grid numRows x numCols.
+struct IndexPass : record_scan::WholeInput {
+    static constexpr qint64 kInterval = ReadOnlyDataContainer::checkpointInterval;
+
+    IndexPass(const std::atomic<bool>& abort, qint64 rows, qint64 cols, LoadProgress& progress,
+              CheckpointOffsets* offsets)
+        : gate(abort, rows, progress)
+        , numCols(cols)
+        , index(offsets)
+    {
+    }
+    bool recordStart(qint64 pos, qint64 recordEnd)
+    {
+        if (gate.index() >= 0) {
+            // Filler cells of the record just ended point at its record end.
+            const qint64 filler = numCols - (fieldIndex + 1);
+            if (filler < 0) {
+                changed = true;
+                return false;
+            }
+            if (filler > toNext) {
+                const qint64 count = (filler - 1 - toNext) / kInterval + 1;
+                for (qint64 i = 0; i < count; ++i)
+                    index->push(recordEnd);
+            }
+            toNext = ((toNext - filler) % kInterval + kInterval) % kInterval;
+        }
+        if (!gate.admit(pos))
+            return false;
+        fieldIndex = -1;
+        return true;
+    }
+    void fieldStart(qint64 pos)
+    {
+        ++fieldIndex;
+        if (toNext == 0) {
+            index->push(pos);
+            toNext = kInterval - 1;
+        } else {
+            --toNext;
+        }
+    }
+    bool fieldEnd(qint64, bool) { return true; }
+
+    RecordGate gate;
+    const qint64 numCols;
+    CheckpointOffsets* index;
+    qint64 fieldIndex = -1;
+    qint64 toNext = 0;    // cells until the next checkpoint cell
+    bool changed = false; // a record has more fields than pass 1 counted
+};
+
+// One pass over the file from its start. The byte-order mark is looked for when markUnits is
+// negative (the first pass) and skipped on every pass.
+template <int W, bool Delim, class Pass>
+ScanEnd scanPass(ReadOnlyDataContainer& store, char* buffer, const record_scan::ReadPlan& plan, qint64* markUnits,
+                 Pass& pass, qint64* endUnits)
 {
-    ++pass.recordIndex;
-    if (pass.recordIndex >= rowLimit) {
-        pass.stop = Stop::RowLimit;
-        return false;
-    }
-    if (pass.self->abortLoad.load(std::memory_order_relaxed)) {
-        pass.stop = Stop::Abort;
-        return false;
-    }
-    if (pass.progress->active && pos - 1 > pass.progress->next)
-        pass.progress->report(pos - 1);
-    pass.fieldIndex = -1;
-    return true;
+    if (!store.file->seek(0))
+        return ScanEnd::ReadError;
+    const auto units = record_scan::makeScanUnits<W>(store.specialUnits(), Delim, store.parsingStandard);
+    auto mark = [&](const char* bytes, qint64 size) {
+        if (*markUnits < 0)
+            *markUnits = store.detectByteOrderMark(bytes, std::size_t(size)) / W;
+        return *markUnits;
+    };
+    return record_scan::scanDevice<W, Delim>(store.file.get(), buffer, plan, units, mark, pass, endUnits);
+}
+
+bool failLoad(AbstractDataContainer& store, LoadOutcome outcome, const QString& message)
+{
+    store.loadOutcome = outcome;
+    store.loadError = message;
+    return false;
+}
+
+// False, with the reason set, when a pass failed to read or was cancelled.
+bool passFailed(ReadOnlyDataContainer& store, ScanEnd end, Stop stop)
+{
+    if (end == ScanEnd::ReadError)
+        return !failLoad(store, LoadOutcome::Failed,
+                         QStringLiteral("Failed to read '%1': %2").arg(store.filePath_, store.file->errorString()));
+    if (stop == Stop::Abort)
+        return !failLoad(store, LoadOutcome::Cancelled, QStringLiteral("Loading was cancelled."));
+    return false;
 }
 
 } // namespace
@@ -173,240 +264,90 @@ bool ReadOnlyDataContainer::indexFileWideNoDelimiter()
     return bytesPerCodeUnit == 4 ? runIndexer<4, false>() : runIndexer<2, false>();
 }
 
-void ReadOnlyDataContainer::startProgress()
+// Whether an index of rows x cols fits in memory; reserves it when it does.
+bool ReadOnlyDataContainer::reserveIndex(qint64 rows, qint64 cols)
 {
-    const bool handshake = progressMutex && progressWaitCondition;
-    if (handshake)
-        progressMutex->lock();
-    emit startProgressUpdateSignal();
-    if (handshake) {
-        progressWaitCondition->wait(progressMutex, 1);
-        // Gives the interface time to show its progress display before the first report.
-        QThread::msleep(500);
-        progressMutex->unlock();
+    const qint64 expected = (rows * cols + checkpointInterval - 1) / checkpointInterval;
+    const qint64 needed = CheckpointOffsets::bytesFor(expected);
+    const qint64 available = availableMemory();
+    bool fits = available < 0 || needed <= available;
+    if (fits) {
+        try {
+            checkpoints.reserve(expected);
+        } catch (const std::exception&) {
+            fits = false;
+        }
     }
-}
-
-void ReadOnlyDataContainer::reportProgress(int curr_num_reports, int num_total_reports, int filesize_mb)
-{
-    const bool handshake = progressMutex && progressWaitCondition;
-    if (handshake)
-        progressMutex->lock();
-    emit loadProgressUpdateSignal(curr_num_reports, num_total_reports, filesize_mb);
-    if (handshake) {
-        progressWaitCondition->wait(progressMutex, 1);
-        progressMutex->unlock();
-    }
+    if (fits)
+        return true;
+    return failLoad(*this, LoadOutcome::Failed,
+                    QStringLiteral("Not enough memory to index '%1': the index of %2 rows and %3 columns needs %4 MB.")
+                        .arg(filePath_)
+                        .arg(rows)
+                        .arg(cols)
+                        .arg((needed + kMiB - 1) / kMiB));
 }
 
 template <int W, bool Delim>
 bool ReadOnlyDataContainer::runIndexer()
 {
-    using namespace readonly_scan;
-
-    auto fail = [this](LoadOutcome outcome, const QString& message) {
-        loadOutcome = outcome;
-        loadError = message;
-        return false;
-    };
-
     resetIndex();
     if (!file)
-        return fail(LoadOutcome::Failed, QStringLiteral("No file to index."));
+        return failLoad(*this, LoadOutcome::Failed, QStringLiteral("No file to index."));
     fileSize = file->size();
     if (fileSize <= 0) {
         file->close();
         return true;
     }
 
-    // Progress: one report per 24 MiB, the first pass filling one third of the bar.
-    struct Progress {
-        ReadOnlyDataContainer* self;
-        bool active;
-        qint64 unitsPerStep;
-        int steps;
-        int total;
-        int filesizeMb;
-        int pass = 1;
-        qint64 next = -1;
-        void report(qint64 position)
-        {
-            next += unitsPerStep;
-            const int step = int(position / unitsPerStep);
-            self->reportProgress(pass == 1 ? step : steps + 2 * step, total, filesizeMb);
-        }
-    };
-    const qint64 steps = fileSize / kProgressBytes + 1;
-    Progress progress{this, fileSize >= kProgressBytes, kProgressBytes / W, int(steps), int(3 * steps),
-                      int(fileSize / kMiB)};
-    if (progress.active)
-        startProgress();
+    // One report per 24 MiB, the first pass filling one third of the bar and the second two.
+    const int steps = int(fileSize / kProgressBytes + 1);
+    LoadProgress progress(*this, fileSize >= kProgressBytes, kProgressBytes, W, 3 * steps, int(fileSize / kMiB));
+    progress.start();
 
-    const qint64 chunkBytes = std::min(fileSize, std::max<qint64>(4, chunkSize / 4 * 4));
+    record_scan::ReadPlan plan;
+    plan.limit = fileSize;
+    plan.bytes = plan.firstBytes = std::min(fileSize, std::max<qint64>(4, chunkSize / 4 * 4));
     std::unique_ptr<char[]> buffer;
     try {
-        buffer.reset(new char[std::size_t(chunkBytes)]);
+        buffer.reset(new char[std::size_t(plan.bytes)]);
     } catch (const std::bad_alloc&) {
-        return fail(LoadOutcome::Failed, QStringLiteral("Not enough memory to read the file."));
+        return failLoad(*this, LoadOutcome::Failed, QStringLiteral("Not enough memory to read the file."));
     }
+    qint64 markUnits = -1;
 
-    const Units<W> units = makeScanUnits<W>(specialUnits(), Delim, parsingStandard);
-
-    qint64 markUnits = 0;
-    // One pass over the file: the byte-order mark is looked for on the first pass and skipped
-    // on both. endUnits receives where the pass ended, in units.
-    auto scanPass = [&](auto& handler, bool firstPass, qint64* endUnits) {
-        Scanner<W, Delim> scanner;
-        scanner.setUnits(units);
-        if (!file->seek(0))
-            return PassEnd::ReadError;
-        char lastUnit[4] = {};
-        bool haveLast = false;
-        bool firstChunk = true;
-        qint64 bytePos = 0;
-        while (bytePos < fileSize) {
-            const qint64 want = std::min(chunkBytes, fileSize - bytePos);
-            const qint64 got = readonly_scan::readFully(file.get(), buffer.get(), want);
-            if (got < 0)
-                return PassEnd::ReadError;
-            const qint64 count = got / W;
-            if (count == 0)
-                break; // the file got shorter: it ends here
-            qint64 start = 0;
-            if (firstChunk) {
-                if (firstPass)
-                    markUnits = detectByteOrderMark(buffer.get(), std::size_t(got)) / W;
-                start = std::min(markUnits, count);
-                firstChunk = false;
-            }
-            const qint64 base = bytePos / W;
-            if (!scanner.run(buffer.get() + start * W, std::size_t(count - start), base + start, handler)) {
-                *endUnits = base + start + qint64(scanner.stopIndex);
-                return PassEnd::Stopped;
-            }
-            if (count > start) {
-                std::memcpy(lastUnit, buffer.get() + (count - 1) * W, W);
-                haveLast = true;
-            }
-            bytePos += got;
-            if (got < want)
-                break;
-        }
-        *endUnits = bytePos / W;
-        scanner.finish(haveLast ? lastUnit : nullptr, *endUnits, handler);
-        return PassEnd::Done;
-    };
-
-    // Pass 1: count records and the largest number of fields.
-    struct CountHandler {
-        ReadOnlyDataContainer* self;
-        Progress* progress;
-        qint64 rowLimit;
-        qint64 recordIndex = -1;
-        qint64 fieldIndex = -1;
-        qint64 maxFields = 0;
-        Stop stop = Stop::None;
-        bool recordStart(qint64 pos, qint64)
-        {
-            maxFields = std::max(maxFields, fieldIndex + 1);
-            return beginRecord(*this, pos, rowLimit);
-        }
-        void fieldStart(qint64) { ++fieldIndex; }
-        bool fieldEnd(qint64, bool) { return true; }
-    };
-    CountHandler counter{this, &progress, qint64(rowLimit)};
+    progress.beginPass(0, 1);
+    CountPass counter(abortLoad, rowLimit, progress);
     qint64 pass1End = 0;
-    const PassEnd end1 = scanPass(counter, true, &pass1End);
-    if (end1 == PassEnd::ReadError)
-        return fail(LoadOutcome::Failed, QStringLiteral("Failed to read '%1': %2").arg(filePath_, file->errorString()));
-    if (counter.stop == Stop::Abort)
-        return fail(LoadOutcome::Cancelled, QStringLiteral("Loading was cancelled."));
-    const qint64 rows = counter.stop == Stop::RowLimit ? std::max<qint64>(0, rowLimit) : counter.recordIndex + 1;
-    const qint64 cols = std::max(counter.maxFields, counter.stop == Stop::RowLimit ? 0 : counter.fieldIndex + 1);
+    const ScanEnd end1 = scanPass<W, Delim>(*this, buffer.get(), plan, &markUnits, counter, &pass1End);
+    if (passFailed(*this, end1, counter.gate.stop()))
+        return false;
+    const bool limited = counter.gate.stop() == Stop::RowLimit;
+    const qint64 rows = limited ? std::max<qint64>(0, rowLimit) : counter.gate.index() + 1;
+    const qint64 cols = std::max(counter.maxFields, limited ? 0 : counter.fieldIndex + 1);
     if (cols > INT_MAX)
-        return fail(LoadOutcome::Failed, QStringLiteral("The file has more fields in a record than can be shown."));
+        return failLoad(*this, LoadOutcome::Failed,
+                        QStringLiteral("The file has more fields in a record than can be shown."));
     numRows = qint32(rows);
     numCols = qint32(cols);
     dataEnd = pass1End;
+    if (!reserveIndex(rows, cols))
+        return false;
+    markUnits = std::max<qint64>(markUnits, 0); // pass 2 looks for no mark of its own
 
-    // The grid index must fit in memory before it is built.
-    const qint64 grid = rows * cols;
-    const qint64 expected = (grid + checkpointInterval - 1) / checkpointInterval;
-    const qint64 needed = CheckpointOffsets::bytesFor(expected);
-    const qint64 available = availableMemory();
-    auto tooLarge = [&] {
-        return fail(LoadOutcome::Failed,
-                    QStringLiteral("Not enough memory to index '%1': the index of %2 rows and %3 columns needs %4 MB.")
-                        .arg(filePath_)
-                        .arg(rows)
-                        .arg(cols)
-                        .arg((needed + kMiB - 1) / kMiB));
-    };
-    if (available >= 0 && needed > available)
-        return tooLarge();
-    try {
-        checkpoints.reserve(expected);
-    } catch (const std::exception&) {
-        return tooLarge();
-    }
-
-    // Pass 2: one checkpoint for every checkpointInterval cells of the grid.
-    struct IndexHandler {
-        ReadOnlyDataContainer* self;
-        Progress* progress;
-        qint64 numRows;
-        qint64 numCols;
-        CheckpointOffsets* index;
-        qint64 recordIndex = -1;
-        qint64 fieldIndex = -1;
-        qint64 toNext = 0; // cells until the next checkpoint cell
-        Stop stop = Stop::None;
-        bool recordStart(qint64 pos, qint64 recordEnd)
-        {
-            if (recordIndex >= 0) {
-                // Filler cells of the record just ended point at its record end.
-                const qint64 filler = numCols - (fieldIndex + 1);
-                if (filler < 0) {
-                    stop = Stop::Changed;
-                    return false;
-                }
-                if (filler > toNext) {
-                    const qint64 count = (filler - 1 - toNext) / checkpointInterval + 1;
-                    for (qint64 i = 0; i < count; ++i)
-                        index->push(recordEnd);
-                }
-                toNext = ((toNext - filler) % checkpointInterval + checkpointInterval) % checkpointInterval;
-            }
-            return beginRecord(*this, pos, numRows);
-        }
-        void fieldStart(qint64 pos)
-        {
-            ++fieldIndex;
-            if (toNext == 0) {
-                index->push(pos);
-                toNext = checkpointInterval - 1;
-            } else {
-                --toNext;
-            }
-        }
-        bool fieldEnd(qint64, bool) { return true; }
-    };
-    progress.pass = 2;
-    progress.next = -1;
-    IndexHandler indexer{this, &progress, rows, cols, &checkpoints};
+    progress.beginPass(steps, 2);
+    IndexPass indexer(abortLoad, rows, cols, progress, &checkpoints);
     qint64 pass2End = 0;
-    const PassEnd end2 = scanPass(indexer, false, &pass2End);
+    const ScanEnd end2 = scanPass<W, Delim>(*this, buffer.get(), plan, &markUnits, indexer, &pass2End);
     buffer.reset();
-    if (end2 == PassEnd::ReadError)
-        return fail(LoadOutcome::Failed, QStringLiteral("Failed to read '%1': %2").arg(filePath_, file->errorString()));
-    if (indexer.stop == Stop::Abort)
-        return fail(LoadOutcome::Cancelled, QStringLiteral("Loading was cancelled."));
+    if (passFailed(*this, end2, indexer.gate.stop()))
+        return false;
     // Both passes must have seen the same table.
-    const bool sameEnd = end1 == end2 && pass1End == pass2End && counter.stop == indexer.stop
-                         && (indexer.stop == Stop::RowLimit
-                             || (indexer.recordIndex + 1 == rows && indexer.fieldIndex + 1 <= cols));
+    const bool sameEnd = end1 == end2 && pass1End == pass2End && !indexer.changed
+                         && counter.gate.stop() == indexer.gate.stop()
+                         && (limited || (indexer.gate.index() + 1 == rows && indexer.fieldIndex + 1 <= cols));
     if (!sameEnd)
-        return fail(LoadOutcome::Failed,
-                    QStringLiteral("The file '%1' changed while it was being indexed.").arg(filePath_));
+        return failLoad(*this, LoadOutcome::Failed,
+                        QStringLiteral("The file '%1' changed while it was being indexed.").arg(filePath_));
     return true;
 }

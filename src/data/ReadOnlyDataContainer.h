@@ -149,8 +149,7 @@ private:
     bool runIndexer();
 
     void resetIndex();
-    void reportProgress(int curr_num_reports, int num_total_reports, int filesize_mb);
-    void startProgress();
+    bool reserveIndex(qint64 rows, qint64 cols);
 
     int fileRow(int row, bool ignore_order) const;
     int fileCol(int col, bool ignore_order) const;

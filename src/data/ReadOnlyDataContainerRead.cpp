@@ -3,7 +3,7 @@
 
 #include "data/ReadOnlyDataContainer.h"
 
-#include "data/ReadOnlyScanner.h"
+#include "data/RecordScanner.h"
 
 #include "core/TableFileWriter.h"
 
@@ -24,10 +24,10 @@ bool isRecordEndByte(char c) { return c == '\r' || c == '\n' || c == '\x1E'; }
 // Parses a span that begins at the field (startRow, startCol) and hands each requested field
 // to sink(request index, bytes, size, quoted). Requests must come in file order.
 template <int W, bool Delim, class Sink>
-void scanSpan(const char* span, qint64 units, const readonly_scan::Units<W>& u, int startRow, int startCol,
+void scanSpan(const char* span, qint64 units, const record_scan::Units<W>& u, int startRow, int startCol,
               const CellRequest* requests, std::size_t count, Sink& sink)
 {
-    using namespace readonly_scan;
+    using namespace record_scan;
     if (units <= 0 || count == 0)
         return;
     struct Handler {
@@ -79,7 +79,7 @@ template <int W, class Sink>
 void parseSpanOfWidth(bool hasDelimiter, const SpecialUnits& su, int standard, const char* span, qint64 units,
                       int startRow, int startCol, const CellRequest* requests, std::size_t count, Sink& sink)
 {
-    using readonly_scan::makeScanUnits;
+    using record_scan::makeScanUnits;
     if (hasDelimiter)
         scanSpan<W, true>(span, units, makeScanUnits<W>(su, true, standard), startRow, startCol, requests, count,
                           sink);
@@ -165,7 +165,7 @@ qint64 ReadOnlyDataContainer::readSpan(qint64 from_unit, qint64 to_unit, std::ve
     }
     if (!file->seek(from_unit * width))
         return 0;
-    const qint64 got = readonly_scan::readFully(file.get(), buffer->data(), bytes);
+    const qint64 got = record_scan::readFully(file.get(), buffer->data(), bytes);
     return got > 0 ? got / width : 0;
 }
 

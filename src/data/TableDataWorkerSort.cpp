@@ -362,6 +362,154 @@ std::vector<int> orderByRank(const std::vector<int>& ids, std::size_t first, con
     return order;
 }
 
+// The sort strategies. Each returns the body cells (from first on) in their new order and
+// throws SortCanceledException when the worker's progress report is refused.
+
+// Dates: empty cells last in both directions, unparsed texts last ascending. Among stamps the
+// order is a strict weak one: sort the distinct texts, then place the cells.
+std::vector<int> orderByDate(const LineKeys& line, std::size_t first, bool descending, DateOrderingType dateOrder,
+                             std::vector<QString> formats, std::vector<char> blank, Worker& worker)
+{
+    formats.resize(line.keys.size());
+    blank.resize(line.keys.size());
+    const std::vector<char> inBody = line.keysInBody(first);
+    std::vector<Entry<qint64>> stamped;
+    std::vector<int> empties;
+    for (std::size_t d = 0; d < line.keys.size(); ++d) {
+        if (!inBody[d])
+            continue;
+        if (blank[d]) {
+            empties.push_back(int(d));
+            continue;
+        }
+        const QString& text = line.keys[d].text;
+        const QString format = formats[d].isNull() ? guessDateTime(text, dateOrder) : formats[d];
+        const QDateTime dateTime = parseDateTimeWithFormat(text, format);
+        stamped.push_back({dateTime.isValid() ? dateTime.toMSecsSinceEpoch() : kNoStamp, int(d)});
+    }
+    stableSort(stamped, worker, entryLess<qint64>(descending));
+    std::vector<int> ranks(line.keys.size(), 0);
+    const int used = rankSorted(stamped, entryLess<qint64>(descending), entryId<qint64>, 0, &ranks);
+    for (int d : empties)
+        ranks[std::size_t(d)] = used;
+    return orderByRank(line.ids, first, ranks);
+}
+
+// Numbers and empty cells: by value, empty cells last ascending and first descending.
+std::vector<int> orderByNumber(const LineKeys& line, std::size_t first, bool descending, Worker& worker)
+{
+    const std::size_t n = line.ids.size();
+    std::vector<Entry<double>> numbers;
+    std::vector<int> empties;
+    numbers.reserve(n - first);
+    for (std::size_t i = first; i < n; ++i) {
+        if (line.kindOf(i) == CellSortKey::Kind::Empty)
+            empties.push_back(int(i));
+        else
+            numbers.push_back({line.numberOf(i), int(i)});
+    }
+    stableSort(numbers, worker, entryLess<double>(descending));
+    std::vector<int> order;
+    order.reserve(n - first);
+    if (descending)
+        order = empties;
+    for (const Entry<double>& entry : numbers)
+        order.push_back(entry.id);
+    if (!descending)
+        order.insert(order.end(), empties.begin(), empties.end());
+    return order;
+}
+
+// Texts of one kind: a strict weak order. Sort the distinct texts, then place the cells.
+std::vector<int> orderByText(const LineKeys& line, std::size_t first, bool descending, Worker& worker)
+{
+    const std::vector<char> inBody = line.keysInBody(first);
+    std::vector<int> sorted;
+    for (std::size_t d = 0; d < line.keys.size(); ++d)
+        if (inBody[d])
+            sorted.push_back(int(d));
+    const std::vector<CellSortKey>& keys = line.keys;
+    auto compare = [&keys, descending](int a, int b) {
+        return compareCellSortKeys(keys[std::size_t(a)], keys[std::size_t(b)], descending);
+    };
+    stableSort(sorted, worker, compare);
+    std::vector<int> ranks(keys.size(), 0);
+    rankSorted(sorted, compare, [](int id) { return id; }, 0, &ranks);
+    return orderByRank(line.ids, first, ranks);
+}
+
+// Mixed kinds: the rule may not be transitive, so the cells themselves are merged with it.
+// Cells of equal content tie without reading their texts.
+std::vector<int> orderMixed(const LineKeys& line, std::size_t first, bool descending, Worker& worker)
+{
+    std::vector<int> order(line.ids.size() - first);
+    for (std::size_t i = 0; i < order.size(); ++i)
+        order[i] = int(first + i);
+    const std::vector<CellSortKey>& keys = line.keys;
+    const std::vector<int>& ids = line.ids;
+    auto compare = [&keys, &ids, descending](int a, int b) {
+        const int idA = ids[std::size_t(a)];
+        const int idB = ids[std::size_t(b)];
+        return idA != idB && compareCellSortKeys(keys[std::size_t(idA)], keys[std::size_t(idB)], descending);
+    };
+    stableSort(order, worker, compare);
+    return order;
+}
+
+// The body cells (from first on) in sorted order, by the strategy that their keys call for.
+std::vector<int> sortBody(LineKeys& line, std::size_t first, bool descending, DateOrderingType dateOrder,
+                          Worker& worker)
+{
+    std::vector<QString> formats;
+    std::vector<char> blank;
+    const bool dates = isDateColumn(line, first, dateOrder, &formats, &blank);
+
+    using Kind = CellSortKey::Kind;
+    bool kindSeen[4] = {false, false, false, false};
+    for (std::size_t i = first; i < line.ids.size(); ++i)
+        kindSeen[int(line.kindOf(i))] = true;
+    const int kinds = int(kindSeen[int(Kind::LeadingZero)]) + int(kindSeen[int(Kind::Number)])
+                      + int(kindSeen[int(Kind::Natural)]);
+
+    // Dates and mixed kinds compare texts, so number cells need their keys too. The cells
+    // themselves are not read again.
+    if (dates || kinds > 1)
+        line.groupNumbers();
+    line.dropCells();
+
+    if (dates)
+        return orderByDate(line, first, descending, dateOrder, std::move(formats), std::move(blank), worker);
+    if (kinds == 1 && kindSeen[int(Kind::Number)])
+        return orderByNumber(line, first, descending, worker);
+    if (kinds <= 1)
+        return orderByText(line, first, descending, worker);
+    return orderMixed(line, first, descending, worker);
+}
+
+// The cells of the line that a sort goes by, in stored order. A sort by a column reads a
+// container column, unless the table is shown transposed.
+std::vector<CharVec> readSortLine(const TableData& data, AbstractDataContainer& container, int index, Axis axis)
+{
+    const bool readColumn = (axis == Axis::Column) != data.isTransposed();
+    if (auto* readOnly = qobject_cast<ReadOnlyDataContainer*>(&container)) {
+        // Keys are read in stored order, so the line itself is looked up through the order
+        // shown along its own axis.
+        const std::vector<int>& order = readColumn ? readOnly->colOrder : readOnly->rowOrder;
+        const bool active = readColumn ? readOnly->colOrderActive : readOnly->rowOrderActive;
+        if (active && index >= 0 && std::size_t(index) < order.size())
+            index = order[std::size_t(index)];
+    }
+    std::vector<CharVec> cells;
+    const int lineCount = readColumn ? container.colCount() : container.rowCount();
+    if (index >= 0 && index < lineCount) {
+        if (readColumn)
+            container.getColData(&cells, index, true, 2, nullptr);
+        else
+            container.getRowData(&cells, index, true, 2, nullptr);
+    }
+    return cells;
+}
+
 } // namespace
 
 void TableDataWorker::getSortIndexes(std::vector<int>* indexes, int index, Axis sort_axis, SortType sort_type,
@@ -374,25 +522,7 @@ void TableDataWorker::getSortIndexes(std::vector<int>* indexes, int index, Axis 
         emit getSortIndexesFinishedSignal(false);
         return;
     }
-    // A sort by a column reads a container column, unless the table is shown transposed.
-    const bool readColumn = (sort_axis == Axis::Column) != data->isTransposed();
-    auto* readOnly = qobject_cast<ReadOnlyDataContainer*>(container);
-    if (readOnly) {
-        // Keys are read in stored order, so the line itself is looked up through the order
-        // shown along its own axis.
-        const std::vector<int>& order = readColumn ? readOnly->colOrder : readOnly->rowOrder;
-        const bool active = readColumn ? readOnly->colOrderActive : readOnly->rowOrderActive;
-        if (active && index >= 0 && std::size_t(index) < order.size())
-            index = order[std::size_t(index)];
-    }
-    const int lineCount = readColumn ? container->colCount() : container->rowCount();
-    std::vector<CharVec> cells;
-    if (index >= 0 && index < lineCount) {
-        if (readColumn)
-            container->getColData(&cells, index, true, 2, nullptr);
-        else
-            container->getRowData(&cells, index, true, 2, nullptr);
-    }
+    std::vector<CharVec> cells = readSortLine(*data, *container, index, sort_axis);
     indexes->clear();
     if (cells.empty()) {
         emit getSortIndexesFinishedSignal(false);
@@ -404,101 +534,9 @@ void TableDataWorker::getSortIndexes(std::vector<int>* indexes, int index, Axis 
     LineKeys line(std::move(cells), EncodingType(data->encodingId()), data->textCodec(),
                   data->isCaseSensitiveSort());
     const std::size_t headers = std::min(n, std::size_t(std::max(num_header_rows_or_cols, 0)));
-    const bool descending = sort_type == SortType::Descending;
-    std::vector<QString> formats;
-    std::vector<char> blank;
-    const bool dates = isDateColumn(line, headers, date_ordering, &formats, &blank);
-
-    using Kind = CellSortKey::Kind;
-    bool kindSeen[4] = {false, false, false, false};
-    for (std::size_t i = headers; i < n; ++i)
-        kindSeen[int(line.kindOf(i))] = true;
-    const int kinds = int(kindSeen[int(Kind::LeadingZero)]) + int(kindSeen[int(Kind::Number)])
-                      + int(kindSeen[int(Kind::Natural)]);
-
-    // Dates and mixed kinds compare texts, so number cells need their keys too. The cells
-    // themselves are not read again.
-    if (dates || kinds > 1)
-        line.groupNumbers();
-    line.dropCells();
-
     std::vector<int> order;
     try {
-        if (dates) {
-            // Empty cells last in both directions, unparsed texts last ascending. Among stamps
-            // the order is a strict weak one: sort the distinct texts, then place the cells.
-            formats.resize(line.keys.size());
-            blank.resize(line.keys.size());
-            const std::vector<char> inBody = line.keysInBody(headers);
-            std::vector<Entry<qint64>> stamped;
-            std::vector<int> empties;
-            for (std::size_t d = 0; d < line.keys.size(); ++d) {
-                if (!inBody[d])
-                    continue;
-                if (blank[d]) {
-                    empties.push_back(int(d));
-                    continue;
-                }
-                const QString& text = line.keys[d].text;
-                const QString format = formats[d].isNull() ? guessDateTime(text, date_ordering) : formats[d];
-                const QDateTime dateTime = parseDateTimeWithFormat(text, format);
-                stamped.push_back({dateTime.isValid() ? dateTime.toMSecsSinceEpoch() : kNoStamp, int(d)});
-            }
-            stableSort(stamped, *this, entryLess<qint64>(descending));
-            std::vector<int> ranks(line.keys.size(), 0);
-            const int used = rankSorted(stamped, entryLess<qint64>(descending), entryId<qint64>, 0, &ranks);
-            for (int d : empties)
-                ranks[std::size_t(d)] = used;
-            order = orderByRank(line.ids, headers, ranks);
-        } else if (kinds == 1 && kindSeen[int(Kind::Number)]) {
-            // Numbers and empty cells: by value, empty cells last ascending and first descending.
-            std::vector<Entry<double>> numbers;
-            std::vector<int> empties;
-            numbers.reserve(n - headers);
-            for (std::size_t i = headers; i < n; ++i) {
-                if (line.kindOf(i) == Kind::Empty)
-                    empties.push_back(int(i));
-                else
-                    numbers.push_back({line.numberOf(i), int(i)});
-            }
-            stableSort(numbers, *this, entryLess<double>(descending));
-            order.reserve(n - headers);
-            if (descending)
-                order = empties;
-            for (const Entry<double>& entry : numbers)
-                order.push_back(entry.id);
-            if (!descending)
-                order.insert(order.end(), empties.begin(), empties.end());
-        } else if (kinds <= 1) {
-            // Texts of one kind: a strict weak order. Sort the distinct texts, then place the cells.
-            const std::vector<char> inBody = line.keysInBody(headers);
-            std::vector<int> sorted;
-            for (std::size_t d = 0; d < line.keys.size(); ++d)
-                if (inBody[d])
-                    sorted.push_back(int(d));
-            const std::vector<CellSortKey>& keys = line.keys;
-            auto compare = [&keys, descending](int a, int b) {
-                return compareCellSortKeys(keys[std::size_t(a)], keys[std::size_t(b)], descending);
-            };
-            stableSort(sorted, *this, compare);
-            std::vector<int> ranks(keys.size(), 0);
-            rankSorted(sorted, compare, [](int id) { return id; }, 0, &ranks);
-            order = orderByRank(line.ids, headers, ranks);
-        } else {
-            // Mixed kinds: the rule may not be transitive, so the cells themselves are merged
-            // with it. Cells of equal content tie without reading their texts.
-            order.resize(n - headers);
-            for (std::size_t i = 0; i < order.size(); ++i)
-                order[i] = int(headers + i);
-            const std::vector<CellSortKey>& keys = line.keys;
-            const std::vector<int>& ids = line.ids;
-            auto compare = [&keys, &ids, descending](int a, int b) {
-                const int idA = ids[std::size_t(a)];
-                const int idB = ids[std::size_t(b)];
-                return idA != idB && compareCellSortKeys(keys[std::size_t(idA)], keys[std::size_t(idB)], descending);
-            };
-            stableSort(order, *this, compare);
-        }
+        order = sortBody(line, headers, sort_type == SortType::Descending, date_ordering, *this);
     } catch (const SortCanceledException&) {
         emit getSortIndexesFinishedSignal(false);
         return;
@@ -512,7 +550,7 @@ void TableDataWorker::getSortIndexes(std::vector<int>* indexes, int index, Axis 
     for (std::size_t i = 0; i < headers; ++i)
         (*indexes)[i] = int(i);
     std::copy(order.begin(), order.end(), indexes->begin() + std::ptrdiff_t(headers));
-    if (readOnly) {
+    if (qobject_cast<ReadOnlyDataContainer*>(container)) {
         // The read-only store takes the order as it is: entry p is the stored line shown at p.
         // Its answer is false; TableData does not read it.
         emit getSortIndexesFinishedSignal(false);

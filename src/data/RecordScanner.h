@@ -1,12 +1,13 @@
 #pragma once
 
-// The reading state machine of delimited text over code units of 1, 2 or 4 bytes, as the
-// read-only store runs it while indexing and when it re-reads stretches of the file.
+// The reading rules of delimited text over code units of 1, 2 or 4 bytes, in one place for
+// both stores: the in-memory loader builds cells from the events, the read-only store indexes
+// the file with them and re-reads stretches of it.
 //
-// The machine is resumable: a caller may feed the input in pieces, and each piece continues
-// in the state where the previous one stopped. Inside a field the scan jumps to the next unit
-// that can change the state (a terminator when unquoted, the quote when quoted) instead of
-// stepping unit by unit. A handler receives the events:
+// The state machine is resumable: a caller may feed the input in pieces, and each piece
+// continues in the state where the previous one stopped. Inside a field the scan jumps to the
+// next unit that can change the state (a terminator when unquoted, the quote when quoted)
+// instead of stepping unit by unit. A handler receives the events:
 //   bool recordStart(qint64 pos, qint64 recordEnd)  a record begins at pos; recordEnd is the
 //                                                   unit that ended the previous record
 //                                                   (the CR of CR LF); false stops the scan
@@ -15,11 +16,17 @@
 //                                                   began with the quote and its closing
 //                                                   quote was followed by a terminator;
 //                                                   false stops the scan
+// scanDevice feeds a whole device through the machine; RecordGate holds the rules that every
+// record start applies while a file is loaded or indexed.
 
 #include "data/AbstractDataContainer.h"
+#include "data/LoadProgress.h"
 
 #include <QIODevice>
 #include <QtGlobal>
+
+#include <algorithm>
+#include <atomic>
 
 #include <cstdint>
 #include <cstring>
@@ -28,7 +35,7 @@
 #include <emmintrin.h>
 #endif
 
-namespace readonly_scan {
+namespace record_scan {
 
 // Reads until want bytes arrived or the device has no more; -1 on a read error.
 inline qint64 readFully(QIODevice* device, char* buffer, qint64 want)
@@ -345,7 +352,110 @@ struct Scanner {
             break;
         }
     }
-
 };
 
-} // namespace readonly_scan
+// Why reading stopped before the end of the input.
+enum class Stop : std::uint8_t { None, RowLimit, Abort };
+
+// The rules at every record start of a load or an index pass: the record gets the next index,
+// reading stops before the record at the row limit and when an abort was asked for, and
+// progress is reported for the position before the record.
+class RecordGate
+{
+public:
+    RecordGate(const std::atomic<bool>& abort, qint64 rowLimit, LoadProgress& progress)
+        : m_abort(abort)
+        , m_limit(rowLimit)
+        , m_progress(progress)
+    {
+    }
+
+    bool admit(qint64 pos)
+    {
+        ++m_index;
+        if (m_index >= m_limit) {
+            m_stop = Stop::RowLimit;
+            return false;
+        }
+        if (m_abort.load(std::memory_order_relaxed)) {
+            m_stop = Stop::Abort;
+            return false;
+        }
+        m_progress.update(pos - 1);
+        return true;
+    }
+    // Index of the last record admitted (or refused); -1 before the first.
+    qint64 index() const { return m_index; }
+    Stop stop() const { return m_stop; }
+
+private:
+    const std::atomic<bool>& m_abort;
+    const qint64 m_limit;
+    LoadProgress& m_progress;
+    qint64 m_index = -1;
+    Stop m_stop = Stop::None;
+};
+
+// How scanDevice reads: the first read holds a byte-order mark (at least 4 bytes), the later
+// ones the given size, and no more than limit bytes are read in all.
+struct ReadPlan {
+    qint64 firstBytes = 4;
+    qint64 bytes = 4;
+    qint64 limit = 0;
+};
+
+enum class ScanEnd : std::uint8_t { Done, Stopped, ReadError };
+
+// Handlers that do not care where the pieces of the input begin and end.
+struct WholeInput {
+    void pieceRead(const char*, qint64) {}
+    void pieceScanned(State, qint64) {}
+};
+
+// Reads the device from its current position into buffer (room for the larger read of plan)
+// and runs every whole unit through the machine. markUnits(bytes, size) returns the units of a
+// byte-order mark at the start of the first piece, which are skipped. Around each piece the
+// handler gets pieceRead(piece, base) (base: the position of the piece's first unit) and
+// pieceScanned(state, end) (end: the position after it); the next read reuses the buffer. A
+// short read ends the input (the file got shorter), a failed one the scan. endUnits receives
+// the position where the scan ended.
+template <int W, bool Delim, class H, class MarkUnits>
+ScanEnd scanDevice(QIODevice* device, char* buffer, const ReadPlan& plan, const Units<W>& units,
+                   MarkUnits&& markUnits, H& h, qint64* endUnits)
+{
+    Scanner<W, Delim> scanner;
+    scanner.setUnits(units);
+    char lastUnit[4] = {};
+    bool haveLast = false;
+    qint64 bytePos = 0;
+    while (bytePos < plan.limit) {
+        const qint64 want = std::min(bytePos == 0 ? plan.firstBytes : plan.bytes, plan.limit - bytePos);
+        const qint64 got = readFully(device, buffer, want);
+        if (got < 0)
+            return ScanEnd::ReadError;
+        const qint64 count = got / W; // a trailing part of a unit is not read
+        if (count == 0)
+            break;
+        const qint64 start = bytePos == 0 ? std::min<qint64>(markUnits(buffer, got), count) : 0;
+        const qint64 base = bytePos / W + start;
+        const char* piece = buffer + start * W;
+        h.pieceRead(piece, base);
+        if (!scanner.run(piece, std::size_t(count - start), base, h)) {
+            *endUnits = base + qint64(scanner.stopIndex);
+            return ScanEnd::Stopped;
+        }
+        h.pieceScanned(scanner.state, bytePos / W + count);
+        if (count > start) {
+            std::memcpy(lastUnit, buffer + (count - 1) * W, W);
+            haveLast = true;
+        }
+        bytePos += got;
+        if (got < want)
+            break;
+    }
+    *endUnits = bytePos / W;
+    scanner.finish(haveLast ? lastUnit : nullptr, *endUnits, h);
+    return ScanEnd::Done;
+}
+
+} // namespace record_scan

@@ -1,0 +1,44 @@
+#pragma once
+
+#include <QtGlobal>
+
+class AbstractDataContainer;
+
+// The progress of one load, as both stores report it through their signals:
+// startProgressUpdateSignal once, then loadProgressUpdateSignal(current, total, filesize_mb) at
+// most once per step of the file, checked at record starts. When the store has both
+// progressMutex and progressWaitCondition, every signal is a hand-shake: the mutex is held
+// around it and the loader waits up to 1 ms for the interface to wake it.
+class LoadProgress
+{
+public:
+    // Positions are in units of width bytes; an inactive reporter emits nothing.
+    LoadProgress(AbstractDataContainer& store, bool active, qint64 stepBytes, int width, int totalReports,
+                 int fileSizeMb);
+
+    bool isActive() const { return m_active; }
+    // Emits startProgressUpdateSignal and pauses so that the interface can show its display.
+    void start();
+    // A pass over the file: step s of it is reported as first + scale * s.
+    void beginPass(int first, int scale);
+    // Reports when position has passed the next step (at most one report per call).
+    void update(qint64 position)
+    {
+        if (m_active && position > m_next)
+            report(position);
+    }
+
+private:
+    void report(qint64 position);
+    template <class Emit>
+    void handShake(Emit&& emitSignal, bool pause);
+
+    AbstractDataContainer& m_store;
+    const bool m_active;
+    const qint64 m_stepUnits;
+    const int m_totalReports;
+    const int m_fileSizeMb;
+    int m_first = 0;
+    int m_scale = 1;
+    qint64 m_next = -1;
+};
