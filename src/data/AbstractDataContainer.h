@@ -140,6 +140,9 @@ public:
     void setByteOrderMark(const CharVec& mark);
     // The special units of the current encoding and delimiters.
     SpecialUnits specialUnits() const;
+    // Starts a save into writer: the byte-order mark goes first into buffer when the file keeps
+    // one; otherwise the writer is told to quote a first cell that would read as a mark.
+    void beginSave(class TableFileWriter& writer, CharVec& buffer) const;
 
 protected:
     // The device a load reads the file through (a QFile on filePath by default, not yet open).
@@ -161,6 +164,8 @@ CharVec byteOrderMark(int encoding);
 // Length of the encoding's mark when the bytes begin with it, else 0.
 int bomLengthAt(const char* bytes, std::size_t length, int encoding);
 bool matchesByteOrderMark(const CharVec& bytes, int encoding);
+// Length of the mark that a load in this encoding takes from the start of the bytes, else 0.
+int leadingMarkLength(const char* bytes, std::size_t length, int encoding);
 // One code unit of the encoding holding the character c; empty for single-byte encodings.
 CharVec encodeSpecialBytes(char c, int encoding);
 SpecialUnits makeSpecialUnits(int encoding, char delimiter, char saveDelimiter);
@@ -202,6 +207,8 @@ private:
     bool m_byteTable;
     std::array<unsigned char, 256> m_forcesQuoting{};
 };
+// Quotes the bare first cell of a file's first bytes when they begin with the encoding's mark.
+void quoteLeadingMarkCell(CharVec& firstBytes, int encoding, const SpecialUnits& units);
 // Appends the record end of a line ending: CR LF for 0, RS for 4 (single-byte only), else LF.
 void appendRecordEnd(CharVec* out, int lineEnding, const SpecialUnits& units);
 // Reading: removes the opening and closing quote units and reduces doubled quote units.

@@ -161,16 +161,16 @@ bool EditableDataContainer::save(bool via_backup, bool transposed, const std::ve
     const QString target = filePath_;
     if (refusesSaveTo(target))
         return false;
-    // via_backup: the new contents go to a unique staging file beside the target, which then
-    // replaces the target in one rename; the old file stays intact until that moment.
+    // The new contents go to a unique staging file beside the target, which then replaces the
+    // target in one rename; the old file stays intact until that moment. Without via_backup the
+    // writer may fall back to writing in place where no staging file can replace the target.
     TableFileWriter writer;
     if (!writer.open(target, via_backup))
         return false;
 
     CharVec block;
     block.reserve(kWriteBlock + (kWriteBlock >> 2));
-    if (hasByteOrderMark && !byteOrderMarkBytes.empty() && matchesByteOrderMark(byteOrderMarkBytes, encoding))
-        block.append(byteOrderMarkBytes);
+    beginSave(writer, block);
 
     bool ok = true;
     auto writeRecord = [&](int index) {

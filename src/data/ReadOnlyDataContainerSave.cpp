@@ -64,8 +64,7 @@ bool ReadOnlyDataContainer::save(bool via_backup, bool transposed, const std::ve
     if (!writer.open(filePath_, staged))
         return false;
     CharVec buffer;
-    if (hasByteOrderMark && !byteOrderMarkBytes.empty() && matchesByteOrderMark(byteOrderMarkBytes, encoding))
-        buffer.append(byteOrderMarkBytes);
+    beginSave(writer, buffer);
     bool ok = transposed ? writeTransposed(writer, buffer, skip_rows, skip_cols)
                          : writeRows(writer, buffer, skip_rows, skip_cols);
     if (ok && !buffer.empty())

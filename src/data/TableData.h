@@ -510,7 +510,6 @@ private:
     bool saveTo(const QString* newPath, bool viaBackup, bool excludeHidden);
     bool saveGzip(QString target, bool viaBackup, bool excludeHidden, bool isSaveAs);
     bool replaceFileFromStaged(const QString& staged, const QString& target, bool viaBackup, QString* error);
-    bool moveFile(QString* error, const QString& from, const QString& to);
     QString createTempFilePath(const QString& fileTemplate, QString* error);
 
     // Each load has a number; the end notice of a load that a later load replaced is ignored.
