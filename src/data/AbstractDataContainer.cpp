@@ -3,6 +3,7 @@
 #include "core/TableFileWriter.h"
 
 #include <QFile>
+#include <QFileInfo>
 
 #include <algorithm>
 #include <cstring>
@@ -50,10 +51,36 @@ bool AbstractDataContainer::saveAs(QString filepath, bool via_backup, bool trans
 {
     const QString previous = filePath_;
     filePath_ = filepath;
-    if (save(via_backup, transposed, skip_rows, skip_cols))
+    if (save(via_backup, transposed, skip_rows, skip_cols)) {
+        // Saved under a name of the user's choice: the table is now that file's contents.
+        m_unloadedPath.clear();
         return true;
+    }
     filePath_ = previous;
     return false;
+}
+
+bool AbstractDataContainer::saveTo(const QString& path, bool via_backup, bool transposed,
+                                   const std::vector<int>* skip_rows, const std::vector<int>* skip_cols)
+{
+    if (path.isEmpty() || refusesSaveTo(path))
+        return false;
+    TableFileWriter writer;
+    if (!writer.open(path, via_backup || mustStage(path)))
+        return false;
+    if (!writeTable(writer, transposed, skip_rows, skip_cols)) {
+        writer.cancel();
+        return false;
+    }
+    return writer.commit();
+}
+
+bool AbstractDataContainer::refusesSaveTo(const QString& path) const
+{
+    if (m_unloadedPath.isEmpty())
+        return false;
+    const QFileInfo target(path);
+    return target.exists() && target == QFileInfo(m_unloadedPath);
 }
 
 void AbstractDataContainer::setFilePath(QString path) { filePath_ = std::move(path); }

@@ -13,15 +13,6 @@
 #include <QTemporaryFile>
 #include <QTextCodec>
 
-namespace {
-
-bool samePath(const QString& a, const QString& b)
-{
-    return !a.isEmpty() && !b.isEmpty() && QFileInfo(a).absoluteFilePath() == QFileInfo(b).absoluteFilePath();
-}
-
-} // namespace
-
 TableData::TableData(QObject* parent)
     : QObject(parent)
 {
@@ -176,9 +167,7 @@ void TableData::finishLoad(LoadOutcome outcome, const QString& error)
 
     m_lastLoadOutcome = outcome;
     m_lastLoadError = error;
-    if (outcome == LoadOutcome::Ok) {
-        m_unsafeSavePath.clear();
-    } else {
+    if (outcome != LoadOutcome::Ok) {
         // Nothing of a failed or cancelled load is kept, and its file must not be saved over.
         const QString path = dataContainer->filePath();
         auto* empty = new EditableDataContainer();
@@ -188,8 +177,8 @@ void TableData::finishLoad(LoadOutcome outcome, const QString& error)
         empty->setEncoding(encoding);
         empty->setParsingStandard(parsingStandard);
         empty->setSaveWithTrailingDelimiters(saveWithTrailingDelimiters);
+        empty->refuseSavingOver(path);
         replaceContainer(empty);
-        m_unsafeSavePath = path;
     }
 
     rawRowCount = dataContainer->rowCount();
@@ -224,7 +213,7 @@ bool TableData::saveTo(const QString* newPath, bool viaBackup, bool excludeHidde
     bool ok = false;
     if (!dataContainer || loading) {
         m_lastSaveError = QStringLiteral("The table is still loading.");
-    } else if (samePath(target, m_unsafeSavePath) && QFileInfo::exists(target)) {
+    } else if (dataContainer->refusesSaveTo(target)) {
         m_lastSaveError = QStringLiteral("The file was not loaded completely; it is not saved over.");
     } else if (isGzipPath(target)) {
         ok = saveGzip(target, viaBackup, excludeHidden, newPath != nullptr);
@@ -235,8 +224,6 @@ bool TableData::saveTo(const QString* newPath, bool viaBackup, bool excludeHidde
         ok = newPath ? dataContainer->saveAs(*newPath, viaBackup, transposed, skipRows, skipCols)
                      : dataContainer->save(viaBackup, transposed, skipRows, skipCols);
     }
-    if (ok && newPath)
-        m_unsafeSavePath.clear();
     emit saveFinishedSignal(getFilePath());
     return ok;
 }
@@ -251,11 +238,8 @@ bool TableData::saveGzip(QString target, bool viaBackup, bool excludeHidden, boo
         return false;
 
     const std::vector<int> none;
-    const QString previous = dataContainer->filePath();
-    dataContainer->setFilePath(plain);
-    const bool written = dataContainer->save(false, transposed, excludeHidden ? &hiddenRows : &none,
-                                             excludeHidden ? &hiddenCols : &none);
-    dataContainer->setFilePath(previous);
+    const bool written = dataContainer->saveTo(plain, false, transposed, excludeHidden ? &hiddenRows : &none,
+                                               excludeHidden ? &hiddenCols : &none);
     if (!written) {
         QFile::remove(plain);
         return false;
@@ -277,8 +261,10 @@ bool TableData::saveGzip(QString target, bool viaBackup, bool excludeHidden, boo
     QFile::remove(compressed);
     if (!replaced)
         return false;
-    if (isSaveAs)
+    if (isSaveAs) {
         dataContainer->setFilePath(target);
+        dataContainer->refuseSavingOver(QString());
+    }
     return true;
 }
 

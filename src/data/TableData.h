@@ -516,7 +516,5 @@ private:
     quint64 m_loadGeneration = 0;
     LoadOutcome m_lastLoadOutcome = LoadOutcome::Ok;
     QString m_lastLoadError;
-    // The path that a failed or cancelled load left unread: saving over it is refused.
-    QString m_unsafeSavePath;
     QString m_lastSaveError;
 };

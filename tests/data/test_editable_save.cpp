@@ -424,6 +424,17 @@ void TestEditableSave::saveAsPaths()
     QVERIFY(store.saveAs(dir.filePath(QStringLiteral("new.csv")), true, false, nullptr, nullptr));
     QCOMPARE(store.filePath(), dir.filePath(QStringLiteral("new.csv")));
     QCOMPARE(folderEntries(dir.path()), QStringList{QStringLiteral("new.csv")});
+    // saveTo writes to the path it is given and keeps the store's own.
+    QVERIFY(store.saveTo(dir.filePath(QStringLiteral("copy.csv")), false, false, nullptr, nullptr));
+    QCOMPARE(store.filePath(), dir.filePath(QStringLiteral("new.csv")));
+    QCOMPARE(readFile(dir.filePath(QStringLiteral("copy.csv"))), QByteArray("a\n"));
+    // A file that a failed load left unread is not saved over, on any route, until the guard is lifted.
+    store.refuseSavingOver(dir.filePath(QStringLiteral("copy.csv")));
+    QVERIFY(!store.saveTo(dir.filePath(QStringLiteral("copy.csv")), true, false, nullptr, nullptr));
+    QVERIFY(!store.saveAs(dir.filePath(QStringLiteral("copy.csv")), false, false, nullptr, nullptr));
+    QVERIFY(store.save(true, false, nullptr, nullptr));
+    store.refuseSavingOver(QString());
+    QVERIFY(store.saveTo(dir.filePath(QStringLiteral("copy.csv")), true, false, nullptr, nullptr));
 }
 
 void TestEditableSave::readOnlyTargetRefused()
