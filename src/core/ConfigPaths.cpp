@@ -1,5 +1,7 @@
 #include "core/ConfigPaths.h"
 
+#include "core/TableFileWriter.h"
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
@@ -48,13 +50,11 @@ void migrateLegacyConfigFolder(const QString& configDirPath)
     for (const QString& name : names) {
         const QString from = legacy.filePath(name);
         const QString to = target.filePath(name);
-        // QFile::copy refuses an existing target, so a legacy file replaces it.
-        if (!QFile::copy(from, to)) {
-            QFile::remove(to);
-            if (!QFile::copy(from, to)) {
-                allMoved = false;
-                continue;
-            }
+        // The legacy file replaces the current one only once its copy is complete on disk.
+        TableFileWriter writer;
+        if (!writer.open(to, true) || !writer.copyFrom(from) || !writer.commit()) {
+            allMoved = false;
+            continue;
         }
         QFile::remove(from);
     }

@@ -4,16 +4,29 @@
 #include <QFileInfo>
 #include <QSaveFile>
 
+#include <cerrno>
+#include <cstring>
+
+#include <unistd.h>
+
 TableFileWriter::TableFileWriter() = default;
 
 TableFileWriter::~TableFileWriter() { cancel(); }
+
+bool TableFileWriter::fail(const QString& message)
+{
+    if (!m_failed)
+        m_error = message;
+    m_failed = true;
+    return false;
+}
 
 bool TableFileWriter::open(const QString& targetPath, bool staged)
 {
     cancel();
     m_target = targetPath;
-    m_staged = staged;
     m_failed = false;
+    m_wroteAny = false;
     m_error.clear();
     const QFileInfo info(targetPath);
     // A file without any write permission bit is read-only also for a user whom the system would
@@ -21,23 +34,34 @@ bool TableFileWriter::open(const QString& targetPath, bool staged)
     const bool readOnly = !info.isWritable()
                           || !(info.permissions() & (QFileDevice::WriteOwner | QFileDevice::WriteGroup
                                                      | QFileDevice::WriteOther));
-    if (staged && info.exists() && (!info.isFile() || readOnly)) {
-        m_failed = true;
-        m_error = QStringLiteral("Target '%1' is not a writable file.").arg(targetPath);
-        return false;
-    }
-    if (staged) {
-        auto file = std::make_unique<QSaveFile>(targetPath);
-        file->setDirectWriteFallback(false);
-        m_file = std::move(file);
-    } else {
+    const bool special = info.exists() && !info.isFile() && !info.isDir();
+    if (info.exists() && (readOnly || info.isDir() || (staged && special)))
+        return fail(QStringLiteral("Target '%1' is not a writable file.").arg(targetPath));
+    if (special) {
         m_file = std::make_unique<QFile>(targetPath);
+        m_saveFile = false;
+    } else {
+        auto file = std::make_unique<QSaveFile>(targetPath);
+        file->setDirectWriteFallback(!staged);
+        m_file = std::move(file);
+        m_saveFile = true;
     }
     if (!m_file->open(QIODevice::WriteOnly | QIODevice::Truncate)) {
-        m_failed = true;
-        m_error = m_file->errorString();
+        fail(m_file->errorString());
         m_file.reset();
         return false;
+    }
+    return true;
+}
+
+bool TableFileWriter::writeAll(const char* bytes, qint64 length)
+{
+    qint64 done = 0;
+    while (done < length) {
+        const qint64 n = m_file->write(bytes + done, length - done);
+        if (n <= 0)
+            return fail(m_file->errorString());
+        done += n;
     }
     return true;
 }
@@ -46,16 +70,45 @@ bool TableFileWriter::write(const char* bytes, qint64 length)
 {
     if (m_failed || !m_file)
         return false;
-    qint64 done = 0;
-    while (done < length) {
-        const qint64 n = m_file->write(bytes + done, length - done);
-        if (n <= 0) {
-            m_failed = true;
-            m_error = m_file->errorString();
-            return false;
+    if (!m_wroteAny && length > 0) {
+        m_wroteAny = true;
+        if (m_firstBytesFilter) {
+            CharVec first(bytes, std::size_t(length));
+            m_firstBytesFilter(first);
+            return writeAll(first.data(), qint64(first.size()));
         }
-        done += n;
     }
+    return writeAll(bytes, length);
+}
+
+bool TableFileWriter::copyFrom(const QString& sourcePath)
+{
+    if (m_failed || !m_file)
+        return false;
+    QFile in(sourcePath);
+    if (!in.open(QIODevice::ReadOnly))
+        return fail(QStringLiteral("Failed to open '%1': %2").arg(sourcePath, in.errorString()));
+    QByteArray buffer(1 << 16, Qt::Uninitialized);
+    for (;;) {
+        const qint64 n = in.read(buffer.data(), buffer.size());
+        if (n == 0)
+            return true;
+        if (n < 0)
+            return fail(QStringLiteral("Failed to read '%1': %2").arg(sourcePath, in.errorString()));
+        if (!write(buffer.constData(), n))
+            return false;
+    }
+}
+
+// Small files sit wholly in the device's buffer until here, so this is where a full disk or a
+// size limit shows. QSaveFile::commit() would rename even after its own flush failed.
+bool TableFileWriter::flushAndSync()
+{
+    if (!m_file->flush() || m_file->error() != QFileDevice::NoError)
+        return fail(m_file->errorString());
+    // EINVAL: a pipe or device written in place, which has nothing to sync.
+    if (::fdatasync(m_file->handle()) != 0 && errno != EINVAL)
+        return fail(QStringLiteral("Failed to sync '%1': %2").arg(m_target, QString::fromLocal8Bit(std::strerror(errno))));
     return true;
 }
 
@@ -63,30 +116,19 @@ bool TableFileWriter::commit()
 {
     if (!m_file)
         return false;
-    bool ok = !m_failed;
-    if (m_staged) {
+    bool ok = !m_failed && flushAndSync();
+    if (m_saveFile) {
         auto* file = static_cast<QSaveFile*>(m_file.get());
         if (!ok)
             file->cancelWriting();
-        const bool committed = file->commit();
-        if (ok && !committed) {
-            m_error = file->errorString();
-            ok = false;
-        }
+        if (!file->commit() && ok)
+            ok = fail(file->errorString());
     } else {
-        auto* file = static_cast<QFile*>(m_file.get());
-        if (ok && !file->flush()) {
-            m_error = file->errorString();
-            ok = false;
-        }
-        file->close();
-        if (ok && file->error() != QFileDevice::NoError) {
-            m_error = file->errorString();
-            ok = false;
-        }
+        m_file->close();
+        if (ok && m_file->error() != QFileDevice::NoError)
+            ok = fail(m_file->errorString());
     }
     m_file.reset();
-    m_failed = !ok;
     return ok;
 }
 
@@ -94,7 +136,7 @@ void TableFileWriter::cancel()
 {
     if (!m_file)
         return;
-    if (m_staged)
+    if (m_saveFile)
         static_cast<QSaveFile*>(m_file.get())->cancelWriting();
     // A QSaveFile destroyed without commit removes its staging file.
     m_file.reset();

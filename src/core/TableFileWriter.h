@@ -1,35 +1,54 @@
 #pragma once
 
+#include "core/CharVec.h"
+
 #include <QString>
 
+#include <functional>
 #include <memory>
 
 class QFileDevice;
 
-// Writes a file either in place or through a staging file beside it that is renamed over
-// the target in one step once everything was written. Every write, the flush and the close
-// are checked; after a failure nothing more is written and commit() returns false, leaving
-// the target as it was (staged route) or reporting the error (direct route).
+// Writes a file through a staging file beside it that is renamed over the target in one step
+// once everything was written, flushed and synced. Every write, the flush, the device's error
+// state and the sync are checked before the rename; after any failure nothing more is written,
+// the staging file is removed and commit() returns false, leaving the target as it was.
 class TableFileWriter
 {
 public:
     TableFileWriter();
-    ~TableFileWriter(); // cancels an uncommitted staged write
+    ~TableFileWriter(); // cancels an uncommitted write
 
-    // staged: replace through a unique staging file in the target's folder. An existing
-    // target that is not writable is refused.
+    // staged: always replace through a staging file; an existing target that is not a writable
+    // regular file is refused. Not staged (the direct route): stages as well, but writes in place
+    // where no staging file can replace the target: an existing target that is not a regular
+    // file (a pipe or device), or a folder that refuses new files. Only then can a failed write
+    // leave the target damaged; the failure is still reported.
     bool open(const QString& targetPath, bool staged);
     bool write(const char* bytes, qint64 length);
+    // Writes the whole contents of another file.
+    bool copyFrom(const QString& sourcePath);
     bool commit();
     void cancel();
 
+    // Lets the caller adjust the first bytes written (at least the first write's bytes) before
+    // they reach the file.
+    void setFirstBytesFilter(std::function<void(CharVec&)> filter) { m_firstBytesFilter = std::move(filter); }
+
     bool failed() const { return m_failed; }
     QString errorString() const { return m_error; }
+    QString targetPath() const { return m_target; }
 
 private:
+    bool fail(const QString& message);
+    bool writeAll(const char* bytes, qint64 length);
+    bool flushAndSync();
+
     std::unique_ptr<QFileDevice> m_file;
+    std::function<void(CharVec&)> m_firstBytesFilter;
     QString m_target;
     QString m_error;
-    bool m_staged = false;
+    bool m_saveFile = false; // m_file is a QSaveFile (else a QFile written in place)
+    bool m_wroteAny = false;
     bool m_failed = false;
 };

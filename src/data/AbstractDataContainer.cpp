@@ -1,7 +1,11 @@
 #include "data/AbstractDataContainer.h"
 
-#include <QFile>
+#include "core/TableFileWriter.h"
 
+#include <QFile>
+#include <QFileInfo>
+
+#include <algorithm>
 #include <cstring>
 
 AbstractDataContainer::AbstractDataContainer(QObject* parent)
@@ -47,10 +51,36 @@ bool AbstractDataContainer::saveAs(QString filepath, bool via_backup, bool trans
 {
     const QString previous = filePath_;
     filePath_ = filepath;
-    if (save(via_backup, transposed, skip_rows, skip_cols))
+    if (save(via_backup, transposed, skip_rows, skip_cols)) {
+        // Saved under a name of the user's choice: the table is now that file's contents.
+        m_unloadedPath.clear();
         return true;
+    }
     filePath_ = previous;
     return false;
+}
+
+bool AbstractDataContainer::saveTo(const QString& path, bool via_backup, bool transposed,
+                                   const std::vector<int>* skip_rows, const std::vector<int>* skip_cols)
+{
+    if (path.isEmpty() || refusesSaveTo(path))
+        return false;
+    TableFileWriter writer;
+    if (!writer.open(path, via_backup || mustStage(path)))
+        return false;
+    if (!writeTable(writer, transposed, skip_rows, skip_cols)) {
+        writer.cancel();
+        return false;
+    }
+    return writer.commit();
+}
+
+bool AbstractDataContainer::refusesSaveTo(const QString& path) const
+{
+    if (m_unloadedPath.isEmpty())
+        return false;
+    const QFileInfo target(path);
+    return target.exists() && target == QFileInfo(m_unloadedPath);
 }
 
 void AbstractDataContainer::setFilePath(QString path) { filePath_ = std::move(path); }
@@ -135,6 +165,15 @@ int bomLengthAt(const char* bytes, std::size_t length, int encoding)
     if (mark.empty() || length < mark.size())
         return 0;
     return std::memcmp(bytes, mark.data(), mark.size()) == 0 ? int(mark.size()) : 0;
+}
+
+int leadingMarkLength(const char* bytes, std::size_t length, int encoding)
+{
+    if (encoding == UTF16)
+        return std::max(bomLengthAt(bytes, length, UTF16BE), bomLengthAt(bytes, length, UTF16LE));
+    if (encoding == UTF32)
+        return std::max(bomLengthAt(bytes, length, UTF32BE), bomLengthAt(bytes, length, UTF32LE));
+    return bomLengthAt(bytes, length, encoding);
 }
 
 bool matchesByteOrderMark(const CharVec& bytes, int encoding)
@@ -265,6 +304,40 @@ void appendQuoted(CharVec* out, const char* cell, std::size_t size, const Specia
     out->append(u.quote);
 }
 } // namespace
+
+void quoteLeadingMarkCell(CharVec& firstBytes, int encoding, const SpecialUnits& u)
+{
+    if (leadingMarkLength(firstBytes.data(), firstBytes.size(), encoding) == 0)
+        return;
+    // The cell is bare (a quoted one begins with the quote), so the first delimiter or record
+    // end unit closes it.
+    const std::size_t w = std::size_t(u.width);
+    std::size_t end = 0;
+    const char* bytes = firstBytes.data();
+    while (end + w <= firstBytes.size() && !unitAt(bytes, end, u.saveDelimiter) && !unitAt(bytes, end, u.cr)
+           && !unitAt(bytes, end, u.lf) && !unitAt(bytes, end, u.rs))
+        end += w;
+    CharVec out;
+    out.reserve(firstBytes.size() + 4 * w);
+    appendQuoted(&out, bytes, end, u);
+    out.append(bytes + end, firstBytes.size() - end);
+    firstBytes.swap(out);
+}
+
+void AbstractDataContainer::beginSave(TableFileWriter& writer, CharVec& buffer) const
+{
+    if (hasByteOrderMark && !byteOrderMarkBytes.empty() && matchesByteOrderMark(byteOrderMarkBytes, encoding)) {
+        buffer.append(byteOrderMarkBytes);
+        return;
+    }
+    // Without a mark, a first cell that begins with the mark's bytes would be taken for one on
+    // reload; the standards that quote keep it a cell by quoting it.
+    if (saveDelimiter == 0 || (parsingStandard != RFC_4180 && parsingStandard != SPARSE_QUOTES))
+        return;
+    writer.setFirstBytesFilter([units = specialUnits(), enc = encoding](CharVec& firstBytes) {
+        quoteLeadingMarkCell(firstBytes, enc, units);
+    });
+}
 
 bool cellNeedsQuoting(const char* cell, std::size_t size, const SpecialUnits& u, int parsingStandard)
 {

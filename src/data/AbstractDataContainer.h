@@ -30,6 +30,7 @@ struct SpecialUnits {
 
 // The cell store behind one open table file. Works on raw indices.
 class QIODevice;
+class TableFileWriter;
 
 // How a load ended. Every load ends with loadFinishedSignal; the outcome is set before it.
 enum class LoadOutcome { Ok, Failed, Cancelled };
@@ -109,6 +110,14 @@ public:
                         const std::vector<int>* skip_cols);
     virtual bool save(bool via_backup, bool transposed, const std::vector<int>* skip_rows,
                       const std::vector<int>* skip_cols) = 0;
+    // Writes the table to path through one staged commit of TableFileWriter, without changing
+    // filePath: save and saveAs end here, and so does the plain copy of a compressed save.
+    bool saveTo(const QString& path, bool via_backup, bool transposed, const std::vector<int>* skip_rows,
+                const std::vector<int>* skip_cols);
+    // The guard against saving over a file that a failed or cancelled load left unread. An empty
+    // path lifts it.
+    void refuseSavingOver(const QString& path) { m_unloadedPath = path; }
+    bool refusesSaveTo(const QString& path) const;
     // 38-45
     virtual void setFilePath(QString path);
     virtual QString filePath();
@@ -140,8 +149,20 @@ public:
     void setByteOrderMark(const CharVec& mark);
     // The special units of the current encoding and delimiters.
     SpecialUnits specialUnits() const;
+    // Starts a save into writer: the byte-order mark goes first into buffer when the file keeps
+    // one; otherwise the writer is told to quote a first cell that would read as a mark.
+    void beginSave(TableFileWriter& writer, CharVec& buffer) const;
 
 protected:
+    // The whole table, byte-order mark first, into an open writer; false when a write failed or
+    // there is no table to write.
+    virtual bool writeTable(TableFileWriter& writer, bool transposed, const std::vector<int>* skip_rows,
+                            const std::vector<int>* skip_cols) = 0;
+    // A target that must be staged whatever the route.
+    virtual bool mustStage(const QString& path) const { return false; }
+
+    QString m_unloadedPath; // see refuseSavingOver
+
     // The device a load reads the file through (a QFile on filePath by default, not yet open).
     // Tests substitute a failing device here.
     virtual std::unique_ptr<QIODevice> createInputDevice();
@@ -161,6 +182,8 @@ CharVec byteOrderMark(int encoding);
 // Length of the encoding's mark when the bytes begin with it, else 0.
 int bomLengthAt(const char* bytes, std::size_t length, int encoding);
 bool matchesByteOrderMark(const CharVec& bytes, int encoding);
+// Length of the mark that a load in this encoding takes from the start of the bytes, else 0.
+int leadingMarkLength(const char* bytes, std::size_t length, int encoding);
 // One code unit of the encoding holding the character c; empty for single-byte encodings.
 CharVec encodeSpecialBytes(char c, int encoding);
 SpecialUnits makeSpecialUnits(int encoding, char delimiter, char saveDelimiter);
@@ -202,6 +225,8 @@ private:
     bool m_byteTable;
     std::array<unsigned char, 256> m_forcesQuoting{};
 };
+// Quotes the bare first cell of a file's first bytes when they begin with the encoding's mark.
+void quoteLeadingMarkCell(CharVec& firstBytes, int encoding, const SpecialUnits& units);
 // Appends the record end of a line ending: CR LF for 0, RS for 4 (single-byte only), else LF.
 void appendRecordEnd(CharVec* out, int lineEnding, const SpecialUnits& units);
 // Reading: removes the opening and closing quote units and reduces doubled quote units.

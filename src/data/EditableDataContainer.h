@@ -103,6 +103,8 @@ protected:
     // chunks the format prescribes; a smaller window only bounds the memory the load needs
     // beside the table itself. Rounded down to whole code units.
     virtual qint64 readWindowSize() const;
+    bool writeTable(TableFileWriter& writer, bool transposed, const std::vector<int>* skip_rows,
+                    const std::vector<int>* skip_cols) override;
 
 private:
     class Loader;
@@ -186,7 +188,6 @@ private:
 
     void appendRecord(CharVec* out, int index, bool isRow, int mode, const std::vector<int>* list);
     void growRecordBuffer(std::size_t needed, std::size_t used);
-    bool refusesSaveTo(const QString& path) const;
     struct SaveRule {
         SaveRule(const SpecialUnits& u, int parsingStandard)
             : units(u)
@@ -211,7 +212,6 @@ private:
 
     // The file a failed or cancelled load read; saving over it would replace the whole file
     // with whatever part of the table was read.
-    QString m_unloadedPath;
     std::unique_ptr<SaveRule> m_saveRule;
     long long m_saveRuleKey = -1;
     // One record is assembled here before it is appended to the caller's bytes.

@@ -3,8 +3,6 @@
 
 #include "core/TableFileWriter.h"
 
-#include <QFileInfo>
-
 #include <algorithm>
 #include <cstring>
 
@@ -147,30 +145,18 @@ void EditableDataContainer::colToBytesWide(CharVec* out, int col, int mode, cons
     appendRecord(out, col, false, mode, rows);
 }
 
-bool EditableDataContainer::refusesSaveTo(const QString& path) const
-{
-    if (m_unloadedPath.isEmpty())
-        return false;
-    const QFileInfo target(path);
-    return target.exists() && target == QFileInfo(m_unloadedPath);
-}
-
 bool EditableDataContainer::save(bool via_backup, bool transposed, const std::vector<int>* skip_rows,
                                  const std::vector<int>* skip_cols)
 {
-    const QString target = filePath_;
-    if (refusesSaveTo(target))
-        return false;
-    // via_backup: the new contents go to a unique staging file beside the target, which then
-    // replaces the target in one rename; the old file stays intact until that moment.
-    TableFileWriter writer;
-    if (!writer.open(target, via_backup))
-        return false;
+    return saveTo(filePath_, via_backup, transposed, skip_rows, skip_cols);
+}
 
+bool EditableDataContainer::writeTable(TableFileWriter& writer, bool transposed, const std::vector<int>* skip_rows,
+                                       const std::vector<int>* skip_cols)
+{
     CharVec block;
     block.reserve(kWriteBlock + (kWriteBlock >> 2));
-    if (hasByteOrderMark && !byteOrderMarkBytes.empty() && matchesByteOrderMark(byteOrderMarkBytes, encoding))
-        block.append(byteOrderMarkBytes);
+    beginSave(writer, block);
 
     bool ok = true;
     auto writeRecord = [&](int index) {
@@ -197,9 +183,5 @@ bool EditableDataContainer::save(bool via_backup, bool transposed, const std::ve
     }
     if (ok && !block.empty())
         ok = writer.write(block.data(), qint64(block.size()));
-    if (!ok) {
-        writer.cancel();
-        return false;
-    }
-    return writer.commit();
+    return ok;
 }

@@ -138,6 +138,10 @@ public slots:
 protected:
     // Memory the index may take, in bytes; negative when unknown.
     virtual qint64 availableMemory() const;
+    bool writeTable(TableFileWriter& writer, bool transposed, const std::vector<int>* skip_rows,
+                    const std::vector<int>* skip_cols) override;
+    // The store's own file is always staged: its open handle keeps reading the old contents.
+    bool mustStage(const QString& path) const override { return isOwnFile(path); }
 
 private:
     struct CellSlot {

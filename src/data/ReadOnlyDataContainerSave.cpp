@@ -54,27 +54,22 @@ std::size_t ReadOnlyDataContainer::saveBatchItems(std::size_t cellsPerItem) cons
 bool ReadOnlyDataContainer::save(bool via_backup, bool transposed, const std::vector<int>* skip_rows,
                                  const std::vector<int>* skip_cols)
 {
+    return saveTo(filePath_, via_backup, transposed, skip_rows, skip_cols);
+}
+
+bool ReadOnlyDataContainer::writeTable(TableFileWriter& writer, bool transposed, const std::vector<int>* skip_rows,
+                                       const std::vector<int>* skip_cols)
+{
     // A load that failed or was cancelled has no table to write.
-    if (loadOutcome != LoadOutcome::Ok || filePath_.isEmpty())
-        return false;
-    // The store's own file is always replaced through a staging file: its open handle keeps
-    // reading the old contents while the new ones are written.
-    const bool staged = via_backup || isOwnFile(filePath_);
-    TableFileWriter writer;
-    if (!writer.open(filePath_, staged))
+    if (loadOutcome != LoadOutcome::Ok)
         return false;
     CharVec buffer;
-    if (hasByteOrderMark && !byteOrderMarkBytes.empty() && matchesByteOrderMark(byteOrderMarkBytes, encoding))
-        buffer.append(byteOrderMarkBytes);
+    beginSave(writer, buffer);
     bool ok = transposed ? writeTransposed(writer, buffer, skip_rows, skip_cols)
                          : writeRows(writer, buffer, skip_rows, skip_cols);
     if (ok && !buffer.empty())
         ok = writer.write(buffer.data(), qint64(buffer.size()));
-    if (!ok) {
-        writer.cancel();
-        return false;
-    }
-    return writer.commit();
+    return ok;
 }
 
 bool ReadOnlyDataContainer::writeRows(TableFileWriter& writer, CharVec& buffer, const std::vector<int>* skip_rows,

@@ -1,6 +1,7 @@
 #include "data/TableData.h"
 
 #include "core/GzipUtils.h"
+#include "core/TableFileWriter.h"
 #include "data/EditableDataContainer.h"
 #include "data/ReadOnlyDataContainer.h"
 #include "data/TableDataWorker.h"
@@ -11,63 +12,6 @@
 #include <QFileInfo>
 #include <QTemporaryFile>
 #include <QTextCodec>
-
-#include <cstdio>
-#include <sys/stat.h>
-
-namespace {
-
-bool samePath(const QString& a, const QString& b)
-{
-    return !a.isEmpty() && !b.isEmpty() && QFileInfo(a).absoluteFilePath() == QFileInfo(b).absoluteFilePath();
-}
-
-// The permissions a newly created file gets from the process's umask.
-QFileDevice::Permissions defaultNewFilePermissions()
-{
-    const mode_t mask = ::umask(0);
-    ::umask(mask);
-    const mode_t mode = 0666 & ~mask;
-    QFileDevice::Permissions p;
-    if (mode & S_IRUSR) p |= QFileDevice::ReadOwner | QFileDevice::ReadUser;
-    if (mode & S_IWUSR) p |= QFileDevice::WriteOwner | QFileDevice::WriteUser;
-    if (mode & S_IRGRP) p |= QFileDevice::ReadGroup;
-    if (mode & S_IWGRP) p |= QFileDevice::WriteGroup;
-    if (mode & S_IROTH) p |= QFileDevice::ReadOther;
-    if (mode & S_IWOTH) p |= QFileDevice::WriteOther;
-    return p;
-}
-
-// rename(2): replaces an existing destination in one step, unlike QFile::rename.
-bool renameReplacing(const QString& from, const QString& to)
-{
-    return std::rename(QFile::encodeName(from).constData(), QFile::encodeName(to).constData()) == 0;
-}
-
-// Copies a file's bytes into an existing or new destination, checking every step.
-bool copyContents(const QString& from, const QString& to)
-{
-    QFile in(from);
-    QFile out(to);
-    if (!in.open(QIODevice::ReadOnly) || !out.open(QIODevice::WriteOnly | QIODevice::Truncate))
-        return false;
-    QByteArray buffer(1 << 16, Qt::Uninitialized);
-    for (;;) {
-        const qint64 n = in.read(buffer.data(), buffer.size());
-        if (n < 0)
-            return false;
-        if (n == 0)
-            break;
-        if (out.write(buffer.constData(), n) != n)
-            return false;
-    }
-    if (!out.flush())
-        return false;
-    out.close();
-    return out.error() == QFileDevice::NoError;
-}
-
-} // namespace
 
 TableData::TableData(QObject* parent)
     : QObject(parent)
@@ -223,9 +167,7 @@ void TableData::finishLoad(LoadOutcome outcome, const QString& error)
 
     m_lastLoadOutcome = outcome;
     m_lastLoadError = error;
-    if (outcome == LoadOutcome::Ok) {
-        m_unsafeSavePath.clear();
-    } else {
+    if (outcome != LoadOutcome::Ok) {
         // Nothing of a failed or cancelled load is kept, and its file must not be saved over.
         const QString path = dataContainer->filePath();
         auto* empty = new EditableDataContainer();
@@ -235,8 +177,8 @@ void TableData::finishLoad(LoadOutcome outcome, const QString& error)
         empty->setEncoding(encoding);
         empty->setParsingStandard(parsingStandard);
         empty->setSaveWithTrailingDelimiters(saveWithTrailingDelimiters);
+        empty->refuseSavingOver(path);
         replaceContainer(empty);
-        m_unsafeSavePath = path;
     }
 
     rawRowCount = dataContainer->rowCount();
@@ -271,7 +213,7 @@ bool TableData::saveTo(const QString* newPath, bool viaBackup, bool excludeHidde
     bool ok = false;
     if (!dataContainer || loading) {
         m_lastSaveError = QStringLiteral("The table is still loading.");
-    } else if (samePath(target, m_unsafeSavePath) && QFileInfo::exists(target)) {
+    } else if (dataContainer->refusesSaveTo(target)) {
         m_lastSaveError = QStringLiteral("The file was not loaded completely; it is not saved over.");
     } else if (isGzipPath(target)) {
         ok = saveGzip(target, viaBackup, excludeHidden, newPath != nullptr);
@@ -282,8 +224,6 @@ bool TableData::saveTo(const QString* newPath, bool viaBackup, bool excludeHidde
         ok = newPath ? dataContainer->saveAs(*newPath, viaBackup, transposed, skipRows, skipCols)
                      : dataContainer->save(viaBackup, transposed, skipRows, skipCols);
     }
-    if (ok && newPath)
-        m_unsafeSavePath.clear();
     emit saveFinishedSignal(getFilePath());
     return ok;
 }
@@ -298,11 +238,8 @@ bool TableData::saveGzip(QString target, bool viaBackup, bool excludeHidden, boo
         return false;
 
     const std::vector<int> none;
-    const QString previous = dataContainer->filePath();
-    dataContainer->setFilePath(plain);
-    const bool written = dataContainer->save(false, transposed, excludeHidden ? &hiddenRows : &none,
-                                             excludeHidden ? &hiddenCols : &none);
-    dataContainer->setFilePath(previous);
+    const bool written = dataContainer->saveTo(plain, false, transposed, excludeHidden ? &hiddenRows : &none,
+                                               excludeHidden ? &hiddenCols : &none);
     if (!written) {
         QFile::remove(plain);
         return false;
@@ -320,60 +257,36 @@ bool TableData::saveGzip(QString target, bool viaBackup, bool excludeHidden, boo
     }
     QFile::remove(plain);
 
-    if (!replaceFileFromStaged(compressed, target, viaBackup, &error)) {
-        QFile::remove(compressed);
+    const bool replaced = replaceFileFromStaged(compressed, target, viaBackup, &error);
+    QFile::remove(compressed);
+    if (!replaced)
         return false;
-    }
-    if (isSaveAs)
+    if (isSaveAs) {
         dataContainer->setFilePath(target);
+        dataContainer->refuseSavingOver(QString());
+    }
     return true;
 }
 
 bool TableData::replaceFileFromStaged(const QString& staged, const QString& target, bool viaBackup, QString* error)
 {
-    // The new content is first complete under a unique name beside the target, then renamed over
-    // it in one step: the target is never missing, and a user's own "<file>.bak" is left alone.
+    // The staged bytes are copied into a staging file beside the target, which replaces it in one
+    // rename once written, flushed and synced: the target is never missing or cut short, and a
+    // user's own "<file>.bak" is left alone.
     const QFileInfo targetInfo(target);
-    const bool existed = targetInfo.exists();
-    if (existed && (!targetInfo.isFile() || !targetInfo.isWritable())) {
-        *error = QStringLiteral("Failed to overwrite '%1'.").arg(target);
+    TableFileWriter writer;
+    if (!writer.open(target, viaBackup)) {
+        *error = targetInfo.exists() ? QStringLiteral("Failed to overwrite '%1'.").arg(target)
+                                     : QStringLiteral("Failed to stage save file '%1'.").arg(target);
         return false;
     }
-    QTemporaryFile stagingFile(targetInfo.absolutePath() + QLatin1String("/.") + targetInfo.fileName()
-                               + QLatin1String(".XXXXXX"));
-    stagingFile.setAutoRemove(false);
-    if (!stagingFile.open()) {
-        *error = QStringLiteral("Failed to stage save file '%1'.").arg(stagingFile.fileTemplate());
-        return false;
+    if (!writer.copyFrom(staged)) {
+        *error = QStringLiteral("Failed to copy '%1' to '%2'.").arg(staged, target);
+        return false; // the writer removes its staging file
     }
-    const QString staging = stagingFile.fileName();
-    stagingFile.close();
-
-    if (!moveFile(error, staged, staging)) {
-        QFile::remove(staging);
-        return false;
-    }
-    QFile::setPermissions(staging, existed ? QFile::permissions(target) : defaultNewFilePermissions());
-    if (!renameReplacing(staging, target)) {
-        QFile::remove(staging);
+    if (!writer.commit()) {
         *error = viaBackup ? QStringLiteral("Failed to finalize save file '%1'.").arg(target)
                            : QStringLiteral("Failed to move '%1' to '%2'.").arg(staged, target);
-        return false;
-    }
-    return true;
-}
-
-bool TableData::moveFile(QString* error, const QString& from, const QString& to)
-{
-    if (renameReplacing(from, to))
-        return true;
-    // Across file systems: copy, then remove the source.
-    if (!copyContents(from, to)) {
-        *error = QStringLiteral("Failed to copy '%1' to '%2'.").arg(from, to);
-        return false;
-    }
-    if (!QFile::remove(from)) {
-        *error = QStringLiteral("Failed to remove temporary file '%1'.").arg(from);
         return false;
     }
     return true;

@@ -510,14 +510,11 @@ private:
     bool saveTo(const QString* newPath, bool viaBackup, bool excludeHidden);
     bool saveGzip(QString target, bool viaBackup, bool excludeHidden, bool isSaveAs);
     bool replaceFileFromStaged(const QString& staged, const QString& target, bool viaBackup, QString* error);
-    bool moveFile(QString* error, const QString& from, const QString& to);
     QString createTempFilePath(const QString& fileTemplate, QString* error);
 
     // Each load has a number; the end notice of a load that a later load replaced is ignored.
     quint64 m_loadGeneration = 0;
     LoadOutcome m_lastLoadOutcome = LoadOutcome::Ok;
     QString m_lastLoadError;
-    // The path that a failed or cancelled load left unread: saving over it is refused.
-    QString m_unsafeSavePath;
     QString m_lastSaveError;
 };

@@ -1,14 +1,12 @@
 // Writing the in-memory store: records, quoting, byte-order marks and safe replacement of the file.
 #include "data/editable/EditableTestSupport.h"
 
+#include "common/SaveFaults.h"
+
 #include <QFileInfo>
 #include <QTemporaryDir>
 #include <QtTest>
 
-#include <csignal>
-#include <sys/resource.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
 namespace {
 
@@ -96,22 +94,13 @@ QByteArray colRecord(EditableDataContainer& store, int col, int mode, const std:
     return qb(out);
 }
 
-// Runs a save in a child process whose files may not grow past `limit` bytes. Returns the
-// child's exit code: 0 when save returned true, 1 when it returned false.
-int saveWithFileSizeLimit(EditableDataContainer& store, bool viaBackup, rlim_t limit)
+// A table whose saved form is about `bytes` long (rows of 20 bytes).
+Table tableOfSize(int bytes)
 {
-    const pid_t pid = fork();
-    if (pid == 0) {
-        std::signal(SIGXFSZ, SIG_IGN);
-        const rlimit rl{limit, limit};
-        setrlimit(RLIMIT_FSIZE, &rl);
-        const bool saved = store.save(viaBackup, false, nullptr, nullptr);
-        _exit(saved ? 0 : 1);
-    }
-    int status = 0;
-    if (pid < 0 || waitpid(pid, &status, 0) != pid)
-        return -1;
-    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    Table table;
+    for (int i = 0; bytes > 0; ++i, bytes -= 20)
+        table << QByteArrayList{"row " + QByteArray::number(i).rightJustified(6, '0'), "new text"};
+    return table;
 }
 
 // Turns the target into a non-empty folder once the staging file is being written, so that the
@@ -155,7 +144,10 @@ private slots:
     void readOnlyTargetRefused();
     void failedRenameKeepsTarget();
     void backupRouteLeavesNothingBehind();
+    void writeErrorsFailTheSave_data();
     void writeErrorsFailTheSave();
+    void fullDiskFailsTheSave_data();
+    void fullDiskFailsTheSave();
     void roundTripCells_data();
     void roundTripCells();
     void byteExactRoundTrip_data();
@@ -432,6 +424,17 @@ void TestEditableSave::saveAsPaths()
     QVERIFY(store.saveAs(dir.filePath(QStringLiteral("new.csv")), true, false, nullptr, nullptr));
     QCOMPARE(store.filePath(), dir.filePath(QStringLiteral("new.csv")));
     QCOMPARE(folderEntries(dir.path()), QStringList{QStringLiteral("new.csv")});
+    // saveTo writes to the path it is given and keeps the store's own.
+    QVERIFY(store.saveTo(dir.filePath(QStringLiteral("copy.csv")), false, false, nullptr, nullptr));
+    QCOMPARE(store.filePath(), dir.filePath(QStringLiteral("new.csv")));
+    QCOMPARE(readFile(dir.filePath(QStringLiteral("copy.csv"))), QByteArray("a\n"));
+    // A file that a failed load left unread is not saved over, on any route, until the guard is lifted.
+    store.refuseSavingOver(dir.filePath(QStringLiteral("copy.csv")));
+    QVERIFY(!store.saveTo(dir.filePath(QStringLiteral("copy.csv")), true, false, nullptr, nullptr));
+    QVERIFY(!store.saveAs(dir.filePath(QStringLiteral("copy.csv")), false, false, nullptr, nullptr));
+    QVERIFY(store.save(true, false, nullptr, nullptr));
+    store.refuseSavingOver(QString());
+    QVERIFY(store.saveTo(dir.filePath(QStringLiteral("copy.csv")), true, false, nullptr, nullptr));
 }
 
 void TestEditableSave::readOnlyTargetRefused()
@@ -488,30 +491,70 @@ void TestEditableSave::backupRouteLeavesNothingBehind()
     QCOMPARE(QFileInfo(path).permissions() & 0x7077, permissions & 0x7077); // owner, group, other
 }
 
+void TestEditableSave::writeErrorsFailTheSave_data()
+{
+    QTest::addColumn<bool>("viaBackup");
+    QTest::addColumn<int>("bytes");
+    QTest::addColumn<int>("limit");
+    for (bool viaBackup : {true, false}) {
+        const char* route = viaBackup ? "staged" : "direct";
+        // Below the 16 KiB write buffer nothing reaches the disk before the flush at commit.
+        QTest::addRow("%s, 100 bytes, none fit", route) << viaBackup << 100 << 0;
+        QTest::addRow("%s, 100 bytes, 50 fit", route) << viaBackup << 100 << 50;
+        QTest::addRow("%s, 12 KiB, 6 KiB fit", route) << viaBackup << 12 * 1024 << 6 * 1024;
+        QTest::addRow("%s, 40 KiB, 16 KiB fit", route) << viaBackup << 40 * 1024 << 16 * 1024;
+        QTest::addRow("%s, 800 KiB, 64 KiB fit", route) << viaBackup << 800 * 1024 << 64 * 1024;
+    }
+}
+
+// A save that cannot write everything (the file size limit stands in for a full disk) returns
+// false and leaves the original as it was, on both routes.
 void TestEditableSave::writeErrorsFailTheSave()
 {
+    QFETCH(bool, viaBackup);
+    QFETCH(int, bytes);
+    QFETCH(int, limit);
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("t.csv"));
-    QByteArray original;
-    for (int i = 0; i < 100; ++i)
-        original += "original line " + QByteArray::number(i) + "\n";
+    const QByteArray original = "the original table, 43 bytes long, a,b,c\n";
     QVERIFY(writeFile(path, original));
 
     EditableDataContainer store;
-    Table table;
-    for (int i = 0; i < 20000; ++i)
-        table << QByteArrayList{"row " + QByteArray::number(i), "some longer text to grow the file"};
-    fill(store, table);
+    fill(store, tableOfSize(bytes));
     configureSave(store, SaveSettings());
     store.setFilePath(path);
+    const auto save = [&] { return store.save(viaBackup, false, nullptr, nullptr); };
 
-    QCOMPARE(saveWithFileSizeLimit(store, true, 64 * 1024), 1);
+    QCOMPARE(runWithFileSizeLimit(save, rlim_t(limit)), 1);
     QCOMPARE(readFile(path), original);
     QCOMPARE(folderEntries(dir.path()), QStringList{QStringLiteral("t.csv")});
-    QCOMPARE(saveWithFileSizeLimit(store, false, 64 * 1024), 1);
     // Without the limit the same save succeeds.
-    QCOMPARE(saveWithFileSizeLimit(store, true, RLIM_INFINITY), 0);
-    QVERIFY(readFile(path).startsWith("row 0,some longer text"));
+    QCOMPARE(runWithFileSizeLimit(save, RLIM_INFINITY), 0);
+    QVERIFY(readFile(path).startsWith("row 000000,new text\n"));
+}
+
+void TestEditableSave::fullDiskFailsTheSave_data() { writeErrorsFailTheSave_data(); }
+
+// The same on a file system filled to its last block.
+void TestEditableSave::fullDiskFailsTheSave()
+{
+    QFETCH(bool, viaBackup);
+    QFETCH(int, bytes);
+    SmallTmpfs fs;
+    if (!fs.mounted())
+        QSKIP(qPrintable(fs.reason()));
+    const QString path = fs.filePath(QStringLiteral("t.csv"));
+    const QByteArray original = "the original table, 43 bytes long, a,b,c\n";
+    QVERIFY(writeFile(path, original));
+    QVERIFY(fs.fill());
+
+    EditableDataContainer store;
+    fill(store, tableOfSize(bytes));
+    configureSave(store, SaveSettings());
+    store.setFilePath(path);
+    QVERIFY(!store.save(viaBackup, false, nullptr, nullptr));
+    QCOMPARE(readFile(path), original);
+    QCOMPARE(folderEntries(fs.path()), (QStringList{QStringLiteral(".filler"), QStringLiteral("t.csv")}));
 }
 
 void TestEditableSave::roundTripCells_data()
@@ -540,6 +583,9 @@ void TestEditableSave::roundTripCells()
     table << encoded;
     std::reverse(encoded.begin(), encoded.end());
     table << encoded;
+    // A first cell that begins with U+FEFF in a file saved without a mark must not read as one.
+    encoded.first() = encodeAs("\xEF\xBB\xBFmark", encoding);
+    table.prepend(encoded);
 
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("t.csv"));

@@ -3,12 +3,11 @@
 
 #include "test_readonly_helpers.h"
 
+#include "common/SaveFaults.h"
+
 #include <QDir>
 #include <QtTest>
 
-#include <csignal>
-#include <sys/resource.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 Q_DECLARE_METATYPE(Table)
@@ -49,6 +48,8 @@ private slots:
     void recordFormat();
     void roundTrip_data();
     void roundTrip();
+    void leadingMarkCellSurvives_data();
+    void leadingMarkCellSurvives();
     void sortedSaveOverItsOwnFile_data();
     void sortedSaveOverItsOwnFile();
     void targets_data();
@@ -60,6 +61,8 @@ private slots:
     void failures();
     void writeErrorsFailTheSave_data();
     void writeErrorsFailTheSave();
+    void fullDiskFailsTheSave_data();
+    void fullDiskFailsTheSave();
 };
 
 void TestReadOnlySave::init()
@@ -163,6 +166,43 @@ void TestReadOnlySave::roundTrip()
     auto again = loadStore(target, reload);
     QCOMPARE(again->loadOutcome, LoadOutcome::Ok);
     QCOMPARE(cellsOf(again.get()), widenTable(transposed ? transposedTable(cells) : cells, encoding));
+}
+
+void TestReadOnlySave::leadingMarkCellSurvives_data()
+{
+    QTest::addColumn<int>("standard");
+    QTest::addColumn<int>("encoding");
+    for (int encoding : {int(UTF8), int(UTF16LE)})
+        for (int standard : {int(RFC_4180), int(SPARSE_QUOTES), int(ALL_QUOTES)})
+            QTest::addRow("%s, %d-byte", qPrintable(parsingStandardToText(ParsingStandard(standard))),
+                          unitWidth(encoding))
+                << standard << encoding;
+}
+
+// A first cell that begins with U+FEFF, in a file without a mark, is still a cell after a save
+// and a reload: the save quotes it instead of writing the mark's bytes bare at the start.
+void TestReadOnlySave::leadingMarkCellSurvives()
+{
+    QFETCH(int, standard);
+    QFETCH(int, encoding);
+    const QByteArray mark = toQByteArray(::byteOrderMark(encoding));
+    const QString file = path("mark.csv");
+    QVERIFY(writeBytes(file, widen("\"", encoding) + mark + widen("m\",\"x\"\n\"y\",\"z\"\n", encoding)));
+    StoreOptions o;
+    o.standard = standard;
+    o.encoding = encoding;
+    o.lineEnding = LF;
+    const Table cells{{mark + widen("m", encoding), widen("x", encoding)}, widenTable({{"y", "z"}}, encoding)[0]};
+    auto store = loadStore(file, o);
+    QVERIFY(!store->hasByteOrderMark);
+    QCOMPARE(cellsOf(store.get()), cells);
+    for (bool transposed : {false, true}) {
+        const QString target = path(transposed ? "transposed.csv" : "target.csv");
+        QVERIFY(store->saveAs(target, true, transposed, nullptr, nullptr));
+        QVERIFY(!readBytes(target).startsWith(mark));
+        auto again = loadStore(target, o);
+        QCOMPARE(cellsOf(again.get()), transposed ? transposedTable(cells) : cells);
+    }
 }
 
 void TestReadOnlySave::sortedSaveOverItsOwnFile_data()
@@ -339,46 +379,99 @@ void TestReadOnlySave::failures()
     QCOMPARE(cellsOf(store.get()), (Table{{"a", "b"}}));
 }
 
+namespace {
+
+// A file of about `bytes` bytes (LF line ends, 20-byte records with a quoted cell).
+QByteArray fileOfSize(int bytes)
+{
+    QByteArray out;
+    for (int r = 0; out.size() < bytes; ++r)
+        out += "cell " + QByteArray::number(r).rightJustified(6, '0') + ",\"x\"\"y\"\n";
+    return out;
+}
+
+const QByteArray kOtherOriginal = "the original table, 43 bytes long, a,b,c\n";
+
+} // namespace
+
 void TestReadOnlySave::writeErrorsFailTheSave_data()
 {
     QTest::addColumn<bool>("ownFile");
     QTest::addColumn<bool>("viaBackup");
-    QTest::newRow("own file") << true << false;
-    QTest::newRow("own file through a backup") << true << true;
-    QTest::newRow("other file") << false << false;
+    QTest::addColumn<int>("bytes");
+    QTest::addColumn<int>("limit");
+    for (bool ownFile : {true, false}) {
+        for (bool viaBackup : {true, false}) {
+            const char* target = ownFile ? "own file" : "other file";
+            const char* route = viaBackup ? "staged" : "direct";
+            // Below the 16 KiB write buffer nothing reaches the disk before the flush at commit.
+            QTest::addRow("%s, %s, 100 bytes, none fit", target, route) << ownFile << viaBackup << 100 << 0;
+            QTest::addRow("%s, %s, 100 bytes, 50 fit", target, route) << ownFile << viaBackup << 100 << 50;
+            QTest::addRow("%s, %s, 12 KiB, 6 KiB fit", target, route)
+                << ownFile << viaBackup << 12 * 1024 << 6 * 1024;
+            QTest::addRow("%s, %s, 40 KiB, 16 KiB fit", target, route)
+                << ownFile << viaBackup << 40 * 1024 << 16 * 1024;
+        }
+    }
 }
 
 // A save that cannot write everything (the file size limit stands in for a full disk) returns
-// false and leaves the original file as it was.
+// false and leaves the original file as it was. The save writes CR LF, the file has LF.
 void TestReadOnlySave::writeErrorsFailTheSave()
 {
     QFETCH(bool, ownFile);
     QFETCH(bool, viaBackup);
-    QByteArray original;
-    for (int r = 0; r < 2000; ++r)
-        original += "cell " + QByteArray::number(r) + ",\"x\"\"y\",z\n";
+    QFETCH(int, bytes);
+    QFETCH(int, limit);
+    const QByteArray source = fileOfSize(bytes);
     const QString file = path("big.csv");
-    QVERIFY(writeBytes(file, original));
+    QVERIFY(writeBytes(file, source));
     const QString target = ownFile ? file : path("other.csv");
-
-    const pid_t child = ::fork();
-    QVERIFY(child >= 0);
-    if (child == 0) {
-        std::signal(SIGXFSZ, SIG_IGN);
-        rlimit limit{16 * 1024, 16 * 1024};
-        ::setrlimit(RLIMIT_FSIZE, &limit);
+    if (!ownFile)
+        QVERIFY(writeBytes(target, kOtherOriginal));
+    const QByteArray original = readBytes(target);
+    const auto save = [&] {
         auto store = loadStore(file);
-        const bool saved = ownFile ? store->save(viaBackup, false, nullptr, nullptr)
-                                   : store->saveAs(target, viaBackup, false, nullptr, nullptr);
-        ::_exit(saved ? 0 : 1);
-    }
-    int status = 0;
-    QCOMPARE(::waitpid(child, &status, 0), child);
-    QVERIFY(WIFEXITED(status));
-    QCOMPARE(WEXITSTATUS(status), 1);
-    QCOMPARE(readBytes(file), original);
-    if (ownFile || viaBackup)
-        QCOMPARE(entriesOf(m_dir.path()), QStringList{"big.csv"});
+        return ownFile ? store->save(viaBackup, false, nullptr, nullptr)
+                       : store->saveAs(target, viaBackup, false, nullptr, nullptr);
+    };
+
+    QCOMPARE(runWithFileSizeLimit(save, rlim_t(limit)), 1);
+    QCOMPARE(readBytes(file), source);
+    QCOMPARE(readBytes(target), original);
+    QCOMPARE(entriesOf(m_dir.path()).size(), ownFile ? 1 : 2);
+    // Without the limit the same save succeeds.
+    QCOMPARE(runWithFileSizeLimit(save, RLIM_INFINITY), 0);
+    QVERIFY(readBytes(target).startsWith("cell 000000,\"x\"\"y\"\r\n"));
+}
+
+void TestReadOnlySave::fullDiskFailsTheSave_data() { writeErrorsFailTheSave_data(); }
+
+// The same on a file system filled to its last block.
+void TestReadOnlySave::fullDiskFailsTheSave()
+{
+    QFETCH(bool, ownFile);
+    QFETCH(bool, viaBackup);
+    QFETCH(int, bytes);
+    SmallTmpfs fs;
+    if (!fs.mounted())
+        QSKIP(qPrintable(fs.reason()));
+    const QByteArray source = fileOfSize(bytes);
+    const QString file = fs.filePath("big.csv");
+    QVERIFY(writeBytes(file, source));
+    const QString target = ownFile ? file : fs.filePath("other.csv");
+    if (!ownFile)
+        QVERIFY(writeBytes(target, kOtherOriginal));
+    const QByteArray original = readBytes(target);
+    QVERIFY(fs.fill());
+
+    auto store = loadStore(file);
+    QVERIFY(ownFile ? !store->save(viaBackup, false, nullptr, nullptr)
+                    : !store->saveAs(target, viaBackup, false, nullptr, nullptr));
+    QCOMPARE(readBytes(file), source);
+    QCOMPARE(readBytes(target), original);
+    QCOMPARE(entriesOf(fs.path()).size(), ownFile ? 2 : 3); // with the filler
+    QCOMPARE(store->getCell(0, 1, false), CharVec("x\"y", 3));
 }
 
 QTEST_GUILESS_MAIN(TestReadOnlySave)

@@ -1,5 +1,6 @@
 #include "tabledata_helpers.h"
 
+#include "common/SaveFaults.h"
 #include "core/GzipUtils.h"
 
 #include <QTemporaryDir>
@@ -8,6 +9,19 @@
 #include <unistd.h>
 
 using namespace testing;
+
+namespace {
+
+// A table file of about `bytes` bytes of 16-byte LF records, plain or gzip.
+bool writeTableFile(const QString& file, bool gzip, int bytes)
+{
+    QByteArray content;
+    for (int r = 0; content.size() < bytes; ++r)
+        content += "row " + QByteArray::number(r).rightJustified(6, '0') + ",text\n";
+    return gzip ? writeGzip(file, content) : writeAll(file, content);
+}
+
+} // namespace
 
 class TestTableData : public QObject
 {
@@ -194,6 +208,72 @@ private slots:
         QVERIFY(!table.save(false, false));
         QCOMPARE(readAll(gz), bytes);
         QFile::remove(gz);
+    }
+
+    void saveFaultsKeepTheFile_data()
+    {
+        QTest::addColumn<int>("readOnlyMode");
+        QTest::addColumn<bool>("viaBackup");
+        QTest::addColumn<bool>("gzip");
+        QTest::addColumn<int>("bytes");
+        QTest::addColumn<int>("limit");
+        for (int readOnlyMode : {0, 1})
+            for (bool viaBackup : {true, false})
+                for (bool gzip : {false, true})
+                    for (auto [bytes, limit] : {std::pair{100, 50}, {12 * 1024, 6 * 1024}, {40 * 1024, 16 * 1024}})
+                        QTest::addRow("%s, %s, %s, %d bytes", readOnlyMode ? "read-only" : "memory",
+                                      viaBackup ? "staged" : "direct", gzip ? "gzip" : "plain", bytes)
+                            << readOnlyMode << viaBackup << gzip << bytes << limit;
+    }
+    // Under a file size limit every save route answers false and leaves the file as it was; the
+    // tables below 16 KiB fail only in the flush at commit. The save writes CR LF, the file has LF.
+    void saveFaultsKeepTheFile()
+    {
+        QFETCH(int, readOnlyMode);
+        QFETCH(bool, viaBackup);
+        QFETCH(bool, gzip);
+        QFETCH(int, bytes);
+        QFETCH(int, limit);
+        const QString file = path(gzip ? QStringLiteral("t.csv.gz") : QStringLiteral("t.csv"));
+        QVERIFY(writeTableFile(file, gzip, bytes));
+        const QByteArray original = readAll(file);
+        const auto save = [&] {
+            TableData table;
+            table.setLineEnding(1);
+            if (!loadAndWait(table, file, false, readOnlyMode))
+                return false;
+            table.setLineEnding(0);
+            return table.save(viaBackup, false);
+        };
+        QCOMPARE(runWithFileSizeLimit(save, rlim_t(limit)), 1);
+        QCOMPARE(readAll(file), original);
+        QCOMPARE(entries(m_work->path()), QStringList{QFileInfo(file).fileName()});
+        QCOMPARE(runWithFileSizeLimit(save, RLIM_INFINITY), 0);
+        QVERIFY((gzip ? readGzip(file) : readAll(file)).startsWith("row 000000,text\r\n"));
+    }
+
+    void fullDiskKeepsTheFile_data() { saveFaultsKeepTheFile_data(); }
+    // The same on a file system filled to its last block (the temporary files stay outside).
+    void fullDiskKeepsTheFile()
+    {
+        QFETCH(int, readOnlyMode);
+        QFETCH(bool, viaBackup);
+        QFETCH(bool, gzip);
+        QFETCH(int, bytes);
+        SmallTmpfs fs;
+        if (!fs.mounted())
+            QSKIP(qPrintable(fs.reason()));
+        const QString file = fs.filePath(gzip ? QStringLiteral("t.csv.gz") : QStringLiteral("t.csv"));
+        QVERIFY(writeTableFile(file, gzip, bytes));
+        const QByteArray original = readAll(file);
+        QVERIFY(fs.fill());
+        TableData table;
+        table.setLineEnding(1);
+        QVERIFY(loadAndWait(table, file, false, readOnlyMode));
+        table.setLineEnding(0);
+        QVERIFY(!table.save(viaBackup, false));
+        QCOMPARE(readAll(file), original);
+        QCOMPARE(entries(fs.path()), (QStringList{QStringLiteral(".filler"), QFileInfo(file).fileName()}));
     }
 
     void userBackupSurvivesSave()
