@@ -1,8 +1,5 @@
 #pragma once
-#include <QtCore>
-#include <QtGui>
-#include <QtWidgets>
-#include <vector>
-#include <string>
-#include <memory>
-#include <algorithm>
+// Precompiled header of the libraries and tests that use Qt Widgets.
+#include "gui.h"
+
+#include <QWidget>

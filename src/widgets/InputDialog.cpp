@@ -1,4 +1,4 @@
-#include "core/InputDialog.h"
+#include "widgets/InputDialog.h"
 
 InputDialog::InputDialog(QWidget* parent)
     : QInputDialog(parent)

@@ -1,8 +1,8 @@
-#include "core/MsgBox.h"
+#include "widgets/MsgBox.h"
 
-#include "core/ColorUtils.h"
-#include "core/PlatformTheme.h"
-#include "core/WidthFitting.h"
+#include "widgets/ColorUtils.h"
+#include "widgets/WindowCaption.h"
+#include "widgets/WidthFitting.h"
 
 #include <QAbstractButton>
 #include <QEvent>

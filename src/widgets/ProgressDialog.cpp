@@ -1,4 +1,4 @@
-#include "core/ProgressDialog.h"
+#include "widgets/ProgressDialog.h"
 
 #include <QLabel>
 #include <QProgressBar>

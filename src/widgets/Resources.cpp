@@ -1,4 +1,4 @@
-#include "core/Resources.h"
+#include "widgets/Resources.h"
 
 #include <QtGlobal>
 

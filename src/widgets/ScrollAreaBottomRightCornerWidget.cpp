@@ -1,4 +1,4 @@
-#include "core/ScrollAreaBottomRightCornerWidget.h"
+#include "widgets/ScrollAreaBottomRightCornerWidget.h"
 
 #include <QPaintEvent>
 #include <QPainter>

@@ -1,6 +1,6 @@
-#include "core/SearchEdit.h"
+#include "widgets/SearchEdit.h"
 
-#include "core/ColorUtils.h"
+#include "widgets/ColorUtils.h"
 
 #include <QKeyEvent>
 

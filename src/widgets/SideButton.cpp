@@ -1,4 +1,4 @@
-#include "core/SideButton.h"
+#include "widgets/SideButton.h"
 
 #include <QIcon>
 

@@ -1,6 +1,6 @@
-#include "core/ToggleButton.h"
+#include "widgets/ToggleButton.h"
 
-#include "core/ToggleButtonBase.h"
+#include "widgets/ToggleButtonBase.h"
 
 #include <QHBoxLayout>
 #include <QLabel>

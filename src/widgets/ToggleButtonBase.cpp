@@ -1,4 +1,4 @@
-#include "core/ToggleButtonBase.h"
+#include "widgets/ToggleButtonBase.h"
 
 #include <QMouseEvent>
 #include <QPainter>

@@ -1,4 +1,4 @@
-#include "core/WidthFitting.h"
+#include "widgets/WidthFitting.h"
 
 #include <QAbstractButton>
 #include <QApplication>

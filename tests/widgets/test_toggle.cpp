@@ -1,5 +1,5 @@
-#include "core/ToggleButton.h"
-#include "core/ToggleButtonBase.h"
+#include "widgets/ToggleButton.h"
+#include "widgets/ToggleButtonBase.h"
 
 #include <QtTest>
 #include <QtWidgets>

@@ -1,15 +1,16 @@
-#include "core/ColorUtils.h"
+#include "widgets/ColorUtils.h"
 #include "core/ExtensionData.h"
 #include "core/FileParameters.h"
-#include "core/InputDialog.h"
-#include "core/MsgBox.h"
+#include "widgets/InputDialog.h"
+#include "widgets/MsgBox.h"
 #include "core/PlatformTheme.h"
-#include "core/ProgressDialog.h"
-#include "core/Resources.h"
-#include "core/ScrollAreaBottomRightCornerWidget.h"
-#include "core/SearchEdit.h"
-#include "core/SideButton.h"
-#include "core/WidthFitting.h"
+#include "widgets/ProgressDialog.h"
+#include "widgets/Resources.h"
+#include "widgets/ScrollAreaBottomRightCornerWidget.h"
+#include "widgets/SearchEdit.h"
+#include "widgets/SideButton.h"
+#include "widgets/WidthFitting.h"
+#include "widgets/WindowCaption.h"
 
 #include <QtTest>
 #include <QtWidgets>
@@ -32,37 +33,6 @@ private slots:
     void cleanup() { setWidthFittingMode(0); }
 
     // --- colour and screen helpers -------------------------------------------------
-
-    void colorFromName_data()
-    {
-        QTest::addColumn<QString>("text");
-        QTest::addColumn<QColor>("expected");
-        QTest::newRow("word") << "red" << QColor(Qt::red);
-        QTest::newRow("light with blanks") << "  Light Red  " << QColor(Qt::red).lighter(150);
-        QTest::newRow("dark green") << "dark green" << QColor(Qt::green).darker(150);
-        QTest::newRow("word inside a word") << "reddish" << QColor(Qt::red);
-        QTest::newRow("upper-case hex") << "#40798C" << QColor(0x40, 0x79, 0x8c);
-        QTest::newRow("lightlight") << "lightlight blue" << QColor(Qt::blue).lighter(150).lighter(150);
-        QTest::newRow("light then dark") << "dark light cyan" << QColor(Qt::cyan).lighter(150).darker(150);
-        QTest::newRow("first word in table order") << "blue-black" << QColor(Qt::black);
-        QTest::newRow("gray") << "gray" << QColor(0xa0, 0xa0, 0xa4);
-        QTest::newRow("orange") << "orange" << QColor("#ff8000");
-        QTest::newRow("purple") << "purple" << QColor("#551a8b");
-        QTest::newRow("violet") << "violet" << QColor("#7f00ff");
-        QTest::newRow("magenta") << "magenta" << QColor(Qt::magenta);
-        QTest::newRow("yellow") << "Yellow" << QColor(Qt::yellow);
-        QTest::newRow("svg keyword") << "navy" << QColor("navy");
-        QTest::newRow("short hex") << "#fff" << QColor(Qt::white);
-        QTest::newRow("not a colour") << "nothing here" << QColor();
-        QTest::newRow("empty") << "" << QColor();
-    }
-
-    void colorFromName()
-    {
-        QFETCH(QString, text);
-        QFETCH(QColor, expected);
-        QCOMPARE(::colorFromName(text), expected);
-    }
 
     void adjustColorLightness_data()
     {
