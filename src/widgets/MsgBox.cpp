@@ -1,8 +1,8 @@
 #include "widgets/MsgBox.h"
 
 #include "widgets/ColorUtils.h"
-#include "widgets/WindowCaption.h"
 #include "widgets/WidthFitting.h"
+#include "widgets/WindowCaption.h"
 
 #include <QAbstractButton>
 #include <QEvent>
