@@ -1,23 +1,81 @@
+# Build helpers shared by every folder of src/ and tests/.
+
+# Unity builds: the sources of one library are compiled in small batches, which
+# saves most of the repeated header and template work without making one change
+# rebuild a whole library. A source that cannot share a translation unit (a macro
+# or file-local name that clashes) opts out with a line "// unity-build: skip"; a
+# whole library with the keyword NO_UNITY.
+option(QUILLGRID_UNITY_BUILD "Compile each library in batches of sources" ON)
+set(QUILLGRID_UNITY_BATCH_SIZE 4 CACHE STRING "Sources per unity batch")
+
+# The precompiled header of a target follows the highest Qt module it uses:
+# 0 QtCore, 1 QtGui, 2 Qt Widgets. A library records its level so that the
+# libraries and tests above it inherit it.
+function(_quillgrid_qt_level out)
+  set(_level 0)
+  foreach(_item ${ARGN})
+    set(_l 0)
+    if(_item STREQUAL "Qt6::Widgets")
+      set(_l 2)
+    elseif(_item MATCHES "^Qt6::(Gui|Svg|OpenGL)$")
+      set(_l 1)
+    elseif(TARGET ${_item})
+      get_target_property(_l ${_item} QUILLGRID_QT_LEVEL)
+      if(NOT _l)
+        set(_l 0)
+      endif()
+    endif()
+    if(_l GREATER _level)
+      set(_level ${_l})
+    endif()
+  endforeach()
+  set(${out} ${_level} PARENT_SCOPE)
+endfunction()
+
+function(_quillgrid_pch_header out level)
+  if(level EQUAL 2)
+    set(${out} ${CMAKE_SOURCE_DIR}/cmake/pch/widgets.h PARENT_SCOPE)
+  elseif(level EQUAL 1)
+    set(${out} ${CMAKE_SOURCE_DIR}/cmake/pch/gui.h PARENT_SCOPE)
+  else()
+    set(${out} ${CMAKE_SOURCE_DIR}/cmake/pch/core.h PARENT_SCOPE)
+  endif()
+endfunction()
+
 # One static library per source folder; every .cpp in the folder belongs to it.
 function(quillgrid_library name)
-  cmake_parse_arguments(ARG "" "" "LINK" ${ARGN})
+  cmake_parse_arguments(ARG "NO_UNITY" "" "LINK" ${ARGN})
   file(GLOB _sources CONFIGURE_DEPENDS
        ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp ${CMAKE_CURRENT_SOURCE_DIR}/*.h
        ${CMAKE_CURRENT_SOURCE_DIR}/*.qrc)
   list(FILTER _sources INCLUDE REGEX "\\.(cpp|h|qrc)$")
   set(_cpp ${_sources})
   list(FILTER _cpp INCLUDE REGEX "\\.cpp$")
+  _quillgrid_qt_level(_level ${ARG_LINK})
   if(NOT _cpp)
     # A folder without sources yet still provides its name to link against.
     add_library(${name} INTERFACE)
     target_include_directories(${name} INTERFACE ${CMAKE_SOURCE_DIR}/src)
     target_link_libraries(${name} INTERFACE ${ARG_LINK})
+    set_target_properties(${name} PROPERTIES QUILLGRID_QT_LEVEL ${_level})
     return()
   endif()
   add_library(${name} STATIC ${_sources})
   target_include_directories(${name} PUBLIC ${CMAKE_SOURCE_DIR}/src)
   target_link_libraries(${name} PUBLIC ${ARG_LINK})
-  target_precompile_headers(${name} PRIVATE ${CMAKE_SOURCE_DIR}/cmake/pch.h)
+  set_target_properties(${name} PROPERTIES QUILLGRID_QT_LEVEL ${_level})
+  _quillgrid_pch_header(_pch ${_level})
+  target_precompile_headers(${name} PRIVATE ${_pch})
+  if(QUILLGRID_UNITY_BUILD AND NOT ARG_NO_UNITY)
+    set_target_properties(${name} PROPERTIES UNITY_BUILD ON UNITY_BUILD_MODE BATCH
+                          UNITY_BUILD_BATCH_SIZE ${QUILLGRID_UNITY_BATCH_SIZE})
+    foreach(_src ${_cpp})
+      file(STRINGS ${_src} _skip REGEX "^// unity-build: skip" LIMIT_COUNT 1)
+      if(_skip)
+        set_source_files_properties(${_src} PROPERTIES SKIP_UNITY_BUILD_INCLUSION ON)
+      endif()
+    endforeach()
+  endif()
 endfunction()
 
 # One test executable per tests/<folder>/test_*.cpp, registered with ctest.
@@ -25,18 +83,24 @@ endfunction()
 function(quillgrid_tests folder)
   cmake_parse_arguments(ARG "" "" "LINK" ${ARGN})
   file(GLOB _tests CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/test_*.cpp)
+  set(_links ${ARG_LINK} quillgrid_test_support Qt6::Test)
+  _quillgrid_qt_level(_level ${_links})
+  _quillgrid_pch_header(_header ${_level})
   # One precompiled header per test folder: Qt Test's build-dir definition differs per folder.
   set(_pch ${folder}_test_pch)
   add_executable(${_pch} ${CMAKE_SOURCE_DIR}/tests/pch_main.cpp)
-  target_link_libraries(${_pch} PRIVATE ${ARG_LINK} Qt6::Test)
-  target_precompile_headers(${_pch} PRIVATE ${CMAKE_SOURCE_DIR}/cmake/pch.h <QtTest>)
+  target_link_libraries(${_pch} PRIVATE ${_links})
+  target_precompile_headers(${_pch} PRIVATE ${_header} <QtTest>)
   foreach(_src ${_tests})
     get_filename_component(_name ${_src} NAME_WE)
     set(_target ${folder}_${_name})
     add_executable(${_target} ${_src})
-    target_link_libraries(${_target} PRIVATE ${ARG_LINK} Qt6::Test)
-    target_include_directories(${_target} PRIVATE ${CMAKE_SOURCE_DIR}/tests)
+    target_link_libraries(${_target} PRIVATE ${_links})
     target_precompile_headers(${_target} REUSE_FROM ${_pch})
+    # The test includes its own moc output, so AUTOMOC's compilation unit is empty:
+    # loading the precompiled header for it would cost more than the unit itself.
+    set_source_files_properties(${CMAKE_CURRENT_BINARY_DIR}/${_target}_autogen/mocs_compilation.cpp
+                                PROPERTIES SKIP_PRECOMPILE_HEADERS ON)
     add_test(NAME ${_target} COMMAND ${_target})
     file(STRINGS ${_src} _first LIMIT_COUNT 1)
     set(_labels ${folder})

@@ -7,7 +7,7 @@ colour's six lower-case hexadecimal digits, e.g. ":/images/Check Box - 2f343a.pn
 The files are SVG drawings; the resource alias carries the ".png" name that the
 style sheet uses, and Qt recognises the format from the contents.
 
-The colours come from the palette definitions in src/settings/Theme.cpp, where
+The colours come from the palette definitions in src/settings/ThemePalettes.cpp, where
 the picking roles are written as literal "#rrggbb" texts. Run this script again
 after changing one of those colours:
 
@@ -19,9 +19,9 @@ import re
 import sys
 
 ROOT = pathlib.Path(__file__).resolve().parent.parent
-THEME_SOURCE = ROOT / "src" / "settings" / "Theme.cpp"
+THEME_SOURCE = ROOT / "src" / "settings" / "ThemePalettes.cpp"
 IMAGE_DIR = ROOT / "resources" / "images"
-QRC_FILE = ROOT / "src" / "core" / "quillgrid_images.qrc"
+QRC_FILE = ROOT / "src" / "widgets" / "quillgrid_images.qrc"
 PALETTE_COUNT = 17
 
 # Subject -> (width, height, SVG body with {c} for the colour).

@@ -1,11 +1,7 @@
 #include "core/FilePaths.h"
 
-#include <QClipboard>
 #include <QDir>
-#include <QFileDialog>
 #include <QFileInfo>
-#include <QGuiApplication>
-#include <QMimeData>
 
 FilePathParts splitFilePath(QString path)
 {
@@ -38,43 +34,6 @@ QString normalizeFileExtension(QString extension)
     if (extension.startsWith(QLatin1Char('.')))
         extension.remove(0, 1);
     return extension;
-}
-
-namespace {
-
-void setClipboardText(const QString& text)
-{
-    auto* mime = new QMimeData;
-    mime->setText(text);
-    QGuiApplication::clipboard()->setMimeData(mime, QClipboard::Clipboard);
-}
-
-} // namespace
-
-void copyFileNameToClipboard(QString path)
-{
-    setClipboardText(splitFilePath(path).fileName);
-}
-
-void copyFilePathToClipboard(QString path)
-{
-    setClipboardText(QDir::toNativeSeparators(splitFilePath(path).filePath));
-}
-
-void copyFolderPathToClipboard(QString path)
-{
-    setClipboardText(QDir::toNativeSeparators(splitFilePath(path).folderPath));
-}
-
-QString chooseTextEditor(bool* ok)
-{
-    const QString filter = QStringLiteral("Any files (*)");
-    QString selectedFilter = filter;
-    const QString path = QFileDialog::getOpenFileName(nullptr, QStringLiteral("Select a text editor."),
-                                                      QStringLiteral("/usr/bin"), filter, &selectedFilter);
-    if (ok)
-        *ok = !path.isEmpty();
-    return path;
 }
 
 CharVec toCharVector(const QByteArray& bytes)

@@ -1,8 +1,5 @@
 #include "core/PlatformTheme.h"
 
-#include <QColor>
-#include <QWidget>
-
 namespace {
 
 SystemDarkThemeProbe& darkThemeProbe()
@@ -22,10 +19,4 @@ bool isSystemDarkTheme()
 void setSystemDarkThemeProbe(SystemDarkThemeProbe probe)
 {
     darkThemeProbe() = std::move(probe);
-}
-
-void setWindowCaptionColor(QWidget* widget, const QColor& color)
-{
-    Q_UNUSED(widget);
-    Q_UNUSED(color);
 }

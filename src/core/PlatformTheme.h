@@ -2,9 +2,6 @@
 
 #include <functional>
 
-class QColor;
-class QWidget;
-
 // Whether the desktop runs in dark mode. There is no portable way to ask this on
 // every desktop, so the answer comes from a probe that the application (or a
 // test) installs; without a probe the desktop counts as light. Each call asks
@@ -14,8 +11,3 @@ bool isSystemDarkTheme();
 using SystemDarkThemeProbe = std::function<bool()>;
 // Installs the probe behind isSystemDarkTheme; an empty probe restores "light".
 void setSystemDarkThemeProbe(SystemDarkThemeProbe probe);
-
-// Colours the caption of a top-level window where the window manager offers
-// that. On this platform the caption belongs to the window manager's own
-// decoration, so the call has no effect.
-void setWindowCaptionColor(QWidget* widget, const QColor& color);

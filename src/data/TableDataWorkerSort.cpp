@@ -1,6 +1,6 @@
 #include "data/TableDataWorker.h"
 
-#include "core/DateTimeUtils.h"
+#include "core/DateTimeDetection.h"
 #include "core/ValueCompare.h"
 #include "data/EditableDataContainer.h"
 #include "data/ReadOnlyDataContainer.h"

@@ -6,7 +6,7 @@
 #include <QWidget>
 #include <QtTest>
 
-#include "common/FakeTranslator.h"
+#include "support/FakeTranslator.h"
 
 #include <optional>
 #include <set>

@@ -1,3 +1,4 @@
+#include "core/DateTimeDetection.h"
 #include "core/DateTimeUtils.h"
 
 #include <QCoreApplication>

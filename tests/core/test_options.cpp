@@ -6,7 +6,7 @@
 #include <QTranslator>
 #include <QtTest>
 
-#include "common/FakeTranslator.h"
+#include "support/FakeTranslator.h"
 
 #include <set>
 

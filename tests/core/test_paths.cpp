@@ -2,14 +2,10 @@
 #include "core/DelimiterDetection.h"
 #include "core/FilePaths.h"
 
-#include <QApplication>
-#include <QClipboard>
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
-#include <QFileDialog>
 #include <QTemporaryDir>
-#include <QTimer>
 #include <QtTest>
 
 namespace {
@@ -52,8 +48,6 @@ private slots:
     void normalizeFileExtension_data();
     void normalizeFileExtension();
 
-    void copyToClipboard();
-    void chooseTextEditorCancelled();
     void toCharVector();
 
 private:
@@ -276,61 +270,6 @@ void TestPaths::normalizeFileExtension()
     QFETCH(QString, extension);
     QFETCH(QString, expected);
     QCOMPARE(::normalizeFileExtension(extension), expected);
-}
-
-void TestPaths::copyToClipboard()
-{
-    QTemporaryDir root;
-    QVERIFY(QDir(root.path()).mkdir(QStringLiteral("data")));
-    const QString folder = QFileInfo(root.filePath(QStringLiteral("data"))).absoluteFilePath();
-    const QString path = folder + QStringLiteral("/a.csv");
-    QVERIFY(writeFile(path, "x"));
-    QClipboard* clipboard = QGuiApplication::clipboard();
-
-    copyFileNameToClipboard(path);
-    QCOMPARE(clipboard->text(), QStringLiteral("a.csv"));
-    copyFilePathToClipboard(path);
-    QCOMPARE(clipboard->text(), QDir::toNativeSeparators(path));
-    copyFolderPathToClipboard(path);
-    QCOMPARE(clipboard->text(), QDir::toNativeSeparators(folder));
-    copyFolderPathToClipboard(folder);
-    QCOMPARE(clipboard->text(), QDir::toNativeSeparators(folder));
-
-    // Only a text is offered, and a folder has no file name.
-    copyFileNameToClipboard(folder);
-    QCOMPARE(clipboard->text(), QString());
-    QCOMPARE(clipboard->mimeData()->formats(), QStringList{QStringLiteral("text/plain")});
-}
-
-void TestPaths::chooseTextEditorCancelled()
-{
-    QString title;
-    QString directory;
-    QStringList filters;
-    // Poll for the dialog once its event loop runs, then cancel it.
-    QTimer poll;
-    poll.setInterval(10);
-    connect(&poll, &QTimer::timeout, this, [&] {
-        for (QWidget* widget : QApplication::topLevelWidgets()) {
-            auto* dialog = qobject_cast<QFileDialog*>(widget);
-            if (!dialog || !dialog->isVisible())
-                continue;
-            poll.stop();
-            title = dialog->windowTitle();
-            directory = dialog->directory().absolutePath();
-            filters = dialog->nameFilters();
-            dialog->reject();
-            return;
-        }
-    });
-    poll.start();
-    bool ok = true;
-    const QString path = chooseTextEditor(&ok);
-    QVERIFY(path.isEmpty());
-    QVERIFY(!ok);
-    QCOMPARE(title, QStringLiteral("Select a text editor."));
-    QCOMPARE(directory, QStringLiteral("/usr/bin"));
-    QCOMPARE(filters, QStringList{QStringLiteral("Any files (*)")});
 }
 
 void TestPaths::toCharVector()

@@ -1,7 +1,7 @@
 // Replacing a file through TableFileWriter: nothing short or empty ever takes the target's place.
 #include "core/TableFileWriter.h"
 
-#include "common/SaveFaults.h"
+#include "support/SaveFaults.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,7 +1,7 @@
 // Writing the in-memory store: records, quoting, byte-order marks and safe replacement of the file.
 #include "data/editable/EditableTestSupport.h"
 
-#include "common/SaveFaults.h"
+#include "support/SaveFaults.h"
 
 #include <QFileInfo>
 #include <QTemporaryDir>

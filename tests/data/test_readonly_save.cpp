@@ -3,7 +3,7 @@
 
 #include "test_readonly_helpers.h"
 
-#include "common/SaveFaults.h"
+#include "support/SaveFaults.h"
 
 #include <QDir>
 #include <QtTest>

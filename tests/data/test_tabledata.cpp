@@ -1,6 +1,6 @@
 #include "tabledata_helpers.h"
 
-#include "common/SaveFaults.h"
+#include "support/SaveFaults.h"
 #include "core/GzipUtils.h"
 
 #include <QTemporaryDir>

@@ -1,11 +1,11 @@
 #include "core/PlatformTheme.h"
-#include "core/ProgressDialog.h"
-#include "core/Resources.h"
-#include "core/ScrollAreaBottomRightCornerWidget.h"
-#include "core/SearchEdit.h"
-#include "core/SideButton.h"
-#include "core/ToggleButton.h"
 #include "settings/Theme.h"
+#include "widgets/ProgressDialog.h"
+#include "widgets/Resources.h"
+#include "widgets/ScrollAreaBottomRightCornerWidget.h"
+#include "widgets/SearchEdit.h"
+#include "widgets/SideButton.h"
+#include "widgets/ToggleButton.h"
 
 #include <QtTest>
 #include <QtWidgets>

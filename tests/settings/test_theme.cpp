@@ -1,4 +1,5 @@
 #include "core/PlatformTheme.h"
+#include "settings/ColorNames.h"
 #include "settings/Theme.h"
 
 #include <QDir>
@@ -56,6 +57,37 @@ class TestTheme : public QObject
     Q_OBJECT
 
 private slots:
+    void colorFromName_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QColor>("expected");
+        QTest::newRow("word") << "red" << QColor(Qt::red);
+        QTest::newRow("light with blanks") << "  Light Red  " << QColor(Qt::red).lighter(150);
+        QTest::newRow("dark green") << "dark green" << QColor(Qt::green).darker(150);
+        QTest::newRow("word inside a word") << "reddish" << QColor(Qt::red);
+        QTest::newRow("upper-case hex") << "#40798C" << QColor(0x40, 0x79, 0x8c);
+        QTest::newRow("lightlight") << "lightlight blue" << QColor(Qt::blue).lighter(150).lighter(150);
+        QTest::newRow("light then dark") << "dark light cyan" << QColor(Qt::cyan).lighter(150).darker(150);
+        QTest::newRow("first word in table order") << "blue-black" << QColor(Qt::black);
+        QTest::newRow("gray") << "gray" << QColor(0xa0, 0xa0, 0xa4);
+        QTest::newRow("orange") << "orange" << QColor("#ff8000");
+        QTest::newRow("purple") << "purple" << QColor("#551a8b");
+        QTest::newRow("violet") << "violet" << QColor("#7f00ff");
+        QTest::newRow("magenta") << "magenta" << QColor(Qt::magenta);
+        QTest::newRow("yellow") << "Yellow" << QColor(Qt::yellow);
+        QTest::newRow("svg keyword") << "navy" << QColor("navy");
+        QTest::newRow("short hex") << "#fff" << QColor(Qt::white);
+        QTest::newRow("not a colour") << "nothing here" << QColor();
+        QTest::newRow("empty") << "" << QColor();
+    }
+
+    void colorFromName()
+    {
+        QFETCH(QString, text);
+        QFETCH(QColor, expected);
+        QCOMPARE(::colorFromName(text), expected);
+    }
+
     void cleanup() { setSystemDarkThemeProbe({}); }
 
     void defaultConstructed()
@@ -132,6 +164,8 @@ private slots:
         // Each built-in palette is a palette of its own, not a copy of another.
         std::vector<QString> names = Theme().themeNames();
         names.erase(names.begin()); // "System"
+        // A short list would let a missing palette pass unseen.
+        QCOMPARE(names.size(), std::size_t(17));
         QSet<QString> fingerprints;
         for (const QString& name : names) {
             const Theme theme(name);

@@ -1,0 +1,72 @@
+# Fails when a library includes a header of a library above it.
+#   cmake -DSOURCE_DIR=<src folder> -P cmake/CheckLayers.cmake
+#
+# Each source folder is a library; an include "folder/X.h" names the library it
+# comes from. A library may include its own headers and those of lower floors:
+#   core < settings < data < model < commands < view < mainwindow
+#        < panels, analysis, charts, filetools, io < app
+# widgets stands beside core: it includes core only, and the floors from view up
+# may include it. Folders that are not listed are not checked, so folders that
+# do not exist yet cost nothing.
+
+if(NOT SOURCE_DIR)
+  message(FATAL_ERROR "CheckLayers: pass -DSOURCE_DIR=<src folder>")
+endif()
+
+set(_floors core settings data model commands view mainwindow "panels analysis charts filetools io" app)
+set(_rank 0)
+foreach(_floor IN LISTS _floors)
+  string(REPLACE " " ";" _names "${_floor}")
+  foreach(_name IN LISTS _names)
+    set(_rank_${_name} ${_rank})
+  endforeach()
+  math(EXPR _rank "${_rank} + 1")
+endforeach()
+set(_rank_widgets 0)
+set(_rank_view_floor ${_rank_view})
+
+# Whether library `from` may include a header of library `to`.
+function(_layer_allowed out from to)
+  set(_ok TRUE)
+  if(from STREQUAL to)
+  elseif(to STREQUAL "widgets")
+    if(NOT from STREQUAL "widgets" AND _rank_${from} LESS _rank_view_floor)
+      set(_ok FALSE)
+    endif()
+  elseif(from STREQUAL "widgets")
+    if(NOT to STREQUAL "core")
+      set(_ok FALSE)
+    endif()
+  elseif(_rank_${to} GREATER _rank_${from})
+    set(_ok FALSE)
+  endif()
+  set(${out} ${_ok} PARENT_SCOPE)
+endfunction()
+
+file(GLOB_RECURSE _files RELATIVE ${SOURCE_DIR} ${SOURCE_DIR}/*.h ${SOURCE_DIR}/*.hpp ${SOURCE_DIR}/*.cpp)
+list(SORT _files)
+set(_faults "")
+foreach(_file IN LISTS _files)
+  string(REGEX MATCH "^[^/]+" _from "${_file}")
+  if(NOT DEFINED _rank_${_from})
+    continue()
+  endif()
+  file(STRINGS ${SOURCE_DIR}/${_file} _lines REGEX "^[ \t]*#[ \t]*include[ \t]*[\"<][A-Za-z_0-9]+/")
+  foreach(_line IN LISTS _lines)
+    string(REGEX REPLACE "^[ \t]*#[ \t]*include[ \t]*[\"<]([A-Za-z_0-9]+)/.*$" "\\1" _to "${_line}")
+    if(NOT DEFINED _rank_${_to})
+      continue()
+    endif()
+    _layer_allowed(_ok ${_from} ${_to})
+    if(NOT _ok)
+      string(STRIP "${_line}" _line)
+      string(APPEND _faults "  ${_file}: ${_line} (${_from} may not include ${_to})\n")
+    endif()
+  endforeach()
+endforeach()
+
+if(_faults)
+  message(FATAL_ERROR "Headers included from a layer above:\n${_faults}")
+endif()
+list(LENGTH _files _count)
+message(STATUS "Layers respected in ${_count} files")

@@ -1,6 +1,0 @@
-#include "core/InputDialog.h"
-
-InputDialog::InputDialog(QWidget* parent)
-    : QInputDialog(parent)
-{
-}

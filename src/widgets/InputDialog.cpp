@@ -1,0 +1,6 @@
+#include "widgets/InputDialog.h"
+
+InputDialog::InputDialog(QWidget* parent)
+    : QInputDialog(parent)
+{
+}

@@ -1,0 +1,2 @@
+#include "core/A.h"
+#include "model/M.h"

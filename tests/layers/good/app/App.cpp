@@ -1,0 +1,3 @@
+#include "panels/P.h"
+#include "mainwindow/M.h"
+#include "widgets/W.h"

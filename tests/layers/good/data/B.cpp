@@ -1,0 +1,3 @@
+#include "core/A.h"
+#include "settings/S.h"
+#include "data/B.h"
