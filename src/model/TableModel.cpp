@@ -56,6 +56,20 @@ TableModel::TableModel(QObject* parent) : QAbstractTableModel(parent)
     worker = new TableModelWorker();
     worker->moveToThread(&worker_thread);
     connect(worker, &Worker::updateProgressSignal, this, &TableModel::updateProgress, Qt::QueuedConnection);
+    connect(this, &TableModel::getModelWithColModelSubsetSignal, worker,
+            &TableModelWorker::getModelWithColModelSubset, Qt::QueuedConnection);
+    connect(this, &TableModel::isColumnAllNumbersSignal, worker, &TableModelWorker::isColumnAllNumbers,
+            Qt::QueuedConnection);
+    connect(this, &TableModel::applyColumnFiltersSignal, worker, &TableModelWorker::applyColumnFilters,
+            Qt::QueuedConnection);
+    connect(worker, &TableModelWorker::getModelWithColSubsetFinishedSignal, this,
+            &TableModel::onGetModelWithColSubsetFinished, Qt::QueuedConnection);
+    connect(worker, &TableModelWorker::getEdgeIndexesOfSortedColumnsFinishedSignal, this,
+            &TableModel::onGetEdgeIndexesOfSortedColumnsFinished, Qt::QueuedConnection);
+    connect(worker, &TableModelWorker::isColumnAllNumbersFinishedSignal, this,
+            &TableModel::onIsColumnAllNumbersFinished, Qt::QueuedConnection);
+    connect(worker, &TableModelWorker::applyColumnFiltersFinishedSignal, this,
+            &TableModel::onApplyColumnFiltersFinished, Qt::QueuedConnection);
     connect(&worker_thread, &QThread::finished, worker, &QObject::deleteLater, Qt::UniqueConnection);
     worker_thread.start(QThread::InheritPriority);
 }
@@ -112,7 +126,7 @@ QVariant TableModel::data(const QModelIndex& index, int role) const
 bool TableModel::setData(const QModelIndex& index, const QVariant& value, int role)
 {
     Q_UNUSED(role);
-    if (preview_mode)
+    if (preview_mode || busy)
         return false;
     const bool written = table_data.setData(index.row(), index.column(), value.toString());
     emit dataChanged(index, index);
@@ -184,7 +198,7 @@ bool TableModel::removeColumns(int column, int count, const QModelIndex& parent)
 // do not fail; their answer is passed on.
 bool TableModel::insertLines(bool rows, int index, int count, const QModelIndex& parent)
 {
-    if (preview_mode && !notification_only)
+    if ((preview_mode || busy) && !notification_only)
         return false;
     if (count < 1)
         return true;
@@ -214,7 +228,7 @@ bool TableModel::insertLines(bool rows, int index, int count, const QModelIndex&
 
 bool TableModel::removeLines(bool rows, int index, int count, const QModelIndex& parent)
 {
-    if (preview_mode && !notification_only)
+    if ((preview_mode || busy) && !notification_only)
         return false;
     if (index < 0 || count < 1)
         return true;
@@ -249,7 +263,7 @@ QVariant TableModel::dataRaw(const QModelIndex& raw) const
 
 bool TableModel::setDataRaw(const QModelIndex& raw, const QVariant& value)
 {
-    if (preview_mode)
+    if (preview_mode || busy)
         return false;
     const bool written = table_data.setDataRaw(raw.row(), raw.column(), value.toString());
     const int row = table_data.modelRowFromRawRow(raw.row(), false);
@@ -261,7 +275,7 @@ bool TableModel::setDataRaw(const QModelIndex& raw, const QVariant& value)
 
 bool TableModel::setDataWithoutSignal(const QModelIndex& index, const QVariant& value)
 {
-    if (preview_mode)
+    if (preview_mode || busy)
         return false;
     return table_data.setData(index.row(), index.column(), value.toString());
 }
@@ -343,6 +357,8 @@ void TableModel::refreshLayout()
 
 void TableModel::clearTable()
 {
+    if (busy)
+        return;
     const bool before = notification_only;
     notification_only = true;
     // Removing every line keeps the data layer's counts right; emptying the store alone

@@ -19,6 +19,7 @@
 #include <QThread>
 #include <QWaitCondition>
 
+#include <functional>
 #include <memory>
 #include <utility>
 #include <vector>
@@ -165,6 +166,30 @@ public:
     std::vector<int> getRowsHiddenByFilters() const { return rows_hidden_by_filters; }
     std::vector<int> getColsHiddenByFilters() const { return cols_hidden_by_filters; }
 
+    // ---- Filters and worker requests (TableModelFilters.cpp) ----
+    void setFilters(std::vector<FilterData> filters, bool apply, bool threaded);
+    void applyColumnFiltersBlocking(std::vector<FilterData> filters, std::vector<int> hidden_rows,
+                                    std::vector<int> hidden_cols, bool threaded);
+    RangeVector computeFilteredRows();
+    bool textMatchesFilter(const FilterData& filter, const QString& text) const;
+    bool compareNumberTerm(QString& text, FilterTerm& piece) const;
+    static void normalizeNumberText(QString& text);
+    // Appends to out the raw lines along the filter's axis (header lines excluded) whose cell
+    // does not match; lines in skip_sorted or the exempt list are passed over. progress gets
+    // (lines done, lines in all) before each line and stops the run by answering false.
+    bool collectFilteredLines(const FilterData& filter, const std::vector<int>* skip_sorted, std::vector<int>& out,
+                              const std::function<bool(int, int)>& progress) const;
+    bool isColumnAllNumbers(int col);
+    // True while a worker reads the table; edits, loads and hidden-line changes are refused.
+    bool isBusy() const { return busy; }
+
+    void enforceAutoFitAll();
+    void enforceAutoFitRowHeightsAll();
+    void enforceAutoFitColWidthsAll();
+    void scrollToMainCell(bool only_if_outside_view, bool keep_cell_on_edge);
+    void scrollToRow(int row, bool only_if_outside_view, bool keep_cell_on_edge);
+    void scrollToCol(int col, bool only_if_outside_view, bool keep_cell_on_edge);
+
     // ---- Range values (TableModelValues.cpp) ----
     void fetchRangeValues(Range& range, bool fill_a, bool fill_b) const;
     void fetchRangesValues(RangeVector& ranges, bool fill_a, bool fill_b) const;
@@ -263,6 +288,10 @@ public slots:
     void onSaveFinished(QString filepath);
     void updateProgress(float proportion);
     void onProgressUpdateCanceled();
+    void onGetModelWithColSubsetFinished(bool complete);
+    void onGetEdgeIndexesOfSortedColumnsFinished(bool completed);
+    void onIsColumnAllNumbersFinished(bool completed);
+    void onApplyColumnFiltersFinished(bool completed);
 
 signals:
     void startProgressUpdateSignal();
@@ -300,6 +329,20 @@ signals:
     void scrollToMainCellSignal(bool only_if_outside_view, bool keep_cell_on_edge);
     void scrollToRowSignal(int row, bool only_if_outside_view, bool keep_cell_on_edge);
     void scrollToColSignal(int col, bool only_if_outside_view, bool keep_cell_on_edge);
+
+    // Requests to the worker and the signals that end their local event loops.
+    void getModelWithColModelSubsetSignal(TableModel* new_model, TableData* table_data,
+                                          std::vector<int>* col_model_list, int num_rows, int num_cols);
+    void getEdgeIndexesOfSortedColumnsSignal(std::vector<int> col_model_list, bool include_end_index,
+                                             TableModel* model);
+    void isColumnAllNumbersSignal(int col_model, TableModel* model);
+    void applyColumnFiltersSignal(std::vector<int>* cols_to_hide, const std::vector<FilterData>* filter_list,
+                                  TableModel* model, const std::vector<int>* hidden_rows,
+                                  const std::vector<int>* hidden_cols);
+    void endGetModelWithColModelSubsetLoopSignal();
+    void endGetEdgeIndexesOfSortedColumnsLoopSignal();
+    void endIsColumnAllNumbersSignal();
+    void endApplyColumnFiltersLoopSignal();
 
 protected:
     TableData table_data;
@@ -367,6 +410,17 @@ protected:
     int m_extension_steps = 0;
 
 private:
+    // Raises the busy flag for the life of a blocking worker request.
+    struct BusyScope
+    {
+        explicit BusyScope(TableModel& model) : m_model(model), m_before(model.busy) { model.busy = true; }
+        ~BusyScope() { m_model.busy = m_before; }
+        TableModel& m_model;
+        bool m_before;
+    };
+    bool busy = false;
+
+    bool termHolds(const std::vector<FilterTerm>& term, const QString& text, Qt::CaseSensitivity cs) const;
     // Item-model helpers (TableModelPaint.cpp).
     QVariant backgroundAt(int row, int col) const;
     bool previewReplacementAt(int row, int col, QVariant* value) const;

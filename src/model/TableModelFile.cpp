@@ -13,6 +13,9 @@
 void TableModel::loadFile(QString path, bool threaded, bool read_only_, QString delimiter_, QString save_delimiter_,
                           EncodingType encoding_, ParsingStandard parsing_standard_, int row_limit)
 {
+    // A worker is reading the table; the caller retries when the request has ended.
+    if (busy)
+        return;
     load_cancelled = false;
     clearTable();
     read_only = read_only_;

@@ -83,6 +83,8 @@ void TableModel::applyHiddenCols(bool refresh) { applyHidden(false, refresh); }
 
 void TableModel::applyHidden(bool rows, bool refresh)
 {
+    if (busy)
+        return;
     const auto& user = rows ? hidden_rows : hidden_cols;
     const auto& byFilters = rows ? rows_hidden_by_filters : cols_hidden_by_filters;
     const auto off = switchedOffIntervals(rows ? hidden_disabled_rows : hidden_disabled_cols,

@@ -1,8 +1,12 @@
 #pragma once
 
+#include "core/QueryRecords.h"
 #include "core/Worker.h"
 
 #include <vector>
+
+class TableData;
+class TableModel;
 
 // Runs the table model's long requests on the model's own thread while the interface thread
 // waits in a local event loop. One per model, without parent; deleted when its thread ends.
@@ -16,4 +20,19 @@ public:
 
     std::vector<int> edge_indexes;
     bool all_numbers = false;
+
+public slots:
+    void getModelWithColModelSubset(TableModel* new_model, TableData* table_data, std::vector<int>* col_model_list,
+                                    int num_rows, int num_cols);
+    void isColumnAllNumbers(int col_model, TableModel* model);
+    // rows_to_hide receives the raw rows that the column filters hide.
+    void applyColumnFilters(std::vector<int>* rows_to_hide, const std::vector<FilterData>* filter_list,
+                            TableModel* model, const std::vector<int>* hidden_rows,
+                            const std::vector<int>* hidden_cols);
+
+signals:
+    void getModelWithColSubsetFinishedSignal(bool completed);
+    void getEdgeIndexesOfSortedColumnsFinishedSignal(bool completed);
+    void isColumnAllNumbersFinishedSignal(bool completed);
+    void applyColumnFiltersFinishedSignal(bool completed);
 };
