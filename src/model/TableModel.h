@@ -231,6 +231,16 @@ public:
     // Resets the keyboard extension of the selection.
     void resetSelectionExtension();
 
+    // ---- Order, sorting and transposition (TableModelOrder.cpp) ----
+    void getSortIndexes(std::vector<int>* indexes, const SortState& state, int num_header_lines, bool use_worker);
+    void resetSortState();
+    void sortRows(SortState state, bool use_worker);
+    void setRowOrder(std::vector<int> order, SortType type, int key_col, bool use_worker);
+    void setColOrder(std::vector<int> order, SortType type, int key_row);
+    void unsortRows(std::vector<int> order, bool a, bool b);
+    void toggleTranspose();
+    bool isSortCancelled() const { return sort_cancelled; }
+
     // ---- Sort states ----
     SortState getRowSortState() const { return row_sort_state; }
     SortState getColSortState() const { return col_sort_state; }
@@ -419,6 +429,14 @@ private:
         bool m_before;
     };
     bool busy = false;
+
+    // Where a line shown at position p before a reorder is shown afterwards.
+    std::vector<int> reorderMapping(bool rows, const std::vector<int>& order);
+    void remapRows(const std::vector<int>& map);
+    void remapCols(const std::vector<int>& map);
+    // The last order applied to a read-only store per axis (it replaces, not composes).
+    std::vector<int> m_row_order_read_only;
+    std::vector<int> m_col_order_read_only;
 
     bool termHolds(const std::vector<FilterTerm>& term, const QString& text, Qt::CaseSensitivity cs) const;
     // Item-model helpers (TableModelPaint.cpp).

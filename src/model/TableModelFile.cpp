@@ -24,6 +24,8 @@ void TableModel::loadFile(QString path, bool threaded, bool read_only_, QString 
     encoding = encoding_;
 
     row_sort_state = SortState();
+    m_row_order_read_only.clear();
+    m_col_order_read_only.clear();
     emit refreshHeadersSignal(Axis(0));
     col_sort_state = SortState();
     emit refreshHeadersSignal(Axis(1));
