@@ -183,6 +183,10 @@ public:
     // True while a worker reads the table; edits, loads and hidden-line changes are refused.
     bool isBusy() const { return busy; }
 
+    void enforceAutoFitRowHeights(std::vector<int> rows);
+    void enforceAutoFitColWidths(std::vector<int> cols);
+    void enforceAutoFit(std::vector<int> rows, std::vector<int> cols);
+    void enforceAutoFitForRanges(RangeVector ranges);
     void enforceAutoFitAll();
     void enforceAutoFitRowHeightsAll();
     void enforceAutoFitColWidthsAll();

@@ -374,3 +374,50 @@ void TableModel::scrollToCol(int col, bool only_if_outside_view, bool keep_cell_
 {
     emit scrollToColSignal(col, only_if_outside_view, keep_cell_on_edge);
 }
+
+void TableModel::enforceAutoFitRowHeights(std::vector<int> rows) { emit enforceAutoFitRowHeightsSignal(rows); }
+
+void TableModel::enforceAutoFitColWidths(std::vector<int> cols) { emit enforceAutoFitColWidthsSignal(cols); }
+
+void TableModel::enforceAutoFit(std::vector<int> rows, std::vector<int> cols)
+{
+    if (!rows.empty())
+        emit enforceAutoFitRowHeightsSignal(rows);
+    if (!cols.empty())
+        emit enforceAutoFitColWidthsSignal(cols);
+}
+
+void TableModel::enforceAutoFitForRanges(RangeVector ranges)
+{
+    const RangeVector model = rangesToModel(std::move(ranges));
+    const bool block = rangesHaveBlock(model);
+    const bool row = rangesHaveRow(model);
+    const bool column = rangesHaveColumn(model);
+    // Rows of the cells and row ranges, columns of the cells and column ranges: the only
+    // kinds present where per-line requests are made.
+    std::vector<int> rows;
+    std::vector<int> cols;
+    for (const Range& r : model.ranges) {
+        if (r.kind == Cell || r.kind == Row)
+            rows.push_back(r.row1);
+        if (r.kind == Cell || r.kind == Column)
+            cols.push_back(r.col1);
+    }
+    std::vector<int> uniqueRows;
+    std::vector<int> uniqueCols;
+    sortedUniqueIndexes(uniqueRows, rows);
+    sortedUniqueIndexes(uniqueCols, cols);
+    if (block || (row && column)) {
+        emit enforceAutoFitRowHeightsAllSignal();
+        emit enforceAutoFitColWidthsAllSignal();
+    } else if (row) {
+        emit enforceAutoFitRowHeightsSignal(uniqueRows);
+        emit enforceAutoFitColWidthsAllSignal();
+    } else if (column) {
+        emit enforceAutoFitRowHeightsAllSignal();
+        emit enforceAutoFitColWidthsSignal(uniqueCols);
+    } else {
+        emit enforceAutoFitRowHeightsSignal(uniqueRows);
+        emit enforceAutoFitColWidthsSignal(uniqueCols);
+    }
+}
