@@ -58,6 +58,8 @@ TableModel::TableModel(QObject* parent) : QAbstractTableModel(parent)
     connect(worker, &Worker::updateProgressSignal, this, &TableModel::updateProgress, Qt::QueuedConnection);
     connect(this, &TableModel::getModelWithColModelSubsetSignal, worker,
             &TableModelWorker::getModelWithColModelSubset, Qt::QueuedConnection);
+    connect(this, &TableModel::getEdgeIndexesOfSortedColumnsSignal, worker,
+            &TableModelWorker::getEdgeIndexesOfSortedColumns, Qt::QueuedConnection);
     connect(this, &TableModel::isColumnAllNumbersSignal, worker, &TableModelWorker::isColumnAllNumbers,
             Qt::QueuedConnection);
     connect(this, &TableModel::applyColumnFiltersSignal, worker, &TableModelWorker::applyColumnFilters,

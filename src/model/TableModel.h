@@ -180,6 +180,9 @@ public:
     bool collectFilteredLines(const FilterData& filter, const std::vector<int>* skip_sorted, std::vector<int>& out,
                               const std::function<bool(int, int)>& progress) const;
     bool isColumnAllNumbers(int col);
+    // Sorts the rows by the model columns on the worker and lists the first row of each block
+    // of equal keys (header rows excluded), with the raw row count last when asked.
+    std::vector<int> getEdgeIndexesOfSortedColumns(std::vector<int> cols, bool include_end_index);
     // True while a worker reads the table; edits, loads and hidden-line changes are refused.
     bool isBusy() const { return busy; }
 
@@ -244,6 +247,29 @@ public:
     void unsortRows(std::vector<int> order, bool a, bool b);
     void toggleTranspose();
     bool isSortCancelled() const { return sort_cancelled; }
+
+    // ---- Extremes, index lists and column titles (TableModelIndexLists.cpp) ----
+    // The four extremes sort the caller's vector (by first row, or by first column).
+    int findTopRow(RangeVector& ranges) const;
+    int findBottomRow(RangeVector& ranges, bool ignore_columns_and_blocks) const;
+    int findLeftmostCol(RangeVector& ranges) const;
+    int findRightmostCol(RangeVector& ranges, bool ignore_rows_and_blocks) const;
+    int findTopRowOfSelection() const;
+    int findLeftmostColOfSelection() const;
+    void getColsInRanges(std::vector<int>& out, RangeVector ranges, int index_type) const;
+    void getRowsInRanges(std::vector<int>& out, RangeVector ranges, int index_type) const;
+    std::vector<int> colsInRanges(RangeVector ranges, int index_type) const;
+    void getSelectedCols(std::vector<int>& out, int index_type, bool include_pending_block) const;
+    std::vector<int> selectedCols(int index_type, bool include_pending_block) const;
+    void getSelectedRows(std::vector<int>& out, int index_type) const;
+    void convertColIndexes(std::vector<int>& out, std::vector<int> indexes, int to_type, int from_type) const;
+    void convertRowIndexes(std::vector<int>& out, std::vector<int> indexes, int to_type, int from_type) const;
+    QStringList getHeaderRowValues() const;
+    QStringList getColumnLabels() const;
+    QString getColumnTitle(int col) const;
+    void fillColumnTitle(QString& out, int col) const;
+    QStringList getColumnTitles(std::vector<int> cols) const;
+    void fillColumnTitles(QStringList& out, std::vector<int> cols) const;
 
     // ---- Sort states ----
     SortState getRowSortState() const { return row_sort_state; }
@@ -434,6 +460,8 @@ private:
     };
     bool busy = false;
 
+    void getLinesInRanges(bool rows, std::vector<int>& out, const RangeVector& ranges, int index_type) const;
+    void convertIndexes(bool rows, std::vector<int>& out, std::vector<int> indexes, int to_type, int from_type) const;
     // Where a line shown at position p before a reorder is shown afterwards.
     std::vector<int> reorderMapping(bool rows, const std::vector<int>& order);
     void remapRows(const std::vector<int>& map);

@@ -315,6 +315,15 @@ void TableModel::normalizeNumberText(QString& text)
     }
 }
 
+std::vector<int> TableModel::getEdgeIndexesOfSortedColumns(std::vector<int> cols, bool include_end_index)
+{
+    QEventLoop loop;
+    connect(this, &TableModel::endGetEdgeIndexesOfSortedColumnsLoopSignal, &loop, &QEventLoop::quit);
+    emit getEdgeIndexesOfSortedColumnsSignal(std::move(cols), include_end_index, this);
+    loop.exec();
+    return worker->edge_indexes;
+}
+
 bool TableModel::isColumnAllNumbers(int col)
 {
     BusyScope guard(*this);

@@ -72,3 +72,31 @@ void TableModelWorker::applyColumnFilters(std::vector<int>* rows_to_hide, const 
     }
     emit applyColumnFiltersFinishedSignal(true);
 }
+
+void TableModelWorker::getEdgeIndexesOfSortedColumns(std::vector<int> col_model_list, bool include_end_index,
+                                                     TableModel* model)
+{
+    startProgressTimer();
+    edge_indexes.clear();
+    const int n = int(col_model_list.size());
+    // The last key first: each stable sort keeps the order of the keys sorted before it. The
+    // sorts run here on this thread; the data layer's own worker is not needed.
+    for (int i = n - 1; i >= 0; --i) {
+        progress.setProgressSubRange(n - i - 1, n);
+        const int rawCol = model->tableData().rawColFromModelCol(col_model_list[std::size_t(i)]);
+        model->sortRows({0, 0, rawCol}, false);
+    }
+    const TableData& data = model->tableData();
+    const int rows = model->rowCountModel();
+    std::vector<int> all;
+    for (int col : col_model_list) {
+        all.push_back(model->num_header_rows);
+        for (int r = std::max(model->num_header_rows, 1); r < rows; ++r)
+            if (data.getData(r, col) != data.getData(r - 1, col))
+                all.push_back(r);
+    }
+    sortedUniqueIndexes(edge_indexes, all);
+    if (include_end_index)
+        edge_indexes.push_back(model->rowCountRaw());
+    emit getEdgeIndexesOfSortedColumnsFinishedSignal(true);
+}

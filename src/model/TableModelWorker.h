@@ -25,6 +25,9 @@ public slots:
     void getModelWithColModelSubset(TableModel* new_model, TableData* table_data, std::vector<int>* col_model_list,
                                     int num_rows, int num_cols);
     void isColumnAllNumbers(int col_model, TableModel* model);
+    // Sorts the rows by the columns (the first one the main key) and lists the first row of
+    // every block of equal keys.
+    void getEdgeIndexesOfSortedColumns(std::vector<int> col_model_list, bool include_end_index, TableModel* model);
     // rows_to_hide receives the raw rows that the column filters hide.
     void applyColumnFilters(std::vector<int>* rows_to_hide, const std::vector<FilterData>* filter_list,
                             TableModel* model, const std::vector<int>* hidden_rows,

@@ -265,6 +265,23 @@ private slots:
         QCOMPARE(model.dataRaw(model.index(1, 0)).toString(), QStringLiteral("Marta"));
     }
 
+    void edgesOfSortedColumns()
+    {
+        const QString file = m_dir.filePath(QStringLiteral("keys.csv"));
+        QVERIFY(writeFile(file, "k,v\nb,2\na,1\nb,1\na,1\n"));
+        TableModel model;
+        QVERIFY(loadAndWait(model, file));
+        model.num_header_rows = 1;
+        QCOMPARE(model.getEdgeIndexesOfSortedColumns({0, 1}, true), (std::vector<int>{1, 3, 4, 5}));
+        QCOMPARE(tableText(model), QStringLiteral("k,v|a,1|a,1|b,1|b,2"));
+
+        const QString headerOnly = m_dir.filePath(QStringLiteral("header.csv"));
+        QVERIFY(writeFile(headerOnly, "k,v\n"));
+        QVERIFY(loadAndWait(model, headerOnly));
+        QCOMPARE(model.getEdgeIndexesOfSortedColumns({0}, false), (std::vector<int>{1}));
+        QCOMPARE(model.getEdgeIndexesOfSortedColumns({0}, true), (std::vector<int>{1, 1}));
+    }
+
     void allNumbersAndFilteredRows()
     {
         const QString file = fixture();
