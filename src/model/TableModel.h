@@ -483,6 +483,8 @@ private:
     bool insertLines(bool rows, int index, int count, const QModelIndex& parent);
     bool removeLines(bool rows, int index, int count, const QModelIndex& parent);
     std::vector<std::pair<int, int>> lineBlocksOfRange(bool rows, const Range& range, int target) const;
+    // The cells of a selection range inside the grid, exclusions not subtracted.
+    long long cellsInGrid(const Range& range) const;
     void emitSelectionSignals(bool withContext);
     void emitContextForSelection();
     // The main cell inside a range from its anchor offsets (the range itself for a cell).

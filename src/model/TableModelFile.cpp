@@ -31,15 +31,7 @@ void TableModel::loadFile(QString path, bool threaded, bool read_only_, QString 
     emit refreshHeadersSignal(Axis(1));
 
     // A new file keeps none of the old one's filters, results or hidden lines.
-    filters.clear();
-    rows_hidden_by_filters.clear();
-    cols_hidden_by_filters.clear();
-    hidden_rows.clear();
-    hidden_cols.clear();
-    hidden_disabled_rows.clear();
-    hidden_disabled_cols.clear();
-    applyHiddenRows(false);
-    applyHiddenCols(true);
+    clearFiltersAndHiddenRanges();
 
     // A synchronous load ends inside this call (onLoadFinished), once.
     table_data.load(path, threaded, read_only ? 1 : 0, delimiter, save_delimiter, encoding, parsing_standard_,

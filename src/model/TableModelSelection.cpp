@@ -295,27 +295,27 @@ void TableModel::setPendingCorners(Range start, Range pending)
     pending_selection_corner = std::move(pending);
 }
 
+long long TableModel::cellsInGrid(const Range& r) const
+{
+    switch (r.kind) {
+    case Cell:
+        return 1;
+    case Row:
+        return clippedSpan(r.col1, r.col2, num_grid_cols);
+    case Column:
+        return clippedSpan(r.row1, r.row2, num_grid_rows);
+    case Block:
+        return clippedSpan(r.row1, r.row2, num_grid_rows) * clippedSpan(r.col1, r.col2, num_grid_cols);
+    default:
+        return 0;
+    }
+}
+
 int TableModel::numSelectedCells() const
 {
     long long total = 0;
-    for (const Range& r : selection.ranges) {
-        switch (r.kind) {
-        case Cell:
-            total += 1;
-            break;
-        case Row:
-            total += clippedSpan(r.col1, r.col2, num_grid_cols);
-            break;
-        case Column:
-            total += clippedSpan(r.row1, r.row2, num_grid_rows);
-            break;
-        case Block:
-            total += clippedSpan(r.row1, r.row2, num_grid_rows) * clippedSpan(r.col1, r.col2, num_grid_cols);
-            break;
-        default:
-            break;
-        }
-    }
+    for (const Range& r : selection.ranges)
+        total += cellsInGrid(r);
     return int(std::min<long long>(total, INT_MAX));
 }
 
@@ -325,22 +325,12 @@ void TableModel::getSelectionSize(RangeSize& out)
     sortByFirstRowThenColumn(selection.ranges);
     long long cells = 0;
     for (const Range& r : selection.ranges) {
-        switch (r.kind) {
-        case Cell:
-            cells += 1;
-            break;
-        case Block:
-            cells += clippedSpan(r.row1, r.row2, num_grid_rows) * clippedSpan(r.col1, r.col2, num_grid_cols);
-            break;
-        case Row:
+        if (r.kind == Cell || r.kind == Block)
+            cells += cellsInGrid(r);
+        else if (r.kind == Row)
             ++out.rows;
-            break;
-        case Column:
+        else if (r.kind == Column)
             ++out.cols;
-            break;
-        default:
-            break;
-        }
     }
     out.cells = int(std::min<long long>(cells, INT_MAX));
     if (out.rows >= 1) {
