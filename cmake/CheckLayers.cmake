@@ -5,8 +5,8 @@
 # comes from. A library may include its own headers and those of lower floors:
 #   core < settings < data < model < commands < view < mainwindow
 #        < panels, analysis, charts, filetools, io < app
-# widgets stands beside core: it includes core only, and the floors from view up
-# may include it. Folders that are not listed are not checked, so folders that
+# widgets stands beside core: it includes core only, and the floors from model up
+# may include it (the model shows its own progress dialog). Folders that are not listed are not checked, so folders that
 # do not exist yet cost nothing.
 
 if(NOT SOURCE_DIR)
@@ -23,14 +23,14 @@ foreach(_floor IN LISTS _floors)
   math(EXPR _rank "${_rank} + 1")
 endforeach()
 set(_rank_widgets 0)
-set(_rank_view_floor ${_rank_view})
+set(_rank_widgets_floor ${_rank_model})
 
 # Whether library `from` may include a header of library `to`.
 function(_layer_allowed out from to)
   set(_ok TRUE)
   if(from STREQUAL to)
   elseif(to STREQUAL "widgets")
-    if(NOT from STREQUAL "widgets" AND _rank_${from} LESS _rank_view_floor)
+    if(NOT from STREQUAL "widgets" AND _rank_${from} LESS _rank_widgets_floor)
       set(_ok FALSE)
     endif()
   elseif(from STREQUAL "widgets")

@@ -1,0 +1,84 @@
+#include "model/SetModelDataCommand.h"
+
+#include "model/TableModel.h"
+
+namespace {
+
+RangeVector joined(const RangeVector& first, const RangeVector& second)
+{
+    RangeVector out = first;
+    out.ranges.insert(out.ranges.end(), second.ranges.begin(), second.ranges.end());
+    return out;
+}
+
+} // namespace
+
+SetModelDataCommand::SetModelDataCommand(TableModel* model, RangeVector ranges_, bool set_selection_,
+                                         bool fetch_values, QUndoCommand* parent)
+    : TableUndoCommand(model, std::move(ranges_), set_selection_, parent)
+{
+    ranges = model->rangesToModel(std::move(ranges));
+    if (fetch_values)
+        model->fetchRangesValues(ranges, false, true);
+}
+
+SetModelDataCommand::SetModelDataCommand(TableModel* model, RangeVector ranges_, RangeVector targets_,
+                                         bool write_targets_, bool set_selection_, QUndoCommand* parent)
+    : TableUndoCommand(model, std::move(ranges_), set_selection_, parent), write_targets(write_targets_)
+{
+    setText(QStringLiteral("SetModelDataCommand"));
+    ranges = model->rangesToModel(std::move(ranges));
+    targets = model->rangesToModel(std::move(targets_));
+    model->fetchRangesValues(ranges, false, true);
+    model->fetchRangesValues(targets, false, true);
+}
+
+void SetModelDataCommand::redo()
+{
+    const int r0 = model->rowCountRaw();
+    const int c0 = model->columnCountRaw();
+    const Range none(All);
+    if (write_targets) {
+        model->setRangesValues(targets, false, none, false);
+        model->setRangesValues(ranges, false, none, false);
+        model->enforceAutoFitForRanges(joined(ranges, targets));
+    } else {
+        model->setRangesValues(ranges, false, none, false);
+        model->enforceAutoFitForRanges(ranges);
+    }
+    if (set_selection)
+        model->setSelection(redo_selection, true);
+    model->refreshLayout();
+    rows_added = model->rowCountRaw() - r0;
+    cols_added = model->columnCountRaw() - c0;
+    redoTail();
+}
+
+void SetModelDataCommand::undo()
+{
+    const Range none(All);
+    if (targets.ranges.empty()) {
+        model->setRangesValues(ranges, true, none, false);
+        model->enforceAutoFitForRanges(ranges);
+        if (set_selection)
+            model->setSelection(undo_selection.ranges.empty() ? redo_selection : undo_selection, true);
+    } else {
+        model->setRangesValues(ranges, true, none, false);
+        model->setRangesValues(targets, true, none, false);
+        model->enforceAutoFitForRanges(joined(ranges, targets));
+        if (set_selection)
+            model->setSelection(undo_selection, true);
+    }
+    removeAddedLines();
+    undoTail();
+}
+
+ChangeSelectionCommand::ChangeSelectionCommand(TableModel* model, RangeVector redo_ranges, RangeVector undo_ranges_,
+                                               QUndoCommand* parent)
+    : TableUndoCommand(model, std::move(redo_ranges), true, parent), undo_ranges(std::move(undo_ranges_))
+{
+}
+
+void ChangeSelectionCommand::redo() { model->setSelection(ranges, true); }
+
+void ChangeSelectionCommand::undo() { model->setSelection(undo_ranges, true); }

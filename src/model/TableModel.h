@@ -1,0 +1,492 @@
+#pragma once
+
+#include "core/Context.h"
+#include "core/DateTimeUtils.h"
+#include "core/FileParameters.h"
+#include "core/NumberUtils.h"
+#include "core/QueryRecords.h"
+#include "core/Range.h"
+#include "core/Worker.h"
+#include "data/TableData.h"
+#include "model/SortState.h"
+
+#include <QAbstractTableModel>
+#include <QColor>
+#include <QFont>
+#include <QMutex>
+#include <QPointer>
+#include <QRegularExpression>
+#include <QThread>
+#include <QWaitCondition>
+
+#include <functional>
+#include <memory>
+#include <utility>
+#include <vector>
+
+class ProgressDialog;
+class TableModelWorker;
+
+// The item model of one grid over its TableData. Rows and columns exist in three index
+// spaces: raw (stored order, hidden lines counted), model (visible lines only, what views
+// use) and header (raw index plus the first row or column number). The model also keeps the
+// selection, the hidden lines and filters, the sort states and the progress state of long
+// operations. Interface thread only; the worker runs the long requests.
+class TableModel : public QAbstractTableModel
+{
+    Q_OBJECT
+
+public:
+    explicit TableModel(QObject* parent = nullptr);
+    ~TableModel() override;
+
+    // ---- Item model (TableModel.cpp) ----
+    QModelIndex index(int row, int column, const QModelIndex& parent = QModelIndex()) const override;
+    int rowCount(const QModelIndex& parent = QModelIndex()) const override;
+    int columnCount(const QModelIndex& parent = QModelIndex()) const override;
+    QVariant data(const QModelIndex& index, int role = Qt::DisplayRole) const override;
+    bool setData(const QModelIndex& index, const QVariant& value, int role = Qt::EditRole) override;
+    QVariant headerData(int section, Qt::Orientation orientation, int role = Qt::DisplayRole) const override;
+    bool setHeaderData(int section, Qt::Orientation orientation, const QVariant& value,
+                       int role = Qt::EditRole) override;
+    bool insertRows(int row, int count, const QModelIndex& parent = QModelIndex()) override;
+    bool insertColumns(int column, int count, const QModelIndex& parent = QModelIndex()) override;
+    bool removeRows(int row, int count, const QModelIndex& parent = QModelIndex()) override;
+    bool removeColumns(int column, int count, const QModelIndex& parent = QModelIndex()) override;
+    Qt::ItemFlags flags(const QModelIndex& index) const override;
+
+    // Cells by raw index; the item-model forms above take model indices.
+    QVariant dataRaw(const QModelIndex& raw) const;
+    bool setDataRaw(const QModelIndex& raw, const QVariant& value);
+    // For bulk writers, which notify once at the end.
+    bool setDataWithoutSignal(const QModelIndex& index, const QVariant& value);
+
+    int rowCountModel() const { return table_data.numModelRows(); }
+    int columnCountModel() const { return table_data.numModelCols(); }
+    int rowCountRaw() const { return table_data.numRawRows(); }
+    int columnCountRaw() const { return table_data.numRawCols(); }
+
+    // ---- Index spaces (TableModelIndexes.cpp) ----
+    //
+    // The range conversions convert the first corner and the index type only; the far corner,
+    // the values and the exclusions are carried over.
+    std::vector<int> colsModelToRaw(std::vector<int> cols) const;
+    std::vector<int> rowsModelToRaw(std::vector<int> rows) const;
+    int colModelToHeader(int col) const;
+    int rowModelToHeader(int row) const;
+    std::vector<int> colsModelToHeader(std::vector<int> cols) const;
+    std::vector<int> rowsModelToHeader(std::vector<int> rows) const;
+    std::vector<int> colsRawToHeader(std::vector<int> cols) const;
+    std::vector<int> rowsRawToHeader(std::vector<int> rows) const;
+    std::vector<int> colsHeaderToModel(std::vector<int> cols) const;
+    std::vector<int> rowsHeaderToModel(std::vector<int> rows) const;
+    Range rangeRawToModel(Range range, bool nearest_if_hidden) const;
+    Range rangeHeaderToRaw(Range range) const;
+    Range rangeRawToHeader(Range range) const;
+    Range rangeToModel(Range range) const;
+    Range rangeToRaw(Range range) const;
+    // Throws std::runtime_error "range needs an index type." for a type other than 0 to 2.
+    Range rangeToHeader(Range range) const;
+
+    // ---- Layout (TableModel.cpp) ----
+    void refreshLayout();
+    void refreshCells(int top, int left, int bottom, int right);
+    void clearTable();
+
+    QString getFileName() const;
+    QString getFilePath() const { return table_data.getFilePath(); }
+    std::vector<FilterData> getFilters() const { return filters; }
+    const TableData& tableData() const { return table_data; }
+    TableData& tableData() { return table_data; }
+
+    // ---- Loading, saving and file parameters (TableModelFile.cpp) ----
+    void loadFile(QString path, bool threaded, bool read_only, QString delimiter, QString save_delimiter,
+                  EncodingType encoding, ParsingStandard parsing_standard, int row_limit);
+    bool cancelLoad(bool reset);
+    bool reloadWithSettings(QString delimiter, EncodingType encoding, ParsingStandard parsing_standard);
+    bool reloadWithDelimiter(QString delimiter);
+    bool saveFile(bool via_backup, bool skip_hidden);
+    bool saveFileAs(QString path, bool via_backup, bool skip_hidden);
+    void autoSave();
+    bool isLoading() const { return table_data.isLoading(); }
+    int numLoadedRows() const { return num_loaded_rows; }
+    int numLoadedCols() const { return num_loaded_cols; }
+
+    bool setDelimiter(QString delimiter, QString save_delimiter);
+    bool setEncoding(EncodingType encoding);
+    bool setLineEnding(LineEndingType line_ending);
+    bool setParsingStandard(ParsingStandard parsing_standard);
+    bool setExtension(QString extension);
+    bool setReadOnly(bool read_only);
+    void setPreviewMode(bool preview_mode);
+    bool requestDelimiter(QString delimiter);
+    bool requestEncoding(EncodingType encoding);
+    bool requestLineEnding(LineEndingType line_ending);
+    bool requestParsingStandard(ParsingStandard parsing_standard);
+    QString getDelimiter() const { return delimiter; }
+    QString getSaveDelimiter() const { return save_delimiter; }
+    EncodingType getEncoding() const { return encoding; }
+    LineEndingType getLineEnding() const { return line_ending; }
+    ParsingStandard getParsingStandard() const { return parsing_standard; }
+    QString getExtension() const { return extension; }
+    bool isReadOnly() const { return read_only; }
+    bool isPreviewMode() const { return preview_mode; }
+
+    void setFont(QFont font);
+    void setTextSize(int pixels);
+    void setMinNumRows(int value);
+    void setMinNumCols(int value);
+    void setNumBufferRows(int value);
+    void setNumBufferCols(int value);
+    void setSaveAfterEachEdit(bool value) { save_after_each_edit = value; }
+    void setSaveWithTrailingDelimiters(bool value);
+
+    // ---- Progress and cancellation (TableModelFile.cpp) ----
+    void showProgressDialog(QString label, std::vector<int> stages, bool cancel_disabled);
+    void closeProgressDialog();
+    bool hasProgressDialog() const { return progress_dialog != nullptr; }
+    ProgressDialog* progressDialog() const { return progress_dialog; }
+    void setCancelState(std::shared_ptr<bool> cancel_flag, std::shared_ptr<QMutex> cancel_mutex);
+    void clearCancelFlag();
+    bool isCancelled() const;
+
+    // ---- Hidden lines (TableModelHidden.cpp) ----
+    void setHiddenRows(std::vector<int> rows, bool apply);
+    void setHiddenCols(std::vector<int> cols, bool apply);
+    void setHiddenDisabledRows(std::vector<std::pair<int, int>> ranges, bool apply);
+    void setHiddenDisabledCols(std::vector<std::pair<int, int>> ranges, bool apply);
+    void removeHiddenCols(std::vector<int> cols);
+    void applyHiddenRows(bool refresh);
+    void applyHiddenCols(bool refresh);
+    void clearFiltersAndHiddenRanges();
+    std::vector<int> getHiddenRows() const { return hidden_rows; }
+    std::vector<int> getHiddenCols() const { return hidden_cols; }
+    std::vector<std::pair<int, int>> getHiddenDisabledRows() const { return hidden_disabled_rows; }
+    std::vector<std::pair<int, int>> getHiddenDisabledCols() const { return hidden_disabled_cols; }
+    std::vector<int> getRowsHiddenByFilters() const { return rows_hidden_by_filters; }
+    std::vector<int> getColsHiddenByFilters() const { return cols_hidden_by_filters; }
+
+    // ---- Filters and worker requests (TableModelFilters.cpp) ----
+    void setFilters(std::vector<FilterData> filters, bool apply, bool threaded);
+    void applyColumnFiltersBlocking(std::vector<FilterData> filters, std::vector<int> hidden_rows,
+                                    std::vector<int> hidden_cols, bool threaded);
+    RangeVector computeFilteredRows();
+    bool textMatchesFilter(const FilterData& filter, const QString& text) const;
+    bool compareNumberTerm(QString& text, FilterTerm& piece) const;
+    static void normalizeNumberText(QString& text);
+    // Appends to out the raw lines along the filter's axis (header lines excluded) whose cell
+    // does not match; lines in skip_sorted or the exempt list are passed over. progress gets
+    // (lines done, lines in all) before each line and stops the run by answering false.
+    bool collectFilteredLines(const FilterData& filter, const std::vector<int>* skip_sorted, std::vector<int>& out,
+                              const std::function<bool(int, int)>& progress) const;
+    bool isColumnAllNumbers(int col);
+    // Sorts the rows by the model columns on the worker and lists the first row of each block
+    // of equal keys (header rows excluded), with the raw row count last when asked.
+    std::vector<int> getEdgeIndexesOfSortedColumns(std::vector<int> cols, bool include_end_index);
+    // True while a worker reads the table; edits, loads and hidden-line changes are refused.
+    bool isBusy() const { return busy; }
+
+    void enforceAutoFitRowHeights(std::vector<int> rows);
+    void enforceAutoFitColWidths(std::vector<int> cols);
+    void enforceAutoFit(std::vector<int> rows, std::vector<int> cols);
+    void enforceAutoFitForRanges(RangeVector ranges);
+    void enforceAutoFitAll();
+    void enforceAutoFitRowHeightsAll();
+    void enforceAutoFitColWidthsAll();
+    void scrollToMainCell(bool only_if_outside_view, bool keep_cell_on_edge);
+    void scrollToRow(int row, bool only_if_outside_view, bool keep_cell_on_edge);
+    void scrollToCol(int col, bool only_if_outside_view, bool keep_cell_on_edge);
+
+    // ---- Range values (TableModelValues.cpp) ----
+    void fetchRangeValues(Range& range, bool fill_a, bool fill_b) const;
+    void fetchRangesValues(RangeVector& ranges, bool fill_a, bool fill_b) const;
+    void setRangesValues(RangeVector& ranges, bool use_b, Range skip, bool through_model);
+    void setRangeValues(Range& range, bool use_b, Range skip, bool through_model);
+    void fitTargetRanges(RangeVector& out, const RangeVector& ranges) const;
+    void rangesFromBlocks(const std::vector<RangeVector>& groups, RangeVector& out) const;
+    std::vector<std::pair<int, int>> getRawColBlocks(const RangeVector& ranges, int target) const;
+    std::vector<std::pair<int, int>> getRawRowBlocks(const RangeVector& ranges, int target) const;
+    std::vector<std::pair<int, int>> getRawColBlocksOfRange(const Range& range, int target) const;
+    std::vector<std::pair<int, int>> getRawRowBlocksOfRange(const Range& range, int target) const;
+
+    // ---- Selection (TableModelSelection.cpp) ----
+    RangeVector getSelection() const { return selection; }
+    Range getMainCell() const { return main_cell; }
+    void setSelection(RangeVector selection, bool reset_extension);
+    void setSelectionWithMainCell(Range main_cell, RangeVector selection);
+    void setMainCell(Range main_cell);
+    // Throws std::runtime_error "Invalid main range_model." when no cell results.
+    void setSelectionToCell(Range cell);
+    void selectOnlyMainCell(Range cell);
+    bool addToSelection(Range range);
+    bool addRangesToSelection(RangeVector ranges);
+    bool deselectCell(int row, int col);
+    bool isInSelection(const Range& range) const { return rangesContainCell(selection, range); }
+    // Throws std::runtime_error "Main cell not a single cell." when the main cell is unset.
+    void normalizeSelection();
+    bool setPendingSelectionCorner(Range corner, bool reset);
+    void setPendingCorners(Range start_corner, Range pending_corner);
+    bool hasPendingSelectionCorner() const { return start_corner.row1 != -1 || start_corner.col1 != -1; }
+    Range getStartCorner() const { return start_corner; }
+    Range getPendingSelectionCorner() const { return pending_selection_corner; }
+    int numSelectedCells() const;
+    void getSelectionSize(RangeSize& out);
+    RangeVector rangesToModel(RangeVector ranges) const;
+    RangeVector rangesToRaw(RangeVector ranges) const;
+    // Emits mainCellChangedSignal with the main cell's current text as its value.
+    void notifyMainCellChanged();
+    // Resets the keyboard extension of the selection.
+    void resetSelectionExtension();
+
+    // ---- Order, sorting and transposition (TableModelOrder.cpp) ----
+    void getSortIndexes(std::vector<int>* indexes, const SortState& state, int num_header_lines, bool use_worker);
+    void resetSortState();
+    void sortRows(SortState state, bool use_worker);
+    void setRowOrder(std::vector<int> order, SortType type, int key_col, bool use_worker);
+    void setColOrder(std::vector<int> order, SortType type, int key_row);
+    void unsortRows(std::vector<int> order, bool a, bool b);
+    void toggleTranspose();
+    bool isSortCancelled() const { return sort_cancelled; }
+
+    // ---- Extremes, index lists and column titles (TableModelIndexLists.cpp) ----
+    // The four extremes sort the caller's vector (by first row, or by first column).
+    int findTopRow(RangeVector& ranges) const;
+    int findBottomRow(RangeVector& ranges, bool ignore_columns_and_blocks) const;
+    int findLeftmostCol(RangeVector& ranges) const;
+    int findRightmostCol(RangeVector& ranges, bool ignore_rows_and_blocks) const;
+    int findTopRowOfSelection() const;
+    int findLeftmostColOfSelection() const;
+    void getColsInRanges(std::vector<int>& out, RangeVector ranges, int index_type) const;
+    void getRowsInRanges(std::vector<int>& out, RangeVector ranges, int index_type) const;
+    std::vector<int> colsInRanges(RangeVector ranges, int index_type) const;
+    void getSelectedCols(std::vector<int>& out, int index_type, bool include_pending_block) const;
+    std::vector<int> selectedCols(int index_type, bool include_pending_block) const;
+    void getSelectedRows(std::vector<int>& out, int index_type) const;
+    void convertColIndexes(std::vector<int>& out, std::vector<int> indexes, int to_type, int from_type) const;
+    void convertRowIndexes(std::vector<int>& out, std::vector<int> indexes, int to_type, int from_type) const;
+    QStringList getHeaderRowValues() const;
+    QStringList getColumnLabels() const;
+    QString getColumnTitle(int col) const;
+    void fillColumnTitle(QString& out, int col) const;
+    QStringList getColumnTitles(std::vector<int> cols) const;
+    void fillColumnTitles(QStringList& out, std::vector<int> cols) const;
+
+    // ---- Sort states ----
+    SortState getRowSortState() const { return row_sort_state; }
+    SortState getColSortState() const { return col_sort_state; }
+    void setRowSortState(SortState state) { row_sort_state = state; }
+    void setColSortState(SortState state) { col_sort_state = state; }
+
+    // ---- View settings, written by the table view ----
+    bool shade_every_other_row = false;
+    bool shade_every_other_col = false;
+    bool highlight_main_cell_row = false;
+    bool highlight_main_cell_col = false;
+    bool highlight_header_rows = true;
+    bool highlight_header_cols = true;
+    int num_header_rows = 0;
+    int num_header_cols = 0;
+    int first_row_index = 0;
+    int first_col_index = 0;
+    bool cols_as_letters = false;
+    bool case_sensitive_sorting = true;
+    NumberFormatType number_format = DOT_DECIMAL;
+    DateOrderingType date_ordering = MONTH_DAY_YEAR;
+    int max_row_height_auto_fit = 0;
+    int max_col_width_auto_fit = 0;
+    bool auto_fit_row_height = false;
+    bool auto_fit_col_width = false;
+
+    // Colours written by the view's style properties of the same names.
+    QColor mainCellColor;
+    QColor selectedCellColor;
+    QColor highlightedCellColor;
+    QColor highlightedCellShade1Color;
+    QColor highlightedCellShade2Color;
+    QColor headerCellColor;
+    QColor headerCellShade1Color;
+    QColor headerCellShade2Color;
+    QColor cellColor;
+    QColor cellShade1Color;
+    QColor cellShade2Color;
+    QColor mainCellEmanationColor;
+    float mainCellEmanationAlpha = 0.0f;
+    QColor highlightedCellTextColor;
+    QColor textColor;
+
+    // While set, the insert and remove overrides only notify views and move the grid counts.
+    bool notification_only = false;
+    // While set, insertRows and insertColumns emit no layout signals (bulk imports).
+    bool suppress_layout_signals = false;
+
+    // The progress tracker of the model's own long operations.
+    WorkerProgress progress;
+
+public slots:
+    void onLoadFinished();
+    void onSaveStarted(QString filepath);
+    void onSaveFinished(QString filepath);
+    void updateProgress(float proportion);
+    void onProgressUpdateCanceled();
+    void onGetModelWithColSubsetFinished(bool complete);
+    void onGetEdgeIndexesOfSortedColumnsFinished(bool completed);
+    void onIsColumnAllNumbersFinished(bool completed);
+    void onApplyColumnFiltersFinished(bool completed);
+
+signals:
+    void startProgressUpdateSignal();
+    void loadProgressUpdateSignal(int curr_num_reports, int num_total_reports, int filesize_mb);
+    void tableSizeChangedSignal(int num_raw_rows, int num_raw_cols, int num_model_rows, int num_model_cols);
+    void loadFinishedSignal();
+    void loadCanceledSignal();
+    // A load that failed to read its file; the grid is empty and loadFinishedSignal follows.
+    void loadFailedSignal(QString message);
+    void saveStartedSignal(QString filepath);
+    void saveFinishedSignal(QString filepath);
+    void undoStackCleanChangedSignal(bool is_saved);
+    void updateProgressSignal(float proportion);
+    void closeLauncherAggresivelySignal();
+    void setDelimiterSignal(QString delimiter);
+    void setLineEndingSignal(LineEndingType line_ending);
+    void setEncodingSignal(EncodingType encoding);
+    void setParsingStandardSignal(ParsingStandard parsing_standard);
+    void selectionChangedSignal();
+    void mainCellChangedSignal(Range main_cell);
+    void selectionSizeChangedSignal(RangeSize selection_size);
+    void newPendingSelectionCornerSignal(Range corner);
+    void addContextSignal(Context context);
+    void removeContextSignal(Context context);
+    void updateFindReplaceMatchesSignal();
+    void updateStatusBarSignal();
+    void updateStatsLabelSignal(QString stats_str);
+    void concealedChangedSignal();
+    void refreshHeadersSignal(Axis axis);
+    void toggleTransposeSignal();
+    void enforceAutoFitRowHeightsAllSignal();
+    void enforceAutoFitColWidthsAllSignal();
+    void enforceAutoFitRowHeightsSignal(std::vector<int> rows);
+    void enforceAutoFitColWidthsSignal(std::vector<int> cols);
+    void scrollToMainCellSignal(bool only_if_outside_view, bool keep_cell_on_edge);
+    void scrollToRowSignal(int row, bool only_if_outside_view, bool keep_cell_on_edge);
+    void scrollToColSignal(int col, bool only_if_outside_view, bool keep_cell_on_edge);
+
+    // Requests to the worker and the signals that end their local event loops.
+    void getModelWithColModelSubsetSignal(TableModel* new_model, TableData* table_data,
+                                          std::vector<int>* col_model_list, int num_rows, int num_cols);
+    void getEdgeIndexesOfSortedColumnsSignal(std::vector<int> col_model_list, bool include_end_index,
+                                             TableModel* model);
+    void isColumnAllNumbersSignal(int col_model, TableModel* model);
+    void applyColumnFiltersSignal(std::vector<int>* cols_to_hide, const std::vector<FilterData>* filter_list,
+                                  TableModel* model, const std::vector<int>* hidden_rows,
+                                  const std::vector<int>* hidden_cols);
+    void endGetModelWithColModelSubsetLoopSignal();
+    void endGetEdgeIndexesOfSortedColumnsLoopSignal();
+    void endIsColumnAllNumbersSignal();
+    void endApplyColumnFiltersLoopSignal();
+
+protected:
+    TableData table_data;
+    int num_grid_rows = 0;
+    int num_grid_cols = 0;
+
+    int num_loaded_rows = 0;
+    int num_loaded_cols = 0;
+    bool load_cancelled = false;
+    QMutex load_mutex;
+    QWaitCondition load_wait_condition;
+
+    QString extension = QStringLiteral("csv");
+    QString delimiter = QStringLiteral(",");
+    QString save_delimiter = QStringLiteral(",");
+    LineEndingType line_ending = CRLF;
+    EncodingType encoding = UTF8;
+    ParsingStandard parsing_standard = RFC_4180;
+    bool read_only = false;
+    bool preview_mode = false;
+    bool save_after_each_edit = false;
+    bool save_with_trailing_delimiters = false;
+
+    QFont cell_font;
+    QFont header_font;
+    int text_size = 0;
+    int header_font_point_size = 10;
+    int min_num_rows = 0;
+    int min_num_cols = 0;
+    int num_buffer_rows = 0;
+    int num_buffer_cols = 0;
+
+    QRegularExpression number_regex;
+    QRegularExpressionMatch number_match;
+    int max_double_compare_length = 16;
+
+    RangeVector selection;
+    Range main_cell;
+    Range start_corner = Range(-1, -1, IndexModel);
+    Range pending_selection_corner = Range(-1, -1, IndexModel);
+    RangeVector highlighted_ranges;
+    FindReplaceQuery find_replace_query;
+
+    SortState row_sort_state;
+    SortState col_sort_state;
+    std::vector<FilterData> filters;
+    std::vector<int> rows_hidden_by_filters;
+    std::vector<int> cols_hidden_by_filters;
+    std::vector<int> hidden_rows;
+    std::vector<int> hidden_cols;
+    std::vector<std::pair<int, int>> hidden_disabled_rows;
+    std::vector<std::pair<int, int>> hidden_disabled_cols;
+
+    QThread worker_thread;
+    TableModelWorker* worker = nullptr;
+    std::shared_ptr<bool> cancel_flag;
+    std::shared_ptr<QMutex> cancel_mutex;
+    ProgressDialog* progress_dialog = nullptr;
+    bool sub_model_complete = false;
+    bool sort_cancelled = false;
+
+    // Keyboard extension of the selection: its anchor, last direction and steps.
+    Range m_extension_anchor;
+    int m_last_extension_direction = -1;
+    int m_extension_steps = 0;
+
+private:
+    // Raises the busy flag for the life of a blocking worker request.
+    struct BusyScope
+    {
+        explicit BusyScope(TableModel& model) : m_model(model), m_before(model.busy) { model.busy = true; }
+        ~BusyScope() { m_model.busy = m_before; }
+        TableModel& m_model;
+        bool m_before;
+    };
+    bool busy = false;
+
+    void getLinesInRanges(bool rows, std::vector<int>& out, const RangeVector& ranges, int index_type) const;
+    void convertIndexes(bool rows, std::vector<int>& out, std::vector<int> indexes, int to_type, int from_type) const;
+    // Where a line shown at position p before a reorder is shown afterwards.
+    std::vector<int> reorderMapping(bool rows, const std::vector<int>& order);
+    void remapRows(const std::vector<int>& map);
+    void remapCols(const std::vector<int>& map);
+    // The last order applied to a read-only store per axis (it replaces, not composes).
+    std::vector<int> m_row_order_read_only;
+    std::vector<int> m_col_order_read_only;
+
+    bool termHolds(const std::vector<FilterTerm>& term, const QString& text, Qt::CaseSensitivity cs) const;
+    // Item-model helpers (TableModelPaint.cpp).
+    QVariant backgroundAt(int row, int col) const;
+    bool previewReplacementAt(int row, int col, QVariant* value) const;
+    bool selectionCovers(int row, int col) const;
+    // The end of a load once the data layer has finished (TableModelFile.cpp).
+    void endCancelledLoad();
+    // The data layer's hidden set along one axis, rebuilt from the model's lists.
+    void applyHidden(bool rows, bool refresh);
+    // Shared bodies of the row and column twins.
+    bool insertLines(bool rows, int index, int count, const QModelIndex& parent);
+    bool removeLines(bool rows, int index, int count, const QModelIndex& parent);
+    std::vector<std::pair<int, int>> lineBlocksOfRange(bool rows, const Range& range, int target) const;
+    // The cells of a selection range inside the grid, exclusions not subtracted.
+    long long cellsInGrid(const Range& range) const;
+    void emitSelectionSignals(bool withContext);
+    void emitContextForSelection();
+    // The main cell inside a range from its anchor offsets (the range itself for a cell).
+    Range anchoredCell(const Range& range) const;
+};

@@ -1,0 +1,134 @@
+// Colours and preview texts of the item model's cells.
+
+#include "model/TableModel.h"
+
+#include <algorithm>
+
+namespace {
+
+bool listHas(const std::vector<int>& list, int value)
+{
+    return std::find(list.begin(), list.end(), value) != list.end();
+}
+
+// Whether the range covers the cell, its exclusions honoured (painting only).
+bool rangeCovers(const Range& range, int row, int col)
+{
+    switch (range.kind) {
+    case Cell:
+        return range.row1 == row && range.col1 == col;
+    case Row:
+        return range.row1 == row && col >= range.col1 && col <= range.col2 && !listHas(range.flagged_cols, col);
+    case Column:
+        return range.col1 == col && row >= range.row1 && row <= range.row2 && !listHas(range.flagged_rows, row);
+    case Block:
+        return row >= range.row1 && row <= range.row2 && col >= range.col1 && col <= range.col2 &&
+               !listHas(range.flagged_rows, row) && !listHas(range.flagged_cols, col) &&
+               std::find(range.flagged_cells.begin(), range.flagged_cells.end(), std::make_pair(row, col)) ==
+                   range.flagged_cells.end();
+    default:
+        return false;
+    }
+}
+
+bool holdsCell(const Range& corner) { return corner.row1 != -1 && corner.col1 != -1; }
+
+// Plain, shade 1 or shade 2 by how many of the two shading rules apply.
+const QColor& shaded(bool oddRow, bool oddCol, const QColor& plain, const QColor& shade1, const QColor& shade2)
+{
+    if (oddRow && oddCol)
+        return shade2;
+    if (oddRow || oddCol)
+        return shade1;
+    return plain;
+}
+
+} // namespace
+
+bool TableModel::selectionCovers(int row, int col) const
+{
+    for (const Range& range : selection.ranges)
+        if (rangeCovers(range, row, col))
+            return true;
+    return false;
+}
+
+bool TableModel::previewReplacementAt(int row, int col, QVariant* value) const
+{
+    if (!find_replace_query.previewReplace)
+        return false;
+    for (const Range& range : highlighted_ranges.ranges) {
+        if (table_data.modelRowFromRawRow(range.row1, false) == row &&
+            table_data.modelColFromRawCol(range.col1, false) == col) {
+            *value = range.value;
+            return true;
+        }
+    }
+    return false;
+}
+
+QVariant TableModel::backgroundAt(int r, int c) const
+{
+    const bool oddRow = shade_every_other_row && (r % 2 == 1);
+    const bool oddCol = shade_every_other_col && (c % 2 == 1);
+
+    if (main_cell.kind == Cell && main_cell.row1 == r && main_cell.col1 == c)
+        return mainCellColor;
+    if (selectionCovers(r, c))
+        return selectedCellColor;
+    if (holdsCell(start_corner)) {
+        if (start_corner.row1 == r && start_corner.col1 == c && start_corner.is_relative)
+            return mainCellColor;
+        if (holdsCell(pending_selection_corner)) {
+            const int top = std::min(start_corner.row1, pending_selection_corner.row1);
+            const int bottom = std::max(start_corner.row1, pending_selection_corner.row1);
+            const int left = std::min(start_corner.col1, pending_selection_corner.col1);
+            const int right = std::max(start_corner.col1, pending_selection_corner.col1);
+            if (r >= top && r <= bottom && c >= left && c <= right)
+                return selectedCellColor;
+        } else if (start_corner.row1 == r && start_corner.col1 == c) {
+            return selectedCellColor;
+        }
+    }
+
+    QColor colour;
+    bool highlighted = false;
+    for (const Range& range : highlighted_ranges.ranges) {
+        if (range.kind > Block)
+            continue;
+        Range model = range;
+        model.row1 = table_data.modelRowFromRawRow(range.row1, false);
+        model.col1 = table_data.modelColFromRawCol(range.col1, false);
+        if (rangeCovers(model, r, c)) {
+            colour = shaded(oddRow, oddCol, highlightedCellColor, highlightedCellShade1Color,
+                            highlightedCellShade2Color);
+            highlighted = true;
+            break;
+        }
+    }
+    if (!highlighted) {
+        const bool header = (highlight_header_rows && r < num_header_rows) ||
+                            (highlight_header_cols && c < num_header_cols);
+        colour = header ? shaded(oddRow, oddCol, headerCellColor, headerCellShade1Color, headerCellShade2Color)
+                        : shaded(oddRow, oddCol, cellColor, cellShade1Color, cellShade2Color);
+    }
+
+    // The main cell's row and column glow while it is the whole selection.
+    const bool onLine = (r == main_cell.row1 && highlight_main_cell_row) ||
+                        (c == main_cell.col1 && highlight_main_cell_col);
+    const bool atMain = [&](const Range& corner) {
+        return !holdsCell(corner) || (corner.row1 == main_cell.row1 && corner.col1 == main_cell.col1);
+    }(pending_selection_corner);
+    const bool quiet = !holdsCell(start_corner) ||
+                       (start_corner.row1 == main_cell.row1 && start_corner.col1 == main_cell.col1 && atMain);
+    if (onLine && selection.ranges.size() == 1 && selection.ranges.front().kind == Cell && quiet) {
+        if (!colour.isValid())
+            return mainCellEmanationColor;
+        const float a = mainCellEmanationAlpha;
+        const auto blend = [a](int emanation, int base) { return int(float(emanation) * a + float(base) * (1 - a)); };
+        return QColor(blend(mainCellEmanationColor.red(), colour.red()),
+                      blend(mainCellEmanationColor.green(), colour.green()),
+                      blend(mainCellEmanationColor.blue(), colour.blue()), 255);
+    }
+    return colour;
+}

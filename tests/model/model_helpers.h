@@ -1,0 +1,64 @@
+#pragma once
+
+#include "model/TableModel.h"
+
+#include <QAbstractItemModelTester>
+#include <QFile>
+#include <QSignalSpy>
+#include <QStringList>
+
+#include <climits>
+#include <memory>
+
+namespace modeltest {
+
+inline bool writeFile(const QString& path, const QByteArray& bytes)
+{
+    QFile f(path);
+    return f.open(QIODevice::WriteOnly | QIODevice::Truncate) && f.write(bytes) == bytes.size();
+}
+
+inline QByteArray readFile(const QString& path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+// Qt's model contract checker, failing the test at the first breach.
+inline std::unique_ptr<QAbstractItemModelTester> attachTester(TableModel& model)
+{
+    return std::make_unique<QAbstractItemModelTester>(&model, QAbstractItemModelTester::FailureReportingMode::Fatal);
+}
+
+// Loads the file through the model and waits for the (first) end of the load.
+inline bool loadAndWait(TableModel& model, const QString& path, bool threaded = false, bool readOnly = false,
+                        const QString& delimiter = QStringLiteral(","))
+{
+    QSignalSpy finished(&model, &TableModel::loadFinishedSignal);
+    model.loadFile(path, threaded, readOnly, delimiter, delimiter, UTF8, RFC_4180, INT_MAX);
+    if (finished.isEmpty() && !finished.wait(30000))
+        return false;
+    return finished.count() == 1;
+}
+
+// The visible cells of the first rows x cols of the grid through data(), rows joined by
+// '|' and cells by ','.
+inline QString gridText(const TableModel& model, int rows, int cols)
+{
+    QStringList lines;
+    for (int r = 0; r < rows; ++r) {
+        QStringList cells;
+        for (int c = 0; c < cols; ++c)
+            cells << model.data(model.index(r, c)).toString();
+        lines << cells.join(QLatin1Char(','));
+    }
+    return lines.join(QLatin1Char('|'));
+}
+
+// The whole table of the data layer (visible cells), as gridText.
+inline QString tableText(const TableModel& model)
+{
+    return gridText(model, model.rowCountModel(), model.columnCountModel());
+}
+
+} // namespace modeltest

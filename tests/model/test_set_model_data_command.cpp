@@ -1,0 +1,145 @@
+#include "model_helpers.h"
+
+#include "model/SetModelDataCommand.h"
+#include "model/UndoPushProtocol.h"
+
+#include <QTemporaryDir>
+#include <QUndoStack>
+#include <QtTest>
+
+using namespace modeltest;
+
+namespace {
+
+Range cellWith(int row, int col, const QString& text)
+{
+    Range r(row, col, IndexModel);
+    r.value = text;
+    return r;
+}
+
+} // namespace
+
+class TestSetModelDataCommand : public QObject
+{
+    Q_OBJECT
+
+    QTemporaryDir m_dir;
+    QString m_file;
+
+private slots:
+    void init()
+    {
+        m_file = m_dir.filePath(QStringLiteral("cells.csv"));
+        QVERIFY(writeFile(m_file, "a,b\r\nc,d\r\ne,f\r\n"));
+    }
+
+    void growthIsUndoneExactly()
+    {
+        TableModel model;
+        auto tester = attachTester(model);
+        QVERIFY(loadAndWait(model, m_file));
+        model.setHiddenRows({1}, true);
+        QUndoStack stack;
+        UndoPushProtocol pusher(&stack, &model);
+
+        // Model row 3 is raw row 4: two rows below the last.
+        auto* command = new SetModelDataCommand(&model, RangeVector({cellWith(3, 1, QStringLiteral("far"))}), true, true);
+        QVERIFY(pusher.push(command));
+        QCOMPARE(command->rows_added, 2);
+        QCOMPARE(model.rowCountRaw(), 5);
+        QCOMPARE(model.dataRaw(model.index(4, 1)).toString(), QStringLiteral("far"));
+
+        pusher.undo();
+        QCOMPARE(model.rowCountRaw(), 3);
+        QVERIFY(model.saveFile(false, false));
+        QCOMPARE(readFile(m_file), QByteArray("a,b\r\nc,d\r\ne,f\r\n"));
+        pusher.redo();
+        QCOMPARE(model.dataRaw(model.index(4, 1)).toString(), QStringLiteral("far"));
+    }
+
+    void targetsFirstThenRanges()
+    {
+        TableModel model;
+        QVERIFY(loadAndWait(model, m_file));
+        QUndoStack stack;
+        UndoPushProtocol pusher(&stack, &model);
+        // Move-like: the targets get an empty text, the ranges the moved text; (1, 0) is both.
+        RangeVector ranges({cellWith(1, 0, QStringLiteral("A")), cellWith(1, 1, QStringLiteral("B"))});
+        RangeVector targets({cellWith(0, 0, QString()), cellWith(1, 0, QString())});
+        QVERIFY(pusher.push(new SetModelDataCommand(&model, ranges, targets, true, true)));
+        QCOMPARE(tableText(model), QStringLiteral(",b|A,B|e,f"));
+        pusher.undo();
+        QCOMPARE(tableText(model), QStringLiteral("a,b|c,d|e,f"));
+    }
+
+    void selectionsAndSortStates()
+    {
+        TableModel model;
+        QVERIFY(loadAndWait(model, m_file));
+        model.setRowSortState({0, 0, 1});
+        QUndoStack stack;
+        UndoPushProtocol pusher(&stack, &model);
+
+        Range block(0, 0, 1, 1, IndexModel);
+        block.is_relative = true;
+        block.relative_row_offset = block.relative_col_offset = 1;
+        auto* command = new SetModelDataCommand(&model, RangeVector({block}), true, true);
+        QVERIFY(pusher.push(command));
+        QCOMPARE(model.getRowSortState(), SortState());
+        QCOMPARE(model.getMainCell(), Range(1, 1, IndexModel));
+        QCOMPARE(tableText(model), QStringLiteral(",|,|e,f"));
+        model.setSelectionToCell(Range(2, 0, IndexModel));
+        pusher.undo();
+        QCOMPARE(model.getMainCell(), Range(1, 1, IndexModel));
+        QCOMPARE(model.getRowSortState(), (SortState{0, 0, 1}));
+        QCOMPARE(tableText(model), QStringLiteral("a,b|c,d|e,f"));
+
+        // First the selection after redo, then the one after undo.
+        auto* moved = new SetModelDataCommand(&model, RangeVector({cellWith(0, 0, QStringLiteral("z"))}), true, true);
+        moved->setSelectionBeforeAndAfter(RangeVector({Range(2, 1, IndexModel)}), RangeVector({Range(0, 1, IndexModel)}));
+        QVERIFY(pusher.push(moved));
+        QCOMPARE(model.getMainCell(), Range(0, 0, IndexModel)); // no anchor: (0, 0) leads
+        QVERIFY(model.isInSelection(Range(2, 1, IndexModel)));
+        pusher.undo();
+        QVERIFY(model.isInSelection(Range(0, 1, IndexModel)));
+        QVERIFY(!model.isInSelection(Range(2, 1, IndexModel)));
+
+        // Changing only the selection leaves sort states, matches and the file alone.
+        model.setRowSortState({1, 0, 0});
+        QSignalSpy matches(&model, &TableModel::updateFindReplaceMatchesSignal);
+        QVERIFY(pusher.push(new ChangeSelectionCommand(&model, RangeVector({Range(2, 0, IndexModel)}),
+                                                       RangeVector({Range(1, 0, IndexModel)}))));
+        QVERIFY(model.isInSelection(Range(2, 0, IndexModel)));
+        pusher.undo();
+        QVERIFY(model.isInSelection(Range(1, 0, IndexModel)));
+        QCOMPARE(model.getRowSortState(), (SortState{1, 0, 0}));
+        QCOMPARE(matches.count(), 0);
+    }
+
+    void autoFitRequests()
+    {
+        TableModel model;
+        QSignalSpy rowsAll(&model, &TableModel::enforceAutoFitRowHeightsAllSignal);
+        QSignalSpy colsAll(&model, &TableModel::enforceAutoFitColWidthsAllSignal);
+        QSignalSpy rows(&model, &TableModel::enforceAutoFitRowHeightsSignal);
+        QSignalSpy cols(&model, &TableModel::enforceAutoFitColWidthsSignal);
+        model.enforceAutoFitForRanges(RangeVector({Range(0, 0, 3, 3, IndexModel), Range(5, 1, IndexModel)}));
+        QCOMPARE(rowsAll.count(), 1);
+        QCOMPARE(colsAll.count(), 1);
+        QCOMPARE(rows.count(), 0);
+        model.enforceAutoFitForRanges(
+            RangeVector({Range(5, 2, IndexModel), Range(3, 1, IndexModel), Range(5, 1, IndexModel)}));
+        QCOMPARE(rows.last().at(0).value<std::vector<int>>(), (std::vector<int>{3, 5}));
+        QCOMPARE(cols.last().at(0).value<std::vector<int>>(), (std::vector<int>{1, 2}));
+        model.enforceAutoFitForRanges(RangeVector({Range(4, Row, IndexModel)}));
+        QCOMPARE(rows.last().at(0).value<std::vector<int>>(), (std::vector<int>{4}));
+        QCOMPARE(colsAll.count(), 2);
+        model.enforceAutoFit({}, {2});
+        QCOMPARE(rows.count(), 2);
+        QCOMPARE(cols.count(), 2);
+    }
+};
+
+QTEST_MAIN(TestSetModelDataCommand)
+#include "test_set_model_data_command.moc"
