@@ -64,7 +64,7 @@ public:
         return m_recordOpen;
     }
     void fieldStart(qint64 pos) { m_fieldStart = pos; }
-    bool fieldEnd(qint64 end, bool quoted)
+    [[gnu::always_inline]] bool fieldEnd(qint64 end, bool quoted)
     {
         addField(end, quoted);
         return true;
@@ -81,7 +81,8 @@ private:
     template <int W, bool Delim> LoadOutcome readAll(QIODevice& device, QString* error);
 
     const char* at(qint64 pos) const { return m_piece + (pos - m_pieceBase) * m_width; }
-    void addField(qint64 end, bool quoted);
+    // Inlined into the scanner's loop: a call per field would spill the loop's registers.
+    [[gnu::always_inline]] inline void addField(qint64 end, bool quoted);
     void addUnquoted(const char* begin, std::size_t size);
     void reserveRows(qint64 consumed, qint64 size);
     void endRecord();
@@ -106,7 +107,7 @@ private:
 // ---------------------------------------------------------------------------------------------
 // Cells and records
 
-void EditableDataContainer::Loader::addField(qint64 end, bool quoted)
+inline void EditableDataContainer::Loader::addField(qint64 end, bool quoted)
 {
     if (m_fieldStart < m_pieceBase) {
         // The field began in an earlier piece: its start waits in m_carry. An unclosed quoted
