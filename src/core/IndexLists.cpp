@@ -48,3 +48,8 @@ void removeIndexesIn(std::vector<int>& values, const std::vector<int>& remove)
     const std::unordered_set<int> drop(remove.begin(), remove.end());
     std::erase_if(values, [&drop](int value) { return drop.count(value) != 0; });
 }
+
+bool containsIndex(const std::vector<int>& list, int value)
+{
+    return std::find(list.begin(), list.end(), value) != list.end();
+}

@@ -14,4 +14,7 @@ std::vector<std::pair<int, int>> mergeIndexPairs(std::vector<std::pair<int, int>
 void invertPermutation(const std::vector<int>& perm, std::vector<int>& inverse);
 
 // Erases from values every element that occurs in remove; the rest keep their order.
+// Whether the unsorted list holds value (a linear scan, for short lists).
+bool containsIndex(const std::vector<int>& list, int value);
+
 void removeIndexesIn(std::vector<int>& values, const std::vector<int>& remove);

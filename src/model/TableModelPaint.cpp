@@ -2,14 +2,11 @@
 
 #include "model/TableModel.h"
 
+#include "core/IndexLists.h"
+
 #include <algorithm>
 
 namespace {
-
-bool listHas(const std::vector<int>& list, int value)
-{
-    return std::find(list.begin(), list.end(), value) != list.end();
-}
 
 // Whether the range covers the cell, its exclusions honoured (painting only).
 bool rangeCovers(const Range& range, int row, int col)
@@ -18,12 +15,12 @@ bool rangeCovers(const Range& range, int row, int col)
     case Cell:
         return range.row1 == row && range.col1 == col;
     case Row:
-        return range.row1 == row && col >= range.col1 && col <= range.col2 && !listHas(range.flagged_cols, col);
+        return range.row1 == row && col >= range.col1 && col <= range.col2 && !containsIndex(range.flagged_cols, col);
     case Column:
-        return range.col1 == col && row >= range.row1 && row <= range.row2 && !listHas(range.flagged_rows, row);
+        return range.col1 == col && row >= range.row1 && row <= range.row2 && !containsIndex(range.flagged_rows, row);
     case Block:
         return row >= range.row1 && row <= range.row2 && col >= range.col1 && col <= range.col2 &&
-               !listHas(range.flagged_rows, row) && !listHas(range.flagged_cols, col) &&
+               !containsIndex(range.flagged_rows, row) && !containsIndex(range.flagged_cols, col) &&
                std::find(range.flagged_cells.begin(), range.flagged_cells.end(), std::make_pair(row, col)) ==
                    range.flagged_cells.end();
     default:

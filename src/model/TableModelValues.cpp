@@ -12,10 +12,6 @@ namespace {
 // The end (exclusive) of a span that starts at first and ends at last (or the open end).
 int spanEnd(int last, int count) { return last == RangeOpenEnd ? count : std::min(last + 1, count); }
 
-bool listHas(const std::vector<int>& list, int value)
-{
-    return std::find(list.begin(), list.end(), value) != list.end();
-}
 
 } // namespace
 
@@ -144,11 +140,11 @@ void TableModel::setRangeValues(Range& range, bool use_b, Range skip, bool throu
         const int end = spanEnd(range.col2, columnCount());
         for (std::size_t i = 0; i < list.size(); ++i) {
             const int c = range.col1 + int(i);
-            if (!listHas(range.flagged_cols, c))
+            if (!containsIndex(range.flagged_cols, c))
                 write(range.row1, c, list[i]);
         }
         for (int c = range.col1 + int(list.size()); c < end; ++c)
-            if (!listHas(range.flagged_cols, c))
+            if (!containsIndex(range.flagged_cols, c))
                 write(range.row1, c, fill);
         break;
     }
@@ -158,11 +154,11 @@ void TableModel::setRangeValues(Range& range, bool use_b, Range skip, bool throu
         const int end = spanEnd(range.row2, rowCount());
         for (std::size_t i = 0; i < list.size(); ++i) {
             const int r = range.row1 + int(i);
-            if (!listHas(range.flagged_rows, r))
+            if (!containsIndex(range.flagged_rows, r))
                 write(r, range.col1, list[i]);
         }
         for (int r = range.row1 + int(list.size()); r < end; ++r)
-            if (!listHas(range.flagged_rows, r))
+            if (!containsIndex(range.flagged_rows, r))
                 write(r, range.col1, fill);
         break;
     }
