@@ -7,14 +7,14 @@ namespace {
 
 constexpr char kSeparator = '<';
 
-enum class PathKind { Missing, Folder, File };
-
-PathKind pathKind(const QString& path)
+// Adds an existing folder or file to its list; false when nothing is there.
+bool addExisting(LaunchArguments& launch, const QString& path)
 {
     const QFileInfo info(path);
     if (!info.exists())
-        return PathKind::Missing;
-    return info.isDir() ? PathKind::Folder : PathKind::File;
+        return false;
+    (info.isDir() ? launch.folders : launch.files).append(path);
+    return true;
 }
 
 // Sorts one path argument into the folder or file list.
@@ -23,29 +23,10 @@ void addPath(LaunchArguments& launch, const QString& argument, const QString& la
     // An empty entry names nothing (as written it would be the current folder).
     if (argument.isEmpty())
         return;
-    if (QDir::isRelativePath(argument) && !launchDirectory.isEmpty()) {
-        const QString resolved = QDir(launchDirectory).absoluteFilePath(argument);
-        switch (pathKind(resolved)) {
-        case PathKind::Folder:
-            launch.folders.append(resolved);
-            return;
-        case PathKind::File:
-            launch.files.append(resolved);
-            return;
-        case PathKind::Missing:
-            break;
-        }
-    }
-    switch (pathKind(argument)) {
-    case PathKind::Folder:
-        launch.folders.append(argument);
-        break;
-    case PathKind::File:
-        launch.files.append(argument);
-        break;
-    case PathKind::Missing:
-        break;
-    }
+    if (QDir::isRelativePath(argument) && !launchDirectory.isEmpty()
+        && addExisting(launch, QDir(launchDirectory).absoluteFilePath(argument)))
+        return;
+    addExisting(launch, argument);
 }
 
 } // namespace
