@@ -1,6 +1,7 @@
 // Reading and writing the values that ranges carry, and cutting ranges into cells or
 // intervals of whole lines.
 
+#include "model/ListContains.h"
 #include "model/TableModel.h"
 
 #include "core/IndexLists.h"
@@ -10,11 +11,9 @@
 namespace {
 
 // The end (exclusive) of a span that starts at first and ends at last (or the open end).
-int spanEnd(int last, int count) { return last == RangeOpenEnd ? count : std::min(last + 1, count); }
-
-bool listHas(const std::vector<int>& list, int value)
+int spanEnd(int last, int count)
 {
-    return std::find(list.begin(), list.end(), value) != list.end();
+    return last == RangeOpenEnd ? count : std::min(last + 1, count);
 }
 
 } // namespace
@@ -300,7 +299,9 @@ std::vector<std::pair<int, int>> TableModel::lineBlocksOfRange(bool rows, const 
         }
         type = IndexModel;
     }
-    const auto toRaw = [&](int m) { return rows ? table_data.rawRowFromModelRow(m) : table_data.rawColFromModelCol(m); };
+    const auto toRaw = [&](int m) {
+        return rows ? table_data.rawRowFromModelRow(m) : table_data.rawColFromModelCol(m);
+    };
     if (type == IndexModel && target == IndexRaw) {
         const int rawFirst = toRaw(first);
         if (single || first == last)
