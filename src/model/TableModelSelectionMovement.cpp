@@ -227,18 +227,27 @@ void TableModel::invertSelectionAlong(bool by_rows)
     bounds.erase(std::unique(bounds.begin(), bounds.end()), bounds.end());
 
     RangeVector result;
+    // Every part starts and ends on a band boundary, so the active parts cover whole bands.
+    std::vector<size_t> by_start(parts.size());
+    for (size_t i = 0; i < parts.size(); ++i)
+        by_start[i] = i;
+    std::stable_sort(by_start.begin(), by_start.end(),
+                     [&](size_t a, size_t b) { return parts[a].line1 < parts[b].line1; });
+    std::vector<size_t> active;
+    size_t started = 0;
     std::vector<std::pair<int, int>> covered;
     for (size_t b = 0; b + 1 < bounds.size(); ++b) {
         const int band1 = bounds[b];
         const int band2 = bounds[b + 1] - 1;
+        active.erase(std::remove_if(active.begin(), active.end(), [&](size_t i) { return parts[i].line2 < band1; }),
+                     active.end());
+        while (started < by_start.size() && parts[by_start[started]].line1 <= band1)
+            active.push_back(by_start[started++]);
         covered.clear();
         bool touched = false;
-        for (size_t i = 0; i < parts.size(); ++i) {
-            const Extent& e = parts[i];
-            if (e.line1 > band1 || e.line2 < band2)
-                continue;
+        for (size_t i : active) {
             touched = touched || !whole[i];
-            covered.emplace_back(e.pos1, e.pos2);
+            covered.emplace_back(parts[i].pos1, parts[i].pos2);
         }
         if (!touched)
             continue;

@@ -27,18 +27,6 @@ Range span(int row1, int col1, int row2, int col2)
 // Filled columns 0-2 and 5-6, empty columns 3-4; row 3 is empty.
 const QByteArray EdgeFixture = "1,1,1,,,1,1\n1,1,1,,,1,1\n1,1,1,,,1,1\n,,,,,,\n1,1,1,,,1,1\n1,1,1,,,1,1\n";
 
-QByteArray filledTable(int rows, int cols)
-{
-    QByteArray bytes;
-    for (int r = 0; r < rows; ++r) {
-        QByteArrayList cells;
-        for (int c = 0; c < cols; ++c)
-            cells << QByteArray::number(r * 10 + c);
-        bytes += cells.join(',') + "\n";
-    }
-    return bytes;
-}
-
 } // namespace
 
 class TestTableModelMovement : public QObject
