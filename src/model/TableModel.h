@@ -235,8 +235,27 @@ public:
     RangeVector rangesToRaw(RangeVector ranges) const;
     // Emits mainCellChangedSignal with the main cell's current text as its value.
     void notifyMainCellChanged();
+
+    // ---- Selection movement and inversion (TableModelSelectionMovement.cpp) ----
+    //
+    // Directions: 0 up, 1 down, 2 left, 3 right. Extension step codes add 4 for a step
+    // by a data block (4 up ... 7 right).
+    void moveMainCellBy(int rows, int cols);
+    bool selectHorizontally(int direction, bool main_cell_in_first_column, bool by_block, bool* undone = nullptr);
+    bool selectVertically(int direction, bool main_cell_in_first_row, bool by_block, bool* undone = nullptr);
+    bool extendSelectionHorizontally(RangeVector anchor, std::vector<int> steps);
+    bool extendSelectionVertically(RangeVector anchor, std::vector<int> steps);
     // Resets the keyboard extension of the selection.
     void resetSelectionExtension();
+    // lo and hi are model columns for up and down, model rows for left and right.
+    bool findDataEdge(Range from, Range* out, int direction, int lo, int hi) const;
+    void invertSelectionByColumns();
+    void invertSelectionByRows();
+    void removeSelectionBeyondLastCol(bool* main_cell_moved);
+    void removeSelectionBeyondLastRow(bool* main_cell_moved);
+    RangeVector getExtensionAnchor() const { return m_extension_anchor; }
+    int getLastExtensionDirection() const { return m_last_extension_direction; }
+    std::vector<int> getExtensionSteps() const { return m_extension_steps; }
 
     // ---- Order, sorting and transposition (TableModelOrder.cpp) ----
     void getSortIndexes(std::vector<int>* indexes, const SortState& state, int num_header_lines, bool use_worker);
@@ -445,15 +464,20 @@ protected:
     bool sort_cancelled = false;
 
     // Keyboard extension of the selection: its anchor, last direction and steps.
-    Range m_extension_anchor;
-    int m_last_extension_direction = -1;
-    int m_extension_steps = 0;
+    RangeVector m_extension_anchor;
+    int m_last_extension_direction = 4;
+    std::vector<int> m_extension_steps;
 
 private:
     // Raises the busy flag for the life of a blocking worker request.
     struct BusyScope
     {
-        explicit BusyScope(TableModel& model) : m_model(model), m_before(model.busy) { model.busy = true; }
+        explicit BusyScope(TableModel& model)
+            : m_model(model),
+              m_before(model.busy)
+        {
+            model.busy = true;
+        }
         ~BusyScope() { m_model.busy = m_before; }
         TableModel& m_model;
         bool m_before;
@@ -489,4 +513,9 @@ private:
     void emitContextForSelection();
     // The main cell inside a range from its anchor offsets (the range itself for a cell).
     Range anchoredCell(const Range& range) const;
+    // Shared bodies of the row and column twins (TableModelSelectionMovement.cpp).
+    bool selectAlong(bool vertical, int direction, bool main_cell_at_start, bool by_block, bool* undone);
+    bool extendSelectionAlong(bool vertical, const RangeVector& anchor, const std::vector<int>& steps);
+    void invertSelectionAlong(bool by_rows);
+    void removeSelectionBeyondLast(bool rows, bool* main_cell_moved);
 };

@@ -28,7 +28,10 @@ bool rangeCovers(const Range& range, int row, int col)
     }
 }
 
-bool holdsCell(const Range& corner) { return corner.row1 != -1 && corner.col1 != -1; }
+bool holdsCell(const Range& corner)
+{
+    return corner.row1 != -1 && corner.col1 != -1;
+}
 
 // Plain, shade 1 or shade 2 by how many of the two shading rules apply.
 const QColor& shaded(bool oddRow, bool oddCol, const QColor& plain, const QColor& shade1, const QColor& shade2)
@@ -97,22 +100,22 @@ QVariant TableModel::backgroundAt(int r, int c) const
         model.row1 = table_data.modelRowFromRawRow(range.row1, false);
         model.col1 = table_data.modelColFromRawCol(range.col1, false);
         if (rangeCovers(model, r, c)) {
-            colour = shaded(oddRow, oddCol, highlightedCellColor, highlightedCellShade1Color,
-                            highlightedCellShade2Color);
+            colour =
+                shaded(oddRow, oddCol, highlightedCellColor, highlightedCellShade1Color, highlightedCellShade2Color);
             highlighted = true;
             break;
         }
     }
     if (!highlighted) {
-        const bool header = (highlight_header_rows && r < num_header_rows) ||
-                            (highlight_header_cols && c < num_header_cols);
+        const bool header =
+            (highlight_header_rows && r < num_header_rows) || (highlight_header_cols && c < num_header_cols);
         colour = header ? shaded(oddRow, oddCol, headerCellColor, headerCellShade1Color, headerCellShade2Color)
                         : shaded(oddRow, oddCol, cellColor, cellShade1Color, cellShade2Color);
     }
 
     // The main cell's row and column glow while it is the whole selection.
-    const bool onLine = (r == main_cell.row1 && highlight_main_cell_row) ||
-                        (c == main_cell.col1 && highlight_main_cell_col);
+    const bool onLine =
+        (r == main_cell.row1 && highlight_main_cell_row) || (c == main_cell.col1 && highlight_main_cell_col);
     const bool atMain = [&](const Range& corner) {
         return !holdsCell(corner) || (corner.row1 == main_cell.row1 && corner.col1 == main_cell.col1);
     }(pending_selection_corner);

@@ -124,13 +124,6 @@ void TableModel::notifyMainCellChanged()
     emit mainCellChangedSignal(cell);
 }
 
-void TableModel::resetSelectionExtension()
-{
-    m_extension_anchor = Range();
-    m_last_extension_direction = -1;
-    m_extension_steps = 0;
-}
-
 void TableModel::setSelection(RangeVector new_selection, bool reset_extension)
 {
     if (preview_mode) {

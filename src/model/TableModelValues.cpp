@@ -296,7 +296,9 @@ std::vector<std::pair<int, int>> TableModel::lineBlocksOfRange(bool rows, const 
         }
         type = IndexModel;
     }
-    const auto toRaw = [&](int m) { return rows ? table_data.rawRowFromModelRow(m) : table_data.rawColFromModelCol(m); };
+    const auto toRaw = [&](int m) {
+        return rows ? table_data.rawRowFromModelRow(m) : table_data.rawColFromModelCol(m);
+    };
     if (type == IndexModel && target == IndexRaw) {
         const int rawFirst = toRaw(first);
         if (single || first == last)

@@ -3,6 +3,7 @@
 #include "model/TableModel.h"
 
 #include <QAbstractItemModelTester>
+#include <QByteArrayList>
 #include <QFile>
 #include <QSignalSpy>
 #include <QStringList>
@@ -22,6 +23,19 @@ inline QByteArray readFile(const QString& path)
 {
     QFile f(path);
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+// A CSV of rows x cols cells, each holding row * 10 + column.
+inline QByteArray filledTable(int rows, int cols)
+{
+    QByteArray bytes;
+    for (int r = 0; r < rows; ++r) {
+        QByteArrayList cells;
+        for (int c = 0; c < cols; ++c)
+            cells << QByteArray::number(r * 10 + c);
+        bytes += cells.join(',') + "\n";
+    }
+    return bytes;
 }
 
 // Qt's model contract checker, failing the test at the first breach.

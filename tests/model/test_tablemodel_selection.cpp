@@ -37,15 +37,8 @@ class TestTableModelSelection : public QObject
 
     void load(TableModel& model, int rows, int cols)
     {
-        QByteArray bytes;
-        for (int r = 0; r < rows; ++r) {
-            QByteArrayList cells;
-            for (int c = 0; c < cols; ++c)
-                cells << QByteArray::number(r * 10 + c);
-            bytes += cells.join(',') + "\n";
-        }
         const QString file = m_dir.filePath(QStringLiteral("s.csv"));
-        QVERIFY(writeFile(file, bytes));
+        QVERIFY(writeFile(file, filledTable(rows, cols)));
         QVERIFY(loadAndWait(model, file));
     }
 
