@@ -308,7 +308,7 @@ void TestInstanceChannel::sendFailures()
 
 void TestInstanceChannel::forwardRetriesThenFails()
 {
-    // A primary that accepts but never acknowledges (M10).
+    // A primary that accepts but never acknowledges.
     QLocalServer server;
     QVERIFY(server.listen(m_dir->filePath(QStringLiteral("mute.sock"))));
     const QString path = server.fullServerName();

@@ -121,7 +121,7 @@ void TestLaunchArguments::parseInstanceMessage()
 
 void TestLaunchArguments::roundTrip()
 {
-    // What a secondary in the sender's folder sends opens the sender's file (M9).
+    // What a secondary in the sender's folder sends opens the sender's file.
     const QStringList arguments = {QStringLiteral("/opt/q/quillgrid"), QStringLiteral("data.csv"),
                                    QStringLiteral("-w"), QStringLiteral("640")};
     const InstanceMessage message =
@@ -155,15 +155,15 @@ void TestLaunchArguments::parseLaunchArguments_data()
     QTest::newRow("flags are case-sensitive")
         << QStringList{"q", "-X", "10", "b.csv"} << "{S}" << none << QStringList()
         << QStringList{"{S}/b.csv"};
-    QTest::newRow("sender's file before home's (M9)")
+    QTest::newRow("sender's file before home's")
         << QStringList{"q", "data.csv"} << "{S}" << none << QStringList()
         << QStringList{"{S}/data.csv"};
     QTest::newRow("home's file as written when the sender lacks it")
         << QStringList{"q", "homeonly.csv"} << "{S}" << none << QStringList()
         << QStringList{"homeonly.csv"};
-    QTest::newRow("sender's relative folder (M9)")
+    QTest::newRow("sender's relative folder")
         << QStringList{"q", "ssub"} << "{S}" << none << QStringList{"{S}/ssub"} << QStringList();
-    QTest::newRow("sender's folder before home's (M9)")
+    QTest::newRow("sender's folder before home's")
         << QStringList{"q", "both"} << "{S}" << none << QStringList{"{S}/both"} << QStringList();
     QTest::newRow("home's folder as written")
         << QStringList{"q", "hsub"} << "{S}" << none << QStringList{"hsub"} << QStringList();
