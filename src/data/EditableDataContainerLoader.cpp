@@ -18,7 +18,7 @@
 
 namespace {
 
-constexpr qint64 kMiB = 1024 * 1024;
+using record_scan::kMiB;
 constexpr qint64 kChunkSize = 256 * kMiB;
 constexpr qint64 kLimitedChunkSize = 5 * kMiB;
 constexpr qint64 kProgressMinSize = 24 * kMiB;

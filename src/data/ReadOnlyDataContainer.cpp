@@ -16,7 +16,7 @@ using record_scan::RecordGate;
 using record_scan::ScanEnd;
 using record_scan::Stop;
 
-constexpr qint64 kMiB = qint64(1) << 20;
+using record_scan::kMiB;
 constexpr qint64 kProgressBytes = 24 * kMiB;
 
 // Pass 1: counts the records and the largest number of fields.

@@ -37,6 +37,8 @@
 
 namespace record_scan {
 
+inline constexpr qint64 kMiB = qint64(1) << 20;
+
 // Reads until want bytes arrived or the device has no more; -1 on a read error.
 inline qint64 readFully(QIODevice* device, char* buffer, qint64 want)
 {
