@@ -2,7 +2,7 @@
 QUILLGRID_PACKAGES=(cmake ninja-build g++ ccache pkg-config zlib1g-dev
   qt6-base-dev qt6-svg-dev qt6-5compat-dev qt6-tools-dev qt6-l10n-tools libgl-dev tzdata)
 
-quillgrid_jobs() { nproc 2>/dev/null || echo 2; }
+quillgrid_jobs() { echo "${QUILLGRID_JOBS:-$(nproc 2>/dev/null || echo 2)}"; }
 
 quillgrid_install_packages() {
   local missing=() p
