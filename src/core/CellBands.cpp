@@ -1,5 +1,7 @@
 #include "core/CellBands.h"
 
+#include "core/IndexLists.h"
+
 #include <algorithm>
 #include <set>
 
@@ -44,13 +46,7 @@ std::vector<CellBand> cellBandsOf(const std::vector<CellRect>& rects)
         }
         if (active.empty())
             continue;
-        std::vector<std::pair<int, int>> cols;
-        for (const auto& interval : active) {
-            if (!cols.empty() && std::int64_t(interval.first) <= std::int64_t(cols.back().second) + 1)
-                cols.back().second = std::max(cols.back().second, interval.second);
-            else
-                cols.push_back(interval);
-        }
+        std::vector<std::pair<int, int>> cols = mergeIndexPairs({active.begin(), active.end()});
         const int begin = int(row);
         const int end = int(std::min<std::int64_t>(boundaries[k + 1], INT32_MAX));
         if (!bands.empty() && bands.back().rowEnd == begin && bands.back().cols == cols)

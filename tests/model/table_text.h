@@ -2,6 +2,8 @@
 
 #include "model_helpers.h"
 
+#include "support/RangeText.h"
+
 #include <QDir>
 
 namespace modeltest {
@@ -16,19 +18,6 @@ inline bool loadTableText(TableModel& model, const QString& dir, const QString& 
     for (const QString& row : table.split(QLatin1Char('|')))
         bytes += row.toUtf8() + "\n";
     return writeFile(path, bytes) && loadAndWait(model, path, false, readOnly, QStringLiteral("\t"));
-}
-
-// The groups of a gathering as "r.c r.c|r.c": groups at '|', cells by row and column.
-inline QString groupsText(const std::vector<RangeVector>& groups)
-{
-    QStringList out;
-    for (const RangeVector& group : groups) {
-        QStringList cells;
-        for (const Range& cell : group.ranges)
-            cells << QStringLiteral("%1.%2").arg(cell.row1).arg(cell.col1);
-        out << cells.join(QLatin1Char(' '));
-    }
-    return out.join(QLatin1Char('|'));
 }
 
 } // namespace modeltest

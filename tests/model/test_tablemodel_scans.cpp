@@ -153,18 +153,18 @@ private slots:
         QTest::addColumn<QString>("expected");
         QTest::newRow("overlapping blocks give each cell once, by row then column")
             << RangeVector({Range(1, 1, 2, 2, IndexModel), Range(0, 0, 1, 1, IndexModel)}) << false
-            << QStringLiteral("0.0 0.1|1.0 1.1 1.2|2.1 2.2");
+            << QStringLiteral("0,0 0,1|1,0 1,1 1,2|2,1 2,2");
         QTest::newRow("a whole row ends at the last data column, not in the buffer")
-            << RangeVector({Range(1, Row, IndexModel)}) << false << QStringLiteral("1.0 1.1 1.2 1.3");
+            << RangeVector({Range(1, Row, IndexModel)}) << false << QStringLiteral("1,0 1,1 1,2 1,3");
         QTest::newRow("a column range ends at the last data row")
-            << RangeVector({Range(1, 2, RangeOpenEnd, 2, IndexModel)}) << true << QStringLiteral("1.2 2.2 3.2");
+            << RangeVector({Range(1, 2, RangeOpenEnd, 2, IndexModel)}) << true << QStringLiteral("1,2 2,2 3,2");
         QTest::newRow("vertical groups are columns, each top to bottom")
             << RangeVector({Range(0, 0, IndexModel), Range(1, 0, IndexModel), Range(0, 1, IndexModel)}) << true
-            << QStringLiteral("0.0 1.0|0.1");
+            << QStringLiteral("0,0 1,0|0,1");
         QTest::newRow("a block by columns")
-            << RangeVector({Range(2, 2, 3, 3, IndexModel)}) << true << QStringLiteral("2.2 3.2|2.3 3.3");
+            << RangeVector({Range(2, 2, 3, 3, IndexModel)}) << true << QStringLiteral("2,2 3,2|2,3 3,3");
         QTest::newRow("a cell in the buffer is taken as it is")
-            << RangeVector({Range(5, 6, IndexModel)}) << false << QStringLiteral("5.6");
+            << RangeVector({Range(5, 6, IndexModel)}) << false << QStringLiteral("5,6");
         QTest::newRow("ranges of kind all give nothing") << RangeVector({Range(All)}) << false << QString();
     }
 
@@ -183,7 +183,7 @@ private slots:
             model.getSelectedValuesVertically(groups, ranges, false, false);
         else
             model.getSelectedValuesHorizontally(groups, ranges, false, false);
-        QCOMPARE(groupsText(groups), expected);
+        QCOMPARE(cellGroupsText(groups), expected);
         for (const RangeVector& group : groups) {
             QCOMPARE(group.maxRow, -1);
             QCOMPARE(group.maxCol, -1);
@@ -213,7 +213,7 @@ private slots:
                 else
                     model.getSelectedValuesHorizontally(groups, ranges, fill, false);
                 const std::vector<RangeVector> expected = referenceGroups(model, ranges.ranges, byColumns, fill);
-                QCOMPARE(groupsText(groups), groupsText(expected));
+                QCOMPARE(cellGroupsText(groups), cellGroupsText(expected));
                 for (std::size_t g = 0; g < groups.size(); ++g) {
                     for (std::size_t c = 0; c < groups[g].ranges.size(); ++c) {
                         const Range& got = groups[g].ranges[c];
@@ -227,11 +227,11 @@ private slots:
                 // The bands hold the same cells in the same order.
                 QStringList banded;
                 forEachBandCell(model.selectedCellBands(ranges, byColumns), [&](int major, int minor) {
-                    banded << (byColumns ? QStringLiteral("%1.%2").arg(minor).arg(major)
-                                         : QStringLiteral("%1.%2").arg(major).arg(minor));
+                    banded << (byColumns ? QStringLiteral("%1,%2").arg(minor).arg(major)
+                                         : QStringLiteral("%1,%2").arg(major).arg(minor));
                     return true;
                 });
-                QCOMPARE(banded.join(QLatin1Char(' ')), groupsText(groups).replace(QLatin1Char('|'), QLatin1Char(' ')));
+                QCOMPARE(banded.join(QLatin1Char(' ')), cellGroupsText(groups).replace(QLatin1Char('|'), QLatin1Char(' ')));
             }
         }
     }
@@ -244,7 +244,7 @@ private slots:
         model.setSelectionWithMainCell(Range(2, 2, IndexModel), RangeVector({Range(1, 1, 2, 2, IndexModel)}));
         std::vector<RangeVector> groups;
         model.getSelectionValuesHorizontally(groups, true, false);
-        QCOMPARE(groupsText(groups), QStringLiteral("1.1 1.2|2.1 2.2"));
+        QCOMPARE(cellGroupsText(groups), QStringLiteral("1,1 1,2|2,1 2,2"));
         QCOMPARE(groups[1].ranges[1].value.toString(), QStringLiteral("22"));
         QVERIFY(!groups[1].ranges[1].previous_value.isValid());
         QVERIFY(groups[1].ranges[1].is_relative);
@@ -253,7 +253,7 @@ private slots:
                  0);
 
         model.getSelectionValuesVertically(groups, false, true);
-        QCOMPARE(groupsText(groups), QStringLiteral("1.1 2.1|1.2 2.2"));
+        QCOMPARE(cellGroupsText(groups), QStringLiteral("1,1 2,1|1,2 2,2"));
         QCOMPARE(groups[0].ranges[1].previous_value.toString(), QStringLiteral("21"));
         QVERIFY(!groups[0].ranges[1].value.isValid());
     }
@@ -267,13 +267,13 @@ private slots:
                               RangeVector({Range(1, 1, 1, 3, IndexModel), Range(1, 5, IndexModel),
                                            Range(1, 6, IndexModel), Range(2, 0, IndexModel)}),
                               true, false);
-        QCOMPARE(groupsText(runs), QStringLiteral("1.1 1.2 1.3|1.5 1.6|2.0"));
+        QCOMPARE(cellGroupsText(runs), QStringLiteral("1,1 1,2 1,3|1,5 1,6|2,0"));
         QCOMPARE(runs[1].ranges[0].value.toString(), QStringLiteral("15"));
 
         model.setSelectionWithMainCell(Range(0, 0, IndexModel),
                                        RangeVector({Range(0, 0, IndexModel), Range(0, 2, IndexModel)}));
         model.getSelectionJoinedValues(runs, false, false);
-        QCOMPARE(groupsText(runs), QStringLiteral("0.0|0.2"));
+        QCOMPARE(cellGroupsText(runs), QStringLiteral("0,0|0,2"));
     }
 
     void lineReadersGiveOneByteStringPerLine()
