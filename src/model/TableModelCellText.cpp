@@ -211,7 +211,10 @@ void TableModel::getColData(std::string& out, int col, int mode, std::vector<int
     const int raw = table_data.rawColFromModelCol(col);
     if (raw < 0)
         return;
-    const std::vector<int> raw_rows = rowsModelToRaw(std::move(rows));
+    std::vector<int> raw_rows = rowsModelToRaw(std::move(rows));
+    // The stores read the list of mode 1 in ascending order; mode 0 keeps the caller's order.
+    if (mode == 1)
+        std::sort(raw_rows.begin(), raw_rows.end());
     table_data.getColData(&out, raw, mode, &raw_rows);
 }
 
@@ -220,7 +223,9 @@ void TableModel::getRowData(std::string& out, int row, int mode, std::vector<int
     const int raw = table_data.rawRowFromModelRow(row);
     if (raw < 0)
         return;
-    const std::vector<int> raw_cols = colsModelToRaw(std::move(cols));
+    std::vector<int> raw_cols = colsModelToRaw(std::move(cols));
+    if (mode == 1)
+        std::sort(raw_cols.begin(), raw_cols.end());
     table_data.getRowData(&out, raw, mode, &raw_cols);
 }
 

@@ -178,8 +178,8 @@ void TableModel::removeRowsBottomUp(std::vector<int> rows)
     const std::vector<std::pair<int, int>> runs = groupConsecutiveIndexes(rows);
     const int raw_rows = rowCountRaw();
     const AbstractDataContainer* store = table_data.container();
-    const bool one_pass = runs.size() > 1 && table_data.numHiddenRows() == 0 && store && !store->isReadOnly &&
-                          !table_data.isLoading() && rows.front() >= 0 && rows.back() < raw_rows &&
+    const bool one_pass = runs.size() > 1 && !notification_only && table_data.numHiddenRows() == 0 && store &&
+                          !store->isReadOnly && !table_data.isLoading() && rows.front() >= 0 && rows.back() < raw_rows &&
                           std::adjacent_find(rows.begin(), rows.end(), std::greater_equal<int>()) == rows.end();
     if (!one_pass) {
         // Run by run from the bottom: the same rows leave as one by one.

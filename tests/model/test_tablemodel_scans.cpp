@@ -303,6 +303,10 @@ private slots:
         std::string expected;
         model.getRowData(expected, 0, 1, {2});
         QCOMPARE(row1, expected);
+        // Mode 1 leaves out the listed columns in any order.
+        model.getRowData(row1, 0, 1, {2, 0});
+        model.getRowData(expected, 0, 0, {1});
+        QCOMPARE(row1, expected);
 
         // A column without a raw index leaves the output as it was.
         std::string untouched = "kept";
