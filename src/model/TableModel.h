@@ -209,6 +209,17 @@ public:
     std::vector<std::pair<int, int>> getRawColBlocksOfRange(const Range& range, int target) const;
     std::vector<std::pair<int, int>> getRawRowBlocksOfRange(const Range& range, int target) const;
 
+    // ---- Clipboard formats (TableModelClipboard.cpp) ----
+    //
+    // The selection as "text/plain", plus "text/csv" and an HTML table (below 10000 cells) when
+    // it spans several cells; one cell whose text holds a tab or a line break also gets
+    // "text/csv", so that pasting it back keeps it whole. The caller owns the result.
+    QMimeData* mimeDataForSelection(bool with_header) const;
+    // The cells of clipboard data (item-model list, "text/csv", "Csv", plain text, in this
+    // order of preference) at positions relative to the block's top-left cell; empty when no
+    // supported format is present.
+    void readMimeData(const QMimeData* data, RangeVector& out) const;
+
     // ---- Selection (TableModelSelection.cpp) ----
     RangeVector getSelection() const { return selection; }
     Range getMainCell() const { return main_cell; }
