@@ -213,6 +213,17 @@ public:
     std::vector<std::pair<int, int>> getRawColBlocksOfRange(const Range& range, int target) const;
     std::vector<std::pair<int, int>> getRawRowBlocksOfRange(const Range& range, int target) const;
 
+    // ---- Clipboard formats (TableModelClipboard.cpp) ----
+    //
+    // The selection as "text/plain", plus "text/csv" and an HTML table (below 10000 cells) when
+    // it spans several cells; one cell whose text holds a tab or a line break also gets
+    // "text/csv", so that pasting it back keeps it whole. The caller owns the result.
+    QMimeData* mimeDataForSelection(bool with_header) const;
+    // The cells of clipboard data (item-model list, "text/csv", "Csv", plain text, in this
+    // order of preference) at positions relative to the block's top-left cell; empty when no
+    // supported format is present.
+    void readMimeData(const QMimeData* data, RangeVector& out) const;
+
     // ---- Selection (TableModelSelection.cpp) ----
     RangeVector getSelection() const { return selection; }
     Range getMainCell() const { return main_cell; }
@@ -261,6 +272,78 @@ public:
     int getLastExtensionDirection() const { return m_last_extension_direction; }
     std::vector<int> getExtensionSteps() const { return m_extension_steps; }
 
+    // ---- Find, replace and highlights (TableModelFind.cpp) ----
+    //
+    // The searches block on the data layer's worker; none changes a cell. With the query's
+    // only-in-selected-cells flag they keep to the selection, hidden lines inside it skipped.
+    // While a worker request runs (isBusy) they find nothing and the setters refuse (false).
+    // Whole-table results are raw cells.
+    FindResultVector findAll(FindReplaceQuery query);
+    FindResultVector replaceAll(FindReplaceQuery query);
+    // The next (previous) match from the main cell, in model indices; Range() for none.
+    Range findNextMatch(FindReplaceQuery query, bool include_current_cell);
+    Range findPrevMatch(FindReplaceQuery query, bool include_current_cell);
+    // The same with the replaced text as value, in raw indices and anchored; Range() for none.
+    Range replaceNextMatch(FindReplaceQuery query, bool include_current_cell);
+    Range replacePrevMatch(FindReplaceQuery query, bool include_current_cell);
+    bool doesCellMatchQuery(const FindReplaceQuery& query, int row, int col) const;
+    bool doesCellMatchQueryWithIndices(const FindReplaceQuery& query, int row, int col,
+                                       std::vector<int>* match_indices) const;
+    // The cell with its replaced text as value and its old text as previous value. The text is
+    // read when the cell brings none; without use_indices every match in it is replaced.
+    Range getReplacedText(const FindReplaceQuery& query, Range cell, std::vector<int> match_indices,
+                          bool use_indices) const;
+    bool setFindReplaceQuery(const FindReplaceQuery& query);
+    bool resetFindReplaceQuery();
+    FindReplaceQuery getFindReplaceQuery() const { return find_replace_query; }
+    // Highlights are kept in raw indices, so that they stay on their cells when lines are
+    // hidden or shown.
+    bool setHighlightedRanges(RangeVector ranges);
+    bool setHighlightedRange(Range range);
+    bool addHighlightedRange(Range range);
+    bool clearHighlightedRanges();
+    const RangeVector& getHighlightedRanges() const { return highlighted_ranges; }
+
+private:
+    // The highlights by their first cell in model indices, for painting without a search per
+    // cell. Rebuilt when the highlights, the hidden lines or the table's size change.
+    struct HighlightEntry
+    {
+        int row;
+        int col;
+        int index; // into highlighted_ranges
+        bool operator<(const HighlightEntry& other) const
+        {
+            if (row != other.row)
+                return row < other.row;
+            return col != other.col ? col < other.col : index < other.index;
+        }
+    };
+    struct HighlightCache
+    {
+        bool valid = false;
+        int raw_rows = -1;
+        int raw_cols = -1;
+        int hidden_rows = -1;
+        int hidden_cols = -1;
+        bool transposed = false;
+        std::vector<HighlightEntry> first_cells; // every range with a visible first cell
+        std::vector<HighlightEntry> cells;       // cell ranges
+        std::vector<HighlightEntry> row_ranges;
+        std::vector<HighlightEntry> tall_ranges; // column ranges and blocks
+    };
+    mutable HighlightCache m_highlight_cache;
+    const HighlightCache& highlightCache() const;
+    void invalidateHighlightCache() { m_highlight_cache.valid = false; }
+    bool highlightCovers(int row, int col) const;
+    // The first highlighted range whose first cell is this cell, or null.
+    const Range* highlightStartingAt(int row, int col) const;
+    // The selection with both corners in raw indices, as the data layer's selection searches
+    // take it (container coordinates while transposed).
+    RangeVector selectionForSearch() const;
+    Range searchOneMatch(const FindReplaceQuery& query, bool include_current_cell, bool forward, bool replace);
+
+public:
     // ---- Order, sorting and transposition (TableModelOrder.cpp) ----
     void getSortIndexes(std::vector<int>* indexes, const SortState& state, int num_header_lines, bool use_worker);
     void resetSortState();
