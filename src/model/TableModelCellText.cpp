@@ -141,7 +141,7 @@ void TableModel::gatherCells(std::vector<RangeVector>& out, const RangeVector& r
         const GatheredCell& g = cells[i];
         if (i > 0 && cells[i - 1].major == g.major && cells[i - 1].minor == g.minor)
             continue;
-        if (out.empty() || i == 0 || cells[i - 1].major != g.major)
+        if (out.empty() || cells[i - 1].major != g.major)
             out.emplace_back();
         const Range& source = list[std::size_t(sorted[std::size_t(g.source)])];
         const int row = by_columns ? g.minor : g.major;
