@@ -137,23 +137,36 @@ void TableModel::gatherCells(std::vector<RangeVector>& out, const RangeVector& r
     std::sort(cells.begin(), cells.end(), [](const GatheredCell& a, const GatheredCell& b) {
         return std::tie(a.major, a.minor, a.source) < std::tie(b.major, b.minor, b.source);
     });
-    for (std::size_t i = 0; i < cells.size(); ++i) {
-        const GatheredCell& g = cells[i];
-        if (i > 0 && cells[i - 1].major == g.major && cells[i - 1].minor == g.minor)
-            continue;
-        if (out.empty() || cells[i - 1].major != g.major)
-            out.emplace_back();
-        const Range& source = list[std::size_t(sorted[std::size_t(g.source)])];
-        const int row = by_columns ? g.minor : g.major;
-        const int col = by_columns ? g.major : g.minor;
-        if (source.kind == Cell) {
-            out.back().ranges.push_back(source);
-        } else {
-            out.back().ranges.emplace_back(row, col, IndexModel);
-            if (anchorOf(source) == std::make_pair(row, col))
-                out.back().ranges.back().is_relative = true;
+    // Of the cells at one position the first range's stays.
+    cells.erase(std::unique(cells.begin(), cells.end(),
+                            [](const GatheredCell& a, const GatheredCell& b) {
+                                return a.major == b.major && a.minor == b.minor;
+                            }),
+                cells.end());
+    std::size_t groups = 0;
+    for (std::size_t i = 0; i < cells.size(); ++i)
+        groups += i == 0 || cells[i - 1].major != cells[i].major ? 1 : 0;
+    out.reserve(groups);
+    for (std::size_t i = 0; i < cells.size();) {
+        std::size_t end = i;
+        while (end < cells.size() && cells[end].major == cells[i].major)
+            ++end;
+        RangeVector group;
+        group.ranges.reserve(end - i);
+        for (; i < end; ++i) {
+            const GatheredCell& g = cells[i];
+            const Range& source = list[std::size_t(sorted[std::size_t(g.source)])];
+            const int row = by_columns ? g.minor : g.major;
+            const int col = by_columns ? g.major : g.minor;
+            if (source.kind == Cell) {
+                group.ranges.push_back(source);
+            } else {
+                group.ranges.emplace_back(row, col, IndexModel);
+                group.ranges.back().is_relative = anchorOf(source) == std::make_pair(row, col);
+            }
+            fill(group.ranges.back());
         }
-        fill(out.back().ranges.back());
+        out.push_back(std::move(group));
     }
 }
 
