@@ -69,6 +69,57 @@ struct GatheredCell {
     int source;
 };
 
+// The indices of the ranges ordered by first row, then first column (by columns: first
+// column, then first row), ties in list order.
+std::vector<int> rangesInGatheringOrder(const std::vector<Range>& list, bool by_columns)
+{
+    std::vector<int> sorted(list.size());
+    std::iota(sorted.begin(), sorted.end(), 0);
+    std::stable_sort(sorted.begin(), sorted.end(), [&list, by_columns](int i, int j) {
+        const Range& a = list[std::size_t(i)];
+        const Range& b = list[std::size_t(j)];
+        return by_columns ? std::tie(a.col1, a.row1) < std::tie(b.col1, b.row1)
+                          : std::tie(a.row1, a.col1) < std::tie(b.row1, b.col1);
+    });
+    return sorted;
+}
+
+// Every position that the ranges (taken in the order of sorted) yield, sorted along the groups,
+// once each, with the first range that yields it.
+std::vector<GatheredCell> gatheredPositions(const std::vector<Range>& list, const std::vector<int>& sorted,
+                                            int rows, int cols, bool by_columns)
+{
+    std::vector<CellRect> rects(sorted.size());
+    std::vector<bool> used(sorted.size());
+    std::size_t total = 0;
+    for (std::size_t s = 0; s < sorted.size(); ++s) {
+        used[s] = gatherRect(list[std::size_t(sorted[s])], rows, cols, rects[s]);
+        if (by_columns)
+            rects[s] = swapped(rects[s]);
+        if (used[s])
+            total += std::size_t(rects[s].row2 - rects[s].row1 + 1) * std::size_t(rects[s].col2 - rects[s].col1 + 1);
+    }
+    std::vector<GatheredCell> cells;
+    cells.reserve(total);
+    for (std::size_t s = 0; s < sorted.size(); ++s) {
+        if (!used[s])
+            continue;
+        const CellRect& rect = rects[s];
+        for (int major = rect.row1; major <= rect.row2; ++major)
+            for (int minor = rect.col1; minor <= rect.col2; ++minor)
+                cells.push_back({major, minor, int(s)});
+    }
+    std::sort(cells.begin(), cells.end(), [](const GatheredCell& a, const GatheredCell& b) {
+        return std::tie(a.major, a.minor, a.source) < std::tie(b.major, b.minor, b.source);
+    });
+    cells.erase(std::unique(cells.begin(), cells.end(),
+                            [](const GatheredCell& a, const GatheredCell& b) {
+                                return a.major == b.major && a.minor == b.minor;
+                            }),
+                cells.end());
+    return cells;
+}
+
 } // namespace
 
 std::vector<CellBand> TableModel::selectedCellBands(const RangeVector& ranges, bool by_columns) const
@@ -104,45 +155,9 @@ void TableModel::gatherCells(std::vector<RangeVector>& out, const RangeVector& r
     // is built only for each cell of the result. Callers that do not need ranges walk
     // selectedCellBands instead.
     const std::vector<Range>& list = ranges.ranges;
-    std::vector<int> sorted(list.size());
-    std::iota(sorted.begin(), sorted.end(), 0);
-    std::stable_sort(sorted.begin(), sorted.end(), [&list, by_columns](int i, int j) {
-        const Range& a = list[std::size_t(i)];
-        const Range& b = list[std::size_t(j)];
-        return by_columns ? std::tie(a.col1, a.row1) < std::tie(b.col1, b.row1)
-                          : std::tie(a.row1, a.col1) < std::tie(b.row1, b.col1);
-    });
-    const int rows = rowCountModel();
-    const int cols = columnCountModel();
-    std::vector<CellRect> rects(sorted.size());
-    std::vector<bool> used(sorted.size());
-    std::size_t total = 0;
-    for (std::size_t s = 0; s < sorted.size(); ++s) {
-        used[s] = gatherRect(list[std::size_t(sorted[s])], rows, cols, rects[s]);
-        if (by_columns)
-            rects[s] = swapped(rects[s]);
-        if (used[s])
-            total += std::size_t(rects[s].row2 - rects[s].row1 + 1) * std::size_t(rects[s].col2 - rects[s].col1 + 1);
-    }
-    std::vector<GatheredCell> cells;
-    cells.reserve(total);
-    for (std::size_t s = 0; s < sorted.size(); ++s) {
-        if (!used[s])
-            continue;
-        const CellRect& rect = rects[s];
-        for (int major = rect.row1; major <= rect.row2; ++major)
-            for (int minor = rect.col1; minor <= rect.col2; ++minor)
-                cells.push_back({major, minor, int(s)});
-    }
-    std::sort(cells.begin(), cells.end(), [](const GatheredCell& a, const GatheredCell& b) {
-        return std::tie(a.major, a.minor, a.source) < std::tie(b.major, b.minor, b.source);
-    });
-    // Of the cells at one position the first range's stays.
-    cells.erase(std::unique(cells.begin(), cells.end(),
-                            [](const GatheredCell& a, const GatheredCell& b) {
-                                return a.major == b.major && a.minor == b.minor;
-                            }),
-                cells.end());
+    const std::vector<int> sorted = rangesInGatheringOrder(list, by_columns);
+    const std::vector<GatheredCell> cells =
+        gatheredPositions(list, sorted, rowCountModel(), columnCountModel(), by_columns);
     std::size_t groups = 0;
     for (std::size_t i = 0; i < cells.size(); ++i)
         groups += i == 0 || cells[i - 1].major != cells[i].major ? 1 : 0;
