@@ -14,7 +14,10 @@
 namespace {
 
 // The last index (inclusive) of a span that ends at last (or the open end) within count lines.
-int gatherLast(int last, int count) { return int(std::min<std::int64_t>(std::int64_t(last) + 1, count)) - 1; }
+int gatherLast(int last, int count)
+{
+    return int(std::min<std::int64_t>(std::int64_t(last) + 1, count)) - 1;
+}
 
 // The cells that gathering takes from a range, in model indices: row, column and block ranges
 // end at the last data row and column, a cell stands for itself. False when there is none.
@@ -42,7 +45,10 @@ bool gatherRect(const Range& range, int rows, int cols, CellRect& out)
     return out.row1 <= out.row2 && out.col1 <= out.col2;
 }
 
-CellRect swapped(const CellRect& r) { return CellRect{r.col1, r.col2, r.row1, r.row2}; }
+CellRect swapped(const CellRect& r)
+{
+    return CellRect{r.col1, r.col2, r.row1, r.row2};
+}
 
 // The cell that a range's anchor designates, or (-1, -1).
 std::pair<int, int> anchorOf(const Range& range)
@@ -63,7 +69,8 @@ std::pair<int, int> anchorOf(const Range& range)
 
 // One cell of a gathering: its position along the groups (major) and inside its group
 // (minor), and the range it came from, in sorted order.
-struct GatheredCell {
+struct GatheredCell
+{
     int major;
     int minor;
     int source;
@@ -86,8 +93,8 @@ std::vector<int> rangesInGatheringOrder(const std::vector<Range>& list, bool by_
 
 // Every position that the ranges (taken in the order of sorted) yield, sorted along the groups,
 // once each, with the first range that yields it.
-std::vector<GatheredCell> gatheredPositions(const std::vector<Range>& list, const std::vector<int>& sorted,
-                                            int rows, int cols, bool by_columns)
+std::vector<GatheredCell> gatheredPositions(const std::vector<Range>& list, const std::vector<int>& sorted, int rows,
+                                            int cols, bool by_columns)
 {
     std::vector<CellRect> rects(sorted.size());
     std::vector<bool> used(sorted.size());
@@ -257,8 +264,7 @@ void TableModel::getRowData(std::string& out, int row, int mode, std::vector<int
     table_data.getRowData(&out, raw, mode, &raw_cols);
 }
 
-void TableModel::findColsByContent(std::vector<int>& out, bool skip_header_rows, int mode,
-                                   std::vector<int> rows) const
+void TableModel::findColsByContent(std::vector<int>& out, bool skip_header_rows, int mode, std::vector<int> rows) const
 {
     // The stores read the list of mode 1 in ascending order.
     std::vector<int> raw_rows = rowsModelToRaw(std::move(rows));
@@ -273,8 +279,7 @@ void TableModel::findColsByContentInTable(std::vector<int>& out, bool skip_heade
     table_data.scanCol(&out, skip_header_rows ? num_header_rows : 0, IndexRaw, 2, &none);
 }
 
-void TableModel::findRowsByContent(std::vector<int>& out, bool skip_header_cols, int mode,
-                                   std::vector<int> cols) const
+void TableModel::findRowsByContent(std::vector<int>& out, bool skip_header_cols, int mode, std::vector<int> cols) const
 {
     std::vector<int> raw_cols = colsModelToRaw(std::move(cols));
     std::sort(raw_cols.begin(), raw_cols.end());
@@ -293,7 +298,9 @@ void TableModel::sampleSelectionValues(std::vector<QVariant>& out, RangeVector r
     out.clear();
     const std::int64_t rows = rowCountModel();
     const std::int64_t cols = columnCountModel();
-    const auto cellsFrom = [](std::int64_t first, std::int64_t count) { return std::max<std::int64_t>(count - first, 0); };
+    const auto cellsFrom = [](std::int64_t first, std::int64_t count) {
+        return std::max<std::int64_t>(count - first, 0);
+    };
     std::int64_t count = 0;
     for (const Range& r : ranges.ranges) {
         if (r.kind == Cell)
