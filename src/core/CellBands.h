@@ -9,7 +9,8 @@
 // cell. Callers that need columns first pass their rectangles with rows and columns swapped.
 
 // Rows row1..row2 and columns col1..col2, all inclusive and not negative.
-struct CellRect {
+struct CellRect
+{
     int row1 = 0;
     int row2 = 0;
     int col1 = 0;
@@ -18,7 +19,8 @@ struct CellRect {
 
 // Rows rowBegin..rowEnd-1 hold the same column intervals (inclusive, sorted, disjoint and not
 // touching).
-struct CellBand {
+struct CellBand
+{
     int rowBegin = 0;
     int rowEnd = 0;
     std::vector<std::pair<int, int>> cols;

@@ -14,7 +14,10 @@
 namespace {
 
 // The last index (inclusive) of a span that ends at last (or the open end) within count lines.
-int gatherLast(int last, int count) { return int(std::min<std::int64_t>(std::int64_t(last) + 1, count)) - 1; }
+int gatherLast(int last, int count)
+{
+    return int(std::min<std::int64_t>(std::int64_t(last) + 1, count)) - 1;
+}
 
 // The cells that gathering takes from a range, in model indices: row, column and block ranges
 // end at the last data row and column, a cell stands for itself. False when there is none.
@@ -42,7 +45,10 @@ bool gatherRect(const Range& range, int rows, int cols, CellRect& out)
     return out.row1 <= out.row2 && out.col1 <= out.col2;
 }
 
-CellRect swapped(const CellRect& r) { return CellRect{r.col1, r.col2, r.row1, r.row2}; }
+CellRect swapped(const CellRect& r)
+{
+    return CellRect{r.col1, r.col2, r.row1, r.row2};
+}
 
 // The cell that a range's anchor designates, or (-1, -1).
 std::pair<int, int> anchorOf(const Range& range)
@@ -63,11 +69,63 @@ std::pair<int, int> anchorOf(const Range& range)
 
 // One cell of a gathering: its position along the groups (major) and inside its group
 // (minor), and the range it came from, in sorted order.
-struct GatheredCell {
+struct GatheredCell
+{
     int major;
     int minor;
     int source;
 };
+
+// The indices of the ranges ordered by first row, then first column (by columns: first
+// column, then first row), ties in list order.
+std::vector<int> rangesInGatheringOrder(const std::vector<Range>& list, bool by_columns)
+{
+    std::vector<int> sorted(list.size());
+    std::iota(sorted.begin(), sorted.end(), 0);
+    std::stable_sort(sorted.begin(), sorted.end(), [&list, by_columns](int i, int j) {
+        const Range& a = list[std::size_t(i)];
+        const Range& b = list[std::size_t(j)];
+        return by_columns ? std::tie(a.col1, a.row1) < std::tie(b.col1, b.row1)
+                          : std::tie(a.row1, a.col1) < std::tie(b.row1, b.col1);
+    });
+    return sorted;
+}
+
+// Every position that the ranges (taken in the order of sorted) yield, sorted along the groups,
+// once each, with the first range that yields it.
+std::vector<GatheredCell> gatheredPositions(const std::vector<Range>& list, const std::vector<int>& sorted, int rows,
+                                            int cols, bool by_columns)
+{
+    std::vector<CellRect> rects(sorted.size());
+    std::vector<bool> used(sorted.size());
+    std::size_t total = 0;
+    for (std::size_t s = 0; s < sorted.size(); ++s) {
+        used[s] = gatherRect(list[std::size_t(sorted[s])], rows, cols, rects[s]);
+        if (by_columns)
+            rects[s] = swapped(rects[s]);
+        if (used[s])
+            total += std::size_t(rects[s].row2 - rects[s].row1 + 1) * std::size_t(rects[s].col2 - rects[s].col1 + 1);
+    }
+    std::vector<GatheredCell> cells;
+    cells.reserve(total);
+    for (std::size_t s = 0; s < sorted.size(); ++s) {
+        if (!used[s])
+            continue;
+        const CellRect& rect = rects[s];
+        for (int major = rect.row1; major <= rect.row2; ++major)
+            for (int minor = rect.col1; minor <= rect.col2; ++minor)
+                cells.push_back({major, minor, int(s)});
+    }
+    std::sort(cells.begin(), cells.end(), [](const GatheredCell& a, const GatheredCell& b) {
+        return std::tie(a.major, a.minor, a.source) < std::tie(b.major, b.minor, b.source);
+    });
+    cells.erase(std::unique(cells.begin(), cells.end(),
+                            [](const GatheredCell& a, const GatheredCell& b) {
+                                return a.major == b.major && a.minor == b.minor;
+                            }),
+                cells.end());
+    return cells;
+}
 
 } // namespace
 
@@ -104,56 +162,33 @@ void TableModel::gatherCells(std::vector<RangeVector>& out, const RangeVector& r
     // is built only for each cell of the result. Callers that do not need ranges walk
     // selectedCellBands instead.
     const std::vector<Range>& list = ranges.ranges;
-    std::vector<int> sorted(list.size());
-    std::iota(sorted.begin(), sorted.end(), 0);
-    std::stable_sort(sorted.begin(), sorted.end(), [&list, by_columns](int i, int j) {
-        const Range& a = list[std::size_t(i)];
-        const Range& b = list[std::size_t(j)];
-        return by_columns ? std::tie(a.col1, a.row1) < std::tie(b.col1, b.row1)
-                          : std::tie(a.row1, a.col1) < std::tie(b.row1, b.col1);
-    });
-    const int rows = rowCountModel();
-    const int cols = columnCountModel();
-    std::vector<CellRect> rects(sorted.size());
-    std::vector<bool> used(sorted.size());
-    std::size_t total = 0;
-    for (std::size_t s = 0; s < sorted.size(); ++s) {
-        used[s] = gatherRect(list[std::size_t(sorted[s])], rows, cols, rects[s]);
-        if (by_columns)
-            rects[s] = swapped(rects[s]);
-        if (used[s])
-            total += std::size_t(rects[s].row2 - rects[s].row1 + 1) * std::size_t(rects[s].col2 - rects[s].col1 + 1);
-    }
-    std::vector<GatheredCell> cells;
-    cells.reserve(total);
-    for (std::size_t s = 0; s < sorted.size(); ++s) {
-        if (!used[s])
-            continue;
-        const CellRect& rect = rects[s];
-        for (int major = rect.row1; major <= rect.row2; ++major)
-            for (int minor = rect.col1; minor <= rect.col2; ++minor)
-                cells.push_back({major, minor, int(s)});
-    }
-    std::sort(cells.begin(), cells.end(), [](const GatheredCell& a, const GatheredCell& b) {
-        return std::tie(a.major, a.minor, a.source) < std::tie(b.major, b.minor, b.source);
-    });
-    for (std::size_t i = 0; i < cells.size(); ++i) {
-        const GatheredCell& g = cells[i];
-        if (i > 0 && cells[i - 1].major == g.major && cells[i - 1].minor == g.minor)
-            continue;
-        if (out.empty() || i == 0 || cells[i - 1].major != g.major)
-            out.emplace_back();
-        const Range& source = list[std::size_t(sorted[std::size_t(g.source)])];
-        const int row = by_columns ? g.minor : g.major;
-        const int col = by_columns ? g.major : g.minor;
-        if (source.kind == Cell) {
-            out.back().ranges.push_back(source);
-        } else {
-            out.back().ranges.emplace_back(row, col, IndexModel);
-            if (anchorOf(source) == std::make_pair(row, col))
-                out.back().ranges.back().is_relative = true;
+    const std::vector<int> sorted = rangesInGatheringOrder(list, by_columns);
+    const std::vector<GatheredCell> cells =
+        gatheredPositions(list, sorted, rowCountModel(), columnCountModel(), by_columns);
+    std::size_t groups = 0;
+    for (std::size_t i = 0; i < cells.size(); ++i)
+        groups += i == 0 || cells[i - 1].major != cells[i].major ? 1 : 0;
+    out.reserve(groups);
+    for (std::size_t i = 0; i < cells.size();) {
+        std::size_t end = i;
+        while (end < cells.size() && cells[end].major == cells[i].major)
+            ++end;
+        RangeVector group;
+        group.ranges.reserve(end - i);
+        for (; i < end; ++i) {
+            const GatheredCell& g = cells[i];
+            const Range& source = list[std::size_t(sorted[std::size_t(g.source)])];
+            const int row = by_columns ? g.minor : g.major;
+            const int col = by_columns ? g.major : g.minor;
+            if (source.kind == Cell) {
+                group.ranges.push_back(source);
+            } else {
+                group.ranges.emplace_back(row, col, IndexModel);
+                group.ranges.back().is_relative = anchorOf(source) == std::make_pair(row, col);
+            }
+            fill(group.ranges.back());
         }
-        fill(out.back().ranges.back());
+        out.push_back(std::move(group));
     }
 }
 
@@ -229,8 +264,7 @@ void TableModel::getRowData(std::string& out, int row, int mode, std::vector<int
     table_data.getRowData(&out, raw, mode, &raw_cols);
 }
 
-void TableModel::findColsByContent(std::vector<int>& out, bool skip_header_rows, int mode,
-                                   std::vector<int> rows) const
+void TableModel::findColsByContent(std::vector<int>& out, bool skip_header_rows, int mode, std::vector<int> rows) const
 {
     // The stores read the list of mode 1 in ascending order.
     std::vector<int> raw_rows = rowsModelToRaw(std::move(rows));
@@ -245,8 +279,7 @@ void TableModel::findColsByContentInTable(std::vector<int>& out, bool skip_heade
     table_data.scanCol(&out, skip_header_rows ? num_header_rows : 0, IndexRaw, 2, &none);
 }
 
-void TableModel::findRowsByContent(std::vector<int>& out, bool skip_header_cols, int mode,
-                                   std::vector<int> cols) const
+void TableModel::findRowsByContent(std::vector<int>& out, bool skip_header_cols, int mode, std::vector<int> cols) const
 {
     std::vector<int> raw_cols = colsModelToRaw(std::move(cols));
     std::sort(raw_cols.begin(), raw_cols.end());
@@ -265,7 +298,9 @@ void TableModel::sampleSelectionValues(std::vector<QVariant>& out, RangeVector r
     out.clear();
     const std::int64_t rows = rowCountModel();
     const std::int64_t cols = columnCountModel();
-    const auto cellsFrom = [](std::int64_t first, std::int64_t count) { return std::max<std::int64_t>(count - first, 0); };
+    const auto cellsFrom = [](std::int64_t first, std::int64_t count) {
+        return std::max<std::int64_t>(count - first, 0);
+    };
     std::int64_t count = 0;
     for (const Range& r : ranges.ranges) {
         if (r.kind == Cell)

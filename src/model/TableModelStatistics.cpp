@@ -45,8 +45,8 @@ void TableModel::updateStatusBarStats()
     emit updateStatsLabelSignal(computeSelectionStats());
 }
 
-void TableModel::findHeaderRow(int& row, std::vector<int>& cols, const QStringList& titles, int required,
-                               int max_rows, int max_cols) const
+void TableModel::findHeaderRow(int& row, std::vector<int>& cols, const QStringList& titles, int required, int max_rows,
+                               int max_cols) const
 {
     const int n = int(titles.size());
     if (required == -1)
@@ -83,8 +83,7 @@ void TableModel::findHeaderRow(int& row, std::vector<int>& cols, const QStringLi
     }
 }
 
-QHash<QString, QString> TableModel::getKeyToValueHash(int key_col, int value_col, int header_row,
-                                                      bool skip_empty) const
+QHash<QString, QString> TableModel::getKeyToValueHash(int key_col, int value_col, int header_row, bool skip_empty) const
 {
     QHash<QString, QString> hash;
     const int rows = rowCount();
@@ -179,7 +178,8 @@ void TableModel::removeRowsBottomUp(std::vector<int> rows)
     const int raw_rows = rowCountRaw();
     const AbstractDataContainer* store = table_data.container();
     const bool one_pass = runs.size() > 1 && !notification_only && table_data.numHiddenRows() == 0 && store &&
-                          !store->isReadOnly && !table_data.isLoading() && rows.front() >= 0 && rows.back() < raw_rows &&
+                          !store->isReadOnly && !table_data.isLoading() && rows.front() >= 0 &&
+                          rows.back() < raw_rows &&
                           std::adjacent_find(rows.begin(), rows.end(), std::greater_equal<int>()) == rows.end();
     if (!one_pass) {
         // Run by run from the bottom: the same rows leave as one by one.

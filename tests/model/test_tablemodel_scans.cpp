@@ -30,7 +30,9 @@ std::vector<RangeVector> referenceGroups(const TableModel& model, std::vector<Ra
     std::stable_sort(ranges.begin(), ranges.end(), by_columns ? +byRow : +byCol);
     std::stable_sort(ranges.begin(), ranges.end(), by_columns ? +byCol : +byRow);
     std::vector<Range> cells;
-    const auto lastOf = [](int last, int count) { return last == RangeOpenEnd ? count - 1 : std::min(last, count - 1); };
+    const auto lastOf = [](int last, int count) {
+        return last == RangeOpenEnd ? count - 1 : std::min(last, count - 1);
+    };
     for (const Range& r : ranges) {
         int r1 = r.row1, r2 = r.row1, c1 = r.col1, c2 = r.col1;
         if (r.kind == Cell) {
@@ -231,7 +233,8 @@ private slots:
                                          : QStringLiteral("%1,%2").arg(major).arg(minor));
                     return true;
                 });
-                QCOMPARE(banded.join(QLatin1Char(' ')), cellGroupsText(groups).replace(QLatin1Char('|'), QLatin1Char(' ')));
+                QCOMPARE(banded.join(QLatin1Char(' ')),
+                         cellGroupsText(groups).replace(QLatin1Char('|'), QLatin1Char(' ')));
             }
         }
     }
@@ -393,10 +396,9 @@ private slots:
         QCOMPARE(sample[299].toString(), QStringLiteral("119"));
 
         // Range by range, in the order given: a cell, then a row from its first column.
-        model.sampleSelectionValues(sample,
-                                    RangeVector({Range(3, 4, IndexModel), Range(2, 28, 3, 29, IndexModel),
-                                                 Range(5, Row, IndexModel)}),
-                                    4);
+        model.sampleSelectionValues(
+            sample, RangeVector({Range(3, 4, IndexModel), Range(2, 28, 3, 29, IndexModel), Range(5, Row, IndexModel)}),
+            4);
         QStringList texts;
         for (const QVariant& v : sample)
             texts << v.toString();

@@ -13,10 +13,7 @@ class TestTableModelStatistics : public QObject
 
     QTemporaryDir m_dir;
 
-    void load(TableModel& model, const QString& table)
-    {
-        QVERIFY(loadTableText(model, m_dir.path(), table));
-    }
+    void load(TableModel& model, const QString& table) { QVERIFY(loadTableText(model, m_dir.path(), table)); }
 
 private slots:
     void selectionStatistics_data()
@@ -38,8 +35,8 @@ private slots:
             << int(DOT_DECIMAL) << QStringLiteral("1,5|") << QStringLiteral("Sum: -      Mean: -");
         QTest::newRow("comma decimal: 1.5 is not a number")
             << int(COMMA_DECIMAL) << QStringLiteral("1.5|4") << QStringLiteral("Sum: 4      Mean: 4");
-        QTest::newRow("currency sign and minus") << int(DOT_DECIMAL) << QStringLiteral("$5|-3")
-                                                 << QStringLiteral("Sum: 2      Mean: 1");
+        QTest::newRow("currency sign and minus")
+            << int(DOT_DECIMAL) << QStringLiteral("$5|-3") << QStringLiteral("Sum: 2      Mean: 1");
         QTest::newRow("no number") << int(DOT_DECIMAL) << QStringLiteral("x||y")
                                    << QStringLiteral("Sum: -      Mean: -");
     }
@@ -70,7 +67,8 @@ private slots:
 
         // The texts are translated in the model's context.
         {
-            FakeTranslator translator({{QStringLiteral("TableModel|Sum: %1      Mean: %2"), QStringLiteral("S=%1 M=%2")}});
+            FakeTranslator translator(
+                {{QStringLiteral("TableModel|Sum: %1      Mean: %2"), QStringLiteral("S=%1 M=%2")}});
             QCOMPARE(model.computeSelectionStats(), QStringLiteral("S=10 M=2.5"));
         }
 
@@ -215,8 +213,8 @@ private slots:
             model.setHiddenRows({6}, true); // "c 9 u"
         model.keepFirstRowOfBlocks({0, 1});
         // Sorted by K, then N; of equal rows the first in the sorted order stays.
-        const QString expected = hideARow ? QStringLiteral("K,N,V|a,1,q|a,2,r|b,1,p")
-                                          : QStringLiteral("K,N,V|a,1,q|a,2,r|b,1,p|c,9,u");
+        const QString expected =
+            hideARow ? QStringLiteral("K,N,V|a,1,q|a,2,r|b,1,p") : QStringLiteral("K,N,V|a,1,q|a,2,r|b,1,p|c,9,u");
         QCOMPARE(tableText(model), expected);
         QCOMPARE(model.rowCountModel(), hideARow ? 4 : 5);
     }
