@@ -75,6 +75,8 @@ void Application::startPrimary()
     setApplicationName(QStringLiteral("Quillgrid"));
     setApplicationVersion(QString::fromLatin1(kVersion));
     registerExtensionDataMetaTypes();
+    auto* termination = new TerminationSignals(this);
+    connect(termination, &TerminationSignals::terminationRequestedSignal, this, &Application::closeAllWindows);
 
     const ConfigLocation& location = m_preferences.location();
     migrateLegacyConfigFolder(location.dirPath());
@@ -120,8 +122,6 @@ void Application::startPrimary()
     if (savedWindowState == 2)
         currentWrapper->setNativeWindowState(2);
 
-    auto* termination = new TerminationSignals(this);
-    connect(termination, &TerminationSignals::terminationRequestedSignal, this, &Application::closeAllWindows);
 }
 
 Application::~Application()
