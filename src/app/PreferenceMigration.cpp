@@ -73,7 +73,7 @@ struct MigrationTable
 {
     TableRows rows;
     HeaderMatch header;
-    int nameColumn = 0;
+    static constexpr int nameColumn = 0; // the name is the first of the columns searched
     bool changed = false;
 
     void renameRows(const std::function<QString(const QString&)>& rename)
@@ -154,6 +154,41 @@ bool allColumnsPresent(const HeaderMatch& header)
     return std::all_of(header.columns.begin(), header.columns.end(), [](int c) { return c >= 0; });
 }
 
+// A file of one row per name (settings, commands) and how to bring it up to date.
+struct NamedFileMigration
+{
+    QStringList columns;               // the written header; the name is the first
+    std::vector<int> requiredColumns;  // what the loader needs
+    std::function<QString(const QString&)> rename;
+    QStringList currentNames;
+    std::function<QStringList(int)> newRow; // cells of the row for currentNames[i], in column order
+    std::function<void(const TableRows&)> apply;
+    std::function<bool(const QString&)> save;
+    std::function<bool(const QString&)> makeDefault;
+};
+
+void migrateNamedFile(const QString& path, const NamedFileMigration& migration)
+{
+    if (!QFile::exists(path)) {
+        migration.makeDefault(path);
+        return;
+    }
+    MigrationTable table;
+    table.rows = readPreferenceTable(path);
+    table.header = findHeaderRowWith(table.rows, migration.columns, migration.requiredColumns);
+    if (!table.header.found()) {
+        replaceByDefault(path, migration.makeDefault);
+        return;
+    }
+    // A missing column is written again by the rewrite.
+    table.changed = !allColumnsPresent(table.header);
+    table.renameRows(migration.rename);
+    table.merge(migration.currentNames, [&](int i) { return table.rowFor(migration.newRow(i)); });
+    migration.apply(table.rows);
+    if (table.changed)
+        migration.save(path);
+}
+
 } // namespace
 
 QString renamedSetting(const QString& name)
@@ -181,66 +216,44 @@ QString renamedCommand(const QString& name, const Commands& commands)
 
 void updateSettingsFile(Settings& settings, const QString& path)
 {
-    if (!QFile::exists(path)) {
-        makeDefaultSettingsFile(path);
-        return;
-    }
-    MigrationTable table;
-    table.rows = readPreferenceTable(path);
-    table.header = findHeaderRowWith(table.rows, PreferenceColumns::settings(), {0, 4});
-    if (!table.header.found()) {
-        replaceByDefault(path, makeDefaultSettingsFile);
-        return;
-    }
-    table.nameColumn = 0;
-    table.changed = !allColumnsPresent(table.header);
-    table.renameRows(renamedSetting);
-
     std::vector<const Setting*> stored;
-    QStringList names;
     for (const Setting* setting : settings.settings) {
-        if (setting->savedToFile) {
+        if (setting->savedToFile)
             stored.push_back(setting);
-            names.append(setting->name);
-        }
     }
-    table.merge(names, [&](int i) {
+    NamedFileMigration migration;
+    migration.columns = PreferenceColumns::settings();
+    migration.requiredColumns = {0, 4};
+    migration.rename = renamedSetting;
+    for (const Setting* setting : stored)
+        migration.currentNames.append(setting->name);
+    migration.newRow = [&](int i) {
         const Setting* s = stored[std::size_t(i)];
-        return table.rowFor({s->name, commandScopeToText(s->scope), Settings::dataTypeName(s->dataType),
-                             settings.getDefaultValueString(s->id), QString()});
-    });
-    rowsToSettings(settings, table.rows);
-    if (table.changed)
-        saveSettingsFile(settings, path);
+        return QStringList{s->name, commandScopeToText(s->scope), Settings::dataTypeName(s->dataType),
+                           settings.getDefaultValueString(s->id), QString()};
+    };
+    migration.apply = [&settings](const TableRows& rows) { rowsToSettings(settings, rows); };
+    migration.save = [&settings](const QString& file) { return saveSettingsFile(settings, file); };
+    migration.makeDefault = makeDefaultSettingsFile;
+    migrateNamedFile(path, migration);
 }
 
 void updateShortcutsFile(Commands& commands, const QString& path)
 {
-    if (!QFile::exists(path)) {
-        makeDefaultShortcutsFile(path);
-        return;
-    }
-    MigrationTable table;
-    table.rows = readPreferenceTable(path);
-    table.header = findHeaderRowWith(table.rows, PreferenceColumns::shortcuts(), {0, 2});
-    if (!table.header.found()) {
-        replaceByDefault(path, makeDefaultShortcutsFile);
-        return;
-    }
-    table.nameColumn = 0;
-    table.changed = !allColumnsPresent(table.header);
-    table.renameRows([&commands](const QString& name) { return renamedCommand(name, commands); });
-
-    QStringList names;
+    NamedFileMigration migration;
+    migration.columns = PreferenceColumns::shortcuts();
+    migration.requiredColumns = {0, 2};
+    migration.rename = [&commands](const QString& name) { return renamedCommand(name, commands); };
     for (const Command& command : commands.commands)
-        names.append(command.name);
-    table.merge(names, [&](int i) {
+        migration.currentNames.append(command.name);
+    migration.newRow = [&commands](int i) {
         const Command& command = commands.commands[std::size_t(i)];
-        return table.rowFor({command.name, defaultShortcutCell(command.defaultShortcut), QString()});
-    });
-    rowsToShortcuts(commands, table.rows);
-    if (table.changed)
-        saveShortcutsFile(commands, path);
+        return QStringList{command.name, defaultShortcutCell(command.defaultShortcut), QString()};
+    };
+    migration.apply = [&commands](const TableRows& rows) { rowsToShortcuts(commands, rows); };
+    migration.save = [&commands](const QString& file) { return saveShortcutsFile(commands, file); };
+    migration.makeDefault = makeDefaultShortcutsFile;
+    migrateNamedFile(path, migration);
 }
 
 void updateExtensionsFile(ExtensionDataVec& list, const QString& path)

@@ -15,7 +15,7 @@ namespace {
 
 constexpr QFileDevice::Permissions kOwnerOnly = QFileDevice::ReadOwner | QFileDevice::WriteOwner;
 
-void warn(const QString& text)
+void reportPreferenceProblem(const QString& text)
 {
     std::fprintf(stderr, "%s\n", qPrintable(text));
 }
@@ -68,10 +68,9 @@ HeaderMatch findHeaderRow(const TableRows& rows, const QStringList& names, int m
         maxRows, maxCols);
 }
 
-HeaderMatch findHeaderRowWith(const TableRows& rows, const QStringList& names, std::initializer_list<int> required,
+HeaderMatch findHeaderRowWith(const TableRows& rows, const QStringList& names, const std::vector<int>& positions,
                               int maxRows, int maxCols)
 {
-    const std::vector<int> positions(required);
     return searchHeaderRow(
         rows, names,
         [&positions](const std::vector<int>& columns) {
@@ -122,7 +121,7 @@ TableRows readPreferenceTable(const QString& path)
 bool writePreferenceTable(TableModel& model, const QString& path)
 {
     if (!model.saveFileAs(path, true, false)) {
-        warn(QStringLiteral("Quillgrid: could not write \"%1\"; the file on disk was left as it was.").arg(path));
+        reportPreferenceProblem(QStringLiteral("Quillgrid: could not write \"%1\"; the file on disk was left as it was.").arg(path));
         return false;
     }
     QFile::setPermissions(path, kOwnerOnly);
@@ -153,7 +152,7 @@ bool keepUnreadableCopy(const QString& path)
     const QString copy = unreadableCopyPath(path);
     TableFileWriter writer;
     if (!writer.open(copy, true) || !writer.copyFrom(path) || !writer.commit()) {
-        warn(QStringLiteral("Quillgrid: could not keep a copy of \"%1\".").arg(path));
+        reportPreferenceProblem(QStringLiteral("Quillgrid: could not keep a copy of \"%1\".").arg(path));
         return false;
     }
     QFile::setPermissions(copy, kOwnerOnly);

@@ -4,7 +4,6 @@
 #include <QStringList>
 
 #include <functional>
-#include <initializer_list>
 #include <vector>
 
 class TableModel;
@@ -32,7 +31,7 @@ HeaderMatch findHeaderRow(const TableRows& rows, const QStringList& names, int m
                           int maxCols = 100);
 // The same search for the first row where all the names at the required
 // positions stand; the others are looked up in that row.
-HeaderMatch findHeaderRowWith(const TableRows& rows, const QStringList& names, std::initializer_list<int> required,
+HeaderMatch findHeaderRowWith(const TableRows& rows, const QStringList& names, const std::vector<int>& required,
                               int maxRows = 100, int maxCols = 100);
 
 // Every cell of a model's data, read through its item interface.

@@ -4,6 +4,7 @@
 // application object and the test functions below run against it.
 #include "app/Application.h"
 #include "app/PreferenceFiles.h"
+#include "support/FileBytes.h"
 
 #include <QDesktopServices>
 #include <QDir>
@@ -23,11 +24,6 @@ const char* const kChildVariable = "QUILLGRID_APPLICATION_TEST_CHILD";
 
 Application* app() { return static_cast<Application*>(QCoreApplication::instance()); }
 
-QByteArray readBytes(const QString& path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
 
 // Collects the addresses handed to the desktop's URL handlers.
 class UrlCatcher : public QObject
@@ -53,6 +49,7 @@ private slots:
     void relaysReachEveryWindow();
     void argumentsResizeMoveAndOpen();
     void messagesWithoutArgumentsOpenAWindow();
+    void messagesActOnTheFocusedWindow();
     void fileOpenEvent();
     void savedShortcutsReachEveryWindowTwice();
     void showFileInFileSystem();
@@ -192,6 +189,21 @@ void TestApplication::messagesWithoutArgumentsOpenAWindow()
     emit app()->mainWindows().front()->mainWindowFocusChangedSignal();
 }
 
+void TestApplication::messagesActOnTheFocusedWindow()
+{
+    MainWindow* first = app()->mainWindows().front();
+    app()->addMainWindow();
+    MainWindow* second = app()->mainWindows().back();
+    wrapperOf(first)->move(1, 2);
+    emit first->mainWindowFocusChangedSignal();
+    emit second->mainWindowFocusChangedSignal();
+    app()->onMessageReceived(3, QByteArray("/w<quillgrid<-x<100<-y<100"));
+    QCOMPARE(wrapperOf(second)->pos(), QPoint(100, 100));
+    QCOMPARE(wrapperOf(first)->pos(), QPoint(1, 2));
+    QVERIFY(wrapperOf(second)->close());
+    emit first->mainWindowFocusChangedSignal();
+}
+
 void TestApplication::fileOpenEvent()
 {
     MainWindow* window = app()->currentMainWindow();
@@ -254,12 +266,12 @@ void TestApplication::terminalStartsInTheFilesFolder()
     const QString folder = dir.filePath(QStringLiteral("a $(touch x) ; b"));
     QVERIFY(QDir().mkpath(folder));
     app()->openExternalTerminalToFilesDirectory(folder);
-    QTRY_COMPARE_WITH_TIMEOUT(readBytes(out).trimmed(), folder.toUtf8(), 5000);
+    QTRY_COMPARE_WITH_TIMEOUT(readFileBytes(out).trimmed(), folder.toUtf8(), 5000);
     QVERIFY(!QFile::exists(dir.filePath(QStringLiteral("x"))));
 
     QFile::remove(out);
     app()->openExternalTerminalToFilesDirectory(dir.filePath(QStringLiteral("gone")));
-    QTRY_COMPARE_WITH_TIMEOUT(readBytes(out).trimmed(), QDir::currentPath().toUtf8(), 5000);
+    QTRY_COMPARE_WITH_TIMEOUT(readFileBytes(out).trimmed(), QDir::currentPath().toUtf8(), 5000);
     qunsetenv("TERMINAL");
 }
 

@@ -5,6 +5,7 @@
 #include "app/UserPreferenceFiles.h"
 #include "commands/Commands.h"
 #include "settings/Settings.h"
+#include "support/FileBytes.h"
 #include "support/SaveFaults.h"
 
 #include <QAction>
@@ -18,18 +19,7 @@ namespace {
 // Owner, group and other bits (Qt's "user" bits repeat the owner's for the current user).
 constexpr QFileDevice::Permissions kModeBits = QFileDevice::Permissions(0x7077);
 
-QByteArray readBytes(const QString& path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
 
-void writeBytes(const QString& path, const QByteArray& bytes)
-{
-    QFile file(path);
-    QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    QCOMPARE(file.write(bytes), bytes.size());
-}
 
 // Rows of a CR LF file split into lines (the last line ends the file).
 QList<QByteArray> lines(const QByteArray& bytes)
@@ -84,7 +74,7 @@ void TestPreferenceFiles::defaultSettingsFile()
 {
     const QString file = path(QStringLiteral("Settings (User).csv"));
     QVERIFY(makeDefaultSettingsFile(file));
-    const QByteArray bytes = readBytes(file);
+    const QByteArray bytes = readFileBytes(file);
     QVERIFY(!bytes.startsWith("\xEF\xBB\xBF"));
     QVERIFY(bytes.endsWith("\r\n"));
     QCOMPARE(bytes.count("\r\n"), bytes.count('\n'));
@@ -122,7 +112,7 @@ void TestPreferenceFiles::defaultShortcutsFile()
 {
     const QString file = path(QStringLiteral("Shortcuts (User).csv"));
     QVERIFY(makeDefaultShortcutsFile(file));
-    const QList<QByteArray> rows = lines(readBytes(file));
+    const QList<QByteArray> rows = lines(readFileBytes(file));
     QCOMPARE(rows.first(), QByteArray("Command,Default Shortcut,User Shortcut\r"));
     QCOMPARE(rows.size(), 335 + 1);
     QVERIFY(rows.contains("New File,ctrl+n,\r"));
@@ -136,7 +126,7 @@ void TestPreferenceFiles::defaultExtensionsFile()
 {
     const QString file = path(QStringLiteral("File Extensions (User).csv"));
     QVERIFY(makeDefaultExtensionsFile(file));
-    QCOMPARE(readBytes(file), QByteArray("Extension,Delimiter,Line Ending,Encoding,Parsing Standard\r\n"
+    QCOMPARE(readFileBytes(file), QByteArray("Extension,Delimiter,Line Ending,Encoding,Parsing Standard\r\n"
                                          "csv,(auto),Windows,UTF-8,RFC 4180\r\n"
                                          "tsv,\\t,Windows,UTF-8,RFC 4180\r\n"
                                          "tab,\\t,Windows,UTF-8,RFC 4180\r\n"
@@ -159,7 +149,7 @@ void TestPreferenceFiles::settingsWriterCells()
     settings.getSetting(QStringLiteral("Text Editor"))->setter(QStringLiteral("/opt/edit,or \"x\""));
     const QString file = path(QStringLiteral("s.csv"));
     QVERIFY(saveSettingsFile(settings, file));
-    const QList<QByteArray> rows = lines(readBytes(file));
+    const QList<QByteArray> rows = lines(readFileBytes(file));
     QVERIFY(rows.contains("Text Size,Global,integer >= 1,12,14\r"));
     QVERIFY(rows.contains("Search Engine,Global,domain,duckduckgo.com,\r"));
     QVERIFY(rows.contains("Text Editor,Global,filepath,C:/Windows/System32/notepad.exe,\"/opt/edit,or \"\"x\"\"\"\r"));
@@ -211,7 +201,7 @@ void TestPreferenceFiles::settingsReader()
     QFETCH(QByteArray, file);
     QFETCH(QString, textSize);
     const QString name = path(QStringLiteral("Settings (User).csv"));
-    writeBytes(name, file);
+    QVERIFY(writeFileBytes(name, file));
     Settings settings;
     loadSettingsFile(settings, name);
     QCOMPARE(::textSize(settings), textSize);
@@ -229,12 +219,12 @@ void TestPreferenceFiles::shortcutsReader()
     commands.at(QStringLiteral("Redo")).shortcut = QStringLiteral("ctrl+r");
 
     const QString file = path(QStringLiteral("Shortcuts (User).csv"));
-    writeBytes(file, "Command,Default Shortcut,User Shortcut\r\n"
+    QVERIFY(writeFileBytes(file, "Command,Default Shortcut,User Shortcut\r\n"
                      "New File,ctrl+n,(none)\r\n"
                      "Open Recent File,(none),ctrl+alt+r\r\n"
                      "Undo,ctrl+z,ctrl+\r\n"
                      "Save File,ctrl+s,ctrl+shift+q|f12\r\n"
-                     "Nonexistent Command,,ctrl+k\r\n");
+                     "Nonexistent Command,,ctrl+k\r\n"));
     QCOMPARE(loadShortcutsFile(commands, file), PreferenceFileRead::Usable);
 
     QCOMPARE(commands.at(QStringLiteral("New File")).shortcut, QString());
@@ -249,7 +239,7 @@ void TestPreferenceFiles::shortcutsReader()
     QCOMPARE(commands.at(QStringLiteral("Redo")).shortcut, QStringLiteral("ctrl+y"));
 
     // Without a default, a text that gives no key sequence leaves the text empty.
-    writeBytes(file, "Command,User Shortcut\r\nOpen Recent File,ctrl+\r\n");
+    QVERIFY(writeFileBytes(file, "Command,User Shortcut\r\nOpen Recent File,ctrl+\r\n"));
     loadShortcutsFile(commands, file);
     QCOMPARE(commands.at(QStringLiteral("Open Recent File")).shortcut, QString());
     QVERIFY(openRecent.shortcuts().isEmpty());
@@ -266,7 +256,7 @@ void TestPreferenceFiles::unusableShortcutsFileResetsOnlyTheTable()
     commands.at(QStringLiteral("New File")).action = &newFile;
     commands.at(QStringLiteral("New File")).shortcut = QStringLiteral("f5");
     const QString file = path(QStringLiteral("Shortcuts (User).csv"));
-    writeBytes(file, "Comand,User Shortcut\r\nNew File,f6\r\n");
+    QVERIFY(writeFileBytes(file, "Comand,User Shortcut\r\nNew File,f6\r\n"));
     QCOMPARE(loadShortcutsFile(commands, file), PreferenceFileRead::Unusable);
     QCOMPARE(commands.at(QStringLiteral("New File")).shortcut, QStringLiteral("ctrl+n"));
     QCOMPARE(newFile.shortcut(), QKeySequence(QStringLiteral("f5")));
@@ -305,7 +295,7 @@ void TestPreferenceFiles::extensionsReader()
     QFETCH(QByteArray, file);
     QFETCH(QStringList, expected);
     const QString name = path(QStringLiteral("File Extensions (User).csv"));
-    writeBytes(name, file);
+    QVERIFY(writeFileBytes(name, file));
     ExtensionDataVec list{ExtensionData(QStringLiteral("keep"), QStringLiteral(","), QStringLiteral(","), 0, 0, 0)};
     loadExtensionsFile(list, name);
     QStringList actual;
@@ -320,11 +310,11 @@ void TestPreferenceFiles::extensionsReader()
 void TestPreferenceFiles::tabDelimiterIsWrittenBackAsTab()
 {
     const QString name = path(QStringLiteral("File Extensions (User).csv"));
-    writeBytes(name, "Extension,Delimiter,Line Ending,Encoding,Parsing Standard\r\ntsv,\\t,Unix,UTF-8,RFC 4180\r\n");
+    QVERIFY(writeFileBytes(name, "Extension,Delimiter,Line Ending,Encoding,Parsing Standard\r\ntsv,\\t,Unix,UTF-8,RFC 4180\r\n"));
     ExtensionDataVec list;
     loadExtensionsFile(list, name);
     QVERIFY(saveExtensionsFile(list, name));
-    QVERIFY(readBytes(name).contains("tsv,\t,Unix,UTF-8,RFC 4180\r\n"));
+    QVERIFY(readFileBytes(name).contains("tsv,\t,Unix,UTF-8,RFC 4180\r\n"));
 }
 
 void TestPreferenceFiles::keepsUnreadableFileBeforeWritingAtExit()
@@ -333,7 +323,7 @@ void TestPreferenceFiles::keepsUnreadableFileBeforeWritingAtExit()
     QVERIFY(!ensureConfigFolder(location));
     const QString file = location.settingsUserFilePath();
     const QByteArray typo = "Settnig,Scope,Type,Default Value,User Value\r\nText Size,Global,integer >= 1,12,14\r\n";
-    writeBytes(file, typo);
+    QVERIFY(writeFileBytes(file, typo));
 
     UserPreferenceFiles files(location);
     Settings settings;
@@ -346,11 +336,11 @@ void TestPreferenceFiles::keepsUnreadableFileBeforeWritingAtExit()
 
     QVERIFY(files.saveAll(settings, commands, extensions));
     const QString kept = QDir(location.dirPath()).filePath(QStringLiteral("Settings (User).unreadable.csv"));
-    QCOMPARE(readBytes(kept), typo);
+    QCOMPARE(readFileBytes(kept), typo);
     QCOMPARE(QFile::permissions(kept) & kModeBits, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
     const QString canonical = path(QStringLiteral("canonical.csv"));
     QVERIFY(makeDefaultSettingsFile(canonical));
-    QCOMPARE(readBytes(file), readBytes(canonical));
+    QCOMPARE(readFileBytes(file), readFileBytes(canonical));
     // Missing files are simply created; nothing is kept for them.
     QVERIFY(QFile::exists(location.shortcutsUserFilePath()));
     QVERIFY(!QFile::exists(QDir(location.dirPath()).filePath(QStringLiteral("Shortcuts (User).unreadable.csv"))));
@@ -363,7 +353,7 @@ void TestPreferenceFiles::failedWriteLeavesTheOldFile()
     Settings user;
     user.getSetting(QStringLiteral("Text Size"))->setter(QStringLiteral("14"));
     QVERIFY(saveSettingsFile(user, location.settingsUserFilePath()));
-    const QByteArray before = readBytes(location.settingsUserFilePath());
+    const QByteArray before = readFileBytes(location.settingsUserFilePath());
 
     // The settings file is about 2.5 KiB; under a 1 KiB limit its write fails when the
     // buffer is flushed, after the staging file was opened.
@@ -376,10 +366,10 @@ void TestPreferenceFiles::failedWriteLeavesTheOldFile()
         return files.saveAll(settings, commands, extensions);
     };
     QCOMPARE(runWithFileSizeLimit(save, rlim_t(1024)), 1);
-    QCOMPARE(readBytes(location.settingsUserFilePath()), before);
+    QCOMPARE(readFileBytes(location.settingsUserFilePath()), before);
     QCOMPARE(QDir(location.dirPath()).entryList(QDir::Files | QDir::Hidden).size(), 2); // + extensions file
     QCOMPARE(runWithFileSizeLimit(save, RLIM_INFINITY), 0);
-    QVERIFY(readBytes(location.settingsUserFilePath()).contains("Text Size,Global,integer >= 1,12,20\r\n"));
+    QVERIFY(readFileBytes(location.settingsUserFilePath()).contains("Text Size,Global,integer >= 1,12,20\r\n"));
 }
 
 void TestPreferenceFiles::configFolderIsOwnerOnly()

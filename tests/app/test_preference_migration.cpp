@@ -4,6 +4,7 @@
 #include "app/PreferenceTable.h"
 #include "commands/Commands.h"
 #include "settings/Settings.h"
+#include "support/FileBytes.h"
 
 #include <QDir>
 #include <QFile>
@@ -16,18 +17,7 @@
 
 namespace {
 
-QByteArray readBytes(const QString& path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
 
-void writeBytes(const QString& path, const QByteArray& bytes)
-{
-    QFile file(path);
-    QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    QCOMPARE(file.write(bytes), bytes.size());
-}
 
 QString valueOf(const Settings& settings, const char* name)
 {
@@ -37,7 +27,7 @@ QString valueOf(const Settings& settings, const char* name)
 QByteArray defaultFile(bool (*make)(const QString&), const QString& path)
 {
     make(path);
-    return readBytes(path);
+    return readFileBytes(path);
 }
 
 } // namespace
@@ -75,11 +65,11 @@ void TestPreferenceMigration::init()
 void TestPreferenceMigration::settingsRenamedRowsKeepTheirValues()
 {
     const QString file = path("Settings (User).csv");
-    writeBytes(file, "Setting,Scope,Type,Default Value,User Value\r\n"
+    QVERIFY(writeFileBytes(file, "Setting,Scope,Type,Default Value,User Value\r\n"
                      "Read-only,Table,true|false,false,true\r\n"
                      "Highlight Main Selected Cell's Row and Column,Global,true|false,false,true\r\n"
                      "Show File Properties,Global,true|false,false,true\r\n"
-                     "Retired Setting,Global,string,,x\r\n");
+                     "Retired Setting,Global,string,,x\r\n"));
     Settings settings;
     updateSettingsFile(settings, file);
     QCOMPARE(valueOf(settings, "Read-Only"), QStringLiteral("true"));
@@ -87,7 +77,7 @@ void TestPreferenceMigration::settingsRenamedRowsKeepTheirValues()
     // Renamed to a setting that is not kept in the file: dropped with its value.
     QCOMPARE(valueOf(settings, "Show Utilities Panel"), QStringLiteral("false"));
 
-    const QByteArray bytes = readBytes(file);
+    const QByteArray bytes = readFileBytes(file);
     QVERIFY(bytes.contains("\r\nRead-Only,Table,true|false,false,true\r\n"));
     QVERIFY(bytes.contains("\r\nHighlight Main Selected Cell's Row,Global,true|false,false,true\r\n"));
     QVERIFY(!bytes.contains("Show File Properties"));
@@ -98,11 +88,11 @@ void TestPreferenceMigration::settingsRenamedRowsKeepTheirValues()
 void TestPreferenceMigration::settingsWithoutTypeColumnKeepValues()
 {
     const QString file = path("Settings (User).csv");
-    writeBytes(file, "Setting,Scope,Default Value,User Value\r\nText Size,Global,12,14\r\n");
+    QVERIFY(writeFileBytes(file, "Setting,Scope,Default Value,User Value\r\nText Size,Global,12,14\r\n"));
     Settings settings;
     updateSettingsFile(settings, file);
     QCOMPARE(valueOf(settings, "Text Size"), QStringLiteral("14"));
-    const QByteArray bytes = readBytes(file);
+    const QByteArray bytes = readFileBytes(file);
     QVERIFY(bytes.startsWith("Setting,Scope,Type,Default Value,User Value\r\n"));
     QVERIFY(bytes.contains("\r\nText Size,Global,integer >= 1,12,14\r\n"));
     QCOMPARE(bytes.count("\r\n"), 49);
@@ -115,16 +105,16 @@ void TestPreferenceMigration::currentSettingsInAnotherOrderAreNotRewritten()
     Settings user;
     user.getSetting(QStringLiteral("Text Size"))->setter(QStringLiteral("15"));
     QVERIFY(saveSettingsFile(user, file));
-    QList<QByteArray> rows = readBytes(file).split('\n');
+    QList<QByteArray> rows = readFileBytes(file).split('\n');
     rows.removeLast();
     std::reverse(rows.begin() + 1, rows.end());
     const QByteArray reordered = rows.join('\n') + '\n';
-    writeBytes(file, reordered);
+    QVERIFY(writeFileBytes(file, reordered));
 
     Settings settings;
     updateSettingsFile(settings, file);
     QCOMPARE(valueOf(settings, "Text Size"), QStringLiteral("15"));
-    QCOMPARE(readBytes(file), reordered);
+    QCOMPARE(readFileBytes(file), reordered);
 }
 
 void TestPreferenceMigration::missingSettingsRowIsAdded()
@@ -133,27 +123,27 @@ void TestPreferenceMigration::missingSettingsRowIsAdded()
     Settings user;
     user.getSetting(QStringLiteral("Text Size"))->setter(QStringLiteral("15"));
     QVERIFY(saveSettingsFile(user, file));
-    const QByteArray complete = readBytes(file);
+    const QByteArray complete = readFileBytes(file);
     QByteArray without = complete;
     without.replace("Theme,Global,theme,System,\r\n", "");
     QVERIFY(without != complete);
-    writeBytes(file, without);
+    QVERIFY(writeFileBytes(file, without));
 
     Settings settings;
     updateSettingsFile(settings, file);
-    QCOMPARE(readBytes(file), complete);
+    QCOMPARE(readFileBytes(file), complete);
 }
 
 void TestPreferenceMigration::unreadableSettingsAreKeptAndReplaced()
 {
     const QString file = path("Settings (User).csv");
     const QByteArray old = "Name,Value\r\nText Size,14\r\n";
-    writeBytes(file, old);
+    QVERIFY(writeFileBytes(file, old));
     Settings settings;
     updateSettingsFile(settings, file);
     QCOMPARE(valueOf(settings, "Text Size"), QStringLiteral("12"));
-    QCOMPARE(readBytes(unreadableCopyPath(file)), old);
-    QCOMPARE(readBytes(file), defaultFile(makeDefaultSettingsFile, path("default.csv")));
+    QCOMPARE(readFileBytes(unreadableCopyPath(file)), old);
+    QCOMPARE(readFileBytes(file), defaultFile(makeDefaultSettingsFile, path("default.csv")));
 }
 
 void TestPreferenceMigration::missingFilesAreCreated()
@@ -162,15 +152,15 @@ void TestPreferenceMigration::missingFilesAreCreated()
     settings.getSetting(QStringLiteral("Text Size"))->setter(QStringLiteral("15"));
     updateSettingsFile(settings, path("Settings (User).csv"));
     QCOMPARE(valueOf(settings, "Text Size"), QStringLiteral("15")); // memory untouched
-    QCOMPARE(readBytes(path("Settings (User).csv")), defaultFile(makeDefaultSettingsFile, path("d1.csv")));
+    QCOMPARE(readFileBytes(path("Settings (User).csv")), defaultFile(makeDefaultSettingsFile, path("d1.csv")));
 
     Commands commands;
     updateShortcutsFile(commands, path("Shortcuts (User).csv"));
-    QCOMPARE(readBytes(path("Shortcuts (User).csv")), defaultFile(makeDefaultShortcutsFile, path("d2.csv")));
+    QCOMPARE(readFileBytes(path("Shortcuts (User).csv")), defaultFile(makeDefaultShortcutsFile, path("d2.csv")));
 
     ExtensionDataVec list;
     updateExtensionsFile(list, path("File Extensions (User).csv"));
-    QCOMPARE(readBytes(path("File Extensions (User).csv")), defaultFile(makeDefaultExtensionsFile, path("d3.csv")));
+    QCOMPARE(readFileBytes(path("File Extensions (User).csv")), defaultFile(makeDefaultExtensionsFile, path("d3.csv")));
     QCOMPARE(list.size(), std::size_t(5));
     QCOMPARE(list[1].delimiter, QStringLiteral("\t"));
 }
@@ -182,18 +172,18 @@ void TestPreferenceMigration::shuffledShortcutsKeepEveryUserShortcut()
         user.commands[i].shortcut = QStringLiteral("ctrl+alt+shift+f%1").arg(i % 35 + 1);
     const QString file = path("Shortcuts (User).csv");
     QVERIFY(saveShortcutsFile(user, file));
-    QList<QByteArray> rows = readBytes(file).split('\n');
+    QList<QByteArray> rows = readFileBytes(file).split('\n');
     rows.removeLast();
     std::mt19937 random(7);
     std::shuffle(rows.begin() + 1, rows.end(), random);
     const QByteArray shuffled = rows.join('\n') + '\n';
-    writeBytes(file, shuffled);
+    QVERIFY(writeFileBytes(file, shuffled));
 
     Commands commands;
     updateShortcutsFile(commands, file);
     for (std::size_t i = 0; i < user.commands.size(); ++i)
         QCOMPARE(commands.commands[i].shortcut, user.commands[i].shortcut);
-    QCOMPARE(readBytes(file), shuffled);
+    QCOMPARE(readFileBytes(file), shuffled);
 }
 
 void TestPreferenceMigration::shortcutRenames_data()
@@ -218,7 +208,7 @@ void TestPreferenceMigration::shortcutRenames()
     QCOMPARE(renamedCommand(stored, defaults), current);
 
     const QString file = path("Shortcuts (User).csv");
-    writeBytes(file, "Command,Default Shortcut,User Shortcut\r\n\"" + stored.toUtf8() + "\",(none),ctrl+alt+f9\r\n");
+    QVERIFY(writeFileBytes(file, "Command,Default Shortcut,User Shortcut\r\n\"" + stored.toUtf8() + "\",(none),ctrl+alt+f9\r\n"));
     Commands commands;
     updateShortcutsFile(commands, file);
     QCOMPARE(commands.at(current).shortcut, QStringLiteral("ctrl+alt+f9"));
@@ -265,7 +255,7 @@ void TestPreferenceMigration::extensionsRewrite()
     QFETCH(bool, rewritten);
     QFETCH(QStringList, expected);
     const QString name = path("File Extensions (User).csv");
-    writeBytes(name, file);
+    QVERIFY(writeFileBytes(name, file));
     ExtensionDataVec list;
     updateExtensionsFile(list, name);
 
@@ -276,7 +266,7 @@ void TestPreferenceMigration::extensionsRewrite()
         QCOMPARE(e.parsingStandard, 0);
     }
     QCOMPARE(actual, expected);
-    const QByteArray after = readBytes(name);
+    const QByteArray after = readFileBytes(name);
     QCOMPARE(after != file, rewritten);
     if (rewritten)
         QVERIFY(after.startsWith("Extension,Delimiter,Line Ending,Encoding,Parsing Standard\r\n"));
@@ -287,11 +277,11 @@ void TestPreferenceMigration::extensionsWithoutExtensionColumnAreReplaced()
     const QString name = path("File Extensions (User).csv");
     const QByteArray old = "Suffix,Delimiter,Delimiter (Save),Line Ending,Encoding,Parsing Standard\r\n"
                            "txt,;,;,Unix,UTF-8,RFC 4180\r\n";
-    writeBytes(name, old);
+    QVERIFY(writeFileBytes(name, old));
     ExtensionDataVec list;
     updateExtensionsFile(list, name);
-    QCOMPARE(readBytes(unreadableCopyPath(name)), old);
-    QCOMPARE(readBytes(name), defaultFile(makeDefaultExtensionsFile, path("d.csv")));
+    QCOMPARE(readFileBytes(unreadableCopyPath(name)), old);
+    QCOMPARE(readFileBytes(name), defaultFile(makeDefaultExtensionsFile, path("d.csv")));
     QCOMPARE(list.size(), std::size_t(5));
 }
 

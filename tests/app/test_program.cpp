@@ -13,6 +13,7 @@
 
 #include "app/PreferenceFiles.h"
 #include "settings/Settings.h"
+#include "support/FileBytes.h"
 
 #include <csignal>
 
@@ -20,17 +21,7 @@ namespace {
 
 constexpr QFileDevice::Permissions kModeBits = QFileDevice::Permissions(0x7077);
 
-QByteArray readBytes(const QString& path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
 
-bool writeBytes(const QString& path, const QByteArray& bytes)
-{
-    QFile file(path);
-    return file.open(QIODevice::WriteOnly | QIODevice::Truncate) && file.write(bytes) == bytes.size();
-}
 
 // A running primary and the lines it printed so far.
 class Primary
@@ -203,8 +194,8 @@ void TestProgram::firstStartAndExit()
     QCOMPARE(settings.getLanguage(), LANGUAGE_GERMAN);
     QCOMPARE(int(settings.getNumberFormat()), 1);
     QCOMPARE(int(settings.getDateOrdering()), 1);
-    QCOMPARE(readBytes(configPath("File Extensions (User).csv")).count("\r\n"), 6);
-    QCOMPARE(readBytes(configPath("Shortcuts (User).csv")).count("\r\n"), 336);
+    QCOMPARE(readFileBytes(configPath("File Extensions (User).csv")).count("\r\n"), 6);
+    QCOMPARE(readFileBytes(configPath("Shortcuts (User).csv")).count("\r\n"), 336);
     QCOMPARE(QSettings(configPath("Quillgrid.ini"), QSettings::IniFormat).value("main/preference_file_version"),
              QVariant(QStringLiteral("3.b0")));
 }
@@ -212,8 +203,8 @@ void TestProgram::firstStartAndExit()
 void TestProgram::secondStartHandsOverItsFiles()
 {
     // The same relative name in the home folder and in the sender's folder.
-    QVERIFY(writeBytes(QDir(m_home).filePath(QStringLiteral("data.csv")), "home\n"));
-    QVERIFY(writeBytes(QDir(m_work).filePath(QStringLiteral("data.csv")), "work\n"));
+    QVERIFY(writeFileBytes(QDir(m_home).filePath(QStringLiteral("data.csv")), "home\n"));
+    QVERIFY(writeFileBytes(QDir(m_work).filePath(QStringLiteral("data.csv")), "work\n"));
     QVERIFY(QDir(m_home).mkpath(QStringLiteral("only-home")));
     auto primary = startPrimary();
     QVERIFY(primary);
@@ -252,7 +243,7 @@ void TestProgram::secondStartWithoutArgumentsOpensAWindow()
 
 void TestProgram::secondInstanceWritesNothing()
 {
-    QVERIFY(writeBytes(QDir(m_work).filePath(QStringLiteral("data.csv")), "a,b\n"));
+    QVERIFY(writeFileBytes(QDir(m_work).filePath(QStringLiteral("data.csv")), "a,b\n"));
     auto primary = startPrimary();
     QVERIFY(primary);
     const QStringList before = QDir(m_config).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden);
@@ -270,13 +261,13 @@ void TestProgram::unreadableSettingsFileIsKept()
     QSettings(configPath("Quillgrid.ini"), QSettings::IniFormat)
         .setValue(QStringLiteral("main/preference_file_version"), QStringLiteral("3.b0"));
     const QByteArray typo = "Settnig,Scope,Type,Default Value,User Value\r\nText Size,Global,integer >= 1,12,14\r\n";
-    QVERIFY(writeBytes(configPath("Settings (User).csv"), typo));
+    QVERIFY(writeFileBytes(configPath("Settings (User).csv"), typo));
 
     auto primary = startPrimary();
     QVERIFY(primary);
     QCOMPARE(primary->terminate(), 0);
-    QCOMPARE(readBytes(configPath("Settings (User).unreadable.csv")), typo);
-    const QByteArray rewritten = readBytes(configPath("Settings (User).csv"));
+    QCOMPARE(readFileBytes(configPath("Settings (User).unreadable.csv")), typo);
+    const QByteArray rewritten = readFileBytes(configPath("Settings (User).csv"));
     QVERIFY(rewritten.startsWith("Setting,Scope,Type,Default Value,User Value\r\n"));
     QVERIFY(rewritten.contains("\r\nText Size,Global,integer >= 1,12,\r\n"));
 }
@@ -285,19 +276,19 @@ void TestProgram::upgradeMigratesThePreferenceFiles()
 {
     // A folder written by an older version: no stored version, old names.
     QVERIFY(QDir().mkpath(m_config));
-    QVERIFY(writeBytes(configPath("Settings (User).csv"),
+    QVERIFY(writeFileBytes(configPath("Settings (User).csv"),
                        "Setting,Scope,Type,Default Value,User Value\r\nRead-only,Table,true|false,false,true\r\n"));
-    QVERIFY(writeBytes(configPath("Shortcuts (User).csv"),
+    QVERIFY(writeFileBytes(configPath("Shortcuts (User).csv"),
                        "Command,Default Shortcut,User Shortcut\r\nSort Selected Column- Ascending,(none),f9\r\n"));
 
     auto primary = startPrimary();
     QVERIFY(primary);
     // Migrated at start-up, before the program ends.
-    QVERIFY(readBytes(configPath("Settings (User).csv")).contains("\r\nRead-Only,Table,true|false,false,true\r\n"));
-    QVERIFY(readBytes(configPath("Shortcuts (User).csv")).contains("\r\nSort Selected Column - Ascending,"));
+    QVERIFY(readFileBytes(configPath("Settings (User).csv")).contains("\r\nRead-Only,Table,true|false,false,true\r\n"));
+    QVERIFY(readFileBytes(configPath("Shortcuts (User).csv")).contains("\r\nSort Selected Column - Ascending,"));
     QVERIFY(QFile::exists(configPath("File Extensions (User).csv")));
     QCOMPARE(primary->terminate(), 0);
-    QVERIFY(readBytes(configPath("Settings (User).csv")).contains("\r\nRead-Only,Table,true|false,false,true\r\n"));
+    QVERIFY(readFileBytes(configPath("Settings (User).csv")).contains("\r\nRead-Only,Table,true|false,false,true\r\n"));
     QCOMPARE(QSettings(configPath("Quillgrid.ini"), QSettings::IniFormat).value("main/preference_file_version"),
              QVariant(QStringLiteral("3.b0")));
 }
