@@ -9,7 +9,6 @@
 #include "settings/Settings.h"
 
 #include <QFile>
-#include <QHash>
 
 #include <algorithm>
 #include <functional>
