@@ -52,6 +52,7 @@ private slots:
     void messagesActOnTheFocusedWindow();
     void fileOpenEvent();
     void savedShortcutsReachEveryWindowTwice();
+    void changedSettingsAndExtensionsReachEveryWindow();
     void showFileInFileSystem();
     void terminalStartsInTheFilesFolder();
 
@@ -230,6 +231,28 @@ void TestApplication::savedShortcutsReachEveryWindowTwice()
         }
         QCOMPARE(app()->commands.at(QStringLiteral("Save File")).shortcut, QString::fromLatin1(key));
     }
+    QVERIFY(wrapperOf(app()->mainWindows().back())->close());
+    emit app()->mainWindows().front()->mainWindowFocusChangedSignal();
+}
+
+void TestApplication::changedSettingsAndExtensionsReachEveryWindow()
+{
+    app()->addMainWindow();
+    const ConfigLocation& location = app()->configLocation();
+    Settings settings;
+    settings.getSetting(QStringLiteral("Text Size"))->setter(QStringLiteral("18"));
+    QVERIFY(saveSettingsFile(settings, location.settingsUserFilePath()));
+    ExtensionDataVec extensions = defaultExtensionDataList();
+    extensions.emplace_back(QStringLiteral("txt"), QStringLiteral(";"), QStringLiteral(";"), 0, 0, 0);
+    QVERIFY(saveExtensionsFile(extensions, location.fileExtensionsUserFilePath()));
+
+    const int textSize = settings.getSetting(QStringLiteral("Text Size"))->id;
+    for (MainWindow* window : app()->mainWindows()) {
+        QTRY_COMPARE_WITH_TIMEOUT(window->windowSettings().getInt(textSize), 18, 5000);
+        QTRY_COMPARE_WITH_TIMEOUT(window->fileExtensionOptions().size(), std::size_t(6), 5000);
+    }
+    QCOMPARE(app()->settings.getInt(textSize), 18);
+    QCOMPARE(app()->extensionDataList.back().extension, QStringLiteral("txt"));
     QVERIFY(wrapperOf(app()->mainWindows().back())->close());
     emit app()->mainWindows().front()->mainWindowFocusChangedSignal();
 }
