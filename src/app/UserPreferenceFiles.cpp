@@ -13,13 +13,17 @@
 
 ConfigLocation userConfigLocation()
 {
-    const QString programDir = QCoreApplication::applicationDirPath();
+    return configLocationFor(QCoreApplication::applicationDirPath(),
+                             QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation));
+}
+
+ConfigLocation configLocationFor(const QString& programDir, const QString& userConfigDir)
+{
     const ConfigLocation beside(programDir);
     const QFileInfo folder(beside.dirPath());
     if (folder.exists() ? (folder.isDir() && folder.isWritable()) : QFileInfo(programDir).isWritable())
         return beside;
-    const QString userBase = QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation);
-    return ConfigLocation(QDir(userBase).filePath(QStringLiteral("Quillgrid")));
+    return ConfigLocation(QDir(userConfigDir).filePath(QStringLiteral("Quillgrid")));
 }
 
 bool ensureConfigFolder(const ConfigLocation& location)

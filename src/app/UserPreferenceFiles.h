@@ -12,6 +12,8 @@ class Settings;
 // is writable (or the folder exists and is); otherwise the same folder under the
 // user's configuration folder ("~/.config/Quillgrid/config").
 ConfigLocation userConfigLocation();
+// The same choice for a given program folder and user configuration folder.
+ConfigLocation configLocationFor(const QString& programDir, const QString& userConfigDir);
 // Creates the folder (owner-only) when missing; true when it existed before.
 bool ensureConfigFolder(const ConfigLocation& location);
 

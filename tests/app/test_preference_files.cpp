@@ -58,6 +58,7 @@ private slots:
     void keepsUnreadableFileBeforeWritingAtExit();
     void failedWriteLeavesTheOldFile();
     void configFolderIsOwnerOnly();
+    void configFolderBesideTheProgramWhenWritable();
 
 private:
     QString path(const QString& name) const { return m_dir->filePath(name); }
@@ -379,6 +380,20 @@ void TestPreferenceFiles::configFolderIsOwnerOnly()
     QCOMPARE(QFile::permissions(location.dirPath()) & kModeBits,
              QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
     QVERIFY(ensureConfigFolder(location));
+}
+
+void TestPreferenceFiles::configFolderBesideTheProgramWhenWritable()
+{
+    const QString program = path(QStringLiteral("program"));
+    const QString user = path(QStringLiteral("user"));
+    QVERIFY(QDir().mkpath(program));
+    QCOMPARE(configLocationFor(program, user).dirPath(), program + QStringLiteral("/config"));
+    // A program folder that cannot take a "config" folder (here: a file stands in its way).
+    QVERIFY(writeFileBytes(path(QStringLiteral("blocked")), "x"));
+    const QString blocked = path(QStringLiteral("blocked/bin"));
+    QCOMPARE(configLocationFor(blocked, user).dirPath(), user + QStringLiteral("/Quillgrid/config"));
+    QVERIFY(writeFileBytes(program + QStringLiteral("/config"), "not a folder"));
+    QCOMPARE(configLocationFor(program, user).dirPath(), user + QStringLiteral("/Quillgrid/config"));
 }
 
 QTEST_MAIN(TestPreferenceFiles)
