@@ -1,0 +1,360 @@
+#include "app/Application.h"
+
+#include "app/Languages.h"
+#include "app/LaunchArguments.h"
+#include "app/LocaleDefaults.h"
+#include "app/TerminationSignals.h"
+
+#include <QAction>
+#include <QDesktopServices>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QFileOpenEvent>
+#include <QFileSystemWatcher>
+#include <QLocale>
+#include <QProcess>
+#include <QStandardPaths>
+#include <QTimer>
+#include <QUrl>
+
+#include <algorithm>
+#include <cstdio>
+
+namespace {
+
+constexpr int kLanguageSetting = 22;
+constexpr int kNumberFormatSetting = 29;
+constexpr int kDateOrderingSetting = 3;
+// A preference file replaced by a save is briefly missing; the reload waits for it.
+constexpr int kReloadRetryMs = 300;
+constexpr int kReloadAttempts = 10;
+
+QString stateFilePath(const ConfigLocation& location)
+{
+    return QDir(location.dirPath()).filePath(QStringLiteral("Quillgrid.ini"));
+}
+
+// $TERMINAL when it names a program, else the first terminal emulator found.
+QString terminalProgram()
+{
+    const QString chosen = qEnvironmentVariable("TERMINAL");
+    if (!chosen.isEmpty()) {
+        const QString found = QStandardPaths::findExecutable(chosen);
+        if (!found.isEmpty())
+            return found;
+    }
+    for (const char* name : {"x-terminal-emulator", "gnome-terminal", "konsole", "xfce4-terminal", "xterm"}) {
+        const QString found = QStandardPaths::findExecutable(QString::fromLatin1(name));
+        if (!found.isEmpty())
+            return found;
+    }
+    return QString();
+}
+
+} // namespace
+
+Application::Application(int& argc, char** argv, bool allowSecondary, int options, int timeout)
+    : SingleApplication(argc, argv, allowSecondary, options, timeout, QString())
+    , m_preferences(userConfigLocation())
+{
+    configFile = std::make_unique<QSettings>(stateFilePath(m_preferences.location()), QSettings::IniFormat);
+    setAttribute(Qt::AA_UseStyleSheetPropagationInWidgetStyles, true);
+    preferenceFileVersion = configFile->value(QStringLiteral("main/preference_file_version")).toString();
+    ignoredUpdateVersion = configFile->value(QStringLiteral("main/update_ignore_version")).toString();
+    launchDirectory = QDir::currentPath();
+    // A secondary instance opens no window, reads no preference file and writes nothing.
+    if (isSecondary())
+        return;
+    startPrimary();
+}
+
+void Application::startPrimary()
+{
+    connect(this, &SingleApplication::receivedMessage, this, &Application::onMessageReceived);
+    setApplicationName(QStringLiteral("Quillgrid"));
+    setApplicationVersion(QString::fromLatin1(kVersion));
+    registerExtensionDataMetaTypes();
+    auto* termination = new TerminationSignals(this);
+    connect(termination, &TerminationSignals::terminationRequestedSignal, this, &Application::closeAllWindows);
+
+    const ConfigLocation& location = m_preferences.location();
+    migrateLegacyConfigFolder(location.dirPath());
+    const bool folderExisted = ensureConfigFolder(location);
+    m_firstRun = !folderExisted;
+    const QVariant storedVersion = configFile->value(QStringLiteral("main/preference_file_version"));
+    if (storedVersion.isValid())
+        preferenceFileVersion = storedVersion.toString();
+    m_versionChanged = folderExisted && preferenceFileVersion != QLatin1String(kVersion);
+    if (m_versionChanged)
+        m_preferences.update(settings, commands, extensionDataList);
+    else
+        m_preferences.load(settings, commands, extensionDataList);
+    if (extensionDataList.empty())
+        extensionDataList = defaultExtensionDataList();
+
+    preferenceWatcher = new QFileSystemWatcher(this);
+    for (const QString& path : {location.settingsUserFilePath(), location.shortcutsUserFilePath(),
+                                location.fileExtensionsUserFilePath()}) {
+        // A file that is not there yet is watched from the next start on.
+        if (!path.isEmpty() && QFileInfo::exists(path))
+            preferenceWatcher->addPath(path);
+    }
+
+    if (m_firstRun) {
+        const QLocale locale = QLocale::system();
+        settings.setInt(kLanguageSetting, languageFromLocale(locale));
+        settings.setInt(kNumberFormatSetting, numberFormatFromLocale(locale));
+        settings.setInt(kDateOrderingSetting, dateOrderFromFormat(locale.dateFormat(QLocale::ShortFormat)));
+    }
+
+    QDir::setCurrent(QDir::home().absolutePath());
+    addMainWindow(QStringList());
+    onThemeChanged(settings.getTheme());
+    currentWrapper->showWindow();
+    handleArguments(arguments());
+    connect(preferenceWatcher, &QFileSystemWatcher::fileChanged, this, &Application::onPreferenceChanged,
+            Qt::UniqueConnection);
+    // The editor pane starts hidden; the stored pane state is not applied at start-up.
+    currentWindow->showEditorPane(false, false);
+    currentWindow->adjustFilePropertiesGeometry();
+    currentWrapper->activateWindow();
+    if (savedWindowState == 2)
+        currentWrapper->setNativeWindowState(2);
+
+}
+
+Application::~Application()
+{
+    for (MainWindow* window : windows)
+        window->close();
+    // Windows closed during the event loop are deleted now, reporting their state.
+    sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    const std::vector<MainWindowWrapper*> remaining = wrappers;
+    for (MainWindowWrapper* wrapper : remaining)
+        delete wrapper;
+    wrappers.clear();
+    windows.clear();
+    currentWindow = nullptr;
+    currentWrapper = nullptr;
+    if (isPrimary())
+        m_preferences.saveAll(settings, commands, extensionDataList);
+}
+
+MainWindowConfig Application::loadConfigFile()
+{
+    MainWindowConfig config;
+    savedWindowState = config.windowState;
+    return config;
+}
+
+void Application::updateConfigFile(MainWindowConfig)
+{
+    if (!isPrimary())
+        return;
+    configFile->setValue(QStringLiteral("main/preference_file_version"), QString::fromLatin1(kVersion));
+    configFile->sync();
+    QFile::setPermissions(configFile->fileName(), QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+}
+
+void Application::addMainWindow()
+{
+    addMainWindow(QStringList());
+}
+
+void Application::addMainWindow(QStringList filepath_list)
+{
+    MainWindow* source = qobject_cast<MainWindow*>(sender());
+    if (!source && !windows.empty())
+        source = windows.back();
+    const MainWindowConfig config = source ? source->getMainWindowConfig() : loadConfigFile();
+
+    auto* wrapper = new MainWindowWrapper(&settings, &commands, &extensionDataList, config);
+    MainWindow* window = wrapper->mainWindow();
+    wrappers.push_back(wrapper);
+    windows.push_back(window);
+    currentWrapper = wrapper;
+    currentWindow = window;
+    wrapper->activateWindow();
+    if (!filepath_list.isEmpty())
+        window->openFiles(filepath_list);
+    connectWindow(window, wrapper);
+    wrapper->showWindow();
+}
+
+void Application::connectWindow(MainWindow* window, MainWindowWrapper* wrapper)
+{
+    connect(window, &MainWindow::openExternalTerminalToFilesDirectorySignal, this,
+            &Application::openExternalTerminalToFilesDirectory);
+    connect(window, &MainWindow::showFileInFileSystemSignal, this, &Application::showFileInFileSystem);
+    connect(window, &MainWindow::updateConfigFileSignal, this, &Application::updateConfigFile);
+    connect(window, &MainWindow::addMainWindowSignal, this,
+            qOverload<QStringList>(&Application::addMainWindow));
+    connect(window, &MainWindow::aboutWindowSignal, this, &Application::aboutWindow);
+    connect(window, &MainWindow::setThemeSignal, this, &Application::onThemeChanged);
+    connect(window, &MainWindow::settingUpdatedSignal, this, &Application::onSettingUpdated);
+    connect(window, &MainWindow::shortcutUpdatedSignal, this, &Application::onShortcutUpdated);
+    connect(window, &MainWindow::fileExtensionOptionsUpdatedSignal, this,
+            &Application::onFileExtensionOptionsUpdated);
+    connect(window, &MainWindow::mainWindowFocusChangedSignal, this, &Application::onMainWindowFocusChanged);
+    connect(wrapper, &MainWindowWrapper::mainWindowClosedSignal, this, &Application::removeMainWindow);
+}
+
+void Application::removeMainWindow()
+{
+    const auto found = std::find(wrappers.begin(), wrappers.end(), sender());
+    if (found == wrappers.end())
+        return;
+    const std::size_t i = std::size_t(found - wrappers.begin());
+    MainWindowWrapper* wrapper = wrappers[i];
+    // The wrapper reports from inside its own close; it goes once that has returned.
+    wrapper->hide();
+    wrapper->deleteLater();
+    wrappers.erase(wrappers.begin() + qsizetype(i));
+    windows.erase(windows.begin() + qsizetype(i));
+    if (wrapper == currentWrapper) {
+        currentWrapper = wrappers.empty() ? nullptr : wrappers.front();
+        currentWindow = windows.empty() ? nullptr : windows.front();
+    }
+}
+
+void Application::onMainWindowFocusChanged()
+{
+    const auto found = std::find(windows.begin(), windows.end(), sender());
+    if (found == windows.end())
+        return;
+    const std::size_t i = std::size_t(found - windows.begin());
+    currentWindow = windows[i];
+    currentWrapper = wrappers[i];
+}
+
+void Application::closeAllWindows()
+{
+    const std::vector<MainWindowWrapper*> open = wrappers;
+    for (MainWindowWrapper* wrapper : open)
+        wrapper->close();
+}
+
+void Application::onMessageReceived(quint32, QByteArray message)
+{
+    const InstanceMessage parsed = parseInstanceMessage(message);
+    if (parsed.opensNewWindow) {
+        addMainWindow(QStringList());
+        return;
+    }
+    launchDirectory = parsed.launchDirectory;
+    handleArguments(parsed.arguments);
+}
+
+void Application::handleArguments(QStringList arguments)
+{
+    const LaunchArguments launch = parseLaunchArguments(arguments, launchDirectory);
+    if (!launch.applies || !currentWindow)
+        return;
+    for (const QString& folder : launch.folders)
+        currentWindow->openFolder(folder);
+    if (const auto size = launchWindowSize(launch, currentWindow->size()))
+        currentWrapper->resizeWindow(size->width(), size->height(), false);
+    if (const auto position = launchWindowPosition(launch, currentWindow->pos()))
+        currentWrapper->moveWindow(position->x(), position->y());
+    currentWindow->openFiles(launch.files);
+    currentWindow->activateWindow();
+}
+
+bool Application::event(QEvent* e)
+{
+    if (e->type() == QEvent::FileOpen && currentWindow)
+        currentWindow->openFile(static_cast<QFileOpenEvent*>(e)->file());
+    return SingleApplication::event(e);
+}
+
+void Application::onSettingUpdated(Setting setting)
+{
+    const auto found = settings.settingsById.find(setting.id);
+    if (found != settings.settingsById.end())
+        found->second->value = setting.value;
+    for (MainWindow* window : windows)
+        window->setSetting(setting);
+}
+
+void Application::onShortcutUpdated(Command command)
+{
+    if (commands.contains(command.name)) {
+        Command& own = commands.at(command.name);
+        own.shortcut = command.shortcut;
+        if (own.action)
+            own.action->setShortcuts(Commands::parseShortcuts(own.shortcut));
+    }
+    for (MainWindow* window : windows)
+        window->setCommandShortcut(command);
+}
+
+void Application::onFileExtensionOptionsUpdated(ExtensionDataVec ext_data_list)
+{
+    ext_data_list.erase(std::remove_if(ext_data_list.begin(), ext_data_list.end(),
+                                       [](const ExtensionData& entry) { return entry.extension.isEmpty(); }),
+                        ext_data_list.end());
+    extensionDataList = std::move(ext_data_list);
+    for (MainWindow* window : windows)
+        window->setFileExtensionOptions(extensionDataList);
+}
+
+void Application::onThemeChanged(Theme new_theme)
+{
+    theme = new_theme;
+    setStyleSheet(theme.styleSheet());
+    for (MainWindow* window : windows)
+        window->setThemeStyleSheet(theme);
+}
+
+void Application::onPreferenceChanged(QString filepath)
+{
+    reloadPreferenceFile(filepath, 0);
+}
+
+void Application::reloadPreferenceFile(const QString& path, int attempt)
+{
+    // A save replaces the file: wait until the new one is there, then watch it again.
+    if (!QFileInfo::exists(path)) {
+        if (attempt < kReloadAttempts)
+            QTimer::singleShot(kReloadRetryMs, this, [this, path, attempt] { reloadPreferenceFile(path, attempt + 1); });
+        return;
+    }
+    if (!preferenceWatcher->files().contains(path))
+        preferenceWatcher->addPath(path);
+
+    if (path.endsWith(QLatin1String("Settings (User).csv"))) {
+        m_preferences.loadSettings(settings);
+        for (MainWindow* window : windows)
+            window->setSettings(settings, true);
+    } else if (path.endsWith(QLatin1String("Shortcuts (User).csv"))) {
+        m_preferences.loadShortcuts(commands);
+        for (MainWindow* window : windows)
+            window->setCommandShortcuts(commands);
+    } else if (path.endsWith(QLatin1String("File Extensions (User).csv"))) {
+        m_preferences.loadExtensions(extensionDataList);
+        for (MainWindow* window : windows)
+            window->setFileExtensionOptions(extensionDataList);
+    }
+}
+
+void Application::openExternalTerminalToFilesDirectory(QString path)
+{
+    const QString folder = QDir(path).exists() ? path : QDir::currentPath();
+    const QString program = terminalProgram();
+    if (program.isEmpty() || !QProcess::startDetached(program, {}, folder))
+        std::fprintf(stderr, "Quillgrid: no terminal could be started in \"%s\".\n", qPrintable(folder));
+}
+
+void Application::showFileInFileSystem(QString filepath)
+{
+    const QString folder = QFileInfo(filepath).absolutePath();
+    if (!QFile::exists(folder))
+        return;
+    QDesktopServices::openUrl(QUrl::fromLocalFile(folder));
+}
+
+void Application::aboutWindow(Settings)
+{
+    // The About window is not built yet.
+}
