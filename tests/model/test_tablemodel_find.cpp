@@ -2,6 +2,7 @@
 
 #include <QRandomGenerator>
 #include <QTemporaryDir>
+#include <QTimer>
 #include <QtTest>
 
 using namespace modeltest;
@@ -229,6 +230,28 @@ private slots:
         QVERIFY(painted(model, 0, 2) && painted(model, 1, 2));
         QVERIFY(model.clearHighlightedRanges());
         QVERIFY(!painted(model, 1, 2));
+    }
+
+    // While a request waits for the worker, the table's readers must not see it change.
+    void requestsHoldTheBusyFlag()
+    {
+        TableModel model;
+        QVERIFY(writeFile(m_dir->filePath(QStringLiteral("big.csv")), filledTable(20000, 10)));
+        QVERIFY(loadAndWait(model, m_dir->filePath(QStringLiteral("big.csv"))));
+        bool ran = false;
+        QTimer::singleShot(0, &model, [&] {
+            ran = true;
+            QVERIFY(model.isBusy());
+            QVERIFY(!model.setHighlightedRange(Range(0, 0, IndexModel)));
+            QVERIFY(!model.setFindReplaceQuery(query("1")));
+            QVERIFY(model.findAll(query("1")).empty());
+            QCOMPARE(model.findNextMatch(query("1"), true), Range());
+        });
+        QVERIFY(!model.findAll(query("99999")).empty());
+        QVERIFY(ran);
+        QVERIFY(!model.isBusy());
+        QVERIFY(model.setHighlightedRange(Range(0, 0, IndexModel)));
+        QVERIFY(model.getHighlightedRanges().ranges.size() == 1);
     }
 
     // The painting cache against a plain reading of the rule: each range's first corner taken
