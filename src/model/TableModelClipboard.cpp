@@ -56,7 +56,10 @@ QString clipboardCsvField(QString text)
     return text;
 }
 
-QString htmlCell(const QString& text) { return QStringLiteral("<td>%1</td>\n").arg(text.toHtmlEscaped()); }
+QString htmlCell(const QString& text)
+{
+    return QStringLiteral("<td>%1</td>\n").arg(text.toHtmlEscaped());
+}
 
 // The three texts of one copy, written together while the selected cells are visited in
 // reading order. The cursor is the next place of the span to be written.
@@ -64,7 +67,11 @@ class ClipboardLayout
 {
 public:
     ClipboardLayout(int top, int left, int right)
-        : m_left(left), m_right(right), m_width(right - left + 1), m_row(top), m_col(left)
+        : m_left(left),
+          m_right(right),
+          m_width(right - left + 1),
+          m_row(top),
+          m_col(left)
     {
         m_html = kHtmlPrologue;
     }
