@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/CellBands.h"
 #include "core/Context.h"
 #include "core/DateTimeUtils.h"
 #include "core/FileParameters.h"
@@ -13,6 +14,7 @@
 #include <QAbstractTableModel>
 #include <QColor>
 #include <QFont>
+#include <QHash>
 #include <QMutex>
 #include <QPointer>
 #include <QRegularExpression>
@@ -20,7 +22,9 @@
 #include <QWaitCondition>
 
 #include <functional>
+#include <map>
 #include <memory>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -373,6 +377,72 @@ public:
     QStringList getColumnTitles(std::vector<int> cols) const;
     void fillColumnTitles(QStringList& out, std::vector<int> cols) const;
 
+    // ---- Column subset (TableModelColumnSubset.cpp) ----
+    // A new model without parent, owned by the caller, holding the visible rows of the given
+    // model columns; filled on the worker, only partly when cancelled.
+    TableModel* getModelWithColSubset(std::vector<int> cols);
+
+    // ---- Cell-text gathering and content scans (TableModelCellText.cpp) ----
+    //
+    // Groups hold single-cell ranges in model indices, one group per row (horizontally) or per
+    // column (vertically), each cell once. Row, column and block ranges end at the last data
+    // row and column; cell ranges are taken over as they are. fill_a (fill_b) puts the display
+    // text into value A (B).
+    void getSelectedValuesHorizontally(std::vector<RangeVector>& out, RangeVector ranges, bool fill_a,
+                                       bool fill_b) const;
+    void getSelectedValuesVertically(std::vector<RangeVector>& out, RangeVector ranges, bool fill_a,
+                                     bool fill_b) const;
+    void getSelectionValuesHorizontally(std::vector<RangeVector>& out, bool fill_a, bool fill_b) const;
+    void getSelectionValuesVertically(std::vector<RangeVector>& out, bool fill_a, bool fill_b) const;
+    // One group per run of horizontally adjacent cells.
+    void getJoinedValues(std::vector<RangeVector>& out, RangeVector ranges, bool fill_a, bool fill_b) const;
+    void getSelectionJoinedValues(std::vector<RangeVector>& out, bool fill_a, bool fill_b) const;
+    // The same cells as the groups above, as bands of rows (by_columns: of columns, with rows
+    // and columns swapped in the bands), without one entry per cell.
+    std::vector<CellBand> selectedCellBands(const RangeVector& ranges, bool by_columns) const;
+    // The cells of a model column (row) as one byte string; modes 0 the given model rows
+    // (columns), 1 all but them, 2 all, 3 all but the hidden ones. A negative raw index leaves
+    // out untouched.
+    void getColData(std::string& out, int col, int mode, std::vector<int> rows) const;
+    void getRowData(std::string& out, int row, int mode, std::vector<int> cols) const;
+    // Empty lines: model columns (rows) whose examined cells hold no byte; modes 0 the given
+    // lines, 1 all but them, 2 all (also for an empty list). The InTable forms answer in raw
+    // indices, hidden lines included.
+    void findColsByContent(std::vector<int>& out, bool skip_header_rows, int mode, std::vector<int> rows) const;
+    void findColsByContentInTable(std::vector<int>& out, bool skip_header_rows) const;
+    void findRowsByContent(std::vector<int>& out, bool skip_header_cols, int mode, std::vector<int> cols) const;
+    void findRowsByContentInTable(std::vector<int>& out, bool skip_header_cols, int mode,
+                                  std::vector<int> cols) const;
+    // Up to limit stored texts of the ranges, range by range.
+    void sampleSelectionValues(std::vector<QVariant>& out, RangeVector ranges, int limit) const;
+    // The date-time format of up to 300 selected texts; kind 7 when none is recognised.
+    void detectDateTimeFormats(int& kind, QString& text, QString& second_text) const;
+    // Flags of the column's texts below the header rows: 1 numbers, 2 dates, 4 other text.
+    int detectColumnValueType(int col) const;
+
+    // ---- Selection statistics, key maps and column lookup (TableModelStatistics.cpp) ----
+    //
+    // "Sum: %1      Mean: %2" of the selected numbers, read and written in the table's number
+    // format.
+    QString computeSelectionStats() const;
+    // row: the first row (within max_rows and max_cols) holding at least required of the
+    // titles (-1: all) as whole cells, or -1; cols: per title its column, or -1.
+    void findHeaderRow(int& row, std::vector<int>& cols, const QStringList& titles, int required, int max_rows,
+                       int max_cols) const;
+    // Display texts of the rows after header_row; a repeated key keeps its last row.
+    QHash<QString, QString> getKeyToValueHash(int key_col, int value_col, int header_row, bool skip_empty) const;
+    std::map<QString, QString> getKeyToValueMap(int key_col, int value_col, int header_row, bool skip_empty) const;
+    std::map<QString, std::vector<QString>> getKeyToValuesMap(int key_col, std::vector<int> value_cols,
+                                                              int header_row) const;
+    // The cells (row, target_col + i) holding text i of the entry of each data row's key.
+    void computeColumnLookup(RangeVector& out, std::map<QString, std::vector<QString>> map, int key_col,
+                             int target_col, int header_row) const;
+    // Keeps the header rows and the first row of every combination of the columns' values
+    // (all columns when empty), sorted by them.
+    void keepFirstRowOfBlocks(std::vector<int> cols);
+    // Removes the model rows (ascending), as removing them one by one from the last would.
+    void removeRowsBottomUp(std::vector<int> rows);
+
     // ---- Sort states ----
     SortState getRowSortState() const { return row_sort_state; }
     SortState getColSortState() const { return col_sort_state; }
@@ -434,6 +504,8 @@ public slots:
     void onGetEdgeIndexesOfSortedColumnsFinished(bool completed);
     void onIsColumnAllNumbersFinished(bool completed);
     void onApplyColumnFiltersFinished(bool completed);
+    // Selection statistics: emits updateStatsLabelSignal unless the table is read-only.
+    void updateStatusBarStats();
 
 signals:
     void startProgressUpdateSignal();
@@ -601,4 +673,7 @@ private:
     bool extendSelectionAlong(bool vertical, const RangeVector& anchor, const std::vector<int>& steps);
     void invertSelectionAlong(bool by_rows);
     void removeSelectionBeyondLast(bool rows, bool* main_cell_moved);
+    // Cell-text gathering (TableModelCellText.cpp).
+    void gatherCells(std::vector<RangeVector>& out, const RangeVector& ranges, bool fill_a, bool fill_b,
+                     bool by_columns) const;
 };
