@@ -7,9 +7,17 @@
 //   qg_bench sort-number FILE         load into memory, then sort stably by the amount column
 //   qg_bench sort-text FILE           load into memory, then sort stably by the name column
 //   qg_bench sort-column FILE N       load into memory, then sort stably by column N
+//   qg_bench model-load FILE [threaded]  load through the table model (synchronously, as
+//                                     load-memory does, or on the load thread)
+//   qg_bench filter FILE              model-load, then a column filter on the model's worker
+//                                     keeping the names that contain "ar" (prints the rows kept)
+#include "core/FilterPattern.h"
 #include "data/TableData.h"
+#include "model/TableModel.h"
 
 #include <QCoreApplication>
+#include <QEventLoop>
+#include <QGuiApplication>
 
 #include <cstdio>
 #include <cstring>
@@ -78,16 +86,71 @@ bool sortTable(TableData& table, int column)
     return true;
 }
 
+// Loads through the model and waits for loadFinishedSignal. A threaded load of 24 MiB or more
+// includes the loader's pause for the progress display.
+bool loadModel(TableModel& model, const char* path, bool threaded)
+{
+    QEventLoop loop;
+    bool finished = false;
+    QObject::connect(&model, &TableModel::loadFinishedSignal, &loop, [&] {
+        finished = true;
+        loop.quit();
+    });
+    model.loadFile(QString::fromLocal8Bit(path), threaded, false, QStringLiteral(","), QStringLiteral(","), UTF8,
+                   RFC_4180, INT_MAX);
+    if (!finished)
+        loop.exec();
+    return model.tableData().lastLoadOutcome() == LoadOutcome::Ok && model.rowCountRaw() > 0;
+}
+
+// The column filter on the name column (1) that keeps the cells containing "ar", run on the
+// model's worker; it returns once the worker's finished signal has ended its wait.
+bool filterNames(TableModel& model)
+{
+    FilterData filter;
+    filter.location = Range(1, Column, IndexRaw);
+    filter.pattern = QStringLiteral("*ar*");
+    filter.caseSensitive = true;
+    compileFilterPattern(filter);
+    model.num_header_rows = 1;
+    model.setFilters({filter}, true, true);
+    std::printf("rows kept: %d of %d\n", model.rowCountModel() - 1, model.rowCountRaw() - 1);
+    return model.rowCountModel() < model.rowCountRaw();
+}
+
+int runModelOp(int argc, char** argv, const std::string& op)
+{
+    // The model needs a GUI application for its fonts; no window is shown.
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    // The offscreen platform's note about a missing runtime folder would repeat on every run.
+    qInstallMessageHandler([](QtMsgType, const QMessageLogContext&, const QString& message) {
+        if (!message.startsWith(QLatin1String("QStandardPaths:")))
+            std::fprintf(stderr, "%s\n", qPrintable(message));
+    });
+    QGuiApplication app(argc, argv);
+    TableModel model;
+    const bool threaded = op == "model-load" && argc >= 4 && std::strcmp(argv[3], "threaded") == 0;
+    if (!loadModel(model, argv[2], threaded))
+        return 1;
+    if (op == "filter")
+        return filterNames(model) ? 0 : 1;
+    return 0;
+}
+
 } // namespace
 
 int main(int argc, char** argv)
 {
     if (argc >= 4 && std::strcmp(argv[1], "generate") == 0)
         return generate(argv[2], std::atol(argv[3]));
+    if (argc >= 3 && (std::strcmp(argv[1], "model-load") == 0 || std::strcmp(argv[1], "filter") == 0))
+        return runModelOp(argc, argv, argv[1]);
     QCoreApplication app(argc, argv);
     if (argc < 3) {
         std::fprintf(stderr, "usage: qg_bench generate FILE ROWS | load-memory FILE | index-readonly FILE | "
-                             "save FILE OUT | sort-number FILE | sort-text FILE | sort-column FILE N\n");
+                             "save FILE OUT | sort-number FILE | sort-text FILE | sort-column FILE N | "
+                             "model-load FILE | filter FILE\n");
         return 2;
     }
     const std::string op = argv[1];

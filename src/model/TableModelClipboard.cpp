@@ -56,7 +56,10 @@ QString clipboardCsvField(QString text)
     return text;
 }
 
-QString htmlCell(const QString& text) { return QStringLiteral("<td>%1</td>\n").arg(text.toHtmlEscaped()); }
+QString htmlCell(const QString& text)
+{
+    return QStringLiteral("<td>%1</td>\n").arg(text.toHtmlEscaped());
+}
 
 // The three texts of one copy, written together while the selected cells are visited in
 // reading order. The cursor is the next place of the span to be written.
@@ -64,7 +67,11 @@ class ClipboardLayout
 {
 public:
     ClipboardLayout(int top, int left, int right)
-        : m_left(left), m_right(right), m_width(right - left + 1), m_row(top), m_col(left)
+        : m_left(left),
+          m_right(right),
+          m_width(right - left + 1),
+          m_row(top),
+          m_col(left)
     {
         m_html = kHtmlPrologue;
     }
@@ -198,36 +205,6 @@ private:
     QString m_html;
 };
 
-// Calls visit(row, col) for each cell of disjoint row-aligned rectangles (sorted by first
-// row, then first column) in reading order, until visit answers false.
-template <typename Visit>
-void forEachCellInReadingOrder(const std::vector<Range>& rects, Visit&& visit)
-{
-    std::vector<const Range*> active;
-    std::size_t next = 0;
-    int row = 0;
-    while (next < rects.size() || !active.empty()) {
-        if (active.empty())
-            row = rects[next].row1;
-        bool added = false;
-        for (; next < rects.size() && rects[next].row1 == row; ++next) {
-            active.push_back(&rects[next]);
-            added = true;
-        }
-        if (added)
-            std::sort(active.begin(), active.end(), [](const Range* a, const Range* b) { return a->col1 < b->col1; });
-        for (const Range* rect : active)
-            for (int col = rect->col1; col <= rect->col2; ++col)
-                if (!visit(row, col))
-                    return;
-        active.erase(std::remove_if(active.begin(), active.end(), [row](const Range* r) { return r->row2 <= row; }),
-                     active.end());
-        if (row == INT_MAX)
-            return;
-        ++row;
-    }
-}
-
 // Only value types whose reading is bounded by the data itself: no containers (Qt reserves
 // their declared count) and no types named by the sender.
 bool isReadableVariantType(quint32 type)
@@ -337,21 +314,6 @@ QMimeData* TableModel::mimeDataForSelection(bool with_header) const
     const int right = findRightmostCol(span, false);
     const bool several_cells = bottom - top >= 1 || right - left + 1 > 1;
 
-    // The selected cells as disjoint rectangles, cut to the data as gathering cuts them: a
-    // single cell is taken whole, line ranges and blocks end at the last data row or column.
-    RangeVector rects;
-    const int last_row = rowCountModel() - 1;
-    const int last_col = columnCountModel() - 1;
-    for (const Range& r : selection.ranges) {
-        if (r.kind < Cell || r.kind > Block || r.row1 < 0 || r.col1 < 0)
-            continue;
-        const int row2 = r.kind == Column || r.kind == Block ? std::min(r.row2, last_row) : r.row1;
-        const int col2 = r.kind == Row || r.kind == Block ? std::min(r.col2, last_col) : r.col1;
-        if (row2 >= r.row1 && col2 >= r.col1)
-            rects.ranges.push_back(Range(r.row1, r.col1, row2, col2, IndexModel));
-    }
-    normalizeRanges(rects);
-
     ClipboardLayout layout(top, left, right);
     if (with_header && num_header_rows > 0 && top >= num_header_rows) {
         std::vector<int> cols;
@@ -368,7 +330,9 @@ QMimeData* TableModel::mimeDataForSelection(bool with_header) const
 
     int raw_row = -1;
     int raw_row_of = -1;
-    forEachCellInReadingOrder(rects.ranges, [&](int row, int col) {
+    // The selected cells as gathering takes them (line ranges and blocks end at the last data
+    // row and column), in reading order, without one entry per cell.
+    forEachBandCell(selectedCellBands(selection, false), [&](int row, int col) {
         if (row != raw_row_of) {
             raw_row = table_data.rawRowFromModelRow(row);
             raw_row_of = row;

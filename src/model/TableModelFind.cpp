@@ -22,7 +22,10 @@ private:
     QMetaObject::Connection m_connection;
 };
 
-int rawEnd(int end, int raw) { return end == RangeOpenEnd ? RangeOpenEnd : raw; }
+int rawEnd(int end, int raw)
+{
+    return end == RangeOpenEnd ? RangeOpenEnd : raw;
+}
 
 } // namespace
 
@@ -156,7 +159,10 @@ bool TableModel::setFindReplaceQuery(const FindReplaceQuery& query)
     return true;
 }
 
-bool TableModel::resetFindReplaceQuery() { return setFindReplaceQuery(FindReplaceQuery()); }
+bool TableModel::resetFindReplaceQuery()
+{
+    return setFindReplaceQuery(FindReplaceQuery());
+}
 
 bool TableModel::setHighlightedRanges(RangeVector ranges)
 {

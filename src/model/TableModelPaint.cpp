@@ -30,7 +30,10 @@ bool rangeCoversAt(const Range& range, int row1, int col1, int row, int col)
     }
 }
 
-bool rangeCovers(const Range& range, int row, int col) { return rangeCoversAt(range, range.row1, range.col1, row, col); }
+bool rangeCovers(const Range& range, int row, int col)
+{
+    return rangeCoversAt(range, range.row1, range.col1, row, col);
+}
 
 bool holdsCell(const Range& corner)
 {

@@ -40,7 +40,10 @@ QStringList cellTexts(const RangeVector& cells)
     return out;
 }
 
-QString csvText(const QMimeData& data) { return QString::fromUtf8(data.data(QStringLiteral("text/csv"))); }
+QString csvText(const QMimeData& data)
+{
+    return QString::fromUtf8(data.data(QStringLiteral("text/csv")));
+}
 
 // One item-model record as QAbstractItemModel::mimeData writes it.
 void writeRecord(QDataStream& stream, qint32 row, qint32 col, const QString& text)
@@ -97,22 +100,25 @@ private slots:
         QTest::addColumn<QString>("csv"); // a null text: no "text/csv"
         QTest::addColumn<QString>("plain");
 
-        QTest::newRow("2x2 block") << "a,b|c,d" << 0 << "0,0,1,1" << false << "a,b\r\nc,d" << "a\tb\r\nc\td";
+        QTest::newRow("2x2 block") << "a,b|c,d" << 0 << "0,0,1,1" << false << "a,b\r\nc,d"
+                                   << "a\tb\r\nc\td";
         QTest::newRow("one cell gives plain text only") << "a,b|c,d" << 0 << "0,1" << false << QString() << "b";
         QTest::newRow("one cell with its header") << "H0,H1|a,b" << 1 << "1,1" << true << QString() << "H1\r\nb";
-        QTest::newRow("cells on a diagonal keep their places")
-            << "a,b|c,d" << 0 << "0,1;1,0" << false << ",b\r\nc," << "\tb\r\nc\t";
+        QTest::newRow("cells on a diagonal keep their places") << "a,b|c,d" << 0 << "0,1;1,0" << false << ",b\r\nc,"
+                                                               << "\tb\r\nc\t";
         QTest::newRow("span rows without cells are separators only")
-            << "a,b|c,d|e,f" << 0 << "0,0;2,1" << false << "a,\r\n,\r\n,f" << "a\t\r\n\t\r\n\tf";
+            << "a,b|c,d|e,f" << 0 << "0,0;2,1" << false << "a,\r\n,\r\n,f"
+            << "a\t\r\n\t\r\n\tf";
         QTest::newRow("header texts over the selected columns")
             << "H0,H1,H2,H3|a,b,c,d|e,f,g,h" << 1 << "1,1,2,1;1,3,2,3" << true << "H1,,H3\r\nb,,d\r\nf,,h"
             << "H1\t\tH3\r\nb\t\td\r\nf\t\th";
         QTest::newRow("no header line for a selection starting in the header rows")
-            << "H0,H1|a,b" << 1 << "0,1,1,1" << true << "H1\r\nb" << "H1\r\nb";
-        QTest::newRow("no header line without header rows")
-            << "H0,H1|a,b" << 0 << "1,0,1,1" << true << "a,b" << "a\tb";
-        QTest::newRow("a whole column ends at the last data row")
-            << "a,b|c,d" << 0 << "0,1,*,1" << false << "b\r\nd" << "b\r\nd";
+            << "H0,H1|a,b" << 1 << "0,1,1,1" << true << "H1\r\nb"
+            << "H1\r\nb";
+        QTest::newRow("no header line without header rows") << "H0,H1|a,b" << 0 << "1,0,1,1" << true << "a,b"
+                                                            << "a\tb";
+        QTest::newRow("a whole column ends at the last data row") << "a,b|c,d" << 0 << "0,1,*,1" << false << "b\r\nd"
+                                                                  << "b\r\nd";
         QTest::newRow("quoted in csv, unchanged in plain text")
             << "\"x,y\",\"q\"\"r\",\"l\nm\"" << 0 << "0,0,0,2" << false << "\"x,y\",\"q\"\"r\",\"l\nm\""
             << "x,y\tq\"r\tl\nm";
@@ -163,18 +169,18 @@ private slots:
         // Cells (1,1) and (2,0): the second row ends right after its cell.
         select(model, QStringLiteral("1,1;2,0"));
         std::unique_ptr<QMimeData> data(model.mimeDataForSelection(false));
-        QCOMPARE(data->html(),
-                 kPrologue + "<td></td><td>b</td>\n</tr>\n<tr>\n<td>e</td>\n" + kEpilogue);
+        QCOMPARE(data->html(), kPrologue + "<td></td><td>b</td>\n</tr>\n<tr>\n<td>e</td>\n" + kEpilogue);
 
         // Header cells over a gap, and an empty row of the span.
         model.num_header_rows = 1;
         select(model, QStringLiteral("1,1;3,3"));
         data.reset(model.mimeDataForSelection(true));
-        QCOMPARE(data->html(), kPrologue + "<td>H1</td>\n<td></td><td>H3</td>\n</tr>\n"
-                                           "<tr>\n<td>b</td>\n<td></td><td></td></tr>\n"
-                                           "<tr>\n<td></td><td></td><td></td>\n</tr>\n"
-                                           "<tr>\n<td></td><td></td><td>z</td>\n</tr>\n" +
-                                           kEpilogue);
+        QCOMPARE(data->html(), kPrologue +
+                                   "<td>H1</td>\n<td></td><td>H3</td>\n</tr>\n"
+                                   "<tr>\n<td>b</td>\n<td></td><td></td></tr>\n"
+                                   "<tr>\n<td></td><td></td><td></td>\n</tr>\n"
+                                   "<tr>\n<td></td><td></td><td>z</td>\n</tr>\n" +
+                                   kEpilogue);
     }
 
     void htmlEscapesCellAndHeaderTexts()
@@ -278,12 +284,12 @@ private slots:
             << QStringList{"text/plain", "p", "text/csv", "c"} << QStringList{"0,0=c"};
         QTest::newRow("Csv: plain text at tabs, quotes honoured")
             << QStringList{"text/plain", "\"a\tb\"\tc", "Csv", "1"} << QStringList{"0,0=a\tb", "0,1=c"};
-        QTest::newRow("plain text keeps quotes") << QStringList{"text/plain", "\"a\"\tb"}
-                                                 << QStringList{"0,0=\"a\"", "0,1=b"};
-        QTest::newRow("plain text with a final line feed") << QStringList{"text/plain", "a\tb\n"}
-                                                           << QStringList{"0,0=a", "0,1=b"};
-        QTest::newRow("plain text with a final CR LF") << QStringList{"text/plain", "a\tb\r\n"}
-                                                       << QStringList{"0,0=a", "0,1=b"};
+        QTest::newRow("plain text keeps quotes")
+            << QStringList{"text/plain", "\"a\"\tb"} << QStringList{"0,0=\"a\"", "0,1=b"};
+        QTest::newRow("plain text with a final line feed")
+            << QStringList{"text/plain", "a\tb\n"} << QStringList{"0,0=a", "0,1=b"};
+        QTest::newRow("plain text with a final CR LF")
+            << QStringList{"text/plain", "a\tb\r\n"} << QStringList{"0,0=a", "0,1=b"};
         QTest::newRow("a final separator gives an empty cell")
             << QStringList{"text/plain", "a\t\nc"} << QStringList{"0,0=a", "0,1=", "1,0=c"};
         QTest::newRow("no supported format") << QStringList{"application/x-other", "a,b"} << QStringList{};
@@ -311,8 +317,7 @@ private slots:
         for (int r = 0; r < 10; ++r)
             for (int c = 0; c < 5; ++c)
                 source.setItem(r, c, new QStandardItem(QStringLiteral("%1/%2").arg(r).arg(c)));
-        std::unique_ptr<QMimeData> data(
-            source.mimeData({source.index(5, 2), source.index(5, 3), source.index(6, 2)}));
+        std::unique_ptr<QMimeData> data(source.mimeData({source.index(5, 2), source.index(5, 3), source.index(6, 2)}));
         data->setData(QStringLiteral("text/csv"), "ignored");
 
         TableModel model;
@@ -334,45 +339,33 @@ private slots:
             write(stream);
             return bytes;
         };
-        QTest::newRow("garbage after a good record")
-            << build([](QDataStream& s) {
-                   writeRecord(s, 2, 3, QStringLiteral("good"));
-                   s.writeRawData("\xFF\xFF\xFF\xFF\x00\x01\x7F", 7);
-               })
-            << QStringList{"0,0=good"};
-        QTest::newRow("a record cut short")
-            << build([](QDataStream& s) {
-                   writeRecord(s, 0, 0, QStringLiteral("a"));
-                   s << qint32(0) << qint32(1) << quint32(1) << qint32(0);
-               })
-            << QStringList{"0,0=a"};
-        QTest::newRow("an unknown value type")
-            << build([](QDataStream& s) {
-                   writeRecord(s, 0, 0, QStringLiteral("a"));
-                   s << qint32(1) << qint32(0) << quint32(1) << qint32(0) << quint32(0x7FFF0000) << qint8(0);
-                   writeRecord(s, 2, 0, QStringLiteral("after"));
-               })
-            << QStringList{"0,0=a"};
-        QTest::newRow("a list value with a huge count")
-            << build([](QDataStream& s) {
-                   writeRecord(s, 0, 0, QStringLiteral("a"));
-                   s << qint32(1) << qint32(0) << quint32(1) << qint32(0) << quint32(QMetaType::QVariantList)
-                     << qint8(0) << quint32(0xFFFFFFF0);
-               })
-            << QStringList{"0,0=a"};
-        QTest::newRow("a huge role count")
-            << build([](QDataStream& s) {
-                   writeRecord(s, 0, 0, QStringLiteral("a"));
-                   s << qint32(1) << qint32(0) << quint32(0xFFFFFFFF);
-               })
-            << QStringList{"0,0=a"};
-        QTest::newRow("negative positions are skipped")
-            << build([](QDataStream& s) {
-                   writeRecord(s, -1, 0, QStringLiteral("bad"));
-                   writeRecord(s, 4, 4, QStringLiteral("x"));
-                   writeRecord(s, 5, 6, QStringLiteral("y"));
-               })
-            << QStringList{"0,0=x", "1,2=y"};
+        QTest::newRow("garbage after a good record") << build([](QDataStream& s) {
+            writeRecord(s, 2, 3, QStringLiteral("good"));
+            s.writeRawData("\xFF\xFF\xFF\xFF\x00\x01\x7F", 7);
+        }) << QStringList{"0,0=good"};
+        QTest::newRow("a record cut short") << build([](QDataStream& s) {
+            writeRecord(s, 0, 0, QStringLiteral("a"));
+            s << qint32(0) << qint32(1) << quint32(1) << qint32(0);
+        }) << QStringList{"0,0=a"};
+        QTest::newRow("an unknown value type") << build([](QDataStream& s) {
+            writeRecord(s, 0, 0, QStringLiteral("a"));
+            s << qint32(1) << qint32(0) << quint32(1) << qint32(0) << quint32(0x7FFF0000) << qint8(0);
+            writeRecord(s, 2, 0, QStringLiteral("after"));
+        }) << QStringList{"0,0=a"};
+        QTest::newRow("a list value with a huge count") << build([](QDataStream& s) {
+            writeRecord(s, 0, 0, QStringLiteral("a"));
+            s << qint32(1) << qint32(0) << quint32(1) << qint32(0) << quint32(QMetaType::QVariantList) << qint8(0)
+              << quint32(0xFFFFFFF0);
+        }) << QStringList{"0,0=a"};
+        QTest::newRow("a huge role count") << build([](QDataStream& s) {
+            writeRecord(s, 0, 0, QStringLiteral("a"));
+            s << qint32(1) << qint32(0) << quint32(0xFFFFFFFF);
+        }) << QStringList{"0,0=a"};
+        QTest::newRow("negative positions are skipped") << build([](QDataStream& s) {
+            writeRecord(s, -1, 0, QStringLiteral("bad"));
+            writeRecord(s, 4, 4, QStringLiteral("x"));
+            writeRecord(s, 5, 6, QStringLiteral("y"));
+        }) << QStringList{"0,0=x", "1,2=y"};
     }
 
     void stopsAtCorruptItemModelRecord()

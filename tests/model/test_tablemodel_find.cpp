@@ -2,6 +2,7 @@
 
 #include <QRandomGenerator>
 #include <QTemporaryDir>
+#include <QTimer>
 #include <QtTest>
 
 using namespace modeltest;
@@ -231,6 +232,28 @@ private slots:
         QVERIFY(!painted(model, 1, 2));
     }
 
+    // While a request waits for the worker, the table's readers must not see it change.
+    void requestsHoldTheBusyFlag()
+    {
+        TableModel model;
+        QVERIFY(writeFile(m_dir->filePath(QStringLiteral("big.csv")), filledTable(20000, 10)));
+        QVERIFY(loadAndWait(model, m_dir->filePath(QStringLiteral("big.csv"))));
+        bool ran = false;
+        QTimer::singleShot(0, &model, [&] {
+            ran = true;
+            QVERIFY(model.isBusy());
+            QVERIFY(!model.setHighlightedRange(Range(0, 0, IndexModel)));
+            QVERIFY(!model.setFindReplaceQuery(query("1")));
+            QVERIFY(model.findAll(query("1")).empty());
+            QCOMPARE(model.findNextMatch(query("1"), true), Range());
+        });
+        QVERIFY(!model.findAll(query("99999")).empty());
+        QVERIFY(ran);
+        QVERIFY(!model.isBusy());
+        QVERIFY(model.setHighlightedRange(Range(0, 0, IndexModel)));
+        QVERIFY(model.getHighlightedRanges().ranges.size() == 1);
+    }
+
     // The painting cache against a plain reading of the rule: each range's first corner taken
     // to model indices, its far corner and exclusions used as they are.
     void paintedHighlightsMatchThePlainRule()
@@ -282,10 +305,10 @@ private slots:
                         m.row1 = data.modelRowFromRawRow(h.row1, false);
                         m.col1 = data.modelColFromRawCol(h.col1, false);
                         m.index_type = IndexModel;
-                        const bool inRows = m.kind == Cell || m.kind == Row ? row == m.row1
-                                                                             : row >= m.row1 && row <= m.row2;
-                        const bool inCols = m.kind == Cell || m.kind == Column ? col == m.col1
-                                                                                : col >= m.col1 && col <= m.col2;
+                        const bool inRows =
+                            m.kind == Cell || m.kind == Row ? row == m.row1 : row >= m.row1 && row <= m.row2;
+                        const bool inCols =
+                            m.kind == Cell || m.kind == Column ? col == m.col1 : col >= m.col1 && col <= m.col2;
                         const bool excluded =
                             std::find(m.flagged_rows.begin(), m.flagged_rows.end(), row) != m.flagged_rows.end() ||
                             std::find(m.flagged_cells.begin(), m.flagged_cells.end(), std::make_pair(row, col)) !=
