@@ -7,9 +7,20 @@
 //   qg_bench sort-number FILE         load into memory, then sort stably by the amount column
 //   qg_bench sort-text FILE           load into memory, then sort stably by the name column
 //   qg_bench sort-column FILE N       load into memory, then sort stably by column N
+//   qg_bench sort-undo FILE           load through the table model, then a sort command by the
+//                                     amount column and its undo; prints the seconds of both
+//                                     beside those of the data layer's sort alone
 #include "data/TableData.h"
+#include "model/SortCommand.h"
+#include "model/TableModel.h"
+#include "model/UndoPushProtocol.h"
 
+#include <QApplication>
 #include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QEventLoop>
+#include <QUndoStack>
+
 
 #include <cstdio>
 #include <cstring>
@@ -78,16 +89,68 @@ bool sortTable(TableData& table, int column)
     return true;
 }
 
+// ---- sort-undo: the sort command and its undo against the data layer's sort ----
+int sortUndo(int argc, char** argv)
+{
+    // The command's progress dialog is a widget; no screen is needed.
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    TableModel model;
+    bool loaded = false;
+    QEventLoop loop;
+    QObject::connect(&model, &TableModel::loadFinishedSignal, &loop, [&] {
+        loaded = true;
+        loop.quit();
+    });
+    model.loadFile(QString::fromLocal8Bit(argv[2]), false, false, QStringLiteral(","), QStringLiteral(","), UTF8,
+                   RFC_4180, INT_MAX);
+    if (!loaded)
+        loop.exec();
+    if (model.rowCountRaw() < 2)
+        return 1;
+    model.num_header_rows = 1;
+    const SortState byAmount{0, 0, 3};
+
+    // The data layer alone: the permutation, then the reorder; unsorted again afterwards.
+    QElapsedTimer timer;
+    timer.start();
+    std::vector<int> order;
+    model.tableData().getSortIndexes(&order, 3, Axis::Column, SortType::Ascending, 1, MONTH_DAY_YEAR, true);
+    if (order.size() != std::size_t(model.rowCountRaw()))
+        return 1;
+    model.tableData().setRowOrder(order, false, true);
+    const double dataSort = timer.nsecsElapsed() / 1e9;
+    model.tableData().unsortRows(order, false, true, true);
+
+    QUndoStack stack;
+    UndoPushProtocol pusher(&stack, &model);
+    timer.restart();
+    if (!pusher.push(new SortCommand(&model, byAmount)))
+        return 1;
+    const double redo = timer.nsecsElapsed() / 1e9;
+    timer.restart();
+    pusher.undo();
+    const double undo = timer.nsecsElapsed() / 1e9;
+    std::printf("sort-undo: command and redo %.3f s, undo %.3f s, together %.3f s; data layer's sort %.3f s "
+                "(ratio %.2f)\n",
+                redo, undo, redo + undo, dataSort, dataSort > 0 ? (redo + undo) / dataSort : 0.0);
+    return 0;
+}
+
 } // namespace
 
 int main(int argc, char** argv)
 {
     if (argc >= 4 && std::strcmp(argv[1], "generate") == 0)
         return generate(argv[2], std::atol(argv[3]));
+    if (argc >= 3 && std::strcmp(argv[1], "sort-undo") == 0)
+        return sortUndo(argc, argv);
     QCoreApplication app(argc, argv);
     if (argc < 3) {
         std::fprintf(stderr, "usage: qg_bench generate FILE ROWS | load-memory FILE | index-readonly FILE | "
-                             "save FILE OUT | sort-number FILE | sort-text FILE | sort-column FILE N\n");
+                             "save FILE OUT | sort-number FILE | sort-text FILE | sort-column FILE N | "
+                             "sort-undo FILE\n");
         return 2;
     }
     const std::string op = argv[1];

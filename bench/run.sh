@@ -53,6 +53,10 @@ measure quillgrid index-readonly "$qg" index-readonly "$data"
 measure quillgrid save "$qg" save "$data" "$out/saved.csv"
 measure quillgrid sort-number "$qg" sort-number "$data"
 measure quillgrid sort-text "$qg" sort-text "$data"
+# sort-undo: a sort command by the amount column and its undo, timed inside the process
+# against the data layer's sort alone (the line it prints), then as a whole process.
+[ "$json" = 1 ] || "$qg" sort-undo "$data"
+measure quillgrid sort-undo "$qg" sort-undo "$data"
 measure gnu-sort sort-number env LC_ALL=C sort -t, -k4,4 -g "$data"
 measure gnu-sort sort-text env LC_ALL=C sort -t, -k2,2 "$data"
 measure pandas load-memory "$py" -c \
