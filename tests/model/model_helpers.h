@@ -75,4 +75,13 @@ inline QString tableText(const TableModel& model)
     return gridText(model, model.rowCountModel(), model.columnCountModel());
 }
 
+// A small table written as one string: rows split at '|', each line ending in CR LF.
+inline QByteArray gridCsv(const QString& grid)
+{
+    QByteArray bytes;
+    for (const QString& line : grid.split(QLatin1Char('|')))
+        bytes += line.toUtf8() + "\r\n";
+    return bytes;
+}
+
 } // namespace modeltest
