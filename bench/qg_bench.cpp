@@ -22,6 +22,7 @@
 #include <QUndoStack>
 
 
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
 #include <random>
@@ -112,16 +113,22 @@ int sortUndo(int argc, char** argv)
     model.num_header_rows = 1;
     const SortState byAmount{0, 0, 3};
 
-    // The data layer alone: the permutation, then the reorder; unsorted again afterwards.
+    // The data layer alone: the permutation, then the reorder, unsorted again afterwards;
+    // timed before and after the command so that neither side runs only cold.
     QElapsedTimer timer;
-    timer.start();
-    std::vector<int> order;
-    model.tableData().getSortIndexes(&order, 3, Axis::Column, SortType::Ascending, 1, MONTH_DAY_YEAR, true);
-    if (order.size() != std::size_t(model.rowCountRaw()))
-        return 1;
-    model.tableData().setRowOrder(order, false, true);
-    const double dataSort = timer.nsecsElapsed() / 1e9;
-    model.tableData().unsortRows(order, false, true, true);
+    const auto dataLayerSort = [&]() -> double {
+        model.tableData().resetSortState();
+        timer.restart();
+        std::vector<int> order;
+        model.tableData().getSortIndexes(&order, 3, Axis::Column, SortType::Ascending, 1, MONTH_DAY_YEAR, true);
+        if (order.size() != std::size_t(model.rowCountRaw()))
+            return -1.0;
+        model.tableData().setRowOrder(order, false, true);
+        const double seconds = timer.nsecsElapsed() / 1e9;
+        model.tableData().unsortRows(order, false, true, true);
+        return seconds;
+    };
+    const double dataBefore = dataLayerSort();
 
     QUndoStack stack;
     UndoPushProtocol pusher(&stack, &model);
@@ -132,9 +139,13 @@ int sortUndo(int argc, char** argv)
     timer.restart();
     pusher.undo();
     const double undo = timer.nsecsElapsed() / 1e9;
+    const double dataAfter = dataLayerSort();
+    if (dataBefore < 0 || dataAfter < 0)
+        return 1;
+    const double dataSort = std::min(dataBefore, dataAfter);
     std::printf("sort-undo: command and redo %.3f s, undo %.3f s, together %.3f s; data layer's sort %.3f s "
-                "(ratio %.2f)\n",
-                redo, undo, redo + undo, dataSort, dataSort > 0 ? (redo + undo) / dataSort : 0.0);
+                "(before %.3f, after %.3f; ratio %.2f)\n",
+                redo, undo, redo + undo, dataSort, dataBefore, dataAfter, dataSort > 0 ? (redo + undo) / dataSort : 0.0);
     return 0;
 }
 

@@ -233,7 +233,9 @@ void SplitCellsCommand::redo()
 {
     const int rows0 = model->rowCountRaw();
     const int cols0 = model->columnCountRaw();
-    if (insertColumns && m_inserted > 0) {
+    if (insertColumns && m_raw_insertions.size() > 1) {
+        model->insertLinesAtOnce(m_vertical, m_raw_insertions);
+    } else if (insertColumns && m_inserted > 0) {
         insertLines();
         model->shiftStoredLines(m_vertical, m_raw_insertions);
     }
@@ -274,7 +276,9 @@ void SplitCellsCommand::redo()
 void SplitCellsCommand::undo()
 {
     removeAddedLines();
-    if (insertColumns && m_inserted > 0) {
+    if (insertColumns && m_raw_insertions.size() > 1) {
+        model->removeLinesInsertedAtOnce(m_vertical, m_raw_insertions, m_lists_before);
+    } else if (insertColumns && m_inserted > 0) {
         removeInsertedLines();
         model->setStoredLineLists(m_lists_before);
     }

@@ -450,7 +450,6 @@ public:
     void setColSortState(SortState state) { col_sort_state = state; }
 
     // ---- Undo command support: sort, filters, split, file parameters (TableModelCommandSupport.cpp) ----
-    void clearHighlightedRanges();
     // The order last applied to a read-only store along rows (columns); empty when none.
     std::vector<int> readOnlyOrder(bool rows) const;
     // The stored raw-index lists that follow inserted and removed lines.
@@ -469,6 +468,12 @@ public:
     void shiftStoredLines(bool rows, const std::vector<std::pair<int, int>>& insertions);
     // The same move applied to a list the caller keeps (a filter's exempt list).
     static void shiftIndexes(std::vector<int>& list, const std::vector<std::pair<int, int>>& insertions);
+    // Inserts empty lines at several raw positions (as shiftStoredLines takes them) with one
+    // reorder of the store instead of one shift per group, moves the stored lists and resets
+    // the views once. The second form removes them again and writes back the lists given.
+    void insertLinesAtOnce(bool rows, const std::vector<std::pair<int, int>>& insertions);
+    void removeLinesInsertedAtOnce(bool rows, const std::vector<std::pair<int, int>>& insertions,
+                                   StoredLineLists lists);
     // Writes back a cell's bytes as getCellBytesRaw read them, without re-encoding a text.
     bool setCellBytesRaw(int raw_row, int raw_col, const CharVec& bytes);
     // Set by the file-parameter commands: Save As keeps a parameter the user chose.

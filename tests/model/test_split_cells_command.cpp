@@ -178,10 +178,12 @@ private slots:
         QCOMPARE(model.columnCountModel(), 9);
     }
 
+    // Two groups of rows go in with one reorder; a hidden row between them keeps its text.
     void verticalMovesRowFiltersAndHiddenRows()
     {
         TableModel model;
-        load(model, "a|b-c-d|e|f");
+        auto tester = attachTester(model);
+        load(model, "a|b-c-d|e|f|g-h");
         FilterData row;
         row.location = Range(2, Row, IndexRaw);
         row.pattern = QStringLiteral("*");
@@ -190,15 +192,20 @@ private slots:
         column.location = Range(0, Column, IndexRaw);
         column.pattern = QStringLiteral("*");
         compileFilterPattern(column);
-        column.exemptIndexes = {3};
+        column.exemptIndexes = {3, 4};
         model.setFilters({row, column}, false, false);
         model.setHiddenRows({3}, true);
         QUndoStack stack;
         UndoPushProtocol pusher(&stack, &model);
         model.setColSortState({0, 1, 0});
-        QVERIFY(pusher.push(new SplitCellsVerticallyCommand(&model, RangeVector({Range(1, 0, IndexModel)}),
-                                                            QStringLiteral("-"), true)));
+        verifyRoundTrip(model, pusher,
+                        new SplitCellsVerticallyCommand(&model, RangeVector({Range(0, Column, IndexModel)}),
+                                                        QStringLiteral("-"), true));
+        if (QTest::currentTestFailed())
+            return;
+        QCOMPARE(tableText(model), QStringLiteral("a|b|c|d|e|g|h"));
         QCOMPARE(model.getHiddenRows(), std::vector<int>{5});
+        QCOMPARE(model.dataRaw(model.index(5, 0)).toString(), QStringLiteral("f"));
         QCOMPARE(model.getColSortState(), SortState());
         std::vector<int> rowLines, exempt;
         for (const FilterData& f : model.getFilters()) {
@@ -208,11 +215,12 @@ private slots:
                 exempt = f.exemptIndexes;
         }
         QCOMPARE(rowLines, std::vector<int>{4});
-        QCOMPARE(exempt, std::vector<int>{5});
+        QCOMPARE(exempt, (std::vector<int>{5, 6}));
         pusher.undo();
         QCOMPARE(model.getHiddenRows(), std::vector<int>{3});
+        QCOMPARE(tableText(model), QStringLiteral("a|b-c-d|e|g-h"));
         QCOMPARE(model.getColSortState(), (SortState{0, 1, 0}));
-        QCOMPARE(model.rowCountRaw(), 4);
+        QCOMPARE(model.rowCountRaw(), 5);
     }
 
     // A split block selects whole columns from its first column on, each where it stands
