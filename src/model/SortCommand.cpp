@@ -120,6 +120,16 @@ void SortCommand::reorder(const std::vector<int>& order)
         model->setColOrder(order, SortType(sortState.type), sortState.index);
 }
 
+void SortCommand::storeFilters(const std::vector<FilterData>& list)
+{
+    model->closeProgressDialog();
+    model->setFilters(list, false, false);
+    if (sortsRows())
+        model->enforceAutoFitRowHeightsAll();
+    else
+        model->enforceAutoFitColWidthsAll();
+}
+
 void SortCommand::finish(bool restore_sort_states)
 {
     model->setFilters(model->getFilters(), true, false);
@@ -159,12 +169,7 @@ void SortCommand::redo()
     cancelled = sortsRows() && model->isSortCancelled();
     if (cancelled)
         return;
-    model->closeProgressDialog();
-    model->setFilters(filtersAfter, false, false);
-    if (sortsRows())
-        model->enforceAutoFitRowHeightsAll();
-    else
-        model->enforceAutoFitColWidthsAll();
+    storeFilters(filtersAfter);
     finish(false);
 }
 
@@ -184,11 +189,6 @@ void SortCommand::undo()
     cancelled = sortsRows() && model->isSortCancelled();
     if (cancelled)
         return;
-    model->closeProgressDialog();
-    model->setFilters(filtersBefore, false, false);
-    if (sortsRows())
-        model->enforceAutoFitRowHeightsAll();
-    else
-        model->enforceAutoFitColWidthsAll();
+    storeFilters(filtersBefore);
     finish(true);
 }

@@ -37,6 +37,8 @@ private:
     // What redo and undo give to the model's reorder.
     void reorder(const std::vector<int>& order);
     std::vector<int> undoOrder() const;
+    // Closes the dialog of a completed reorder and stores the list without applying it.
+    void storeFilters(const std::vector<FilterData>& list);
     // Re-runs the filters on the new order; then the common end of redo and undo.
     void finish(bool restore_sort_states);
     void revertInterruptedReorder(const std::vector<int>& applied, const QString& label);
