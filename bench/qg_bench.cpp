@@ -108,33 +108,41 @@ int sortUndo(int argc, char** argv)
                    RFC_4180, INT_MAX);
     if (!loaded)
         loop.exec();
-    if (model.rowCountRaw() < 2)
+    if (model.rowCountRaw() < 2) {
+        std::fprintf(stderr, "sort-undo: the file did not load\n");
         return 1;
+    }
     model.num_header_rows = 1;
     const SortState byAmount{0, 0, 3};
 
     // The data layer alone: the permutation, then the reorder, unsorted again afterwards;
-    // timed before and after the command so that neither side runs only cold.
+    // timed before and after the command, the lower time counts.
     QElapsedTimer timer;
     const auto dataLayerSort = [&]() -> double {
+        // A closed progress dialog leaves its cancel flag set; the data layer shares it.
+        model.clearCancelFlag();
         model.tableData().resetSortState();
         timer.restart();
         std::vector<int> order;
         model.tableData().getSortIndexes(&order, 3, Axis::Column, SortType::Ascending, 1, MONTH_DAY_YEAR, true);
         if (order.size() != std::size_t(model.rowCountRaw()))
-            return -1.0;
+            return std::fprintf(stderr, "sort-undo: no permutation (%zu)\n", order.size()), -1.0;
         model.tableData().setRowOrder(order, false, true);
         const double seconds = timer.nsecsElapsed() / 1e9;
         model.tableData().unsortRows(order, false, true, true);
         return seconds;
     };
+    // The first sort of a process runs cold (pages, allocator); it is not counted.
+    dataLayerSort();
     const double dataBefore = dataLayerSort();
 
     QUndoStack stack;
     UndoPushProtocol pusher(&stack, &model);
     timer.restart();
-    if (!pusher.push(new SortCommand(&model, byAmount)))
+    if (!pusher.push(new SortCommand(&model, byAmount))) {
+        std::fprintf(stderr, "sort-undo: the sort command was dropped\n");
         return 1;
+    }
     const double redo = timer.nsecsElapsed() / 1e9;
     timer.restart();
     pusher.undo();
