@@ -119,8 +119,6 @@ int sortUndo(int argc, char** argv)
     // timed before and after the command, the lower time counts.
     QElapsedTimer timer;
     const auto dataLayerSort = [&]() -> double {
-        // A closed progress dialog leaves its cancel flag set; the data layer shares it.
-        model.clearCancelFlag();
         model.tableData().resetSortState();
         timer.restart();
         std::vector<int> order;

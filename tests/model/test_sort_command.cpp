@@ -179,6 +179,22 @@ private slots:
         QCOMPARE(savedBytes(model), fixtureBytes());
     }
 
+    // Closing the dialog at the end of a step is no cancel: the next request without a
+    // dialog of its own (here the data layer's sort) still runs.
+    void closingTheDialogIsNoCancel()
+    {
+        TableModel model;
+        load(model);
+        QUndoStack stack;
+        UndoPushProtocol pusher(&stack, &model);
+        QVERIFY(pusher.push(new SortCommand(&model, SortState{0, 0, 1})));
+        QVERIFY(!model.hasProgressDialog());
+        QVERIFY(!model.isCancelled());
+        std::vector<int> order;
+        model.getSortIndexes(&order, SortState{1, 0, 1}, 0, true);
+        QCOMPARE(order.size(), std::size_t(10));
+    }
+
     void cancelWhileReorderingRestoresTheFormerOrder()
     {
         InterruptingModel model;
