@@ -11,14 +11,24 @@
 //                                     load-memory does, or on the load thread)
 //   qg_bench filter FILE              model-load, then a column filter on the model's worker
 //                                     keeping the names that contain "ar" (prints the rows kept)
+//   qg_bench sort-undo FILE           load through the table model, then a sort command by the
+//                                     amount column and its undo; prints the seconds of both
+//                                     beside those of the data layer's sort alone
 #include "core/FilterPattern.h"
 #include "data/TableData.h"
+#include "model/SortCommand.h"
 #include "model/TableModel.h"
+#include "model/UndoPushProtocol.h"
 
+#include <QApplication>
 #include <QCoreApplication>
+#include <QElapsedTimer>
 #include <QEventLoop>
 #include <QGuiApplication>
+#include <QUndoStack>
 
+
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
 #include <random>
@@ -138,6 +148,61 @@ int runModelOp(int argc, char** argv, const std::string& op)
     return 0;
 }
 
+// ---- sort-undo: the sort command and its undo against the data layer's sort ----
+int sortUndo(int argc, char** argv)
+{
+    // The command's progress dialog is a widget; no screen is needed.
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    TableModel model;
+    if (!loadModel(model, argv[2], false)) {
+        std::fprintf(stderr, "sort-undo: the file did not load\n");
+        return 1;
+    }
+    model.num_header_rows = 1;
+    const SortState byAmount{0, 0, 3};
+
+    // The data layer alone: the permutation, then the reorder, unsorted again afterwards;
+    // timed before and after the command, the lower time counts.
+    QElapsedTimer timer;
+    const auto dataLayerSort = [&]() -> double {
+        model.tableData().resetSortState();
+        timer.restart();
+        std::vector<int> order;
+        model.tableData().getSortIndexes(&order, 3, Axis::Column, SortType::Ascending, 1, MONTH_DAY_YEAR, true);
+        if (order.size() != std::size_t(model.rowCountRaw()))
+            return std::fprintf(stderr, "sort-undo: no permutation (%zu)\n", order.size()), -1.0;
+        model.tableData().setRowOrder(order, false, true);
+        const double seconds = timer.nsecsElapsed() / 1e9;
+        model.tableData().unsortRows(order, false, true, true);
+        return seconds;
+    };
+    // The first sort of a process runs cold (pages, allocator); it is not counted.
+    dataLayerSort();
+    const double dataBefore = dataLayerSort();
+
+    QUndoStack stack;
+    UndoPushProtocol pusher(&stack, &model);
+    timer.restart();
+    if (!pusher.push(new SortCommand(&model, byAmount))) {
+        std::fprintf(stderr, "sort-undo: the sort command was dropped\n");
+        return 1;
+    }
+    const double redo = timer.nsecsElapsed() / 1e9;
+    timer.restart();
+    pusher.undo();
+    const double undo = timer.nsecsElapsed() / 1e9;
+    const double dataAfter = dataLayerSort();
+    if (dataBefore < 0 || dataAfter < 0)
+        return 1;
+    const double dataSort = std::min(dataBefore, dataAfter);
+    std::printf("sort-undo: command and redo %.3f s, undo %.3f s, together %.3f s; data layer's sort %.3f s "
+                "(before %.3f, after %.3f; ratio %.2f)\n",
+                redo, undo, redo + undo, dataSort, dataBefore, dataAfter, dataSort > 0 ? (redo + undo) / dataSort : 0.0);
+    return 0;
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -146,11 +211,14 @@ int main(int argc, char** argv)
         return generate(argv[2], std::atol(argv[3]));
     if (argc >= 3 && (std::strcmp(argv[1], "model-load") == 0 || std::strcmp(argv[1], "filter") == 0))
         return runModelOp(argc, argv, argv[1]);
+    if (argc >= 3 && std::strcmp(argv[1], "sort-undo") == 0)
+        return sortUndo(argc, argv);
     QCoreApplication app(argc, argv);
     if (argc < 3) {
         std::fprintf(stderr, "usage: qg_bench generate FILE ROWS | load-memory FILE | index-readonly FILE | "
                              "save FILE OUT | sort-number FILE | sort-text FILE | sort-column FILE N | "
-                             "model-load FILE | filter FILE\n");
+                             "model-load FILE | filter FILE | "
+                             "sort-undo FILE\n");
         return 2;
     }
     const std::string op = argv[1];

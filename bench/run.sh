@@ -101,6 +101,12 @@ if wants sort-text; then
   measure quillgrid sort-text "$qg" sort-text "$data"
   measure gnu-sort sort-text env LC_ALL=C sort -t, -k2,2 "$data"
 fi
+if wants sort-undo; then
+  # A sort command by the amount column and its undo, timed inside the process against the
+  # data layer's sort alone (the line it prints), then as a whole process.
+  [ "$json" = 1 ] || "$qg" sort-undo "$data"
+  measure quillgrid sort-undo "$qg" sort-undo "$data"
+fi
 wants model-load && measure quillgrid model-load "$qg" model-load "$data"
 if wants filter; then
   # Rows of the name column that contain "ar" (case-sensitive in all three).

@@ -449,6 +449,38 @@ public:
     void setRowSortState(SortState state) { row_sort_state = state; }
     void setColSortState(SortState state) { col_sort_state = state; }
 
+    // ---- Undo command support: sort, filters, split, file parameters (TableModelCommandSupport.cpp) ----
+    // The order last applied to a read-only store along rows (columns); empty when none.
+    std::vector<int> readOnlyOrder(bool rows) const;
+    // The stored raw-index lists that follow inserted and removed lines.
+    struct StoredLineLists
+    {
+        std::vector<int> hidden_rows;
+        std::vector<int> hidden_cols;
+        std::vector<int> rows_hidden_by_filters;
+        std::vector<int> cols_hidden_by_filters;
+    };
+    StoredLineLists storedLineLists() const;
+    // Writes the lists without rebuilding the data layer's hidden sets.
+    void setStoredLineLists(StoredLineLists lists);
+    // Moves the row (column) entries of the lists past lines inserted at raw positions:
+    // insertions holds (raw position before any of them, count), ascending.
+    void shiftStoredLines(bool rows, const std::vector<std::pair<int, int>>& insertions);
+    // The same move applied to a list the caller keeps (a filter's exempt list).
+    static void shiftIndexes(std::vector<int>& list, const std::vector<std::pair<int, int>>& insertions);
+    // Inserts empty lines at several raw positions (as shiftStoredLines takes them) with one
+    // reorder of the store instead of one shift per group, moves the stored lists and resets
+    // the views once. The second form removes them again and writes back the lists given.
+    void insertLinesAtOnce(bool rows, const std::vector<std::pair<int, int>>& insertions);
+    void removeLinesInsertedAtOnce(bool rows, const std::vector<std::pair<int, int>>& insertions,
+                                   StoredLineLists lists);
+    // Writes back a cell's bytes as getCellBytesRaw read them, without re-encoding a text.
+    bool setCellBytesRaw(int raw_row, int raw_col, const CharVec& bytes);
+    // Set by the file-parameter commands: Save As keeps a parameter the user chose.
+    bool delimiter_set_by_user = false;
+    bool encoding_set_by_user = false;
+    bool parsing_standard_set_by_user = false;
+
     // ---- View settings, written by the table view ----
     bool shade_every_other_row = false;
     bool shade_every_other_col = false;
