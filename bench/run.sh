@@ -3,7 +3,7 @@
 # load-then-save, load-then-sort, load through the table model and a column filter, beside common
 # tools on the same file. Median of 3 runs.
 #   bench/run.sh [--json] [--rows N] [--ops OP,OP...]
-# Ops: load-memory index-readonly save sort-number sort-text model-load filter scan (default all).
+# Ops: load-memory index-readonly save sort-number sort-text sort-undo model-load filter scan (default all).
 # pandas and Miller are installed only when an op that compares with them runs; when they cannot
 # be installed, their lines say so and the run goes on.
 set -euo pipefail
