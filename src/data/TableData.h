@@ -293,6 +293,16 @@ public:
                               bool ignoreTranspose = false);
     bool insertColsFromDataAt(const std::vector<int>& rawCols, const std::vector<std::vector<CharVec>>& cols,
                               bool ignoreTranspose = false);
+    // ---- Undo support: byte-exact cell writes and one-pass removal (TableDataUndoSupport.cpp) ----
+    // Writes the stored bytes of a cell inside the table; false (nothing written) outside it or
+    // on a store that cannot be edited. The table never grows here.
+    bool setCellBytesRaw(int rawRow, int rawCol, const CharVec& bytes, bool ignoreTranspose = false);
+    // Removes the listed raw rows (columns), ascending and distinct, in one pass over the map;
+    // hidden indices of removed lines leave the hidden set, the rest move down.
+    bool removeRowsRawAt(const std::vector<int>& rawRows, bool ignoreTranspose = false);
+    bool removeColsRawAt(const std::vector<int>& rawCols, bool ignoreTranspose = false);
+    // The body of both in the container's orientation (rows: true).
+    bool removeLinesRawAt(bool rows, const std::vector<int>& indexes);
     bool insertRows(int modelRow, int count, bool ignoreTranspose = false);
     bool insertCols(int modelCol, int count, bool ignoreTranspose = false);
     bool insertRowsRaw(int rawRow, int count, bool ignoreTranspose = false);
