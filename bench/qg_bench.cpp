@@ -7,9 +7,19 @@
 //   qg_bench sort-number FILE         load into memory, then sort stably by the amount column
 //   qg_bench sort-text FILE           load into memory, then sort stably by the name column
 //   qg_bench sort-column FILE N       load into memory, then sort stably by column N
+//   qg_bench edit-undo FILE OUT       load through the table model, then on an undo stack: remove
+//                                     column 3, undo, redo, undo; clear the name column and undo;
+//                                     save to OUT. Prints the seconds of the commands alone.
+//   qg_bench load-model FILE          load through the table model (the baseline of edit-undo)
 #include "data/TableData.h"
+#include "model/RemoveLinesCommand.h"
+#include "model/SetModelDataCommand.h"
+#include "model/TableModel.h"
+#include "model/UndoPushProtocol.h"
 
-#include <QCoreApplication>
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QUndoStack>
 
 #include <cstdio>
 #include <cstring>
@@ -78,16 +88,54 @@ bool sortTable(TableData& table, int column)
     return true;
 }
 
+// The undo commands on a loaded table; the time of the commands alone goes to stdout.
+int editUndo(const char* path, const char* out)
+{
+    TableModel model;
+    if (!out) {
+        model.loadFile(QString::fromLocal8Bit(path), false, false, QStringLiteral(","), QStringLiteral(","), UTF8,
+                       RFC_4180, INT_MAX);
+        return model.rowCountRaw() > 1 ? 0 : 1;
+    }
+    model.loadFile(QString::fromLocal8Bit(path), false, false, QStringLiteral(","), QStringLiteral(","), UTF8,
+                   RFC_4180, INT_MAX);
+    if (model.rowCountRaw() < 2)
+        return 1;
+    QUndoStack stack;
+    UndoPushProtocol pusher(&stack, &model);
+    QElapsedTimer timer;
+    timer.start();
+    pusher.push(new RemoveColsCommand(&model, RangeVector(), std::vector<int>{3}, false));
+    pusher.undo();
+    pusher.redo();
+    pusher.undo();
+    Range name(0, 1, model.rowCountRaw() - 1, 1, IndexRaw);
+    pusher.push(new SetModelDataCommand(&model, RangeVector({name}), false, true));
+    pusher.undo();
+    const double seconds = double(timer.nsecsElapsed()) / 1e9;
+    std::printf("commands_seconds %.3f\n", seconds);
+    std::fflush(stdout);
+    return model.saveFileAs(QString::fromLocal8Bit(out), false, false) ? 0 : 1;
+}
+
 } // namespace
 
 int main(int argc, char** argv)
 {
     if (argc >= 4 && std::strcmp(argv[1], "generate") == 0)
         return generate(argv[2], std::atol(argv[3]));
+    const bool editUndoOp = argc >= 4 && std::strcmp(argv[1], "edit-undo") == 0;
+    if (editUndoOp || (argc >= 3 && std::strcmp(argv[1], "load-model") == 0)) {
+        // The model lives in a widgets library; no window is shown.
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+        QApplication app(argc, argv);
+        return editUndo(argv[2], editUndoOp ? argv[3] : nullptr);
+    }
     QCoreApplication app(argc, argv);
     if (argc < 3) {
         std::fprintf(stderr, "usage: qg_bench generate FILE ROWS | load-memory FILE | index-readonly FILE | "
-                             "save FILE OUT | sort-number FILE | sort-text FILE | sort-column FILE N\n");
+                             "save FILE OUT | sort-number FILE | sort-text FILE | sort-column FILE N | "
+                             "edit-undo FILE OUT\n");
         return 2;
     }
     const std::string op = argv[1];

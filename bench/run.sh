@@ -53,6 +53,15 @@ measure quillgrid index-readonly "$qg" index-readonly "$data"
 measure quillgrid save "$qg" save "$data" "$out/saved.csv"
 measure quillgrid sort-number "$qg" sort-number "$data"
 measure quillgrid sort-text "$qg" sort-text "$data"
+measure quillgrid load-model "$qg" load-model "$data"
+measure quillgrid edit-undo "$qg" edit-undo "$data" "$out/saved.csv"
+# The commands alone (load and save left out), from the driver's own clock.
+cmd_sec=$("$qg" edit-undo "$data" "$out/saved.csv" | sed -n 's/^commands_seconds //p')
+if [ "$json" = 1 ]; then
+  printf '{"tool": "quillgrid", "op": "edit-undo-commands", "seconds": %s}\n' "$cmd_sec"
+else
+  printf '%-12s %-16s %9s s\n' quillgrid edit-undo-cmds "$cmd_sec"
+fi
 measure gnu-sort sort-number env LC_ALL=C sort -t, -k4,4 -g "$data"
 measure gnu-sort sort-text env LC_ALL=C sort -t, -k2,2 "$data"
 measure pandas load-memory "$py" -c \
