@@ -27,10 +27,13 @@ InsertLinesCommand::InsertLinesCommand(bool rows, TableModel* model_, RangeVecto
     const TableData& data = model->tableData();
     const int total = rows ? model->rowCountRaw() : model->columnCountRaw();
     std::vector<int> rawAt;
-    for (int at : insertAt) {
+    for (std::size_t i = 0; i < insertAt.size(); ++i) {
+        const int at = insertAt[i];
         const int raw = rows ? data.rawRowFromModelRow(at) : data.rawColFromModelCol(at);
-        if (raw >= 0 && raw <= total)
+        if (raw >= 0 && raw <= total) {
             rawAt.push_back(raw);
+            m_stored_anchors.push_back(anchors[i]);
+        }
     }
     if (count > 0) {
         m_new_raw.reserve(rawAt.size() * std::size_t(count));
@@ -52,16 +55,14 @@ InsertLinesCommand::InsertLinesCommand(bool rows, TableModel* model_, RangeVecto
 
 void InsertLinesCommand::redo()
 {
-    if (!m_new_raw.empty()) {
-        const std::vector<std::vector<CharVec>> empty(m_new_raw.size());
-        model->insertLinesFromDataAt(m_rows, m_new_raw, empty);
-    }
+    if (!m_new_raw.empty())
+        model->insertLinesFromDataAt(m_rows, m_new_raw, newLines());
     const int added = int(insertAt.size()) * std::max(count, 0);
     model->notifyLinesInsertedAtEnd(m_rows, added);
     model->setLineLists(m_rows, listsAfter);
     emit model->updateStatusBarSignal();
     if (set_selection)
-        model->setSelection(selectionAfterInsert(), true);
+        model->setSelection(redoSelection(), true);
     if (m_rows)
         emit model->enforceAutoFitRowHeightsAllSignal();
     else
@@ -80,9 +81,14 @@ void InsertLinesCommand::undo()
     undoTail();
 }
 
+std::vector<std::vector<CharVec>> InsertLinesCommand::newLines() const
+{
+    return std::vector<std::vector<CharVec>>(m_new_raw.size());
+}
+
 // The selection that followed the old cells: blocks become one line range per anchor line
 // and ranges across the axis one cell per anchor line; then every range follows its line.
-RangeVector InsertLinesCommand::selectionAfterInsert() const
+RangeVector InsertLinesCommand::redoSelection() const
 {
     std::vector<Range> s = redo_selection.ranges;
     if (s.empty()) {

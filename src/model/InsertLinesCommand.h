@@ -29,12 +29,19 @@ public:
     TableModel::LineLists listsAfter;
 
 protected:
+    // The cells of the new lines, in the order of their raw positions; empty lines here.
+    virtual std::vector<std::vector<CharVec>> newLines() const;
+    // The selection redo sets.
+    virtual RangeVector redoSelection() const;
+    // The anchor lines whose new lines lie inside the data (model indices), ascending.
+    const std::vector<int>& storedAnchors() const { return m_stored_anchors; }
+
     const bool m_rows;
 
 private:
-    RangeVector selectionAfterInsert() const;
     // Raw positions of the new lines after redo, ascending.
     std::vector<int> m_new_raw;
+    std::vector<int> m_stored_anchors;
 };
 
 class InsertRowsCommand : public InsertLinesCommand

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/CellBytesBuffer.h"
+#include "core/QueryRecords.h"
 #include "model/TableUndoCommand.h"
 
 #include <utility>
