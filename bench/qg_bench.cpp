@@ -88,6 +88,24 @@ bool sortTable(TableData& table, int column)
     return true;
 }
 
+// The process's peak resident size as Linux reports it ("?" elsewhere).
+std::string peakText()
+{
+    FILE* f = std::fopen("/proc/self/status", "r");
+    if (!f)
+        return "?";
+    char line[256];
+    std::string out = "?";
+    while (std::fgets(line, sizeof line, f))
+        if (std::strncmp(line, "VmHWM:", 6) == 0) {
+            out = line + 6;
+            out.erase(0, out.find_first_not_of(" \t"));
+            out.erase(out.find_last_not_of(" \n") + 1);
+        }
+    std::fclose(f);
+    return out;
+}
+
 // The undo commands on a loaded table; the time of the commands alone goes to stdout.
 int editUndo(const char* path, const char* out)
 {
@@ -105,13 +123,26 @@ int editUndo(const char* path, const char* out)
     UndoPushProtocol pusher(&stack, &model);
     QElapsedTimer timer;
     timer.start();
+    // Each step's time and the peak so far go to stderr.
+    qint64 last = 0;
+    const auto step = [&](const char* name) {
+        const qint64 now = timer.nsecsElapsed();
+        std::fprintf(stderr, "%-18s %7.3f s  peak %s\n", name, double(now - last) / 1e9, peakText().c_str());
+        last = now;
+    };
     pusher.push(new RemoveColsCommand(&model, RangeVector(), std::vector<int>{3}, false));
+    step("remove column");
     pusher.undo();
+    step("undo");
     pusher.redo();
+    step("redo");
     pusher.undo();
+    step("undo");
     Range name(0, 1, model.rowCountRaw() - 1, 1, IndexRaw);
     pusher.push(new SetModelDataCommand(&model, RangeVector({name}), false, true));
+    step("clear name column");
     pusher.undo();
+    step("undo");
     const double seconds = double(timer.nsecsElapsed()) / 1e9;
     std::printf("commands_seconds %.3f\n", seconds);
     std::fflush(stdout);

@@ -3,6 +3,7 @@
 #include "data/TableData.h"
 
 #include <algorithm>
+#include <cstring>
 
 bool TableData::setCellBytesRaw(int rawRow, int rawCol, const CharVec& bytes, bool ignoreTranspose)
 {
@@ -69,5 +70,49 @@ bool TableData::removeLinesRawAt(bool rows, const std::vector<int>& indexes)
     rawRowCount = c->rowCount();
     rawColCount = c->colCount();
     emitTableSize();
+    return true;
+}
+
+int TableData::storedLineOf(bool rows, int rawIndex) const
+{
+    if (!dataContainer || dataContainer->isReadOnly || loading)
+        return -1;
+    const bool containerRows = rows != transposed;
+    const int total = containerRows ? rawRowCount : rawColCount;
+    if (rawIndex < 0 || rawIndex >= total)
+        return -1;
+    return containerRows ? dataContainer->physicalRow(rawIndex) : dataContainer->physicalCol(rawIndex);
+}
+
+bool TableData::restoreLinesRawAt(bool rows, const std::vector<int>& positions, const std::vector<int>& storedLines,
+                                  const std::vector<CellBytesBuffer>& lines)
+{
+    if (positions.size() != lines.size() || storedLines.size() != lines.size() || !isEditable())
+        return false;
+    const bool containerRows = rows != transposed;
+    // Empty lines first (no cell is stored for them), then each points at its old stored line.
+    if (!insertLinesFromDataAt(containerRows, positions, std::vector<std::vector<CharVec>>(positions.size())))
+        return false;
+    AbstractDataContainer* c = dataContainer;
+    for (std::size_t k = 0; k < positions.size(); ++k)
+        if (storedLines[k] >= 0)
+            containerRows ? c->setRowMapEntry(positions[k], storedLines[k])
+                          : c->setColMapEntry(positions[k], storedLines[k]);
+    const int across = containerRows ? rawColCount : rawRowCount;
+    const CharVec empty;
+    for (std::size_t k = 0; k < positions.size(); ++k) {
+        const int at = positions[k];
+        CellBytesBuffer::Reader reader = lines[k].reader();
+        for (int i = 0; i < across; ++i) {
+            const std::string_view saved = reader.next();
+            const int row = containerRows ? at : i;
+            const int col = containerRows ? i : at;
+            const CharVec now = c->getCell(row, col, false);
+            if (now.size() == saved.size() && (saved.empty() || std::memcmp(now.data(), saved.data(), saved.size()) == 0))
+                continue;
+            c->setCell(row, col, CharVec(saved.data(), saved.size()));
+        }
+    }
+    syncCounts();
     return true;
 }

@@ -4,19 +4,6 @@
 
 #include <algorithm>
 
-namespace {
-
-std::vector<std::vector<CharVec>> unpack(const std::vector<CellBytesBuffer>& lines)
-{
-    std::vector<std::vector<CharVec>> out;
-    out.reserve(lines.size());
-    for (const CellBytesBuffer& line : lines)
-        out.push_back(line.cells());
-    return out;
-}
-
-} // namespace
-
 RemoveAllFilteredOutAndHiddenDataCommand::RemoveAllFilteredOutAndHiddenDataCommand(TableModel* model_,
                                                                                    RangeVector ranges_,
                                                                                    bool set_selection_,
@@ -37,6 +24,10 @@ RemoveAllFilteredOutAndHiddenDataCommand::RemoveAllFilteredOutAndHiddenDataComma
 
     std::vector<CharVec> cells;
     savedRows.resize(removedRows.size());
+    for (int row : removedRows)
+        storedRows.push_back(model->tableData().storedLineOf(true, row));
+    for (int col : removedCols)
+        storedCols.push_back(model->tableData().storedLineOf(false, col));
     for (std::size_t k = 0; k < removedRows.size(); ++k) {
         model->readLineCells(true, removedRows[k], cells);
         // Undo inserts the rows first, while the removed columns are still gone.
@@ -77,8 +68,8 @@ void RemoveAllFilteredOutAndHiddenDataCommand::redo()
 
 void RemoveAllFilteredOutAndHiddenDataCommand::undo()
 {
-    model->insertLinesFromDataAt(true, removedRows, unpack(savedRows));
-    model->insertLinesFromDataAt(false, removedCols, unpack(savedCols));
+    model->restoreLinesRawAt(true, removedRows, storedRows, savedRows);
+    model->restoreLinesRawAt(false, removedCols, storedCols, savedCols);
     model->notifyLinesInsertedAtEnd(true, int(removedRows.size()));
     model->notifyLinesInsertedAtEnd(false, int(removedCols.size()));
     model->setHiddenRows(hiddenRows, false);

@@ -31,4 +31,7 @@ public:
     // hold: no cell is kept twice.
     std::vector<CellBytesBuffer> savedRows;
     std::vector<CellBytesBuffer> savedCols;
+    // The store's lines behind the removed rows and columns, pointed at again by undo.
+    std::vector<int> storedRows;
+    std::vector<int> storedCols;
 };

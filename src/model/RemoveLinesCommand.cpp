@@ -40,8 +40,10 @@ void RemoveLinesCommand::prepare()
     removedCount = int(lines.size());
 
     savedLines.resize(lines.size());
+    storedLines.resize(lines.size());
     std::vector<CharVec> cells;
     for (std::size_t k = 0; k < lines.size(); ++k) {
+        storedLines[k] = model->tableData().storedLineOf(m_rows, lines[k]);
         model->readLineCells(m_rows, lines[k], cells);
         for (const CharVec& cell : cells)
             savedLines[k].append(cell);
@@ -93,12 +95,7 @@ void RemoveLinesCommand::redo()
 
 void RemoveLinesCommand::undo()
 {
-    std::vector<std::vector<CharVec>> cells;
-    cells.reserve(savedLines.size());
-    for (const CellBytesBuffer& line : savedLines)
-        cells.push_back(line.cells());
-    model->insertLinesFromDataAt(m_rows, lines, cells);
-    cells.clear();
+    model->restoreLinesRawAt(m_rows, lines, storedLines, savedLines);
     model->notifyLinesInsertedAtEnd(m_rows, removedCount);
     model->setLineLists(m_rows, listsBefore);
     model->setFilters(listsBefore.filters, reapplyFilters, false);

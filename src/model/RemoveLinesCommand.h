@@ -29,6 +29,8 @@ public:
     std::vector<int> lines;
     std::vector<std::pair<int, int>> blocks;
     std::vector<CellBytesBuffer> savedLines;
+    // The store's line behind each removed line, pointed at again by undo.
+    std::vector<int> storedLines;
     int removedCount = 0;
     TableModel::LineLists listsBefore;
     TableModel::LineLists listsAfter;

@@ -316,6 +316,10 @@ public:
     // Puts lines[k] back at raw index positions[k] (ascending) in one pass.
     bool insertLinesFromDataAt(bool rows, const std::vector<int>& positions,
                                const std::vector<std::vector<CharVec>>& lines);
+    // Puts removed lines back (see TableData::restoreLinesRawAt): their former stored lines
+    // again where unchanged, the saved bytes otherwise.
+    bool restoreLinesRawAt(bool rows, const std::vector<int>& positions, const std::vector<int>& stored_lines,
+                           const std::vector<CellBytesBuffer>& lines);
     void removeRowsRaw(int raw_row, int count);
     void removeColsRaw(int raw_col, int count);
     // Removes the listed raw lines (ascending) in one pass.

@@ -116,6 +116,14 @@ bool TableModel::insertLinesFromDataAt(bool rows, const std::vector<int>& positi
     return rows ? table_data.insertRowsFromDataAt(positions, lines) : table_data.insertColsFromDataAt(positions, lines);
 }
 
+bool TableModel::restoreLinesRawAt(bool rows, const std::vector<int>& positions,
+                                   const std::vector<int>& stored_lines, const std::vector<CellBytesBuffer>& lines)
+{
+    if (preview_mode)
+        return false;
+    return table_data.restoreLinesRawAt(rows, positions, stored_lines, lines);
+}
+
 void TableModel::removeRowsRaw(int raw_row, int count)
 {
     if (!preview_mode)

@@ -283,6 +283,24 @@ private slots:
         QCOMPARE(trip.afterRedo.rawRows, 350);
     }
 
+    // Without its former stored line (or with one that lost its cells) a restored line takes
+    // every cell from the saved bytes.
+    void restoreWritesSavedBytes()
+    {
+        TableModel model;
+        QVERIFY(load(model));
+        const QByteArray before = undotest::captureState(model).saved;
+        std::vector<CharVec> cells;
+        model.readLineCells(true, 4, cells);
+        std::vector<CellBytesBuffer> saved(1);
+        for (const CharVec& cell : cells)
+            saved[0].append(cell);
+        model.removeLinesRawAt(true, {4});
+        QCOMPARE(model.rowCountRaw(), 11);
+        QVERIFY(model.restoreLinesRawAt(true, {4}, {-1}, saved));
+        QCOMPARE(undotest::captureState(model).saved, before);
+    }
+
     // Removing a column, then a row, and undoing both brings every cell back where it was
     // (rows re-inserted after a column removal land in the right physical columns).
     void rowBackAfterColumnRemoval()
