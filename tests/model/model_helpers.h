@@ -75,4 +75,13 @@ inline QString tableText(const TableModel& model)
     return gridText(model, model.rowCountModel(), model.columnCountModel());
 }
 
+// One column of every raw row, joined by spaces.
+inline QString rawColumnText(const TableModel& model, int col)
+{
+    QStringList out;
+    for (int r = 0; r < model.rowCountRaw(); ++r)
+        out << model.dataRaw(model.index(r, col)).toString();
+    return out.join(QLatin1Char(' '));
+}
+
 } // namespace modeltest

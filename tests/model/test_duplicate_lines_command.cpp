@@ -30,13 +30,6 @@ FilterData filterOn(RangeKind kind, int index)
     return f;
 }
 
-QString firstColumn(const TableModel& model)
-{
-    QStringList out;
-    for (int r = 0; r < model.rowCountRaw(); ++r)
-        out << model.dataRaw(model.index(r, 0)).toString();
-    return out.join(QLatin1Char(' '));
-}
 
 Range rowRange(int row) { return Range(row, Row, IndexModel); }
 
@@ -90,7 +83,7 @@ private slots:
         QString afterRedo;
         const auto trip = undotest::roundTrip(model, pusher, command, [&](const char* step) {
             if (QByteArray(step) == "redo")
-                afterRedo = firstColumn(model);
+                afterRedo = rawColumnText(model, 0);
         });
         QG_VERIFY_ROUNDTRIP(trip);
         if (op == "rowTimes") {
@@ -111,13 +104,13 @@ private slots:
         QUndoStack stack;
         UndoPushProtocol pusher(&stack, &model);
         QVERIFY(pusher.push(new DuplicateRowsCommand(&model, RangeVector({rowRange(2), rowRange(5)}), 1, false, true)));
-        QCOMPARE(firstColumn(model), QStringLiteral("0 1 2 2 3 4 5 5 6 7 8 9 10 11"));
+        QCOMPARE(rawColumnText(model, 0), QStringLiteral("0 1 2 2 3 4 5 5 6 7 8 9 10 11"));
         QVERIFY(model.isInSelection(Range(3, 0, IndexModel)));
         QVERIFY(model.isInSelection(Range(7, 0, IndexModel)));
         QVERIFY(!model.isInSelection(Range(2, 0, IndexModel)));
         QCOMPARE(model.dataRaw(model.index(7, 1)).toString(), model.dataRaw(model.index(6, 1)).toString());
         pusher.undo();
-        QCOMPARE(firstColumn(model), QStringLiteral("0 1 2 3 4 5 6 7 8 9 10 11"));
+        QCOMPARE(rawColumnText(model, 0), QStringLiteral("0 1 2 3 4 5 6 7 8 9 10 11"));
     }
 
     // Row 4 three times: rows 5 to 7 are copies, the selection lands on row 7, a filter on
@@ -130,7 +123,7 @@ private slots:
         QUndoStack stack;
         UndoPushProtocol pusher(&stack, &model);
         QVERIFY(pusher.push(new DuplicateRowsCommand(&model, RangeVector({rowRange(4)}), 3, false, true)));
-        QCOMPARE(firstColumn(model), QStringLiteral("0 1 2 3 4 4 4 4 5 6 7 8 9 10 11"));
+        QCOMPARE(rawColumnText(model, 0), QStringLiteral("0 1 2 3 4 4 4 4 5 6 7 8 9 10 11"));
         QCOMPARE(model.getMainCell().row1, 7);
         QCOMPARE(model.getFilters().front().location.row1, 12);
     }

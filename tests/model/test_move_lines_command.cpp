@@ -30,14 +30,6 @@ FilterData rowFilter(int row)
     return f;
 }
 
-// Column 0 of every raw row, joined by spaces.
-QString firstColumn(const TableModel& model)
-{
-    QStringList out;
-    for (int r = 0; r < model.rowCountRaw(); ++r)
-        out << model.dataRaw(model.index(r, 0)).toString();
-    return out.join(QLatin1Char(' '));
-}
 
 Range rowRange(int row) { return Range(row, Row, IndexModel); }
 
@@ -100,7 +92,7 @@ private slots:
         QString afterRedo;
         const auto trip = undotest::roundTrip(model, pusher, command, [&](const char* step) {
             if (QByteArray(step) == "redo")
-                afterRedo = firstColumn(model);
+                afterRedo = rawColumnText(model, 0);
         });
         QG_VERIFY_ROUNDTRIP(trip);
         if (op == "relCols") {
@@ -142,11 +134,11 @@ private slots:
         auto* command = new MoveRowsAbsoluteCommand(&model, RangeVector({rowRange(7), rowRange(2)}), 5, true);
         QVERIFY(pusher.push(command));
         QCOMPARE(command->firstMoved(), 4);
-        QCOMPARE(firstColumn(model), QStringLiteral("0 1 3 4 2 7 5 6 8 9 10 11"));
+        QCOMPARE(rawColumnText(model, 0), QStringLiteral("0 1 3 4 2 7 5 6 8 9 10 11"));
         QVERIFY(model.isInSelection(Range(4, 0, IndexModel)));
         QVERIFY(model.isInSelection(Range(5, 0, IndexModel)));
         pusher.undo();
-        QCOMPARE(firstColumn(model), QStringLiteral("0 1 2 3 4 5 6 7 8 9 10 11"));
+        QCOMPARE(rawColumnText(model, 0), QStringLiteral("0 1 2 3 4 5 6 7 8 9 10 11"));
     }
 
     void refusedMoves()
