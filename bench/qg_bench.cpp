@@ -17,6 +17,11 @@
 #include "core/FilterPattern.h"
 #include "data/TableData.h"
 #include "model/SortCommand.h"
+//   qg_bench edit-undo FILE OUT       load through the table model, then on an undo stack: remove
+//                                     column 3, undo, redo, undo; clear the name column and undo;
+//                                     save to OUT. Prints the seconds of the commands alone.
+#include "model/RemoveLinesCommand.h"
+#include "model/SetModelDataCommand.h"
 #include "model/TableModel.h"
 #include "model/UndoPushProtocol.h"
 
@@ -203,6 +208,60 @@ int sortUndo(int argc, char** argv)
     return 0;
 }
 
+// The process's peak resident size as Linux reports it ("?" elsewhere).
+std::string peakText()
+{
+    FILE* f = std::fopen("/proc/self/status", "r");
+    if (!f)
+        return "?";
+    char line[256];
+    std::string out = "?";
+    while (std::fgets(line, sizeof line, f))
+        if (std::strncmp(line, "VmHWM:", 6) == 0) {
+            out = line + 6;
+            out.erase(0, out.find_first_not_of(" \t"));
+            out.erase(out.find_last_not_of(" \n") + 1);
+        }
+    std::fclose(f);
+    return out;
+}
+
+// The undo commands on a loaded table; the time of the commands alone goes to stdout.
+int editUndo(const char* path, const char* out)
+{
+    TableModel model;
+    if (!loadModel(model, path, false) || model.rowCountRaw() < 2)
+        return 1;
+    QUndoStack stack;
+    UndoPushProtocol pusher(&stack, &model);
+    QElapsedTimer timer;
+    timer.start();
+    // Each step's time and the peak so far go to stderr.
+    qint64 last = 0;
+    const auto step = [&](const char* name) {
+        const qint64 now = timer.nsecsElapsed();
+        std::fprintf(stderr, "%-18s %7.3f s  peak %s\n", name, double(now - last) / 1e9, peakText().c_str());
+        last = now;
+    };
+    pusher.push(new RemoveColsCommand(&model, RangeVector(), std::vector<int>{3}, false));
+    step("remove column");
+    pusher.undo();
+    step("undo");
+    pusher.redo();
+    step("redo");
+    pusher.undo();
+    step("undo");
+    Range name(0, 1, model.rowCountRaw() - 1, 1, IndexRaw);
+    pusher.push(new SetModelDataCommand(&model, RangeVector({name}), false, true));
+    step("clear name column");
+    pusher.undo();
+    step("undo");
+    const double seconds = double(timer.nsecsElapsed()) / 1e9;
+    std::printf("commands_seconds %.3f\n", seconds);
+    std::fflush(stdout);
+    return model.saveFileAs(QString::fromLocal8Bit(out), false, false) ? 0 : 1;
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -213,12 +272,18 @@ int main(int argc, char** argv)
         return runModelOp(argc, argv, argv[1]);
     if (argc >= 3 && std::strcmp(argv[1], "sort-undo") == 0)
         return sortUndo(argc, argv);
+    if (argc >= 4 && std::strcmp(argv[1], "edit-undo") == 0) {
+        // The model lives in a widgets library; no window is shown.
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+        QApplication app(argc, argv);
+        return editUndo(argv[2], argv[3]);
+    }
     QCoreApplication app(argc, argv);
     if (argc < 3) {
         std::fprintf(stderr, "usage: qg_bench generate FILE ROWS | load-memory FILE | index-readonly FILE | "
                              "save FILE OUT | sort-number FILE | sort-text FILE | sort-column FILE N | "
                              "model-load FILE | filter FILE | "
-                             "sort-undo FILE\n");
+                             "sort-undo FILE | edit-undo FILE OUT\n");
         return 2;
     }
     const std::string op = argv[1];

@@ -3,7 +3,7 @@
 # load-then-save, load-then-sort, load through the table model and a column filter, beside common
 # tools on the same file. Median of 3 runs.
 #   bench/run.sh [--json] [--rows N] [--ops OP,OP...]
-# Ops: load-memory index-readonly save sort-number sort-text sort-undo model-load filter scan (default all).
+# Ops: load-memory index-readonly save sort-number sort-text sort-undo model-load edit-undo filter scan (default all).
 # pandas and Miller are installed only when an op that compares with them runs; when they cannot
 # be installed, their lines say so and the run goes on.
 set -euo pipefail
@@ -108,6 +108,16 @@ if wants sort-undo; then
   measure quillgrid sort-undo "$qg" sort-undo "$data"
 fi
 wants model-load && measure quillgrid model-load "$qg" model-load "$data"
+if wants edit-undo; then
+  measure quillgrid edit-undo "$qg" edit-undo "$data" "$out/saved.csv"
+  # The commands alone (load and save left out), from the driver's own clock.
+  cmd_sec=$("$qg" edit-undo "$data" "$out/saved.csv" | sed -n 's/^commands_seconds //p')
+  if [ "$json" = 1 ]; then
+    printf '{"tool": "quillgrid", "op": "edit-undo-commands", "seconds": %s}\n' "$cmd_sec"
+  else
+    printf '%-12s %-16s %9s s\n' quillgrid edit-undo-cmds "$cmd_sec"
+  fi
+fi
 if wants filter; then
   # Rows of the name column that contain "ar" (case-sensitive in all three).
   measure quillgrid filter "$qg" filter "$data"

@@ -443,6 +443,59 @@ public:
     // Removes the model rows (ascending), as removing them one by one from the last would.
     void removeRowsBottomUp(std::vector<int> rows);
 
+    // ---- Structural edits of the undo commands (TableModelStructure.cpp) ----
+    //
+    // The raw-index lists of one axis that follow inserted, removed and moved lines: the user's
+    // hidden lines, the lines hidden by filters, and the filter list (locations on the axis,
+    // exempt lists of the filters across it).
+    struct LineLists
+    {
+        std::vector<int> hidden;
+        std::vector<int> hidden_by_filters;
+        std::vector<FilterData> filters;
+    };
+    LineLists lineLists(bool rows) const;
+    // The lists with every raw index i along the axis replaced by map(i); an index mapped to -1
+    // is dropped, and a filter located on such a line goes (dropped_filter then becomes true).
+    LineLists remappedLineLists(bool rows, const std::function<int(int)>& map, bool* dropped_filter) const;
+    // Stores the lists without running the filters and rebuilds the data layer's hidden set.
+    void setLineLists(bool rows, const LineLists& lists);
+    // All cells of a raw line, as stored bytes.
+    void readLineCells(bool rows, int raw_index, std::vector<CharVec>& out) const;
+    bool insertRow(int raw_row, const std::vector<CharVec>& cells);
+    bool insertCol(int raw_col, const std::vector<CharVec>& cells);
+    bool insertRowsFromData(int raw_row, const std::vector<std::vector<CharVec>>& rows);
+    bool insertColsFromData(int raw_col, const std::vector<std::vector<CharVec>>& cols);
+    // Puts lines[k] back at raw index positions[k] (ascending) in one pass.
+    bool insertLinesFromDataAt(bool rows, const std::vector<int>& positions,
+                               const std::vector<std::vector<CharVec>>& lines);
+    // Puts removed lines back (see TableData::restoreLinesRawAt): their former stored lines
+    // again where unchanged, the saved bytes otherwise.
+    bool restoreLinesRawAt(bool rows, const std::vector<int>& positions, const std::vector<int>& stored_lines,
+                           const std::vector<CellBytesBuffer>& lines);
+    void removeRowsRaw(int raw_row, int count);
+    void removeColsRaw(int raw_col, int count);
+    // Removes the listed raw lines (ascending) in one pass.
+    void removeLinesRawAt(bool rows, const std::vector<int>& raw_indexes);
+    bool insertColsIntoData(int model_col, int count);
+    bool removeColsFromData(int model_col, int count);
+    bool insertColumnsWithoutData(int col, int count, const QModelIndex& parent = QModelIndex());
+    // Tells the views that count lines left (came back) at the end of the grid; the data is
+    // untouched.
+    void notifyLinesRemovedAtEnd(bool rows, int count);
+    void notifyLinesInsertedAtEnd(bool rows, int count);
+    void notifyTableSizeChanged();
+    int numEmptyRowsAtEnd() const { return table_data.numEmptyRowsAtEnd(); }
+    int numEmptyColsAtEnd() const { return table_data.numEmptyColsAtEnd(); }
+    // Moves the visible lines in one pass: the line at model position i goes to
+    // new_position[i], a permutation of the model positions (lines past the table are
+    // appended empty first). Hidden lines keep their raw places. Returns the raw permutation
+    // (old raw index -> new one), empty when the store cannot be reordered.
+    std::vector<int> reorderVisibleLines(bool rows, const std::vector<int>& new_position);
+    // Shift the ranges (and the main cell) by offset lines and make them the selection.
+    void moveSelectionByRows(RangeVector ranges, int offset);
+    void moveSelectionByCols(RangeVector ranges, int offset);
+
     // ---- Sort states ----
     SortState getRowSortState() const { return row_sort_state; }
     SortState getColSortState() const { return col_sort_state; }

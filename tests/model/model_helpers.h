@@ -84,4 +84,13 @@ inline QByteArray gridCsv(const QString& grid)
     return bytes;
 }
 
+// One column of every raw row, joined by spaces.
+inline QString rawColumnText(const TableModel& model, int col)
+{
+    QStringList out;
+    for (int r = 0; r < model.rowCountRaw(); ++r)
+        out << model.dataRaw(model.index(r, col)).toString();
+    return out.join(QLatin1Char(' '));
+}
+
 } // namespace modeltest
