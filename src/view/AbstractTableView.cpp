@@ -70,7 +70,8 @@ void AbstractTableView::setLetEditorPaneConsumeNavigationKeystrokes(bool consume
 
 void AbstractTableView::closeOpenEditor(QWidget* editor)
 {
-    if (editor)
+    // Only the view whose viewport holds the editor owns it.
+    if (editor && editor->parentWidget() == viewport())
         closeEditor(editor, QAbstractItemDelegate::NoHint);
 }
 
