@@ -149,6 +149,10 @@ TableView::~TableView()
     delete m_fileAnalysisWindow;
     m_undoStack->clear();
     TableModel* model = m_model;
+    m_model = nullptr;
+    viewport()->removeEventFilter(this);
+    horizontalHeader()->removeEventFilter(this);
+    verticalHeader()->removeEventFilter(this);
     QTableView::setModel(nullptr);
     for (FrozenTableView* view : {m_horizontalFrozen, m_verticalFrozen, m_cornerFrozen})
         view->setModel(nullptr);
