@@ -83,12 +83,13 @@ bool TableView::eventFilter(QObject* object, QEvent* event)
 
 int TableView::frozenBandHeight() const
 {
-    return m_freezeHeaderRows && m_horizontalFrozen ? m_horizontalFrozen->height() : 0;
+    // A band over no header rows covers nothing.
+    return m_freezeHeaderRows && m_numHeaderRows > 0 && m_horizontalFrozen ? m_horizontalFrozen->height() : 0;
 }
 
 int TableView::frozenBandWidth() const
 {
-    return m_freezeHeaderCols && m_verticalFrozen ? m_verticalFrozen->width() : 0;
+    return m_freezeHeaderCols && m_numHeaderCols > 0 && m_verticalFrozen ? m_verticalFrozen->width() : 0;
 }
 
 void TableView::setFrozenPos()
