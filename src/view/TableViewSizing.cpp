@@ -70,8 +70,13 @@ std::vector<int> TableView::estimateColWidths(const std::vector<int>& cols, int 
             widths[i] = max_width;
             continue;
         }
-        for (int r = 0; r < 5; ++r)
+        // Highlighted header columns are painted bold: they are measured so.
+        QFont font = m_cellFont;
+        font.setBold(m_highlightHeaderCols && cols[i] < m_numHeaderCols);
+        for (int r = 0; r < 5; ++r) {
             m_measureFive->item(r, 0)->setText(r < column.count ? column.texts[r] : QString());
+            m_measureFive->item(r, 0)->setFont(font);
+        }
         m_measureFive->resizeColumnToContents(0);
         int w = m_measureFive->columnWidth(0);
         if (empty_width >= 0 && column.allEmpty)
