@@ -1,6 +1,7 @@
 #include "view/AbstractTableView.h"
 
 #include "model/TableModel.h"
+#include "view/HeaderLinesModel.h"
 #include "view/HeaderView.h"
 
 #include <QAction>
@@ -30,7 +31,11 @@ AbstractTableView::~AbstractTableView() = default;
 
 void AbstractTableView::setModel(QAbstractItemModel* model)
 {
-    m_model = qobject_cast<TableModel*>(model);
+    // A band over the header lines shows their model; selections and edits go to the table's.
+    if (auto* lines = qobject_cast<HeaderLinesModel*>(model))
+        m_model = lines->sourceModel();
+    else
+        m_model = qobject_cast<TableModel*>(model);
     QTableView::setModel(model);
 }
 

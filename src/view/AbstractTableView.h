@@ -36,6 +36,8 @@ public:
 
     void setModel(QAbstractItemModel* model) override;
     TableModel* tableModel() const { return m_model; }
+    // The index of a cell in this view's own model (a band may show a part of the table).
+    QModelIndex viewIndex(int row, int col) const { return model() ? model()->index(row, col) : QModelIndex(); }
 
     virtual void moveSelectionRelative(int vertical, int horizontal) = 0;
     virtual void moveSelection(int row, int col) = 0;

@@ -9,6 +9,7 @@
 
 #include <QFileInfo>
 #include <QFocusEvent>
+#include <QHeaderView>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QSignalBlocker>

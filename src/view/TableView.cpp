@@ -7,6 +7,7 @@
 #include "model/UndoPushProtocol.h"
 #include "view/FileAnalysisWindow.h"
 #include "view/FrozenTableView.h"
+#include "view/HeaderLinesModel.h"
 #include "view/HeaderView.h"
 #include "view/TableDelegate.h"
 #include "widgets/MsgBox.h"
@@ -156,6 +157,7 @@ TableView::~TableView()
     QTableView::setModel(nullptr);
     for (FrozenTableView* view : {m_horizontalFrozen, m_verticalFrozen, m_cornerFrozen})
         view->setModel(nullptr);
+    m_headerRowsModel->setSourceModel(nullptr);
     delete model;
 }
 
@@ -166,8 +168,10 @@ void TableView::setModel(TableModel* model)
     m_undoProtocol->beforeStep = [this] { beforeUndoStep(); };
     m_undoProtocol->afterStep = [this] { afterUndoStep(); };
     connectModelSignals();
-    for (FrozenTableView* view : {m_horizontalFrozen, m_verticalFrozen, m_cornerFrozen})
-        view->setModel(model);
+    m_headerRowsModel->setSourceModel(model);
+    m_horizontalFrozen->setModel(m_headerRowsModel);
+    m_cornerFrozen->setModel(m_headerRowsModel);
+    m_verticalFrozen->setModel(model);
     if (model && !isPreviewMode()) {
         Range first(0, 0, IndexModel);
         first.setRelativeOffset(first);

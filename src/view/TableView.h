@@ -17,6 +17,7 @@
 #include <vector>
 
 class FrozenTableView;
+class HeaderLinesModel;
 class QLabel;
 class QTableWidget;
 class QTimer;
@@ -398,6 +399,8 @@ private:
     FrozenTableView* m_horizontalFrozen = nullptr;
     FrozenTableView* m_verticalFrozen = nullptr;
     FrozenTableView* m_cornerFrozen = nullptr;
+    // The header rows alone, shown by the horizontal band and the corner.
+    HeaderLinesModel* m_headerRowsModel = nullptr;
     QLabel* m_overlayLabels[4] = {nullptr, nullptr, nullptr, nullptr};
     TableDelegate* m_frozenDelegates[3] = {nullptr, nullptr, nullptr};
     QVariantAnimation* m_rowAnimation = nullptr;

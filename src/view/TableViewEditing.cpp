@@ -80,7 +80,7 @@ void TableView::startEditing(bool blank, bool move_cursor_to_end)
     view->setFocus();
     if (delegate)
         delegate->setBlank(blank);
-    view->edit(m_model->index(m_editingMainCell.row1, m_editingMainCell.col1));
+    view->edit(view->viewIndex(m_editingMainCell.row1, m_editingMainCell.col1));
     if (delegate)
         delegate->setBlank(true);
 }
@@ -108,7 +108,7 @@ void TableView::startEditing(bool blank, QKeyEvent* ke)
     m_editor = nullptr;
     if (delegate)
         delegate->setBlank(blank);
-    view->edit(m_model->index(m_editingMainCell.row1, m_editingMainCell.col1));
+    view->edit(view->viewIndex(m_editingMainCell.row1, m_editingMainCell.col1));
     if (delegate)
         delegate->setBlank(true);
     // The key that started the edit is its first character; without an editor it is dropped.
@@ -223,7 +223,7 @@ void TableView::keepGrowingCellVisible(const QString& text)
     view->closeOpenEditor(editor);
     scrollToMainCell(true, true);
     view->setFocus();
-    view->edit(m_model->index(m_editingMainCell.row1, m_editingMainCell.col1));
+    view->edit(view->viewIndex(m_editingMainCell.row1, m_editingMainCell.col1));
     if (auto* reopened = qobject_cast<QLineEdit*>(m_editor)) {
         reopened->setText(text);
         reopened->setCursorPosition(cursor);

@@ -5,6 +5,7 @@
 
 #include "model/TableModel.h"
 #include "view/FrozenTableView.h"
+#include "view/HeaderLinesModel.h"
 #include "view/HeaderView.h"
 #include "view/TableDelegate.h"
 
@@ -17,6 +18,12 @@ void TableView::setupFrozenTableViews()
     m_horizontalFrozen = new FrozenTableView(FrozenHorizontal, this);
     m_verticalFrozen = new FrozenTableView(FrozenVertical, this);
     m_cornerFrozen = new FrozenTableView(FrozenCorner, this);
+    m_headerRowsModel = new HeaderLinesModel(this);
+    m_headerRowsModel->setRowLimit(m_numHeaderRows);
+    connect(m_headerRowsModel, &HeaderLinesModel::shapeResetSignal, this, [this] {
+        setFrozenColWidths(true);
+        setFrozenRowHeights(false);
+    });
     FrozenTableView* views[] = {m_horizontalFrozen, m_verticalFrozen, m_cornerFrozen};
     for (int i = 0; i < 3; ++i) {
         FrozenTableView* view = views[i];
@@ -259,6 +266,7 @@ void TableView::setNumberOfHeaderRows(int count, bool emit_signal)
 {
     const bool appearing = m_numHeaderRows == 0 && count > 0;
     m_numHeaderRows = count;
+    m_headerRowsModel->setRowLimit(count);
     if (m_model)
         m_model->num_header_rows = count;
     for (TableDelegate* delegate : {tableDelegate(), m_frozenDelegates[0], m_frozenDelegates[1], m_frozenDelegates[2]}) {

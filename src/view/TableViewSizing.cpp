@@ -129,7 +129,7 @@ void TableView::enforceAutoFitColWidths(std::vector<int> cols)
         int w = widths[i];
         // The estimate skips the header rows; their cells are measured as the band shows them.
         for (int r = 0; r < m_numHeaderRows && r < m_model->rowCount(); ++r)
-            w = std::max(w, m_horizontalFrozen->sizeHintForIndex(m_model->index(r, cols[i])).width());
+            w = std::max(w, m_horizontalFrozen->sizeHintForIndex(m_horizontalFrozen->viewIndex(r, cols[i])).width());
         horizontalHeader()->resizeSection(cols[i], std::min(w, m_maxColWidth));
     }
 }
@@ -140,7 +140,7 @@ void TableView::resizeColumnToContents(int col, int num_eval_rows)
         return;
     int w = estimateColWidths({col}, num_eval_rows, m_defaultColWidth, m_maxColWidth).front();
     for (int r = 0; r < m_numHeaderRows && r < m_model->rowCount(); ++r)
-        w = std::max(w, m_horizontalFrozen->sizeHintForIndex(m_model->index(r, col)).width());
+        w = std::max(w, m_horizontalFrozen->sizeHintForIndex(m_horizontalFrozen->viewIndex(r, col)).width());
     horizontalHeader()->resizeSection(col, std::min(w, m_maxColWidth));
 }
 

@@ -50,6 +50,12 @@ private slots:
         f.view->setRowHeight(0, 40);
         QCOMPARE(band->rowHeight(0), 40);
         QCOMPARE(f.view->verticalFrozenView()->rowHeight(0), 40);
+        // The band holds the header rows only, whatever the table's length.
+        QCOMPARE(band->model()->rowCount(), 2);
+        f.view->setNumberOfHeaderRows(3, false);
+        QCOMPARE(band->model()->rowCount(), 3);
+        QCOMPARE(band->height(), 40 + 50 + f.view->rowHeight(2) + 2);
+        QCOMPARE(band->rowHeight(1), 50);
     }
 
     void cornerFollowsBothFreezes()

@@ -54,13 +54,17 @@ private slots:
         clock.start();
         TableView view;
         view.setModel(model);
+        const qint64 setModel = clock.elapsed();
         view.setItemDelegate(new TableDelegate);
         view.processSettings(Settings());
+        const qint64 settings = clock.elapsed();
         view.onLoadFinished();
         view.resize(1200, 800);
         view.show();
-        view.viewport()->repaint();
+        QVERIFY(QTest::qWaitForWindowExposed(&view));
+        view.viewport()->grab();
         const qint64 firstFrame = clock.elapsed();
+        qInfo("phases ms: setModel %lld, settings %lld", setModel, settings - setModel);
 
         std::vector<double> frames;
         QRandomGenerator random(42);
@@ -69,7 +73,7 @@ private slots:
             QElapsedTimer frame;
             frame.start();
             view.scrollToCell(row, 0, false, false, 0);
-            view.viewport()->repaint();
+            view.viewport()->grab();
             frames.push_back(frame.nsecsElapsed() / 1e6);
             const int y = view.rowViewportPosition(row);
             QVERIFY2(y >= 0 && y < view.viewport()->height(), qPrintable(QString::number(row)));
