@@ -12,6 +12,7 @@
 #include <QPointer>
 #include <QVariant>
 
+#include <array>
 #include <functional>
 #include <memory>
 #include <vector>
@@ -391,6 +392,13 @@ private:
     void setVerticalPosition(int pos);
     void setHorizontalPosition(int pos);
     void applyTableSettings(const Settings& settings);
+    // The view's own delegate and the three frozen views' (null entries left out by callers).
+    std::array<TableDelegate*, 4> allDelegates() const;
+    // The cell font (with its pixel size) on the measuring tables, then a repaint and fits.
+    void applyCellFontToMeasuresAndFit();
+    // 0 the main grid, else the frozen band (FrozenHorizontal, FrozenVertical, FrozenCorner)
+    // that shows the editing main cell.
+    int mainCellRegion() const;
     void relaySelectionSignals(TableModel* model);
 
     QUndoStack* m_undoStack = nullptr;

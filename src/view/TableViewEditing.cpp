@@ -22,30 +22,33 @@ void TableView::setLetEditorPaneConsumeNavigationKeystrokes(bool consume)
         view->setLetEditorPaneConsumeNavigationKeystrokes(consume);
 }
 
+int TableView::mainCellRegion() const
+{
+    const bool inRows = m_freezeHeaderRows && m_editingMainCell.row1 < m_numHeaderRows;
+    const bool inCols = m_freezeHeaderCols && m_editingMainCell.col1 < m_numHeaderCols;
+    if (inRows)
+        return inCols ? FrozenCorner : FrozenHorizontal;
+    return inCols ? FrozenVertical : FrozenMain;
+}
+
 TableDelegate* TableView::getDelegateAtMainCell() const
 {
-    const int row = m_editingMainCell.row1;
-    const int col = m_editingMainCell.col1;
-    const bool inRows = m_freezeHeaderRows && row < m_numHeaderRows;
-    const bool inCols = m_freezeHeaderCols && col < m_numHeaderCols;
-    if (inRows)
-        return inCols ? m_frozenDelegates[2] : m_frozenDelegates[0];
-    if (inCols)
-        return m_frozenDelegates[1];
-    return tableDelegate();
+    const int region = mainCellRegion();
+    return region == FrozenMain ? tableDelegate() : m_frozenDelegates[region - 1];
 }
 
 AbstractTableView* TableView::getViewAtMainCell() const
 {
-    const int row = m_editingMainCell.row1;
-    const int col = m_editingMainCell.col1;
-    const bool inRows = m_freezeHeaderRows && row < m_numHeaderRows;
-    const bool inCols = m_freezeHeaderCols && col < m_numHeaderCols;
-    if (inRows)
-        return inCols ? m_cornerFrozen : m_horizontalFrozen;
-    if (inCols)
+    switch (mainCellRegion()) {
+    case FrozenHorizontal:
+        return m_horizontalFrozen;
+    case FrozenVertical:
         return m_verticalFrozen;
-    return const_cast<TableView*>(this);
+    case FrozenCorner:
+        return m_cornerFrozen;
+    default:
+        return const_cast<TableView*>(this);
+    }
 }
 
 bool TableView::edit(const QModelIndex& index, EditTrigger trigger, QEvent* event)

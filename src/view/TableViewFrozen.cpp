@@ -269,7 +269,7 @@ void TableView::setNumberOfHeaderRows(int count, bool emit_signal)
     m_headerRowsModel->setRowLimit(count);
     if (m_model)
         m_model->num_header_rows = count;
-    for (TableDelegate* delegate : {tableDelegate(), m_frozenDelegates[0], m_frozenDelegates[1], m_frozenDelegates[2]}) {
+    for (TableDelegate* delegate : allDelegates()) {
         if (delegate)
             delegate->numHeaderRows = count;
     }
@@ -298,7 +298,7 @@ void TableView::setNumberOfHeaderCols(int count, bool emit_signal)
     m_numHeaderCols = count;
     if (m_model)
         m_model->num_header_cols = count;
-    for (TableDelegate* delegate : {tableDelegate(), m_frozenDelegates[0], m_frozenDelegates[1], m_frozenDelegates[2]}) {
+    for (TableDelegate* delegate : allDelegates()) {
         if (delegate)
             delegate->numHeaderCols = count;
     }
@@ -366,7 +366,7 @@ void TableView::setHighlightHeaderRows(bool highlight, bool emit_signal)
     m_highlightHeaderRows = highlight;
     if (m_model)
         m_model->highlight_header_rows = highlight;
-    for (TableDelegate* delegate : {tableDelegate(), m_frozenDelegates[0], m_frozenDelegates[1], m_frozenDelegates[2]}) {
+    for (TableDelegate* delegate : allDelegates()) {
         if (delegate)
             delegate->highlightHeaderRows = highlight;
     }
@@ -381,7 +381,7 @@ void TableView::setHighlightHeaderCols(bool highlight, bool emit_signal)
     m_highlightHeaderCols = highlight;
     if (m_model)
         m_model->highlight_header_cols = highlight;
-    for (TableDelegate* delegate : {tableDelegate(), m_frozenDelegates[0], m_frozenDelegates[1], m_frozenDelegates[2]}) {
+    for (TableDelegate* delegate : allDelegates()) {
         if (delegate)
             delegate->highlightHeaderCols = highlight;
     }
@@ -418,3 +418,8 @@ void TableView::setFreezeHeaderRowsSlot(bool freeze) { setFreezeHeaderRows(freez
 void TableView::setFreezeHeaderColsSlot(bool freeze) { setFreezeHeaderCols(freeze, false); }
 void TableView::setHighlightHeaderRowsSlot(bool highlight) { setHighlightHeaderRows(highlight, false); }
 void TableView::setHighlightHeaderColsSlot(bool highlight) { setHighlightHeaderCols(highlight, false); }
+
+std::array<TableDelegate*, 4> TableView::allDelegates() const
+{
+    return {tableDelegate(), m_frozenDelegates[0], m_frozenDelegates[1], m_frozenDelegates[2]};
+}

@@ -164,12 +164,7 @@ void TableView::processSettings(Settings settings)
         if (TableDelegate* delegate = tableDelegate())
             delegate->setTextSize(m_textSize);
         m_cellFont.setPixelSize(m_textSize);
-        m_measureCell->item(0, 0)->setFont(m_cellFont);
-        for (int r = 0; r < 5; ++r)
-            m_measureFive->item(r, 0)->setFont(m_cellFont);
-        refreshViewport();
-        enforceAutoFitRowHeight(true);
-        enforceAutoFitColWidth(true);
+        applyCellFontToMeasuresAndFit();
     }
     const struct {
         int id;

@@ -384,11 +384,16 @@ void TableView::setFont(const QFont& font)
     m_cellFont.setPixelSize(m_textSize);
     if (m_model)
         m_model->setFont(m_cellFont);
-    for (TableDelegate* delegate : {tableDelegate(), m_frozenDelegates[0], m_frozenDelegates[1], m_frozenDelegates[2]}) {
+    for (TableDelegate* delegate : allDelegates()) {
         if (delegate)
             delegate->setFont(m_cellFont);
     }
     m_characterWidth = int(QFontMetrics(m_cellFont).averageCharWidth() * 1.1);
+    applyCellFontToMeasuresAndFit();
+}
+
+void TableView::applyCellFontToMeasuresAndFit()
+{
     m_measureCell->item(0, 0)->setFont(m_cellFont);
     for (int r = 0; r < 5; ++r)
         m_measureFive->item(r, 0)->setFont(m_cellFont);
