@@ -191,6 +191,10 @@ void TableView::setFrozenRowHeights(bool include_ver_table)
     QHeaderView* band = m_verticalFrozen->verticalHeader();
     const QSignalBlocker block(band);
     band->setDefaultSectionSize(own->defaultSectionSize());
+    // rowResized mirrors every height into the band as it changes, so equal lengths mean the
+    // band is in step; only a band out of step is walked (millions of rows otherwise).
+    if (band->count() == count && band->length() == own->length())
+        return;
     for (int r = 0; r < count && r < band->count(); ++r) {
         const int size = own->sectionSize(r);
         if (band->sectionSize(r) != size)
