@@ -49,22 +49,6 @@ private:
     QSignalBlocker m_selection;
 };
 
-void setUpTree(SideBarTreeView* tree, const QFont& font)
-{
-    tree->setHeaderHidden(true);
-    tree->setFrameShape(QFrame::NoFrame);
-    tree->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    tree->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    tree->setFocusPolicy(Qt::NoFocus);
-    tree->setIconSize(QSize(15, 15));
-    tree->setUniformRowHeights(true);
-    tree->setFont(font);
-    tree->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    tree->setSelectionMode(QAbstractItemView::SingleSelection);
-    tree->setSelectionBehavior(QAbstractItemView::SelectRows);
-    tree->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
-}
-
 int rowHeight(QTreeView* view)
 {
     const int hint = view->sizeHintForRow(0);
@@ -85,7 +69,7 @@ SideBar::SideBar(const Commands& commands, QWidget* parent)
     m_openFilesModel = new SideBarOpenFilesModel(0, 1, this);
     m_openFilesView = new SideBarTreeView;
     m_itemFont = QFont(QStringLiteral("Lucida Sans Unicode"), 9);
-    setUpTree(m_openFilesView, m_itemFont);
+    m_openFilesView->setUpSideBarTree(m_itemFont);
     m_openFilesView->setRootIsDecorated(false);
     m_openFilesView->setItemsExpandable(false);
     m_openFilesView->setIndentation(0);

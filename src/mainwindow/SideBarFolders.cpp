@@ -27,19 +27,8 @@ bool SideBar::openFolder(QString folderpath, int index, QString selected_filepat
     entry.folderPath = folder;
     entry.parentPath = parent;
     entry.tree = new SideBarTreeView(m_folderContainer);
-    entry.tree->setHeaderHidden(true);
-    entry.tree->setFrameShape(QFrame::NoFrame);
-    entry.tree->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    entry.tree->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    entry.tree->setFocusPolicy(Qt::NoFocus);
-    entry.tree->setIconSize(QSize(15, 15));
-    entry.tree->setUniformRowHeights(true);
-    entry.tree->setFont(m_itemFont);
-    entry.tree->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    entry.tree->setSelectionMode(QAbstractItemView::SingleSelection);
-    entry.tree->setSelectionBehavior(QAbstractItemView::SelectRows);
+    entry.tree->setUpSideBarTree(m_itemFont);
     entry.tree->setContextMenuPolicy(Qt::CustomContextMenu);
-    entry.tree->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
 
     entry.fileSystemModel = new QFileSystemModel(entry.tree);
     entry.fileSystemModel->setReadOnly(true);

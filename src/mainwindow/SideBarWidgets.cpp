@@ -16,6 +16,22 @@ constexpr int kFilePathRole = Qt::UserRole + 1;
 
 } // namespace
 
+void SideBarTreeView::setUpSideBarTree(const QFont& font)
+{
+    setHeaderHidden(true);
+    setFrameShape(QFrame::NoFrame);
+    setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    setFocusPolicy(Qt::NoFocus);
+    setIconSize(QSize(15, 15));
+    setUniformRowHeights(true);
+    setFont(font);
+    setEditTriggers(QAbstractItemView::NoEditTriggers);
+    setSelectionMode(QAbstractItemView::SingleSelection);
+    setSelectionBehavior(QAbstractItemView::SelectRows);
+    setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+}
+
 void SideBarTreeView::wheelEvent(QWheelEvent* event)
 {
     event->ignore();

@@ -26,6 +26,10 @@ class SideBarTreeView : public QTreeView
 public:
     using QTreeView::QTreeView;
 
+    // The look shared by the list and the trees: no header, frame, scroll bars or focus,
+    // 15-pixel icons, whole-row single selection, fixed height.
+    void setUpSideBarTree(const QFont& font);
+
 protected:
     void wheelEvent(QWheelEvent* event) override;
 };
