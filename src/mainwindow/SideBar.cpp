@@ -114,8 +114,7 @@ SideBar::SideBar(const Commands& commands, QWidget* parent)
     connect(m_openFilesModel, &QAbstractItemModel::rowsRemoved, this, &SideBar::scheduleResizeTrees);
     connect(m_openFilesModel, &QAbstractItemModel::modelReset, this, &SideBar::scheduleResizeTrees);
     connect(m_openFilesModel, &QAbstractItemModel::layoutChanged, this, &SideBar::scheduleResizeTrees);
-    connect(m_fileWatcher, &QFileSystemWatcher::fileChanged, this, &SideBar::onOpenFileChanged,
-            Qt::UniqueConnection);
+    connect(m_fileWatcher, &QFileSystemWatcher::fileChanged, this, &SideBar::onOpenFileChanged, Qt::UniqueConnection);
 
     setIconColor(Qt::black);
     QTimer::singleShot(0, this, &SideBar::applyStyleIconColor);
@@ -123,9 +122,9 @@ SideBar::SideBar(const Commands& commands, QWidget* parent)
 
 void SideBar::setupActions(const Commands& commands)
 {
-    for (QWidget* widget : {static_cast<QWidget*>(m_openFilesView), static_cast<QWidget*>(m_openFilesLabel),
-                            static_cast<QWidget*>(m_foldersLabel), m_folderContainer,
-                            static_cast<QWidget*>(m_content)}) {
+    for (QWidget* widget :
+         {static_cast<QWidget*>(m_openFilesView), static_cast<QWidget*>(m_openFilesLabel),
+          static_cast<QWidget*>(m_foldersLabel), m_folderContainer, static_cast<QWidget*>(m_content)}) {
         widget->setContextMenuPolicy(Qt::CustomContextMenu);
         connect(widget, &QWidget::customContextMenuRequested, this, &SideBar::onCustomContextMenu);
     }
@@ -145,10 +144,8 @@ void SideBar::setupActions(const Commands& commands)
         {"Open File in Text Editor", &SideBar::onOpenFileInTextEditorCommand},
     };
     for (const MenuRow& row : rows) {
-        Command command = commands.at(QString::fromUtf8(row.name));
-        command.action = new QAction(commandNameTr(command.name), this);
-        connect(command.action, &QAction::triggered, this, row.slot);
-        m_menuCommands.push_back(command);
+        m_menuCommands.push_back(menuCommand(commands, QString::fromUtf8(row.name), this));
+        connect(m_menuCommands.back().action, &QAction::triggered, this, row.slot);
     }
 
     m_hideSideBarAction = new QAction(tr("Hide Side Bar"), this);
@@ -168,10 +165,7 @@ void SideBar::updateToggleTexts()
 
 QAction* SideBar::commandAction(const QString& name) const
 {
-    for (const Command& command : m_menuCommands)
-        if (command.name == name)
-            return command.action;
-    return nullptr;
+    return menuCommandAction(m_menuCommands, name);
 }
 
 QString SideBar::tablePath(const TableView* view) const
@@ -248,8 +242,8 @@ void SideBar::setCurrentTableView(TableView* view)
     const OpenFilesBlocker blocker(this, m_openFilesView);
     const auto it = m_tableToItem.find(view);
     if (it != m_tableToItem.end())
-        m_openFilesView->selectionModel()->setCurrentIndex(it->second->index(), QItemSelectionModel::ClearAndSelect
-                                                                                    | QItemSelectionModel::Rows);
+        m_openFilesView->selectionModel()->setCurrentIndex(it->second->index(), QItemSelectionModel::ClearAndSelect |
+                                                                                    QItemSelectionModel::Rows);
     for (const FolderEntry& entry : m_folderEntries) {
         if (QItemSelectionModel* selection = entry.tree->selectionModel()) {
             const QSignalBlocker selectionBlocker(selection);
@@ -380,8 +374,7 @@ void SideBar::refreshIcons()
 void SideBar::applyStyleIconColor()
 {
     const QVariant value = property("iconColor");
-    setIconColor(value.canConvert<QColor>() && value.value<QColor>().isValid() ? value.value<QColor>()
-                                                                                : m_iconColor);
+    setIconColor(value.canConvert<QColor>() && value.value<QColor>().isValid() ? value.value<QColor>() : m_iconColor);
 }
 
 void SideBar::changeEvent(QEvent* event)
@@ -487,21 +480,63 @@ void SideBar::onCustomContextMenu(const QPoint& pos)
     menu->exec(source->mapToGlobal(pos));
 }
 
-void SideBar::onOpenFileCommand() { emit openFileCommandSignal(m_contextPath); }
-void SideBar::onCloseFolderCommand() { emit closeFolderCommandSignal(m_contextPath); }
-void SideBar::onRenameFileCommand() { emit renameFileCommandSignal(m_contextPath); }
-void SideBar::onDuplicateFileCommand() { emit duplicateFileCommandSignal(m_contextPath); }
-void SideBar::onMoveFileCommand() { emit moveFileCommandSignal(m_contextPath); }
-void SideBar::onDeleteFileCommand() { emit deleteFileCommandSignal(m_contextPath); }
-void SideBar::onCopyFilePathToClipboardCommand() { emit copyFilePathToClipboardCommandSignal(m_contextPath); }
-void SideBar::onCopyFolderPathToClipboardCommand() { emit copyFolderPathToClipboardCommandSignal(m_contextPath); }
-void SideBar::onCopyFileNameToClipboardCommand() { emit copyFileNameToClipboardCommandSignal(m_contextPath); }
-void SideBar::onShowFileInFileSystemCommand() { emit showFileInFileSystemCommandSignal(m_contextPath); }
+void SideBar::onOpenFileCommand()
+{
+    emit openFileCommandSignal(m_contextPath);
+}
+void SideBar::onCloseFolderCommand()
+{
+    emit closeFolderCommandSignal(m_contextPath);
+}
+void SideBar::onRenameFileCommand()
+{
+    emit renameFileCommandSignal(m_contextPath);
+}
+void SideBar::onDuplicateFileCommand()
+{
+    emit duplicateFileCommandSignal(m_contextPath);
+}
+void SideBar::onMoveFileCommand()
+{
+    emit moveFileCommandSignal(m_contextPath);
+}
+void SideBar::onDeleteFileCommand()
+{
+    emit deleteFileCommandSignal(m_contextPath);
+}
+void SideBar::onCopyFilePathToClipboardCommand()
+{
+    emit copyFilePathToClipboardCommandSignal(m_contextPath);
+}
+void SideBar::onCopyFolderPathToClipboardCommand()
+{
+    emit copyFolderPathToClipboardCommandSignal(m_contextPath);
+}
+void SideBar::onCopyFileNameToClipboardCommand()
+{
+    emit copyFileNameToClipboardCommandSignal(m_contextPath);
+}
+void SideBar::onShowFileInFileSystemCommand()
+{
+    emit showFileInFileSystemCommandSignal(m_contextPath);
+}
 void SideBar::onOpenExternalTerminalToFilesDirectoryCommand()
 {
     emit openExternalTerminalToFilesDirectoryCommandSignal(m_contextPath);
 }
-void SideBar::onOpenFileInTextEditorCommand() { emit openFileInTextEditorCommandSignal(m_contextPath); }
-void SideBar::onHideSideBarCommand() { emit hideSideBarCommandSignal(); }
-void SideBar::onToggleOpenFilesCommand() { emit toggleOpenFilesCommandSignal(); }
-void SideBar::onToggleFoldersCommand() { emit toggleFoldersCommandSignal(); }
+void SideBar::onOpenFileInTextEditorCommand()
+{
+    emit openFileInTextEditorCommandSignal(m_contextPath);
+}
+void SideBar::onHideSideBarCommand()
+{
+    emit hideSideBarCommandSignal();
+}
+void SideBar::onToggleOpenFilesCommand()
+{
+    emit toggleOpenFilesCommandSignal();
+}
+void SideBar::onToggleFoldersCommand()
+{
+    emit toggleFoldersCommandSignal();
+}

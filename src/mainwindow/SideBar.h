@@ -1,9 +1,9 @@
 #pragma once
 
 #include "commands/Command.h"
-#include "mainwindow/TableViewInfo.h"
 #include "core/ExtensionData.h"
 #include "mainwindow/SideBarWidgets.h"
+#include "mainwindow/TableViewInfo.h"
 
 #include <QColor>
 #include <QFont>

@@ -98,8 +98,7 @@ void SideBarFileIconDelegate::paint(QPainter* painter, const QStyleOptionViewIte
     icon.paint(painter, target, Qt::AlignCenter, mode, state);
 }
 
-SideBarFolderProxyModel::SideBarFolderProxyModel(const QString& rootPath, const QString& parentPath,
-                                                 QObject* parent)
+SideBarFolderProxyModel::SideBarFolderProxyModel(const QString& rootPath, const QString& parentPath, QObject* parent)
     : QSortFilterProxyModel(parent),
       m_rootPath(rootPath),
       m_parentPath(parentPath)
@@ -121,8 +120,8 @@ QVariant SideBarFolderProxyModel::data(const QModelIndex& index, int role) const
 
 bool SideBarFolderProxyModel::nameMatches(const QString& fileName) const
 {
-    if (m_nameFilters.isEmpty() || m_nameFilters.contains(QStringLiteral("*"))
-        || m_nameFilters.contains(QStringLiteral("*.*")))
+    if (m_nameFilters.isEmpty() || m_nameFilters.contains(QStringLiteral("*")) ||
+        m_nameFilters.contains(QStringLiteral("*.*")))
         return true;
     return QDir::match(m_nameFilters, fileName);
 }
@@ -142,10 +141,6 @@ bool SideBarFolderProxyModel::filterAcceptsRow(int source_row, const QModelIndex
 
     const QString path = normalizePath(rawPath);
     if ((!m_parentPath.isEmpty() && path == m_parentPath) || path == m_rootPath)
-        return true;
-    // The parent folder's ancestors carry the tree's root: without them the proxy has no
-    // index for the parent folder and the tree shows nothing.
-    if (!m_parentPath.isEmpty() && isPathInside(m_parentPath, path))
         return true;
     if (!isPathInside(path, m_rootPath))
         return false;

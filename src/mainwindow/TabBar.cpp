@@ -72,10 +72,8 @@ void TabBar::setupActions(const Commands& commands)
         {"New File", &TabBar::onNewFileCommand},
     };
     for (const MenuRow& row : rows) {
-        Command command = commands.at(QString::fromUtf8(row.name));
-        command.action = new QAction(commandNameTr(command.name), this);
-        connect(command.action, &QAction::triggered, this, row.slot);
-        m_menuCommands.push_back(command);
+        m_menuCommands.push_back(menuCommand(commands, QString::fromUtf8(row.name), this));
+        connect(m_menuCommands.back().action, &QAction::triggered, this, row.slot);
     }
 
     // Fixed English texts: the tab bar does not follow a change of language.
@@ -89,10 +87,7 @@ void TabBar::setupActions(const Commands& commands)
 
 QAction* TabBar::commandAction(const QString& name) const
 {
-    for (const Command& command : m_menuCommands)
-        if (command.name == name)
-            return command.action;
-    return nullptr;
+    return menuCommandAction(m_menuCommands, name);
 }
 
 QString TabBar::tabText(const TableView* view) const
@@ -350,20 +345,59 @@ void TabBar::onCloseFilesRightCommand()
     emit closeFilesSignal(views);
 }
 
-void TabBar::onCloseFileCommand() { emit closeFileCommandSignal(m_contextPath); }
-void TabBar::onCloseAllFilesCommand() { emit closeAllFilesCommandSignal(); }
-void TabBar::onCopyFilePathToClipboardCommand() { emit copyFilePathToClipboardCommandSignal(m_contextPath); }
-void TabBar::onCopyFolderPathToClipboardCommand() { emit copyFolderPathToClipboardCommandSignal(m_contextPath); }
-void TabBar::onCopyFileNameToClipboardCommand() { emit copyFileNameToClipboardCommandSignal(m_contextPath); }
-void TabBar::onRenameFileCommand() { emit renameFileCommandSignal(m_contextPath); }
-void TabBar::onDuplicateFileCommand() { emit duplicateFileCommandSignal(m_contextPath); }
-void TabBar::onMoveFileCommand() { emit moveFileCommandSignal(m_contextPath); }
-void TabBar::onDeleteFileCommand() { emit deleteFileCommandSignal(m_contextPath); }
-void TabBar::onShowFileInFileSystemCommand() { emit showFileInFileSystemCommandSignal(m_contextPath); }
+void TabBar::onCloseFileCommand()
+{
+    emit closeFileCommandSignal(m_contextPath);
+}
+void TabBar::onCloseAllFilesCommand()
+{
+    emit closeAllFilesCommandSignal();
+}
+void TabBar::onCopyFilePathToClipboardCommand()
+{
+    emit copyFilePathToClipboardCommandSignal(m_contextPath);
+}
+void TabBar::onCopyFolderPathToClipboardCommand()
+{
+    emit copyFolderPathToClipboardCommandSignal(m_contextPath);
+}
+void TabBar::onCopyFileNameToClipboardCommand()
+{
+    emit copyFileNameToClipboardCommandSignal(m_contextPath);
+}
+void TabBar::onRenameFileCommand()
+{
+    emit renameFileCommandSignal(m_contextPath);
+}
+void TabBar::onDuplicateFileCommand()
+{
+    emit duplicateFileCommandSignal(m_contextPath);
+}
+void TabBar::onMoveFileCommand()
+{
+    emit moveFileCommandSignal(m_contextPath);
+}
+void TabBar::onDeleteFileCommand()
+{
+    emit deleteFileCommandSignal(m_contextPath);
+}
+void TabBar::onShowFileInFileSystemCommand()
+{
+    emit showFileInFileSystemCommandSignal(m_contextPath);
+}
 void TabBar::onOpenExternalTerminalToFilesDirectoryCommand()
 {
     emit openExternalTerminalToFilesDirectoryCommandSignal(m_contextPath);
 }
-void TabBar::onOpenFileInTextEditorCommand() { emit openFileInTextEditorCommandSignal(m_contextPath); }
-void TabBar::onNewFileCommand() { emit newFileCommandSignal(); }
-void TabBar::onHideTabBarCommand() { emit hideTabBarCommandSignal(); }
+void TabBar::onOpenFileInTextEditorCommand()
+{
+    emit openFileInTextEditorCommandSignal(m_contextPath);
+}
+void TabBar::onNewFileCommand()
+{
+    emit newFileCommandSignal();
+}
+void TabBar::onHideTabBarCommand()
+{
+    emit hideTabBarCommandSignal();
+}

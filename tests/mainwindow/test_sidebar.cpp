@@ -1,4 +1,4 @@
-#include "fake_tables.h"
+#include "workspace_helpers.h"
 
 #include "commands/Commands.h"
 #include "mainwindow/SideBar.h"
@@ -10,14 +10,6 @@
 #include <memory>
 
 namespace {
-
-QStringList actionTexts(const QMenu* menu)
-{
-    QStringList texts;
-    for (const QAction* action : menu->actions())
-        texts << (action->isSeparator() ? QStringLiteral("-") : action->text());
-    return texts;
-}
 
 void writeFile(const QString& path)
 {
@@ -121,14 +113,22 @@ private slots:
         QTest::addColumn<QString>("path");
         QTest::addColumn<QString>("folder");
         QTest::addColumn<bool>("inside");
-        QTest::newRow("same") << "/x/data" << "/x/data" << true;
-        QTest::newRow("below") << "/x/data/a.csv" << "/x/data/" << true;
-        QTest::newRow("prefix only") << "/x/database/a.csv" << "/x/data" << false;
-        QTest::newRow("case differs") << "/x/Data/a.csv" << "/x/data" << false;
-        QTest::newRow("root") << "/x/a.csv" << "/" << true;
-        QTest::newRow("empty path") << "" << "/x" << false;
-        QTest::newRow("empty folder") << "/x" << "" << false;
-        QTest::newRow("dot segments") << "/x/data/../data/a.csv" << "/x/data" << true;
+        QTest::newRow("same") << "/x/data"
+                              << "/x/data" << true;
+        QTest::newRow("below") << "/x/data/a.csv"
+                               << "/x/data/" << true;
+        QTest::newRow("prefix only") << "/x/database/a.csv"
+                                     << "/x/data" << false;
+        QTest::newRow("case differs") << "/x/Data/a.csv"
+                                      << "/x/data" << false;
+        QTest::newRow("root") << "/x/a.csv"
+                              << "/" << true;
+        QTest::newRow("empty path") << ""
+                                    << "/x" << false;
+        QTest::newRow("empty folder") << "/x"
+                                      << "" << false;
+        QTest::newRow("dot segments") << "/x/data/../data/a.csv"
+                                      << "/x/data" << true;
     }
 
     void paths()
@@ -175,9 +175,8 @@ private slots:
 
         // The untitled table's menu acts with an empty path.
         QSignalSpy copied(m_bar.get(), &SideBar::copyFileNameToClipboardCommandSignal);
-        for (QAction* action : m_bar->buildContextMenu(view, untitledRect.center())->actions())
-            if (action->text() == QStringLiteral("Copy File Name to Clipboard"))
-                action->trigger();
+        QVERIFY(triggerAction(m_bar->buildContextMenu(view, untitledRect.center()),
+                              QStringLiteral("Copy File Name to Clipboard")));
         QCOMPARE(copied.count(), 1);
         QCOMPARE(copied.at(0).at(0).toString(), QString());
     }
@@ -236,10 +235,8 @@ private slots:
         QTest::addColumn<QStringList>("extensions");
         QTest::addColumn<QStringList>("filters");
         QTest::addColumn<QStringList>("shown");
-        QTest::newRow("csv only") << QStringList{"csv"} << QStringList{"*.csv"}
-                                  << QStringList{"DATA.CSV", "sub"};
-        QTest::newRow("csv, tsv, none") << QStringList{"csv", "tsv", "(none)"}
-                                        << QStringList{"*.csv", "*.tsv", "*"}
+        QTest::newRow("csv only") << QStringList{"csv"} << QStringList{"*.csv"} << QStringList{"DATA.CSV", "sub"};
+        QTest::newRow("csv, tsv, none") << QStringList{"csv", "tsv", "(none)"} << QStringList{"*.csv", "*.tsv", "*"}
                                         << QStringList{"DATA.CSV", "b.tsv", "notes.txt", "report.csv.bak", "sub"};
         QTest::newRow("no options") << QStringList{} << QStringList{}
                                     << QStringList{"DATA.CSV", "b.tsv", "notes.txt", "report.csv.bak", "sub"};
@@ -347,15 +344,14 @@ private slots:
         QCOMPARE(menuAt(folderItem(entry)),
                  (QStringList{"Close Folder", "Copy Folder Path to Clipboard", "-", "Hide Side Bar"}));
         QCOMPARE(m_bar->contextPath(), path("data"));
-        QCOMPARE(menuAt(shownIndex(entry, "sub")), (QStringList{"Copy Folder Path to Clipboard", "-", "Hide Side Bar"}));
+        QCOMPARE(menuAt(shownIndex(entry, "sub")),
+                 (QStringList{"Copy Folder Path to Clipboard", "-", "Hide Side Bar"}));
         QCOMPARE(menuAt(shownIndex(entry, "DATA.CSV")).first(), QStringLiteral("Open File"));
         QCOMPARE(m_bar->contextPath(), path("data/DATA.CSV"));
 
         QSignalSpy closeFolder(m_bar.get(), &SideBar::closeFolderCommandSignal);
-        for (QAction* action : m_bar->buildContextMenu(entry.tree, entry.tree->visualRect(folderItem(entry)).center())
-                                   ->actions())
-            if (action->text() == QStringLiteral("Close Folder"))
-                action->trigger();
+        QVERIFY(triggerAction(m_bar->buildContextMenu(entry.tree, entry.tree->visualRect(folderItem(entry)).center()),
+                              QStringLiteral("Close Folder")));
         QCOMPARE(closeFolder.count(), 1);
         QCOMPARE(closeFolder.at(0).at(0).toString(), path("data"));
     }

@@ -1,4 +1,4 @@
-#include "fake_tables.h"
+#include "workspace_helpers.h"
 
 #include "commands/Commands.h"
 #include "mainwindow/CloseButton.h"
@@ -13,14 +13,6 @@ using TableList = std::vector<TableView*>;
 Q_DECLARE_METATYPE(TableList)
 
 namespace {
-
-QStringList actionTexts(const QMenu* menu)
-{
-    QStringList texts;
-    for (const QAction* action : menu->actions())
-        texts << (action->isSeparator() ? QStringLiteral("-") : action->text());
-    return texts;
-}
 
 QPoint tabCentre(const TabBar& bar, int index)
 {
@@ -131,12 +123,7 @@ private slots:
         QCOMPARE(closed.at(0).at(0).value<TableView*>(), views[0]);
 
         QSignalSpy renamed(m_bar.get(), &TabBar::renameFileCommandSignal);
-        QMenu* menu = m_bar->buildContextMenu(tabCentre(*m_bar, 2));
-        const auto actions = menu->actions();
-        const auto rename = std::find_if(actions.begin(), actions.end(),
-                                         [](QAction* a) { return a->text() == QStringLiteral("Rename File"); });
-        QVERIFY(rename != actions.end());
-        (*rename)->trigger();
+        QVERIFY(triggerAction(m_bar->buildContextMenu(tabCentre(*m_bar, 2)), QStringLiteral("Rename File")));
         QCOMPARE(renamed.count(), 1);
         QCOMPARE(renamed.at(0).at(0).toString(), QStringLiteral("/d/A"));
     }
@@ -231,9 +218,7 @@ private slots:
         auto views = addTables({"/d/A", "/d/B", "/d/C"});
         QSignalSpy closed(m_bar.get(), &TabBar::closeFilesSignal);
         auto trigger = [&](int tab, const QString& text) {
-            for (QAction* action : m_bar->buildContextMenu(tabCentre(*m_bar, tab))->actions())
-                if (action->text() == text)
-                    action->trigger();
+            QVERIFY(triggerAction(m_bar->buildContextMenu(tabCentre(*m_bar, tab)), text));
         };
         trigger(0, QStringLiteral("Close All Files to the Left"));
         trigger(0, QStringLiteral("Close All Files to the Right"));
@@ -303,9 +288,7 @@ private slots:
         QSignalSpy newFile(m_bar.get(), &TabBar::newFileCommandSignal);
         QSignalSpy hide(m_bar.get(), &TabBar::hideTabBarCommandSignal);
         auto trigger = [&](const QPoint& pos, const QString& text) {
-            for (QAction* action : m_bar->buildContextMenu(pos)->actions())
-                if (action->text() == text)
-                    action->trigger();
+            QVERIFY(triggerAction(m_bar->buildContextMenu(pos), text));
         };
         trigger(tabCentre(*m_bar, 1), QStringLiteral("Delete File"));
         trigger(tabCentre(*m_bar, 0), QStringLiteral("Delete File"));
@@ -349,10 +332,10 @@ private slots:
             }
         QVERIFY(!painted.isEmpty());
         QVERIFY2(QRect(c.x() - 4, c.y() - 4, 9, 9).contains(painted), qPrintable(QString("painted %1,%2 %3x%4")
-                                                                           .arg(painted.x())
-                                                                           .arg(painted.y())
-                                                                           .arg(painted.width())
-                                                                           .arg(painted.height())));
+                                                                                     .arg(painted.x())
+                                                                                     .arg(painted.y())
+                                                                                     .arg(painted.width())
+                                                                                     .arg(painted.height())));
         QVERIFY(painted.width() >= 6 && painted.height() >= 6);
         // The cross crosses the centre; the circle leaves it empty.
         QCOMPARE(image.pixelColor(c).lightness() < 200, saved);

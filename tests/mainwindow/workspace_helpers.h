@@ -2,6 +2,10 @@
 
 #include "mainwindow/TableViewInfo.h"
 
+#include <QAction>
+#include <QMenu>
+#include <QStringList>
+
 #include <deque>
 
 // Tables are opaque handles to the tab bar and the side bar; these stand in for the views.
@@ -35,3 +39,24 @@ private:
 
     std::deque<FakeTable> m_tables;
 };
+
+// The menu's entries as texts, "-" for a separator.
+inline QStringList actionTexts(const QMenu* menu)
+{
+    QStringList texts;
+    for (const QAction* action : menu->actions())
+        texts << (action->isSeparator() ? QStringLiteral("-") : action->text());
+    return texts;
+}
+
+// Triggers the menu's entry with that text; false when there is none.
+inline bool triggerAction(const QMenu* menu, const QString& text)
+{
+    for (QAction* action : menu->actions()) {
+        if (action->text() == text) {
+            action->trigger();
+            return true;
+        }
+    }
+    return false;
+}
