@@ -89,11 +89,14 @@ void MainWindowWrapper::restoreConfig(const MainWindowConfig& config)
         if (!screens.isEmpty())
             setGeometry(firstWindowPlacement(screens.first()->availableGeometry()));
     } else {
-        restoreGeometry(config.windowGeometry);
+        // Qt pulls a restored window onto a screen by itself; a window that was on
+        // no screen goes to the fallback point instead, keeping its size.
         QList<QRect> areas;
         for (const QScreen* screen : screens)
             areas.append(screen->availableGeometry());
-        if (!screens.isEmpty() && !meetsAnyScreen(geometry(), areas))
+        const QRect saved = savedGeometryRect(config.windowGeometry);
+        restoreGeometry(config.windowGeometry);
+        if (!screens.isEmpty() && !saved.isNull() && !meetsAnyScreen(saved, areas))
             move(offscreenFallbackPosition(areas.first()));
     }
     if (m_hooks.setConfig)

@@ -1,5 +1,7 @@
 #include "app/WindowPlacement.h"
 
+#include <QDataStream>
+
 FrameArea frameHitTest(const QRect& window, const QPoint& point, int border)
 {
     const int left = window.x();
@@ -89,6 +91,21 @@ QRect firstWindowPlacement(const QRect& available)
 QPoint offscreenFallbackPosition(const QRect& available)
 {
     return QPoint(static_cast<int>(available.width() * 0.02), static_cast<int>(available.height() * 0.02));
+}
+
+QRect savedGeometryRect(const QByteArray& geometry)
+{
+    // The block starts with a magic number, a version and the frame geometry.
+    QDataStream stream(geometry);
+    stream.setVersion(QDataStream::Qt_4_0);
+    quint32 magic = 0;
+    quint16 major = 0;
+    quint16 minor = 0;
+    QRect frame;
+    stream >> magic >> major >> minor >> frame;
+    if (stream.status() != QDataStream::Ok || magic != 0x1D9D0CB || major != 3)
+        return QRect();
+    return frame;
 }
 
 bool meetsAnyScreen(const QRect& window, const QList<QRect>& availableAreas)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QByteArray>
 #include <QList>
 #include <QPoint>
 #include <QRect>
@@ -34,6 +35,9 @@ Qt::CursorShape frameAreaCursor(FrameArea area);
 QRect firstWindowPlacement(const QRect& available);
 // The fallback position of a window that lies on no screen.
 QPoint offscreenFallbackPosition(const QRect& available);
+// The window rectangle recorded in a block of QWidget::saveGeometry; null when
+// the block is not one.
+QRect savedGeometryRect(const QByteArray& geometry);
 // Whether the rectangle meets any of the screens' available areas.
 bool meetsAnyScreen(const QRect& window, const QList<QRect>& availableAreas);
 // The left edge of a window resized to `newWidth` around its old centre

@@ -1,6 +1,7 @@
 #include "app/MainWindowWrapper.h"
 #include "app/WindowPlacement.h"
 
+#include <QAction>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QScreen>
@@ -156,6 +157,8 @@ private slots:
         const QRect available = QGuiApplication::screens().first()->availableGeometry();
         QCOMPARE(wrapper.pos(), offscreenFallbackPosition(available));
         QCOMPARE(wrapper.size(), QSize(640, 480));
+        QCOMPARE(savedGeometryRect(saved), QRect(20000, 20000, 640, 480));
+        QVERIFY(savedGeometryRect(QByteArray("not a geometry")).isNull());
     }
 
     void savedGeometryOnScreenIsKept()
@@ -226,9 +229,11 @@ private slots:
         wrapper.move(60, 70);
         QTRY_COMPARE(calls.normalGeometry.last(), QRect(60, 70, 400, 300));
         QCOMPARE(wrapper.getNormalGeometry(), QRect(60, 70, 400, 300));
-        const int recorded = calls.normalGeometry.size();
         wrapper.setNativeWindowState(2);
+        QCoreApplication::processEvents();
+        const int recorded = calls.normalGeometry.size();
         wrapper.move(0, 0);
+        QCoreApplication::processEvents();
         QCOMPARE(calls.normalGeometry.size(), recorded); // not while maximised
     }
 
@@ -278,14 +283,14 @@ private slots:
         MainWindowWrapper wrapper(main.window, main.titleBar, main.icon, hooksFor(calls));
         QSignalSpy closed(&wrapper, &MainWindowWrapper::mainWindowClosedSignal);
         wrapper.show();
-        QTimer trigger;
-        connect(&trigger, &QTimer::timeout, &wrapper, &QWidget::close);
+        QAction trigger;
+        connect(&trigger, &QAction::triggered, &wrapper, &QWidget::close);
         calls.allowClose = false;
-        emit trigger.timeout(QTimer::QPrivateSignal());
+        trigger.trigger();
         QVERIFY(wrapper.isVisible());
         QCOMPARE(calls.closeFiles, 1);
         calls.allowClose = true;
-        emit trigger.timeout(QTimer::QPrivateSignal());
+        trigger.trigger();
         QVERIFY(!wrapper.isVisible());
         QCOMPARE(calls.closeFiles, 2);
         QCOMPARE(calls.close, 0);
