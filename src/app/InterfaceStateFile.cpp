@@ -64,13 +64,33 @@ constexpr PanelKey kPanelKeys[] = {
     {"/main/show_bottom_panel", &MainWindowConfig::showBottomPanel, 47},
 };
 
-struct PrintBoolKey
+// The print options by kind, each key with its field.
+template <typename T>
+struct PrintKey
 {
     const char* key;
-    bool PrintSettings::*field;
+    T PrintSettings::*field;
 };
 
-constexpr PrintBoolKey kPrintOptionKeys[] = {
+constexpr PrintKey<QString> kPrintTextKeys[] = {
+    {"print/page_setup/page_size", &PrintSettings::pageSize},
+    {"print/printer_settings/printer_name", &PrintSettings::printerName},
+    {"print/printer_settings/duplex_mode", &PrintSettings::duplexMode},
+};
+
+constexpr PrintKey<double> kPrintNumberKeys[] = {
+    {"print/page_setup/custom_width", &PrintSettings::customWidth},
+    {"print/page_setup/custom_height", &PrintSettings::customHeight},
+    {"print/page_setup/margin_left", &PrintSettings::marginLeft},
+    {"print/page_setup/margin_right", &PrintSettings::marginRight},
+    {"print/page_setup/margin_top", &PrintSettings::marginTop},
+    {"print/page_setup/margin_bottom", &PrintSettings::marginBottom},
+};
+
+constexpr PrintKey<bool> kPrintFlagKeys[] = {
+    {"print/page_setup/is_portrait", &PrintSettings::isPortrait},
+    {"print/printer_settings/collate", &PrintSettings::collate},
+    {"print/printer_settings/reverse", &PrintSettings::reverse},
     {"print/csv_options/show_title", &PrintSettings::showTitle},
     {"print/csv_options/show_page_numbers", &PrintSettings::showPageNumbers},
     {"print/csv_options/show_row_headers", &PrintSettings::showRowHeaders},
@@ -85,6 +105,10 @@ constexpr PrintBoolKey kPrintOptionKeys[] = {
     {"print/csv_options/center_vertically", &PrintSettings::centerVertically},
     {"print/csv_options/center_horizontally", &PrintSettings::centerHorizontally},
 };
+
+constexpr char kPageUnitsKey[] = "print/page_setup/page_units";
+constexpr char kOlderPageUnitsKey[] = "print/page_setup/margin_units";
+constexpr char kCopiesKey[] = "print/printer_settings/copies";
 
 StateFileReadResult readMainGroup(QSettings& file, MainWindowConfig& config, Settings* settings)
 {
@@ -137,23 +161,15 @@ void readAnalysisAndImport(QSettings& file, MainWindowConfig& config)
 
 void readPrint(QSettings& file, PrintSettings& print)
 {
-    readString(file, "print/page_setup/page_size", print.pageSize);
-    readDouble(file, "print/page_setup/custom_width", print.customWidth);
-    readDouble(file, "print/page_setup/custom_height", print.customHeight);
-    readBool(file, "print/page_setup/is_portrait", print.isPortrait);
-    readDouble(file, "print/page_setup/margin_left", print.marginLeft);
-    readDouble(file, "print/page_setup/margin_right", print.marginRight);
-    readDouble(file, "print/page_setup/margin_top", print.marginTop);
-    readDouble(file, "print/page_setup/margin_bottom", print.marginBottom);
-    if (!readString(file, "print/page_setup/page_units", print.pageUnits))
-        readString(file, "print/page_setup/margin_units", print.pageUnits);
-    readString(file, "print/printer_settings/printer_name", print.printerName);
-    readInt(file, "print/printer_settings/copies", print.copies);
-    readBool(file, "print/printer_settings/collate", print.collate);
-    readBool(file, "print/printer_settings/reverse", print.reverse);
-    readString(file, "print/printer_settings/duplex_mode", print.duplexMode);
-    for (const PrintBoolKey& option : kPrintOptionKeys)
-        readBool(file, option.key, print.*option.field);
+    for (const auto& entry : kPrintTextKeys)
+        readString(file, entry.key, print.*entry.field);
+    for (const auto& entry : kPrintNumberKeys)
+        readDouble(file, entry.key, print.*entry.field);
+    for (const auto& entry : kPrintFlagKeys)
+        readBool(file, entry.key, print.*entry.field);
+    readInt(file, kCopiesKey, print.copies);
+    if (!readString(file, kPageUnitsKey, print.pageUnits))
+        readString(file, kOlderPageUnitsKey, print.pageUnits);
 }
 
 void writeMainGroup(QSettings& file, const MainWindowConfig& config, const QString& ignoredUpdateVersion)
@@ -190,22 +206,15 @@ void writeAnalysisAndImport(QSettings& file, const MainWindowConfig& config)
 
 void writePrint(QSettings& file, const PrintSettings& print)
 {
-    file.setValue("print/page_setup/page_size", print.pageSize);
-    file.setValue("print/page_setup/custom_width", print.customWidth);
-    file.setValue("print/page_setup/custom_height", print.customHeight);
-    file.setValue("print/page_setup/is_portrait", print.isPortrait);
-    file.setValue("print/page_setup/margin_left", print.marginLeft);
-    file.setValue("print/page_setup/margin_right", print.marginRight);
-    file.setValue("print/page_setup/margin_top", print.marginTop);
-    file.setValue("print/page_setup/margin_bottom", print.marginBottom);
-    file.setValue("print/page_setup/page_units", print.pageUnits);
-    file.setValue("print/printer_settings/printer_name", print.printerName);
-    file.setValue("print/printer_settings/copies", print.copies);
-    file.setValue("print/printer_settings/collate", print.collate);
-    file.setValue("print/printer_settings/reverse", print.reverse);
-    file.setValue("print/printer_settings/duplex_mode", print.duplexMode);
-    for (const PrintBoolKey& option : kPrintOptionKeys)
-        file.setValue(option.key, print.*option.field);
+    for (const auto& entry : kPrintTextKeys)
+        file.setValue(entry.key, print.*entry.field);
+    for (const auto& entry : kPrintNumberKeys)
+        file.setValue(entry.key, print.*entry.field);
+    for (const auto& entry : kPrintFlagKeys)
+        file.setValue(entry.key, print.*entry.field);
+    file.setValue(kCopiesKey, print.copies);
+    file.setValue(kPageUnitsKey, print.pageUnits);
+    file.remove(kOlderPageUnitsKey);
 }
 
 } // namespace
@@ -230,7 +239,6 @@ void writeMainWindowConfig(QSettings& file, const MainWindowConfig& config, cons
     writeMainGroup(file, config, ignoredUpdateVersion);
     writeAnalysisAndImport(file, config);
     writePrint(file, config.printSettings);
-    file.remove("print/page_setup/margin_units");
 }
 
 StateFileApplicationKeys readApplicationKeys(QSettings& file)

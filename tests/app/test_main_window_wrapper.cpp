@@ -64,6 +64,22 @@ FrameHooks hooksFor(Calls& calls)
     return hooks;
 }
 
+// A frame around a fake main window whose hooks record their calls.
+struct Frame
+{
+    FakeMainWindow main;
+    Calls calls;
+    MainWindowWrapper wrapper{main.window, main.titleBar, main.icon, hooksFor(calls)};
+    QSignalSpy closed{&wrapper, &MainWindowWrapper::mainWindowClosedSignal};
+
+    bool show(const QRect& geometry = QRect(0, 0, 400, 300))
+    {
+        wrapper.setGeometry(geometry);
+        wrapper.show();
+        return QTest::qWaitForWindowExposed(&wrapper);
+    }
+};
+
 } // namespace
 
 class TestMainWindowWrapper : public QObject
@@ -128,9 +144,8 @@ private slots:
 
     void firstPlacementWithoutSavedGeometry()
     {
-        FakeMainWindow main;
-        Calls calls;
-        MainWindowWrapper wrapper(main.window, main.titleBar, main.icon, hooksFor(calls));
+        Frame frame;
+        auto& [main, calls, wrapper, closed] = frame;
         wrapper.restoreConfig(MainWindowConfig());
         const QRect available = QGuiApplication::screens().first()->availableGeometry();
         QCOMPARE(wrapper.geometry(), firstWindowPlacement(available));
@@ -148,9 +163,8 @@ private slots:
             probe.setGeometry(20000, 20000, 640, 480);
             saved = probe.saveGeometry();
         }
-        FakeMainWindow main;
-        Calls calls;
-        MainWindowWrapper wrapper(main.window, main.titleBar, main.icon, hooksFor(calls));
+        Frame frame;
+        auto& [main, calls, wrapper, closed] = frame;
         MainWindowConfig config;
         config.windowGeometry = saved;
         wrapper.restoreConfig(config);
@@ -169,8 +183,8 @@ private slots:
             probe.setGeometry(30, 40, 500, 300);
             saved = probe.saveGeometry();
         }
-        FakeMainWindow main;
-        MainWindowWrapper wrapper(main.window, main.titleBar, main.icon, FrameHooks());
+        Frame frame;
+        auto& [main, calls, wrapper, closed] = frame;
         MainWindowConfig config;
         config.windowGeometry = saved;
         wrapper.restoreConfig(config);
@@ -179,8 +193,8 @@ private slots:
 
     void resizeKeepsTopAndCentre()
     {
-        FakeMainWindow main;
-        MainWindowWrapper wrapper(main.window, main.titleBar, main.icon, FrameHooks());
+        Frame frame;
+        auto& [main, calls, wrapper, closed] = frame;
         wrapper.setGeometry(100, 50, 800, 500);
         wrapper.resizeWindow(600, 400, true);
         QCOMPARE(wrapper.geometry(), QRect(200, 50, 600, 400));
@@ -192,9 +206,8 @@ private slots:
 
     void windowStates()
     {
-        FakeMainWindow main;
-        Calls calls;
-        MainWindowWrapper wrapper(main.window, main.titleBar, main.icon, hooksFor(calls));
+        Frame frame;
+        auto& [main, calls, wrapper, closed] = frame;
         wrapper.setGeometry(10, 10, 400, 300);
         wrapper.showWindow();
         QVERIFY(QTest::qWaitForWindowExposed(&wrapper));
@@ -220,12 +233,9 @@ private slots:
 
     void normalGeometryFollowsMoves()
     {
-        FakeMainWindow main;
-        Calls calls;
-        MainWindowWrapper wrapper(main.window, main.titleBar, main.icon, hooksFor(calls));
-        wrapper.setGeometry(10, 10, 400, 300);
-        wrapper.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&wrapper));
+        Frame frame;
+        auto& [main, calls, wrapper, closed] = frame;
+        QVERIFY(frame.show(QRect(10, 10, 400, 300)));
         wrapper.move(60, 70);
         QTRY_COMPARE(calls.normalGeometry.last(), QRect(60, 70, 400, 300));
         QCOMPARE(wrapper.getNormalGeometry(), QRect(60, 70, 400, 300));
@@ -239,10 +249,8 @@ private slots:
 
     void closeButtonReportsOnlyAcceptedCloses()
     {
-        FakeMainWindow main;
-        Calls calls;
-        MainWindowWrapper wrapper(main.window, main.titleBar, main.icon, hooksFor(calls));
-        QSignalSpy closed(&wrapper, &MainWindowWrapper::mainWindowClosedSignal);
+        Frame frame;
+        auto& [main, calls, wrapper, closed] = frame;
         calls.allowClose = false;
         wrapper.onCloseButtonClicked();
         QCOMPARE(closed.count(), 0);
@@ -256,10 +264,8 @@ private slots:
     // stays open when the user cancels, and reports when it closes.
     void windowManagerClose()
     {
-        FakeMainWindow main;
-        Calls calls;
-        MainWindowWrapper wrapper(main.window, main.titleBar, main.icon, hooksFor(calls));
-        QSignalSpy closed(&wrapper, &MainWindowWrapper::mainWindowClosedSignal);
+        Frame frame;
+        auto& [main, calls, wrapper, closed] = frame;
         wrapper.show();
         QVERIFY(QTest::qWaitForWindowExposed(&wrapper));
 
@@ -278,10 +284,8 @@ private slots:
 
     void closeThroughASignalClosesFiles()
     {
-        FakeMainWindow main;
-        Calls calls;
-        MainWindowWrapper wrapper(main.window, main.titleBar, main.icon, hooksFor(calls));
-        QSignalSpy closed(&wrapper, &MainWindowWrapper::mainWindowClosedSignal);
+        Frame frame;
+        auto& [main, calls, wrapper, closed] = frame;
         wrapper.show();
         QAction trigger;
         connect(&trigger, &QAction::triggered, &wrapper, &QWidget::close);
@@ -299,13 +303,9 @@ private slots:
 
     void doubleClickOnTheIconCloses()
     {
-        FakeMainWindow main;
-        Calls calls;
-        MainWindowWrapper wrapper(main.window, main.titleBar, main.icon, hooksFor(calls));
-        QSignalSpy closed(&wrapper, &MainWindowWrapper::mainWindowClosedSignal);
-        wrapper.setGeometry(0, 0, 400, 300);
-        wrapper.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&wrapper));
+        Frame frame;
+        auto& [main, calls, wrapper, closed] = frame;
+        QVERIFY(frame.show());
         QTest::mouseDClick(main.icon, Qt::LeftButton, {}, QPoint(10, 10));
         QCOMPARE(calls.close, 1);
         QCOMPARE(closed.count(), 1);
@@ -313,12 +313,9 @@ private slots:
 
     void doubleClickOnTheBareTitleBarMaximises()
     {
-        FakeMainWindow main;
-        Calls calls;
-        MainWindowWrapper wrapper(main.window, main.titleBar, main.icon, hooksFor(calls));
-        wrapper.setGeometry(0, 0, 400, 300);
-        wrapper.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&wrapper));
+        Frame frame;
+        auto& [main, calls, wrapper, closed] = frame;
+        QVERIFY(frame.show());
         QWindow* window = wrapper.windowHandle();
         QTest::mouseDClick(window, Qt::LeftButton, {}, QPoint(200, 16));
         QVERIFY(wrapper.isMaximized());
@@ -333,11 +330,9 @@ private slots:
     // inside the band they are the content's.
     void resizeBandKeepsPressesFromTheContent()
     {
-        FakeMainWindow main;
-        MainWindowWrapper wrapper(main.window, main.titleBar, main.icon, FrameHooks());
-        wrapper.setGeometry(0, 0, 400, 300);
-        wrapper.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&wrapper));
+        Frame frame;
+        auto& [main, calls, wrapper, closed] = frame;
+        QVERIFY(frame.show());
 
         struct PressCounter : QObject
         {
@@ -366,11 +361,9 @@ private slots:
 
     void hoverInTheBandShowsAResizeCursor()
     {
-        FakeMainWindow main;
-        MainWindowWrapper wrapper(main.window, main.titleBar, main.icon, FrameHooks());
-        wrapper.setGeometry(0, 0, 400, 300);
-        wrapper.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&wrapper));
+        Frame frame;
+        auto& [main, calls, wrapper, closed] = frame;
+        QVERIFY(frame.show());
         QWindow* window = wrapper.windowHandle();
         QTest::mouseMove(window, QPoint(2, 298));
         QVERIFY(QGuiApplication::overrideCursor());
@@ -383,8 +376,8 @@ private slots:
 
     void titleFollowsTheSlot()
     {
-        FakeMainWindow main;
-        MainWindowWrapper wrapper(main.window, main.titleBar, main.icon, FrameHooks());
+        Frame frame;
+        auto& [main, calls, wrapper, closed] = frame;
         wrapper.setWindowTitle(QStringLiteral("data.csv - Quillgrid"));
         QCOMPARE(wrapper.windowTitle(), QStringLiteral("data.csv - Quillgrid"));
     }

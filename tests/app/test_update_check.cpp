@@ -98,6 +98,24 @@ bool waitForThreads(const UpdateChecker& checker)
     return QTest::qWaitFor([&checker] { return checker.runningThreadCount() == 0; }, 5000);
 }
 
+// One checker against a service, with the outcomes it relays.
+struct CheckRun
+{
+    explicit CheckRun(const QUrl& base) : checker(base, nullptr), outcomes(checker) {}
+
+    // Starts a check and waits until its thread has ended and its signals arrived.
+    bool run(bool startup = false, const QString& ignore = QString())
+    {
+        checker.checkForUpdates(startup, ignore);
+        const bool ended = waitForThreads(checker);
+        QCoreApplication::processEvents();
+        return ended;
+    }
+
+    UpdateChecker checker;
+    Outcomes outcomes;
+};
+
 // Runs `answer` on the next modal message box once it shows.
 void answerNextBox(std::function<void(MsgBox*)> answer)
 {
@@ -202,11 +220,9 @@ private slots:
         QFETCH(QString, newer);
         FakeService service;
         service.body = body;
-        UpdateChecker checker(service.base(), nullptr);
-        Outcomes outcomes(checker);
-        checker.checkForUpdates();
-        QVERIFY(waitForThreads(checker));
-        QCoreApplication::processEvents();
+        CheckRun check(service.base());
+        QVERIFY(check.run());
+        const Outcomes& outcomes = check.outcomes;
         QCOMPARE(outcomes.same.count(), same);
         QCOMPARE(outcomes.newer.count(), newer.isEmpty() ? 0 : 1);
         if (!newer.isEmpty())
@@ -222,11 +238,9 @@ private slots:
         FakeService service;
         service.mode = FakeService::Mode::Split;
         service.body = "3.b1";
-        UpdateChecker checker(service.base(), nullptr);
-        Outcomes outcomes(checker);
-        checker.checkForUpdates();
-        QVERIFY(waitForThreads(checker));
-        QCoreApplication::processEvents();
+        CheckRun check(service.base());
+        QVERIFY(check.run());
+        const Outcomes& outcomes = check.outcomes;
         QCOMPARE(outcomes.total(), 1);
         QCOMPARE(outcomes.newer.count(), 1);
         QCOMPARE(outcomes.newer.first().first().toString(), QStringLiteral("3.b1"));
@@ -249,11 +263,9 @@ private slots:
         QFETCH(int, announced);
         FakeService service;
         service.body = body;
-        UpdateChecker checker(service.base(), nullptr);
-        Outcomes outcomes(checker);
-        checker.checkForUpdates(true, ignored);
-        QVERIFY(waitForThreads(checker));
-        QCoreApplication::processEvents();
+        CheckRun check(service.base());
+        QVERIFY(check.run(true, ignored));
+        const Outcomes& outcomes = check.outcomes;
         QCOMPARE(outcomes.newer.count(), announced);
         QCOMPARE(outcomes.total(), announced);
     }
@@ -263,11 +275,10 @@ private slots:
     {
         FakeService service;
         service.body = QByteArray(4000, '9');
-        UpdateChecker checker(service.base(), nullptr);
-        Outcomes outcomes(checker);
-        checker.checkForUpdates();
-        QVERIFY(waitForThreads(checker));
+        CheckRun check(service.base());
+        QVERIFY(check.run());
         QTest::qWait(50);
+        const Outcomes& outcomes = check.outcomes;
         QCOMPARE(outcomes.total(), 0);
     }
 
