@@ -24,7 +24,9 @@ QString makerWebsite()
     return QStringLiteral(QUILLGRID_WEBSITE_URL);
 }
 
-AboutWidget::AboutWidget(Settings settings, QWidget* parent) : QWidget(parent), settings(std::move(settings))
+AboutWidget::AboutWidget(Settings settings, QWidget* parent)
+    : QWidget(parent),
+      settings(std::move(settings))
 {
     setWindowFlags(Qt::Popup | Qt::FramelessWindowHint);
     setWindowIcon(QIcon(QStringLiteral(":/icon/Icon.png")));

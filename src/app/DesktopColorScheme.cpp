@@ -13,7 +13,7 @@ namespace {
 constexpr int kPortalTimeoutMs = 200;
 
 // The portal wraps the value in one or two variants depending on its version.
-QVariant unwrap(QVariant value)
+QVariant unwrapDBusVariant(QVariant value)
 {
     while (value.canConvert<QDBusVariant>() && value.userType() == qMetaTypeId<QDBusVariant>())
         value = value.value<QDBusVariant>().variant();
@@ -44,7 +44,7 @@ std::optional<int> portalColorScheme()
     if (reply.type() != QDBusMessage::ReplyMessage || reply.arguments().isEmpty())
         return std::nullopt;
     bool ok = false;
-    const int answer = unwrap(reply.arguments().first()).toInt(&ok);
+    const int answer = unwrapDBusVariant(reply.arguments().first()).toInt(&ok);
     return ok ? std::optional<int>(answer) : std::nullopt;
 }
 
@@ -52,8 +52,8 @@ void installDesktopColorSchemeProbe()
 {
     setSystemDarkThemeProbe([] {
         const QColor window = qobject_cast<QGuiApplication*>(QCoreApplication::instance())
-            ? QGuiApplication::palette().color(QPalette::Window)
-            : QColor();
+                                  ? QGuiApplication::palette().color(QPalette::Window)
+                                  : QColor();
         return isDarkColorScheme(portalColorScheme(), window);
     });
 }

@@ -46,7 +46,8 @@ QFont informationWindowFont(int pointSize)
     return font;
 }
 
-ChangelogWindow::ChangelogWindow(Settings settings, QWidget* parent) : QWidget(parent)
+ChangelogWindow::ChangelogWindow(Settings settings, QWidget* parent)
+    : QWidget(parent)
 {
     setWindowTitle(tr("Changelog - %1").arg(QStringLiteral("Quillgrid")));
     setWindowFlags(Qt::Tool | Qt::FramelessWindowHint);
@@ -75,14 +76,15 @@ void ChangelogWindow::keyPressEvent(QKeyEvent* event)
 {
     const Qt::KeyboardModifiers modifiers = event->modifiers();
     const bool returnKey = event->key() == Qt::Key_Return && modifiers == Qt::NoModifier;
-    const bool enterKey = event->key() == Qt::Key_Enter
-        && (modifiers == Qt::NoModifier || modifiers == Qt::KeypadModifier);
+    const bool enterKey =
+        event->key() == Qt::Key_Enter && (modifiers == Qt::NoModifier || modifiers == Qt::KeypadModifier);
     if (returnKey || enterKey)
         close();
     QWidget::keyPressEvent(event);
 }
 
-TutorialWindow::TutorialWindow(Settings settings, QWidget* parent) : QWidget(parent)
+TutorialWindow::TutorialWindow(Settings settings, QWidget* parent)
+    : QWidget(parent)
 {
     setWindowTitle(tr("Tutorial - %1").arg(QStringLiteral("Quillgrid")));
     setWindowFlags(Qt::Window | Qt::WindowCloseButtonHint);

@@ -1,3 +1,4 @@
+// unity-build: skip (file-local reader names such as readString are common)
 #include "app/InterfaceStateFile.h"
 
 #include "core/FileParameters.h"
@@ -113,8 +114,7 @@ constexpr char kCopiesKey[] = "print/printer_settings/copies";
 StateFileReadResult readMainGroup(QSettings& file, MainWindowConfig& config, Settings* settings)
 {
     StateFileReadResult result;
-    readKey(file, "main/window_geometry", config.windowGeometry,
-            [](const QVariant& v) { return v.toByteArray(); });
+    readKey(file, "main/window_geometry", config.windowGeometry, [](const QVariant& v) { return v.toByteArray(); });
     // Read as an unsigned number from its text, so a stored -1 gives 0 however
     // QSettings holds the value.
     unsigned int state = 0;
@@ -124,7 +124,8 @@ StateFileReadResult readMainGroup(QSettings& file, MainWindowConfig& config, Set
         result.savedWindowState = static_cast<int>(state);
     }
     config.hasDefaultOpenFolderpath = readString(file, "main/default_open_folderpath", config.defaultOpenFolderpath);
-    config.hasSidebarFolderpathList = readStringList(file, "main/sidebar_folderpath_list", config.sidebarFolderpathList);
+    config.hasSidebarFolderpathList =
+        readStringList(file, "main/sidebar_folderpath_list", config.sidebarFolderpathList);
     config.hasRecentFilepathList = readStringList(file, "main/recent_filepath_list", config.recentFilepathList);
     for (const PanelKey& panel : kPanelKeys) {
         if (readBool(file, panel.key, config.*panel.field) && settings)

@@ -32,8 +32,7 @@ StateFileReadResult readMainWindowConfig(QSettings& file, MainWindowConfig& conf
 
 // Writes every stored field of `config`, the preference-file version of this
 // program and `ignoredUpdateVersion`; drops the older key margin_units.
-void writeMainWindowConfig(QSettings& file, const MainWindowConfig& config,
-                           const QString& ignoredUpdateVersion);
+void writeMainWindowConfig(QSettings& file, const MainWindowConfig& config, const QString& ignoredUpdateVersion);
 
 // The two keys of the application, as start-up reads them.
 struct StateFileApplicationKeys

@@ -10,8 +10,7 @@
 #include <QVBoxLayout>
 #include <QWindow>
 
-MainWindowWrapper::MainWindowWrapper(QWidget* mainWindow, QWidget* titleBar, QWidget* titleBarIcon,
-                                     FrameHooks hooks)
+MainWindowWrapper::MainWindowWrapper(QWidget* mainWindow, QWidget* titleBar, QWidget* titleBarIcon, FrameHooks hooks)
     : QWidget(nullptr, Qt::Window | Qt::FramelessWindowHint),
       m_mainWindow(mainWindow),
       m_titleBar(titleBar),
@@ -141,8 +140,8 @@ bool MainWindowWrapper::eventFilter(QObject* watched, QEvent* event)
         onCloseButtonClicked();
         return true;
     }
-    if (watched == m_mainWindow && event->type() == QEvent::Close
-        && m_mainWindow->testAttribute(Qt::WA_DeleteOnClose)) {
+    if (watched == m_mainWindow && event->type() == QEvent::Close &&
+        m_mainWindow->testAttribute(Qt::WA_DeleteOnClose)) {
         deleteLater();
     }
     return QWidget::eventFilter(watched, event);
@@ -157,8 +156,8 @@ bool MainWindowWrapper::handleWindowMouse(QEvent* event)
         clearResizeCursor();
         return false;
     }
-    if (type != QEvent::MouseMove && type != QEvent::MouseButtonPress && type != QEvent::MouseButtonDblClick
-        && type != QEvent::MouseButtonRelease) {
+    if (type != QEvent::MouseMove && type != QEvent::MouseButtonPress && type != QEvent::MouseButtonDblClick &&
+        type != QEvent::MouseButtonRelease) {
         return false;
     }
     auto* mouse = static_cast<QMouseEvent*>(event);

@@ -10,10 +10,14 @@ constexpr unsigned long kShutdownWaitMs = 2000;
 
 } // namespace
 
-UpdateChecker::UpdateChecker(QObject* parent) : UpdateChecker(ExternalServer::configuredServiceBase(), parent) {}
+UpdateChecker::UpdateChecker(QObject* parent)
+    : UpdateChecker(ExternalServer::configuredServiceBase(), parent)
+{
+}
 
 UpdateChecker::UpdateChecker(QUrl serviceBase, QObject* parent)
-    : QObject(parent), m_serviceBase(std::move(serviceBase))
+    : QObject(parent),
+      m_serviceBase(std::move(serviceBase))
 {
 }
 

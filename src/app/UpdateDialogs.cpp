@@ -8,24 +8,19 @@
 #include <QDesktopServices>
 #include <QPushButton>
 
-namespace {
-
-QString tra(const char* text)
-{
-    return QCoreApplication::translate("Application", text);
-}
-
-} // namespace
+// The texts belong to the translation context "Application", written out so that
+// the translation tools find them.
 
 UpdateDialogs::UpdateDialogs(QUrl downloadPage, QObject* parent)
-    : QObject(parent), m_downloadPage(std::move(downloadPage))
+    : QObject(parent),
+      m_downloadPage(std::move(downloadPage))
 {
 }
 
 void UpdateDialogs::sameVersionWindow()
 {
     MsgBox box;
-    box.setText(tra("There are no updates available right now."));
+    box.setText(QCoreApplication::translate("Application", "There are no updates available right now."));
     box.addButton(QMessageBox::Ok);
     box.styleButtons();
     box.exec();
@@ -38,12 +33,15 @@ void UpdateDialogs::newVersionWindow(QString new_version)
     offeredUpdateVersion = new_version;
 
     MsgBox box;
-    box.setWindowTitle(tra("Check for Updates"));
+    box.setWindowTitle(QCoreApplication::translate("Application", "Check for Updates"));
     // The version comes from the network: shown as text, never as markup.
-    box.setText(tra("Version %1 is available for download.\n").arg(new_version.toHtmlEscaped()));
-    QPushButton* download = box.addButton(tra("Download"), QMessageBox::AcceptRole);
+    box.setText(QCoreApplication::translate("Application", "Version %1 is available for download.\n")
+                    .arg(new_version.toHtmlEscaped()));
+    QPushButton* download =
+        box.addButton(QCoreApplication::translate("Application", "Download"), QMessageBox::AcceptRole);
     box.addButton(QMessageBox::Ok);
-    auto* silence = new QCheckBox(tra("Don't alert me again at startup about this version."));
+    auto* silence = new QCheckBox(
+        QCoreApplication::translate("Application", "Don't alert me again at startup about this version."));
     silence->setChecked(true);
     box.setCheckBox(silence);
     box.styleButtons();
@@ -57,9 +55,10 @@ void UpdateDialogs::newVersionWindow(QString new_version)
 void UpdateDialogs::onNetworkError(QString error_msg)
 {
     MsgBox box;
-    box.setWindowTitle(tra("Check for Updates- Network error"));
+    box.setWindowTitle(QCoreApplication::translate("Application", "Check for Updates- Network error"));
     box.setText(error_msg);
-    QPushButton* download = box.addButton(tra("Download"), QMessageBox::AcceptRole);
+    QPushButton* download =
+        box.addButton(QCoreApplication::translate("Application", "Download"), QMessageBox::AcceptRole);
     box.addButton(QMessageBox::Ok);
     box.styleButtons();
     connect(download, &QPushButton::clicked, this, &UpdateDialogs::onDownloadButtonClicked);

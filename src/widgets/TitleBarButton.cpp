@@ -2,7 +2,9 @@
 
 #include <QPainter>
 
-TitleBarButton::TitleBarButton(TitleBarButtonType type, QWidget* parent) : QPushButton(parent), type(type)
+TitleBarButton::TitleBarButton(TitleBarButtonType type, QWidget* parent)
+    : QPushButton(parent),
+      type(type)
 {
     setFixedSize(45, 32);
     setFlat(true);

@@ -43,10 +43,7 @@ class TestInformationWindows : public QObject
     }
 
 private slots:
-    void initTestCase()
-    {
-        initAppResources();
-    }
+    void initTestCase() { initAppResources(); }
 
     void candidates()
     {
@@ -67,9 +64,11 @@ private slots:
         writeFile(folder + "changelog - pt_BR.html", "<p>Registro de alterações</p>");
         writeFile(folder + "changelog.html", "<p>English</p>");
         writeFile(folder + "tutorial - win, linux - pt_BR.html", "<p>Tutorial em português</p>");
-        QCOMPARE(loadFirstDocument(changelogCandidates("pt_BR"), folder), QStringLiteral("<p>Registro de alterações</p>"));
+        QCOMPARE(loadFirstDocument(changelogCandidates("pt_BR"), folder),
+                 QStringLiteral("<p>Registro de alterações</p>"));
         QCOMPARE(loadFirstDocument(changelogCandidates(""), folder), QStringLiteral("<p>English</p>"));
-        QCOMPARE(loadFirstDocument(tutorialCandidates("pt_BR"), folder), QStringLiteral("<p>Tutorial em português</p>"));
+        QCOMPARE(loadFirstDocument(tutorialCandidates("pt_BR"), folder),
+                 QStringLiteral("<p>Tutorial em português</p>"));
         QVERIFY(loadFirstDocument(tutorialCandidates(""), folder).isEmpty());
     }
 

@@ -84,10 +84,10 @@ private slots:
         QCOMPARE(print.pageUnits, QStringLiteral("Inches"));
         QCOMPARE(print.duplexMode, QStringLiteral("Off"));
         QCOMPARE(print.copies, 1);
-        const bool flags[] = {print.showTitle,        print.showPageNumbers,    print.showRowHeaders,
-                              print.showColumnHeaders, print.showRowLabels,     print.showColumnLabels,
-                              print.rowWise,          print.selectedRowsOnly,  print.selectedColumnsOnly,
-                              print.showRowGridlines, print.showColumnGridlines, print.centerVertically,
+        const bool flags[] = {print.showTitle,         print.showPageNumbers,     print.showRowHeaders,
+                              print.showColumnHeaders, print.showRowLabels,       print.showColumnLabels,
+                              print.rowWise,           print.selectedRowsOnly,    print.selectedColumnsOnly,
+                              print.showRowGridlines,  print.showColumnGridlines, print.centerVertically,
                               print.centerHorizontally};
         const bool expected[] = {true, true, true, true, false, false, true, false, false, true, true, false, false};
         for (int i = 0; i < 13; ++i)

@@ -105,8 +105,7 @@ private slots:
         QTest::newRow("right edge is exclusive") << window << QPoint(900, 400) << FrameArea::Caption;
         QTest::newRow("inner edge of the band") << window << QPoint(108, 400) << FrameArea::Caption;
         QTest::newRow("above the top") << window << QPoint(500, 90) << FrameArea::Caption;
-        QTest::newRow("small: bottom wins over top") << QRect(0, 0, 100, 10) << QPoint(2, 5)
-                                                      << FrameArea::BottomLeft;
+        QTest::newRow("small: bottom wins over top") << QRect(0, 0, 100, 10) << QPoint(2, 5) << FrameArea::BottomLeft;
     }
 
     void hitTest()

@@ -33,7 +33,8 @@ private slots:
         QTest::addColumn<int>("language");
         QTest::addColumn<QString>("restore");
         QTest::addColumn<QString>("title");
-        QTest::newRow("German") << int(LANGUAGE_GERMAN) << "Datei wiederherstellen" << "Tutorial - Quillgrid";
+        QTest::newRow("German") << int(LANGUAGE_GERMAN) << "Datei wiederherstellen"
+                                << "Tutorial - Quillgrid";
         QTest::newRow("Brazilian Portuguese") << int(LANGUAGE_BRAZILIAN_PORTUGUESE) << "Restaurar arquivo"
                                               << "Tutorial - Quillgrid";
         QTest::newRow("Japanese") << int(LANGUAGE_JAPANESE) << QString::fromUtf8("ファイルを復元")

@@ -47,7 +47,10 @@ private:
         if (end < 0)
             return;
         const qsizetype lengthAt = pending.toLower().indexOf("content-length:");
-        const int length = lengthAt < 0 ? 0 : pending.mid(lengthAt + 15, pending.indexOf("\r\n", lengthAt) - lengthAt - 15).trimmed().toInt();
+        const int length =
+            lengthAt < 0
+                ? 0
+                : pending.mid(lengthAt + 15, pending.indexOf("\r\n", lengthAt) - lengthAt - 15).trimmed().toInt();
         if (pending.size() < end + 4 + length)
             return;
         requests.append(pending);
@@ -58,8 +61,8 @@ private:
             socket->abort();
             return;
         }
-        const QByteArray head = "HTTP/1.1 200 OK\r\nContent-Type: text/plain\r\nConnection: close\r\nContent-Length: "
-            + QByteArray::number(body.size()) + "\r\n\r\n";
+        const QByteArray head = "HTTP/1.1 200 OK\r\nContent-Type: text/plain\r\nConnection: close\r\nContent-Length: " +
+                                QByteArray::number(body.size()) + "\r\n\r\n";
         if (mode == Mode::Answer) {
             socket->write(head + body);
             socket->disconnectFromHost();
@@ -101,7 +104,11 @@ bool waitForThreads(const UpdateChecker& checker)
 // One checker against a service, with the outcomes it relays.
 struct CheckRun
 {
-    explicit CheckRun(const QUrl& base) : checker(base, nullptr), outcomes(checker) {}
+    explicit CheckRun(const QUrl& base)
+        : checker(base, nullptr),
+          outcomes(checker)
+    {
+    }
 
     // Starts a check and waits until its thread has ended and its signals arrived.
     bool run(bool startup = false, const QString& ignore = QString())
@@ -430,7 +437,8 @@ private slots:
         dialogs.onNetworkError(QStringLiteral("There was a network error.<br>"));
         QDesktopServices::unsetUrlHandler("https");
         QCOMPARE(title, QStringLiteral("Check for Updates- Network error"));
-        QCOMPARE(catcher.urls, QList<QUrl>({QUrl("https://example.org/download/"), QUrl("https://example.org/download/")}));
+        QCOMPARE(catcher.urls,
+                 QList<QUrl>({QUrl("https://example.org/download/"), QUrl("https://example.org/download/")}));
     }
 };
 

@@ -85,13 +85,11 @@ private slots:
         QTest::addColumn<Points>("off");
         QTest::newRow("minimise") << 0 << false << Points{{17, 16}, {21, 16}, {26, 16}}
                                   << Points{{16, 16}, {27, 16}, {21, 15}, {21, 17}};
-        QTest::newRow("maximise")
-            << 1 << false << Points{{17, 11}, {26, 11}, {17, 20}, {26, 20}, {21, 11}, {17, 15}}
-            << Points{{21, 15}, {27, 11}, {17, 21}, {19, 12}};
-        QTest::newRow("restore")
-            << 1 << true
-            << Points{{17, 13}, {24, 13}, {17, 20}, {24, 20}, {19, 11}, {26, 11}, {19, 12}, {26, 18}, {25, 18}}
-            << Points{{17, 11}, {26, 20}, {21, 16}, {27, 11}};
+        QTest::newRow("maximise") << 1 << false << Points{{17, 11}, {26, 11}, {17, 20}, {26, 20}, {21, 11}, {17, 15}}
+                                  << Points{{21, 15}, {27, 11}, {17, 21}, {19, 12}};
+        QTest::newRow("restore") << 1 << true << Points{{17, 13}, {24, 13}, {17, 20}, {24, 20}, {19, 11},
+                                                        {26, 11}, {19, 12}, {26, 18}, {25, 18}}
+                                 << Points{{17, 11}, {26, 20}, {21, 16}, {27, 11}};
         QTest::newRow("close") << 2 << false << Points{{17, 11}, {21, 15}, {26, 20}, {26, 11}, {17, 20}}
                                << Points{{21, 11}, {17, 15}, {21, 18}};
     }
@@ -108,7 +106,8 @@ private slots:
         button.setChecked(checked);
         const QImage image = render(button);
         for (const QPoint& p : on)
-            QVERIFY2(image.pixelColor(p) == kLine, qPrintable(QStringLiteral("(%1, %2) not drawn").arg(p.x()).arg(p.y())));
+            QVERIFY2(image.pixelColor(p) == kLine,
+                     qPrintable(QStringLiteral("(%1, %2) not drawn").arg(p.x()).arg(p.y())));
         for (const QPoint& p : off)
             QVERIFY2(image.pixelColor(p) != kLine, qPrintable(QStringLiteral("(%1, %2) drawn").arg(p.x()).arg(p.y())));
         // Not hovered: no background of its own.
@@ -124,8 +123,8 @@ private slots:
         QTest::addColumn<QPoint>("glyph");
         QTest::newRow("minimise") << 0 << kHoverBackground << kHoverLine << QPoint(20, 16);
         QTest::newRow("maximise") << 1 << kHoverBackground << kHoverLine << QPoint(17, 15);
-        QTest::newRow("close ignores the theme") << 2 << QColor(0xe8, 0x11, 0x23) << QColor(Qt::white)
-                                                 << QPoint(20, 14);
+        QTest::newRow("close ignores the theme")
+            << 2 << QColor(0xe8, 0x11, 0x23) << QColor(Qt::white) << QPoint(20, 14);
     }
 
     void hoveredBackgrounds()
