@@ -41,7 +41,6 @@ public:
     const ConfigLocation& configLocation() const { return m_preferences.location(); }
     bool isFirstRun() const { return m_firstRun; }
     bool hasVersionChanged() const { return m_versionChanged; }
-    int savedMainWindowState() const { return savedWindowState; }
     QString ignoredUpdateVersionText() const { return ignoredUpdateVersion; }
     QString launchDirectoryPath() const { return launchDirectory; }
 
