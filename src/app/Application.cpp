@@ -1,9 +1,17 @@
 #include "app/Application.h"
 
+#include "app/AboutWidget.h"
+#include "app/BuiltInDocuments.h"
+#include "app/DesktopColorScheme.h"
+#include "app/InterfaceStateFile.h"
 #include "app/Languages.h"
 #include "app/LaunchArguments.h"
 #include "app/LocaleDefaults.h"
 #include "app/TerminationSignals.h"
+#include "app/TutorialFile.h"
+#include "app/UpdateChecker.h"
+#include "app/UpdateDialogs.h"
+#include "core/ProgramVersion.h"
 
 #include <QAction>
 #include <QDesktopServices>
@@ -26,14 +34,11 @@ namespace {
 constexpr int kLanguageSetting = 22;
 constexpr int kNumberFormatSetting = 29;
 constexpr int kDateOrderingSetting = 3;
+constexpr int kCheckForUpdatesSetting = 10;
+constexpr int kMaximizedState = 2;
 // A preference file replaced by a save is briefly missing; the reload waits for it.
 constexpr int kReloadRetryMs = 300;
 constexpr int kReloadAttempts = 10;
-
-QString stateFilePath(const ConfigLocation& location)
-{
-    return QDir(location.dirPath()).filePath(QStringLiteral("Quillgrid.ini"));
-}
 
 // $TERMINAL when it names a program, else the first terminal emulator found.
 QString terminalProgram()
@@ -58,10 +63,12 @@ Application::Application(int& argc, char** argv, bool allowSecondary, int option
     : SingleApplication(argc, argv, allowSecondary, options, timeout, QString())
     , m_preferences(userConfigLocation())
 {
-    configFile = std::make_unique<QSettings>(stateFilePath(m_preferences.location()), QSettings::IniFormat);
+    configFile =
+        std::make_unique<QSettings>(stateFilePath(m_preferences.location().dirPath()), QSettings::IniFormat);
     setAttribute(Qt::AA_UseStyleSheetPropagationInWidgetStyles, true);
-    preferenceFileVersion = configFile->value(QStringLiteral("main/preference_file_version")).toString();
-    ignoredUpdateVersion = configFile->value(QStringLiteral("main/update_ignore_version")).toString();
+    const StateFileApplicationKeys keys = readApplicationKeys(*configFile);
+    preferenceFileVersion = keys.preferenceFileVersion;
+    ignoredUpdateVersion = keys.ignoredUpdateVersion;
     launchDirectory = QDir::currentPath();
     // A secondary instance opens no window, reads no preference file and writes nothing.
     if (isSecondary())
@@ -73,8 +80,11 @@ void Application::startPrimary()
 {
     connect(this, &SingleApplication::receivedMessage, this, &Application::onMessageReceived);
     setApplicationName(QStringLiteral("Quillgrid"));
-    setApplicationVersion(QString::fromLatin1(kVersion));
+    setApplicationVersion(QString::fromLatin1(kProgramVersion));
     registerExtensionDataMetaTypes();
+    registerMainWindowConfigMetaTypes();
+    initAppResources();
+    installDesktopColorSchemeProbe();
     auto* termination = new TerminationSignals(this);
     connect(termination, &TerminationSignals::terminationRequestedSignal, this, &Application::closeAllWindows);
 
@@ -82,10 +92,10 @@ void Application::startPrimary()
     migrateLegacyConfigFolder(location.dirPath());
     const bool folderExisted = ensureConfigFolder(location);
     m_firstRun = !folderExisted;
-    const QVariant storedVersion = configFile->value(QStringLiteral("main/preference_file_version"));
-    if (storedVersion.isValid())
-        preferenceFileVersion = storedVersion.toString();
-    m_versionChanged = folderExisted && preferenceFileVersion != QLatin1String(kVersion);
+    const StateFileApplicationKeys keys = readApplicationKeys(*configFile);
+    if (keys.hasPreferenceFileVersion)
+        preferenceFileVersion = keys.preferenceFileVersion;
+    m_versionChanged = folderExisted && preferenceFileVersion != QLatin1String(kProgramVersion);
     if (m_versionChanged)
         m_preferences.update(settings, commands, extensionDataList);
     else
@@ -108,20 +118,41 @@ void Application::startPrimary()
         settings.setInt(kDateOrderingSetting, dateOrderFromFormat(locale.dateFormat(QLocale::ShortFormat)));
     }
 
+    // Written again whenever the user has deleted it.
+    if (!QFileInfo::exists(location.tutorialFilePath()))
+        makeTutorialFile(location.tutorialFilePath());
+
+    m_updateChecker = new UpdateChecker(this);
+    m_updateDialogs = new UpdateDialogs(m_updateChecker->downloadPageUrl(), this);
+    m_updateDialogs->ignoredUpdateVersion = ignoredUpdateVersion;
+    connect(m_updateChecker, &UpdateChecker::sameVersionWindowSignal, m_updateDialogs,
+            &UpdateDialogs::sameVersionWindow);
+    connect(m_updateChecker, &UpdateChecker::newVersionWindowSignal, m_updateDialogs,
+            &UpdateDialogs::newVersionWindow);
+    connect(m_updateChecker, &UpdateChecker::networkErrorSignal, m_updateDialogs, &UpdateDialogs::onNetworkError);
+    connect(m_updateDialogs, &UpdateDialogs::ignoredUpdateVersionChangedSignal, this,
+            &Application::onIgnoredUpdateVersionChanged);
+
     QDir::setCurrent(QDir::home().absolutePath());
     addMainWindow(QStringList());
     onThemeChanged(settings.getTheme());
     currentWrapper->showWindow();
     handleArguments(arguments());
+    if (m_firstRun)
+        currentWindow->showTutorial(true, false);
+    startupData();
+    if (settings.getBool(kCheckForUpdatesSetting))
+        checkForUpdates(true, ignoredUpdateVersion);
     connect(preferenceWatcher, &QFileSystemWatcher::fileChanged, this, &Application::onPreferenceChanged,
             Qt::UniqueConnection);
     // The editor pane starts hidden; the stored pane state is not applied at start-up.
     currentWindow->showEditorPane(false, false);
     currentWindow->adjustFilePropertiesGeometry();
     currentWrapper->activateWindow();
-    if (savedWindowState == 2)
-        currentWrapper->setNativeWindowState(2);
-
+    if (m_versionChanged)
+        currentWindow->showChangelogWindow();
+    if (savedWindowState == kMaximizedState)
+        currentWrapper->setNativeWindowState(kMaximizedState);
 }
 
 Application::~Application()
@@ -144,15 +175,17 @@ Application::~Application()
 MainWindowConfig Application::loadConfigFile()
 {
     MainWindowConfig config;
-    savedWindowState = config.windowState;
+    const StateFileReadResult read = readMainWindowConfig(*configFile, config, &settings);
+    if (read.hasWindowState)
+        savedWindowState = read.savedWindowState;
     return config;
 }
 
-void Application::updateConfigFile(MainWindowConfig)
+void Application::updateConfigFile(MainWindowConfig config_data)
 {
     if (!isPrimary())
         return;
-    configFile->setValue(QStringLiteral("main/preference_file_version"), QString::fromLatin1(kVersion));
+    writeMainWindowConfig(*configFile, config_data, ignoredUpdateVersion);
     configFile->sync();
     QFile::setPermissions(configFile->fileName(), QFileDevice::ReadOwner | QFileDevice::WriteOwner);
 }
@@ -169,13 +202,14 @@ void Application::addMainWindow(QStringList filepath_list)
         source = windows.back();
     const MainWindowConfig config = source ? source->getMainWindowConfig() : loadConfigFile();
 
-    auto* wrapper = new MainWindowWrapper(&settings, &commands, &extensionDataList, config);
-    MainWindow* window = wrapper->mainWindow();
+    MainWindowWrapper* wrapper = makeMainWindowWrapper(&settings, &commands, &extensionDataList, config);
+    auto* window = static_cast<MainWindow*>(wrapper->mainWindow());
     wrappers.push_back(wrapper);
     windows.push_back(window);
     currentWrapper = wrapper;
     currentWindow = window;
     wrapper->activateWindow();
+    wrapper->nativeWindow.dpiChangesBlocked = false;
     if (!filepath_list.isEmpty())
         window->openFiles(filepath_list);
     connectWindow(window, wrapper);
@@ -188,6 +222,7 @@ void Application::connectWindow(MainWindow* window, MainWindowWrapper* wrapper)
             &Application::openExternalTerminalToFilesDirectory);
     connect(window, &MainWindow::showFileInFileSystemSignal, this, &Application::showFileInFileSystem);
     connect(window, &MainWindow::updateConfigFileSignal, this, &Application::updateConfigFile);
+    connect(window, &MainWindow::checkForUpdatesSignal, this, [this] { checkForUpdates(); });
     connect(window, &MainWindow::addMainWindowSignal, this,
             qOverload<QStringList>(&Application::addMainWindow));
     connect(window, &MainWindow::aboutWindowSignal, this, &Application::aboutWindow);
@@ -354,7 +389,33 @@ void Application::showFileInFileSystem(QString filepath)
     QDesktopServices::openUrl(QUrl::fromLocalFile(folder));
 }
 
-void Application::aboutWindow(Settings)
+void Application::aboutWindow(Settings window_settings)
 {
-    // The About window is not built yet.
+    if (!currentWindow)
+        return;
+    auto* about = new AboutWidget(window_settings, currentWindow);
+    about->setAttribute(Qt::WA_DeleteOnClose);
+    about->setupUi();
+    const int x = (currentWindow->width() - about->width()) / 2 + currentWindow->globalX();
+    const int y = (currentWindow->height() - about->height()) / 2 + currentWindow->globalY();
+    about->move(x, y);
+    about->show();
+}
+
+void Application::startupData()
+{
+    m_updateChecker->startupData(settings.getBool(kCheckForUpdatesSetting));
+}
+
+void Application::checkForUpdates(bool startup, QString ignore_version)
+{
+    m_updateChecker->checkForUpdates(startup, std::move(ignore_version));
+}
+
+void Application::onIgnoredUpdateVersionChanged(QString version)
+{
+    ignoredUpdateVersion = version;
+    offeredUpdateVersion = m_updateDialogs->offeredUpdateVersion;
+    if (currentWindow)
+        updateConfigFile(currentWindow->getMainWindowConfig());
 }

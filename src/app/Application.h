@@ -16,6 +16,8 @@
 #include <vector>
 
 class QFileSystemWatcher;
+class UpdateChecker;
+class UpdateDialogs;
 
 // The one application object. The primary instance starts the program in its
 // constructor (configuration folder, preference files, first window, command
@@ -28,8 +30,6 @@ class Application : public SingleApplication
     Q_OBJECT
 
 public:
-    static constexpr const char* kVersion = "3.b0";
-
     Application(int& argc, char** argv, bool allowSecondary, int options, int timeout);
     ~Application() override;
 
@@ -41,6 +41,7 @@ public:
     const ConfigLocation& configLocation() const { return m_preferences.location(); }
     bool isFirstRun() const { return m_firstRun; }
     bool hasVersionChanged() const { return m_versionChanged; }
+    QString ignoredUpdateVersionText() const { return ignoredUpdateVersion; }
     QString launchDirectoryPath() const { return launchDirectory; }
 
     Settings settings;
@@ -62,6 +63,9 @@ public slots:
     void onFileExtensionOptionsUpdated(ExtensionDataVec ext_data_list);
     void onThemeChanged(Theme theme);
     void onPreferenceChanged(QString filepath);
+    void startupData();
+    void checkForUpdates(bool startup = false, QString ignore_version = QString());
+    void onIgnoredUpdateVersionChanged(QString version);
     // Closes every window as its close button would (a session's end, a kill).
     void closeAllWindows();
 
@@ -88,6 +92,8 @@ private:
     Theme theme;
 
     UserPreferenceFiles m_preferences;
+    UpdateChecker* m_updateChecker = nullptr;
+    UpdateDialogs* m_updateDialogs = nullptr;
     bool m_firstRun = false;
     bool m_versionChanged = false;
 };

@@ -1,7 +1,11 @@
 // STAND-IN; see StandInMainWindow.h.
 #include "app/StandInMainWindow.h"
 
-#include <QCloseEvent>
+#include "app/DocumentWindows.h"
+#include "app/TutorialFile.h"
+#include "app/UserPreferenceFiles.h"
+
+#include <QLabel>
 #include <QVBoxLayout>
 
 #include <cstdio>
@@ -30,8 +34,18 @@ MainWindow::MainWindow(Settings settings, Commands commands, ExtensionDataVec ex
     , m_extensions(std::move(extensions))
     , m_serial(++g_lastWindowSerial)
 {
-    setAttribute(Qt::WA_DeleteOnClose);
     setMinimumSize(300, 50);
+    // A bare title bar, so that the frame can be moved by it.
+    m_titleBar = new QLabel(QStringLiteral("Quillgrid"), this);
+    m_titleBar->setFixedHeight(30);
+    m_titleBar->setContentsMargins(10, 0, 0, 0);
+    auto* body = new QLabel(QStringLiteral("The editor window is not built yet."), this);
+    body->setAlignment(Qt::AlignCenter);
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    layout->addWidget(m_titleBar);
+    layout->addWidget(body, 1);
     setConfig(std::move(config));
     traceStandIn(QStringLiteral("window %1").arg(m_serial));
 }
@@ -73,10 +87,68 @@ bool MainWindow::close()
 
 MainWindowConfig MainWindow::getMainWindowConfig() const
 {
-    return MainWindowConfig{};
+    MainWindowConfig config = m_config;
+    QWidget geometry;
+    geometry.setGeometry(normalGeometry);
+    config.windowGeometry = geometry.saveGeometry();
+    config.windowState = m_maximized ? 2 : 0;
+    return config;
 }
 
-void MainWindow::setConfig(MainWindowConfig) {}
+// The stand-in keeps what it does not use, so that it is written back unchanged.
+void MainWindow::setConfig(MainWindowConfig config)
+{
+    m_config = std::move(config);
+}
+
+void MainWindow::setMaximized(bool maximized)
+{
+    m_maximized = maximized;
+}
+
+void MainWindow::setNormalGeometry(QRect geometry)
+{
+    normalGeometry = geometry;
+    traceStandIn(QStringLiteral("geometry %1 %2 %3 %4 %5")
+                     .arg(m_serial)
+                     .arg(geometry.x())
+                     .arg(geometry.y())
+                     .arg(geometry.width())
+                     .arg(geometry.height()));
+}
+
+void MainWindow::showTutorial(bool show, bool)
+{
+    if (!show) {
+        if (m_tutorial)
+            m_tutorial->close();
+        return;
+    }
+    if (m_tutorial)
+        return;
+    m_tutorial = new TutorialWindow(m_settings, this);
+    connect(m_tutorial, &TutorialWindow::restoreFileSignal, this, &MainWindow::onTutorialFileRestored);
+    const QRect frame = window()->frameGeometry();
+    m_tutorial->setGeometry(frame.right() + 1, frame.top(), 600, 600);
+    m_tutorial->show();
+    traceStandIn(QStringLiteral("tutorial %1").arg(m_serial));
+}
+
+void MainWindow::onTutorialFileRestored()
+{
+    makeTutorialFile(userConfigLocation().tutorialFilePath());
+}
+
+void MainWindow::showChangelogWindow()
+{
+    auto* changelog = new ChangelogWindow(m_settings, this);
+    changelog->setAttribute(Qt::WA_DeleteOnClose);
+    changelog->setFixedSize(600, 600);
+    const QRect frame = window()->geometry();
+    changelog->move(frame.center() - QPoint(300, 300));
+    changelog->show();
+    traceStandIn(QStringLiteral("changelog %1").arg(m_serial));
+}
 
 void MainWindow::setSetting(Setting setting)
 {
@@ -124,78 +196,17 @@ int MainWindow::globalY() const
     return mapToGlobal(QPoint(0, 0)).y();
 }
 
-MainWindowWrapper::MainWindowWrapper(Settings* settings, Commands* commands, ExtensionDataVec* extensions,
-                                     MainWindowConfig config, int option)
-    : QWidget(nullptr, Qt::Window | Qt::FramelessWindowHint)
+MainWindowWrapper* makeMainWindowWrapper(Settings* settings, Commands* commands, ExtensionDataVec* extensions,
+                                         MainWindowConfig config)
 {
-    m_mainWindow = new MainWindow(*settings, *commands, *extensions, std::move(config), nullptr, option);
-    auto* layout = new QVBoxLayout(this);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->setSpacing(0);
-    layout->addWidget(m_mainWindow);
-    setMinimumSize(300, 50);
-    resize(800, 600);
-}
-
-void MainWindowWrapper::showWindow()
-{
-    show();
-}
-
-void MainWindowWrapper::moveWindow(int x, int y)
-{
-    move(x, y);
-}
-
-void MainWindowWrapper::resizeWindow(int width, int height, bool centre)
-{
-    const int left = centre ? (2 * x() + this->width() - width) / 2 : x();
-    resize(width, height);
-    if (left != x())
-        move(left, y());
-}
-
-void MainWindowWrapper::setNativeWindowState(int state)
-{
-    if (state == 0)
-        showNormal();
-    else if (state == 1)
-        showMinimized();
-    else if (state == 2)
-        showMaximized();
-}
-
-void MainWindowWrapper::closeEvent(QCloseEvent* event)
-{
-    if (m_closing || !m_mainWindow || !m_mainWindow->close()) {
-        event->ignore();
-        return;
-    }
-    m_closing = true;
-    event->accept();
-    emit mainWindowClosedSignal();
-}
-
-void MainWindowWrapper::moveEvent(QMoveEvent* event)
-{
-    QWidget::moveEvent(event);
-    traceGeometry();
-}
-
-void MainWindowWrapper::resizeEvent(QResizeEvent* event)
-{
-    QWidget::resizeEvent(event);
-    traceGeometry();
-}
-
-void MainWindowWrapper::traceGeometry()
-{
-    if (!m_mainWindow)
-        return;
-    traceStandIn(QStringLiteral("geometry %1 %2 %3 %4 %5")
-                     .arg(m_mainWindow->serial())
-                     .arg(x())
-                     .arg(y())
-                     .arg(width())
-                     .arg(height()));
+    auto* window = new MainWindow(*settings, *commands, *extensions, config);
+    FrameHooks hooks;
+    hooks.close = [window] { return window->close(); };
+    hooks.closeFiles = [window] { return window->close(); };
+    hooks.setMaximized = [window](bool maximized) { window->setMaximized(maximized); };
+    hooks.setNormalGeometry = [window](QRect geometry) { window->setNormalGeometry(geometry); };
+    hooks.setConfig = [window](const MainWindowConfig& applied) { window->setConfig(applied); };
+    auto* wrapper = new MainWindowWrapper(window, window->titleBar(), nullptr, std::move(hooks));
+    wrapper->restoreConfig(config);
+    return wrapper;
 }

@@ -1,38 +1,31 @@
 #pragma once
 
-// STAND-IN. The least main window, window frame and interface state that the
-// application needs before the editor window exists: the operations and
-// signals the application calls and connects, with nothing behind most of
-// them. The main window, its frameless frame and the interface state file
-// replace this file; nothing else may include it.
+// STAND-IN. The least main window that the application needs before the
+// editor window exists: the operations and signals the application calls and
+// connects, with nothing behind most of them, hosted by the real frameless
+// frame. The main window replaces this file; nothing else may include it.
 //
 // With QUILLGRID_STANDIN_TRACE set in the environment the stand-in prints one
 // line per window event on stdout ("window 1", "open 1 <path>", "folder 1
-// <path>", "geometry 1 x y w h", "closed 1"), which is how the tests of the
-// real program see what it did.
+// <path>", "geometry 1 x y w h", "tutorial 1", "changelog 1", "closed 1"),
+// which is how the tests of the real program see what it did.
 
+#include "app/MainWindowWrapper.h"
 #include "commands/Commands.h"
 #include "core/ExtensionData.h"
+#include "core/MainWindowConfig.h"
 #include "settings/Settings.h"
 #include "settings/Theme.h"
 
 #include <QByteArray>
-#include <QMetaType>
+#include <QPointer>
 #include <QRect>
 #include <QString>
 #include <QStringList>
 #include <QWidget>
 
-class QCloseEvent;
-
-// The interface state of a window (stand-in: geometry and state only).
-struct MainWindowConfig
-{
-    QByteArray windowGeometry;
-    int windowState = 0;
-};
-
-Q_DECLARE_METATYPE(MainWindowConfig)
+class QLabel;
+class TutorialWindow;
 
 class MainWindow : public QWidget
 {
@@ -61,6 +54,12 @@ public:
     void adjustFilePropertiesGeometry();
     int globalX() const;
     int globalY() const;
+    void showTutorial(bool show, bool animate);
+    void showChangelogWindow();
+    // Frame hooks.
+    void setMaximized(bool maximized);
+    void setNormalGeometry(QRect geometry);
+    QLabel* titleBar() const { return m_titleBar; }
 
     // What the window holds, for the application's tests.
     int serial() const { return m_serial; }
@@ -69,7 +68,11 @@ public:
     const Settings& windowSettings() const { return m_settings; }
     const Commands& windowCommands() const { return m_commands; }
     const ExtensionDataVec& fileExtensionOptions() const { return m_extensions; }
+    bool isTutorialShown() const { return !m_tutorial.isNull(); }
     QRect normalGeometry;
+
+public slots:
+    void onTutorialFileRestored();
 
 signals:
     void openExternalTerminalToFilesDirectorySignal(QString folder);
@@ -90,38 +93,17 @@ private:
     ExtensionDataVec m_extensions;
     QStringList m_files;
     QStringList m_folders;
+    MainWindowConfig m_config;
+    QLabel* m_titleBar = nullptr;
+    QPointer<TutorialWindow> m_tutorial;
+    bool m_maximized = false;
     int m_serial = 0;
 };
 
-// The window frame around a main window (stand-in: a plain top-level widget).
-class MainWindowWrapper : public QWidget
-{
-    Q_OBJECT
-
-public:
-    MainWindowWrapper(Settings* settings, Commands* commands, ExtensionDataVec* extensions,
-                      MainWindowConfig config, int option = 0);
-
-    MainWindow* mainWindow() const { return m_mainWindow; }
-    void showWindow();
-    void moveWindow(int x, int y);
-    void resizeWindow(int width, int height, bool centre);
-    void setNativeWindowState(int state);
-
-signals:
-    void mainWindowClosedSignal();
-
-protected:
-    void closeEvent(QCloseEvent* event) override;
-    void moveEvent(QMoveEvent* event) override;
-    void resizeEvent(QResizeEvent* event) override;
-
-private:
-    void traceGeometry();
-
-    MainWindow* m_mainWindow = nullptr;
-    bool m_closing = false;
-};
+// Builds a stand-in main window inside the frameless frame, the frame's hooks
+// answered by the window, and places it from `config`.
+MainWindowWrapper* makeMainWindowWrapper(Settings* settings, Commands* commands, ExtensionDataVec* extensions,
+                                         MainWindowConfig config);
 
 // Prints one trace line when tracing is on.
 void traceStandIn(const QString& line);

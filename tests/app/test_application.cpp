@@ -2,6 +2,7 @@
 // into a temporary folder (so that the configuration folder and the instance
 // key are the copy's) and runs the copy, in which an Application is the
 // application object and the test functions below run against it.
+#include "app/AboutWidget.h"
 #include "app/Application.h"
 #include "app/PreferenceFiles.h"
 #include "support/FileBytes.h"
@@ -10,6 +11,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileOpenEvent>
+#include <QLabel>
 #include <QProcess>
 #include <QSettings>
 #include <QStyle>
@@ -55,6 +57,8 @@ private slots:
     void changedSettingsAndExtensionsReachEveryWindow();
     void showFileInFileSystem();
     void terminalStartsInTheFilesFolder();
+    void ignoredUpdateVersionIsWrittenAtOnce();
+    void aboutWindowIsCentredOverTheCurrentWindow();
 
 private:
     MainWindowWrapper* wrapperOf(MainWindow* window) const
@@ -300,6 +304,35 @@ void TestApplication::terminalStartsInTheFilesFolder()
 
 // The parent: prepares a program folder with a configuration of the current
 // version, runs the copy and passes its output and exit code on.
+void TestApplication::ignoredUpdateVersionIsWrittenAtOnce()
+{
+    // What the new-version box reports when it closes with its tick set.
+    QCOMPARE(app()->ignoredUpdateVersionText(), QString());
+    app()->onIgnoredUpdateVersionChanged(QStringLiteral("3.b7"));
+    QCOMPARE(app()->ignoredUpdateVersionText(), QStringLiteral("3.b7"));
+    QSettings state(QDir(app()->configLocation().dirPath()).filePath(QStringLiteral("Quillgrid.ini")),
+                    QSettings::IniFormat);
+    QCOMPARE(state.value("main/update_ignore_version").toString(), QStringLiteral("3.b7"));
+    QCOMPARE(state.value("main/preference_file_version").toString(), QStringLiteral("3.b0"));
+    QVERIFY(state.contains("main/window_geometry"));
+}
+
+void TestApplication::aboutWindowIsCentredOverTheCurrentWindow()
+{
+    MainWindow* window = app()->currentMainWindow();
+    app()->aboutWindow(window->windowSettings());
+    const QList<AboutWidget*> abouts = window->findChildren<AboutWidget*>();
+    QCOMPARE(abouts.size(), qsizetype(1));
+    AboutWidget* about = abouts.front();
+    QVERIFY(about->isVisible());
+    QVERIFY(about->textLabel && about->textLabel->text().contains(QStringLiteral("Version 3.b0")));
+    QCOMPARE(about->x(), (window->width() - about->width()) / 2 + window->globalX());
+    QCOMPARE(about->y(), (window->height() - about->height()) / 2 + window->globalY());
+    about->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QVERIFY(window->findChildren<AboutWidget*>().isEmpty());
+}
+
 static int runChild(int argc, char** argv)
 {
     QCoreApplication core(argc, argv);

@@ -12,6 +12,7 @@
 #include <QtTest>
 
 #include "app/PreferenceFiles.h"
+#include "app/WindowPlacement.h"
 #include "settings/Settings.h"
 #include "support/FileBytes.h"
 
@@ -80,6 +81,7 @@ private slots:
     void secondInstanceWritesNothing();
     void unreadableSettingsFileIsKept();
     void upgradeMigratesThePreferenceFiles();
+    void windowStateComesBackAtTheNextStart();
 
 private:
     QProcessEnvironment environment() const;
@@ -198,6 +200,10 @@ void TestProgram::firstStartAndExit()
     QCOMPARE(readFileBytes(configPath("Shortcuts (User).csv")).count("\r\n"), 336);
     QCOMPARE(QSettings(configPath("Quillgrid.ini"), QSettings::IniFormat).value("main/preference_file_version"),
              QVariant(QStringLiteral("3.b0")));
+    // The first start writes the sample table and opens the tutorial, not the change log.
+    QVERIFY(primary->lines().contains(QStringLiteral("tutorial 1")));
+    QVERIFY(!primary->lines().contains(QStringLiteral("changelog 1")));
+    QVERIFY(readFileBytes(configPath("Tutorial (Fake Data).csv")).startsWith("ID,Last Name,First Name,Birthdate,Income"));
 }
 
 void TestProgram::secondStartHandsOverItsFiles()
@@ -291,6 +297,52 @@ void TestProgram::upgradeMigratesThePreferenceFiles()
     QVERIFY(readFileBytes(configPath("Settings (User).csv")).contains("\r\nRead-Only,Table,true|false,false,true\r\n"));
     QCOMPARE(QSettings(configPath("Quillgrid.ini"), QSettings::IniFormat).value("main/preference_file_version"),
              QVariant(QStringLiteral("3.b0")));
+    // After an upgrade the change log opens once; the tutorial does not.
+    QVERIFY(primary->lines().contains(QStringLiteral("changelog 1")));
+    QVERIFY(!primary->lines().contains(QStringLiteral("tutorial 1")));
+}
+
+void TestProgram::windowStateComesBackAtTheNextStart()
+{
+    // A configuration of this version without the sample table, which the user deleted.
+    QVERIFY(QDir().mkpath(m_config));
+    QSettings(configPath("Quillgrid.ini"), QSettings::IniFormat)
+        .setValue(QStringLiteral("main/preference_file_version"), QStringLiteral("3.b0"));
+
+    // The window placed by the command line; its place is written at the end.
+    auto primary = startPrimary({QStringLiteral("-x"), QStringLiteral("40"), QStringLiteral("-y"), QStringLiteral("50"),
+                                 QStringLiteral("-w"), QStringLiteral("640"), QStringLiteral("-h"), QStringLiteral("480")});
+    QVERIFY(primary);
+    QVERIFY(primary->waitForLine(QStringLiteral("geometry 1 40 50 640 480")));
+    QCOMPARE(primary->terminate(), 0);
+    QVERIFY(QFile::exists(configPath("Tutorial (Fake Data).csv")));
+    QVERIFY(!primary->lines().contains(QStringLiteral("tutorial 1")));
+    {
+        QSettings state(configPath("Quillgrid.ini"), QSettings::IniFormat);
+        QCOMPARE(state.value("main/window_state").toInt(), 0);
+        QCOMPARE(savedGeometryRect(state.value("main/window_geometry").toByteArray()), QRect(40, 50, 640, 480));
+        // The next start comes up maximised.
+        state.setValue("main/window_state", 2);
+    }
+
+    // The saved place comes back; the saved maximised state applies and is written again,
+    // with the restored rectangle kept.
+    primary = startPrimary();
+    QVERIFY(primary);
+    QVERIFY(primary->waitForLine(QStringLiteral("geometry 1 40 50 640 480")));
+    QCOMPARE(primary->terminate(), 0);
+    QSettings state(configPath("Quillgrid.ini"), QSettings::IniFormat);
+    QCOMPARE(state.value("main/window_state").toInt(), 2);
+    QCOMPARE(savedGeometryRect(state.value("main/window_geometry").toByteArray()), QRect(40, 50, 640, 480));
+
+    // Restored by hand, the window starts normal again.
+    state.setValue("main/window_state", 0);
+    state.sync();
+    primary = startPrimary();
+    QVERIFY(primary);
+    QCOMPARE(primary->terminate(), 0);
+    state.sync();
+    QCOMPARE(state.value("main/window_state").toInt(), 0);
 }
 
 QTEST_GUILESS_MAIN(TestProgram)
