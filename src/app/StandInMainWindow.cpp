@@ -5,6 +5,7 @@
 #include "app/TutorialFile.h"
 #include "app/UserPreferenceFiles.h"
 
+#include <QScreen>
 #include <QLabel>
 #include <QVBoxLayout>
 
@@ -128,8 +129,16 @@ void MainWindow::showTutorial(bool show, bool)
         return;
     m_tutorial = new TutorialWindow(m_settings, this);
     connect(m_tutorial, &TutorialWindow::restoreFileSignal, this, &MainWindow::onTutorialFileRestored);
+    // To the right of the window, but kept on its screen when the window fills the screen.
     const QRect frame = window()->frameGeometry();
-    m_tutorial->setGeometry(frame.right() + 1, frame.top(), 600, 600);
+    QRect place(frame.right() + 1, frame.top(), 600, 600);
+    if (const QScreen* screen = window()->screen()) {
+        const QRect available = screen->availableGeometry();
+        place.moveRight(std::min(place.right(), available.right()));
+        place.moveBottom(std::min(place.bottom(), available.bottom()));
+        place.moveTopLeft({std::max(place.left(), available.left()), std::max(place.top(), available.top())});
+    }
+    m_tutorial->setGeometry(place);
     m_tutorial->show();
     traceStandIn(QStringLiteral("tutorial %1").arg(m_serial));
 }
