@@ -44,6 +44,9 @@ public:
     QString getFilePath() const;
     void clearData();
 
+    // The file format, held here and handed to the store. The setters below change one part
+    // each; the byte-order mark is the one the last load found.
+    const FileFormat& format() const { return m_format; }
     void setDelimiters(QString delimiter, QString saveDelimiter);
     void setLineEnding(int lineEnding);
     void setEncoding(int encoding, bool reencode);
@@ -60,12 +63,7 @@ public:
 
     // Read access for the layers that decode cells themselves.
     AbstractDataContainer* container() const { return dataContainer; }
-    int encodingId() const { return encoding; }
     QTextCodec* textCodec() const { return codec; }
-    char loadDelimiter() const { return delimiter; }
-    char writeDelimiter() const { return saveDelimiter; }
-    int lineEndingId() const { return lineEnding; }
-    int parsingStandardId() const { return parsingStandard; }
     QString getExtension() const { return extension; }
 
     // The last message of a failed gzip save (for diagnostics; saves report only a bool).
@@ -424,14 +422,9 @@ protected:
     std::vector<int> hiddenCols;
     QMutex* loadMutex = nullptr;
     QWaitCondition* loadWaitCondition = nullptr;
-    bool saveWithTrailingDelimiters = true;
     bool caseSensitiveSort = true;
     QString extension = QStringLiteral("csv");
-    char delimiter = ',';
-    char saveDelimiter = ',';
-    int lineEnding = 0;
-    int encoding = 0;
-    int parsingStandard = 0;
+    FileFormat m_format;
     QByteArray codecName = "UTF-8";
     QTextCodec* codec = nullptr;
     QString keptPath;

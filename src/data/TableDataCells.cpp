@@ -48,7 +48,7 @@ QVariant TableData::getDataRaw(int rawRow, int rawCol) const
         std::swap(rawRow, rawCol);
     if (loading || rawRow < 0 || rawCol < 0 || rawRow >= rawRowCount || rawCol >= rawColCount)
         return QString();
-    return bytesToString(dataContainer->getCell(rawRow, rawCol, false), EncodingType(encoding), codec);
+    return bytesToString(dataContainer->getCell(rawRow, rawCol, false), m_format.encoding, codec);
 }
 
 void TableData::getCellBytesRaw(CharVec* out, int rawRow, int rawCol, bool ignoreOrder) const
@@ -151,7 +151,7 @@ bool TableData::setDataRaw(int rawRow, int rawCol, QString text, bool ignoreTran
         rawColCount = std::max(rawColCount, rawCol + 1);
         emitTableSize();
     }
-    const CharVec bytes = stringToBytes(text, EncodingType(encoding), codec);
+    const CharVec bytes = stringToBytes(text, m_format.encoding, codec);
     const CharVec old = dataContainer->getCell(rawRow, rawCol, false);
     dataContainer->setCell(rawRow, rawCol, bytes);
     return !bytesEqual(old, bytes);

@@ -92,7 +92,7 @@ bool TableData::doesCellMatchWithIndices(FindReplaceQuery query, int modelRow, i
         return false;
     if (transposed)
         std::swap(row, col);
-    const QString text = bytesToString(dataContainer->getCell(row, col, false), EncodingType(encoding), codec);
+    const QString text = bytesToString(dataContainer->getCell(row, col, false), m_format.encoding, codec);
     return doesTextMatch(query, text, matchIndices);
 }
 

@@ -60,8 +60,7 @@ inline bool loadAndWait(TableData& table, const QString& path, bool threaded, in
 
 inline QString cellText(TableData& table, int row, int col)
 {
-    return bytesToString(table.container()->getCell(row, col, false), EncodingType(table.encodingId()),
-                         table.textCodec());
+    return bytesToString(table.container()->getCell(row, col, false), table.format().encoding, table.textCodec());
 }
 
 // Files in a folder, the hidden ones included.

@@ -111,9 +111,9 @@ void TestEditablePerf::progressHandShake_data()
     QTest::addColumn<int>("encoding");
     QTest::addColumn<bool>("withHandShake");
 
-    QTest::newRow("utf-8 with hand-shake") << int(UTF8) << true;
-    QTest::newRow("utf-8 without mutex and condition") << int(UTF8) << false;
-    QTest::newRow("utf-16le with hand-shake") << int(UTF16LE) << true;
+    QTest::newRow("utf-8 with hand-shake") << int(EncodingType::UTF8) << true;
+    QTest::newRow("utf-8 without mutex and condition") << int(EncodingType::UTF8) << false;
+    QTest::newRow("utf-16le with hand-shake") << int(EncodingType::UTF16LE) << true;
 }
 
 void TestEditablePerf::progressHandShake()

@@ -42,8 +42,8 @@ inline QByteArray widen(const QByteArray& ascii, int encoding)
         return ascii;
     QByteArray out;
     out.reserve(ascii.size() * w);
-    const bool big = encoding == UTF16BE || encoding == UTF16_BE_DETECTED || encoding == UTF32BE
-                     || encoding == UTF32_BE_DETECTED;
+    const bool big = encoding == EncodingType::UTF16BE || encoding == EncodingType::UTF16_BE_DETECTED ||
+                     encoding == EncodingType::UTF32BE || encoding == EncodingType::UTF32_BE_DETECTED;
     for (char c : ascii) {
         QByteArray unit(w, '\0');
         unit[big ? w - 1 : 0] = c;
@@ -67,9 +67,9 @@ inline Table widenTable(const Table& t, int encoding)
 struct StoreOptions {
     char delimiter = ',';
     char saveDelimiter = ',';
-    int encoding = UTF8;
-    int standard = RFC_4180;
-    int lineEnding = CRLF;
+    int encoding = EncodingType::UTF8;
+    int standard = ParsingStandard::RFC_4180;
+    int lineEnding = LineEndingType::CRLF;
     int rowLimit = INT_MAX;
     qint64 chunkSize = 0; // 0 keeps the store's default
 };
@@ -156,9 +156,9 @@ inline Table referenceParse(const QByteArray& file, char delimiter, int encoding
     const QByteArray mark = byteOrderMark(encoding).empty() ? QByteArray() : toQByteArray(byteOrderMark(encoding));
     if (!mark.isEmpty() && file.startsWith(mark))
         start = int(mark.size());
-    if (encoding == UTF16 && (file.startsWith("\xff\xfe") || file.startsWith("\xfe\xff")))
+    if (encoding == EncodingType::UTF16 && (file.startsWith("\xff\xfe") || file.startsWith("\xfe\xff")))
         start = 2;
-    const bool quoting = hasDelim && standard != DELIMITER_ONLY;
+    const bool quoting = hasDelim && standard != ParsingStandard::DELIMITER_ONLY;
     for (int i = start; i + w <= file.size();) {
         const QByteArray c = file.mid(i, w);
         switch (state) {

@@ -49,7 +49,8 @@ inline bool loadAndWait(TableModel& model, const QString& path, bool threaded = 
                         const QString& delimiter = QStringLiteral(","))
 {
     QSignalSpy finished(&model, &TableModel::loadFinishedSignal);
-    model.loadFile(path, threaded, readOnly, delimiter, delimiter, UTF8, RFC_4180, INT_MAX);
+    model.loadFile(path, threaded, readOnly, delimiter, delimiter, EncodingType::UTF8, ParsingStandard::RFC_4180,
+                   INT_MAX);
     if (finished.isEmpty() && !finished.wait(30000))
         return false;
     return finished.count() == 1;

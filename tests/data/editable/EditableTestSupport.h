@@ -84,8 +84,8 @@ protected:
 
 struct LoadSettings {
     char delimiter = ',';
-    int parsingStandard = RFC_4180;
-    int encoding = UTF8;
+    int parsingStandard = ParsingStandard::RFC_4180;
+    int encoding = EncodingType::UTF8;
     int rowLimit = INT_MAX;
     qint64 window = 0;
 };
@@ -96,7 +96,7 @@ inline void configure(EditableDataContainer& store, const QString& path, const L
     store.setDelimiters(s.delimiter, s.delimiter);
     store.setParsingStandard(s.parsingStandard);
     store.setEncoding(s.encoding);
-    store.setLineEnding(LF);
+    store.setLineEnding(LineEndingType::LF);
     store.rowLimit = s.rowLimit;
 }
 

@@ -61,8 +61,7 @@ inline QString containerText(const TableData& table)
     for (int r = 0; r < table.numRawRows(true); ++r) {
         QStringList cells;
         for (int c = 0; c < table.numRawCols(true); ++c)
-            cells << bytesToString(table.container()->getCell(r, c, false), EncodingType(table.encodingId()),
-                                   table.textCodec());
+            cells << bytesToString(table.container()->getCell(r, c, false), table.format().encoding, table.textCodec());
         rows << cells.join(QLatin1Char(','));
     }
     return rows.join(QLatin1Char('|'));
