@@ -633,11 +633,11 @@ Range TableData::findDataEdge(Range cell, int direction, int spanStart, int span
     // Back to the view's orientation: the first row (column) moves, a single cell entirely.
     if (vertical != transposed) {
         cell.row1 = result;
-        if (cell.kind == Cell)
+        if (cell.kind == RangeKind::Cell)
             cell.row2 = result;
     } else {
         cell.col1 = result;
-        if (cell.kind == Cell)
+        if (cell.kind == RangeKind::Cell)
             cell.col2 = result;
     }
     cell.index_type = IndexRaw;

@@ -37,7 +37,7 @@ void SetModelDataCommand::redo()
 {
     const int r0 = model->rowCountRaw();
     const int c0 = model->columnCountRaw();
-    const Range none(All);
+    const Range none(RangeKind::All);
     if (write_targets) {
         model->setRangesValues(targets, false, none, false);
         model->setRangesValues(ranges, false, none, false);
@@ -56,7 +56,7 @@ void SetModelDataCommand::redo()
 
 void SetModelDataCommand::undo()
 {
-    const Range none(All);
+    const Range none(RangeKind::All);
     if (targets.ranges.empty()) {
         model->setRangesValues(ranges, true, none, false);
         model->enforceAutoFitForRanges(ranges);

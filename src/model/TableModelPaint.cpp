@@ -12,13 +12,13 @@ namespace {
 bool rangeCovers(const Range& range, int row, int col)
 {
     switch (range.kind) {
-    case Cell:
+    case RangeKind::Cell:
         return range.row1 == row && range.col1 == col;
-    case Row:
+    case RangeKind::Row:
         return range.row1 == row && col >= range.col1 && col <= range.col2 && !containsIndex(range.flagged_cols, col);
-    case Column:
+    case RangeKind::Column:
         return range.col1 == col && row >= range.row1 && row <= range.row2 && !containsIndex(range.flagged_rows, row);
-    case Block:
+    case RangeKind::Block:
         return row >= range.row1 && row <= range.row2 && col >= range.col1 && col <= range.col2 &&
                !containsIndex(range.flagged_rows, row) && !containsIndex(range.flagged_cols, col) &&
                std::find(range.flagged_cells.begin(), range.flagged_cells.end(), std::make_pair(row, col)) ==
@@ -72,7 +72,7 @@ QVariant TableModel::backgroundAt(int r, int c) const
     const bool oddRow = shade_every_other_row && (r % 2 == 1);
     const bool oddCol = shade_every_other_col && (c % 2 == 1);
 
-    if (main_cell.kind == Cell && main_cell.row1 == r && main_cell.col1 == c)
+    if (main_cell.kind == RangeKind::Cell && main_cell.row1 == r && main_cell.col1 == c)
         return mainCellColor;
     if (selectionCovers(r, c))
         return selectedCellColor;
@@ -94,7 +94,7 @@ QVariant TableModel::backgroundAt(int r, int c) const
     QColor colour;
     bool highlighted = false;
     for (const Range& range : highlighted_ranges.ranges) {
-        if (range.kind > Block)
+        if (range.kind > RangeKind::Block)
             continue;
         Range model = range;
         model.row1 = table_data.modelRowFromRawRow(range.row1, false);
@@ -121,7 +121,7 @@ QVariant TableModel::backgroundAt(int r, int c) const
     }(pending_selection_corner);
     const bool quiet = !holdsCell(start_corner) ||
                        (start_corner.row1 == main_cell.row1 && start_corner.col1 == main_cell.col1 && atMain);
-    if (onLine && selection.ranges.size() == 1 && selection.ranges.front().kind == Cell && quiet) {
+    if (onLine && selection.ranges.size() == 1 && selection.ranges.front().kind == RangeKind::Cell && quiet) {
         if (!colour.isValid())
             return mainCellEmanationColor;
         const float a = mainCellEmanationAlpha;

@@ -315,7 +315,7 @@ private slots:
             << false << selection({Range(2, 0, RangeOpenEnd, 0, IndexRaw)}) << "2,0|3,0";
         QTest::newRow("a row range on a hidden row gives nothing")
             << false << selection({Range(1, 0, 1, 2, IndexRaw)}) << "";
-        QTest::newRow("the whole table gives nothing") << false << selection({Range(All)}) << "";
+        QTest::newRow("the whole table gives nothing") << false << selection({Range(RangeKind::All)}) << "";
         // Transposed: ranges in container coordinates, grouped by the rows shown.
         QTest::newRow("transposed block") << true << selection({Range(0, 0, 2, 1, IndexRaw)})
                                           << "0,0 2,0|0,1 2,1";
@@ -339,7 +339,7 @@ private slots:
         QCOMPARE(cellsText(out), cells);
         for (const RangeVector& group : out)
             for (const Range& cell : group.ranges) {
-                QCOMPARE(cell.kind, int(Cell));
+                QCOMPARE(cell.kind, int(RangeKind::Cell));
                 QCOMPARE(cell.index_type, int(IndexRaw));
             }
     }
@@ -457,7 +457,7 @@ private slots:
                                                                 &positions);
         QCOMPARE(where(cell), found);
         if (found != QLatin1String("none")) {
-            QCOMPARE(cell.kind, int(Cell));
+            QCOMPARE(cell.kind, int(RangeKind::Cell));
             QCOMPARE(cell.index_type, int(IndexRaw));
             QVERIFY(cell.value.toString().startsWith(QLatin1Char('a')));
             QCOMPARE(grid::qlist(positions), QList<int>{0});

@@ -314,7 +314,7 @@ private slots:
             table.transpose();
         const Range cell = table.rawCellToModelCell(Range(row, col, IndexRaw), nearest);
         QCOMPARE(cell.index_type, int(IndexModel));
-        QCOMPARE(cell.kind, int(Cell));
+        QCOMPARE(cell.kind, int(RangeKind::Cell));
         QCOMPARE(cell.row1, modelRow);
         QCOMPARE(cell.col1, modelCol);
         QCOMPARE(cell.row2, modelRow);

@@ -132,7 +132,7 @@ private slots:
             RangeVector({Range(5, 2, IndexModel), Range(3, 1, IndexModel), Range(5, 1, IndexModel)}));
         QCOMPARE(rows.last().at(0).value<std::vector<int>>(), (std::vector<int>{3, 5}));
         QCOMPARE(cols.last().at(0).value<std::vector<int>>(), (std::vector<int>{1, 2}));
-        model.enforceAutoFitForRanges(RangeVector({Range(4, Row, IndexModel)}));
+        model.enforceAutoFitForRanges(RangeVector({Range(4, RangeKind::Row, IndexModel)}));
         QCOMPARE(rows.last().at(0).value<std::vector<int>>(), (std::vector<int>{4}));
         QCOMPARE(colsAll.count(), 2);
         model.enforceAutoFit({}, {2});

@@ -352,7 +352,7 @@ private slots:
         QCOMPARE(back.col1, 0);
         QCOMPARE(model.rangeRawToModel(Range(1, 0, IndexRaw), true).row1, 0);
         QCOMPARE(model.rangeRawToModel(Range(1, 0, IndexRaw), false).row1, -1);
-        QCOMPARE(model.rangeToModel(Range(1, 1, IndexNone)).kind, int(All));
+        QCOMPARE(model.rangeToModel(Range(1, 1, IndexNone)).kind, int(RangeKind::All));
 
         try {
             model.rangeToHeader(Range(1, 1, IndexNone));
