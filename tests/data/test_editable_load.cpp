@@ -1,5 +1,5 @@
 // Loading delimited text into the in-memory store.
-#include "data/editable/EditableTestSupport.h"
+#include "support/EditableHelpers.h"
 
 #include <QBuffer>
 #include <QSignalSpy>

@@ -1,7 +1,7 @@
 // labels: perf
 // Loads of large generated files: the progress hand-shake of files of 24 MiB and more, and a
 // load and save of a file of about 75 MB (times and memory are printed, never asserted).
-#include "data/editable/EditableTestSupport.h"
+#include "support/EditableHelpers.h"
 
 #include <QCryptographicHash>
 #include <QElapsedTimer>

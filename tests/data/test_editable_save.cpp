@@ -1,5 +1,5 @@
 // Writing the in-memory store: records, quoting, byte-order marks and safe replacement of the file.
-#include "data/editable/EditableTestSupport.h"
+#include "support/EditableHelpers.h"
 
 #include "support/SaveFaults.h"
 

@@ -1,7 +1,7 @@
 // Find and replace: the text matcher and its cached expression, replacing in one cell, the
 // cells of a selection, and the engine on the worker (next, previous, all, replace all, in the
 // table and in the selection) over both stores.
-#include "data/tabledata/TableGrid.h"
+#include "support/TableGrid.h"
 
 #include "data/SelectionCellWalker.h"
 #include "data/TableDataWorker.h"

@@ -2,7 +2,7 @@
 // with quoted fields of every kind, in each parsing standard, at unit widths 1, 2 and 4, and
 // under the row limit.
 
-#include "test_readonly_helpers.h"
+#include "support/ReadOnlyHelpers.h"
 
 #include "data/EditableDataContainer.h"
 

@@ -1,7 +1,7 @@
 // Indexing of the read-only store: counts, checkpoints, chunking, row limit, byte-order marks,
 // abort, read errors and the memory check.
 
-#include "test_readonly_helpers.h"
+#include "support/ReadOnlyHelpers.h"
 
 #include <QSignalSpy>
 #include <QtTest>

@@ -1,7 +1,7 @@
 // On-demand reading of the read-only store: cells, rows and columns, permutations, unquoting
 // per parsing standard and unit width, and the content test.
 
-#include "test_readonly_helpers.h"
+#include "support/ReadOnlyHelpers.h"
 
 #include <QtTest>
 

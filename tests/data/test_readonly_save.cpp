@@ -1,7 +1,7 @@
 // Saving the read-only store: record format, round trips through the reading rules, saving
 // over its own file while reading it, byte-order marks, skipped rows and columns, and failures.
 
-#include "test_readonly_helpers.h"
+#include "support/ReadOnlyHelpers.h"
 
 #include "support/SaveFaults.h"
 

@@ -1,7 +1,7 @@
 // Sorting on the TableData worker: the permutation forms of both stores, headers, keys (numbers,
 // case folding, dates), stability, cancellation, a large property test, and the in-storage row
 // sort with its undo.
-#include "data/tabledata/TableGrid.h"
+#include "support/TableGrid.h"
 
 #include "core/ValueCompare.h"
 #include "data/EditableDataContainer.h"

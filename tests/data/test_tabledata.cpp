@@ -1,4 +1,4 @@
-#include "tabledata_helpers.h"
+#include "support/TableDataHelpers.h"
 
 #include "support/SaveFaults.h"
 #include "core/GzipUtils.h"

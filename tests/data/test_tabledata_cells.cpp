@@ -1,5 +1,5 @@
 // TableData: cell access, structural edits in both index spaces, scans and data edges.
-#include "data/tabledata/TableGrid.h"
+#include "support/TableGrid.h"
 
 #include <QtTest>
 

@@ -1,5 +1,5 @@
 // TableData: counts, hidden sets, raw <-> model mapping and the worker request protocol.
-#include "data/tabledata/TableGrid.h"
+#include "support/TableGrid.h"
 
 #include "data/TableDataWorker.h"
 

@@ -1,5 +1,5 @@
 // TableData: hidden sets, row and column order, transposition, and how they reach a save.
-#include "data/tabledata/TableGrid.h"
+#include "support/TableGrid.h"
 
 #include "data/ReadOnlyDataContainer.h"
 

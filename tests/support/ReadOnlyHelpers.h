@@ -3,6 +3,7 @@
 // Helpers shared by the read-only store tests.
 
 #include "data/ReadOnlyDataContainer.h"
+#include "support/Files.h"
 
 #include <QByteArray>
 #include <QFile>
@@ -16,23 +17,14 @@
 
 using Table = QList<QList<QByteArray>>;
 
-inline bool writeBytes(const QString& path, const QByteArray& bytes)
+inline constexpr auto& writeBytes = support::writeFile;
+inline constexpr auto& readBytes = support::readFile;
+using support::toQByteArray;
+
+inline int unitWidth(int encoding)
 {
-    QFile f(path);
-    if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate))
-        return false;
-    return f.write(bytes) == bytes.size() && f.flush();
+    return encodingCodeUnitWidth(EncodingType(encoding));
 }
-
-inline QByteArray readBytes(const QString& path)
-{
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
-
-inline QByteArray toQByteArray(const CharVec& v) { return QByteArray(v.data(), qsizetype(v.size())); }
-
-inline int unitWidth(int encoding) { return encodingCodeUnitWidth(EncodingType(encoding)); }
 
 // ASCII bytes as code units of a 2- or 4-byte encoding (unchanged for 1-byte encodings).
 inline QByteArray widen(const QByteArray& ascii, int encoding)
@@ -64,7 +56,8 @@ inline Table widenTable(const Table& t, int encoding)
     return out;
 }
 
-struct StoreOptions {
+struct StoreOptions
+{
     char delimiter = ',';
     char saveDelimiter = ',';
     int encoding = EncodingType::UTF8;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "model/TableModel.h"
+#include "support/Files.h"
 
 #include <QAbstractItemModelTester>
 #include <QByteArrayList>
@@ -13,17 +14,8 @@
 
 namespace modeltest {
 
-inline bool writeFile(const QString& path, const QByteArray& bytes)
-{
-    QFile f(path);
-    return f.open(QIODevice::WriteOnly | QIODevice::Truncate) && f.write(bytes) == bytes.size();
-}
-
-inline QByteArray readFile(const QString& path)
-{
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
+using support::readFile;
+using support::writeFile;
 
 // A CSV of rows x cols cells, each holding row * 10 + column.
 inline QByteArray filledTable(int rows, int cols)
