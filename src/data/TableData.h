@@ -484,17 +484,17 @@ private:
     bool isEditable() const;
     // Re-reads the counts from the container after an edit, so they never drift apart.
     void syncCounts();
-    // Container-orientation bodies of the twin operations (rows: true, columns: false).
-    bool beginInsert(bool rows, int index, int count);
-    bool insertLinesFromDataAt(bool rows, const std::vector<int>& positions,
+    // Container-orientation bodies of the twin operations (rows: Axis::Row, columns: Axis::Column).
+    bool beginInsert(Axis axis, int index, int count);
+    bool insertLinesFromDataAt(Axis axis, const std::vector<int>& positions,
                                const std::vector<std::vector<CharVec>>& lines);
-    bool removeLines(bool rows, int modelIndex, int count);
-    bool removeLinesRaw(bool rows, int index, int count);
-    bool moveLine(bool rows, int modelIndex, int offset);
-    void addHidden(bool rows, std::vector<int> indexes);
-    void unhide(bool rows, std::vector<int> indexes);
-    void applyOrder(bool rows, std::vector<int>* order);
-    void undoOrder(bool rows, std::vector<int>* order);
+    bool removeLines(Axis axis, int modelIndex, int count);
+    bool removeLinesRaw(Axis axis, int index, int count);
+    bool moveLine(Axis axis, int modelIndex, int offset);
+    void addHidden(Axis axis, std::vector<int> indexes);
+    void unhide(Axis axis, std::vector<int> indexes);
+    void applyOrder(Axis axis, std::vector<int>* order);
+    void undoOrder(Axis axis, std::vector<int>* order);
 
     void finishLoad(LoadOutcome outcome, const QString& error);
     void stopLoadThread();
