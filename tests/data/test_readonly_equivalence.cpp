@@ -10,27 +10,9 @@
 
 namespace {
 
-// The same options for any store.
-void configureStore(AbstractDataContainer* store, const QString& path, const StoreOptions& o)
-{
-    store->rowLimit = o.rowLimit;
-    store->setFilePath(path);
-    store->setDelimiters(o.delimiter, o.saveDelimiter);
-    store->setEncoding(o.encoding);
-    store->setParsingStandard(o.standard);
-    store->setLineEnding(o.lineEnding);
-}
-
 Table allCells(AbstractDataContainer* s)
 {
-    Table t;
-    for (int r = 0; r < s->rowCount(); ++r) {
-        QList<QByteArray> row;
-        for (int c = 0; c < s->colCount(); ++c)
-            row << toQByteArray(s->getCell(r, c, false));
-        t << row;
-    }
-    return t;
+    return cellsOf(s);
 }
 
 Table allRows(AbstractDataContainer* s)

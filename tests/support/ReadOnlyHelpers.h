@@ -67,7 +67,8 @@ struct StoreOptions
     qint64 chunkSize = 0; // 0 keeps the store's default
 };
 
-inline void configure(ReadOnlyDataContainer* store, const QString& path, const StoreOptions& o)
+// The same options for either store.
+inline void configureStore(AbstractDataContainer* store, const QString& path, const StoreOptions& o)
 {
     store->rowLimit = o.rowLimit;
     store->setFilePath(path);
@@ -75,6 +76,11 @@ inline void configure(ReadOnlyDataContainer* store, const QString& path, const S
     store->setEncoding(o.encoding);
     store->setParsingStandard(o.standard);
     store->setLineEnding(o.lineEnding);
+}
+
+inline void configure(ReadOnlyDataContainer* store, const QString& path, const StoreOptions& o)
+{
+    configureStore(store, path, o);
     if (o.chunkSize > 0)
         store->chunkSize = o.chunkSize;
 }
@@ -88,7 +94,7 @@ inline std::unique_ptr<ReadOnlyDataContainer> loadStore(const QString& path, con
 }
 
 // Every cell through getCell, rows x cols of the store (filler cells included as empty).
-inline Table cellsOf(ReadOnlyDataContainer* s, bool ignore_order = false)
+inline Table cellsOf(AbstractDataContainer* s, bool ignore_order = false)
 {
     Table t;
     for (int r = 0; r < s->rowCount(); ++r) {
