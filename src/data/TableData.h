@@ -308,15 +308,15 @@ public:
     void addHiddenRows(std::vector<int> rawRows, bool ignoreTranspose = false);
     void addHiddenCols(std::vector<int> rawCols, bool ignoreTranspose = false);
 
-    // The empty rows (columns) that the container finds; outputSpace 1 gives model indices
-    // (hidden ones left out), any other value raw indices.
-    void scanRow(std::vector<int>* out, int index, int outputSpace, int mode, const std::vector<int>* indexes,
+    // The empty rows (columns) that the container finds; outputSpace IndexModel gives model
+    // indices (hidden ones left out), any other space raw indices.
+    void scanRow(std::vector<int>* out, int index, IndexType outputSpace, int mode, const std::vector<int>* indexes,
                  bool ignoreTranspose = false) const;
-    void scanCol(std::vector<int>* out, int index, int outputSpace, int mode, const std::vector<int>* indexes,
+    void scanCol(std::vector<int>* out, int index, IndexType outputSpace, int mode, const std::vector<int>* indexes,
                  bool ignoreTranspose = false) const;
-    // The cell moved to the edge of the data block in direction 0 up, 1 down, 2 left, 3 right,
-    // looking at the cells spanStart..spanEnd across each line.
-    Range findDataEdge(Range cell, int direction, int spanStart, int spanEnd) const;
+    // The cell moved to the edge of the data block in the direction, looking at the cells
+    // spanStart..spanEnd across each line.
+    Range findDataEdge(Range cell, EdgeDirection direction, int spanStart, int spanEnd) const;
 
     // ---- Hidden sets, order and transposition (TableDataOrder.cpp) ----
     void showAllRows(bool ignoreTranspose = false);

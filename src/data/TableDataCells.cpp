@@ -545,8 +545,8 @@ void TableData::addHidden(Axis axis, std::vector<int> indexes)
     emitTableSize();
 }
 
-void TableData::scanRow(std::vector<int>* out, int index, int outputSpace, int mode, const std::vector<int>* indexes,
-                        bool ignoreTranspose) const
+void TableData::scanRow(std::vector<int>* out, int index, IndexType outputSpace, int mode,
+                        const std::vector<int>* indexes, bool ignoreTranspose) const
 {
     if (transposed && !ignoreTranspose)
         return scanCol(out, index, outputSpace, mode, indexes, true);
@@ -556,14 +556,14 @@ void TableData::scanRow(std::vector<int>* out, int index, int outputSpace, int m
     if (!dataContainer || loading)
         return;
     for (int row : dataContainer->findEmptyRows(index, mode, indexes)) {
-        const int value = outputSpace == 1 ? modelRowFromRawRow(row, false, true) : row;
+        const int value = outputSpace == IndexModel ? modelRowFromRawRow(row, false, true) : row;
         if (value >= 0)
             out->push_back(value);
     }
 }
 
-void TableData::scanCol(std::vector<int>* out, int index, int outputSpace, int mode, const std::vector<int>* indexes,
-                        bool ignoreTranspose) const
+void TableData::scanCol(std::vector<int>* out, int index, IndexType outputSpace, int mode,
+                        const std::vector<int>* indexes, bool ignoreTranspose) const
 {
     if (transposed && !ignoreTranspose)
         return scanRow(out, index, outputSpace, mode, indexes, true);
@@ -573,25 +573,25 @@ void TableData::scanCol(std::vector<int>* out, int index, int outputSpace, int m
     if (!dataContainer || loading)
         return;
     for (int col : dataContainer->findEmptyCols(index, mode, indexes)) {
-        const int value = outputSpace == 1 ? modelColFromRawCol(col, false, true) : col;
+        const int value = outputSpace == IndexModel ? modelColFromRawCol(col, false, true) : col;
         if (value >= 0)
             out->push_back(value);
     }
 }
 
-Range TableData::findDataEdge(Range cell, int direction, int spanStart, int spanEnd) const
+Range TableData::findDataEdge(Range cell, EdgeDirection direction, int spanStart, int spanEnd) const
 {
     if (!dataContainer || loading)
         return cell;
     // The cell and direction arrive in the view's orientation; the walk runs on the container.
     int row = cell.row1;
     int col = cell.col1;
-    bool vertical = direction == 0 || direction == 1;
+    bool vertical = direction == EdgeDirection::Up || direction == EdgeDirection::Down;
     if (transposed) {
         std::swap(row, col);
         vertical = !vertical;
     }
-    const int step = direction == 0 || direction == 2 ? -1 : 1;
+    const int step = direction == EdgeDirection::Up || direction == EdgeDirection::Left ? -1 : 1;
     const int max = (vertical ? rawRowCount : rawColCount) - 1;
     const int across = vertical ? rawColCount : rawRowCount;
     const int cur = vertical ? row : col;

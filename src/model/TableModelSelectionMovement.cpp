@@ -177,7 +177,7 @@ bool TableModel::findDataEdge(Range from, Range* out, int direction, int lo, int
     const Range raw = rangeToRaw(std::move(from));
     const int raw_lo = vertical ? table_data.rawColFromModelCol(lo) : table_data.rawRowFromModelRow(lo);
     const int raw_hi = vertical ? table_data.rawColFromModelCol(hi) : table_data.rawRowFromModelRow(hi);
-    *out = rangeToModel(table_data.findDataEdge(raw, direction, raw_lo, raw_hi));
+    *out = rangeToModel(table_data.findDataEdge(raw, EdgeDirection(direction), raw_lo, raw_hi));
     return true;
 }
 
