@@ -7,7 +7,7 @@ quillgrid_install_packages
 quillgrid_build build RelWithDebInfo
 app=build/src/app/quillgrid
 if [ ! -x "$app" ]; then
-  echo "The editor window is not built yet: the data layer and its tests are (see README.md)." >&2
+  echo "The program was not built: $app is missing." >&2
   exit 1
 fi
 exec "$app" "$@"

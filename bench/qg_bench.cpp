@@ -7,10 +7,33 @@
 //   qg_bench sort-number FILE         load into memory, then sort stably by the amount column
 //   qg_bench sort-text FILE           load into memory, then sort stably by the name column
 //   qg_bench sort-column FILE N       load into memory, then sort stably by column N
+//   qg_bench model-load FILE [threaded]  load through the table model (synchronously, as
+//                                     load-memory does, or on the load thread)
+//   qg_bench filter FILE              model-load, then a column filter on the model's worker
+//                                     keeping the names that contain "ar" (prints the rows kept)
+//   qg_bench sort-undo FILE           load through the table model, then a sort command by the
+//                                     amount column and its undo; prints the seconds of both
+//                                     beside those of the data layer's sort alone
+#include "core/FilterPattern.h"
 #include "data/TableData.h"
+#include "model/SortCommand.h"
+//   qg_bench edit-undo FILE OUT       load through the table model, then on an undo stack: remove
+//                                     column 3, undo, redo, undo; clear the name column and undo;
+//                                     save to OUT. Prints the seconds of the commands alone.
+#include "model/RemoveLinesCommand.h"
+#include "model/SetModelDataCommand.h"
+#include "model/TableModel.h"
+#include "model/UndoPushProtocol.h"
 
+#include <QApplication>
 #include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QEventLoop>
+#include <QGuiApplication>
+#include <QUndoStack>
 
+
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
 #include <random>
@@ -78,16 +101,189 @@ bool sortTable(TableData& table, int column)
     return true;
 }
 
+// Loads through the model and waits for loadFinishedSignal. A threaded load of 24 MiB or more
+// includes the loader's pause for the progress display.
+bool loadModel(TableModel& model, const char* path, bool threaded)
+{
+    QEventLoop loop;
+    bool finished = false;
+    QObject::connect(&model, &TableModel::loadFinishedSignal, &loop, [&] {
+        finished = true;
+        loop.quit();
+    });
+    model.loadFile(QString::fromLocal8Bit(path), threaded, false, QStringLiteral(","), QStringLiteral(","), EncodingType::UTF8,
+                   ParsingStandard::RFC_4180, INT_MAX);
+    if (!finished)
+        loop.exec();
+    return model.tableData().lastLoadOutcome() == LoadOutcome::Ok && model.rowCountRaw() > 0;
+}
+
+// The column filter on the name column (1) that keeps the cells containing "ar", run on the
+// model's worker; it returns once the worker's finished signal has ended its wait.
+bool filterNames(TableModel& model)
+{
+    FilterData filter;
+    filter.location = Range(1, RangeKind::Column, IndexRaw);
+    filter.pattern = QStringLiteral("*ar*");
+    filter.caseSensitive = true;
+    compileFilterPattern(filter);
+    model.num_header_rows = 1;
+    model.setFilters({filter}, true, true);
+    std::printf("rows kept: %d of %d\n", model.rowCountModel() - 1, model.rowCountRaw() - 1);
+    return model.rowCountModel() < model.rowCountRaw();
+}
+
+int runModelOp(int argc, char** argv, const std::string& op)
+{
+    // The model needs a GUI application for its fonts; no window is shown.
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    // The offscreen platform's note about a missing runtime folder would repeat on every run.
+    qInstallMessageHandler([](QtMsgType, const QMessageLogContext&, const QString& message) {
+        if (!message.startsWith(QLatin1String("QStandardPaths:")))
+            std::fprintf(stderr, "%s\n", qPrintable(message));
+    });
+    QGuiApplication app(argc, argv);
+    TableModel model;
+    const bool threaded = op == "model-load" && argc >= 4 && std::strcmp(argv[3], "threaded") == 0;
+    if (!loadModel(model, argv[2], threaded))
+        return 1;
+    if (op == "filter")
+        return filterNames(model) ? 0 : 1;
+    return 0;
+}
+
+// ---- sort-undo: the sort command and its undo against the data layer's sort ----
+int sortUndo(int argc, char** argv)
+{
+    // The command's progress dialog is a widget; no screen is needed.
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    TableModel model;
+    if (!loadModel(model, argv[2], false)) {
+        std::fprintf(stderr, "sort-undo: the file did not load\n");
+        return 1;
+    }
+    model.num_header_rows = 1;
+    const SortState byAmount{0, 0, 3};
+
+    // The data layer alone: the permutation, then the reorder, unsorted again afterwards;
+    // timed before and after the command, the lower time counts.
+    QElapsedTimer timer;
+    const auto dataLayerSort = [&]() -> double {
+        model.tableData().resetSortState();
+        timer.restart();
+        std::vector<int> order;
+        model.tableData().getSortIndexes(&order, 3, Axis::Column, SortType::Ascending, 1, MONTH_DAY_YEAR, true);
+        if (order.size() != std::size_t(model.rowCountRaw()))
+            return std::fprintf(stderr, "sort-undo: no permutation (%zu)\n", order.size()), -1.0;
+        model.tableData().setRowOrder(order, false, true);
+        const double seconds = timer.nsecsElapsed() / 1e9;
+        model.tableData().unsortRows(order, false, true, true);
+        return seconds;
+    };
+    // The first sort of a process runs cold (pages, allocator); it is not counted.
+    dataLayerSort();
+    const double dataBefore = dataLayerSort();
+
+    QUndoStack stack;
+    UndoPushProtocol pusher(&stack, &model);
+    timer.restart();
+    if (!pusher.push(new SortCommand(&model, byAmount))) {
+        std::fprintf(stderr, "sort-undo: the sort command was dropped\n");
+        return 1;
+    }
+    const double redo = timer.nsecsElapsed() / 1e9;
+    timer.restart();
+    pusher.undo();
+    const double undo = timer.nsecsElapsed() / 1e9;
+    const double dataAfter = dataLayerSort();
+    if (dataBefore < 0 || dataAfter < 0)
+        return 1;
+    const double dataSort = std::min(dataBefore, dataAfter);
+    std::printf("sort-undo: command and redo %.3f s, undo %.3f s, together %.3f s; data layer's sort %.3f s "
+                "(before %.3f, after %.3f; ratio %.2f)\n",
+                redo, undo, redo + undo, dataSort, dataBefore, dataAfter, dataSort > 0 ? (redo + undo) / dataSort : 0.0);
+    return 0;
+}
+
+// The process's peak resident size as Linux reports it ("?" elsewhere).
+std::string peakText()
+{
+    FILE* f = std::fopen("/proc/self/status", "r");
+    if (!f)
+        return "?";
+    char line[256];
+    std::string out = "?";
+    while (std::fgets(line, sizeof line, f))
+        if (std::strncmp(line, "VmHWM:", 6) == 0) {
+            out = line + 6;
+            out.erase(0, out.find_first_not_of(" \t"));
+            out.erase(out.find_last_not_of(" \n") + 1);
+        }
+    std::fclose(f);
+    return out;
+}
+
+// The undo commands on a loaded table; the time of the commands alone goes to stdout.
+int editUndo(const char* path, const char* out)
+{
+    TableModel model;
+    if (!loadModel(model, path, false) || model.rowCountRaw() < 2)
+        return 1;
+    QUndoStack stack;
+    UndoPushProtocol pusher(&stack, &model);
+    QElapsedTimer timer;
+    timer.start();
+    // Each step's time and the peak so far go to stderr.
+    qint64 last = 0;
+    const auto step = [&](const char* name) {
+        const qint64 now = timer.nsecsElapsed();
+        std::fprintf(stderr, "%-18s %7.3f s  peak %s\n", name, double(now - last) / 1e9, peakText().c_str());
+        last = now;
+    };
+    pusher.push(new RemoveColsCommand(&model, RangeVector(), std::vector<int>{3}, false));
+    step("remove column");
+    pusher.undo();
+    step("undo");
+    pusher.redo();
+    step("redo");
+    pusher.undo();
+    step("undo");
+    Range name(0, 1, model.rowCountRaw() - 1, 1, IndexRaw);
+    pusher.push(new SetModelDataCommand(&model, RangeVector({name}), false, true));
+    step("clear name column");
+    pusher.undo();
+    step("undo");
+    const double seconds = double(timer.nsecsElapsed()) / 1e9;
+    std::printf("commands_seconds %.3f\n", seconds);
+    std::fflush(stdout);
+    return model.saveFileAs(QString::fromLocal8Bit(out), false, false) ? 0 : 1;
+}
+
 } // namespace
 
 int main(int argc, char** argv)
 {
     if (argc >= 4 && std::strcmp(argv[1], "generate") == 0)
         return generate(argv[2], std::atol(argv[3]));
+    if (argc >= 3 && (std::strcmp(argv[1], "model-load") == 0 || std::strcmp(argv[1], "filter") == 0))
+        return runModelOp(argc, argv, argv[1]);
+    if (argc >= 3 && std::strcmp(argv[1], "sort-undo") == 0)
+        return sortUndo(argc, argv);
+    if (argc >= 4 && std::strcmp(argv[1], "edit-undo") == 0) {
+        // The model lives in a widgets library; no window is shown.
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+        QApplication app(argc, argv);
+        return editUndo(argv[2], argv[3]);
+    }
     QCoreApplication app(argc, argv);
     if (argc < 3) {
         std::fprintf(stderr, "usage: qg_bench generate FILE ROWS | load-memory FILE | index-readonly FILE | "
-                             "save FILE OUT | sort-number FILE | sort-text FILE | sort-column FILE N\n");
+                             "save FILE OUT | sort-number FILE | sort-text FILE | sort-column FILE N | "
+                             "model-load FILE | filter FILE | "
+                             "sort-undo FILE | edit-undo FILE OUT\n");
         return 2;
     }
     const std::string op = argv[1];

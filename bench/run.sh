@@ -1,22 +1,30 @@
 #!/usr/bin/env bash
-# Times whole processes on a generated 1,000,000-row CSV: Quillgrid's load, read-only indexing
-# load-then-save and load-then-sort, beside common tools on the same file. Median of 3 runs.
-#   bench/run.sh [--json] [--rows N]
+# Times whole processes on a generated 1,000,000-row CSV: Quillgrid's load, read-only indexing,
+# load-then-save, load-then-sort, load through the table model and a column filter, beside common
+# tools on the same file. Median of 3 runs.
+#   bench/run.sh [--json] [--rows N] [--ops OP,OP...]
+# Ops: load-memory index-readonly save sort-number sort-text sort-undo model-load edit-undo filter scan (default all).
+# pandas and Miller are installed only when an op that compares with them runs; when they cannot
+# be installed, their lines say so and the run goes on.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 json=0
 rows=1000000
+ops=all
 while [ $# -gt 0 ]; do
   case "$1" in
     --json) json=1 ;;
     --rows) rows=$2; shift ;;
-    *) echo "usage: bench/run.sh [--json] [--rows N]" >&2; exit 2 ;;
+    --ops) ops=$2; shift ;;
+    *) echo "usage: bench/run.sh [--json] [--rows N] [--ops OP,OP...]" >&2; exit 2 ;;
   esac
   shift
 done
 
+wants() { [ "$ops" = all ] || [[ ",$ops," == *",$1,"* ]]; }
+
 source scripts/setup.sh
-quillgrid_install_packages python3-pandas miller time >&2
+quillgrid_install_packages time >&2
 quillgrid_build build-bench Release -DBUILD_TESTING=OFF >&2
 
 out=bench/out
@@ -47,18 +55,84 @@ measure() {
   fi
 }
 
+# skip TOOL OP REASON: the result line of a comparison that could not run.
+skip() {
+  if [ "$json" = 1 ]; then
+    printf '{"tool": "%s", "op": "%s", "skipped": "%s"}\n' "$1" "$2" "$3"
+  else
+    printf '%-12s %-16s skipped: %s\n' "$1" "$2" "$3"
+  fi
+}
+
+# ready PACKAGE CHECK...: true when CHECK passes, after installing PACKAGE if it did not.
+ready() {
+  local package=$1; shift
+  "$@" > /dev/null 2>&1 && return 0
+  quillgrid_install_packages "$package" >&2 || true
+  "$@" > /dev/null 2>&1
+}
+pandas_ready() { ready python3-pandas "$py" -c "import pandas"; }
+miller_ready() { ready miller mlr --version; }
+
 [ "$json" = 1 ] || printf '%-12s %-16s %11s %14s\n' tool op seconds "peak memory"
-measure quillgrid load-memory "$qg" load-memory "$data"
-measure quillgrid index-readonly "$qg" index-readonly "$data"
-measure quillgrid save "$qg" save "$data" "$out/saved.csv"
-measure quillgrid sort-number "$qg" sort-number "$data"
-measure quillgrid sort-text "$qg" sort-text "$data"
-measure gnu-sort sort-number env LC_ALL=C sort -t, -k4,4 -g "$data"
-measure gnu-sort sort-text env LC_ALL=C sort -t, -k2,2 "$data"
-measure pandas load-memory "$py" -c \
-  "import sys, pandas; pandas.read_csv(sys.argv[1], dtype=str, keep_default_na=False)" "$data"
-measure python-csv load-memory "$py" -c \
-  "import sys, csv; rows = list(csv.reader(open(sys.argv[1], newline='')))" "$data"
-measure miller load-memory mlr --icsv --ocsv cat "$data"
-measure wc scan wc -l "$data"
+if wants load-memory; then
+  measure quillgrid load-memory "$qg" load-memory "$data"
+  if pandas_ready; then
+    measure pandas load-memory "$py" -c \
+      "import sys, pandas; pandas.read_csv(sys.argv[1], dtype=str, keep_default_na=False)" "$data"
+  else
+    skip pandas load-memory "python3-pandas is not installed and could not be installed"
+  fi
+  measure python-csv load-memory "$py" -c \
+    "import sys, csv; rows = list(csv.reader(open(sys.argv[1], newline='')))" "$data"
+  if miller_ready; then
+    measure miller load-memory mlr --icsv --ocsv cat "$data"
+  else
+    skip miller load-memory "miller is not installed and could not be installed"
+  fi
+fi
+wants index-readonly && measure quillgrid index-readonly "$qg" index-readonly "$data"
+wants save && measure quillgrid save "$qg" save "$data" "$out/saved.csv"
+if wants sort-number; then
+  measure quillgrid sort-number "$qg" sort-number "$data"
+  measure gnu-sort sort-number env LC_ALL=C sort -t, -k4,4 -g "$data"
+fi
+if wants sort-text; then
+  measure quillgrid sort-text "$qg" sort-text "$data"
+  measure gnu-sort sort-text env LC_ALL=C sort -t, -k2,2 "$data"
+fi
+if wants sort-undo; then
+  # A sort command by the amount column and its undo, timed inside the process against the
+  # data layer's sort alone (the line it prints), then as a whole process.
+  [ "$json" = 1 ] || "$qg" sort-undo "$data"
+  measure quillgrid sort-undo "$qg" sort-undo "$data"
+fi
+wants model-load && measure quillgrid model-load "$qg" model-load "$data"
+if wants edit-undo; then
+  measure quillgrid edit-undo "$qg" edit-undo "$data" "$out/saved.csv"
+  # The commands alone (load and save left out), from the driver's own clock.
+  cmd_sec=$("$qg" edit-undo "$data" "$out/saved.csv" | sed -n 's/^commands_seconds //p')
+  if [ "$json" = 1 ]; then
+    printf '{"tool": "quillgrid", "op": "edit-undo-commands", "seconds": %s}\n' "$cmd_sec"
+  else
+    printf '%-12s %-16s %9s s\n' quillgrid edit-undo-cmds "$cmd_sec"
+  fi
+fi
+if wants filter; then
+  # Rows of the name column that contain "ar" (case-sensitive in all three).
+  measure quillgrid filter "$qg" filter "$data"
+  if miller_ready; then
+    measure miller filter mlr --icsv --ocsv filter '$name =~ "ar"' "$data"
+  else
+    skip miller filter "miller is not installed and could not be installed"
+  fi
+  if pandas_ready; then
+    measure pandas filter "$py" -c "import sys, pandas
+df = pandas.read_csv(sys.argv[1], dtype=str, keep_default_na=False)
+df[df['name'].str.contains('ar')]" "$data"
+  else
+    skip pandas filter "python3-pandas is not installed and could not be installed"
+  fi
+fi
+wants scan && measure wc scan wc -l "$data"
 rm -f "$out/saved.csv" "$out/time.txt"

@@ -1,5 +1,7 @@
 #include "core/DateTimeUtils.h"
 
+#include "core/DateTimeDetection.h"
+
 #include <QHash>
 #include <QRegularExpression>
 #include <QTime>

@@ -533,8 +533,28 @@ void EditableDataContainer::insertRowsFromData(int row, const std::vector<std::v
     std::vector<int> added;
     added.reserve(rows.size());
     m_rows.reserve(m_rows.size() + rows.size());
+    // A physical row is indexed by physical column: once columns were removed or moved the
+    // column map is no identity, and each cell goes to its column's physical place.
+    bool identity = true;
+    std::size_t widest = 0;
+    for (const std::vector<CharVec>& cells : rows)
+        widest = std::max(widest, cells.size());
+    for (std::size_t k = 0; k < widest && identity; ++k)
+        identity = mappedCol(int(k)) == int(k);
+    std::vector<CharVec> placed;
     for (const std::vector<CharVec>& cells : rows) {
-        m_rows.emplace_back(cells);
+        if (identity) {
+            m_rows.emplace_back(cells);
+        } else {
+            placed.clear();
+            for (std::size_t k = 0; k < cells.size(); ++k) {
+                const std::size_t at = std::size_t(mappedCol(int(k)));
+                if (placed.size() <= at)
+                    placed.resize(at + 1);
+                placed[at] = cells[k];
+            }
+            m_rows.emplace_back(placed);
+        }
         added.push_back(int(m_rows.size() - 1));
     }
     m_rowMap.insert(m_rowMap.begin() + row, added.begin(), added.end());

@@ -4,16 +4,8 @@
 
 #include <algorithm>
 #include <climits>
-#include <set>
 
 namespace {
-
-struct Rect {
-    int r1;
-    int r2;
-    int c1;
-    int c2;
-};
 
 // Hidden indices in lo..hi of a sorted list.
 std::int64_t hiddenWithin(const std::vector<int>& hidden, int lo, int hi)
@@ -33,83 +25,35 @@ SelectionCellWalker::SelectionCellWalker(const TableData& data, const RangeVecto
 
     // Each range as a rectangle of container cells clipped to the table, then turned the way
     // the view shows it.
-    std::vector<Rect> rects;
+    std::vector<CellRect> rects;
     rects.reserve(selectionRaw.ranges.size());
     for (const Range& range : selectionRaw.ranges) {
-        Rect r{range.row1, range.row1, range.col1, range.col1};
+        CellRect r{range.row1, range.row1, range.col1, range.col1};
         switch (range.kind) {
         case RangeKind::Cell:
             break;
         case RangeKind::Row:
-            r.c2 = range.col2;
+            r.col2 = range.col2;
             break;
         case RangeKind::Column:
-            r.r2 = range.row2;
+            r.row2 = range.row2;
             break;
         case RangeKind::Block:
-            r.r2 = range.row2;
-            r.c2 = range.col2;
+            r.row2 = range.row2;
+            r.col2 = range.col2;
             break;
         default:
             continue;
         }
-        r.r1 = std::max(r.r1, 0);
-        r.c1 = std::max(r.c1, 0);
-        r.r2 = std::min(r.r2, rowCount - 1);
-        r.c2 = std::min(r.c2, colCount - 1);
-        if (r.r1 > r.r2 || r.c1 > r.c2)
+        r.row1 = std::max(r.row1, 0);
+        r.col1 = std::max(r.col1, 0);
+        r.row2 = std::min(r.row2, rowCount - 1);
+        r.col2 = std::min(r.col2, colCount - 1);
+        if (r.row1 > r.row2 || r.col1 > r.col2)
             continue;
-        rects.push_back(transposed ? Rect{r.c1, r.c2, r.r1, r.r2} : r);
+        rects.push_back(transposed ? CellRect{r.col1, r.col2, r.row1, r.row2} : r);
     }
-    if (rects.empty())
-        return;
-
-    // Sweep over the rows: between two consecutive row boundaries the same rectangles are
-    // active, and their column intervals merge into one band.
-    std::vector<int> boundaries;
-    boundaries.reserve(2 * rects.size());
-    for (const Rect& r : rects) {
-        boundaries.push_back(r.r1);
-        boundaries.push_back(r.r2 + 1);
-    }
-    std::sort(boundaries.begin(), boundaries.end());
-    boundaries.erase(std::unique(boundaries.begin(), boundaries.end()), boundaries.end());
-    std::vector<const Rect*> byStart;
-    std::vector<const Rect*> byEnd;
-    for (const Rect& r : rects) {
-        byStart.push_back(&r);
-        byEnd.push_back(&r);
-    }
-    std::sort(byStart.begin(), byStart.end(), [](const Rect* a, const Rect* b) { return a->r1 < b->r1; });
-    std::sort(byEnd.begin(), byEnd.end(), [](const Rect* a, const Rect* b) { return a->r2 < b->r2; });
-
-    std::multiset<std::pair<int, int>> active;
-    std::size_t nextStart = 0;
-    std::size_t nextEnd = 0;
-    for (std::size_t k = 0; k + 1 < boundaries.size(); ++k) {
-        const int row = boundaries[k];
-        while (nextStart < byStart.size() && byStart[nextStart]->r1 <= row) {
-            active.insert({byStart[nextStart]->c1, byStart[nextStart]->c2});
-            ++nextStart;
-        }
-        while (nextEnd < byEnd.size() && byEnd[nextEnd]->r2 < row) {
-            active.erase(active.find({byEnd[nextEnd]->c1, byEnd[nextEnd]->c2}));
-            ++nextEnd;
-        }
-        if (active.empty())
-            continue;
-        std::vector<std::pair<int, int>> cols;
-        for (const auto& interval : active) {
-            if (!cols.empty() && interval.first <= cols.back().second + 1)
-                cols.back().second = std::max(cols.back().second, interval.second);
-            else
-                cols.push_back(interval);
-        }
-        if (!m_bands.empty() && m_bands.back().rowEnd == row && m_bands.back().cols == cols)
-            m_bands.back().rowEnd = boundaries[k + 1];
-        else
-            m_bands.push_back(Band{row, boundaries[k + 1], std::move(cols)});
-    }
+    m_bands = cellBandsOf(rects);
 }
 
 bool SelectionCellWalker::rowHidden(int row) const

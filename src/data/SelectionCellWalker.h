@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/CellBands.h"
 #include "core/Range.h"
 
 #include <cstdint>
@@ -37,12 +38,7 @@ public:
     bool prev(Cell* cell) const;
 
 private:
-    // Rows rowBegin..rowEnd-1 share the same column intervals (inclusive, sorted, disjoint).
-    struct Band {
-        int rowBegin = 0;
-        int rowEnd = 0;
-        std::vector<std::pair<int, int>> cols;
-    };
+    using Band = CellBand;
 
     bool rowHidden(int row) const;
     bool colHidden(int col) const;

@@ -338,7 +338,9 @@ void TableData::setEncoding(int encoding_, bool reencode)
     codecName = encodingCodecName(encoding).toUtf8();
     codec = QTextCodec::codecForName(codecName);
 
-    if (reencode && dataContainer && !loading) {
+    // The same encoding again leaves the bytes alone: re-encoding them through text would
+    // replace the bytes that the encoding cannot decode.
+    if (reencode && encoding != oldEncoding && dataContainer && !loading) {
         std::vector<CharVec> row;
         for (int r = 0; r < rawRowCount; ++r) {
             row.clear();

@@ -365,28 +365,13 @@ bool TableData::removeLines(Axis axis, int modelIndex, int count)
         removed.push_back(i);
     }
 
-    AbstractDataContainer* c = dataContainer;
+    if (removed.empty())
+        return true;
+    // Several runs, separated by hidden lines, go in one pass over the map.
     const int n = int(removed.size());
-    if (removed.back() - removed.front() + 1 == n) {
-        // One run.
-        rows ? c->removeRows(first, n) : c->removeCols(first, n);
-    } else {
-        // Several runs, separated by hidden lines: one pass moves the kept lines down over the
-        // removed ones, then the tail is cut off, so the map is not shifted once per run.
-        int write = removed.front();
-        std::size_t k = 0;
-        for (int i = removed.front(); i < total; ++i) {
-            if (k < removed.size() && removed[k] == i) {
-                ++k;
-                continue;
-            }
-            if (rows)
-                c->setRowMapEntry(write++, c->physicalRow(i));
-            else
-                c->setColMapEntry(write++, c->physicalCol(i));
-        }
-        rows ? c->removeRows(write, n) : c->removeCols(write, n);
-    }
+    if (removed.back() - removed.front() + 1 != n)
+        return removeLinesRawAt(rows, removed);
+    rows ? dataContainer->removeRows(first, n) : dataContainer->removeCols(first, n);
     lowerPastRemoved(hidden, removed);
     syncCounts();
     emitTableSize();

@@ -18,8 +18,7 @@ SetModelDataCommand::SetModelDataCommand(TableModel* model, RangeVector ranges_,
     : TableUndoCommand(model, std::move(ranges_), set_selection_, parent)
 {
     ranges = model->rangesToModel(std::move(ranges));
-    if (fetch_values)
-        model->fetchRangesValues(ranges, false, true);
+    m_saved_ranges.capture(*model, ranges, fetch_values);
 }
 
 SetModelDataCommand::SetModelDataCommand(TableModel* model, RangeVector ranges_, RangeVector targets_,
@@ -29,8 +28,8 @@ SetModelDataCommand::SetModelDataCommand(TableModel* model, RangeVector ranges_,
     setText(QStringLiteral("SetModelDataCommand"));
     ranges = model->rangesToModel(std::move(ranges));
     targets = model->rangesToModel(std::move(targets_));
-    model->fetchRangesValues(ranges, false, true);
-    model->fetchRangesValues(targets, false, true);
+    m_saved_ranges.capture(*model, ranges, true);
+    m_saved_targets.capture(*model, targets, true);
 }
 
 void SetModelDataCommand::redo()
@@ -56,15 +55,14 @@ void SetModelDataCommand::redo()
 
 void SetModelDataCommand::undo()
 {
-    const Range none(RangeKind::All);
     if (targets.ranges.empty()) {
-        model->setRangesValues(ranges, true, none, false);
+        m_saved_ranges.restore(*model, ranges);
         model->enforceAutoFitForRanges(ranges);
         if (set_selection)
             model->setSelection(undo_selection.ranges.empty() ? redo_selection : undo_selection, true);
     } else {
-        model->setRangesValues(ranges, true, none, false);
-        model->setRangesValues(targets, true, none, false);
+        m_saved_ranges.restore(*model, ranges);
+        m_saved_targets.restore(*model, targets);
         model->enforceAutoFitForRanges(joined(ranges, targets));
         if (set_selection)
             model->setSelection(undo_selection, true);

@@ -1,9 +1,11 @@
 #pragma once
 
+#include "model/SavedRangeBytes.h"
 #include "model/TableUndoCommand.h"
 
 // Writes the values that ranges carry (value set A) and restores the old texts (set B) on
 // undo. The two-list form also writes (or only restores) a second list, the targets, first.
+// Set B is kept as stored bytes in one buffer per list, not in the ranges.
 class SetModelDataCommand : public TableUndoCommand
 {
 public:
@@ -18,6 +20,13 @@ public:
 
     RangeVector targets;
     bool write_targets = false;
+
+    const SavedRangeBytes& savedRanges() const { return m_saved_ranges; }
+    const SavedRangeBytes& savedTargets() const { return m_saved_targets; }
+
+private:
+    SavedRangeBytes m_saved_ranges;
+    SavedRangeBytes m_saved_targets;
 };
 
 // Changes only the selection (the last step of some groups of the table view).

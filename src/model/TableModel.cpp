@@ -42,6 +42,8 @@ TableModel::TableModel(QObject* parent) : QAbstractTableModel(parent)
     connect(&table_data, &TableData::saveStartedSignal, this, &TableModel::onSaveStarted);
     connect(&table_data, &TableData::saveFinishedSignal, this, &TableModel::onSaveFinished);
     connect(&table_data, &TableData::tableSizeChangedSignal, this, &TableModel::tableSizeChangedSignal);
+    // Hiding, showing and transposing report the size; the painted highlights follow them.
+    connect(&table_data, &TableData::tableSizeChangedSignal, this, [this] { invalidateHighlightCache(); });
 
     number_regex = QRegularExpression(
         QStringLiteral("(?<num>(((\\+|-)?((\\d+|\\d*(\\.\\d+)?))(e|E)(\\+|-)?\\d+)|(\\+|-)?\\d*(\\.\\d+)?))"));

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/CellBands.h"
 #include "core/Context.h"
 #include "core/DateTimeUtils.h"
 #include "core/FileParameters.h"
@@ -13,6 +14,7 @@
 #include <QAbstractTableModel>
 #include <QColor>
 #include <QFont>
+#include <QHash>
 #include <QMutex>
 #include <QPointer>
 #include <QRegularExpression>
@@ -20,7 +22,9 @@
 #include <QWaitCondition>
 
 #include <functional>
+#include <map>
 #include <memory>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -210,6 +214,17 @@ public:
     std::vector<std::pair<int, int>> getRawColBlocksOfRange(const Range& range, int target) const;
     std::vector<std::pair<int, int>> getRawRowBlocksOfRange(const Range& range, int target) const;
 
+    // ---- Clipboard formats (TableModelClipboard.cpp) ----
+    //
+    // The selection as "text/plain", plus "text/csv" and an HTML table (below 10000 cells) when
+    // it spans several cells; one cell whose text holds a tab or a line break also gets
+    // "text/csv", so that pasting it back keeps it whole. The caller owns the result.
+    QMimeData* mimeDataForSelection(bool with_header) const;
+    // The cells of clipboard data (item-model list, "text/csv", "Csv", plain text, in this
+    // order of preference) at positions relative to the block's top-left cell; empty when no
+    // supported format is present.
+    void readMimeData(const QMimeData* data, RangeVector& out) const;
+
     // ---- Selection (TableModelSelection.cpp) ----
     RangeVector getSelection() const { return selection; }
     Range getMainCell() const { return main_cell; }
@@ -258,6 +273,78 @@ public:
     int getLastExtensionDirection() const { return m_last_extension_direction; }
     std::vector<int> getExtensionSteps() const { return m_extension_steps; }
 
+    // ---- Find, replace and highlights (TableModelFind.cpp) ----
+    //
+    // The searches block on the data layer's worker; none changes a cell. With the query's
+    // only-in-selected-cells flag they keep to the selection, hidden lines inside it skipped.
+    // While a worker request runs (isBusy) they find nothing and the setters refuse (false).
+    // Whole-table results are raw cells.
+    FindResultVector findAll(FindReplaceQuery query);
+    FindResultVector replaceAll(FindReplaceQuery query);
+    // The next (previous) match from the main cell, in model indices; Range() for none.
+    Range findNextMatch(FindReplaceQuery query, bool include_current_cell);
+    Range findPrevMatch(FindReplaceQuery query, bool include_current_cell);
+    // The same with the replaced text as value, in raw indices and anchored; Range() for none.
+    Range replaceNextMatch(FindReplaceQuery query, bool include_current_cell);
+    Range replacePrevMatch(FindReplaceQuery query, bool include_current_cell);
+    bool doesCellMatchQuery(const FindReplaceQuery& query, int row, int col) const;
+    bool doesCellMatchQueryWithIndices(const FindReplaceQuery& query, int row, int col,
+                                       std::vector<int>* match_indices) const;
+    // The cell with its replaced text as value and its old text as previous value. The text is
+    // read when the cell brings none; without use_indices every match in it is replaced.
+    Range getReplacedText(const FindReplaceQuery& query, Range cell, std::vector<int> match_indices,
+                          bool use_indices) const;
+    bool setFindReplaceQuery(const FindReplaceQuery& query);
+    bool resetFindReplaceQuery();
+    FindReplaceQuery getFindReplaceQuery() const { return find_replace_query; }
+    // Highlights are kept in raw indices, so that they stay on their cells when lines are
+    // hidden or shown.
+    bool setHighlightedRanges(RangeVector ranges);
+    bool setHighlightedRange(Range range);
+    bool addHighlightedRange(Range range);
+    bool clearHighlightedRanges();
+    const RangeVector& getHighlightedRanges() const { return highlighted_ranges; }
+
+private:
+    // The highlights by their first cell in model indices, for painting without a search per
+    // cell. Rebuilt when the highlights, the hidden lines or the table's size change.
+    struct HighlightEntry
+    {
+        int row;
+        int col;
+        int index; // into highlighted_ranges
+        bool operator<(const HighlightEntry& other) const
+        {
+            if (row != other.row)
+                return row < other.row;
+            return col != other.col ? col < other.col : index < other.index;
+        }
+    };
+    struct HighlightCache
+    {
+        bool valid = false;
+        int raw_rows = -1;
+        int raw_cols = -1;
+        int hidden_rows = -1;
+        int hidden_cols = -1;
+        bool transposed = false;
+        std::vector<HighlightEntry> first_cells; // every range with a visible first cell
+        std::vector<HighlightEntry> cells;       // cell ranges
+        std::vector<HighlightEntry> row_ranges;
+        std::vector<HighlightEntry> tall_ranges; // column ranges and blocks
+    };
+    mutable HighlightCache m_highlight_cache;
+    const HighlightCache& highlightCache() const;
+    void invalidateHighlightCache() { m_highlight_cache.valid = false; }
+    bool highlightCovers(int row, int col) const;
+    // The first highlighted range whose first cell is this cell, or null.
+    const Range* highlightStartingAt(int row, int col) const;
+    // The selection with both corners in raw indices, as the data layer's selection searches
+    // take it (container coordinates while transposed).
+    RangeVector selectionForSearch() const;
+    Range searchOneMatch(const FindReplaceQuery& query, bool include_current_cell, bool forward, bool replace);
+
+public:
     // ---- Order, sorting and transposition (TableModelOrder.cpp) ----
     void getSortIndexes(std::vector<int>* indexes, const SortState& state, int num_header_lines, bool use_worker);
     void resetSortState();
@@ -291,11 +378,162 @@ public:
     QStringList getColumnTitles(std::vector<int> cols) const;
     void fillColumnTitles(QStringList& out, std::vector<int> cols) const;
 
+    // ---- Column subset (TableModelColumnSubset.cpp) ----
+    // A new model without parent, owned by the caller, holding the visible rows of the given
+    // model columns; filled on the worker, only partly when cancelled.
+    TableModel* getModelWithColSubset(std::vector<int> cols);
+
+    // ---- Cell-text gathering and content scans (TableModelCellText.cpp) ----
+    //
+    // Groups hold single-cell ranges in model indices, one group per row (horizontally) or per
+    // column (vertically), each cell once. Row, column and block ranges end at the last data
+    // row and column; cell ranges are taken over as they are. fill_a (fill_b) puts the display
+    // text into value A (B).
+    void getSelectedValuesHorizontally(std::vector<RangeVector>& out, RangeVector ranges, bool fill_a,
+                                       bool fill_b) const;
+    void getSelectedValuesVertically(std::vector<RangeVector>& out, RangeVector ranges, bool fill_a,
+                                     bool fill_b) const;
+    void getSelectionValuesHorizontally(std::vector<RangeVector>& out, bool fill_a, bool fill_b) const;
+    void getSelectionValuesVertically(std::vector<RangeVector>& out, bool fill_a, bool fill_b) const;
+    // One group per run of horizontally adjacent cells.
+    void getJoinedValues(std::vector<RangeVector>& out, RangeVector ranges, bool fill_a, bool fill_b) const;
+    void getSelectionJoinedValues(std::vector<RangeVector>& out, bool fill_a, bool fill_b) const;
+    // The same cells as the groups above, as bands of rows (by_columns: of columns, with rows
+    // and columns swapped in the bands), without one entry per cell.
+    std::vector<CellBand> selectedCellBands(const RangeVector& ranges, bool by_columns) const;
+    // The cells of a model column (row) as one byte string; modes 0 the given model rows
+    // (columns), 1 all but them, 2 all, 3 all but the hidden ones. A negative raw index leaves
+    // out untouched.
+    void getColData(std::string& out, int col, int mode, std::vector<int> rows) const;
+    void getRowData(std::string& out, int row, int mode, std::vector<int> cols) const;
+    // Empty lines: model columns (rows) whose examined cells hold no byte; modes 0 the given
+    // lines, 1 all but them, 2 all (also for an empty list). The InTable forms answer in raw
+    // indices, hidden lines included.
+    void findColsByContent(std::vector<int>& out, bool skip_header_rows, int mode, std::vector<int> rows) const;
+    void findColsByContentInTable(std::vector<int>& out, bool skip_header_rows) const;
+    void findRowsByContent(std::vector<int>& out, bool skip_header_cols, int mode, std::vector<int> cols) const;
+    void findRowsByContentInTable(std::vector<int>& out, bool skip_header_cols, int mode,
+                                  std::vector<int> cols) const;
+    // Up to limit stored texts of the ranges, range by range.
+    void sampleSelectionValues(std::vector<QVariant>& out, RangeVector ranges, int limit) const;
+    // The date-time format of up to 300 selected texts; kind 7 when none is recognised.
+    void detectDateTimeFormats(int& kind, QString& text, QString& second_text) const;
+    // Flags of the column's texts below the header rows: 1 numbers, 2 dates, 4 other text.
+    int detectColumnValueType(int col) const;
+
+    // ---- Selection statistics, key maps and column lookup (TableModelStatistics.cpp) ----
+    //
+    // "Sum: %1      Mean: %2" of the selected numbers, read and written in the table's number
+    // format.
+    QString computeSelectionStats() const;
+    // row: the first row (within max_rows and max_cols) holding at least required of the
+    // titles (-1: all) as whole cells, or -1; cols: per title its column, or -1.
+    void findHeaderRow(int& row, std::vector<int>& cols, const QStringList& titles, int required, int max_rows,
+                       int max_cols) const;
+    // Display texts of the rows after header_row; a repeated key keeps its last row.
+    QHash<QString, QString> getKeyToValueHash(int key_col, int value_col, int header_row, bool skip_empty) const;
+    std::map<QString, QString> getKeyToValueMap(int key_col, int value_col, int header_row, bool skip_empty) const;
+    std::map<QString, std::vector<QString>> getKeyToValuesMap(int key_col, std::vector<int> value_cols,
+                                                              int header_row) const;
+    // The cells (row, target_col + i) holding text i of the entry of each data row's key.
+    void computeColumnLookup(RangeVector& out, std::map<QString, std::vector<QString>> map, int key_col,
+                             int target_col, int header_row) const;
+    // Keeps the header rows and the first row of every combination of the columns' values
+    // (all columns when empty), sorted by them.
+    void keepFirstRowOfBlocks(std::vector<int> cols);
+    // Removes the model rows (ascending), as removing them one by one from the last would.
+    void removeRowsBottomUp(std::vector<int> rows);
+
+    // ---- Structural edits of the undo commands (TableModelStructure.cpp) ----
+    //
+    // The raw-index lists of one axis that follow inserted, removed and moved lines: the user's
+    // hidden lines, the lines hidden by filters, and the filter list (locations on the axis,
+    // exempt lists of the filters across it).
+    struct LineLists
+    {
+        std::vector<int> hidden;
+        std::vector<int> hidden_by_filters;
+        std::vector<FilterData> filters;
+    };
+    LineLists lineLists(bool rows) const;
+    // The lists with every raw index i along the axis replaced by map(i); an index mapped to -1
+    // is dropped, and a filter located on such a line goes (dropped_filter then becomes true).
+    LineLists remappedLineLists(bool rows, const std::function<int(int)>& map, bool* dropped_filter) const;
+    // Stores the lists without running the filters and rebuilds the data layer's hidden set.
+    void setLineLists(bool rows, const LineLists& lists);
+    // All cells of a raw line, as stored bytes.
+    void readLineCells(bool rows, int raw_index, std::vector<CharVec>& out) const;
+    bool insertRow(int raw_row, const std::vector<CharVec>& cells);
+    bool insertCol(int raw_col, const std::vector<CharVec>& cells);
+    bool insertRowsFromData(int raw_row, const std::vector<std::vector<CharVec>>& rows);
+    bool insertColsFromData(int raw_col, const std::vector<std::vector<CharVec>>& cols);
+    // Puts lines[k] back at raw index positions[k] (ascending) in one pass.
+    bool insertLinesFromDataAt(bool rows, const std::vector<int>& positions,
+                               const std::vector<std::vector<CharVec>>& lines);
+    // Puts removed lines back (see TableData::restoreLinesRawAt): their former stored lines
+    // again where unchanged, the saved bytes otherwise.
+    bool restoreLinesRawAt(bool rows, const std::vector<int>& positions, const std::vector<int>& stored_lines,
+                           const std::vector<CellBytesBuffer>& lines);
+    void removeRowsRaw(int raw_row, int count);
+    void removeColsRaw(int raw_col, int count);
+    // Removes the listed raw lines (ascending) in one pass.
+    void removeLinesRawAt(bool rows, const std::vector<int>& raw_indexes);
+    bool insertColsIntoData(int model_col, int count);
+    bool removeColsFromData(int model_col, int count);
+    bool insertColumnsWithoutData(int col, int count, const QModelIndex& parent = QModelIndex());
+    // Tells the views that count lines left (came back) at the end of the grid; the data is
+    // untouched.
+    void notifyLinesRemovedAtEnd(bool rows, int count);
+    void notifyLinesInsertedAtEnd(bool rows, int count);
+    void notifyTableSizeChanged();
+    int numEmptyRowsAtEnd() const { return table_data.numEmptyRowsAtEnd(); }
+    int numEmptyColsAtEnd() const { return table_data.numEmptyColsAtEnd(); }
+    // Moves the visible lines in one pass: the line at model position i goes to
+    // new_position[i], a permutation of the model positions (lines past the table are
+    // appended empty first). Hidden lines keep their raw places. Returns the raw permutation
+    // (old raw index -> new one), empty when the store cannot be reordered.
+    std::vector<int> reorderVisibleLines(bool rows, const std::vector<int>& new_position);
+    // Shift the ranges (and the main cell) by offset lines and make them the selection.
+    void moveSelectionByRows(RangeVector ranges, int offset);
+    void moveSelectionByCols(RangeVector ranges, int offset);
+
     // ---- Sort states ----
     SortState getRowSortState() const { return row_sort_state; }
     SortState getColSortState() const { return col_sort_state; }
     void setRowSortState(SortState state) { row_sort_state = state; }
     void setColSortState(SortState state) { col_sort_state = state; }
+
+    // ---- Undo command support: sort, filters, split, file parameters (TableModelCommandSupport.cpp) ----
+    // The order last applied to a read-only store along rows (columns); empty when none.
+    std::vector<int> readOnlyOrder(bool rows) const;
+    // The stored raw-index lists that follow inserted and removed lines.
+    struct StoredLineLists
+    {
+        std::vector<int> hidden_rows;
+        std::vector<int> hidden_cols;
+        std::vector<int> rows_hidden_by_filters;
+        std::vector<int> cols_hidden_by_filters;
+    };
+    StoredLineLists storedLineLists() const;
+    // Writes the lists without rebuilding the data layer's hidden sets.
+    void setStoredLineLists(StoredLineLists lists);
+    // Moves the row (column) entries of the lists past lines inserted at raw positions:
+    // insertions holds (raw position before any of them, count), ascending.
+    void shiftStoredLines(bool rows, const std::vector<std::pair<int, int>>& insertions);
+    // The same move applied to a list the caller keeps (a filter's exempt list).
+    static void shiftIndexes(std::vector<int>& list, const std::vector<std::pair<int, int>>& insertions);
+    // Inserts empty lines at several raw positions (as shiftStoredLines takes them) with one
+    // reorder of the store instead of one shift per group, moves the stored lists and resets
+    // the views once. The second form removes them again and writes back the lists given.
+    void insertLinesAtOnce(bool rows, const std::vector<std::pair<int, int>>& insertions);
+    void removeLinesInsertedAtOnce(bool rows, const std::vector<std::pair<int, int>>& insertions,
+                                   StoredLineLists lists);
+    // Writes back a cell's bytes as getCellBytesRaw read them, without re-encoding a text.
+    bool setCellBytesRaw(int raw_row, int raw_col, const CharVec& bytes);
+    // Set by the file-parameter commands: Save As keeps a parameter the user chose.
+    bool delimiter_set_by_user = false;
+    bool encoding_set_by_user = false;
+    bool parsing_standard_set_by_user = false;
 
     // ---- View settings, written by the table view ----
     bool shade_every_other_row = false;
@@ -352,6 +590,8 @@ public slots:
     void onGetEdgeIndexesOfSortedColumnsFinished(bool completed);
     void onIsColumnAllNumbersFinished(bool completed);
     void onApplyColumnFiltersFinished(bool completed);
+    // Selection statistics: emits updateStatsLabelSignal unless the table is read-only.
+    void updateStatusBarStats();
 
 signals:
     void startProgressUpdateSignal();
@@ -512,4 +752,7 @@ private:
     bool extendSelectionAlong(bool vertical, const RangeVector& anchor, const std::vector<int>& steps);
     void invertSelectionAlong(bool by_rows);
     void removeSelectionBeyondLast(bool rows, bool* main_cell_moved);
+    // Cell-text gathering (TableModelCellText.cpp).
+    void gatherCells(std::vector<RangeVector>& out, const RangeVector& ranges, bool fill_a, bool fill_b,
+                     bool by_columns) const;
 };

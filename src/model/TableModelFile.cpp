@@ -264,6 +264,8 @@ void TableModel::showProgressDialog(QString label, std::vector<int> stages, bool
 void TableModel::closeProgressDialog()
 {
     if (progress_dialog) {
+        // Closing a progress dialog emits canceled(); that is no cancel by the user.
+        disconnect(progress_dialog, &QProgressDialog::canceled, this, &TableModel::onProgressUpdateCanceled);
         progress_dialog->close();
         delete progress_dialog;
         progress_dialog = nullptr;

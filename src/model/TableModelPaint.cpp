@@ -5,27 +5,34 @@
 #include "core/IndexLists.h"
 
 #include <algorithm>
+#include <climits>
 
 namespace {
 
-// Whether the range covers the cell, its exclusions honoured (painting only).
-bool rangeCovers(const Range& range, int row, int col)
+// Whether the range, with its first corner at (row1, col1), covers the cell, its exclusions
+// honoured (painting only).
+bool rangeCoversAt(const Range& range, int row1, int col1, int row, int col)
 {
     switch (range.kind) {
     case RangeKind::Cell:
-        return range.row1 == row && range.col1 == col;
+        return row1 == row && col1 == col;
     case RangeKind::Row:
-        return range.row1 == row && col >= range.col1 && col <= range.col2 && !containsIndex(range.flagged_cols, col);
+        return row1 == row && col >= col1 && col <= range.col2 && !containsIndex(range.flagged_cols, col);
     case RangeKind::Column:
-        return range.col1 == col && row >= range.row1 && row <= range.row2 && !containsIndex(range.flagged_rows, row);
+        return col1 == col && row >= row1 && row <= range.row2 && !containsIndex(range.flagged_rows, row);
     case RangeKind::Block:
-        return row >= range.row1 && row <= range.row2 && col >= range.col1 && col <= range.col2 &&
+        return row >= row1 && row <= range.row2 && col >= col1 && col <= range.col2 &&
                !containsIndex(range.flagged_rows, row) && !containsIndex(range.flagged_cols, col) &&
                std::find(range.flagged_cells.begin(), range.flagged_cells.end(), std::make_pair(row, col)) ==
                    range.flagged_cells.end();
     default:
         return false;
     }
+}
+
+bool rangeCovers(const Range& range, int row, int col)
+{
+    return rangeCoversAt(range, range.row1, range.col1, row, col);
 }
 
 bool holdsCell(const Range& corner)
@@ -57,13 +64,30 @@ bool TableModel::previewReplacementAt(int row, int col, QVariant* value) const
 {
     if (!find_replace_query.previewReplace)
         return false;
-    for (const Range& range : highlighted_ranges.ranges) {
-        if (table_data.modelRowFromRawRow(range.row1, false) == row &&
-            table_data.modelColFromRawCol(range.col1, false) == col) {
-            *value = range.value;
+    const Range* range = highlightStartingAt(row, col);
+    if (range)
+        *value = range->value;
+    return range != nullptr;
+}
+
+bool TableModel::highlightCovers(int row, int col) const
+{
+    const HighlightCache& cache = highlightCache();
+    if (std::binary_search(cache.cells.begin(), cache.cells.end(), HighlightEntry{row, col, 0},
+                           [](const HighlightEntry& a, const HighlightEntry& b) {
+                               return a.row != b.row ? a.row < b.row : a.col < b.col;
+                           }))
+        return true;
+    const auto& ranges = highlighted_ranges.ranges;
+    // Row ranges of this row that start at or left of the cell.
+    auto it = std::lower_bound(cache.row_ranges.begin(), cache.row_ranges.end(), HighlightEntry{row, INT_MIN, -1});
+    for (; it != cache.row_ranges.end() && it->row == row && it->col <= col; ++it)
+        if (rangeCoversAt(ranges[std::size_t(it->index)], it->row, it->col, row, col))
             return true;
-        }
-    }
+    // Column ranges and blocks are few (previews and drop targets, not find matches).
+    for (const HighlightEntry& entry : cache.tall_ranges)
+        if (rangeCoversAt(ranges[std::size_t(entry.index)], entry.row, entry.col, row, col))
+            return true;
     return false;
 }
 
@@ -92,20 +116,9 @@ QVariant TableModel::backgroundAt(int r, int c) const
     }
 
     QColor colour;
-    bool highlighted = false;
-    for (const Range& range : highlighted_ranges.ranges) {
-        if (range.kind > RangeKind::Block)
-            continue;
-        Range model = range;
-        model.row1 = table_data.modelRowFromRawRow(range.row1, false);
-        model.col1 = table_data.modelColFromRawCol(range.col1, false);
-        if (rangeCovers(model, r, c)) {
-            colour =
-                shaded(oddRow, oddCol, highlightedCellColor, highlightedCellShade1Color, highlightedCellShade2Color);
-            highlighted = true;
-            break;
-        }
-    }
+    const bool highlighted = highlightCovers(r, c);
+    if (highlighted)
+        colour = shaded(oddRow, oddCol, highlightedCellColor, highlightedCellShade1Color, highlightedCellShade2Color);
     if (!highlighted) {
         const bool header =
             (highlight_header_rows && r < num_header_rows) || (highlight_header_cols && c < num_header_cols);

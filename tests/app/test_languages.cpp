@@ -262,10 +262,11 @@ void TestLanguages::loadTranslation()
 
 void TestLanguages::noCatalogueStaysEnglish()
 {
+    // A folder without the catalogue leaves the built-in one.
     QTranslator translator;
-    QVERIFY(!::loadTranslation(*findLanguage(LANGUAGE_ITALIAN), translator,
-                               {m_dir.filePath(QStringLiteral("first"))}));
-    QVERIFY(translator.isEmpty());
+    QVERIFY(::loadTranslation(*findLanguage(LANGUAGE_ITALIAN), translator,
+                              {m_dir.filePath(QStringLiteral("first"))}));
+    QCOMPARE(translator.translate("TutorialWindow", "Restore File"), QStringLiteral("Ripristina file"));
     // Nothing near the test program and no built-in catalogue for English.
     QTranslator english;
     QVERIFY(!::loadTranslation(*findLanguage(LANGUAGE_ENGLISH), english));

@@ -5,6 +5,7 @@
 
 #include "data/SelectionCellWalker.h"
 #include "data/TableDataWorker.h"
+#include "support/RangeText.h"
 
 #include <QThread>
 #include <QtTest>
@@ -59,19 +60,6 @@ QStringList listed(const FindResultVector& results, bool withPrevious = false)
         out << entry;
     }
     return out;
-}
-
-// Cells as "r,c", rows of the view separated by '|'.
-QString cellsText(const std::vector<RangeVector>& groups)
-{
-    QStringList rows;
-    for (const RangeVector& group : groups) {
-        QStringList cells;
-        for (const Range& cell : group.ranges)
-            cells << QStringLiteral("%1,%2").arg(cell.row1).arg(cell.col1);
-        rows << cells.join(QLatin1Char(' '));
-    }
-    return rows.join(QLatin1Char('|'));
 }
 
 RangeVector selection(std::initializer_list<Range> ranges)
@@ -336,7 +324,7 @@ private slots:
             table.transpose();
         std::vector<RangeVector> out;
         table.getSelectionCells(&out, &ranges);
-        QCOMPARE(cellsText(out), cells);
+        QCOMPARE(cellGroupsText(out), cells);
         for (const RangeVector& group : out)
             for (const Range& cell : group.ranges) {
                 QCOMPARE(cell.kind, int(RangeKind::Cell));

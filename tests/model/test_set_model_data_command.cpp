@@ -1,4 +1,5 @@
 #include "support/ModelHelpers.h"
+#include "undo_roundtrip.h"
 
 #include "model/SetModelDataCommand.h"
 #include "model/UndoPushProtocol.h"
@@ -115,6 +116,70 @@ private slots:
         QVERIFY(model.isInSelection(Range(1, 0, IndexModel)));
         QCOMPARE(model.getRowSortState(), (SortState{1, 0, 0}));
         QCOMPARE(matches.count(), 0);
+    }
+
+    // Old texts are kept as stored bytes: cells whose bytes are not valid UTF-8 come back
+    // unchanged, for every kind of range and for both lists.
+    void undoRestoresStoredBytes_data()
+    {
+        QTest::addColumn<RangeVector>("ranges");
+        QTest::addColumn<RangeVector>("targets");
+        Range column(0, 1, 3, 1, IndexModel);
+        column.kind = RangeKind::Column;
+        column.values = {QStringLiteral("x"), QStringLiteral("y")};
+        Range row(1, 0, 1, RangeOpenEnd, IndexModel);
+        row.kind = RangeKind::Row;
+        Range block(0, 0, 2, 2, IndexModel);
+        block.kind = RangeKind::Block;
+        block.block_values = {{QStringLiteral("p"), QStringLiteral("q")}, {QStringLiteral("r")}};
+        QTest::newRow("cell") << RangeVector({cellWith(0, 0, QStringLiteral("new"))}) << RangeVector();
+        QTest::newRow("column, fill past the list") << RangeVector({column}) << RangeVector();
+        QTest::newRow("open row") << RangeVector({row}) << RangeVector();
+        QTest::newRow("block") << RangeVector({block}) << RangeVector();
+        QTest::newRow("two lists, overlapping")
+            << RangeVector({cellWith(1, 0, QStringLiteral("A"))})
+            << RangeVector({cellWith(1, 0, QString()), cellWith(2, 2, QString())});
+        QTest::newRow("growth past the table") << RangeVector({cellWith(5, 4, QStringLiteral("far"))}) << RangeVector();
+    }
+
+    void undoRestoresStoredBytes()
+    {
+        QFETCH(RangeVector, ranges);
+        QFETCH(RangeVector, targets);
+        QVERIFY(writeFile(m_file, "\xff\xfe,b,\"q\"\"\"\r\nc\x80,,d\r\ne,f\xc3,g\r\n"));
+        TableModel model;
+        QVERIFY(loadAndWait(model, m_file));
+        QUndoStack stack;
+        UndoPushProtocol pusher(&stack, &model);
+        auto* command = targets.ranges.empty() ? new SetModelDataCommand(&model, ranges, true, true)
+                                               : new SetModelDataCommand(&model, ranges, targets, true, true);
+        const auto trip = undotest::roundTrip(model, pusher, command);
+        QG_VERIFY_ROUNDTRIP(trip);
+        QVERIFY(trip.afterRedo.saved != trip.before.saved);
+        // Set B is held once, in the command's buffer, not as texts in the ranges.
+        for (const Range& range : command->ranges.ranges) {
+            QVERIFY(range.previous_values.empty());
+            QVERIFY(range.previous_block_values.empty());
+        }
+        QVERIFY(command->savedRanges().cellCount() > 0);
+    }
+
+    // A caller that filled value set B itself (the in-cell editor) gets those texts back.
+    void callerFilledOldTexts()
+    {
+        TableModel model;
+        QVERIFY(loadAndWait(model, m_file));
+        QUndoStack stack;
+        UndoPushProtocol pusher(&stack, &model);
+        Range column(0, 0, 2, 0, IndexModel);
+        column.kind = RangeKind::Column;
+        column.values = {QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("3")};
+        column.previous_values = {QStringLiteral("a"), QStringLiteral("c\u00e9")};
+        QVERIFY(pusher.push(new SetModelDataCommand(&model, RangeVector({column}), true, false)));
+        QCOMPARE(tableText(model), QStringLiteral("1,b|2,d|3,f"));
+        pusher.undo();
+        // Past the caller's list the fill is empty, never the redo's text.
+        QCOMPARE(tableText(model), QString::fromUtf8("a,b|c\u00e9,d|,f"));
     }
 
     void autoFitRequests()

@@ -68,4 +68,22 @@ inline QString tableText(const TableModel& model)
     return gridText(model, model.rowCountModel(), model.columnCountModel());
 }
 
+// A small table written as one string: rows split at '|', each line ending in CR LF.
+inline QByteArray gridCsv(const QString& grid)
+{
+    QByteArray bytes;
+    for (const QString& line : grid.split(QLatin1Char('|')))
+        bytes += line.toUtf8() + "\r\n";
+    return bytes;
+}
+
+// One column of every raw row, joined by spaces.
+inline QString rawColumnText(const TableModel& model, int col)
+{
+    QStringList out;
+    for (int r = 0; r < model.rowCountRaw(); ++r)
+        out << model.dataRaw(model.index(r, col)).toString();
+    return out.join(QLatin1Char(' '));
+}
+
 } // namespace modeltest

@@ -1,0 +1,75 @@
+#pragma once
+
+#include "core/CharVec.h"
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+// The bytes of many cells kept for undo: one byte array and each cell's length, so a
+// million saved cells cost their bytes plus four bytes each instead of one object apiece.
+// Cells are read back in the order they were appended.
+class CellBytesBuffer
+{
+public:
+    void append(const char* bytes, std::size_t size)
+    {
+        m_bytes.append(bytes, size);
+        m_lengths.push_back(std::uint32_t(size));
+    }
+    void append(const CharVec& cell) { append(cell.data(), cell.size()); }
+    void append(std::string_view bytes) { append(bytes.data(), bytes.size()); }
+
+    std::size_t count() const { return m_lengths.size(); }
+    bool empty() const { return m_lengths.empty(); }
+    std::size_t byteCount() const { return m_bytes.size(); }
+    // Frees the slack left by appending.
+    void shrink()
+    {
+        m_bytes.shrink_to_fit();
+        m_lengths.shrink_to_fit();
+    }
+
+    // Walks the cells in order.
+    class Reader
+    {
+    public:
+        explicit Reader(const CellBytesBuffer& buffer) : m_buffer(buffer) {}
+        bool atEnd() const { return m_index >= m_buffer.m_lengths.size(); }
+        std::string_view next()
+        {
+            if (atEnd())
+                return {};
+            const std::size_t size = m_buffer.m_lengths[m_index++];
+            const std::string_view view(m_buffer.m_bytes.data() + m_offset, size);
+            m_offset += size;
+            return view;
+        }
+        CharVec nextCell()
+        {
+            const std::string_view view = next();
+            return CharVec(view.data(), view.size());
+        }
+
+    private:
+        const CellBytesBuffer& m_buffer;
+        std::size_t m_index = 0;
+        std::size_t m_offset = 0;
+    };
+    Reader reader() const { return Reader(*this); }
+
+    // Every cell as its own CharVec (for the bulk inserts of the data layer).
+    std::vector<CharVec> cells() const
+    {
+        std::vector<CharVec> out;
+        out.reserve(count());
+        for (Reader r = reader(); !r.atEnd();)
+            out.push_back(r.nextCell());
+        return out;
+    }
+
+private:
+    std::string m_bytes;
+    std::vector<std::uint32_t> m_lengths;
+};

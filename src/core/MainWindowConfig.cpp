@@ -1,0 +1,7 @@
+#include "core/MainWindowConfig.h"
+
+void registerMainWindowConfigMetaTypes()
+{
+    qRegisterMetaType<PrintSettings>("PrintSettings");
+    qRegisterMetaType<MainWindowConfig>("MainWindowConfig");
+}

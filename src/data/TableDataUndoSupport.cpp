@@ -1,0 +1,118 @@
+// Cell and line operations that undo commands need beyond the ordinary edits.
+
+#include "data/TableData.h"
+
+#include <algorithm>
+#include <cstring>
+
+bool TableData::setCellBytesRaw(int rawRow, int rawCol, const CharVec& bytes, bool ignoreTranspose)
+{
+    if (transposed && !ignoreTranspose)
+        std::swap(rawRow, rawCol);
+    if (!dataContainer || dataContainer->isReadOnly || loading)
+        return false;
+    if (rawRow < 0 || rawCol < 0 || rawRow >= rawRowCount || rawCol >= rawColCount)
+        return false;
+    return dataContainer->setCell(rawRow, rawCol, bytes);
+}
+
+bool TableData::removeRowsRawAt(const std::vector<int>& rawRows, bool ignoreTranspose)
+{
+    return removeLinesRawAt(!transposed || ignoreTranspose, rawRows);
+}
+
+bool TableData::removeColsRawAt(const std::vector<int>& rawCols, bool ignoreTranspose)
+{
+    return removeLinesRawAt(transposed && !ignoreTranspose, rawCols);
+}
+
+bool TableData::removeLinesRawAt(bool rows, const std::vector<int>& indexes)
+{
+    if (!dataContainer || dataContainer->isReadOnly || loading)
+        return false;
+    const int total = rows ? rawRowCount : rawColCount;
+    std::vector<int> removed;
+    removed.reserve(indexes.size());
+    for (int i : indexes)
+        if (i >= 0 && i < total && (removed.empty() || i > removed.back()))
+            removed.push_back(i);
+    if (removed.empty())
+        return true;
+    // The kept lines move down over the removed ones in one pass; the tail is then cut off.
+    AbstractDataContainer* c = dataContainer;
+    int write = removed.front();
+    std::size_t k = 0;
+    for (int i = removed.front(); i < total; ++i) {
+        if (k < removed.size() && removed[k] == i) {
+            ++k;
+            continue;
+        }
+        if (rows)
+            c->setRowMapEntry(write++, c->physicalRow(i));
+        else
+            c->setColMapEntry(write++, c->physicalCol(i));
+    }
+    const int n = int(removed.size());
+    rows ? c->removeRows(write, n) : c->removeCols(write, n);
+
+    std::vector<int>& hidden = rows ? hiddenRows : hiddenCols;
+    std::vector<int> kept;
+    kept.reserve(hidden.size());
+    std::size_t r = 0;
+    for (int h : hidden) {
+        while (r < removed.size() && removed[r] < h)
+            ++r;
+        if (r < removed.size() && removed[r] == h)
+            continue;
+        kept.push_back(h - int(r));
+    }
+    hidden = std::move(kept);
+    rawRowCount = c->rowCount();
+    rawColCount = c->colCount();
+    emitTableSize();
+    return true;
+}
+
+int TableData::storedLineOf(bool rows, int rawIndex) const
+{
+    if (!dataContainer || dataContainer->isReadOnly || loading)
+        return -1;
+    const bool containerRows = rows != transposed;
+    const int total = containerRows ? rawRowCount : rawColCount;
+    if (rawIndex < 0 || rawIndex >= total)
+        return -1;
+    return containerRows ? dataContainer->physicalRow(rawIndex) : dataContainer->physicalCol(rawIndex);
+}
+
+bool TableData::restoreLinesRawAt(bool rows, const std::vector<int>& positions, const std::vector<int>& storedLines,
+                                  const std::vector<CellBytesBuffer>& lines)
+{
+    if (positions.size() != lines.size() || storedLines.size() != lines.size() || !isEditable())
+        return false;
+    const bool containerRows = rows != transposed;
+    // Empty lines first (no cell is stored for them), then each points at its old stored line.
+    if (!insertLinesFromDataAt(containerRows ? Axis::Row : Axis::Column, positions, std::vector<std::vector<CharVec>>(positions.size())))
+        return false;
+    AbstractDataContainer* c = dataContainer;
+    for (std::size_t k = 0; k < positions.size(); ++k)
+        if (storedLines[k] >= 0)
+            containerRows ? c->setRowMapEntry(positions[k], storedLines[k])
+                          : c->setColMapEntry(positions[k], storedLines[k]);
+    const int across = containerRows ? rawColCount : rawRowCount;
+    const CharVec empty;
+    for (std::size_t k = 0; k < positions.size(); ++k) {
+        const int at = positions[k];
+        CellBytesBuffer::Reader reader = lines[k].reader();
+        for (int i = 0; i < across; ++i) {
+            const std::string_view saved = reader.next();
+            const int row = containerRows ? at : i;
+            const int col = containerRows ? i : at;
+            const CharVec now = c->getCell(row, col, false);
+            if (now.size() == saved.size() && (saved.empty() || std::memcmp(now.data(), saved.data(), saved.size()) == 0))
+                continue;
+            c->setCell(row, col, CharVec(saved.data(), saved.size()));
+        }
+    }
+    syncCounts();
+    return true;
+}

@@ -1,0 +1,28 @@
+#include "mainwindow/CommandNames.h"
+
+#include "commands/Commands.h"
+
+#include <QAction>
+
+QString commandNameTr(const QString& name)
+{
+    // A name is plain text: escape "&" so that the action-text translation sees no mnemonic.
+    QString escaped = name;
+    escaped.replace(QLatin1Char('&'), QLatin1String("&&"));
+    return commandActionText(escaped);
+}
+
+Command menuCommand(const Commands& commands, const QString& name, QObject* parent)
+{
+    Command command = commands.at(name);
+    command.action = new QAction(commandNameTr(command.name), parent);
+    return command;
+}
+
+QAction* menuCommandAction(const std::vector<Command>& commands, const QString& name)
+{
+    for (const Command& command : commands)
+        if (command.name == name)
+            return command.action;
+    return nullptr;
+}

@@ -1,0 +1,25 @@
+#include "model/CellBytesStore.h"
+
+#include "model/TableModel.h"
+
+void CellBytesStore::add(const TableModel& model, int row, int col)
+{
+    const TableData& data = model.tableData();
+    CharVec bytes;
+    data.getCellBytesRaw(&bytes, data.rawRowFromModelRow(row), data.rawColFromModelCol(col));
+    m_rows.push_back(row);
+    m_cols.push_back(col);
+    m_bytes.append(bytes.data(), bytes.size());
+    m_ends.push_back(m_bytes.size());
+}
+
+void CellBytesStore::restore(TableModel& model) const
+{
+    const TableData& data = model.tableData();
+    std::size_t begin = 0;
+    for (std::size_t i = 0; i < m_rows.size(); ++i) {
+        const CharVec bytes(m_bytes.data() + begin, m_ends[i] - begin);
+        model.setCellBytesRaw(data.rawRowFromModelRow(m_rows[i]), data.rawColFromModelCol(m_cols[i]), bytes);
+        begin = m_ends[i];
+    }
+}

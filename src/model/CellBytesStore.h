@@ -1,0 +1,27 @@
+#pragma once
+
+#include "core/CharVec.h"
+
+#include <string>
+#include <vector>
+
+class TableModel;
+
+// Cells saved for undo as their file bytes: one buffer with offsets instead of one value per
+// cell, and the bytes as stored, so that text the encoding cannot hold comes back unchanged.
+class CellBytesStore
+{
+public:
+    // Reads the cell at the model position and keeps its bytes.
+    void add(const TableModel& model, int row, int col);
+    // Writes every kept cell back at its model position.
+    void restore(TableModel& model) const;
+    std::size_t size() const { return m_rows.size(); }
+    bool empty() const { return m_rows.empty(); }
+
+private:
+    std::vector<int> m_rows;
+    std::vector<int> m_cols;
+    std::vector<std::size_t> m_ends;
+    std::string m_bytes;
+};

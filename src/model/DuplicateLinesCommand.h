@@ -1,0 +1,41 @@
+#pragma once
+
+#include "core/CellBytesBuffer.h"
+#include "model/InsertLinesCommand.h"
+
+// Inserts count copies of every row (column) that the ranges touch, next to it. The source
+// lines are read once, as stored bytes; the copies go in with one pass over the data layer,
+// and the stored raw-index lists follow the old lines as for an insertion.
+class DuplicateLinesCommand : public InsertLinesCommand
+{
+public:
+    DuplicateLinesCommand(bool rows, TableModel* model, RangeVector ranges, int count, bool before,
+                          bool set_selection, QUndoCommand* parent);
+
+    // One buffer per source line, in ascending order.
+    std::vector<CellBytesBuffer> sourceLines;
+
+protected:
+    std::vector<std::vector<CharVec>> newLines() const override;
+    RangeVector redoSelection() const override;
+};
+
+class DuplicateRowsCommand : public DuplicateLinesCommand
+{
+public:
+    DuplicateRowsCommand(TableModel* model, RangeVector ranges, int count, bool before, bool set_selection,
+                         QUndoCommand* parent = nullptr)
+        : DuplicateLinesCommand(true, model, std::move(ranges), count, before, set_selection, parent)
+    {
+    }
+};
+
+class DuplicateColsCommand : public DuplicateLinesCommand
+{
+public:
+    DuplicateColsCommand(TableModel* model, RangeVector ranges, int count, bool before, bool set_selection,
+                         QUndoCommand* parent = nullptr)
+        : DuplicateLinesCommand(false, model, std::move(ranges), count, before, set_selection, parent)
+    {
+    }
+};

@@ -1,0 +1,88 @@
+#include "model/RemoveAllFilteredOutAndHiddenDataCommand.h"
+
+#include "model/TableModel.h"
+
+#include <algorithm>
+
+RemoveAllFilteredOutAndHiddenDataCommand::RemoveAllFilteredOutAndHiddenDataCommand(TableModel* model_,
+                                                                                   RangeVector ranges_,
+                                                                                   bool set_selection_,
+                                                                                   QUndoCommand* parent)
+    : TableUndoCommand(model_, std::move(ranges_), set_selection_, parent)
+{
+    setText(QStringLiteral("RemoveAllFilteredOutAndHiddenDataCommand"));
+    hiddenRows = model->getHiddenRows();
+    hiddenCols = model->getHiddenCols();
+    // The switched-off ranges go with clearFiltersAndHiddenRanges below; undo brings them back.
+    hiddenDisabledRows = model->getHiddenDisabledRows();
+    hiddenDisabledCols = model->getHiddenDisabledCols();
+    savedFilters = model->getFilters();
+    model->tableData().getHiddenRows(&removedRows);
+    model->tableData().getHiddenCols(&removedCols);
+    std::sort(removedRows.begin(), removedRows.end());
+    std::sort(removedCols.begin(), removedCols.end());
+
+    std::vector<CharVec> cells;
+    savedRows.resize(removedRows.size());
+    for (int row : removedRows)
+        storedRows.push_back(model->tableData().storedLineOf(true, row));
+    for (int col : removedCols)
+        storedCols.push_back(model->tableData().storedLineOf(false, col));
+    for (std::size_t k = 0; k < removedRows.size(); ++k) {
+        model->readLineCells(true, removedRows[k], cells);
+        // Undo inserts the rows first, while the removed columns are still gone.
+        std::size_t skip = 0;
+        for (std::size_t c = 0; c < cells.size(); ++c) {
+            while (skip < removedCols.size() && removedCols[skip] < int(c))
+                ++skip;
+            if (skip < removedCols.size() && removedCols[skip] == int(c))
+                continue;
+            savedRows[k].append(cells[c]);
+        }
+        savedRows[k].shrink();
+    }
+    savedCols.resize(removedCols.size());
+    for (std::size_t k = 0; k < removedCols.size(); ++k) {
+        model->readLineCells(false, removedCols[k], cells);
+        for (const CharVec& cell : cells)
+            savedCols[k].append(cell);
+        savedCols[k].shrink();
+    }
+    model->clearFiltersAndHiddenRanges();
+}
+
+void RemoveAllFilteredOutAndHiddenDataCommand::redo()
+{
+    model->clearFiltersAndHiddenRanges();
+    model->removeLinesRawAt(true, removedRows);
+    model->notifyLinesRemovedAtEnd(true, int(removedRows.size()));
+    model->removeLinesRawAt(false, removedCols);
+    model->notifyLinesRemovedAtEnd(false, int(removedCols.size()));
+    model->refreshLayout();
+    model->setRowSortState(SortState());
+    model->setColSortState(SortState());
+    emit model->updateFindReplaceMatchesSignal();
+    model->notifyTableSizeChanged();
+    model->autoSave();
+}
+
+void RemoveAllFilteredOutAndHiddenDataCommand::undo()
+{
+    model->restoreLinesRawAt(true, removedRows, storedRows, savedRows);
+    model->restoreLinesRawAt(false, removedCols, storedCols, savedCols);
+    model->notifyLinesInsertedAtEnd(true, int(removedRows.size()));
+    model->notifyLinesInsertedAtEnd(false, int(removedCols.size()));
+    model->setHiddenRows(hiddenRows, false);
+    model->setHiddenCols(hiddenCols, false);
+    model->setHiddenDisabledRows(hiddenDisabledRows, false);
+    model->setHiddenDisabledCols(hiddenDisabledCols, false);
+    model->setFilters(savedFilters, true, false);
+    if (set_selection)
+        model->setSelection(ranges, true);
+    emit model->enforceAutoFitColWidthsAllSignal();
+    emit model->enforceAutoFitRowHeightsAllSignal();
+    restoreRowSortState();
+    restoreColSortState();
+    emit model->updateFindReplaceMatchesSignal();
+    model->autoSave();
+}

@@ -1,0 +1,63 @@
+#pragma once
+
+#include "commands/Commands.h"
+#include "core/Context.h"
+
+#include <QHeaderView>
+
+class QMenu;
+
+// The row or column header of a grid. Turns clicks on sections into signals the table view
+// answers: plain, Ctrl, Shift and right clicks, dragging across sections and the end of a
+// Shift drag; presses on a section's 3-pixel edges stay with QHeaderView (resizing).
+class HeaderView : public QHeaderView
+{
+    Q_OBJECT
+
+public:
+    HeaderView(Qt::Orientation orientation, QWidget* parent = nullptr);
+    ~HeaderView() override;
+
+    virtual void setupContextMenu(Commands commands);
+
+    void setFrozenPos(int pos) { m_frozenPos = pos; }
+    int frozenPos() const { return m_frozenPos; }
+    // In a frozen band: sections at or beyond the limit take no part in drags (-1: none).
+    void setSectionLimit(int limit) { m_sectionLimit = limit; }
+    int sectionLimit() const { return m_sectionLimit; }
+    Axis axis() const { return m_axis; }
+    int pressedSection() const { return m_pressedSection; }
+
+public slots:
+    void onCustomContextMenu(const QPoint& pos);
+
+signals:
+    void sectionCtrlClicked(int section);
+    void sectionShiftClicked(int section);
+    void sectionRightClicked(int section);
+    void mouseReleased(int section);
+    void selectRowSignal(int row);
+    void selectColSignal(int col);
+    void headerShiftClickSignal(Axis axis, int section);
+    void arrayDragStopSignal(Axis axis, int section);
+
+protected:
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+
+private:
+    // The section whose inside (its edges' margins excluded) holds the position, or -1.
+    int sectionInsideAt(int pos) const;
+
+    int m_frozenPos = 4;
+    Axis m_axis;
+    int m_pressedSection = -1;
+    int m_endMargin = 3;
+    int m_startMargin = 3;
+    int m_sectionLimit = -1;
+    bool m_shiftDrag = false;
+    QMenu* m_contextMenu = nullptr;
+    Commands m_commands;
+};

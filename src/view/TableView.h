@@ -1,0 +1,487 @@
+#pragma once
+
+#include "core/FileParameters.h"
+#include "core/QueryRecords.h"
+#include "model/SortState.h"
+#include "settings/Settings.h"
+#include "view/AbstractTableView.h"
+#include "view/FileAnalysisWindow.h"
+
+#include <QColor>
+#include <QFont>
+#include <QPointer>
+#include <QVariant>
+
+#include <array>
+#include <functional>
+#include <memory>
+#include <vector>
+
+class FrozenTableView;
+class HeaderLinesModel;
+class QLabel;
+class QTableWidget;
+class QTimer;
+class QUndoStack;
+class QVariantAnimation;
+class ScrollAreaBottomRightCornerWidget;
+class TableDelegate;
+class TableUndoCommand;
+class UndoPushProtocol;
+struct ExtensionData;
+
+// The grid of one open file: the main view over its TableModel, with three frozen bands
+// over the header rows, the header columns and their corner. It owns the file's undo stack;
+// every edit ends in one command pushed through pushCommand. Loading, reloading and the
+// read-only switch are in TableView.cpp, undo in TableViewUndo.cpp, the frozen bands and
+// header settings in TableViewFrozen.cpp, sizing in TableViewSizing.cpp, settings and file
+// parameters in TableViewSettings.cpp, editing in TableViewEditing.cpp, selection moves in
+// TableViewNavigation.cpp and scrolling in TableViewScrolling.cpp.
+class TableView : public AbstractTableView
+{
+    Q_OBJECT
+    Q_PROPERTY(QColor mainCellColor READ mainCellColor WRITE setMainCellColor)
+    Q_PROPERTY(QColor selectedCellColor READ selectedCellColor WRITE setSelectedCellColor)
+    Q_PROPERTY(QColor highlightedCellColor READ highlightedCellColor WRITE setHighlightedCellColor)
+    Q_PROPERTY(QColor highlightedCellShade1Color READ highlightedCellShade1Color WRITE setHighlightedCellShade1Color)
+    Q_PROPERTY(QColor highlightedCellShade2Color READ highlightedCellShade2Color WRITE setHighlightedCellShade2Color)
+    Q_PROPERTY(QColor headerCellColor READ headerCellColor WRITE setHeaderCellColor)
+    Q_PROPERTY(QColor headerCellShade1Color READ headerCellShade1Color WRITE setHeaderCellShade1Color)
+    Q_PROPERTY(QColor headerCellShade2Color READ headerCellShade2Color WRITE setHeaderCellShade2Color)
+    Q_PROPERTY(QColor cellColor READ cellColor WRITE setCellColor)
+    Q_PROPERTY(QColor cellShade1Color READ cellShade1Color WRITE setCellShade1Color)
+    Q_PROPERTY(QColor cellShade2Color READ cellShade2Color WRITE setCellShade2Color)
+    Q_PROPERTY(QColor mainCellEmanationColor READ mainCellEmanationColor WRITE setMainCellEmanationColor)
+    Q_PROPERTY(float mainCellEmanationAlpha READ mainCellEmanationAlpha WRITE setMainCellEmanationAlpha)
+    Q_PROPERTY(QColor highlightedCellTextColor READ highlightedCellTextColor WRITE setHighlightedCellTextColor)
+    Q_PROPERTY(QColor textColor READ textColor WRITE setTextColor)
+    Q_PROPERTY(QColor editorBackgroundColor READ editorBackgroundColor WRITE setEditorBackgroundColor)
+
+public:
+    explicit TableView(QWidget* parent = nullptr);
+    ~TableView() override;
+
+    // ---- Core (TableView.cpp) ----
+    void setModel(TableModel* model);
+    void setItemDelegate(TableDelegate* delegate);
+    void connectDelegateSignals(TableDelegate* delegate);
+    void connectModelSignals();
+    TableDelegate* tableDelegate() const;
+    void load(QString filepath, bool hide_while_loading);
+    void reload(QString delimiter, EncodingType encoding, ParsingStandard parsing_standard);
+    void reloadFile(QString delimiter, EncodingType encoding, ParsingStandard parsing_standard);
+    void reloadWithDelimiter(QString delimiter);
+    void reloadWithEncoding(EncodingType encoding);
+    void reloadWithParsingStandard(ParsingStandard parsing_standard);
+    void setReadOnly(bool read_only, bool emit_signal);
+    bool isReadOnly() const { return m_readOnly; }
+    void saveFile();
+    void renameFile(QString new_filepath);
+    void moveFile();
+    void setContext(Context context) override;
+    void refreshViewport() override;
+    void deleteCells() override;
+    int resizePrecision() const { return m_resizePrecision; }
+    // The header sampling precision after a load of that many model rows.
+    static int resizePrecisionForRows(int model_rows);
+    // Files above this size load and reload with the view hidden.
+    static constexpr qint64 kHiddenLoadBytes = 25165824;
+
+    // The save-changes question: returns 0 Save, 1 Don't Save, 2 Cancel. Tests replace it.
+    std::function<int(const QString& text)> askSaveChanges;
+    // Shows "File failed to save."; tests replace it.
+    std::function<void()> showSaveFailed;
+
+    void openFileAnalysisWindow();
+    FileAnalysisWindow* fileAnalysisWindow() const { return m_fileAnalysisWindow; }
+    void statisticsSelectedColumns();
+    void statisticsAllColumns();
+    void statisticsSelectedCells();
+    void statisticsSelectedCellsByColumn();
+    void columnAnalysisAllColumns();
+    void columnAnalysisSelectedColumns();
+    void uniqueValuesSelectedColumn();
+    void pivotTable();
+    void chart();
+    void updateFileAnalysisWindow();
+
+    // ---- Undo stack (TableViewUndo.cpp) ----
+    bool pushCommand(TableUndoCommand* command);
+    void undo(bool silent);
+    void redo(bool silent);
+    void setUndoStackClean();
+    void clearUndoStack();
+    QUndoStack* undoStack() const { return m_undoStack; }
+    void showWaitingOverlay();
+    void hideWaitingOverlay();
+    // Commands covering more cells than this show the waiting overlay while they run.
+    static constexpr long long kOverlayCells = 10000;
+
+    // ---- Frozen bands and header settings (TableViewFrozen.cpp) ----
+    void setupFrozenTableViews();
+    FrozenTableView* horizontalFrozenView() const { return m_horizontalFrozen; }
+    FrozenTableView* verticalFrozenView() const { return m_verticalFrozen; }
+    FrozenTableView* cornerFrozenView() const { return m_cornerFrozen; }
+    void setFrozenColWidths(bool include_hor_table);
+    void setFrozenRowHeights(bool include_ver_table);
+    void setHorizontalFrozenRowHidden(int row, bool hide);
+    void setCornerFrozenRowHidden(int row, bool hide);
+    void setVerticalFrozenColHidden(int col, bool hide);
+    void setCornerFrozenColHidden(int col, bool hide);
+    void setNumberOfHeaderRows(int count, bool emit_signal);
+    void setNumberOfHeaderCols(int count, bool emit_signal);
+    void setFreezeHeaderRows(bool freeze, bool emit_signal);
+    void setFreezeHeaderCols(bool freeze, bool emit_signal);
+    void setHighlightHeaderRows(bool highlight, bool emit_signal);
+    void setHighlightHeaderCols(bool highlight, bool emit_signal);
+    void setFirstRowIndex(int number, bool emit_signal);
+    void setFirstColIndex(int number, bool emit_signal);
+    int numberOfHeaderRows() const { return m_numHeaderRows; }
+    int numberOfHeaderCols() const { return m_numHeaderCols; }
+    bool freezeHeaderRows() const { return m_freezeHeaderRows; }
+    bool freezeHeaderCols() const { return m_freezeHeaderCols; }
+    bool highlightHeaderRows() const { return m_highlightHeaderRows; }
+    bool highlightHeaderCols() const { return m_highlightHeaderCols; }
+    int firstRowIndex() const { return m_firstRowIndex; }
+    int firstColIndex() const { return m_firstColIndexShown; }
+
+    // ---- Sizing (TableViewSizing.cpp) ----
+    // all_empty, when given, tells whether every sampled text was empty.
+    int estimateColWidth(int col, int num_eval_rows, int empty_width, int max_width, bool* all_empty = nullptr);
+    // The same for several columns from one pass over the sampled rows.
+    std::vector<int> estimateColWidths(const std::vector<int>& cols, int num_eval_rows, int empty_width,
+                                       int max_width);
+    void enforceEmptyRowHeight(int row);
+    void enforceEmptyRowHeights();
+    void resizeColumnToContents(int col, int num_eval_rows = 50);
+    void resizeColumnsToContents();
+    void setColWidths(std::vector<int> cols, int target_width);
+    void setRowHeights(std::vector<int> rows, int target_height);
+    void setSelectedColWidths(int width);
+    void setSelectedRowHeights(int height);
+    void setAutoFitColWidth(bool on, bool emit_signal);
+    void setAutoFitRowHeight(bool on, bool emit_signal);
+    void setMaxColWidth(int width, bool emit_signal);
+    void setMaxRowHeight(int height, bool emit_signal);
+    void setFont(const QFont& font);
+    // Column auto-fit passes still allowed: -1 unlimited, 0 none, n > 0 that many.
+    void setColumnAutoFitPasses(int passes) { m_autoFitPasses = passes; }
+    int defaultRowHeight() const { return m_defaultRowHeight; }
+    int defaultColWidth() const { return m_defaultColWidth; }
+    int maxColWidth() const { return m_maxColWidth; }
+    int maxRowHeight() const { return m_maxRowHeight; }
+    bool autoFitColWidth() const { return m_autoFitColWidth; }
+    bool autoFitRowHeight() const { return m_autoFitRowHeight; }
+    int characterWidth() const { return m_characterWidth; }
+    QFont cellFont() const { return m_cellFont; }
+
+    // ---- Settings and file parameters (TableViewSettings.cpp) ----
+    void processSettings(Settings settings);
+    Settings getFileSettings() const;
+    void onSuccessfulSave();
+    void setExtension(QString extension);
+    void setExtensionData(ExtensionData ext_data);
+    void setNumberFormat(int format, bool emit_signal);
+    void setDateOrdering(int ordering, bool emit_signal);
+    QString openDelimiter() const { return m_openDelimiter; }
+    QString saveDelimiter() const { return m_saveDelimiter; }
+    EncodingType encoding() const { return m_encoding; }
+    LineEndingType lineEnding() const { return m_lineEnding; }
+    ParsingStandard parsingStandard() const { return m_parsingStandard; }
+    QString extension() const { return m_extension; }
+    bool saveAfterEachEdit() const { return m_saveAfterEachEdit; }
+    bool snapToRow() const { return m_snapToRow; }
+    bool snapToCol() const { return m_snapToCol; }
+    bool representColumnsAsLetters() const { return m_colsAsLetters; }
+    int readOnlyQuerySize() const { return m_readOnlyQuerySize; }
+
+    // ---- Editing (TableViewEditing.cpp) ----
+    void setLetEditorPaneConsumeNavigationKeystrokes(bool consume) override;
+    TableDelegate* getDelegateAtMainCell() const;
+    AbstractTableView* getViewAtMainCell() const;
+    bool edit(const QModelIndex& index, EditTrigger trigger, QEvent* event) override;
+    QWidget* currentEditor() const { return m_editor; }
+
+    // ---- Selection and navigation (TableViewNavigation.cpp, TableViewScrolling.cpp) ----
+    Range getMainCell() const;
+    void setMainCell(Range cell);
+    void selectRange(Range range);
+    void goToTop();
+    void goToBottom();
+    void goToFarLeft();
+    void goToFarRight();
+    void moveSelectionRelative(int vertical, int horizontal) override;
+    void moveSelection(int row, int col) override;
+    void moveSelectionOneScreen(Direction direction);
+    void moveSelectionByBlock(Direction direction);
+    void moveSelectionToEdge(Direction direction);
+    void selectEntireRows();
+    void selectEntireCols();
+    void selectEntireRowsHeaderExcluded();
+    void selectEntireColsHeaderExcluded();
+    void selectUpToTopOfCol();
+    void selectDownToBottomOfCol();
+    void selectLeftToStartOfRow();
+    void selectRightToEndOfRow();
+    void selectFromMainCellTo(int row, int col);
+    void scrollToCell(int row, int col, bool only_if_outside_view, bool keep_cell_on_edge, int axes);
+    void scrollToTopLeft();
+    void snapToRowOrColumn(int axes);
+    // Height of the horizontal band while header rows are frozen, else 0; the width likewise.
+    int frozenBandHeight() const;
+    int frozenBandWidth() const;
+
+    // Colour properties: stored in the model (and the delegate for the last two).
+    QColor mainCellColor() const;
+    void setMainCellColor(const QColor& color);
+    QColor selectedCellColor() const;
+    void setSelectedCellColor(const QColor& color);
+    QColor highlightedCellColor() const;
+    void setHighlightedCellColor(const QColor& color);
+    QColor highlightedCellShade1Color() const;
+    void setHighlightedCellShade1Color(const QColor& color);
+    QColor highlightedCellShade2Color() const;
+    void setHighlightedCellShade2Color(const QColor& color);
+    QColor headerCellColor() const;
+    void setHeaderCellColor(const QColor& color);
+    QColor headerCellShade1Color() const;
+    void setHeaderCellShade1Color(const QColor& color);
+    QColor headerCellShade2Color() const;
+    void setHeaderCellShade2Color(const QColor& color);
+    QColor cellColor() const;
+    void setCellColor(const QColor& color);
+    QColor cellShade1Color() const;
+    void setCellShade1Color(const QColor& color);
+    QColor cellShade2Color() const;
+    void setCellShade2Color(const QColor& color);
+    QColor mainCellEmanationColor() const;
+    void setMainCellEmanationColor(const QColor& color);
+    float mainCellEmanationAlpha() const;
+    void setMainCellEmanationAlpha(float alpha);
+    QColor highlightedCellTextColor() const;
+    void setHighlightedCellTextColor(const QColor& color);
+    QColor textColor() const;
+    void setTextColor(const QColor& color);
+    QColor editorBackgroundColor() const;
+    void setEditorBackgroundColor(const QColor& color);
+
+public slots:
+    void onStartProgressUpdate();
+    void onLoadProgressUpdate(int curr_num_reports, int num_total_reports, int filesize_mb);
+    void onLoadFinished();
+    void setReadOnlyAndLoad(bool read_only);
+    void onSaveStarted(QString filepath);
+    void onSaveFinished(QString filepath);
+    void onNewPendingSelectionCorner(Range range);
+    void onUndoStackCleanChanged(bool is_clean);
+    void onSelectionChanged();
+    void refreshHeaders(Axis axis);
+
+    void setFrozenPos();
+    void setHorizontalFrozenHeight();
+    void setHorizontalFrozenWidth();
+    void setVerticalFrozenWidth();
+    void setVerticalFrozenHeight();
+    void setCornerFrozenWidth();
+    void setCornerFrozenHeight();
+    void columnResized(int column, int oldWidth, int newWidth);
+    void rowResized(int row, int oldHeight, int newHeight);
+    void frozenColResized(int col, int oldWidth, int newWidth);
+    void frozenRowResized(int row, int oldHeight, int newHeight);
+    void columnsInserted(const QModelIndex& parent, int first, int last);
+    void setNumHeaderRowsSlot(int count);
+    void setNumHeaderColsSlot(int count);
+    void setFreezeHeaderRowsSlot(bool freeze);
+    void setFreezeHeaderColsSlot(bool freeze);
+    void setHighlightHeaderRowsSlot(bool highlight);
+    void setHighlightHeaderColsSlot(bool highlight);
+
+    void enforceAutoFitColWidth(bool scroll = true);
+    void enforceAutoFitColWidth(int col);
+    void enforceAutoFitColWidths(std::vector<int> cols);
+    void enforceAutoFitRowHeight(bool scroll = true);
+    void enforceAutoFitRowHeight(int row);
+    void enforceAutoFitRowHeights(std::vector<int> rows);
+    void resizeCol(int col, int size);
+    void resizeCols(std::vector<int> cols, std::vector<int> sizes);
+    void resizeRow(int row, int size);
+    void resizeRows(std::vector<int> rows, std::vector<int> sizes);
+    void resizeColsBeforeInsert(std::vector<int> cols);
+    void resizeColsAfterInsert(std::vector<int> cols);
+    void resizeRowsBeforeInsert(std::vector<int> rows);
+    void setColWidthsSlot(const QVariant& normalized_col_width);
+    void setRowHeightsSlot(const QVariant& normalized_row_height);
+    void onScrollBarReleased();
+    void onScrollBarValueChanged();
+
+    void setDelimiter(QString delimiter_open, QString delimiter_save = QString(), bool emit_signal = true);
+    void setLineEnding(LineEndingType line_ending, bool emit_signal = true);
+    void setEncoding(EncodingType encoding, bool emit_signal = true);
+    void setParsingStandard(ParsingStandard parsing_standard, bool emit_signal = true);
+
+    void startEditing(bool blank, bool move_cursor_to_end);
+    void startEditing(bool blank);
+    void startEditing(bool blank, QKeyEvent* ke);
+    void stopEditing(bool make_undo_command);
+    void stopEditing();
+    void onCellEditorCreated(QWidget* editor);
+    void onCellTextEdited(QString text);
+    void onCellEditingFinished();
+    void onDataChanged(RangeVector cells);
+    void edit(const QModelIndex& index);
+
+    void moveSelectionRelativeSlot(int vertical, int horizontal);
+    void selectRow(int row);
+    void selectCol(int col);
+    void scroll(Direction direction, bool full_screen, int num_ver_pixels = 75, int num_hor_pixels = 250);
+    void scrollToRow(int row, bool only_if_outside_view = true, bool keep_cell_on_edge = false);
+    void scrollToCol(int col, bool only_if_outside_view = true, bool keep_cell_on_edge = false);
+    void scrollToMainCell(bool only_if_outside_view = true, bool keep_cell_on_edge = false);
+    void wheelScroll(Axis axis, int num_pixels);
+    void onWheelSnapTimerStopped();
+
+signals:
+    void undoStackCleanChangedSignal(bool is_saved);
+    void startProgressUpdateSignal();
+    void loadProgressUpdateSignal(int curr_num_reports, int num_total_reports, int filesize_mb);
+    void loadFinishedSignal();
+    void saveStartedSignal(QString filepath);
+    void saveFinishedSignal(QString filepath);
+    void selectionChangedSignal(TableView* table_view);
+    void mainCellChangedSignal(Range main_cell);
+    void tableSizeChangedSignal(int num_raw_rows, int num_raw_cols, int num_model_rows, int num_model_cols);
+    void selectionSizeChangedSignal(RangeSize selection_size);
+    void concealedChangedSignal();
+    void closeLauncherAggresivelySignal();
+    void mainCellLengthChangedSignal(int cell_length);
+    void startOffCellEditSignal(bool blank, bool move_cursor_to_end);
+    void startOffCellEditSignal(bool blank, QKeyEvent* ke);
+    void updateStatusBarSignal();
+    void noMatchSignal(QString find_str);
+    void renameFileSignal(QString filepath_old, QString filepath_new);
+    void moveFileSignal(QString filepath);
+    void saveFileSignal(TableView* table_view);
+    void tableViewDestroyedSignal();
+    void filePropertiesChangedSignal();
+    void thousandsSeparatorsToggledSignal(bool use);
+    void hideColsWithNoDataToggledSignal(bool hide);
+    void excludeEmptyCellsToggledSignal(bool hide);
+
+protected:
+    bool eventFilter(QObject* object, QEvent* event) override;
+    void wheelEvent(QWheelEvent* event) override;
+
+private:
+    // Asks the save-changes question when unsaved edits would be dropped; false when the
+    // operation is to end (Cancel, or a save that failed).
+    bool confirmDropOfUnsavedEdits(const QString& text);
+    void setHeadersResizePrecision(int precision);
+    // A step of the undo protocol wrapped in the overlay when the command is large.
+    void beforeUndoStep();
+    void afterUndoStep();
+    long long commandCellCount(const TableUndoCommand* command) const;
+    // The cells whose live preview an edit has written, with their texts before it.
+    void restorePreviewedCells();
+    void previewEditText(const QString& text);
+    void widenColumnsForText(const QString& text);
+    void fitAfterCommit();
+    void keepGrowingCellVisible(const QString& text);
+    void fitRowsInView();
+    int rowWalkTarget(bool up, int page) const;
+    int colWalkTarget(bool left, int page) const;
+    void setVerticalPosition(int pos);
+    void setHorizontalPosition(int pos);
+    void applyTableSettings(const Settings& settings);
+    // The view's own delegate and the three frozen views' (null entries left out by callers).
+    std::array<TableDelegate*, 4> allDelegates() const;
+    // The cell font (with its pixel size) on the measuring tables, then a repaint and fits.
+    void applyCellFontToMeasuresAndFit();
+    // 0 the main grid, else the frozen band (FrozenHorizontal, FrozenVertical, FrozenCorner)
+    // that shows the editing main cell.
+    int mainCellRegion() const;
+    void relaySelectionSignals(TableModel* model);
+
+    QUndoStack* m_undoStack = nullptr;
+    std::unique_ptr<UndoPushProtocol> m_undoProtocol;
+    bool m_overlayForStep = false;
+    FrozenTableView* m_horizontalFrozen = nullptr;
+    FrozenTableView* m_verticalFrozen = nullptr;
+    FrozenTableView* m_cornerFrozen = nullptr;
+    // The header rows alone, shown by the horizontal band and the corner.
+    HeaderLinesModel* m_headerRowsModel = nullptr;
+    QLabel* m_overlayLabels[4] = {nullptr, nullptr, nullptr, nullptr};
+    TableDelegate* m_frozenDelegates[3] = {nullptr, nullptr, nullptr};
+    QVariantAnimation* m_rowAnimation = nullptr;
+    QVariantAnimation* m_colAnimation = nullptr;
+    QTableWidget* m_measureCell = nullptr;
+    QTableWidget* m_measureFive = nullptr;
+    int m_characterWidth = 0;
+    ScrollAreaBottomRightCornerWidget* m_cornerWidget = nullptr;
+    bool m_firstSettings = true;
+    bool m_perFileSettings = true;
+    int m_resizePrecision = 500;
+    FindReplaceQuery m_findReplaceQuery;
+    QPointer<FileAnalysisWindow> m_fileAnalysisWindow;
+    int m_autoFitPasses = -1;
+    QTimer* m_wheelSnapTimer = nullptr;
+
+    int m_defaultRowHeight = 24;
+    int m_defaultColWidth = 80;
+    int m_maxRowHeight = 400;
+    int m_maxColWidth = 800;
+    bool m_shadeEveryOtherRow = false;
+    bool m_shadeEveryOtherCol = false;
+    bool m_highlightMainCellRow = false;
+    bool m_highlightMainCellCol = false;
+    bool m_showRowLabels = true;
+    bool m_showColLabels = true;
+    bool m_colsAsLetters = false;
+    bool m_caseSensitiveSorting = true;
+    bool m_snapToRow = true;
+    bool m_snapToCol = true;
+    bool m_autoFitRowHeight = false;
+    bool m_autoFitColWidth = false;
+    bool m_freezeHeaderRows = false;
+    bool m_freezeHeaderCols = false;
+    int m_numHeaderRows = 1;
+    int m_numHeaderCols = 1;
+    bool m_highlightHeaderRows = false;
+    bool m_highlightHeaderCols = false;
+    int m_firstRowIndex = 0;
+    int m_firstColIndexShown = 0;
+    int m_firstColIndexSet = 0;
+    QFont m_cellFont;
+    int m_textSize = 12;
+    int m_minRows = 1;
+    int m_minCols = 1;
+    int m_bufferRows = 1;
+    int m_bufferCols = 1;
+    bool m_saveAfterEachEdit = false;
+    bool m_saveWithTrailingDelimiters = true;
+    QString m_extension = QStringLiteral("csv");
+    QString m_openDelimiter = QStringLiteral(",");
+    QString m_saveDelimiter = QStringLiteral(",");
+    LineEndingType m_lineEnding = LineEndingType::LF;
+    EncodingType m_encoding = EncodingType::UTF8;
+    ParsingStandard m_parsingStandard = ParsingStandard::RFC_4180;
+    bool m_readOnly = false;
+    int m_readOnlyQuerySize = 100;
+    QString m_onlineMap;
+    QString m_searchEngine;
+    QString m_textEditor;
+    int m_numberFormat = 0;
+    int m_dateOrdering = 0;
+
+    // Animated resizes.
+    std::vector<int> m_animatedCols;
+    int m_targetColWidth = 0;
+    std::vector<int> m_startColWidths;
+    std::vector<int> m_animatedRows;
+    int m_targetRowHeight = 0;
+    std::vector<int> m_startRowHeights;
+
+    // Live preview: cells written while typing (model indices) and their texts before it.
+    std::vector<std::pair<std::pair<int, int>, QVariant>> m_previewedCells;
+    // Rows whose height row auto-fit has already set (only those that came into view).
+    std::vector<bool> m_fittedRows;
+};

@@ -1,0 +1,384 @@
+// The application object in a process of its own: the test copies its binary
+// into a temporary folder (so that the configuration folder and the instance
+// key are the copy's) and runs the copy, in which an Application is the
+// application object and the test functions below run against it.
+#include "app/AboutWidget.h"
+#include "app/Application.h"
+#include "app/PreferenceFiles.h"
+#include "support/FileBytes.h"
+
+#include <QDesktopServices>
+#include <QDir>
+#include <QFile>
+#include <QFileOpenEvent>
+#include <QLabel>
+#include <QProcess>
+#include <QSettings>
+#include <QStyle>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include <cstdio>
+
+namespace {
+
+const char* const kChildVariable = "QUILLGRID_APPLICATION_TEST_CHILD";
+
+Application* app() { return static_cast<Application*>(QCoreApplication::instance()); }
+
+
+// Collects the addresses handed to the desktop's URL handlers.
+class UrlCatcher : public QObject
+{
+    Q_OBJECT
+
+public:
+    QList<QUrl> urls;
+
+public slots:
+    void open(const QUrl& url) { urls.append(url); }
+};
+
+} // namespace
+
+class TestApplication : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void startsWithOneWindow();
+    void windowListFollowsFocusAndClosing();
+    void relaysReachEveryWindow();
+    void argumentsResizeMoveAndOpen();
+    void messagesWithoutArgumentsOpenAWindow();
+    void messagesActOnTheFocusedWindow();
+    void fileOpenEvent();
+    void savedShortcutsReachEveryWindowTwice();
+    void changedSettingsAndExtensionsReachEveryWindow();
+    void showFileInFileSystem();
+    void terminalStartsInTheFilesFolder();
+    void ignoredUpdateVersionIsWrittenAtOnce();
+    void aboutWindowIsCentredOverTheCurrentWindow();
+
+private:
+    MainWindowWrapper* wrapperOf(MainWindow* window) const
+    {
+        return qobject_cast<MainWindowWrapper*>(window->parentWidget());
+    }
+};
+
+void TestApplication::startsWithOneWindow()
+{
+    QCOMPARE(app()->mainWindows().size(), std::size_t(1));
+    QVERIFY(app()->currentMainWindow());
+    QVERIFY(!app()->isFirstRun()); // the test prepared the configuration folder
+    QVERIFY(!app()->hasVersionChanged());
+    // The start-up editor-pane state is false.
+    QCOMPARE(app()->currentMainWindow()->windowSettings().getBool(49), false);
+    // The process's current folder is the home folder.
+    QCOMPARE(QDir::currentPath(), QDir::homePath());
+}
+
+void TestApplication::windowListFollowsFocusAndClosing()
+{
+    MainWindow* first = app()->mainWindows().front();
+    app()->addMainWindow();
+    app()->addMainWindow();
+    QCOMPARE(app()->mainWindows().size(), std::size_t(3));
+    MainWindow* second = app()->mainWindows()[1];
+    MainWindow* third = app()->mainWindows()[2];
+    QCOMPARE(app()->currentMainWindow(), third);
+
+    emit second->mainWindowFocusChangedSignal();
+    QCOMPARE(app()->currentMainWindow(), second);
+    // Closing another window leaves the current one.
+    QVERIFY(wrapperOf(third)->close());
+    QCOMPARE(app()->mainWindows().size(), std::size_t(2));
+    QCOMPARE(app()->currentMainWindow(), second);
+    // Closing the current window makes the first remaining one current.
+    app()->addMainWindow();
+    MainWindow* fourth = app()->mainWindows().back();
+    emit fourth->mainWindowFocusChangedSignal();
+    QVERIFY(wrapperOf(fourth)->close());
+    QCOMPARE(app()->currentMainWindow(), first);
+    QVERIFY(wrapperOf(second)->close());
+    QCOMPARE(app()->mainWindows(), std::vector<MainWindow*>{first});
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+
+    // A window asked for by a window is added like any other.
+    emit first->addMainWindowSignal(QStringList{QStringLiteral("/x/a.csv")});
+    QCOMPARE(app()->mainWindows().size(), std::size_t(2));
+    QCOMPARE(app()->mainWindows().back()->openedFiles(), QStringList{QStringLiteral("/x/a.csv")});
+    QVERIFY(wrapperOf(app()->mainWindows().back())->close());
+    emit first->mainWindowFocusChangedSignal();
+}
+
+void TestApplication::relaysReachEveryWindow()
+{
+    app()->addMainWindow();
+    MainWindow* first = app()->mainWindows().front();
+    MainWindow* second = app()->mainWindows().back();
+
+    Setting textSize = *first->windowSettings().getSetting(QStringLiteral("Text Size"));
+    textSize.value = 16;
+    emit first->settingUpdatedSignal(textSize);
+    for (MainWindow* window : {first, second, static_cast<MainWindow*>(nullptr)}) {
+        const Settings& settings = window ? window->windowSettings() : app()->settings;
+        QCOMPARE(settings.getInt(textSize.id), 16);
+    }
+
+    Command newFile = app()->commands.at(QStringLiteral("New File"));
+    newFile.shortcut = QStringLiteral("f7");
+    emit second->shortcutUpdatedSignal(newFile);
+    QCOMPARE(app()->commands.at(QStringLiteral("New File")).shortcut, QStringLiteral("f7"));
+    QCOMPARE(first->windowCommands().at(QStringLiteral("New File")).shortcut, QStringLiteral("f7"));
+    QCOMPARE(second->windowCommands().at(QStringLiteral("New File")).shortcut, QStringLiteral("f7"));
+
+    ExtensionDataVec list = defaultExtensionDataList();
+    list.insert(list.begin() + 1, ExtensionData(QString(), QStringLiteral(","), QStringLiteral(","), 0, 0, 0));
+    emit first->fileExtensionOptionsUpdatedSignal(list);
+    QCOMPARE(app()->extensionDataList, defaultExtensionDataList());
+    QCOMPARE(first->fileExtensionOptions(), defaultExtensionDataList());
+    QCOMPARE(second->fileExtensionOptions(), defaultExtensionDataList());
+
+    Theme theme = app()->settings.getTheme();
+    emit second->setThemeSignal(theme);
+    QCOMPARE(app()->styleSheet(), theme.styleSheet());
+
+    QVERIFY(wrapperOf(second)->close());
+    emit first->mainWindowFocusChangedSignal();
+}
+
+void TestApplication::argumentsResizeMoveAndOpen()
+{
+    MainWindow* window = app()->currentMainWindow();
+    MainWindowWrapper* wrapper = wrapperOf(window);
+    wrapper->resize(700, 500);
+    wrapper->move(5, 6);
+    const QString csv = QDir::temp().filePath(QStringLiteral("quillgrid-arguments.csv"));
+    QVERIFY(QFile(csv).open(QIODevice::WriteOnly));
+
+    // "-w" alone keeps the main window's height and the position.
+    app()->handleArguments({QStringLiteral("quillgrid"), QStringLiteral("-w"), QStringLiteral("800")});
+    QCOMPARE(wrapper->size(), QSize(800, window->height()));
+    QCOMPARE(wrapper->pos(), QPoint(5, 6));
+
+    app()->handleArguments({QStringLiteral("quillgrid"), QStringLiteral("-x"), QStringLiteral("10"),
+                            QStringLiteral("-y"), QStringLiteral("20"), QStringLiteral("-w"), QStringLiteral("1024"),
+                            QStringLiteral("-h"), QStringLiteral("768"), csv, QStringLiteral("-h")});
+    QCOMPARE(wrapper->geometry(), QRect(10, 20, 1024, 768));
+    QVERIFY(window->openedFiles().contains(csv));
+    QFile::remove(csv);
+
+    // A program path alone does nothing.
+    app()->handleArguments({QStringLiteral("quillgrid")});
+    QCOMPARE(wrapper->geometry(), QRect(10, 20, 1024, 768));
+}
+
+void TestApplication::messagesWithoutArgumentsOpenAWindow()
+{
+    const QString before = app()->launchDirectoryPath();
+    app()->onMessageReceived(1, QByteArray("/elsewhere<quillgrid"));
+    QCOMPARE(app()->mainWindows().size(), std::size_t(2));
+    QCOMPARE(app()->launchDirectoryPath(), before);
+
+    const QString folder = QDir::temp().filePath(QStringLiteral("quillgrid-message"));
+    QVERIFY(QDir().mkpath(folder));
+    QVERIFY(QFile(QDir(folder).filePath(QStringLiteral("b.csv"))).open(QIODevice::WriteOnly));
+    app()->onMessageReceived(2, (folder + QStringLiteral("<quillgrid<b.csv")).toUtf8());
+    QCOMPARE(app()->launchDirectoryPath(), folder);
+    // The new window is current and receives the file.
+    QCOMPARE(app()->mainWindows().back()->openedFiles(), QStringList{QDir(folder).filePath(QStringLiteral("b.csv"))});
+    QDir(folder).removeRecursively();
+    QVERIFY(wrapperOf(app()->mainWindows().back())->close());
+    emit app()->mainWindows().front()->mainWindowFocusChangedSignal();
+}
+
+void TestApplication::messagesActOnTheFocusedWindow()
+{
+    MainWindow* first = app()->mainWindows().front();
+    app()->addMainWindow();
+    MainWindow* second = app()->mainWindows().back();
+    wrapperOf(first)->move(1, 2);
+    emit first->mainWindowFocusChangedSignal();
+    emit second->mainWindowFocusChangedSignal();
+    app()->onMessageReceived(3, QByteArray("/w<quillgrid<-x<100<-y<100"));
+    QCOMPARE(wrapperOf(second)->pos(), QPoint(100, 100));
+    QCOMPARE(wrapperOf(first)->pos(), QPoint(1, 2));
+    QVERIFY(wrapperOf(second)->close());
+    emit first->mainWindowFocusChangedSignal();
+}
+
+void TestApplication::fileOpenEvent()
+{
+    MainWindow* window = app()->currentMainWindow();
+    const qsizetype opened = window->openedFiles().size();
+    QFileOpenEvent empty{QString()};
+    QCoreApplication::sendEvent(app(), &empty);
+    QCOMPARE(window->openedFiles().size(), opened);
+    QFileOpenEvent one{QStringLiteral("/data/one.csv")};
+    QCoreApplication::sendEvent(app(), &one);
+    QCOMPARE(window->openedFiles().back(), QStringLiteral("/data/one.csv"));
+}
+
+void TestApplication::savedShortcutsReachEveryWindowTwice()
+{
+    app()->addMainWindow();
+    const QString file = app()->configLocation().shortcutsUserFilePath();
+    for (const char* key : {"f9", "f10"}) {
+        Commands commands;
+        commands.at(QStringLiteral("Save File")).shortcut = QString::fromLatin1(key);
+        QVERIFY(saveShortcutsFile(commands, file));
+        for (MainWindow* window : app()->mainWindows()) {
+            QTRY_COMPARE_WITH_TIMEOUT(window->windowCommands().at(QStringLiteral("Save File")).shortcut,
+                                      QString::fromLatin1(key), 5000);
+        }
+        QCOMPARE(app()->commands.at(QStringLiteral("Save File")).shortcut, QString::fromLatin1(key));
+    }
+    QVERIFY(wrapperOf(app()->mainWindows().back())->close());
+    emit app()->mainWindows().front()->mainWindowFocusChangedSignal();
+}
+
+void TestApplication::changedSettingsAndExtensionsReachEveryWindow()
+{
+    app()->addMainWindow();
+    const ConfigLocation& location = app()->configLocation();
+    Settings settings;
+    settings.getSetting(QStringLiteral("Text Size"))->setter(QStringLiteral("18"));
+    QVERIFY(saveSettingsFile(settings, location.settingsUserFilePath()));
+    ExtensionDataVec extensions = defaultExtensionDataList();
+    extensions.emplace_back(QStringLiteral("txt"), QStringLiteral(";"), QStringLiteral(";"), 0, 0, 0);
+    QVERIFY(saveExtensionsFile(extensions, location.fileExtensionsUserFilePath()));
+
+    const int textSize = settings.getSetting(QStringLiteral("Text Size"))->id;
+    for (MainWindow* window : app()->mainWindows()) {
+        QTRY_COMPARE_WITH_TIMEOUT(window->windowSettings().getInt(textSize), 18, 5000);
+        QTRY_COMPARE_WITH_TIMEOUT(window->fileExtensionOptions().size(), std::size_t(6), 5000);
+    }
+    QCOMPARE(app()->settings.getInt(textSize), 18);
+    QCOMPARE(app()->extensionDataList.back().extension, QStringLiteral("txt"));
+    QVERIFY(wrapperOf(app()->mainWindows().back())->close());
+    emit app()->mainWindows().front()->mainWindowFocusChangedSignal();
+}
+
+void TestApplication::showFileInFileSystem()
+{
+    UrlCatcher catcher;
+    QDesktopServices::setUrlHandler(QStringLiteral("file"), &catcher, "open");
+    const QString folder = QDir::temp().filePath(QStringLiteral("quillgrid-show"));
+    QVERIFY(QDir().mkpath(folder));
+    app()->showFileInFileSystem(QDir(folder).filePath(QStringLiteral("c.csv")));
+    app()->showFileInFileSystem(QStringLiteral("/no/such/folder/c.csv"));
+    QDesktopServices::unsetUrlHandler(QStringLiteral("file"));
+    QCOMPARE(catcher.urls, QList<QUrl>{QUrl::fromLocalFile(folder)});
+    QDir(folder).removeRecursively();
+}
+
+void TestApplication::terminalStartsInTheFilesFolder()
+{
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QString script = dir.filePath(QStringLiteral("fake terminal"));
+    const QString out = dir.filePath(QStringLiteral("cwd.txt"));
+    {
+        QFile file(script);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write("#!/bin/sh\npwd > \"$QUILLGRID_TEST_OUT\"\n");
+    }
+    QVERIFY(QFile::setPermissions(script, QFile::permissions(script) | QFileDevice::ExeOwner));
+    qputenv("TERMINAL", script.toUtf8());
+    qputenv("QUILLGRID_TEST_OUT", out.toUtf8());
+
+    // A folder name that a shell would expand stays a plain name.
+    const QString folder = dir.filePath(QStringLiteral("a $(touch x) ; b"));
+    QVERIFY(QDir().mkpath(folder));
+    app()->openExternalTerminalToFilesDirectory(folder);
+    QTRY_COMPARE_WITH_TIMEOUT(readFileBytes(out).trimmed(), folder.toUtf8(), 5000);
+    QVERIFY(!QFile::exists(dir.filePath(QStringLiteral("x"))));
+
+    QFile::remove(out);
+    app()->openExternalTerminalToFilesDirectory(dir.filePath(QStringLiteral("gone")));
+    QTRY_COMPARE_WITH_TIMEOUT(readFileBytes(out).trimmed(), QDir::currentPath().toUtf8(), 5000);
+    qunsetenv("TERMINAL");
+}
+
+// The parent: prepares a program folder with a configuration of the current
+// version, runs the copy and passes its output and exit code on.
+void TestApplication::ignoredUpdateVersionIsWrittenAtOnce()
+{
+    // What the new-version box reports when it closes with its tick set.
+    QCOMPARE(app()->ignoredUpdateVersionText(), QString());
+    app()->onIgnoredUpdateVersionChanged(QStringLiteral("3.b7"));
+    QCOMPARE(app()->ignoredUpdateVersionText(), QStringLiteral("3.b7"));
+    QSettings state(QDir(app()->configLocation().dirPath()).filePath(QStringLiteral("Quillgrid.ini")),
+                    QSettings::IniFormat);
+    QCOMPARE(state.value("main/update_ignore_version").toString(), QStringLiteral("3.b7"));
+    QCOMPARE(state.value("main/preference_file_version").toString(), QStringLiteral("3.b0"));
+    QVERIFY(state.contains("main/window_geometry"));
+}
+
+void TestApplication::aboutWindowIsCentredOverTheCurrentWindow()
+{
+    MainWindow* window = app()->currentMainWindow();
+    app()->aboutWindow(window->windowSettings());
+    const QList<AboutWidget*> abouts = window->findChildren<AboutWidget*>();
+    QCOMPARE(abouts.size(), qsizetype(1));
+    AboutWidget* about = abouts.front();
+    QVERIFY(about->isVisible());
+    QVERIFY(about->textLabel && about->textLabel->text().contains(QStringLiteral("Version 3.b0")));
+    QCOMPARE(about->x(), (window->width() - about->width()) / 2 + window->globalX());
+    QCOMPARE(about->y(), (window->height() - about->height()) / 2 + window->globalY());
+    about->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QVERIFY(window->findChildren<AboutWidget*>().isEmpty());
+}
+
+static int runChild(int argc, char** argv)
+{
+    QCoreApplication core(argc, argv);
+    QTemporaryDir dir;
+    const QDir root(dir.path());
+    if (!dir.isValid() || !root.mkpath(QStringLiteral("bin/config")) || !root.mkpath(QStringLiteral("run"))
+        || !root.mkpath(QStringLiteral("home")))
+        return 1;
+    QFile::setPermissions(root.filePath(QStringLiteral("run")),
+                          QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    const QString program = root.filePath(QStringLiteral("bin/test_application"));
+    if (!QFile::copy(QCoreApplication::applicationFilePath(), program))
+        return 1;
+    const ConfigLocation location(root.filePath(QStringLiteral("bin")));
+    makeDefaultSettingsFile(location.settingsUserFilePath());
+    makeDefaultShortcutsFile(location.shortcutsUserFilePath());
+    makeDefaultExtensionsFile(location.fileExtensionsUserFilePath());
+    QSettings(QDir(location.dirPath()).filePath(QStringLiteral("Quillgrid.ini")), QSettings::IniFormat)
+        .setValue(QStringLiteral("main/preference_file_version"), QStringLiteral("3.b0"));
+
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QString::fromLatin1(kChildVariable), QStringLiteral("1"));
+    env.insert(QStringLiteral("XDG_RUNTIME_DIR"), root.filePath(QStringLiteral("run")));
+    env.insert(QStringLiteral("HOME"), root.filePath(QStringLiteral("home")));
+    env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    QProcess child;
+    child.setProcessEnvironment(env);
+    child.setProcessChannelMode(QProcess::ForwardedChannels);
+    child.start(program, QCoreApplication::arguments().mid(1));
+    if (!child.waitForFinished(120000) || child.exitStatus() != QProcess::NormalExit) {
+        std::fprintf(stderr, "The application test process did not finish.\n");
+        return 1;
+    }
+    return child.exitCode();
+}
+
+int main(int argc, char** argv)
+{
+    if (!qEnvironmentVariableIsSet(kChildVariable))
+        return runChild(argc, argv);
+    Application application(argc, argv, true, SingleApplication::User, 1000);
+    if (application.isSecondary())
+        return 1;
+    TestApplication test;
+    QTEST_SET_MAIN_SOURCE_PATH
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "test_application.moc"

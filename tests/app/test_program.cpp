@@ -1,0 +1,349 @@
+// The real program in separate processes: start-up, the second start that hands
+// its files to the first, and the files written when the program ends. Each
+// test runs a copy of the program in a folder of its own, with its own runtime,
+// home and configuration folders, under the offscreen platform. The program's
+// stand-in window reports what it does on stdout.
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QProcess>
+#include <QSettings>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include "app/PreferenceFiles.h"
+#include "app/WindowPlacement.h"
+#include "settings/Settings.h"
+#include "support/FileBytes.h"
+
+#include <csignal>
+
+namespace {
+
+constexpr QFileDevice::Permissions kModeBits = QFileDevice::Permissions(0x7077);
+
+
+
+// A running primary and the lines it printed so far.
+class Primary
+{
+public:
+    explicit Primary(QProcess* process) : m_process(process) {}
+
+    // Waits for a line equal to `line` (or starting with it, with `prefix`).
+    bool waitForLine(const QString& line, bool prefix = false, int timeout = 10000)
+    {
+        QElapsedTimer clock;
+        clock.start();
+        for (;;) {
+            while (m_process->canReadLine())
+                m_lines.append(QString::fromUtf8(m_process->readLine()).chopped(1));
+            for (const QString& seen : std::as_const(m_lines)) {
+                if (prefix ? seen.startsWith(line) : seen == line)
+                    return true;
+            }
+            if (clock.elapsed() > timeout || m_process->state() != QProcess::Running)
+                return false;
+            m_process->waitForReadyRead(50);
+        }
+    }
+    QStringList lines() const { return m_lines; }
+
+    // Ends the program the way a session's end does; its exit code.
+    int terminate()
+    {
+        ::kill(pid_t(m_process->processId()), SIGTERM);
+        const bool ended = m_process->waitForFinished(10000);
+        while (m_process->canReadLine())
+            m_lines.append(QString::fromUtf8(m_process->readLine()).chopped(1));
+        if (!ended || m_process->exitStatus() != QProcess::NormalExit)
+            return -1;
+        return m_process->exitCode();
+    }
+
+private:
+    QProcess* m_process;
+    QStringList m_lines;
+};
+
+} // namespace
+
+class TestProgram : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+    void firstStartAndExit();
+    void secondStartHandsOverItsFiles();
+    void secondStartWithoutArgumentsOpensAWindow();
+    void secondInstanceWritesNothing();
+    void unreadableSettingsFileIsKept();
+    void upgradeMigratesThePreferenceFiles();
+    void windowStateComesBackAtTheNextStart();
+
+private:
+    QProcessEnvironment environment() const;
+    std::unique_ptr<Primary> startPrimary(const QStringList& arguments = {});
+    int runSecondary(const QStringList& arguments, qint64* elapsed = nullptr);
+    QString configPath(const char* name) const { return QDir(m_config).filePath(QString::fromLatin1(name)); }
+
+    std::unique_ptr<QTemporaryDir> m_dir;
+    QString m_program;
+    QString m_config;
+    QString m_home;
+    QString m_work;
+    QString m_locale = QStringLiteral("C.UTF-8");
+    std::vector<std::unique_ptr<QProcess>> m_processes;
+};
+
+void TestProgram::init()
+{
+    m_dir = std::make_unique<QTemporaryDir>();
+    QVERIFY(m_dir->isValid());
+    const QDir root(m_dir->path());
+    for (const char* folder : {"bin", "run", "home/.config", "work/sub"})
+        QVERIFY(root.mkpath(QString::fromLatin1(folder)));
+    QVERIFY(QFile::setPermissions(root.filePath(QStringLiteral("run")),
+                                  QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner));
+    m_program = root.filePath(QStringLiteral("bin/quillgrid"));
+    QVERIFY(QFile::copy(QStringLiteral(QUILLGRID_PROGRAM), m_program));
+    m_config = root.filePath(QStringLiteral("bin/config"));
+    m_home = root.filePath(QStringLiteral("home"));
+    m_work = root.filePath(QStringLiteral("work"));
+    m_locale = QStringLiteral("C.UTF-8");
+}
+
+void TestProgram::cleanup()
+{
+    for (auto& process : m_processes) {
+        if (process->state() != QProcess::NotRunning) {
+            process->kill();
+            process->waitForFinished(3000);
+        }
+    }
+    m_processes.clear();
+    m_dir.reset();
+}
+
+QProcessEnvironment TestProgram::environment() const
+{
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("XDG_RUNTIME_DIR"), QDir(m_dir->path()).filePath(QStringLiteral("run")));
+    env.insert(QStringLiteral("HOME"), m_home);
+    env.insert(QStringLiteral("XDG_CONFIG_HOME"), QDir(m_home).filePath(QStringLiteral(".config")));
+    env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    env.insert(QStringLiteral("QUILLGRID_STANDIN_TRACE"), QStringLiteral("1"));
+    env.insert(QStringLiteral("LC_ALL"), m_locale);
+    return env;
+}
+
+std::unique_ptr<Primary> TestProgram::startPrimary(const QStringList& arguments)
+{
+    auto process = std::make_unique<QProcess>();
+    process->setProcessEnvironment(environment());
+    process->setWorkingDirectory(m_work);
+    process->start(m_program, arguments);
+    if (!process->waitForStarted(5000))
+        return nullptr;
+    auto primary = std::make_unique<Primary>(process.get());
+    m_processes.push_back(std::move(process));
+    if (!primary->waitForLine(QStringLiteral("window 1"))) {
+        qWarning() << "primary did not start:" << primary->lines() << m_processes.back()->readAllStandardError()
+                   << m_processes.back()->errorString();
+        return nullptr;
+    }
+    return primary;
+}
+
+int TestProgram::runSecondary(const QStringList& arguments, qint64* elapsed)
+{
+    QProcess process;
+    process.setProcessEnvironment(environment());
+    process.setWorkingDirectory(m_work);
+    QElapsedTimer clock;
+    clock.start();
+    process.start(m_program, arguments);
+    if (!process.waitForFinished(10000) || process.exitStatus() != QProcess::NormalExit)
+        return -1;
+    if (elapsed)
+        *elapsed = clock.elapsed();
+    // A secondary opens no window.
+    if (process.readAllStandardOutput().contains("window"))
+        return -2;
+    return process.exitCode();
+}
+
+void TestProgram::firstStartAndExit()
+{
+    m_locale = QStringLiteral("de_DE.UTF-8");
+    auto primary = startPrimary();
+    QVERIFY(primary);
+    QVERIFY(QFileInfo(m_config).isDir());
+    QCOMPARE(QFile::permissions(m_config) & kModeBits,
+             QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+
+    QCOMPARE(primary->terminate(), 0);
+    QVERIFY(primary->lines().contains(QStringLiteral("closed 1")));
+    for (const char* name : {"Settings (User).csv", "Shortcuts (User).csv", "File Extensions (User).csv"}) {
+        QVERIFY2(QFile::exists(configPath(name)), name);
+        QCOMPARE(QFile::permissions(configPath(name)) & kModeBits, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+    }
+    // The first start takes language, number format and date order from the locale.
+    Settings settings;
+    QCOMPARE(loadSettingsFile(settings, configPath("Settings (User).csv")), PreferenceFileRead::Usable);
+    QCOMPARE(settings.getLanguage(), LANGUAGE_GERMAN);
+    QCOMPARE(int(settings.getNumberFormat()), 1);
+    QCOMPARE(int(settings.getDateOrdering()), 1);
+    QCOMPARE(readFileBytes(configPath("File Extensions (User).csv")).count("\r\n"), 6);
+    QCOMPARE(readFileBytes(configPath("Shortcuts (User).csv")).count("\r\n"), 336);
+    QCOMPARE(QSettings(configPath("Quillgrid.ini"), QSettings::IniFormat).value("main/preference_file_version"),
+             QVariant(QStringLiteral("3.b0")));
+    // The first start writes the sample table and opens the tutorial, not the change log.
+    QVERIFY(primary->lines().contains(QStringLiteral("tutorial 1")));
+    QVERIFY(!primary->lines().contains(QStringLiteral("changelog 1")));
+    QVERIFY(readFileBytes(configPath("Tutorial (Fake Data).csv")).startsWith("ID,Last Name,First Name,Birthdate,Income"));
+}
+
+void TestProgram::secondStartHandsOverItsFiles()
+{
+    // The same relative name in the home folder and in the sender's folder.
+    QVERIFY(writeFileBytes(QDir(m_home).filePath(QStringLiteral("data.csv")), "home\n"));
+    QVERIFY(writeFileBytes(QDir(m_work).filePath(QStringLiteral("data.csv")), "work\n"));
+    QVERIFY(QDir(m_home).mkpath(QStringLiteral("only-home")));
+    auto primary = startPrimary();
+    QVERIFY(primary);
+
+    qint64 elapsed = 0;
+    QCOMPARE(runSecondary({QStringLiteral("data.csv"), QStringLiteral("sub"), QStringLiteral("-x"), QStringLiteral("10"),
+                           QStringLiteral("-y"), QStringLiteral("20"), QStringLiteral("-w"), QStringLiteral("640"),
+                           QStringLiteral("-h"), QStringLiteral("480"), QStringLiteral("missing.csv")},
+                          &elapsed),
+             0);
+    QVERIFY2(elapsed < 2000, qPrintable(QString::number(elapsed)));
+    QVERIFY(primary->waitForLine(QStringLiteral("open 1 %1/data.csv").arg(m_work)));
+    QVERIFY(primary->waitForLine(QStringLiteral("folder 1 %1/sub").arg(m_work)));
+    QVERIFY(primary->waitForLine(QStringLiteral("geometry 1 10 20 640 480")));
+
+    // A name that exists only relative to the home folder is still found there.
+    QCOMPARE(runSecondary({QStringLiteral("only-home")}), 0);
+    QVERIFY(primary->waitForLine(QStringLiteral("folder 1 only-home")));
+    QVERIFY(!primary->lines().contains(QStringLiteral("open 1 data.csv")));
+    QVERIFY(!primary->lines().join(QLatin1Char('\n')).contains(QStringLiteral("missing.csv")));
+    QCOMPARE(primary->terminate(), 0);
+}
+
+void TestProgram::secondStartWithoutArgumentsOpensAWindow()
+{
+    auto primary = startPrimary();
+    QVERIFY(primary);
+    QCOMPARE(runSecondary({}), 0);
+    QVERIFY(primary->waitForLine(QStringLiteral("window 2")));
+    // Files of a later start go to the newest window, which is now the current one.
+    QCOMPARE(runSecondary({QStringLiteral("data.csv")}), 0);
+    QCOMPARE(primary->terminate(), 0);
+    QVERIFY(primary->lines().contains(QStringLiteral("closed 1")));
+    QVERIFY(primary->lines().contains(QStringLiteral("closed 2")));
+}
+
+void TestProgram::secondInstanceWritesNothing()
+{
+    QVERIFY(writeFileBytes(QDir(m_work).filePath(QStringLiteral("data.csv")), "a,b\n"));
+    auto primary = startPrimary();
+    QVERIFY(primary);
+    const QStringList before = QDir(m_config).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden);
+    QCOMPARE(runSecondary({QStringLiteral("data.csv")}), 0);
+    QVERIFY(primary->waitForLine(QStringLiteral("open 1"), true));
+    QCOMPARE(QDir(m_config).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden), before);
+    QVERIFY(!before.contains(QStringLiteral("Settings (User).csv")));
+    QCOMPARE(primary->terminate(), 0);
+    QVERIFY(QFile::exists(configPath("Settings (User).csv")));
+}
+
+void TestProgram::unreadableSettingsFileIsKept()
+{
+    QVERIFY(QDir().mkpath(m_config));
+    QSettings(configPath("Quillgrid.ini"), QSettings::IniFormat)
+        .setValue(QStringLiteral("main/preference_file_version"), QStringLiteral("3.b0"));
+    const QByteArray typo = "Settnig,Scope,Type,Default Value,User Value\r\nText Size,Global,integer >= 1,12,14\r\n";
+    QVERIFY(writeFileBytes(configPath("Settings (User).csv"), typo));
+
+    auto primary = startPrimary();
+    QVERIFY(primary);
+    QCOMPARE(primary->terminate(), 0);
+    QCOMPARE(readFileBytes(configPath("Settings (User).unreadable.csv")), typo);
+    const QByteArray rewritten = readFileBytes(configPath("Settings (User).csv"));
+    QVERIFY(rewritten.startsWith("Setting,Scope,Type,Default Value,User Value\r\n"));
+    QVERIFY(rewritten.contains("\r\nText Size,Global,integer >= 1,12,\r\n"));
+}
+
+void TestProgram::upgradeMigratesThePreferenceFiles()
+{
+    // A folder written by an older version: no stored version, old names.
+    QVERIFY(QDir().mkpath(m_config));
+    QVERIFY(writeFileBytes(configPath("Settings (User).csv"),
+                       "Setting,Scope,Type,Default Value,User Value\r\nRead-only,Table,true|false,false,true\r\n"));
+    QVERIFY(writeFileBytes(configPath("Shortcuts (User).csv"),
+                       "Command,Default Shortcut,User Shortcut\r\nSort Selected Column- Ascending,(none),f9\r\n"));
+
+    auto primary = startPrimary();
+    QVERIFY(primary);
+    // Migrated at start-up, before the program ends.
+    QVERIFY(readFileBytes(configPath("Settings (User).csv")).contains("\r\nRead-Only,Table,true|false,false,true\r\n"));
+    QVERIFY(readFileBytes(configPath("Shortcuts (User).csv")).contains("\r\nSort Selected Column - Ascending,"));
+    QVERIFY(QFile::exists(configPath("File Extensions (User).csv")));
+    QCOMPARE(primary->terminate(), 0);
+    QVERIFY(readFileBytes(configPath("Settings (User).csv")).contains("\r\nRead-Only,Table,true|false,false,true\r\n"));
+    QCOMPARE(QSettings(configPath("Quillgrid.ini"), QSettings::IniFormat).value("main/preference_file_version"),
+             QVariant(QStringLiteral("3.b0")));
+    // After an upgrade the change log opens once; the tutorial does not.
+    QVERIFY(primary->lines().contains(QStringLiteral("changelog 1")));
+    QVERIFY(!primary->lines().contains(QStringLiteral("tutorial 1")));
+}
+
+void TestProgram::windowStateComesBackAtTheNextStart()
+{
+    // A configuration of this version without the sample table, which the user deleted.
+    QVERIFY(QDir().mkpath(m_config));
+    QSettings(configPath("Quillgrid.ini"), QSettings::IniFormat)
+        .setValue(QStringLiteral("main/preference_file_version"), QStringLiteral("3.b0"));
+
+    // The window placed by the command line; its place is written at the end.
+    auto primary = startPrimary({QStringLiteral("-x"), QStringLiteral("40"), QStringLiteral("-y"), QStringLiteral("50"),
+                                 QStringLiteral("-w"), QStringLiteral("640"), QStringLiteral("-h"), QStringLiteral("480")});
+    QVERIFY(primary);
+    QVERIFY(primary->waitForLine(QStringLiteral("geometry 1 40 50 640 480")));
+    QCOMPARE(primary->terminate(), 0);
+    QVERIFY(QFile::exists(configPath("Tutorial (Fake Data).csv")));
+    QVERIFY(!primary->lines().contains(QStringLiteral("tutorial 1")));
+    {
+        QSettings state(configPath("Quillgrid.ini"), QSettings::IniFormat);
+        QCOMPARE(state.value("main/window_state").toInt(), 0);
+        QCOMPARE(savedGeometryRect(state.value("main/window_geometry").toByteArray()), QRect(40, 50, 640, 480));
+        // The next start comes up maximised.
+        state.setValue("main/window_state", 2);
+    }
+
+    // The saved place comes back; the saved maximised state applies and is written again,
+    // with the restored rectangle kept.
+    primary = startPrimary();
+    QVERIFY(primary);
+    QVERIFY(primary->waitForLine(QStringLiteral("geometry 1 40 50 640 480")));
+    QCOMPARE(primary->terminate(), 0);
+    QSettings state(configPath("Quillgrid.ini"), QSettings::IniFormat);
+    QCOMPARE(state.value("main/window_state").toInt(), 2);
+    QCOMPARE(savedGeometryRect(state.value("main/window_geometry").toByteArray()), QRect(40, 50, 640, 480));
+
+    // Restored by hand, the window starts normal again.
+    state.setValue("main/window_state", 0);
+    state.sync();
+    primary = startPrimary();
+    QVERIFY(primary);
+    QCOMPARE(primary->terminate(), 0);
+    state.sync();
+    QCOMPARE(state.value("main/window_state").toInt(), 0);
+}
+
+QTEST_GUILESS_MAIN(TestProgram)
+#include "test_program.moc"

@@ -1,0 +1,70 @@
+#include "app/DocumentWindows.h"
+#include "app/Languages.h"
+#include "widgets/WidthFitting.h"
+
+#include <QFileInfo>
+#include <QPushButton>
+#include <QTranslator>
+#include <QtTest>
+
+// The catalogues compiled into the program: one per language but English, found
+// in the resources when no folder holds one, and used by the windows.
+class TestShippedTranslations : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void everyLanguageHasACatalogue()
+    {
+        for (const LanguageInfo& info : languages()) {
+            if (info.language == LANGUAGE_ENGLISH)
+                continue;
+            const QString resource = QStringLiteral(":/translations/Quillgrid_%1.qm").arg(info.code);
+            QVERIFY2(QFileInfo::exists(resource), qPrintable(resource));
+            QTranslator translator;
+            QVERIFY(loadTranslation(info, translator, {}));
+            QVERIFY2(!translator.translate("TutorialWindow", "Restore File").isEmpty(), qPrintable(info.code));
+            QVERIFY(translator.translate("TutorialWindow", "Not a shipped text").isEmpty());
+        }
+    }
+
+    void translatedTexts_data()
+    {
+        QTest::addColumn<int>("language");
+        QTest::addColumn<QString>("restore");
+        QTest::addColumn<QString>("title");
+        QTest::newRow("German") << int(LANGUAGE_GERMAN) << "Datei wiederherstellen"
+                                << "Tutorial - Quillgrid";
+        QTest::newRow("Brazilian Portuguese") << int(LANGUAGE_BRAZILIAN_PORTUGUESE) << "Restaurar arquivo"
+                                              << "Tutorial - Quillgrid";
+        QTest::newRow("Japanese") << int(LANGUAGE_JAPANESE) << QString::fromUtf8("ファイルを復元")
+                                  << QString::fromUtf8("チュートリアル - Quillgrid");
+    }
+
+    // A translated tutorial window shows the catalogue's texts, and its two buttons
+    // share the width that the longer caption needs.
+    void translatedTexts()
+    {
+        QFETCH(int, language);
+        QFETCH(QString, restore);
+        QFETCH(QString, title);
+        QTranslator translator;
+        QVERIFY(loadTranslation(*findLanguage(LanguageType(language)), translator, {}));
+        QCoreApplication::installTranslator(&translator);
+        setWidthFittingMode(language);
+
+        Settings settings;
+        settings.setInt(22, language);
+        TutorialWindow window(settings);
+        QCOMPARE(window.restoreButton->text(), restore);
+        QCOMPARE(window.windowTitle(), title);
+        QCOMPARE(window.restoreButton->width(), window.closeButton->width());
+        QVERIFY(window.restoreButton->width() >= 100);
+
+        setWidthFittingMode(0);
+        QCoreApplication::removeTranslator(&translator);
+    }
+};
+
+QTEST_MAIN(TestShippedTranslations)
+#include "test_shipped_translations.moc"

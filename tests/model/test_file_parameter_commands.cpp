@@ -1,0 +1,117 @@
+#include "command_roundtrip.h"
+
+#include "model/SetDelimiterCommand.h"
+#include "model/SetEncodingCommand.h"
+#include "model/SetLineEndingCommand.h"
+#include "model/SetParsingStandardCommand.h"
+
+#include <QTemporaryDir>
+#include <QUndoStack>
+#include <QtTest>
+
+using namespace modeltest;
+
+class TestFileParameterCommands : public QObject
+{
+    Q_OBJECT
+
+    QTemporaryDir m_dir;
+    QString m_file;
+
+    static QByteArray fixtureBytes() { return "a,b c,\xff\xfe\r\n\"x,y\",2,3\r\n"; }
+
+    // Applies the requests as the table view does: to the model, for loading and saving.
+    static void actLikeTheView(TableModel& model)
+    {
+        QObject::connect(&model, &TableModel::setDelimiterSignal, &model,
+                         [&model](QString delimiter) { model.setDelimiter(delimiter, delimiter); });
+        QObject::connect(&model, &TableModel::setLineEndingSignal, &model, &TableModel::setLineEnding);
+        QObject::connect(&model, &TableModel::setEncodingSignal, &model, &TableModel::setEncoding);
+        QObject::connect(&model, &TableModel::setParsingStandardSignal, &model, &TableModel::setParsingStandard);
+    }
+
+private slots:
+    void init()
+    {
+        m_file = m_dir.filePath(QStringLiteral("params.csv"));
+        QVERIFY(writeFile(m_file, fixtureBytes()));
+    }
+
+    void eachParameterRoundTrips_data()
+    {
+        QTest::addColumn<QString>("parameter");
+        QTest::addColumn<QByteArray>("saved");
+        QTest::newRow("delimiter") << "delimiter" << QByteArray("a;b c;\xff\xfe\r\nx,y;2;3\r\n");
+        QTest::newRow("line ending") << "line ending" << QByteArray("a,b c,\xff\xfe\n\"x,y\",2,3\n");
+        QTest::newRow("parsing standard")
+            << "parsing standard" << QByteArray("\"a\",\"b c\",\"\xff\xfe\"\r\n\"x,y\",\"2\",\"3\"\r\n");
+        QTest::newRow("the same encoding") << "encoding" << fixtureBytes();
+    }
+    void eachParameterRoundTrips()
+    {
+        QFETCH(QString, parameter);
+        QFETCH(QByteArray, saved);
+        TableModel model;
+        QVERIFY(loadAndWait(model, m_file));
+        actLikeTheView(model);
+        QUndoStack stack;
+        UndoPushProtocol pusher(&stack, &model);
+        QSignalSpy matches(&model, &TableModel::updateFindReplaceMatchesSignal);
+        const RangeVector selection = model.getSelection();
+        TableUndoCommand* cmd = nullptr;
+        if (parameter == "delimiter")
+            cmd = new SetDelimiterCommand(&model, selection, QStringLiteral(";"), true);
+        else if (parameter == "line ending")
+            cmd = new SetLineEndingCommand(&model, selection, LineEndingType::LF, true);
+        else if (parameter == "parsing standard")
+            cmd = new SetParsingStandardCommand(&model, selection, ParsingStandard::ALL_QUOTES, true);
+        else
+            cmd = new SetEncodingCommand(&model, selection, EncodingType::UTF8, true); // no comparison: still a step
+        QByteArray redone;
+        verifyRoundTrip(model, pusher, cmd, &redone);
+        if (QTest::currentTestFailed())
+            return;
+        QCOMPARE(redone, saved);
+        QCOMPARE(stack.count(), 1);
+        QCOMPARE(matches.count(), parameter == "line ending" ? 0 : 3);
+    }
+
+    void flagsAndFormerValues()
+    {
+        TableModel model;
+        QVERIFY(loadAndWait(model, m_file));
+        actLikeTheView(model);
+        QUndoStack stack;
+        UndoPushProtocol pusher(&stack, &model);
+        QSignalSpy delimiters(&model, &TableModel::setDelimiterSignal);
+        QVERIFY(!model.delimiter_set_by_user);
+        QVERIFY(pusher.push(new SetDelimiterCommand(&model, model.getSelection(), QStringLiteral(";"), true)));
+        QVERIFY(model.delimiter_set_by_user);
+        QVERIFY(pusher.push(new SetDelimiterCommand(&model, model.getSelection(), QStringLiteral("\t"), true)));
+        pusher.undo();
+        QCOMPARE(model.getSaveDelimiter(), QStringLiteral(";"));
+        QVERIFY(model.delimiter_set_by_user);
+        pusher.undo();
+        QCOMPARE(model.getSaveDelimiter(), QStringLiteral(","));
+        QVERIFY(!model.delimiter_set_by_user);
+        QCOMPARE(delimiters.count(), 4);
+
+        // The line ending has no flag and leaves the others alone.
+        model.encoding_set_by_user = true;
+        QVERIFY(pusher.push(new SetLineEndingCommand(&model, model.getSelection(), LineEndingType::LF, true)));
+        QVERIFY(pusher.push(new SetEncodingCommand(&model, model.getSelection(), EncodingType::UTF16LE, true)));
+        QVERIFY(pusher.push(new SetParsingStandardCommand(&model, model.getSelection(), ParsingStandard::DELIMITER_ONLY, true)));
+        QVERIFY(model.parsing_standard_set_by_user);
+        QVERIFY(!model.delimiter_set_by_user);
+        pusher.undo();
+        pusher.undo();
+        QVERIFY(model.encoding_set_by_user);
+        QVERIFY(!model.parsing_standard_set_by_user);
+        QCOMPARE(model.getEncoding(), EncodingType::UTF8);
+        QCOMPARE(model.getParsingStandard(), ParsingStandard::RFC_4180);
+        QCOMPARE(model.getLineEnding(), LineEndingType::LF);
+    }
+};
+
+QTEST_MAIN(TestFileParameterCommands)
+#include "test_file_parameter_commands.moc"

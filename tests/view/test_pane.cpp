@@ -1,0 +1,219 @@
+#include "view_helpers.h"
+
+#include "view/EditorPane.h"
+#include "view/Launcher.h"
+#include "view/PaneView.h"
+#include "view/TabBar.h"
+
+#include <QLabel>
+#include <QSignalSpy>
+#include <QSplitter>
+
+using viewtest::csv;
+
+namespace {
+
+// A pane with one or two views over small tables, each set up like the window does.
+struct PaneFixture
+{
+    explicit PaneFixture(int views = 1)
+    {
+        pane = std::make_unique<PaneView>(commands);
+        pane->resize(800, 500);
+        for (int i = 0; i < views; ++i) {
+            const QString path = dir.path() + QStringLiteral("/t%1.csv").arg(i);
+            QFile file(path);
+            if (file.open(QIODevice::WriteOnly))
+                file.write(csv("a,b,c|d,e,f|g,h,i"));
+            file.close();
+            auto* view = new TableView;
+            view->setModel(new TableModel);
+            view->setItemDelegate(new TableDelegate);
+            Settings settings;
+            settings.setInt(33, 0);
+            settings.setInt(32, 0);
+            view->processSettings(settings);
+            view->load(path, false);
+            pane->addTableView(view);
+            pane->tabBar()->addTableView(view, QStringLiteral("t%1").arg(i));
+            this->views.push_back(view);
+        }
+    }
+
+    QTemporaryDir dir;
+    Commands commands;
+    std::unique_ptr<PaneView> pane;
+    std::vector<TableView*> views;
+};
+
+} // namespace
+
+class TestPane : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void launcherPlacement_data()
+    {
+        QTest::addColumn<int>("paneWidth");
+        QTest::addColumn<int>("width");
+        QTest::addColumn<int>("x");
+        QTest::newRow("300") << 300 << 400 << -50;
+        QTest::newRow("600") << 600 << 480 << 60;
+        QTest::newRow("1000") << 1000 << 750 << 125;
+    }
+
+    void launcherPlacement()
+    {
+        QFETCH(int, paneWidth);
+        QFETCH(int, width);
+        QFETCH(int, x);
+        PaneFixture f;
+        f.pane->resize(paneWidth, 400);
+        QSignalSpy added(f.pane.get(), &PaneView::addContextSignal);
+        auto* launcher = new Launcher;
+        f.pane->setLauncher(launcher);
+        QCOMPARE(launcher->width(), width);
+        QCOMPARE(launcher->x(), x);
+        QCOMPARE(added.count(), 1);
+        QCOMPARE(added.first().at(0).value<Context>(), LauncherOpen);
+    }
+
+    void previousStepsStackAboveTheLauncher()
+    {
+        PaneFixture f;
+        f.pane->setCurrentTableView(f.views[0]);
+        auto* first = new PrevOptionWidget;
+        auto* second = new PrevOptionWidget;
+        f.pane->addPrevOptionWidget(first);
+        f.pane->addPrevOptionWidget(second);
+        auto* launcher = new Launcher;
+        f.pane->setLauncher(launcher);
+        QCOMPARE(launcher->y() - first->y(), first->height() + 10 + second->height() + 10);
+        // Going back to the first step closes both steps and reports the first.
+        QSignalSpy expand(first, &PrevOptionWidget::expandThisSignal);
+        emit launcher->goBackSignal();
+        QCOMPARE(expand.count(), 0);
+        emit first->goHereSignal();
+        QCOMPARE(expand.count(), 1);
+    }
+
+    void launcherGoneRemovesItsFlag()
+    {
+        PaneFixture f;
+        f.pane->setCurrentTableView(f.views[0]);
+        QSignalSpy removed(f.pane.get(), &PaneView::removeContextSignal);
+        auto* launcher = new Launcher;
+        f.pane->setLauncher(launcher);
+        f.pane->closeLauncher();
+        QTRY_VERIFY(!f.pane->launcher());
+        QCOMPARE(removed.count(), 1);
+        QCOMPARE(removed.first().at(0).value<Context>(), LauncherOpen);
+    }
+
+    void switchingViewsKeepsOneRelayEach()
+    {
+        PaneFixture f(2);
+        QVERIFY(f.pane->setCurrentTableView(f.views[0]));
+        QSignalSpy added(f.pane.get(), &PaneView::addContextSignal);
+        QVERIFY(f.pane->setCurrentTableView(f.views[0]));
+        QCOMPARE(added.count(), 0);
+        for (int i = 0; i < 5; ++i) {
+            f.pane->setCurrentTableView(f.views[1]);
+            f.pane->setCurrentTableView(f.views[0]);
+        }
+        QSignalSpy size(f.pane.get(), &PaneView::selectionSizeChangedSignal);
+        f.views[0]->tableModel()->setSelectionToCell(Range(1, 1, IndexModel));
+        QCOMPARE(size.count(), 1);
+        f.views[1]->tableModel()->setSelectionToCell(Range(1, 1, IndexModel));
+        QCOMPARE(size.count(), 1);
+        QCOMPARE(f.pane->findTableView(f.dir.path() + QStringLiteral("/./t1.csv")), f.views[1]);
+        QVERIFY(!f.pane->findTableView(QString()));
+        QVERIFY(f.pane->removeTableView(f.views[1]));
+        QCOMPARE(f.pane->tableViewCount(), 1);
+        delete f.views[1];
+    }
+
+    void editorPaneOpensAtItsShowHeight()
+    {
+        PaneFixture f;
+        f.pane->show();
+        QSignalSpy added(f.pane.get(), &PaneView::addContextSignal);
+        f.pane->showEditorPane(true, false);
+        QCOMPARE(f.pane->splitter()->sizes().value(1), 80);
+        QCOMPARE(added.count(), 1);
+        f.pane->showEditorPane(true, false);
+        QCOMPARE(added.count(), 1);
+        QCOMPARE(f.pane->splitter()->sizes().value(1), 80);
+    }
+
+    void progressLabelShowsThePercentage()
+    {
+        PaneFixture f(2);
+        // A view's loading reports stay connected once it has been current.
+        f.pane->setCurrentTableView(f.views[1]);
+        f.pane->setCurrentTableView(f.views[0]);
+        QSignalSpy removed(f.pane.get(), &PaneView::removeContextSignal);
+        emit f.views[1]->startProgressUpdateSignal();
+        QCOMPARE(removed.count(), 0);
+        emit f.views[1]->loadProgressUpdateSignal(3, 7, 64);
+        f.pane->setCurrentTableView(f.views[1]);
+        QVERIFY(f.pane->currentProgressLabel());
+        QCOMPARE(f.pane->currentProgressLabel()->text(), QStringLiteral("42%"));
+        QCOMPARE(removed.count(), 1);
+        QCOMPARE(removed.first().at(0).value<Context>(), FileOpen);
+        QSignalSpy finished(f.pane.get(), &PaneView::loadFinishedSignal);
+        emit f.views[1]->loadFinishedSignal();
+        QVERIFY(!f.pane->currentProgressLabel());
+        QCOMPARE(finished.count(), 1);
+    }
+
+    void editorPaneKeysFollowTheConsumeFlag()
+    {
+        EditorPane pane;
+        QSignalSpy finished(&pane, &EditorPane::editingFinishedSignal);
+        QSignalSpy nextRow(&pane, &EditorPane::nextRowWithColumnResetSignal);
+        pane.setConsumeNavigationKeystrokes(true);
+        QTest::keyClick(&pane, Qt::Key_A);
+        QTest::keyClick(&pane, Qt::Key_Return);
+        QTest::keyClick(&pane, Qt::Key_B);
+        QCOMPARE(pane.toPlainText(), QStringLiteral("a\nb"));
+        QCOMPARE(finished.count(), 0);
+        QTest::keyClick(&pane, Qt::Key_Escape);
+        QCOMPARE(finished.count(), 1);
+
+        pane.setConsumeNavigationKeystrokes(false);
+        QTest::keyClick(&pane, Qt::Key_Return);
+        QCOMPARE(finished.count(), 2);
+        QCOMPARE(nextRow.count(), 1);
+        QTest::keyClick(&pane, Qt::Key_Return, Qt::ControlModifier);
+        QCOMPARE(pane.toPlainText(), QStringLiteral("a\nb\n"));
+    }
+
+    void typingWithTheEditorPaneOpenGoesToThePane()
+    {
+        PaneFixture f;
+        f.pane->show();
+        QApplication::setActiveWindow(f.pane.get());
+        QVERIFY(QTest::qWaitForWindowActive(f.pane.get()));
+        TableView* view = f.views[0];
+        f.pane->setCurrentTableView(view);
+        view->setContext(Context(int(Navigating) | int(EditorPaneOpen) | int(FileOpen)));
+        view->tableModel()->setSelectionWithMainCell(Range(0, 0, IndexModel),
+                                                     RangeVector({Range(0, 0, 1, 0, IndexModel)}));
+        QTest::keyClick(view, Qt::Key_K);
+        QCOMPARE(f.pane->editorPane()->toPlainText(), QStringLiteral("k"));
+        QVERIFY(!view->currentEditor());
+        TableModel* model = view->tableModel();
+        QCOMPARE(model->data(model->index(0, 0)).toString(), QStringLiteral("k"));
+        QCOMPARE(model->data(model->index(1, 0)).toString(), QStringLiteral("k"));
+        QTest::keyClick(f.pane->editorPane(), Qt::Key_Escape);
+        QCOMPARE(view->undoStack()->count(), 1);
+        view->undo(false);
+        QCOMPARE(model->data(model->index(0, 0)).toString(), QStringLiteral("a"));
+        QCOMPARE(model->data(model->index(1, 0)).toString(), QStringLiteral("d"));
+    }
+};
+
+QTEST_MAIN(TestPane)
+#include "test_pane.moc"
