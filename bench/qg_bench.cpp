@@ -111,8 +111,8 @@ bool loadModel(TableModel& model, const char* path, bool threaded)
         finished = true;
         loop.quit();
     });
-    model.loadFile(QString::fromLocal8Bit(path), threaded, false, QStringLiteral(","), QStringLiteral(","), UTF8,
-                   RFC_4180, INT_MAX);
+    model.loadFile(QString::fromLocal8Bit(path), threaded, false, QStringLiteral(","), QStringLiteral(","), EncodingType::UTF8,
+                   ParsingStandard::RFC_4180, INT_MAX);
     if (!finished)
         loop.exec();
     return model.tableData().lastLoadOutcome() == LoadOutcome::Ok && model.rowCountRaw() > 0;
@@ -123,7 +123,7 @@ bool loadModel(TableModel& model, const char* path, bool threaded)
 bool filterNames(TableModel& model)
 {
     FilterData filter;
-    filter.location = Range(1, Column, IndexRaw);
+    filter.location = Range(1, RangeKind::Column, IndexRaw);
     filter.pattern = QStringLiteral("*ar*");
     filter.caseSensitive = true;
     compileFilterPattern(filter);

@@ -72,11 +72,11 @@ ExtensionDataVec defaultExtensionDataList()
 {
     const QString tab = QStringLiteral("\\t");
     return {
-        ExtensionData(QStringLiteral("csv"), QStringLiteral("(auto)"), QStringLiteral(","), CRLF, UTF8, RFC_4180),
-        ExtensionData(QStringLiteral("tsv"), tab, tab, CRLF, UTF8, RFC_4180),
-        ExtensionData(QStringLiteral("tab"), tab, tab, CRLF, UTF8, RFC_4180),
-        ExtensionData(QStringLiteral("dsv"), QStringLiteral(";"), QStringLiteral(";"), CRLF, UTF8, RFC_4180),
-        ExtensionData(QStringLiteral("psv"), QStringLiteral("|"), QStringLiteral("|"), CRLF, UTF8, RFC_4180),
+        ExtensionData(QStringLiteral("csv"), QStringLiteral("(auto)"), QStringLiteral(","), LineEndingType::CRLF, EncodingType::UTF8, ParsingStandard::RFC_4180),
+        ExtensionData(QStringLiteral("tsv"), tab, tab, LineEndingType::CRLF, EncodingType::UTF8, ParsingStandard::RFC_4180),
+        ExtensionData(QStringLiteral("tab"), tab, tab, LineEndingType::CRLF, EncodingType::UTF8, ParsingStandard::RFC_4180),
+        ExtensionData(QStringLiteral("dsv"), QStringLiteral(";"), QStringLiteral(";"), LineEndingType::CRLF, EncodingType::UTF8, ParsingStandard::RFC_4180),
+        ExtensionData(QStringLiteral("psv"), QStringLiteral("|"), QStringLiteral("|"), LineEndingType::CRLF, EncodingType::UTF8, ParsingStandard::RFC_4180),
     };
 }
 
@@ -208,18 +208,18 @@ bool rowsToExtensionData(ExtensionDataVec& list, const TableRows& rows)
         const QString saveCell = header.cell(cells, kExtSaveDelimiter);
         const QString saveDelimiter = saveCell.isEmpty() ? delimiter : delimiterFromCell(saveCell);
         list.emplace_back(extension, delimiter, saveDelimiter,
-                          knownOr(lineEndingFromString(header.cell(cells, kExtLineEnding)), LINE_ENDING_INVALID),
-                          knownOr(encodingFromString(header.cell(cells, kExtEncoding)), ENCODING_NONE),
-                          knownOr(parsingStandardFromString(header.cell(cells, kExtStandard)), PARSING_STANDARD_INVALID));
+                          knownOr(lineEndingFromString(header.cell(cells, kExtLineEnding)), LineEndingType::LINE_ENDING_INVALID),
+                          knownOr(encodingFromString(header.cell(cells, kExtEncoding)), EncodingType::ENCODING_NONE),
+                          knownOr(parsingStandardFromString(header.cell(cells, kExtStandard)), ParsingStandard::PARSING_STANDARD_INVALID));
     }
     const auto hasExtension = [&list](const char* extension) {
         return std::any_of(list.begin(), list.end(),
                            [extension](const ExtensionData& e) { return e.extension == QLatin1String(extension); });
     };
     if (!hasExtension("csv"))
-        list.emplace_back(QStringLiteral("csv"), QStringLiteral(","), QStringLiteral(","), CRLF, UTF8, RFC_4180);
+        list.emplace_back(QStringLiteral("csv"), QStringLiteral(","), QStringLiteral(","), LineEndingType::CRLF, EncodingType::UTF8, ParsingStandard::RFC_4180);
     if (!hasExtension("tsv"))
-        list.emplace_back(QStringLiteral("tsv"), QStringLiteral("\t"), QStringLiteral("\t"), CRLF, UTF8, RFC_4180);
+        list.emplace_back(QStringLiteral("tsv"), QStringLiteral("\t"), QStringLiteral("\t"), LineEndingType::CRLF, EncodingType::UTF8, ParsingStandard::RFC_4180);
     return true;
 }
 

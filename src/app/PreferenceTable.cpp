@@ -108,7 +108,7 @@ void fillTable(TableModel& model, const TableRows& rows)
 void loadPreferenceTable(TableModel& model, const QString& path)
 {
     const QString comma = QStringLiteral(",");
-    model.loadFile(path, false, false, comma, comma, UTF8, RFC_4180, INT_MAX);
+    model.loadFile(path, false, false, comma, comma, EncodingType::UTF8, ParsingStandard::RFC_4180, INT_MAX);
 }
 
 TableRows readPreferenceTable(const QString& path)

@@ -113,24 +113,33 @@ EncodingType encodingFromString(QString text)
     text.remove(QLatin1Char(' '));
     text.remove(QLatin1Char('-'));
     text.remove(QLatin1Char('_'));
-    return EncodingType(firstKeyword(text, kEncodingKeywords, ENCODING_NONE));
+    return EncodingType(firstKeyword(text, kEncodingKeywords, int(EncodingType::ENCODING_NONE)));
 }
 
 QString encodingToText(EncodingType encoding, bool translate)
 {
-    return inRange(encoding) ? maybeTranslate(kEncodings[encoding].label, translate) : QString();
+    return inRange(int(encoding)) ? maybeTranslate(kEncodings[int(encoding)].label, translate) : QString();
 }
 
 QString encodingCodecName(EncodingType encoding)
 {
-    return QString::fromLatin1(inRange(encoding) ? kEncodings[encoding].codec : "UTF-8");
+    return QString::fromLatin1(inRange(int(encoding)) ? kEncodings[int(encoding)].codec : "UTF-8");
 }
 
-int encodingByteOrder(EncodingType encoding) { return inRange(encoding) ? kEncodings[encoding].byteOrder : 2; }
+int encodingByteOrder(EncodingType encoding)
+{
+    return inRange(int(encoding)) ? kEncodings[int(encoding)].byteOrder : 2;
+}
 
-int encodingCodeUnitWidth(EncodingType encoding) { return inRange(encoding) ? kEncodings[encoding].width : 1; }
+int encodingCodeUnitWidth(EncodingType encoding)
+{
+    return inRange(int(encoding)) ? kEncodings[int(encoding)].width : 1;
+}
 
-bool isKnownEncodingText(QString text) { return encodingFromString(std::move(text)) != ENCODING_NONE; }
+bool isKnownEncodingText(QString text)
+{
+    return encodingFromString(std::move(text)) != EncodingType::ENCODING_NONE;
+}
 
 QTextCodec* encodingCodec(EncodingType encoding)
 {
@@ -141,17 +150,17 @@ LineEndingType lineEndingFromString(QString text)
 {
     text = text.toLower();
     text.remove(QLatin1Char(' '));
-    return LineEndingType(firstKeyword(text, kLineEndingKeywords, LINE_ENDING_INVALID));
+    return LineEndingType(firstKeyword(text, kLineEndingKeywords, int(LineEndingType::LINE_ENDING_INVALID)));
 }
 
 QString lineEndingToText(LineEndingType lineEnding, bool translate)
 {
     switch (lineEnding) {
-    case CRLF:
+    case LineEndingType::CRLF:
         return maybeTranslate("Windows (CR LF)", translate);
-    case LF:
-    case LF_2:
-    case LF_3:
+    case LineEndingType::LF:
+    case LineEndingType::LF_2:
+    case LineEndingType::LF_3:
         return maybeTranslate("Mac/Linux (LF)", translate);
     default:
         return QString();
@@ -161,43 +170,47 @@ QString lineEndingToText(LineEndingType lineEnding, bool translate)
 QString lineEndingToShortText(LineEndingType lineEnding, bool abbreviated, bool translate)
 {
     if (abbreviated)
-        return maybeTranslate(lineEnding == CRLF ? "CRLF" : "LF", translate);
+        return maybeTranslate(lineEnding == LineEndingType::CRLF ? "CRLF" : "LF", translate);
     switch (lineEnding) {
-    case CRLF:
+    case LineEndingType::CRLF:
         return maybeTranslate("Windows", translate);
-    case LF:
-    case LF_2:
-    case LF_3:
+    case LineEndingType::LF:
+    case LineEndingType::LF_2:
+    case LineEndingType::LF_3:
         return maybeTranslate("Unix", translate);
-    case RECORD_SEPARATOR:
+    case LineEndingType::RECORD_SEPARATOR:
         return maybeTranslate("Record Separator", translate);
     default:
         return QString();
     }
 }
 
-bool isKnownLineEndingText(QString text) { return lineEndingFromString(std::move(text)) != LINE_ENDING_INVALID; }
+bool isKnownLineEndingText(QString text)
+{
+    return lineEndingFromString(std::move(text)) != LineEndingType::LINE_ENDING_INVALID;
+}
 
 ParsingStandard parsingStandardFromString(QString text)
 {
     text = text.toLower();
     text.remove(QLatin1Char(' '));
     text.remove(QLatin1Char('-'));
-    return ParsingStandard(firstKeyword(text, kStandardKeywords, PARSING_STANDARD_INVALID));
+    return ParsingStandard(firstKeyword(text, kStandardKeywords, int(ParsingStandard::PARSING_STANDARD_INVALID)));
 }
 
 QString parsingStandardToText(ParsingStandard standard, bool translate)
 {
     static const char* const texts[] = {"RFC 4180", "Delimiter Only", "All Quotes", "Sparse Quotes",
                                         "ASCII Separated Values"};
-    if (standard >= 0 && standard < 5)
-        return maybeTranslate(texts[standard], translate);
+    const int value = int(standard);
+    if (value >= 0 && value < 5)
+        return maybeTranslate(texts[value], translate);
     return maybeTranslate("Invalid standard", translate);
 }
 
 bool isKnownParsingStandardText(QString text)
 {
-    return parsingStandardFromString(std::move(text)) != PARSING_STANDARD_INVALID;
+    return parsingStandardFromString(std::move(text)) != ParsingStandard::PARSING_STANDARD_INVALID;
 }
 
 bool delimiterToLongText(QString delimiter, QString* out)
@@ -298,7 +311,7 @@ bool isValidDelimiterText(QString text)
 QString bytesToString(const char* bytes, qsizetype size, EncodingType encoding, QTextCodec* codec)
 {
     QString text;
-    if (encoding == UTF8 || !codec) {
+    if (encoding == EncodingType::UTF8 || !codec) {
         text = QString::fromUtf8(bytes, size);
     } else {
         text = codec->toUnicode(bytes, int(size));
@@ -329,13 +342,23 @@ void recodeToUtf8(CharVec& bytes, QTextCodec* codec)
 CharVec stringToBytes(const QString& text, EncodingType encoding, QTextCodec* codec)
 {
     QByteArray bytes;
-    if (encoding == UTF8 || !codec)
+    if (encoding == EncodingType::UTF8 || !codec)
         bytes = text.toUtf8();
-    else if (encoding == ISO_8859_1)
+    else if (encoding == EncodingType::ISO_8859_1)
         bytes = text.toLatin1();
     else {
         QTextCodec::ConverterState state(QTextCodec::IgnoreHeader);
         bytes = codec->fromUnicode(text.constData(), int(text.size()), &state);
     }
     return CharVec(bytes.constData(), std::size_t(bytes.size()));
+}
+
+char delimiterByte(const QString& delimiter)
+{
+    return delimiter.isEmpty() ? 0 : delimiter.at(0).toLatin1();
+}
+
+QString delimiterString(char delimiter)
+{
+    return delimiter == 0 ? QString() : QString(QChar(static_cast<unsigned char>(delimiter)));
 }

@@ -1,5 +1,7 @@
 #include "core/NumberUtils.h"
 
+#include "core/AsciiDigits.h"
+
 #include <QLocale>
 #include <QRegularExpression>
 
@@ -19,16 +21,6 @@ double powerOfTen(int exponent)
     if (exponent >= 0 && exponent <= 22)
         return exact[exponent];
     return std::pow(10.0, exponent);
-}
-
-bool isAsciiDigit(unsigned c)
-{
-    return c >= '0' && c <= '9';
-}
-
-bool isAsciiDigit(QChar c)
-{
-    return isAsciiDigit(unsigned(c.unicode()));
 }
 
 // Reads NUL-terminated UTF-8 bytes. Every look-ahead stops at the first NUL, so nothing past

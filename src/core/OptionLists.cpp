@@ -200,12 +200,16 @@ void encodingOptionList(QStringList& list)
     // The order of the values, except that Big5 precedes Big5-HKSCS; the
     // UTF-16/UTF-32 values found by inspecting a file are not offered.
     static constexpr std::array<EncodingType, 40> kOrder{
-        UTF8, UTF16, UTF16BE, UTF16LE, UTF32, UTF32LE, UTF32BE,
-        ISO_8859_1, ISO_8859_2, ISO_8859_3, ISO_8859_4, ISO_8859_5, ISO_8859_6, ISO_8859_7,
-        ISO_8859_8, ISO_8859_9, ISO_8859_10, ISO_8859_13, ISO_8859_14, ISO_8859_15, ISO_8859_16,
-        WINDOWS_1250, WINDOWS_1251, WINDOWS_1252, WINDOWS_1253, WINDOWS_1254, WINDOWS_1255,
-        WINDOWS_1256, WINDOWS_1257, WINDOWS_1258,
-        WINDOWS_949, EUC_KR, EUC_JP, ISO_2022_JP, SHIFT_JIS, BIG5, BIG5_HKSCS, GB_18030, KOI8_U, KOI8_R,
+        EncodingType::UTF8,         EncodingType::UTF16,        EncodingType::UTF16BE,      EncodingType::UTF16LE,
+        EncodingType::UTF32,        EncodingType::UTF32LE,      EncodingType::UTF32BE,      EncodingType::ISO_8859_1,
+        EncodingType::ISO_8859_2,   EncodingType::ISO_8859_3,   EncodingType::ISO_8859_4,   EncodingType::ISO_8859_5,
+        EncodingType::ISO_8859_6,   EncodingType::ISO_8859_7,   EncodingType::ISO_8859_8,   EncodingType::ISO_8859_9,
+        EncodingType::ISO_8859_10,  EncodingType::ISO_8859_13,  EncodingType::ISO_8859_14,  EncodingType::ISO_8859_15,
+        EncodingType::ISO_8859_16,  EncodingType::WINDOWS_1250, EncodingType::WINDOWS_1251, EncodingType::WINDOWS_1252,
+        EncodingType::WINDOWS_1253, EncodingType::WINDOWS_1254, EncodingType::WINDOWS_1255, EncodingType::WINDOWS_1256,
+        EncodingType::WINDOWS_1257, EncodingType::WINDOWS_1258, EncodingType::WINDOWS_949,  EncodingType::EUC_KR,
+        EncodingType::EUC_JP,       EncodingType::ISO_2022_JP,  EncodingType::SHIFT_JIS,    EncodingType::BIG5,
+        EncodingType::BIG5_HKSCS,   EncodingType::GB_18030,     EncodingType::KOI8_U,       EncodingType::KOI8_R,
     };
     list.reserve(list.size() + int(kOrder.size()));
     for (EncodingType encoding : kOrder)
@@ -254,7 +258,9 @@ QStringList mapServiceOptions()
 
 bool isValidFileExtensionRecord(const ExtensionData& record)
 {
-    return !record.extension.isEmpty() && isValidDelimiterText(record.delimiter)
-           && isValidDelimiterText(record.saveDelimiter) && record.lineEnding != LINE_ENDING_INVALID
-           && record.encoding != ENCODING_NONE && record.parsingStandard != PARSING_STANDARD_INVALID;
+    return !record.extension.isEmpty() && isValidDelimiterText(record.delimiter) &&
+           isValidDelimiterText(record.saveDelimiter) &&
+           LineEndingType(record.lineEnding) != LineEndingType::LINE_ENDING_INVALID &&
+           EncodingType(record.encoding) != EncodingType::ENCODING_NONE &&
+           ParsingStandard(record.parsingStandard) != ParsingStandard::PARSING_STANDARD_INVALID;
 }

@@ -34,28 +34,33 @@ int movedEnd(int end, int delta)
 Range::Range() = default;
 
 Range::Range(int row1_, int col1_, int row2_, int col2_, int index_type_)
-    : kind((row1_ == row2_ ? Cell : Column) + (col1_ != col2_ ? 1 : 0))
-    , index_type(index_type_)
-    , row1(row1_)
-    , col1(col1_)
-    , row2(row2_)
-    , col2(col2_)
+    : kind((row1_ == row2_ ? RangeKind::Cell : RangeKind::Column) + (col1_ != col2_ ? 1 : 0)),
+      index_type(index_type_),
+      row1(row1_),
+      col1(col1_),
+      row2(row2_),
+      col2(col2_)
 {
 }
 
 Range::Range(int row, int col, int index_type_)
-    : kind(Cell), index_type(index_type_), row1(row), col1(col), row2(row), col2(col)
+    : kind(RangeKind::Cell),
+      index_type(index_type_),
+      row1(row),
+      col1(col),
+      row2(row),
+      col2(col)
 {
 }
 
 Range::Range(int index, RangeKind kind_, int index_type_) : kind(kind_), index_type(index_type_)
 {
     switch (kind_) {
-    case Row:
+    case RangeKind::Row:
         row1 = row2 = index;
         col1 = 0;
         break;
-    case Column:
+    case RangeKind::Column:
         col1 = col2 = index;
         row1 = 0;
         break;
@@ -67,7 +72,7 @@ Range::Range(int index, RangeKind kind_, int index_type_) : kind(kind_), index_t
 
 Range::Range(RangeKind kind_) : kind(kind_), index_type(IndexNone)
 {
-    if (kind_ == All)
+    if (kind_ == RangeKind::All)
         row1 = col1 = -1;
 }
 
@@ -78,13 +83,13 @@ bool Range::operator==(const Range& other) const
     if (kind != other.kind)
         return false;
     switch (kind) {
-    case Cell:
+    case RangeKind::Cell:
         return row1 == other.row1 && col1 == other.col1;
-    case Row:
+    case RangeKind::Row:
         return row1 == other.row1 && col1 == other.col1 && col2 == other.col2;
-    case Column:
+    case RangeKind::Column:
         return col1 == other.col1 && row1 == other.row1 && row2 == other.row2;
-    case Block:
+    case RangeKind::Block:
         return row1 == other.row1 && col1 == other.col1 && row2 == other.row2 && col2 == other.col2;
     default:
         return true;
@@ -94,26 +99,26 @@ bool Range::operator==(const Range& other) const
 bool Range::contains(const Range& other) const
 {
     switch (other.kind) {
-    case Cell:
-        if (kind == Cell)
+    case RangeKind::Cell:
+        if (kind == RangeKind::Cell)
             return other.row1 == row1 && other.col1 == col1;
-        return other.row1 >= row1 && other.col1 >= col1 && other.row1 <= (kind == Row ? row1 : row2)
-               && other.col1 <= (kind == Column ? col1 : col2);
-    case Row:
-        if (kind == Row)
+        return other.row1 >= row1 && other.col1 >= col1 && other.row1 <= (kind == RangeKind::Row ? row1 : row2) &&
+               other.col1 <= (kind == RangeKind::Column ? col1 : col2);
+    case RangeKind::Row:
+        if (kind == RangeKind::Row)
             return other.row1 == row1 && other.col1 >= col1 && other.col2 <= col2;
-        if (kind == Block)
+        if (kind == RangeKind::Block)
             return row1 <= other.row1 && other.row1 <= row2 && other.col1 >= col1 && other.col2 <= col2;
         return false;
-    case Column:
-        if (kind == Column)
+    case RangeKind::Column:
+        if (kind == RangeKind::Column)
             return other.col1 == col1 && other.row1 >= row1 && other.row2 <= row2;
-        if (kind == Block)
+        if (kind == RangeKind::Block)
             return col1 <= other.col1 && other.col1 <= col2 && other.row1 >= row1 && other.row2 <= row2;
         return false;
-    case Block:
-        return kind == Block && other.row1 >= row1 && other.row2 <= row2 && other.col1 >= col1
-               && other.col2 <= col2;
+    case RangeKind::Block:
+        return kind == RangeKind::Block && other.row1 >= row1 && other.row2 <= row2 && other.col1 >= col1 &&
+               other.col2 <= col2;
     default:
         return false;
     }
@@ -122,13 +127,13 @@ bool Range::contains(const Range& other) const
 bool Range::isValid() const
 {
     switch (kind) {
-    case Cell:
+    case RangeKind::Cell:
         return row1 >= 0 && col1 >= 0;
-    case Row:
+    case RangeKind::Row:
         return row1 >= 0;
-    case Column:
+    case RangeKind::Column:
         return col1 >= 0;
-    case Block:
+    case RangeKind::Block:
         return true;
     default:
         return false;
@@ -138,28 +143,28 @@ bool Range::isValid() const
 void Range::translate(int d_row, int d_col, bool drop_invalid)
 {
     switch (kind) {
-    case Cell:
+    case RangeKind::Cell:
         if (drop_invalid) {
             row1 = clampToInt(std::int64_t(row1) + d_row);
             col1 = clampToInt(std::int64_t(col1) + d_col);
             if (row1 < 0 || col1 < 0)
-                kind = All;
+                kind = RangeKind::All;
         } else {
             row1 = movedStart(row1, d_row);
             col1 = movedStart(col1, d_col);
         }
         break;
-    case Row:
+    case RangeKind::Row:
         row1 = movedStart(row1, d_row);
         col1 = movedStart(col1, d_col);
         col2 = movedEnd(col2, d_col);
         break;
-    case Column:
+    case RangeKind::Column:
         row1 = movedStart(row1, d_row);
         col1 = movedStart(col1, d_col);
         row2 = movedEnd(row2, d_row);
         break;
-    case Block:
+    case RangeKind::Block:
         row1 = movedStart(row1, d_row);
         col1 = movedStart(col1, d_col);
         row2 = movedEnd(row2, d_row);
@@ -178,13 +183,13 @@ void Range::setRelativeOffset(const Range& cell)
     }
     is_relative = true;
     switch (kind) {
-    case Row:
+    case RangeKind::Row:
         relative_offset = cell.col1 - col1;
         break;
-    case Column:
+    case RangeKind::Column:
         relative_offset = cell.row1 - row1;
         break;
-    case Block:
+    case RangeKind::Block:
         relative_row_offset = cell.row1 - row1;
         relative_col_offset = cell.col1 - col1;
         break;
@@ -222,13 +227,13 @@ QVariant Range::storedValue(int row, int col, bool previous) const
     };
     const QVariant* found = nullptr;
     switch (kind) {
-    case Row:
+    case RangeKind::Row:
         found = at(previous ? previous_values : values, std::int64_t(col) - col1);
         break;
-    case Column:
+    case RangeKind::Column:
         found = at(previous ? previous_values : values, std::int64_t(row) - row1);
         break;
-    case Block: {
+    case RangeKind::Block: {
         const auto& rows = previous ? previous_block_values : block_values;
         const std::int64_t rowOffset = std::int64_t(row) - row1;
         if (rowOffset >= 0 && rowOffset < std::int64_t(rows.size()))
@@ -277,26 +282,26 @@ static bool rangesHaveKind(const std::vector<Range>& ranges, int kind)
 
 bool rangesHaveRow(const std::vector<Range>& ranges)
 {
-    return rangesHaveKind(ranges, Row);
+    return rangesHaveKind(ranges, RangeKind::Row);
 }
 
 bool rangesHaveColumn(const std::vector<Range>& ranges)
 {
-    return rangesHaveKind(ranges, Column);
+    return rangesHaveKind(ranges, RangeKind::Column);
 }
 
 bool rangesHaveBlock(const std::vector<Range>& ranges)
 {
-    return rangesHaveKind(ranges, Block);
+    return rangesHaveKind(ranges, RangeKind::Block);
 }
 
 void columnsOfRanges(const std::vector<Range>& ranges, std::vector<int>& out)
 {
     std::vector<int> columns;
     for (const Range& r : ranges) {
-        if (r.kind == Row || (r.kind == Block && r.col2 == RangeOpenEnd)) {
+        if (r.kind == RangeKind::Row || (r.kind == RangeKind::Block && r.col2 == RangeOpenEnd)) {
             columns.push_back(-1);
-        } else if (r.kind == Block) {
+        } else if (r.kind == RangeKind::Block) {
             for (std::int64_t c = r.col1; c <= r.col2; ++c)
                 columns.push_back(int(c));
         } else {
@@ -311,7 +316,7 @@ void rowsOfRanges(const std::vector<Range>& ranges, std::vector<int>& out, int r
     const bool limited = row_limit != -1;
     std::vector<int> rows;
     for (const Range& r : ranges) {
-        if (r.kind != Column && r.kind != Block) {
+        if (r.kind != RangeKind::Column && r.kind != RangeKind::Block) {
             rows.push_back(r.row1);
             continue;
         }
@@ -364,7 +369,7 @@ void translateRanges(std::vector<Range>& ranges, int d_row, int d_col, bool drop
     for (Range& r : ranges)
         r.translate(d_row, d_col, drop_invalid);
     if (drop_invalid)
-        std::erase_if(ranges, [](const Range& r) { return r.kind == All; });
+        std::erase_if(ranges, [](const Range& r) { return r.kind == RangeKind::All; });
 }
 
 int countRangeValues(const std::vector<Range>& ranges)
@@ -372,14 +377,14 @@ int countRangeValues(const std::vector<Range>& ranges)
     std::int64_t count = 0;
     for (const Range& r : ranges) {
         switch (r.kind) {
-        case Cell:
+        case RangeKind::Cell:
             count += 1;
             break;
-        case Row:
-        case Column:
+        case RangeKind::Row:
+        case RangeKind::Column:
             count += std::int64_t(r.previous_values.size());
             break;
-        case Block:
+        case RangeKind::Block:
             if (!r.previous_block_values.empty())
                 count += std::int64_t(r.previous_block_values.size())
                          * std::int64_t(r.previous_block_values.front().size());
@@ -419,25 +424,25 @@ Range transposeRange(const Range& range)
 {
     Range out(static_cast<RangeKind>(range.kind), IndexModel);
     switch (range.kind) {
-    case Cell:
+    case RangeKind::Cell:
         out.row1 = out.row2 = range.col1;
         out.col1 = out.col2 = range.row1;
         break;
-    case Row:
-        out.kind = Column;
+    case RangeKind::Row:
+        out.kind = RangeKind::Column;
         out.col1 = out.col2 = range.row1;
         out.row1 = range.col1;
         out.row2 = range.col2;
         out.relative_offset = range.relative_offset;
         break;
-    case Column:
-        out.kind = Row;
+    case RangeKind::Column:
+        out.kind = RangeKind::Row;
         out.row1 = out.row2 = range.col1;
         out.col1 = range.row1;
         out.col2 = range.row2;
         out.relative_offset = range.relative_offset;
         break;
-    case Block:
+    case RangeKind::Block:
         out.row1 = range.col1;
         out.col1 = range.row1;
         out.row2 = range.col2;

@@ -9,14 +9,19 @@
 
 // Which cells a range covers, and so which of its coordinates are kept up to date:
 // Cell (row1, col1), Row (row1, col1..col2), Column (col1, row1..row2), Block (all
-// four). All is the unset or dropped range; it is never valid.
-enum RangeKind : int {
-    Cell = 0,
-    Row = 1,
-    Column = 2,
-    Block = 3,
-    All = 4,
+// four). All is the unset or dropped range; it is never valid. The names are scoped
+// (RangeKind::Cell) so that they leave Cell and Row free for other layers; the values stay ints.
+struct RangeKinds
+{
+    enum Value : int {
+        Cell = 0,
+        Row = 1,
+        Column = 2,
+        Block = 3,
+        All = 4,
+    };
 };
+using RangeKind = RangeKinds::Value;
 
 // The index space of a range's coordinates. Header numbers are raw indices plus the
 // configured first-row or first-column number.
@@ -54,7 +59,7 @@ struct Range
     void assignCoordinates(const Range& other);
     QVariant storedValue(int row, int col, bool previous) const;
 
-    int kind = All;
+    int kind = RangeKind::All;
     int index_type = IndexNone;
     int row1 = 0;
     int col1 = 0;

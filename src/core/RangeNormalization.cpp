@@ -44,8 +44,8 @@ int effectiveEnd(int first, int end, int bound)
 
 Bounds effectiveBounds(const Range& r, int maxRow, int maxCol)
 {
-    const bool rowSpan = r.kind == Column || r.kind == Block || r.kind == All;
-    const bool colSpan = r.kind == Row || r.kind == Block || r.kind == All;
+    const bool rowSpan = r.kind == RangeKind::Column || r.kind == RangeKind::Block || r.kind == RangeKind::All;
+    const bool colSpan = r.kind == RangeKind::Row || r.kind == RangeKind::Block || r.kind == RangeKind::All;
     return {r.row1, rowSpan ? effectiveEnd(r.row1, r.row2, maxRow) : r.row1, r.col1,
             colSpan ? effectiveEnd(r.col1, r.col2, maxCol) : r.col1};
 }
@@ -59,27 +59,27 @@ struct MainCell {
 std::optional<MainCell> findMainCell(const std::vector<Range>& ranges, int maxRow, int maxCol)
 {
     for (const Range& r : ranges) {
-        if (!r.is_relative || r.kind == All)
+        if (!r.is_relative || r.kind == RangeKind::All)
             continue;
         const Bounds b = effectiveBounds(r, maxRow, maxCol);
         const auto rowInside = [&](Row64 row) { return row >= b.firstRow && row <= b.lastRow; };
         const auto colInside = [&](Row64 col) { return col >= b.firstCol && col <= b.lastCol; };
         switch (r.kind) {
-        case Cell:
+        case RangeKind::Cell:
             return MainCell{r.row1, r.col1};
-        case Row: {
+        case RangeKind::Row: {
             const Row64 col = Row64(r.col1) + r.relative_offset;
             if (colInside(col))
                 return MainCell{r.row1, int(col)};
             break;
         }
-        case Column: {
+        case RangeKind::Column: {
             const Row64 row = Row64(r.row1) + r.relative_offset;
             if (rowInside(row))
                 return MainCell{int(row), r.col1};
             break;
         }
-        case Block: {
+        case RangeKind::Block: {
             const Row64 row = Row64(r.row1) + r.relative_row_offset;
             const Row64 col = Row64(r.col1) + r.relative_col_offset;
             if (rowInside(row) && colInside(col))
@@ -183,7 +183,7 @@ void normalizeRanges(RangeVector& rv)
     std::vector<Span> spans;
     spans.reserve(rv.ranges.size());
     for (const Range& r : rv.ranges) {
-        if (r.kind == All || r.row1 < 0 || r.col1 < 0)
+        if (r.kind == RangeKind::All || r.row1 < 0 || r.col1 < 0)
             continue;
         const Bounds b = effectiveBounds(r, rv.maxRow, rv.maxCol);
         spans.push_back({b.firstRow, b.lastRow + 1, {b.firstCol, b.lastCol}});

@@ -1,5 +1,7 @@
 #include "core/TextUtils.h"
 
+#include "core/AsciiDigits.h"
+
 #include <QRegularExpression>
 
 #include <algorithm>
@@ -21,11 +23,6 @@ bool isSmallWord(const QString& lowerWord)
 bool isCaseBoundary(const QString& text, qsizetype i)
 {
     return i + 1 < text.size() && text.at(i).isLower() && text.at(i + 1).isUpper();
-}
-
-bool isAsciiDigit(QChar c)
-{
-    return c >= QLatin1Char('0') && c <= QLatin1Char('9');
 }
 
 } // namespace

@@ -1,5 +1,7 @@
 #include "core/ValueCompare.h"
 
+#include "core/AsciiDigits.h"
+
 #include "core/QueryRecords.h"
 
 #include "core/NumberUtils.h"
@@ -11,11 +13,6 @@
 #include <string_view>
 
 namespace {
-
-bool isAsciiDigit(char16_t c)
-{
-    return c >= u'0' && c <= u'9';
-}
 
 // Lexicographic order of UTF-16 code units; a prefix goes first.
 bool textLess(QStringView a, QStringView b)

@@ -87,17 +87,31 @@ void AbstractDataContainer::setFilePath(QString path) { filePath_ = std::move(pa
 QString AbstractDataContainer::filePath() { return filePath_; }
 void AbstractDataContainer::setDelimiters(char d, char save_d)
 {
-    delimiter = d;
-    saveDelimiter = save_d;
+    m_format.delimiter = d;
+    m_format.saveDelimiter = save_d;
 }
-void AbstractDataContainer::setLineEnding(int line_ending) { lineEnding = line_ending; }
+void AbstractDataContainer::setLineEnding(int line_ending)
+{
+    m_format.lineEnding = LineEndingType(line_ending);
+}
 void AbstractDataContainer::setEncoding(int enc)
 {
-    encoding = enc;
-    bytesPerCodeUnit = encodingCodeUnitWidth(EncodingType(enc));
+    m_format.encoding = EncodingType(enc);
+    bytesPerCodeUnit = m_format.codeUnitWidth();
 }
-void AbstractDataContainer::setParsingStandard(int parsing_standard) { parsingStandard = parsing_standard; }
-void AbstractDataContainer::setSaveWithTrailingDelimiters(bool value) { saveWithTrailingDelimiters = value; }
+void AbstractDataContainer::setParsingStandard(int parsing_standard)
+{
+    m_format.parsingStandard = ParsingStandard(parsing_standard);
+}
+void AbstractDataContainer::setSaveWithTrailingDelimiters(bool value)
+{
+    m_format.saveWithTrailingDelimiters = value;
+}
+void AbstractDataContainer::setFormat(const FileFormat& format)
+{
+    m_format = format;
+    bytesPerCodeUnit = m_format.codeUnitWidth();
+}
 void AbstractDataContainer::setAbortLoad(bool value) { abortLoad = value; }
 
 std::unique_ptr<QIODevice> AbstractDataContainer::createInputDevice()
@@ -107,25 +121,25 @@ std::unique_ptr<QIODevice> AbstractDataContainer::createInputDevice()
 
 void AbstractDataContainer::setByteOrderMark(const CharVec& mark)
 {
-    hasByteOrderMark = true;
-    byteOrderMarkBytes = mark;
+    m_format.byteOrderMark = mark;
 }
 
 int AbstractDataContainer::detectByteOrderMark(const char* firstBytes, std::size_t length)
 {
-    auto pickLonger = [&](int big, int little) {
+    auto pickLonger = [&](EncodingType big, EncodingType little) {
         const int b = bomLengthAt(firstBytes, length, big);
         const int l = bomLengthAt(firstBytes, length, little);
         if (b == l)
             return 0;
-        const int winner = b > l ? big : little;
+        const EncodingType winner = b > l ? big : little;
         setByteOrderMark(byteOrderMark(winner));
         return std::max(b, l);
     };
-    if (encoding == UTF16)
-        return pickLonger(UTF16BE, UTF16LE);
-    if (encoding == UTF32)
-        return pickLonger(UTF32BE, UTF32LE);
+    const EncodingType encoding = m_format.encoding;
+    if (encoding == EncodingType::UTF16)
+        return pickLonger(EncodingType::UTF16BE, EncodingType::UTF16LE);
+    if (encoding == EncodingType::UTF32)
+        return pickLonger(EncodingType::UTF32BE, EncodingType::UTF32LE);
     const int n = bomLengthAt(firstBytes, length, encoding);
     if (n > 0)
         setByteOrderMark(byteOrderMark(encoding));
@@ -134,25 +148,25 @@ int AbstractDataContainer::detectByteOrderMark(const char* firstBytes, std::size
 
 SpecialUnits AbstractDataContainer::specialUnits() const
 {
-    return makeSpecialUnits(encoding, delimiter, saveDelimiter);
+    return makeSpecialUnits(m_format.encoding, m_format.delimiter, m_format.saveDelimiter);
 }
 
 CharVec byteOrderMark(int encoding)
 {
     switch (encoding) {
-    case UTF8:
+    case EncodingType::UTF8:
         return CharVec{'\xEF', '\xBB', '\xBF'};
-    case UTF16BE:
-    case UTF16_BE_DETECTED:
+    case EncodingType::UTF16BE:
+    case EncodingType::UTF16_BE_DETECTED:
         return CharVec{'\xFE', '\xFF'};
-    case UTF16LE:
-    case UTF16_LE_DETECTED:
+    case EncodingType::UTF16LE:
+    case EncodingType::UTF16_LE_DETECTED:
         return CharVec{'\xFF', '\xFE'};
-    case UTF32BE:
-    case UTF32_BE_DETECTED:
+    case EncodingType::UTF32BE:
+    case EncodingType::UTF32_BE_DETECTED:
         return CharVec{'\0', '\0', '\xFE', '\xFF'};
-    case UTF32LE:
-    case UTF32_LE_DETECTED:
+    case EncodingType::UTF32LE:
+    case EncodingType::UTF32_LE_DETECTED:
         return CharVec{'\xFF', '\xFE', '\0', '\0'};
     default:
         return CharVec();
@@ -169,38 +183,40 @@ int bomLengthAt(const char* bytes, std::size_t length, int encoding)
 
 int leadingMarkLength(const char* bytes, std::size_t length, int encoding)
 {
-    if (encoding == UTF16)
-        return std::max(bomLengthAt(bytes, length, UTF16BE), bomLengthAt(bytes, length, UTF16LE));
-    if (encoding == UTF32)
-        return std::max(bomLengthAt(bytes, length, UTF32BE), bomLengthAt(bytes, length, UTF32LE));
+    if (encoding == EncodingType::UTF16)
+        return std::max(bomLengthAt(bytes, length, EncodingType::UTF16BE),
+                        bomLengthAt(bytes, length, EncodingType::UTF16LE));
+    if (encoding == EncodingType::UTF32)
+        return std::max(bomLengthAt(bytes, length, EncodingType::UTF32BE),
+                        bomLengthAt(bytes, length, EncodingType::UTF32LE));
     return bomLengthAt(bytes, length, encoding);
 }
 
 bool matchesByteOrderMark(const CharVec& bytes, int encoding)
 {
-    if (encoding == UTF16)
-        return bytes == byteOrderMark(UTF16BE) || bytes == byteOrderMark(UTF16LE);
-    if (encoding == UTF32)
-        return bytes == byteOrderMark(UTF32BE) || bytes == byteOrderMark(UTF32LE);
+    if (encoding == EncodingType::UTF16)
+        return bytes == byteOrderMark(EncodingType::UTF16BE) || bytes == byteOrderMark(EncodingType::UTF16LE);
+    if (encoding == EncodingType::UTF32)
+        return bytes == byteOrderMark(EncodingType::UTF32BE) || bytes == byteOrderMark(EncodingType::UTF32LE);
     return bytes == byteOrderMark(encoding);
 }
 
 CharVec encodeSpecialBytes(char c, int encoding)
 {
     switch (encoding) {
-    case UTF16BE:
-    case UTF16_BE_DETECTED:
+    case EncodingType::UTF16BE:
+    case EncodingType::UTF16_BE_DETECTED:
         return CharVec{'\0', c};
-    case UTF16:
-    case UTF16LE:
-    case UTF16_LE_DETECTED:
+    case EncodingType::UTF16:
+    case EncodingType::UTF16LE:
+    case EncodingType::UTF16_LE_DETECTED:
         return CharVec{c, '\0'};
-    case UTF32BE:
-    case UTF32_BE_DETECTED:
+    case EncodingType::UTF32BE:
+    case EncodingType::UTF32_BE_DETECTED:
         return CharVec{'\0', '\0', '\0', c};
-    case UTF32:
-    case UTF32LE:
-    case UTF32_LE_DETECTED:
+    case EncodingType::UTF32:
+    case EncodingType::UTF32LE:
+    case EncodingType::UTF32_LE_DETECTED:
         return CharVec{c, '\0', '\0', '\0'};
     default:
         return CharVec();
@@ -282,7 +298,7 @@ bool unitForcesQuoting(const char* cell, std::size_t size, const SpecialUnits& u
         if (unitAt(cell, pos, u.saveDelimiter) || unitAt(cell, pos, u.cr) || unitAt(cell, pos, u.lf)
             || unitAt(cell, pos, u.rs))
             return true;
-        if (parsingStandard == RFC_4180 && unitAt(cell, pos, u.quote))
+        if (parsingStandard == ParsingStandard::RFC_4180 && unitAt(cell, pos, u.quote))
             return true;
     }
     return false;
@@ -326,15 +342,17 @@ void quoteLeadingMarkCell(CharVec& firstBytes, int encoding, const SpecialUnits&
 
 void AbstractDataContainer::beginSave(TableFileWriter& writer, CharVec& buffer) const
 {
-    if (hasByteOrderMark && !byteOrderMarkBytes.empty() && matchesByteOrderMark(byteOrderMarkBytes, encoding)) {
-        buffer.append(byteOrderMarkBytes);
+    const FileFormat& f = m_format;
+    if (f.hasByteOrderMark() && matchesByteOrderMark(f.byteOrderMark, f.encoding)) {
+        buffer.append(f.byteOrderMark);
         return;
     }
     // Without a mark, a first cell that begins with the mark's bytes would be taken for one on
     // reload; the standards that quote keep it a cell by quoting it.
-    if (saveDelimiter == 0 || (parsingStandard != RFC_4180 && parsingStandard != SPARSE_QUOTES))
+    if (f.saveDelimiter == 0 ||
+        (f.parsingStandard != ParsingStandard::RFC_4180 && f.parsingStandard != ParsingStandard::SPARSE_QUOTES))
         return;
-    writer.setFirstBytesFilter([units = specialUnits(), enc = encoding](CharVec& firstBytes) {
+    writer.setFirstBytesFilter([units = specialUnits(), enc = f.encoding](CharVec& firstBytes) {
         quoteLeadingMarkCell(firstBytes, enc, units);
     });
 }
@@ -342,11 +360,12 @@ void AbstractDataContainer::beginSave(TableFileWriter& writer, CharVec& buffer) 
 bool cellNeedsQuoting(const char* cell, std::size_t size, const SpecialUnits& u, int parsingStandard)
 {
     switch (parsingStandard) {
-    case ALL_QUOTES:
+    case ParsingStandard::ALL_QUOTES:
         return true;
-    case RFC_4180:
-    case SPARSE_QUOTES:
-        if (parsingStandard == SPARSE_QUOTES && size >= std::size_t(u.width) && unitAt(cell, 0, u.quote))
+    case ParsingStandard::RFC_4180:
+    case ParsingStandard::SPARSE_QUOTES:
+        if (parsingStandard == ParsingStandard::SPARSE_QUOTES && size >= std::size_t(u.width) &&
+            unitAt(cell, 0, u.quote))
             return true;
         return unitForcesQuoting(cell, size, u, parsingStandard);
     default:
@@ -364,15 +383,16 @@ void appendCellForSave(CharVec* out, const char* cell, std::size_t size, const S
 }
 
 CellQuoter::CellQuoter(const SpecialUnits& units, int parsingStandard)
-    : m_units(units)
-    , m_parsingStandard(parsingStandard)
-    , m_byteTable(units.width == 1 && (parsingStandard == RFC_4180 || parsingStandard == SPARSE_QUOTES))
+    : m_units(units),
+      m_parsingStandard(parsingStandard),
+      m_byteTable(units.width == 1 &&
+                  (parsingStandard == ParsingStandard::RFC_4180 || parsingStandard == ParsingStandard::SPARSE_QUOTES))
 {
     if (!m_byteTable)
         return;
     for (const CharVec* unit : {&m_units.saveDelimiter, &m_units.cr, &m_units.lf, &m_units.rs})
         m_forcesQuoting[static_cast<unsigned char>((*unit)[0])] = 1;
-    if (parsingStandard == RFC_4180)
+    if (parsingStandard == ParsingStandard::RFC_4180)
         m_forcesQuoting[static_cast<unsigned char>(m_units.quote[0])] = 1;
 }
 
@@ -380,7 +400,7 @@ bool CellQuoter::needsQuoting(const char* cell, std::size_t size) const
 {
     if (!m_byteTable)
         return cellNeedsQuoting(cell, size, m_units, m_parsingStandard);
-    if (m_parsingStandard == SPARSE_QUOTES && size > 0 && cell[0] == m_units.quote[0])
+    if (m_parsingStandard == ParsingStandard::SPARSE_QUOTES && size > 0 && cell[0] == m_units.quote[0])
         return true;
     // Most cells need no quoting, so every byte is looked at without branching.
     const auto* bytes = reinterpret_cast<const unsigned char*>(cell);
@@ -402,7 +422,8 @@ char* CellQuoter::write(char* dst, const char* cell, std::size_t size) const
             dst[pos] = char(bytes[pos]);
             hit |= m_forcesQuoting[bytes[pos]];
         }
-        quote = hit != 0 || (m_parsingStandard == SPARSE_QUOTES && size > 0 && cell[0] == m_units.quote[0]);
+        quote = hit != 0 ||
+                (m_parsingStandard == ParsingStandard::SPARSE_QUOTES && size > 0 && cell[0] == m_units.quote[0]);
         if (!quote)
             return dst + size;
     } else {
@@ -443,10 +464,10 @@ void CellQuoter::append(CharVec* out, const char* cell, std::size_t size) const
 
 void appendRecordEnd(CharVec* out, int lineEnding, const SpecialUnits& u)
 {
-    if (lineEnding == CRLF) {
+    if (lineEnding == LineEndingType::CRLF) {
         out->append(u.cr);
         out->append(u.lf);
-    } else if (lineEnding == RECORD_SEPARATOR && u.width == 1) {
+    } else if (lineEnding == LineEndingType::RECORD_SEPARATOR && u.width == 1) {
         out->append(u.rs);
     } else {
         out->append(u.lf);

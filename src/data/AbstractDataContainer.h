@@ -48,17 +48,9 @@ public:
     bool limitedRead = false;
     int rowLimit = INT_MAX;
     QString filePath_; // the table file (filePath() reads it)
-    char delimiter = ',';
-    char saveDelimiter = ',';
-    int lineEnding = 0;
-    int encoding = 0;
-    int parsingStandard = 0;
-    int bytesPerCodeUnit = 1;
+    int bytesPerCodeUnit = 1; // the code-unit width of the format's encoding
     QMutex* progressMutex = nullptr;
     QWaitCondition* progressWaitCondition = nullptr;
-    bool saveWithTrailingDelimiters = true;
-    bool hasByteOrderMark = false;
-    CharVec byteOrderMarkBytes;
     LoadOutcome loadOutcome = LoadOutcome::Ok;
     QString loadError; // why a load failed, for the caller to show
 
@@ -144,6 +136,11 @@ public:
     }
     CharVec cell(int row, int col, bool physical) { return getCell(row, col, physical); }
 
+    // The file's format; the setters above change one part of it each. The byte-order mark is
+    // what the last load found at the start of the file.
+    const FileFormat& format() const { return m_format; }
+    void setFormat(const FileFormat& format);
+
     // Byte-order mark handling (see detectByteOrderMark).
     int detectByteOrderMark(const char* firstBytes, std::size_t length);
     void setByteOrderMark(const CharVec& mark);
@@ -161,6 +158,7 @@ protected:
     // A target that must be staged whatever the route.
     virtual bool mustStage(const QString& path) const { return false; }
 
+    FileFormat m_format;
     QString m_unloadedPath; // see refuseSavingOver
 
     // The device a load reads the file through (a QFile on filePath by default, not yet open).

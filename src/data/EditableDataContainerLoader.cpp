@@ -42,12 +42,12 @@ class EditableDataContainer::Loader
 {
 public:
     Loader(EditableDataContainer& store, int unitWidth, qint64 fileSize)
-        : m_store(store)
-        , m_width(unitWidth)
-        , m_units(makeSpecialUnits(unitWidth == 1 ? int(UTF8) : store.encoding, store.delimiter,
-                                   store.saveDelimiter))
-        , m_progress(makeProgress(store, fileSize, unitWidth))
-        , m_gate(store.abortLoad, std::max(store.rowLimit, 0), m_progress)
+        : m_store(store),
+          m_width(unitWidth),
+          m_units(makeSpecialUnits(unitWidth == 1 ? EncodingType::UTF8 : store.format().encoding,
+                                   store.format().delimiter, store.format().saveDelimiter)),
+          m_progress(makeProgress(store, fileSize, unitWidth)),
+          m_gate(store.abortLoad, std::max(store.rowLimit, 0), m_progress)
     {
         m_fields.reserve(64);
     }
@@ -233,7 +233,7 @@ LoadOutcome EditableDataContainer::Loader::readAll(QIODevice& device, QString* e
     plan.firstBytes = std::max<qint64>(plan.bytes, std::min<qint64>(4, plan.limit));
     std::unique_ptr<char[]> buffer(new char[std::size_t(plan.firstBytes)]);
 
-    const Units<W> units = makeScanUnits<W>(m_units, Delim, m_store.parsingStandard);
+    const Units<W> units = makeScanUnits<W>(m_units, Delim, m_store.format().parsingStandard);
     auto markUnits = [this](const char* bytes, qint64 got) {
         return m_store.detectByteOrderMark(bytes, std::size_t(got)) / W;
     };
@@ -325,7 +325,7 @@ void EditableDataContainer::dropAllRows()
 
 bool EditableDataContainer::runLoad(bool wide, bool withDelimiter)
 {
-    int width = wide ? encodingCodeUnitWidth(EncodingType(encoding)) : 1;
+    int width = wide ? m_format.codeUnitWidth() : 1;
     if (width != 2 && width != 4)
         width = 1;
     QString error;
@@ -348,7 +348,7 @@ bool EditableDataContainer::loadCSV()
 {
     if (bytesPerCodeUnit > 1)
         return loadCSVWide();
-    if (delimiter == 0)
+    if (m_format.delimiter == 0)
         return loadCSVNoDelimiter();
     return runLoad(false, true);
 }
@@ -357,7 +357,7 @@ bool EditableDataContainer::loadCSVNoDelimiter() { return runLoad(false, false);
 
 bool EditableDataContainer::loadCSVWide()
 {
-    if (delimiter == 0)
+    if (m_format.delimiter == 0)
         return loadCSVWideNoDelimiter();
     return runLoad(true, true);
 }

@@ -17,11 +17,13 @@ const CharVec kNoCell;
 
 const EditableDataContainer::SaveRule& EditableDataContainer::saveRule()
 {
-    const long long key = ((long long)encoding << 32) | ((long long)(parsingStandard & 0xFFFF) << 16)
-                          | ((long long)static_cast<unsigned char>(delimiter) << 8)
-                          | (long long)static_cast<unsigned char>(saveDelimiter);
+    const FileFormat& f = m_format;
+    const long long key = ((long long)int(f.encoding) << 32) | ((long long)(int(f.parsingStandard) & 0xFFFF) << 16) |
+                          ((long long)static_cast<unsigned char>(f.delimiter) << 8) |
+                          (long long)static_cast<unsigned char>(f.saveDelimiter);
     if (!m_saveRule || key != m_saveRuleKey) {
-        m_saveRule = std::make_unique<SaveRule>(makeSpecialUnits(encoding, delimiter, saveDelimiter), parsingStandard);
+        m_saveRule =
+            std::make_unique<SaveRule>(makeSpecialUnits(f.encoding, f.delimiter, f.saveDelimiter), f.parsingStandard);
         m_saveRuleKey = key;
     }
     return *m_saveRule;
@@ -44,7 +46,7 @@ void EditableDataContainer::appendRecord(CharVec* out, int index, bool isRow, in
         return;
     const SaveRule& rule = saveRule();
     const SpecialUnits& units = rule.units;
-    const bool delimited = saveDelimiter != 0;
+    const bool delimited = m_format.saveDelimiter != 0;
     const std::size_t delimiterSize = units.saveDelimiter.size();
     std::size_t length = 0;
     auto put = [&](const CharVec& cell) {
@@ -73,7 +75,7 @@ void EditableDataContainer::appendRecord(CharVec* out, int index, bool isRow, in
             return c >= 0 && std::size_t(c) < physical->size() ? (*physical)[std::size_t(c)] : kNoCell;
         };
         // Without trailing delimiters a row ends at its last cell with content.
-        const int end = saveWithTrailingDelimiters ? m_colCount : lastContentCol(physical) + 1;
+        const int end = m_format.saveWithTrailingDelimiters ? m_colCount : lastContentCol(physical) + 1;
         if (mode == 0) {
             if (list)
                 for (int col : *list)
@@ -114,7 +116,7 @@ void EditableDataContainer::appendRecord(CharVec* out, int index, bool isRow, in
         length -= delimiterSize; // the last cell's delimiter
     out->append(m_record.get(), length);
     // Column records end like row records, so a transposed save keeps the chosen line ending.
-    appendRecordEnd(out, lineEnding, units);
+    appendRecordEnd(out, m_format.lineEnding, units);
 }
 
 void EditableDataContainer::rowToBytes(CharVec* out, int row, int mode, const std::vector<int>* cols)

@@ -101,7 +101,7 @@ ScanEnd scanPass(ReadOnlyDataContainer& store, char* buffer, const record_scan::
 {
     if (!store.file->seek(0))
         return ScanEnd::ReadError;
-    const auto units = record_scan::makeScanUnits<W>(store.specialUnits(), Delim, store.parsingStandard);
+    const auto units = record_scan::makeScanUnits<W>(store.specialUnits(), Delim, store.format().parsingStandard);
     auto mark = [&](const char* bytes, qint64 size) {
         if (*markUnits < 0)
             *markUnits = store.detectByteOrderMark(bytes, std::size_t(size)) / W;
@@ -245,14 +245,14 @@ bool ReadOnlyDataContainer::indexFile()
 {
     if (bytesPerCodeUnit > 1)
         return indexFileWide();
-    if (delimiter == 0)
+    if (m_format.delimiter == 0)
         return indexFileNoDelimiter();
     return runIndexer<1, true>();
 }
 
 bool ReadOnlyDataContainer::indexFileWide()
 {
-    if (delimiter == 0)
+    if (m_format.delimiter == 0)
         return indexFileWideNoDelimiter();
     return bytesPerCodeUnit == 4 ? runIndexer<4, true>() : runIndexer<2, true>();
 }

@@ -221,8 +221,8 @@ void ReadOnlyDataContainer::readSlots(std::vector<CellSlot>& wanted, Sink&& sink
                     sink(wanted[s].slot, bytes, size, quoted);
             };
             const CellCheckpoint cp = checkpoint(k0);
-            parseSpan(bytesPerCodeUnit, delimiter != 0, su, parsingStandard, buffer.data(), units, cp.row, cp.col,
-                      requests.data(), requests.size(), emitCell);
+            parseSpan(bytesPerCodeUnit, m_format.delimiter != 0, su, m_format.parsingStandard, buffer.data(), units,
+                      cp.row, cp.col, requests.data(), requests.size(), emitCell);
         }
         i = j;
     }
@@ -277,8 +277,8 @@ void ReadOnlyDataContainer::extractCells(const char* span, qint64 span_units, in
         (*out)[r].bytes = CharVec(bytes, size);
         (*out)[r].quoted = quoted;
     };
-    parseSpan(bytesPerCodeUnit, delimiter != 0, specialUnits(), parsingStandard, span, span_units, start_row,
-              start_col, requests.data(), requests.size(), sink);
+    parseSpan(bytesPerCodeUnit, m_format.delimiter != 0, specialUnits(), m_format.parsingStandard, span, span_units,
+              start_row, start_col, requests.data(), requests.size(), sink);
 }
 
 CharVec ReadOnlyDataContainer::getCell(int row, int col, bool ignore_order)
@@ -358,8 +358,8 @@ bool ReadOnlyDataContainer::appendRecord(CharVec* out, const CharVec* cells, std
 {
     // Most 1-byte cells hold none of the units that quoting looks for; those are written as
     // they are without the unit-by-unit test (only "All Quotes" quotes such a cell).
-    const bool plainPossible = units.width == 1 && parsingStandard != ALL_QUOTES;
-    const char sd = saveDelimiter;
+    const bool plainPossible = units.width == 1 && m_format.parsingStandard != ParsingStandard::ALL_QUOTES;
+    const char sd = m_format.saveDelimiter;
     auto plain = [sd](const CharVec& cell) {
         for (const char c : cell) {
             if (c == sd || c == '"' || c == '\r' || c == '\n' || c == '\x1E')
@@ -369,7 +369,7 @@ bool ReadOnlyDataContainer::appendRecord(CharVec* out, const CharVec* cells, std
     };
     for (std::size_t i = 0; i < count; ++i) {
         const CharVec& cell = cells[i];
-        if (saveDelimiter == 0) {
+        if (m_format.saveDelimiter == 0) {
             out->append(cell);
             continue;
         }
@@ -378,7 +378,7 @@ bool ReadOnlyDataContainer::appendRecord(CharVec* out, const CharVec* cells, std
         if (plainPossible && plain(cell))
             out->append(cell);
         else
-            appendCellForSave(out, cell.data(), cell.size(), units, parsingStandard);
+            appendCellForSave(out, cell.data(), cell.size(), units, m_format.parsingStandard);
         if (writer && out->size() >= kFlushBytes) {
             const bool ok = writer->write(out->data(), qint64(out->size()));
             out->clear();
@@ -386,7 +386,7 @@ bool ReadOnlyDataContainer::appendRecord(CharVec* out, const CharVec* cells, std
                 return false;
         }
     }
-    appendRecordEnd(out, lineEnding, units);
+    appendRecordEnd(out, m_format.lineEnding, units);
     return true;
 }
 

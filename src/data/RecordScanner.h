@@ -98,7 +98,7 @@ Units<W> makeScanUnits(const SpecialUnits& su, bool hasDelimiter, int parsingSta
     units.cr = loadUnit<W>(su.cr.data());
     units.lf = loadUnit<W>(su.lf.data());
     units.rs = loadUnit<W>(su.rs.data());
-    units.quoting = hasDelimiter && parsingStandard != DELIMITER_ONLY;
+    units.quoting = hasDelimiter && parsingStandard != ParsingStandard::DELIMITER_ONLY;
     return units;
 }
 

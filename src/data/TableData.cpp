@@ -18,7 +18,7 @@ TableData::TableData(QObject* parent)
 {
     dataContainer = new EditableDataContainer();
     setDelimiters(QStringLiteral(","), QStringLiteral(","));
-    setEncoding(0, false);
+    setEncoding(EncodingType::UTF8, false);
 
     workerThread.start(QThread::InheritPriority);
     worker = new TableDataWorker();
@@ -106,11 +106,12 @@ void TableData::load(QString filePath, bool threaded, int readOnlyMode_, QString
     }
 
     container->setFilePath(readPath);
+    // A new file starts without a mark until its store finds one.
+    m_format.byteOrderMark = CharVec();
     setDelimiters(delimiter_, saveDelimiter_);
-    container->setLineEnding(lineEnding);
     setEncoding(encoding_, false);
     setParsingStandard(parsingStandard_);
-    container->setSaveWithTrailingDelimiters(saveWithTrailingDelimiters);
+    container->setFormat(m_format);
 
     if (!threaded) {
         container->loadCSV();
@@ -167,19 +168,17 @@ void TableData::finishLoad(LoadOutcome outcome, const QString& error)
 
     m_lastLoadOutcome = outcome;
     m_lastLoadError = error;
+    // The store keeps the mark it found; parameters changed while it loaded reach it now.
+    m_format.byteOrderMark = outcome == LoadOutcome::Ok ? dataContainer->format().byteOrderMark : CharVec();
     if (outcome != LoadOutcome::Ok) {
         // Nothing of a failed or cancelled load is kept, and its file must not be saved over.
         const QString path = dataContainer->filePath();
         auto* empty = new EditableDataContainer();
         empty->setFilePath(path);
-        empty->setDelimiters(delimiter, saveDelimiter);
-        empty->setLineEnding(lineEnding);
-        empty->setEncoding(encoding);
-        empty->setParsingStandard(parsingStandard);
-        empty->setSaveWithTrailingDelimiters(saveWithTrailingDelimiters);
         empty->refuseSavingOver(path);
         replaceContainer(empty);
     }
+    dataContainer->setFormat(m_format);
 
     rawRowCount = dataContainer->rowCount();
     rawColCount = dataContainer->colCount();
@@ -317,30 +316,31 @@ void TableData::clearData()
 
 void TableData::setDelimiters(QString delimiter_, QString saveDelimiter_)
 {
-    delimiter = delimiter_.isEmpty() ? 0 : delimiter_.at(0).toLatin1();
-    saveDelimiter = saveDelimiter_.isEmpty() ? 0 : saveDelimiter_.at(0).toLatin1();
-    if (dataContainer)
-        dataContainer->setDelimiters(delimiter, saveDelimiter);
+    m_format.delimiter = delimiterByte(delimiter_);
+    m_format.saveDelimiter = delimiterByte(saveDelimiter_);
+    if (dataContainer && !loading)
+        dataContainer->setDelimiters(m_format.delimiter, m_format.saveDelimiter);
 }
 
 void TableData::setLineEnding(int lineEnding_)
 {
-    lineEnding = lineEnding_;
+    m_format.lineEnding = LineEndingType(lineEnding_);
     if (dataContainer && !loading)
-        dataContainer->setLineEnding(lineEnding);
+        dataContainer->setLineEnding(lineEnding_);
 }
 
 void TableData::setEncoding(int encoding_, bool reencode)
 {
-    const EncodingType oldEncoding = EncodingType(encoding);
+    const EncodingType oldEncoding = m_format.encoding;
     QTextCodec* oldCodec = codec ? codec : encodingCodec(oldEncoding);
-    encoding = encoding_;
-    codecName = encodingCodecName(EncodingType(encoding)).toUtf8();
+    const EncodingType encoding = EncodingType(encoding_);
+    m_format.encoding = encoding;
+    codecName = encodingCodecName(encoding).toUtf8();
     codec = QTextCodec::codecForName(codecName);
 
     // The same encoding again leaves the bytes alone: re-encoding them through text would
     // replace the bytes that the encoding cannot decode.
-    if (reencode && encoding != int(oldEncoding) && dataContainer && !loading) {
+    if (reencode && encoding != oldEncoding && dataContainer && !loading) {
         std::vector<CharVec> row;
         for (int r = 0; r < rawRowCount; ++r) {
             row.clear();
@@ -348,7 +348,7 @@ void TableData::setEncoding(int encoding_, bool reencode)
             for (CharVec& cell : row) {
                 if (cell.empty())
                     continue;
-                cell = stringToBytes(bytesToString(cell, oldEncoding, oldCodec), EncodingType(encoding), codec);
+                cell = stringToBytes(bytesToString(cell, oldEncoding, oldCodec), encoding, codec);
             }
             dataContainer->setRowData(r, row);
         }
@@ -359,14 +359,14 @@ void TableData::setEncoding(int encoding_, bool reencode)
 
 void TableData::setParsingStandard(int parsingStandard_)
 {
-    parsingStandard = parsingStandard_;
+    m_format.parsingStandard = ParsingStandard(parsingStandard_);
     if (dataContainer && !loading)
-        dataContainer->setParsingStandard(parsingStandard);
+        dataContainer->setParsingStandard(parsingStandard_);
 }
 
 void TableData::setSaveWithTrailingDelimiters(bool value)
 {
-    saveWithTrailingDelimiters = value;
+    m_format.saveWithTrailingDelimiters = value;
     if (dataContainer && !loading)
         dataContainer->setSaveWithTrailingDelimiters(value);
 }

@@ -45,6 +45,9 @@ public:
     QString getFilePath() const;
     void clearData();
 
+    // The file format, held here and handed to the store. The setters below change one part
+    // each; the byte-order mark is the one the last load found.
+    const FileFormat& format() const { return m_format; }
     void setDelimiters(QString delimiter, QString saveDelimiter);
     void setLineEnding(int lineEnding);
     void setEncoding(int encoding, bool reencode);
@@ -61,12 +64,7 @@ public:
 
     // Read access for the layers that decode cells themselves.
     AbstractDataContainer* container() const { return dataContainer; }
-    int encodingId() const { return encoding; }
     QTextCodec* textCodec() const { return codec; }
-    char loadDelimiter() const { return delimiter; }
-    char writeDelimiter() const { return saveDelimiter; }
-    int lineEndingId() const { return lineEnding; }
-    int parsingStandardId() const { return parsingStandard; }
     QString getExtension() const { return extension; }
 
     // The last message of a failed gzip save (for diagnostics; saves report only a bool).
@@ -331,15 +329,15 @@ public:
     void addHiddenRows(std::vector<int> rawRows, bool ignoreTranspose = false);
     void addHiddenCols(std::vector<int> rawCols, bool ignoreTranspose = false);
 
-    // The empty rows (columns) that the container finds; outputSpace 1 gives model indices
-    // (hidden ones left out), any other value raw indices.
-    void scanRow(std::vector<int>* out, int index, int outputSpace, int mode, const std::vector<int>* indexes,
+    // The empty rows (columns) that the container finds; outputSpace IndexModel gives model
+    // indices (hidden ones left out), any other space raw indices.
+    void scanRow(std::vector<int>* out, int index, IndexType outputSpace, int mode, const std::vector<int>* indexes,
                  bool ignoreTranspose = false) const;
-    void scanCol(std::vector<int>* out, int index, int outputSpace, int mode, const std::vector<int>* indexes,
+    void scanCol(std::vector<int>* out, int index, IndexType outputSpace, int mode, const std::vector<int>* indexes,
                  bool ignoreTranspose = false) const;
-    // The cell moved to the edge of the data block in direction 0 up, 1 down, 2 left, 3 right,
-    // looking at the cells spanStart..spanEnd across each line.
-    Range findDataEdge(Range cell, int direction, int spanStart, int spanEnd) const;
+    // The cell moved to the edge of the data block in the direction, looking at the cells
+    // spanStart..spanEnd across each line.
+    Range findDataEdge(Range cell, EdgeDirection direction, int spanStart, int spanEnd) const;
 
     // ---- Hidden sets, order and transposition (TableDataOrder.cpp) ----
     void showAllRows(bool ignoreTranspose = false);
@@ -445,14 +443,9 @@ protected:
     std::vector<int> hiddenCols;
     QMutex* loadMutex = nullptr;
     QWaitCondition* loadWaitCondition = nullptr;
-    bool saveWithTrailingDelimiters = true;
     bool caseSensitiveSort = true;
     QString extension = QStringLiteral("csv");
-    char delimiter = ',';
-    char saveDelimiter = ',';
-    int lineEnding = 0;
-    int encoding = 0;
-    int parsingStandard = 0;
+    FileFormat m_format;
     QByteArray codecName = "UTF-8";
     QTextCodec* codec = nullptr;
     QString keptPath;
@@ -512,17 +505,17 @@ private:
     bool isEditable() const;
     // Re-reads the counts from the container after an edit, so they never drift apart.
     void syncCounts();
-    // Container-orientation bodies of the twin operations (rows: true, columns: false).
-    bool beginInsert(bool rows, int index, int count);
-    bool insertLinesFromDataAt(bool rows, const std::vector<int>& positions,
+    // Container-orientation bodies of the twin operations (rows: Axis::Row, columns: Axis::Column).
+    bool beginInsert(Axis axis, int index, int count);
+    bool insertLinesFromDataAt(Axis axis, const std::vector<int>& positions,
                                const std::vector<std::vector<CharVec>>& lines);
-    bool removeLines(bool rows, int modelIndex, int count);
-    bool removeLinesRaw(bool rows, int index, int count);
-    bool moveLine(bool rows, int modelIndex, int offset);
-    void addHidden(bool rows, std::vector<int> indexes);
-    void unhide(bool rows, std::vector<int> indexes);
-    void applyOrder(bool rows, std::vector<int>* order);
-    void undoOrder(bool rows, std::vector<int>* order);
+    bool removeLines(Axis axis, int modelIndex, int count);
+    bool removeLinesRaw(Axis axis, int index, int count);
+    bool moveLine(Axis axis, int modelIndex, int offset);
+    void addHidden(Axis axis, std::vector<int> indexes);
+    void unhide(Axis axis, std::vector<int> indexes);
+    void applyOrder(Axis axis, std::vector<int>* order);
+    void undoOrder(Axis axis, std::vector<int>* order);
 
     void finishLoad(LoadOutcome outcome, const QString& error);
     void stopLoadThread();

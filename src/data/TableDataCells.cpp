@@ -48,7 +48,7 @@ QVariant TableData::getDataRaw(int rawRow, int rawCol) const
         std::swap(rawRow, rawCol);
     if (loading || rawRow < 0 || rawCol < 0 || rawRow >= rawRowCount || rawCol >= rawColCount)
         return QString();
-    return bytesToString(dataContainer->getCell(rawRow, rawCol, false), EncodingType(encoding), codec);
+    return bytesToString(dataContainer->getCell(rawRow, rawCol, false), m_format.encoding, codec);
 }
 
 void TableData::getCellBytesRaw(CharVec* out, int rawRow, int rawCol, bool ignoreOrder) const
@@ -151,7 +151,7 @@ bool TableData::setDataRaw(int rawRow, int rawCol, QString text, bool ignoreTran
         rawColCount = std::max(rawColCount, rawCol + 1);
         emitTableSize();
     }
-    const CharVec bytes = stringToBytes(text, EncodingType(encoding), codec);
+    const CharVec bytes = stringToBytes(text, m_format.encoding, codec);
     const CharVec old = dataContainer->getCell(rawRow, rawCol, false);
     dataContainer->setCell(rawRow, rawCol, bytes);
     return !bytesEqual(old, bytes);
@@ -162,8 +162,9 @@ bool TableData::setDataRaw(int rawRow, int rawCol, QString text, bool ignoreTran
 
 // Checks an insertion of count lines in front of index (the end itself appends) and moves the
 // hidden indices at or after it out of the way.
-bool TableData::beginInsert(bool rows, int index, int count)
+bool TableData::beginInsert(Axis axis, int index, int count)
 {
+    const bool rows = axis == Axis::Row;
     const int total = rows ? rawRowCount : rawColCount;
     if (count < 1 || index < 0 || index > total || !isEditable())
         return false;
@@ -177,7 +178,7 @@ bool TableData::insertRow(int rawRow, const std::vector<CharVec>& cells, bool ig
 {
     if (transposed && !ignoreTranspose)
         return insertCol(rawRow, cells, true);
-    if (beginInsert(true, rawRow, 1)) {
+    if (beginInsert(Axis::Row, rawRow, 1)) {
         dataContainer->insertRow(rawRow, cells);
         syncCounts();
     }
@@ -188,7 +189,7 @@ bool TableData::insertCol(int rawCol, const std::vector<CharVec>& cells, bool ig
 {
     if (transposed && !ignoreTranspose)
         return insertRow(rawCol, cells, true);
-    if (beginInsert(false, rawCol, 1)) {
+    if (beginInsert(Axis::Column, rawCol, 1)) {
         dataContainer->insertCol(rawCol, cells);
         syncCounts();
     }
@@ -199,7 +200,7 @@ bool TableData::insertRowsFromData(int rawRow, const std::vector<std::vector<Cha
 {
     if (transposed && !ignoreTranspose)
         return insertColsFromData(rawRow, rows, true);
-    if (beginInsert(true, rawRow, int(rows.size()))) {
+    if (beginInsert(Axis::Row, rawRow, int(rows.size()))) {
         dataContainer->insertRowsFromData(rawRow, rows);
         syncCounts();
     }
@@ -210,7 +211,7 @@ bool TableData::insertColsFromData(int rawCol, const std::vector<std::vector<Cha
 {
     if (transposed && !ignoreTranspose)
         return insertRowsFromData(rawCol, cols, true);
-    if (beginInsert(false, rawCol, int(cols.size()))) {
+    if (beginInsert(Axis::Column, rawCol, int(cols.size()))) {
         dataContainer->insertColsFromData(rawCol, cols);
         syncCounts();
     }
@@ -222,7 +223,7 @@ bool TableData::insertRowsFromDataAt(const std::vector<int>& rawRows, const std:
 {
     if (transposed && !ignoreTranspose)
         return insertColsFromDataAt(rawRows, rows, true);
-    return insertLinesFromDataAt(true, rawRows, rows);
+    return insertLinesFromDataAt(Axis::Row, rawRows, rows);
 }
 
 bool TableData::insertColsFromDataAt(const std::vector<int>& rawCols, const std::vector<std::vector<CharVec>>& cols,
@@ -230,14 +231,15 @@ bool TableData::insertColsFromDataAt(const std::vector<int>& rawCols, const std:
 {
     if (transposed && !ignoreTranspose)
         return insertRowsFromDataAt(rawCols, cols, true);
-    return insertLinesFromDataAt(false, rawCols, cols);
+    return insertLinesFromDataAt(Axis::Column, rawCols, cols);
 }
 
 // All lines are appended in one call, then the map from the first target on is rewritten once,
 // instead of shifting the map once per line.
-bool TableData::insertLinesFromDataAt(bool rows, const std::vector<int>& positions,
+bool TableData::insertLinesFromDataAt(Axis axis, const std::vector<int>& positions,
                                       const std::vector<std::vector<CharVec>>& lines)
 {
+    const bool rows = axis == Axis::Row;
     if (positions.size() != lines.size() || !isEditable())
         return false;
     if (positions.empty())
@@ -303,7 +305,7 @@ bool TableData::insertRowsRaw(int rawRow, int count, bool ignoreTranspose)
 {
     if (transposed && !ignoreTranspose)
         return insertColsRaw(rawRow, count, true);
-    if (beginInsert(true, rawRow, count)) {
+    if (beginInsert(Axis::Row, rawRow, count)) {
         dataContainer->insertRows(rawRow, count);
         syncCounts();
         emitTableSize();
@@ -315,7 +317,7 @@ bool TableData::insertColsRaw(int rawCol, int count, bool ignoreTranspose)
 {
     if (transposed && !ignoreTranspose)
         return insertRowsRaw(rawCol, count, true);
-    if (beginInsert(false, rawCol, count)) {
+    if (beginInsert(Axis::Column, rawCol, count)) {
         dataContainer->insertCols(rawCol, count);
         syncCounts();
         emitTableSize();
@@ -330,18 +332,19 @@ bool TableData::removeRows(int modelRow, int count, bool ignoreTranspose)
 {
     if (transposed && !ignoreTranspose)
         return removeCols(modelRow, count, true);
-    return removeLines(true, modelRow, count);
+    return removeLines(Axis::Row, modelRow, count);
 }
 
 bool TableData::removeCols(int modelCol, int count, bool ignoreTranspose)
 {
     if (transposed && !ignoreTranspose)
         return removeRows(modelCol, count, true);
-    return removeLines(false, modelCol, count);
+    return removeLines(Axis::Column, modelCol, count);
 }
 
-bool TableData::removeLines(bool rows, int modelIndex, int count)
+bool TableData::removeLines(Axis axis, int modelIndex, int count)
 {
+    const bool rows = axis == Axis::Row;
     if (count < 1 || modelIndex < 0 || !isEditable())
         return true;
     const int total = rows ? rawRowCount : rawColCount;
@@ -379,18 +382,19 @@ bool TableData::removeRowsRaw(int rawRow, int count, bool ignoreTranspose)
 {
     if (transposed && !ignoreTranspose)
         return removeColsRaw(rawRow, count, true);
-    return removeLinesRaw(true, rawRow, count);
+    return removeLinesRaw(Axis::Row, rawRow, count);
 }
 
 bool TableData::removeColsRaw(int rawCol, int count, bool ignoreTranspose)
 {
     if (transposed && !ignoreTranspose)
         return removeRowsRaw(rawCol, count, true);
-    return removeLinesRaw(false, rawCol, count);
+    return removeLinesRaw(Axis::Column, rawCol, count);
 }
 
-bool TableData::removeLinesRaw(bool rows, int index, int count)
+bool TableData::removeLinesRaw(Axis axis, int index, int count)
 {
+    const bool rows = axis == Axis::Row;
     const int total = rows ? rawRowCount : rawColCount;
     if (count < 1 || index < 0 || index >= total || !isEditable())
         return true;
@@ -415,18 +419,19 @@ bool TableData::moveRow(int modelRow, int offset, bool ignoreTranspose)
 {
     if (transposed && !ignoreTranspose)
         return moveCol(modelRow, offset, true);
-    return moveLine(true, modelRow, offset);
+    return moveLine(Axis::Row, modelRow, offset);
 }
 
 bool TableData::moveCol(int modelCol, int offset, bool ignoreTranspose)
 {
     if (transposed && !ignoreTranspose)
         return moveRow(modelCol, offset, true);
-    return moveLine(false, modelCol, offset);
+    return moveLine(Axis::Column, modelCol, offset);
 }
 
-bool TableData::moveLine(bool rows, int modelIndex, int offset)
+bool TableData::moveLine(Axis axis, int modelIndex, int offset)
 {
+    const bool rows = axis == Axis::Row;
     if (modelIndex < 0 || !isEditable())
         return true;
     AbstractDataContainer* c = dataContainer;
@@ -502,18 +507,19 @@ void TableData::addHiddenRows(std::vector<int> rawRows, bool ignoreTranspose)
 {
     if (transposed && !ignoreTranspose)
         return addHiddenCols(std::move(rawRows), true);
-    addHidden(true, std::move(rawRows));
+    addHidden(Axis::Row, std::move(rawRows));
 }
 
 void TableData::addHiddenCols(std::vector<int> rawCols, bool ignoreTranspose)
 {
     if (transposed && !ignoreTranspose)
         return addHiddenRows(std::move(rawCols), true);
-    addHidden(false, std::move(rawCols));
+    addHidden(Axis::Column, std::move(rawCols));
 }
 
-void TableData::addHidden(bool rows, std::vector<int> indexes)
+void TableData::addHidden(Axis axis, std::vector<int> indexes)
 {
+    const bool rows = axis == Axis::Row;
     std::vector<int>& hidden = rows ? hiddenRows : hiddenCols;
     std::sort(indexes.begin(), indexes.end());
     std::vector<int> merged;
@@ -524,8 +530,8 @@ void TableData::addHidden(bool rows, std::vector<int> indexes)
     emitTableSize();
 }
 
-void TableData::scanRow(std::vector<int>* out, int index, int outputSpace, int mode, const std::vector<int>* indexes,
-                        bool ignoreTranspose) const
+void TableData::scanRow(std::vector<int>* out, int index, IndexType outputSpace, int mode,
+                        const std::vector<int>* indexes, bool ignoreTranspose) const
 {
     if (transposed && !ignoreTranspose)
         return scanCol(out, index, outputSpace, mode, indexes, true);
@@ -535,14 +541,14 @@ void TableData::scanRow(std::vector<int>* out, int index, int outputSpace, int m
     if (!dataContainer || loading)
         return;
     for (int row : dataContainer->findEmptyRows(index, mode, indexes)) {
-        const int value = outputSpace == 1 ? modelRowFromRawRow(row, false, true) : row;
+        const int value = outputSpace == IndexModel ? modelRowFromRawRow(row, false, true) : row;
         if (value >= 0)
             out->push_back(value);
     }
 }
 
-void TableData::scanCol(std::vector<int>* out, int index, int outputSpace, int mode, const std::vector<int>* indexes,
-                        bool ignoreTranspose) const
+void TableData::scanCol(std::vector<int>* out, int index, IndexType outputSpace, int mode,
+                        const std::vector<int>* indexes, bool ignoreTranspose) const
 {
     if (transposed && !ignoreTranspose)
         return scanRow(out, index, outputSpace, mode, indexes, true);
@@ -552,25 +558,25 @@ void TableData::scanCol(std::vector<int>* out, int index, int outputSpace, int m
     if (!dataContainer || loading)
         return;
     for (int col : dataContainer->findEmptyCols(index, mode, indexes)) {
-        const int value = outputSpace == 1 ? modelColFromRawCol(col, false, true) : col;
+        const int value = outputSpace == IndexModel ? modelColFromRawCol(col, false, true) : col;
         if (value >= 0)
             out->push_back(value);
     }
 }
 
-Range TableData::findDataEdge(Range cell, int direction, int spanStart, int spanEnd) const
+Range TableData::findDataEdge(Range cell, EdgeDirection direction, int spanStart, int spanEnd) const
 {
     if (!dataContainer || loading)
         return cell;
     // The cell and direction arrive in the view's orientation; the walk runs on the container.
     int row = cell.row1;
     int col = cell.col1;
-    bool vertical = direction == 0 || direction == 1;
+    bool vertical = direction == EdgeDirection::Up || direction == EdgeDirection::Down;
     if (transposed) {
         std::swap(row, col);
         vertical = !vertical;
     }
-    const int step = direction == 0 || direction == 2 ? -1 : 1;
+    const int step = direction == EdgeDirection::Up || direction == EdgeDirection::Left ? -1 : 1;
     const int max = (vertical ? rawRowCount : rawColCount) - 1;
     const int across = vertical ? rawColCount : rawRowCount;
     const int cur = vertical ? row : col;
@@ -618,11 +624,11 @@ Range TableData::findDataEdge(Range cell, int direction, int spanStart, int span
     // Back to the view's orientation: the first row (column) moves, a single cell entirely.
     if (vertical != transposed) {
         cell.row1 = result;
-        if (cell.kind == Cell)
+        if (cell.kind == RangeKind::Cell)
             cell.row2 = result;
     } else {
         cell.col1 = result;
-        if (cell.kind == Cell)
+        if (cell.kind == RangeKind::Cell)
             cell.col2 = result;
     }
     cell.index_type = IndexRaw;

@@ -92,7 +92,7 @@ bool TableData::doesCellMatchWithIndices(FindReplaceQuery query, int modelRow, i
         return false;
     if (transposed)
         std::swap(row, col);
-    const QString text = bytesToString(dataContainer->getCell(row, col, false), EncodingType(encoding), codec);
+    const QString text = bytesToString(dataContainer->getCell(row, col, false), m_format.encoding, codec);
     return doesTextMatch(query, text, matchIndices);
 }
 
@@ -172,16 +172,16 @@ void TableData::getSelectionCells(std::vector<RangeVector>* out, RangeVector* se
     };
     for (const Range& range : selectionRaw->ranges) {
         switch (range.kind) {
-        case Cell:
+        case RangeKind::Cell:
             cells.emplace_back(range.row1, range.col1);
             break;
-        case Row:
+        case RangeKind::Row:
             addLine(range.row1, range.row1, range.col1, range.col2);
             break;
-        case Column:
+        case RangeKind::Column:
             addLine(range.row1, range.row2, range.col1, range.col1);
             break;
-        case Block:
+        case RangeKind::Block:
             addLine(range.row1, range.row2, range.col1, range.col2);
             break;
         default:

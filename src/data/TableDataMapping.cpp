@@ -141,7 +141,7 @@ Range TableData::rawCellToModelCell(Range cell, bool nearestIfHidden) const
 {
     cell.row1 = modelRowFromRawRow(cell.row1, nearestIfHidden, false);
     cell.col1 = modelColFromRawCol(cell.col1, nearestIfHidden, false);
-    if (cell.kind == Cell) {
+    if (cell.kind == RangeKind::Cell) {
         cell.row2 = cell.row1;
         cell.col2 = cell.col1;
     }

@@ -27,18 +27,19 @@ void TableData::unhideRows(std::vector<int> rawRows, bool ignoreTranspose)
 {
     if (transposed && !ignoreTranspose)
         return unhideCols(std::move(rawRows), true);
-    unhide(true, std::move(rawRows));
+    unhide(Axis::Row, std::move(rawRows));
 }
 
 void TableData::unhideCols(std::vector<int> rawCols, bool ignoreTranspose)
 {
     if (transposed && !ignoreTranspose)
         return unhideRows(std::move(rawCols), true);
-    unhide(false, std::move(rawCols));
+    unhide(Axis::Column, std::move(rawCols));
 }
 
-void TableData::unhide(bool rows, std::vector<int> indexes)
+void TableData::unhide(Axis axis, std::vector<int> indexes)
 {
+    const bool rows = axis == Axis::Row;
     std::sort(indexes.begin(), indexes.end());
     indexes.erase(std::unique(indexes.begin(), indexes.end()), indexes.end());
     std::vector<int>& hidden = rows ? hiddenRows : hiddenCols;
@@ -52,28 +53,28 @@ void TableData::setRowOrder(std::vector<int>* order, bool ignoreTranspose)
 {
     if (transposed && !ignoreTranspose)
         return setColOrder(order, true);
-    applyOrder(true, order);
+    applyOrder(Axis::Row, order);
 }
 
 void TableData::setColOrder(std::vector<int>* order, bool ignoreTranspose)
 {
     if (transposed && !ignoreTranspose)
         return setRowOrder(order, true);
-    applyOrder(false, order);
+    applyOrder(Axis::Column, order);
 }
 
 void TableData::unsortRows(std::vector<int>* order, bool ignoreTranspose)
 {
     if (transposed && !ignoreTranspose)
         return unsortCols(order, true);
-    undoOrder(true, order);
+    undoOrder(Axis::Row, order);
 }
 
 void TableData::unsortCols(std::vector<int>* order, bool ignoreTranspose)
 {
     if (transposed && !ignoreTranspose)
         return unsortRows(order, true);
-    undoOrder(false, order);
+    undoOrder(Axis::Column, order);
 }
 
 void TableData::setRowOrder(std::vector<int> order, bool ignoreTranspose, bool /*useWorker*/)
@@ -91,8 +92,9 @@ void TableData::unsortRows(std::vector<int> order, bool ignoreTranspose, bool /*
     unsortRows(&order, ignoreTranspose);
 }
 
-void TableData::applyOrder(bool rows, std::vector<int>* order)
+void TableData::applyOrder(Axis axis, std::vector<int>* order)
 {
+    const bool rows = axis == Axis::Row;
     if (!order || !dataContainer || loading)
         return;
     if (auto* readOnly = qobject_cast<ReadOnlyDataContainer*>(dataContainer)) {
@@ -109,8 +111,9 @@ void TableData::applyOrder(bool rows, std::vector<int>* order)
         dataContainer->setColOrder(*order);
 }
 
-void TableData::undoOrder(bool rows, std::vector<int>* order)
+void TableData::undoOrder(Axis axis, std::vector<int>* order)
 {
+    const bool rows = axis == Axis::Row;
     if (!dataContainer || loading)
         return;
     if (auto* readOnly = qobject_cast<ReadOnlyDataContainer*>(dataContainer)) {

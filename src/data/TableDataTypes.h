@@ -13,6 +13,14 @@ enum class SortType : int {
     Descending = 1,
 };
 
+// Where findDataEdge walks, in the view's orientation (the numbers of the movement codes).
+enum class EdgeDirection : int {
+    Up = 0,
+    Down = 1,
+    Left = 2,
+    Right = 3,
+};
+
 // Thrown by the row sort's comparator when the user cancelled, and caught by the sort itself.
 class SortCanceledException : public std::exception
 {

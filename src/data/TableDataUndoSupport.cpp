@@ -91,7 +91,7 @@ bool TableData::restoreLinesRawAt(bool rows, const std::vector<int>& positions, 
         return false;
     const bool containerRows = rows != transposed;
     // Empty lines first (no cell is stored for them), then each points at its old stored line.
-    if (!insertLinesFromDataAt(containerRows, positions, std::vector<std::vector<CharVec>>(positions.size())))
+    if (!insertLinesFromDataAt(containerRows ? Axis::Row : Axis::Column, positions, std::vector<std::vector<CharVec>>(positions.size())))
         return false;
     AbstractDataContainer* c = dataContainer;
     for (std::size_t k = 0; k < positions.size(); ++k)

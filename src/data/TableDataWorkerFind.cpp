@@ -19,11 +19,11 @@ class CellTextReader
 {
 public:
     explicit CellTextReader(const TableData& data)
-        : m_container(data.container())
-        , m_readOnly(qobject_cast<ReadOnlyDataContainer*>(data.container()))
-        , m_transposed(data.isTransposed())
-        , m_encoding(EncodingType(data.encodingId()))
-        , m_codec(data.textCodec())
+        : m_container(data.container()),
+          m_readOnly(qobject_cast<ReadOnlyDataContainer*>(data.container())),
+          m_transposed(data.isTransposed()),
+          m_encoding(data.format().encoding),
+          m_codec(data.textCodec())
     {
         if (m_readOnly && !m_transposed && m_readOnly->colOrderActive) {
             // getRowData takes stored columns; the columns shown go through the order.

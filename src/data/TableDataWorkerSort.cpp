@@ -151,7 +151,7 @@ public:
         , m_caseSensitive(caseSensitive)
     {
         // Other encodings decode ASCII bytes differently or not at all.
-        const bool asciiNumbers = encoding == UTF8 || !codec;
+        const bool asciiNumbers = encoding == EncodingType::UTF8 || !codec;
         const std::size_t n = m_cells.size();
         ids.resize(n);
         for (std::size_t i = 0; i < n; ++i) {
@@ -531,8 +531,7 @@ void TableDataWorker::getSortIndexes(std::vector<int>* indexes, int index, Axis 
 
     // Keys are worked out once per distinct content, never per comparison.
     const std::size_t n = cells.size();
-    LineKeys line(std::move(cells), EncodingType(data->encodingId()), data->textCodec(),
-                  data->isCaseSensitiveSort());
+    LineKeys line(std::move(cells), data->format().encoding, data->textCodec(), data->isCaseSensitiveSort());
     const std::size_t headers = std::min(n, std::size_t(std::max(num_header_rows_or_cols, 0)));
     std::vector<int> order;
     try {

@@ -32,9 +32,9 @@ void ApplyFiltersCommand::gatherFilterLines()
     std::vector<int> cols;
     for (const auto* list : {&newFilters, &previousFilters}) {
         for (const FilterData& filter : *list) {
-            if (filter.location.kind == Row)
+            if (filter.location.kind == RangeKind::Row)
                 rows.push_back(filter.location.row1);
-            else if (filter.location.kind == Column)
+            else if (filter.location.kind == RangeKind::Column)
                 cols.push_back(filter.location.col1);
         }
     }
@@ -45,7 +45,7 @@ void ApplyFiltersCommand::gatherFilterLines()
 bool ApplyFiltersCommand::runsOnWorker() const
 {
     return std::any_of(newFilters.begin(), newFilters.end(),
-                       [](const FilterData& filter) { return filter.location.kind == Column; });
+                       [](const FilterData& filter) { return filter.location.kind == RangeKind::Column; });
 }
 
 bool ApplyFiltersCommand::apply(const std::vector<FilterData>& list, const QString& label)

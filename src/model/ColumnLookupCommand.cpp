@@ -20,7 +20,7 @@ ColumnLookupCommand::ColumnLookupCommand(TableModel* model, RangeVector values, 
             m_filters_before = model->getFilters();
             m_filters_after = m_filters_before;
             for (FilterData& filter : m_filters_after) {
-                if (filter.location.kind == Column) {
+                if (filter.location.kind == RangeKind::Column) {
                     std::vector<int> line{filter.location.col1};
                     TableModel::shiftIndexes(line, m_insertion);
                     filter.location.col1 = line.front();

@@ -37,14 +37,14 @@ std::vector<std::vector<CharVec>> DuplicateLinesCommand::newLines() const
 // cell's line when they hold it); then every range lands on the outermost copy of its line.
 RangeVector DuplicateLinesCommand::redoSelection() const
 {
-    const int lineKind = m_rows ? Row : Column;
-    const int crossKind = m_rows ? Column : Row;
+    const int lineKind = m_rows ? RangeKind::Row : RangeKind::Column;
+    const int crossKind = m_rows ? RangeKind::Column : RangeKind::Row;
     const int lineCount = m_rows ? model->rowCountModel() : model->columnCountModel();
     const Range main = model->getMainCell();
     std::vector<Range> out;
     bool mainPlaced = false;
     for (Range r : redo_selection.ranges) {
-        if (r.kind != Block && r.kind != crossKind) {
+        if (r.kind != RangeKind::Block && r.kind != crossKind) {
             mainPlaced = mainPlaced || r.is_relative;
             out.push_back(r);
             continue;
@@ -54,8 +54,8 @@ RangeVector DuplicateLinesCommand::redoSelection() const
         last = last == RangeOpenEnd ? lineCount - 1 : std::min(last, lineCount - 1);
         const bool holdsMain = r.is_relative;
         if (holdsMain) {
-            first = last = m_rows ? r.row1 + (r.kind == Block ? r.relative_row_offset : r.relative_offset)
-                                  : r.col1 + (r.kind == Block ? r.relative_col_offset : r.relative_offset);
+            first = last = m_rows ? r.row1 + (r.kind == RangeKind::Block ? r.relative_row_offset : r.relative_offset)
+                                  : r.col1 + (r.kind == RangeKind::Block ? r.relative_col_offset : r.relative_offset);
         }
         for (auto it = newPosition.lower_bound(first); it != newPosition.end() && it->first <= last; ++it) {
             const int line = it->first;
@@ -90,7 +90,7 @@ RangeVector DuplicateLinesCommand::redoSelection() const
         const auto it = newPosition.find(first);
         if (it != newPosition.end())
             first = it->second + (before ? -count : count);
-        if (r.kind == Cell)
+        if (r.kind == RangeKind::Cell)
             (m_rows ? r.row2 : r.col2) = first;
     }
     return RangeVector(std::move(out));

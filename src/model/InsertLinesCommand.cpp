@@ -97,8 +97,8 @@ RangeVector InsertLinesCommand::redoSelection() const
         return RangeVector({cell});
     }
     const int lineCount = m_rows ? model->rowCountModel() : model->columnCountModel();
-    const int lineKind = m_rows ? Row : Column;
-    const int crossKind = m_rows ? Column : Row;
+    const int lineKind = m_rows ? RangeKind::Row : RangeKind::Column;
+    const int crossKind = m_rows ? RangeKind::Column : RangeKind::Row;
     bool firstVisited = false;
     for (std::size_t i = 0; i < s.size(); ++i) {
         const Range r = s[i];
@@ -110,14 +110,14 @@ RangeVector InsertLinesCommand::redoSelection() const
             hasMain = true;
             mainRow = m_rows ? r.row1 + r.relative_offset : r.row1;
             mainCol = m_rows ? r.col1 : r.col1 + r.relative_offset;
-        } else if (r.is_relative && r.kind == Block) {
+        } else if (r.is_relative && r.kind == RangeKind::Block) {
             hasMain = true;
             mainRow = r.row1 + r.relative_row_offset;
             mainCol = r.col1 + r.relative_col_offset;
         }
         bool replaced = false;
         bool flagged = r.is_relative;
-        if (r.kind == Block || r.kind == crossKind) {
+        if (r.kind == RangeKind::Block || r.kind == crossKind) {
             const int first = m_rows ? r.row1 : r.col1;
             const int last = m_rows ? r.row2 : r.col2;
             const int end = last == RangeOpenEnd ? lineCount : std::min(last + 1, lineCount);
@@ -134,7 +134,7 @@ RangeVector InsertLinesCommand::redoSelection() const
                 }
                 if (hasMain && line == (m_rows ? mainRow : mainCol)) {
                     piece.is_relative = true;
-                    if (r.kind == Block)
+                    if (r.kind == RangeKind::Block)
                         piece.relative_offset = m_rows ? mainCol - r.col1 : mainRow - r.row1;
                 }
                 pieces.push_back(piece);

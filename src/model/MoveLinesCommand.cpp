@@ -18,8 +18,8 @@ QString commandText(bool rows, bool relative)
 // range with an open last index.
 bool hasOpenEnd(const Range& r, bool rows)
 {
-    const int single = rows ? Row : Column;
-    if (r.kind == Cell || r.kind == single)
+    const int single = rows ? RangeKind::Row : RangeKind::Column;
+    if (r.kind == RangeKind::Cell || r.kind == single)
         return (rows ? r.row1 : r.col1) == RangeOpenEnd;
     return (rows ? r.row2 : r.col2) == RangeOpenEnd;
 }

@@ -40,7 +40,7 @@ void PasteCommand::redo()
 {
     const int r0 = model->rowCountRaw();
     const int c0 = model->columnCountRaw();
-    model->setRangesValues(writeRanges, false, Range(All), false);
+    model->setRangesValues(writeRanges, false, Range(RangeKind::All), false);
     model->setSelection(ranges, true);
     model->enforceAutoFitAll();
     model->refreshLayout();

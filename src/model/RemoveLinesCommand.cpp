@@ -75,7 +75,7 @@ void RemoveLinesCommand::redo()
         if (count > 0 && at >= count)
             at = count - 1;
         // An empty axis, or no main cell yet, leaves no cell to select; the selection stays.
-        if (count > 0 && main.kind == Cell && cell.row1 >= 0 && cell.col1 >= 0)
+        if (count > 0 && main.kind == RangeKind::Cell && cell.row1 >= 0 && cell.col1 >= 0)
             model->setSelectionToCell(cell);
     }
     // The hidden lists first, so that a filter run sees the lines where they now are.

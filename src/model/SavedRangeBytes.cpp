@@ -30,7 +30,7 @@ void SavedRangeBytes::capture(const TableModel& model, RangeVector& ranges, bool
         m_cells.append(cell);
     };
     const auto encode = [&](const QVariant& value) {
-        m_cells.append(stringToBytes(value.toString(), EncodingType(data.encodingId()), data.textCodec()));
+        m_cells.append(stringToBytes(value.toString(), data.format().encoding, data.textCodec()));
     };
 
     for (Range& range : ranges.ranges) {
@@ -40,16 +40,16 @@ void SavedRangeBytes::capture(const TableModel& model, RangeVector& ranges, bool
         const int rows = inModel ? model.rowCount() : model.rowCountRaw();
         const int cols = inModel ? model.columnCount() : model.columnCountRaw();
         switch (range.kind) {
-        case Cell:
+        case RangeKind::Cell:
             m_shape.push_back(0);
             if (fetch)
                 readAt(range, range.row1, range.col1);
             else
                 encode(range.previous_value);
             break;
-        case Row:
-        case Column: {
-            const bool alongRow = range.kind == Row;
+        case RangeKind::Row:
+        case RangeKind::Column: {
+            const bool alongRow = range.kind == RangeKind::Row;
             m_shape.push_back(1);
             if (fetch) {
                 const int from = alongRow ? range.col1 : range.row1;
@@ -64,7 +64,7 @@ void SavedRangeBytes::capture(const TableModel& model, RangeVector& ranges, bool
             }
             break;
         }
-        case Block:
+        case RangeKind::Block:
             if (fetch) {
                 const int rowEnd = spanEnd(range.row2, rows);
                 const int colEnd = spanEnd(range.col2, cols);
@@ -120,12 +120,12 @@ void SavedRangeBytes::restore(TableModel& model, const RangeVector& ranges) cons
         const int rows = inModel ? model.rowCount() : model.rowCountRaw();
         const int cols = inModel ? model.columnCount() : model.columnCountRaw();
         switch (range.kind) {
-        case Cell:
+        case RangeKind::Cell:
             writeAt(range, range.row1, range.col1, next());
             break;
-        case Row:
-        case Column: {
-            const bool alongRow = range.kind == Row;
+        case RangeKind::Row:
+        case RangeKind::Column: {
+            const bool alongRow = range.kind == RangeKind::Row;
             const int count = lines > 0 ? m_shape[shape++] : 0;
             const int from = alongRow ? range.col1 : range.row1;
             const int end = alongRow ? spanEnd(range.col2, cols) : spanEnd(range.row2, rows);
@@ -141,7 +141,7 @@ void SavedRangeBytes::restore(TableModel& model, const RangeVector& ranges) cons
                     alongRow ? writeAt(range, range.row1, i, empty) : writeAt(range, i, range.col1, empty);
             break;
         }
-        case Block: {
+        case RangeKind::Block: {
             const int rowEnd = spanEnd(range.row2, rows);
             const int colEnd = spanEnd(range.col2, cols);
             for (int k = 0; k < lines; ++k) {

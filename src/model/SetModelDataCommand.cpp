@@ -36,7 +36,7 @@ void SetModelDataCommand::redo()
 {
     const int r0 = model->rowCountRaw();
     const int c0 = model->columnCountRaw();
-    const Range none(All);
+    const Range none(RangeKind::All);
     if (write_targets) {
         model->setRangesValues(targets, false, none, false);
         model->setRangesValues(ranges, false, none, false);

@@ -87,11 +87,11 @@ void SortCommand::snapshotFilters()
     for (FilterData& filter : filtersAfter) {
         // A filter on a reordered line moves with it; filters across the reordered lines keep
         // their line, and their exempt lines move (a row filter's exempt list holds columns).
-        if (rows && filter.location.kind == Row)
+        if (rows && filter.location.kind == RangeKind::Row)
             mapSortedIndex(filter.location.row1, map);
-        else if (!rows && filter.location.kind == Column)
+        else if (!rows && filter.location.kind == RangeKind::Column)
             mapSortedIndex(filter.location.col1, map);
-        else if ((rows && filter.location.kind == Column) || (!rows && filter.location.kind == Row))
+        else if ((rows && filter.location.kind == RangeKind::Column) || (!rows && filter.location.kind == RangeKind::Row))
             for (int& line : filter.exemptIndexes)
                 mapSortedIndex(line, map);
     }

@@ -55,11 +55,11 @@ void SplitCellsCommand::gatherTargets()
         return std::pair<int, int>(std::max(first, 0), last == RangeOpenEnd ? count : std::min(last + 1, count));
     };
     for (const Range& range : ranges.ranges) {
-        if (range.kind == All || range.index_type != IndexModel)
+        if (range.kind == RangeKind::All || range.index_type != IndexModel)
             continue;
-        const auto [r0, r1] = range.kind == Cell || range.kind == Row ? span(range.row1, range.row1, rows)
+        const auto [r0, r1] = range.kind == RangeKind::Cell || range.kind == RangeKind::Row ? span(range.row1, range.row1, rows)
                                                                       : span(range.row1, range.row2, rows);
-        const auto [c0, c1] = range.kind == Cell || range.kind == Column ? span(range.col1, range.col1, cols)
+        const auto [c0, c1] = range.kind == RangeKind::Cell || range.kind == RangeKind::Column ? span(range.col1, range.col1, cols)
                                                                          : span(range.col1, range.col2, cols);
         for (int r = r0; r < r1; ++r)
             for (int c = c0; c < c1; ++c)
@@ -132,7 +132,7 @@ QStringList SplitCellsCommand::parts(const QString& text) const
 
 void SplitCellsCommand::snapshotFilters()
 {
-    const RangeKind moving = m_vertical ? Row : Column;
+    const RangeKind moving = m_vertical ? RangeKind::Row : RangeKind::Column;
     filtersBefore = model->getFilters();
     std::stable_sort(filtersBefore.begin(), filtersBefore.end(), [this](const FilterData& a, const FilterData& b) {
         return m_vertical ? a.location.row1 < b.location.row1 : a.location.col1 < b.location.col1;
@@ -145,7 +145,7 @@ void SplitCellsCommand::snapshotFilters()
             std::vector<int> line{m_vertical ? filter.location.row1 : filter.location.col1};
             TableModel::shiftIndexes(line, m_raw_insertions);
             (m_vertical ? filter.location.row1 : filter.location.col1) = line.front();
-        } else if (insertColumns && filter.location.kind != All) {
+        } else if (insertColumns && filter.location.kind != RangeKind::All) {
             TableModel::shiftIndexes(filter.exemptIndexes, m_raw_insertions);
         }
     }
@@ -169,7 +169,7 @@ RangeVector SplitCellsCommand::selectionAfter() const
     out.maxRow = ranges.maxRow;
     out.maxCol = ranges.maxCol;
     for (const Range& range : ranges.ranges) {
-        if (range.kind != Block) {
+        if (range.kind != RangeKind::Block) {
             out.ranges.push_back(range);
             continue;
         }
@@ -239,7 +239,7 @@ void SplitCellsCommand::redo()
         insertLines();
         model->shiftStoredLines(m_vertical, m_raw_insertions);
     }
-    const Range none(All);
+    const Range none(RangeKind::All);
     for (std::size_t i = 0; i < m_targets.size(); ++i) {
         const QStringList list = parts(targetText(i));
         if (list.isEmpty())

@@ -301,9 +301,9 @@ void TableModel::refreshLayout()
     int bottom = 0;
     int right = 0;
     for (const Range& r : selection.ranges) {
-        if (r.kind == Cell || r.kind == Row)
+        if (r.kind == RangeKind::Cell || r.kind == RangeKind::Row)
             bottom = std::max(bottom, r.row1);
-        if (r.kind == Cell || r.kind == Column)
+        if (r.kind == RangeKind::Cell || r.kind == RangeKind::Column)
             right = std::max(right, r.col1);
     }
     const int needed_rows = bottom + 1 + num_buffer_rows - table_data.numHiddenRows();
@@ -343,7 +343,7 @@ void TableModel::refreshLayout()
     }
 
     // An empty grid has no cell to move the main cell to; it stays where it is.
-    if (rows == 0 || cols == 0 || main_cell.kind == All)
+    if (rows == 0 || cols == 0 || main_cell.kind == RangeKind::All)
         return;
     Range cell = main_cell;
     bool moved = false;

@@ -127,12 +127,13 @@ public:
     bool requestEncoding(EncodingType encoding);
     bool requestLineEnding(LineEndingType line_ending);
     bool requestParsingStandard(ParsingStandard parsing_standard);
-    QString getDelimiter() const { return delimiter; }
-    QString getSaveDelimiter() const { return save_delimiter; }
-    EncodingType getEncoding() const { return encoding; }
-    LineEndingType getLineEnding() const { return line_ending; }
-    ParsingStandard getParsingStandard() const { return parsing_standard; }
-    QString getExtension() const { return extension; }
+    // The file parameters live in the data layer's format; these read it.
+    QString getDelimiter() const { return delimiterString(table_data.format().delimiter); }
+    QString getSaveDelimiter() const { return delimiterString(table_data.format().saveDelimiter); }
+    EncodingType getEncoding() const { return table_data.format().encoding; }
+    LineEndingType getLineEnding() const { return table_data.format().lineEnding; }
+    ParsingStandard getParsingStandard() const { return table_data.format().parsingStandard; }
+    QString getExtension() const { return table_data.getExtension(); }
     bool isReadOnly() const { return read_only; }
     bool isPreviewMode() const { return preview_mode; }
 
@@ -654,16 +655,9 @@ protected:
     QMutex load_mutex;
     QWaitCondition load_wait_condition;
 
-    QString extension = QStringLiteral("csv");
-    QString delimiter = QStringLiteral(",");
-    QString save_delimiter = QStringLiteral(",");
-    LineEndingType line_ending = CRLF;
-    EncodingType encoding = UTF8;
-    ParsingStandard parsing_standard = RFC_4180;
     bool read_only = false;
     bool preview_mode = false;
     bool save_after_each_edit = false;
-    bool save_with_trailing_delimiters = false;
 
     QFont cell_font;
     QFont header_font;

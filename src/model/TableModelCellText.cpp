@@ -25,17 +25,17 @@ bool gatherRect(const Range& range, int rows, int cols, CellRect& out)
 {
     out = CellRect{std::max(range.row1, 0), std::max(range.row1, 0), std::max(range.col1, 0), std::max(range.col1, 0)};
     switch (range.kind) {
-    case Cell:
+    case RangeKind::Cell:
         if (range.row1 < 0 || range.col1 < 0)
             return false;
         break;
-    case Row:
+    case RangeKind::Row:
         out.col2 = gatherLast(range.col2, cols);
         break;
-    case Column:
+    case RangeKind::Column:
         out.row2 = gatherLast(range.row2, rows);
         break;
-    case Block:
+    case RangeKind::Block:
         out.row2 = gatherLast(range.row2, rows);
         out.col2 = gatherLast(range.col2, cols);
         break;
@@ -56,11 +56,11 @@ std::pair<int, int> anchorOf(const Range& range)
     if (!range.is_relative)
         return {-1, -1};
     switch (range.kind) {
-    case Row:
+    case RangeKind::Row:
         return {range.row1, range.col1 + range.relative_offset};
-    case Column:
+    case RangeKind::Column:
         return {range.row1 + range.relative_offset, range.col1};
-    case Block:
+    case RangeKind::Block:
         return {range.row1 + range.relative_row_offset, range.col1 + range.relative_col_offset};
     default:
         return {-1, -1};
@@ -180,7 +180,7 @@ void TableModel::gatherCells(std::vector<RangeVector>& out, const RangeVector& r
             const Range& source = list[std::size_t(sorted[std::size_t(g.source)])];
             const int row = by_columns ? g.minor : g.major;
             const int col = by_columns ? g.major : g.minor;
-            if (source.kind == Cell) {
+            if (source.kind == RangeKind::Cell) {
                 group.ranges.push_back(source);
             } else {
                 group.ranges.emplace_back(row, col, IndexModel);
@@ -303,13 +303,13 @@ void TableModel::sampleSelectionValues(std::vector<QVariant>& out, RangeVector r
     };
     std::int64_t count = 0;
     for (const Range& r : ranges.ranges) {
-        if (r.kind == Cell)
+        if (r.kind == RangeKind::Cell)
             count += 1;
-        else if (r.kind == Row)
+        else if (r.kind == RangeKind::Row)
             count += cellsFrom(r.col1, cols);
-        else if (r.kind == Column)
+        else if (r.kind == RangeKind::Column)
             count += cellsFrom(r.row1, rows);
-        else if (r.kind == Block)
+        else if (r.kind == RangeKind::Block)
             count += cellsFrom(r.row1, rows) * cellsFrom(r.col1, cols);
     }
     const std::size_t wanted = std::size_t(std::max(limit, 0));
@@ -321,15 +321,15 @@ void TableModel::sampleSelectionValues(std::vector<QVariant>& out, RangeVector r
             break;
         const int row1 = std::max(r.row1, 0);
         const int col1 = std::max(r.col1, 0);
-        if (r.kind == Cell) {
+        if (r.kind == RangeKind::Cell) {
             out.push_back(table_data.getData(r.row1, r.col1));
-        } else if (r.kind == Row) {
+        } else if (r.kind == RangeKind::Row) {
             for (int c = col1; c < cols && out.size() < wanted; ++c)
                 out.push_back(table_data.getData(r.row1, c));
-        } else if (r.kind == Column) {
+        } else if (r.kind == RangeKind::Column) {
             for (int row = row1; row < rows && out.size() < wanted; ++row)
                 out.push_back(table_data.getData(row, r.col1));
-        } else if (r.kind == Block && cols > 0) {
+        } else if (r.kind == RangeKind::Block && cols > 0) {
             const std::int64_t remaining = std::int64_t(wanted - out.size());
             const std::int64_t end = std::min<std::int64_t>(rows, row1 + (remaining + cols - 1) / cols);
             for (int row = row1; row < end && out.size() < wanted; ++row)

@@ -19,9 +19,6 @@ void TableModel::loadFile(QString path, bool threaded, bool read_only_, QString 
     load_cancelled = false;
     clearTable();
     read_only = read_only_;
-    delimiter = delimiter_;
-    save_delimiter = save_delimiter_;
-    encoding = encoding_;
 
     row_sort_state = SortState();
     m_row_order_read_only.clear();
@@ -34,7 +31,7 @@ void TableModel::loadFile(QString path, bool threaded, bool read_only_, QString 
     clearFiltersAndHiddenRanges();
 
     // A synchronous load ends inside this call (onLoadFinished), once.
-    table_data.load(path, threaded, read_only ? 1 : 0, delimiter, save_delimiter, encoding, parsing_standard_,
+    table_data.load(path, threaded, read_only ? 1 : 0, delimiter_, save_delimiter_, encoding_, parsing_standard_,
                     row_limit, preview_mode);
 }
 
@@ -85,22 +82,23 @@ bool TableModel::cancelLoad(bool reset)
 
 bool TableModel::reloadWithSettings(QString delimiter_, EncodingType encoding_, ParsingStandard parsing_standard_)
 {
-    if (delimiter_ == delimiter && encoding_ == encoding && parsing_standard_ == parsing_standard)
+    if (delimiter_ == getDelimiter() && encoding_ == getEncoding() && parsing_standard_ == getParsingStandard())
         return false;
-    delimiter = delimiter_;
-    save_delimiter = delimiter_;
-    encoding = encoding_;
-    parsing_standard = parsing_standard_;
     const QString path = getFilePath();
-    if (path.isEmpty())
+    if (path.isEmpty()) {
+        // Nothing to reload: the table keeps its cells under the new parameters.
+        table_data.setDelimiters(delimiter_, delimiter_);
+        table_data.setEncoding(encoding_, true);
+        table_data.setParsingStandard(parsing_standard_);
         return false;
-    loadFile(path, true, read_only, delimiter, delimiter, encoding, parsing_standard, INT_MAX);
+    }
+    loadFile(path, true, read_only, delimiter_, delimiter_, encoding_, parsing_standard_, INT_MAX);
     return true;
 }
 
 bool TableModel::reloadWithDelimiter(QString delimiter_)
 {
-    return reloadWithSettings(delimiter_, encoding, parsing_standard);
+    return reloadWithSettings(delimiter_, getEncoding(), getParsingStandard());
 }
 
 bool TableModel::saveFile(bool via_backup, bool skip_hidden) { return table_data.save(via_backup, skip_hidden); }
@@ -130,39 +128,33 @@ void TableModel::autoSave()
 
 bool TableModel::setDelimiter(QString delimiter_, QString save_delimiter_)
 {
-    delimiter = delimiter_;
-    save_delimiter = save_delimiter_;
-    table_data.setDelimiters(delimiter, save_delimiter);
+    table_data.setDelimiters(delimiter_, save_delimiter_);
     return true;
 }
 
 bool TableModel::setEncoding(EncodingType encoding_)
 {
-    encoding = encoding_;
-    table_data.setEncoding(encoding, true);
+    table_data.setEncoding(encoding_, true);
     return true;
 }
 
 bool TableModel::setLineEnding(LineEndingType line_ending_)
 {
-    line_ending = line_ending_;
-    table_data.setLineEnding(line_ending);
+    table_data.setLineEnding(line_ending_);
     return true;
 }
 
 bool TableModel::setParsingStandard(ParsingStandard parsing_standard_)
 {
-    parsing_standard = parsing_standard_;
-    table_data.setParsingStandard(parsing_standard);
+    table_data.setParsingStandard(parsing_standard_);
     return true;
 }
 
 bool TableModel::setExtension(QString extension_)
 {
-    if (extension_ == extension)
+    if (extension_ == getExtension())
         return false;
-    extension = extension_;
-    table_data.setExtension(extension);
+    table_data.setExtension(extension_);
     return true;
 }
 
@@ -253,7 +245,6 @@ void TableModel::setNumBufferCols(int value)
 
 void TableModel::setSaveWithTrailingDelimiters(bool value)
 {
-    save_with_trailing_delimiters = value;
     table_data.setSaveWithTrailingDelimiters(value);
 }
 

@@ -45,14 +45,14 @@ void TableModel::applyColumnFiltersBlocking(std::vector<FilterData> new_filters,
     cols_hidden_by_filters.clear();
 
     for (const FilterData& filter : filters)
-        if (filter.location.kind == Row)
+        if (filter.location.kind == RangeKind::Row)
             collectFilteredLines(filter, nullptr, cols_hidden_by_filters, {});
 
     const bool anyColumnFilter = std::any_of(filters.begin(), filters.end(),
-                                             [](const FilterData& f) { return f.location.kind == Column; });
+                                             [](const FilterData& f) { return f.location.kind == RangeKind::Column; });
     if (anyColumnFilter && !threaded) {
         for (const FilterData& filter : filters)
-            if (filter.location.kind == Column)
+            if (filter.location.kind == RangeKind::Column)
                 collectFilteredLines(filter, nullptr, rows_hidden_by_filters, {});
     } else if (anyColumnFilter) {
         setCancelState(cancel_flag, cancel_mutex);
@@ -88,7 +88,7 @@ void TableModel::applyColumnFiltersBlocking(std::vector<FilterData> new_filters,
 bool TableModel::collectFilteredLines(const FilterData& filter, const std::vector<int>* skip_sorted,
                                       std::vector<int>& out, const std::function<bool(int, int)>& progress) const
 {
-    const bool columnFilter = filter.location.kind == Column;
+    const bool columnFilter = filter.location.kind == RangeKind::Column;
     // One copy per run: number pieces rewrite their bounds, and the exempt list is bisected.
     FilterData own = filter;
     std::sort(own.exemptIndexes.begin(), own.exemptIndexes.end());
@@ -116,8 +116,8 @@ bool TableModel::collectFilteredLines(const FilterData& filter, const std::vecto
 RangeVector TableModel::computeFilteredRows()
 {
     for (FilterData& filter : filters) {
-        const bool columnFilter = filter.location.kind == Column;
-        if (!columnFilter && filter.location.kind != Row)
+        const bool columnFilter = filter.location.kind == RangeKind::Column;
+        if (!columnFilter && filter.location.kind != RangeKind::Row)
             continue;
         const int count = columnFilter ? table_data.numModelRows() : table_data.numModelCols();
         for (int m = 0; m < count; ++m) {
@@ -407,9 +407,9 @@ void TableModel::enforceAutoFitForRanges(RangeVector ranges)
     std::vector<int> rows;
     std::vector<int> cols;
     for (const Range& r : model.ranges) {
-        if (r.kind == Cell || r.kind == Row)
+        if (r.kind == RangeKind::Cell || r.kind == RangeKind::Row)
             rows.push_back(r.row1);
-        if (r.kind == Cell || r.kind == Column)
+        if (r.kind == RangeKind::Cell || r.kind == RangeKind::Column)
             cols.push_back(r.col1);
     }
     std::vector<int> uniqueRows;

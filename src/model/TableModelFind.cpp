@@ -35,7 +35,7 @@ RangeVector TableModel::selectionForSearch() const
     // here the far corner is converted too and the data layer skips the hidden lines inside.
     RangeVector out;
     for (const Range& r : selection.ranges) {
-        if (r.kind < Cell || r.kind > Block || r.row1 < 0 || r.col1 < 0)
+        if (r.kind < RangeKind::Cell || r.kind > RangeKind::Block || r.row1 < 0 || r.col1 < 0)
             continue;
         Range raw(RangeKind(r.kind), IndexRaw);
         raw.row1 = table_data.rawRowFromModelRow(r.row1);
@@ -45,7 +45,7 @@ RangeVector TableModel::selectionForSearch() const
         if (table_data.isTransposed()) {
             const int kind = raw.kind;
             raw = transposeRange(raw);
-            raw.kind = kind == Row ? Column : kind == Column ? Row : kind;
+            raw.kind = kind == RangeKind::Row ? RangeKind::Column : kind == RangeKind::Column ? RangeKind::Row : kind;
             raw.index_type = IndexRaw;
         }
         out.ranges.push_back(std::move(raw));
@@ -230,16 +230,16 @@ const TableModel::HighlightCache& TableModel::highlightCache() const
         if (entry.row >= 0 && entry.col >= 0)
             cache.first_cells.push_back(entry);
         switch (range.kind) {
-        case Cell:
+        case RangeKind::Cell:
             if (entry.row >= 0 && entry.col >= 0)
                 cache.cells.push_back(entry);
             break;
-        case Row:
+        case RangeKind::Row:
             if (entry.row >= 0)
                 cache.row_ranges.push_back(entry);
             break;
-        case Column:
-        case Block:
+        case RangeKind::Column:
+        case RangeKind::Block:
             cache.tall_ranges.push_back(entry);
             break;
         default:

@@ -9,7 +9,10 @@
 
 namespace {
 
-bool isShape(const Range& r) { return r.kind >= Cell && r.kind <= Block; }
+bool isShape(const Range& r)
+{
+    return r.kind >= RangeKind::Cell && r.kind <= RangeKind::Block;
+}
 
 } // namespace
 
@@ -29,9 +32,9 @@ int TableModel::findBottomRow(RangeVector& ranges, bool ignore_columns_and_block
     const int last = rowCountModel() - 1;
     int bottom = 0;
     for (const Range& r : ranges.ranges) {
-        if (r.kind == Cell || r.kind == Row)
+        if (r.kind == RangeKind::Cell || r.kind == RangeKind::Row)
             bottom = std::max(bottom, r.row1);
-        else if ((r.kind == Column || r.kind == Block) && !ignore_columns_and_blocks)
+        else if ((r.kind == RangeKind::Column || r.kind == RangeKind::Block) && !ignore_columns_and_blocks)
             bottom = std::max(bottom, std::min(r.row2, last));
     }
     return bottom;
@@ -55,9 +58,9 @@ int TableModel::findRightmostCol(RangeVector& ranges, bool ignore_rows_and_block
     const int last = columnCountModel() - 1;
     int right = 0;
     for (const Range& r : ranges.ranges) {
-        if (r.kind == Cell || r.kind == Column)
+        if (r.kind == RangeKind::Cell || r.kind == RangeKind::Column)
             right = std::max(right, r.col1);
-        else if ((r.kind == Row || r.kind == Block) && !ignore_rows_and_blocks)
+        else if ((r.kind == RangeKind::Row || r.kind == RangeKind::Block) && !ignore_rows_and_blocks)
             right = std::max(right, std::min(r.col2, last));
     }
     return right;
@@ -82,7 +85,7 @@ void TableModel::getLinesInRanges(bool rows, std::vector<int>& out, const RangeV
         if (!isShape(r))
             continue;
         // A cell, and a row range for rows (a column range for columns), gives one line.
-        const bool single = r.kind == Cell || r.kind == (rows ? Row : Column);
+        const bool single = r.kind == RangeKind::Cell || r.kind == (rows ? RangeKind::Row : RangeKind::Column);
         const int first = rows ? r.row1 : r.col1;
         if (single) {
             lines.push_back(first);
@@ -132,7 +135,7 @@ void TableModel::getSelectedCols(std::vector<int>& out, int index_type, bool inc
         const int from = std::min(start_corner.col1, pending_selection_corner.col1);
         const int to = std::max(start_corner.col1, pending_selection_corner.col1);
         for (int c = from; c <= to; ++c)
-            ranges.ranges.push_back(Range(c, Column, IndexModel));
+            ranges.ranges.push_back(Range(c, RangeKind::Column, IndexModel));
     }
     getColsInRanges(out, std::move(ranges), index_type);
 }

@@ -117,7 +117,7 @@ void TableModel::unsortRows(std::vector<int> order, bool a, bool b)
 void TableModel::remapRows(const std::vector<int>& map)
 {
     for (FilterData& filter : filters)
-        if (filter.location.kind == Row)
+        if (filter.location.kind == RangeKind::Row)
             remapIndex(filter.location.row1, map);
     for (int& row : hidden_rows)
         remapIndex(row, map);
@@ -127,7 +127,7 @@ void TableModel::remapRows(const std::vector<int>& map)
 void TableModel::remapCols(const std::vector<int>& map)
 {
     for (FilterData& filter : filters)
-        if (filter.location.kind == Column)
+        if (filter.location.kind == RangeKind::Column)
             remapIndex(filter.location.col1, map);
     // The user's hidden columns move with their columns, as hidden rows do.
     for (int& col : hidden_cols)

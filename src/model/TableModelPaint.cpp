@@ -14,13 +14,13 @@ namespace {
 bool rangeCoversAt(const Range& range, int row1, int col1, int row, int col)
 {
     switch (range.kind) {
-    case Cell:
+    case RangeKind::Cell:
         return row1 == row && col1 == col;
-    case Row:
+    case RangeKind::Row:
         return row1 == row && col >= col1 && col <= range.col2 && !containsIndex(range.flagged_cols, col);
-    case Column:
+    case RangeKind::Column:
         return col1 == col && row >= row1 && row <= range.row2 && !containsIndex(range.flagged_rows, row);
-    case Block:
+    case RangeKind::Block:
         return row >= row1 && row <= range.row2 && col >= col1 && col <= range.col2 &&
                !containsIndex(range.flagged_rows, row) && !containsIndex(range.flagged_cols, col) &&
                std::find(range.flagged_cells.begin(), range.flagged_cells.end(), std::make_pair(row, col)) ==
@@ -96,7 +96,7 @@ QVariant TableModel::backgroundAt(int r, int c) const
     const bool oddRow = shade_every_other_row && (r % 2 == 1);
     const bool oddCol = shade_every_other_col && (c % 2 == 1);
 
-    if (main_cell.kind == Cell && main_cell.row1 == r && main_cell.col1 == c)
+    if (main_cell.kind == RangeKind::Cell && main_cell.row1 == r && main_cell.col1 == c)
         return mainCellColor;
     if (selectionCovers(r, c))
         return selectedCellColor;
@@ -134,7 +134,7 @@ QVariant TableModel::backgroundAt(int r, int c) const
     }(pending_selection_corner);
     const bool quiet = !holdsCell(start_corner) ||
                        (start_corner.row1 == main_cell.row1 && start_corner.col1 == main_cell.col1 && atMain);
-    if (onLine && selection.ranges.size() == 1 && selection.ranges.front().kind == Cell && quiet) {
+    if (onLine && selection.ranges.size() == 1 && selection.ranges.front().kind == RangeKind::Cell && quiet) {
         if (!colour.isValid())
             return mainCellEmanationColor;
         const float a = mainCellEmanationAlpha;

@@ -14,13 +14,13 @@ constexpr Context MultiCellContext = Context(0x20);
 bool outlineCovers(const Range& range, int row, int col)
 {
     switch (range.kind) {
-    case Cell:
+    case RangeKind::Cell:
         return range.row1 == row && range.col1 == col;
-    case Row:
+    case RangeKind::Row:
         return range.row1 == row && col >= range.col1 && col <= range.col2;
-    case Column:
+    case RangeKind::Column:
         return range.col1 == col && row >= range.row1 && row <= range.row2;
-    case Block:
+    case RangeKind::Block:
         return row >= range.row1 && row <= range.row2 && col >= range.col1 && col <= range.col2;
     default:
         return false;
@@ -44,18 +44,18 @@ void sortByFirstRowThenColumn(std::vector<Range>& ranges)
 
 Range TableModel::anchoredCell(const Range& range) const
 {
-    if (range.kind == Cell)
+    if (range.kind == RangeKind::Cell)
         return range;
     int row = range.row1;
     int col = range.col1;
     switch (range.kind) {
-    case Row:
+    case RangeKind::Row:
         col = range.col1 + range.relative_offset;
         break;
-    case Column:
+    case RangeKind::Column:
         row = range.row1 + range.relative_offset;
         break;
-    case Block:
+    case RangeKind::Block:
         row = range.row1 + range.relative_row_offset;
         col = range.col1 + range.relative_col_offset;
         break;
@@ -72,7 +72,7 @@ void TableModel::normalizeSelection()
 {
     if (main_cell.row1 == -1 || main_cell.col1 == -1)
         throw std::runtime_error("Main cell not a single cell.");
-    main_cell.kind = Cell;
+    main_cell.kind = RangeKind::Cell;
     main_cell.row2 = main_cell.row1;
     main_cell.col2 = main_cell.col1;
     main_cell.is_relative = true;
@@ -100,7 +100,7 @@ void TableModel::normalizeSelection()
 void TableModel::emitContextForSelection()
 {
     const auto& ranges = selection.ranges;
-    if (ranges.size() > 1 || (!ranges.empty() && ranges.front().kind != Cell))
+    if (ranges.size() > 1 || (!ranges.empty() && ranges.front().kind != RangeKind::Cell))
         emit addContextSignal(MultiCellContext);
     else
         emit removeContextSignal(MultiCellContext);
@@ -137,7 +137,7 @@ void TableModel::setSelection(RangeVector new_selection, bool reset_extension)
     bool found = false;
     Range main;
     for (Range& range : selection.ranges) {
-        if (range.kind == All || !range.is_relative)
+        if (range.kind == RangeKind::All || !range.is_relative)
             continue;
         if (found) {
             range.is_relative = false;
@@ -228,22 +228,22 @@ bool TableModel::deselectCell(int row, int col)
     Range& range = *it;
     const auto has = [](const std::vector<int>& list, int v) { return std::find(list.begin(), list.end(), v) != list.end(); };
     switch (range.kind) {
-    case Cell:
+    case RangeKind::Cell:
         if (range.is_relative)
             return false;
         selection.ranges.erase(it);
         return true;
-    case Row:
+    case RangeKind::Row:
         if (has(range.flagged_cols, col))
             return false;
         range.flagged_cols.push_back(col);
         return true;
-    case Column:
+    case RangeKind::Column:
         if (has(range.flagged_rows, row))
             return false;
         range.flagged_rows.push_back(row);
         return true;
-    case Block: {
+    case RangeKind::Block: {
         const auto pair = std::make_pair(row, col);
         if (has(range.flagged_rows, row) || has(range.flagged_cols, col) ||
             std::find(range.flagged_cells.begin(), range.flagged_cells.end(), pair) != range.flagged_cells.end())
@@ -291,13 +291,13 @@ void TableModel::setPendingCorners(Range start, Range pending)
 long long TableModel::cellsInGrid(const Range& r) const
 {
     switch (r.kind) {
-    case Cell:
+    case RangeKind::Cell:
         return 1;
-    case Row:
+    case RangeKind::Row:
         return clippedSpan(r.col1, r.col2, num_grid_cols);
-    case Column:
+    case RangeKind::Column:
         return clippedSpan(r.row1, r.row2, num_grid_rows);
-    case Block:
+    case RangeKind::Block:
         return clippedSpan(r.row1, r.row2, num_grid_rows) * clippedSpan(r.col1, r.col2, num_grid_cols);
     default:
         return 0;
@@ -318,11 +318,11 @@ void TableModel::getSelectionSize(RangeSize& out)
     sortByFirstRowThenColumn(selection.ranges);
     long long cells = 0;
     for (const Range& r : selection.ranges) {
-        if (r.kind == Cell || r.kind == Block)
+        if (r.kind == RangeKind::Cell || r.kind == RangeKind::Block)
             cells += cellsInGrid(r);
-        else if (r.kind == Row)
+        else if (r.kind == RangeKind::Row)
             ++out.rows;
-        else if (r.kind == Column)
+        else if (r.kind == RangeKind::Column)
             ++out.cols;
     }
     out.cells = int(std::min<long long>(cells, INT_MAX));

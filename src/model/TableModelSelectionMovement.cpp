@@ -10,13 +10,13 @@ namespace {
 // The last row a range keeps up to date (its first row for cells and row ranges).
 int lowerRow(const Range& r)
 {
-    return (r.kind == Column || r.kind == Block || r.kind == All) ? r.row2 : r.row1;
+    return (r.kind == RangeKind::Column || r.kind == RangeKind::Block || r.kind == RangeKind::All) ? r.row2 : r.row1;
 }
 
 // The last column a range keeps up to date (its first column for cells and column ranges).
 int farCol(const Range& r)
 {
-    return (r.kind == Row || r.kind == Block || r.kind == All) ? r.col2 : r.col1;
+    return (r.kind == RangeKind::Row || r.kind == RangeKind::Block || r.kind == RangeKind::All) ? r.col2 : r.col1;
 }
 
 int clampIndex(int value, int count)
@@ -63,10 +63,10 @@ void TableModel::moveMainCellBy(int rows, int cols)
     Range moved_main = main_cell;
     moved_main.translate(rows, cols, false);
     for (Range& range : selection.ranges) {
-        if (range.kind == All)
+        if (range.kind == RangeKind::All)
             continue;
         range.translate(rows, cols, false);
-        if (range.is_relative && range.kind != Cell)
+        if (range.is_relative && range.kind != RangeKind::Cell)
             range.setRelativeOffset(moved_main);
     }
     main_cell = moved_main;
@@ -133,7 +133,7 @@ bool TableModel::extendSelectionAlong(bool vertical, const RangeVector& anchor, 
     int span_lo = INT_MAX;
     int span_hi = INT_MIN;
     for (const Range& r : anchor.ranges) {
-        if (r.kind == All)
+        if (r.kind == RangeKind::All)
             continue;
         const Extent e = extentOf(r, vertical);
         span_lo = std::min(span_lo, e.line1);
@@ -145,7 +145,7 @@ bool TableModel::extendSelectionAlong(bool vertical, const RangeVector& anchor, 
     const bool starts_forward = !steps.empty() && (steps.front() == forward || steps.front() == forward + 4);
     RangeVector result;
     for (const Range& r : anchor.ranges) {
-        if (r.kind == All)
+        if (r.kind == RangeKind::All)
             continue;
         const Extent e = extentOf(r, vertical); // pos1..pos2 along the moving axis
         int m = starts_forward ? e.pos2 : e.pos1;
@@ -177,7 +177,7 @@ bool TableModel::findDataEdge(Range from, Range* out, int direction, int lo, int
     const Range raw = rangeToRaw(std::move(from));
     const int raw_lo = vertical ? table_data.rawColFromModelCol(lo) : table_data.rawRowFromModelRow(lo);
     const int raw_hi = vertical ? table_data.rawColFromModelCol(hi) : table_data.rawRowFromModelRow(hi);
-    *out = rangeToModel(table_data.findDataEdge(raw, direction, raw_lo, raw_hi));
+    *out = rangeToModel(table_data.findDataEdge(raw, EdgeDirection(direction), raw_lo, raw_hi));
     return true;
 }
 
@@ -200,7 +200,7 @@ void TableModel::invertSelectionAlong(bool by_rows)
     const int header = by_rows ? num_header_rows : num_header_cols;
     const int count = by_rows ? rowCountModel() : columnCountModel();
     const int line_count = by_rows ? num_grid_cols : num_grid_rows;
-    const int whole_kind = by_rows ? Row : Column;
+    const int whole_kind = by_rows ? RangeKind::Row : RangeKind::Column;
 
     std::vector<Extent> parts; // every range, clipped
     std::vector<bool> whole;   // whether the part is a whole line of the other axis
@@ -208,7 +208,7 @@ void TableModel::invertSelectionAlong(bool by_rows)
     int whole_first = INT_MAX;
     std::vector<int> whole_positions;
     for (const Range& r : selection.ranges) {
-        if (r.kind == All)
+        if (r.kind == RangeKind::All)
             continue;
         Extent e = extentOf(r, by_rows);
         e.line2 = std::max(e.line1, std::min(e.line2, line_count - 1));
@@ -301,11 +301,12 @@ void TableModel::removeSelectionBeyondLast(bool rows, bool* main_cell_moved)
     // Without a grid cell to fall back on, the selection stays as it is.
     if (num_grid_rows == 0 || num_grid_cols == 0)
         return;
-    const int line_kind = rows ? Row : Column;
+    const int line_kind = rows ? RangeKind::Row : RangeKind::Column;
     auto& ranges = selection.ranges;
     ranges.erase(std::remove_if(ranges.begin(), ranges.end(),
                                 [&](const Range& r) {
-                                    return (r.kind == Cell || r.kind == line_kind) && (rows ? r.row1 : r.col1) >= limit;
+                                    return (r.kind == RangeKind::Cell || r.kind == line_kind) &&
+                                           (rows ? r.row1 : r.col1) >= limit;
                                 }),
                  ranges.end());
     const bool anchored = std::any_of(ranges.begin(), ranges.end(), [](const Range& r) { return r.is_relative; });

@@ -33,7 +33,7 @@ TableModel::LineLists TableModel::remappedLineLists(bool rows, const std::functi
     remapList(lists.hidden, map);
     remapList(lists.hidden_by_filters, map);
     // A filter located on a row filters columns; its exempt list holds columns.
-    const int along = rows ? Row : Column;
+    const int along = rows ? RangeKind::Row : RangeKind::Column;
     std::vector<FilterData> kept;
     kept.reserve(lists.filters.size());
     for (FilterData& filter : lists.filters) {
@@ -50,7 +50,7 @@ TableModel::LineLists TableModel::remappedLineLists(bool rows, const std::functi
                 filter.location.row2 = filter.location.row1;
             if (!rows && filter.location.col2 != RangeOpenEnd)
                 filter.location.col2 = filter.location.col1;
-        } else if (filter.location.kind == (rows ? Column : Row)) {
+        } else if (filter.location.kind == (rows ? RangeKind::Column : RangeKind::Row)) {
             remapList(filter.exemptIndexes, map);
         }
         kept.push_back(std::move(filter));
@@ -234,7 +234,7 @@ void TableModel::moveSelectionByRows(RangeVector ranges, int offset)
 {
     for (Range& r : ranges.ranges) {
         r.row1 += offset;
-        if ((r.kind == Column || r.kind == Block) && r.row2 != RangeOpenEnd)
+        if ((r.kind == RangeKind::Column || r.kind == RangeKind::Block) && r.row2 != RangeOpenEnd)
             r.row2 += offset;
     }
     Range main = main_cell;
@@ -247,7 +247,7 @@ void TableModel::moveSelectionByCols(RangeVector ranges, int offset)
 {
     for (Range& r : ranges.ranges) {
         r.col1 += offset;
-        if ((r.kind == Row || r.kind == Block) && r.col2 != RangeOpenEnd)
+        if ((r.kind == RangeKind::Row || r.kind == RangeKind::Block) && r.col2 != RangeOpenEnd)
             r.col2 += offset;
     }
     Range main = main_cell;

@@ -48,20 +48,20 @@ void TableModel::fetchRangeValues(Range& range, bool fill_a, bool fill_b) const
     };
 
     switch (range.kind) {
-    case Cell:
+    case RangeKind::Cell:
         if (fill_a)
             range.value = read(range.row1, range.col1);
         if (fill_b)
             range.previous_value = read(range.row1, range.col1);
         break;
-    case Row:
-    case Column:
+    case RangeKind::Row:
+    case RangeKind::Column:
         if (fill_a)
-            fillList(range.values, range.kind == Row);
+            fillList(range.values, range.kind == RangeKind::Row);
         if (fill_b)
-            fillList(range.previous_values, range.kind == Row);
+            fillList(range.previous_values, range.kind == RangeKind::Row);
         break;
-    case Block:
+    case RangeKind::Block:
         if (fill_a)
             fillGrid(range.block_values);
         if (fill_b)
@@ -127,14 +127,14 @@ void TableModel::setRangeValues(Range& range, bool use_b, Range skip, bool throu
     const QVariant& fill = use_b ? range.previous_value : range.value;
 
     switch (range.kind) {
-    case Cell:
+    case RangeKind::Cell:
         if (skipValid && range == skip)
             break;
         growRows();
         growCols();
         write(range.row1, range.col1, use_b ? range.previous_value : range.value);
         break;
-    case Row: {
+    case RangeKind::Row: {
         growRows();
         const auto& list = use_b ? range.previous_values : range.values;
         const int end = spanEnd(range.col2, columnCount());
@@ -148,7 +148,7 @@ void TableModel::setRangeValues(Range& range, bool use_b, Range skip, bool throu
                 write(range.row1, c, fill);
         break;
     }
-    case Column: {
+    case RangeKind::Column: {
         growCols();
         const auto& list = use_b ? range.previous_values : range.values;
         const int end = spanEnd(range.row2, rowCount());
@@ -162,7 +162,7 @@ void TableModel::setRangeValues(Range& range, bool use_b, Range skip, bool throu
                 write(r, range.col1, fill);
         break;
     }
-    case Block: {
+    case RangeKind::Block: {
         const auto& grid = use_b ? range.previous_block_values : range.block_values;
         for (std::size_t i = 0; i < grid.size(); ++i)
             for (std::size_t j = 0; j < grid[i].size(); ++j)
@@ -193,10 +193,10 @@ void TableModel::fitTargetRanges(RangeVector& out, const RangeVector& ranges) co
     };
     for (const Range& range : ranges.ranges) {
         switch (range.kind) {
-        case Cell:
+        case RangeKind::Cell:
             out.ranges.push_back(range);
             break;
-        case Row:
+        case RangeKind::Row:
             for (int c = range.col1; c < spanEnd(range.col2, cols); ++c) {
                 Range cell(range.row1, c, IndexModel);
                 cell.value = at(range.values, c - range.col1);
@@ -205,7 +205,7 @@ void TableModel::fitTargetRanges(RangeVector& out, const RangeVector& ranges) co
                 out.ranges.push_back(std::move(cell));
             }
             break;
-        case Column:
+        case RangeKind::Column:
             for (int r = range.row1; r < spanEnd(range.row2, rows); ++r) {
                 Range cell(r, range.col1, IndexModel);
                 cell.value = at(range.values, r - range.row1);
@@ -214,7 +214,7 @@ void TableModel::fitTargetRanges(RangeVector& out, const RangeVector& ranges) co
                 out.ranges.push_back(std::move(cell));
             }
             break;
-        case Block:
+        case RangeKind::Block:
             for (int r = range.row1; r < spanEnd(range.row2, rows); ++r) {
                 const std::size_t i = std::size_t(r - range.row1);
                 for (int c = range.col1; c < spanEnd(range.col2, cols); ++c) {
@@ -275,7 +275,7 @@ std::vector<std::pair<int, int>> TableModel::getRawRowBlocksOfRange(const Range&
 std::vector<std::pair<int, int>> TableModel::lineBlocksOfRange(bool rows, const Range& range, int target) const
 {
     // A cell, and a row range for rows (a column range for columns), spans one line.
-    const bool single = range.kind == Cell || range.kind == (rows ? Row : Column);
+    const bool single = range.kind == RangeKind::Cell || range.kind == (rows ? RangeKind::Row : RangeKind::Column);
     int first = rows ? range.row1 : range.col1;
     int last = single ? first : (rows ? range.row2 : range.col2);
     int type = range.index_type;

@@ -49,12 +49,12 @@ void TableModelWorker::applyColumnFilters(std::vector<int>* rows_to_hide, const 
 {
     startProgressTimer();
     const int n = int(std::count_if(filter_list->begin(), filter_list->end(),
-                                    [](const FilterData& f) { return f.location.kind == Column; }));
+                                    [](const FilterData& f) { return f.location.kind == RangeKind::Column; }));
     std::vector<int> skipRows = *hidden_rows;
     std::sort(skipRows.begin(), skipRows.end());
     int k = 0;
     for (const FilterData& filter : *filter_list) {
-        if (filter.location.kind != Column)
+        if (filter.location.kind != RangeKind::Column)
             continue;
         if (std::find(hidden_cols->begin(), hidden_cols->end(), filter.location.col1) != hidden_cols->end())
             continue;

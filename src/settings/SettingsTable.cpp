@@ -191,15 +191,17 @@ void Settings::addDefaultSettings()
     // Creation order matters: of two settings with one name, the later one is found by name.
     // Read parameters of the open file (7, 12, 36), then its save parameters (6, 23, 11, 35).
     add(7, "Delimiter", T, STRING_TYPE, QStringLiteral(","), false, SetterKind::Text, text);
-    add(12, "Encoding", T, ENCODING_TYPE, int(UTF8), false, SetterKind::Encoding, {GetterKind::EncodingLabel});
-    add(36, "Parsing Standard", T, PARSING_STANDARD_TYPE, int(RFC_4180), false, SetterKind::ParsingStandard,
-        {GetterKind::StandardName});
+    add(12, "Encoding", T, ENCODING_TYPE, int(EncodingType::UTF8), false, SetterKind::Encoding,
+        {GetterKind::EncodingLabel});
+    add(36, "Parsing Standard", T, PARSING_STANDARD_TYPE, int(ParsingStandard::RFC_4180), false,
+        SetterKind::ParsingStandard, {GetterKind::StandardName});
     add(6, "Delimiter", T, STRING_TYPE, QStringLiteral(","), false, SetterKind::Text, text);
-    add(23, "Line Ending", T, LINE_ENDING_TYPE, int(CRLF), false, SetterKind::LineEnding,
+    add(23, "Line Ending", T, LINE_ENDING_TYPE, int(LineEndingType::CRLF), false, SetterKind::LineEnding,
         {GetterKind::LineEndingName});
-    add(11, "Encoding", T, ENCODING_TYPE, int(UTF8), false, SetterKind::Encoding, {GetterKind::EncodingLabel});
-    add(35, "Parsing Standard", T, PARSING_STANDARD_TYPE, int(RFC_4180), false, SetterKind::ParsingStandard,
-        {GetterKind::StandardName});
+    add(11, "Encoding", T, ENCODING_TYPE, int(EncodingType::UTF8), false, SetterKind::Encoding,
+        {GetterKind::EncodingLabel});
+    add(35, "Parsing Standard", T, PARSING_STANDARD_TYPE, int(ParsingStandard::RFC_4180), false,
+        SetterKind::ParsingStandard, {GetterKind::StandardName});
     addBool(43, "Save With Trailing Delimiters", G, true, true, QT_TRANSLATE_NOOP("Settings", "Enabled"),
             QT_TRANSLATE_NOOP("Settings", "Disabled"));
     add(38, "Behavior When File Is Changed Externally", G, REFRESH_BEHAVIOR_TYPE, int(REFRESH_FROM_FILE), true,

@@ -14,7 +14,7 @@
 AbstractTableView::AbstractTableView(QWidget* parent) : QTableView(parent)
 {
     m_fillOrigin = Range(-2, -2, IndexHeader);
-    m_fillOrigin.kind = All;
+    m_fillOrigin.kind = RangeKind::All;
     setTextElideMode(Qt::ElideNone);
     setWordWrap(true);
     m_horizontalHeader = new HeaderView(Qt::Horizontal, this);
@@ -329,7 +329,7 @@ void AbstractTableView::paintEvent(QPaintEvent* event)
     }
     painter.setPen(QPen(m_cellBorderColor, 1, Qt::SolidLine));
     for (const Range& range : m_outlinedRanges.ranges) {
-        if (range.kind != Cell)
+        if (range.kind != RangeKind::Cell)
             continue;
         const int left = columnViewportPosition(range.col1);
         const int top = rowViewportPosition(range.row1);

@@ -126,7 +126,7 @@ protected:
     // Whether Tab, Backtab, Enter and Return are left to the open editor pane.
     bool navigationKeysGoToEditorPane() const;
     void refreshModelLayout();
-    bool fillRunning() const { return m_fillOrigin.kind != All; }
+    bool fillRunning() const { return m_fillOrigin.kind != RangeKind::All; }
     void startFill(const QPoint& pos);
     void updateFill();
     void endFill();

@@ -327,7 +327,7 @@ int AbstractTableView::fillStepFromKeys(const QString& keys, int current)
 void AbstractTableView::resetFill()
 {
     m_fillOrigin = Range(-2, -2, IndexHeader);
-    m_fillOrigin.kind = All;
+    m_fillOrigin.kind = RangeKind::All;
     m_fillCurrent = Range();
     m_fillCells.ranges.clear();
     m_fillAxis = 3;

@@ -461,9 +461,9 @@ private:
     QString m_extension = QStringLiteral("csv");
     QString m_openDelimiter = QStringLiteral(",");
     QString m_saveDelimiter = QStringLiteral(",");
-    LineEndingType m_lineEnding = LF;
-    EncodingType m_encoding = UTF8;
-    ParsingStandard m_parsingStandard = RFC_4180;
+    LineEndingType m_lineEnding = LineEndingType::LF;
+    EncodingType m_encoding = EncodingType::UTF8;
+    ParsingStandard m_parsingStandard = ParsingStandard::RFC_4180;
     bool m_readOnly = false;
     int m_readOnlyQuerySize = 100;
     QString m_onlineMap;

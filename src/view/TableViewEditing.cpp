@@ -175,7 +175,7 @@ void TableView::widenColumnsForText(const QString& text)
     const int lastCol = m_model->columnCount() - 1;
     std::vector<int> cols;
     for (const Range& range : m_editingSelection.ranges) {
-        if (range.kind == Cell || range.kind == Column) {
+        if (range.kind == RangeKind::Cell || range.kind == RangeKind::Column) {
             cols.push_back(range.col1);
             continue;
         }
@@ -244,7 +244,7 @@ void TableView::restorePreviewedCells()
 
 void TableView::onCellEditingFinished()
 {
-    if (m_reopeningEditor || !m_model || m_editingMainCell.kind == All)
+    if (m_reopeningEditor || !m_model || m_editingMainCell.kind == RangeKind::All)
         return;
     // The cells show the preview; the old texts go back first so that the command reads them
     // as the texts to restore, then its redo writes the typed text into every cell.
@@ -259,7 +259,7 @@ void TableView::onCellEditingFinished()
         range.value = typed;
         range.values.clear();
         range.block_values.clear();
-        changes = changes || (range.kind == Cell && differs(range.previous_value))
+        changes = changes || (range.kind == RangeKind::Cell && differs(range.previous_value))
                   || std::any_of(range.previous_values.begin(), range.previous_values.end(), differs);
         for (const auto& line : range.previous_block_values)
             changes = changes || std::any_of(line.begin(), line.end(), differs);

@@ -148,7 +148,7 @@ void TableView::moveSelection(int row, int col)
         cell.row1 = cell.row2 = row;
     if (col != -1)
         cell.col1 = cell.col2 = col;
-    cell.kind = Cell;
+    cell.kind = RangeKind::Cell;
     cell.setRelativeOffset(cell);
     m_model->setSelection(RangeVector({cell}), true);
     m_model->setMainCell(cell);
@@ -186,8 +186,8 @@ void TableView::moveSelectionByBlock(Direction direction)
     int crossHi = -1;
     int edge = backward ? INT_MAX : -1;
     for (const Range& r : selection.ranges) {
-        const int rowEnd = r.kind == Cell || r.kind == Row ? r.row1 : endOf(r.row1, r.row2, lastRow);
-        const int colEnd = r.kind == Cell || r.kind == Column ? r.col1 : endOf(r.col1, r.col2, lastCol);
+        const int rowEnd = r.kind == RangeKind::Cell || r.kind == RangeKind::Row ? r.row1 : endOf(r.row1, r.row2, lastRow);
+        const int colEnd = r.kind == RangeKind::Cell || r.kind == RangeKind::Column ? r.col1 : endOf(r.col1, r.col2, lastCol);
         const int moveStart = vertical ? r.row1 : r.col1;
         const int moveEnd = vertical ? rowEnd : colEnd;
         crossLo = std::min(crossLo, vertical ? r.col1 : r.row1);
@@ -247,7 +247,7 @@ void TableView::selectRow(int row)
 {
     if (isPreviewMode() || !m_model)
         return;
-    m_model->setSelectionWithMainCell(Range(row, 0, IndexModel), RangeVector({Range(row, Row, IndexModel)}));
+    m_model->setSelectionWithMainCell(Range(row, 0, IndexModel), RangeVector({Range(row, RangeKind::Row, IndexModel)}));
     refreshViewport();
 }
 
@@ -255,7 +255,7 @@ void TableView::selectCol(int col)
 {
     if (isPreviewMode() || !m_model)
         return;
-    m_model->setSelectionWithMainCell(Range(0, col, IndexModel), RangeVector({Range(col, Column, IndexModel)}));
+    m_model->setSelectionWithMainCell(Range(0, col, IndexModel), RangeVector({Range(col, RangeKind::Column, IndexModel)}));
     refreshViewport();
 }
 
@@ -308,13 +308,13 @@ void TableView::selectUpToTopOfCol()
     const int h = m_numHeaderRows;
     RangeVector out;
     for (Range r : m_model->getSelection().ranges) {
-        if (r.kind == All)
+        if (r.kind == RangeKind::All)
             continue;
-        if (r.kind == Cell && r.row1 > h)
+        if (r.kind == RangeKind::Cell && r.row1 > h)
             r = Range(h, r.col1, r.row1, r.col1, IndexModel);
-        else if (r.kind == Row && r.row1 > h)
+        else if (r.kind == RangeKind::Row && r.row1 > h)
             r = Range(h, r.col1, r.row1, r.col2, IndexModel);
-        else if ((r.kind == Column || r.kind == Block) && r.row1 > h)
+        else if ((r.kind == RangeKind::Column || r.kind == RangeKind::Block) && r.row1 > h)
             r.row1 = h;
         out.ranges.push_back(r);
     }
@@ -327,13 +327,13 @@ void TableView::selectLeftToStartOfRow()
     const int w = m_numHeaderCols;
     RangeVector out;
     for (Range r : m_model->getSelection().ranges) {
-        if (r.kind == All)
+        if (r.kind == RangeKind::All)
             continue;
-        if (r.kind == Cell && r.col1 > w)
+        if (r.kind == RangeKind::Cell && r.col1 > w)
             r = Range(r.row1, w, r.row1, r.col1, IndexModel);
-        else if (r.kind == Column && r.col1 > w)
+        else if (r.kind == RangeKind::Column && r.col1 > w)
             r = Range(r.row1, w, r.row2, r.col1, IndexModel);
-        else if ((r.kind == Row || r.kind == Block) && r.col1 > w)
+        else if ((r.kind == RangeKind::Row || r.kind == RangeKind::Block) && r.col1 > w)
             r.col1 = w;
         out.ranges.push_back(r);
     }
@@ -346,11 +346,11 @@ void TableView::selectDownToBottomOfCol()
     const int last = m_model->rowCount() - 1;
     RangeVector out;
     for (Range r : m_model->getSelection().ranges) {
-        if (r.kind == All)
+        if (r.kind == RangeKind::All)
             continue;
-        if (r.kind == Cell && r.row1 < last)
+        if (r.kind == RangeKind::Cell && r.row1 < last)
             r = Range(r.row1, r.col1, last, r.col1, IndexModel);
-        else if (r.kind == Row && r.row1 < last)
+        else if (r.kind == RangeKind::Row && r.row1 < last)
             r = Range(r.row1, r.col1, last, r.col2, IndexModel);
         out.ranges.push_back(r);
     }
@@ -363,11 +363,11 @@ void TableView::selectRightToEndOfRow()
     const int last = m_model->columnCount() - 1;
     RangeVector out;
     for (Range r : m_model->getSelection().ranges) {
-        if (r.kind == All)
+        if (r.kind == RangeKind::All)
             continue;
-        if (r.kind == Cell && r.col1 < last)
+        if (r.kind == RangeKind::Cell && r.col1 < last)
             r = Range(r.row1, r.col1, r.row1, last, IndexModel);
-        else if (r.kind == Column && r.col1 < last)
+        else if (r.kind == RangeKind::Column && r.col1 < last)
             r = Range(r.row1, r.col1, r.row2, last, IndexModel);
         out.ranges.push_back(r);
     }

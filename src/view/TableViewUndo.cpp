@@ -74,13 +74,13 @@ long long TableView::commandCellCount(const TableUndoCommand* command) const
         const long long r2 = range.row2 == RangeOpenEnd ? rows - 1 : range.row2;
         const long long c2 = range.col2 == RangeOpenEnd ? cols - 1 : range.col2;
         switch (range.kind) {
-        case Cell:
+        case RangeKind::Cell:
             cells += 1;
             break;
-        case Row:
+        case RangeKind::Row:
             cells += std::max(0LL, c2 - range.col1 + 1);
             break;
-        case Column:
+        case RangeKind::Column:
             cells += std::max(0LL, r2 - range.row1 + 1);
             break;
         default:

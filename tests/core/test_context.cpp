@@ -144,7 +144,8 @@ void TestContext::filterDataDefaultsAndEquality_data()
     QTest::newRow("option5") << FilterChange([](FilterData& f) { f.option5 = false; }) << true;
     QTest::newRow("location index type only")
         << FilterChange([](FilterData& f) { f.location.index_type = 1; }) << true;
-    QTest::newRow("location") << FilterChange([](FilterData& f) { f.location = Range(2, Column, 0); }) << false;
+    QTest::newRow("location") << FilterChange([](FilterData& f) { f.location = Range(2, RangeKind::Column, 0); })
+                              << false;
     QTest::newRow("pattern") << FilterChange([](FilterData& f) { f.pattern = "b"; }) << false;
     QTest::newRow("case") << FilterChange([](FilterData& f) { f.caseSensitive = true; }) << false;
     QTest::newRow("option2") << FilterChange([](FilterData& f) { f.option2 = true; }) << false;
@@ -158,11 +159,11 @@ void TestContext::filterDataDefaultsAndEquality()
     QFETCH(bool, equal);
 
     FilterData base;
-    QCOMPARE(base.location.kind, int(All));
+    QCOMPARE(base.location.kind, int(RangeKind::All));
     QVERIFY(base.pattern.isEmpty() && base.terms.empty() && base.exemptIndexes.empty());
     QVERIFY(!base.caseSensitive && !base.option2 && !base.option3 && !base.isRegex && base.option5);
 
-    base.location = Range(3, Column, 0);
+    base.location = Range(3, RangeKind::Column, 0);
     base.pattern = QStringLiteral("a");
     FilterData other = base;
     change(other);

@@ -45,15 +45,15 @@ private slots:
             const int viaCodec = e == 4 ? 2 : e == 5 ? 3 : e == 9 ? 8 : e == 10 ? 7 : e == 34 ? 44 : e;
             QCOMPARE(int(::encodingFromString(encodingCodecName(enc))), viaCodec);
         }
-        QVERIFY(encodingToText(ENCODING_NONE).isEmpty());
+        QVERIFY(encodingToText(EncodingType::ENCODING_NONE).isEmpty());
         QVERIFY(encodingToText(EncodingType(-1)).isEmpty());
-        QCOMPARE(encodingCodecName(ENCODING_NONE), QStringLiteral("UTF-8"));
-        QCOMPARE(encodingCodeUnitWidth(ENCODING_NONE), 1);
-        QCOMPARE(encodingCodeUnitWidth(UTF16_LE_DETECTED), 2);
-        QCOMPARE(encodingCodeUnitWidth(UTF32BE), 4);
-        QCOMPARE(encodingByteOrder(UTF32_LE_DETECTED), 0);
-        QCOMPARE(encodingByteOrder(UTF16_BE_DETECTED), 1);
-        QCOMPARE(encodingByteOrder(WINDOWS_1252), 2);
+        QCOMPARE(encodingCodecName(EncodingType::ENCODING_NONE), QStringLiteral("UTF-8"));
+        QCOMPARE(encodingCodeUnitWidth(EncodingType::ENCODING_NONE), 1);
+        QCOMPARE(encodingCodeUnitWidth(EncodingType::UTF16_LE_DETECTED), 2);
+        QCOMPARE(encodingCodeUnitWidth(EncodingType::UTF32BE), 4);
+        QCOMPARE(encodingByteOrder(EncodingType::UTF32_LE_DETECTED), 0);
+        QCOMPARE(encodingByteOrder(EncodingType::UTF16_BE_DETECTED), 1);
+        QCOMPARE(encodingByteOrder(EncodingType::WINDOWS_1252), 2);
     }
 
     // Every encoding whose codec the platform provides turns a sample text into bytes and back.
@@ -77,14 +77,16 @@ private slots:
     void bomlessUtf16And32DecodeLittleEndian()
     {
         const char utf16[] = {'a', 0, 'b', 0};
-        QCOMPARE(bytesToString(utf16, 4, UTF16, encodingCodec(UTF16)), QStringLiteral("ab"));
+        QCOMPARE(bytesToString(utf16, 4, EncodingType::UTF16, encodingCodec(EncodingType::UTF16)),
+                 QStringLiteral("ab"));
         const char utf32[] = {'a', 0, 0, 0};
-        QCOMPARE(bytesToString(utf32, 4, UTF32, encodingCodec(UTF32)), QStringLiteral("a"));
+        QCOMPARE(bytesToString(utf32, 4, EncodingType::UTF32, encodingCodec(EncodingType::UTF32)), QStringLiteral("a"));
     }
 
     void encodingWritesNoByteOrderMark()
     {
-        for (EncodingType enc : {UTF16, UTF16BE, UTF16LE, UTF32, UTF32LE, UTF32BE}) {
+        for (EncodingType enc : {EncodingType::UTF16, EncodingType::UTF16BE, EncodingType::UTF16LE, EncodingType::UTF32,
+                                 EncodingType::UTF32LE, EncodingType::UTF32BE}) {
             const CharVec bytes = stringToBytes(QStringLiteral("a"), enc, encodingCodec(enc));
             QCOMPARE(int(bytes.size()), encodingCodeUnitWidth(enc));
         }
@@ -93,9 +95,9 @@ private slots:
     void bytesStopAtNul()
     {
         const char bytes[] = {'a', 'b', 0, 'c'};
-        QCOMPARE(bytesToString(bytes, 4, UTF8, nullptr), QStringLiteral("ab"));
+        QCOMPARE(bytesToString(bytes, 4, EncodingType::UTF8, nullptr), QStringLiteral("ab"));
         CharVec v(bytes, 4);
-        recodeToUtf8(v, encodingCodec(WINDOWS_1252));
+        recodeToUtf8(v, encodingCodec(EncodingType::WINDOWS_1252));
         QCOMPARE(v.size(), std::size_t(5));
         QCOMPARE(v.back(), '\0');
     }
@@ -123,11 +125,11 @@ private slots:
 
     void lineEndingTexts()
     {
-        QVERIFY(lineEndingToText(RECORD_SEPARATOR).isEmpty());
-        QCOMPARE(lineEndingToShortText(RECORD_SEPARATOR), QStringLiteral("Record Separator"));
-        QCOMPARE(lineEndingToShortText(RECORD_SEPARATOR, true), QStringLiteral("LF"));
-        QCOMPARE(lineEndingToShortText(CRLF, true), QStringLiteral("CRLF"));
-        QCOMPARE(lineEndingToText(LF_3), QStringLiteral("Mac/Linux (LF)"));
+        QVERIFY(lineEndingToText(LineEndingType::RECORD_SEPARATOR).isEmpty());
+        QCOMPARE(lineEndingToShortText(LineEndingType::RECORD_SEPARATOR), QStringLiteral("Record Separator"));
+        QCOMPARE(lineEndingToShortText(LineEndingType::RECORD_SEPARATOR, true), QStringLiteral("LF"));
+        QCOMPARE(lineEndingToShortText(LineEndingType::CRLF, true), QStringLiteral("CRLF"));
+        QCOMPARE(lineEndingToText(LineEndingType::LF_3), QStringLiteral("Mac/Linux (LF)"));
     }
 
     void parsingStandards_data()

@@ -274,7 +274,7 @@ void TestFilter::compileWritesOnlyItsFields()
 {
     FilterData filter;
     filter.kind = 3;
-    filter.location = Range(4, Column, IndexRaw);
+    filter.location = Range(4, RangeKind::Column, IndexRaw);
     filter.pattern = QStringLiteral(" a|>5 ");
     filter.exemptIndexes = {1, 2};
     filter.caseSensitive = true;
@@ -387,10 +387,10 @@ void TestFilter::escapeRoundTripRandom()
 void TestFilter::sortFiltersByLocation()
 {
     std::vector<FilterData> columnFilters{
-        locatedAt(Range(7, Column, IndexRaw), QStringLiteral("c7")),
-        locatedAt(Range(2, Column, IndexRaw), QStringLiteral("c2")),
-        locatedAt(Range(5, Column, IndexRaw), QStringLiteral("c5a")),
-        locatedAt(Range(5, Column, IndexRaw), QStringLiteral("c5b")),
+        locatedAt(Range(7, RangeKind::Column, IndexRaw), QStringLiteral("c7")),
+        locatedAt(Range(2, RangeKind::Column, IndexRaw), QStringLiteral("c2")),
+        locatedAt(Range(5, RangeKind::Column, IndexRaw), QStringLiteral("c5a")),
+        locatedAt(Range(5, RangeKind::Column, IndexRaw), QStringLiteral("c5b")),
     };
     QVERIFY(lessFilterByLocationCol(columnFilters[1], columnFilters[0]));
     QVERIFY(!lessFilterByLocationCol(columnFilters[2], columnFilters[3]));
@@ -398,9 +398,9 @@ void TestFilter::sortFiltersByLocation()
     QCOMPARE(patternsOf(columnFilters), QStringList({"c2", "c5a", "c5b", "c7"}));
 
     std::vector<FilterData> rowFilters{
-        locatedAt(Range(9, Row, IndexRaw), QStringLiteral("r9")),
-        locatedAt(Range(0, Row, IndexRaw), QStringLiteral("r0")),
-        locatedAt(Range(4, Row, IndexRaw), QStringLiteral("r4")),
+        locatedAt(Range(9, RangeKind::Row, IndexRaw), QStringLiteral("r9")),
+        locatedAt(Range(0, RangeKind::Row, IndexRaw), QStringLiteral("r0")),
+        locatedAt(Range(4, RangeKind::Row, IndexRaw), QStringLiteral("r4")),
     };
     QVERIFY(lessFilterByLocationRow(rowFilters[1], rowFilters[2]));
     std::stable_sort(rowFilters.begin(), rowFilters.end(), lessFilterByLocationRow);

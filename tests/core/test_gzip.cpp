@@ -1,4 +1,5 @@
 #include "core/GzipUtils.h"
+#include "support/Files.h"
 
 #include <QDir>
 #include <QFile>
@@ -11,18 +12,8 @@
 
 namespace {
 
-QByteArray readAll(const QString& path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
-bool writeAll(const QString& path, const QByteArray& bytes)
-{
-    QFile file(path);
-    return file.open(QIODevice::WriteOnly | QIODevice::Truncate) && file.write(bytes) == bytes.size()
-           && file.flush();
-}
+constexpr auto& readAll = support::readFile;
+constexpr auto& writeAll = support::writeFile;
 
 // Table-like text with some binary bytes (NUL, high bytes), so the copy must be byte-exact.
 QByteArray sampleBytes(int size)

@@ -313,10 +313,10 @@ void TestOptions::otherOptionLists()
     const QStringList endings = lineEndingOptions(false);
     QCOMPARE(endings, (QStringList{"Windows (CR LF)", "Mac/Linux (LF)", "Record Separator"}));
     QCOMPARE(lineEndingOptions(true), QStringList{"(platform)"} + endings);
-    QCOMPARE(lineEndingFromString(QStringLiteral("(platform)")), LINE_ENDING_INVALID);
-    QCOMPARE(lineEndingFromString(endings[0]), CRLF);
-    QCOMPARE(lineEndingFromString(endings[1]), LF);
-    QCOMPARE(lineEndingFromString(endings[2]), RECORD_SEPARATOR);
+    QCOMPARE(lineEndingFromString(QStringLiteral("(platform)")), LineEndingType::LINE_ENDING_INVALID);
+    QCOMPARE(lineEndingFromString(endings[0]), LineEndingType::CRLF);
+    QCOMPARE(lineEndingFromString(endings[1]), LineEndingType::LF);
+    QCOMPARE(lineEndingFromString(endings[2]), LineEndingType::RECORD_SEPARATOR);
 
     const QStringList standards = parsingStandardOptions();
     QCOMPARE(standards.size(), 5);

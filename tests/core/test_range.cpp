@@ -32,7 +32,7 @@ QStringList describe(const std::vector<Range>& ranges)
     return out;
 }
 
-Range block(int r1, int c1, int r2, int c2, int kind = Block)
+Range block(int r1, int c1, int r2, int c2, int kind = RangeKind::Block)
 {
     Range r(r1, c1, r2, c2, 0);
     r.kind = kind;
@@ -69,24 +69,24 @@ std::vector<Range> referenceNormalize(const RangeVector& in)
     };
     auto eff = [&](const Range& r) {
         Eff e{r.row1, r.row1, r.col1, r.col1};
-        if (r.kind == Column || r.kind == Block || r.kind == All)
+        if (r.kind == RangeKind::Column || r.kind == RangeKind::Block || r.kind == RangeKind::All)
             e.r2 = referenceEnd(r.row1, r.row2, in.maxRow);
-        if (r.kind == Row || r.kind == Block || r.kind == All)
+        if (r.kind == RangeKind::Row || r.kind == RangeKind::Block || r.kind == RangeKind::All)
             e.c2 = referenceEnd(r.col1, r.col2, in.maxCol);
         return e;
     };
     bool haveMain = false;
     int mainRow = 0, mainCol = 0;
     for (const Range& r : in.ranges) {
-        if (!r.is_relative || r.kind == All)
+        if (!r.is_relative || r.kind == RangeKind::All)
             continue;
         const Eff e = eff(r);
         qint64 row = r.row1, col = r.col1;
-        if (r.kind == Row)
+        if (r.kind == RangeKind::Row)
             col += r.relative_offset;
-        else if (r.kind == Column)
+        else if (r.kind == RangeKind::Column)
             row += r.relative_offset;
-        else if (r.kind == Block) {
+        else if (r.kind == RangeKind::Block) {
             row += r.relative_row_offset;
             col += r.relative_col_offset;
         }
@@ -99,7 +99,7 @@ std::vector<Range> referenceNormalize(const RangeVector& in)
     }
     std::map<int, std::vector<std::pair<int, int>>> rows;
     for (const Range& r : in.ranges) {
-        if (r.kind == All || r.row1 < 0 || r.col1 < 0)
+        if (r.kind == RangeKind::All || r.row1 < 0 || r.col1 < 0)
             continue;
         const Eff e = eff(r);
         for (qint64 row = e.r1; row <= e.r2; ++row)
@@ -202,19 +202,24 @@ void TestRange::constructors_data()
     QTest::addColumn<int>("indexType");
     QTest::addColumn<QList<int>>("corners");
 
-    QTest::newRow("cell") << Range(2, 3, 2, 3, 0) << int(Cell) << 0 << QList<int>{2, 3, 2, 3};
-    QTest::newRow("row") << Range(2, 3, 2, 7, 0) << int(Row) << 0 << QList<int>{2, 3, 2, 7};
-    QTest::newRow("column") << Range(2, 3, 9, 3, 0) << int(Column) << 0 << QList<int>{2, 3, 9, 3};
-    QTest::newRow("block") << Range(2, 3, 9, 7, 1) << int(Block) << 1 << QList<int>{2, 3, 9, 7};
-    QTest::newRow("corners not reordered") << Range(9, 7, 2, 3, 0) << int(Block) << 0 << QList<int>{9, 7, 2, 3};
-    QTest::newRow("single cell") << Range(4, 5, 2) << int(Cell) << 2 << QList<int>{4, 5, 4, 5};
-    QTest::newRow("whole row") << Range(5, Row, 0) << int(Row) << 0 << QList<int>{5, 0, 5, Open};
-    QTest::newRow("whole column") << Range(5, Column, 0) << int(Column) << 0 << QList<int>{0, 5, Open, 5};
-    QTest::newRow("index with cell kind") << Range(5, Cell, 0) << int(Cell) << 0 << QList<int>{5, 5, Open, Open};
-    QTest::newRow("default") << Range() << int(All) << 4 << QList<int>{0, 0, Open, Open};
-    QTest::newRow("kind all") << Range(All) << int(All) << 4 << QList<int>{-1, -1, Open, Open};
-    QTest::newRow("kind block") << Range(Block) << int(Block) << 4 << QList<int>{0, 0, Open, Open};
-    QTest::newRow("kind all with index type") << Range(All, 1) << int(All) << 1 << QList<int>{0, 0, Open, Open};
+    QTest::newRow("cell") << Range(2, 3, 2, 3, 0) << int(RangeKind::Cell) << 0 << QList<int>{2, 3, 2, 3};
+    QTest::newRow("row") << Range(2, 3, 2, 7, 0) << int(RangeKind::Row) << 0 << QList<int>{2, 3, 2, 7};
+    QTest::newRow("column") << Range(2, 3, 9, 3, 0) << int(RangeKind::Column) << 0 << QList<int>{2, 3, 9, 3};
+    QTest::newRow("block") << Range(2, 3, 9, 7, 1) << int(RangeKind::Block) << 1 << QList<int>{2, 3, 9, 7};
+    QTest::newRow("corners not reordered")
+        << Range(9, 7, 2, 3, 0) << int(RangeKind::Block) << 0 << QList<int>{9, 7, 2, 3};
+    QTest::newRow("single cell") << Range(4, 5, 2) << int(RangeKind::Cell) << 2 << QList<int>{4, 5, 4, 5};
+    QTest::newRow("whole row") << Range(5, RangeKind::Row, 0) << int(RangeKind::Row) << 0 << QList<int>{5, 0, 5, Open};
+    QTest::newRow("whole column") << Range(5, RangeKind::Column, 0) << int(RangeKind::Column) << 0
+                                  << QList<int>{0, 5, Open, 5};
+    QTest::newRow("index with cell kind")
+        << Range(5, RangeKind::Cell, 0) << int(RangeKind::Cell) << 0 << QList<int>{5, 5, Open, Open};
+    QTest::newRow("default") << Range() << int(RangeKind::All) << 4 << QList<int>{0, 0, Open, Open};
+    QTest::newRow("kind all") << Range(RangeKind::All) << int(RangeKind::All) << 4 << QList<int>{-1, -1, Open, Open};
+    QTest::newRow("kind block") << Range(RangeKind::Block) << int(RangeKind::Block) << 4
+                                << QList<int>{0, 0, Open, Open};
+    QTest::newRow("kind all with index type")
+        << Range(RangeKind::All, 1) << int(RangeKind::All) << 1 << QList<int>{0, 0, Open, Open};
 }
 
 void TestRange::constructors()
@@ -239,8 +244,8 @@ void TestRange::equality_data()
     QTest::addColumn<Range>("b");
     QTest::addColumn<bool>("equal");
 
-    QTest::newRow("all kinds alike") << Range(All) << Range(All, 1) << true;
-    QTest::newRow("default and all") << Range() << Range(All) << true;
+    QTest::newRow("all kinds alike") << Range(RangeKind::All) << Range(RangeKind::All, 1) << true;
+    QTest::newRow("default and all") << Range() << Range(RangeKind::All) << true;
     Range rowA(3, 1, 3, 5, 0);
     Range rowB(3, 1, 3, 5, 1);
     rowB.row2 = 8;
@@ -248,10 +253,10 @@ void TestRange::equality_data()
     rowB.is_relative = true;
     QTest::newRow("row ignores row2, index type, values") << rowA << rowB << true;
     QTest::newRow("row differs in col2") << rowA << Range(3, 1, 3, 6, 0) << false;
-    QTest::newRow("cell ignores ends") << Range(3, 1, 0) << block(3, 1, 7, 7, Cell) << true;
+    QTest::newRow("cell ignores ends") << Range(3, 1, 0) << block(3, 1, 7, 7, RangeKind::Cell) << true;
     QTest::newRow("column differs in row2") << Range(1, 2, 5, 2, 0) << Range(1, 2, 6, 2, 0) << false;
     QTest::newRow("block compares all") << Range(1, 2, 5, 6, 0) << Range(1, 2, 5, 7, 0) << false;
-    QTest::newRow("kinds differ") << Range(1, 1, 0) << block(1, 1, 1, 1, Block) << false;
+    QTest::newRow("kinds differ") << Range(1, 1, 0) << block(1, 1, 1, 1, RangeKind::Block) << false;
 }
 
 void TestRange::equality()
@@ -281,17 +286,17 @@ void TestRange::contains_data()
     QTest::newRow("cell has equal cell") << Range(1, 1, 0) << Range(1, 1, 1) << true;
     QTest::newRow("cell lacks other cell") << Range(1, 1, 0) << Range(1, 2, 0) << false;
     QTest::newRow("row has cell on it") << Range(3, 0, 3, 9, 0) << Range(3, 9, 0) << true;
-    QTest::newRow("row ignores stale row2") << block(3, 0, 8, 9, Row) << Range(4, 1, 0) << false;
+    QTest::newRow("row ignores stale row2") << block(3, 0, 8, 9, RangeKind::Row) << Range(4, 1, 0) << false;
     QTest::newRow("row has row part") << Range(3, 0, 3, 9, 0) << Range(3, 2, 3, 9, 0) << true;
     QTest::newRow("row lacks other row") << Range(3, 0, 3, 9, 0) << Range(4, 2, 4, 3, 0) << false;
     QTest::newRow("column has column part") << Range(0, 2, 9, 2, 0) << Range(3, 2, 7, 2, 0) << true;
-    QTest::newRow("open column has cell") << Range(2, Column, 0) << Range(900000, 2, 0) << true;
-    QTest::newRow("all(-1) has any cell") << Range(All) << Range(0, 0, 0) << true;
+    QTest::newRow("open column has cell") << Range(2, RangeKind::Column, 0) << Range(900000, 2, 0) << true;
+    QTest::newRow("all(-1) has any cell") << Range(RangeKind::All) << Range(0, 0, 0) << true;
     QTest::newRow("default has cell from 0") << Range() << Range(0, 0, 0) << true;
     QTest::newRow("default lacks negative cell") << Range() << Range(-1, 0, 0) << false;
-    QTest::newRow("all lacks row") << Range(All) << Range(1, 0, 1, 3, 0) << false;
-    QTest::newRow("all lacks block") << Range(All) << Range(1, 0, 2, 3, 0) << false;
-    QTest::newRow("all never contained") << Range(All) << Range(All) << false;
+    QTest::newRow("all lacks row") << Range(RangeKind::All) << Range(1, 0, 1, 3, 0) << false;
+    QTest::newRow("all lacks block") << Range(RangeKind::All) << Range(1, 0, 2, 3, 0) << false;
+    QTest::newRow("all never contained") << Range(RangeKind::All) << Range(RangeKind::All) << false;
 }
 
 void TestRange::contains()
@@ -307,15 +312,15 @@ void TestRange::isValid_data()
     QTest::addColumn<Range>("range");
     QTest::addColumn<bool>("valid");
 
-    QTest::newRow("all") << Range(All) << false;
+    QTest::newRow("all") << Range(RangeKind::All) << false;
     QTest::newRow("default") << Range() << false;
-    QTest::newRow("all with index type") << Range(All, 1) << false;
+    QTest::newRow("all with index type") << Range(RangeKind::All, 1) << false;
     QTest::newRow("cell") << Range(0, 0, 0) << true;
     QTest::newRow("cell negative column") << Range(0, -1, 0) << false;
-    QTest::newRow("row negative column") << block(2, -1, 2, 3, Row) << true;
-    QTest::newRow("row negative row") << block(-2, 1, -2, 3, Row) << false;
-    QTest::newRow("column negative row") << block(-1, 1, 3, 1, Column) << true;
-    QTest::newRow("column negative column") << block(1, -1, 3, -1, Column) << false;
+    QTest::newRow("row negative column") << block(2, -1, 2, 3, RangeKind::Row) << true;
+    QTest::newRow("row negative row") << block(-2, 1, -2, 3, RangeKind::Row) << false;
+    QTest::newRow("column negative row") << block(-1, 1, 3, 1, RangeKind::Column) << true;
+    QTest::newRow("column negative column") << block(1, -1, 3, -1, RangeKind::Column) << false;
     QTest::newRow("block negative") << block(-5, -5, -1, -1) << true;
 }
 
@@ -335,23 +340,27 @@ void TestRange::translate_data()
     QTest::addColumn<int>("kind");
     QTest::addColumn<QList<int>>("corners");
 
-    QTest::newRow("cell clamped") << Range(0, 4, 0) << -1 << 0 << false << int(Cell) << QList<int>{0, 4, 0, 4};
-    QTest::newRow("cell dropped") << Range(0, 4, 0) << -1 << 0 << true << int(All) << QList<int>{-1, 4, 0, 4};
-    QTest::newRow("cell moves") << Range(3, 4, 0) << 2 << -1 << true << int(Cell) << QList<int>{5, 3, 3, 4};
+    QTest::newRow("cell clamped") << Range(0, 4, 0) << -1 << 0 << false << int(RangeKind::Cell)
+                                  << QList<int>{0, 4, 0, 4};
+    QTest::newRow("cell dropped") << Range(0, 4, 0) << -1 << 0 << true << int(RangeKind::All)
+                                  << QList<int>{-1, 4, 0, 4};
+    QTest::newRow("cell moves") << Range(3, 4, 0) << 2 << -1 << true << int(RangeKind::Cell) << QList<int>{5, 3, 3, 4};
     QTest::newRow("open column stays open")
-        << Range(1, 2, Open, 2, 0) << 3 << 0 << false << int(Column) << QList<int>{4, 2, Open, 2};
-    QTest::newRow("bounded column") << Range(1, 2, 10, 2, 0) << 3 << 0 << false << int(Column)
+        << Range(1, 2, Open, 2, 0) << 3 << 0 << false << int(RangeKind::Column) << QList<int>{4, 2, Open, 2};
+    QTest::newRow("bounded column") << Range(1, 2, 10, 2, 0) << 3 << 0 << false << int(RangeKind::Column)
                                     << QList<int>{4, 2, 13, 2};
-    QTest::newRow("column clamped") << Range(1, 2, 10, 2, 0) << -5 << 0 << false << int(Column)
+    QTest::newRow("column clamped") << Range(1, 2, 10, 2, 0) << -5 << 0 << false << int(RangeKind::Column)
                                     << QList<int>{0, 2, 5, 2};
-    QTest::newRow("column near open end") << Range(1, 2, Open - 2, 2, 0) << 5 << 0 << false << int(Column)
-                                          << QList<int>{6, 2, Open - 2, 2};
-    QTest::newRow("row keeps row2") << Range(4, 1, 4, 6, 0) << 2 << 3 << false << int(Row)
+    QTest::newRow("column near open end")
+        << Range(1, 2, Open - 2, 2, 0) << 5 << 0 << false << int(RangeKind::Column) << QList<int>{6, 2, Open - 2, 2};
+    QTest::newRow("row keeps row2") << Range(4, 1, 4, 6, 0) << 2 << 3 << false << int(RangeKind::Row)
                                     << QList<int>{6, 4, 4, 9};
-    QTest::newRow("open row moves left") << Range(4, Row, 0) << 0 << -2 << false << int(Row)
+    QTest::newRow("open row moves left") << Range(4, RangeKind::Row, 0) << 0 << -2 << false << int(RangeKind::Row)
                                          << QList<int>{4, 0, 4, Open};
-    QTest::newRow("block") << Range(2, 2, 5, 6, 0) << -3 << 2 << true << int(Block) << QList<int>{0, 4, 2, 8};
-    QTest::newRow("all unchanged") << Range(All) << 5 << 5 << true << int(All) << QList<int>{-1, -1, Open, Open};
+    QTest::newRow("block") << Range(2, 2, 5, 6, 0) << -3 << 2 << true << int(RangeKind::Block)
+                           << QList<int>{0, 4, 2, 8};
+    QTest::newRow("all unchanged") << Range(RangeKind::All) << 5 << 5 << true << int(RangeKind::All)
+                                   << QList<int>{-1, -1, Open, Open};
 }
 
 void TestRange::translate()
@@ -467,9 +476,9 @@ void TestRange::columnsAndRowsOfRanges_data()
     QTest::addColumn<QList<int>>("columns");
     QTest::addColumn<QList<int>>("rows");
 
-    QTest::newRow("row, cell, block")
-        << RangeVector({Range(1, Row, 0), Range(5, 7, 0), Range(2, 2, 3, 3, 0)}) << -1 << QList<int>{-1, 2, 3, 7}
-        << QList<int>{1, 2, 3, 5};
+    QTest::newRow("row, cell, block") << RangeVector(
+                                             {Range(1, RangeKind::Row, 0), Range(5, 7, 0), Range(2, 2, 3, 3, 0)})
+                                      << -1 << QList<int>{-1, 2, 3, 7} << QList<int>{1, 2, 3, 5};
     QTest::newRow("open column with limit") << RangeVector({Range(4, 1, Open, 1, 0)}) << 10 << QList<int>{1}
                                             << QList<int>{4, 5, 6, 7, 8, 9};
     QTest::newRow("open column without limit") << RangeVector({Range(4, 1, Open, 1, 0)}) << -1 << QList<int>{1}
@@ -480,8 +489,8 @@ void TestRange::columnsAndRowsOfRanges_data()
                                       << QList<int>{1, 2};
     QTest::newRow("block open right") << RangeVector({Range(1, 2, 2, Open, 0)}) << -1 << QList<int>{-1}
                                       << QList<int>{1, 2};
-    QTest::newRow("all uses first row and column") << RangeVector({Range(All)}) << -1 << QList<int>{-1}
-                                                   << QList<int>{-1};
+    QTest::newRow("all uses first row and column")
+        << RangeVector({Range(RangeKind::All)}) << -1 << QList<int>{-1} << QList<int>{-1};
 }
 
 void TestRange::columnsAndRowsOfRanges()
@@ -521,7 +530,7 @@ void TestRange::translateRangesDropsInvalidCells()
     QCOMPARE(kept[0], Range(0, 4, 0));
 
     translateRanges(list, -1, 0, true);
-    QCOMPARE(describe(list), describe(std::vector<Range>{block(2, 3, 3, 3, Cell), block(0, 0, 1, 2)}));
+    QCOMPARE(describe(list), describe(std::vector<Range>{block(2, 3, 3, 3, RangeKind::Cell), block(0, 0, 1, 2)}));
 }
 
 void TestRange::countRangeValues()
@@ -532,7 +541,7 @@ void TestRange::countRangeValues()
     Range blk(2, 0, 3, 1, 0);
     blk.previous_block_values = {std::vector<QVariant>(2), std::vector<QVariant>(2)};
     Range emptyBlock(4, 0, 5, 1, 0);
-    QCOMPARE(::countRangeValues(std::vector<Range>{cell, row, blk, emptyBlock, Range(All)}), 1 + 3 + 4);
+    QCOMPARE(::countRangeValues(std::vector<Range>{cell, row, blk, emptyBlock, Range(RangeKind::All)}), 1 + 3 + 4);
     QCOMPARE(::countRangeValues(RangeVector({cell, cell})), 2);
 }
 
@@ -576,11 +585,12 @@ void TestRange::transposeRange_data()
     cellT.is_relative = true;
     QTest::newRow("cell") << cell << cellT;
 
-    QTest::newRow("row") << relative(Range(2, 1, 2, 4, 0), 2) << relative(block(1, 2, 4, 2, Column), 2);
-    QTest::newRow("single-column row stays a strip") << block(2, 1, 2, 1, Row) << block(1, 2, 1, 2, Column);
-    QTest::newRow("column") << Range(3, Column, 0) << block(3, 0, 3, Open, Row);
+    QTest::newRow("row") << relative(Range(2, 1, 2, 4, 0), 2) << relative(block(1, 2, 4, 2, RangeKind::Column), 2);
+    QTest::newRow("single-column row stays a strip")
+        << block(2, 1, 2, 1, RangeKind::Row) << block(1, 2, 1, 2, RangeKind::Column);
+    QTest::newRow("column") << Range(3, RangeKind::Column, 0) << block(3, 0, 3, Open, RangeKind::Row);
     QTest::newRow("block") << relative(Range(1, 2, 3, 6, 2), -1, 1, 3) << relative(Range(2, 1, 6, 3, 1), -1, 3, 1);
-    QTest::newRow("all") << Range(All, 0) << Range();
+    QTest::newRow("all") << Range(RangeKind::All, 0) << Range();
 }
 
 void TestRange::transposeRange()
@@ -588,7 +598,7 @@ void TestRange::transposeRange()
     QFETCH(Range, range);
     QFETCH(Range, expected);
     Range out = ::transposeRange(range);
-    if (expected.kind != All)
+    if (expected.kind != RangeKind::All)
         expected.index_type = IndexModel;
     QCOMPARE(describe(out), describe(expected));
     QVERIFY(!out.value.isValid() && out.values.empty());
@@ -610,12 +620,12 @@ void TestRange::normalize_data()
     QTest::newRow("adjacent blocks")
         << RangeVector({Range(0, 0, 1, 2, 0), Range(0, 3, 1, 4, 0)}) << QStringList{describe(Range(0, 0, 1, 4, 0))};
 
-    RangeVector column({Range(3, Column, 0)});
+    RangeVector column({Range(3, RangeKind::Column, 0)});
     QTest::newRow("whole column, unknown bounds") << column << QStringList{describe(Range(0, 3, 999, 3, 0))};
     column.maxRow = 49;
     QTest::newRow("whole column, maxRow 49") << column << QStringList{describe(Range(0, 3, 49, 3, 0))};
 
-    RangeVector row({Range(2, Row, 1)});
+    RangeVector row({Range(2, RangeKind::Row, 1)});
     row.maxCol = 4;
     QTest::newRow("whole row, maxCol 4") << row << QStringList{describe(Range(2, 0, 2, 4, 1))};
 
@@ -638,7 +648,7 @@ void TestRange::normalize_data()
     QTest::newRow("negative main cell appended")
         << RangeVector({relative(Range(-1, 0, 0), -1), Range(2, 2, 0)})
         << QStringList{describe(relative(Range(-1, 0, 0), -1)), describe(Range(2, 2, 0))};
-    QTest::newRow("all ranges dropped") << RangeVector({Range(All), Range(1, 1, 0)})
+    QTest::newRow("all ranges dropped") << RangeVector({Range(RangeKind::All), Range(1, 1, 0)})
                                         << QStringList{describe(Range(1, 1, 4))};
     QTest::newRow("staircase stays row-aligned")
         << RangeVector({Range(0, 0, 1, 1, 0), Range(1, 1, 2, 2, 0)})
@@ -701,7 +711,8 @@ void TestRange::normalizeMatchesRowByRowDefinition()
 void TestRange::normalizeWholeColumnsOfLargeTable()
 {
     // Ten million rows: the row-by-row definition would need one entry per row.
-    RangeVector rv({Range(3, Column, 1), Range(5, Row, 1), relative(Range(7, Column, 1), 6000000)});
+    RangeVector rv({Range(3, RangeKind::Column, 1), Range(5, RangeKind::Row, 1),
+                    relative(Range(7, RangeKind::Column, 1), 6000000)});
     rv.maxRow = 9999999;
     rv.maxCol = 9;
     normalizeRanges(rv);
@@ -713,7 +724,7 @@ void TestRange::normalizeWholeColumnsOfLargeTable()
 
 void TestRange::rangeVectorEquality()
 {
-    RangeVector a({Range(1, 1, 0), Range(2, Row, 0)});
+    RangeVector a({Range(1, 1, 0), Range(2, RangeKind::Row, 0)});
     RangeVector b = a;
     QVERIFY(a == b);
     b.ranges[0].value = 5;

@@ -486,7 +486,7 @@ void TestReferences::pastedText()
     textToCellRanges(text, out, delimiter, quoted);
     QStringList actual;
     for (const Range& r : out) {
-        QCOMPARE(r.kind, int(Cell));
+        QCOMPARE(r.kind, int(RangeKind::Cell));
         QCOMPARE(r.index_type, int(IndexRaw));
         QCOMPARE(r.value.typeId(), int(QMetaType::QString));
         actual << QStringLiteral("%1,%2=").arg(r.row1).arg(r.col1) + r.value.toString();

@@ -1,6 +1,7 @@
 // Replacing a file through TableFileWriter: nothing short or empty ever takes the target's place.
 #include "core/TableFileWriter.h"
 
+#include "support/Files.h"
 #include "support/SaveFaults.h"
 
 #include <QDir>
@@ -11,17 +12,8 @@
 
 namespace {
 
-bool writeFile(const QString& path, const QByteArray& bytes)
-{
-    QFile f(path);
-    return f.open(QIODevice::WriteOnly | QIODevice::Truncate) && f.write(bytes) == bytes.size() && f.flush();
-}
-
-QByteArray readFile(const QString& path)
-{
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
+using support::readFile;
+using support::writeFile;
 
 QStringList entries(const QString& folder)
 {

@@ -1,6 +1,6 @@
 // Column duplication (copy into a buffer, write a buffer into target columns) and the freeing of
 // deleted columns' storage on the TableData worker, with progress and cancel.
-#include "data/tabledata/TableGrid.h"
+#include "support/TableGrid.h"
 
 #include "data/EditableDataContainer.h"
 #include "data/TableDataWorker.h"

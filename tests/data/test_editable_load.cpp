@@ -1,5 +1,5 @@
 // Loading delimited text into the in-memory store.
-#include "data/editable/EditableTestSupport.h"
+#include "support/EditableHelpers.h"
 
 #include <QBuffer>
 #include <QSignalSpy>
@@ -148,72 +148,80 @@ void TestEditableLoad::stateMachine_data()
     QTest::addColumn<int>("cols");
 
     const char comma = ',';
-    QTest::newRow("crlf records, no final end") << QByteArray("a,b\r\nc,d") << comma << int(RFC_4180)
-                                                << Table{{"a", "b"}, {"c", "d"}} << 2;
-    QTest::newRow("crlf records, final end") << QByteArray("a,b\r\nc,d\r\n") << comma << int(RFC_4180)
+    QTest::newRow("crlf records, no final end")
+        << QByteArray("a,b\r\nc,d") << comma << int(ParsingStandard::RFC_4180) << Table{{"a", "b"}, {"c", "d"}} << 2;
+    QTest::newRow("crlf records, final end") << QByteArray("a,b\r\nc,d\r\n") << comma << int(ParsingStandard::RFC_4180)
                                              << Table{{"a", "b"}, {"c", "d"}} << 2;
-    QTest::newRow("LF LF at the end is an empty row") << QByteArray("a\n\n") << comma << int(RFC_4180)
-                                                      << Table{{"a"}, {""}} << 1;
-    QTest::newRow("only a record end") << QByteArray("\n") << comma << int(RFC_4180) << Table{{""}} << 1;
-    QTest::newRow("doubled quote") << QByteArray("\"a\"\"b\",c") << comma << int(RFC_4180)
+    QTest::newRow("LF LF at the end is an empty row")
+        << QByteArray("a\n\n") << comma << int(ParsingStandard::RFC_4180) << Table{{"a"}, {""}} << 1;
+    QTest::newRow("only a record end") << QByteArray("\n") << comma << int(ParsingStandard::RFC_4180) << Table{{""}}
+                                       << 1;
+    QTest::newRow("doubled quote") << QByteArray("\"a\"\"b\",c") << comma << int(ParsingStandard::RFC_4180)
                                    << Table{{"a\"b", "c"}} << 2;
-    QTest::newRow("quoted comma and LF") << QByteArray("\"x,\ny\",z\nq") << comma << int(RFC_4180)
+    QTest::newRow("quoted comma and LF") << QByteArray("\"x,\ny\",z\nq") << comma << int(ParsingStandard::RFC_4180)
                                          << Table{{"x,\ny", "z"}, {"q"}} << 2;
-    QTest::newRow("quoted CR LF") << QByteArray("\"a\r\nb\"\r\nc") << comma << int(RFC_4180)
+    QTest::newRow("quoted CR LF") << QByteArray("\"a\r\nb\"\r\nc") << comma << int(ParsingStandard::RFC_4180)
                                   << Table{{"a\r\nb"}, {"c"}} << 1;
-    QTest::newRow("data after closing quote") << QByteArray("\"ab\"c,d") << comma << int(RFC_4180)
-                                              << Table{{"\"ab\"c", "d"}} << 2;
-    QTest::newRow("quotes after closing quote stay") << QByteArray("\"a\"b\"\"c\",d") << comma << int(RFC_4180)
-                                                     << Table{{"\"a\"b\"\"c\"", "d"}} << 2;
-    QTest::newRow("space after closing quote") << QByteArray("\"a\" ,b") << comma << int(RFC_4180)
-                                               << Table{{"\"a\" ", "b"}} << 2;
-    QTest::newRow("quote inside unquoted field") << QByteArray("a\"b,c") << comma << int(RFC_4180)
-                                                 << Table{{"a\"b", "c"}} << 2;
-    QTest::newRow("delimiter only keeps quotes") << QByteArray("\"a,b\"") << comma << int(DELIMITER_ONLY)
-                                                 << Table{{"\"a", "b\""}} << 2;
-    QTest::newRow("all quotes reads like rfc") << QByteArray("\"a,b\",\"\"") << comma << int(ALL_QUOTES)
-                                               << Table{{"a,b", ""}} << 2;
-    QTest::newRow("sparse reads like rfc") << QByteArray("\"a,b\",\"\"\"x\"") << comma << int(SPARSE_QUOTES)
-                                           << Table{{"a,b", "\"x"}} << 2;
-    QTest::newRow("asv reads like rfc") << QByteArray("\"a\x1E\"\x1F" "b\x1E") << '\x1F'
-                                        << int(ASCII_SEPARATED_VALUES) << Table{{"a\x1E", "b"}} << 2;
-    QTest::newRow("ragged rows") << QByteArray("a,b\nc,d,e\nf") << comma << int(RFC_4180)
+    QTest::newRow("data after closing quote")
+        << QByteArray("\"ab\"c,d") << comma << int(ParsingStandard::RFC_4180) << Table{{"\"ab\"c", "d"}} << 2;
+    QTest::newRow("quotes after closing quote stay")
+        << QByteArray("\"a\"b\"\"c\",d") << comma << int(ParsingStandard::RFC_4180) << Table{{"\"a\"b\"\"c\"", "d"}}
+        << 2;
+    QTest::newRow("space after closing quote")
+        << QByteArray("\"a\" ,b") << comma << int(ParsingStandard::RFC_4180) << Table{{"\"a\" ", "b"}} << 2;
+    QTest::newRow("quote inside unquoted field")
+        << QByteArray("a\"b,c") << comma << int(ParsingStandard::RFC_4180) << Table{{"a\"b", "c"}} << 2;
+    QTest::newRow("delimiter only keeps quotes")
+        << QByteArray("\"a,b\"") << comma << int(ParsingStandard::DELIMITER_ONLY) << Table{{"\"a", "b\""}} << 2;
+    QTest::newRow("all quotes reads like rfc")
+        << QByteArray("\"a,b\",\"\"") << comma << int(ParsingStandard::ALL_QUOTES) << Table{{"a,b", ""}} << 2;
+    QTest::newRow("sparse reads like rfc") << QByteArray("\"a,b\",\"\"\"x\"") << comma
+                                           << int(ParsingStandard::SPARSE_QUOTES) << Table{{"a,b", "\"x"}} << 2;
+    QTest::newRow("asv reads like rfc") << QByteArray("\"a\x1E\"\x1F"
+                                                      "b\x1E")
+                                        << '\x1F' << int(ParsingStandard::ASCII_SEPARATED_VALUES)
+                                        << Table{{"a\x1E", "b"}} << 2;
+    QTest::newRow("ragged rows") << QByteArray("a,b\nc,d,e\nf") << comma << int(ParsingStandard::RFC_4180)
                                  << Table{{"a", "b"}, {"c", "d", "e"}, {"f"}} << 3;
-    QTest::newRow("LF CR is two record ends") << QByteArray("a\n\rb") << comma << int(RFC_4180)
-                                              << Table{{"a"}, {""}, {"b"}} << 1;
-    QTest::newRow("CR alone ends records") << QByteArray("a\rb\rc") << comma << int(RFC_4180)
-                                           << Table{{"a"}, {"b"}, {"c"}} << 1;
-    QTest::newRow("RS ends records") << QByteArray("a,b\x1E" "c,d") << comma << int(RFC_4180)
-                                     << Table{{"a", "b"}, {"c", "d"}} << 2;
-    QTest::newRow("RS ends records, delimiter only") << QByteArray("a\x1E\"b") << comma << int(DELIMITER_ONLY)
-                                                     << Table{{"a"}, {"\"b"}} << 1;
-    QTest::newRow("trailing delimiter at end of file") << QByteArray("a,b,") << comma << int(RFC_4180)
-                                                       << Table{{"a", "b"}} << 2;
-    QTest::newRow("trailing delimiter before record end") << QByteArray("a,b,\n") << comma << int(RFC_4180)
-                                                          << Table{{"a", "b", ""}} << 3;
-    QTest::newRow("empty fields") << QByteArray(",,\n") << comma << int(RFC_4180) << Table{{"", "", ""}} << 3;
-    QTest::newRow("unclosed quote runs to the end") << QByteArray("a,\"b,c\nd") << comma << int(RFC_4180)
-                                                    << Table{{"a", "\"b,c\nd"}} << 2;
-    QTest::newRow("unclosed quote drops final record end") << QByteArray("a,\"bc\n") << comma << int(RFC_4180)
-                                                           << Table{{"a", "\"bc"}} << 2;
-    QTest::newRow("unclosed quote drops final delimiter") << QByteArray("\"bc,") << comma << int(RFC_4180)
-                                                          << Table{{"\"bc"}} << 1;
-    QTest::newRow("lone quote") << QByteArray("\"") << comma << int(RFC_4180) << Table{{"\""}} << 1;
-    QTest::newRow("closed quote at end") << QByteArray("x,\"a\"") << comma << int(RFC_4180)
+    QTest::newRow("LF CR is two record ends")
+        << QByteArray("a\n\rb") << comma << int(ParsingStandard::RFC_4180) << Table{{"a"}, {""}, {"b"}} << 1;
+    QTest::newRow("CR alone ends records")
+        << QByteArray("a\rb\rc") << comma << int(ParsingStandard::RFC_4180) << Table{{"a"}, {"b"}, {"c"}} << 1;
+    QTest::newRow("RS ends records") << QByteArray("a,b\x1E"
+                                                   "c,d")
+                                     << comma << int(ParsingStandard::RFC_4180) << Table{{"a", "b"}, {"c", "d"}} << 2;
+    QTest::newRow("RS ends records, delimiter only")
+        << QByteArray("a\x1E\"b") << comma << int(ParsingStandard::DELIMITER_ONLY) << Table{{"a"}, {"\"b"}} << 1;
+    QTest::newRow("trailing delimiter at end of file")
+        << QByteArray("a,b,") << comma << int(ParsingStandard::RFC_4180) << Table{{"a", "b"}} << 2;
+    QTest::newRow("trailing delimiter before record end")
+        << QByteArray("a,b,\n") << comma << int(ParsingStandard::RFC_4180) << Table{{"a", "b", ""}} << 3;
+    QTest::newRow("empty fields") << QByteArray(",,\n") << comma << int(ParsingStandard::RFC_4180)
+                                  << Table{{"", "", ""}} << 3;
+    QTest::newRow("unclosed quote runs to the end")
+        << QByteArray("a,\"b,c\nd") << comma << int(ParsingStandard::RFC_4180) << Table{{"a", "\"b,c\nd"}} << 2;
+    QTest::newRow("unclosed quote drops final record end")
+        << QByteArray("a,\"bc\n") << comma << int(ParsingStandard::RFC_4180) << Table{{"a", "\"bc"}} << 2;
+    QTest::newRow("unclosed quote drops final delimiter")
+        << QByteArray("\"bc,") << comma << int(ParsingStandard::RFC_4180) << Table{{"\"bc"}} << 1;
+    QTest::newRow("lone quote") << QByteArray("\"") << comma << int(ParsingStandard::RFC_4180) << Table{{"\""}} << 1;
+    QTest::newRow("closed quote at end") << QByteArray("x,\"a\"") << comma << int(ParsingStandard::RFC_4180)
                                          << Table{{"x", "a"}} << 2;
-    QTest::newRow("empty quoted field at end") << QByteArray("\"\"") << comma << int(RFC_4180) << Table{{""}} << 1;
-    QTest::newRow("doubled quote before end") << QByteArray("\"a\"\"\"") << comma << int(RFC_4180)
-                                              << Table{{"a\""}} << 1;
-    QTest::newRow("open after doubled quote") << QByteArray("\"a\"\"") << comma << int(RFC_4180)
-                                              << Table{{"\"a\"\""}} << 1;
-    QTest::newRow("tab delimiter") << QByteArray("a\tb,c\n\"d\te\"\tf") << '\t' << int(RFC_4180)
+    QTest::newRow("empty quoted field at end")
+        << QByteArray("\"\"") << comma << int(ParsingStandard::RFC_4180) << Table{{""}} << 1;
+    QTest::newRow("doubled quote before end")
+        << QByteArray("\"a\"\"\"") << comma << int(ParsingStandard::RFC_4180) << Table{{"a\""}} << 1;
+    QTest::newRow("open after doubled quote")
+        << QByteArray("\"a\"\"") << comma << int(ParsingStandard::RFC_4180) << Table{{"\"a\"\""}} << 1;
+    QTest::newRow("tab delimiter") << QByteArray("a\tb,c\n\"d\te\"\tf") << '\t' << int(ParsingStandard::RFC_4180)
                                    << Table{{"a", "b,c"}, {"d\te", "f"}} << 2;
     QTest::newRow("no delimiter: one cell per record, quotes are data")
-        << QByteArray("a,b\n\"c\nd\"\r\n") << '\0' << int(RFC_4180) << Table{{"a,b"}, {"\"c"}, {"d\""}} << 1;
-    QTest::newRow("no delimiter: empty lines") << QByteArray("\n\nx") << '\0' << int(RFC_4180)
-                                               << Table{{""}, {""}, {"x"}} << 1;
-    QTest::newRow("long cells") << QByteArray("0123456789abcdefghij,\"quoted cell longer than fifteen\"\"\"")
-                                << comma << int(RFC_4180)
+        << QByteArray("a,b\n\"c\nd\"\r\n") << '\0' << int(ParsingStandard::RFC_4180) << Table{{"a,b"}, {"\"c"}, {"d\""}}
+        << 1;
+    QTest::newRow("no delimiter: empty lines")
+        << QByteArray("\n\nx") << '\0' << int(ParsingStandard::RFC_4180) << Table{{""}, {""}, {"x"}} << 1;
+    QTest::newRow("long cells") << QByteArray("0123456789abcdefghij,\"quoted cell longer than fifteen\"\"\"") << comma
+                                << int(ParsingStandard::RFC_4180)
                                 << Table{{"0123456789abcdefghij", "quoted cell longer than fifteen\""}} << 2;
 }
 
@@ -254,23 +262,36 @@ void TestEditableLoad::byteOrderMark_data()
     QTest::addColumn<QByteArray>("mark");
     QTest::addColumn<Table>("expected");
 
-    QTest::newRow("utf-8 mark") << QByteArray("\xEF\xBB\xBF" "a,b") << int(UTF8) << QByteArray("\xEF\xBB\xBF")
-                                << Table{{"a", "b"}};
-    QTest::newRow("utf-8 without mark") << QByteArray("a,b") << int(UTF8) << QByteArray() << Table{{"a", "b"}};
-    QTest::newRow("utf-8 mark only") << QByteArray("\xEF\xBB\xBF") << int(UTF8) << QByteArray("\xEF\xBB\xBF")
-                                     << Table{};
-    QTest::newRow("another encoding's mark is data") << QByteArray("\xEF\xBB\xBF" "a") << int(WINDOWS_1252)
-                                                     << QByteArray() << Table{{"\xEF\xBB\xBF" "a"}};
-    QTest::newRow("utf-16 little-endian mark") << QByteArray("\xFF\xFE" "a\0,\0b\0", 8) << int(UTF16)
-                                               << QByteArray("\xFF\xFE") << Table{{QByteArray("a\0", 2), QByteArray("b\0", 2)}};
-    QTest::newRow("utf-16 big-endian mark") << QByteArray("\xFE\xFF\0a", 4) << int(UTF16) << QByteArray("\xFE\xFF")
-                                            << Table{{QByteArray("\0a", 2)}};
+    QTest::newRow("utf-8 mark") << QByteArray("\xEF\xBB\xBF"
+                                              "a,b")
+                                << int(EncodingType::UTF8) << QByteArray("\xEF\xBB\xBF") << Table{{"a", "b"}};
+    QTest::newRow("utf-8 without mark") << QByteArray("a,b") << int(EncodingType::UTF8) << QByteArray()
+                                        << Table{{"a", "b"}};
+    QTest::newRow("utf-8 mark only") << QByteArray("\xEF\xBB\xBF") << int(EncodingType::UTF8)
+                                     << QByteArray("\xEF\xBB\xBF") << Table{};
+    QTest::newRow("another encoding's mark is data") << QByteArray("\xEF\xBB\xBF"
+                                                                   "a")
+                                                     << int(EncodingType::WINDOWS_1252) << QByteArray()
+                                                     << Table{{"\xEF\xBB\xBF"
+                                                               "a"}};
+    QTest::newRow("utf-16 little-endian mark")
+        << QByteArray("\xFF\xFE"
+                      "a\0,\0b\0",
+                      8)
+        << int(EncodingType::UTF16) << QByteArray("\xFF\xFE") << Table{{QByteArray("a\0", 2), QByteArray("b\0", 2)}};
+    QTest::newRow("utf-16 big-endian mark") << QByteArray("\xFE\xFF\0a", 4) << int(EncodingType::UTF16)
+                                            << QByteArray("\xFE\xFF") << Table{{QByteArray("\0a", 2)}};
     QTest::newRow("utf-16 without mark reads little-endian")
-        << QByteArray("a\0,\0b\0", 6) << int(UTF16) << QByteArray() << Table{{QByteArray("a\0", 2), QByteArray("b\0", 2)}};
-    QTest::newRow("utf-16le mark only") << QByteArray("\xFF\xFE") << int(UTF16LE) << QByteArray("\xFF\xFE") << Table{};
-    QTest::newRow("utf-32 little-endian mark") << QByteArray("\xFF\xFE\0\0" "a\0\0\0", 8) << int(UTF32)
-                                               << QByteArray("\xFF\xFE\0\0", 4) << Table{{QByteArray("a\0\0\0", 4)}};
-    QTest::newRow("utf-32be mark") << QByteArray("\0\0\xFE\xFF\0\0\0a", 8) << int(UTF32BE)
+        << QByteArray("a\0,\0b\0", 6) << int(EncodingType::UTF16) << QByteArray()
+        << Table{{QByteArray("a\0", 2), QByteArray("b\0", 2)}};
+    QTest::newRow("utf-16le mark only") << QByteArray("\xFF\xFE") << int(EncodingType::UTF16LE)
+                                        << QByteArray("\xFF\xFE") << Table{};
+    QTest::newRow("utf-32 little-endian mark")
+        << QByteArray("\xFF\xFE\0\0"
+                      "a\0\0\0",
+                      8)
+        << int(EncodingType::UTF32) << QByteArray("\xFF\xFE\0\0", 4) << Table{{QByteArray("a\0\0\0", 4)}};
+    QTest::newRow("utf-32be mark") << QByteArray("\0\0\xFE\xFF\0\0\0a", 8) << int(EncodingType::UTF32BE)
                                    << QByteArray("\0\0\xFE\xFF", 4) << Table{{QByteArray("\0\0\0a", 4)}};
 }
 
@@ -288,8 +309,8 @@ void TestEditableLoad::byteOrderMark()
     QSignalSpy finished(&store, &AbstractDataContainer::loadFinishedSignal);
     QVERIFY(store.loadCSV());
     QCOMPARE(finished.count(), 1);
-    QCOMPARE(store.hasByteOrderMark, !mark.isEmpty());
-    QCOMPARE(qb(store.byteOrderMarkBytes), mark);
+    QCOMPARE(store.format().hasByteOrderMark(), !mark.isEmpty());
+    QCOMPARE(qb(store.format().byteOrderMark), mark);
     QCOMPARE(tableOf(store), expected);
 }
 
@@ -305,10 +326,11 @@ void TestEditableLoad::wideTwins_data()
     const QByteArray commas("a,b\nc,\"d,e\"\n\"\"\"\",\"open\n");
     const QByteArray lines("one, two\n\"three\"\r\nfour");
     struct Encoding { const char* name; int id; bool mark; };
-    const Encoding encodings[] = {{"utf-16le", UTF16LE, false}, {"utf-16be", UTF16BE, false},
-                                  {"utf-16 marked", UTF16, true},  {"utf-16le marked", UTF16LE, true},
-                                  {"utf-32le", UTF32LE, false},    {"utf-32be", UTF32BE, false},
-                                  {"utf-32 marked", UTF32, true},  {"utf-32be marked", UTF32_BE_DETECTED, true}};
+    const Encoding encodings[] = {
+        {"utf-16le", EncodingType::UTF16LE, false},   {"utf-16be", EncodingType::UTF16BE, false},
+        {"utf-16 marked", EncodingType::UTF16, true}, {"utf-16le marked", EncodingType::UTF16LE, true},
+        {"utf-32le", EncodingType::UTF32LE, false},   {"utf-32be", EncodingType::UTF32BE, false},
+        {"utf-32 marked", EncodingType::UTF32, true}, {"utf-32be marked", EncodingType::UTF32_BE_DETECTED, true}};
     for (const Encoding& e : encodings) {
         QTest::addRow("tabs, crlf, %s", e.name) << tabbed << '\t' << e.id << e.mark;
         QTest::addRow("commas, lf, %s", e.name) << commas << ',' << e.id << e.mark;
@@ -338,7 +360,7 @@ void TestEditableLoad::wideTwins()
         settings.encoding = encoding;
         configure(wide, newFile(encodeWide(utf8, width, bigEndian, withMark)), settings);
         QVERIFY(wide.loadCSV());
-        QCOMPARE(wide.hasByteOrderMark, withMark);
+        QCOMPARE(wide.format().hasByteOrderMark(), withMark);
         QCOMPARE(wide.rowCount(), twin.rowCount());
         QCOMPARE(wide.colCount(), twin.colCount());
         for (int r = 0; r < twin.rowCount(); ++r)
@@ -357,18 +379,20 @@ void TestEditableLoad::rowLimit_data()
     QTest::addColumn<Table>("expected");
     QTest::addColumn<int>("cols");
 
-    QTest::newRow("limit record is not read") << QByteArray("a\nb\nc,d,e\n") << int(UTF8) << 2 << false
-                                              << Table{{"a"}, {"b"}} << 1;
-    QTest::newRow("limit record at end of file") << QByteArray("a\nb\nc,d,e") << int(UTF8) << 2 << false
-                                                 << Table{{"a"}, {"b"}} << 1;
-    QTest::newRow("limit 2 of 5") << QByteArray("1\n2\n3\n4\n5\n") << int(UTF8) << 2 << false
+    QTest::newRow("limit record is not read")
+        << QByteArray("a\nb\nc,d,e\n") << int(EncodingType::UTF8) << 2 << false << Table{{"a"}, {"b"}} << 1;
+    QTest::newRow("limit record at end of file")
+        << QByteArray("a\nb\nc,d,e") << int(EncodingType::UTF8) << 2 << false << Table{{"a"}, {"b"}} << 1;
+    QTest::newRow("limit 2 of 5") << QByteArray("1\n2\n3\n4\n5\n") << int(EncodingType::UTF8) << 2 << false
                                   << Table{{"1"}, {"2"}} << 1;
-    QTest::newRow("limit after crlf") << QByteArray("a\r\nb,c") << int(UTF8) << 1 << false << Table{{"a"}} << 1;
-    QTest::newRow("limit above record count") << QByteArray("a\nb") << int(UTF8) << 5 << false
-                                              << Table{{"a"}, {"b"}} << 1;
-    QTest::newRow("limit 0") << QByteArray("a\nb\n") << int(UTF8) << 0 << false << Table{} << 0;
-    QTest::newRow("limited read") << QByteArray("a\nb,c\nd") << int(UTF8) << 1 << true << Table{{"a"}} << 1;
-    QTest::newRow("utf-16le") << QByteArray("a\0\n\0b\0\n\0c\0,\0d\0", 14) << int(UTF16LE) << 2 << false
+    QTest::newRow("limit after crlf") << QByteArray("a\r\nb,c") << int(EncodingType::UTF8) << 1 << false << Table{{"a"}}
+                                      << 1;
+    QTest::newRow("limit above record count")
+        << QByteArray("a\nb") << int(EncodingType::UTF8) << 5 << false << Table{{"a"}, {"b"}} << 1;
+    QTest::newRow("limit 0") << QByteArray("a\nb\n") << int(EncodingType::UTF8) << 0 << false << Table{} << 0;
+    QTest::newRow("limited read") << QByteArray("a\nb,c\nd") << int(EncodingType::UTF8) << 1 << true << Table{{"a"}}
+                                  << 1;
+    QTest::newRow("utf-16le") << QByteArray("a\0\n\0b\0\n\0c\0,\0d\0", 14) << int(EncodingType::UTF16LE) << 2 << false
                               << Table{{QByteArray("a\0", 2)}, {QByteArray("b\0", 2)}} << 1;
 }
 

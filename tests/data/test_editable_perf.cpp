@@ -1,7 +1,7 @@
 // labels: perf
 // Loads of large generated files: the progress hand-shake of files of 24 MiB and more, and a
 // load and save of a file of about 75 MB (times and memory are printed, never asserted).
-#include "data/editable/EditableTestSupport.h"
+#include "support/EditableHelpers.h"
 
 #include <QCryptographicHash>
 #include <QElapsedTimer>
@@ -111,9 +111,9 @@ void TestEditablePerf::progressHandShake_data()
     QTest::addColumn<int>("encoding");
     QTest::addColumn<bool>("withHandShake");
 
-    QTest::newRow("utf-8 with hand-shake") << int(UTF8) << true;
-    QTest::newRow("utf-8 without mutex and condition") << int(UTF8) << false;
-    QTest::newRow("utf-16le with hand-shake") << int(UTF16LE) << true;
+    QTest::newRow("utf-8 with hand-shake") << int(EncodingType::UTF8) << true;
+    QTest::newRow("utf-8 without mutex and condition") << int(EncodingType::UTF8) << false;
+    QTest::newRow("utf-16le with hand-shake") << int(EncodingType::UTF16LE) << true;
 }
 
 void TestEditablePerf::progressHandShake()

@@ -1,5 +1,5 @@
 // Writing the in-memory store: records, quoting, byte-order marks and safe replacement of the file.
-#include "data/editable/EditableTestSupport.h"
+#include "support/EditableHelpers.h"
 
 #include "support/SaveFaults.h"
 
@@ -12,9 +12,9 @@ namespace {
 
 struct SaveSettings {
     char saveDelimiter = ',';
-    int parsingStandard = RFC_4180;
-    int lineEnding = LF;
-    int encoding = UTF8;
+    int parsingStandard = ParsingStandard::RFC_4180;
+    int lineEnding = LineEndingType::LF;
+    int encoding = EncodingType::UTF8;
     bool trailing = true;
 };
 
@@ -59,16 +59,16 @@ QByteArray utf32le(const QByteArray& utf8)
 QByteArray encodeAs(const QByteArray& utf8, int encoding)
 {
     switch (encoding) {
-    case UTF16:
-    case UTF16LE:
-    case UTF16_LE_DETECTED:
+    case EncodingType::UTF16:
+    case EncodingType::UTF16LE:
+    case EncodingType::UTF16_LE_DETECTED:
         return utf16le(utf8);
-    case UTF16BE:
-    case UTF16_BE_DETECTED:
+    case EncodingType::UTF16BE:
+    case EncodingType::UTF16_BE_DETECTED:
         return utf16be(utf8);
-    case UTF32LE:
+    case EncodingType::UTF32LE:
         return utf32le(utf8);
-    case UTF32BE: {
+    case EncodingType::UTF32BE: {
         QByteArray out;
         for (char32_t ch : QString::fromUtf8(utf8).toUcs4())
             for (int i = 3; i >= 0; --i)
@@ -164,45 +164,57 @@ void TestEditableSave::quoting_data()
     QTest::addColumn<QByteArray>("expected");
 
     const char comma = ',';
-    QTest::newRow("rfc: delimiter") << int(RFC_4180) << comma << QByteArrayList{"a,b", "c"} << 2 << true
-                                    << QByteArray("\"a,b\",c\n");
-    QTest::newRow("rfc: lone quote") << int(RFC_4180) << comma << QByteArrayList{"\""} << 1 << true
+    QTest::newRow("rfc: delimiter") << int(ParsingStandard::RFC_4180) << comma << QByteArrayList{"a,b", "c"} << 2
+                                    << true << QByteArray("\"a,b\",c\n");
+    QTest::newRow("rfc: lone quote") << int(ParsingStandard::RFC_4180) << comma << QByteArrayList{"\""} << 1 << true
                                      << QByteArray("\"\"\"\"\n");
-    QTest::newRow("rfc: quote inside") << int(RFC_4180) << comma << QByteArrayList{"5\" pipe"} << 1 << true
-                                       << QByteArray("\"5\"\" pipe\"\n");
-    QTest::newRow("rfc: CR, LF, RS") << int(RFC_4180) << comma << QByteArrayList{"a\rb", "c\nd", "e\x1E" "f"} << 3
-                                     << true << QByteArray("\"a\rb\",\"c\nd\",\"e\x1E" "f\"\n");
-    QTest::newRow("rfc: other delimiter") << int(RFC_4180) << ';' << QByteArrayList{"a,b", "c;d"} << 2 << true
-                                          << QByteArray("a,b;\"c;d\"\n");
-    QTest::newRow("sparse: lone quote") << int(SPARSE_QUOTES) << comma << QByteArrayList{"\""} << 1 << true
-                                        << QByteArray("\"\"\"\"\n");
-    QTest::newRow("sparse: leading quote") << int(SPARSE_QUOTES) << comma << QByteArrayList{"\"x", "\"x\""} << 2
-                                           << true << QByteArray("\"\"\"x\",\"\"\"x\"\"\"\n");
-    QTest::newRow("sparse: inner quote stays bare") << int(SPARSE_QUOTES) << comma << QByteArrayList{"5\" pipe"}
-                                                    << 1 << true << QByteArray("5\" pipe\n");
-    QTest::newRow("sparse: LF, RS, delimiter") << int(SPARSE_QUOTES) << comma
-                                               << QByteArrayList{"a\nb", "a\x1E" "b", "a,b"} << 3 << true
-                                               << QByteArray("\"a\nb\",\"a\x1E" "b\",\"a,b\"\n");
-    QTest::newRow("all quotes") << int(ALL_QUOTES) << comma << QByteArrayList{"a", "", "b\""} << 3 << true
-                                << QByteArray("\"a\",\"\",\"b\"\"\"\n");
-    QTest::newRow("all quotes: empty row") << int(ALL_QUOTES) << comma << QByteArrayList{} << 3 << true
-                                           << QByteArray("\"\",\"\",\"\"\n");
-    QTest::newRow("delimiter only never quotes") << int(DELIMITER_ONLY) << comma
-                                                 << QByteArrayList{"a,b", "\"", "c\nd"} << 3 << true
-                                                 << QByteArray("a,b,\",c\nd\n");
-    QTest::newRow("ascii separated values never quote") << int(ASCII_SEPARATED_VALUES) << '\x1F'
-                                                        << QByteArrayList{"a\x1F", "\""} << 2 << true
-                                                        << QByteArray("a\x1F\x1F\"\n");
-    QTest::newRow("trailing delimiters on") << int(RFC_4180) << comma << QByteArrayList{"a", "", ""} << 3 << true
-                                            << QByteArray("a,,\n");
-    QTest::newRow("trailing delimiters off") << int(RFC_4180) << comma << QByteArrayList{"a", "", ""} << 3 << false
-                                             << QByteArray("a\n");
-    QTest::newRow("trailing off, inner empty kept") << int(RFC_4180) << comma << QByteArrayList{"", "b", ""} << 3
-                                                    << false << QByteArray(",b\n");
-    QTest::newRow("trailing off, empty row") << int(ALL_QUOTES) << comma << QByteArrayList{} << 3 << false
-                                             << QByteArray("\n");
-    QTest::newRow("no save delimiter") << int(RFC_4180) << '\0' << QByteArrayList{"a", "b,c", "\"", ""} << 4 << true
-                                       << QByteArray("ab,c\"\n");
+    QTest::newRow("rfc: quote inside") << int(ParsingStandard::RFC_4180) << comma << QByteArrayList{"5\" pipe"} << 1
+                                       << true << QByteArray("\"5\"\" pipe\"\n");
+    QTest::newRow("rfc: CR, LF, RS") << int(ParsingStandard::RFC_4180) << comma
+                                     << QByteArrayList{"a\rb", "c\nd",
+                                                       "e\x1E"
+                                                       "f"}
+                                     << 3 << true
+                                     << QByteArray("\"a\rb\",\"c\nd\",\"e\x1E"
+                                                   "f\"\n");
+    QTest::newRow("rfc: other delimiter") << int(ParsingStandard::RFC_4180) << ';' << QByteArrayList{"a,b", "c;d"} << 2
+                                          << true << QByteArray("a,b;\"c;d\"\n");
+    QTest::newRow("sparse: lone quote") << int(ParsingStandard::SPARSE_QUOTES) << comma << QByteArrayList{"\""} << 1
+                                        << true << QByteArray("\"\"\"\"\n");
+    QTest::newRow("sparse: leading quote")
+        << int(ParsingStandard::SPARSE_QUOTES) << comma << QByteArrayList{"\"x", "\"x\""} << 2 << true
+        << QByteArray("\"\"\"x\",\"\"\"x\"\"\"\n");
+    QTest::newRow("sparse: inner quote stays bare")
+        << int(ParsingStandard::SPARSE_QUOTES) << comma << QByteArrayList{"5\" pipe"} << 1 << true
+        << QByteArray("5\" pipe\n");
+    QTest::newRow("sparse: LF, RS, delimiter") << int(ParsingStandard::SPARSE_QUOTES) << comma
+                                               << QByteArrayList{"a\nb",
+                                                                 "a\x1E"
+                                                                 "b",
+                                                                 "a,b"}
+                                               << 3 << true
+                                               << QByteArray("\"a\nb\",\"a\x1E"
+                                                             "b\",\"a,b\"\n");
+    QTest::newRow("all quotes") << int(ParsingStandard::ALL_QUOTES) << comma << QByteArrayList{"a", "", "b\""} << 3
+                                << true << QByteArray("\"a\",\"\",\"b\"\"\"\n");
+    QTest::newRow("all quotes: empty row")
+        << int(ParsingStandard::ALL_QUOTES) << comma << QByteArrayList{} << 3 << true << QByteArray("\"\",\"\",\"\"\n");
+    QTest::newRow("delimiter only never quotes")
+        << int(ParsingStandard::DELIMITER_ONLY) << comma << QByteArrayList{"a,b", "\"", "c\nd"} << 3 << true
+        << QByteArray("a,b,\",c\nd\n");
+    QTest::newRow("ascii separated values never quote")
+        << int(ParsingStandard::ASCII_SEPARATED_VALUES) << '\x1F' << QByteArrayList{"a\x1F", "\""} << 2 << true
+        << QByteArray("a\x1F\x1F\"\n");
+    QTest::newRow("trailing delimiters on")
+        << int(ParsingStandard::RFC_4180) << comma << QByteArrayList{"a", "", ""} << 3 << true << QByteArray("a,,\n");
+    QTest::newRow("trailing delimiters off")
+        << int(ParsingStandard::RFC_4180) << comma << QByteArrayList{"a", "", ""} << 3 << false << QByteArray("a\n");
+    QTest::newRow("trailing off, inner empty kept")
+        << int(ParsingStandard::RFC_4180) << comma << QByteArrayList{"", "b", ""} << 3 << false << QByteArray(",b\n");
+    QTest::newRow("trailing off, empty row")
+        << int(ParsingStandard::ALL_QUOTES) << comma << QByteArrayList{} << 3 << false << QByteArray("\n");
+    QTest::newRow("no save delimiter") << int(ParsingStandard::RFC_4180) << '\0' << QByteArrayList{"a", "b,c", "\"", ""}
+                                       << 4 << true << QByteArray("ab,c\"\n");
 }
 
 void TestEditableSave::quoting()
@@ -232,9 +244,9 @@ void TestEditableSave::preparedQuoterMatchesRule()
 {
     const QByteArrayList cells{"", "plain", "a,b", "a;b", "\"", "\"x", "x\"", "5\" pipe", "a\rb", "a\nb",
                                "a\x1E" "b", "\x1F", "long cell of more than sixteen bytes, with a comma"};
-    for (int encoding : {int(UTF8), int(UTF16LE), int(UTF32BE)})
+    for (int encoding : {int(EncodingType::UTF8), int(EncodingType::UTF16LE), int(EncodingType::UTF32BE)})
         for (char delimiter : {',', ';', '\x1F'})
-            for (int standard = 0; standard <= PARSING_STANDARD_INVALID; ++standard) {
+            for (int standard = 0; standard <= ParsingStandard::PARSING_STANDARD_INVALID; ++standard) {
                 const SpecialUnits units = makeSpecialUnits(encoding, delimiter, delimiter);
                 const CellQuoter quoter(units, standard);
                 for (const QByteArray& text : cells) {
@@ -262,15 +274,18 @@ void TestEditableSave::recordEnds_data()
     QTest::addColumn<int>("lineEnding");
     QTest::addColumn<QByteArray>("end");
 
-    QTest::newRow("windows") << int(UTF8) << int(CRLF) << QByteArray("\r\n");
-    QTest::newRow("unix") << int(UTF8) << int(LF) << QByteArray("\n");
-    QTest::newRow("ids 2 and 3 are unix") << int(UTF8) << 3 << QByteArray("\n");
-    QTest::newRow("record separator") << int(UTF8) << int(RECORD_SEPARATOR) << QByteArray("\x1E");
-    QTest::newRow("utf-16le windows") << int(UTF16LE) << int(CRLF) << QByteArray("\r\0\n\0", 4);
-    QTest::newRow("utf-16le record separator is LF") << int(UTF16LE) << int(RECORD_SEPARATOR)
-                                                     << QByteArray("\n\0", 2);
-    QTest::newRow("utf-16be unix") << int(UTF16BE) << int(LF) << QByteArray("\0\n", 2);
-    QTest::newRow("utf-32le windows") << int(UTF32LE) << int(CRLF) << QByteArray("\r\0\0\0\n\0\0\0", 8);
+    QTest::newRow("windows") << int(EncodingType::UTF8) << int(LineEndingType::CRLF) << QByteArray("\r\n");
+    QTest::newRow("unix") << int(EncodingType::UTF8) << int(LineEndingType::LF) << QByteArray("\n");
+    QTest::newRow("ids 2 and 3 are unix") << int(EncodingType::UTF8) << 3 << QByteArray("\n");
+    QTest::newRow("record separator") << int(EncodingType::UTF8) << int(LineEndingType::RECORD_SEPARATOR)
+                                      << QByteArray("\x1E");
+    QTest::newRow("utf-16le windows") << int(EncodingType::UTF16LE) << int(LineEndingType::CRLF)
+                                      << QByteArray("\r\0\n\0", 4);
+    QTest::newRow("utf-16le record separator is LF")
+        << int(EncodingType::UTF16LE) << int(LineEndingType::RECORD_SEPARATOR) << QByteArray("\n\0", 2);
+    QTest::newRow("utf-16be unix") << int(EncodingType::UTF16BE) << int(LineEndingType::LF) << QByteArray("\0\n", 2);
+    QTest::newRow("utf-32le windows") << int(EncodingType::UTF32LE) << int(LineEndingType::CRLF)
+                                      << QByteArray("\r\0\0\0\n\0\0\0", 8);
 }
 
 void TestEditableSave::recordEnds()
@@ -317,9 +332,13 @@ void TestEditableSave::transposedSave_data()
     QTest::addColumn<int>("lineEnding");
     QTest::addColumn<QByteArray>("expected");
 
-    QTest::newRow("windows") << int(UTF8) << int(CRLF) << QByteArray("a0,a2\r\nb0,b2\r\n");
-    QTest::newRow("record separator") << int(UTF8) << int(RECORD_SEPARATOR) << QByteArray("a0,a2\x1E" "b0,b2\x1E");
-    QTest::newRow("utf-16le windows") << int(UTF16LE) << int(CRLF) << utf16le("a0,a2\r\nb0,b2\r\n");
+    QTest::newRow("windows") << int(EncodingType::UTF8) << int(LineEndingType::CRLF)
+                             << QByteArray("a0,a2\r\nb0,b2\r\n");
+    QTest::newRow("record separator") << int(EncodingType::UTF8) << int(LineEndingType::RECORD_SEPARATOR)
+                                      << QByteArray("a0,a2\x1E"
+                                                    "b0,b2\x1E");
+    QTest::newRow("utf-16le windows") << int(EncodingType::UTF16LE) << int(LineEndingType::CRLF)
+                                      << utf16le("a0,a2\r\nb0,b2\r\n");
 }
 
 // A transposed save leaves out hidden rows and columns and keeps the line ending.
@@ -355,16 +374,25 @@ void TestEditableSave::byteOrderMark_data()
     QTest::addColumn<int>("saveEncoding");
     QTest::addColumn<QByteArray>("saved");
 
-    QTest::newRow("utf-8 keeps its mark") << QByteArray("\xEF\xBB\xBF" "a\n") << int(UTF8) << int(UTF8)
-                                          << QByteArray("\xEF\xBB\xBF" "a\n");
-    QTest::newRow("utf-8 mark dropped for windows-1252") << QByteArray("\xEF\xBB\xBF" "a\n") << int(UTF8)
-                                                         << int(WINDOWS_1252) << QByteArray("a\n");
-    QTest::newRow("no mark, none added") << QByteArray("a\n") << int(UTF8) << int(UTF8) << QByteArray("a\n");
+    QTest::newRow("utf-8 keeps its mark") << QByteArray("\xEF\xBB\xBF"
+                                                        "a\n")
+                                          << int(EncodingType::UTF8) << int(EncodingType::UTF8)
+                                          << QByteArray("\xEF\xBB\xBF"
+                                                        "a\n");
+    QTest::newRow("utf-8 mark dropped for windows-1252")
+        << QByteArray("\xEF\xBB\xBF"
+                      "a\n")
+        << int(EncodingType::UTF8) << int(EncodingType::WINDOWS_1252) << QByteArray("a\n");
+    QTest::newRow("no mark, none added") << QByteArray("a\n") << int(EncodingType::UTF8) << int(EncodingType::UTF8)
+                                         << QByteArray("a\n");
     // Encoding 1 reads and writes little-endian units whatever its mark says.
-    QTest::newRow("utf-16 big-endian mark kept") << QByteArray("\xFE\xFF\0a", 4) << int(UTF16) << int(UTF16)
-                                                 << QByteArray("\xFE\xFF\0a\n\0", 6);
+    QTest::newRow("utf-16 big-endian mark kept") << QByteArray("\xFE\xFF\0a", 4) << int(EncodingType::UTF16)
+                                                 << int(EncodingType::UTF16) << QByteArray("\xFE\xFF\0a\n\0", 6);
     QTest::newRow("utf-16 little-endian mark dropped for utf-16be")
-        << QByteArray("\xFF\xFE" "a\0\n\0", 6) << int(UTF16) << int(UTF16BE) << QByteArray("a\0\0\n", 4);
+        << QByteArray("\xFF\xFE"
+                      "a\0\n\0",
+                      6)
+        << int(EncodingType::UTF16) << int(EncodingType::UTF16BE) << QByteArray("a\0\0\n", 4);
 }
 
 void TestEditableSave::byteOrderMark()
@@ -562,8 +590,9 @@ void TestEditableSave::roundTripCells_data()
     QTest::addColumn<int>("standard");
     QTest::addColumn<int>("encoding");
 
-    for (int encoding : {int(UTF8), int(UTF16LE)})
-        for (int standard : {int(RFC_4180), int(ALL_QUOTES), int(SPARSE_QUOTES)})
+    for (int encoding : {int(EncodingType::UTF8), int(EncodingType::UTF16LE)})
+        for (int standard :
+             {int(ParsingStandard::RFC_4180), int(ParsingStandard::ALL_QUOTES), int(ParsingStandard::SPARSE_QUOTES)})
             QTest::addRow("%s, %d-byte", qPrintable(parsingStandardToText(ParsingStandard(standard))),
                           encodingCodeUnitWidth(EncodingType(encoding)))
                 << standard << encoding;
@@ -618,37 +647,53 @@ void TestEditableSave::byteExactRoundTrip_data()
     const char comma = ',';
     QTest::newRow("rfc, crlf, quoted delimiters, breaks and doubled quotes")
         << QByteArray("id,name,note\r\n1,\"Smith, J\",\"said \"\"hi\"\"\"\r\n2,Ann,\"line1\r\nline2\"\r\n3,,\r\n")
-        << int(UTF8) << comma << int(RFC_4180) << int(CRLF) << true;
-    QTest::newRow("rfc, lf, byte-order mark") << QByteArray("\xEF\xBB\xBF" "a,b\n\"x\ny\",z\n") << int(UTF8) << comma
-                                              << int(RFC_4180) << int(LF) << true;
-    QTest::newRow("rfc, record separator ends")
-        << QByteArray("a,b\x1E" "c,\"d\x1E\"\x1E") << int(UTF8) << comma << int(RFC_4180) << int(RECORD_SEPARATOR) << true;
-    QTest::newRow("ragged rows without trailing delimiters") << QByteArray("a,b,c\nd\ne,f\n\n") << int(UTF8) << comma
-                                                             << int(RFC_4180) << int(LF) << false;
-    QTest::newRow("delimiter only, tab") << QByteArray("a\t\"b\tc\"\n\"\"\tx\"y\tz\n") << int(UTF8) << '\t'
-                                         << int(DELIMITER_ONLY) << int(LF) << true;
-    QTest::newRow("all quotes, crlf") << QByteArray("\"a\",\"\",\"c\"\r\n\"d\",\"e\"\"\",\"f\"\r\n") << int(UTF8)
-                                      << comma << int(ALL_QUOTES) << int(CRLF) << true;
+        << int(EncodingType::UTF8) << comma << int(ParsingStandard::RFC_4180) << int(LineEndingType::CRLF) << true;
+    QTest::newRow("rfc, lf, byte-order mark")
+        << QByteArray("\xEF\xBB\xBF"
+                      "a,b\n\"x\ny\",z\n")
+        << int(EncodingType::UTF8) << comma << int(ParsingStandard::RFC_4180) << int(LineEndingType::LF) << true;
+    QTest::newRow("rfc, record separator ends") << QByteArray("a,b\x1E"
+                                                              "c,\"d\x1E\"\x1E")
+                                                << int(EncodingType::UTF8) << comma << int(ParsingStandard::RFC_4180)
+                                                << int(LineEndingType::RECORD_SEPARATOR) << true;
+    QTest::newRow("ragged rows without trailing delimiters")
+        << QByteArray("a,b,c\nd\ne,f\n\n") << int(EncodingType::UTF8) << comma << int(ParsingStandard::RFC_4180)
+        << int(LineEndingType::LF) << false;
+    QTest::newRow("delimiter only, tab") << QByteArray("a\t\"b\tc\"\n\"\"\tx\"y\tz\n") << int(EncodingType::UTF8)
+                                         << '\t' << int(ParsingStandard::DELIMITER_ONLY) << int(LineEndingType::LF)
+                                         << true;
+    QTest::newRow("all quotes, crlf") << QByteArray("\"a\",\"\",\"c\"\r\n\"d\",\"e\"\"\",\"f\"\r\n")
+                                      << int(EncodingType::UTF8) << comma << int(ParsingStandard::ALL_QUOTES)
+                                      << int(LineEndingType::CRLF) << true;
     QTest::newRow("sparse quotes, semicolon")
-        << QByteArray("a;\"b;c\";x\"y\n\"\"\"q\";\"m\nn\";z\n") << int(UTF8) << ';' << int(SPARSE_QUOTES) << int(LF)
-        << true;
-    QTest::newRow("ascii separated values") << QByteArray("a\x1F" "b\x1E" "c\x1F" "d\x1E") << int(UTF8) << '\x1F'
-                                            << int(ASCII_SEPARATED_VALUES) << int(RECORD_SEPARATOR) << true;
-    QTest::newRow("no delimiter") << QByteArray("line one, with comma\n\"quoted\"\n\nlast\n") << int(UTF8) << '\0'
-                                  << int(RFC_4180) << int(LF) << true;
-    QTest::newRow("windows-1252") << QByteArray("caf\xE9,na\xEFve\r\n\"a,b\",c\r\n") << int(WINDOWS_1252) << comma
-                                  << int(RFC_4180) << int(CRLF) << true;
+        << QByteArray("a;\"b;c\";x\"y\n\"\"\"q\";\"m\nn\";z\n") << int(EncodingType::UTF8) << ';'
+        << int(ParsingStandard::SPARSE_QUOTES) << int(LineEndingType::LF) << true;
+    QTest::newRow("ascii separated values")
+        << QByteArray("a\x1F"
+                      "b\x1E"
+                      "c\x1F"
+                      "d\x1E")
+        << int(EncodingType::UTF8) << '\x1F' << int(ParsingStandard::ASCII_SEPARATED_VALUES)
+        << int(LineEndingType::RECORD_SEPARATOR) << true;
+    QTest::newRow("no delimiter") << QByteArray("line one, with comma\n\"quoted\"\n\nlast\n") << int(EncodingType::UTF8)
+                                  << '\0' << int(ParsingStandard::RFC_4180) << int(LineEndingType::LF) << true;
+    QTest::newRow("windows-1252") << QByteArray("caf\xE9,na\xEFve\r\n\"a,b\",c\r\n") << int(EncodingType::WINDOWS_1252)
+                                  << comma << int(ParsingStandard::RFC_4180) << int(LineEndingType::CRLF) << true;
     QTest::newRow("utf-16le, mark, tab, crlf")
         << QByteArray("\xFF\xFE") + utf16le("h1\th2\r\n\"a\tb\"\tZo\xC3\xAB\r\n\xF0\x9F\x98\x80\t\"q\"\"\"\r\n")
-        << int(UTF16LE) << '\t' << int(RFC_4180) << int(CRLF) << true;
-    QTest::newRow("utf-16 with little-endian mark, lf") << QByteArray("\xFF\xFE") + utf16le("a,b\n\"c,d\",e\n")
-                                                        << int(UTF16) << comma << int(RFC_4180) << int(LF) << true;
-    QTest::newRow("utf-16be, mark, lf") << QByteArray("\xFE\xFF") + utf16be("a,b\n\"c,d\",\"e\"\"\"\n") << int(UTF16BE)
-                                        << comma << int(RFC_4180) << int(LF) << true;
-    QTest::newRow("utf-32le, semicolon") << utf32le("x;y\n1;\"2;3\"\n") << int(UTF32LE) << ';' << int(RFC_4180)
-                                         << int(LF) << true;
-    QTest::newRow("empty file") << QByteArray() << int(UTF8) << comma << int(RFC_4180) << int(LF) << true;
-    QTest::newRow("mark only") << QByteArray("\xEF\xBB\xBF") << int(UTF8) << comma << int(RFC_4180) << int(LF) << true;
+        << int(EncodingType::UTF16LE) << '\t' << int(ParsingStandard::RFC_4180) << int(LineEndingType::CRLF) << true;
+    QTest::newRow("utf-16 with little-endian mark, lf")
+        << QByteArray("\xFF\xFE") + utf16le("a,b\n\"c,d\",e\n") << int(EncodingType::UTF16) << comma
+        << int(ParsingStandard::RFC_4180) << int(LineEndingType::LF) << true;
+    QTest::newRow("utf-16be, mark, lf") << QByteArray("\xFE\xFF") + utf16be("a,b\n\"c,d\",\"e\"\"\"\n")
+                                        << int(EncodingType::UTF16BE) << comma << int(ParsingStandard::RFC_4180)
+                                        << int(LineEndingType::LF) << true;
+    QTest::newRow("utf-32le, semicolon") << utf32le("x;y\n1;\"2;3\"\n") << int(EncodingType::UTF32LE) << ';'
+                                         << int(ParsingStandard::RFC_4180) << int(LineEndingType::LF) << true;
+    QTest::newRow("empty file") << QByteArray() << int(EncodingType::UTF8) << comma << int(ParsingStandard::RFC_4180)
+                                << int(LineEndingType::LF) << true;
+    QTest::newRow("mark only") << QByteArray("\xEF\xBB\xBF") << int(EncodingType::UTF8) << comma
+                               << int(ParsingStandard::RFC_4180) << int(LineEndingType::LF) << true;
 }
 
 void TestEditableSave::byteExactRoundTrip()

@@ -1,5 +1,5 @@
 // The in-memory cell store: cells, counts, maps and structural edits.
-#include "data/editable/EditableTestSupport.h"
+#include "support/EditableHelpers.h"
 
 #include <QTemporaryDir>
 #include <QtTest>

@@ -1,7 +1,7 @@
 // Find and replace: the text matcher and its cached expression, replacing in one cell, the
 // cells of a selection, and the engine on the worker (next, previous, all, replace all, in the
 // table and in the selection) over both stores.
-#include "data/tabledata/TableGrid.h"
+#include "support/TableGrid.h"
 
 #include "data/SelectionCellWalker.h"
 #include "data/TableDataWorker.h"
@@ -303,7 +303,7 @@ private slots:
             << false << selection({Range(2, 0, RangeOpenEnd, 0, IndexRaw)}) << "2,0|3,0";
         QTest::newRow("a row range on a hidden row gives nothing")
             << false << selection({Range(1, 0, 1, 2, IndexRaw)}) << "";
-        QTest::newRow("the whole table gives nothing") << false << selection({Range(All)}) << "";
+        QTest::newRow("the whole table gives nothing") << false << selection({Range(RangeKind::All)}) << "";
         // Transposed: ranges in container coordinates, grouped by the rows shown.
         QTest::newRow("transposed block") << true << selection({Range(0, 0, 2, 1, IndexRaw)})
                                           << "0,0 2,0|0,1 2,1";
@@ -327,7 +327,7 @@ private slots:
         QCOMPARE(cellGroupsText(out), cells);
         for (const RangeVector& group : out)
             for (const Range& cell : group.ranges) {
-                QCOMPARE(cell.kind, int(Cell));
+                QCOMPARE(cell.kind, int(RangeKind::Cell));
                 QCOMPARE(cell.index_type, int(IndexRaw));
             }
     }
@@ -445,7 +445,7 @@ private slots:
                                                                 &positions);
         QCOMPARE(where(cell), found);
         if (found != QLatin1String("none")) {
-            QCOMPARE(cell.kind, int(Cell));
+            QCOMPARE(cell.kind, int(RangeKind::Cell));
             QCOMPARE(cell.index_type, int(IndexRaw));
             QVERIFY(cell.value.toString().startsWith(QLatin1Char('a')));
             QCOMPARE(grid::qlist(positions), QList<int>{0});

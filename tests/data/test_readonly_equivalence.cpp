@@ -2,7 +2,7 @@
 // with quoted fields of every kind, in each parsing standard, at unit widths 1, 2 and 4, and
 // under the row limit.
 
-#include "test_readonly_helpers.h"
+#include "support/ReadOnlyHelpers.h"
 
 #include "data/EditableDataContainer.h"
 
@@ -10,27 +10,9 @@
 
 namespace {
 
-// The same options for any store.
-void configureStore(AbstractDataContainer* store, const QString& path, const StoreOptions& o)
-{
-    store->rowLimit = o.rowLimit;
-    store->setFilePath(path);
-    store->setDelimiters(o.delimiter, o.saveDelimiter);
-    store->setEncoding(o.encoding);
-    store->setParsingStandard(o.standard);
-    store->setLineEnding(o.lineEnding);
-}
-
 Table allCells(AbstractDataContainer* s)
 {
-    Table t;
-    for (int r = 0; r < s->rowCount(); ++r) {
-        QList<QByteArray> row;
-        for (int c = 0; c < s->colCount(); ++c)
-            row << toQByteArray(s->getCell(r, c, false));
-        t << row;
-    }
-    return t;
+    return cellsOf(s);
 }
 
 Table allRows(AbstractDataContainer* s)
@@ -68,12 +50,13 @@ void TestReadOnlyEquivalence::sameCellsAsInMemory_data()
     QTest::addColumn<int>("standard");
     QTest::addColumn<int>("encoding");
     QTest::addColumn<char>("delimiter");
-    for (int standard : {RFC_4180, DELIMITER_ONLY, ALL_QUOTES, SPARSE_QUOTES, ASCII_SEPARATED_VALUES})
-        for (int encoding : {UTF8, UTF16LE, UTF16BE, UTF32LE})
+    for (int standard : {ParsingStandard::RFC_4180, ParsingStandard::DELIMITER_ONLY, ParsingStandard::ALL_QUOTES,
+                         ParsingStandard::SPARSE_QUOTES, ParsingStandard::ASCII_SEPARATED_VALUES})
+        for (int encoding : {EncodingType::UTF8, EncodingType::UTF16LE, EncodingType::UTF16BE, EncodingType::UTF32LE})
             QTest::addRow("%s, encoding %d", qPrintable(parsingStandardToText(ParsingStandard(standard))), encoding)
                 << standard << encoding << ',';
-    QTest::newRow("no delimiter, UTF-8") << int(RFC_4180) << int(UTF8) << char(0);
-    QTest::newRow("no delimiter, UTF-16LE") << int(RFC_4180) << int(UTF16LE) << char(0);
+    QTest::newRow("no delimiter, UTF-8") << int(ParsingStandard::RFC_4180) << int(EncodingType::UTF8) << char(0);
+    QTest::newRow("no delimiter, UTF-16LE") << int(ParsingStandard::RFC_4180) << int(EncodingType::UTF16LE) << char(0);
 }
 
 void TestReadOnlyEquivalence::sameCellsAsInMemory()
@@ -83,7 +66,7 @@ void TestReadOnlyEquivalence::sameCellsAsInMemory()
     QFETCH(char, delimiter);
     QRandomGenerator rng(4242 + quint32(standard));
     QByteArray ascii = "\"a,\"\"b\"\"\",\"\",\"x\"y\r\n" + randomTableFile(rng, 400, ',') + "\n\"tail,\"\"";
-    if (encoding != UTF8)
+    if (encoding != EncodingType::UTF8)
         ascii.replace("\xc3\xa9", "e");
     const QString file = m_dir.filePath("same.csv");
     QVERIFY(writeBytes(file, widen(ascii, encoding)));

@@ -1,7 +1,7 @@
 // Indexing of the read-only store: counts, checkpoints, chunking, row limit, byte-order marks,
 // abort, read errors and the memory check.
 
-#include "test_readonly_helpers.h"
+#include "support/ReadOnlyHelpers.h"
 
 #include <QSignalSpy>
 #include <QtTest>
@@ -141,14 +141,14 @@ void TestReadOnlyIndex::counts()
     StoreOptions o;
     o.delimiter = delimiter;
     if (QByteArray(QTest::currentDataTag()).startsWith("delimiter only"))
-        o.standard = DELIMITER_ONLY;
+        o.standard = ParsingStandard::DELIMITER_ONLY;
     auto store = loadStore(file, o);
     QCOMPARE(store->loadOutcome, LoadOutcome::Ok);
     QCOMPARE(store->rowCount(), rows);
     QCOMPARE(store->colCount(), cols);
     QCOMPARE(store->rowLength(0), cols);
     // The counts agree with the reading rules applied literally.
-    const Table expected = referenceParse(content, delimiter, UTF8, o.standard);
+    const Table expected = referenceParse(content, delimiter, EncodingType::UTF8, o.standard);
     QCOMPARE(int(expected.size()), rows);
     QCOMPARE(widest(expected), cols);
 }
@@ -159,32 +159,34 @@ void TestReadOnlyIndex::checkpoints_data()
     QTest::addColumn<int>("encoding");
     QTest::addColumn<std::vector<Cp>>("expected");
 
-    QTest::newRow("3 ragged records: one checkpoint") << QByteArray("a,b\nc,d,e\nf\n") << int(UTF8)
-                                                      << std::vector<Cp>{{0, 0, 0}};
+    QTest::newRow("3 ragged records: one checkpoint")
+        << QByteArray("a,b\nc,d,e\nf\n") << int(EncodingType::UTF8) << std::vector<Cp>{{0, 0, 0}};
     QByteArray sixty;
     for (int i = 0; i < 60; ++i)
         sixty += "x\n";
-    QTest::newRow("60 records of one field") << sixty << int(UTF8)
-                                             << std::vector<Cp>{{0, 0, 0}, {25, 0, 50}, {50, 0, 100}};
+    QTest::newRow("60 records of one field")
+        << sixty << int(EncodingType::UTF8) << std::vector<Cp>{{0, 0, 0}, {25, 0, 50}, {50, 0, 100}};
 
     // 13 columns: cell 25 is the filler cell (1, 12) of the short second record, which
     // points at that record's end (the CR of CR LF).
     const QByteArray full = "a,a,a,a,a,a,a,a,a,a,a,a,a";
-    QTest::newRow("filler checkpoint at LF") << full + "\nb,b\n" + full << int(UTF8)
-                                             << std::vector<Cp>{{0, 0, 0}, {1, 12, 29}};
-    QTest::newRow("filler checkpoint at CR LF") << full + "\r\nb,b\r\n" + full << int(UTF8)
-                                                << std::vector<Cp>{{0, 0, 0}, {1, 12, 30}};
-    QTest::newRow("filler checkpoint at RS") << full + "\x1e" "b,b\x1e" + full << int(UTF8)
-                                             << std::vector<Cp>{{0, 0, 0}, {1, 12, 29}};
+    QTest::newRow("filler checkpoint at LF")
+        << full + "\nb,b\n" + full << int(EncodingType::UTF8) << std::vector<Cp>{{0, 0, 0}, {1, 12, 29}};
+    QTest::newRow("filler checkpoint at CR LF")
+        << full + "\r\nb,b\r\n" + full << int(EncodingType::UTF8) << std::vector<Cp>{{0, 0, 0}, {1, 12, 30}};
+    QTest::newRow("filler checkpoint at RS") << full +
+                                                    "\x1e"
+                                                    "b,b\x1e" +
+                                                    full
+                                             << int(EncodingType::UTF8) << std::vector<Cp>{{0, 0, 0}, {1, 12, 29}};
     // Quoted fields with delimiters and record ends inside do not start fields.
     QTest::newRow("quoted fields") << QByteArray("\"x,\n\"\"y\",b\n") + QByteArray("c,d\n").repeated(12) + "e,f"
-                                   << int(UTF8)
-                                   << std::vector<Cp>{{0, 0, 0}, {12, 1, 11 + 11 * 4 + 2}};
-    QTest::newRow("UTF-16LE offsets in units") << widen(QByteArray("x\n").repeated(30), UTF16LE) << int(UTF16LE)
-                                               << std::vector<Cp>{{0, 0, 0}, {25, 0, 50}};
-    QTest::newRow("UTF-32BE with mark")
-        << QByteArray("\0\0\xfe\xff", 4) + widen(QByteArray("y\n").repeated(26), UTF32BE)
-                                        << int(UTF32BE) << std::vector<Cp>{{0, 0, 1}, {25, 0, 51}};
+                                   << int(EncodingType::UTF8) << std::vector<Cp>{{0, 0, 0}, {12, 1, 11 + 11 * 4 + 2}};
+    QTest::newRow("UTF-16LE offsets in units") << widen(QByteArray("x\n").repeated(30), EncodingType::UTF16LE)
+                                               << int(EncodingType::UTF16LE) << std::vector<Cp>{{0, 0, 0}, {25, 0, 50}};
+    QTest::newRow("UTF-32BE with mark") << QByteArray("\0\0\xfe\xff", 4) +
+                                               widen(QByteArray("y\n").repeated(26), EncodingType::UTF32BE)
+                                        << int(EncodingType::UTF32BE) << std::vector<Cp>{{0, 0, 1}, {25, 0, 51}};
 }
 
 void TestReadOnlyIndex::checkpoints()
@@ -212,9 +214,9 @@ void TestReadOnlyIndex::chunkBoundaries_data()
     QTest::addColumn<int>("encoding");
     QTest::addColumn<qint64>("chunk");
     for (qint64 chunk : {4, 8, 12, 20, 64, 4096}) {
-        QTest::addRow("UTF-8, chunk %lld", chunk) << int(UTF8) << chunk;
-        QTest::addRow("UTF-16LE, chunk %lld", chunk) << int(UTF16LE) << chunk;
-        QTest::addRow("UTF-32BE, chunk %lld", chunk) << int(UTF32BE) << chunk;
+        QTest::addRow("UTF-8, chunk %lld", chunk) << int(EncodingType::UTF8) << chunk;
+        QTest::addRow("UTF-16LE, chunk %lld", chunk) << int(EncodingType::UTF16LE) << chunk;
+        QTest::addRow("UTF-32BE, chunk %lld", chunk) << int(EncodingType::UTF32BE) << chunk;
     }
 }
 
@@ -240,7 +242,7 @@ void TestReadOnlyIndex::chunkBoundaries()
     QCOMPARE(store->checkpointCount(), reference->checkpointCount());
     for (qint64 k = 0; k < store->checkpointCount(); ++k)
         QCOMPARE(store->checkpoint(k).offset, reference->checkpoint(k).offset);
-    const Table expected = referenceParse(content, ',', encoding, RFC_4180);
+    const Table expected = referenceParse(content, ',', encoding, ParsingStandard::RFC_4180);
     QCOMPARE(cellsOf(store.get()), padded(expected, widest(expected)));
 }
 
@@ -283,17 +285,23 @@ void TestReadOnlyIndex::byteOrderMark_data()
     QTest::addColumn<QByteArray>("mark");
     QTest::addColumn<QByteArray>("firstCell");
 
-    QTest::newRow("UTF-8 with mark") << int(UTF8) << QByteArray("\xef\xbb\xbf" "a,b\n") << true
-                                     << QByteArray("\xef\xbb\xbf") << QByteArray("a");
-    QTest::newRow("UTF-8 without mark") << int(UTF8) << QByteArray("a,b\n") << false << QByteArray() << QByteArray("a");
-    QTest::newRow("UTF-16 (1) FF FE") << int(UTF16) << QByteArray("\xff\xfe", 2) + widen("a,b\n", UTF16LE) << true
-                                      << QByteArray("\xff\xfe") << widen("a", UTF16LE);
+    QTest::newRow("UTF-8 with mark") << int(EncodingType::UTF8)
+                                     << QByteArray("\xef\xbb\xbf"
+                                                   "a,b\n")
+                                     << true << QByteArray("\xef\xbb\xbf") << QByteArray("a");
+    QTest::newRow("UTF-8 without mark") << int(EncodingType::UTF8) << QByteArray("a,b\n") << false << QByteArray()
+                                        << QByteArray("a");
+    QTest::newRow("UTF-16 (1) FF FE") << int(EncodingType::UTF16)
+                                      << QByteArray("\xff\xfe", 2) + widen("a,b\n", EncodingType::UTF16LE) << true
+                                      << QByteArray("\xff\xfe") << widen("a", EncodingType::UTF16LE);
     QTest::newRow("UTF-16 (1) without mark reads little-endian")
-        << int(UTF16) << widen("a,b\n", UTF16LE) << false << QByteArray() << widen("a", UTF16LE);
-    QTest::newRow("UTF-16BE with mark") << int(UTF16BE) << QByteArray("\xfe\xff", 2) + widen("a,b\n", UTF16BE) << true
-                                        << QByteArray("\xfe\xff") << widen("a", UTF16BE);
-    QTest::newRow("only a mark") << int(UTF8) << QByteArray("\xef\xbb\xbf") << true << QByteArray("\xef\xbb\xbf")
-                                 << QByteArray();
+        << int(EncodingType::UTF16) << widen("a,b\n", EncodingType::UTF16LE) << false << QByteArray()
+        << widen("a", EncodingType::UTF16LE);
+    QTest::newRow("UTF-16BE with mark") << int(EncodingType::UTF16BE)
+                                        << QByteArray("\xfe\xff", 2) + widen("a,b\n", EncodingType::UTF16BE) << true
+                                        << QByteArray("\xfe\xff") << widen("a", EncodingType::UTF16BE);
+    QTest::newRow("only a mark") << int(EncodingType::UTF8) << QByteArray("\xef\xbb\xbf") << true
+                                 << QByteArray("\xef\xbb\xbf") << QByteArray();
 }
 
 void TestReadOnlyIndex::byteOrderMark()
@@ -309,8 +317,8 @@ void TestReadOnlyIndex::byteOrderMark()
     o.encoding = encoding;
     auto store = loadStore(file, o);
     QCOMPARE(store->loadOutcome, LoadOutcome::Ok);
-    QCOMPARE(store->hasByteOrderMark, hasMark);
-    QCOMPARE(toQByteArray(store->byteOrderMarkBytes), mark);
+    QCOMPARE(store->format().hasByteOrderMark(), hasMark);
+    QCOMPARE(toQByteArray(store->format().byteOrderMark), mark);
     QCOMPARE(toQByteArray(store->getCell(0, 0, false)), firstCell);
     if (store->checkpointCount() > 0)
         QCOMPARE(store->checkpoint(0).offset, qint64(mark.size() / unitWidth(encoding)));

@@ -3,7 +3,7 @@
 // stays small, cells read back as generated, progress follows its scale, and whole-column and
 // whole-table work finishes. Times are printed, never asserted.
 
-#include "test_readonly_helpers.h"
+#include "support/ReadOnlyHelpers.h"
 
 #include <QElapsedTimer>
 #include <QMutex>

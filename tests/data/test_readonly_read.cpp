@@ -1,7 +1,7 @@
 // On-demand reading of the read-only store: cells, rows and columns, permutations, unquoting
 // per parsing standard and unit width, and the content test.
 
-#include "test_readonly_helpers.h"
+#include "support/ReadOnlyHelpers.h"
 
 #include <QtTest>
 
@@ -52,7 +52,8 @@ QList<QByteArray> toList(const std::vector<CharVec>& cells)
 }
 
 // Standards that read quoted fields as quoted.
-const QList<int> quotingStandards{RFC_4180, ALL_QUOTES, SPARSE_QUOTES, ASCII_SEPARATED_VALUES};
+const QList<int> quotingStandards{ParsingStandard::RFC_4180, ParsingStandard::ALL_QUOTES,
+                                  ParsingStandard::SPARSE_QUOTES, ParsingStandard::ASCII_SEPARATED_VALUES};
 
 } // namespace
 
@@ -140,7 +141,8 @@ void TestReadOnlyRead::cells()
     QCOMPARE(cellsOf(store.get()), expected);
     QCOMPARE(rowsOf(store.get()), expected);
     QCOMPARE(colsOf(store.get()), expected);
-    QCOMPARE(padded(referenceParse(content, ',', UTF8, RFC_4180), widest(expected)), expected);
+    QCOMPARE(padded(referenceParse(content, ',', EncodingType::UTF8, ParsingStandard::RFC_4180), widest(expected)),
+             expected);
     for (int r = 0; r < store->rowCount(); ++r)
         for (int c = 0; c < store->colCount(); ++c)
             QCOMPARE(store->hasContent(r, c, false), !expected[r][c].isEmpty());
@@ -280,12 +282,14 @@ void TestReadOnlyRead::unquotingPerStandardAndWidth_data()
                         {"\"ab\"c", "5\" pipe", "\"\"", "plain", "", ""},
                         {"\"multi", "", "", "", "", ""},
                         {"line\"", "z", "", "", "", ""}};
-    const QList<int> encodings{UTF8, UTF16LE, UTF16BE, UTF32LE, UTF32BE};
+    const QList<int> encodings{EncodingType::UTF8, EncodingType::UTF16LE, EncodingType::UTF16BE, EncodingType::UTF32LE,
+                               EncodingType::UTF32BE};
     for (int enc : encodings) {
         for (int standard : quotingStandards)
             QTest::addRow("%s, encoding %d", qPrintable(parsingStandardToText(ParsingStandard(standard))), enc)
                 << standard << enc << widenTable(quoted, enc);
-        QTest::addRow("Delimiter Only, encoding %d", enc) << int(DELIMITER_ONLY) << enc << widenTable(literal, enc);
+        QTest::addRow("Delimiter Only, encoding %d", enc)
+            << int(ParsingStandard::DELIMITER_ONLY) << enc << widenTable(literal, enc);
     }
 }
 
@@ -319,7 +323,7 @@ void TestReadOnlyRead::nonAsciiUtf16()
     const QString file = path("utf16.csv");
     QVERIFY(writeBytes(file, QByteArray("\xff\xfe") + content));
     StoreOptions o;
-    o.encoding = UTF16LE;
+    o.encoding = EncodingType::UTF16LE;
     auto store = loadStore(file, o);
     auto utf16 = [](const QString& s) { return QByteArray(reinterpret_cast<const char*>(s.utf16()), s.size() * 2); };
     const Table expected{{utf16(QStringLiteral("\u00fc\u220a\u2c22")), utf16(QStringLiteral("\u00e4\"\u00f6"))},
@@ -334,10 +338,14 @@ void TestReadOnlyRead::randomFilesMatchTheReadingRules_data()
     QTest::addColumn<int>("standard");
     QTest::addColumn<int>("encoding");
     for (quint32 seed : {1u, 2u, 3u}) {
-        QTest::addRow("seed %u, comma, RFC 4180", seed) << seed << ',' << int(RFC_4180) << int(UTF8);
-        QTest::addRow("seed %u, semicolon, Delimiter Only", seed) << seed << ';' << int(DELIMITER_ONLY) << int(UTF8);
-        QTest::addRow("seed %u, tab, All Quotes, UTF-16BE", seed) << seed << '\t' << int(ALL_QUOTES) << int(UTF16BE);
-        QTest::addRow("seed %u, no delimiter", seed) << seed << char(0) << int(RFC_4180) << int(UTF8);
+        QTest::addRow("seed %u, comma, RFC 4180", seed)
+            << seed << ',' << int(ParsingStandard::RFC_4180) << int(EncodingType::UTF8);
+        QTest::addRow("seed %u, semicolon, Delimiter Only", seed)
+            << seed << ';' << int(ParsingStandard::DELIMITER_ONLY) << int(EncodingType::UTF8);
+        QTest::addRow("seed %u, tab, All Quotes, UTF-16BE", seed)
+            << seed << '\t' << int(ParsingStandard::ALL_QUOTES) << int(EncodingType::UTF16BE);
+        QTest::addRow("seed %u, no delimiter", seed)
+            << seed << char(0) << int(ParsingStandard::RFC_4180) << int(EncodingType::UTF8);
     }
 }
 
@@ -351,7 +359,7 @@ void TestReadOnlyRead::randomFilesMatchTheReadingRules()
     QFETCH(int, encoding);
     QRandomGenerator rng(seed);
     QByteArray ascii = randomTableFile(rng, 300, delimiter ? delimiter : ',');
-    if (encoding != UTF8)
+    if (encoding != EncodingType::UTF8)
         ascii.replace("\xc3\xa9", "e");
     const QByteArray content = widen(ascii, encoding);
     const QString file = path("random.csv");

@@ -1,7 +1,7 @@
 // Saving the read-only store: record format, round trips through the reading rules, saving
 // over its own file while reading it, byte-order marks, skipped rows and columns, and failures.
 
-#include "test_readonly_helpers.h"
+#include "support/ReadOnlyHelpers.h"
 
 #include "support/SaveFaults.h"
 
@@ -80,20 +80,24 @@ void TestReadOnlySave::recordFormat_data()
     QTest::addColumn<QByteArray>("row0");
     QTest::addColumn<QByteArray>("col1");
 
-    QTest::newRow("CR LF") << ';' << int(CRLF) << int(RFC_4180) << int(UTF8) << QByteArray("a;;c\r\n")
-                           << QByteArray(";e\r\n");
-    QTest::newRow("LF") << ';' << int(LF) << int(RFC_4180) << int(UTF8) << QByteArray("a;;c\n") << QByteArray(";e\n");
-    QTest::newRow("record separator") << ';' << int(RECORD_SEPARATOR) << int(RFC_4180) << int(UTF8)
-                                      << QByteArray("a;;c\x1e") << QByteArray(";e\x1e");
-    QTest::newRow("All Quotes") << ';' << int(CRLF) << int(ALL_QUOTES) << int(UTF8)
-                                << QByteArray("\"a\";\"\";\"c\"\r\n") << QByteArray("\"\";\"e\"\r\n");
-    QTest::newRow("no save delimiter, no quoting") << char(0) << int(LF) << int(ALL_QUOTES) << int(UTF8)
-                                                   << QByteArray("ac\n") << QByteArray("e\n");
-    QTest::newRow("UTF-16LE, CR LF") << ';' << int(CRLF) << int(RFC_4180) << int(UTF16LE)
-                                     << widen("a;;c\r\n", UTF16LE) << widen(";e\r\n", UTF16LE);
+    QTest::newRow("CR LF") << ';' << int(LineEndingType::CRLF) << int(ParsingStandard::RFC_4180)
+                           << int(EncodingType::UTF8) << QByteArray("a;;c\r\n") << QByteArray(";e\r\n");
+    QTest::newRow("LF") << ';' << int(LineEndingType::LF) << int(ParsingStandard::RFC_4180) << int(EncodingType::UTF8)
+                        << QByteArray("a;;c\n") << QByteArray(";e\n");
+    QTest::newRow("record separator") << ';' << int(LineEndingType::RECORD_SEPARATOR) << int(ParsingStandard::RFC_4180)
+                                      << int(EncodingType::UTF8) << QByteArray("a;;c\x1e") << QByteArray(";e\x1e");
+    QTest::newRow("All Quotes") << ';' << int(LineEndingType::CRLF) << int(ParsingStandard::ALL_QUOTES)
+                                << int(EncodingType::UTF8) << QByteArray("\"a\";\"\";\"c\"\r\n")
+                                << QByteArray("\"\";\"e\"\r\n");
+    QTest::newRow("no save delimiter, no quoting")
+        << char(0) << int(LineEndingType::LF) << int(ParsingStandard::ALL_QUOTES) << int(EncodingType::UTF8)
+        << QByteArray("ac\n") << QByteArray("e\n");
+    QTest::newRow("UTF-16LE, CR LF") << ';' << int(LineEndingType::CRLF) << int(ParsingStandard::RFC_4180)
+                                     << int(EncodingType::UTF16LE) << widen("a;;c\r\n", EncodingType::UTF16LE)
+                                     << widen(";e\r\n", EncodingType::UTF16LE);
     QTest::newRow("UTF-32BE, record separator ends with LF")
-        << ';' << int(RECORD_SEPARATOR) << int(RFC_4180) << int(UTF32BE) << widen("a;;c\n", UTF32BE)
-        << widen(";e\n", UTF32BE);
+        << ';' << int(LineEndingType::RECORD_SEPARATOR) << int(ParsingStandard::RFC_4180) << int(EncodingType::UTF32BE)
+        << widen("a;;c\n", EncodingType::UTF32BE) << widen(";e\n", EncodingType::UTF32BE);
 }
 
 // A record holds exactly the selected cells, trailing empty ones included, joined by the save
@@ -130,8 +134,8 @@ void TestReadOnlySave::roundTrip_data()
     QTest::addColumn<int>("standard");
     QTest::addColumn<int>("encoding");
     QTest::addColumn<bool>("transposed");
-    for (int standard : {RFC_4180, SPARSE_QUOTES, ALL_QUOTES})
-        for (int encoding : {UTF8, UTF16LE})
+    for (int standard : {ParsingStandard::RFC_4180, ParsingStandard::SPARSE_QUOTES, ParsingStandard::ALL_QUOTES})
+        for (int encoding : {EncodingType::UTF8, EncodingType::UTF16LE})
             for (bool transposed : {false, true})
                 QTest::addRow("%s, encoding %d%s", qPrintable(parsingStandardToText(ParsingStandard(standard))),
                               encoding, transposed ? ", transposed" : "")
@@ -172,8 +176,9 @@ void TestReadOnlySave::leadingMarkCellSurvives_data()
 {
     QTest::addColumn<int>("standard");
     QTest::addColumn<int>("encoding");
-    for (int encoding : {int(UTF8), int(UTF16LE)})
-        for (int standard : {int(RFC_4180), int(SPARSE_QUOTES), int(ALL_QUOTES)})
+    for (int encoding : {int(EncodingType::UTF8), int(EncodingType::UTF16LE)})
+        for (int standard :
+             {int(ParsingStandard::RFC_4180), int(ParsingStandard::SPARSE_QUOTES), int(ParsingStandard::ALL_QUOTES)})
             QTest::addRow("%s, %d-byte", qPrintable(parsingStandardToText(ParsingStandard(standard))),
                           unitWidth(encoding))
                 << standard << encoding;
@@ -191,10 +196,10 @@ void TestReadOnlySave::leadingMarkCellSurvives()
     StoreOptions o;
     o.standard = standard;
     o.encoding = encoding;
-    o.lineEnding = LF;
+    o.lineEnding = LineEndingType::LF;
     const Table cells{{mark + widen("m", encoding), widen("x", encoding)}, widenTable({{"y", "z"}}, encoding)[0]};
     auto store = loadStore(file, o);
-    QVERIFY(!store->hasByteOrderMark);
+    QVERIFY(!store->format().hasByteOrderMark());
     QCOMPARE(cellsOf(store.get()), cells);
     for (bool transposed : {false, true}) {
         const QString target = path(transposed ? "transposed.csv" : "target.csv");
@@ -225,7 +230,7 @@ void TestReadOnlySave::sortedSaveOverItsOwnFile()
     QVERIFY(writeBytes(path("own.csv.bak"), "mine"));
     auto store = loadStore(file);
     store->setDelimiters(',', ',');
-    store->setLineEnding(LF);
+    store->setLineEnding(LineEndingType::LF);
     store->saveBatchBytes = 1; // one row or column per batch
     store->rowOrder = {1, 2, 0};
     store->rowOrderActive = true;
@@ -269,7 +274,7 @@ void TestReadOnlySave::targets()
     StoreOptions o;
     o.delimiter = ';';
     o.saveDelimiter = '\t';
-    o.lineEnding = LF;
+    o.lineEnding = LineEndingType::LF;
     auto store = loadStore(file, o);
     QVERIFY(otherFile ? store->saveAs(target, viaBackup, false, nullptr, nullptr)
                       : store->save(viaBackup, false, nullptr, nullptr));
@@ -323,13 +328,20 @@ void TestReadOnlySave::byteOrderMark_data()
     QTest::addColumn<int>("saveEncoding");
     QTest::addColumn<QByteArray>("expected");
 
-    QTest::newRow("UTF-8 mark kept") << QByteArray("\xef\xbb\xbf" "a\n") << int(UTF8) << int(UTF8)
-                                     << QByteArray("\xef\xbb\xbf" "a\n");
-    QTest::newRow("mark dropped for Windows-1252") << QByteArray("\xef\xbb\xbf" "a\n") << int(UTF8)
-                                                   << int(WINDOWS_1252) << QByteArray("a\n");
-    QTest::newRow("no mark is never added") << QByteArray("a\n") << int(UTF8) << int(UTF8) << QByteArray("a\n");
-    QTest::newRow("UTF-16 (1) keeps FF FE") << QByteArray("\xff\xfe", 2) + widen("a\n", UTF16LE) << int(UTF16)
-                                            << int(UTF16) << QByteArray("\xff\xfe", 2) + widen("a\n", UTF16LE);
+    QTest::newRow("UTF-8 mark kept") << QByteArray("\xef\xbb\xbf"
+                                                   "a\n")
+                                     << int(EncodingType::UTF8) << int(EncodingType::UTF8)
+                                     << QByteArray("\xef\xbb\xbf"
+                                                   "a\n");
+    QTest::newRow("mark dropped for Windows-1252")
+        << QByteArray("\xef\xbb\xbf"
+                      "a\n")
+        << int(EncodingType::UTF8) << int(EncodingType::WINDOWS_1252) << QByteArray("a\n");
+    QTest::newRow("no mark is never added")
+        << QByteArray("a\n") << int(EncodingType::UTF8) << int(EncodingType::UTF8) << QByteArray("a\n");
+    QTest::newRow("UTF-16 (1) keeps FF FE")
+        << QByteArray("\xff\xfe", 2) + widen("a\n", EncodingType::UTF16LE) << int(EncodingType::UTF16)
+        << int(EncodingType::UTF16) << QByteArray("\xff\xfe", 2) + widen("a\n", EncodingType::UTF16LE);
 }
 
 void TestReadOnlySave::byteOrderMark()
@@ -342,7 +354,7 @@ void TestReadOnlySave::byteOrderMark()
     QVERIFY(writeBytes(file, content));
     StoreOptions o;
     o.encoding = loadEncoding;
-    o.lineEnding = LF;
+    o.lineEnding = LineEndingType::LF;
     auto store = loadStore(file, o);
     store->setEncoding(saveEncoding);
     QVERIFY(store->save(false, false, nullptr, nullptr));

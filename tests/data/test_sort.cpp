@@ -1,7 +1,7 @@
 // Sorting on the TableData worker: the permutation forms of both stores, headers, keys (numbers,
 // case folding, dates), stability, cancellation, a large property test, and the in-storage row
 // sort with its undo.
-#include "data/tabledata/TableGrid.h"
+#include "support/TableGrid.h"
 
 #include "core/ValueCompare.h"
 #include "data/EditableDataContainer.h"
@@ -607,11 +607,11 @@ private slots:
         const QStringList texts{"item 9", "item 09", "item 10", "Apple", "apple", "APPLE", "  ", "   ", " b",
                                 "b", "a1b", "a01b", "a1c", "1.5.3", "x_1", "!x", "zeta", "v2.10", "v2.9", ""};
         const QStringList zeros{"007", "0", "00", "01", "0a", " 0", "0 ", "000", ""};
-        QTest::newRow("numbers") << numbers << true << int(UTF8);
-        QTest::newRow("numbers, Latin-1 file") << numbers << true << int(ISO_8859_1);
-        QTest::newRow("natural texts, case folded") << texts << false << int(UTF8);
-        QTest::newRow("natural texts, case kept") << texts << true << int(UTF8);
-        QTest::newRow("leading zeros") << zeros << true << int(UTF8);
+        QTest::newRow("numbers") << numbers << true << int(EncodingType::UTF8);
+        QTest::newRow("numbers, Latin-1 file") << numbers << true << int(EncodingType::ISO_8859_1);
+        QTest::newRow("natural texts, case folded") << texts << false << int(EncodingType::UTF8);
+        QTest::newRow("natural texts, case kept") << texts << true << int(EncodingType::UTF8);
+        QTest::newRow("leading zeros") << zeros << true << int(EncodingType::UTF8);
     }
     void singleKindColumnsMatchAStableSort()
     {

@@ -1,4 +1,4 @@
-#include "tabledata_helpers.h"
+#include "support/TableDataHelpers.h"
 
 #include "support/SaveFaults.h"
 #include "core/GzipUtils.h"
@@ -295,11 +295,50 @@ private slots:
     {
         TableData table;
         table.setDelimiters(QString(), QStringLiteral("\t"));
-        QCOMPARE(int(table.loadDelimiter()), 0);
-        QCOMPARE(table.writeDelimiter(), '\t');
+        QCOMPARE(int(table.format().delimiter), 0);
+        QCOMPARE(table.format().saveDelimiter, '\t');
         table.setDelimiters(QStringLiteral(";x"), QStringLiteral("|y"));
-        QCOMPARE(table.loadDelimiter(), ';');
-        QCOMPARE(table.writeDelimiter(), '|');
+        QCOMPARE(table.format().delimiter, ';');
+        QCOMPARE(table.format().saveDelimiter, '|');
+    }
+
+    // The format is held by TableData and handed to each new store; the mark is the one the
+    // last load found, and a parameter changed during a threaded load reaches the store after it.
+    void formatReachesEachStore_data()
+    {
+        QTest::addColumn<int>("readOnlyMode");
+        QTest::newRow("memory") << 0;
+        QTest::newRow("read-only") << 1;
+    }
+    void formatReachesEachStore()
+    {
+        QFETCH(int, readOnlyMode);
+        QVERIFY(writeAll(path("mark.csv"), "\xEF\xBB\xBF" "a;b\n"));
+        QVERIFY(writeTableFile(path("big.csv"), false, 4 << 20));
+        TableData table;
+        table.setLineEnding(LineEndingType::LF);
+        table.setSaveWithTrailingDelimiters(false);
+        QVERIFY(loadAndWait(table, path("mark.csv"), false, readOnlyMode, QStringLiteral(";"), 0,
+                            ParsingStandard::ALL_QUOTES));
+        const FileFormat& held = table.format();
+        QCOMPARE(held.byteOrderMark, CharVec("\xEF\xBB\xBF", 3));
+        QCOMPARE(held.delimiter, ';');
+        QCOMPARE(held.parsingStandard, ParsingStandard::ALL_QUOTES);
+        const FileFormat& stored = table.container()->format();
+        QCOMPARE(stored.byteOrderMark, held.byteOrderMark);
+        QCOMPARE(stored.lineEnding, LineEndingType::LF);
+        QVERIFY(!stored.saveWithTrailingDelimiters);
+        QCOMPARE(stored.parsingStandard, ParsingStandard::ALL_QUOTES);
+
+        QSignalSpy finished(&table, &TableData::loadFinishedSignal);
+        table.load(path("big.csv"), true, readOnlyMode, QStringLiteral(","), QStringLiteral(","), 0, 0, INT_MAX,
+                   false);
+        table.setLineEnding(LineEndingType::RECORD_SEPARATOR);
+        QVERIFY(finished.wait(30000));
+        QVERIFY(!table.format().hasByteOrderMark());
+        QVERIFY(!table.container()->format().hasByteOrderMark());
+        QCOMPARE(table.container()->format().lineEnding, LineEndingType::RECORD_SEPARATOR);
+        QCOMPARE(table.container()->format().delimiter, ',');
     }
 
     void reencodingRewritesCellBytes()
@@ -310,7 +349,7 @@ private slots:
         table.setLineEnding(1);
         QVERIFY(loadAndWait(table, file, false));
         QCOMPARE(table.container()->getCell(0, 0, false).size(), std::size_t(5));
-        table.setEncoding(ISO_8859_1, true);
+        table.setEncoding(EncodingType::ISO_8859_1, true);
         QCOMPARE(table.container()->getCell(0, 0, false).size(), std::size_t(4));
         QCOMPARE(cellText(table, 0, 0), QStringLiteral("caf\u00e9"));
         QVERIFY(table.save(true, false));

@@ -1,5 +1,5 @@
 // TableData: cell access, structural edits in both index spaces, scans and data edges.
-#include "data/tabledata/TableGrid.h"
+#include "support/TableGrid.h"
 
 #include <QtTest>
 
@@ -613,8 +613,8 @@ private slots:
             table.transpose();
         std::vector<int> out{42};
         const std::vector<int> indexes = vec(list);
-        column ? table.scanCol(&out, index, outputSpace, mode, &indexes)
-               : table.scanRow(&out, index, outputSpace, mode, &indexes);
+        column ? table.scanCol(&out, index, IndexType(outputSpace), mode, &indexes)
+               : table.scanRow(&out, index, IndexType(outputSpace), mode, &indexes);
         QCOMPARE(qlist(out), found);
     }
 
@@ -623,10 +623,10 @@ private slots:
         TableData table;
         QVERIFY(grid::loadText(table, m_dir, "a,,c\n,,\n", 1));
         std::vector<int> out{42};
-        table.scanRow(&out, 0, 0, 2, nullptr);
+        table.scanRow(&out, 0, IndexRaw, 2, nullptr);
         QVERIFY(out.empty());
         out = {42};
-        table.scanCol(&out, 0, 1, 2, nullptr);
+        table.scanCol(&out, 0, IndexModel, 2, nullptr);
         QVERIFY(out.empty());
     }
 
@@ -694,7 +694,7 @@ private slots:
                 table.transpose();
             Range from(row, col, IndexModel);
             from.value = QStringLiteral("kept");
-            const Range to = table.findDataEdge(from, direction, spanStart, spanEnd);
+            const Range to = table.findDataEdge(from, EdgeDirection(direction), spanStart, spanEnd);
             QCOMPARE(to.row1, toRow);
             QCOMPARE(to.col1, toCol);
             QCOMPARE(to.row2, toRow);
@@ -710,11 +710,11 @@ private slots:
         TableData table;
         QVERIFY(grid::loadText(table, m_dir, "x\nx\n\n"));
         Range block(0, 0, 1, 0, IndexRaw);
-        const Range to = table.findDataEdge(block, 1, 0, 0);
+        const Range to = table.findDataEdge(block, EdgeDirection::Down, 0, 0);
         QCOMPARE(to.row1, 1);
         QCOMPARE(to.row2, 1);
         block = Range(0, 0, 2, 3, IndexRaw);
-        QCOMPARE(table.findDataEdge(block, 1, 0, 0).row2, 2);
+        QCOMPARE(table.findDataEdge(block, EdgeDirection::Down, 0, 0).row2, 2);
     }
 };
 

@@ -1,5 +1,5 @@
 // labels: perf
-#include "tabledata_helpers.h"
+#include "support/TableDataHelpers.h"
 
 #include <QMutex>
 #include <QTemporaryDir>

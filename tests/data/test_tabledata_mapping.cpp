@@ -1,5 +1,5 @@
 // TableData: counts, hidden sets, raw <-> model mapping and the worker request protocol.
-#include "data/tabledata/TableGrid.h"
+#include "support/TableGrid.h"
 
 #include "data/TableDataWorker.h"
 
@@ -314,7 +314,7 @@ private slots:
             table.transpose();
         const Range cell = table.rawCellToModelCell(Range(row, col, IndexRaw), nearest);
         QCOMPARE(cell.index_type, int(IndexModel));
-        QCOMPARE(cell.kind, int(Cell));
+        QCOMPARE(cell.kind, int(RangeKind::Cell));
         QCOMPARE(cell.row1, modelRow);
         QCOMPARE(cell.col1, modelCol);
         QCOMPARE(cell.row2, modelRow);

@@ -1,5 +1,5 @@
 // TableData: hidden sets, row and column order, transposition, and how they reach a save.
-#include "data/tabledata/TableGrid.h"
+#include "support/TableGrid.h"
 
 #include "data/ReadOnlyDataContainer.h"
 
@@ -346,7 +346,7 @@ private slots:
         for (int readOnlyMode : {0, 1}) {
             TableData table;
             QVERIFY(grid::loadText(table, m_dir, "a,b,c\nd,e,f\ng,h,i\n", readOnlyMode));
-            table.setLineEnding(CRLF);
+            table.setLineEnding(LineEndingType::CRLF);
             table.transpose();
             table.addHiddenCols({1});
             if (hideViewRow)

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "model_helpers.h"
+#include "support/ModelHelpers.h"
 
 #include "model/TableUndoCommand.h"
 #include "model/UndoPushProtocol.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "model_helpers.h"
+#include "support/ModelHelpers.h"
 
 #include "support/RangeText.h"
 

@@ -83,7 +83,7 @@ private slots:
         TableModel model;
         load(model, QStringLiteral("hidden.csv"), "name,key,z,q\r\na,k1,w,1\r\nc,k2,u,3\r\n");
         FilterData filter;
-        filter.location = Range(3, Column, IndexRaw);
+        filter.location = Range(3, RangeKind::Column, IndexRaw);
         model.setFilters({filter}, false, false);
         model.setHiddenCols({3}, true);
         const RangeVector values = lookup(model);

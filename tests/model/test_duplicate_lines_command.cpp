@@ -1,4 +1,4 @@
-#include "model_helpers.h"
+#include "support/ModelHelpers.h"
 #include "undo_roundtrip.h"
 
 #include "core/FilterPattern.h"
@@ -31,7 +31,7 @@ FilterData filterOn(RangeKind kind, int index)
 }
 
 
-Range rowRange(int row) { return Range(row, Row, IndexModel); }
+Range rowRange(int row) { return Range(row, RangeKind::Row, IndexModel); }
 
 } // namespace
 
@@ -67,7 +67,7 @@ private slots:
         auto tester = attachTester(model);
         QVERIFY(load(model));
         model.setHiddenRows({4}, true);
-        model.setFilters({filterOn(Row, 9), filterOn(Column, 2)}, false, false);
+        model.setFilters({filterOn(RangeKind::Row, 9), filterOn(RangeKind::Column, 2)}, false, false);
         QUndoStack stack;
         UndoPushProtocol pusher(&stack, &model);
         TableUndoCommand* command = nullptr;
@@ -78,7 +78,7 @@ private slots:
         else if (op == "rowBefore")
             command = new DuplicateRowsCommand(&model, RangeVector({rowRange(3)}), 1, true, true);
         else if (op == "cols")
-            command = new DuplicateColsCommand(&model, RangeVector({Range(1, Column, IndexModel)}), 2, false, true);
+            command = new DuplicateColsCommand(&model, RangeVector({Range(1, RangeKind::Column, IndexModel)}), 2, false, true);
         QVERIFY(command);
         QString afterRedo;
         const auto trip = undotest::roundTrip(model, pusher, command, [&](const char* step) {
@@ -119,7 +119,7 @@ private slots:
     {
         TableModel model;
         QVERIFY(load(model));
-        model.setFilters({filterOn(Row, 9)}, false, false);
+        model.setFilters({filterOn(RangeKind::Row, 9)}, false, false);
         QUndoStack stack;
         UndoPushProtocol pusher(&stack, &model);
         QVERIFY(pusher.push(new DuplicateRowsCommand(&model, RangeVector({rowRange(4)}), 3, false, true)));
@@ -147,7 +147,7 @@ private slots:
         QUndoStack stack;
         UndoPushProtocol pusher(&stack, &model);
         QVERIFY(pusher.push(
-            new DuplicateRowsCommand(&model, RangeVector({Range(0, Column, IndexModel)}), 1, false, true)));
+            new DuplicateRowsCommand(&model, RangeVector({Range(0, RangeKind::Column, IndexModel)}), 1, false, true)));
         QCOMPARE(model.rowCountRaw(), 24);
         QCOMPARE(model.numSelectedCells(), 12);
         QVERIFY(model.isInSelection(Range(23, 0, IndexModel)));

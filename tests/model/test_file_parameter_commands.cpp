@@ -62,11 +62,11 @@ private slots:
         if (parameter == "delimiter")
             cmd = new SetDelimiterCommand(&model, selection, QStringLiteral(";"), true);
         else if (parameter == "line ending")
-            cmd = new SetLineEndingCommand(&model, selection, LF, true);
+            cmd = new SetLineEndingCommand(&model, selection, LineEndingType::LF, true);
         else if (parameter == "parsing standard")
-            cmd = new SetParsingStandardCommand(&model, selection, ALL_QUOTES, true);
+            cmd = new SetParsingStandardCommand(&model, selection, ParsingStandard::ALL_QUOTES, true);
         else
-            cmd = new SetEncodingCommand(&model, selection, UTF8, true); // no comparison: still a step
+            cmd = new SetEncodingCommand(&model, selection, EncodingType::UTF8, true); // no comparison: still a step
         QByteArray redone;
         verifyRoundTrip(model, pusher, cmd, &redone);
         if (QTest::currentTestFailed())
@@ -98,18 +98,18 @@ private slots:
 
         // The line ending has no flag and leaves the others alone.
         model.encoding_set_by_user = true;
-        QVERIFY(pusher.push(new SetLineEndingCommand(&model, model.getSelection(), LF, true)));
-        QVERIFY(pusher.push(new SetEncodingCommand(&model, model.getSelection(), UTF16LE, true)));
-        QVERIFY(pusher.push(new SetParsingStandardCommand(&model, model.getSelection(), DELIMITER_ONLY, true)));
+        QVERIFY(pusher.push(new SetLineEndingCommand(&model, model.getSelection(), LineEndingType::LF, true)));
+        QVERIFY(pusher.push(new SetEncodingCommand(&model, model.getSelection(), EncodingType::UTF16LE, true)));
+        QVERIFY(pusher.push(new SetParsingStandardCommand(&model, model.getSelection(), ParsingStandard::DELIMITER_ONLY, true)));
         QVERIFY(model.parsing_standard_set_by_user);
         QVERIFY(!model.delimiter_set_by_user);
         pusher.undo();
         pusher.undo();
         QVERIFY(model.encoding_set_by_user);
         QVERIFY(!model.parsing_standard_set_by_user);
-        QCOMPARE(model.getEncoding(), UTF8);
-        QCOMPARE(model.getParsingStandard(), RFC_4180);
-        QCOMPARE(model.getLineEnding(), LF);
+        QCOMPARE(model.getEncoding(), EncodingType::UTF8);
+        QCOMPARE(model.getParsingStandard(), ParsingStandard::RFC_4180);
+        QCOMPARE(model.getLineEnding(), LineEndingType::LF);
     }
 };
 

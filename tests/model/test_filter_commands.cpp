@@ -80,13 +80,13 @@ private slots:
         UndoPushProtocol pusher(&stack, &model);
         const RangeVector selection({Range(1, 0, IndexModel)});
         if (command == "clear filters" || command.startsWith("switch off")) {
-            model.setFilters({filterOn(Column, 0, QStringLiteral("*ar*"))}, true, false); // hides rows 2, 4, 7
+            model.setFilters({filterOn(RangeKind::Column, 0, QStringLiteral("*ar*"))}, true, false); // hides rows 2, 4, 7
             model.setHiddenCols({2}, true);
             model.setHiddenRows({2}, true);
         }
         TableUndoCommand* cmd = nullptr;
         if (command == "filters")
-            cmd = new ApplyFiltersCommand(&model, selection, {filterOn(Column, 0, QStringLiteral("*ar*"))}, true);
+            cmd = new ApplyFiltersCommand(&model, selection, {filterOn(RangeKind::Column, 0, QStringLiteral("*ar*"))}, true);
         else if (command == "clear filters")
             cmd = new ApplyFiltersCommand(&model, selection, {}, true);
         else if (command == "hide rows")
@@ -116,8 +116,8 @@ private slots:
         load(model);
         QUndoStack stack;
         UndoPushProtocol pusher(&stack, &model);
-        const std::vector<FilterData> list{filterOn(Column, 1, QStringLiteral("> 2")),
-                                           filterOn(Column, 0, QStringLiteral("*a*"))};
+        const std::vector<FilterData> list{filterOn(RangeKind::Column, 1, QStringLiteral("> 2")),
+                                           filterOn(RangeKind::Column, 0, QStringLiteral("*a*"))};
         QVERIFY(pusher.push(new ApplyFiltersCommand(&model, model.getSelection(), list, true)));
         const std::vector<int> filtered = shownRawRows(model);
         QCOMPARE(filtered, (std::vector<int>{0, 3, 4, 5, 6, 8}));
@@ -138,12 +138,12 @@ private slots:
         QSignalSpy dialogs(&model, &TableModel::closeLauncherAggresivelySignal);
         QSignalSpy rowFits(&model, &TableModel::enforceAutoFitRowHeightsSignal);
         QVERIFY(pusher.push(
-            new ApplyFiltersCommand(&model, model.getSelection(), {filterOn(Row, 2, QStringLiteral("> 1"))}, true)));
+            new ApplyFiltersCommand(&model, model.getSelection(), {filterOn(RangeKind::Row, 2, QStringLiteral("> 1"))}, true)));
         QCOMPARE(dialogs.count(), 0);
         QCOMPARE(model.columnCountModel(), 1); // only column 1 of row 2 holds a number above 1
         QCOMPARE(rowFits.last().at(0).value<std::vector<int>>(), std::vector<int>{2});
         QVERIFY(pusher.push(
-            new ApplyFiltersCommand(&model, model.getSelection(), {filterOn(Column, 1, QStringLiteral("> 1"))}, true)));
+            new ApplyFiltersCommand(&model, model.getSelection(), {filterOn(RangeKind::Column, 1, QStringLiteral("> 1"))}, true)));
         QCOMPARE(dialogs.count(), 1);
         QVERIFY(!model.hasProgressDialog());
     }
@@ -155,14 +155,14 @@ private slots:
         load(model);
         QUndoStack stack;
         UndoPushProtocol pusher(&stack, &model);
-        const std::vector<FilterData> first{filterOn(Column, 1, QStringLiteral("> 4"))};
+        const std::vector<FilterData> first{filterOn(RangeKind::Column, 1, QStringLiteral("> 4"))};
         QVERIFY(pusher.push(new ApplyFiltersCommand(&model, model.getSelection(), first, true)));
         QCOMPARE(shownRawRows(model), (std::vector<int>{0, 5, 6, 7, 8}));
 
         const auto cancel =
             connect(&model, &TableModel::closeLauncherAggresivelySignal, &model, &TableModel::onProgressUpdateCanceled);
         auto* cmd = new ApplyFiltersCommand(&model, model.getSelection(),
-                                            {first.front(), filterOn(Column, 0, QStringLiteral("E*"))}, true);
+                                            {first.front(), filterOn(RangeKind::Column, 0, QStringLiteral("E*"))}, true);
         QVERIFY(pusher.push(cmd));
         disconnect(cancel);
         QVERIFY(!cmd->has_effect);
@@ -223,7 +223,7 @@ private slots:
         roundTrip(new ApplyHiddenColsCommand(&model, model.getSelection(), {0}, true));
         roundTrip(new ApplyHiddenDisabledRowsCommand(&model, model.getSelection(), {{1, 2}}, true));
         roundTrip(new ApplyHiddenDisabledColsCommand(&model, model.getSelection(), {{1, 2}}, true));
-        roundTrip(new ApplyFiltersCommand(&model, model.getSelection(), {filterOn(Row, 1, QStringLiteral("1"))}, true));
+        roundTrip(new ApplyFiltersCommand(&model, model.getSelection(), {filterOn(RangeKind::Row, 1, QStringLiteral("1"))}, true));
     }
 };
 

@@ -1,4 +1,4 @@
-#include "model_helpers.h"
+#include "support/ModelHelpers.h"
 #include "undo_roundtrip.h"
 
 #include "core/FilterPattern.h"
@@ -39,8 +39,8 @@ FilterData filterOn(RangeKind kind, int index, const QString& pattern)
     return f;
 }
 
-Range rowRange(int row) { return Range(row, Row, IndexModel); }
-Range colRange(int col) { return Range(col, Column, IndexModel); }
+Range rowRange(int row) { return Range(row, RangeKind::Row, IndexModel); }
+Range colRange(int col) { return Range(col, RangeKind::Column, IndexModel); }
 
 std::vector<int> dataHiddenRows(const TableModel& model)
 {
@@ -87,9 +87,9 @@ private slots:
         QVERIFY(load(model));
         model.setHiddenRows({6}, true);
         model.setHiddenCols({4}, true);
-        FilterData columnFilter = filterOn(Column, 2, QStringLiteral("<50"));
+        FilterData columnFilter = filterOn(RangeKind::Column, 2, QStringLiteral("<50"));
         columnFilter.exemptIndexes = {9};
-        model.setFilters({filterOn(Row, 10, QStringLiteral("10*")), columnFilter}, true, false);
+        model.setFilters({filterOn(RangeKind::Row, 10, QStringLiteral("10*")), columnFilter}, true, false);
         const std::vector<int> hiddenBefore = dataHiddenRows(model);
         QUndoStack stack;
         UndoPushProtocol pusher(&stack, &model);
@@ -124,7 +124,7 @@ private slots:
         TableModel model;
         QVERIFY(load(model));
         model.setHiddenRows({8}, true);
-        model.setFilters({filterOn(Row, 10, QStringLiteral("zzz"))}, false, false);
+        model.setFilters({filterOn(RangeKind::Row, 10, QStringLiteral("zzz"))}, false, false);
         QUndoStack stack;
         UndoPushProtocol pusher(&stack, &model);
         auto* command = new InsertRowsCommand(&model, RangeVector({rowRange(2), rowRange(5)}), 3, true, true);
@@ -165,7 +165,7 @@ private slots:
         TableModel model;
         QVERIFY(load(model));
         Range block(1, 1, 2, 3, IndexModel);
-        block.kind = Block;
+        block.kind = RangeKind::Block;
         block.is_relative = true;
         block.relative_row_offset = 1;
         block.relative_col_offset = 1;
@@ -183,7 +183,7 @@ private slots:
     {
         TableModel model;
         QVERIFY(load(model));
-        model.setFilters({filterOn(Row, 10, QStringLiteral("zzz"))}, true, false);
+        model.setFilters({filterOn(RangeKind::Row, 10, QStringLiteral("zzz"))}, true, false);
         QUndoStack stack;
         UndoPushProtocol pusher(&stack, &model);
         QVERIFY(pusher.push(new InsertRowsCommand(&model, RangeVector({rowRange(4)}), 3, true, false)));

@@ -1,4 +1,4 @@
-#include "model_helpers.h"
+#include "support/ModelHelpers.h"
 #include "undo_roundtrip.h"
 
 #include "core/FilterPattern.h"
@@ -24,14 +24,14 @@ QByteArray fixtureBytes()
 FilterData rowFilter(int row)
 {
     FilterData f;
-    f.location = Range(row, Row, IndexRaw);
+    f.location = Range(row, RangeKind::Row, IndexRaw);
     f.pattern = QStringLiteral("zzz");
     compileFilterPattern(f);
     return f;
 }
 
 
-Range rowRange(int row) { return Range(row, Row, IndexModel); }
+Range rowRange(int row) { return Range(row, RangeKind::Row, IndexModel); }
 
 } // namespace
 
@@ -87,7 +87,7 @@ private slots:
         else if (op == "relGrow")
             command = new MoveRowsRelativeCommand(&model, RangeVector({rowRange(10)}), 1, true);
         else if (op == "relCols")
-            command = new MoveColsRelativeCommand(&model, RangeVector({Range(0, Column, IndexModel)}), 1, true);
+            command = new MoveColsRelativeCommand(&model, RangeVector({Range(0, RangeKind::Column, IndexModel)}), 1, true);
         QVERIFY(command);
         QString afterRedo;
         const auto trip = undotest::roundTrip(model, pusher, command, [&](const char* step) {
@@ -148,7 +148,7 @@ private slots:
         QVERIFY(!MoveRowsRelativeCommand(&model, RangeVector({rowRange(0)}), -1, true).has_effect);
         QVERIFY(!MoveRowsRelativeCommand(&model, RangeVector({rowRange(3)}), 0, true).has_effect);
         QVERIFY(!MoveRowsRelativeCommand(&model, RangeVector(), 1, true).has_effect);
-        QVERIFY(!MoveRowsRelativeCommand(&model, RangeVector({Range(1, Column, IndexModel)}), 1, true).has_effect);
+        QVERIFY(!MoveRowsRelativeCommand(&model, RangeVector({Range(1, RangeKind::Column, IndexModel)}), 1, true).has_effect);
         QVERIFY(MoveRowsAbsoluteCommand(&model, RangeVector({rowRange(3)}), 3, true).has_effect);
     }
 };

@@ -1,4 +1,4 @@
-#include "model_helpers.h"
+#include "support/ModelHelpers.h"
 #include "undo_roundtrip.h"
 
 #include "model/PasteCommand.h"
@@ -58,7 +58,7 @@ private slots:
         QTest::newRow("one cell into a 3x4 block")
             << RangeVector({Range(1, 0, 3, 3, IndexModel)}) << one << "3,3=v";
         QTest::newRow("one cell into a whole column")
-            << RangeVector({Range(2, Column, IndexModel)}) << one << "9,2=v";
+            << RangeVector({Range(2, RangeKind::Column, IndexModel)}) << one << "9,2=v";
         QTest::newRow("2x2 block at (5, 3)") << RangeVector({Range(5, 3, IndexModel)}) << twoByTwo << "6,4=d";
         QTest::newRow("2x2 block past the last row")
             << RangeVector({Range(9, 0, IndexModel)}) << twoByTwo << "10,1=d";
@@ -102,7 +102,7 @@ private slots:
         model.setNumBufferRows(5);
         QUndoStack stack;
         UndoPushProtocol pusher(&stack, &model);
-        auto* command = new PasteCommand(&model, RangeVector({Range(1, Column, IndexModel)}),
+        auto* command = new PasteCommand(&model, RangeVector({Range(1, RangeKind::Column, IndexModel)}),
                                          RangeVector({pasted(0, 0, QStringLiteral("x"))}), true);
         QVERIFY(pusher.push(command));
         QCOMPARE(model.rowCountRaw(), 15);

@@ -1,4 +1,4 @@
-#include "model_helpers.h"
+#include "support/ModelHelpers.h"
 #include "undo_roundtrip.h"
 
 #include "core/FilterPattern.h"
@@ -16,7 +16,7 @@ namespace {
 FilterData columnFilter(int col, const QString& pattern)
 {
     FilterData f;
-    f.location = Range(col, Column, IndexRaw);
+    f.location = Range(col, RangeKind::Column, IndexRaw);
     f.pattern = pattern;
     compileFilterPattern(f);
     return f;

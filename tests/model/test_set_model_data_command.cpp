@@ -1,4 +1,4 @@
-#include "model_helpers.h"
+#include "support/ModelHelpers.h"
 #include "undo_roundtrip.h"
 
 #include "model/SetModelDataCommand.h"
@@ -125,12 +125,12 @@ private slots:
         QTest::addColumn<RangeVector>("ranges");
         QTest::addColumn<RangeVector>("targets");
         Range column(0, 1, 3, 1, IndexModel);
-        column.kind = Column;
+        column.kind = RangeKind::Column;
         column.values = {QStringLiteral("x"), QStringLiteral("y")};
         Range row(1, 0, 1, RangeOpenEnd, IndexModel);
-        row.kind = Row;
+        row.kind = RangeKind::Row;
         Range block(0, 0, 2, 2, IndexModel);
-        block.kind = Block;
+        block.kind = RangeKind::Block;
         block.block_values = {{QStringLiteral("p"), QStringLiteral("q")}, {QStringLiteral("r")}};
         QTest::newRow("cell") << RangeVector({cellWith(0, 0, QStringLiteral("new"))}) << RangeVector();
         QTest::newRow("column, fill past the list") << RangeVector({column}) << RangeVector();
@@ -172,7 +172,7 @@ private slots:
         QUndoStack stack;
         UndoPushProtocol pusher(&stack, &model);
         Range column(0, 0, 2, 0, IndexModel);
-        column.kind = Column;
+        column.kind = RangeKind::Column;
         column.values = {QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("3")};
         column.previous_values = {QStringLiteral("a"), QStringLiteral("c\u00e9")};
         QVERIFY(pusher.push(new SetModelDataCommand(&model, RangeVector({column}), true, false)));
@@ -197,7 +197,7 @@ private slots:
             RangeVector({Range(5, 2, IndexModel), Range(3, 1, IndexModel), Range(5, 1, IndexModel)}));
         QCOMPARE(rows.last().at(0).value<std::vector<int>>(), (std::vector<int>{3, 5}));
         QCOMPARE(cols.last().at(0).value<std::vector<int>>(), (std::vector<int>{1, 2}));
-        model.enforceAutoFitForRanges(RangeVector({Range(4, Row, IndexModel)}));
+        model.enforceAutoFitForRanges(RangeVector({Range(4, RangeKind::Row, IndexModel)}));
         QCOMPARE(rows.last().at(0).value<std::vector<int>>(), (std::vector<int>{4}));
         QCOMPARE(colsAll.count(), 2);
         model.enforceAutoFit({}, {2});

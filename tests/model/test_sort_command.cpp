@@ -237,9 +237,9 @@ private slots:
     {
         TableModel model;
         load(model);
-        const FilterData column = filterOn(Column, 0, QStringLiteral("r*"), {7});
-        const FilterData row = filterOn(Row, 5, QStringLiteral("*"), {1});
-        const FilterData rowEarlier = filterOn(Row, 4, QStringLiteral("*"), {0});
+        const FilterData column = filterOn(RangeKind::Column, 0, QStringLiteral("r*"), {7});
+        const FilterData row = filterOn(RangeKind::Row, 5, QStringLiteral("*"), {1});
+        const FilterData rowEarlier = filterOn(RangeKind::Row, 4, QStringLiteral("*"), {0});
         model.setFilters({column, row, rowEarlier}, true, false);
         QUndoStack stack;
         UndoPushProtocol pusher(&stack, &model);
@@ -249,13 +249,13 @@ private slots:
         QCOMPARE(after.size(), std::size_t(3));
         const auto find = [&](int kind, int line) {
             for (const FilterData& f : after)
-                if (f.location.kind == kind && (kind == Column ? f.location.col1 : f.location.row1) == line)
+                if (f.location.kind == kind && (kind == RangeKind::Column ? f.location.col1 : f.location.row1) == line)
                     return f;
             return FilterData();
         };
-        QCOMPARE(find(Column, 0).exemptIndexes, std::vector<int>{kAscending[7]});
-        QCOMPARE(find(Row, kAscending[5]).exemptIndexes, std::vector<int>{1});
-        QCOMPARE(find(Row, kAscending[4]).exemptIndexes, std::vector<int>{0});
+        QCOMPARE(find(RangeKind::Column, 0).exemptIndexes, std::vector<int>{kAscending[7]});
+        QCOMPARE(find(RangeKind::Row, kAscending[5]).exemptIndexes, std::vector<int>{1});
+        QCOMPARE(find(RangeKind::Row, kAscending[4]).exemptIndexes, std::vector<int>{0});
         pusher.undo();
         // The list saved when the command was built, ordered by first row.
         QCOMPARE(model.getFilters(), (std::vector<FilterData>{column, rowEarlier, row}));

@@ -84,7 +84,7 @@ private slots:
         QTest::newRow("date and time at T")
             << QByteArray("2024-05-17T10:00,x") << first << byDelimiter("T") << "2024-05-17,10:00,x";
         QTest::newRow("a column takes its largest count")
-            << QByteArray("a-b,z|c-d-e-f,y") << RangeVector({Range(0, Column, IndexModel)}) << byDelimiter("-")
+            << QByteArray("a-b,z|c-d-e-f,y") << RangeVector({Range(0, RangeKind::Column, IndexModel)}) << byDelimiter("-")
             << "a,b,,,z|c,d,e,f,y";
         QTest::newRow("positions 3 and -2")
             << QByteArray("abcdefg,z") << first << atPositions({3, -2}) << "abc,de,fg,z";
@@ -105,14 +105,14 @@ private slots:
             << QByteArray("k,a-b-c") << RangeVector({Range(0, 1, IndexModel)}) << byDelimiter("-", false, false)
             << "k,a,b,c";
         QTest::newRow("bytes invalid in the encoding")
-            << QByteArray("p\xff-q,\xfe\xfe|r,s") << RangeVector({Range(0, Column, IndexModel)}) << byDelimiter("-")
+            << QByteArray("p\xff-q,\xfe\xfe|r,s") << RangeVector({Range(0, RangeKind::Column, IndexModel)}) << byDelimiter("-")
             << QString::fromUtf8("p\xff,q,\xfe\xfe|r,,s");
         QTest::newRow("a cell beyond the data is not split")
             << QByteArray("a-b,z") << RangeVector({Range(0, 0, IndexModel), Range(4, 0, IndexModel)})
             << byDelimiter("-") << "a,b,z";
         QTest::newRow("vertical") << QByteArray("a-b,x|c,y") << first << byDelimiter("-", true) << "a,x|b,|c,y";
         QTest::newRow("vertical, a row of two cells")
-            << QByteArray("a-b,c-d-e|f,g") << RangeVector({Range(0, Row, IndexModel)}) << byDelimiter("-", true)
+            << QByteArray("a-b,c-d-e|f,g") << RangeVector({Range(0, RangeKind::Row, IndexModel)}) << byDelimiter("-", true)
             << "a,c|b,d|,e|f,g";
         QTest::newRow("vertical at positions") << QByteArray("abcd,x") << first << atPositions({2}, true) << "ab,x|cd,";
     }
@@ -142,11 +142,11 @@ private slots:
         TableModel model;
         load(model, "0,1,2,3,4-a-b,5,6,7,8,9|0,1,2,3,x,5,6,7,8,9");
         FilterData column;
-        column.location = Range(7, Column, IndexRaw);
+        column.location = Range(7, RangeKind::Column, IndexRaw);
         column.pattern = QStringLiteral("*");
         compileFilterPattern(column);
         FilterData row;
-        row.location = Range(1, Row, IndexRaw);
+        row.location = Range(1, RangeKind::Row, IndexRaw);
         row.pattern = QStringLiteral("*");
         compileFilterPattern(row);
         row.exemptIndexes = {5, 2};
@@ -185,11 +185,11 @@ private slots:
         auto tester = attachTester(model);
         load(model, "a|b-c-d|e|f|g-h");
         FilterData row;
-        row.location = Range(2, Row, IndexRaw);
+        row.location = Range(2, RangeKind::Row, IndexRaw);
         row.pattern = QStringLiteral("*");
         compileFilterPattern(row);
         FilterData column;
-        column.location = Range(0, Column, IndexRaw);
+        column.location = Range(0, RangeKind::Column, IndexRaw);
         column.pattern = QStringLiteral("*");
         compileFilterPattern(column);
         column.exemptIndexes = {3, 4};
@@ -199,7 +199,7 @@ private slots:
         UndoPushProtocol pusher(&stack, &model);
         model.setColSortState({0, 1, 0});
         verifyRoundTrip(model, pusher,
-                        new SplitCellsVerticallyCommand(&model, RangeVector({Range(0, Column, IndexModel)}),
+                        new SplitCellsVerticallyCommand(&model, RangeVector({Range(0, RangeKind::Column, IndexModel)}),
                                                         QStringLiteral("-"), true));
         if (QTest::currentTestFailed())
             return;
@@ -209,7 +209,7 @@ private slots:
         QCOMPARE(model.getColSortState(), SortState());
         std::vector<int> rowLines, exempt;
         for (const FilterData& f : model.getFilters()) {
-            if (f.location.kind == Row)
+            if (f.location.kind == RangeKind::Row)
                 rowLines.push_back(f.location.row1);
             else
                 exempt = f.exemptIndexes;

@@ -1,4 +1,4 @@
-#include "model_helpers.h"
+#include "support/ModelHelpers.h"
 
 #include "widgets/ProgressDialog.h"
 
@@ -51,7 +51,8 @@ private slots:
         model.setNumBufferRows(2);
         model.setNumBufferCols(1);
         QSignalSpy finished(&model, &TableModel::loadFinishedSignal);
-        model.loadFile(file, threaded, readOnly, QStringLiteral(","), QStringLiteral(","), UTF8, RFC_4180, INT_MAX);
+        model.loadFile(file, threaded, readOnly, QStringLiteral(","), QStringLiteral(","), EncodingType::UTF8,
+                       ParsingStandard::RFC_4180, INT_MAX);
         // A direct load has ended when loadFile returns; a threaded one ends later, once.
         QCOMPARE(finished.count(), threaded ? 0 : 1);
         if (threaded)
@@ -109,6 +110,33 @@ private slots:
         QCOMPARE(headers.count(), 1);
     }
 
+    // The model keeps no parameters of its own: it reads and writes the data layer's format.
+    void fileParametersLiveInTheDataLayer()
+    {
+        const QString file = fixture();
+        TableModel model;
+        model.loadFile(file, false, false, QStringLiteral(","), QStringLiteral(";"), EncodingType::UTF8,
+                       ParsingStandard::SPARSE_QUOTES, INT_MAX);
+        QCOMPARE(model.getParsingStandard(), ParsingStandard::SPARSE_QUOTES);
+        QCOMPARE(model.getSaveDelimiter(), QStringLiteral(";"));
+        QVERIFY(model.setLineEnding(LineEndingType::LF));
+        model.setSaveWithTrailingDelimiters(false);
+        QVERIFY(model.setExtension(QStringLiteral("tsv")));
+        QVERIFY(!model.setExtension(QStringLiteral("tsv")));
+        const FileFormat& stored = model.tableData().container()->format();
+        QCOMPARE(stored.lineEnding, LineEndingType::LF);
+        QVERIFY(!stored.saveWithTrailingDelimiters);
+        QCOMPARE(model.getExtension(), model.tableData().getExtension());
+
+        // A reload keeps the standard the file was loaded with.
+        QSignalSpy finished(&model, &TableModel::loadFinishedSignal);
+        QVERIFY(model.reloadWithDelimiter(QStringLiteral("\t")));
+        QVERIFY(finished.wait(10000));
+        QCOMPARE(model.getDelimiter(), QStringLiteral("\t"));
+        QCOMPARE(model.getParsingStandard(), ParsingStandard::SPARSE_QUOTES);
+        QCOMPARE(model.tableData().container()->format().parsingStandard, ParsingStandard::SPARSE_QUOTES);
+    }
+
     void reloadResetsSortStatesAndHiddenLines()
     {
         const QString file = fixture();
@@ -156,7 +184,8 @@ private slots:
         const QString file = path(QStringLiteral("big.csv"));
         QVERIFY(writeFile(file, big));
         QSignalSpy finished(&model, &TableModel::loadFinishedSignal);
-        model.loadFile(file, true, false, QStringLiteral(","), QStringLiteral(","), UTF8, RFC_4180, INT_MAX);
+        model.loadFile(file, true, false, QStringLiteral(","), QStringLiteral(","), EncodingType::UTF8,
+                       ParsingStandard::RFC_4180, INT_MAX);
         QVERIFY(model.cancelLoad(true));
         QVERIFY(finished.wait(10000));
         QCOMPARE(cancelled.count(), 1);
@@ -323,7 +352,7 @@ private slots:
         QCOMPARE(back.col1, 0);
         QCOMPARE(model.rangeRawToModel(Range(1, 0, IndexRaw), true).row1, 0);
         QCOMPARE(model.rangeRawToModel(Range(1, 0, IndexRaw), false).row1, -1);
-        QCOMPARE(model.rangeToModel(Range(1, 1, IndexNone)).kind, int(All));
+        QCOMPARE(model.rangeToModel(Range(1, 1, IndexNone)).kind, int(RangeKind::All));
 
         try {
             model.rangeToHeader(Range(1, 1, IndexNone));
@@ -412,11 +441,11 @@ private slots:
         QSignalSpy delimiter(&model, &TableModel::setDelimiterSignal);
         QSignalSpy ending(&model, &TableModel::setLineEndingSignal);
         QVERIFY(model.requestDelimiter(QStringLiteral(";")));
-        QVERIFY(model.requestLineEnding(LF));
+        QVERIFY(model.requestLineEnding(LineEndingType::LF));
         QCOMPARE(delimiter.at(0).at(0).toString(), QStringLiteral(";"));
-        QCOMPARE(ending.at(0).at(0).value<LineEndingType>(), LF);
+        QCOMPARE(ending.at(0).at(0).value<LineEndingType>(), LineEndingType::LF);
         QVERIFY(model.setDelimiter(QStringLiteral("\t"), QStringLiteral(",")));
-        QCOMPARE(model.tableData().writeDelimiter(), ',');
+        QCOMPARE(model.tableData().format().saveDelimiter, ',');
 
         // Preview mode switched on twice clears the selection once.
         model.setSelectionToCell(Range(1, 1, IndexModel));

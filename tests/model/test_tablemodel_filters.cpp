@@ -1,4 +1,4 @@
-#include "model_helpers.h"
+#include "support/ModelHelpers.h"
 
 #include "core/FilterPattern.h"
 
@@ -13,7 +13,7 @@ namespace {
 FilterData columnFilter(int col, const QString& pattern, bool caseSensitive = false)
 {
     FilterData f;
-    f.location = Range(col, Column, IndexRaw);
+    f.location = Range(col, RangeKind::Column, IndexRaw);
     f.pattern = pattern;
     f.caseSensitive = caseSensitive;
     compileFilterPattern(f);
@@ -153,7 +153,7 @@ private slots:
             FilterData exempt = columnFilter(0, QStringLiteral("*ar*"));
             exempt.exemptIndexes = {4};
             FilterData rowFilter;
-            rowFilter.location = Range(1, Row, IndexRaw);
+            rowFilter.location = Range(1, RangeKind::Row, IndexRaw);
             rowFilter.pattern = QStringLiteral("Bob");
             compileFilterPattern(rowFilter);
             model.setFilters({exempt, rowFilter}, true, threaded);

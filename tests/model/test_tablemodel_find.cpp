@@ -1,4 +1,4 @@
-#include "model_helpers.h"
+#include "support/ModelHelpers.h"
 
 #include <QRandomGenerator>
 #include <QTemporaryDir>
@@ -306,9 +306,9 @@ private slots:
                         m.col1 = data.modelColFromRawCol(h.col1, false);
                         m.index_type = IndexModel;
                         const bool inRows =
-                            m.kind == Cell || m.kind == Row ? row == m.row1 : row >= m.row1 && row <= m.row2;
+                            m.kind == RangeKind::Cell || m.kind == RangeKind::Row ? row == m.row1 : row >= m.row1 && row <= m.row2;
                         const bool inCols =
-                            m.kind == Cell || m.kind == Column ? col == m.col1 : col >= m.col1 && col <= m.col2;
+                            m.kind == RangeKind::Cell || m.kind == RangeKind::Column ? col == m.col1 : col >= m.col1 && col <= m.col2;
                         const bool excluded =
                             std::find(m.flagged_rows.begin(), m.flagged_rows.end(), row) != m.flagged_rows.end() ||
                             std::find(m.flagged_cells.begin(), m.flagged_cells.end(), std::make_pair(row, col)) !=

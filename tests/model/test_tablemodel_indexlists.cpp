@@ -1,4 +1,4 @@
-#include "model_helpers.h"
+#include "support/ModelHelpers.h"
 
 #include <QTemporaryDir>
 #include <QtTest>
@@ -23,7 +23,7 @@ private slots:
     {
         TableModel model;
         load(model, "a,b,c,d\n1,2,3,4\n5,6,7,8\n9,10,11,12\n");
-        RangeVector none({Range(All)});
+        RangeVector none({Range(RangeKind::All)});
         QCOMPARE(model.findTopRow(none), INT_MAX);
         QCOMPARE(model.findBottomRow(none, false), 0);
         QCOMPARE(model.findRightmostCol(none, false), 0);
@@ -48,11 +48,13 @@ private slots:
         load(model, "a,b,c,d\n1,2,3,4\n5,6,7,8\n");
         model.setHiddenCols({1}, true);
         // A whole row in 3 model columns, and a repeated column: sorted, once each.
-        QCOMPARE(model.colsInRanges(RangeVector({Range(0, Row, IndexModel), Range(1, 2, IndexModel)}), IndexModel),
+        QCOMPARE(model.colsInRanges(RangeVector({Range(0, RangeKind::Row, IndexModel), Range(1, 2, IndexModel)}),
+                                    IndexModel),
                  (std::vector<int>{0, 1, 2}));
         QCOMPARE(model.colsInRanges(RangeVector({Range(0, 1, 0, 2, IndexModel)}), IndexRaw), (std::vector<int>{2, 3}));
         std::vector<int> rows;
-        model.getRowsInRanges(rows, RangeVector({Range(2, Column, IndexModel), Range(0, 0, IndexModel)}), IndexModel);
+        model.getRowsInRanges(rows, RangeVector({Range(2, RangeKind::Column, IndexModel), Range(0, 0, IndexModel)}),
+                              IndexModel);
         QCOMPARE(rows, (std::vector<int>{0, 1, 2}));
 
         // A drag from column 6 to column 3 adds its columns.

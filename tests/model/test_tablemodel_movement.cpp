@@ -1,4 +1,4 @@
-#include "model_helpers.h"
+#include "support/ModelHelpers.h"
 
 #include <QTemporaryDir>
 #include <QtTest>
@@ -274,7 +274,7 @@ private slots:
             << RangeVector({span(1, 0, 2, 0), cell(1, 3)}) << cell(1, 0);
         QTest::newRow("whole columns give the other whole columns")
             << 6 << 4 << 0 << false
-            << RangeVector({anchored(Range(1, Column, IndexModel)), Range(3, Column, IndexModel)})
+            << RangeVector({anchored(Range(1, RangeKind::Column, IndexModel)), Range(3, RangeKind::Column, IndexModel)})
             << RangeVector({span(0, 0, 999, 0), span(0, 2, 999, 2)}) << cell(0, 0);
         QTest::newRow("every non-header cell of the row selected gives (0, 0)")
             << 6 << 6 << 1 << false << RangeVector({anchored(span(2, 1, 2, 5))}) << RangeVector({cell(0, 0)})

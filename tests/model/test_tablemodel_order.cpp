@@ -1,4 +1,4 @@
-#include "model_helpers.h"
+#include "support/ModelHelpers.h"
 
 #include "core/FilterPattern.h"
 
@@ -48,7 +48,7 @@ private slots:
         model.setHiddenRows({0}, true);
         model.setColSortState({0, 1, 2});
         FilterData rowFilter;
-        rowFilter.location = Range(1, Row, IndexRaw);
+        rowFilter.location = Range(1, RangeKind::Row, IndexRaw);
         model.setFilters({rowFilter}, false, false);
 
         std::vector<int> order;
@@ -116,7 +116,7 @@ private slots:
         QCOMPARE(model.rowCount(), 10);
         QCOMPARE(model.columnCount(), 3);
         FilterData filter;
-        filter.location = Range(2, Column, IndexRaw);
+        filter.location = Range(2, RangeKind::Column, IndexRaw);
         filter.exemptIndexes = {4};
         model.setFilters({filter}, false, false);
         model.setHiddenRows({7}, true);
@@ -130,7 +130,7 @@ private slots:
         QCOMPARE(model.columnCount(), 9); // raw column 7 is hidden now
         QCOMPARE(model.rowCountRaw(), 3);
         QCOMPARE(model.columnCountRaw(), 10);
-        QCOMPARE(model.getFilters().front().location.kind, int(Row));
+        QCOMPARE(model.getFilters().front().location.kind, int(RangeKind::Row));
         QCOMPARE(model.getFilters().front().location.row1, 2);
         QCOMPARE(model.getFilters().front().exemptIndexes, (std::vector<int>{4}));
         QCOMPARE(model.getHiddenCols(), (std::vector<int>{7}));
@@ -141,7 +141,7 @@ private slots:
         model.toggleTranspose();
         QCOMPARE(model.getHiddenRows(), (std::vector<int>{7}));
         QCOMPARE(model.getHiddenDisabledRows(), (std::vector<std::pair<int, int>>{{1, 2}}));
-        QCOMPARE(model.getFilters().front().location.kind, int(Column));
+        QCOMPARE(model.getFilters().front().location.kind, int(RangeKind::Column));
     }
 
     void readOnlySortsUndoneInTurn()

@@ -35,25 +35,25 @@ std::vector<RangeVector> referenceGroups(const TableModel& model, std::vector<Ra
     };
     for (const Range& r : ranges) {
         int r1 = r.row1, r2 = r.row1, c1 = r.col1, c2 = r.col1;
-        if (r.kind == Cell) {
+        if (r.kind == RangeKind::Cell) {
             cells.push_back(r);
             continue;
         }
-        if (r.kind == Row || r.kind == Block)
+        if (r.kind == RangeKind::Row || r.kind == RangeKind::Block)
             c2 = lastOf(r.col2, cols);
-        if (r.kind == Column || r.kind == Block)
+        if (r.kind == RangeKind::Column || r.kind == RangeKind::Block)
             r2 = lastOf(r.row2, rows);
-        if (r.kind == All)
+        if (r.kind == RangeKind::All)
             continue;
         for (int row = r1; row <= r2; ++row) {
             for (int col = c1; col <= c2; ++col) {
                 Range cell(row, col, IndexModel);
                 int anchorRow = r.row1, anchorCol = r.col1;
-                if (r.kind == Row)
+                if (r.kind == RangeKind::Row)
                     anchorCol += r.relative_offset;
-                if (r.kind == Column)
+                if (r.kind == RangeKind::Column)
                     anchorRow += r.relative_offset;
-                if (r.kind == Block) {
+                if (r.kind == RangeKind::Block) {
                     anchorRow += r.relative_row_offset;
                     anchorCol += r.relative_col_offset;
                 }
@@ -95,12 +95,12 @@ Range randomRange(QRandomGenerator& random, int rows, int cols)
     }
     case 1: {
         Range r(row, col, row, open ? RangeOpenEnd : col + random.bounded(4), IndexModel);
-        r.kind = Row;
+        r.kind = RangeKind::Row;
         return random.bounded(2) ? anchoredAt(r, row, col + random.bounded(2)) : r;
     }
     case 2: {
         Range r(row, col, open ? RangeOpenEnd : row + random.bounded(4), col, IndexModel);
-        r.kind = Column;
+        r.kind = RangeKind::Column;
         return random.bounded(2) ? anchoredAt(r, row + random.bounded(2), col) : r;
     }
     default: {
@@ -157,7 +157,7 @@ private slots:
             << RangeVector({Range(1, 1, 2, 2, IndexModel), Range(0, 0, 1, 1, IndexModel)}) << false
             << QStringLiteral("0,0 0,1|1,0 1,1 1,2|2,1 2,2");
         QTest::newRow("a whole row ends at the last data column, not in the buffer")
-            << RangeVector({Range(1, Row, IndexModel)}) << false << QStringLiteral("1,0 1,1 1,2 1,3");
+            << RangeVector({Range(1, RangeKind::Row, IndexModel)}) << false << QStringLiteral("1,0 1,1 1,2 1,3");
         QTest::newRow("a column range ends at the last data row")
             << RangeVector({Range(1, 2, RangeOpenEnd, 2, IndexModel)}) << true << QStringLiteral("1,2 2,2 3,2");
         QTest::newRow("vertical groups are columns, each top to bottom")
@@ -167,7 +167,7 @@ private slots:
             << RangeVector({Range(2, 2, 3, 3, IndexModel)}) << true << QStringLiteral("2,2 3,2|2,3 3,3");
         QTest::newRow("a cell in the buffer is taken as it is")
             << RangeVector({Range(5, 6, IndexModel)}) << false << QStringLiteral("5,6");
-        QTest::newRow("ranges of kind all give nothing") << RangeVector({Range(All)}) << false << QString();
+        QTest::newRow("ranges of kind all give nothing") << RangeVector({Range(RangeKind::All)}) << false << QString();
     }
 
     void gatheringGroups()
@@ -220,7 +220,7 @@ private slots:
                     for (std::size_t c = 0; c < groups[g].ranges.size(); ++c) {
                         const Range& got = groups[g].ranges[c];
                         const Range& want = expected[g].ranges[c];
-                        QCOMPARE(got.kind, int(Cell));
+                        QCOMPARE(got.kind, int(RangeKind::Cell));
                         QCOMPARE(got.index_type, want.index_type);
                         QCOMPARE(got.is_relative, want.is_relative);
                         QCOMPARE(got.value, want.value);
@@ -397,7 +397,7 @@ private slots:
 
         // Range by range, in the order given: a cell, then a row from its first column.
         model.sampleSelectionValues(
-            sample, RangeVector({Range(3, 4, IndexModel), Range(2, 28, 3, 29, IndexModel), Range(5, Row, IndexModel)}),
+            sample, RangeVector({Range(3, 4, IndexModel), Range(2, 28, 3, 29, IndexModel), Range(5, RangeKind::Row, IndexModel)}),
             4);
         QStringList texts;
         for (const QVariant& v : sample)
@@ -409,14 +409,14 @@ private slots:
     {
         TableModel model;
         QVERIFY(loadTableText(model, m_dir.path(), QStringLiteral("2024-01-31\tx|2023-12-01\ty|2022-06-15\tz")));
-        model.setSelectionWithMainCell(Range(0, 0, IndexModel), RangeVector({Range(0, Column, IndexModel)}));
+        model.setSelectionWithMainCell(Range(0, 0, IndexModel), RangeVector({Range(0, RangeKind::Column, IndexModel)}));
         int kind = 0;
         QString text, second;
         model.detectDateTimeFormats(kind, text, second);
         QCOMPARE(kind, 3);
         QCOMPARE(text, QStringLiteral("2024-01-31"));
 
-        model.setSelectionWithMainCell(Range(0, 1, IndexModel), RangeVector({Range(1, Column, IndexModel)}));
+        model.setSelectionWithMainCell(Range(0, 1, IndexModel), RangeVector({Range(1, RangeKind::Column, IndexModel)}));
         model.detectDateTimeFormats(kind, text, second);
         QCOMPARE(kind, 7);
     }

@@ -1,4 +1,4 @@
-#include "model_helpers.h"
+#include "support/ModelHelpers.h"
 
 #include <QTemporaryDir>
 #include <QtTest>
@@ -12,9 +12,9 @@ namespace {
 Range anchored(Range range)
 {
     range.is_relative = true;
-    if (range.kind == Row || range.kind == Column)
+    if (range.kind == RangeKind::Row || range.kind == RangeKind::Column)
         range.relative_offset = 0;
-    if (range.kind == Block)
+    if (range.kind == RangeKind::Block)
         range.relative_row_offset = range.relative_col_offset = 0;
     return range;
 }
@@ -119,7 +119,7 @@ private slots:
     void wholeRowReachesThousandColumnsWithoutLimits()
     {
         TableModel model;
-        RangeVector row({anchored(Range(2, Row, IndexModel))});
+        RangeVector row({anchored(Range(2, RangeKind::Row, IndexModel))});
         model.setSelection(row, true);
         const Range got = model.getSelection().ranges.at(0);
         QCOMPARE(got.col2, 999);
@@ -128,7 +128,7 @@ private slots:
         // Counts clip far ends to the grid.
         model.setMinNumCols(5);
         QCOMPARE(model.numSelectedCells(), 5);
-        RangeVector limited({anchored(Range(2, Row, IndexModel))});
+        RangeVector limited({anchored(Range(2, RangeKind::Row, IndexModel))});
         limited.maxCol = 1199;
         model.setSelection(limited, true);
         QCOMPARE(model.getSelection().ranges.at(0).col2, 1199);
@@ -194,7 +194,8 @@ private slots:
         QVERIFY(!model.deselectCell(5, 3));
         QVERIFY(!model.deselectCell(9, 9));
         QVERIFY(!model.isInSelection(Range(9, 9, IndexModel)));
-        QVERIFY(model.addRangesToSelection(RangeVector({Range(8, Row, IndexModel), Range(3, Column, IndexModel)})));
+        QVERIFY(model.addRangesToSelection(
+            RangeVector({Range(8, RangeKind::Row, IndexModel), Range(3, RangeKind::Column, IndexModel)})));
         model.getSelectionSize(s);
         QCOMPARE(s.rows, 1);
         QCOMPARE(s.cells, 0);

@@ -51,7 +51,7 @@ private slots:
         auto tester = attachTester(model);
         load(model, column);
         model.number_format = NumberFormatType(format);
-        model.setSelectionWithMainCell(Range(0, 0, IndexModel), RangeVector({Range(0, Column, IndexModel)}));
+        model.setSelectionWithMainCell(Range(0, 0, IndexModel), RangeVector({Range(0, RangeKind::Column, IndexModel)}));
         QCOMPARE(model.computeSelectionStats(), expected);
     }
 
@@ -184,7 +184,7 @@ private slots:
         // Header rows match like data rows; "b" and "A" find nothing; the last "a" row wins.
         QCOMPARE(cells, (QStringList{"0.2=Name", "0.3=City", "1.2=Anna", "1.3=Bern", "4.2=Cid", "4.3=Rome"}));
         QCOMPARE(out.maxRow, -1);
-        QCOMPARE(out.ranges.front().kind, int(Cell));
+        QCOMPARE(out.ranges.front().kind, int(RangeKind::Cell));
         QCOMPARE(out.ranges.front().index_type, int(IndexModel));
 
         target.computeColumnLookup(out, source.getKeyToValuesMap(0, {1}, -1), 0, 2, 0);

@@ -1,4 +1,4 @@
-#include "model_helpers.h"
+#include "support/ModelHelpers.h"
 
 #include <QTemporaryDir>
 #include <QtTest>
@@ -59,7 +59,7 @@ private slots:
         QVERIFY(!untouched.value.isValid());
 
         // A whole model column reaches the grid's end, buffer rows included.
-        Range column(1, Column, IndexModel);
+        Range column(1, RangeKind::Column, IndexModel);
         model.fetchRangeValues(column, true, false);
         QCOMPARE(texts(column.values), (QStringList{"r0c1", "r2c1", "r3c1", "", ""}));
         // Fetching again does not accumulate; set B alone leaves set A.
@@ -68,7 +68,7 @@ private slots:
         QCOMPARE(column.previous_values.size(), std::size_t(5));
 
         // A raw column reaches the raw row count and reads hidden rows.
-        Range raw(1, Column, IndexRaw);
+        Range raw(1, RangeKind::Column, IndexRaw);
         model.fetchRangeValues(raw, true, false);
         QCOMPARE(texts(raw.values), (QStringList{"r0c1", "r1c1", "r2c1", "r3c1"}));
 
@@ -97,12 +97,12 @@ private slots:
         // every cell gets x; a shorter list is followed by value A.
         Range row(0, 1, 0, RangeOpenEnd, IndexModel);
         RangeVector ranges({row});
-        model.setRangesValues(ranges, false, Range(All), false);
+        model.setRangesValues(ranges, false, Range(RangeKind::All), false);
         QCOMPARE(gridText(model, 1, 4), QStringLiteral("r0c0,,,"));
         ranges.ranges[0].values = {QStringLiteral("a")};
         ranges.ranges[0].value = QStringLiteral("x");
         ranges.ranges[0].flagged_cols = {2};
-        model.setRangesValues(ranges, false, Range(All), false);
+        model.setRangesValues(ranges, false, Range(RangeKind::All), false);
         QCOMPARE(gridText(model, 1, 4), QStringLiteral("r0c0,a,,x"));
 
         // A range equal to the skip range is left out; the skip cell is never written.
@@ -122,7 +122,7 @@ private slots:
         Range far(6, 1, IndexModel);
         far.value = QStringLiteral("far");
         RangeVector one({far});
-        model.setRangesValues(one, false, Range(All), false);
+        model.setRangesValues(one, false, Range(RangeKind::All), false);
         QCOMPARE(model.rowCountRaw(), 7);
         QVERIFY(model.rowCount() >= 7);
         QCOMPARE(model.data(model.index(6, 1)).toString(), QStringLiteral("far"));
@@ -132,7 +132,7 @@ private slots:
         Range live(0, 0, 0, 1, IndexModel);
         live.value = QStringLiteral("L");
         RangeVector liveRanges({live});
-        model.setRangesValues(liveRanges, false, Range(All), true);
+        model.setRangesValues(liveRanges, false, Range(RangeKind::All), true);
         QCOMPARE(changed.count(), 2);
     }
 
@@ -148,18 +148,18 @@ private slots:
         QCOMPARE(model.rowCount(), 15);
 
         // A pasted single cell over a whole column: set B fetched, value A the text.
-        Range column(0, Column, IndexModel);
+        Range column(0, RangeKind::Column, IndexModel);
         model.fetchRangeValues(column, false, true);
         column.value = QStringLiteral("P");
         RangeVector ranges({column});
         const int rowsBefore = model.rowCountRaw();
-        model.setRangesValues(ranges, false, Range(All), false);
+        model.setRangesValues(ranges, false, Range(RangeKind::All), false);
         model.refreshLayout();
         const int rowsAdded = model.rowCountRaw() - rowsBefore;
         QCOMPARE(model.rowCountRaw(), 15);
         QCOMPARE(model.rowCount(), 20);
 
-        model.setRangesValues(ranges, true, Range(All), false);
+        model.setRangesValues(ranges, true, Range(RangeKind::All), false);
         QCOMPARE(model.rowCountRaw(), 15);
         model.tableData().removeRowsRaw(rowsBefore, rowsAdded);
         QCOMPARE(model.rowCountRaw(), 10);
@@ -180,7 +180,7 @@ private slots:
         Range block(6, 0, 7, 1, IndexModel);
         block.block_values = {{QStringLiteral("x")}};
         RangeVector out({Range(0, 0, IndexModel)}); // not cleared
-        model.fitTargetRanges(out, RangeVector({column, row, block, Range(All)}));
+        model.fitTargetRanges(out, RangeVector({column, row, block, Range(RangeKind::All)}));
         QCOMPARE(out.ranges.size(), std::size_t(1 + 3 + 2 + 4));
         QCOMPARE(out.ranges[1], Range(3, 1, IndexModel));
         QCOMPARE(out.ranges[3].row1, 5);

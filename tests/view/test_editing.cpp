@@ -133,7 +133,7 @@ private slots:
         QLineEdit* editor = editorOf(f);
         QVERIFY(editor);
         QCOMPARE(f.model->getSelection().ranges.size(), std::size_t(1));
-        QCOMPARE(f.model->getSelection().ranges.front().kind, int(Cell));
+        QCOMPARE(f.model->getSelection().ranges.front().kind, int(RangeKind::Cell));
         editor->setText(QString());
         QTest::keyClicks(editor, QStringLiteral("z"));
         QTest::keyClick(editor, Qt::Key_Escape);

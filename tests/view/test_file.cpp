@@ -32,7 +32,7 @@ private slots:
         editFirstCell(f, QStringLiteral("edited"));
         int asked = 0;
         f.view->askSaveChanges = [&](const QString&) { return ++asked, 2; };
-        f.view->reload(QStringLiteral(","), UTF8, RFC_4180);
+        f.view->reload(QStringLiteral(","), EncodingType::UTF8, ParsingStandard::RFC_4180);
         QCOMPARE(asked, 0);
         QCOMPARE(f.undoCount(), 1);
         QCOMPARE(f.cell(0, 0), QStringLiteral("edited"));
@@ -58,7 +58,7 @@ private slots:
         QString question;
         f.view->askSaveChanges = [&](const QString& text) { return question = text, answer; };
         QSignalSpy loaded(f.model, &TableModel::loadFinishedSignal);
-        f.view->reload(QStringLiteral(";"), UTF8, RFC_4180);
+        f.view->reload(QStringLiteral(";"), EncodingType::UTF8, ParsingStandard::RFC_4180);
         if (answer != 2)
             QVERIFY(loaded.wait(10000));
         QCOMPARE(question, QStringLiteral("Do you want to save changes to table.csv?\nIf not, changes will be lost."));
@@ -87,7 +87,7 @@ private slots:
         f.view->showSaveFailed = [&] { ++failures; };
         QSignalSpy context(f.view.get(), &AbstractTableView::addContextSignal);
 
-        f.view->reload(QStringLiteral(";"), UTF8, RFC_4180);
+        f.view->reload(QStringLiteral(";"), EncodingType::UTF8, ParsingStandard::RFC_4180);
         QCOMPARE(failures, 1);
         QCOMPARE(f.view->openDelimiter(), QStringLiteral(","));
         QCOMPARE(f.model->getDelimiter(), QStringLiteral(","));
@@ -129,7 +129,7 @@ private slots:
         QCOMPARE(f.view->resizePrecision(), 50);
         // A modified read-only view reloads without asking.
         f.view->undoStack()->push(new QUndoCommand);
-        f.view->reload(QStringLiteral(";"), UTF8, RFC_4180);
+        f.view->reload(QStringLiteral(";"), EncodingType::UTF8, ParsingStandard::RFC_4180);
         QCOMPARE(asked, 1);
         f.view->setReadOnly(false, false);
         QCOMPARE(f.view->resizePrecision(), 500);

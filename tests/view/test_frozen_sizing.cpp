@@ -199,14 +199,14 @@ private slots:
         QCOMPARE(properties.count(), 2);
 
         f.view->setExtensionData(ExtensionData(QStringLiteral("tsv"), QStringLiteral("\t"), QStringLiteral(";"),
-                                               LF, UTF16LE, DELIMITER_ONLY));
+                                               LineEndingType::LF, EncodingType::UTF16LE, ParsingStandard::DELIMITER_ONLY));
         const Settings file = f.view->getFileSettings();
         QCOMPARE(file.getString(7), QStringLiteral("\t"));
         QCOMPARE(file.getString(6), QStringLiteral(";"));
-        QCOMPARE(settingEnumValue(file.settingsById.at(11)->value), int(UTF16LE));
-        QCOMPARE(settingEnumValue(file.settingsById.at(12)->value), int(UTF16LE));
-        QCOMPARE(settingEnumValue(file.settingsById.at(35)->value), int(DELIMITER_ONLY));
-        QCOMPARE(settingEnumValue(file.settingsById.at(36)->value), int(DELIMITER_ONLY));
+        QCOMPARE(settingEnumValue(file.settingsById.at(11)->value), int(EncodingType::UTF16LE));
+        QCOMPARE(settingEnumValue(file.settingsById.at(12)->value), int(EncodingType::UTF16LE));
+        QCOMPARE(settingEnumValue(file.settingsById.at(35)->value), int(ParsingStandard::DELIMITER_ONLY));
+        QCOMPARE(settingEnumValue(file.settingsById.at(36)->value), int(ParsingStandard::DELIMITER_ONLY));
         QCOMPARE(f.model->getExtension(), QStringLiteral("tsv"));
     }
 

@@ -34,7 +34,7 @@ QString selectionText(const TableModel& model)
     const auto colEnd = [&](int v) { return v >= model.columnCount() - 1 ? QStringLiteral("*") : QString::number(v); };
     for (const Range& r : model.getSelection().ranges) {
         static const char* const kinds[] = {"cell", "row", "col", "block", "all"};
-        if (r.kind == Cell) {
+        if (r.kind == RangeKind::Cell) {
             parts << QStringLiteral("cell:%1,%2").arg(r.row1).arg(r.col1);
             continue;
         }

@@ -46,7 +46,7 @@ private slots:
         }
         auto* model = new TableModel;
         QSignalSpy loaded(model, &TableModel::loadFinishedSignal);
-        model->loadFile(path, false, false, QStringLiteral(","), QStringLiteral(","), UTF8, RFC_4180, INT_MAX);
+        model->loadFile(path, false, false, QStringLiteral(","), QStringLiteral(","), EncodingType::UTF8, ParsingStandard::RFC_4180, INT_MAX);
         QCOMPARE(model->rowCountModel(), rows);
         const double modelPeak = peakMiB();
 

@@ -136,7 +136,7 @@ private slots:
     {
         registerExtensionDataMetaTypes();
         const ExtensionData data(QStringLiteral("tsv"), QStringLiteral("\\t"), QStringLiteral("\\t"),
-                                 LF, UTF16LE, SPARSE_QUOTES);
+                                 LineEndingType::LF, EncodingType::UTF16LE, ParsingStandard::SPARSE_QUOTES);
         QCOMPARE(QMetaType::fromName("ExtensionData"), QMetaType::fromType<ExtensionData>());
         QVERIFY(QMetaType::fromName("ExtensionDataVec").isValid());
         const ExtensionDataVec list{data, ExtensionData()};
@@ -144,10 +144,10 @@ private slots:
         QCOMPARE(copy.size(), size_t(2));
         QVERIFY(copy[0] == data);
         QCOMPARE(copy[0].saveDelimiter, QStringLiteral("\\t"));
-        QCOMPARE(copy[0].lineEnding, int(LF));
-        QCOMPARE(copy[0].encoding, int(UTF16LE));
-        QCOMPARE(copy[0].parsingStandard, int(SPARSE_QUOTES));
-        QCOMPARE(copy[1].encoding, int(UTF8));
+        QCOMPARE(copy[0].lineEnding, int(LineEndingType::LF));
+        QCOMPARE(copy[0].encoding, int(EncodingType::UTF16LE));
+        QCOMPARE(copy[0].parsingStandard, int(ParsingStandard::SPARSE_QUOTES));
+        QCOMPARE(copy[1].encoding, int(EncodingType::UTF8));
     }
 
     // --- width fitting ---------------------------------------------------------------

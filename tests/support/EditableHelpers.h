@@ -3,6 +3,7 @@
 // Helpers shared by the in-memory store tests.
 
 #include "data/EditableDataContainer.h"
+#include "support/Files.h"
 
 #include <QByteArray>
 #include <QByteArrayList>
@@ -17,25 +18,14 @@
 
 using Table = QList<QByteArrayList>;
 
-inline CharVec cv(const QByteArray& bytes) { return CharVec(bytes.constData(), std::size_t(bytes.size())); }
-inline QByteArray qb(const CharVec& bytes) { return QByteArray(bytes.data(), qsizetype(bytes.size())); }
-
-inline bool writeFile(const QString& path, const QByteArray& bytes)
-{
-    QFile file(path);
-    return file.open(QIODevice::WriteOnly | QIODevice::Truncate) && file.write(bytes) == bytes.size();
-}
-
-inline QByteArray readFile(const QString& path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
+inline constexpr auto& cv = support::toCharVec;
+inline constexpr auto& qb = support::toQByteArray;
+using support::readFile;
+using support::writeFile;
 
 inline QStringList folderEntries(const QString& folder)
 {
-    return QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
-                                  QDir::Name);
+    return QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDir::Name);
 }
 
 // Every cell of the table, rowCount() rows of colCount() cells.
@@ -76,16 +66,14 @@ public:
     qint64 window = 0; // 0: the default window
 
 protected:
-    qint64 readWindowSize() const override
-    {
-        return window > 0 ? window : EditableDataContainer::readWindowSize();
-    }
+    qint64 readWindowSize() const override { return window > 0 ? window : EditableDataContainer::readWindowSize(); }
 };
 
-struct LoadSettings {
+struct LoadSettings
+{
     char delimiter = ',';
-    int parsingStandard = RFC_4180;
-    int encoding = UTF8;
+    int parsingStandard = ParsingStandard::RFC_4180;
+    int encoding = EncodingType::UTF8;
     int rowLimit = INT_MAX;
     qint64 window = 0;
 };
@@ -96,7 +84,7 @@ inline void configure(EditableDataContainer& store, const QString& path, const L
     store.setDelimiters(s.delimiter, s.delimiter);
     store.setParsingStandard(s.parsingStandard);
     store.setEncoding(s.encoding);
-    store.setLineEnding(LF);
+    store.setLineEnding(LineEndingType::LF);
     store.rowLimit = s.rowLimit;
 }
 

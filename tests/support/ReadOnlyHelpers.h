@@ -3,6 +3,7 @@
 // Helpers shared by the read-only store tests.
 
 #include "data/ReadOnlyDataContainer.h"
+#include "support/Files.h"
 
 #include <QByteArray>
 #include <QFile>
@@ -16,23 +17,14 @@
 
 using Table = QList<QList<QByteArray>>;
 
-inline bool writeBytes(const QString& path, const QByteArray& bytes)
+inline constexpr auto& writeBytes = support::writeFile;
+inline constexpr auto& readBytes = support::readFile;
+using support::toQByteArray;
+
+inline int unitWidth(int encoding)
 {
-    QFile f(path);
-    if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate))
-        return false;
-    return f.write(bytes) == bytes.size() && f.flush();
+    return encodingCodeUnitWidth(EncodingType(encoding));
 }
-
-inline QByteArray readBytes(const QString& path)
-{
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
-
-inline QByteArray toQByteArray(const CharVec& v) { return QByteArray(v.data(), qsizetype(v.size())); }
-
-inline int unitWidth(int encoding) { return encodingCodeUnitWidth(EncodingType(encoding)); }
 
 // ASCII bytes as code units of a 2- or 4-byte encoding (unchanged for 1-byte encodings).
 inline QByteArray widen(const QByteArray& ascii, int encoding)
@@ -42,8 +34,8 @@ inline QByteArray widen(const QByteArray& ascii, int encoding)
         return ascii;
     QByteArray out;
     out.reserve(ascii.size() * w);
-    const bool big = encoding == UTF16BE || encoding == UTF16_BE_DETECTED || encoding == UTF32BE
-                     || encoding == UTF32_BE_DETECTED;
+    const bool big = encoding == EncodingType::UTF16BE || encoding == EncodingType::UTF16_BE_DETECTED ||
+                     encoding == EncodingType::UTF32BE || encoding == EncodingType::UTF32_BE_DETECTED;
     for (char c : ascii) {
         QByteArray unit(w, '\0');
         unit[big ? w - 1 : 0] = c;
@@ -64,17 +56,19 @@ inline Table widenTable(const Table& t, int encoding)
     return out;
 }
 
-struct StoreOptions {
+struct StoreOptions
+{
     char delimiter = ',';
     char saveDelimiter = ',';
-    int encoding = UTF8;
-    int standard = RFC_4180;
-    int lineEnding = CRLF;
+    int encoding = EncodingType::UTF8;
+    int standard = ParsingStandard::RFC_4180;
+    int lineEnding = LineEndingType::CRLF;
     int rowLimit = INT_MAX;
     qint64 chunkSize = 0; // 0 keeps the store's default
 };
 
-inline void configure(ReadOnlyDataContainer* store, const QString& path, const StoreOptions& o)
+// The same options for either store.
+inline void configureStore(AbstractDataContainer* store, const QString& path, const StoreOptions& o)
 {
     store->rowLimit = o.rowLimit;
     store->setFilePath(path);
@@ -82,6 +76,11 @@ inline void configure(ReadOnlyDataContainer* store, const QString& path, const S
     store->setEncoding(o.encoding);
     store->setParsingStandard(o.standard);
     store->setLineEnding(o.lineEnding);
+}
+
+inline void configure(ReadOnlyDataContainer* store, const QString& path, const StoreOptions& o)
+{
+    configureStore(store, path, o);
     if (o.chunkSize > 0)
         store->chunkSize = o.chunkSize;
 }
@@ -95,7 +94,7 @@ inline std::unique_ptr<ReadOnlyDataContainer> loadStore(const QString& path, con
 }
 
 // Every cell through getCell, rows x cols of the store (filler cells included as empty).
-inline Table cellsOf(ReadOnlyDataContainer* s, bool ignore_order = false)
+inline Table cellsOf(AbstractDataContainer* s, bool ignore_order = false)
 {
     Table t;
     for (int r = 0; r < s->rowCount(); ++r) {
@@ -156,9 +155,9 @@ inline Table referenceParse(const QByteArray& file, char delimiter, int encoding
     const QByteArray mark = byteOrderMark(encoding).empty() ? QByteArray() : toQByteArray(byteOrderMark(encoding));
     if (!mark.isEmpty() && file.startsWith(mark))
         start = int(mark.size());
-    if (encoding == UTF16 && (file.startsWith("\xff\xfe") || file.startsWith("\xfe\xff")))
+    if (encoding == EncodingType::UTF16 && (file.startsWith("\xff\xfe") || file.startsWith("\xfe\xff")))
         start = 2;
-    const bool quoting = hasDelim && standard != DELIMITER_ONLY;
+    const bool quoting = hasDelim && standard != ParsingStandard::DELIMITER_ONLY;
     for (int i = start; i + w <= file.size();) {
         const QByteArray c = file.mid(i, w);
         switch (state) {

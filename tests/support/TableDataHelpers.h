@@ -1,6 +1,7 @@
 #pragma once
 
 #include "data/TableData.h"
+#include "support/Files.h"
 
 #include <QDir>
 #include <QEventLoop>
@@ -12,17 +13,8 @@
 
 namespace testing {
 
-inline QByteArray readAll(const QString& path)
-{
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
-
-inline bool writeAll(const QString& path, const QByteArray& bytes)
-{
-    QFile f(path);
-    return f.open(QIODevice::WriteOnly | QIODevice::Truncate) && f.write(bytes) == bytes.size();
-}
+inline constexpr auto& readAll = support::readFile;
+inline constexpr auto& writeAll = support::writeFile;
 
 inline bool writeGzip(const QString& path, const QByteArray& bytes)
 {
@@ -60,8 +52,7 @@ inline bool loadAndWait(TableData& table, const QString& path, bool threaded, in
 
 inline QString cellText(TableData& table, int row, int col)
 {
-    return bytesToString(table.container()->getCell(row, col, false), EncodingType(table.encodingId()),
-                         table.textCodec());
+    return bytesToString(table.container()->getCell(row, col, false), table.format().encoding, table.textCodec());
 }
 
 // Files in a folder, the hidden ones included.

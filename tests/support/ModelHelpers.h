@@ -1,6 +1,7 @@
 #pragma once
 
 #include "model/TableModel.h"
+#include "support/Files.h"
 
 #include <QAbstractItemModelTester>
 #include <QByteArrayList>
@@ -13,17 +14,8 @@
 
 namespace modeltest {
 
-inline bool writeFile(const QString& path, const QByteArray& bytes)
-{
-    QFile f(path);
-    return f.open(QIODevice::WriteOnly | QIODevice::Truncate) && f.write(bytes) == bytes.size();
-}
-
-inline QByteArray readFile(const QString& path)
-{
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
+using support::readFile;
+using support::writeFile;
 
 // A CSV of rows x cols cells, each holding row * 10 + column.
 inline QByteArray filledTable(int rows, int cols)
@@ -49,7 +41,8 @@ inline bool loadAndWait(TableModel& model, const QString& path, bool threaded = 
                         const QString& delimiter = QStringLiteral(","))
 {
     QSignalSpy finished(&model, &TableModel::loadFinishedSignal);
-    model.loadFile(path, threaded, readOnly, delimiter, delimiter, UTF8, RFC_4180, INT_MAX);
+    model.loadFile(path, threaded, readOnly, delimiter, delimiter, EncodingType::UTF8, ParsingStandard::RFC_4180,
+                   INT_MAX);
     if (finished.isEmpty() && !finished.wait(30000))
         return false;
     return finished.count() == 1;

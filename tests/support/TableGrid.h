@@ -3,7 +3,7 @@
 // Small tables for the TableData tests: loading a CSV text and printing what the model and the
 // container hold.
 
-#include "data/tabledata_helpers.h"
+#include "support/TableDataHelpers.h"
 
 #include <QStringList>
 #include <QTemporaryDir>
@@ -12,8 +12,14 @@
 
 namespace grid {
 
-inline std::vector<int> vec(const QList<int>& list) { return std::vector<int>(list.begin(), list.end()); }
-inline QList<int> qlist(const std::vector<int>& v) { return QList<int>(v.begin(), v.end()); }
+inline std::vector<int> vec(const QList<int>& list)
+{
+    return std::vector<int>(list.begin(), list.end());
+}
+inline QList<int> qlist(const std::vector<int>& v)
+{
+    return QList<int>(v.begin(), v.end());
+}
 
 // Loads LF-separated CSV text into the table, directly, in memory (0) or read-only (1).
 inline bool loadText(TableData& table, const QTemporaryDir& dir, const QByteArray& csv, int readOnlyMode = 0)
@@ -61,8 +67,7 @@ inline QString containerText(const TableData& table)
     for (int r = 0; r < table.numRawRows(true); ++r) {
         QStringList cells;
         for (int c = 0; c < table.numRawCols(true); ++c)
-            cells << bytesToString(table.container()->getCell(r, c, false), EncodingType(table.encodingId()),
-                                   table.textCodec());
+            cells << bytesToString(table.container()->getCell(r, c, false), table.format().encoding, table.textCodec());
         rows << cells.join(QLatin1Char(','));
     }
     return rows.join(QLatin1Char('|'));
