@@ -82,8 +82,10 @@ void TableData::load(QString filePath, bool threaded, int readOnlyMode_, QString
     else
         container = new EditableDataContainer();
     dataContainer = container;
-    container->progressMutex = loadMutex;
-    container->progressWaitCondition = loadWaitCondition;
+    // The hand-shake (and its pause for the progress display) serves a loader thread only; a
+    // load on the caller's thread just emits its progress signals.
+    container->progressMutex = threaded ? loadMutex : nullptr;
+    container->progressWaitCondition = threaded ? loadWaitCondition : nullptr;
     container->rowLimit = rowLimit;
     container->limitedRead = limitedRead;
 
