@@ -9,17 +9,14 @@ void CellBytesStore::add(const TableModel& model, int row, int col)
     data.getCellBytesRaw(&bytes, data.rawRowFromModelRow(row), data.rawColFromModelCol(col));
     m_rows.push_back(row);
     m_cols.push_back(col);
-    m_bytes.append(bytes.data(), bytes.size());
-    m_ends.push_back(m_bytes.size());
+    m_bytes.append(bytes);
 }
 
 void CellBytesStore::restore(TableModel& model) const
 {
     const TableData& data = model.tableData();
-    std::size_t begin = 0;
-    for (std::size_t i = 0; i < m_rows.size(); ++i) {
-        const CharVec bytes(m_bytes.data() + begin, m_ends[i] - begin);
-        model.setCellBytesRaw(data.rawRowFromModelRow(m_rows[i]), data.rawColFromModelCol(m_cols[i]), bytes);
-        begin = m_ends[i];
-    }
+    CellBytesBuffer::Reader cells = m_bytes.reader();
+    for (std::size_t i = 0; i < m_rows.size(); ++i)
+        model.setCellBytesRaw(data.rawRowFromModelRow(m_rows[i]), data.rawColFromModelCol(m_cols[i]),
+                              cells.nextCell());
 }

@@ -1,14 +1,13 @@
 #pragma once
 
-#include "core/CharVec.h"
+#include "core/CellBytesBuffer.h"
 
-#include <string>
 #include <vector>
 
 class TableModel;
 
-// Cells saved for undo as their file bytes: one buffer with offsets instead of one value per
-// cell, and the bytes as stored, so that text the encoding cannot hold comes back unchanged.
+// Cells saved for undo at their model positions, as their stored bytes (one CellBytesBuffer),
+// so that text the encoding cannot hold comes back unchanged.
 class CellBytesStore
 {
 public:
@@ -22,6 +21,5 @@ public:
 private:
     std::vector<int> m_rows;
     std::vector<int> m_cols;
-    std::vector<std::size_t> m_ends;
-    std::string m_bytes;
+    CellBytesBuffer m_bytes;
 };
