@@ -58,12 +58,7 @@ void RemoveAllFilteredOutAndHiddenDataCommand::redo()
     model->notifyLinesRemovedAtEnd(true, int(removedRows.size()));
     model->removeLinesRawAt(false, removedCols);
     model->notifyLinesRemovedAtEnd(false, int(removedCols.size()));
-    model->refreshLayout();
-    model->setRowSortState(SortState());
-    model->setColSortState(SortState());
-    emit model->updateFindReplaceMatchesSignal();
-    model->notifyTableSizeChanged();
-    model->autoSave();
+    redoTail(true);
 }
 
 void RemoveAllFilteredOutAndHiddenDataCommand::undo()

@@ -85,12 +85,7 @@ void RemoveLinesCommand::redo()
         emit model->enforceAutoFitRowHeightsAllSignal();
     else
         emit model->enforceAutoFitColWidthsAllSignal();
-    model->refreshLayout();
-    model->setRowSortState(SortState());
-    model->setColSortState(SortState());
-    emit model->updateFindReplaceMatchesSignal();
-    model->notifyTableSizeChanged();
-    model->autoSave();
+    redoTail(true);
 }
 
 void RemoveLinesCommand::undo()

@@ -48,12 +48,14 @@ void TableUndoCommand::setSelectionBeforeAndAfter(RangeVector first, RangeVector
     undo_selection = model->rangesToModel(std::move(second));
 }
 
-void TableUndoCommand::redoTail()
+void TableUndoCommand::redoTail(bool size_changed)
 {
     model->refreshLayout();
     model->setRowSortState(SortState());
     model->setColSortState(SortState());
     emit model->updateFindReplaceMatchesSignal();
+    if (size_changed)
+        model->notifyTableSizeChanged();
     model->autoSave();
 }
 

@@ -41,7 +41,9 @@ public:
 
 protected:
     // The shared ends of redo and undo: layout refresh, sort states, find matches, auto-save.
-    void redoTail();
+    // size_changed: the command changed the table's extent, which the views are told before the
+    // auto-save.
+    void redoTail(bool size_changed = false);
     void undoTail();
     // Undo of a value write that grew the table: the appended rows and columns go again.
     void removeAddedLines();
