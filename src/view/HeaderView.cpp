@@ -99,7 +99,12 @@ void HeaderView::mouseReleaseEvent(QMouseEvent* event)
         emit arrayDragStopSignal(m_axis, section);
     }
     const QSignalBlocker block(handledHere ? this : nullptr);
+    // Its click would also flip the sort arrow, which shows the model's sort state instead.
+    const int indicator = sortIndicatorSection();
+    const Qt::SortOrder order = sortIndicatorOrder();
     QHeaderView::mouseReleaseEvent(event);
+    if (handledHere && (sortIndicatorSection() != indicator || sortIndicatorOrder() != order))
+        setSortIndicator(indicator, order);
 }
 
 void HeaderView::mouseDoubleClickEvent(QMouseEvent* event)

@@ -163,6 +163,12 @@ private slots:
         QCOMPARE(selectionText(*f.model), QStringLiteral("cell:5,0 @5,0"));
         QCOMPARE(f.undoCount(), 1);
         QVERIFY(!f.view->verticalHeaderView()->arrayDragFlag());
+        // A Shift click without a move ends the drag where it began; the header's own click
+        // on release neither reselects the row nor sets a sort arrow.
+        QTest::mouseClick(header->viewport(), Qt::LeftButton, Qt::ShiftModifier, sectionCentre(header, 4));
+        QCOMPARE(selectionText(*f.model), QStringLiteral("cell:4,0 @4,0"));
+        QCOMPARE(header->sortIndicatorSection(), -1);
+        QCOMPARE(f.undoCount(), 1);
     }
 
     void dragColumnsUpwardStopsAtTheStart()
