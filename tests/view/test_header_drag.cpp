@@ -5,7 +5,9 @@
 #include "view/HeaderView.h"
 #include "view/TLCornerButton.h"
 
+#include <QScrollBar>
 #include <QSignalSpy>
+#include <QWheelEvent>
 
 using viewtest::selectionText;
 using viewtest::ViewFixture;
@@ -253,6 +255,29 @@ private slots:
         QCOMPARE(selectionText(*f.model), QStringLiteral("block:0,0-*,* @2,3"));
         QTRY_COMPARE(f.view->cornerButton()->width(), f.view->verticalHeader()->width());
         QTRY_COMPARE(f.view->cornerButton()->height(), f.view->horizontalHeader()->height());
+    }
+
+    void cornerButtonLeavesTheTableToAnUnfocusedAnalysisWindow()
+    {
+        ViewFixture f(table(5, 5));
+        f.view->openFileAnalysisWindow();
+        f.select(2, 3);
+        f.view->onTopLeftCornerButtonClicked();
+        QCOMPARE(selectionText(*f.model), QStringLiteral("cell:2,3 @2,3"));
+    }
+
+    void wheelOverAFrozenBandScrollsTheTable()
+    {
+        ViewFixture f(table(300, 4), 400, 240);
+        f.view->setNumberOfHeaderRows(1, false);
+        f.view->setFreezeHeaderRows(true, false);
+        f.view->show();
+        QWidget* band = f.view->horizontalFrozenView()->viewport();
+        const QPointF at(10, 5);
+        QWheelEvent wheel(at, band->mapToGlobal(at), QPoint(), QPoint(0, -120), Qt::NoButton, Qt::NoModifier,
+                          Qt::NoScrollPhase, false);
+        QApplication::sendEvent(band, &wheel);
+        QVERIFY(f.view->verticalScrollBar()->value() > 0);
     }
 
     void previewModeIgnoresHeaders()

@@ -279,6 +279,16 @@ private slots:
         QCOMPARE(firstColumn(*f.model), QStringList({"r1c0", "changed", "r3c0"}));
     }
 
+    void analysisWindowRequestsReachTheFilters()
+    {
+        ViewFixture f(table(4, 3));
+        f.view->openFileAnalysisWindow();
+        emit f.view->fileAnalysisWindow()->includeFilterInListSignal(columnFilter(1, QStringLiteral("r2c1")));
+        QCOMPARE(patterns(*f.model), QStringList({"1:r2c1"}));
+        emit f.view->fileAnalysisWindow()->removeFilterSignal(Range(1, RangeKind::Column, IndexRaw));
+        QVERIFY(f.model->getFilters().empty());
+    }
+
     void previewModeIncludesNothing()
     {
         ViewFixture f(table(3, 3));
