@@ -1,4 +1,4 @@
-#include "selection_text.h"
+#include "grid_text.h"
 #include "view_helpers.h"
 
 #include "view/FrozenTableView.h"
@@ -14,14 +14,9 @@ namespace {
 // Column 0 holds "apple" in every third row, the other cells "r<row>c<col>".
 QByteArray fruitTable(int rows, int cols)
 {
-    QByteArray bytes;
-    for (int r = 0; r < rows; ++r) {
-        QByteArrayList cells;
-        for (int c = 0; c < cols; ++c)
-            cells << (c == 0 && r % 3 == 0 ? QByteArray("apple") : "r" + QByteArray::number(r) + "c" + QByteArray::number(c));
-        bytes += cells.join(',') + "\n";
-    }
-    return bytes;
+    return viewtest::namedCells(rows, cols, [](int r, int c, const QByteArray& name) {
+        return c == 0 && r % 3 == 0 ? QByteArray("apple") : name;
+    });
 }
 
 FindReplaceQuery query(const QString& find, const QString& replace = QString())

@@ -1,4 +1,4 @@
-#include "selection_text.h"
+#include "grid_text.h"
 #include "view_helpers.h"
 
 #include "view/FrozenTableView.h"
@@ -14,18 +14,7 @@ using viewtest::ViewFixture;
 
 namespace {
 
-// rows x cols cells "r<row>c<col>".
-QByteArray table(int rows, int cols)
-{
-    QByteArray bytes;
-    for (int r = 0; r < rows; ++r) {
-        QByteArrayList cells;
-        for (int c = 0; c < cols; ++c)
-            cells << "r" + QByteArray::number(r) + "c" + QByteArray::number(c);
-        bytes += cells.join(',') + "\n";
-    }
-    return bytes;
-}
+QByteArray table(int rows, int cols) { return viewtest::namedCells(rows, cols); }
 
 // Column 0 of every visible row, as the row numbers of its texts ("r3c0" -> "3").
 QString rowOrder(const TableModel& model)

@@ -1,3 +1,4 @@
+#include "grid_text.h"
 #include "view_helpers.h"
 
 #include "core/FilterPattern.h"
@@ -14,16 +15,9 @@ QList<int> qlist(const std::vector<int>& v) { return QList<int>(v.begin(), v.end
 // rows x cols cells "r<row>c<col>", the listed raw columns empty below row 0.
 QByteArray table(int rows, int cols, const QList<int>& emptyCols = {})
 {
-    QByteArray bytes;
-    for (int r = 0; r < rows; ++r) {
-        QByteArrayList cells;
-        for (int c = 0; c < cols; ++c) {
-            const bool empty = r > 0 && emptyCols.contains(c);
-            cells << (empty ? QByteArray() : "r" + QByteArray::number(r) + "c" + QByteArray::number(c));
-        }
-        bytes += cells.join(',') + "\n";
-    }
-    return bytes;
+    return viewtest::namedCells(rows, cols, [&](int r, int c, const QByteArray& name) {
+        return r > 0 && emptyCols.contains(c) ? QByteArray() : name;
+    });
 }
 
 // Selects whole model columns (or rows) as one selection, the first one holding the main cell.

@@ -1,4 +1,4 @@
-#include "selection_text.h"
+#include "grid_text.h"
 #include "view_helpers.h"
 
 #include <QHeaderView>
@@ -14,16 +14,10 @@ namespace {
 // column 2 on, so that block moves meet data edges.
 QByteArray grid()
 {
-    QByteArray bytes;
-    for (int r = 0; r < 30; ++r) {
-        QByteArrayList cells;
-        for (int c = 0; c < 6; ++c) {
-            const bool empty = r == 10 || c == 4 || (r == 20 && c >= 2);
-            cells << (empty ? QByteArray() : "r" + QByteArray::number(r) + "c" + QByteArray::number(c));
-        }
-        bytes += cells.join(',') + "\n";
-    }
-    return bytes;
+    return viewtest::namedCells(30, 6, [](int r, int c, const QByteArray& name) {
+        const bool empty = r == 10 || c == 4 || (r == 20 && c >= 2);
+        return empty ? QByteArray() : name;
+    });
 }
 
 } // namespace
