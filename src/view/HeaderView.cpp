@@ -3,6 +3,7 @@
 #include <QAction>
 #include <QMenu>
 #include <QMouseEvent>
+#include <QSignalBlocker>
 
 HeaderView::HeaderView(Qt::Orientation orientation, QWidget* parent)
     : QHeaderView(orientation, parent),
@@ -87,6 +88,9 @@ void HeaderView::mouseReleaseEvent(QMouseEvent* event)
     const int pos = orientation() == Qt::Horizontal ? event->position().toPoint().x()
                                                      : event->position().toPoint().y();
     const int section = logicalIndexAt(pos);
+    // The base's release clicks the section it last saw pressed; after a press handled here
+    // (or a Shift drag, whose press it saw) that click would undo the selection just made.
+    const bool handledHere = m_pressedSection >= 0 || m_shiftDrag;
     m_pressedSection = -1;
     setSectionResizeMode(QHeaderView::Interactive);
     emit mouseReleased(section);
@@ -94,7 +98,13 @@ void HeaderView::mouseReleaseEvent(QMouseEvent* event)
         m_shiftDrag = false;
         emit arrayDragStopSignal(m_axis, section);
     }
+    const QSignalBlocker block(handledHere ? this : nullptr);
+    // Its click would also flip the sort arrow, which shows the model's sort state instead.
+    const int indicator = sortIndicatorSection();
+    const Qt::SortOrder order = sortIndicatorOrder();
     QHeaderView::mouseReleaseEvent(event);
+    if (handledHere && (sortIndicatorSection() != indicator || sortIndicatorOrder() != order))
+        setSortIndicator(indicator, order);
 }
 
 void HeaderView::mouseDoubleClickEvent(QMouseEvent* event)

@@ -27,6 +27,9 @@ public:
     int sectionLimit() const { return m_sectionLimit; }
     Axis axis() const { return m_axis; }
     int pressedSection() const { return m_pressedSection; }
+    // While set, a release on this header ends the array drag (arrayDragStopSignal).
+    void setArrayDragFlag(bool on) { m_shiftDrag = on; }
+    bool arrayDragFlag() const { return m_shiftDrag; }
 
 public slots:
     void onCustomContextMenu(const QPoint& pos);

@@ -9,6 +9,7 @@
 #include "view/FrozenTableView.h"
 #include "view/HeaderLinesModel.h"
 #include "view/HeaderView.h"
+#include "view/TLCornerButton.h"
 #include "view/TableDelegate.h"
 #include "widgets/MsgBox.h"
 #include "widgets/ScrollAreaBottomRightCornerWidget.h"
@@ -79,6 +80,7 @@ TableView::TableView(QWidget* parent) : AbstractTableView(parent)
     connect(m_colAnimation, &QVariantAnimation::valueChanged, this, &TableView::setColWidthsSlot);
 
     setupFrozenTableViews();
+    connectHeaderSignals();
 
     m_measureCell = new QTableWidget(1, 1, this);
     m_measureCell->setItem(0, 0, new QTableWidgetItem);
@@ -152,6 +154,7 @@ TableView::~TableView()
     TableModel* model = m_model;
     m_model = nullptr;
     viewport()->removeEventFilter(this);
+    m_cornerButton->removeEventFilter(this);
     horizontalHeader()->removeEventFilter(this);
     verticalHeader()->removeEventFilter(this);
     QTableView::setModel(nullptr);
@@ -249,6 +252,7 @@ void TableView::connectModelSignals()
     connect(model, &TableModel::undoStackCleanChangedSignal, this, &TableView::undoStackCleanChangedSignal);
     connect(model, &TableModel::concealedChangedSignal, this, &TableView::concealedChangedSignal);
     connect(model, &TableModel::closeLauncherAggresivelySignal, this, &TableView::closeLauncherAggresivelySignal);
+    connect(model, &TableModel::updateFindReplaceMatchesSignal, this, &TableView::scheduleFindReplaceMatchesUpdate);
 }
 
 void TableView::setHeadersResizePrecision(int precision)
@@ -490,6 +494,9 @@ void TableView::openFileAnalysisWindow()
             &TableView::hideColsWithNoDataToggledSignal);
     connect(m_fileAnalysisWindow, &FileAnalysisWindow::excludeEmptyCellsToggledSignal, this,
             &TableView::excludeEmptyCellsToggledSignal);
+    connect(m_fileAnalysisWindow, &FileAnalysisWindow::includeFilterInListSignal, this,
+            &TableView::includeFilterInListSlot);
+    connect(m_fileAnalysisWindow, &FileAnalysisWindow::removeFilterSignal, this, &TableView::removeFilterSlot);
 }
 
 namespace {

@@ -2,6 +2,7 @@
 
 #include "core/FileParameters.h"
 #include "core/QueryRecords.h"
+#include "data/TableDataTypes.h"
 #include "model/SortState.h"
 #include "settings/Settings.h"
 #include "view/AbstractTableView.h"
@@ -27,6 +28,7 @@ class QVariantAnimation;
 class ScrollAreaBottomRightCornerWidget;
 class TableDelegate;
 class TableUndoCommand;
+class TLCornerButton;
 class UndoPushProtocol;
 struct ExtensionData;
 
@@ -230,6 +232,135 @@ public:
     // Height of the horizontal band while header rows are frozen, else 0; the width likewise.
     int frozenBandHeight() const;
     int frozenBandWidth() const;
+
+    // ---- Hidden lines and filters, find and replace, header clicks and drag reordering
+    // (TableViewHidden.cpp, TableViewFind.cpp, TableViewHeaderDrag.cpp) ----
+    void hideSelectedCols();
+    void hideSelectedRows();
+    void hideAllButSelectedCols();
+    void hideAllButSelectedRows();
+    void hideEmptyCols();
+    void hideEmptyRows();
+    void showHiddenCols();
+    void showHiddenRows();
+    void showEmptyCols();
+    void showEmptyRows();
+    void setHiddenColsEnabled(std::vector<std::pair<int, int>> disabled);
+    void setHiddenRowsEnabled(std::vector<std::pair<int, int>> disabled);
+    void removeOrChangeHiddenRange(Range range);
+    void filterSelectedColsWithSelectedCellContents();
+    void filterSelectedRowsWithSelectedCellContents();
+    void includeFilterInList(FilterData filter);
+    void includeFiltersInList(std::vector<FilterData> filters);
+    void changeFilterLocation(Range from, Range to);
+    void duplicateFilter(Range from, Range to);
+    void removeFilter(Range location);
+    void clearFilters();
+    void refreshFilters();
+    FilterData getFilterAtLocation(Range location) const;
+
+    FindResultVector findAll(FindReplaceQuery query);
+    void findNext(FindReplaceQuery query, bool new_search);
+    void findPrev(FindReplaceQuery query, bool new_search);
+    void replaceAll(FindReplaceQuery query);
+    void replaceNext(FindReplaceQuery query, bool new_search);
+    void replacePrev(FindReplaceQuery query, bool new_search);
+    void onFindReplaceQueryChanged(FindReplaceQuery query);
+    FindReplaceQuery findReplaceQuery() const { return m_findReplaceQuery; }
+    void setHighlightedRange(Range range);
+    void setHighlightedRanges(RangeVector ranges);
+    void clearHighlights();
+    void saveScrollPosition();
+    void restoreScrollPosition();
+    // Applied to the view and its three frozen bands; the line forms take header numbers.
+    void setOutlinedRange(Range range) override;
+    void setOutlinedRanges(RangeVector ranges) override;
+    void clearOutlinedRanges() override;
+    void setRowLines(std::vector<int> rows) override;
+    void setColLines(std::vector<int> cols) override;
+    void clearRowLines() override;
+    void clearColLines() override;
+
+    void setupContextMenu(Commands commands) override;
+    TLCornerButton* cornerButton() const { return m_cornerButton; }
+    int arrayDragAxis() const { return m_arrayDragAxis; }
+    const std::vector<int>& draggedIndices() const { return m_draggedIndices; }
+    // Where the runs of the dragged lines (ascending model indices) land when moved by delta:
+    // the line drawn above each landing run (delta < 0) or below it (delta > 0).
+    static std::vector<int> arrayDragTargets(const std::vector<int>& dragged, int delta);
+
+public slots:
+    void includeFilterInListSlot(FilterData filter);
+    void removeFilterSlot(Range range);
+    void updateFindReplaceMatches();
+
+    void onHorizontalSectionClicked(int index_model);
+    void onVerticalSectionClicked(int index_model);
+    void onHorizontalSectionCtrlClicked(int index_model);
+    void onVerticalSectionCtrlClicked(int index_model);
+    void onHorizontalSectionShiftClicked(int index_model);
+    void onVerticalSectionShiftClicked(int index_model);
+    void onHorizontalSectionRightClicked(int index_model);
+    void onVerticalSectionRightClicked(int index_model);
+    void onHorizontalSectionDoubleClicked(int index_model);
+    void onVerticalSectionDoubleClicked(int index_model);
+    void onHorizontalSectionEntered(int index_model);
+    void onVerticalSectionEntered(int index_model);
+    void onHorizontalMouseReleased();
+    void onVerticalMouseReleased();
+    void onHorizontalGeometryChanged();
+    void onVerticalGeometryChanged();
+    void onArrayDragStart(Axis axis, int index);
+    void onArrayDragIndexChanged(Axis axis, int index);
+    void onArrayDragStop(Axis axis, int index);
+    void showArrayDragTarget();
+    void onTopLeftCornerButtonClicked();
+    void onTopLeftCornerButtonCtrlClicked();
+
+private:
+    // The lines of a hidden list with the raw lines the selection touches (inside the table).
+    std::vector<int> selectedRawLines(bool rows) const;
+    void hideSelected(bool rows);
+    void hideAllButSelected(bool rows);
+    void hideEmpty(bool rows);
+    void showEmpty(bool rows);
+    void filterWithSelectedCellContents(bool rows);
+    void pushHiddenList(bool rows, std::vector<int> list);
+    void pushFilters(std::vector<FilterData> filters);
+    void pushFilters(std::vector<FilterData> filters, std::vector<FilterData> previous);
+    // A filter location given in any index space as the whole raw row or column it names.
+    Range filterLocationToRaw(const Range& location) const;
+    void findOne(const FindReplaceQuery& query, bool new_search, bool forward);
+    void replaceOne(const FindReplaceQuery& query, bool new_search, bool forward);
+    // One recompute of the find highlights per event-loop turn, however often it is asked for.
+    void scheduleFindReplaceMatchesUpdate();
+    // Header clicks told once for both axes (rows: the vertical headers).
+    void connectHeaderSignals();
+    void onSectionClicked(bool rows, int index);
+    void onSectionCtrlClicked(bool rows, int index);
+    void onSectionShiftClicked(bool rows, int index);
+    void onSectionRightClicked(bool rows, int index);
+    void onSectionDoubleClicked(bool rows, int index);
+    void onSectionEntered(bool rows, int index);
+    bool selectionHasWholeLine(bool rows, int index) const;
+    void setArrayDragFlags(bool rows, bool on);
+    void resetArrayDrag();
+    // The corner button and the wheel over the frozen bands (part of eventFilter).
+    bool headerEventFilter(QObject* object, QEvent* event);
+
+    QTimer* m_findMatchTimer = nullptr;
+    int m_savedVerticalScroll = -1;
+    int m_savedHorizontalScroll = -1;
+    int m_colAnchor = -1;
+    int m_rowAnchor = -1;
+    RangeVector m_dragBase;
+    int m_arrayDragAxis = ViewAxisNone;
+    std::vector<int> m_draggedIndices;
+    int m_dragStartIndex = -1;
+    int m_dragCurrentIndex = -1;
+    TLCornerButton* m_cornerButton = nullptr;
+
+public:
 
     // Colour properties: stored in the model (and the delegate for the last two).
     QColor mainCellColor() const;

@@ -76,6 +76,8 @@ void TableView::setupFrozenTableViews()
 
 bool TableView::eventFilter(QObject* object, QEvent* event)
 {
+    if (headerEventFilter(object, event))
+        return true;
     if (event->type() == QEvent::Resize) {
         if (object == horizontalHeader() || object == verticalHeader()) {
             setFrozenPos();

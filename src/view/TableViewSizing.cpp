@@ -407,4 +407,8 @@ void TableView::onScrollBarReleased()
     snapToRowOrColumn(sender() == horizontalScrollBar() ? 1 : 0);
 }
 
-void TableView::onScrollBarValueChanged() { fitRowsInView(); }
+void TableView::onScrollBarValueChanged()
+{
+    fitRowsInView();
+    scheduleFindReplaceMatchesUpdate();
+}

@@ -1,9 +1,11 @@
+#include "grid_text.h"
 #include "view_helpers.h"
 
 #include <QHeaderView>
 #include <QScrollBar>
 #include <QWheelEvent>
 
+using viewtest::selectionText;
 using viewtest::ViewFixture;
 
 namespace {
@@ -12,40 +14,10 @@ namespace {
 // column 2 on, so that block moves meet data edges.
 QByteArray grid()
 {
-    QByteArray bytes;
-    for (int r = 0; r < 30; ++r) {
-        QByteArrayList cells;
-        for (int c = 0; c < 6; ++c) {
-            const bool empty = r == 10 || c == 4 || (r == 20 && c >= 2);
-            cells << (empty ? QByteArray() : "r" + QByteArray::number(r) + "c" + QByteArray::number(c));
-        }
-        bytes += cells.join(',') + "\n";
-    }
-    return bytes;
-}
-
-// The selection as text: "kind:r1,c1-r2,c2" per range ("*" for an open end), and the main
-// cell after "@".
-QString selectionText(const TableModel& model)
-{
-    QStringList parts;
-    // An end at or past the grid's last line reads "*".
-    const auto rowEnd = [&](int v) { return v >= model.rowCount() - 1 ? QStringLiteral("*") : QString::number(v); };
-    const auto colEnd = [&](int v) { return v >= model.columnCount() - 1 ? QStringLiteral("*") : QString::number(v); };
-    for (const Range& r : model.getSelection().ranges) {
-        static const char* const kinds[] = {"cell", "row", "col", "block", "all"};
-        if (r.kind == RangeKind::Cell) {
-            parts << QStringLiteral("cell:%1,%2").arg(r.row1).arg(r.col1);
-            continue;
-        }
-        parts << QStringLiteral("%1:%2,%3-%4,%5")
-                     .arg(QLatin1String(kinds[r.kind]))
-                     .arg(r.row1)
-                     .arg(r.col1)
-                     .arg(rowEnd(r.row2), colEnd(r.col2));
-    }
-    const Range main = model.getMainCell();
-    return parts.join(QLatin1Char(' ')) + QStringLiteral(" @%1,%2").arg(main.row1).arg(main.col1);
+    return viewtest::namedCells(30, 6, [](int r, int c, const QByteArray& name) {
+        const bool empty = r == 10 || c == 4 || (r == 20 && c >= 2);
+        return empty ? QByteArray() : name;
+    });
 }
 
 } // namespace
