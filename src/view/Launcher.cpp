@@ -85,7 +85,8 @@ void Launcher::setOptions(std::vector<OptionData> options)
     const int position = 2 + (m_feedbackLabel ? 1 : 0) + (m_descriptionLabel ? 1 : 0);
     m_layout->insertWidget(position, m_optionList);
     const int inner = m_optionList->listWidget() ? m_optionList->listWidget()->minimumHeight() : -1;
-    m_optionList->setFixedSize(width(), std::min(300, inner));
+    m_optionList->resize(width(), std::min(300, inner));
+    m_optionList->setFixedHeight(std::min(300, inner));
     m_optionList->installEventFilter(this);
     connect(m_promptEditor, &QLineEdit::textChanged, this, &Launcher::onPromptTextChanged);
     connect(m_optionList, &OptionListWidget::itemClicked, this, &Launcher::returnOptionResponseString);
