@@ -2,15 +2,13 @@
 
 #include "view/OptionListWidget.h"
 #include "widgets/ColorUtils.h"
+#include "widgets/StyledBackground.h"
 
 #include <QCoreApplication>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPainter>
 #include <QScrollBar>
-#include <QStyle>
-#include <QStyleOption>
 #include <QTimer>
 #include <QVBoxLayout>
 
@@ -304,8 +302,5 @@ bool Launcher::handleKey(QKeyEvent* event)
 
 void Launcher::paintEvent(QPaintEvent*)
 {
-    QStyleOption option;
-    option.initFrom(this);
-    QPainter painter(this);
-    style()->drawPrimitive(QStyle::PE_Widget, &option, &painter, this);
+    paintStyledBackground(this);
 }

@@ -1,23 +1,15 @@
 #include "view/OptionWidget.h"
 
+#include "widgets/StyledBackground.h"
+
 #include <QHBoxLayout>
 #include <QMouseEvent>
-#include <QPainter>
 #include <QStyle>
-#include <QStyleOption>
 #include <QVBoxLayout>
 
 namespace {
 
 const QString kOptionFontFamily = QStringLiteral("Lucida Sans Unicode");
-
-void paintStyleBackground(QWidget* widget)
-{
-    QStyleOption option;
-    option.initFrom(widget);
-    QPainter painter(widget);
-    widget->style()->drawPrimitive(QStyle::PE_Widget, &option, &painter, widget);
-}
 
 PillLabel* makePill(const QString& text, int point_size, int bottom_margin, QWidget* parent)
 {
@@ -60,7 +52,7 @@ QString optionRichText(const QString& text, const std::vector<int>& positions, c
 
 void ListWidget::paintEvent(QPaintEvent*)
 {
-    paintStyleBackground(this);
+    paintStyledBackground(this);
 }
 
 void ListWidget::resizeEvent(QResizeEvent* event)
@@ -196,7 +188,7 @@ void OptionWidget::mousePressEvent(QMouseEvent* event)
 
 void OptionWidget::paintEvent(QPaintEvent*)
 {
-    paintStyleBackground(this);
+    paintStyledBackground(this);
 }
 
 void OptionWidget::repolish()

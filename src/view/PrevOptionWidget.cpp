@@ -1,9 +1,8 @@
 #include "view/PrevOptionWidget.h"
 
+#include "widgets/StyledBackground.h"
+
 #include <QLabel>
-#include <QPainter>
-#include <QStyle>
-#include <QStyleOption>
 #include <QVBoxLayout>
 
 PrevOptionWidget::PrevOptionWidget(QString prompt, QString response, QWidget* parent)
@@ -38,8 +37,5 @@ void PrevOptionWidget::mousePressEvent(QMouseEvent*)
 
 void PrevOptionWidget::paintEvent(QPaintEvent*)
 {
-    QStyleOption option;
-    option.initFrom(this);
-    QPainter painter(this);
-    style()->drawPrimitive(QStyle::PE_Widget, &option, &painter, this);
+    paintStyledBackground(this);
 }

@@ -1,3 +1,5 @@
+#include "option_helpers.h"
+
 #include "view/Launcher.h"
 #include "view/OptionListWidget.h"
 
@@ -12,15 +14,9 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
-namespace {
+using viewtest::optionsOf;
 
-std::vector<OptionData> optionsOf(const QStringList& texts)
-{
-    std::vector<OptionData> options;
-    for (const QString& text : texts)
-        options.emplace_back(text, QString(), QString());
-    return options;
-}
+namespace {
 
 std::vector<OptionData> manyOptions(int count)
 {

@@ -1,18 +1,14 @@
+#include "option_helpers.h"
+
 #include "view/OptionListWidget.h"
 
 #include <QLabel>
 #include <QSignalSpy>
 #include <QTest>
 
-namespace {
+using viewtest::optionsOf;
 
-std::vector<OptionData> optionsOf(const QStringList& texts)
-{
-    std::vector<OptionData> options;
-    for (const QString& text : texts)
-        options.emplace_back(text, QString(), QString());
-    return options;
-}
+namespace {
 
 // The texts of the shown rows, in layout order.
 QStringList shownTexts(const OptionListWidget& list)
