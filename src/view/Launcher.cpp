@@ -89,6 +89,11 @@ void Launcher::setOptions(std::vector<OptionData> options)
     connect(m_promptEditor, &QLineEdit::textChanged, this, &Launcher::onPromptTextChanged);
     connect(m_optionList, &OptionListWidget::itemClicked, this, &Launcher::returnOptionResponseString);
     connect(m_optionList->verticalScrollBar(), &QScrollBar::valueChanged, this, &Launcher::putFocusInPromptEditor);
+    // Reports enabled before the options were set follow the new list too.
+    if (m_immediateSelection)
+        enableSelectionChangedSignal();
+    if (m_selectionTimer)
+        enableDelayedSelectionChangedSignal();
 }
 
 void Launcher::showFeedbackLabel()

@@ -4,6 +4,7 @@
 #include "view/TableView.h"
 
 #include "model/ColumnLookupCommand.h"
+#include "core/CellBands.h"
 #include "model/TableModel.h"
 #include "view/CellActionUrls.h"
 #include "widgets/MsgBox.h"
@@ -34,21 +35,16 @@ void showCellActionMessageBox(QWidget* parent, const QString& text)
     box.exec();
 }
 
-// The selected cells' texts, one list per selected row, in reading order.
-std::vector<QStringList> selectedTextsByRow(const TableModel* model)
+// The selection as bands of rows: a whole column of millions of rows is a few intervals, so
+// the number of addresses is known, and asked about, before any text is read.
+std::vector<CellBand> selectionBands(const TableModel* model)
 {
-    std::vector<RangeVector> groups;
-    model->getSelectionValuesHorizontally(groups, true, false);
-    std::vector<QStringList> rows;
-    rows.reserve(groups.size());
-    for (const RangeVector& group : groups) {
-        QStringList texts;
-        texts.reserve(qsizetype(group.ranges.size()));
-        for (const Range& cell : group.ranges)
-            texts.append(cell.value.toString());
-        rows.push_back(std::move(texts));
-    }
-    return rows;
+    return model->selectedCellBands(model->getSelection(), false);
+}
+
+QString cellText(const TableModel* model, int row, int col)
+{
+    return model->data(model->index(row, col)).toString();
 }
 
 // The view's question, or the message box when no test replaced it.
@@ -57,13 +53,10 @@ bool confirmOpening(TableView* view, const QString& text)
     return view->askToOpenUrls ? view->askToOpenUrls(text) : askOpenWithMessageBox(view, text);
 }
 
-// Opens the addresses, asking once first when there are many of them.
-void openUrlsAfterQuestion(TableView* view, const std::vector<QUrl>& urls, const QString& question)
+// Asks once before more than a few addresses open.
+bool confirmCount(TableView* view, std::int64_t count, const QString& question)
 {
-    if (int(urls.size()) > kUrlsWithoutQuestion && !confirmOpening(view, question.arg(urls.size())))
-        return;
-    for (const QUrl& url : urls)
-        QDesktopServices::openUrl(url);
+    return count <= kUrlsWithoutQuestion || confirmOpening(view, question.arg(count));
 }
 
 } // namespace
@@ -72,23 +65,43 @@ void TableView::webSearchSelectedTerms()
 {
     if (!m_model)
         return;
+    const std::vector<CellBand> bands = selectionBands(m_model);
+    if (!confirmCount(this, countBandCells(bands), tr("Open %1 searches?")))
+        return;
     const QString base = searchBaseUrl(m_searchEngine, false);
-    std::vector<QUrl> urls;
-    for (const QStringList& row : selectedTextsByRow(m_model))
-        for (const QString& text : row)
-            urls.push_back(searchUrl(base, text));
-    openUrlsAfterQuestion(this, urls, tr("Open %1 searches?"));
+    forEachBandCell(bands, [&](int row, int col) {
+        QDesktopServices::openUrl(searchUrl(base, cellText(m_model, row, col)));
+        return true;
+    });
 }
 
 void TableView::webSearchSelectedPlacesInMap()
 {
     if (!m_model)
         return;
+    const std::vector<CellBand> bands = selectionBands(m_model);
+    std::int64_t rows = 0;
+    for (const CellBand& band : bands)
+        rows += band.rowEnd - band.rowBegin;
+    if (!confirmCount(this, rows, tr("Open %1 searches?")))
+        return;
     const QString base = searchBaseUrl(m_onlineMap, true);
-    std::vector<QUrl> urls;
-    for (const QStringList& row : selectedTextsByRow(m_model))
-        urls.push_back(searchUrl(base, row.join(QLatin1Char(' '))));
-    openUrlsAfterQuestion(this, urls, tr("Open %1 searches?"));
+    // The parts of one row (street, city, country) make one search.
+    QStringList parts;
+    int current = -1;
+    const auto flush = [&] {
+        if (current >= 0)
+            QDesktopServices::openUrl(searchUrl(base, parts.join(QLatin1Char(' '))));
+        parts.clear();
+    };
+    forEachBandCell(bands, [&](int row, int col) {
+        if (row != current)
+            flush();
+        current = row;
+        parts.append(cellText(m_model, row, col));
+        return true;
+    });
+    flush();
 }
 
 void TableView::emailSelectedAddresses()
@@ -96,10 +109,12 @@ void TableView::emailSelectedAddresses()
     if (!m_model)
         return;
     QStringList addresses;
-    for (const QStringList& row : selectedTextsByRow(m_model))
-        for (const QString& text : row)
-            if (isPlainEmailAddress(text))
-                addresses.append(text);
+    forEachBandCell(selectionBands(m_model), [&](int row, int col) {
+        QString text = cellText(m_model, row, col);
+        if (isPlainEmailAddress(text))
+            addresses.append(std::move(text));
+        return true;
+    });
     if (addresses.isEmpty()) {
         const QString text = tr("No valid email addresses found.");
         showCellActionMessage ? showCellActionMessage(text) : showCellActionMessageBox(this, text);
@@ -113,16 +128,16 @@ void TableView::followSelectedHyperlinks()
     if (!m_model)
         return;
     std::vector<QUrl> links;
-    for (const QStringList& row : selectedTextsByRow(m_model)) {
-        for (const QString& text : row) {
-            if (text.isEmpty())
-                continue;
+    forEachBandCell(selectionBands(m_model), [&](int row, int col) {
+        const QString text = cellText(m_model, row, col);
+        if (!text.isEmpty()) {
             QUrl url = linkUrl(text);
             if (classifyLink(url) != LinkKind::Refused)
                 links.push_back(std::move(url));
         }
-    }
-    if (int(links.size()) > kUrlsWithoutQuestion && !confirmOpening(this, tr("Open %1 links?").arg(links.size())))
+        return true;
+    });
+    if (!confirmCount(this, std::int64_t(links.size()), tr("Open %1 links?")))
         return;
     for (const QUrl& url : links) {
         if (classifyLink(url) == LinkKind::File) {

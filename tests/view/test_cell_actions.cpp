@@ -151,6 +151,18 @@ private slots:
         QCOMPARE(int(catcher.urls.size()), agree ? 11 : 0);
     }
 
+    // A whole column reaches only the last data row, and its size is asked about first.
+    void wholeColumnEndsAtTheData()
+    {
+        UrlCatcher catcher;
+        ActionFixture f(QStringLiteral("a,x|b,y|c,z"));
+        f.view->selectCol(1);
+        f.view->webSearchSelectedTerms();
+        QCOMPARE(catcher.encoded().size(), 3);
+        QVERIFY(catcher.encoded().last().endsWith(QStringLiteral("q=z")));
+        QVERIFY(f.questions.isEmpty());
+    }
+
     void plainEmailAddresses_data()
     {
         QTest::addColumn<QString>("text");
