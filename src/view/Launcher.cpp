@@ -86,7 +86,7 @@ void Launcher::setOptions(std::vector<OptionData> options)
     m_optionList->resize(width(), std::min(300, inner));
     m_optionList->setFixedHeight(std::min(300, inner));
     m_optionList->installEventFilter(this);
-    connect(m_promptEditor, &QLineEdit::textChanged, this, &Launcher::onPromptTextChanged);
+    connect(m_promptEditor, &QLineEdit::textChanged, this, &Launcher::onPromptTextChanged, Qt::UniqueConnection);
     connect(m_optionList, &OptionListWidget::itemClicked, this, &Launcher::returnOptionResponseString);
     connect(m_optionList->verticalScrollBar(), &QScrollBar::valueChanged, this, &Launcher::putFocusInPromptEditor);
     // Reports enabled before the options were set follow the new list too.
