@@ -48,9 +48,11 @@ OptionListWidget::OptionListWidget(std::vector<OptionData> options, Settings set
 
 OptionListWidget::~OptionListWidget()
 {
+    // The rows go with the inner widget, all at once rather than one by one.
     m_stop = true;
-    for (OptionWidget* row : m_rows)
-        delete row;
+    m_rows.clear();
+    m_order.clear();
+    m_selectedRow = nullptr;
 }
 
 void OptionListWidget::measureRowHeights(const OptionData& first)
