@@ -1,33 +1,311 @@
 #include "view/Launcher.h"
 
-Launcher::Launcher(QWidget* parent) : QWidget(parent)
+#include "view/OptionListWidget.h"
+#include "widgets/ColorUtils.h"
+#include "widgets/StyledBackground.h"
+
+#include <QCoreApplication>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QScrollBar>
+#include <QTimer>
+#include <QVBoxLayout>
+
+#include <algorithm>
+
+namespace {
+
+const QString kLauncherFontFamily = QStringLiteral("Lucida Sans Unicode");
+
+// The height a layout would give the widget: its size hint within its fixed bounds.
+int hintHeight(const QWidget* widget)
 {
-    setFocusPolicy(Qt::StrongFocus);
+    if (!widget)
+        return 0;
+    return std::clamp(widget->sizeHint().height(), widget->minimumHeight(), widget->maximumHeight());
+}
+
+} // namespace
+
+Launcher::Launcher(Settings settings, QWidget* parent)
+    : QWidget(parent), m_promptFont(kLauncherFontFamily, 13), m_descriptionFont(kLauncherFontFamily, 10),
+      m_editorFont(kLauncherFontFamily, 13), m_feedbackFont(kLauncherFontFamily, 12), m_settings(std::move(settings))
+{
+    setWindowFlags(windowFlags() | Qt::FramelessWindowHint);
+    setAttribute(Qt::WA_TranslucentBackground);
+    setAttribute(Qt::WA_DeleteOnClose);
+    resize(1, 350);
+
+    m_layout = new QVBoxLayout(this);
+    m_promptLabel = new QLabel(this);
+    m_promptLabel->setTextFormat(Qt::PlainText);
+    m_promptLabel->setFixedHeight(20);
+    m_promptLabel->setFont(m_promptFont);
+    m_promptEditor = new QLineEdit(this);
+    m_promptEditor->setFixedHeight(25);
+    m_promptEditor->setFont(m_editorFont);
+    m_promptEditor->setAttribute(Qt::WA_MacShowFocusRect, false);
+    m_promptEditor->installEventFilter(this);
+    m_layout->addWidget(m_promptLabel);
+    m_layout->addWidget(m_promptEditor);
+    m_layout->addStretch();
 }
 
 Launcher::~Launcher() = default;
 
-void Launcher::closeLauncher()
+void Launcher::setPromptText(QString text)
+{
+    m_promptLabel->setText(text);
+}
+
+void Launcher::setPromptDescription(QString text)
+{
+    if (!m_boldTag.isEmpty())
+        text.replace(QStringLiteral("<b>"), m_boldTag);
+    if (!m_descriptionLabel) {
+        m_descriptionLabel = new QLabel(this);
+        m_descriptionLabel->setTextFormat(Qt::RichText);
+        m_descriptionLabel->setFont(m_descriptionFont);
+        m_layout->insertWidget(1, m_descriptionLabel);
+    }
+    m_descriptionLabel->setText(text);
+    m_descriptionLabel->setFixedHeight(m_descriptionLabel->sizeHint().height());
+}
+
+void Launcher::setOptions(std::vector<OptionData> options)
+{
+    if (options.empty())
+        return;
+    delete m_optionList;
+    m_optionList = new OptionListWidget(std::move(options), m_settings);
+    m_optionList->setFrameShape(QFrame::NoFrame);
+    const int position = 2 + (m_feedbackLabel ? 1 : 0) + (m_descriptionLabel ? 1 : 0);
+    m_layout->insertWidget(position, m_optionList);
+    const int inner = m_optionList->listWidget() ? m_optionList->listWidget()->minimumHeight() : -1;
+    m_optionList->resize(width(), std::min(300, inner));
+    m_optionList->setFixedHeight(std::min(300, inner));
+    m_optionList->installEventFilter(this);
+    connect(m_promptEditor, &QLineEdit::textChanged, this, &Launcher::onPromptTextChanged, Qt::UniqueConnection);
+    connect(m_optionList, &OptionListWidget::itemClicked, this, &Launcher::returnOptionResponseString);
+    connect(m_optionList->verticalScrollBar(), &QScrollBar::valueChanged, this, &Launcher::putFocusInPromptEditor);
+    // Reports enabled before the options were set follow the new list too.
+    if (m_immediateSelection)
+        enableSelectionChangedSignal();
+    if (m_selectionTimer)
+        enableDelayedSelectionChangedSignal();
+}
+
+void Launcher::showFeedbackLabel()
+{
+    if (m_feedbackLabel)
+        return;
+    m_feedbackLabel = new QLabel(this);
+    m_feedbackLabel->setTextFormat(Qt::PlainText);
+    m_feedbackLabel->setFont(m_feedbackFont);
+    m_layout->insertWidget(m_descriptionLabel ? 3 : 2, m_feedbackLabel);
+    connect(m_promptEditor, &QLineEdit::textEdited, this, &Launcher::promptEditedSignal);
+}
+
+void Launcher::setPromptEditorText(QString text)
+{
+    m_promptEditor->setText(text);
+}
+
+void Launcher::setPromptEditorSelection(int start, int length)
+{
+    m_promptEditor->setSelection(start, length);
+}
+
+void Launcher::adjustHeight(int extra)
+{
+    const int sum = hintHeight(m_promptLabel) + hintHeight(m_descriptionLabel) + hintHeight(m_promptEditor) +
+                    hintHeight(m_feedbackLabel) + hintHeight(m_optionList);
+    setFixedHeight(int(sum * 0.85 + 70) + extra);
+}
+
+void Launcher::enableSelectionChangedSignal()
+{
+    m_immediateSelection = true;
+    if (m_optionList)
+        connect(m_optionList, &OptionListWidget::selectionChangedSignal, this, &Launcher::selectionChangedSignal,
+                Qt::UniqueConnection);
+}
+
+void Launcher::enableDelayedSelectionChangedSignal()
+{
+    if (!m_selectionTimer) {
+        m_selectionTimer = new QTimer(this);
+        m_selectionTimer->setSingleShot(true);
+        m_selectionTimer->setTimerType(Qt::PreciseTimer);
+        m_selectionTimer->setInterval(kSelectionDelayMs);
+        connect(m_selectionTimer, &QTimer::timeout, this, &Launcher::onSelectionTimeout);
+    }
+    if (m_optionList)
+        connect(m_optionList, &OptionListWidget::selectionChangedSignal, this, &Launcher::scheduleSelectionChanged,
+                Qt::UniqueConnection);
+    connect(m_promptEditor, &QLineEdit::textEdited, this, &Launcher::onPromptEditedForDelayedReport,
+            Qt::UniqueConnection);
+}
+
+void Launcher::scheduleSelectionChanged(QString text)
+{
+    if (!m_selectionTimer)
+        return;
+    m_pendingSelection = text.isEmpty() ? getSelectedOption() : text;
+    m_selectionTimer->start(kSelectionDelayMs);
+}
+
+void Launcher::onPromptEditedForDelayedReport()
+{
+    scheduleSelectionChanged(getSelectedOption());
+}
+
+void Launcher::onSelectionTimeout()
+{
+    const QString text = m_pendingSelection.isEmpty() ? getSelectedOption() : m_pendingSelection;
+    m_pendingSelection.clear();
+    emit selectionChangedSignal(text);
+}
+
+void Launcher::setFeedbackText(QString text)
+{
+    if (m_feedbackLabel)
+        m_feedbackLabel->setText(text);
+}
+
+QString Launcher::getSelectedOption() const
+{
+    return m_optionList ? m_optionList->getSelectedResponse() : QString();
+}
+
+void Launcher::setSettings(Settings settings)
+{
+    m_settings = std::move(settings);
+    if (m_optionList)
+        m_optionList->setSettings(m_settings);
+}
+
+void Launcher::dismiss()
 {
     hide();
-    emit launcherClosedSignal();
     deleteLater();
+}
+
+void Launcher::closeLauncher()
+{
+    dismiss();
 }
 
 void Launcher::closeLauncherAggresively()
 {
-    emit launcherClosedSignal();
+    close();
     delete this;
 }
 
-void Launcher::putFocusInPromptEditor() { setFocus(Qt::OtherFocusReason); }
-
-PrevOptionWidget::PrevOptionWidget(QWidget* parent) : QWidget(parent)
+void Launcher::updateCurrentFileOption(QString filepath)
 {
-    setAttribute(Qt::WA_DeleteOnClose);
+    if (m_optionList)
+        m_optionList->updateCurrentFileOption(std::move(filepath));
 }
 
-void PrevOptionWidget::adjustHeight(int padding)
+void Launcher::setHighlightedTextColor(QColor color)
 {
-    setFixedHeight(fontMetrics().height() + padding);
+    m_highlightedTextColor = color;
+    m_boldTag = boldColorTag(color.name());
+}
+
+void Launcher::returnOptionResponseString(QString option_response_string)
+{
+    dismiss();
+    emit launcherResponseSignal(option_response_string);
+}
+
+void Launcher::putFocusInPromptEditor()
+{
+    m_promptEditor->setFocus(Qt::OtherFocusReason);
+}
+
+void Launcher::onPromptTextChanged(QString text)
+{
+    if (m_optionList) {
+        const bool blocked = m_optionList->blockSignals(true);
+        m_optionList->updateOptionList(text);
+        m_optionList->blockSignals(blocked);
+    }
+    if (m_immediateSelection)
+        emit selectionChangedSignal(getSelectedOption());
+    else
+        scheduleSelectionChanged(getSelectedOption());
+}
+
+bool Launcher::eventFilter(QObject* object, QEvent* event)
+{
+    if (object == m_promptEditor && event->type() == QEvent::KeyPress)
+        return handleKey(static_cast<QKeyEvent*>(event));
+    return QWidget::eventFilter(object, event);
+}
+
+bool Launcher::handleKey(QKeyEvent* event)
+{
+    const Qt::KeyboardModifiers mods = event->modifiers() & ~Qt::KeypadModifier;
+    switch (event->key()) {
+    case Qt::Key_Escape: {
+        if (mods != Qt::NoModifier)
+            return false;
+        emit launcherClosedSignal();
+        // The main window takes an Escape while a launcher is open: it closes the launcher
+        // through the pane and takes back the prompt's previews.
+        QWidget* top = window();
+        if (top && top != this) {
+            QKeyEvent escape(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+            escape.setAccepted(false);
+            QCoreApplication::sendEvent(top, &escape);
+            if (escape.isAccepted())
+                return true;
+        }
+        dismiss();
+        return true;
+    }
+    case Qt::Key_Return:
+    case Qt::Key_Enter: {
+        const bool has_options = m_optionList && m_optionList->optionCount() > 0;
+        returnOptionResponseString(has_options ? m_optionList->getSelectedResponse() : m_promptEditor->text());
+        return true;
+    }
+    case Qt::Key_Up:
+    case Qt::Key_Down:
+    case Qt::Key_PageUp:
+    case Qt::Key_PageDown: {
+        if (!m_optionList)
+            return true;
+        const bool down = event->key() == Qt::Key_Down || event->key() == Qt::Key_PageDown;
+        const int steps = (event->key() == Qt::Key_PageUp || event->key() == Qt::Key_PageDown) ? 5 : 1;
+        for (int i = 0; i < steps; ++i)
+            down ? m_optionList->selectNext() : m_optionList->selectPrevious();
+        return true;
+    }
+    case Qt::Key_Left:
+        if (mods == Qt::ControlModifier) {
+            emit goBackSignal();
+            return true;
+        }
+        [[fallthrough]];
+    case Qt::Key_Right: {
+        if (mods != Qt::NoModifier || !m_promptEditor->hasSelectedText())
+            return false;
+        const int start = m_promptEditor->selectionStart();
+        const int end = m_promptEditor->selectionEnd();
+        m_promptEditor->deselect();
+        m_promptEditor->setCursorPosition(event->key() == Qt::Key_Left ? start : end);
+        return true;
+    }
+    default:
+        return false;
+    }
+}
+
+void Launcher::paintEvent(QPaintEvent*)
+{
+    paintStyledBackground(this);
 }

@@ -1,50 +1,104 @@
 #pragma once
 
 #include "settings/Settings.h"
+#include "view/OptionData.h"
+#include "view/PrevOptionWidget.h"
 
+#include <QColor>
+#include <QFont>
 #include <QWidget>
 
-// The prompt through which commands ask for their input, floating over the pane. Only what
-// the pane uses is here; the prompt itself (prompt editor, options, feedback, keys) comes
-// with the launcher's own issue.
+#include <vector>
+
+class OptionListWidget;
+class QLabel;
+class QLineEdit;
+class QTimer;
+class QVBoxLayout;
+
+// The floating prompt through which a command asks for its input: a prompt line, an
+// optional description, a one-line editor, an optional feedback line and an optional list
+// of options that narrows as the user types. The answer is always text. The launcher hides
+// itself and schedules its deletion before it reports the answer.
 class Launcher : public QWidget
 {
     Q_OBJECT
+    Q_PROPERTY(QColor highlightedTextColor READ highlightedTextColor WRITE setHighlightedTextColor)
 
 public:
-    explicit Launcher(QWidget* parent = nullptr);
+    explicit Launcher(Settings settings = Settings(), QWidget* parent = nullptr);
     ~Launcher() override;
 
-    // Hides the launcher and deletes it later.
+    void setPromptText(QString text);
+    // Rich text; every "<b>" is drawn in the highlighted text colour. Callers escape any
+    // table-derived part (QString::toHtmlEscaped).
+    void setPromptDescription(QString text);
+    void setOptions(std::vector<OptionData> options);
+    void showFeedbackLabel();
+    void setPromptEditorText(QString text);
+    void setPromptEditorSelection(int start, int length);
+    void adjustHeight(int extra);
+    void enableSelectionChangedSignal();
+    void enableDelayedSelectionChangedSignal();
+    void scheduleSelectionChanged(QString text);
+    void setFeedbackText(QString text);
+    QString getSelectedOption() const;
+    void setSettings(Settings settings);
+    // Hides the launcher and deletes it later; no signal.
     void closeLauncher();
-    // Closes and deletes the launcher at once.
+    // Closes the launcher and deletes it at once; no signal.
     void closeLauncherAggresively();
+    void updateCurrentFileOption(QString filepath);
+
+    QColor highlightedTextColor() const { return m_highlightedTextColor; }
+    void setHighlightedTextColor(QColor color);
+
+    QLabel* promptLabel() const { return m_promptLabel; }
+    QLabel* descriptionLabel() const { return m_descriptionLabel; }
+    QLineEdit* promptEditor() const { return m_promptEditor; }
+    QLabel* feedbackLabel() const { return m_feedbackLabel; }
+    OptionListWidget* optionList() const { return m_optionList; }
+    QVBoxLayout* promptLayout() const { return m_layout; }
+    // The delayed report's wait after the last change.
+    static constexpr int kSelectionDelayMs = 1000;
+
+public slots:
+    void returnOptionResponseString(QString option_response_string);
     void putFocusInPromptEditor();
-    void setSettings(Settings settings) { m_settings = settings; }
-    void updateCurrentFileOption(QString file) { m_currentFile = std::move(file); }
-    QString currentFileOption() const { return m_currentFile; }
+    void onPromptTextChanged(QString text);
 
 signals:
+    void launcherResponseSignal(QString response);
+    void promptEditedSignal(QString text);
+    void selectionChangedSignal(QString response_str);
     void launcherClosedSignal();
     void goBackSignal();
-    void launcherResponseSignal(QString response);
+
+protected:
+    bool eventFilter(QObject* object, QEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
 
 private:
+    bool handleKey(QKeyEvent* event);
+    void onSelectionTimeout();
+    void onPromptEditedForDelayedReport();
+    // Hides the launcher and deletes it later.
+    void dismiss();
+
+    QVBoxLayout* m_layout = nullptr;
+    QLabel* m_promptLabel = nullptr;
+    QLabel* m_descriptionLabel = nullptr;
+    QLineEdit* m_promptEditor = nullptr;
+    QLabel* m_feedbackLabel = nullptr;
+    OptionListWidget* m_optionList = nullptr;
+    QTimer* m_selectionTimer = nullptr;
+    QString m_pendingSelection;
+    bool m_immediateSelection = false;
+    QFont m_promptFont;
+    QFont m_descriptionFont;
+    QFont m_editorFont;
+    QFont m_feedbackFont;
     Settings m_settings;
-    QString m_currentFile;
-};
-
-// One answered step of a multi-step prompt, shown above the launcher.
-class PrevOptionWidget : public QWidget
-{
-    Q_OBJECT
-
-public:
-    explicit PrevOptionWidget(QWidget* parent = nullptr);
-    // Fits the widget's height to its text with the given padding.
-    void adjustHeight(int padding);
-
-signals:
-    void goHereSignal();
-    void expandThisSignal();
+    QString m_boldTag;
+    QColor m_highlightedTextColor;
 };

@@ -361,6 +361,18 @@ private:
     TLCornerButton* m_cornerButton = nullptr;
 
 public:
+    // ---- Actions on cell contents and column lookup (TableViewCellActions.cpp) ----
+    void webSearchSelectedTerms();
+    void webSearchSelectedPlacesInMap();
+    void emailSelectedAddresses();
+    void followSelectedHyperlinks();
+    void columnLookup(TableModel* source_model, int source_key_col, std::vector<int> source_value_cols,
+                      int dest_key_col, int dest_value_col, bool insert_new_cols, QString mismatch_text);
+    // The question before outside addresses open (many at once, or a local file): true
+    // opens them. Tests replace it.
+    std::function<bool(const QString& text)> askToOpenUrls;
+    // Shows a message of these actions ("No valid email addresses found."). Tests replace it.
+    std::function<void(const QString& text)> showCellActionMessage;
 
     // Colour properties: stored in the model (and the delegate for the last two).
     QColor mainCellColor() const;
