@@ -6,7 +6,7 @@
 
 DuplicateCellContentsCommand::DuplicateCellContentsCommand(TableModel* model_, RangeVector ranges_, int direction_,
                                                            bool set_selection_, QUndoCommand* parent)
-    : TableUndoCommand(model_, std::move(ranges_), set_selection_, parent), direction(direction_)
+    : CellContentsCommand(model_, std::move(ranges_), set_selection_, parent), direction(direction_)
 {
     const bool vertical = direction == 0 || direction == 1;
     const int step = direction == 0 || direction == 2 ? -1 : 1;
@@ -33,14 +33,6 @@ DuplicateCellContentsCommand::DuplicateCellContentsCommand(TableModel* model_, R
     std::sort(lines.begin(), lines.end());
     lines.erase(std::unique(lines.begin(), lines.end()), lines.end());
     (vertical ? fitRows : fitCols) = std::move(lines);
-}
-
-void DuplicateCellContentsCommand::fit()
-{
-    if (!fitRows.empty())
-        model->enforceAutoFitRowHeights(fitRows);
-    if (!fitCols.empty())
-        model->enforceAutoFitColWidths(fitCols);
 }
 
 void DuplicateCellContentsCommand::redo()

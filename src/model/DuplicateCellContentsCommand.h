@@ -1,14 +1,11 @@
 #pragma once
 
-#include "model/CellCopyPlan.h"
-#include "model/TableUndoCommand.h"
-
-#include <vector>
+#include "model/CellContentsCommand.h"
 
 // Copies every selected cell's text into its neighbour above, below, left or right
 // (direction 0 up, 1 down, 2 left, 3 right), as stored bytes; the selection grows by one
 // cell that way. Undo writes back the bytes the neighbours held.
-class DuplicateCellContentsCommand : public TableUndoCommand
+class DuplicateCellContentsCommand : public CellContentsCommand
 {
 public:
     DuplicateCellContentsCommand(TableModel* model, RangeVector ranges, int direction, bool set_selection,
@@ -18,14 +15,7 @@ public:
     void undo() override;
 
     int direction = 0;
-    std::vector<int> fitRows;
-    std::vector<int> fitCols;
     // The copies (target, source) by model position; each group's end cell, which would be
     // written with its own text, is left out.
     const CellCopyPlan& targets() const { return m_plan; }
-
-private:
-    void fit();
-
-    CellCopyPlan m_plan;
 };

@@ -27,7 +27,7 @@ std::vector<int> linesToFit(std::vector<int> covered, int d)
 
 MoveCellContentsCommand::MoveCellContentsCommand(TableModel* model_, RangeVector ranges_, int rows, int cols,
                                                  bool set_selection_, QUndoCommand* parent)
-    : TableUndoCommand(model_, std::move(ranges_), set_selection_, parent)
+    : CellContentsCommand(model_, std::move(ranges_), set_selection_, parent)
 {
     setText(QStringLiteral("MoveCellContentsCommand"));
     RangeVector copy = ranges;
@@ -192,14 +192,6 @@ void MoveCellContentsCommand::planMove()
                 m_plan.add(across, i, across, from);
         }
     }
-}
-
-void MoveCellContentsCommand::fit()
-{
-    if (!fitRows.empty())
-        model->enforceAutoFitRowHeights(fitRows);
-    if (!fitCols.empty())
-        model->enforceAutoFitColWidths(fitCols);
 }
 
 void MoveCellContentsCommand::redo()

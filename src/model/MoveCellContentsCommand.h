@@ -1,15 +1,14 @@
 #pragma once
 
 #include "core/QueryRecords.h"
-#include "model/CellCopyPlan.h"
-#include "model/TableUndoCommand.h"
+#include "model/CellContentsCommand.h"
 
 #include <vector>
 
 // Moves the texts of the selected cells one step up, down, left or right; the unselected cells
 // of each stretch keep their order and fill the places the selection left. The cells are
 // copied as stored bytes and undo writes back the bytes they held.
-class MoveCellContentsCommand : public TableUndoCommand
+class MoveCellContentsCommand : public CellContentsCommand
 {
 public:
     MoveCellContentsCommand(TableModel* model, RangeVector ranges, int rows, int cols, bool set_selection,
@@ -20,8 +19,6 @@ public:
 
     int rowOffset = 0;
     int colOffset = 0;
-    std::vector<int> fitRows;
-    std::vector<int> fitCols;
     std::vector<FilterData> filtersBefore;
     std::vector<FilterData> filtersAfter;
 
@@ -32,7 +29,4 @@ public:
 private:
     void planMove();
     void relocateFilters();
-    void fit();
-
-    CellCopyPlan m_plan;
 };
