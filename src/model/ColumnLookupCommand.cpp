@@ -16,7 +16,7 @@ ColumnLookupCommand::ColumnLookupCommand(TableModel* model, RangeVector values, 
         model->getColsInRanges(cols, ranges, IndexRaw);
         if (!cols.empty()) {
             m_insertion = {{cols.front(), int(cols.size())}};
-            m_lists_before = model->storedLineLists();
+            m_lists_before = model->lineLists(false);
             m_filters_before = model->getFilters();
             m_filters_after = m_filters_before;
             for (FilterData& filter : m_filters_after) {

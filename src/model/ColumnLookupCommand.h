@@ -34,5 +34,5 @@ private:
     std::vector<std::pair<int, int>> m_insertion;
     std::vector<FilterData> m_filters_before;
     std::vector<FilterData> m_filters_after;
-    TableModel::StoredLineLists m_lists_before;
+    TableModel::LineLists m_lists_before;
 };

@@ -5,10 +5,13 @@
 #include <algorithm>
 
 DuplicateLinesCommand::DuplicateLinesCommand(bool rows, TableModel* model_, RangeVector ranges_, int count_,
-                                             bool before_, bool set_selection_, QUndoCommand* parent)
+                                             bool before_, bool set_selection_, QUndoCommand* parent,
+                                             bool read_sources)
     : InsertLinesCommand(rows, model_, std::move(ranges_), count_, before_, set_selection_, parent)
 {
     setText(rows ? QStringLiteral("DuplicateRowsCommand") : QStringLiteral("DuplicateColsCommand"));
+    if (!read_sources)
+        return;
     const TableData& data = model->tableData();
     std::vector<CharVec> cells;
     sourceLines.resize(storedAnchors().size());

@@ -9,8 +9,9 @@
 class DuplicateLinesCommand : public InsertLinesCommand
 {
 public:
+    // read_sources false: the subclass reads the source lines itself (newLines is not used).
     DuplicateLinesCommand(bool rows, TableModel* model, RangeVector ranges, int count, bool before,
-                          bool set_selection, QUndoCommand* parent);
+                          bool set_selection, QUndoCommand* parent, bool read_sources = true);
 
     // One buffer per source line, in ascending order.
     std::vector<CellBytesBuffer> sourceLines;
@@ -26,16 +27,6 @@ public:
     DuplicateRowsCommand(TableModel* model, RangeVector ranges, int count, bool before, bool set_selection,
                          QUndoCommand* parent = nullptr)
         : DuplicateLinesCommand(true, model, std::move(ranges), count, before, set_selection, parent)
-    {
-    }
-};
-
-class DuplicateColsCommand : public DuplicateLinesCommand
-{
-public:
-    DuplicateColsCommand(TableModel* model, RangeVector ranges, int count, bool before, bool set_selection,
-                         QUndoCommand* parent = nullptr)
-        : DuplicateLinesCommand(false, model, std::move(ranges), count, before, set_selection, parent)
     {
     }
 };

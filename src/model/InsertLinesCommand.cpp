@@ -57,6 +57,11 @@ void InsertLinesCommand::redo()
 {
     if (!m_new_raw.empty())
         model->insertLinesFromDataAt(m_rows, m_new_raw, newLines());
+    finishRedo();
+}
+
+void InsertLinesCommand::finishRedo()
+{
     const int added = int(insertAt.size()) * std::max(count, 0);
     model->notifyLinesInsertedAtEnd(m_rows, added);
     model->setLineLists(m_rows, listsAfter);
@@ -73,6 +78,11 @@ void InsertLinesCommand::redo()
 void InsertLinesCommand::undo()
 {
     model->removeLinesRawAt(m_rows, m_new_raw);
+    finishUndo();
+}
+
+void InsertLinesCommand::finishUndo()
+{
     model->notifyLinesRemovedAtEnd(m_rows, int(insertAt.size()) * std::max(count, 0));
     model->setLineLists(m_rows, listsBefore);
     emit model->updateStatusBarSignal();

@@ -35,6 +35,11 @@ protected:
     virtual RangeVector redoSelection() const;
     // The anchor lines whose new lines lie inside the data (model indices), ascending.
     const std::vector<int>& storedAnchors() const { return m_stored_anchors; }
+    // Raw positions of the new lines after redo, ascending (anchor by anchor, count each).
+    const std::vector<int>& newRawPositions() const { return m_new_raw; }
+    // The ends of redo and undo after the lines went in (came out) of the data layer.
+    void finishRedo();
+    void finishUndo();
 
     const bool m_rows;
 

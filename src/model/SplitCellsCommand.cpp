@@ -42,7 +42,7 @@ void SplitCellsCommand::build()
     for (const auto& insertion : insertions)
         m_inserted_before.push_back(m_inserted_before.back() + insertion.second);
     m_last_line = (m_vertical ? model->rowCountModel() : model->columnCountModel()) - 1;
-    m_lists_before = model->storedLineLists();
+    m_lists_before = model->lineLists(m_vertical);
     snapshotFilters();
 }
 
@@ -133,11 +133,12 @@ QStringList SplitCellsCommand::parts(const QString& text) const
 void SplitCellsCommand::snapshotFilters()
 {
     const RangeKind moving = m_vertical ? RangeKind::Row : RangeKind::Column;
+    // Redo leaves the list ordered by location; undo gives back the order it found.
     filtersBefore = model->getFilters();
-    std::stable_sort(filtersBefore.begin(), filtersBefore.end(), [this](const FilterData& a, const FilterData& b) {
+    filtersAfter = filtersBefore;
+    std::stable_sort(filtersAfter.begin(), filtersAfter.end(), [this](const FilterData& a, const FilterData& b) {
         return m_vertical ? a.location.row1 < b.location.row1 : a.location.col1 < b.location.col1;
     });
-    filtersAfter = filtersBefore;
     // Filter locations move by the counts even when nothing is inserted; exempt lists and
     // the stored lists move only when lines are inserted.
     for (FilterData& filter : filtersAfter) {
@@ -237,7 +238,7 @@ void SplitCellsCommand::redo()
         model->insertLinesAtOnce(m_vertical, m_raw_insertions);
     } else if (insertColumns && m_inserted > 0) {
         insertLines();
-        model->shiftStoredLines(m_vertical, m_raw_insertions);
+        model->shiftLineLists(m_vertical, m_raw_insertions);
     }
     const Range none(RangeKind::All);
     for (std::size_t i = 0; i < m_targets.size(); ++i) {
@@ -280,7 +281,7 @@ void SplitCellsCommand::undo()
         model->removeLinesInsertedAtOnce(m_vertical, m_raw_insertions, m_lists_before);
     } else if (insertColumns && m_inserted > 0) {
         removeInsertedLines();
-        model->setStoredLineLists(m_lists_before);
+        model->setLineLists(m_vertical, m_lists_before);
     }
     m_saved_cells.restore(*model);
     model->setFilters(filtersBefore, false, false);

@@ -64,7 +64,7 @@ private:
     CellBytesStore m_saved_cells;
     // The insertions as raw positions before any of them, for the stored raw-index lists.
     std::vector<std::pair<int, int>> m_raw_insertions;
-    TableModel::StoredLineLists m_lists_before;
+    TableModel::LineLists m_lists_before;
     // The last visible data line across the split axis before the insertions.
     int m_last_line = -1;
     int m_inserted = 0;

@@ -506,34 +506,49 @@ public:
     // ---- Undo command support: sort, filters, split, file parameters (TableModelCommandSupport.cpp) ----
     // The order last applied to a read-only store along rows (columns); empty when none.
     std::vector<int> readOnlyOrder(bool rows) const;
-    // The stored raw-index lists that follow inserted and removed lines.
-    struct StoredLineLists
-    {
-        std::vector<int> hidden_rows;
-        std::vector<int> hidden_cols;
-        std::vector<int> rows_hidden_by_filters;
-        std::vector<int> cols_hidden_by_filters;
-    };
-    StoredLineLists storedLineLists() const;
-    // Writes the lists without rebuilding the data layer's hidden sets.
-    void setStoredLineLists(StoredLineLists lists);
-    // Moves the row (column) entries of the lists past lines inserted at raw positions:
+    // Moves the hidden lines and the lines hidden by filters of lineLists(rows) past lines
+    // inserted at raw positions, without rebuilding the hidden set:
     // insertions holds (raw position before any of them, count), ascending.
-    void shiftStoredLines(bool rows, const std::vector<std::pair<int, int>>& insertions);
+    void shiftLineLists(bool rows, const std::vector<std::pair<int, int>>& insertions);
     // The same move applied to a list the caller keeps (a filter's exempt list).
     static void shiftIndexes(std::vector<int>& list, const std::vector<std::pair<int, int>>& insertions);
-    // Inserts empty lines at several raw positions (as shiftStoredLines takes them) with one
+    // Inserts empty lines at several raw positions (as shiftLineLists takes them) with one
     // reorder of the store instead of one shift per group, moves the stored lists and resets
-    // the views once. The second form removes them again and writes back the lists given.
+    // the views once. The second form removes them again and writes back the lists given
+    // (lineLists of the axis taken before the insertion).
     void insertLinesAtOnce(bool rows, const std::vector<std::pair<int, int>>& insertions);
     void removeLinesInsertedAtOnce(bool rows, const std::vector<std::pair<int, int>>& insertions,
-                                   StoredLineLists lists);
+                                   const LineLists& lists);
     // Writes back a cell's bytes as getCellBytesRaw read them, without re-encoding a text.
     bool setCellBytesRaw(int raw_row, int raw_col, const CharVec& bytes);
     // Set by the file-parameter commands: Save As keeps a parameter the user chose.
     bool delimiter_set_by_user = false;
     bool encoding_set_by_user = false;
     bool parsing_standard_set_by_user = false;
+
+    // ---- Cell-content moves and duplicates, duplicated columns, load wait (TableModelDuplicate.cpp) ----
+    // A cell's stored bytes by model position; empty outside the data.
+    CharVec cellBytesModel(int row, int col) const;
+    // Writes stored bytes at a model position, without re-encoding a text. Non-empty bytes
+    // beyond the data grow the table first, as a write through setData would.
+    bool setCellBytesModel(int row, int col, const CharVec& bytes);
+    // Copies the row's cells onto the row offset model positions away; the views hear of it.
+    bool duplicateRow(int row, int offset);
+    // The texts of the model columns, one inner vector per entry; on the data layer's worker
+    // (the progress dialog follows it) when use_worker is set. False when not completed.
+    bool duplicateCols(std::vector<std::vector<CharVec>>* out, const std::vector<int>* source_cols,
+                       bool use_worker);
+    // Writes the columns of data into the raw target columns; false for lists of different
+    // lengths (nothing touched) or a failed write.
+    bool setDuplicateColsDataRaw(const std::vector<int>* target_cols_raw,
+                                 const std::vector<std::vector<CharVec>>* data, bool use_worker, bool refresh);
+    // Frees the storage of the stored columns of the in-memory store.
+    bool deleteDataCols(const std::vector<int>* stored_cols, bool use_worker);
+    // The raw columns join the data layer's hidden set (not the user's hidden list).
+    void addHiddenCols(std::vector<int> raw_cols);
+    // The mutex and wait condition of the load hand-shake with the data layer.
+    QMutex* loadMutex() { return &load_mutex; }
+    QWaitCondition* loadWaitCondition() { return &load_wait_condition; }
 
     // ---- View settings, written by the table view ----
     bool shade_every_other_row = false;

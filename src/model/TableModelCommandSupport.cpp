@@ -11,19 +11,6 @@ std::vector<int> TableModel::readOnlyOrder(bool rows) const
     return rows ? m_row_order_read_only : m_col_order_read_only;
 }
 
-TableModel::StoredLineLists TableModel::storedLineLists() const
-{
-    return {hidden_rows, hidden_cols, rows_hidden_by_filters, cols_hidden_by_filters};
-}
-
-void TableModel::setStoredLineLists(StoredLineLists lists)
-{
-    hidden_rows = std::move(lists.hidden_rows);
-    hidden_cols = std::move(lists.hidden_cols);
-    rows_hidden_by_filters = std::move(lists.rows_hidden_by_filters);
-    cols_hidden_by_filters = std::move(lists.cols_hidden_by_filters);
-}
-
 void TableModel::shiftIndexes(std::vector<int>& list, const std::vector<std::pair<int, int>>& insertions)
 {
     if (insertions.empty() || list.empty())
@@ -39,7 +26,7 @@ void TableModel::shiftIndexes(std::vector<int>& list, const std::vector<std::pai
     }
 }
 
-void TableModel::shiftStoredLines(bool rows, const std::vector<std::pair<int, int>>& insertions)
+void TableModel::shiftLineLists(bool rows, const std::vector<std::pair<int, int>>& insertions)
 {
     shiftIndexes(rows ? hidden_rows : hidden_cols, insertions);
     shiftIndexes(rows ? rows_hidden_by_filters : cols_hidden_by_filters, insertions);
@@ -108,13 +95,13 @@ void TableModel::insertLinesAtOnce(bool rows, const std::vector<std::pair<int, i
         table_data.setColOrder(&order);
         num_grid_cols += added;
     }
-    shiftStoredLines(rows, insertions);
+    shiftLineLists(rows, insertions);
     applyHidden(rows, false);
     endResetModel();
 }
 
 void TableModel::removeLinesInsertedAtOnce(bool rows, const std::vector<std::pair<int, int>>& insertions,
-                                           StoredLineLists lists)
+                                           const LineLists& lists)
 {
     int added = 0;
     for (const auto& insertion : insertions)
@@ -133,7 +120,6 @@ void TableModel::removeLinesInsertedAtOnce(bool rows, const std::vector<std::pai
         table_data.removeColsRaw(old_count, added);
         num_grid_cols = std::max(0, num_grid_cols - added);
     }
-    setStoredLineLists(std::move(lists));
-    applyHidden(rows, false);
+    setLineLists(rows, lists);
     endResetModel();
 }

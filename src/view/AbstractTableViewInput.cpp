@@ -429,12 +429,10 @@ void AbstractTableView::startCellDrag(const Range& pressed)
     m_dragMainCell = m_model->getMainCell();
     m_dragGrabOffset = Range(pressed.row1 - m_dragMainCell.row1, pressed.col1 - m_dragMainCell.col1, 3);
     m_dragLastCell = pressed;
-    // The model has no clipboard form of the selection yet: the drag carries the main cell's
-    // text as plain text, enough for drops inside the grid.
-    auto* mime = new QMimeData;
-    mime->setText(m_model->data(m_model->index(m_dragMainCell.row1, m_dragMainCell.col1)).toString());
+    // The drag carries the selection's clipboard forms, for drops outside the grid; the drag
+    // owns them.
     auto* drag = new QDrag(this);
-    drag->setMimeData(mime);
+    drag->setMimeData(m_model->mimeDataForSelection(false));
     drag->exec(Qt::MoveAction);
 }
 

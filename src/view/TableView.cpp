@@ -290,23 +290,11 @@ void TableView::load(QString filepath, bool hide_while_loading)
     }
 }
 
-// The loading thread waits on the model's wait condition after each report; the model keeps
-// it to itself, so the view reaches it the way a subclass would.
-namespace {
-struct LoadWaitAccess : TableModel
-{
-    static QWaitCondition* of(TableModel* model)
-    {
-        QWaitCondition TableModel::*member = &LoadWaitAccess::load_wait_condition;
-        return &(model->*member);
-    }
-};
-} // namespace
-
+// The loading thread waits briefly on the model's wait condition after each report.
 void TableView::onStartProgressUpdate()
 {
     if (m_model)
-        LoadWaitAccess::of(m_model)->wakeAll();
+        m_model->loadWaitCondition()->wakeAll();
 }
 
 void TableView::onLoadProgressUpdate(int, int, int) { onStartProgressUpdate(); }

@@ -462,6 +462,17 @@ public slots:
     void setEncoding(EncodingType encoding, bool emit_signal = true);
     void setParsingStandard(ParsingStandard parsing_standard, bool emit_signal = true);
 
+    // Save-side file parameters as undoable commands (TableViewSettings.cpp): the ...ForSave forms
+    // serve the main window's prompts, the ...ForSaveSlot forms the file properties panel.
+    void setDelimiterForSave(QString delimiter);
+    void setDelimiterForSaveSlot(QString delimiter);
+    void setEncodingForSave(EncodingType encoding);
+    void setEncodingForSaveSlot(EncodingType encoding);
+    void setLineEndingForSave(LineEndingType line_ending);
+    void setLineEndingForSaveSlot(LineEndingType line_ending);
+    void setParsingStandardForSave(ParsingStandard parsing_standard);
+    void setParsingStandardForSaveSlot(ParsingStandard parsing_standard);
+
     void startEditing(bool blank, bool move_cursor_to_end);
     void startEditing(bool blank);
     void startEditing(bool blank, QKeyEvent* ke);

@@ -2,7 +2,12 @@
 
 #include "view/TableView.h"
 
+#include "core/DelimiterDetection.h"
 #include "core/ExtensionData.h"
+#include "model/SetDelimiterCommand.h"
+#include "model/SetEncodingCommand.h"
+#include "model/SetLineEndingCommand.h"
+#include "model/SetParsingStandardCommand.h"
 #include "model/TableModel.h"
 #include "view/FileAnalysisWindow.h"
 #include "view/FrozenTableView.h"
@@ -362,4 +367,48 @@ void TableView::setDateOrdering(int ordering, bool emit_signal)
         m_model->date_ordering = DateOrderingType(ordering);
     if (emit_signal)
         emit filePropertiesChangedSignal();
+}
+
+// ---- Save-side parameters as undo steps ----
+
+void TableView::setDelimiterForSave(QString delimiter)
+{
+    if (m_model)
+        pushCommand(new SetDelimiterCommand(m_model, m_model->getSelection(), std::move(delimiter), true));
+}
+
+void TableView::setDelimiterForSaveSlot(QString delimiter)
+{
+    if (!m_model)
+        return;
+    if (delimiter == QLatin1String("(auto)"))
+        delimiter = detectDelimiter(m_model->getFilePath());
+    setDelimiterForSave(std::move(delimiter));
+}
+
+void TableView::setEncodingForSave(EncodingType encoding)
+{
+    if (m_model)
+        pushCommand(new SetEncodingCommand(m_model, m_model->getSelection(), encoding, true));
+}
+
+void TableView::setEncodingForSaveSlot(EncodingType encoding) { setEncodingForSave(encoding); }
+
+void TableView::setLineEndingForSave(LineEndingType line_ending)
+{
+    if (m_model)
+        pushCommand(new SetLineEndingCommand(m_model, m_model->getSelection(), line_ending, true));
+}
+
+void TableView::setLineEndingForSaveSlot(LineEndingType line_ending) { setLineEndingForSave(line_ending); }
+
+void TableView::setParsingStandardForSave(ParsingStandard parsing_standard)
+{
+    if (m_model)
+        pushCommand(new SetParsingStandardCommand(m_model, m_model->getSelection(), parsing_standard, true));
+}
+
+void TableView::setParsingStandardForSaveSlot(ParsingStandard parsing_standard)
+{
+    setParsingStandardForSave(parsing_standard);
 }

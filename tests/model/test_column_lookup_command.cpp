@@ -1,4 +1,4 @@
-#include "command_roundtrip.h"
+#include "undo_roundtrip.h"
 
 #include "model/ColumnLookupCommand.h"
 
@@ -54,7 +54,7 @@ private slots:
         model.setSelectionToCell(Range(2, 0, IndexModel));
         QUndoStack stack;
         UndoPushProtocol pusher(&stack, &model);
-        verifyRoundTrip(model, pusher, new ColumnLookupCommand(&model, values, model.getSelection(), insert, true));
+        undotest::verifyRoundTrip(model, pusher, new ColumnLookupCommand(&model, values, model.getSelection(), insert, true));
         if (QTest::currentTestFailed())
             return;
         QCOMPARE(tableText(model), after);

@@ -2,9 +2,14 @@
 #include "undo_roundtrip.h"
 
 #include "core/FilterPattern.h"
-#include "model/DuplicateLinesCommand.h"
+#include "model/DuplicateColsCommand.h"
 
+#include "widgets/ProgressDialog.h"
+
+#include <QPushButton>
 #include <QTemporaryDir>
+#include <QSet>
+#include <QTimer>
 #include <QUndoStack>
 #include <QtTest>
 
@@ -45,6 +50,24 @@ class TestDuplicateLinesCommand : public QObject
     {
         const QString file = m_dir.filePath(QStringLiteral("d.csv"));
         return writeFile(file, fixtureBytes()) && loadAndWait(model, file);
+    }
+
+    static constexpr int LargeRows = 10000;
+
+    // The smallest table that takes the worker: 10000 rows of "a<r>,b<r>,\xff<r>".
+    bool loadLarge(TableModel& model)
+    {
+        const QString file = m_dir.filePath(QStringLiteral("large.csv"));
+        if (!QFile::exists(file)) {
+            QByteArray bytes;
+            for (int r = 0; r < LargeRows; ++r) {
+                const QByteArray n = QByteArray::number(r);
+                bytes += "a" + n + ",b" + n + ",\xff" + n + "\n";
+            }
+            if (!writeFile(file, bytes))
+                return false;
+        }
+        return loadAndWait(model, file);
     }
 
 private slots:
@@ -151,6 +174,103 @@ private slots:
         QCOMPARE(model.rowCountRaw(), 24);
         QCOMPARE(model.numSelectedCells(), 12);
         QVERIFY(model.isInSelection(Range(23, 0, IndexModel)));
+    }
+
+    // From 10000 model rows the columns are read and written on the data layer's worker behind
+    // "Duplicating columns..."; undo shows "Undoing duplicated columns..." without a working
+    // Cancel. Redo, undo and redo again are exact.
+    void duplicateColsThroughTheWorker()
+    {
+        TableModel model;
+        QVERIFY(loadLarge(model));
+        QUndoStack stack;
+        UndoPushProtocol pusher(&stack, &model);
+        // Each open dialog as (label, whether Cancel works): read while the worker runs (the
+        // caller waits in an event loop) and at each progress report.
+        QSet<QString> dialogs;
+        const auto note = [&] {
+            if (ProgressDialog* dialog = model.progressDialog()) {
+                auto* button = dialog->findChild<QPushButton*>();
+                dialogs << dialog->labelText() + (button && button->isEnabled() ? " +cancel" : " -cancel");
+            }
+        };
+        connect(&model, &TableModel::closeLauncherAggresivelySignal, this,
+                [&] { QTimer::singleShot(0, this, note); });
+        connect(&model, &TableModel::updateProgressSignal, this, [&](float) { note(); });
+        auto* command =
+            new DuplicateColsCommand(&model, RangeVector({Range(1, RangeKind::Column, IndexModel)}), 1, false, true);
+        QVERIFY(command->useWorker);
+        QCOMPARE(int(command->duplicatedData.size()), 1);
+        QCOMPARE(int(command->duplicatedData.front().size()), LargeRows);
+        const auto trip = undotest::roundTrip(model, pusher, command);
+        QG_VERIFY_ROUNDTRIP(trip);
+        QCOMPARE(trip.afterRedo.rawCols, 4);
+        QCOMPARE(model.dataRaw(model.index(9999, 2)).toString(), QStringLiteral("b9999"));
+        QVERIFY(!model.hasProgressDialog());
+        QVERIFY2(dialogs.contains(QStringLiteral("Duplicating columns... +cancel")), qPrintable(dialogs.values().join(';')));
+        QVERIFY2(dialogs.contains(QStringLiteral("Undoing duplicated columns... -cancel")), qPrintable(dialogs.values().join(';')));
+    }
+
+    // Cancelled while the columns are read: nothing is pushed and no dialog stays open.
+    void duplicateColsCancelledWhileReading()
+    {
+        TableModel model;
+        QVERIFY(loadLarge(model));
+        const QByteArray before = undotest::savedBytes(model);
+        connect(&model, &TableModel::closeLauncherAggresivelySignal, &model, &TableModel::onProgressUpdateCanceled);
+        QUndoStack stack;
+        UndoPushProtocol pusher(&stack, &model);
+        QVERIFY(!pusher.push(
+            new DuplicateColsCommand(&model, RangeVector({Range(1, RangeKind::Column, IndexModel)}), 1, false, true)));
+        QCOMPARE(stack.count(), 0);
+        QVERIFY(!model.hasProgressDialog());
+        QCOMPARE(undotest::savedBytes(model), before);
+    }
+
+    // Cancelled during a later redo's write: the table is as before the command, and the
+    // step's undo changes nothing.
+    void duplicateColsCancelledWhileWriting()
+    {
+        TableModel model;
+        QVERIFY(loadLarge(model));
+        model.setHiddenCols({2}, true);
+        const undotest::ModelState before = undotest::captureState(model);
+        QUndoStack stack;
+        UndoPushProtocol pusher(&stack, &model);
+        auto* command =
+            new DuplicateColsCommand(&model, RangeVector({Range(0, RangeKind::Column, IndexModel)}), 2, false, true);
+        QVERIFY(pusher.push(command));
+        QVERIFY(command->done);
+        pusher.undo();
+        connect(&model, &TableModel::closeLauncherAggresivelySignal, &model, &TableModel::onProgressUpdateCanceled);
+        pusher.redo();
+        QVERIFY(!command->done);
+        QVERIFY(!model.hasProgressDialog());
+        const undotest::ModelState cancelled = undotest::captureState(model);
+        QVERIFY2(cancelled == before, qPrintable(undotest::describe(cancelled).left(300)));
+        QCOMPARE(stack.index(), 1);
+        pusher.undo();
+        QVERIFY(undotest::captureState(model) == before);
+    }
+
+    // The model's row copy writes stored bytes onto the row offset places away and tells the
+    // views; addHiddenCols hides raw columns in the data layer only.
+    void duplicateRowAndHiddenCols()
+    {
+        TableModel model;
+        auto tester = attachTester(model);
+        QVERIFY(load(model));
+        QSignalSpy changed(&model, &QAbstractItemModel::dataChanged);
+        QVERIFY(model.duplicateRow(2, 3));
+        QVERIFY(!changed.isEmpty());
+        QCOMPARE(model.cellBytesModel(5, 1), model.cellBytesModel(2, 1));
+        QCOMPARE(model.cellBytesModel(5, 1), CharVec(std::string_view("\xfe" "2")));
+        QCOMPARE(model.rowCountRaw(), 12);
+        model.addHiddenCols({1});
+        QCOMPARE(model.columnCountModel(), 2);
+        QVERIFY(model.getHiddenCols().empty());
+        model.removeHiddenCols({1});
+        QCOMPARE(model.columnCountModel(), 3);
     }
 };
 

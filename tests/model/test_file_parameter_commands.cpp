@@ -1,4 +1,4 @@
-#include "command_roundtrip.h"
+#include "undo_roundtrip.h"
 
 #include "model/SetDelimiterCommand.h"
 #include "model/SetEncodingCommand.h"
@@ -68,12 +68,56 @@ private slots:
         else
             cmd = new SetEncodingCommand(&model, selection, EncodingType::UTF8, true); // no comparison: still a step
         QByteArray redone;
-        verifyRoundTrip(model, pusher, cmd, &redone);
+        undotest::verifyRoundTrip(model, pusher, cmd, &redone);
         if (QTest::currentTestFailed())
             return;
         QCOMPARE(redone, saved);
         QCOMPARE(stack.count(), 1);
         QCOMPARE(matches.count(), parameter == "line ending" ? 0 : 3);
+    }
+
+    // A real change re-encodes the cells; undo gives back every original byte, also those the
+    // old encoding cannot decode and characters the new one cannot hold.
+    void realEncodingChangeRoundTrips_data()
+    {
+        QTest::addColumn<int>("encoding");
+        QTest::addColumn<int>("kept");
+        QTest::newRow("UTF-8 to Latin-1") << int(EncodingType::ISO_8859_1) << 2;
+        QTest::newRow("UTF-8 to UTF-16LE") << int(EncodingType::UTF16LE) << 2;
+        QTest::newRow("UTF-8 to Cyrillic: no e acute there") << int(EncodingType::ISO_8859_5) << 3;
+    }
+    void realEncodingChangeRoundTrips()
+    {
+        QFETCH(int, encoding);
+        QFETCH(int, kept);
+        const QString file = m_dir.filePath(QStringLiteral("encoding.csv"));
+        QVERIFY(writeFile(file, "caf\xc3\xa9,\xff\xfe,plain\r\nx,\xc3(,z\r\n"));
+        TableModel model;
+        QVERIFY(loadAndWait(model, file));
+        actLikeTheView(model);
+        QUndoStack stack;
+        UndoPushProtocol pusher(&stack, &model);
+        auto* cmd = new SetEncodingCommand(&model, model.getSelection(), EncodingType(encoding), true);
+        undotest::verifyRoundTrip(model, pusher, cmd);
+        if (QTest::currentTestFailed())
+            return;
+        QCOMPARE(int(cmd->keptCellCount()), kept);
+        pusher.undo();
+        QCOMPARE(model.getEncoding(), EncodingType::UTF8);
+        QCOMPARE(undotest::savedBytes(model), QByteArray("caf\xc3\xa9,\xff\xfe,plain\r\nx,\xc3(,z\r\n"));
+    }
+
+    // Without a view that carries the request out, nothing is kept and undo writes nothing.
+    void encodingRequestNotCarriedOutKeepsNothing()
+    {
+        TableModel model;
+        QVERIFY(loadAndWait(model, m_file));
+        QUndoStack stack;
+        UndoPushProtocol pusher(&stack, &model);
+        auto* cmd = new SetEncodingCommand(&model, model.getSelection(), EncodingType::ISO_8859_1, true);
+        QVERIFY(pusher.push(cmd));
+        QCOMPARE(int(cmd->keptCellCount()), 0);
+        QCOMPARE(model.getEncoding(), EncodingType::UTF8);
     }
 
     void flagsAndFormerValues()

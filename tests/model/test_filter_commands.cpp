@@ -1,4 +1,4 @@
-#include "command_roundtrip.h"
+#include "undo_roundtrip.h"
 
 #include "core/FilterPattern.h"
 #include "model/ApplyFiltersCommand.h"
@@ -100,7 +100,7 @@ private slots:
         const std::vector<int> shownBefore = shownRawRows(model);
         const int colsBefore = model.columnCountModel();
         QByteArray redone;
-        verifyRoundTrip(model, pusher, cmd, &redone);
+        undotest::verifyRoundTrip(model, pusher, cmd, &redone);
         if (QTest::currentTestFailed())
             return;
         QCOMPARE(redone, fixtureBytes());

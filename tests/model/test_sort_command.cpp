@@ -1,4 +1,4 @@
-#include "command_roundtrip.h"
+#include "undo_roundtrip.h"
 
 #include "core/FilterPattern.h"
 #include "model/SortCommand.h"
@@ -122,7 +122,7 @@ private slots:
         UndoPushProtocol pusher(&stack, &model);
         auto* cmd = new SortCommand(&model, state);
         QVERIFY(model.hasProgressDialog()); // "Sorting..." stays open until redo
-        verifyRoundTrip(model, pusher, cmd);
+        undotest::verifyRoundTrip(model, pusher, cmd);
         if (QTest::currentTestFailed())
             return;
         QCOMPARE(rawColumn(model, 0), names);
@@ -176,7 +176,7 @@ private slots:
         QVERIFY(!model.hasProgressDialog());
         QCOMPARE(stack.count(), 0);
         QCOMPARE(rawColumn(model, 0), kStored);
-        QCOMPARE(savedBytes(model), fixtureBytes());
+        QCOMPARE(undotest::savedBytes(model), fixtureBytes());
     }
 
     // Closing the dialog at the end of a step is no cancel: the next request without a
@@ -214,20 +214,20 @@ private slots:
         QCOMPARE(rawColumn(model, 0), kStored);
         QCOMPARE(dataHiddenRows(model), std::vector<int>{7});
         QVERIFY(!model.hasProgressDialog());
-        QCOMPARE(savedBytes(model), fixtureBytes());
+        QCOMPARE(undotest::savedBytes(model), fixtureBytes());
 
         // A sort whose undo is stopped: the view redoes at once ("Cancelling unsort...").
         model.dialogLabels.clear();
         auto* again = new SortCommand(&model, SortState{0, 0, 1});
         QVERIFY(pusher.push(again));
-        const QByteArray sorted = savedBytes(model);
+        const QByteArray sorted = undotest::savedBytes(model);
         model.interruptNextRowReorder = true;
         pusher.undo();
         QCOMPARE(model.dialogLabels.last(), QStringLiteral("Cancelling unsort..."));
         QCOMPARE(stack.index(), 1);
         QCOMPARE(rawColumn(model, 0), QStringLiteral("r9,r1,r7,r0,r2,r3,r4,r5,r6,r8"));
         QCOMPARE(dataHiddenRows(model), std::vector<int>{2});
-        QCOMPARE(savedBytes(model), sorted);
+        QCOMPARE(undotest::savedBytes(model), sorted);
         QVERIFY(!model.hasProgressDialog());
     }
 

@@ -1,4 +1,4 @@
-#include "command_roundtrip.h"
+#include "undo_roundtrip.h"
 
 #include "core/FilterPattern.h"
 #include "model/SplitCellsHorizontallyCommand.h"
@@ -127,12 +127,12 @@ private slots:
         load(model, table);
         QUndoStack stack;
         UndoPushProtocol pusher(&stack, &model);
-        verifyRoundTrip(model, pusher, makeCommand(model, selection, split));
+        undotest::verifyRoundTrip(model, pusher, makeCommand(model, selection, split));
         if (QTest::currentTestFailed())
             return;
         QCOMPARE(tableText(model), after);
         pusher.undo();
-        QCOMPARE(savedBytes(model), csvOf(table));
+        QCOMPARE(undotest::savedBytes(model), csvOf(table));
     }
 
     // Filters on lines after a split line move by the inserted lines, and so do the stored
@@ -157,7 +157,7 @@ private slots:
         UndoPushProtocol pusher(&stack, &model);
         auto* cmd = new SplitCellsHorizontallyCommand(&model, RangeVector({Range(0, 4, IndexModel)}),
                                                       QStringLiteral("-"), true, true);
-        verifyRoundTrip(model, pusher, cmd);
+        undotest::verifyRoundTrip(model, pusher, cmd);
         if (QTest::currentTestFailed())
             return;
         // Ordered by first column: the row filter (column 0) comes first.
@@ -170,9 +170,10 @@ private slots:
         model.applyHiddenCols(true);
         QCOMPARE(model.dataRaw(model.index(0, 8)).toString(), QStringLiteral("6"));
         QCOMPARE(model.columnCountModel(), 11);
+        // Undo gives the list back in the order it had: the column filter first.
         pusher.undo();
-        QCOMPARE(model.getFilters().back().location.col1, 7);
-        QCOMPARE(model.getFilters().front().exemptIndexes, (std::vector<int>{5, 2}));
+        QCOMPARE(model.getFilters().front().location.col1, 7);
+        QCOMPARE(model.getFilters().back().exemptIndexes, (std::vector<int>{5, 2}));
         QCOMPARE(model.getHiddenCols(), std::vector<int>{6});
         model.applyHiddenCols(true);
         QCOMPARE(model.columnCountModel(), 9);
@@ -198,7 +199,7 @@ private slots:
         QUndoStack stack;
         UndoPushProtocol pusher(&stack, &model);
         model.setColSortState({0, 1, 0});
-        verifyRoundTrip(model, pusher,
+        undotest::verifyRoundTrip(model, pusher,
                         new SplitCellsVerticallyCommand(&model, RangeVector({Range(0, RangeKind::Column, IndexModel)}),
                                                         QStringLiteral("-"), true));
         if (QTest::currentTestFailed())

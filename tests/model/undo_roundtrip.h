@@ -1,16 +1,19 @@
 #pragma once
 
 // Checks shared by the undo command tests: a command's redo, undo and second redo, each
-// followed by a save, give the original file back after undo and the first redo's file again
-// after the second redo; the model's stored raw-index lists come back with the bytes.
+// followed by a save (hidden lines kept, and left out), give the original files back after
+// undo and the first redo's files again after the second redo; the model's stored raw-index
+// lists come back with the bytes.
+
+#include "support/ModelHelpers.h"
 
 #include "model/TableModel.h"
 #include "model/TableUndoCommand.h"
 #include "model/UndoPushProtocol.h"
 
-#include <QFile>
 #include <QString>
 #include <QStringList>
+#include <QtTest>
 
 #include <functional>
 
@@ -20,6 +23,7 @@ namespace undotest {
 struct ModelState
 {
     QByteArray saved;
+    QByteArray savedShown; // saved with the hidden lines left out
     std::vector<int> hiddenRows;
     std::vector<int> hiddenCols;
     std::vector<int> rowsHiddenByFilters;
@@ -45,7 +49,7 @@ struct ModelState
 
     bool operator==(const ModelState& o) const
     {
-        return saved == o.saved && hiddenRows == o.hiddenRows && hiddenCols == o.hiddenCols
+        return saved == o.saved && savedShown == o.savedShown && hiddenRows == o.hiddenRows && hiddenCols == o.hiddenCols
             && rowsHiddenByFilters == o.rowsHiddenByFilters && colsHiddenByFilters == o.colsHiddenByFilters
             && disabledRows == o.disabledRows && disabledCols == o.disabledCols && sameFilters(o)
             && rawRows == o.rawRows && rawCols == o.rawCols && modelRows == o.modelRows && modelCols == o.modelCols;
@@ -62,22 +66,33 @@ inline QString listText(const std::vector<int>& list)
 
 inline QString describe(const ModelState& s)
 {
-    return QStringLiteral("saved=%1 hiddenRows=%2 hiddenCols=%3 byFilters=%4/%5 filters=%6 raw=%7x%8 model=%9x%10")
-        .arg(QString::fromLatin1(s.saved.toPercentEncoding(" ,|;\t")), listText(s.hiddenRows), listText(s.hiddenCols),
-             listText(s.rowsHiddenByFilters), listText(s.colsHiddenByFilters), QString::number(s.filters.size()),
-             QString::number(s.rawRows), QString::number(s.rawCols), QString::number(s.modelRows))
-        .arg(s.modelCols);
+    QStringList filters;
+    for (const FilterData& f : s.filters)
+        filters << QStringLiteral("%1@%2,%3 exempt %4")
+                       .arg(f.pattern, QString::number(f.location.row1), QString::number(f.location.col1),
+                            listText(f.exemptIndexes));
+    return QStringLiteral("saved=%1 shown=%2 hiddenRows=%3 hiddenCols=%4 byFilters=%5/%6 filters=[%7] raw=%8x%9")
+        .arg(QString::fromLatin1(s.saved.toPercentEncoding(" ,|;\t")),
+             QString::fromLatin1(s.savedShown.toPercentEncoding(" ,|;\t")), listText(s.hiddenRows),
+             listText(s.hiddenCols), listText(s.rowsHiddenByFilters), listText(s.colsHiddenByFilters),
+             filters.join(QLatin1String("; ")), QString::number(s.rawRows), QString::number(s.rawCols))
+        + QStringLiteral(" model=%1x%2").arg(s.modelRows).arg(s.modelCols);
 }
 
-// Saves the table to its file (hidden lines kept) and reads the lists.
+// The bytes the model writes to its own file now; skip_hidden leaves hidden lines out.
+inline QByteArray savedBytes(TableModel& model, bool skip_hidden = false)
+{
+    if (!model.saveFile(false, skip_hidden))
+        return QByteArray("<save failed>");
+    return support::readFile(model.getFilePath());
+}
+
+// Saves the table to its file (hidden lines kept, then left out) and reads the lists.
 inline ModelState captureState(TableModel& model)
 {
     ModelState s;
-    if (model.saveFile(false, false)) {
-        QFile f(model.getFilePath());
-        if (f.open(QIODevice::ReadOnly))
-            s.saved = f.readAll();
-    }
+    s.saved = savedBytes(model);
+    s.savedShown = savedBytes(model, true);
     s.hiddenRows = model.getHiddenRows();
     s.hiddenCols = model.getHiddenCols();
     s.rowsHiddenByFilters = model.getRowsHiddenByFilters();
@@ -149,3 +164,18 @@ inline RoundTrip roundTrip(TableModel& model, UndoPushProtocol& pusher, TableUnd
         const QString qg_failure = (trip).failure();                                                                   \
         QVERIFY2(qg_failure.isEmpty(), qPrintable(qg_failure));                                                        \
     } while (false)
+
+namespace undotest {
+
+// The round trip as one check; the bytes of the first redo (hidden lines included) go to
+// redone.
+inline void verifyRoundTrip(TableModel& model, UndoPushProtocol& pusher, TableUndoCommand* command,
+                            QByteArray* redone = nullptr)
+{
+    const RoundTrip trip = roundTrip(model, pusher, command);
+    QG_VERIFY_ROUNDTRIP(trip);
+    if (redone)
+        *redone = trip.afterRedo.saved;
+}
+
+} // namespace undotest

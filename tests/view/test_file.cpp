@@ -38,6 +38,33 @@ private slots:
         QCOMPARE(f.cell(0, 0), QStringLiteral("edited"));
     }
 
+    // Each save-side setter is one undo step through the file-parameter commands; "(auto)"
+    // becomes the delimiter found in the file.
+    void saveSideParametersAreUndoSteps()
+    {
+        ViewFixture f(csv("a;b;c|d;e;f"));
+        QSignalSpy properties(f.view.get(), &TableView::filePropertiesChangedSignal);
+        f.view->setDelimiterForSaveSlot(QStringLiteral("(auto)"));
+        QCOMPARE(f.undoCount(), 1);
+        QCOMPARE(f.view->saveDelimiter(), QStringLiteral(";"));
+        QCOMPARE(f.model->getSaveDelimiter(), QStringLiteral(";"));
+        QVERIFY(!properties.isEmpty());
+        f.view->setDelimiterForSave(QStringLiteral("\t"));
+        f.view->setLineEndingForSave(LineEndingType::CRLF);
+        f.view->setEncodingForSaveSlot(EncodingType::ISO_8859_1);
+        f.view->setParsingStandardForSave(ParsingStandard::ALL_QUOTES);
+        QCOMPARE(f.undoCount(), 5);
+        QCOMPARE(f.model->getSaveDelimiter(), QStringLiteral("\t"));
+        QCOMPARE(f.model->getLineEnding(), LineEndingType::CRLF);
+        QCOMPARE(f.model->getEncoding(), EncodingType::ISO_8859_1);
+        QCOMPARE(f.model->getParsingStandard(), ParsingStandard::ALL_QUOTES);
+        for (int i = 0; i < 4; ++i)
+            f.view->undoStack()->undo();
+        QCOMPARE(f.model->getSaveDelimiter(), QStringLiteral(";"));
+        QCOMPARE(f.model->getEncoding(), EncodingType::UTF8);
+        QCOMPARE(f.model->getParsingStandard(), ParsingStandard::RFC_4180);
+    }
+
     void reloadAnsweredByTheQuestion_data()
     {
         QTest::addColumn<int>("answer");
