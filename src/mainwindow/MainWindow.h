@@ -84,6 +84,8 @@ public:
     TableView* getTableView(QString filepath) const;
     std::vector<TableView*> getAllTableViews() const;
     bool hasFilepath(TableView* view) const;
+    // The delimiter character of a stored delimiter text ("tab", "\\t", ";"...).
+    static QString delimiterCharacter(const QString& text);
     void switchToTab(int number);
     PaneView* currentPane() const { return m_pane; }
     TabBar* tabBar() const { return m_tabBar; }
@@ -245,7 +247,8 @@ private:
 public:
     void openFiles(QStringList filepaths);
     bool openFolder(QString folderpath);
-    QString getDelimiterForExtension(QString extension, bool for_opening, bool resolve) const;
+    QString getDelimiterForExtension(QString extension, bool for_opening, bool no_detection) const;
+    QString resolveDelimiterText(QString text, bool no_detection) const;
     LineEndingType getLineEndingForExtension(QString extension) const;
     EncodingType getEncodingForExtension(QString extension) const;
     ParsingStandard getParsingStandardForExtension(QString extension) const;

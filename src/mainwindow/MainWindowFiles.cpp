@@ -37,9 +37,11 @@ void MainWindow::openFiles(QStringList filepaths)
         TableView* view = makeTableView(m_settings);
         const QString extension = info.suffix().toLower();
         QString delimiter = getDelimiterForExtension(extension, true, true);
-        if (delimiter.isEmpty())
+        const ExtensionData* row = findExtension(m_extensionOptions, extension);
+        if (!row || row->delimiter.trimmed().toLower() == QLatin1String("(auto)"))
             delimiter = detectDelimiter(info.absoluteFilePath());
-        view->setDelimiter(delimiter, getDelimiterForExtension(extension, false, true), false);
+        view->setDelimiter(delimiterCharacter(delimiter),
+                           delimiterCharacter(getDelimiterForExtension(extension, false, true)), false);
         view->setLineEnding(getLineEndingForExtension(extension), false);
         view->setEncoding(getEncodingForExtension(extension), false);
         view->setParsingStandard(getParsingStandardForExtension(extension), false);
@@ -99,11 +101,31 @@ bool MainWindow::closeFiles(std::vector<TableView*> table_views)
     return true;
 }
 
-QString MainWindow::getDelimiterForExtension(QString extension, bool for_opening, bool resolve) const
+QString MainWindow::getDelimiterForExtension(QString extension, bool for_opening, bool no_detection) const
 {
     const ExtensionData* row = findExtension(m_extensionOptions, extension);
-    const QString text = row ? (for_opening ? row->delimiter : row->saveDelimiter) : QStringLiteral(",");
-    return resolve ? delimiterFromText(text) : text;
+    if (row) {
+        const QString save = row->saveDelimiter.trimmed().toLower();
+        if (!for_opening && !save.isEmpty() && save != QLatin1String("(auto)"))
+            return row->saveDelimiter;
+        return resolveDelimiterText(row->delimiter, no_detection);
+    }
+    if (!no_detection && m_activeModel)
+        return detectDelimiter(m_activeModel->getFilePath());
+    return QStringLiteral(",");
+}
+
+QString MainWindow::resolveDelimiterText(QString text, bool no_detection) const
+{
+    // The first table of a window is made before any table is active: its text stays.
+    if (!m_activeTable)
+        return text.isEmpty() ? QStringLiteral(",") : text;
+    if (text.isEmpty() || text.trimmed().toLower() == QLatin1String("(auto)")) {
+        if (no_detection)
+            return QStringLiteral(",");
+        return detectDelimiter(m_activeModel ? m_activeModel->getFilePath() : QString());
+    }
+    return text;
 }
 
 LineEndingType MainWindow::getLineEndingForExtension(QString extension) const
