@@ -25,39 +25,43 @@ const ExtensionData* findExtension(const ExtensionDataVec& options, const QStrin
 
 void MainWindow::openFiles(QStringList filepaths)
 {
-    TableView* last = nullptr;
+    TableView* first_opened = nullptr;
     for (const QString& path : filepaths) {
         const QFileInfo info(path);
         if (!info.isFile())
             continue;
         if (TableView* open = getTableView(path)) {
-            last = open;
+            if (!first_opened)
+                first_opened = open;
             continue;
         }
         TableView* view = makeTableView(m_settings);
         const QString extension = info.suffix().toLower();
-        QString delimiter = getDelimiterForExtension(extension, true, true);
         const ExtensionData* row = findExtension(m_extensionOptions, extension);
+        QString delimiter = getDelimiterForExtension(extension, true, true);
         if (!row || row->delimiter.trimmed().toLower() == QLatin1String("(auto)"))
             delimiter = detectDelimiter(info.absoluteFilePath());
-        view->setDelimiter(delimiterCharacter(delimiter),
-                           delimiterCharacter(getDelimiterForExtension(extension, false, true)), false);
+        const QString save = row ? getDelimiterForExtension(extension, false, true) : delimiter;
+        view->setDelimiter(delimiterCharacter(delimiter), delimiterCharacter(save), false);
         view->setLineEnding(getLineEndingForExtension(extension), false);
         view->setEncoding(getEncodingForExtension(extension), false);
         view->setParsingStandard(getParsingStandardForExtension(extension), false);
         view->load(info.absoluteFilePath(), info.size() > TableView::kHiddenLoadBytes);
         addTableToWorkspace(view, false);
-        last = view;
+        // Each new tab goes after the current one: the files keep their order.
+        setActiveTable(view);
+        if (!first_opened)
+            first_opened = view;
     }
-    if (!last)
+    if (!first_opened)
         return;
-    // The initial empty untitled table gives way to the first file.
+    // The initial empty untitled table gives way to the files.
     const std::vector<TableView*> views = getAllTableViews();
     TableView* first = views.front();
-    if (first != last && !hasFilepath(first) && first->tableModel()->rowCountModel() == 0
+    if (first != first_opened && !hasFilepath(first) && first->tableModel()->rowCountModel() == 0
         && first->tableModel()->columnCountModel() == 0)
         closeFile(first);
-    setActiveTable(last);
+    setActiveTable(first_opened);
 }
 
 void MainWindow::openFile(QString filepath)
