@@ -217,6 +217,7 @@ void Application::addMainWindow(QStringList filepath_list)
         openInWindow(window, filepath_list);
     connectWindow(window, wrapper);
     wrapper->showWindow();
+    traceProgram(QStringLiteral("window %1").arg(windowSerial(window)));
 }
 
 void Application::connectWindow(MainWindow* window, MainWindowWrapper* wrapper)

@@ -59,7 +59,6 @@ MainWindowWrapper* makeMainWindowWrapper(Settings* settings, Commands* commands,
     QObject::connect(window, &MainWindow::setWindowTitleSignal, wrapper, &MainWindowWrapper::setWindowTitle);
     wrapper->setWindowTitle(window->windowTitleText());
     wrapper->restoreConfig(config);
-    traceProgram(QStringLiteral("window %1").arg(serial));
     return wrapper;
 }
 

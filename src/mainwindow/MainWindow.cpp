@@ -49,8 +49,10 @@ MainWindow::MainWindow(Settings settings, Commands commands, ExtensionDataVec ex
 
     m_commands.createActions(this);
     // "Check for Updates" is offered only while the update check is enabled.
-    if (QAction* check = m_commands.at(QStringLiteral("Check for Updates")).action)
-        check->setVisible(m_settings.getBool(10));
+    Command& check = m_commands.at(QStringLiteral("Check for Updates"));
+    check.showInCommandLauncher = m_settings.getBool(10);
+    if (check.action)
+        check.action->setVisible(m_settings.getBool(10));
     m_preferenceFilePaths = {settingsUserFilePath(), shortcutsUserFilePath(), fileExtensionsUserFilePath()};
 
     setupTitleBar();
@@ -254,6 +256,12 @@ QWidget* MainWindow::titleBar() const
 QWidget* MainWindow::titleBarIcon() const
 {
     return m_titleIcon;
+}
+
+bool MainWindow::closeFindReplace()
+{
+    removeContext(FindReplaceOpen, true);
+    return true;
 }
 
 bool MainWindow::deselectAllButTheMainCell()

@@ -128,6 +128,7 @@ public:
 public slots:
     // ---- Lifetime (MainWindow.cpp) ----
     bool close();
+    bool closeFindReplace();
     bool deselectAllButTheMainCell();
     void onUseThousandsSeparatedToggled(bool use);
     void onHideColsWithNoDataToggled(bool hide);

@@ -78,9 +78,7 @@ void MainWindow::setActiveTable(TableView* table_view)
 
     m_sideBar->setCurrentTableView(table_view);
     table_view->setFocus(Qt::OtherFocusReason);
-    // The find and replace bar closes with the switch: window flag 512 goes.
-    if (m_context & FindReplaceOpen)
-        removeContext(FindReplaceOpen, true);
+    closeFindReplace();
     updateWindowTitle();
     updateStatusBar();
 

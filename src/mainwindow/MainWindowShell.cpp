@@ -20,6 +20,7 @@ MainWindowConfig MainWindow::getMainWindowConfig() const
     config.excludeEmptyCells = m_excludeEmptyCells;
     config.sidebarFolderpathList = m_sideBar->folderPaths();
     config.hasSidebarFolderpathList = true;
+    config.recentFilepathList = m_recentFilepaths;
     return config;
 }
 
@@ -29,6 +30,7 @@ void MainWindow::setConfig(MainWindowConfig config)
     m_useThousandsSeparator = m_config.useThousandsSeparator;
     m_hideColsWithNoData = m_config.hideColsWithNoData;
     m_excludeEmptyCells = m_config.excludeEmptyCells;
+    m_recentFilepaths = m_config.recentFilepathList;
     if (!m_config.defaultOpenFolderpath.isEmpty())
         m_defaultFolder = m_config.defaultOpenFolderpath;
     for (const QString& folder : m_config.sidebarFolderpathList) {

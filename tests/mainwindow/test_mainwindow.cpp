@@ -141,6 +141,20 @@ private slots:
         QCOMPARE(window->statusLabels().fileMode->text(), QStringLiteral("Editable"));
     }
 
+    void checkForUpdatesFollowsItsSetting()
+    {
+        Settings settings = Settings().clone();
+        settings.setBool(10, false);
+        auto off = makeWindow(settings);
+        const Command& hidden = off->windowCommands().at(QStringLiteral("Check for Updates"));
+        QVERIFY(!hidden.action->isVisible());
+        QVERIFY(!hidden.showInCommandLauncher);
+        settings.setBool(10, true);
+        auto on = makeWindow(settings);
+        QVERIFY(on->windowCommands().at(QStringLiteral("Check for Updates")).action->isVisible());
+        QVERIFY(on->windowCommands().at(QStringLiteral("Check for Updates")).showInCommandLauncher);
+    }
+
     void addContextWithoutApplyingLeavesActions()
     {
         auto window = makeWindow();
