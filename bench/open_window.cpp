@@ -48,7 +48,12 @@ int benchOpenWindow(int argc, char** argv)
     auto* window = new MainWindow(Settings(), Commands(), ExtensionDataVec(), MainWindowConfig());
     window->resize(1280, 800);
     window->show();
+    const double built = double(clock.elapsed()) / 1000.0;
     window->openFiles({QString::fromLocal8Bit(argv[2])});
+    const double opened = double(clock.elapsed()) / 1000.0;
+    double loaded = 0;
+    QObject::connect(window->currentPane(), &PaneView::loadFinishedSignal, window,
+                     [&clock, &loaded] { loaded = double(clock.elapsed()) / 1000.0; });
     TableView* view = window->activeTable();
     if (!view || !window->hasFilepath(view)) {
         std::fprintf(stderr, "open-window: the file did not open\n");
@@ -65,6 +70,9 @@ int benchOpenWindow(int argc, char** argv)
         return 1;
     }
     std::printf("first_frame_seconds %.3f\n", double(clock.elapsed()) / 1000.0);
+    // The steps on the way: window built, open call returned, load finished (0: on this thread).
+    std::printf("window_seconds %.3f open_return_seconds %.3f load_finished_seconds %.3f\n", built, opened,
+                loaded);
     // The process ends here; tearing the window down is not part of the measure.
     std::fflush(stdout);
     std::_Exit(0);
