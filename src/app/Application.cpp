@@ -21,6 +21,7 @@
 #include <QFileOpenEvent>
 #include <QFileSystemWatcher>
 #include <QLocale>
+#include <QPointer>
 #include <QProcess>
 #include <QStandardPaths>
 #include <QTimer>
@@ -139,7 +140,7 @@ void Application::startPrimary()
     currentWrapper->showWindow();
     handleArguments(arguments());
     if (m_firstRun)
-        currentWindow->showTutorial(true, false);
+        showTutorialWindow(currentWindow);
     startupData();
     if (settings.getBool(kCheckForUpdatesSetting))
         checkForUpdates(true, ignoredUpdateVersion);
@@ -150,20 +151,22 @@ void Application::startPrimary()
     currentWindow->adjustFilePropertiesGeometry();
     currentWrapper->activateWindow();
     if (m_versionChanged)
-        currentWindow->showChangelogWindow();
+        showChangelogWindow(currentWindow);
     if (savedWindowState == kMaximizedState)
         currentWrapper->setNativeWindowState(kMaximizedState);
 }
 
 Application::~Application()
 {
-    for (MainWindow* window : windows)
+    // A closed window takes its frame with it; the frames still standing go afterwards.
+    const std::vector<QPointer<MainWindowWrapper>> remaining(wrappers.begin(), wrappers.end());
+    const std::vector<MainWindow*> open = windows;
+    for (MainWindow* window : open)
         window->close();
     // Windows closed during the event loop are deleted now, reporting their state.
     sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    const std::vector<MainWindowWrapper*> remaining = wrappers;
-    for (MainWindowWrapper* wrapper : remaining)
-        delete wrapper;
+    for (const QPointer<MainWindowWrapper>& wrapper : remaining)
+        delete wrapper.data();
     wrappers.clear();
     windows.clear();
     currentWindow = nullptr;
@@ -211,9 +214,10 @@ void Application::addMainWindow(QStringList filepath_list)
     wrapper->activateWindow();
     wrapper->nativeWindow.dpiChangesBlocked = false;
     if (!filepath_list.isEmpty())
-        window->openFiles(filepath_list);
+        openInWindow(window, filepath_list);
     connectWindow(window, wrapper);
     wrapper->showWindow();
+    traceProgram(QStringLiteral("window %1").arg(windowSerial(window)));
 }
 
 void Application::connectWindow(MainWindow* window, MainWindowWrapper* wrapper)
@@ -287,12 +291,12 @@ void Application::handleArguments(QStringList arguments)
     if (!launch.applies || !currentWindow)
         return;
     for (const QString& folder : launch.folders)
-        currentWindow->openFolder(folder);
+        openFolderInWindow(currentWindow, folder);
     if (const auto size = launchWindowSize(launch, currentWindow->size()))
         currentWrapper->resizeWindow(size->width(), size->height(), false);
     if (const auto position = launchWindowPosition(launch, currentWindow->pos()))
         currentWrapper->moveWindow(position->x(), position->y());
-    currentWindow->openFiles(launch.files);
+    openInWindow(currentWindow, launch.files);
     currentWindow->activateWindow();
 }
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "app/SingleApplication.h"
-#include "app/StandInMainWindow.h"
+#include "app/MainWindowHost.h"
 #include "app/UserPreferenceFiles.h"
 #include "commands/Commands.h"
 #include "core/ExtensionData.h"

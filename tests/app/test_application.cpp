@@ -5,6 +5,8 @@
 #include "app/AboutWidget.h"
 #include "app/Application.h"
 #include "app/PreferenceFiles.h"
+#include "model/TableModel.h"
+#include "view/TableView.h"
 #include "support/FileBytes.h"
 
 #include <QDesktopServices>
@@ -25,6 +27,17 @@ namespace {
 const char* const kChildVariable = "QUILLGRID_APPLICATION_TEST_CHILD";
 
 Application* app() { return static_cast<Application*>(QCoreApplication::instance()); }
+
+// The files of the window's open tables.
+QStringList openPaths(const MainWindow* window)
+{
+    QStringList paths;
+    for (TableView* view : window->getAllTableViews()) {
+        if (window->hasFilepath(view))
+            paths << view->tableModel()->getFilePath();
+    }
+    return paths;
+}
 
 
 // Collects the addresses handed to the desktop's URL handlers.
@@ -106,9 +119,12 @@ void TestApplication::windowListFollowsFocusAndClosing()
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 
     // A window asked for by a window is added like any other.
-    emit first->addMainWindowSignal(QStringList{QStringLiteral("/x/a.csv")});
+    const QString csv = QDir::temp().filePath(QStringLiteral("quillgrid-new-window.csv"));
+    QVERIFY(QFile(csv).open(QIODevice::WriteOnly));
+    emit first->addMainWindowSignal(QStringList{csv});
     QCOMPARE(app()->mainWindows().size(), std::size_t(2));
-    QCOMPARE(app()->mainWindows().back()->openedFiles(), QStringList{QStringLiteral("/x/a.csv")});
+    QCOMPARE(openPaths(app()->mainWindows().back()), QStringList{csv});
+    QFile::remove(csv);
     QVERIFY(wrapperOf(app()->mainWindows().back())->close());
     emit first->mainWindowFocusChangedSignal();
 }
@@ -167,7 +183,7 @@ void TestApplication::argumentsResizeMoveAndOpen()
                             QStringLiteral("-y"), QStringLiteral("20"), QStringLiteral("-w"), QStringLiteral("1024"),
                             QStringLiteral("-h"), QStringLiteral("768"), csv, QStringLiteral("-h")});
     QCOMPARE(wrapper->geometry(), QRect(10, 20, 1024, 768));
-    QVERIFY(window->openedFiles().contains(csv));
+    QVERIFY(openPaths(window).contains(csv));
     QFile::remove(csv);
 
     // A program path alone does nothing.
@@ -188,7 +204,7 @@ void TestApplication::messagesWithoutArgumentsOpenAWindow()
     app()->onMessageReceived(2, (folder + QStringLiteral("<quillgrid<b.csv")).toUtf8());
     QCOMPARE(app()->launchDirectoryPath(), folder);
     // The new window is current and receives the file.
-    QCOMPARE(app()->mainWindows().back()->openedFiles(), QStringList{QDir(folder).filePath(QStringLiteral("b.csv"))});
+    QCOMPARE(openPaths(app()->mainWindows().back()), QStringList{QDir(folder).filePath(QStringLiteral("b.csv"))});
     QDir(folder).removeRecursively();
     QVERIFY(wrapperOf(app()->mainWindows().back())->close());
     emit app()->mainWindows().front()->mainWindowFocusChangedSignal();
@@ -212,13 +228,16 @@ void TestApplication::messagesActOnTheFocusedWindow()
 void TestApplication::fileOpenEvent()
 {
     MainWindow* window = app()->currentMainWindow();
-    const qsizetype opened = window->openedFiles().size();
+    const qsizetype opened = openPaths(window).size();
     QFileOpenEvent empty{QString()};
     QCoreApplication::sendEvent(app(), &empty);
-    QCOMPARE(window->openedFiles().size(), opened);
-    QFileOpenEvent one{QStringLiteral("/data/one.csv")};
-    QCoreApplication::sendEvent(app(), &one);
-    QCOMPARE(window->openedFiles().back(), QStringLiteral("/data/one.csv"));
+    QCOMPARE(openPaths(window).size(), opened);
+    const QString one = QDir::temp().filePath(QStringLiteral("quillgrid-one.csv"));
+    QVERIFY(QFile(one).open(QIODevice::WriteOnly));
+    QFileOpenEvent event{one};
+    QCoreApplication::sendEvent(app(), &event);
+    QVERIFY(openPaths(window).contains(one));
+    QFile::remove(one);
 }
 
 void TestApplication::savedShortcutsReachEveryWindowTwice()

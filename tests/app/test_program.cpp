@@ -134,7 +134,7 @@ QProcessEnvironment TestProgram::environment() const
     env.insert(QStringLiteral("HOME"), m_home);
     env.insert(QStringLiteral("XDG_CONFIG_HOME"), QDir(m_home).filePath(QStringLiteral(".config")));
     env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
-    env.insert(QStringLiteral("QUILLGRID_STANDIN_TRACE"), QStringLiteral("1"));
+    env.insert(QStringLiteral("QUILLGRID_TRACE"), QStringLiteral("1"));
     env.insert(QStringLiteral("LC_ALL"), m_locale);
     return env;
 }
