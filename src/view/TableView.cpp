@@ -249,6 +249,7 @@ void TableView::connectModelSignals()
     connect(model, &TableModel::undoStackCleanChangedSignal, this, &TableView::undoStackCleanChangedSignal);
     connect(model, &TableModel::concealedChangedSignal, this, &TableView::concealedChangedSignal);
     connect(model, &TableModel::closeLauncherAggresivelySignal, this, &TableView::closeLauncherAggresivelySignal);
+    connectStructureSignals();
 }
 
 void TableView::setHeadersResizePrecision(int precision)
