@@ -3,7 +3,8 @@
 # load-then-save, load-then-sort, load through the table model and a column filter, beside common
 # tools on the same file. Median of 3 runs.
 #   bench/run.sh [--json] [--rows N] [--ops OP,OP...]
-# Ops: load-memory index-readonly save sort-number sort-text sort-undo model-load edit-undo filter scan (default all).
+# Ops: load-memory index-readonly save sort-number sort-text sort-undo model-load edit-undo filter scan
+# dedupe-rows (default all).
 # pandas and Miller are installed only when an op that compares with them runs; when they cannot
 # be installed, their lines say so and the run goes on.
 set -euo pipefail
@@ -135,4 +136,9 @@ df[df['name'].str.contains('ar')]" "$data"
   fi
 fi
 wants scan && measure wc scan wc -l "$data"
+if wants dedupe-rows; then
+  # Duplicate rows found by hashing and removed in one command, timed in the process beside
+  # the load of the file through the model (target: the removal under the load).
+  if [ "$json" = 1 ]; then "$qg" dedupe-rows "$data" --json; else "$qg" dedupe-rows "$data"; fi
+fi
 rm -f "$out/saved.csv" "$out/time.txt"

@@ -115,18 +115,18 @@ void TableView::insertCellsAt(RangeVector cells, bool vertical)
                                 QVariant(QString()));
         }
         values.ranges.push_back(std::move(range));
-        // The inserted empty cells: every selected cell moved on by the runs before its own;
-        // the main cell's copy stays the main cell.
+        // The inserted empty cells: every selected cell moved on by the runs before its own,
+        // one range per run; the main cell's copy stays the main cell.
         const bool mainOnLine = vertical ? main.col1 == line.index : main.row1 == line.index;
         const int mainPosition = (vertical ? main.row1 : main.col1) - line.base;
         int shift = 0;
         for (const auto& [first, last] : line.runs) {
-            for (int p = first; p <= last; ++p) {
-                Range cell = cellOnLine(line.index, line.base + p + shift, vertical);
-                if (mainOnLine && p == mainPosition)
-                    cell.setRelativeOffset(cell);
-                after.ranges.push_back(cell);
-            }
+            const Range start = cellOnLine(line.index, line.base + first + shift, vertical);
+            const Range end = cellOnLine(line.index, line.base + last + shift, vertical);
+            Range run(start.row1, start.col1, end.row1, end.col1, IndexModel);
+            if (mainOnLine && mainPosition >= first && mainPosition <= last)
+                run.setRelativeOffset(cellOnLine(line.index, line.base + mainPosition + shift, vertical));
+            after.ranges.push_back(run);
             shift += last - first + 1;
         }
     }
