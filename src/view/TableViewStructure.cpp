@@ -91,6 +91,27 @@ bool limitedMoveOffset(const RangeVector& selection, bool rows, int grid_lines, 
     return offset != 0;
 }
 
+// The selected model lines across the axis (columns of a row operation), or none.
+std::vector<int> linesAcross(const TableModel& model, bool rows, bool selected_only)
+{
+    std::vector<int> lines;
+    if (selected_only && rows)
+        lines = model.selectedCols(IndexModel, false);
+    else if (selected_only)
+        model.getSelectedRows(lines, IndexModel);
+    return lines;
+}
+
+// The removal of the given model lines, in raw indices ascending.
+TableUndoCommand* lineRemoval(TableModel& model, bool rows, const std::vector<int>& model_lines, bool set_selection)
+{
+    std::vector<int> raw = rows ? model.rowsModelToRaw(model_lines) : model.colsModelToRaw(model_lines);
+    std::sort(raw.begin(), raw.end());
+    if (rows)
+        return new RemoveRowsCommand(&model, model.getSelection(), std::move(raw), set_selection);
+    return new RemoveColsCommand(&model, model.getSelection(), std::move(raw), set_selection);
+}
+
 } // namespace
 
 void TableView::insertCells(bool vertical)
@@ -210,58 +231,40 @@ void TableView::removeRows()
 // Without duplicates the empty list is pushed all the same: one undo step that changes nothing.
 void TableView::removeDuplicateCols(bool based_on_selected_rows)
 {
-    if (!m_model)
-        return;
-    std::vector<int> rows;
-    if (based_on_selected_rows)
-        m_model->getSelectedRows(rows, IndexModel);
-    std::vector<int> cols = m_model->colsModelToRaw(findDuplicateLines(*m_model, false, based_on_selected_rows, rows));
-    std::sort(cols.begin(), cols.end());
-    pushCommand(new RemoveColsCommand(m_model, m_model->getSelection(), cols, false));
+    if (m_model)
+        pushCommand(lineRemoval(*m_model, false, findDuplicateLines(*m_model, false, based_on_selected_rows,
+                                                                    linesAcross(*m_model, false, based_on_selected_rows)),
+                                false));
 }
 
 void TableView::removeDuplicateRows(bool based_on_selected_cols)
 {
-    if (!m_model)
-        return;
-    std::vector<int> cols;
-    if (based_on_selected_cols)
-        cols = m_model->selectedCols(IndexModel, false);
-    std::vector<int> rows = m_model->rowsModelToRaw(findDuplicateLines(*m_model, true, based_on_selected_cols, cols));
-    std::sort(rows.begin(), rows.end());
-    pushCommand(new RemoveRowsCommand(m_model, m_model->getSelection(), rows, false));
+    if (m_model)
+        pushCommand(lineRemoval(*m_model, true, findDuplicateLines(*m_model, true, based_on_selected_cols,
+                                                                   linesAcross(*m_model, true, based_on_selected_cols)),
+                                false));
 }
 
 void TableView::removeEmptyCols(bool based_on_selected_rows)
 {
     if (!m_model)
         return;
-    std::vector<int> rows;
-    if (based_on_selected_rows)
-        m_model->getSelectedRows(rows, IndexModel);
     std::vector<int> empty;
-    m_model->findColsByContent(empty, true, based_on_selected_rows ? 0 : 2, rows);
-    if (empty.empty())
-        return;
-    std::vector<int> raw = m_model->colsModelToRaw(empty);
-    std::sort(raw.begin(), raw.end());
-    pushCommand(new RemoveColsCommand(m_model, m_model->getSelection(), raw, true));
+    m_model->findColsByContent(empty, true, based_on_selected_rows ? 0 : 2,
+                               linesAcross(*m_model, false, based_on_selected_rows));
+    if (!empty.empty())
+        pushCommand(lineRemoval(*m_model, false, empty, true));
 }
 
 void TableView::removeEmptyRows(bool based_on_selected_cols)
 {
     if (!m_model)
         return;
-    std::vector<int> cols;
-    if (based_on_selected_cols)
-        cols = m_model->selectedCols(IndexModel, false);
     std::vector<int> empty;
-    m_model->findRowsByContent(empty, true, based_on_selected_cols ? 0 : 2, cols);
-    if (empty.empty())
-        return;
-    std::vector<int> raw = m_model->rowsModelToRaw(empty);
-    std::sort(raw.begin(), raw.end());
-    pushCommand(new RemoveRowsCommand(m_model, m_model->getSelection(), raw, true));
+    m_model->findRowsByContent(empty, true, based_on_selected_cols ? 0 : 2,
+                               linesAcross(*m_model, true, based_on_selected_cols));
+    if (!empty.empty())
+        pushCommand(lineRemoval(*m_model, true, empty, true));
 }
 
 void TableView::removeExtraneousRowsAndCols()

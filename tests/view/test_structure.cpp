@@ -261,6 +261,28 @@ private slots:
         QCOMPARE(modeltest::tableText(*f.model), before);
     }
 
+    // Without quoting, ["a,b", "c"] and ["a", "b,c"] make the same record bytes and so the
+    // same hash; the cell-by-cell comparison keeps both.
+    void equalHashesWithDifferentCells()
+    {
+        ViewFixture f(csv("x,y|x,y|x,y"));
+        QVERIFY(f.model->setParsingStandard(ParsingStandard::DELIMITER_ONLY));
+        const auto set = [&](int r, int c, const char* text) {
+            f.model->setData(f.model->index(r, c), QString::fromLatin1(text));
+        };
+        set(0, 0, "a,b");
+        set(0, 1, "c");
+        set(1, 0, "a");
+        set(1, 1, "b,c");
+        set(2, 0, "a,b");
+        set(2, 1, "c");
+        f.select(0, 0);
+        f.view->removeDuplicateRows(false);
+        QCOMPARE(f.model->rowCountModel(), 2);
+        QCOMPARE(f.cell(0, 0), QStringLiteral("a,b"));
+        QCOMPARE(f.cell(1, 1), QStringLiteral("b,c"));
+    }
+
     void removeDuplicateCols()
     {
         ViewFixture f(csv("a,b,a,a|1,2,1,3"));
