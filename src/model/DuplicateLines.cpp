@@ -17,32 +17,18 @@ struct CrossLines
 {
     int mode = 1;
     std::vector<int> list;
-
-    bool cellsEqual(const std::vector<CharVec>& a, const std::vector<CharVec>& b) const
-    {
-        static const CharVec empty;
-        const auto at = [](const std::vector<CharVec>& cells, std::size_t i) -> const CharVec& {
-            return i < cells.size() ? cells[i] : empty;
-        };
-        if (mode == 0) {
-            for (int i : list)
-                if (i >= 0 && !(at(a, std::size_t(i)) == at(b, std::size_t(i))))
-                    return false;
-            return true;
-        }
-        const std::size_t n = std::max(a.size(), b.size());
-        std::size_t k = 0;
-        for (std::size_t i = 0; i < n; ++i) {
-            while (k < list.size() && list[k] < int(i))
-                ++k;
-            if (k < list.size() && list[k] == int(i))
-                continue;
-            if (!(at(a, i) == at(b, i)))
-                return false;
-        }
-        return true;
-    }
 };
+
+// Cells of two lines read with the same list; a missing cell counts as empty.
+bool cellsEqual(const std::vector<CharVec>& a, const std::vector<CharVec>& b)
+{
+    static const CharVec empty;
+    const std::size_t n = std::max(a.size(), b.size());
+    for (std::size_t i = 0; i < n; ++i)
+        if (!((i < a.size() ? a[i] : empty) == (i < b.size() ? b[i] : empty)))
+            return false;
+    return true;
+}
 
 } // namespace
 
@@ -60,6 +46,7 @@ std::vector<int> findDuplicateLines(TableModel& model, bool rows, bool use_cross
     if (use_cross) {
         crossLines.mode = 0;
         crossLines.list = rows ? model.colsModelToRaw(std::move(cross)) : model.rowsModelToRaw(std::move(cross));
+        std::erase_if(crossLines.list, [](int i) { return i < 0; });
     } else {
         if (rows)
             data.getHiddenCols(&crossLines.list);
@@ -97,9 +84,12 @@ std::vector<int> findDuplicateLines(TableModel& model, bool rows, bool use_cross
             distinctCells.clear();
             for (std::size_t k = g; k < end; ++k) {
                 const int line = keys[k].second;
-                model.readLineCells(rows, raw[std::size_t(line)], cells);
+                if (containerRows)
+                    container->getRowData(&cells, raw[std::size_t(line)], false, crossLines.mode, list);
+                else
+                    container->getColData(&cells, raw[std::size_t(line)], false, crossLines.mode, list);
                 const bool same = std::any_of(distinctCells.begin(), distinctCells.end(),
-                                              [&](const auto& earlier) { return crossLines.cellsEqual(earlier, cells); });
+                                              [&](const auto& earlier) { return cellsEqual(earlier, cells); });
                 if (same) {
                     duplicates.push_back(line);
                 } else {
