@@ -278,6 +278,8 @@ int main(int argc, char** argv)
         return runModelOp(argc, argv, argv[1]);
     if (argc >= 3 && std::strcmp(argv[1], "sort-undo") == 0)
         return sortUndo(argc, argv);
+    if (int benchDedupeRows(int, char**); argc >= 3 && std::strcmp(argv[1], "dedupe-rows") == 0)
+        return benchDedupeRows(argc, argv);
     if (argc >= 4 && std::strcmp(argv[1], "edit-undo") == 0) {
         // The model lives in a widgets library; no window is shown.
         qputenv("QT_QPA_PLATFORM", "offscreen");

@@ -4,7 +4,7 @@
 # tools on the same file. Median of 3 runs.
 #   bench/run.sh [--json] [--rows N] [--ops OP,OP...]
 # Ops: load-memory index-readonly save sort-number sort-text sort-undo model-load edit-undo filter scan
-# open-window (default all).
+# open-window dedupe-rows (default all).
 # pandas and Miller are installed only when an op that compares with them runs; when they cannot
 # be installed, their lines say so and the run goes on.
 set -euo pipefail
@@ -140,5 +140,10 @@ if wants open-window; then
   # The whole program's window on the file until its first painted frame, beside model-load.
   measure quillgrid open-window "$qg" open-window "$data"
   wants model-load || measure quillgrid model-load "$qg" model-load "$data"
+fi
+if wants dedupe-rows; then
+  # Duplicate rows found by hashing and removed in one command, timed in the process beside
+  # the load of the file through the model (target: the removal under the load).
+  if [ "$json" = 1 ]; then "$qg" dedupe-rows "$data" --json; else "$qg" dedupe-rows "$data"; fi
 fi
 rm -f "$out/saved.csv" "$out/time.txt"

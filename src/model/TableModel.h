@@ -644,6 +644,23 @@ signals:
     void scrollToMainCellSignal(bool only_if_outside_view, bool keep_cell_on_edge);
     void scrollToRowSignal(int row, bool only_if_outside_view, bool keep_cell_on_edge);
     void scrollToColSignal(int col, bool only_if_outside_view, bool keep_cell_on_edge);
+    // Structural edits followed by the views: animated opening and closing of lines, their
+    // sizes and the table's extent. Declared for the table view's slots; no command emits them.
+    void insertRowsGuiSignal(std::vector<int>& rows);
+    void insertRowsGuiSignal(int row, int count);
+    void insertColsGuiSignal(std::vector<int>& cols);
+    void insertColsGuiSignal(int col, int count);
+    void removeRowsGuiSignal(std::vector<int>& rows);
+    void removeRowsGuiSignal(int row, int count);
+    void removeColsGuiSignal(std::vector<int>& cols);
+    void removeColsGuiSignal(int col, int count);
+    void resizeRowSignal(int row, int size);
+    void resizeRowsSignal(std::vector<int> rows, std::vector<int> sizes);
+    void resizeColSignal(int col, int size);
+    void resizeColsSignal(std::vector<int> cols, std::vector<int> sizes);
+    void resizeRowsBeforeInsertSignal(std::vector<int> rows);
+    void resizeColsBeforeInsertSignal(std::vector<int> cols);
+    void enforceTableSizeSignal();
 
     // Requests to the worker and the signals that end their local event loops.
     void getModelWithColModelSubsetSignal(TableModel* new_model, TableData* table_data,

@@ -253,6 +253,7 @@ void TableView::connectModelSignals()
     connect(model, &TableModel::concealedChangedSignal, this, &TableView::concealedChangedSignal);
     connect(model, &TableModel::closeLauncherAggresivelySignal, this, &TableView::closeLauncherAggresivelySignal);
     connect(model, &TableModel::updateFindReplaceMatchesSignal, this, &TableView::scheduleFindReplaceMatchesUpdate);
+    connectStructureSignals();
 }
 
 void TableView::setHeadersResizePrecision(int precision)

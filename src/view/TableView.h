@@ -204,6 +204,66 @@ public:
     bool edit(const QModelIndex& index, EditTrigger trigger, QEvent* event) override;
     QWidget* currentEditor() const { return m_editor; }
 
+    // ---- Structural edits, clipboard, sorting, transposition and reshaping (TableViewStructure.cpp,
+    // TableViewStructureSlots.cpp, TableViewClipboard.cpp, TableViewSortReshape.cpp) ----
+    void insertCells(bool vertical);
+    void insertCellsAt(RangeVector cells, bool vertical);
+    void insertCols(int count, bool before);
+    void insertRows(int count, bool before);
+    // An empty cells list stands for the selection.
+    void removeSelectedCells(bool vertical, bool select_ranges, RangeVector cells = RangeVector());
+    void removeSelectedCellsAndRestOfLines(bool vertical);
+    void removeCols();
+    void removeRows();
+    void removeDuplicateCols(bool based_on_selected_rows);
+    void removeDuplicateRows(bool based_on_selected_cols);
+    void removeEmptyCols(bool based_on_selected_rows);
+    void removeEmptyRows(bool based_on_selected_cols);
+    void removeExtraneousRowsAndCols();
+    void removeAllFilteredOutAndHiddenData();
+    void moveCellContentsTo(int row, int col);
+    void moveCellContents(RangeVector cells, Range main_cell, int row, int col);
+    void moveCols(int offset);
+    void moveRows(int offset);
+    void moveColContentsTo(int col);
+    void moveRowContentsTo(int row);
+    void duplicateCols(bool flag, int times);
+    void duplicateRows(bool flag, int times);
+    void copyCells(bool with_header);
+    void cutCells();
+    void pasteCells();
+    void sort(SortState state);
+    void sortSelected(Axis axis, bool descending);
+    void sortSelectedCells(Axis axis, bool descending);
+    void transposeTable();
+    void transposeSelectedCells();
+    void reshapeSelectedCellsColWise(int rows);
+    void reshapeSelectedCellsRowWise(int cols);
+public slots:
+    void onMoveCellContentsAbsolute(RangeVector selection, Range main_cell, int row_model, int col_model);
+    void insertColsSlot(std::vector<int>& cols);
+    void insertColsSlot(int col, int count);
+    void insertRowsSlot(std::vector<int>& rows);
+    void insertRowsSlot(int row, int count);
+    void removeColsSlot(std::vector<int>& cols);
+    void removeColsSlot(int col, int count);
+    void removeRowsSlot(std::vector<int>& rows);
+    void removeRowsSlot(int row, int count);
+    void performRemoveCols();
+    void performRemoveRows();
+    void enforceTableSize();
+    void toggleTranspose();
+private:
+    void connectStructureSignals();
+    void insertLinesAnimated(bool rows, std::vector<int> lines);
+    void removeLinesAnimated(bool rows, std::vector<int> lines);
+    void performRemoveLines(bool rows);
+    void resetScrollRanges();
+    void reshapeSelectedCells(bool col_wise, int size);
+    QMetaObject::Connection m_removeColsConnection;
+    QMetaObject::Connection m_removeRowsConnection;
+public:
+
     // ---- Selection and navigation (TableViewNavigation.cpp, TableViewScrolling.cpp) ----
     Range getMainCell() const;
     void setMainCell(Range cell);
