@@ -135,4 +135,18 @@ df[df['name'].str.contains('ar')]" "$data"
   fi
 fi
 wants scan && measure wc scan wc -l "$data"
+if wants column-upper; then
+  # Upper-casing the whole name column through the table view (one undo step) and its undo,
+  # against the load of the same file into the view; the target is an op under the load time.
+  cu=$("$qg" column-upper "$data")
+  cu_load=$(sed -n 's/^load_seconds //p' <<< "$cu")
+  cu_op=$(sed -n 's/^op_seconds //p' <<< "$cu")
+  cu_undo=$(sed -n 's/^undo_seconds //p' <<< "$cu")
+  if [ "$json" = 1 ]; then
+    printf '{"tool": "quillgrid", "op": "column-upper", "seconds": %s, "undo_seconds": %s, "load_seconds": %s}\n' \
+      "$cu_op" "$cu_undo" "$cu_load"
+  else
+    printf '%-12s %-16s %9s s   (undo %s s; load %s s)\n' quillgrid column-upper "$cu_op" "$cu_undo" "$cu_load"
+  fi
+fi
 rm -f "$out/saved.csv" "$out/time.txt"
