@@ -18,34 +18,6 @@ namespace {
 const QString kSplitMoveRestText = QStringLiteral("Split Selected Cells Horizontally, Move Rest of Row Right");
 const QString kJoinMoveRestText = QStringLiteral("Join Selected Cells Horizontally, Move Rest of Row Left");
 
-// The cells a split by positions adds after a text: one per distinct position inside it
-// (a negative one counted from the end), as the split command counts them.
-int extraCellsAtPositions(const QString& text, const std::vector<int>& positions)
-{
-    const int length = int(text.size());
-    std::vector<int> cuts;
-    for (int p : positions)
-        if (p < length && p > -length)
-            cuts.push_back(p < 0 ? length + p : p);
-    std::sort(cuts.begin(), cuts.end());
-    return int(std::unique(cuts.begin(), cuts.end()) - cuts.begin());
-}
-
-// Pieces minus one of a split at the delimiter (letter case ignored, empty pieces kept; an
-// empty delimiter cuts every character); none for an empty text.
-int extraCellsAtDelimiter(const QString& text, const QString& delimiter)
-{
-    if (text.isEmpty())
-        return 0;
-    if (delimiter.isEmpty())
-        return int(text.size()) - 1;
-    int count = 0;
-    for (qsizetype at = text.indexOf(delimiter, 0, Qt::CaseInsensitive); at >= 0;
-         at = text.indexOf(delimiter, at + delimiter.size(), Qt::CaseInsensitive))
-        ++count;
-    return count;
-}
-
 // Row row from column first to the end of the grid, with the cells' texts as first values.
 Range restOfRow(const TableModel& model, int row, int first)
 {
@@ -181,7 +153,8 @@ void TableView::splitSelectedCellsHorizontallyByIndexMoveRestOfRow(std::vector<i
         return;
     std::sort(positions.begin(), positions.end());
     splitMovingRowsRight(
-        *this, m_model, [&positions](const QString& text) { return extraCellsAtPositions(text, positions); },
+        *this, m_model,
+        [&positions](const QString& text) { return SplitCellsCommand::newCellCount(text, positions, {}, false); },
         [this, &positions](RangeVector targets) {
             return new SplitCellsHorizontallyCommand(m_model, std::move(targets), positions, false, true);
         });
@@ -192,7 +165,8 @@ void TableView::splitSelectedCellsHorizontallyByDelimiterMoveRestOfRow(QString d
     if (!m_model)
         return;
     splitMovingRowsRight(
-        *this, m_model, [&delimiter](const QString& text) { return extraCellsAtDelimiter(text, delimiter); },
+        *this, m_model,
+        [&delimiter](const QString& text) { return SplitCellsCommand::newCellCount(text, {}, delimiter, true); },
         [this, &delimiter](RangeVector targets) {
             return new SplitCellsHorizontallyCommand(m_model, std::move(targets), delimiter, false, true);
         });

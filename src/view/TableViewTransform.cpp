@@ -25,7 +25,8 @@ bool rewriteValue(QVariant& value, const TextFunction& fn)
         return false;
     const QString before = text; // shared, not copied
     text = fn(std::move(text));
-    return text != before;
+    // A function that changes nothing mostly hands back the same shared text.
+    return !text.isSharedWith(before) && text != before;
 }
 
 bool rewriteRangeValues(Range& range, const TextFunction& fn)
