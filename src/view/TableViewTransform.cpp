@@ -15,36 +15,39 @@
 namespace {
 
 using TextFunction = std::function<QString(QString)>;
+// Rewrites a text in place; true when it changed.
+using TextEdit = std::function<bool(QString&)>;
 
-// Replaces the value's text by fn's result in place; true when the text changed. Every text
-// function keeps an empty text empty, so empty cells are passed over.
-bool rewriteValue(QVariant& value, const TextFunction& fn)
+// A text function as an edit. Every text function keeps an empty text empty, so empty cells
+// are passed over.
+TextEdit asEdit(TextFunction fn)
 {
-    QString& text = valueText(value);
-    if (text.isEmpty())
-        return false;
-    const QString before = text; // shared, not copied
-    text = fn(std::move(text));
-    // A function that changes nothing mostly hands back the same shared text.
-    return !text.isSharedWith(before) && text != before;
+    return [fn = std::move(fn)](QString& text) {
+        if (text.isEmpty())
+            return false;
+        const QString before = text; // shared, not copied
+        text = fn(std::move(text));
+        // A function that changes nothing mostly hands back the same shared text.
+        return !text.isSharedWith(before) && text != before;
+    };
 }
 
-bool rewriteRangeValues(Range& range, const TextFunction& fn)
+bool rewriteRangeValues(Range& range, const TextEdit& edit)
 {
     bool changed = false;
     switch (range.kind) {
     case RangeKind::Cell:
-        changed = rewriteValue(range.value, fn);
+        changed = edit(valueText(range.value));
         break;
     case RangeKind::Row:
     case RangeKind::Column:
         for (QVariant& value : range.values)
-            changed = rewriteValue(value, fn) || changed;
+            changed = edit(valueText(value)) || changed;
         break;
     case RangeKind::Block:
         for (auto& line : range.block_values)
             for (QVariant& value : line)
-                changed = rewriteValue(value, fn) || changed;
+                changed = edit(valueText(value)) || changed;
         break;
     default:
         break;
@@ -66,7 +69,7 @@ void pushValueCommand(TableView& view, TableModel* model, RangeVector ranges, co
 }
 
 // The rewrite frame: every cell the selection covers, open ends reaching the grid's end.
-void rewriteSelection(TableView& view, TableModel* model, const TextFunction& fn)
+void rewriteSelection(TableView& view, TableModel* model, const TextEdit& edit)
 {
     if (!model)
         return;
@@ -75,7 +78,7 @@ void rewriteSelection(TableView& view, TableModel* model, const TextFunction& fn
     model->fetchRangesValues(ranges, true, false);
     bool changed = false;
     for (Range& range : ranges.ranges)
-        changed = rewriteRangeValues(range, fn) || changed;
+        changed = rewriteRangeValues(range, edit) || changed;
     pushValueCommand(view, model, std::move(ranges), selection, changed);
 }
 
@@ -110,71 +113,88 @@ void rewriteSelectedLines(TableView& view, TableModel* model, bool with_texts, s
 
 } // namespace
 
+// The case mappings and trimming test for a change first and then convert the fetched text,
+// which nothing else shares, in place: no second text per cell.
 void TableView::lowerCase()
 {
-    rewriteSelection(*this, m_model, [](QString text) { return std::move(text).toLower(); });
+    rewriteSelection(*this, m_model, [](QString& text) {
+        if (text.isLower())
+            return false;
+        text = std::move(text).toLower();
+        return true;
+    });
 }
 
 void TableView::upperCase()
 {
-    rewriteSelection(*this, m_model, [](QString text) { return std::move(text).toUpper(); });
+    rewriteSelection(*this, m_model, [](QString& text) {
+        if (text.isUpper())
+            return false;
+        text = std::move(text).toUpper();
+        return true;
+    });
 }
 
-void TableView::titleCase() { rewriteSelection(*this, m_model, toTitleCase); }
-void TableView::lowerCamelCase() { rewriteSelection(*this, m_model, toCamelCase); }
-void TableView::upperCamelCase() { rewriteSelection(*this, m_model, toPascalCase); }
-void TableView::lowerSnakeCase() { rewriteSelection(*this, m_model, toSnakeCase); }
-void TableView::upperSnakeCase() { rewriteSelection(*this, m_model, toUpperSnakeCase); }
-void TableView::convertToAcronym() { rewriteSelection(*this, m_model, toAcronym); }
+void TableView::titleCase() { rewriteSelection(*this, m_model, asEdit(toTitleCase)); }
+void TableView::lowerCamelCase() { rewriteSelection(*this, m_model, asEdit(toCamelCase)); }
+void TableView::upperCamelCase() { rewriteSelection(*this, m_model, asEdit(toPascalCase)); }
+void TableView::lowerSnakeCase() { rewriteSelection(*this, m_model, asEdit(toSnakeCase)); }
+void TableView::upperSnakeCase() { rewriteSelection(*this, m_model, asEdit(toUpperSnakeCase)); }
+void TableView::convertToAcronym() { rewriteSelection(*this, m_model, asEdit(toAcronym)); }
 
 void TableView::trimSelectedCells()
 {
-    rewriteSelection(*this, m_model, [](QString text) { return std::move(text).trimmed(); });
+    rewriteSelection(*this, m_model, [](QString& text) {
+        const qsizetype size = text.size();
+        text = std::move(text).trimmed();
+        return text.size() != size;
+    });
 }
 
-void TableView::removeLeadingZeros() { rewriteSelection(*this, m_model, ::removeLeadingZeros); }
+void TableView::removeLeadingZeros() { rewriteSelection(*this, m_model, asEdit(::removeLeadingZeros)); }
 
 void TableView::keepOnlyLeftPart(int length)
 {
-    rewriteSelection(*this, m_model, [length](QString text) { return keepLeftPart(std::move(text), length); });
+    rewriteSelection(*this, m_model, asEdit([length](QString text) { return keepLeftPart(std::move(text), length); }));
 }
 
 void TableView::keepOnlyMiddlePart(int index, int count)
 {
     rewriteSelection(*this, m_model,
-                     [index, count](QString text) { return keepMiddlePart(std::move(text), index, count); });
+                     asEdit([index, count](QString text) { return keepMiddlePart(std::move(text), index, count); }));
 }
 
 void TableView::keepOnlyRightPart(int length)
 {
-    rewriteSelection(*this, m_model, [length](QString text) { return keepRightPart(std::move(text), length); });
+    rewriteSelection(*this, m_model, asEdit([length](QString text) { return keepRightPart(std::move(text), length); }));
 }
 
 void TableView::setNumDecimals(int decimals)
 {
-    rewriteSelection(*this, m_model, [decimals](QString text) { return setDecimalPlaces(std::move(text), decimals); });
+    rewriteSelection(*this, m_model,
+                     asEdit([decimals](QString text) { return setDecimalPlaces(std::move(text), decimals); }));
 }
 
 void TableView::setNumDigits(int digits)
 {
-    rewriteSelection(*this, m_model, [digits](QString text) { return padLeadingZeros(std::move(text), digits); });
+    rewriteSelection(*this, m_model, asEdit([digits](QString text) { return padLeadingZeros(std::move(text), digits); }));
 }
 
 void TableView::convertNumberFormat(int from_format, int to_format)
 {
     // An empty result means the text is no number to convert: the cell keeps it.
-    rewriteSelection(*this, m_model, [from_format, to_format](QString text) {
+    rewriteSelection(*this, m_model, asEdit([from_format, to_format](QString text) {
         QString converted = convertDecimalSeparator(text, from_format, to_format);
         return converted.isEmpty() ? text : converted;
-    });
+    }));
 }
 
 void TableView::convertDateTimeFormat(int from_kind, int to_kind, QString from_format, QString to_format)
 {
-    rewriteSelection(*this, m_model, [=](QString text) {
+    rewriteSelection(*this, m_model, asEdit([=](QString text) {
         QString converted = convertDateTimeCell(text, from_kind, to_kind, from_format, to_format);
         return converted.isEmpty() ? text : converted;
-    });
+    }));
 }
 
 void TableView::appendCellContents(QString text)

@@ -83,6 +83,8 @@ private slots:
         QTest::addColumn<QString>("expected");
         QTest::newRow("lower") << "lower" << "ÄbC Straße" << "äbc straße";
         QTest::newRow("upper") << "upper" << "äbc" << "ÄBC";
+        QTest::newRow("upper, nothing to change") << "upper" << "ÄBC 1" << "ÄBC 1";
+        QTest::newRow("lower, nothing to change") << "lower" << "äbc 1" << "äbc 1";
         QTest::newRow("title keeps - / ,") << "title" << "helloWorld-example/test,case" << "Hello World-Example/Test,Case";
         QTest::newRow("title small words") << "title" << "the lord of the rings" << "The Lord of the Rings";
         QTest::newRow("upper camel XML") << "upperCamel" << "XML file" << "XmlFile";
@@ -92,6 +94,7 @@ private slots:
         QTest::newRow("lower snake") << "lowerSnake" << "the end of the road" << "the_end_of_the_road";
         QTest::newRow("upper snake") << "upperSnake" << "helloWorld" << "HELLO_WORLD";
         QTest::newRow("trim") << "trim" << "  a  b \t" << "a  b";
+        QTest::newRow("trim, nothing to change") << "trim" << "a  b" << "a  b";
         QTest::newRow("zeros") << "zeros" << "$007.5" << "$7.5";
         QTest::newRow("zeros inside stay") << "zeros" << "100.5" << "100.5";
         QTest::newRow("left -4") << "left-4" << "Lorem Ipsum" << "Lorem I";
