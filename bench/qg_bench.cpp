@@ -267,11 +267,14 @@ int editUndo(const char* path, const char* out)
 } // namespace
 
 int benchOpenWindow(int argc, char** argv);
+int benchColumnUpper(int argc, char** argv);
 
 int main(int argc, char** argv)
 {
     if (argc >= 3 && std::strcmp(argv[1], "open-window") == 0)
         return benchOpenWindow(argc, argv);
+    if (argc >= 3 && std::strcmp(argv[1], "column-upper") == 0)
+        return benchColumnUpper(argc, argv);
     if (argc >= 4 && std::strcmp(argv[1], "generate") == 0)
         return generate(argv[2], std::atol(argv[3]));
     if (argc >= 3 && (std::strcmp(argv[1], "model-load") == 0 || std::strcmp(argv[1], "filter") == 0))

@@ -4,7 +4,7 @@
 # tools on the same file. Median of 3 runs.
 #   bench/run.sh [--json] [--rows N] [--ops OP,OP...]
 # Ops: load-memory index-readonly save sort-number sort-text sort-undo model-load edit-undo filter scan
-# open-window dedupe-rows (default all).
+# open-window dedupe-rows column-upper view-first-frame view-scroll (default all).
 # pandas and Miller are installed only when an op that compares with them runs; when they cannot
 # be installed, their lines say so and the run goes on.
 set -euo pipefail
@@ -145,5 +145,19 @@ if wants dedupe-rows; then
   # Duplicate rows found by hashing and removed in one command, timed in the process beside
   # the load of the file through the model (target: the removal under the load).
   if [ "$json" = 1 ]; then "$qg" dedupe-rows "$data" --json; else "$qg" dedupe-rows "$data"; fi
+fi
+if wants column-upper; then
+  # Upper-casing the whole name column through the table view (one undo step) and its undo,
+  # against the load of the same file into the view; the target is an op under the load time.
+  cu=$("$qg" column-upper "$data")
+  cu_load=$(sed -n 's/^load_seconds //p' <<< "$cu")
+  cu_op=$(sed -n 's/^op_seconds //p' <<< "$cu")
+  cu_undo=$(sed -n 's/^undo_seconds //p' <<< "$cu")
+  if [ "$json" = 1 ]; then
+    printf '{"tool": "quillgrid", "op": "column-upper", "seconds": %s, "undo_seconds": %s, "load_seconds": %s}\n' \
+      "$cu_op" "$cu_undo" "$cu_load"
+  else
+    printf '%-12s %-16s %9s s   (undo %s s; load %s s)\n' quillgrid column-upper "$cu_op" "$cu_undo" "$cu_load"
+  fi
 fi
 rm -f "$out/saved.csv" "$out/time.txt"

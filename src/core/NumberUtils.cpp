@@ -398,7 +398,8 @@ QString numberRegexPattern(QString text, int decimals)
 QString removeLeadingZeros(QString text)
 {
     static const QRegularExpression wholeText(QStringLiteral("^(\\D*)0+(\\d+.*)$"));
-    static const QRegularExpression decimalPart(QStringLiteral("(-?)0+(\\d\\.\\d+)"));
+    // Whole texts only: a match inside a number ("100.5") would drop one of its zeros.
+    static const QRegularExpression decimalPart(QStringLiteral("^(-?)0+(\\d\\.\\d+)$"));
     if (wholeText.match(text).hasMatch())
         return text.replace(wholeText, QStringLiteral("\\1\\2"));
     if (decimalPart.match(text).hasMatch())

@@ -4,10 +4,17 @@
 
 namespace {
 
-RangeVector joined(const RangeVector& first, const RangeVector& second)
+// The ranges' coordinates without their values, for the auto-fit requests: a copy of the
+// values would cost a second list of every text of a whole column.
+RangeVector shapes(const RangeVector& first, const RangeVector& second = RangeVector())
 {
-    RangeVector out = first;
-    out.ranges.insert(out.ranges.end(), second.ranges.begin(), second.ranges.end());
+    RangeVector out;
+    out.ranges.reserve(first.ranges.size() + second.ranges.size());
+    for (const RangeVector* list : {&first, &second})
+        for (const Range& range : list->ranges) {
+            out.ranges.emplace_back();
+            out.ranges.back().assignCoordinates(range);
+        }
     return out;
 }
 
@@ -40,10 +47,10 @@ void SetModelDataCommand::redo()
     if (write_targets) {
         model->setRangesValues(targets, false, none, false);
         model->setRangesValues(ranges, false, none, false);
-        model->enforceAutoFitForRanges(joined(ranges, targets));
+        model->enforceAutoFitForRanges(shapes(ranges, targets));
     } else {
         model->setRangesValues(ranges, false, none, false);
-        model->enforceAutoFitForRanges(ranges);
+        model->enforceAutoFitForRanges(shapes(ranges));
     }
     if (set_selection)
         model->setSelection(redo_selection, true);
@@ -57,13 +64,13 @@ void SetModelDataCommand::undo()
 {
     if (targets.ranges.empty()) {
         m_saved_ranges.restore(*model, ranges);
-        model->enforceAutoFitForRanges(ranges);
+        model->enforceAutoFitForRanges(shapes(ranges));
         if (set_selection)
             model->setSelection(undo_selection.ranges.empty() ? redo_selection : undo_selection, true);
     } else {
         m_saved_ranges.restore(*model, ranges);
         m_saved_targets.restore(*model, targets);
-        model->enforceAutoFitForRanges(joined(ranges, targets));
+        model->enforceAutoFitForRanges(shapes(ranges, targets));
         if (set_selection)
             model->setSelection(undo_selection, true);
     }

@@ -89,8 +89,14 @@ QString SplitCellsCommand::targetText(std::size_t i) const
 
 int SplitCellsCommand::countNewCells(const QString& text) const
 {
+    return newCellCount(text, positions, delimiter, byDelimiter);
+}
+
+int SplitCellsCommand::newCellCount(const QString& text, const std::vector<int>& positions, const QString& delimiter,
+                                    bool by_delimiter)
+{
     const int len = int(text.size());
-    if (!byDelimiter) {
+    if (!by_delimiter) {
         std::vector<int> cuts;
         for (int p : positions)
             if (p < len && p > -len)

@@ -30,6 +30,12 @@ public:
     std::vector<FilterData> filtersBefore;
     std::vector<FilterData> filtersAfter;
 
+    // The cells a split adds after a text: by positions one per distinct position inside it (a
+    // negative one counted from the end), by delimiter the pieces minus one (letter case
+    // ignored; an empty delimiter cuts every character).
+    static int newCellCount(const QString& text, const std::vector<int>& positions, const QString& delimiter,
+                            bool by_delimiter);
+
 protected:
     SplitCellsCommand(TableModel* model, RangeVector selection, bool vertical, bool insert_lines, bool set_selection,
                       QUndoCommand* parent);

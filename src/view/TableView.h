@@ -119,6 +119,52 @@ public:
     // Commands covering more cells than this show the waiting overlay while they run.
     static constexpr long long kOverlayCells = 10000;
 
+    // ---- Text transformations, split and join, generated values (TableViewTransform.cpp,
+    //      TableViewSplitJoin.cpp, TableViewGenerate.cpp) ----
+    void lowerCase();
+    void upperCase();
+    void titleCase();
+    void lowerCamelCase();
+    void upperCamelCase();
+    void lowerSnakeCase();
+    void upperSnakeCase();
+    void convertToAcronym();
+    void trimSelectedCells();
+    void removeLeadingZeros();
+    void keepOnlyLeftPart(int length);
+    void keepOnlyMiddlePart(int index, int count);
+    void keepOnlyRightPart(int length);
+    void setNumDecimals(int decimals);
+    void setNumDigits(int digits);
+    // Formats: 0 "Dot Decimal", 1 "Comma Decimal".
+    void convertNumberFormat(int from_format, int to_format);
+    void convertDateTimeFormat(int from_kind, int to_kind, QString from_format, QString to_format);
+    void appendCellContents(QString text);
+    void prependCellContents(QString text);
+    void fillSeries(QString pattern, bool prepend, bool append);
+    void splitSelectedCellsHorizontallyByIndex(std::vector<int> positions);
+    void splitSelectedCellsHorizontallyByDelimiter(QString delimiter);
+    void splitSelectedCellsVerticallyByIndex(std::vector<int> positions);
+    void splitSelectedCellsVerticallyByDelimiter(QString delimiter);
+    void splitSelectedCellsHorizontallyByIndexMoveRestOfRow(std::vector<int> positions);
+    void splitSelectedCellsHorizontallyByDelimiterMoveRestOfRow(QString delimiter);
+    void joinSelectedCellsHorizontally(QString separator, bool select);
+    void joinSelectedCellsHorizontallyMoveRestOfRow(QString separator);
+    void joinSelectedCellsVertically(QString separator);
+    void copyMainCellContentsToSelectedCells();
+    // -1 stands for the main cell's row or column.
+    void duplicateCellContentsTo(int row, int col);
+    void placeCurrentDateTimeStamp(QString text, RangeVector targets);
+    void placeRandomIntegers(std::vector<std::pair<int, int>> ranges, std::vector<int> values, RangeVector targets);
+    void placeRandomDecimalNumbers(std::vector<std::pair<double, double>> ranges, std::vector<double> values,
+                                   RangeVector targets);
+    void placeGeneratedValues(RangeVector cells, RangeVector targets, QStringList texts);
+    void addIdColumn(int first_id);
+    void addOrUpdateIdColumn();
+    // Seeds the random fills' generator; empty: one value of the system's random source.
+    // Tests set a fixed seed.
+    std::function<quint32()> randomSeed;
+
     // ---- Frozen bands and header settings (TableViewFrozen.cpp) ----
     void setupFrozenTableViews();
     FrozenTableView* horizontalFrozenView() const { return m_horizontalFrozen; }

@@ -303,7 +303,10 @@ private slots:
         QTest::newRow("fraction") << "00.5" << "0.5";
         QTest::newRow("prefix kept") << "$007.50" << "$7.50";
         QTest::newRow("negative") << "-007" << "-7";
-        QTest::newRow("later number") << "a 5 00.5" << "a 5 0.5";
+        QTest::newRow("number later in the text") << "a 5 00.5" << "a 5 00.5";
+        QTest::newRow("zeros inside a decimal") << "100.5" << "100.5";
+        QTest::newRow("zeros inside a whole number") << "1000" << "1000";
+        QTest::newRow("negative fraction") << "-00.5" << "-0.5";
         QTest::newRow("lone zero") << "0" << "0";
         QTest::newRow("inner zeros") << "100" << "100";
         QTest::newRow("text") << "abc" << "abc";

@@ -1,0 +1,80 @@
+// labels: perf
+// Whole-column operations on a generated table of 1,000,000 rows (QUILLGRID_TRANSFORM_ROWS sets
+// another count): each is exactly one undo step that undo reverts, and the value command keeps
+// the column as one range. Seconds and the process's peak memory are printed, not asserted.
+
+#include "view_helpers.h"
+
+#include "model/TableUndoCommand.h"
+
+#include <QElapsedTimer>
+
+#include <functional>
+
+using namespace viewtest;
+
+class TestTransformPerf : public QObject
+{
+    Q_OBJECT
+
+    static double peakMiB()
+    {
+        QFile status(QStringLiteral("/proc/self/status"));
+        if (!status.open(QIODevice::ReadOnly))
+            return 0;
+        for (const QByteArray& line : status.readAll().split('\n'))
+            if (line.startsWith("VmHWM:"))
+                return line.mid(6).trimmed().split(' ').value(0).toDouble() / 1024.0;
+        return 0;
+    }
+
+private slots:
+    void wholeColumnOperationsAreOneStepEach()
+    {
+        const int rows = qEnvironmentVariableIsSet("QUILLGRID_TRANSFORM_ROWS")
+                             ? qEnvironmentVariableIntValue("QUILLGRID_TRANSFORM_ROWS")
+                             : 1000000;
+        QByteArray bytes;
+        bytes.reserve(rows * 16);
+        for (int r = 0; r < rows; ++r)
+            bytes += "name " + QByteArray::number(r) + "," + QByteArray::number(r % 97) + "\n";
+        ViewFixture f(bytes);
+        QCOMPARE(f.model->rowCountModel(), rows);
+        f.view->randomSeed = [] { return quint32(3); };
+        const int last = rows - 1;
+        const QString lastText = QStringLiteral("name %1").arg(last);
+
+        const std::vector<std::pair<const char*, std::function<void()>>> operations = {
+            {"upper-case", [&] { f.view->upperCase(); }},
+            {"title case", [&] { f.view->titleCase(); }},
+            {"append", [&] { f.view->appendCellContents(QStringLiteral("!")); }},
+            {"fill series", [&] { f.view->fillSeries(QStringLiteral("1 1"), true, false); }},
+            {"random integers", [&] { f.view->placeRandomIntegers({{1, 3}}, {10}, {}); }},
+            {"copy main cell", [&] { f.view->copyMainCellContentsToSelectedCells(); }},
+            {"keep left part", [&] { f.view->keepOnlyLeftPart(4); }},
+        };
+        for (const auto& [name, run] : operations) {
+            f.selectWholeColumn(0, 1);
+            const int steps = f.undoIndex();
+            QElapsedTimer timer;
+            timer.start();
+            run();
+            const double seconds = timer.nsecsElapsed() / 1e9;
+            QCOMPARE(f.undoIndex(), steps + 1);
+            QVERIFY2(f.cell(last, 0) != lastText, name);
+            const auto* command = dynamic_cast<const TableUndoCommand*>(f.view->undoStack()->command(steps));
+            QVERIFY(command);
+            QCOMPARE(command->ranges.ranges.size(), std::size_t(1));
+            timer.restart();
+            f.view->undo(false);
+            const double undoSeconds = timer.nsecsElapsed() / 1e9;
+            QCOMPARE(f.cell(last, 0), lastText);
+            QCOMPARE(f.cell(1, 0), QStringLiteral("name 1"));
+            QCOMPARE(f.model->rowCountModel(), rows);
+            qInfo("%-16s %7.3f s, undo %7.3f s, peak %.0f MiB", name, seconds, undoSeconds, peakMiB());
+        }
+    }
+};
+
+QTEST_MAIN(TestTransformPerf)
+#include "test_transform_perf.moc"
