@@ -82,7 +82,7 @@ int generate(const char* path, long rows)
     return std::fclose(f) == 0 ? 0 : 1;
 }
 
-bool loadTable(TableData& table, const char* path, int readOnlyMode)
+bool loadTable(TableData& table, const char* path, ReadOnlyMode readOnlyMode)
 {
     table.setLineEnding(0);
     table.load(QString::fromLocal8Bit(path), false, readOnlyMode, QStringLiteral(","), QStringLiteral(","), 0, 0,
@@ -289,18 +289,20 @@ int main(int argc, char** argv)
     const std::string op = argv[1];
     TableData table;
     if (op == "load-memory")
-        return loadTable(table, argv[2], 0) ? 0 : 1;
+        return loadTable(table, argv[2], ReadOnlyMode::Editable) ? 0 : 1;
     if (op == "index-readonly")
-        return loadTable(table, argv[2], 1) ? 0 : 1;
+        return loadTable(table, argv[2], ReadOnlyMode::ReadOnly) ? 0 : 1;
     if (op == "save" && argc >= 4) {
-        if (!loadTable(table, argv[2], 0))
+        if (!loadTable(table, argv[2], ReadOnlyMode::Editable))
             return 1;
         return table.saveAs(QString::fromLocal8Bit(argv[3]), false, false) ? 0 : 1;
     }
     if (op == "sort-number" || op == "sort-text")
-        return loadTable(table, argv[2], 0) && sortTable(table, op == "sort-number" ? 3 : 1) ? 0 : 1;
+        return loadTable(table, argv[2], ReadOnlyMode::Editable) && sortTable(table, op == "sort-number" ? 3 : 1)
+                   ? 0
+                   : 1;
     if (op == "sort-column" && argc >= 4)
-        return loadTable(table, argv[2], 0) && sortTable(table, std::atoi(argv[3])) ? 0 : 1;
+        return loadTable(table, argv[2], ReadOnlyMode::Editable) && sortTable(table, std::atoi(argv[3])) ? 0 : 1;
     std::fprintf(stderr, "unknown operation\n");
     return 2;
 }

@@ -109,7 +109,7 @@ void TableModel::insertLinesAtOnce(bool rows, const std::vector<std::pair<int, i
         num_grid_cols += added;
     }
     shiftStoredLines(rows, insertions);
-    applyHidden(rows, false);
+    applyHidden(rows ? Axis::Row : Axis::Column, false);
     endResetModel();
 }
 
@@ -134,6 +134,6 @@ void TableModel::removeLinesInsertedAtOnce(bool rows, const std::vector<std::pai
         num_grid_cols = std::max(0, num_grid_cols - added);
     }
     setStoredLineLists(std::move(lists));
-    applyHidden(rows, false);
+    applyHidden(rows ? Axis::Row : Axis::Column, false);
     endResetModel();
 }
