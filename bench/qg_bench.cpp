@@ -17,6 +17,8 @@
 #include "core/FilterPattern.h"
 #include "data/TableData.h"
 #include "model/SortCommand.h"
+//   qg_bench view-first-frame FILE    the table view's first frame (bench/view.cpp)
+//   qg_bench view-scroll FILE         the table view's frames after random jumps
 //   qg_bench edit-undo FILE OUT       load through the table model, then on an undo stack: remove
 //                                     column 3, undo, redo, undo; clear the name column and undo;
 //                                     save to OUT. Prints the seconds of the commands alone.
@@ -264,8 +266,12 @@ int editUndo(const char* path, const char* out)
 
 } // namespace
 
+int benchView(int argc, char** argv);
+
 int main(int argc, char** argv)
 {
+    if (argc >= 3 && std::strncmp(argv[1], "view-", 5) == 0)
+        return benchView(argc, argv);
     if (argc >= 4 && std::strcmp(argv[1], "generate") == 0)
         return generate(argv[2], std::atol(argv[3]));
     if (argc >= 3 && (std::strcmp(argv[1], "model-load") == 0 || std::strcmp(argv[1], "filter") == 0))
