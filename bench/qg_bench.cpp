@@ -19,6 +19,8 @@
 #include "model/SortCommand.h"
 //   qg_bench open-window FILE         the main window on FILE (offscreen) until its first
 //                                     painted frame of the loaded table
+//   qg_bench view-first-frame FILE    the table view's first frame (bench/view.cpp)
+//   qg_bench view-scroll FILE         the table view's frames after random jumps
 //   qg_bench edit-undo FILE OUT       load through the table model, then on an undo stack: remove
 //                                     column 3, undo, redo, undo; clear the name column and undo;
 //                                     save to OUT. Prints the seconds of the commands alone.
@@ -84,7 +86,7 @@ int generate(const char* path, long rows)
     return std::fclose(f) == 0 ? 0 : 1;
 }
 
-bool loadTable(TableData& table, const char* path, int readOnlyMode)
+bool loadTable(TableData& table, const char* path, ReadOnlyMode readOnlyMode)
 {
     table.setLineEnding(0);
     table.load(QString::fromLocal8Bit(path), false, readOnlyMode, QStringLiteral(","), QStringLiteral(","), 0, 0,
@@ -268,6 +270,8 @@ int editUndo(const char* path, const char* out)
 
 int benchOpenWindow(int argc, char** argv);
 int benchColumnUpper(int argc, char** argv);
+int benchView(int argc, char** argv);
+int benchDedupeRows(int argc, char** argv);
 
 int main(int argc, char** argv)
 {
@@ -275,13 +279,15 @@ int main(int argc, char** argv)
         return benchOpenWindow(argc, argv);
     if (argc >= 3 && std::strcmp(argv[1], "column-upper") == 0)
         return benchColumnUpper(argc, argv);
+    if (argc >= 3 && std::strncmp(argv[1], "view-", 5) == 0)
+        return benchView(argc, argv);
     if (argc >= 4 && std::strcmp(argv[1], "generate") == 0)
         return generate(argv[2], std::atol(argv[3]));
     if (argc >= 3 && (std::strcmp(argv[1], "model-load") == 0 || std::strcmp(argv[1], "filter") == 0))
         return runModelOp(argc, argv, argv[1]);
     if (argc >= 3 && std::strcmp(argv[1], "sort-undo") == 0)
         return sortUndo(argc, argv);
-    if (int benchDedupeRows(int, char**); argc >= 3 && std::strcmp(argv[1], "dedupe-rows") == 0)
+    if (argc >= 3 && std::strcmp(argv[1], "dedupe-rows") == 0)
         return benchDedupeRows(argc, argv);
     if (argc >= 4 && std::strcmp(argv[1], "edit-undo") == 0) {
         // The model lives in a widgets library; no window is shown.
@@ -300,18 +306,20 @@ int main(int argc, char** argv)
     const std::string op = argv[1];
     TableData table;
     if (op == "load-memory")
-        return loadTable(table, argv[2], 0) ? 0 : 1;
+        return loadTable(table, argv[2], ReadOnlyMode::Editable) ? 0 : 1;
     if (op == "index-readonly")
-        return loadTable(table, argv[2], 1) ? 0 : 1;
+        return loadTable(table, argv[2], ReadOnlyMode::ReadOnly) ? 0 : 1;
     if (op == "save" && argc >= 4) {
-        if (!loadTable(table, argv[2], 0))
+        if (!loadTable(table, argv[2], ReadOnlyMode::Editable))
             return 1;
         return table.saveAs(QString::fromLocal8Bit(argv[3]), false, false) ? 0 : 1;
     }
     if (op == "sort-number" || op == "sort-text")
-        return loadTable(table, argv[2], 0) && sortTable(table, op == "sort-number" ? 3 : 1) ? 0 : 1;
+        return loadTable(table, argv[2], ReadOnlyMode::Editable) && sortTable(table, op == "sort-number" ? 3 : 1)
+                   ? 0
+                   : 1;
     if (op == "sort-column" && argc >= 4)
-        return loadTable(table, argv[2], 0) && sortTable(table, std::atoi(argv[3])) ? 0 : 1;
+        return loadTable(table, argv[2], ReadOnlyMode::Editable) && sortTable(table, std::atoi(argv[3])) ? 0 : 1;
     std::fprintf(stderr, "unknown operation\n");
     return 2;
 }

@@ -2,7 +2,8 @@
 # Times whole processes on a generated 1,000,000-row CSV: Quillgrid's load, read-only indexing,
 # load-then-save, load-then-sort, load through the table model and a column filter, beside common
 # tools on the same file. Median of 3 runs.
-#   bench/run.sh [--json] [--rows N] [--ops OP,OP...]
+#   bench/run.sh [--json] [--rows N] [--ops OP,OP...] [--large]
+# --large runs the view ops on a 10,000,000-row file as well.
 # Ops: load-memory index-readonly save sort-number sort-text sort-undo model-load edit-undo filter scan
 # open-window dedupe-rows column-upper view-first-frame view-scroll (default all).
 # pandas and Miller are installed only when an op that compares with them runs; when they cannot
@@ -12,12 +13,14 @@ cd "$(dirname "$0")/.."
 json=0
 rows=1000000
 ops=all
+large=0
 while [ $# -gt 0 ]; do
   case "$1" in
     --json) json=1 ;;
     --rows) rows=$2; shift ;;
     --ops) ops=$2; shift ;;
-    *) echo "usage: bench/run.sh [--json] [--rows N] [--ops OP,OP...]" >&2; exit 2 ;;
+    --large) large=1 ;;
+    *) echo "usage: bench/run.sh [--json] [--rows N] [--ops OP,OP...] [--large]" >&2; exit 2 ;;
   esac
   shift
 done
@@ -159,5 +162,21 @@ if wants column-upper; then
   else
     printf '%-12s %-16s %9s s   (undo %s s; load %s s)\n' quillgrid column-upper "$cu_op" "$cu_undo" "$cu_load"
   fi
+fi
+if wants view-first-frame || wants view-scroll; then
+  # The table view over the model of the file (offscreen): the driver's own line (time, and its
+  # peak memory after the load against the peak with the view), then the whole process.
+  for size in "$rows" $([ "$large" = 1 ] && echo 10000000); do
+    view_data="$out/bench_${size}.csv"
+    [ -f "$view_data" ] || "$qg" generate "$view_data" "$size"
+    for op in view-first-frame view-scroll; do
+      wants "$op" || continue
+      [ "$json" = 1 ] || "$qg" "$op" "$view_data"
+      data_mib=$file_mib
+      file_mib=$(awk -v b="$(stat -c %s "$view_data")" 'BEGIN { printf "%.1f", b / 1048576 }')
+      measure quillgrid "$op" "$qg" "$op" "$view_data"
+      file_mib=$data_mib
+    done
+  done
 fi
 rm -f "$out/saved.csv" "$out/time.txt"

@@ -15,16 +15,16 @@ AbstractDataContainer::AbstractDataContainer(QObject* parent)
 
 AbstractDataContainer::~AbstractDataContainer() = default;
 
-std::vector<int> AbstractDataContainer::findEmptyRows(int, int, const std::vector<int>*) { return {}; }
-std::vector<int> AbstractDataContainer::findEmptyCols(int, int, const std::vector<int>*) { return {}; }
+std::vector<int> AbstractDataContainer::findEmptyRows(int, LineSelection, const std::vector<int>*) { return {}; }
+std::vector<int> AbstractDataContainer::findEmptyCols(int, LineSelection, const std::vector<int>*) { return {}; }
 int AbstractDataContainer::countTrailingEmptyRows() { return -1; }
 int AbstractDataContainer::countTrailingEmptyCols() { return -1; }
 bool AbstractDataContainer::setCell(const int&, const int&, const CharVec&) { return false; }
 bool AbstractDataContainer::setRowCount(int) { return false; }
 bool AbstractDataContainer::setColCount(int) { return false; }
 bool AbstractDataContainer::clear() { return false; }
-void AbstractDataContainer::getRowData(std::vector<CharVec>*, int, bool, int, const std::vector<int>*) {}
-void AbstractDataContainer::getColData(std::vector<CharVec>*, int, bool, int, const std::vector<int>*) {}
+void AbstractDataContainer::getRowData(std::vector<CharVec>*, int, bool, LineSelection, const std::vector<int>*) {}
+void AbstractDataContainer::getColData(std::vector<CharVec>*, int, bool, LineSelection, const std::vector<int>*) {}
 void AbstractDataContainer::setRowData(int, std::vector<CharVec>) {}
 void AbstractDataContainer::setColData(int, std::vector<CharVec>) {}
 void AbstractDataContainer::insertRow(int, const std::vector<CharVec>&) {}

@@ -35,6 +35,25 @@ class TableFileWriter;
 // How a load ended. Every load ends with loadFinishedSignal; the outcome is set before it.
 enum class LoadOutcome { Ok, Failed, Cancelled };
 
+// Which lines of the other axis a row or column operation takes. The list, where one is
+// given, holds indices of that axis; AllButListed needs it sorted ascending. AllButHidden is
+// TableData's own: it passes AllButListed with its hidden lines to the store, which treats it,
+// like any value outside these, as taking nothing.
+enum class LineSelection : int {
+    Listed = 0,
+    AllButListed = 1,
+    All = 2,
+    AllButHidden = 3,
+};
+
+// The store a load builds: the in-memory one or the on-disk read-only one; NotLoaded before any
+// load. The numbers are those of load's readOnlyMode parameter.
+enum class ReadOnlyMode : int {
+    Editable = 0,
+    ReadOnly = 1,
+    NotLoaded = 2,
+};
+
 class AbstractDataContainer : public QObject
 {
     Q_OBJECT
@@ -61,8 +80,8 @@ public:
     virtual int colCount() = 0;
     virtual int rowLength(int row) = 0;
     // 6-9
-    virtual std::vector<int> findEmptyRows(int start_col, int mode, const std::vector<int>* cols);
-    virtual std::vector<int> findEmptyCols(int start_row, int mode, const std::vector<int>* rows);
+    virtual std::vector<int> findEmptyRows(int start_col, LineSelection mode, const std::vector<int>* cols);
+    virtual std::vector<int> findEmptyCols(int start_row, LineSelection mode, const std::vector<int>* rows);
     virtual int countTrailingEmptyRows();
     virtual int countTrailingEmptyCols();
     // 10-13
@@ -71,9 +90,9 @@ public:
     virtual bool setColCount(int count);
     virtual bool clear();
     // 14-21
-    virtual void getRowData(std::vector<CharVec>* out, int row, bool ignore_order, int mode,
+    virtual void getRowData(std::vector<CharVec>* out, int row, bool ignore_order, LineSelection mode,
                             const std::vector<int>* cols);
-    virtual void getColData(std::vector<CharVec>* out, int col, bool ignore_order, int mode,
+    virtual void getColData(std::vector<CharVec>* out, int col, bool ignore_order, LineSelection mode,
                             const std::vector<int>* rows);
     virtual void setRowData(int row, std::vector<CharVec> cells);
     virtual void setColData(int col, std::vector<CharVec> cells);
@@ -120,17 +139,17 @@ public:
     virtual void setSaveWithTrailingDelimiters(bool value);
     virtual void setAbortLoad(bool value);
     // 46-49
-    virtual void rowToBytes(CharVec* out, int row, int mode, const std::vector<int>* cols) = 0;
-    virtual void rowToBytesWide(CharVec* out, int row, int mode, const std::vector<int>* cols) = 0;
-    virtual void colToBytes(CharVec* out, int col, int mode, const std::vector<int>* rows) = 0;
-    virtual void colToBytesWide(CharVec* out, int col, int mode, const std::vector<int>* rows) = 0;
+    virtual void rowToBytes(CharVec* out, int row, LineSelection mode, const std::vector<int>* cols) = 0;
+    virtual void rowToBytesWide(CharVec* out, int row, LineSelection mode, const std::vector<int>* cols) = 0;
+    virtual void colToBytes(CharVec* out, int col, LineSelection mode, const std::vector<int>* rows) = 0;
+    virtual void colToBytesWide(CharVec* out, int col, LineSelection mode, const std::vector<int>* rows) = 0;
 
     // Names used by other layers for the same reads.
-    void readRow(std::vector<CharVec>* out, int row, int ignore_order, int mode, const std::vector<int>& cols)
+    void readRow(std::vector<CharVec>* out, int row, int ignore_order, LineSelection mode, const std::vector<int>& cols)
     {
         getRowData(out, row, ignore_order != 0, mode, &cols);
     }
-    void readCol(std::vector<CharVec>* out, int col, int ignore_order, int mode, const std::vector<int>& rows)
+    void readCol(std::vector<CharVec>* out, int col, int ignore_order, LineSelection mode, const std::vector<int>& rows)
     {
         getColData(out, col, ignore_order != 0, mode, &rows);
     }

@@ -15,13 +15,13 @@ namespace {
 // Walks 0..end-1 in the order of a selection mode: 0 the listed indices in list order, 1 every
 // index from start except the listed ones (sorted ascending), 2 every index from start.
 template <typename F>
-void forEachSelected(int start, int end, int mode, const std::vector<int>* list, F&& f)
+void forEachSelected(int start, int end, LineSelection mode, const std::vector<int>* list, F&& f)
 {
-    if (mode == 0) {
+    if (mode == LineSelection::Listed) {
         if (list)
             for (int i : *list)
                 f(i);
-    } else if (mode == 1) {
+    } else if (mode == LineSelection::AllButListed) {
         std::size_t k = 0;
         for (int i = std::max(start, 0); i < end; ++i) {
             if (list) {
@@ -32,7 +32,7 @@ void forEachSelected(int start, int end, int mode, const std::vector<int>* list,
             }
             f(i);
         }
-    } else if (mode == 2) {
+    } else if (mode == LineSelection::All) {
         for (int i = std::max(start, 0); i < end; ++i)
             f(i);
     }
@@ -299,12 +299,12 @@ int EditableDataContainer::countTrailingEmptyCols()
     return m_colCount - widest;
 }
 
-std::vector<int> EditableDataContainer::findEmptyRows(int start_col, int mode, const std::vector<int>* cols)
+std::vector<int> EditableDataContainer::findEmptyRows(int start_col, LineSelection mode, const std::vector<int>* cols)
 {
     if (isEmptyList(cols))
-        mode = 2;
+        mode = LineSelection::All;
     std::vector<int> result;
-    if (mode < 0 || mode > 2)
+    if (mode != LineSelection::Listed && mode != LineSelection::AllButListed && mode != LineSelection::All)
         return result;
     for (int row = 0; row < m_rowCount; ++row) {
         bool empty = true;
@@ -320,12 +320,12 @@ std::vector<int> EditableDataContainer::findEmptyRows(int start_col, int mode, c
     return result;
 }
 
-std::vector<int> EditableDataContainer::findEmptyCols(int start_row, int mode, const std::vector<int>* rows)
+std::vector<int> EditableDataContainer::findEmptyCols(int start_row, LineSelection mode, const std::vector<int>* rows)
 {
     if (isEmptyList(rows))
-        mode = 2;
+        mode = LineSelection::All;
     std::vector<int> result;
-    if (mode < 0 || mode > 2)
+    if (mode != LineSelection::Listed && mode != LineSelection::AllButListed && mode != LineSelection::All)
         return result;
     for (int col = 0; col < m_colCount; ++col) {
         bool empty = true;
@@ -339,32 +339,32 @@ std::vector<int> EditableDataContainer::findEmptyCols(int start_row, int mode, c
     return result;
 }
 
-void EditableDataContainer::getRowData(std::vector<CharVec>* out, int row, bool, int mode,
+void EditableDataContainer::getRowData(std::vector<CharVec>* out, int row, bool, LineSelection mode,
                                        const std::vector<int>* cols)
 {
     if (!out)
         return;
     out->clear();
     if (isEmptyList(cols))
-        mode = 2;
-    if (mode == 2 && row >= m_rowCount)
+        mode = LineSelection::All;
+    if (mode == LineSelection::All && row >= m_rowCount)
         return;
-    if (mode == 2)
+    if (mode == LineSelection::All)
         out->reserve(std::size_t(std::max(m_colCount, 0)));
     forEachSelected(0, m_colCount, mode, cols, [&](int col) { out->push_back(*cellPtr(row, col)); });
 }
 
-void EditableDataContainer::getColData(std::vector<CharVec>* out, int col, bool, int mode,
+void EditableDataContainer::getColData(std::vector<CharVec>* out, int col, bool, LineSelection mode,
                                        const std::vector<int>* rows)
 {
     if (!out)
         return;
     out->clear();
-    if (mode == 0 && isEmptyList(rows))
+    if (mode == LineSelection::Listed && isEmptyList(rows))
         return;
     if (isEmptyList(rows))
-        mode = 2;
-    if (mode == 2)
+        mode = LineSelection::All;
+    if (mode == LineSelection::All)
         out->reserve(std::size_t(std::max(m_rowCount, 0)));
     forEachSelected(0, m_rowCount, mode, rows, [&](int row) { out->push_back(*cellPtr(row, col)); });
 }

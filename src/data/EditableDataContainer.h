@@ -32,13 +32,13 @@ public:
     int rowCount() override;
     int colCount() override;
     int rowLength(int row) override;
-    std::vector<int> findEmptyRows(int start_col, int mode, const std::vector<int>* cols) override;
-    std::vector<int> findEmptyCols(int start_row, int mode, const std::vector<int>* rows) override;
+    std::vector<int> findEmptyRows(int start_col, LineSelection mode, const std::vector<int>* cols) override;
+    std::vector<int> findEmptyCols(int start_row, LineSelection mode, const std::vector<int>* rows) override;
     int countTrailingEmptyRows() override;
     int countTrailingEmptyCols() override;
-    void getRowData(std::vector<CharVec>* out, int row, bool ignore_order, int mode,
+    void getRowData(std::vector<CharVec>* out, int row, bool ignore_order, LineSelection mode,
                     const std::vector<int>* cols) override;
-    void getColData(std::vector<CharVec>* out, int col, bool ignore_order, int mode,
+    void getColData(std::vector<CharVec>* out, int col, bool ignore_order, LineSelection mode,
                     const std::vector<int>* rows) override;
 
     // Writing cells, rows and columns
@@ -72,10 +72,10 @@ public:
     // Saving (EditableDataContainerWriter.cpp)
     bool save(bool via_backup, bool transposed, const std::vector<int>* skip_rows,
               const std::vector<int>* skip_cols) override;
-    void rowToBytes(CharVec* out, int row, int mode, const std::vector<int>* cols) override;
-    void rowToBytesWide(CharVec* out, int row, int mode, const std::vector<int>* cols) override;
-    void colToBytes(CharVec* out, int col, int mode, const std::vector<int>* rows) override;
-    void colToBytesWide(CharVec* out, int col, int mode, const std::vector<int>* rows) override;
+    void rowToBytes(CharVec* out, int row, LineSelection mode, const std::vector<int>* cols) override;
+    void rowToBytesWide(CharVec* out, int row, LineSelection mode, const std::vector<int>* cols) override;
+    void colToBytes(CharVec* out, int col, LineSelection mode, const std::vector<int>* rows) override;
+    void colToBytesWide(CharVec* out, int col, LineSelection mode, const std::vector<int>* rows) override;
 
     // Frees the cells of physical columns that no column-map entry uses any more. progress gets
     // a fraction in 0..1 and returns false to cancel. False when a listed column is still mapped
@@ -186,7 +186,7 @@ private:
     int newPhysicalRow();
     int lastContentCol(const PhysicalRow* physical) const;
 
-    void appendRecord(CharVec* out, int index, bool isRow, int mode, const std::vector<int>* list);
+    void appendRecord(CharVec* out, int index, bool isRow, LineSelection mode, const std::vector<int>* list);
     void growRecordBuffer(std::size_t needed, std::size_t used);
     struct SaveRule {
         SaveRule(const SpecialUnits& u, int parsingStandard)

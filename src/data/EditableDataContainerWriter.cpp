@@ -39,7 +39,7 @@ void EditableDataContainer::growRecordBuffer(std::size_t needed, std::size_t use
     m_recordCapacity = capacity;
 }
 
-void EditableDataContainer::appendRecord(CharVec* out, int index, bool isRow, int mode,
+void EditableDataContainer::appendRecord(CharVec* out, int index, bool isRow, LineSelection mode,
                                          const std::vector<int>* list)
 {
     if (!out)
@@ -76,12 +76,12 @@ void EditableDataContainer::appendRecord(CharVec* out, int index, bool isRow, in
         };
         // Without trailing delimiters a row ends at its last cell with content.
         const int end = m_format.saveWithTrailingDelimiters ? m_colCount : lastContentCol(physical) + 1;
-        if (mode == 0) {
+        if (mode == LineSelection::Listed) {
             if (list)
                 for (int col : *list)
                     put(cellAt(col));
-        } else if (mode == 1 || mode == 2) {
-            const std::vector<int>* skipped = mode == 1 ? list : nullptr;
+        } else if (mode == LineSelection::AllButListed || mode == LineSelection::All) {
+            const std::vector<int>* skipped = mode == LineSelection::AllButListed ? list : nullptr;
             std::size_t k = 0;
             for (int col = 0; col < end; ++col) {
                 if (skipped) {
@@ -94,12 +94,12 @@ void EditableDataContainer::appendRecord(CharVec* out, int index, bool isRow, in
             }
         }
     } else {
-        if (mode == 0) {
+        if (mode == LineSelection::Listed) {
             if (list)
                 for (int row : *list)
                     put(*cellPtr(row, index));
-        } else if (mode == 1 || mode == 2) {
-            const std::vector<int>* skipped = mode == 1 ? list : nullptr;
+        } else if (mode == LineSelection::AllButListed || mode == LineSelection::All) {
+            const std::vector<int>* skipped = mode == LineSelection::AllButListed ? list : nullptr;
             std::size_t k = 0;
             for (int row = 0; row < m_rowCount; ++row) {
                 if (skipped) {
@@ -119,7 +119,7 @@ void EditableDataContainer::appendRecord(CharVec* out, int index, bool isRow, in
     appendRecordEnd(out, m_format.lineEnding, units);
 }
 
-void EditableDataContainer::rowToBytes(CharVec* out, int row, int mode, const std::vector<int>* cols)
+void EditableDataContainer::rowToBytes(CharVec* out, int row, LineSelection mode, const std::vector<int>* cols)
 {
     if (bytesPerCodeUnit > 1) {
         rowToBytesWide(out, row, mode, cols);
@@ -128,12 +128,12 @@ void EditableDataContainer::rowToBytes(CharVec* out, int row, int mode, const st
     appendRecord(out, row, true, mode, cols);
 }
 
-void EditableDataContainer::rowToBytesWide(CharVec* out, int row, int mode, const std::vector<int>* cols)
+void EditableDataContainer::rowToBytesWide(CharVec* out, int row, LineSelection mode, const std::vector<int>* cols)
 {
     appendRecord(out, row, true, mode, cols);
 }
 
-void EditableDataContainer::colToBytes(CharVec* out, int col, int mode, const std::vector<int>* rows)
+void EditableDataContainer::colToBytes(CharVec* out, int col, LineSelection mode, const std::vector<int>* rows)
 {
     if (bytesPerCodeUnit > 1) {
         colToBytesWide(out, col, mode, rows);
@@ -142,7 +142,7 @@ void EditableDataContainer::colToBytes(CharVec* out, int col, int mode, const st
     appendRecord(out, col, false, mode, rows);
 }
 
-void EditableDataContainer::colToBytesWide(CharVec* out, int col, int mode, const std::vector<int>* rows)
+void EditableDataContainer::colToBytesWide(CharVec* out, int col, LineSelection mode, const std::vector<int>* rows)
 {
     appendRecord(out, col, false, mode, rows);
 }
@@ -163,9 +163,9 @@ bool EditableDataContainer::writeTable(TableFileWriter& writer, bool transposed,
     bool ok = true;
     auto writeRecord = [&](int index) {
         if (transposed)
-            colToBytes(&block, index, 1, skip_rows);
+            colToBytes(&block, index, LineSelection::AllButListed, skip_rows);
         else
-            rowToBytes(&block, index, 1, skip_cols);
+            rowToBytes(&block, index, LineSelection::AllButListed, skip_cols);
         if (block.size() >= kWriteBlock) {
             ok = writer.write(block.data(), qint64(block.size()));
             block.clear();

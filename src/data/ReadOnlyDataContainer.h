@@ -78,22 +78,22 @@ public:
     int rowCount() override;
     int colCount() override;
     int rowLength(int row) override;
-    void getRowData(std::vector<CharVec>* out, int row, bool ignore_order, int mode,
+    void getRowData(std::vector<CharVec>* out, int row, bool ignore_order, LineSelection mode,
                     const std::vector<int>* cols) override;
-    void getColData(std::vector<CharVec>* out, int col, bool ignore_order, int mode,
+    void getColData(std::vector<CharVec>* out, int col, bool ignore_order, LineSelection mode,
                     const std::vector<int>* rows) override;
 
     // Saving.
     bool save(bool via_backup, bool transposed, const std::vector<int>* skip_rows,
               const std::vector<int>* skip_cols) override;
-    void rowToBytes(CharVec* out, int row, int mode, const std::vector<int>* cols) override;
-    void rowToBytesWide(CharVec* out, int row, int mode, const std::vector<int>* cols) override;
-    void colToBytes(CharVec* out, int col, int mode, const std::vector<int>* rows) override;
-    void colToBytesWide(CharVec* out, int col, int mode, const std::vector<int>* rows) override;
+    void rowToBytes(CharVec* out, int row, LineSelection mode, const std::vector<int>* cols) override;
+    void rowToBytesWide(CharVec* out, int row, LineSelection mode, const std::vector<int>* cols) override;
+    void colToBytes(CharVec* out, int col, LineSelection mode, const std::vector<int>* rows) override;
+    void colToBytesWide(CharVec* out, int col, LineSelection mode, const std::vector<int>* rows) override;
     // One record of the row's cells (as getRowData selects them) or of the column's cells (as
     // getColData selects them), each quoted for the save delimiter and parsing standard.
-    void writeRowRecord(CharVec* out, int row, bool ignore_order, int mode, const std::vector<int>* cols);
-    void writeColRecord(CharVec* out, int col, bool ignore_order, int mode, const std::vector<int>* rows);
+    void writeRowRecord(CharVec* out, int row, bool ignore_order, LineSelection mode, const std::vector<int>* cols);
+    void writeColRecord(CharVec* out, int col, bool ignore_order, LineSelection mode, const std::vector<int>* rows);
 
     // The raw bytes of one cell in file coordinates (quotes as in the file).
     void readCellBytes(int row, int col, CharVec* out);
@@ -182,7 +182,7 @@ private:
     // Cells of cellsPerItem each that fit in one save batch.
     std::size_t saveBatchItems(std::size_t cellsPerItem) const;
     // The indices that a selection mode picks from 0..count-1 (see AbstractDataContainer).
-    static std::vector<int> selectIndices(int mode, const std::vector<int>* list, int count);
+    static std::vector<int> selectIndices(LineSelection mode, const std::vector<int>* list, int count);
 
     qint64 dataEnd = 0; // end of the indexed part of the file, in units
     QString loadedPath;

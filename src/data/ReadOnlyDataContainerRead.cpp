@@ -102,15 +102,15 @@ void parseSpan(int width, bool hasDelimiter, const SpecialUnits& su, int standar
 
 } // namespace
 
-std::vector<int> ReadOnlyDataContainer::selectIndices(int mode, const std::vector<int>* list, int count)
+std::vector<int> ReadOnlyDataContainer::selectIndices(LineSelection mode, const std::vector<int>* list, int count)
 {
     std::vector<int> out;
     switch (mode) {
-    case 0:
+    case LineSelection::Listed:
         if (list)
             out = *list;
         break;
-    case 1: {
+    case LineSelection::AllButListed: {
         // The list is sorted ascending: walk it in step.
         out.reserve(std::size_t(std::max(0, count)));
         std::size_t k = 0;
@@ -124,7 +124,7 @@ std::vector<int> ReadOnlyDataContainer::selectIndices(int mode, const std::vecto
         }
         break;
     }
-    case 2:
+    case LineSelection::All:
         out.resize(std::size_t(std::max(0, count)));
         for (int i = 0; i < count; ++i)
             out[std::size_t(i)] = i;
@@ -310,7 +310,7 @@ bool ReadOnlyDataContainer::hasContent(int row, int col, bool ignore_order)
     return !(bytesPerCodeUnit == 1 && cell.bytes.size() == 1 && isRecordEndByte(cell.bytes[0]));
 }
 
-void ReadOnlyDataContainer::getRowData(std::vector<CharVec>* out, int row, bool ignore_order, int mode,
+void ReadOnlyDataContainer::getRowData(std::vector<CharVec>* out, int row, bool ignore_order, LineSelection mode,
                                        const std::vector<int>* cols)
 {
     if (!out || row < 0 || row >= numRows)
@@ -331,7 +331,7 @@ void ReadOnlyDataContainer::getRowData(std::vector<CharVec>* out, int row, bool 
     readTexts(wanted, out->data());
 }
 
-void ReadOnlyDataContainer::getColData(std::vector<CharVec>* out, int col, bool ignore_order, int mode,
+void ReadOnlyDataContainer::getColData(std::vector<CharVec>* out, int col, bool ignore_order, LineSelection mode,
                                        const std::vector<int>* rows)
 {
     if (!out || col >= numCols)
@@ -390,7 +390,7 @@ bool ReadOnlyDataContainer::appendRecord(CharVec* out, const CharVec* cells, std
     return true;
 }
 
-void ReadOnlyDataContainer::writeRowRecord(CharVec* out, int row, bool ignore_order, int mode,
+void ReadOnlyDataContainer::writeRowRecord(CharVec* out, int row, bool ignore_order, LineSelection mode,
                                            const std::vector<int>* cols)
 {
     if (!out)
@@ -400,7 +400,7 @@ void ReadOnlyDataContainer::writeRowRecord(CharVec* out, int row, bool ignore_or
     appendRecord(out, cells.data(), cells.size(), specialUnits());
 }
 
-void ReadOnlyDataContainer::writeColRecord(CharVec* out, int col, bool ignore_order, int mode,
+void ReadOnlyDataContainer::writeColRecord(CharVec* out, int col, bool ignore_order, LineSelection mode,
                                            const std::vector<int>* rows)
 {
     if (!out)
@@ -410,16 +410,16 @@ void ReadOnlyDataContainer::writeColRecord(CharVec* out, int col, bool ignore_or
     appendRecord(out, cells.data(), cells.size(), specialUnits());
 }
 
-void ReadOnlyDataContainer::rowToBytes(CharVec* out, int row, int mode, const std::vector<int>* cols)
+void ReadOnlyDataContainer::rowToBytes(CharVec* out, int row, LineSelection mode, const std::vector<int>* cols)
 {
     writeRowRecord(out, row, false, mode, cols);
 }
 
-void ReadOnlyDataContainer::colToBytes(CharVec* out, int col, int mode, const std::vector<int>* rows)
+void ReadOnlyDataContainer::colToBytes(CharVec* out, int col, LineSelection mode, const std::vector<int>* rows)
 {
     writeColRecord(out, col, false, mode, rows);
 }
 
 // The wide serialisers are not used: rowToBytes and colToBytes write every unit width.
-void ReadOnlyDataContainer::rowToBytesWide(CharVec*, int, int, const std::vector<int>*) {}
-void ReadOnlyDataContainer::colToBytesWide(CharVec*, int, int, const std::vector<int>*) {}
+void ReadOnlyDataContainer::rowToBytesWide(CharVec*, int, LineSelection, const std::vector<int>*) {}
+void ReadOnlyDataContainer::colToBytesWide(CharVec*, int, LineSelection, const std::vector<int>*) {}

@@ -76,8 +76,8 @@ bool ReadOnlyDataContainer::writeRows(TableFileWriter& writer, CharVec& buffer, 
                                       const std::vector<int>* skip_cols)
 {
     const SpecialUnits units = specialUnits();
-    const std::vector<int> rows = selectIndices(1, skip_rows, numRows);
-    const std::vector<int> cols = selectIndices(1, skip_cols, numCols);
+    const std::vector<int> rows = selectIndices(LineSelection::AllButListed, skip_rows, numRows);
+    const std::vector<int> cols = selectIndices(LineSelection::AllButListed, skip_cols, numCols);
     const std::size_t perRow = cols.size();
     const std::size_t batchRows = saveBatchItems(perRow);
     std::vector<CharVec> cells; // empty between batches
@@ -109,8 +109,8 @@ bool ReadOnlyDataContainer::writeTransposed(TableFileWriter& writer, CharVec& bu
                                             const std::vector<int>* skip_rows, const std::vector<int>* skip_cols)
 {
     const SpecialUnits units = specialUnits();
-    const std::vector<int> rows = selectIndices(1, skip_rows, numRows);
-    const std::vector<int> cols = selectIndices(1, skip_cols, numCols);
+    const std::vector<int> rows = selectIndices(LineSelection::AllButListed, skip_rows, numRows);
+    const std::vector<int> cols = selectIndices(LineSelection::AllButListed, skip_cols, numCols);
     const std::size_t perCol = rows.size();
     // Each batch of columns takes one pass over the file; its cells are held in memory.
     const std::size_t batchCols = saveBatchItems(perCol);

@@ -61,8 +61,8 @@ void TableData::removeTempFile()
     keptPath.clear();
 }
 
-void TableData::load(QString filePath, bool threaded, int readOnlyMode_, QString delimiter_, QString saveDelimiter_,
-                     int encoding_, int parsingStandard_, int rowLimit, bool limitedRead)
+void TableData::load(QString filePath, bool threaded, ReadOnlyMode readOnlyMode_, QString delimiter_,
+                     QString saveDelimiter_, int encoding_, int parsingStandard_, int rowLimit, bool limitedRead)
 {
     ++m_loadGeneration;
     if (loading && dataContainer)
@@ -77,7 +77,7 @@ void TableData::load(QString filePath, bool threaded, int readOnlyMode_, QString
     readOnlyMode = readOnlyMode_;
 
     AbstractDataContainer* container;
-    if (readOnlyMode == 1)
+    if (readOnlyMode == ReadOnlyMode::ReadOnly)
         container = new ReadOnlyDataContainer();
     else
         container = new EditableDataContainer();
@@ -346,7 +346,7 @@ void TableData::setEncoding(int encoding_, bool reencode)
         std::vector<CharVec> row;
         for (int r = 0; r < rawRowCount; ++r) {
             row.clear();
-            dataContainer->getRowData(&row, r, true, 2, nullptr);
+            dataContainer->getRowData(&row, r, true, LineSelection::All, nullptr);
             for (CharVec& cell : row) {
                 if (cell.empty())
                     continue;

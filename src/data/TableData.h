@@ -37,8 +37,15 @@ public:
     ~TableData() override;
 
     // Starts loading; every load ends with loadFinishedSignal (see lastLoadOutcome).
-    void load(QString filePath, bool threaded, int readOnlyMode, QString delimiter, QString saveDelimiter,
+    void load(QString filePath, bool threaded, ReadOnlyMode readOnlyMode, QString delimiter, QString saveDelimiter,
               int encoding, int parsingStandard, int rowLimit, bool limitedRead);
+    // The same with the mode's number (1 read-only, anything else editable).
+    void load(QString filePath, bool threaded, int readOnlyMode, QString delimiter, QString saveDelimiter, int encoding,
+              int parsingStandard, int rowLimit, bool limitedRead)
+    {
+        load(filePath, threaded, readOnlyMode == 1 ? ReadOnlyMode::ReadOnly : ReadOnlyMode::Editable, delimiter,
+             saveDelimiter, encoding, parsingStandard, rowLimit, limitedRead);
+    }
     bool cancelLoad();
     bool save(bool viaBackup, bool excludeHidden);
     bool saveAs(QString filePath, bool viaBackup, bool excludeHidden);
@@ -60,7 +67,7 @@ public:
     LoadOutcome lastLoadOutcome() const { return m_lastLoadOutcome; }
     QString lastLoadError() const { return m_lastLoadError; }
     bool isLoading() const { return loading; }
-    int getReadOnlyMode() const { return readOnlyMode; }
+    ReadOnlyMode getReadOnlyMode() const { return readOnlyMode; }
 
     // Read access for the layers that decode cells themselves.
     AbstractDataContainer* container() const { return dataContainer; }
@@ -255,15 +262,17 @@ public:
     void getCellBytesRaw(CharVec* out, int rawRow, int rawCol, bool ignoreOrder = false) const;
     // The row's (column's) non-empty cells concatenated. Modes as the container's, plus 3: every
     // cell except those of hidden columns (rows).
-    void getRowData(std::string* out, int rawRow, int mode, const std::vector<int>* indexes,
+    void getRowData(std::string* out, int rawRow, LineSelection mode, const std::vector<int>* indexes,
                     bool ignoreTranspose = false) const;
-    void getColData(std::string* out, int rawCol, int mode, const std::vector<int>* indexes,
+    void getColData(std::string* out, int rawCol, LineSelection mode, const std::vector<int>* indexes,
                     bool ignoreTranspose = false) const;
-    void getRowData(std::string* out, int rawRow, int mode, std::vector<int> indexes, bool ignoreTranspose) const
+    void getRowData(std::string* out, int rawRow, LineSelection mode, std::vector<int> indexes,
+                    bool ignoreTranspose) const
     {
         getRowData(out, rawRow, mode, &indexes, ignoreTranspose);
     }
-    void getColData(std::string* out, int rawCol, int mode, std::vector<int> indexes, bool ignoreTranspose) const
+    void getColData(std::string* out, int rawCol, LineSelection mode, std::vector<int> indexes,
+                    bool ignoreTranspose) const
     {
         getColData(out, rawCol, mode, &indexes, ignoreTranspose);
     }
@@ -331,10 +340,10 @@ public:
 
     // The empty rows (columns) that the container finds; outputSpace IndexModel gives model
     // indices (hidden ones left out), any other space raw indices.
-    void scanRow(std::vector<int>* out, int index, IndexType outputSpace, int mode, const std::vector<int>* indexes,
-                 bool ignoreTranspose = false) const;
-    void scanCol(std::vector<int>* out, int index, IndexType outputSpace, int mode, const std::vector<int>* indexes,
-                 bool ignoreTranspose = false) const;
+    void scanRow(std::vector<int>* out, int index, IndexType outputSpace, LineSelection mode,
+                 const std::vector<int>* indexes, bool ignoreTranspose = false) const;
+    void scanCol(std::vector<int>* out, int index, IndexType outputSpace, LineSelection mode,
+                 const std::vector<int>* indexes, bool ignoreTranspose = false) const;
     // The cell moved to the edge of the data block in the direction, looking at the cells
     // spanStart..spanEnd across each line.
     Range findDataEdge(Range cell, EdgeDirection direction, int spanStart, int spanEnd) const;
@@ -435,7 +444,7 @@ signals:
 
 protected:
     AbstractDataContainer* dataContainer = nullptr;
-    int readOnlyMode = 2;
+    ReadOnlyMode readOnlyMode = ReadOnlyMode::NotLoaded;
     int rawRowCount = 0;
     int rawColCount = 0;
     bool transposed = false;

@@ -75,7 +75,7 @@ void appendCells(std::string* out, const std::vector<CharVec>& cells)
 
 } // namespace
 
-void TableData::getRowData(std::string* out, int rawRow, int mode, const std::vector<int>* indexes,
+void TableData::getRowData(std::string* out, int rawRow, LineSelection mode, const std::vector<int>* indexes,
                            bool ignoreTranspose) const
 {
     if (transposed && !ignoreTranspose)
@@ -86,14 +86,14 @@ void TableData::getRowData(std::string* out, int rawRow, int mode, const std::ve
     if (!dataContainer || loading)
         return;
     std::vector<CharVec> cells;
-    if (mode == 3)
-        dataContainer->getRowData(&cells, rawRow, false, 1, &hiddenCols);
+    if (mode == LineSelection::AllButHidden)
+        dataContainer->getRowData(&cells, rawRow, false, LineSelection::AllButListed, &hiddenCols);
     else
         dataContainer->getRowData(&cells, rawRow, false, mode, indexes);
     appendCells(out, cells);
 }
 
-void TableData::getColData(std::string* out, int rawCol, int mode, const std::vector<int>* indexes,
+void TableData::getColData(std::string* out, int rawCol, LineSelection mode, const std::vector<int>* indexes,
                            bool ignoreTranspose) const
 {
     if (transposed && !ignoreTranspose)
@@ -104,8 +104,8 @@ void TableData::getColData(std::string* out, int rawCol, int mode, const std::ve
     if (!dataContainer || loading)
         return;
     std::vector<CharVec> cells;
-    if (mode == 3)
-        dataContainer->getColData(&cells, rawCol, false, 1, &hiddenRows);
+    if (mode == LineSelection::AllButHidden)
+        dataContainer->getColData(&cells, rawCol, false, LineSelection::AllButListed, &hiddenRows);
     else
         dataContainer->getColData(&cells, rawCol, false, mode, indexes);
     appendCells(out, cells);
@@ -530,7 +530,7 @@ void TableData::addHidden(Axis axis, std::vector<int> indexes)
     emitTableSize();
 }
 
-void TableData::scanRow(std::vector<int>* out, int index, IndexType outputSpace, int mode,
+void TableData::scanRow(std::vector<int>* out, int index, IndexType outputSpace, LineSelection mode,
                         const std::vector<int>* indexes, bool ignoreTranspose) const
 {
     if (transposed && !ignoreTranspose)
@@ -547,7 +547,7 @@ void TableData::scanRow(std::vector<int>* out, int index, IndexType outputSpace,
     }
 }
 
-void TableData::scanCol(std::vector<int>* out, int index, IndexType outputSpace, int mode,
+void TableData::scanCol(std::vector<int>* out, int index, IndexType outputSpace, LineSelection mode,
                         const std::vector<int>* indexes, bool ignoreTranspose) const
 {
     if (transposed && !ignoreTranspose)

@@ -47,9 +47,9 @@ public:
         }
         if (row != m_row) {
             if (m_fileCols.empty())
-                m_readOnly->getRowData(&m_cells, row, false, 2, nullptr);
+                m_readOnly->getRowData(&m_cells, row, false, LineSelection::All, nullptr);
             else
-                m_readOnly->getRowData(&m_cells, row, false, 0, &m_fileCols);
+                m_readOnly->getRowData(&m_cells, row, false, LineSelection::Listed, &m_fileCols);
             m_row = row;
         }
         if (std::size_t(col) >= m_cells.size())

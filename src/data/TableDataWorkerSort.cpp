@@ -503,9 +503,9 @@ std::vector<CharVec> readSortLine(const TableData& data, AbstractDataContainer& 
     const int lineCount = readColumn ? container.colCount() : container.rowCount();
     if (index >= 0 && index < lineCount) {
         if (readColumn)
-            container.getColData(&cells, index, true, 2, nullptr);
+            container.getColData(&cells, index, true, LineSelection::All, nullptr);
         else
-            container.getRowData(&cells, index, true, 2, nullptr);
+            container.getRowData(&cells, index, true, LineSelection::All, nullptr);
     }
     return cells;
 }
@@ -590,7 +590,7 @@ void TableDataWorker::sortRowsEditable(std::vector<int>* indexes, EditableDataCo
             continue;
         if (target > row) {
             std::vector<CharVec> cells;
-            data_container->getRowData(&cells, target, false, 2, nullptr);
+            data_container->getRowData(&cells, target, false, LineSelection::All, nullptr);
             aside.insert(target, std::move(cells));
         }
         auto it = aside.find(row);
@@ -635,7 +635,7 @@ void TableDataWorker::unsortRowsEditable(std::vector<int>* indexes, EditableData
             continue;
         if (from[i] >= 0 && from[i] < row) {
             std::vector<CharVec> cells;
-            data_container->getRowData(&cells, target, false, 2, nullptr);
+            data_container->getRowData(&cells, target, false, LineSelection::All, nullptr);
             savedRows.insert(row, std::move(cells));
         }
         if (target > row) {

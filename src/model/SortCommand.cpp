@@ -47,7 +47,7 @@ SortCommand::SortCommand(TableModel* model, RangeVector selection, bool set_sele
 void SortCommand::computeSortIndexes()
 {
     const bool rows = sortsRows();
-    m_read_only = model->tableData().getReadOnlyMode() == 1;
+    m_read_only = model->tableData().getReadOnlyMode() == ReadOnlyMode::ReadOnly;
     m_previous_order = m_read_only ? model->readOnlyOrder(rows) : std::vector<int>();
     model->progress.nextProgressStage();
     model->getSortIndexes(&sortIndexes, sortState, rows ? model->num_header_rows : model->num_header_cols, true);

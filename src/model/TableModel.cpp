@@ -179,29 +179,30 @@ Qt::ItemFlags TableModel::flags(const QModelIndex& index) const
 
 bool TableModel::insertRows(int row, int count, const QModelIndex& parent)
 {
-    return insertLines(true, row, count, parent);
+    return insertLines(Axis::Row, row, count, parent);
 }
 
 bool TableModel::insertColumns(int column, int count, const QModelIndex& parent)
 {
-    return insertLines(false, column, count, parent);
+    return insertLines(Axis::Column, column, count, parent);
 }
 
 bool TableModel::removeRows(int row, int count, const QModelIndex& parent)
 {
-    return removeLines(true, row, count, parent);
+    return removeLines(Axis::Row, row, count, parent);
 }
 
 bool TableModel::removeColumns(int column, int count, const QModelIndex& parent)
 {
-    return removeLines(false, column, count, parent);
+    return removeLines(Axis::Column, column, count, parent);
 }
 
 // Views hear of the change before the data layer makes it and of its end afterwards, so that
 // they read the old cells until then (Qt's contract). The data layer's inserts and removals
 // do not fail; their answer is passed on.
-bool TableModel::insertLines(bool rows, int index, int count, const QModelIndex& parent)
+bool TableModel::insertLines(Axis axis, int index, int count, const QModelIndex& parent)
 {
+    const bool rows = axis == Axis::Row;
     if ((preview_mode || busy) && !notification_only)
         return false;
     if (count < 1)
@@ -230,8 +231,9 @@ bool TableModel::insertLines(bool rows, int index, int count, const QModelIndex&
     return ok;
 }
 
-bool TableModel::removeLines(bool rows, int index, int count, const QModelIndex& parent)
+bool TableModel::removeLines(Axis axis, int index, int count, const QModelIndex& parent)
 {
+    const bool rows = axis == Axis::Row;
     if ((preview_mode || busy) && !notification_only)
         return false;
     if (index < 0 || count < 1)

@@ -404,15 +404,17 @@ public:
     // The cells of a model column (row) as one byte string; modes 0 the given model rows
     // (columns), 1 all but them, 2 all, 3 all but the hidden ones. A negative raw index leaves
     // out untouched.
-    void getColData(std::string& out, int col, int mode, std::vector<int> rows) const;
-    void getRowData(std::string& out, int row, int mode, std::vector<int> cols) const;
+    void getColData(std::string& out, int col, LineSelection mode, std::vector<int> rows) const;
+    void getRowData(std::string& out, int row, LineSelection mode, std::vector<int> cols) const;
     // Empty lines: model columns (rows) whose examined cells hold no byte; modes 0 the given
     // lines, 1 all but them, 2 all (also for an empty list). The InTable forms answer in raw
     // indices, hidden lines included.
-    void findColsByContent(std::vector<int>& out, bool skip_header_rows, int mode, std::vector<int> rows) const;
+    void findColsByContent(std::vector<int>& out, bool skip_header_rows, LineSelection mode,
+                           std::vector<int> rows) const;
     void findColsByContentInTable(std::vector<int>& out, bool skip_header_rows) const;
-    void findRowsByContent(std::vector<int>& out, bool skip_header_cols, int mode, std::vector<int> cols) const;
-    void findRowsByContentInTable(std::vector<int>& out, bool skip_header_cols, int mode,
+    void findRowsByContent(std::vector<int>& out, bool skip_header_cols, LineSelection mode,
+                           std::vector<int> cols) const;
+    void findRowsByContentInTable(std::vector<int>& out, bool skip_header_cols, LineSelection mode,
                                   std::vector<int> cols) const;
     // Up to limit stored texts of the ranges, range by range.
     void sampleSelectionValues(std::vector<QVariant>& out, RangeVector ranges, int limit) const;
@@ -750,10 +752,10 @@ private:
     };
     bool busy = false;
 
-    void getLinesInRanges(bool rows, std::vector<int>& out, const RangeVector& ranges, int index_type) const;
-    void convertIndexes(bool rows, std::vector<int>& out, std::vector<int> indexes, int to_type, int from_type) const;
+    void getLinesInRanges(Axis axis, std::vector<int>& out, const RangeVector& ranges, int index_type) const;
+    void convertIndexes(Axis axis, std::vector<int>& out, std::vector<int> indexes, int to_type, int from_type) const;
     // Where a line shown at position p before a reorder is shown afterwards.
-    std::vector<int> reorderMapping(bool rows, const std::vector<int>& order);
+    std::vector<int> reorderMapping(Axis axis, const std::vector<int>& order);
     void remapRows(const std::vector<int>& map);
     void remapCols(const std::vector<int>& map);
     // The last order applied to a read-only store per axis (it replaces, not composes).
@@ -768,11 +770,11 @@ private:
     // The end of a load once the data layer has finished (TableModelFile.cpp).
     void endCancelledLoad();
     // The data layer's hidden set along one axis, rebuilt from the model's lists.
-    void applyHidden(bool rows, bool refresh);
+    void applyHidden(Axis axis, bool refresh);
     // Shared bodies of the row and column twins.
-    bool insertLines(bool rows, int index, int count, const QModelIndex& parent);
-    bool removeLines(bool rows, int index, int count, const QModelIndex& parent);
-    std::vector<std::pair<int, int>> lineBlocksOfRange(bool rows, const Range& range, int target) const;
+    bool insertLines(Axis axis, int index, int count, const QModelIndex& parent);
+    bool removeLines(Axis axis, int index, int count, const QModelIndex& parent);
+    std::vector<std::pair<int, int>> lineBlocksOfRange(Axis axis, const Range& range, int target) const;
     // The cells of a selection range inside the grid, exclusions not subtracted.
     long long cellsInGrid(const Range& range) const;
     void emitSelectionSignals(bool withContext);
@@ -782,8 +784,8 @@ private:
     // Shared bodies of the row and column twins (TableModelSelectionMovement.cpp).
     bool selectAlong(bool vertical, int direction, bool main_cell_at_start, bool by_block, bool* undone);
     bool extendSelectionAlong(bool vertical, const RangeVector& anchor, const std::vector<int>& steps);
-    void invertSelectionAlong(bool by_rows);
-    void removeSelectionBeyondLast(bool rows, bool* main_cell_moved);
+    void invertSelectionAlong(Axis axis);
+    void removeSelectionBeyondLast(Axis axis, bool* main_cell_moved);
     // Cell-text gathering (TableModelCellText.cpp).
     void gatherCells(std::vector<RangeVector>& out, const RangeVector& ranges, bool fill_a, bool fill_b,
                      bool by_columns) const;

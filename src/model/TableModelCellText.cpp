@@ -241,53 +241,55 @@ void TableModel::getSelectionJoinedValues(std::vector<RangeVector>& out, bool fi
     getJoinedValues(out, selection, fill_a, fill_b);
 }
 
-void TableModel::getColData(std::string& out, int col, int mode, std::vector<int> rows) const
+void TableModel::getColData(std::string& out, int col, LineSelection mode, std::vector<int> rows) const
 {
     const int raw = table_data.rawColFromModelCol(col);
     if (raw < 0)
         return;
     std::vector<int> raw_rows = rowsModelToRaw(std::move(rows));
     // The stores read the list of mode 1 in ascending order; mode 0 keeps the caller's order.
-    if (mode == 1)
+    if (mode == LineSelection::AllButListed)
         std::sort(raw_rows.begin(), raw_rows.end());
     table_data.getColData(&out, raw, mode, &raw_rows);
 }
 
-void TableModel::getRowData(std::string& out, int row, int mode, std::vector<int> cols) const
+void TableModel::getRowData(std::string& out, int row, LineSelection mode, std::vector<int> cols) const
 {
     const int raw = table_data.rawRowFromModelRow(row);
     if (raw < 0)
         return;
     std::vector<int> raw_cols = colsModelToRaw(std::move(cols));
-    if (mode == 1)
+    if (mode == LineSelection::AllButListed)
         std::sort(raw_cols.begin(), raw_cols.end());
     table_data.getRowData(&out, raw, mode, &raw_cols);
 }
 
-void TableModel::findColsByContent(std::vector<int>& out, bool skip_header_rows, int mode, std::vector<int> rows) const
+void TableModel::findColsByContent(std::vector<int>& out, bool skip_header_rows, LineSelection mode,
+                                   std::vector<int> rows) const
 {
     // The stores read the list of mode 1 in ascending order.
     std::vector<int> raw_rows = rowsModelToRaw(std::move(rows));
     std::sort(raw_rows.begin(), raw_rows.end());
-    table_data.scanCol(&out, skip_header_rows ? num_header_rows : 0, IndexModel, raw_rows.empty() ? 2 : mode,
-                       &raw_rows);
+    table_data.scanCol(&out, skip_header_rows ? num_header_rows : 0, IndexModel,
+                       raw_rows.empty() ? LineSelection::All : mode, &raw_rows);
 }
 
 void TableModel::findColsByContentInTable(std::vector<int>& out, bool skip_header_rows) const
 {
     const std::vector<int> none;
-    table_data.scanCol(&out, skip_header_rows ? num_header_rows : 0, IndexRaw, 2, &none);
+    table_data.scanCol(&out, skip_header_rows ? num_header_rows : 0, IndexRaw, LineSelection::All, &none);
 }
 
-void TableModel::findRowsByContent(std::vector<int>& out, bool skip_header_cols, int mode, std::vector<int> cols) const
+void TableModel::findRowsByContent(std::vector<int>& out, bool skip_header_cols, LineSelection mode,
+                                   std::vector<int> cols) const
 {
     std::vector<int> raw_cols = colsModelToRaw(std::move(cols));
     std::sort(raw_cols.begin(), raw_cols.end());
-    table_data.scanRow(&out, skip_header_cols ? num_header_cols : 0, IndexModel, raw_cols.empty() ? 2 : mode,
-                       &raw_cols);
+    table_data.scanRow(&out, skip_header_cols ? num_header_cols : 0, IndexModel,
+                       raw_cols.empty() ? LineSelection::All : mode, &raw_cols);
 }
 
-void TableModel::findRowsByContentInTable(std::vector<int>& out, bool skip_header_cols, int mode,
+void TableModel::findRowsByContentInTable(std::vector<int>& out, bool skip_header_cols, LineSelection mode,
                                           std::vector<int> cols) const
 {
     table_data.scanRow(&out, skip_header_cols ? num_header_cols : 0, IndexRaw, mode, &cols);

@@ -96,7 +96,7 @@ void TableModel::insertLinesAtOnce(bool rows, const std::vector<std::pair<int, i
         num_grid_cols += added;
     }
     shiftLineLists(rows, insertions);
-    applyHidden(rows, false);
+    applyHidden(rows ? Axis::Row : Axis::Column, false);
     endResetModel();
 }
 

@@ -31,8 +31,8 @@ void TableModel::loadFile(QString path, bool threaded, bool read_only_, QString 
     clearFiltersAndHiddenRanges();
 
     // A synchronous load ends inside this call (onLoadFinished), once.
-    table_data.load(path, threaded, read_only ? 1 : 0, delimiter_, save_delimiter_, encoding_, parsing_standard_,
-                    row_limit, preview_mode);
+    table_data.load(path, threaded, read_only ? ReadOnlyMode::ReadOnly : ReadOnlyMode::Editable, delimiter_,
+                    save_delimiter_, encoding_, parsing_standard_, row_limit, preview_mode);
 }
 
 void TableModel::onLoadFinished()

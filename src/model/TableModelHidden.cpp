@@ -77,12 +77,13 @@ void TableModel::setHiddenDisabledCols(std::vector<std::pair<int, int>> ranges, 
 
 void TableModel::removeHiddenCols(std::vector<int> cols) { table_data.removeHiddenCols(std::move(cols), false); }
 
-void TableModel::applyHiddenRows(bool refresh) { applyHidden(true, refresh); }
+void TableModel::applyHiddenRows(bool refresh) { applyHidden(Axis::Row, refresh); }
 
-void TableModel::applyHiddenCols(bool refresh) { applyHidden(false, refresh); }
+void TableModel::applyHiddenCols(bool refresh) { applyHidden(Axis::Column, refresh); }
 
-void TableModel::applyHidden(bool rows, bool refresh)
+void TableModel::applyHidden(Axis axis, bool refresh)
 {
+    const bool rows = axis == Axis::Row;
     if (busy)
         return;
     const auto& user = rows ? hidden_rows : hidden_cols;

@@ -78,8 +78,9 @@ int TableModel::findLeftmostColOfSelection() const
     return findLeftmostCol(copy);
 }
 
-void TableModel::getLinesInRanges(bool rows, std::vector<int>& out, const RangeVector& ranges, int index_type) const
+void TableModel::getLinesInRanges(Axis axis, std::vector<int>& out, const RangeVector& ranges, int index_type) const
 {
+    const bool rows = axis == Axis::Row;
     std::vector<int> lines;
     for (const Range& r : ranges.ranges) {
         if (!isShape(r))
@@ -113,12 +114,12 @@ void TableModel::getLinesInRanges(bool rows, std::vector<int>& out, const RangeV
 
 void TableModel::getColsInRanges(std::vector<int>& out, RangeVector ranges, int index_type) const
 {
-    getLinesInRanges(false, out, ranges, index_type);
+    getLinesInRanges(Axis::Column, out, ranges, index_type);
 }
 
 void TableModel::getRowsInRanges(std::vector<int>& out, RangeVector ranges, int index_type) const
 {
-    getLinesInRanges(true, out, ranges, index_type);
+    getLinesInRanges(Axis::Row, out, ranges, index_type);
 }
 
 std::vector<int> TableModel::colsInRanges(RangeVector ranges, int index_type) const
@@ -152,9 +153,10 @@ void TableModel::getSelectedRows(std::vector<int>& out, int index_type) const
     getRowsInRanges(out, selection, index_type);
 }
 
-void TableModel::convertIndexes(bool rows, std::vector<int>& out, std::vector<int> indexes, int to_type,
+void TableModel::convertIndexes(Axis axis, std::vector<int>& out, std::vector<int> indexes, int to_type,
                                 int from_type) const
 {
+    const bool rows = axis == Axis::Row;
     const int first = rows ? first_row_index : first_col_index;
     const auto modelToRaw = [&](int m) { return rows ? table_data.rawRowFromModelRow(m) : table_data.rawColFromModelCol(m); };
     const auto rawToModel = [&](int r) {
@@ -183,12 +185,12 @@ void TableModel::convertIndexes(bool rows, std::vector<int>& out, std::vector<in
 
 void TableModel::convertColIndexes(std::vector<int>& out, std::vector<int> indexes, int to_type, int from_type) const
 {
-    convertIndexes(false, out, std::move(indexes), to_type, from_type);
+    convertIndexes(Axis::Column, out, std::move(indexes), to_type, from_type);
 }
 
 void TableModel::convertRowIndexes(std::vector<int>& out, std::vector<int> indexes, int to_type, int from_type) const
 {
-    convertIndexes(true, out, std::move(indexes), to_type, from_type);
+    convertIndexes(Axis::Row, out, std::move(indexes), to_type, from_type);
 }
 
 QStringList TableModel::getHeaderRowValues() const

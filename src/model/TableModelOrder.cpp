@@ -52,9 +52,10 @@ void TableModel::sortRows(SortState state, bool use_worker)
     setRowOrder(std::move(indexes), SortType(state.type), state.index, use_worker);
 }
 
-std::vector<int> TableModel::reorderMapping(bool rows, const std::vector<int>& order)
+std::vector<int> TableModel::reorderMapping(Axis axis, const std::vector<int>& order)
 {
-    if (table_data.getReadOnlyMode() != 1)
+    const bool rows = axis == Axis::Row;
+    if (table_data.getReadOnlyMode() != ReadOnlyMode::ReadOnly)
         return order;
     // The read-only store takes order[p] as the stored line shown at p, replacing the order
     // it showed before: a line shown at p was stored at last[p] and is now shown where the
@@ -74,7 +75,7 @@ std::vector<int> TableModel::reorderMapping(bool rows, const std::vector<int>& o
 void TableModel::setRowOrder(std::vector<int> order, SortType type, int key_col, bool use_worker)
 {
     row_sort_state = {int(type), 0, key_col};
-    const std::vector<int> map = reorderMapping(true, order);
+    const std::vector<int> map = reorderMapping(Axis::Row, order);
     const auto connection = connect(&table_data, &TableData::updateProgressSignal, this, &TableModel::updateProgress);
     table_data.setRowOrder(std::move(order), false, use_worker);
     disconnect(connection);
@@ -90,7 +91,7 @@ void TableModel::setRowOrder(std::vector<int> order, SortType type, int key_col,
 void TableModel::setColOrder(std::vector<int> order, SortType type, int key_row)
 {
     col_sort_state = {int(type), 1, key_row};
-    const std::vector<int> map = reorderMapping(false, order);
+    const std::vector<int> map = reorderMapping(Axis::Column, order);
     table_data.setColOrder(std::move(order), false, false);
     remapCols(map);
     emit refreshHeadersSignal(Axis(1));
@@ -100,7 +101,7 @@ void TableModel::unsortRows(std::vector<int> order, bool a, bool b)
 {
     row_sort_state = {2, 0, -1};
     std::vector<int> map;
-    if (table_data.getReadOnlyMode() == 1) {
+    if (table_data.getReadOnlyMode() == ReadOnlyMode::ReadOnly) {
         // The stored order shows again: a line shown at p goes back to its stored place.
         map = m_row_order_read_only.empty() ? order : m_row_order_read_only;
         m_row_order_read_only.clear();

@@ -183,20 +183,21 @@ bool TableModel::findDataEdge(Range from, Range* out, int direction, int lo, int
 
 void TableModel::invertSelectionByColumns()
 {
-    invertSelectionAlong(false);
+    invertSelectionAlong(Axis::Column);
 }
 
 void TableModel::invertSelectionByRows()
 {
-    invertSelectionAlong(true);
+    invertSelectionAlong(Axis::Row);
 }
 
 // Every line (row, or column when by_rows) that holds a selected cell, line range or block
 // gets the positions H..count-1 that no selected range covers; lines that only whole
 // lines of the other axis touch are left out. Lines with the same coverage are swept as one
 // band, so tall blocks cost one step, not one per line.
-void TableModel::invertSelectionAlong(bool by_rows)
+void TableModel::invertSelectionAlong(Axis axis)
 {
+    const bool by_rows = axis == Axis::Row;
     const int header = by_rows ? num_header_rows : num_header_cols;
     const int count = by_rows ? rowCountModel() : columnCountModel();
     const int line_count = by_rows ? num_grid_cols : num_grid_rows;
@@ -282,16 +283,17 @@ void TableModel::invertSelectionAlong(bool by_rows)
 
 void TableModel::removeSelectionBeyondLastCol(bool* main_cell_moved)
 {
-    removeSelectionBeyondLast(false, main_cell_moved);
+    removeSelectionBeyondLast(Axis::Column, main_cell_moved);
 }
 
 void TableModel::removeSelectionBeyondLastRow(bool* main_cell_moved)
 {
-    removeSelectionBeyondLast(true, main_cell_moved);
+    removeSelectionBeyondLast(Axis::Row, main_cell_moved);
 }
 
-void TableModel::removeSelectionBeyondLast(bool rows, bool* main_cell_moved)
+void TableModel::removeSelectionBeyondLast(Axis axis, bool* main_cell_moved)
 {
+    const bool rows = axis == Axis::Row;
     if (main_cell_moved)
         *main_cell_moved = false;
     const Range main_before = main_cell;

@@ -64,7 +64,7 @@ void TableModel::setLineLists(bool rows, const LineLists& lists)
     (rows ? hidden_rows : hidden_cols) = lists.hidden;
     (rows ? rows_hidden_by_filters : cols_hidden_by_filters) = lists.hidden_by_filters;
     filters = lists.filters;
-    applyHidden(rows, false);
+    applyHidden(rows ? Axis::Row : Axis::Column, false);
 }
 
 void TableModel::readLineCells(bool rows, int raw_index, std::vector<CharVec>& out) const
@@ -75,9 +75,9 @@ void TableModel::readLineCells(bool rows, int raw_index, std::vector<CharVec>& o
         return;
     // The container's rows are the view's columns while the table is transposed.
     if (rows != table_data.isTransposed())
-        c->getRowData(&out, raw_index, false, 2, nullptr);
+        c->getRowData(&out, raw_index, false, LineSelection::All, nullptr);
     else
-        c->getColData(&out, raw_index, false, 2, nullptr);
+        c->getColData(&out, raw_index, false, LineSelection::All, nullptr);
 }
 
 bool TableModel::insertRow(int raw_row, const std::vector<CharVec>& cells)

@@ -264,16 +264,17 @@ std::vector<std::pair<int, int>> TableModel::getRawRowBlocks(const RangeVector& 
 
 std::vector<std::pair<int, int>> TableModel::getRawColBlocksOfRange(const Range& range, int target) const
 {
-    return lineBlocksOfRange(false, range, target);
+    return lineBlocksOfRange(Axis::Column, range, target);
 }
 
 std::vector<std::pair<int, int>> TableModel::getRawRowBlocksOfRange(const Range& range, int target) const
 {
-    return lineBlocksOfRange(true, range, target);
+    return lineBlocksOfRange(Axis::Row, range, target);
 }
 
-std::vector<std::pair<int, int>> TableModel::lineBlocksOfRange(bool rows, const Range& range, int target) const
+std::vector<std::pair<int, int>> TableModel::lineBlocksOfRange(Axis axis, const Range& range, int target) const
 {
+    const bool rows = axis == Axis::Row;
     // A cell, and a row range for rows (a column range for columns), spans one line.
     const bool single = range.kind == RangeKind::Cell || range.kind == (rows ? RangeKind::Row : RangeKind::Column);
     int first = rows ? range.row1 : range.col1;

@@ -174,7 +174,8 @@ void TableView::setModel(TableModel* model)
     m_headerRowsModel->setSourceModel(model);
     m_horizontalFrozen->setModel(m_headerRowsModel);
     m_cornerFrozen->setModel(m_headerRowsModel);
-    m_verticalFrozen->setModel(model);
+    m_verticalFrozen->setModel(nullptr);
+    attachVerticalFrozenModel();
     if (model && !isPreviewMode()) {
         Range first(0, 0, IndexModel);
         first.setRelativeOffset(first);

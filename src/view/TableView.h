@@ -660,6 +660,8 @@ private:
     // that shows the editing main cell.
     int mainCellRegion() const;
     void relaySelectionSignals(TableModel* model);
+    // The band over the header columns gets the model only once it is shown (view performance).
+    void attachVerticalFrozenModel();
 
     QUndoStack* m_undoStack = nullptr;
     std::unique_ptr<UndoPushProtocol> m_undoProtocol;
@@ -744,4 +746,7 @@ private:
     std::vector<std::pair<std::pair<int, int>, QVariant>> m_previewedCells;
     // Rows whose height row auto-fit has already set (only those that came into view).
     std::vector<bool> m_fittedRows;
+    // Set while the table settings are applied: the band over the header columns is given the
+    // model once, after the freeze flag and the number of header columns are both known.
+    bool m_applyingTableSettings = false;
 };

@@ -24,6 +24,13 @@ void TableView::setupFrozenTableViews()
         setFrozenColWidths(true);
         setFrozenRowHeights(false);
     });
+    // The headers start at the view's default sizes: sections are made at the default size when
+    // a model arrives, and a later change of the default walks every section (a row each).
+    for (QTableView* view : {static_cast<QTableView*>(this), static_cast<QTableView*>(m_horizontalFrozen),
+                             static_cast<QTableView*>(m_verticalFrozen), static_cast<QTableView*>(m_cornerFrozen)}) {
+        view->verticalHeader()->setDefaultSectionSize(m_defaultRowHeight);
+        view->horizontalHeader()->setDefaultSectionSize(m_defaultColWidth);
+    }
     FrozenTableView* views[] = {m_horizontalFrozen, m_verticalFrozen, m_cornerFrozen};
     for (int i = 0; i < 3; ++i) {
         FrozenTableView* view = views[i];
@@ -310,6 +317,7 @@ void TableView::setNumberOfHeaderCols(int count, bool emit_signal)
     }
     for (FrozenTableView* view : {m_horizontalFrozen, m_verticalFrozen, m_cornerFrozen})
         view->setNumFrozenCols(count);
+    attachVerticalFrozenModel();
     setVerticalFrozenWidth();
     setCornerFrozenWidth();
     for (int c = 0; c < count && c < horizontalHeader()->count(); ++c) {
@@ -351,6 +359,7 @@ void TableView::setFreezeHeaderCols(bool freeze, bool emit_signal)
 {
     m_freezeHeaderCols = freeze;
     if (freeze) {
+        attachVerticalFrozenModel();
         m_verticalFrozen->show();
         setFrozenColWidths(false);
         setVerticalFrozenWidth();
@@ -365,6 +374,20 @@ void TableView::setFreezeHeaderCols(bool freeze, bool emit_signal)
     refreshViewport();
     if (emit_signal)
         emit filePropertiesChangedSignal();
+}
+
+// The band spans every row of the table, and Qt keeps one header section per row: a band
+// that is never shown would double the grid's memory and its work per row. It takes the model
+// when it is first shown and keeps it.
+void TableView::attachVerticalFrozenModel()
+{
+    if (m_applyingTableSettings || !m_model || !m_freezeHeaderCols || m_numHeaderCols <= 0
+        || m_verticalFrozen->model() == m_model)
+        return;
+    m_verticalFrozen->setModel(m_model);
+    setFrozenRowHeights(true);
+    setFrozenColWidths(false);
+    m_verticalFrozen->verticalScrollBar()->setValue(verticalScrollBar()->value());
 }
 
 void TableView::setHighlightHeaderRows(bool highlight, bool emit_signal)

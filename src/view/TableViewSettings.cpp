@@ -223,10 +223,13 @@ void TableView::applyTableSettings(const Settings& settings)
     emit filePropertiesChangedSignal();
     setAutoFitRowHeight(settings.getBool(AutoFitRowHeight), true);
     setAutoFitColWidth(settings.getBool(AutoFitColWidth), true);
+    m_applyingTableSettings = true;
     setFreezeHeaderRows(settings.getBool(FreezeHeaderRows), true);
     setFreezeHeaderCols(settings.getBool(FreezeHeaderCols), true);
     setNumberOfHeaderRows(settings.getInt(NumHeaderRows), true);
     setNumberOfHeaderCols(settings.getInt(NumHeaderCols), true);
+    m_applyingTableSettings = false;
+    attachVerticalFrozenModel();
     setHighlightHeaderRows(settings.getBool(HighlightHeaderRows), true);
     setHighlightHeaderCols(settings.getBool(HighlightHeaderCols), true);
     setFirstRowIndex(settings.getInt(FirstRowIndex), true);

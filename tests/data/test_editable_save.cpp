@@ -83,14 +83,14 @@ QByteArray encodeAs(const QByteArray& utf8, int encoding)
 QByteArray rowRecord(EditableDataContainer& store, int row, int mode, const std::vector<int>* cols)
 {
     CharVec out = cv("prefix|");
-    store.rowToBytes(&out, row, mode, cols);
+    store.rowToBytes(&out, row, LineSelection(mode), cols);
     return qb(out).mid(7);
 }
 
 QByteArray colRecord(EditableDataContainer& store, int col, int mode, const std::vector<int>* rows)
 {
     CharVec out;
-    store.colToBytes(&out, col, mode, rows);
+    store.colToBytes(&out, col, LineSelection(mode), rows);
     return qb(out);
 }
 
@@ -110,7 +110,7 @@ class TargetBecomesFolderStore : public EditableDataContainer
 public:
     bool swapped = false;
 
-    void rowToBytes(CharVec* out, int row, int mode, const std::vector<int>* cols) override
+    void rowToBytes(CharVec* out, int row, LineSelection mode, const std::vector<int>* cols) override
     {
         if (!swapped) {
             swapped = true;

@@ -23,7 +23,7 @@ QList<int> qlist(const std::vector<int>& v) { return QList<int>(v.begin(), v.end
 QByteArrayList rowData(EditableDataContainer& store, int row, int mode, const std::vector<int>& list, bool nullList)
 {
     std::vector<CharVec> out{cv("stale")};
-    store.getRowData(&out, row, false, mode, nullList ? nullptr : &list);
+    store.getRowData(&out, row, false, LineSelection(mode), nullList ? nullptr : &list);
     QByteArrayList result;
     for (const CharVec& cell : out)
         result << qb(cell);
@@ -33,7 +33,7 @@ QByteArrayList rowData(EditableDataContainer& store, int row, int mode, const st
 QByteArrayList colData(EditableDataContainer& store, int col, int mode, const std::vector<int>& list, bool nullList)
 {
     std::vector<CharVec> out{cv("stale")};
-    store.getColData(&out, col, false, mode, nullList ? nullptr : &list);
+    store.getColData(&out, col, false, LineSelection(mode), nullList ? nullptr : &list);
     QByteArrayList result;
     for (const CharVec& cell : out)
         result << qb(cell);
@@ -345,8 +345,8 @@ void TestEditableStore::findEmpty()
     EditableDataContainer store;
     fill(store, {{"a"}, {"", "b"}, {""}, {"", "", "c"}});
     const std::vector<int> indices(list.begin(), list.end());
-    const std::vector<int> found = rows ? store.findEmptyRows(start, mode, &indices)
-                                        : store.findEmptyCols(start, mode, &indices);
+    const std::vector<int> found = rows ? store.findEmptyRows(start, LineSelection(mode), &indices)
+                                        : store.findEmptyCols(start, LineSelection(mode), &indices);
     QCOMPARE(qlist(found), expected);
 }
 

@@ -20,7 +20,7 @@ Table allRows(AbstractDataContainer* s)
     Table t;
     for (int r = 0; r < s->rowCount(); ++r) {
         std::vector<CharVec> cells;
-        s->getRowData(&cells, r, false, 2, nullptr);
+        s->getRowData(&cells, r, false, LineSelection::All, nullptr);
         QList<QByteArray> row;
         for (const auto& c : cells)
             row << toQByteArray(c);

@@ -100,7 +100,7 @@ void TestReadOnlyLarge::indexAndRead()
 
     timer.restart();
     std::vector<CharVec> column;
-    store->getColData(&column, 3, false, 2, nullptr);
+    store->getColData(&column, 3, false, LineSelection::All, nullptr);
     qInfo("one column read in %lld ms", timer.elapsed());
     QCOMPARE(int(column.size()), kRows);
     for (int r = 0; r < kRows; r += 9973)

@@ -19,7 +19,7 @@ Table rowsOf(ReadOnlyDataContainer* s, bool ignore_order = false)
     Table t;
     for (int r = 0; r < s->rowCount(); ++r) {
         std::vector<CharVec> cells;
-        s->getRowData(&cells, r, ignore_order, 2, nullptr);
+        s->getRowData(&cells, r, ignore_order, LineSelection::All, nullptr);
         QList<QByteArray> row;
         for (const auto& c : cells)
             row << toQByteArray(c);
@@ -34,7 +34,7 @@ Table colsOf(ReadOnlyDataContainer* s, bool ignore_order = false)
     Table t(s->rowCount(), QList<QByteArray>(s->colCount()));
     for (int c = 0; c < s->colCount(); ++c) {
         std::vector<CharVec> cells;
-        s->getColData(&cells, c, ignore_order, 2, nullptr);
+        s->getColData(&cells, c, ignore_order, LineSelection::All, nullptr);
         if (int(cells.size()) != s->rowCount())
             return {};
         for (int r = 0; r < s->rowCount(); ++r)
@@ -158,8 +158,8 @@ void TestReadOnlyRead::outOfRange()
         QVERIFY(!store->hasContent(r, c, false));
     }
     std::vector<CharVec> out{CharVec("keep")};
-    store->getRowData(&out, 2, false, 2, nullptr);
-    store->getColData(&out, 2, false, 2, nullptr);
+    store->getRowData(&out, 2, false, LineSelection::All, nullptr);
+    store->getColData(&out, 2, false, LineSelection::All, nullptr);
     QCOMPARE(toList(out), QList<QByteArray>{"keep"});
 }
 
@@ -247,10 +247,10 @@ void TestReadOnlyRead::rowAndColumnModes()
     QVERIFY(writeBytes(file, "00,01,02\n10,11,12\n20,21,22\n"));
     auto store = loadStore(file);
     std::vector<CharVec> out{CharVec("stale")};
-    store->getRowData(&out, 1, false, mode, &list);
+    store->getRowData(&out, 1, false, LineSelection(mode), &list);
     QCOMPARE(toList(out), row1);
     out = {CharVec("stale")};
-    store->getColData(&out, 1, false, mode, &list);
+    store->getColData(&out, 1, false, LineSelection(mode), &list);
     QCOMPARE(toList(out), col1);
 }
 
@@ -432,7 +432,7 @@ void TestReadOnlyRead::editsAreRefused()
     store->copyRow(0, 1);
     store->setRowOrder({1, 0});
     store->setColOrder({1, 0});
-    QVERIFY(store->findEmptyRows(0, 2, nullptr).empty());
+    QVERIFY(store->findEmptyRows(0, LineSelection::All, nullptr).empty());
     QCOMPARE(store->countTrailingEmptyRows(), -1);
     QCOMPARE(store->countTrailingEmptyCols(), -1);
     QCOMPARE(store->physicalRow(7), 7);

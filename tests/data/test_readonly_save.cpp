@@ -119,13 +119,13 @@ void TestReadOnlySave::recordFormat()
     o.encoding = encoding;
     auto store = loadStore(file, o);
     CharVec out;
-    store->rowToBytes(&out, 0, 2, nullptr);
+    store->rowToBytes(&out, 0, LineSelection::All, nullptr);
     QCOMPARE(toQByteArray(out), row0);
     out.clear();
-    store->colToBytes(&out, 1, 2, nullptr);
+    store->colToBytes(&out, 1, LineSelection::All, nullptr);
     QCOMPARE(toQByteArray(out), col1);
     // The serialisers append.
-    store->colToBytes(&out, 1, 2, nullptr);
+    store->colToBytes(&out, 1, LineSelection::All, nullptr);
     QCOMPARE(toQByteArray(out), col1 + col1);
 }
 

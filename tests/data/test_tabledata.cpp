@@ -69,7 +69,7 @@ private slots:
         QSignalSpy sizes(&table, &TableData::tableSizeChangedSignal);
         QVERIFY(loadAndWait(table, file, threaded, readOnlyMode));
         QCOMPARE(int(table.lastLoadOutcome()), int(LoadOutcome::Ok));
-        QCOMPARE(table.getReadOnlyMode(), readOnlyMode);
+        QCOMPARE(int(table.getReadOnlyMode()), readOnlyMode);
         QCOMPARE(sizes.count(), 1);
         QCOMPARE(sizes.at(0), (QVariantList{2, 3, 2, 3}));
         QCOMPARE(cellText(table, 1, 1), QStringLiteral("x,y"));

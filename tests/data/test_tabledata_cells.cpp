@@ -306,7 +306,7 @@ private slots:
         std::vector<std::vector<CharVec>> saved;
         for (int r : removed) {
             std::vector<CharVec> row;
-            table.container()->getRowData(&row, r, false, 2, nullptr);
+            table.container()->getRowData(&row, r, false, LineSelection::All, nullptr);
             saved.push_back(row);
         }
         QVERIFY(table.removeRows(0, 5));
@@ -528,12 +528,13 @@ private slots:
             table.transpose();
         std::string out = "stale";
         const std::vector<int> indexes = vec(list);
-        column ? table.getColData(&out, index, mode, &indexes) : table.getRowData(&out, index, mode, &indexes);
+        column ? table.getColData(&out, index, LineSelection(mode), &indexes)
+               : table.getRowData(&out, index, LineSelection(mode), &indexes);
         QCOMPARE(QByteArray::fromStdString(out), bytes);
         out = "stale";
         // The overload that takes the list by value.
-        column ? table.getColData(&out, index, mode, indexes, false)
-               : table.getRowData(&out, index, mode, indexes, false);
+        column ? table.getColData(&out, index, LineSelection(mode), indexes, false)
+               : table.getRowData(&out, index, LineSelection(mode), indexes, false);
         QCOMPARE(QByteArray::fromStdString(out), bytes);
     }
 
@@ -613,8 +614,8 @@ private slots:
             table.transpose();
         std::vector<int> out{42};
         const std::vector<int> indexes = vec(list);
-        column ? table.scanCol(&out, index, IndexType(outputSpace), mode, &indexes)
-               : table.scanRow(&out, index, IndexType(outputSpace), mode, &indexes);
+        column ? table.scanCol(&out, index, IndexType(outputSpace), LineSelection(mode), &indexes)
+               : table.scanRow(&out, index, IndexType(outputSpace), LineSelection(mode), &indexes);
         QCOMPARE(qlist(out), found);
     }
 
@@ -623,10 +624,10 @@ private slots:
         TableData table;
         QVERIFY(grid::loadText(table, m_dir, "a,,c\n,,\n", 1));
         std::vector<int> out{42};
-        table.scanRow(&out, 0, IndexRaw, 2, nullptr);
+        table.scanRow(&out, 0, IndexRaw, LineSelection::All, nullptr);
         QVERIFY(out.empty());
         out = {42};
-        table.scanCol(&out, 0, IndexModel, 2, nullptr);
+        table.scanCol(&out, 0, IndexModel, LineSelection::All, nullptr);
         QVERIFY(out.empty());
     }
 

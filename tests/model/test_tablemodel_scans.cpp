@@ -284,36 +284,36 @@ private slots:
         TableModel model;
         QVERIFY(loadTableText(model, m_dir.path(), QStringLiteral("a\ta\tb|c\tc\tc|d\td\td")));
         std::string first, second, third;
-        model.getColData(first, 0, 2, {});
-        model.getColData(second, 1, 2, {});
-        model.getColData(third, 2, 2, {});
+        model.getColData(first, 0, LineSelection::All, {});
+        model.getColData(second, 1, LineSelection::All, {});
+        model.getColData(third, 2, LineSelection::All, {});
         QCOMPARE(first, second);
         QVERIFY(first != third);
         // Over the listed rows only (mode 0), and over the rows that are shown (mode 3).
-        model.getColData(first, 0, 0, {1});
-        model.getColData(third, 2, 0, {1});
+        model.getColData(first, 0, LineSelection::Listed, {1});
+        model.getColData(third, 2, LineSelection::Listed, {1});
         QCOMPARE(first, third);
         model.setHiddenRows({0}, true);
-        model.getColData(first, 0, 3, {});
-        model.getColData(third, 2, 3, {}); // "a" and "b" sit in the hidden row
+        model.getColData(first, 0, LineSelection::AllButHidden, {});
+        model.getColData(third, 2, LineSelection::AllButHidden, {}); // "a" and "b" sit in the hidden row
         QCOMPARE(first, third);
 
         std::string row0, row1;
-        model.getRowData(row0, 0, 2, {}); // model row 0 is raw row 1 now
-        model.getRowData(row1, 1, 2, {});
+        model.getRowData(row0, 0, LineSelection::All, {}); // model row 0 is raw row 1 now
+        model.getRowData(row1, 1, LineSelection::All, {});
         QVERIFY(row0 != row1);
-        model.getRowData(row1, 0, 0, {0, 1});
+        model.getRowData(row1, 0, LineSelection::Listed, {0, 1});
         std::string expected;
-        model.getRowData(expected, 0, 1, {2});
+        model.getRowData(expected, 0, LineSelection::AllButListed, {2});
         QCOMPARE(row1, expected);
         // Mode 1 leaves out the listed columns in any order.
-        model.getRowData(row1, 0, 1, {2, 0});
-        model.getRowData(expected, 0, 0, {1});
+        model.getRowData(row1, 0, LineSelection::AllButListed, {2, 0});
+        model.getRowData(expected, 0, LineSelection::Listed, {1});
         QCOMPARE(row1, expected);
 
         // A column without a raw index leaves the output as it was.
         std::string untouched = "kept";
-        model.getColData(untouched, -1, 2, {});
+        model.getColData(untouched, -1, LineSelection::All, {});
         QCOMPARE(untouched, std::string("kept"));
     }
 
@@ -340,7 +340,7 @@ private slots:
         QVERIFY(loadTableText(model, m_dir.path(), QStringLiteral("h0\th1\th2\th3|1\t\t\tx|2\t\t\t")));
         model.num_header_rows = 1;
         std::vector<int> cols;
-        model.findColsByContent(cols, skipHeader, mode, lines);
+        model.findColsByContent(cols, skipHeader, LineSelection(mode), lines);
         QCOMPARE(cols, expected);
 
         // The row twin on the transposed table finds the same lines.
@@ -348,7 +348,7 @@ private slots:
         model.num_header_cols = 1;
         model.num_header_rows = 0;
         std::vector<int> rows;
-        model.findRowsByContent(rows, skipHeader, mode, lines);
+        model.findRowsByContent(rows, skipHeader, LineSelection(mode), lines);
         QCOMPARE(rows, expected);
     }
 
@@ -359,15 +359,15 @@ private slots:
         model.num_header_rows = 1;
         model.setHiddenCols({1}, true);
         std::vector<int> out;
-        model.findColsByContent(out, true, 2, {});
+        model.findColsByContent(out, true, LineSelection::All, {});
         QCOMPARE(out, (std::vector<int>{1})); // raw column 2; raw column 1 is hidden
         model.findColsByContentInTable(out, true);
         QCOMPARE(out, (std::vector<int>{1, 2}));
 
         model.setHiddenRows({3}, true);
-        model.findRowsByContent(out, false, 0, {1, 2}); // model columns 1 and 2 are raw 2 and 3
+        model.findRowsByContent(out, false, LineSelection::Listed, {1, 2}); // model columns 1 and 2 are raw 2 and 3
         QCOMPARE(out, (std::vector<int>{2}));
-        model.findRowsByContentInTable(out, false, 0, {2});
+        model.findRowsByContentInTable(out, false, LineSelection::Listed, {2});
         QCOMPARE(out, (std::vector<int>{1, 2, 3}));
     }
 
@@ -377,9 +377,9 @@ private slots:
         QVERIFY(loadTableText(model, m_dir.path(), QStringLiteral("a\t\tb|c\t\td"), true));
         QCOMPARE(model.columnCountModel(), 3);
         std::vector<int> out{7};
-        model.findColsByContent(out, false, 2, {});
+        model.findColsByContent(out, false, LineSelection::All, {});
         QVERIFY(out.empty());
-        model.findRowsByContentInTable(out, false, 2, {});
+        model.findRowsByContentInTable(out, false, LineSelection::All, {});
         QVERIFY(out.empty());
     }
 

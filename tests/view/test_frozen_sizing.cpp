@@ -49,7 +49,18 @@ private slots:
         // And a grid row resize reaches the band.
         f.view->setRowHeight(0, 40);
         QCOMPARE(band->rowHeight(0), 40);
-        QCOMPARE(f.view->verticalFrozenView()->rowHeight(0), 40);
+        // The band over the header columns spans every row: without header columns it holds no
+        // model (nor a header section per row); once shown it takes the grid's heights and
+        // follows later resizes.
+        FrozenTableView* columnBand = f.view->verticalFrozenView();
+        QVERIFY(!columnBand->model());
+        f.view->setNumberOfHeaderCols(1, false);
+        QCOMPARE(columnBand->model(), f.view->model());
+        QCOMPARE(columnBand->rowHeight(0), 40);
+        QCOMPARE(columnBand->rowHeight(1), 50);
+        f.view->setRowHeight(2, 33);
+        QCOMPARE(columnBand->rowHeight(2), 33);
+        f.view->setNumberOfHeaderCols(0, false);
         // The band holds the header rows only, whatever the table's length.
         QCOMPARE(band->model()->rowCount(), 2);
         f.view->setNumberOfHeaderRows(3, false);
