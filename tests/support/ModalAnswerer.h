@@ -22,6 +22,7 @@
 #include <QMenu>
 #include <QMessageBox>
 #include <QPointer>
+#include <QPushButton>
 #include <QStringList>
 #include <QTest>
 #include <QTimer>
@@ -94,6 +95,8 @@ private:
     {
         if (m_busy)
             return;
+        if (m_lastAnswered && !m_lastAnswered->isVisible())
+            m_lastAnswered = nullptr;
         QWidget* widget = QApplication::activePopupWidget();
         if (!qobject_cast<QMenu*>(widget))
             widget = QApplication::activeModalWidget();
@@ -102,6 +105,9 @@ private:
         m_busy = true;
         m_lastAnswered = widget;
         answer(widget);
+        // Answered widgets hide at once; one shown again (a reused menu) is a new question.
+        if (m_lastAnswered && !m_lastAnswered->isVisible())
+            m_lastAnswered = nullptr;
         m_busy = false;
     }
 
@@ -189,7 +195,7 @@ private:
         if (!dialog)
             return false;
         if (paths.isEmpty()) {
-            dialog->done(QDialog::Rejected);
+            static_cast<QDialog*>(dialog)->done(QDialog::Rejected);
             return true;
         }
         auto* edit = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
@@ -209,7 +215,7 @@ private:
                 names << QLatin1Char('"') + QFileInfo(p).fileName() + QLatin1Char('"');
             edit->setText(names.join(QLatin1Char(' ')));
         }
-        dialog->done(QDialog::Accepted);
+        static_cast<QDialog*>(dialog)->done(QDialog::Accepted);
         return true;
     }
 
