@@ -2,6 +2,7 @@
 
 #include "commands/Command.h"
 #include "mainwindow/TableViewInfo.h"
+#include "view/PaneTabBar.h"
 
 #include <QString>
 #include <QWidget>
@@ -18,7 +19,7 @@ class QTabBar;
 // can change by dragging. It never acts on files: every request leaves as a signal that the
 // main window handles. Tables are handles; their names and saved state come from the
 // TableViewInfo that the main window sets.
-class TabBar : public QWidget
+class TabBar : public QWidget, public PaneTabBar
 {
     Q_OBJECT
 
@@ -29,11 +30,12 @@ public:
 
     // New tab after the current one; nothing is emitted (the caller makes it current).
     void addTableView(TableView* view);
-    void removeTab(TableView* view);
+    QWidget* tabBarWidget() override { return this; }
+    void removeTab(TableView* view) override;
     // Reads the tab text and tooltip again.
     void updateTableView(TableView* view);
     // Selects the view's tab (none when it has none) without emitting anything.
-    void setCurrentTableView(TableView* view);
+    void setCurrentTableView(TableView* view) override;
     void setCurrentIndex(int index);
     void selectNextTab();
     void selectPreviousTab();

@@ -3,7 +3,7 @@
 #include "model/TableModel.h"
 #include "view/EditorPane.h"
 #include "view/Launcher.h"
-#include "view/TabBar.h"
+#include "view/PaneTabBar.h"
 #include "view/TableView.h"
 #include "widgets/ColorUtils.h"
 
@@ -18,14 +18,12 @@
 #include <QVBoxLayout>
 #include <QVariantAnimation>
 
-PaneView::PaneView(Commands& commands, QWidget* parent) : QWidget(parent)
+PaneView::PaneView(Commands&, QWidget* parent) : QWidget(parent)
 {
     auto* layout = new QVBoxLayout(this);
     layout->setSpacing(0);
     layout->setContentsMargins(0, 0, 0, 0);
-    m_tabBar = new TabBar(commands, this);
-    m_tabBar->setFixedHeight(28);
-    layout->addWidget(m_tabBar);
+    m_layout = layout;
 
     m_splitter = new QSplitter(Qt::Vertical, this);
     m_viewContainer = new QWidget(m_splitter);
@@ -40,7 +38,7 @@ PaneView::PaneView(Commands& commands, QWidget* parent) : QWidget(parent)
     m_splitter->setContentsMargins(0, 0, 0, 0);
     m_splitter->setCollapsible(0, false);
     m_splitter->handle(1)->installEventFilter(this);
-    m_splitter->setSizes({height() - m_tabBar->height(), 0});
+    m_splitter->setSizes({height(), 0});
     m_editorPane->show();
     layout->addWidget(m_splitter);
 
@@ -57,7 +55,23 @@ PaneView::PaneView(Commands& commands, QWidget* parent) : QWidget(parent)
     connect(m_editorPane, &EditorPane::previousColumnWithColumnResetSignal, this,
             &PaneView::onPreviousColumnWithColumnReset);
     connect(m_editorPane, &EditorPane::EditorPaneFocusInSignal, this, &PaneView::onEditorPaneFocusIn);
-    connect(m_tabBar, &TabBar::tabBarIndexChangedSignal, this, &PaneView::onTabIndexChanged);
+}
+
+Launcher* PaneView::launcher() const
+{
+    return m_launcher;
+}
+
+void PaneView::setTabBar(PaneTabBar* tab_bar)
+{
+    if (m_tabBar || !tab_bar)
+        return;
+    m_tabBar = tab_bar;
+    QWidget* strip = tab_bar->tabBarWidget();
+    strip->setParent(this);
+    m_layout->insertWidget(0, strip);
+    // The strip lives above the view layer, so its signal is reached by name.
+    connect(strip, SIGNAL(tabBarIndexChangedSignal(TableView*)), this, SLOT(onTabIndexChanged(TableView*)));
 }
 
 PaneView::~PaneView()
@@ -88,7 +102,8 @@ bool PaneView::removeTableView(TableView* table_view)
     if (!table_view)
         return false;
     m_viewStack->removeWidget(table_view);
-    m_tabBar->removeTab(table_view);
+    if (m_tabBar)
+        m_tabBar->removeTab(table_view);
     if (m_currentTableView == table_view) {
         connectCurrentView(table_view, false);
         m_currentTableView = nullptr;
@@ -145,7 +160,8 @@ bool PaneView::setCurrentTableView(TableView* table_view)
     connectCurrentView(m_currentTableView, false);
     m_viewStack->setCurrentWidget(table_view);
     m_currentTableView = table_view;
-    m_tabBar->setCurrentTableView(table_view);
+    if (m_tabBar)
+        m_tabBar->setCurrentTableView(table_view);
     if (m_currentProgressLabel)
         m_currentProgressLabel->hide();
     const auto label = m_progressLabels.find(table_view);

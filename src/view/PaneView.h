@@ -22,7 +22,8 @@ class QLabel;
 class QSplitter;
 class QStackedLayout;
 class QVariantAnimation;
-class TabBar;
+class PaneTabBar;
+class QVBoxLayout;
 class TableView;
 
 // The area of a main window that shows the tab bar, the open files' table views stacked with
@@ -49,14 +50,16 @@ public:
     void setSettings(Settings settings);
     void processSettings();
     void setLauncher(Launcher* launcher);
-    Launcher* launcher() const { return m_launcher; }
+    Launcher* launcher() const;
     void closeLauncher();
     void moveLauncher();
     void addPrevOptionWidget(PrevOptionWidget* widget);
     void setEditorPaneShowHeight(int height) { m_editorPaneShowHeight = height; }
     int editorPaneShowHeight() const { return m_editorPaneShowHeight; }
     void showEditorPane(bool show, bool animate);
-    TabBar* tabBar() const { return m_tabBar; }
+    // Takes the window's tab strip and shows it above the tables; only the first call counts.
+    void setTabBar(PaneTabBar* tab_bar);
+    PaneTabBar* tabBar() const { return m_tabBar; }
     EditorPane* editorPane() const { return m_editorPane; }
     QSplitter* splitter() const { return m_splitter; }
     QLabel* currentProgressLabel() const { return m_currentProgressLabel; }
@@ -103,7 +106,8 @@ private:
     void connectCurrentView(TableView* view, bool connect_it);
     void showMainCellInEditorPane(const Range& main_cell);
 
-    TabBar* m_tabBar = nullptr;
+    PaneTabBar* m_tabBar = nullptr;
+    QVBoxLayout* m_layout = nullptr;
     QWidget* m_viewContainer = nullptr;
     QStackedLayout* m_viewStack = nullptr;
     TableView* m_currentTableView = nullptr;

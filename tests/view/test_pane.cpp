@@ -3,7 +3,6 @@
 #include "view/EditorPane.h"
 #include "view/Launcher.h"
 #include "view/PaneView.h"
-#include "view/TabBar.h"
 
 #include <QLabel>
 #include <QSignalSpy>
@@ -35,7 +34,6 @@ struct PaneFixture
             view->processSettings(settings);
             view->load(path, false);
             pane->addTableView(view);
-            pane->tabBar()->addTableView(view, QStringLiteral("t%1").arg(i));
             this->views.push_back(view);
         }
     }

@@ -1,0 +1,288 @@
+#include "mainwindow/MainWindow.h"
+
+#include "core/ConfigPaths.h"
+#include "mainwindow/SideBar.h"
+#include "mainwindow/TabBar.h"
+#include "model/TableModel.h"
+#include "view/PaneView.h"
+#include "view/TableView.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFileSystemWatcher>
+#include <QLabel>
+#include <QSplitter>
+#include <QStackedLayout>
+#include <QToolBar>
+#include <QUndoStack>
+#include <QVBoxLayout>
+
+QString LiveTableViewInfo::filePath(const TableView* view) const
+{
+    const TableModel* model = view ? view->tableModel() : nullptr;
+    return model ? model->getFilePath() : QString();
+}
+
+bool LiveTableViewInfo::isUndoStackClean(const TableView* view) const
+{
+    return !view || !view->undoStack() || view->undoStack()->isClean();
+}
+
+bool LiveTableViewInfo::isReadOnly(const TableView* view) const
+{
+    return view && view->isReadOnly();
+}
+
+MainWindow::MainWindow(Settings settings, Commands commands, ExtensionDataVec extension_options,
+                       MainWindowConfig config, QWidget* parent, Qt::WindowFlags flags)
+    : QMainWindow(parent, flags)
+    , m_settings(settings)
+    , m_commands(std::move(commands))
+    , m_extensionOptions(std::move(extension_options))
+    , m_config(std::move(config))
+    , m_defaultFolder(QDir::homePath())
+{
+    qRegisterMetaType<TableView*>("TableView*");
+    setAttribute(Qt::WA_DeleteOnClose);
+    setAcceptDrops(true);
+    m_fileWatcher = new QFileSystemWatcher(this);
+
+    m_commands.createActions(this);
+    // "Check for Updates" is offered only while the update check is enabled.
+    if (QAction* check = m_commands.at(QStringLiteral("Check for Updates")).action)
+        check->setVisible(m_settings.getBool(10));
+    m_preferenceFilePaths = {settingsUserFilePath(), shortcutsUserFilePath(), fileExtensionsUserFilePath()};
+
+    setupTitleBar();
+    setupCentralWidget();
+    setupStatusBar();
+
+    // The window always holds a table: the first, empty and untitled.
+    TableView* first = makeTableView(m_settings);
+    addTableToWorkspace(first, false);
+    setActiveTable(first);
+    setMinimumWidth(200);
+    if (m_activeTable)
+        m_activeTable->setFocus(Qt::OtherFocusReason);
+
+    connectWorkspaceSignals();
+    connectToWindowSlot(m_fileWatcher, SIGNAL(fileChanged(QString)), SLOT(onFileChanged(QString)));
+
+    m_sideBar->setFileExtensionOptions(m_extensionOptions);
+    m_sideBar->refreshFolderFilters();
+    updateWindowTitle();
+    updateStatusBar();
+}
+
+MainWindow::~MainWindow()
+{
+    // Nothing of the tables may reach a window that is half gone.
+    for (TableView* view : getAllTableViews()) {
+        disconnect(view, nullptr, this, nullptr);
+        if (view->tableModel())
+            disconnect(view->tableModel(), nullptr, this, nullptr);
+    }
+    m_commands.deleteActions();
+    updateConfig();
+}
+
+void MainWindow::setupTitleBar()
+{
+    m_titleBar = new QToolBar(this);
+    m_titleBar->setObjectName(QStringLiteral("title_bar"));
+    m_titleBar->setMovable(false);
+    m_titleBar->setFloatable(false);
+    m_titleBar->setContextMenuPolicy(Qt::PreventContextMenu);
+    m_titleIcon = new QLabel(m_titleBar);
+    m_titleIcon->setPixmap(QPixmap(QStringLiteral(":/icon/Icon.png")).scaled(16, 16, Qt::KeepAspectRatio,
+                                                                              Qt::SmoothTransformation));
+    m_titleIcon->setContentsMargins(8, 0, 8, 0);
+    m_titleLabel = new QLabel(m_windowTitleBase, m_titleBar);
+    m_titleLabel->setObjectName(QStringLiteral("title_label"));
+    m_titleLabel->setMinimumHeight(30);
+    m_titleBar->addWidget(m_titleIcon);
+    m_titleBar->addWidget(m_titleLabel);
+    addToolBar(Qt::TopToolBarArea, m_titleBar);
+}
+
+void MainWindow::setupCentralWidget()
+{
+    m_centralWidget = new QWidget(this);
+    auto* central_layout = new QVBoxLayout(m_centralWidget);
+    central_layout->setSpacing(0);
+    central_layout->setContentsMargins(0, 0, 0, 0);
+    m_horizontalSplitter = new QSplitter(Qt::Horizontal);
+    m_horizontalSplitter->setHandleWidth(5);
+    m_horizontalSplitter->setContentsMargins(0, 0, 0, 0);
+
+    m_topWidget = new QWidget;
+    auto* top_layout = new QVBoxLayout(m_topWidget);
+    top_layout->setSpacing(0);
+    top_layout->setContentsMargins(0, 0, 0, 0);
+    top_layout->addWidget(m_horizontalSplitter);
+
+    m_verticalSplitter = new QSplitter(Qt::Vertical);
+    m_verticalSplitter->setHandleWidth(5);
+    m_verticalSplitter->setContentsMargins(0, 0, 0, 0);
+    m_verticalSplitter->addWidget(m_topWidget);
+    m_verticalSplitter->setStretchFactor(0, 1);
+    central_layout->addWidget(m_verticalSplitter, 1);
+    setCentralWidget(m_centralWidget);
+
+    m_sideBar = new SideBar(m_commands);
+    m_sideBar->setTableViewInfo(&m_tableInfo);
+    QSizePolicy side_policy = m_sideBar->sizePolicy();
+    side_policy.setHorizontalStretch(0);
+    m_sideBar->setSizePolicy(side_policy);
+    m_horizontalSplitter->addWidget(m_sideBar);
+
+    setupPane();
+    m_horizontalSplitter->setSizes({250, 1000});
+}
+
+void MainWindow::setupPane()
+{
+    m_pane = new PaneView(m_commands);
+    m_panes.push_back(m_pane);
+    m_tabBar = new TabBar(m_commands);
+    m_tabBar->setTableViewInfo(&m_tableInfo);
+    m_tabBar->setFixedHeight(28);
+    m_pane->setTabBar(m_tabBar);
+    m_pane->setSettings(m_settings);
+    QSizePolicy policy = m_pane->sizePolicy();
+    policy.setHorizontalStretch(1);
+    m_pane->setSizePolicy(policy);
+    m_horizontalSplitter->addWidget(m_pane);
+    m_horizontalSplitter->setStretchFactor(m_horizontalSplitter->indexOf(m_pane), 1);
+
+    connect(m_pane, &PaneView::addContextSignal, this, qOverload<Context>(&MainWindow::addContext));
+    connect(m_pane, &PaneView::removeContextSignal, this, qOverload<Context>(&MainWindow::removeContext));
+    connect(m_pane, &PaneView::tableSizeChangedSignal, this, &MainWindow::onTableSizeChanged);
+    connect(m_pane, &PaneView::selectionSizeChangedSignal, this, &MainWindow::onSelectionSizeChanged);
+    connect(m_pane, &PaneView::mainCellChangedSignal, this, &MainWindow::onMainCellChanged);
+    connect(m_pane, &PaneView::selectionChangedSignal, this, &MainWindow::onSelectionChanged);
+    connect(m_pane, &PaneView::selectionExpandingSignal, this, &MainWindow::onSelectionExpanding);
+    connect(m_pane, &PaneView::mainCellLengthChangedSignal, this, &MainWindow::onMainCellLengthChanged);
+    connect(m_pane, &PaneView::loadFinishedSignal, this, &MainWindow::onLoadFinished);
+}
+
+bool MainWindow::connectToWindowSlot(QObject* sender, const char* signal, const char* slot)
+{
+    // The slots of later commands join the window one by one; a request reaches its slot as
+    // soon as the window has it, and is dropped until then.
+    const QByteArray normalized = QMetaObject::normalizedSignature(slot + 1);
+    if (metaObject()->indexOfSlot(normalized.constData()) < 0)
+        return false;
+    return bool(connect(sender, signal, this, slot, Qt::UniqueConnection));
+}
+
+void MainWindow::connectWorkspaceSignals()
+{
+    connect(m_tabBar, &TabBar::tabBarIndexChangedSignal, this, &MainWindow::onTabIndexChanged);
+    connect(m_sideBar, &SideBar::sideBarItemActivatedSignal, this, &MainWindow::onSideBarItemActivated);
+    connect(m_sideBar, &SideBar::numOpenFoldersChangedSignal, this, &MainWindow::onNumOpenFoldersChanged);
+    connect(m_sideBar, &SideBar::openNewFileSignal, this, &MainWindow::openFile);
+    connect(m_tabBar, &TabBar::closeFileSignal, this, &MainWindow::closeFile);
+    connect(m_tabBar, &TabBar::closeFilesSignal, this, &MainWindow::closeFiles);
+
+    struct Route
+    {
+        const char* signal;
+        const char* slot;
+    };
+    static const Route tab_routes[] = {
+        {SIGNAL(closeFileCommandSignal(QString)), SLOT(commandCloseFile(QString))},
+        {SIGNAL(closeAllFilesCommandSignal()), SLOT(commandCloseAllFiles())},
+        {SIGNAL(newFileCommandSignal()), SLOT(commandNewFile())},
+        {SIGNAL(hideTabBarCommandSignal()), SLOT(commandToggleShowTabBar())},
+    };
+    static const Route shared_routes[] = {
+        {SIGNAL(copyFilePathToClipboardCommandSignal(QString)), SLOT(commandCopyFilePathToClipboard(QString))},
+        {SIGNAL(copyFolderPathToClipboardCommandSignal(QString)), SLOT(commandCopyFolderPathToClipboard(QString))},
+        {SIGNAL(copyFileNameToClipboardCommandSignal(QString)), SLOT(commandCopyFileNameToClipboard(QString))},
+        {SIGNAL(duplicateFileCommandSignal(QString)), SLOT(commandDuplicateFile(QString))},
+        {SIGNAL(moveFileCommandSignal(QString)), SLOT(commandMoveFile(QString))},
+        {SIGNAL(renameFileCommandSignal(QString)), SLOT(commandRenameFile(QString))},
+        {SIGNAL(deleteFileCommandSignal(QString)), SLOT(commandDeleteFile(QString))},
+        {SIGNAL(showFileInFileSystemCommandSignal(QString)), SLOT(commandShowFileInFileSystem(QString))},
+        {SIGNAL(openExternalTerminalToFilesDirectoryCommandSignal(QString)),
+         SLOT(commandOpenExternalTerminalToFilesDirectory(QString))},
+        {SIGNAL(openFileInTextEditorCommandSignal(QString)), SLOT(commandOpenFileInTextEditor(QString))},
+    };
+    static const Route side_routes[] = {
+        {SIGNAL(openFileCommandSignal(QString)), SLOT(commandOpenFile(QString))},
+        {SIGNAL(closeFolderCommandSignal(QString)), SLOT(commandCloseFolder(QString))},
+        {SIGNAL(hideSideBarCommandSignal()), SLOT(commandToggleShowSideBar())},
+        {SIGNAL(toggleOpenFilesCommandSignal()), SLOT(commandToggleShowSideBarOpenFiles())},
+        {SIGNAL(toggleFoldersCommandSignal()), SLOT(commandToggleShowSideBarFolders())},
+    };
+    for (const Route& route : tab_routes)
+        connectToWindowSlot(m_tabBar, route.signal, route.slot);
+    for (const Route& route : shared_routes) {
+        connectToWindowSlot(m_tabBar, route.signal, route.slot);
+        connectToWindowSlot(m_sideBar, route.signal, route.slot);
+    }
+    for (const Route& route : side_routes)
+        connectToWindowSlot(m_sideBar, route.signal, route.slot);
+}
+
+void MainWindow::updateConfig()
+{
+    emit updateConfigFileSignal(getMainWindowConfig());
+}
+
+bool MainWindow::close()
+{
+    // The active table is closed as many times as there were tables; a refusal ends it.
+    const int count = m_pane ? m_pane->tableViewCount() : 0;
+    for (int i = 0; i < count; ++i) {
+        if (!closeFile(m_activeTable))
+            return false;
+    }
+    return QMainWindow::close();
+}
+
+void MainWindow::adjustFilePropertiesGeometry() {}
+
+QWidget* MainWindow::titleBar() const
+{
+    return m_titleBar;
+}
+
+QWidget* MainWindow::titleBarIcon() const
+{
+    return m_titleIcon;
+}
+
+bool MainWindow::deselectAllButTheMainCell()
+{
+    if (m_activeTable)
+        m_activeTable->deselectAllButMainCell();
+    removeContext(EntireLinesSelected, true);
+    return true;
+}
+
+void MainWindow::onUseThousandsSeparatedToggled(bool use)
+{
+    m_useThousandsSeparator = use;
+}
+
+void MainWindow::onHideColsWithNoDataToggled(bool hide)
+{
+    m_hideColsWithNoData = hide;
+}
+
+void MainWindow::onExcludeEmptyCellsToggled(bool hide)
+{
+    m_excludeEmptyCells = hide;
+}
+
+void MainWindow::onTabIndexChanged(TableView* table_view)
+{
+    setActiveTable(table_view);
+}
+
+void MainWindow::onSideBarItemActivated(TableView* table_view)
+{
+    setActiveTable(table_view);
+}

@@ -1,0 +1,98 @@
+#include "mainwindow/MainWindow.h"
+
+#include "mainwindow/SideBar.h"
+#include "model/TableModel.h"
+#include "view/PaneView.h"
+#include "view/TableDelegate.h"
+#include "view/TableView.h"
+
+#include <QAction>
+
+void MainWindow::addContext(Context context, bool set_context)
+{
+    addContextFlags(m_context, context);
+    if (set_context)
+        setContext();
+}
+
+void MainWindow::addContext(Context context)
+{
+    addContext(context, true);
+}
+
+void MainWindow::removeContext(Context context, bool set_context)
+{
+    removeContextFlags(m_context, context);
+    if (set_context)
+        setContext();
+}
+
+void MainWindow::removeContext(Context context)
+{
+    removeContext(context, true);
+}
+
+void MainWindow::setContext()
+{
+    if (m_pane)
+        m_pane->setContext(m_context);
+    // Every command is tested only when the word changed since the last walk.
+    if (!m_contextApplied || m_context != m_appliedContext) {
+        for (const Command& command : m_commands.commands) {
+            if (command.action)
+                command.action->setEnabled(command.isAvailable(m_context));
+        }
+        m_appliedContext = m_context;
+        m_contextApplied = true;
+    }
+    m_settings.setBool(49, (m_context & EditorPaneOpen) != 0);
+    updateStatusBar();
+}
+
+void MainWindow::setActiveTable(TableView* table_view)
+{
+    if (!table_view)
+        return;
+    if ((m_context & Editing) && m_activeTable && m_activeTable != table_view)
+        m_activeTable->stopEditing(true);
+    m_pane->setCurrentTableView(table_view);
+    m_activeTable = table_view;
+    m_activeModel = table_view->tableModel();
+    m_activeDelegate = table_view->tableDelegate();
+
+    m_context = Context((int(m_context) & WindowContextFlags) | (int(table_view->context()) & TableContextFlags));
+    const bool loading = table_view->isLoading();
+    if (!loading)
+        addContextFlags(m_context, FileOpen);
+    if (!hasFilepath(table_view) || loading)
+        removeContextFlags(m_context, FileOnDisk);
+    else
+        addContextFlags(m_context, FileOnDisk);
+    if (table_view->isReadOnly())
+        addContextFlags(m_context, ReadOnly);
+    else
+        removeContextFlags(m_context, ReadOnly);
+    setContext();
+
+    m_sideBar->setCurrentTableView(table_view);
+    table_view->setFocus(Qt::OtherFocusReason);
+    // The find and replace bar closes with the switch: window flag 512 goes.
+    if (m_context & FindReplaceOpen)
+        removeContext(FindReplaceOpen, true);
+    updateWindowTitle();
+    updateStatusBar();
+
+    const QString path = hasFilepath(table_view) ? m_activeModel->getFilePath() : QString();
+    if (!path.isEmpty()) {
+        m_recentFilepaths.removeAll(path);
+        m_recentFilepaths.prepend(path);
+    }
+}
+
+void MainWindow::onNumOpenFoldersChanged(int num_folders)
+{
+    if (num_folders < 1)
+        removeContext(FoldersOpen, true);
+    else
+        addContext(FoldersOpen, true);
+}

@@ -1,0 +1,258 @@
+#include "mainwindow/MainWindow.h"
+
+#include "core/FileParameters.h"
+#include "core/QueryRecords.h"
+#include "core/References.h"
+#include "model/TableModel.h"
+#include "view/PaneView.h"
+#include "view/TableView.h"
+#include "widgets/SideButton.h"
+
+#include <QLabel>
+#include <QStatusBar>
+#include <QToolBar>
+
+#include <algorithm>
+
+namespace {
+
+const char* const kNoStats = "Sum: -      Mean: -";
+// Statistics are computed only below this many selected cells.
+constexpr int kMaxStatsCells = 5000;
+
+QLabel* makeStatusLabel(QWidget* window, Qt::Alignment alignment, int indent)
+{
+    auto* label = new QLabel;
+    label->setAlignment(alignment | Qt::AlignVCenter);
+    label->setIndent(indent);
+    label->installEventFilter(window);
+    return label;
+}
+
+QString plural(int count, const char* one, const char* many)
+{
+    return count == 1 ? MainWindow::tr(one) : MainWindow::tr(many);
+}
+
+} // namespace
+
+void MainWindow::setupStatusBar()
+{
+    QStatusBar* bar = statusBar();
+    bar->setSizeGripEnabled(false);
+    bar->setContentsMargins(10, 0, 10, 0);
+    QFont font(QStringLiteral("Lucida Sans Unicode"));
+    font.setPointSize(8);
+    bar->setFont(font);
+
+    m_sideBarButton = new SideButton(SideButton::Left);
+    m_sideBarButton->setObjectName(QStringLiteral("left_bar_button"));
+    m_sideBarButton->setFixedSize(17, 13);
+    m_sideBarButton->setIconSize(QSize(16, 12));
+    m_sideBarButton->setToolTip(
+        tr("Open or Close the Sidebar (%1)").arg(m_commands.at(QStringLiteral("Toggle Show Side Bar")).shortcut));
+    m_filePropertiesButton = new SideButton(SideButton::Right);
+    m_filePropertiesButton->setObjectName(QStringLiteral("right_bar_button"));
+    m_filePropertiesButton->setFixedSize(17, 13);
+    m_filePropertiesButton->setIconSize(QSize(16, 12));
+    m_filePropertiesButton->setToolTip(tr("Open or Close File Properties (%1)")
+                                           .arg(m_commands.at(QStringLiteral("Toggle Show Utilities Panel")).shortcut));
+    connectToWindowSlot(m_sideBarButton, SIGNAL(clicked()), SLOT(commandToggleShowSideBar()));
+    connectToWindowSlot(m_filePropertiesButton, SIGNAL(clicked()), SLOT(commandToggleShowUtilitiesPanel()));
+
+    const Qt::Alignment left = Qt::AlignLeft;
+    const Qt::Alignment right = Qt::AlignRight;
+    m_status.tableSize = makeStatusLabel(this, left, 0);
+    m_status.selectionSize = makeStatusLabel(this, left, 30);
+    m_status.mainCell = makeStatusLabel(this, left, 30);
+    m_status.stats = makeStatusLabel(this, left, 30);
+    m_status.filters = makeStatusLabel(this, right, 30);
+    m_status.delimiter = makeStatusLabel(this, right, 30);
+    m_status.encoding = makeStatusLabel(this, right, 30);
+    m_status.lineEnding = makeStatusLabel(this, right, 30);
+    m_status.fileMode = makeStatusLabel(this, right, 30);
+
+    bar->addWidget(m_sideBarButton);
+    for (QLabel* label : {m_status.tableSize, m_status.selectionSize, m_status.mainCell, m_status.stats}) {
+        label->setFont(font);
+        bar->addWidget(label);
+    }
+    for (QLabel* label :
+         {m_status.filters, m_status.delimiter, m_status.encoding, m_status.lineEnding, m_status.fileMode}) {
+        label->setFont(font);
+        bar->addPermanentWidget(label);
+    }
+    bar->addPermanentWidget(m_filePropertiesButton);
+}
+
+void MainWindow::updateStatusBar()
+{
+    if (!m_activeTable || !m_status.fileMode)
+        return;
+    const TableView* table = m_activeTable;
+    m_status.fileMode->setText(table->isReadOnly() ? tr("Read-Only") : tr("Editable"));
+    m_status.fileMode->adjustSize();
+
+    QString load_text;
+    QString save_text;
+    delimiterToLongText(table->openDelimiter(), &load_text);
+    delimiterToLongText(table->saveDelimiter(), &save_text);
+    if (load_text == save_text || save_text.isEmpty())
+        m_status.delimiter->setText(tr("Delimiter: %1").arg(load_text));
+    else
+        m_status.delimiter->setText(tr("Delimiters (Load, Save): %1, %2").arg(load_text, save_text));
+    m_status.delimiter->adjustSize();
+
+    m_status.encoding->setText(encodingToText(table->encoding(), true));
+    m_status.encoding->adjustSize();
+    m_status.lineEnding->setText(lineEndingToShortText(table->lineEnding(), true, true));
+    m_status.lineEnding->adjustSize();
+    m_status.filters->setText(filtersText());
+    m_status.filters->adjustSize();
+    updateStatsLabel();
+}
+
+QString MainWindow::filtersText() const
+{
+    std::vector<FilterData> filters = m_activeModel ? m_activeModel->getFilters() : std::vector<FilterData>();
+    std::stable_sort(filters.begin(), filters.end(), [](const FilterData& a, const FilterData& b) {
+        if (a.location.col1 != b.location.col1)
+            return a.location.col1 < b.location.col1;
+        return a.location.row1 < b.location.row1;
+    });
+    const bool letters = m_settings.getBool(40);
+    QStringList entries;
+    for (const FilterData& filter : filters) {
+        const int kind = filter.location.kind;
+        if (kind != RangeKind::Row && kind != RangeKind::Column)
+            continue;
+        if (letters) {
+            const Range place = m_activeModel->rangeRawToModel(filter.location, false);
+            entries << (kind == RangeKind::Row ? QString::number(place.row1) : columnNumberToLetters(place.col1));
+        } else {
+            const Range place = m_activeModel->rangeRawToHeader(filter.location);
+            entries << (kind == RangeKind::Row ? QStringLiteral("R%1").arg(place.row1)
+                                               : QStringLiteral("C%1").arg(place.col1));
+        }
+    }
+    return tr("Filters: ") + (entries.isEmpty() ? tr("none") : entries.join(QStringLiteral(", ")));
+}
+
+void MainWindow::updateStatsLabel()
+{
+    if (!m_status.stats || !m_pane)
+        return;
+    if (m_context & ReadOnly) {
+        m_status.stats->setText(QString::fromLatin1(kNoStats));
+        return;
+    }
+    const TableView* current = m_pane->currentTableView();
+    TableModel* model = current ? current->tableModel() : nullptr;
+    if (!model)
+        return;
+    // A large selection gets no figures, and no stale figures of an earlier one either.
+    if (model->numSelectedCells() >= kMaxStatsCells) {
+        m_status.stats->setText(QString::fromLatin1(kNoStats));
+        return;
+    }
+    model->updateStatusBarStats();
+}
+
+void MainWindow::onStatsLabelUpdated(QString label_str)
+{
+    const TableView* current = m_pane ? m_pane->currentTableView() : nullptr;
+    if (!current || sender() != current->tableModel())
+        return;
+    m_status.stats->setText(label_str);
+    m_status.stats->setVisible(true);
+}
+
+void MainWindow::onSelectionSizeChanged(RangeSize size)
+{
+    QString text;
+    if (size.cells >= 1)
+        text = tr("Selected: %1 %2").arg(size.cells).arg(plural(size.cells, "cell", "cells"));
+    else if (size.rows >= 1 && size.cols == 0)
+        text = tr("Selected: %1 %2").arg(size.rows).arg(plural(size.rows, "row", "rows"));
+    else if (size.cols >= 1 && size.rows == 0)
+        text = tr("Selected: %1 %2").arg(size.cols).arg(plural(size.cols, "column", "columns"));
+    else if (size.rows >= 1 && size.cols >= 1)
+        text = tr("Selected: %1 %2, %3 %4")
+                   .arg(size.rows)
+                   .arg(plural(size.rows, "row", "rows"))
+                   .arg(size.cols)
+                   .arg(plural(size.cols, "column", "columns"));
+    else if (size.blockHeight >= 1 && size.blockWidth >= 1)
+        text = tr("Selected: %1 x %2").arg(size.blockHeight).arg(size.blockWidth);
+    m_status.selectionSize->setText(text);
+    updateStatsLabel();
+}
+
+void MainWindow::onTableSizeChanged(int num_raw_rows, int num_raw_cols, int num_model_rows, int num_model_cols)
+{
+    // A table sends its size directly and through the pane; only the current one counts.
+    if (auto* view = qobject_cast<TableView*>(sender())) {
+        if (!m_pane || view != m_pane->currentTableView())
+            return;
+    }
+    QString text = tr("%L1 %2 x %L3 %4")
+                       .arg(num_raw_rows)
+                       .arg(plural(num_raw_rows, "row", "rows"))
+                       .arg(num_raw_cols)
+                       .arg(plural(num_raw_cols, "column", "columns"));
+    if (num_model_rows != num_raw_rows || num_model_cols != num_raw_cols)
+        text += tr(" (%L1 %2 x %L3 %4)")
+                    .arg(num_model_rows)
+                    .arg(plural(num_model_rows, "row", "rows"))
+                    .arg(num_model_cols)
+                    .arg(plural(num_model_cols, "column", "columns"));
+    m_status.tableSize->setText(text);
+    m_status.tableSize->setFixedWidth(m_status.tableSize->sizeHint().width());
+}
+
+void MainWindow::onMainCellChanged(Range main_cell)
+{
+    onMainCellLengthChanged(int(main_cell.value.toString().size()));
+}
+
+void MainWindow::onMainCellLengthChanged(int cell_length)
+{
+    m_status.mainCell->setText(tr("Cell Length: %1").arg(cell_length));
+}
+
+void MainWindow::retranslateStatusBar()
+{
+    if (!m_status.fileMode || !m_activeTable)
+        return;
+    updateStatusBar();
+    const TableView* current = m_pane->currentTableView();
+    if (TableModel* model = current ? current->tableModel() : nullptr) {
+        onTableSizeChanged(model->rowCountRaw(), model->columnCountRaw(), model->rowCountModel(),
+                           model->columnCountModel());
+        RangeSize size;
+        model->getSelectionSize(size);
+        onSelectionSizeChanged(size);
+    }
+    onMainCellLengthChanged(int(m_activeTable->getMainCell().value.toString().size()));
+}
+
+void MainWindow::onSelectionChanged(TableView*)
+{
+    updateStatsLabel();
+}
+
+void MainWindow::onSelectionExpanding(AbstractTableView*) {}
+
+void MainWindow::updateWindowTitle()
+{
+    const QString title = m_activeModel ? QStringLiteral("%1 - %2").arg(m_activeModel->getFileName(), m_windowTitleBase)
+                                        : QStringLiteral("Quillgrid");
+    m_windowTitle = title;
+    QLabel measure(title);
+    measure.adjustSize();
+    m_preferredTitleWidth = measure.width() + 5;
+    if (m_titleLabel)
+        m_titleLabel->setText(title);
+    setWindowTitle(title);
+    emit setWindowTitleSignal(title);
+}
