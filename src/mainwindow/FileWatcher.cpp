@@ -3,11 +3,12 @@
 #include <QFileInfo>
 #include <QTimer>
 
-FileWatcher::FileWatcher(QObject* parent) : QObject(parent)
+FileWatcher::FileWatcher(QObject* parent) : QObject(parent), m_watcher(new QFileSystemWatcher(this))
 {
-    connect(&m_watcher, &QFileSystemWatcher::fileChanged, this, &FileWatcher::onWatcherFileChanged,
-            Qt::UniqueConnection);
+    connect(m_watcher, &QFileSystemWatcher::fileChanged, this, &FileWatcher::notice, Qt::UniqueConnection);
 }
+
+FileWatcher::FileWatcher(QFileSystemWatcher* watcher, QObject* parent) : QObject(parent), m_watcher(watcher) {}
 
 void FileWatcher::addPath(const QString& path)
 {
@@ -21,8 +22,8 @@ void FileWatcher::removePath(const QString& path)
 {
     m_tracked.remove(path);
     cancelPending(path);
-    if (m_watcher.files().contains(path))
-        m_watcher.removePath(path);
+    if (m_watcher->files().contains(path))
+        m_watcher->removePath(path);
 }
 
 void FileWatcher::replacePath(const QString& old_path, const QString& new_path)
@@ -52,11 +53,11 @@ void FileWatcher::resetOwnWrites()
 
 void FileWatcher::rewatch(const QString& path)
 {
-    if (QFileInfo::exists(path) && !m_watcher.files().contains(path))
-        m_watcher.addPath(path);
+    if (QFileInfo::exists(path) && !m_watcher->files().contains(path))
+        m_watcher->addPath(path);
 }
 
-void FileWatcher::onWatcherFileChanged(const QString& path)
+void FileWatcher::notice(const QString& path)
 {
     if (!m_tracked.contains(path))
         return;

@@ -20,7 +20,13 @@ class FileWatcher : public QObject
     Q_OBJECT
 
 public:
+    // Watches through a system watcher of its own.
     explicit FileWatcher(QObject* parent = nullptr);
+    // Watches through the caller's system watcher, whose notices the caller hands to notice().
+    FileWatcher(QFileSystemWatcher* watcher, QObject* parent);
+
+    // A notice of the system watcher. Only paths added here count.
+    void notice(const QString& path);
 
     // An empty path is ignored; a missing file is remembered and watched from its next notice.
     void addPath(const QString& path);
@@ -29,7 +35,7 @@ public:
     void replacePath(const QString& old_path, const QString& new_path);
     bool isTracked(const QString& path) const { return m_tracked.contains(path); }
     // What the system watcher watches right now (exact texts).
-    QStringList watchedFiles() const { return m_watcher.files(); }
+    QStringList watchedFiles() const { return m_watcher->files(); }
 
     void addOwnWrite(const QString& path);
     bool isOwnWrite(const QString& path) const { return m_ownWrites.contains(path); }
@@ -46,9 +52,6 @@ signals:
     // The file was missing at two checks one settle interval apart.
     void fileVanishedSignal(QString path);
 
-private slots:
-    void onWatcherFileChanged(const QString& path);
-
 private:
     struct Pending
     {
@@ -61,7 +64,7 @@ private:
     void onSettled(const QString& path);
     void cancelPending(const QString& path);
 
-    QFileSystemWatcher m_watcher;
+    QFileSystemWatcher* m_watcher = nullptr;
     QSet<QString> m_tracked;
     QStringList m_ownWrites;
     QHash<QString, Pending> m_pending;
