@@ -3,9 +3,14 @@
 
 #include <QAction>
 #include <QCoreApplication>
+#include <QLoggingCategory>
 #include <QMetaMethod>
 #include <QObject>
 #include <QVariant>
+
+// A window gains its command slots one menu at a time; a missing slot is worth a line only
+// when asked for (QT_LOGGING_RULES="quillgrid.commands.info=true").
+Q_LOGGING_CATEGORY(lcCommandSlots, "quillgrid.commands", QtWarningMsg)
 
 namespace {
 
@@ -31,7 +36,7 @@ void connectToSlot(QAction* action, QObject* receiver, const char* signature)
     const QMetaObject* meta = receiver->metaObject();
     const int index = meta->indexOfSlot(signature);
     if (index < 0) {
-        qWarning("Commands: %s has no slot %s", meta->className(), signature);
+        qCInfo(lcCommandSlots, "Commands: %s has no slot %s", meta->className(), signature);
         return;
     }
     QObject::connect(action, triggered, receiver, meta->method(index));

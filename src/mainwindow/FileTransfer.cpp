@@ -7,6 +7,7 @@
 #include <QFileInfo>
 
 #include <cerrno>
+#include <optional>
 #include <cstdio>
 #include <cstring>
 
@@ -52,7 +53,10 @@ bool isFileWritable(const QString& path)
     return ok;
 }
 
-TransferResult copyFileSafely(const QString& source, const QString& target, QString* error)
+namespace {
+
+// The checks before a copy or a move: a missing source, or a target that is the source.
+std::optional<TransferResult> refusedTransfer(const QString& source, const QString& target, QString* error)
 {
     if (!QFileInfo(source).isFile()) {
         setError(error, QStringLiteral("The source file does not exist."));
@@ -62,6 +66,15 @@ TransferResult copyFileSafely(const QString& source, const QString& target, QStr
         setError(error, QStringLiteral("The source and the target are the same file."));
         return TransferResult::SameFile;
     }
+    return std::nullopt;
+}
+
+} // namespace
+
+TransferResult copyFileSafely(const QString& source, const QString& target, QString* error)
+{
+    if (const std::optional<TransferResult> refused = refusedTransfer(source, target, error))
+        return *refused;
     TableFileWriter writer;
     if (!writer.open(target, true) || !writer.copyFrom(source) || !writer.commit()) {
         setError(error, writer.errorString());
@@ -72,14 +85,8 @@ TransferResult copyFileSafely(const QString& source, const QString& target, QStr
 
 TransferResult moveFileSafely(const QString& source, const QString& target, QString* error)
 {
-    if (!QFileInfo(source).isFile()) {
-        setError(error, QStringLiteral("The source file does not exist."));
-        return TransferResult::SourceMissing;
-    }
-    if (isSameFile(source, target)) {
-        setError(error, QStringLiteral("The source and the target are the same file."));
-        return TransferResult::SameFile;
-    }
+    if (const std::optional<TransferResult> refused = refusedTransfer(source, target, error))
+        return *refused;
     const QFileInfo targetInfo(target);
     if (targetInfo.exists() && !targetInfo.isFile()) {
         setError(error, QStringLiteral("The target is not a file."));

@@ -94,8 +94,10 @@ void MainWindow::setupTitleBar()
     m_titleBar->setFloatable(false);
     m_titleBar->setContextMenuPolicy(Qt::PreventContextMenu);
     m_titleIcon = new QLabel(m_titleBar);
-    m_titleIcon->setPixmap(QPixmap(QStringLiteral(":/icon/Icon.png")).scaled(16, 16, Qt::KeepAspectRatio,
-                                                                              Qt::SmoothTransformation));
+    // The program's icon, when the program's resources are linked in.
+    const QPixmap icon(QStringLiteral(":/icon/Icon.png"));
+    if (!icon.isNull())
+        m_titleIcon->setPixmap(icon.scaled(16, 16, Qt::KeepAspectRatio, Qt::SmoothTransformation));
     m_titleIcon->setContentsMargins(8, 0, 8, 0);
     m_titleLabel = new QLabel(m_windowTitleBase, m_titleBar);
     m_titleLabel->setObjectName(QStringLiteral("title_label"));

@@ -20,6 +20,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
 #include <optional>
 #include <vector>
 
@@ -89,6 +90,8 @@ public:
     TableView* getTableView(QString filepath) const;
     std::vector<TableView*> getAllTableViews() const;
     bool hasFilepath(TableView* view) const;
+    // The delimiter character of a stored delimiter text ("tab", "\\t", ";"...).
+    static QString delimiterCharacter(const QString& text);
     void switchToTab(int number);
     PaneView* currentPane() const { return m_pane; }
     TabBar* tabBar() const { return m_tabBar; }
@@ -254,8 +257,10 @@ public:
     TableView* addTableFromFile(QString filepath, bool read_only, bool is_preference_file);
     TableView* addTableFromFile(QString filepath, bool read_only, ExtensionData params);
     ExtensionData getExtensionData(QString extension) const;
-    // The extension row's delimiter text; resolved: as the table takes it (one character).
-    QString getDelimiterForExtension(QString extension, bool for_opening, bool resolve) const;
+    // Delimiter texts of the extension rows; "(auto)" detected on the current table's file
+    // unless no_detection.
+    QString getDelimiterForExtension(QString extension, bool for_opening, bool no_detection) const;
+    QString resolveDelimiterText(QString text, bool no_detection) const;
     LineEndingType getLineEndingForExtension(QString extension) const;
     EncodingType getEncodingForExtension(QString extension) const;
     ParsingStandard getParsingStandardForExtension(QString extension) const;
@@ -365,8 +370,11 @@ private:
     LargeFileAnswer askLargeFileQuestion(qint64 mebibytes, bool new_file);
     // Read-only from the setting, the write probe and the size question; false: skip the file.
     bool decideReadOnly(const QString& filepath, bool* read_only);
+    // Opens each existing file of the list that no table shows yet, with make_table.
+    bool openEach(const QStringList& filepath_list, bool preference_rule,
+                  const std::function<TableView*(const QString&, bool)>& make_table);
     // The activation, context and initial-table steps after tables were opened.
-    bool finishOpening(TableView* first, bool any);
+    bool finishOpening(TableView* first);
     void placeOpenedTable(TableView* view, const QString& filepath, bool read_only);
     std::optional<QString> currentTablePath() const;
     // Points the table at another file: its store's path and its analysis page.

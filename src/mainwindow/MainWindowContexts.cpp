@@ -55,12 +55,14 @@ void MainWindow::setActiveTable(TableView* table_view)
         return;
     if ((m_context & Editing) && m_activeTable && m_activeTable != table_view)
         m_activeTable->stopEditing(true);
+    // Read before the pane shows the table: the pane hands the window's word to its table.
+    const Context table_context = table_view->context();
     m_pane->setCurrentTableView(table_view);
     m_activeTable = table_view;
     m_activeModel = table_view->tableModel();
     m_activeDelegate = table_view->tableDelegate();
 
-    m_context = Context((int(m_context) & WindowContextFlags) | (int(table_view->context()) & TableContextFlags));
+    m_context = Context((int(m_context) & WindowContextFlags) | (int(table_context) & TableContextFlags));
     const bool loading = table_view->isLoading();
     if (!loading)
         addContextFlags(m_context, FileOpen);

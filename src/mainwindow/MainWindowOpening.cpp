@@ -57,11 +57,14 @@ ExtensionData MainWindow::getExtensionData(QString extension) const
     return ::getExtensionData(m_extensionOptions, extension);
 }
 
-QString MainWindow::getDelimiterForExtension(QString extension, bool for_opening, bool resolve) const
+QString MainWindow::getDelimiterForExtension(QString extension, bool for_opening, bool no_detection) const
 {
-    const QString text =
-        ::getDelimiterForExtension(m_extensionOptions, extension, for_opening, false, currentTablePath());
-    return resolve ? delimiterForTable(text) : text;
+    return ::getDelimiterForExtension(m_extensionOptions, extension, for_opening, no_detection, currentTablePath());
+}
+
+QString MainWindow::resolveDelimiterText(QString text, bool no_detection) const
+{
+    return ::resolveDelimiterText(text, no_detection, currentTablePath());
 }
 
 LineEndingType MainWindow::getLineEndingForExtension(QString extension) const
@@ -188,6 +191,21 @@ bool MainWindow::openFiles(QStringList filepath_list)
 {
     // The import question for JSON and XML files belongs to the import window, which comes
     // with its own issue; until then such files open as tables.
+    return openEach(filepath_list, true, [this](const QString& path, bool read_only) {
+        return addTableFromFile(path, read_only, isPreferenceFileName(path));
+    });
+}
+
+bool MainWindow::openFiles(QStringList filepath_list, ExtensionData params)
+{
+    return openEach(filepath_list, false, [this, &params](const QString& path, bool read_only) {
+        return addTableFromFile(path, read_only, params);
+    });
+}
+
+bool MainWindow::openEach(const QStringList& filepath_list, bool preference_rule,
+                          const std::function<TableView*(const QString&, bool)>& make_table)
+{
     TableView* first = nullptr;
     bool added = false;
     for (const QString& path : filepath_list) {
@@ -196,11 +214,11 @@ bool MainWindow::openFiles(QStringList filepath_list)
             continue;
         TableView* view = getTableView(path);
         if (!view) {
-            const bool preference = isPreferenceFileName(path);
+            const bool editable_always = preference_rule && isPreferenceFileName(path);
             bool read_only = false;
-            if (!preference && !decideReadOnly(path, &read_only))
+            if (!editable_always && !decideReadOnly(path, &read_only))
                 continue;
-            view = addTableFromFile(path, read_only, preference);
+            view = make_table(path, read_only);
             RecentFiles recent;
             recent.setPaths(m_recentFilepaths);
             recent.add(path);
@@ -216,42 +234,12 @@ bool MainWindow::openFiles(QStringList filepath_list)
     // The recent list's submenu and the interface state are written once for the batch.
     if (added)
         cleanRecentFilepaths();
-    return finishOpening(first, first != nullptr);
+    return finishOpening(first);
 }
 
-bool MainWindow::openFiles(QStringList filepath_list, ExtensionData params)
+bool MainWindow::finishOpening(TableView* first)
 {
-    TableView* first = nullptr;
-    bool added = false;
-    for (const QString& path : filepath_list) {
-        if (!QFileInfo(path).isFile())
-            continue;
-        TableView* view = getTableView(path);
-        if (!view) {
-            bool read_only = false;
-            if (!decideReadOnly(path, &read_only))
-                continue;
-            view = addTableFromFile(path, read_only, params);
-            RecentFiles recent;
-            recent.setPaths(m_recentFilepaths);
-            recent.add(path);
-            m_recentFilepaths = recent.paths();
-            added = true;
-            view->setUndoStackClean();
-        }
-        if (!first) {
-            first = view;
-            setActiveTable(view);
-        }
-    }
-    if (added)
-        cleanRecentFilepaths();
-    return finishOpening(first, first != nullptr);
-}
-
-bool MainWindow::finishOpening(TableView* first, bool any)
-{
-    if (!any || !first)
+    if (!first)
         return false;
     addContext(FileOpen, true);
     // The empty untitled table a new window starts with gives way to the files.

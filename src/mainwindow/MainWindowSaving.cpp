@@ -104,8 +104,8 @@ bool MainWindow::saveTableAs(TableView* table_view, bool visible_only)
     if (new_ext.isEmpty())
         new_ext = QStringLiteral("(none)");
     const ExtensionData before = saveParametersOf(table_view);
-    const QString load_delimiter = getDelimiterForExtension(new_ext, true, true);
-    const QString save_delimiter = getDelimiterForExtension(new_ext, false, true);
+    const QString load_delimiter = delimiterForTable(getDelimiterForExtension(new_ext, true, false));
+    const QString save_delimiter = delimiterForTable(getDelimiterForExtension(new_ext, false, false));
     table_view->setExtension(new_ext);
     if (!model->delimiter_set_by_user)
         table_view->setDelimiter(load_delimiter, save_delimiter, true);

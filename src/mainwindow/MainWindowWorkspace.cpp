@@ -21,7 +21,8 @@ TableView* MainWindow::makeTableView(Settings settings, TableModel* model, Table
     view->setItemDelegate(delegate);
 
     const QString csv = QStringLiteral("csv");
-    view->setDelimiter(getDelimiterForExtension(csv, true, true), getDelimiterForExtension(csv, false, true), true);
+    view->setDelimiter(delimiterCharacter(getDelimiterForExtension(csv, true, true)),
+                       delimiterCharacter(getDelimiterForExtension(csv, false, true)), true);
     view->setLineEnding(getLineEndingForExtension(csv), true);
     view->setEncoding(getEncodingForExtension(csv), true);
     view->setParsingStandard(getParsingStandardForExtension(csv), true);
@@ -47,6 +48,16 @@ TableView* MainWindow::makeTableView(Settings settings, TableModel* model, Table
     return view;
 }
 
+QString MainWindow::delimiterCharacter(const QString& text)
+{
+    // The view and the data layer take the delimiter itself; an undecided one reads as ",".
+    QString delimiter;
+    if (!parseDelimiterText(text, &delimiter) || (delimiter.isEmpty() && !text.isEmpty()
+                                                   && text.trimmed().toLower() == QLatin1String("(auto)")))
+        return QStringLiteral(",");
+    return delimiter;
+}
+
 TableView* MainWindow::addNewTable()
 {
     TableView* view = makeTableView(m_settings);
@@ -64,6 +75,9 @@ void MainWindow::addTableToWorkspace(TableView* view, bool read_only)
     Settings own = m_settings.clone();
     own.setBool(37, read_only);
     view->processSettings(own);
+    // A view takes its per-file settings only once, when it is made: the mode is set here.
+    if (read_only)
+        view->setReadOnly(true, false);
     if (hasFilepath(view))
         m_fileWatcher->addPath(view->tableModel()->getFilePath());
 }

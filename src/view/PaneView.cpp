@@ -202,13 +202,20 @@ int PaneView::indexOfTableView(QWidget* table_view) const { return m_viewStack->
 
 TableView* PaneView::findTableView(QString filepath) const
 {
+    // An untitled table matches nothing; a path without a canonical form (a file that is
+    // gone) is compared as stored.
     if (filepath.isEmpty())
         return nullptr;
     const QString wanted = QFileInfo(filepath).canonicalFilePath();
     for (int i = 0; i < m_viewStack->count(); ++i) {
         auto* view = qobject_cast<TableView*>(m_viewStack->widget(i));
-        if (view && view->tableModel()
-            && QFileInfo(view->tableModel()->getFilePath()).canonicalFilePath() == wanted)
+        if (!view || !view->tableModel())
+            continue;
+        const QString path = view->tableModel()->getFilePath();
+        if (path.isEmpty())
+            continue;
+        const QString canonical = QFileInfo(path).canonicalFilePath();
+        if (wanted.isEmpty() || canonical.isEmpty() ? path == filepath : canonical == wanted)
             return view;
     }
     return nullptr;

@@ -1,3 +1,4 @@
+#include "model/SortCommand.h"
 #include "support/ModalAnswerer.h"
 #include "window_helpers.h"
 
@@ -178,6 +179,25 @@ private slots:
         QTRY_COMPARE(cell(table, 1, 0), QString("7"));
         QTest::qWait(kQuiet);
         QCOMPARE(f.table(path), table);
+        QVERIFY2(answers.done(), qPrintable(answers.report()));
+    }
+
+    // With "Retain Sort and Filters Upon File Refresh" the reloaded rows come sorted again.
+    void reloadKeepsTheSort()
+    {
+        WindowFixture f;
+        f.settings.setInt(33, 1); // one header row
+        const QString path = f.write("a.csv", "k\n3\n1\n2\n");
+        QVERIFY(f.window->openFiles({path}));
+        TableView* table = f.table(path);
+        QVERIFY(table->pushCommand(new SortCommand(table->tableModel(), SortState{1, 0, 0})));
+        table->setUndoStackClean();
+        QCOMPARE(cell(table, 1, 0), QString("3"));
+        support::ModalAnswerer answers;
+        QVERIFY(replaceByRename(path, "k\n5\n9\n7\n"));
+        QTRY_COMPARE(cell(table, 1, 0), QString("9"));
+        QCOMPARE(cell(table, 2, 0), QString("7"));
+        QCOMPARE(cell(table, 3, 0), QString("5"));
         QVERIFY2(answers.done(), qPrintable(answers.report()));
     }
 

@@ -1,0 +1,440 @@
+#include "mainwindow/MainWindow.h"
+#include "mainwindow/SideBar.h"
+#include "mainwindow/TabBar.h"
+#include "model/TableModel.h"
+#include "support/Files.h"
+#include "view/PaneView.h"
+#include "view/TableView.h"
+
+#include <QAction>
+#include <QFileSystemWatcher>
+#include <QLabel>
+#include <QLocale>
+#include <QStatusBar>
+#include <QTabBar>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include <memory>
+
+namespace {
+
+// The application's default file-extension rows.
+ExtensionDataVec defaultExtensionDataList()
+{
+    const QString tab = QStringLiteral("\\t");
+    const auto row = [](const QString& ext, const QString& open, const QString& save) {
+        return ExtensionData(ext, open, save, int(LineEndingType::CRLF), int(EncodingType::UTF8),
+                             int(ParsingStandard::RFC_4180));
+    };
+    return {row(QStringLiteral("csv"), QStringLiteral("(auto)"), QStringLiteral(",")), row(QStringLiteral("tsv"), tab, tab),
+            row(QStringLiteral("tab"), tab, tab), row(QStringLiteral("dsv"), QStringLiteral(";"), QStringLiteral(";")),
+            row(QStringLiteral("psv"), QStringLiteral("|"), QStringLiteral("|"))};
+}
+
+// A window as the application builds it: its own registries, default extension options.
+std::unique_ptr<MainWindow> makeWindow(Settings settings = Settings())
+{
+    auto window = std::make_unique<MainWindow>(settings, Commands(), defaultExtensionDataList(), MainWindowConfig());
+    window->setAttribute(Qt::WA_DeleteOnClose, false);
+    window->resize(1000, 600);
+    return window;
+}
+
+bool isEnabled(const MainWindow& window, const char* command)
+{
+    return window.windowCommands().at(QString::fromLatin1(command)).action->isEnabled();
+}
+
+// Loads a file into a new table of the window on the interface thread, through the
+// workspace's own operations, with the parameters of the file's extension.
+TableView* addTableFile(MainWindow& window, const QString& path, bool read_only = false)
+{
+    TableView* view = window.makeTableView(window.windowSettings());
+    const QString extension = QFileInfo(path).suffix();
+    view->setDelimiter(MainWindow::delimiterCharacter(window.getDelimiterForExtension(extension, true, true)),
+                       MainWindow::delimiterCharacter(window.getDelimiterForExtension(extension, false, true)), false);
+    view->setLineEnding(window.getLineEndingForExtension(extension), false);
+    view->setEncoding(window.getEncodingForExtension(extension), false);
+    view->setParsingStandard(window.getParsingStandardForExtension(extension), false);
+    view->setReadOnly(read_only, false);
+    view->load(path, false);
+    window.addTableToWorkspace(view, read_only);
+    return view;
+}
+
+QStringList tabTexts(const MainWindow& window)
+{
+    QStringList texts;
+    for (int i = 0; i < window.tabBar()->tabStrip()->count(); ++i)
+        texts << window.tabBar()->tabStrip()->tabText(i);
+    return texts;
+}
+
+QString rowsOf(int count, int columns)
+{
+    QByteArray bytes;
+    for (int r = 0; r < count; ++r) {
+        for (int c = 0; c < columns; ++c)
+            bytes += (c ? "," : "") + QByteArray::number(r * columns + c);
+        bytes += '\n';
+    }
+    return QString::fromLatin1(bytes);
+}
+
+} // namespace
+
+class TestMainWindow : public QObject
+{
+    Q_OBJECT
+
+private:
+    QTemporaryDir m_dir;
+
+    QString file(const QString& name, const QByteArray& bytes)
+    {
+        const QString path = m_dir.filePath(name);
+        support::writeFile(path, bytes);
+        return path;
+    }
+
+private slots:
+    void initTestCase()
+    {
+        QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
+        QVERIFY(m_dir.isValid());
+    }
+
+    void newWindowShowsOneUntitledTable()
+    {
+        auto window = makeWindow();
+        QCOMPARE(window->getAllTableViews().size(), std::size_t(1));
+        QCOMPARE(tabTexts(*window), QStringList{QStringLiteral("untitled")});
+        QCOMPARE(window->windowTitleText(), QStringLiteral("untitled - Quillgrid"));
+        QCOMPARE(window->titleLabel()->text(), QStringLiteral("untitled - Quillgrid"));
+        QVERIFY(window->activeTable());
+        QCOMPARE(window->activeTable(), window->getAllTableViews().front());
+        QCOMPARE(window->currentPane()->currentTableView(), window->activeTable());
+
+        // A table is open and navigated; it is not a file on disk, and nothing else is going on.
+        QCOMPARE(int(window->context()), int(FileOpen | Navigating));
+        QVERIFY(isEnabled(*window, "Undo"));
+        QVERIFY(isEnabled(*window, "Insert Row(s) Before"));
+        QVERIFY(isEnabled(*window, "New File"));
+        QVERIFY(!isEnabled(*window, "Delete File"));
+        QVERIFY(!isEnabled(*window, "Reload File"));
+        QVERIFY(!isEnabled(*window, "Close Folder"));
+        QVERIFY(!isEnabled(*window, "Remove All Filters"));
+
+        // The untitled table is not watched; the status bar ends with the file-properties button.
+        QVERIFY(window->fileWatcher()->files().isEmpty());
+        window->show();
+        QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+        QStatusBar* bar = window->statusBar();
+        QWidget* last = nullptr;
+        for (QWidget* child : bar->findChildren<QWidget*>()) {
+            if (child->isVisible() && child->parentWidget() == bar && (!last || child->x() > last->x()))
+                last = child;
+        }
+        QVERIFY(last);
+        QCOMPARE(last->objectName(), QStringLiteral("right_bar_button"));
+        QCOMPARE(window->statusLabels().fileMode->text(), QStringLiteral("Editable"));
+    }
+
+    void addContextWithoutApplyingLeavesActions()
+    {
+        auto window = makeWindow();
+        QVERIFY(!isEnabled(*window, "Close Folder"));
+        window->addContext(FoldersOpen, false);
+        QVERIFY(window->context() & FoldersOpen);
+        QVERIFY(!isEnabled(*window, "Close Folder"));
+        window->setContext();
+        QVERIFY(isEnabled(*window, "Close Folder"));
+        window->removeContext(FoldersOpen, true);
+        QVERIFY(!isEnabled(*window, "Close Folder"));
+    }
+
+    void foldersFlagFollowsTheSideBar()
+    {
+        auto window = makeWindow();
+        window->onNumOpenFoldersChanged(2);
+        QVERIFY(isEnabled(*window, "Close Folder"));
+        window->onNumOpenFoldersChanged(0);
+        QVERIFY(!(window->context() & FoldersOpen));
+        QVERIFY(!isEnabled(*window, "Close Folder"));
+
+        // Opening a folder in the side bar reaches the word through the side bar's signal.
+        QVERIFY(window->openFolder(m_dir.path()));
+        QVERIFY(isEnabled(*window, "Close Folder"));
+    }
+
+    void switchingTablesTakesTheTableFlags()
+    {
+        auto window = makeWindow();
+        const QString csv = file(QStringLiteral("flags.csv"), "a,b\n1,2\n");
+        TableView* editable = window->activeTable();
+        TableView* read_only = addTableFile(*window, csv, true);
+
+        window->setActiveTable(read_only);
+        QVERIFY(window->context() & ReadOnly);
+        QVERIFY(window->context() & FileOnDisk);
+        QVERIFY(!isEnabled(*window, "Insert Row(s) Before"));
+        QVERIFY(isEnabled(*window, "Delete File"));
+        QCOMPARE(window->statusLabels().fileMode->text(), QStringLiteral("Read-Only"));
+        QCOMPARE(window->statusLabels().stats->text(), QStringLiteral("Sum: -      Mean: -"));
+
+        // A prompt (window flag) survives the switch; filters (table flag) do not.
+        window->addContext(LauncherOpen, true);
+        editable->setContext(Context(FileOpen | Navigating | FiltersApplied));
+        window->setActiveTable(editable);
+        QVERIFY(window->context() & LauncherOpen);
+        QVERIFY(window->context() & FiltersApplied);
+        QVERIFY(!(window->context() & ReadOnly));
+        QVERIFY(!(window->context() & FileOnDisk));
+        QVERIFY(isEnabled(*window, "Insert Row(s) Before"));
+        QVERIFY(isEnabled(*window, "Remove All Filters"));
+
+        window->setActiveTable(read_only);
+        QVERIFY(window->context() & LauncherOpen);
+        QVERIFY(!(window->context() & FiltersApplied));
+        QVERIFY(!isEnabled(*window, "Remove All Filters"));
+
+        // The find bar's flags go with a switch.
+        window->addContext(FindOpen, true);
+        QVERIFY(window->context() & FindReplaceOpen);
+        window->setActiveTable(editable);
+        QVERIFY(!(window->context() & FindReplaceOpen));
+    }
+
+    void tablesJoinPaneTabsAndSideBar()
+    {
+        auto window = makeWindow();
+        TableView* added = window->addNewTable();
+        QCOMPARE(window->getAllTableViews().size(), std::size_t(2));
+        QCOMPARE(window->getAllTableViews().back(), added);
+        QCOMPARE(window->tabBar()->indexOfTableView(added), 1);
+        QCOMPARE(window->sideBar()->openFilesView()->model()->rowCount(), 2);
+        QVERIFY(window->fileWatcher()->files().isEmpty());
+
+        // The tab bar's choice makes the table active.
+        window->tabBar()->tabStrip()->setCurrentIndex(1);
+        QCOMPARE(window->activeTable(), added);
+        QCOMPARE(window->currentPane()->currentTableView(), added);
+    }
+
+    void findsTablesByTheirFile()
+    {
+        auto window = makeWindow();
+        QDir(m_dir.path()).mkpath(QStringLiteral("sub"));
+        const QString path = file(QStringLiteral("sub/found.csv"), "x,y\n");
+        const QString link = m_dir.filePath(QStringLiteral("link"));
+        QVERIFY(QFile::link(m_dir.filePath(QStringLiteral("sub")), link));
+        TableView* view = addTableFile(*window, path);
+
+        QCOMPARE(window->getTableView(path), view);
+        QCOMPARE(window->getTableView(m_dir.filePath(QStringLiteral("sub/../sub/found.csv"))), view);
+        QCOMPARE(window->getTableView(link + QStringLiteral("/found.csv")), view);
+        QCOMPARE(window->getTableView(m_dir.filePath(QStringLiteral("other.csv"))), nullptr);
+        // The untitled table matches no path, not even one of a missing file.
+        QCOMPARE(window->getTableView(QString()), nullptr);
+        QVERIFY(window->hasFilepath(view));
+        QVERIFY(!window->hasFilepath(window->getAllTableViews().front()));
+        QCOMPARE(window->fileWatcher()->files(), QStringList{path});
+    }
+
+    void readOnlyTableKeepsTheWindowSetting()
+    {
+        auto window = makeWindow();
+        const QString path = file(QStringLiteral("ro.csv"), "1,2\n");
+        TableView* view = addTableFile(*window, path, true);
+        QCOMPARE(view->getFileSettings().getBool(37), true);
+        QCOMPARE(window->windowSettings().getBool(37), false);
+    }
+
+    void newTableTakesTheCsvParameters()
+    {
+        ExtensionDataVec options = defaultExtensionDataList();
+        for (ExtensionData& row : options)
+            if (row.extension == QLatin1String("csv"))
+                row = ExtensionData(QStringLiteral("csv"), QStringLiteral(";"), QStringLiteral("|"), 0, 0, 2);
+        MainWindow window(Settings(), Commands(), options, MainWindowConfig());
+        window.setAttribute(Qt::WA_DeleteOnClose, false);
+        TableView* view = window.activeTable();
+        QCOMPARE(view->openDelimiter(), QStringLiteral(";"));
+        QCOMPARE(view->saveDelimiter(), QStringLiteral("|"));
+        QCOMPARE(int(view->parsingStandard()), 2);
+        QCOMPARE(window.statusLabels().delimiter->text(),
+                 QStringLiteral("Delimiters (Load, Save): semi-colon (;), pipe (|)"));
+    }
+
+    void switchToTabStaysInRange()
+    {
+        auto window = makeWindow();
+        window->addNewTable();
+        window->addNewTable();
+        window->switchToTab(10);
+        QCOMPARE(window->activeTable(), window->getAllTableViews().front());
+        // New tabs go after the current one: the second tab is the table added last.
+        window->switchToTab(2);
+        QCOMPARE(window->activeTable(), window->getAllTableViews().back());
+        QCOMPARE(window->tabBar()->indexOfTableView(window->activeTable()), 1);
+    }
+
+    void statusBarDescribesTheActiveFile_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<QString>("delimiter");
+        QTest::addColumn<QString>("lineEnding");
+        QTest::addColumn<QString>("size");
+
+        QTest::newRow("csv") << "data.csv" << QByteArray("a,b,c\n1,2,3\n") << "Delimiter: comma (,)" << "CRLF"
+                             << "2 rows x 3 columns";
+        QTest::newRow("tsv") << "data.tsv" << QByteArray("a\tb\n") << "Delimiter: tab" << "LF"
+                             << "1 row x 2 columns";
+        QTest::newRow("txt") << "notes.txt" << QByteArray("a|b\n1|2\n3|4\n") << "Delimiter: pipe (|)" << "LF"
+                             << "3 rows x 2 columns";
+    }
+
+    void statusBarDescribesTheActiveFile()
+    {
+        QFETCH(QString, name);
+        QFETCH(QByteArray, bytes);
+        QFETCH(QString, delimiter);
+        QFETCH(QString, lineEnding);
+        QFETCH(QString, size);
+
+        ExtensionDataVec options = defaultExtensionDataList();
+        options.push_back(ExtensionData(QStringLiteral("txt"), QStringLiteral("|"), QStringLiteral("|"), 1, 0, 0));
+        for (ExtensionData& row : options)
+            if (row.extension == QLatin1String("tsv"))
+                row.lineEnding = int(LineEndingType::LF);
+        MainWindow window(Settings(), Commands(), options, MainWindowConfig());
+        window.setAttribute(Qt::WA_DeleteOnClose, false);
+        TableView* view = addTableFile(window, file(name, bytes));
+        window.setActiveTable(view);
+
+        QCOMPARE(window.statusLabels().delimiter->text(), delimiter);
+        QCOMPARE(window.statusLabels().encoding->text(), QStringLiteral("UTF-8"));
+        QCOMPARE(window.statusLabels().lineEnding->text(), lineEnding);
+        QCOMPARE(window.statusLabels().fileMode->text(), QStringLiteral("Editable"));
+        QCOMPARE(window.statusLabels().tableSize->text(), size);
+        QCOMPARE(window.statusLabels().filters->text(), QStringLiteral("Filters: none"));
+        QCOMPARE(window.windowTitleText(), name + QStringLiteral(" - Quillgrid"));
+    }
+
+    void tableSizeGroupsDigitsAndShowsVisibleCounts()
+    {
+        auto window = makeWindow();
+        window->onTableSizeChanged(1, 1, 1, 1);
+        QCOMPARE(window->statusLabels().tableSize->text(), QStringLiteral("1 row x 1 column"));
+        window->onTableSizeChanged(1000, 12, 1000, 12);
+        QCOMPARE(window->statusLabels().tableSize->text(), QStringLiteral("1,000 rows x 12 columns"));
+        window->onTableSizeChanged(1000, 12, 997, 12);
+        QCOMPARE(window->statusLabels().tableSize->text(),
+                 QStringLiteral("1,000 rows x 12 columns (997 rows x 12 columns)"));
+    }
+
+    void selectionSizeTexts_data()
+    {
+        QTest::addColumn<int>("cells");
+        QTest::addColumn<int>("rows");
+        QTest::addColumn<int>("cols");
+        QTest::addColumn<int>("height");
+        QTest::addColumn<int>("width");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("one cell") << 1 << 0 << 0 << 0 << 0 << "Selected: 1 cell";
+        QTest::newRow("cells") << 7 << 0 << 0 << 0 << 0 << "Selected: 7 cells";
+        QTest::newRow("two columns") << 0 << 0 << 2 << 0 << 0 << "Selected: 2 columns";
+        QTest::newRow("one row") << 0 << 1 << 0 << 0 << 0 << "Selected: 1 row";
+        QTest::newRow("rows and columns") << 0 << 3 << 1 << 0 << 0 << "Selected: 3 rows, 1 column";
+        QTest::newRow("block") << 0 << 0 << 0 << 4 << 5 << "Selected: 4 x 5";
+        QTest::newRow("nothing") << 0 << 0 << 0 << 0 << 0 << "";
+    }
+
+    void selectionSizeTexts()
+    {
+        QFETCH(int, cells);
+        QFETCH(int, rows);
+        QFETCH(int, cols);
+        QFETCH(int, height);
+        QFETCH(int, width);
+        QFETCH(QString, text);
+        auto window = makeWindow();
+        RangeSize size;
+        size.cells = cells;
+        size.rows = rows;
+        size.cols = cols;
+        size.blockHeight = height;
+        size.blockWidth = width;
+        window->onSelectionSizeChanged(size);
+        QCOMPARE(window->statusLabels().selectionSize->text(), text);
+    }
+
+    // A large selection shows no figures rather than those of an earlier, smaller one.
+    void largeSelectionClearsTheStatistics()
+    {
+        auto window = makeWindow();
+        TableView* view = addTableFile(*window, file(QStringLiteral("numbers.csv"), rowsOf(10000, 6).toLatin1()));
+        window->setActiveTable(view);
+        TableModel* model = view->tableModel();
+        model->setSelection(RangeVector({Range(0, 0, 1, 0, IndexModel)}), true);
+        window->updateStatsLabel();
+        QCOMPARE(window->statusLabels().stats->text(), QStringLiteral("Sum: 6      Mean: 3"));
+
+        model->setSelection(RangeVector({Range(0, 0, 9999, 5, IndexModel)}), true);
+        QVERIFY2(model->numSelectedCells() >= 5000, qPrintable(QString::number(model->numSelectedCells())));
+        window->updateStatsLabel();
+        QCOMPARE(window->statusLabels().stats->text(), QStringLiteral("Sum: -      Mean: -"));
+    }
+
+    void statisticsOfAnotherTableAreIgnored()
+    {
+        auto window = makeWindow();
+        TableView* other = window->addNewTable();
+        window->statusLabels().stats->setText(QStringLiteral("kept"));
+        emit other->tableModel()->updateStatsLabelSignal(QStringLiteral("Sum: 9      Mean: 9"));
+        QCOMPARE(window->statusLabels().stats->text(), QStringLiteral("kept"));
+    }
+
+    void filtersListWholeLinesInColumnOrder()
+    {
+        auto window = makeWindow();
+        TableView* view = addTableFile(*window, file(QStringLiteral("filters.csv"), "a,b,c\n1,2,3\n4,5,6\n"));
+        window->setActiveTable(view);
+        FilterData on_c;
+        on_c.location = Range(2, RangeKind::Column, IndexRaw);
+        on_c.pattern = QStringLiteral("3");
+        FilterData on_a;
+        on_a.location = Range(0, RangeKind::Column, IndexRaw);
+        on_a.pattern = QStringLiteral("1");
+        FilterData on_cell;
+        on_cell.location = Range(1, 1, IndexRaw);
+        on_cell.pattern = QStringLiteral("2");
+        view->tableModel()->setFilters({on_c, on_cell, on_a}, false, false);
+        window->updateStatusBar();
+        QCOMPARE(window->statusLabels().filters->text(), QStringLiteral("Filters: C0, C2"));
+    }
+
+    void mainCellLength()
+    {
+        auto window = makeWindow();
+        Range cell(0, 0, IndexModel);
+        cell.value = QStringLiteral("hello");
+        window->onMainCellChanged(cell);
+        QCOMPARE(window->statusLabels().mainCell->text(), QStringLiteral("Cell Length: 5"));
+    }
+
+    void destroyedTableIsForgotten()
+    {
+        auto window = makeWindow();
+        TableView* added = window->addNewTable();
+        window->setActiveTable(added);
+        QVERIFY(window->closeFiles({added}));
+        QCOMPARE(window->getAllTableViews().size(), std::size_t(1));
+        QCOMPARE(window->activeTable(), window->getAllTableViews().front());
+    }
+};
+
+QTEST_MAIN(TestMainWindow)
+#include "test_mainwindow.moc"
