@@ -1,5 +1,6 @@
 #include "mainwindow/FileWatcher.h"
 
+#include "outside_writes.h"
 #include "support/Files.h"
 
 #include <QDir>
@@ -9,25 +10,8 @@
 #include <QtTest>
 
 using support::writeFile;
-
-namespace {
-
-// How editors save: the new contents into a temporary file, renamed over the old one.
-bool replaceByRename(const QString& path, const QByteArray& bytes)
-{
-    const QString temp = path + QStringLiteral(".tmp~");
-    return writeFile(temp, bytes) && std::rename(QFile::encodeName(temp).constData(),
-                                                 QFile::encodeName(path).constData())
-                                          == 0;
-}
-
-bool appendTo(const QString& path, const QByteArray& bytes)
-{
-    QFile f(path);
-    return f.open(QIODevice::Append) && f.write(bytes) == bytes.size();
-}
-
-} // namespace
+using windowtest::appendTo;
+using windowtest::replaceByRename;
 
 class TestFileWatcher : public QObject
 {

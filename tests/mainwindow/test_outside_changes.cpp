@@ -1,30 +1,15 @@
 #include "model/SortCommand.h"
+#include "outside_writes.h"
 #include "support/ModalAnswerer.h"
 #include "window_helpers.h"
 
 #include <QtTest>
-
-#include <cstdio>
 
 using namespace windowtest;
 using support::readFile;
 using support::writeFile;
 
 namespace {
-
-// How many editors save: a temporary file renamed over the old one.
-bool replaceByRename(const QString& path, const QByteArray& bytes)
-{
-    const QString temp = path + QStringLiteral(".part");
-    return writeFile(temp, bytes)
-           && std::rename(QFile::encodeName(temp).constData(), QFile::encodeName(path).constData()) == 0;
-}
-
-bool appendTo(const QString& path, const QByteArray& bytes)
-{
-    QFile f(path);
-    return f.open(QIODevice::Append) && f.write(bytes) == bytes.size();
-}
 
 // Longer than a settled notice and the second look at a missing file.
 constexpr int kQuiet = 1500;
