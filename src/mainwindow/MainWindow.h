@@ -5,6 +5,7 @@
 #include "core/ExtensionData.h"
 #include "core/FileParameters.h"
 #include "core/MainWindowConfig.h"
+#include "core/QueryRecords.h"
 #include "core/Range.h"
 #include "mainwindow/TableViewInfo.h"
 #include "model/SortState.h"
@@ -14,13 +15,18 @@
 #include <QColor>
 #include <QMainWindow>
 #include <QPointer>
+#include <QSet>
 #include <QRect>
 #include <QString>
 #include <QStringList>
 
+#include <functional>
+#include <optional>
 #include <vector>
 
 class AbstractTableView;
+class FileWatcher;
+class QMenu;
 class PaneView;
 class QFileSystemWatcher;
 class QLabel;
@@ -245,19 +251,162 @@ private:
     bool m_isActive = true;
 
     // Opening, File commands, saving, closing and outside changes
+    // (MainWindowOpening.cpp, MainWindowFileCommands.cpp, MainWindowSaving.cpp,
+    // MainWindowClosing.cpp, MainWindowOutsideChanges.cpp)
 public:
-    void openFiles(QStringList filepaths);
-    bool openFolder(QString folderpath);
+    // ---- Opening and file parameters (MainWindowOpening.cpp) ----
+    TableView* addTableFromFile(QString filepath, bool read_only, bool is_preference_file);
+    TableView* addTableFromFile(QString filepath, bool read_only, ExtensionData params);
+    ExtensionData getExtensionData(QString extension) const;
+    // Delimiter texts of the extension rows; "(auto)" detected on the current table's file
+    // unless no_detection.
     QString getDelimiterForExtension(QString extension, bool for_opening, bool no_detection) const;
     QString resolveDelimiterText(QString text, bool no_detection) const;
     LineEndingType getLineEndingForExtension(QString extension) const;
     EncodingType getEncodingForExtension(QString extension) const;
     ParsingStandard getParsingStandardForExtension(QString extension) const;
+    bool openFolder(QString folderpath);
+    void addRecentFilepath(QString filepath);
+    void removeRecentFilepath(QString filepath);
+    void cleanRecentFilepaths();
+    QStringList recentFilepaths() const { return m_recentFilepaths; }
+    // The "Open Recent File" submenu, rebuilt with every change of the list.
+    QMenu* recentFilesMenu();
+    void openFileInTextEditor(QString filepath, QString editor_path);
+    QString getCurrentFolderpath() const;
+    QString defaultFolder() const { return m_defaultFolder; }
+
+    // ---- Saving (MainWindowSaving.cpp) ----
+    bool saveTableAs(TableView* table_view, bool visible_only);
+    QString getFileDialogFilters(bool for_open) const;
+    bool isPreferenceFilePath(QString filepath) const;
+    // The duplicate prompt's proposal for the file to duplicate, and the part of it that the
+    // prompt selects (start, length).
+    QString duplicateFileProposal(int* select_start = nullptr, int* select_length = nullptr) const;
+
+    // ---- Closing, renaming and moving (MainWindowClosing.cpp) ----
+    bool closeFileWithoutPrompt(TableView* table_view);
+    bool moveFileToFolder(QString src_filepath, QString folderpath);
+
+    // ---- Outside changes (MainWindowOutsideChanges.cpp) ----
+    FileWatcher* outsideChangeWatcher();
 
 public slots:
+    // ---- Opening (MainWindowOpening.cpp) ----
+    bool openFiles(QStringList filepath_list);
+    bool openFiles(QStringList filepath_list, ExtensionData params);
     void openFile(QString filepath);
+    void openRecentFile();
+
+    // ---- File commands (MainWindowFileCommands.cpp) ----
+    bool commandNewFile();
+    bool commandNewWindow(QStringList filepath_list);
+    bool commandNewWindow();
+    bool commandOpenFile(QString filepath);
+    bool commandOpenFile();
+    bool commandOpenFolder();
+    bool commandOpenRecentFile();
+    bool commandSaveFile(QString filepath);
+    bool commandSaveFile();
+    bool commandSaveFileAs(QString filepath);
+    bool commandSaveFileAs();
+    bool commandSaveVisibleDataAs(QString filepath);
+    bool commandSaveVisibleDataAs();
+    bool commandSaveAllFiles();
+    bool commandCloseFile(QString filepath);
+    bool commandCloseFile();
+    bool commandCloseAllFiles();
+    bool commandCloseAllFilesExceptCurrent(QString filepath);
+    bool commandCloseAllFilesExceptCurrent();
+    bool commandCloseFolder(QString folderpath);
+    bool commandCloseFolder();
+    bool commandReloadFile(QString filepath);
+    bool commandReloadFile();
+    bool commandCopyFilePathToClipboard(QString filepath);
+    bool commandCopyFilePathToClipboard();
+    bool commandCopyFolderPathToClipboard(QString filepath);
+    bool commandCopyFolderPathToClipboard();
+    bool commandCopyFileNameToClipboard(QString filepath);
+    bool commandCopyFileNameToClipboard();
+    bool commandDuplicateFile(QString filepath);
+    bool commandDuplicateFile();
+    bool commandMoveFile(QString filepath);
+    bool commandMoveFile();
+    bool commandRenameFile(QString filepath);
+    bool commandRenameFile();
+    bool commandDeleteFile(QString filepath);
+    bool commandDeleteFile();
+    bool commandShowFileInFileSystem(QString filepath);
+    bool commandShowFileInFileSystem();
+    bool commandOpenExternalTerminalToFilesDirectory(QString filepath);
+    bool commandOpenExternalTerminalToFilesDirectory();
+    bool commandOpenFileInTextEditor(QString filepath);
+    bool commandOpenFileInTextEditor();
+    bool commandExit();
+    bool commandSetTextEditor();
+    bool commandToggleSaveWithTrailingDelimiters();
+    bool commandToggleSaveAfterEachEdit();
+    bool commandToggleRemoveExtraneousRowsColumnsOnFileSave();
+
+    // ---- Saving (MainWindowSaving.cpp) ----
+    bool saveFileSlot(TableView* table_view);
+    void onSavedStatusChanged(bool is_saved);
+    bool onDuplicateFilePrompt();
+    bool onDuplicateFilePromptReceived(QString filepath_str);
+
+    // ---- Closing, renaming and moving (MainWindowClosing.cpp) ----
     bool closeFile(TableView* table_view);
-    bool closeFiles(std::vector<TableView*> table_views);
+    bool closeFiles(std::vector<TableView*> table_view_list);
+    bool renameFile(QString filepath_old, QString filepath_new);
+    bool moveFile(QString src_filepath);
+
+    // ---- Outside changes (MainWindowOutsideChanges.cpp) ----
+    void onFileChanged(QString filepath);
+    void onSaveStarted(QString filepath);
+    void onSaveFinished(QString filepath);
+    void resetFilepathSavedList();
 
 private:
+    enum class LargeFileAnswer { ReadOnly, Edit, Skip };
+    LargeFileAnswer askLargeFileQuestion(qint64 mebibytes, bool new_file);
+    // Read-only from the setting, the write probe and the size question; false: skip the file.
+    bool decideReadOnly(const QString& filepath, bool* read_only);
+    // Opens each existing file of the list that no table shows yet, with make_table.
+    bool openEach(const QStringList& filepath_list, bool preference_rule,
+                  const std::function<TableView*(const QString&, bool)>& make_table);
+    // The activation, context and initial-table steps after tables were opened.
+    bool finishOpening(TableView* first);
+    void placeOpenedTable(TableView* view, const QString& filepath, bool read_only);
+    std::optional<QString> currentTablePath() const;
+    // Points the table at another file: its store's path and its analysis page.
+    void setTableFilePath(TableView* table_view, const QString& filepath);
+    // The target of a command slot: the table of the path, else the pane's current table.
+    TableView* commandTarget(const QString& filepath) const;
+    // Flag 128 from the active table: a file on disk that is not loading.
+    void updateFileOnDiskContext();
+    bool closeUntilRefused(int count, TableView* kept);
+    TableView* currentTable() const;
+    bool confirmReloadDroppingEdits(TableView* table_view);
+    // Opens the file Save Visible Data As wrote, asking first when it is large.
+    bool openVisibleCopy(const QString& new_path);
+    enum class OverwriteAnswer { Overwrite, DontOverwrite, Cancel };
+    OverwriteAnswer askOverwrite();
+    void onOutsideChange(const QString& filepath);
+    void onFileVanished(const QString& filepath);
+    void reloadAfterOutsideChange(TableView* table_view, const QString& filepath);
+    void onReloadFinished(TableView* table_view);
+
+    FileWatcher* m_outsideChanges = nullptr;
+    QMenu* m_recentFilesMenu = nullptr;
+    QString m_fileToDuplicate;
+    QString m_fileToMove;
+    QString m_fileToRename;
+    QString m_fileToDelete;
+    // Paths whose outside-change question is open; further notices fold into it.
+    QSet<QString> m_askingPaths;
+    // The sort and filters kept over one reload (setting 41).
+    SortState m_retainedRowSort;
+    SortState m_retainedColSort;
+    std::vector<FilterData> m_retainedFilters;
+    bool m_hasRetainedState = false;
 };

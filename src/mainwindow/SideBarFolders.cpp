@@ -1,5 +1,6 @@
 #include "mainwindow/SideBar.h"
 
+#include "mainwindow/FolderFileScan.h"
 #include "mainwindow/SideBarPaths.h"
 
 #include <QDir>
@@ -198,14 +199,12 @@ QStringList SideBar::getAllFilepaths() const
         seen.insert(normalized);
         result.append(path);
     };
-    for (const QString& folder : m_folderPaths) {
-        if (!QFileInfo(folder).isDir())
-            continue;
-        // Links are not followed: QDirIterator follows them only with FollowSymlinks.
-        QDirIterator it(folder, patterns, QDir::Files, QDirIterator::Subdirectories);
-        while (it.hasNext())
-            append(it.next());
-    }
+    // A large folder ("/", a home folder) is walked on a worker thread that the user can stop;
+    // the open files are listed either way.
+    bool cancelled = false;
+    for (const QString& path :
+         FolderFileScan::collect(m_folderPaths, patterns, const_cast<SideBar*>(this), &cancelled))
+        append(path);
     for (const auto& [view, path] : m_tableToPath)
         append(path);
     return result;

@@ -1,0 +1,57 @@
+#pragma once
+
+#include "core/ExtensionData.h"
+#include "core/FileParameters.h"
+
+#include <QString>
+
+#include <optional>
+
+// The file parameters a window gives a table from its list of extension rows and from the
+// file's bytes. Free of widgets; the window passes its list and the path of its current
+// table's file (nullopt while it has no current table), which "(auto)" detects on.
+
+// The last suffix of the file name, lower-cased; for "x.csv.gz" the suffix before ".gz", or
+// the lower-cased default when there is none. Empty for a name without a suffix.
+QString getExtensionFromPath(const QString& filepath, const QString& default_extension);
+bool isGzipFile(const QString& filepath);
+
+// The first row of the list for the extension (compared lower-cased), else a record with an
+// empty extension and delimiters, LF, UTF-8 and RFC 4180.
+ExtensionData getExtensionData(const ExtensionDataVec& list, const QString& extension);
+
+// "(auto)" or empty: detection on the current table's file, "," with no_detection. Without a
+// current table a non-empty text stays as it is and an empty one gives ",".
+QString resolveDelimiterText(const QString& text, bool no_detection, const std::optional<QString>& current_path);
+QString getDelimiterForExtension(const ExtensionDataVec& list, const QString& extension, bool for_load,
+                                 bool no_detection, const std::optional<QString>& current_path);
+// The row's field, or the first enumerator (CR LF, UTF-8, RFC 4180) without a row.
+LineEndingType getLineEndingForExtension(const ExtensionDataVec& list, const QString& extension);
+EncodingType getEncodingForExtension(const ExtensionDataVec& list, const QString& extension);
+ParsingStandard getParsingStandardForExtension(const ExtensionDataVec& list, const QString& extension);
+
+// UTF-16 (1) or UTF-32 (6) of open byte order: the order guessed from the zero bytes of the
+// first (at most) 1000 bytes; little-endian on ties. Unchanged when the file cannot be read.
+EncodingType guessUtfByteOrder(EncodingType encoding, const QString& filepath);
+EncodingType getEncodingWithByteOrder(EncodingType encoding, const QString& filepath);
+
+// The parameters a file opens with: from its extension's row, with "(auto)" detected on the
+// file itself (not for gzip, whose bytes are compressed). Delimiters in their text form.
+ExtensionData openingParameters(const ExtensionDataVec& list, const QString& filepath,
+                                const std::optional<QString>& current_path);
+// The same from parameters given by the caller (files written by the import window).
+ExtensionData openingParameters(const ExtensionDataVec& list, const QString& filepath, ExtensionData params,
+                                const std::optional<QString>& current_path);
+
+// A delimiter text as the table takes it (one character, empty for none); an "(auto)" left
+// unresolved becomes ",".
+QString delimiterForTable(const QString& text);
+
+// The file's size in whole mebibytes, as the large-file question compares and shows it.
+qint64 wholeMebibytes(qint64 bytes);
+// Whether opening a file of that size asks the large-file question (threshold in MiB).
+bool asksLargeFileQuestion(qint64 bytes, int threshold_mebibytes);
+// The bytes a load reads: the file's size, or for gzip the inflated size its trailer gives.
+qint64 loadSizeOf(const QString& filepath);
+// Loads of more bytes than this run on a worker thread.
+constexpr qint64 kThreadedLoadBytes = 25165824;

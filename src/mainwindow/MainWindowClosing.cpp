@@ -1,0 +1,153 @@
+#include "mainwindow/MainWindow.h"
+
+#include "core/FilePaths.h"
+#include "mainwindow/FileTransfer.h"
+#include "mainwindow/FileWatcher.h"
+#include "mainwindow/SideBar.h"
+#include "mainwindow/TabBar.h"
+#include "model/TableModel.h"
+#include "view/PaneView.h"
+#include "view/TableView.h"
+#include "widgets/QuestionBox.h"
+
+#include <QDir>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QUndoStack>
+
+bool MainWindow::closeFile(TableView* table_view)
+{
+    if (!table_view)
+        return false;
+    // The compare window's question and the tutorial window come with their own issues.
+    // The question follows the undo stack and the read-only mode only: "Save After Each
+    // Edit" saves nothing for an untitled table nor edits made before it was switched on.
+    if (m_tableInfo.isSaved(table_view))
+        return closeFileWithoutPrompt(table_view);
+    if (table_view != m_activeTable)
+        setActiveTable(table_view);
+    QPointer<TableView> table(table_view);
+    Question question;
+    question.text = tr("Do you want to save changes to %1?").arg(table_view->tableModel()->getFileName());
+    question.buttons = {{tr("&Save"), QMessageBox::AcceptRole},
+                        {tr("Do&n't Save"), QMessageBox::DestructiveRole},
+                        {tr("&Cancel"), QMessageBox::RejectRole}};
+    const int answer = askQuestion(this, question);
+    // The box's event loop may have closed the table meanwhile.
+    if (!table)
+        return true;
+    if (answer == 0) {
+        const bool saved = hasFilepath(table) ? saveFileSlot(table) : saveTableAs(table, false);
+        return saved && table && closeFileWithoutPrompt(table);
+    }
+    if (answer == 1)
+        return closeFileWithoutPrompt(table);
+    return false;
+}
+
+bool MainWindow::closeFiles(std::vector<TableView*> table_view_list)
+{
+    std::vector<QPointer<TableView>> tables(table_view_list.begin(), table_view_list.end());
+    for (const QPointer<TableView>& table : tables) {
+        if (table)
+            closeFile(table);
+    }
+    return true;
+}
+
+bool MainWindow::closeFileWithoutPrompt(TableView* table_view)
+{
+    if (!table_view)
+        return false;
+    if (hasFilepath(table_view))
+        outsideChangeWatcher()->removePath(table_view->tableModel()->getFilePath());
+    const int count = m_pane->tableViewCount();
+    const int position = m_pane->indexOfTableView(table_view);
+    const bool active = table_view == m_activeTable;
+    m_pane->removeTableView(table_view);
+    m_sideBar->removeTableView(table_view);
+    if (active && count >= 2) {
+        // The neighbour in the pane's stack to the left, or for the first the next one.
+        const std::vector<TableView*> rest = getAllTableViews();
+        const int next = std::min(count - 2, std::max(0, position - 1));
+        if (next >= 0 && next < int(rest.size()))
+            setActiveTable(rest[std::size_t(next)]);
+    }
+    delete table_view;
+    if (active && count < 2) {
+        m_activeTable = nullptr;
+        m_activeModel = nullptr;
+        m_activeDelegate = nullptr;
+        commandNewFile();
+    }
+    return true;
+}
+
+bool MainWindow::renameFile(QString filepath_old, QString filepath_new)
+{
+    TableView* table = getTableView(filepath_old);
+    if (!QFile::rename(filepath_old, filepath_new))
+        return false;
+    if (table) {
+        outsideChangeWatcher()->replacePath(table->tableModel()->getFilePath(), filepath_new);
+        setTableFilePath(table, filepath_new);
+        m_sideBar->updateTableView(table);
+        m_tabBar->updateTableView(table);
+        removeRecentFilepath(filepath_old);
+        addRecentFilepath(filepath_new);
+        if (table == m_activeTable)
+            updateWindowTitle();
+    }
+    return true;
+}
+
+bool MainWindow::moveFile(QString src_filepath)
+{
+    if (!QDir(m_defaultFolder).exists())
+        m_defaultFolder = QDir::homePath();
+    QString start = getCurrentFolderpath();
+    if (start.isEmpty())
+        start = m_defaultFolder;
+    const QString folder = QFileDialog::getExistingDirectory(nullptr, tr("Select Folder"), start,
+                                                             QFileDialog::ShowDirsOnly
+                                                                 | QFileDialog::DontResolveSymlinks);
+    if (folder.isEmpty())
+        return false;
+    const QFileInfo source(src_filepath);
+    const QString destination = QDir(folder).filePath(source.fileName());
+    // Its own folder, however written, is no move.
+    if (isSameFile(folder, source.absolutePath()))
+        return false;
+    if (!source.isFile()) {
+        showMessage(this, tr("The file doesn't exist. Save it first."));
+        return false;
+    }
+    if (QFileInfo::exists(destination)) {
+        switch (askOverwrite()) {
+        case OverwriteAnswer::Overwrite:
+            break;
+        case OverwriteAnswer::DontOverwrite:
+            // The folder dialog again, for the same file.
+            return moveFile(src_filepath);
+        case OverwriteAnswer::Cancel:
+            return false;
+        }
+    }
+    return moveFileToFolder(src_filepath, folder);
+}
+
+bool MainWindow::moveFileToFolder(QString src_filepath, QString folderpath)
+{
+    const QString destination = QDir(folderpath).filePath(QFileInfo(src_filepath).fileName());
+    TableView* table = getTableView(src_filepath);
+    // The source goes only once the destination is complete; a failure leaves both.
+    if (moveFileSafely(src_filepath, destination) != TransferResult::Done) {
+        showMessage(this, tr("The file could not be moved."));
+        return false;
+    }
+    if (table) {
+        outsideChangeWatcher()->replacePath(table->tableModel()->getFilePath(), destination);
+        setTableFilePath(table, destination);
+    }
+    return true;
+}

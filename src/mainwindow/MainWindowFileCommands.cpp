@@ -1,0 +1,485 @@
+#include "mainwindow/MainWindow.h"
+
+#include "core/FilePaths.h"
+#include "mainwindow/FileParameterLookup.h"
+#include "mainwindow/FileWatcher.h"
+#include "mainwindow/SideBar.h"
+#include "model/TableModel.h"
+#include "view/PaneView.h"
+#include "view/TableView.h"
+#include "widgets/FileActions.h"
+#include "widgets/QuestionBox.h"
+
+#include <QDir>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QUndoStack>
+
+// The File commands. Each slot with a path acts on the table of that path, each without one
+// on the pane's current table; without a target it returns false and changes nothing. The
+// prompts of Open Recent File, Rename File and Close Folder (with two or more folders), and
+// the tool windows of Print, Export to PDF, Import, Export, Merge and Split File, come with
+// their own issues and are not opened here.
+
+TableView* MainWindow::currentTable() const
+{
+    return m_pane ? m_pane->currentTableView() : nullptr;
+}
+
+TableView* MainWindow::commandTarget(const QString& filepath) const
+{
+    return filepath.isEmpty() ? currentTable() : getTableView(filepath);
+}
+
+void MainWindow::updateFileOnDiskContext()
+{
+    if (m_activeTable && hasFilepath(m_activeTable) && !m_activeTable->isLoading())
+        addContext(FileOnDisk, true);
+    else
+        removeContext(FileOnDisk, true);
+}
+
+bool MainWindow::commandNewFile()
+{
+    TableView* table = addNewTable();
+    setActiveTable(table);
+    table->setReadOnly(false, true);
+    addContext(FileOpen, true);
+    removeContext(FileOnDisk, true);
+    return true;
+}
+
+bool MainWindow::commandNewWindow(QStringList filepath_list)
+{
+    emit addMainWindowSignal(filepath_list);
+    return true;
+}
+
+bool MainWindow::commandNewWindow()
+{
+    return commandNewWindow(QStringList());
+}
+
+bool MainWindow::commandOpenFile(QString filepath)
+{
+    // With a path the dialog is skipped; openFile tells itself whether anything opened.
+    openFile(filepath);
+    return true;
+}
+
+bool MainWindow::commandOpenFile()
+{
+    if (!QDir(m_defaultFolder).exists())
+        m_defaultFolder = QDir::homePath();
+    QString start = getCurrentFolderpath();
+    if (start.isEmpty())
+        start = m_defaultFolder;
+    const QString filters = getFileDialogFilters(true);
+    QString selected = filters.split(QStringLiteral(";;")).last();
+    const QStringList files =
+        QFileDialog::getOpenFileNames(nullptr, tr("Select one or more files to open."), start, filters, &selected);
+    if (files.isEmpty())
+        return false;
+    m_defaultFolder = QFileInfo(files.first()).absolutePath();
+    return openFiles(files);
+}
+
+bool MainWindow::commandOpenFolder()
+{
+    if (!QDir(m_defaultFolder).exists())
+        m_defaultFolder = QDir::homePath();
+    QString start = getCurrentFolderpath();
+    if (start.isEmpty())
+        start = m_defaultFolder;
+    const QString folder = QFileDialog::getExistingDirectory(
+        nullptr, tr("Open Folder"), start, QFileDialog::ShowDirsOnly | QFileDialog::DontResolveSymlinks);
+    if (folder.isEmpty() || !QDir(folder).exists())
+        return false;
+    return openFolder(folder);
+}
+
+bool MainWindow::commandOpenRecentFile()
+{
+    // Its prompt comes with the prompts' issue; the "Open Recent File" submenu works.
+    return false;
+}
+
+bool MainWindow::commandSaveFile(QString filepath)
+{
+    TableView* table = commandTarget(filepath);
+    if (!table)
+        return false;
+    table->stopEditing(true);
+    const bool saved = saveFileSlot(table);
+    updateFileOnDiskContext();
+    return saved;
+}
+
+bool MainWindow::commandSaveFile()
+{
+    return commandSaveFile(QString());
+}
+
+bool MainWindow::commandSaveFileAs(QString filepath)
+{
+    TableView* table = commandTarget(filepath);
+    if (!table)
+        return false;
+    table->stopEditing(true);
+    const bool saved = saveTableAs(table, false);
+    updateFileOnDiskContext();
+    return saved;
+}
+
+bool MainWindow::commandSaveFileAs()
+{
+    return commandSaveFileAs(QString());
+}
+
+bool MainWindow::commandSaveVisibleDataAs(QString filepath)
+{
+    TableView* table = commandTarget(filepath);
+    if (!table)
+        return false;
+    table->stopEditing(true);
+    const bool saved = saveTableAs(table, true);
+    updateFileOnDiskContext();
+    return saved;
+}
+
+bool MainWindow::commandSaveVisibleDataAs()
+{
+    return commandSaveVisibleDataAs(QString());
+}
+
+bool MainWindow::commandSaveAllFiles()
+{
+    if (m_activeTable)
+        m_activeTable->stopEditing(true);
+    for (TableView* table : getAllTableViews())
+        saveFileSlot(table);
+    // Flag 128 follows the active table, untitled or not.
+    updateFileOnDiskContext();
+    return true;
+}
+
+bool MainWindow::commandCloseFile(QString filepath)
+{
+    TableView* table = commandTarget(filepath);
+    if (!table)
+        return false;
+    const bool closed = closeFile(table);
+    updateFileOnDiskContext();
+    return closed;
+}
+
+bool MainWindow::commandCloseFile()
+{
+    return commandCloseFile(QString());
+}
+
+bool MainWindow::closeUntilRefused(int count, TableView* kept)
+{
+    const QString kept_path = kept && kept->tableModel() ? kept->tableModel()->getFilePath() : QString();
+    bool all = true;
+    if (kept) {
+        std::vector<QPointer<TableView>> others;
+        for (TableView* table : getAllTableViews()) {
+            if (table != kept && table->tableModel()->getFilePath() != kept_path)
+                others.emplace_back(table);
+        }
+        for (const QPointer<TableView>& table : others) {
+            if (table && !closeFile(table)) {
+                all = false;
+                break;
+            }
+        }
+    } else {
+        for (int i = 0; i < count; ++i) {
+            if (!closeFile(currentTable())) {
+                all = false;
+                break;
+            }
+        }
+    }
+    updateFileOnDiskContext();
+    return all;
+}
+
+bool MainWindow::commandCloseAllFiles()
+{
+    return closeUntilRefused(m_pane->tableViewCount(), nullptr);
+}
+
+bool MainWindow::commandCloseAllFilesExceptCurrent(QString filepath)
+{
+    TableView* kept = commandTarget(filepath);
+    if (!kept)
+        return false;
+    return closeUntilRefused(0, kept);
+}
+
+bool MainWindow::commandCloseAllFilesExceptCurrent()
+{
+    return commandCloseAllFilesExceptCurrent(QString());
+}
+
+bool MainWindow::commandCloseFolder(QString folderpath)
+{
+    m_sideBar->closeFolder(folderpath);
+    return true;
+}
+
+bool MainWindow::commandCloseFolder()
+{
+    // With two or more folders the choice is a prompt of its own issue.
+    if (m_sideBar->folderPaths().size() < 2)
+        m_sideBar->closeFolder();
+    return true;
+}
+
+bool MainWindow::confirmReloadDroppingEdits(TableView* table_view)
+{
+    if (table_view->isReadOnly() || table_view->undoStack()->isClean())
+        return true;
+    Question question;
+    question.text = tr("Do you want to save changes to %1?").arg(table_view->tableModel()->getFileName());
+    question.informativeText = tr("If not, changes will be lost.");
+    question.buttons = {{tr("&Save"), QMessageBox::AcceptRole},
+                        {tr("Do&n't Save"), QMessageBox::DestructiveRole},
+                        {tr("&Cancel"), QMessageBox::RejectRole}};
+    const QPointer<TableView> table(table_view);
+    switch (askQuestion(this, question)) {
+    case 0:
+        return table && saveFileSlot(table);
+    case 1:
+        return bool(table);
+    default:
+        return false;
+    }
+}
+
+bool MainWindow::commandReloadFile(QString filepath)
+{
+    TableView* table = commandTarget(filepath);
+    if (!table || !hasFilepath(table))
+        return false;
+    // Unsaved edits are not dropped without a question.
+    const QPointer<TableView> guard(table);
+    if (!confirmReloadDroppingEdits(table) || !guard)
+        return false;
+    const QString path = table->tableModel()->getFilePath();
+    table->load(path, splitFilePath(path).size > kThreadedLoadBytes);
+    if (!table->tableModel()->getFilters().empty())
+        table->tableModel()->setFilters({}, true, false);
+    removeContext(FiltersApplied, true);
+    table->clearUndoStack();
+    return true;
+}
+
+bool MainWindow::commandReloadFile()
+{
+    return commandReloadFile(QString());
+}
+
+bool MainWindow::commandCopyFilePathToClipboard(QString filepath)
+{
+    TableView* table = commandTarget(filepath);
+    if (!table)
+        return false;
+    copyFilePathToClipboard(table->tableModel()->getFilePath());
+    return true;
+}
+
+bool MainWindow::commandCopyFilePathToClipboard()
+{
+    return commandCopyFilePathToClipboard(QString());
+}
+
+bool MainWindow::commandCopyFolderPathToClipboard(QString filepath)
+{
+    TableView* table = commandTarget(filepath);
+    if (!table)
+        return false;
+    copyFolderPathToClipboard(table->tableModel()->getFilePath());
+    return true;
+}
+
+bool MainWindow::commandCopyFolderPathToClipboard()
+{
+    return commandCopyFolderPathToClipboard(QString());
+}
+
+bool MainWindow::commandCopyFileNameToClipboard(QString filepath)
+{
+    TableView* table = commandTarget(filepath);
+    if (!table)
+        return false;
+    copyFileNameToClipboard(table->tableModel()->getFilePath());
+    return true;
+}
+
+bool MainWindow::commandCopyFileNameToClipboard()
+{
+    return commandCopyFileNameToClipboard(QString());
+}
+
+bool MainWindow::commandDuplicateFile(QString filepath)
+{
+    TableView* current = currentTable();
+    m_fileToDuplicate = !filepath.isEmpty() ? filepath : current ? current->tableModel()->getFilePath() : QString();
+    onDuplicateFilePrompt();
+    return true;
+}
+
+bool MainWindow::commandDuplicateFile()
+{
+    return commandDuplicateFile(QString());
+}
+
+bool MainWindow::commandMoveFile(QString filepath)
+{
+    TableView* current = currentTable();
+    m_fileToMove = !filepath.isEmpty() ? filepath : current ? current->tableModel()->getFilePath() : QString();
+    if (current)
+        current->stopEditing(true);
+    return moveFile(m_fileToMove);
+}
+
+bool MainWindow::commandMoveFile()
+{
+    return commandMoveFile(QString());
+}
+
+bool MainWindow::commandRenameFile(QString filepath)
+{
+    // The rename prompt that reads the new name comes with the prompts' issue.
+    TableView* current = currentTable();
+    m_fileToRename = !filepath.isEmpty() ? filepath : current ? current->tableModel()->getFilePath() : QString();
+    return true;
+}
+
+bool MainWindow::commandRenameFile()
+{
+    return commandRenameFile(QString());
+}
+
+bool MainWindow::commandDeleteFile(QString filepath)
+{
+    // Without a path the current table's file goes, and with it the table; with a path (the
+    // side bar's folders) a table of that file stays open.
+    TableView* table = filepath.isEmpty() ? currentTable() : nullptr;
+    if (filepath.isEmpty() && (!table || !hasFilepath(table)))
+        return false;
+    m_fileToDelete = table ? table->tableModel()->getFilePath() : filepath;
+    const FilePathParts parts = splitFilePath(m_fileToDelete);
+    const QString shown = parts.filePath.isEmpty() ? m_fileToDelete : parts.filePath;
+    Question question;
+    question.text = tr("Are you sure you want to delete file %1?").arg(shown);
+    question.buttons = {{tr("&Delete"), QMessageBox::AcceptRole}, {tr("Do&n't Delete"), QMessageBox::DestructiveRole}};
+    question.defaultButton = 1;
+    const QPointer<TableView> guard(table);
+    if (askQuestion(nullptr, question) != 0)
+        return false;
+
+    // The program's own deletion is no outside change: a tab of the file stays.
+    outsideChangeWatcher()->addOwnWrite(m_fileToDelete);
+    TableView* shown_in = table ? table : getTableView(m_fileToDelete);
+    if (shown_in)
+        outsideChangeWatcher()->addOwnWrite(shown_in->tableModel()->getFilePath());
+    const bool removed = QFile::remove(m_fileToDelete);
+    onSaveFinished(m_fileToDelete);
+    if (!removed) {
+        showMessage(this, tr("The file could not be deleted."));
+        return false;
+    }
+    if (table && guard)
+        closeFileWithoutPrompt(guard);
+    return true;
+}
+
+bool MainWindow::commandDeleteFile()
+{
+    return commandDeleteFile(QString());
+}
+
+bool MainWindow::commandShowFileInFileSystem(QString filepath)
+{
+    TableView* table = commandTarget(filepath);
+    if (!table)
+        return false;
+    emit showFileInFileSystemSignal(QFileInfo(table->tableModel()->getFilePath()).absoluteFilePath());
+    return true;
+}
+
+bool MainWindow::commandShowFileInFileSystem()
+{
+    return commandShowFileInFileSystem(QString());
+}
+
+bool MainWindow::commandOpenExternalTerminalToFilesDirectory(QString filepath)
+{
+    TableView* table = commandTarget(filepath);
+    if (!table)
+        return false;
+    const QFileInfo info(QFileInfo(table->tableModel()->getFilePath()).absoluteFilePath());
+    emit openExternalTerminalToFilesDirectorySignal(info.absolutePath());
+    return true;
+}
+
+bool MainWindow::commandOpenExternalTerminalToFilesDirectory()
+{
+    return commandOpenExternalTerminalToFilesDirectory(QString());
+}
+
+bool MainWindow::commandOpenFileInTextEditor(QString filepath)
+{
+    TableView* table = commandTarget(filepath);
+    if (!table)
+        return false;
+    openFileInTextEditor(table->tableModel()->getFilePath(), m_settings.getString(58));
+    return true;
+}
+
+bool MainWindow::commandOpenFileInTextEditor()
+{
+    return commandOpenFileInTextEditor(QString());
+}
+
+bool MainWindow::commandExit()
+{
+    close();
+    return true;
+}
+
+bool MainWindow::commandSetTextEditor()
+{
+    bool chosen = false;
+    const QString editor = chooseTextEditor(&chosen);
+    if (!chosen)
+        return false;
+    m_settings.setString(58, editor);
+    m_pane->processSettings();
+    return true;
+}
+
+bool MainWindow::commandToggleSaveWithTrailingDelimiters()
+{
+    m_settings.toggleBool(43);
+    m_pane->processSettings();
+    return true;
+}
+
+bool MainWindow::commandToggleSaveAfterEachEdit()
+{
+    m_settings.toggleBool(42);
+    m_pane->processSettings();
+    return true;
+}
+
+bool MainWindow::commandToggleRemoveExtraneousRowsColumnsOnFileSave()
+{
+    m_settings.toggleBool(39);
+    m_pane->processSettings();
+    return true;
+}

@@ -1,0 +1,332 @@
+#include "mainwindow/MainWindow.h"
+
+#include "core/FilePaths.h"
+#include "mainwindow/FileParameterLookup.h"
+#include "mainwindow/FileTransfer.h"
+#include "mainwindow/FileWatcher.h"
+#include "mainwindow/RecentFiles.h"
+#include "mainwindow/SideBar.h"
+#include "model/TableModel.h"
+#include "view/PaneView.h"
+#include "view/TableView.h"
+#include "widgets/QuestionBox.h"
+
+#include <QAbstractButton>
+#include <QAction>
+#include <QDesktopServices>
+#include <QDir>
+#include <QFileInfo>
+#include <QMenu>
+#include <QProcess>
+#include <QUrl>
+#include <QUndoStack>
+
+namespace {
+
+// The preference files open editable and without the size question; recognised by name
+// anywhere in the path as passed.
+bool isPreferenceFileName(const QString& filepath)
+{
+    static const char* const names[] = {"Settings (User).csv", "Shortcuts (User).csv", "File Extensions (User).csv"};
+    for (const char* name : names) {
+        if (filepath.contains(QLatin1String(name)))
+            return true;
+    }
+    return false;
+}
+
+// The default of setting 58 names a Windows program; it and an empty setting mean the
+// desktop's own handler for the file.
+bool isDesktopDefaultEditor(const QString& editor_path)
+{
+    return editor_path.trimmed().isEmpty() || editor_path == QLatin1String("C:/Windows/System32/notepad.exe");
+}
+
+} // namespace
+
+std::optional<QString> MainWindow::currentTablePath() const
+{
+    const TableView* table = m_pane ? m_pane->currentTableView() : nullptr;
+    if (!table || !table->tableModel())
+        return std::nullopt;
+    return table->tableModel()->getFilePath();
+}
+
+ExtensionData MainWindow::getExtensionData(QString extension) const
+{
+    return ::getExtensionData(m_extensionOptions, extension);
+}
+
+QString MainWindow::getDelimiterForExtension(QString extension, bool for_opening, bool no_detection) const
+{
+    return ::getDelimiterForExtension(m_extensionOptions, extension, for_opening, no_detection, currentTablePath());
+}
+
+QString MainWindow::resolveDelimiterText(QString text, bool no_detection) const
+{
+    return ::resolveDelimiterText(text, no_detection, currentTablePath());
+}
+
+LineEndingType MainWindow::getLineEndingForExtension(QString extension) const
+{
+    return ::getLineEndingForExtension(m_extensionOptions, extension);
+}
+
+EncodingType MainWindow::getEncodingForExtension(QString extension) const
+{
+    return ::getEncodingForExtension(m_extensionOptions, extension);
+}
+
+ParsingStandard MainWindow::getParsingStandardForExtension(QString extension) const
+{
+    return ::getParsingStandardForExtension(m_extensionOptions, extension);
+}
+
+void MainWindow::placeOpenedTable(TableView* view, const QString& filepath, bool read_only)
+{
+    view->load(filepath, loadSizeOf(filepath) > kThreadedLoadBytes);
+    addTableToWorkspace(view, read_only);
+    outsideChangeWatcher()->addPath(view->tableModel()->getFilePath());
+    view->setFrozenColWidths(true);
+    view->setFrozenRowHeights(true);
+    view->scrollToTopLeft();
+    view->setColumnAutoFitPasses(-1);
+}
+
+TableView* MainWindow::addTableFromFile(QString filepath, bool read_only, bool is_preference_file)
+{
+    TableView* view = makeTableView(m_settings);
+    view->setColumnAutoFitPasses(1);
+    if (is_preference_file) {
+        view->setReadOnly(false, true);
+        view->setExtensionData(ExtensionData(QStringLiteral("csv"), QStringLiteral(","), QStringLiteral(","),
+                                             LineEndingType::CRLF, EncodingType::UTF8, ParsingStandard::RFC_4180));
+        view->load(filepath, false);
+        addTableToWorkspace(view, false);
+        outsideChangeWatcher()->addPath(view->tableModel()->getFilePath());
+        view->setFrozenColWidths(true);
+        view->setFrozenRowHeights(true);
+        view->scrollToTopLeft();
+        view->setColumnAutoFitPasses(-1);
+        return view;
+    }
+    view->setReadOnly(read_only, true);
+    ExtensionData params = openingParameters(m_extensionOptions, filepath, currentTablePath());
+    params.delimiter = delimiterForTable(params.delimiter);
+    params.saveDelimiter = delimiterForTable(params.saveDelimiter);
+    view->setExtensionData(params);
+    placeOpenedTable(view, filepath, read_only);
+    return view;
+}
+
+TableView* MainWindow::addTableFromFile(QString filepath, bool read_only, ExtensionData params)
+{
+    TableView* view = makeTableView(m_settings);
+    view->setColumnAutoFitPasses(1);
+    view->setReadOnly(read_only, true);
+    params = openingParameters(m_extensionOptions, filepath, params, currentTablePath());
+    params.delimiter = delimiterForTable(params.delimiter);
+    params.saveDelimiter = delimiterForTable(params.saveDelimiter);
+    view->setExtensionData(params);
+    placeOpenedTable(view, filepath, read_only);
+    return view;
+}
+
+MainWindow::LargeFileAnswer MainWindow::askLargeFileQuestion(qint64 mebibytes, bool new_file)
+{
+    Question question;
+    if (new_file) {
+        question.text = tr("The new file is large (%1 MB).").arg(mebibytes) + QLatin1Char('\n')
+                        + tr("How would you like to open it?");
+        question.buttons = {{tr("&Read-Only") + QLatin1Char('\n') + tr("Mode"), QMessageBox::AcceptRole},
+                            {tr("&Edit Mode"), QMessageBox::AcceptRole},
+                            {tr("Do&n't Open"), QMessageBox::DestructiveRole}};
+        question.adjustButtons = [](const std::vector<QAbstractButton*>& buttons) {
+            for (QAbstractButton* button : buttons)
+                button->setFixedHeight(40);
+        };
+    } else {
+        question.text = tr("This file is large (%1 MB).").arg(mebibytes) + QLatin1Char('\n')
+                        + tr("Would you like to open it in read-only mode?");
+        question.buttons = {{tr("Open as &Read-Only"), QMessageBox::AcceptRole},
+                            {tr("Open in &Edit Mode"), QMessageBox::AcceptRole},
+                            {tr("&Cancel"), QMessageBox::DestructiveRole}};
+        question.adjustButtons = [](const std::vector<QAbstractButton*>& buttons) {
+            buttons[0]->setFixedWidth(130);
+            buttons[1]->setFixedWidth(130);
+        };
+    }
+    switch (askQuestion(this, question)) {
+    case 0:
+        return LargeFileAnswer::ReadOnly;
+    case 1:
+        return LargeFileAnswer::Edit;
+    default:
+        return LargeFileAnswer::Skip;
+    }
+}
+
+bool MainWindow::decideReadOnly(const QString& filepath, bool* read_only)
+{
+    // The probe never creates a file; a file that cannot be written opens read-only.
+    *read_only = m_settings.getBool(37) || !isFileWritable(filepath);
+    if (*read_only)
+        return true;
+    const qint64 size = QFileInfo(filepath).size();
+    if (!asksLargeFileQuestion(size, m_settings.getInt(28)))
+        return true;
+    switch (askLargeFileQuestion(wholeMebibytes(size), false)) {
+    case LargeFileAnswer::ReadOnly:
+        *read_only = true;
+        return true;
+    case LargeFileAnswer::Edit:
+        return true;
+    case LargeFileAnswer::Skip:
+        break;
+    }
+    return false;
+}
+
+bool MainWindow::openFiles(QStringList filepath_list)
+{
+    // The import question for JSON and XML files belongs to the import window, which comes
+    // with its own issue; until then such files open as tables.
+    return openEach(filepath_list, true, [this](const QString& path, bool read_only) {
+        return addTableFromFile(path, read_only, isPreferenceFileName(path));
+    });
+}
+
+bool MainWindow::openFiles(QStringList filepath_list, ExtensionData params)
+{
+    return openEach(filepath_list, false, [this, &params](const QString& path, bool read_only) {
+        return addTableFromFile(path, read_only, params);
+    });
+}
+
+bool MainWindow::openEach(const QStringList& filepath_list, bool preference_rule,
+                          const std::function<TableView*(const QString&, bool)>& make_table)
+{
+    TableView* first = nullptr;
+    bool added = false;
+    for (const QString& path : filepath_list) {
+        // A typed path of a missing file opens nothing (and creates nothing).
+        if (!QFileInfo(path).isFile())
+            continue;
+        TableView* view = getTableView(path);
+        if (!view) {
+            const bool editable_always = preference_rule && isPreferenceFileName(path);
+            bool read_only = false;
+            if (!editable_always && !decideReadOnly(path, &read_only))
+                continue;
+            view = make_table(path, read_only);
+            RecentFiles recent;
+            recent.setPaths(m_recentFilepaths);
+            recent.add(path);
+            m_recentFilepaths = recent.paths();
+            added = true;
+            view->setUndoStackClean();
+        }
+        if (!first) {
+            first = view;
+            setActiveTable(view);
+        }
+    }
+    // The recent list's submenu and the interface state are written once for the batch.
+    if (added)
+        cleanRecentFilepaths();
+    return finishOpening(first);
+}
+
+bool MainWindow::finishOpening(TableView* first)
+{
+    if (!first)
+        return false;
+    addContext(FileOpen, true);
+    // The empty untitled table a new window starts with gives way to the files.
+    const std::vector<TableView*> views = getAllTableViews();
+    TableView* initial = views.empty() ? nullptr : views.front();
+    if (initial && initial != first && !hasFilepath(initial) && initial->tableModel()
+        && initial->tableModel()->rowCountModel() == 0 && initial->tableModel()->columnCountModel() == 0)
+        closeFile(initial);
+    return true;
+}
+
+void MainWindow::openFile(QString filepath)
+{
+    if (!filepath.isEmpty())
+        openFiles(QStringList{filepath});
+}
+
+bool MainWindow::openFolder(QString folderpath)
+{
+    const bool opened = m_sideBar->openFolder(folderpath, -1, QString());
+    if (opened)
+        m_defaultFolder = folderpath;
+    return opened;
+}
+
+void MainWindow::addRecentFilepath(QString filepath)
+{
+    RecentFiles recent;
+    recent.setPaths(m_recentFilepaths);
+    recent.add(filepath);
+    m_recentFilepaths = recent.paths();
+    cleanRecentFilepaths();
+}
+
+void MainWindow::removeRecentFilepath(QString filepath)
+{
+    RecentFiles recent;
+    recent.setPaths(m_recentFilepaths);
+    recent.remove(filepath);
+    m_recentFilepaths = recent.paths();
+    cleanRecentFilepaths();
+}
+
+void MainWindow::cleanRecentFilepaths()
+{
+    m_recentFilepaths = RecentFiles::cleaned(m_recentFilepaths);
+    RecentFiles recent;
+    recent.setPaths(m_recentFilepaths);
+    recent.fillMenu(recentFilesMenu(), this, SLOT(openRecentFile()));
+    updateConfig();
+}
+
+QMenu* MainWindow::recentFilesMenu()
+{
+    if (!m_recentFilesMenu) {
+        m_recentFilesMenu = new QMenu(tr("Open &Recent File"), this);
+        RecentFiles recent;
+        recent.setPaths(m_recentFilepaths);
+        recent.fillMenu(m_recentFilesMenu, this, SLOT(openRecentFile()));
+    }
+    return m_recentFilesMenu;
+}
+
+void MainWindow::openRecentFile()
+{
+    // The path rides in the entry's data: its text doubles "&" and may be retranslated.
+    const QString path = RecentFiles::pathOfAction(qobject_cast<QAction*>(sender()));
+    if (!path.isEmpty() && QFile::exists(path))
+        openFiles(QStringList{path});
+}
+
+void MainWindow::openFileInTextEditor(QString filepath, QString editor_path)
+{
+    // The program is started with the file as its one argument, never through a shell.
+    if (isDesktopDefaultEditor(editor_path)) {
+        QDesktopServices::openUrl(QUrl::fromLocalFile(filepath));
+        return;
+    }
+    if (!QProcess::startDetached(editor_path, {filepath}, QString()))
+        showMessage(this, QStringLiteral("Invalid editor path."));
+}
+
+QString MainWindow::getCurrentFolderpath() const
+{
+    const std::optional<QString> path = currentTablePath();
+    if (!path || path->isEmpty())
+        return QString();
+    const QString folder = splitFilePath(*path).folderPath;
+    return !folder.isEmpty() && QDir(folder).exists() ? folder : QString();
+}

@@ -1,0 +1,254 @@
+#include "mainwindow/MainWindow.h"
+
+#include "core/FilePaths.h"
+#include "data/TableData.h"
+#include "mainwindow/FileParameterLookup.h"
+#include "mainwindow/FileTransfer.h"
+#include "mainwindow/FileWatcher.h"
+#include "mainwindow/SideBar.h"
+#include "mainwindow/TabBar.h"
+#include "model/RemoveEmptyRowsColsAtEndCommand.h"
+#include "model/TableModel.h"
+#include "view/Launcher.h"
+#include "view/PaneView.h"
+#include "view/TableView.h"
+#include "widgets/QuestionBox.h"
+
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QUndoStack>
+
+namespace {
+
+// The parameters a table saves with, to put back after a copy or a failed Save As.
+ExtensionData saveParametersOf(const TableView* table)
+{
+    return ExtensionData(table->extension(), table->openDelimiter(), table->saveDelimiter(), table->lineEnding(),
+                         table->encoding(), table->parsingStandard());
+}
+
+} // namespace
+
+bool MainWindow::isPreferenceFilePath(QString filepath) const
+{
+    return m_preferenceFilePaths.contains(filepath);
+}
+
+QString MainWindow::getFileDialogFilters(bool for_open) const
+{
+    if (for_open) {
+        QStringList patterns;
+        for (const ExtensionData& row : m_extensionOptions) {
+            if (row.extension == QLatin1String("(none)")) {
+                patterns << QStringLiteral("*");
+                continue;
+            }
+            patterns << QStringLiteral("*.%1").arg(row.extension.toLower());
+            if (!row.extension.isEmpty())
+                patterns << QStringLiteral("*.%1.gz").arg(row.extension.toLower());
+        }
+        return tr("All Files (*.*)") + QStringLiteral(";;") + tr("Table Files (%1)").arg(patterns.join(QLatin1Char(' ')));
+    }
+    QStringList filters{tr("All Files (*.*)")};
+    for (const ExtensionData& row : m_extensionOptions) {
+        if (row.extension == QLatin1String("(none)"))
+            continue;
+        filters << tr("%1 File (*.%2)").arg(row.extension.toUpper(), row.extension.toLower());
+        if (!row.extension.isEmpty())
+            filters << tr("%1 GZ File (*.%2.gz)").arg(row.extension.toUpper(), row.extension.toLower());
+    }
+    filters << tr("No Extension (*.)");
+    return filters.join(QStringLiteral(";;"));
+}
+
+bool MainWindow::saveFileSlot(TableView* table_view)
+{
+    if (!table_view || !table_view->tableModel())
+        return false;
+    TableModel* model = table_view->tableModel();
+    if (!hasFilepath(table_view)) {
+        table_view->stopEditing(true);
+        const bool saved = saveTableAs(table_view, false);
+        updateFileOnDiskContext();
+        return saved;
+    }
+    const bool via_backup = !isPreferenceFilePath(model->getFilePath());
+    if (m_settings.getBool(39))
+        table_view->pushCommand(new RemoveEmptyRowsColsAtEndCommand(model, model->getSelection(), false));
+    const bool saved = model->saveFile(via_backup, false);
+    if (saved) {
+        table_view->setUndoStackClean();
+        table_view->onSuccessfulSave();
+    } else {
+        showMessage(this, QStringLiteral("File failed to save."));
+    }
+    table_view->scrollToMainCell(true, false);
+    table_view->updateFileAnalysisWindow();
+    return saved;
+}
+
+bool MainWindow::saveTableAs(TableView* table_view, bool visible_only)
+{
+    if (!table_view || !table_view->tableModel())
+        return false;
+    TableModel* model = table_view->tableModel();
+    const QString old_path = model->getFilePath();
+    const QString extension = table_view->extension();
+    QString selected = tr("%1 File (*.%2)").arg(extension.toUpper(), extension.toLower());
+    const QString new_path = QFileDialog::getSaveFileName(nullptr, QStringLiteral("Save File"), old_path,
+                                                          getFileDialogFilters(false), &selected);
+    if (new_path.isEmpty())
+        return false;
+
+    QString new_ext = getExtensionFromPath(new_path, extension);
+    if (new_ext.isEmpty())
+        new_ext = QStringLiteral("(none)");
+    const ExtensionData before = saveParametersOf(table_view);
+    const QString load_delimiter = delimiterForTable(getDelimiterForExtension(new_ext, true, false));
+    const QString save_delimiter = delimiterForTable(getDelimiterForExtension(new_ext, false, false));
+    table_view->setExtension(new_ext);
+    if (!model->delimiter_set_by_user)
+        table_view->setDelimiter(load_delimiter, save_delimiter, true);
+    table_view->setLineEnding(getLineEndingForExtension(new_ext), true);
+    if (!model->encoding_set_by_user)
+        table_view->setEncoding(getEncodingForExtension(new_ext), true);
+    if (!model->parsing_standard_set_by_user)
+        table_view->setParsingStandard(getParsingStandardForExtension(new_ext), true);
+
+    const bool written = model->saveFileAs(new_path, !isPreferenceFilePath(new_path), visible_only);
+    if (visible_only || !written) {
+        // A copy, or a write that failed: the table keeps its own file, parameters and state.
+        table_view->setExtensionData(before);
+        setTableFilePath(table_view, old_path);
+    }
+    if (!written) {
+        showMessage(this, QStringLiteral("File failed to save."));
+        return false;
+    }
+    if (visible_only)
+        return openVisibleCopy(new_path);
+
+    table_view->setUndoStackClean();
+    m_tabBar->onSavedStatusChanged(true, table_view);
+    m_sideBar->updateTableView(table_view);
+    m_tabBar->updateTableView(table_view);
+    // The watch follows the table to its new file.
+    outsideChangeWatcher()->replacePath(old_path, new_path);
+    addRecentFilepath(new_path);
+    updateWindowTitle();
+    table_view->updateFileAnalysisWindow();
+    return true;
+}
+
+bool MainWindow::openVisibleCopy(const QString& new_path)
+{
+    const qint64 size = QFileInfo(new_path).size();
+    bool read_only = false;
+    if (asksLargeFileQuestion(size, m_settings.getInt(28))) {
+        switch (askLargeFileQuestion(wholeMebibytes(size), true)) {
+        case LargeFileAnswer::ReadOnly:
+            read_only = true;
+            break;
+        case LargeFileAnswer::Edit:
+            break;
+        case LargeFileAnswer::Skip:
+            updateWindowTitle();
+            return true;
+        }
+    }
+    TableView* copy = getTableView(new_path);
+    if (!copy)
+        copy = addTableFromFile(new_path, read_only, false);
+    addRecentFilepath(new_path);
+    setActiveTable(copy);
+    copy->setUndoStackClean();
+    updateWindowTitle();
+    copy->updateFileAnalysisWindow();
+    return true;
+}
+
+void MainWindow::onSavedStatusChanged(bool is_saved)
+{
+    if (auto* table = qobject_cast<TableView*>(sender()))
+        m_tabBar->onSavedStatusChanged(is_saved, table);
+}
+
+QString MainWindow::duplicateFileProposal(int* select_start, int* select_length) const
+{
+    const FilePathParts parts = splitFilePath(m_fileToDuplicate);
+    const QString word = QStringLiteral("Duplicate");
+    const QString proposal = QStringLiteral("%1/%2 %3.%4").arg(parts.folderPath, parts.baseName, word, parts.suffix);
+    if (select_start)
+        *select_start = int(proposal.indexOf(QStringLiteral(" %1.%2").arg(word, parts.suffix)));
+    if (select_length)
+        *select_length = int(word.size()) + 1;
+    return proposal;
+}
+
+bool MainWindow::onDuplicateFilePrompt()
+{
+    // The launcher's prompt text, editor text and selection ("Duplicate File Name:",
+    // duplicateFileProposal()) come with the launcher's own issue.
+    auto* launcher = new Launcher;
+    launcher->setSettings(m_settings);
+    connect(launcher, &Launcher::launcherResponseSignal, this, &MainWindow::onDuplicateFilePromptReceived);
+    m_pane->setLauncher(launcher);
+    return true;
+}
+
+bool MainWindow::onDuplicateFilePromptReceived(QString filepath_str)
+{
+    m_pane->clearPrevOptionList();
+    const QString source = m_fileToDuplicate;
+    // The source written otherwise ("./a.csv", a linked folder) is the source too.
+    if (filepath_str == source || isSameFile(filepath_str, source)) {
+        showMessage(this, tr("Choose a different name from the original."));
+        onDuplicateFilePrompt();
+        return false;
+    }
+    if (!QFileInfo(source).isFile()) {
+        showMessage(this, tr("The file doesn't exist. Save it first."));
+        return false;
+    }
+    if (QFileInfo::exists(filepath_str)) {
+        const OverwriteAnswer answer = askOverwrite();
+        if (answer == OverwriteAnswer::DontOverwrite)
+            onDuplicateFilePrompt();
+        if (answer != OverwriteAnswer::Overwrite)
+            return false;
+    }
+    // The target is replaced only by a complete copy.
+    if (copyFileSafely(source, filepath_str) != TransferResult::Done) {
+        showMessage(this, tr("The file could not be copied."));
+        return false;
+    }
+    openFile(filepath_str);
+    return true;
+}
+
+MainWindow::OverwriteAnswer MainWindow::askOverwrite()
+{
+    Question question;
+    question.text = tr("A file already exists there. Do you want to overwrite it?");
+    question.buttons = {{tr("&Overwrite"), QMessageBox::AcceptRole},
+                        {tr("Do&n't Overwrite"), QMessageBox::DestructiveRole},
+                        {tr("&Cancel"), QMessageBox::RejectRole}};
+    question.defaultButton = 1;
+    switch (askQuestion(this, question)) {
+    case 0:
+        return OverwriteAnswer::Overwrite;
+    case 1:
+        return OverwriteAnswer::DontOverwrite;
+    default:
+        return OverwriteAnswer::Cancel;
+    }
+}
+
+void MainWindow::setTableFilePath(TableView* table_view, const QString& filepath)
+{
+    if (!table_view || !table_view->tableModel())
+        return;
+    if (AbstractDataContainer* container = table_view->tableModel()->tableData().container())
+        container->setFilePath(filepath);
+    table_view->updateFileAnalysisWindow();
+}

@@ -1,0 +1,38 @@
+#include "widgets/QuestionBox.h"
+
+#include "widgets/MsgBox.h"
+
+#include <QAbstractButton>
+#include <QPushButton>
+
+int askQuestion(QWidget* parent, const Question& question)
+{
+    MsgBox box(parent);
+    box.setText(question.text);
+    if (!question.informativeText.isEmpty())
+        box.setInformativeText(question.informativeText);
+    std::vector<QAbstractButton*> buttons;
+    for (const QuestionButton& button : question.buttons)
+        buttons.push_back(box.addButton(button.text, button.role));
+    box.styleButtons();
+    if (question.adjustButtons)
+        question.adjustButtons(buttons);
+    if (question.defaultButton >= 0 && question.defaultButton < int(buttons.size()))
+        box.setDefaultButton(qobject_cast<QPushButton*>(buttons[std::size_t(question.defaultButton)]));
+    box.exec();
+    for (std::size_t i = 0; i < buttons.size(); ++i) {
+        if (box.clickedButton() == buttons[i])
+            return int(i);
+    }
+    return -1;
+}
+
+void showMessage(QWidget* parent, const QString& text)
+{
+    MsgBox box(parent);
+    box.setText(text);
+    box.addButton(QMessageBox::Ok);
+    box.styleButtons();
+    box.setDefaultButton(QMessageBox::Ok);
+    box.exec();
+}

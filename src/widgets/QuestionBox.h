@@ -1,0 +1,34 @@
+#pragma once
+
+#include <QMessageBox>
+#include <QString>
+
+#include <functional>
+#include <vector>
+
+class QAbstractButton;
+class QWidget;
+
+// One question in a MsgBox: buttons added by text and role, the default button always set,
+// the buttons styled before the box shows.
+struct QuestionButton
+{
+    QString text;
+    QMessageBox::ButtonRole role = QMessageBox::AcceptRole;
+};
+
+struct Question
+{
+    QString text;
+    QString informativeText;
+    std::vector<QuestionButton> buttons;
+    int defaultButton = 0;
+    // Runs after the buttons were styled, to change single sizes.
+    std::function<void(const std::vector<QAbstractButton*>&)> adjustButtons;
+};
+
+// Runs the box modally; the index of the clicked button, -1 when it closed without one.
+int askQuestion(QWidget* parent, const Question& question);
+
+// A box with the text and one OK button.
+void showMessage(QWidget* parent, const QString& text);

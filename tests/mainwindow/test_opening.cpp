@@ -1,0 +1,259 @@
+#include "mainwindow/RecentFiles.h"
+#include "support/ModalAnswerer.h"
+#include "support/ReadOnlyFolder.h"
+#include "window_helpers.h"
+
+#include <QDesktopServices>
+#include <QLabel>
+#include <QMenu>
+#include <QUrl>
+#include <QtTest>
+
+using namespace windowtest;
+
+// Receives the file addresses the desktop would open.
+class UrlSink : public QObject
+{
+    Q_OBJECT
+public:
+    QList<QUrl> urls;
+public slots:
+    void open(const QUrl& url) { urls << url; }
+};
+
+class TestOpening : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void threeFilesReplaceTheInitialTable()
+    {
+        WindowFixture f;
+        QCOMPARE(f.tabTexts(), QStringList({"untitled"}));
+        const QString a = f.write("a.csv", "x,y\n1,2\n");
+        const QString b = f.write("b.tsv", "x\ty\n1\t2\n");
+        const QString c = f.write("c.txt", "x|y|z\n1|2|3\n");
+        QVERIFY(f.window->openFiles({a, b, c}));
+        QCOMPARE(f.tableCount(), 3);
+        QCOMPARE(f.active(), f.table(a));
+        // Each new tab goes right after the current one, which stays a.csv.
+        QCOMPARE(f.tabTexts(), QStringList({"a.csv", "c.txt", "b.tsv"}));
+        QCOMPARE(f.window->windowTitleText(), QString("a.csv - Quillgrid"));
+        const MainWindow::StatusLabels& status = f.window->statusLabels();
+        QCOMPARE(status.delimiter->text(), QString("Delimiter: comma (,)"));
+        QCOMPARE(status.encoding->text(), QString("UTF-8"));
+        QCOMPARE(status.lineEnding->text(), QString("CRLF"));
+        QCOMPARE(status.fileMode->text(), QString("Editable"));
+
+        f.window->setActiveTable(f.table(b));
+        QCOMPARE(status.delimiter->text(), QString("Delimiter: tab"));
+        f.window->setActiveTable(f.table(c));
+        // No row for txt: detected, and LF.
+        QCOMPARE(status.delimiter->text(), QString("Delimiter: pipe (|)"));
+        QCOMPARE(status.lineEnding->text(), QString("LF"));
+        QCOMPARE(cell(f.table(c), 1, 2), QString("3"));
+    }
+
+    // The same file written otherwise activates its table; edits stay.
+    void reopeningAddsNoTab()
+    {
+        WindowFixture f;
+        const QString a = f.write("a.csv", "x,y\n1,2\n");
+        const QString b = f.write("b.csv", "p,q\n");
+        QVERIFY(f.window->openFiles({a, b}));
+        QVERIFY(edit(f.table(a), 1, 0, "edited"));
+        f.window->setActiveTable(f.table(b));
+        QDir::setCurrent(f.dir.path());
+        QVERIFY(f.window->openFiles({"./a.csv"}));
+        QCOMPARE(f.tableCount(), 2);
+        QCOMPARE(f.active(), f.table(a));
+        QCOMPARE(cell(f.table(a), 1, 0), QString("edited"));
+        QVERIFY(!isClean(f.table(a)));
+    }
+
+    // An untitled table with contents, or not first in the pane, stays.
+    void initialTableStaysWhenUsed()
+    {
+        WindowFixture f;
+        TableView* initial = f.active();
+        QVERIFY(edit(initial, 0, 0, "typed"));
+        initial->setUndoStackClean();
+        QVERIFY(f.window->openFiles({f.write("a.csv", "1\n")}));
+        QCOMPARE(f.tableCount(), 2);
+    }
+
+    void largeFileQuestion_data()
+    {
+        QTest::addColumn<qint64>("size");
+        QTest::addColumn<int>("threshold");
+        QTest::addColumn<QString>("answer");
+        QTest::addColumn<int>("tables");
+        QTest::addColumn<bool>("readOnly");
+        QTest::newRow("1 MiB asks, read-only") << qint64(1048576) << 1 << "Open as &Read-Only" << 1 << true;
+        QTest::newRow("1 MiB asks, edit") << qint64(1048576) << 1 << "Open in &Edit Mode" << 1 << false;
+        QTest::newRow("1 MiB asks, cancel") << qint64(1048576) << 1 << "&Cancel" << 0 << false;
+        QTest::newRow("one byte less") << qint64(1048575) << 1 << "" << 1 << false;
+    }
+    void largeFileQuestion()
+    {
+        QFETCH(qint64, size);
+        QFETCH(int, threshold);
+        QFETCH(QString, answer);
+        QFETCH(int, tables);
+        QFETCH(bool, readOnly);
+        WindowFixture f;
+        f.settings.setInt(28, threshold);
+        const QString path = f.write("big.csv", QByteArray("a,b\n").repeated(int(size / 4)) + QByteArray(int(size % 4), 'x'));
+        QCOMPARE(QFileInfo(path).size(), size);
+        support::ModalAnswerer answers;
+        if (!answer.isEmpty())
+            answers.button(answer);
+        const bool opened = f.window->openFiles({path});
+        QVERIFY2(answers.done(), qPrintable(answers.report()));
+        QCOMPARE(opened, tables == 1);
+        QCOMPARE(f.table(path) != nullptr, tables == 1);
+        if (!answer.isEmpty())
+            QVERIFY(answers.seen().first().startsWith("This file is large (1 MB)."));
+        if (TableView* view = f.table(path))
+            QCOMPARE(view->isReadOnly(), readOnly);
+    }
+
+    // 100 MiB with the default threshold asks; the file is sparse, nothing is loaded.
+    void hundredMebibytesAsks()
+    {
+        WindowFixture f;
+        const QString path = f.dir.filePath("huge.csv");
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        QVERIFY(file.resize(104857600));
+        file.close();
+        support::ModalAnswerer answers;
+        answers.button("&Cancel");
+        QVERIFY(!f.window->openFiles({path}));
+        QVERIFY2(answers.done(), qPrintable(answers.report()));
+        QVERIFY(answers.seen().first().startsWith("This file is large (100 MB)."));
+        QCOMPARE(f.tabTexts(), QStringList({"untitled"}));
+    }
+
+    // The preference files open editable, without the size question, whatever the settings.
+    void preferenceFileOpensEditable()
+    {
+        WindowFixture f;
+        f.settings.setBool(37, true);
+        f.settings.setInt(28, 0);
+        const QString path = f.write("Settings (User).csv", "Setting,Value\n");
+        const QString other = f.write("other.csv", "a\n");
+        support::ModalAnswerer answers;
+        QVERIFY(f.window->openFiles({path, other}));
+        QVERIFY2(answers.done(), qPrintable(answers.report()));
+        QVERIFY(!f.table(path)->isReadOnly());
+        QVERIFY(f.table(other)->isReadOnly());
+        QCOMPARE(f.table(path)->lineEnding(), LineEndingType::CRLF);
+    }
+
+    // A typed path of a missing file creates nothing and opens nothing.
+    void missingPathCreatesNothing()
+    {
+        WindowFixture f;
+        const QString typo = f.dir.filePath("typo.csv");
+        QVERIFY(!f.window->openFiles({typo}));
+        QVERIFY(f.window->commandOpenFile(typo));
+        QVERIFY(!QFile::exists(typo));
+        QCOMPARE(f.tabTexts(), QStringList({"untitled"}));
+        QVERIFY(f.window->recentFilepaths().isEmpty());
+    }
+
+    void unwritableFilesOpenReadOnly()
+    {
+        support::ReadOnlyFolder folder;
+        if (!folder.reason().isEmpty())
+            QSKIP(qPrintable(folder.reason()));
+        QVERIFY(folder.addFile("locked.csv", "a,b\n"));
+        QVERIFY(folder.lock());
+        WindowFixture f;
+        const QString noWriteBits = f.write("plain.csv", "a\n");
+        QVERIFY(QFile::setPermissions(noWriteBits, QFileDevice::ReadOwner));
+        QVERIFY(f.window->openFiles({folder.filePath("locked.csv"), noWriteBits}));
+        QVERIFY(f.table(folder.filePath("locked.csv"))->isReadOnly());
+        QVERIFY(f.table(noWriteBits)->isReadOnly());
+        QCOMPARE(f.window->statusLabels().fileMode->text(), QString("Read-Only"));
+    }
+
+    // "&" in a path is text in the submenu; the entry opens its own file.
+    void recentFileWithAmpersand()
+    {
+        WindowFixture f;
+        const QString path = f.write("a&b.csv", "1\n");
+        QVERIFY(f.window->openFiles({path}));
+        QVERIFY(f.window->closeFile(f.table(path)));
+        QMenu* menu = f.window->recentFilesMenu();
+        QAction* entry = menu->actions().first();
+        QCOMPARE(entry->text(), QFileInfo(path).canonicalFilePath().replace("&", "&&"));
+        entry->setText(entry->text().remove('&')); // what a retranslation does to menu texts
+        entry->trigger();
+        QVERIFY(f.table(path));
+        QCOMPARE(f.active(), f.table(path));
+    }
+
+    void recentListUpkeep()
+    {
+        WindowFixture f;
+        const QString a = f.write("a.csv", "1\n");
+        const QString b = f.write("b.csv", "2\n");
+        QVERIFY(f.window->openFiles({a}));
+        QVERIFY(f.window->openFiles({b}));
+        QVERIFY(f.window->openFiles({a}));
+        const QStringList recent = f.window->recentFilepaths();
+        QCOMPARE(recent.count(QFileInfo(a).canonicalFilePath()), 1);
+        QCOMPARE(recent.size(), 2);
+        // A deleted recent file is ignored and stays listed.
+        QVERIFY(f.window->closeFile(f.table(b)));
+        QVERIFY(QFile::remove(b));
+        QMenu* menu = f.window->recentFilesMenu();
+        for (QAction* entry : menu->actions()) {
+            if (RecentFiles::pathOfAction(entry).endsWith("b.csv"))
+                entry->trigger();
+        }
+        QVERIFY(!f.table(b));
+        QCOMPARE(f.window->recentFilepaths().size(), 2);
+    }
+
+    void textEditor()
+    {
+        WindowFixture f;
+        const QString path = f.write("a.csv", "1\n");
+        QVERIFY(f.window->openFiles({path}));
+        {
+            support::ModalAnswerer answers;
+            answers.button("OK");
+            f.window->openFileInTextEditor(path, f.dir.filePath("no-such-editor"));
+            QVERIFY2(answers.done(), qPrintable(answers.report()));
+            QVERIFY(answers.seen().first().startsWith("Invalid editor path."));
+        }
+        // The built-in default names a Windows program: the desktop's handler opens the file.
+        UrlSink sink;
+        QDesktopServices::setUrlHandler("file", &sink, "open");
+        support::ModalAnswerer answers;
+        QVERIFY(f.window->commandOpenFileInTextEditor());
+        QDesktopServices::unsetUrlHandler("file");
+        QVERIFY2(answers.done(), qPrintable(answers.report()));
+        QCOMPARE(sink.urls, QList<QUrl>({QUrl::fromLocalFile(path)}));
+    }
+
+    void openDialogs()
+    {
+        WindowFixture f;
+        const QString a = f.write("a.csv", "1\n");
+        const QString b = f.write("b.csv", "2\n");
+        support::ModalAnswerer answers;
+        answers.paths({a, b}).path(QString());
+        QVERIFY(f.window->commandOpenFile());
+        QCOMPARE(f.tableCount(), 2);
+        QCOMPARE(f.window->defaultFolder(), f.dir.path());
+        QVERIFY(!f.window->commandOpenFile());
+        QVERIFY2(answers.done(), qPrintable(answers.report()));
+    }
+};
+
+QTEST_MAIN(TestOpening)
+#include "test_opening.moc"

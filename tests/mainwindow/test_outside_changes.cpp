@@ -1,0 +1,211 @@
+#include "model/SortCommand.h"
+#include "outside_writes.h"
+#include "support/ModalAnswerer.h"
+#include "window_helpers.h"
+
+#include <QtTest>
+
+using namespace windowtest;
+using support::readFile;
+using support::writeFile;
+
+namespace {
+
+// Longer than a settled notice and the second look at a missing file.
+constexpr int kQuiet = 1500;
+
+} // namespace
+
+class TestOutsideChanges : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void cleanTableReloads()
+    {
+        WindowFixture f;
+        const QString path = f.write("a.csv", "x\n1\n");
+        QVERIFY(f.window->openFiles({path}));
+        TableView* table = f.table(path);
+        support::ModalAnswerer answers;
+        QVERIFY(replaceByRename(path, "x\n2\n"));
+        QTRY_COMPARE(cell(table, 1, 0), QString("2"));
+        // The watch survived the rename: a second outside save is seen too.
+        QVERIFY(replaceByRename(path, "x\n3\n"));
+        QTRY_COMPARE(cell(table, 1, 0), QString("3"));
+        QVERIFY(writeFile(path, "x\n4\n"));
+        QTRY_COMPARE(cell(table, 1, 0), QString("4"));
+        QVERIFY2(answers.done(), qPrintable(answers.report()));
+        QVERIFY(isClean(table));
+    }
+
+    // Unsaved edits are never dropped unasked, also in the default "Refresh" mode.
+    void modifiedTableAsks()
+    {
+        WindowFixture f;
+        const QString path = f.write("a.csv", "x\n1\n");
+        QVERIFY(f.window->openFiles({path}));
+        TableView* table = f.table(path);
+        QVERIFY(edit(table, 0, 0, "mine"));
+        support::ModalAnswerer answers;
+        answers.button("Do&n't Reload");
+        QVERIFY(replaceByRename(path, "x\n2\n"));
+        QVERIFY2(answers.waitDone(), qPrintable(answers.report()));
+        QVERIFY(answers.seen().first().startsWith("This file has been changed externally."));
+        QVERIFY(answers.seen().first().contains("Unsaved changes to a.csv will be lost."));
+        QCOMPARE(cell(table, 0, 0), QString("mine"));
+        QVERIFY(!f.tabShowsSaved(table));
+
+        answers.button("&Reload");
+        QVERIFY(replaceByRename(path, "x\n3\n"));
+        QVERIFY2(answers.waitDone(), qPrintable(answers.report()));
+        QTRY_COMPARE(cell(table, 1, 0), QString("3"));
+        QCOMPARE(cell(table, 0, 0), QString("x"));
+        QVERIFY(!table->undoStack()->canUndo());
+        QVERIFY(f.tabShowsSaved(table));
+    }
+
+    void askMode()
+    {
+        WindowFixture f;
+        f.settings.setInt(38, 1);
+        const QString path = f.write("a.csv", "x\n1\n");
+        QVERIFY(f.window->openFiles({path}));
+        TableView* table = f.table(path);
+        support::ModalAnswerer answers;
+        answers.button("Do&n't Reload");
+        // A burst of writes is one question.
+        for (int i = 0; i < 10; ++i) {
+            QVERIFY(appendTo(path, "2\n"));
+            QTest::qWait(5);
+        }
+        QVERIFY2(answers.waitDone(), qPrintable(answers.report()));
+        QTest::qWait(kQuiet);
+        QVERIFY2(answers.done(), qPrintable(answers.report()));
+        QCOMPARE(answers.seen().size(), 1);
+        QCOMPARE(table->tableModel()->rowCountModel(), 2);
+    }
+
+    void ignoreMode()
+    {
+        WindowFixture f;
+        f.settings.setInt(38, 2);
+        const QString path = f.write("a.csv", "x\n1\n");
+        QVERIFY(f.window->openFiles({path}));
+        support::ModalAnswerer answers;
+        QVERIFY(replaceByRename(path, "x\n2\n"));
+        QVERIFY(QFile::remove(path));
+        QTest::qWait(kQuiet);
+        QVERIFY2(answers.done(), qPrintable(answers.report()));
+        QCOMPARE(cell(f.table(path), 1, 0), QString("1"));
+    }
+
+    // The program's own save is no outside change.
+    void ownSaveIsNotAChange()
+    {
+        WindowFixture f;
+        f.settings.setInt(38, 1);
+        const QString path = f.write("a.csv", "x\n1\n");
+        QVERIFY(f.window->openFiles({path}));
+        support::ModalAnswerer answers;
+        QVERIFY(edit(f.table(path), 1, 0, "5"));
+        QVERIFY(f.window->commandSaveFile());
+        QTest::qWait(kQuiet);
+        QVERIFY2(answers.done(), qPrintable(answers.report()));
+        // ... and the file is still watched afterwards.
+        answers.button("Do&n't Reload");
+        QVERIFY(replaceByRename(path, "x\n6\n"));
+        QVERIFY2(answers.waitDone(), qPrintable(answers.report()));
+    }
+
+    void vanishedModifiedTableStaysOpen()
+    {
+        WindowFixture f;
+        const QString path = f.write("a.csv", "x\n1\n");
+        QVERIFY(f.window->openFiles({path}));
+        TableView* table = f.table(path);
+        QVERIFY(edit(table, 1, 0, "kept"));
+        support::ModalAnswerer answers;
+        answers.button("&Keep Open");
+        QVERIFY(QFile::remove(path));
+        QVERIFY2(answers.waitDone(), qPrintable(answers.report()));
+        QVERIFY(answers.seen().first().startsWith("The file " + path + " was deleted or moved by another program."));
+        QCOMPARE(f.table(path), table);
+        QCOMPARE(cell(table, 1, 0), QString("kept"));
+        // Save writes the file again.
+        QVERIFY(f.window->commandSaveFile());
+        QCOMPARE(readFile(path), QByteArray("x\r\nkept\r\n"));
+    }
+
+    void vanishedCleanTableCloses()
+    {
+        WindowFixture f;
+        const QString a = f.write("a.csv", "x\n");
+        const QString b = f.write("b.csv", "y\n");
+        QVERIFY(f.window->openFiles({a, b}));
+        support::ModalAnswerer answers;
+        QVERIFY(QFile::remove(b));
+        QTRY_VERIFY(!f.table(b));
+        QVERIFY(f.table(a));
+        QVERIFY2(answers.done(), qPrintable(answers.report()));
+    }
+
+    // Deleting the old file before writing the new one is a change, not a vanished file.
+    void deleteThenWriteReloads()
+    {
+        WindowFixture f;
+        const QString path = f.write("a.csv", "x\n1\n");
+        QVERIFY(f.window->openFiles({path}));
+        TableView* table = f.table(path);
+        support::ModalAnswerer answers;
+        QVERIFY(QFile::remove(path));
+        QTest::qWait(150);
+        QVERIFY(writeFile(path, "x\n7\n"));
+        QTRY_COMPARE(cell(table, 1, 0), QString("7"));
+        QTest::qWait(kQuiet);
+        QCOMPARE(f.table(path), table);
+        QVERIFY2(answers.done(), qPrintable(answers.report()));
+    }
+
+    // With "Retain Sort and Filters Upon File Refresh" the reloaded rows come sorted again.
+    void reloadKeepsTheSort()
+    {
+        WindowFixture f;
+        f.settings.setInt(33, 1); // one header row
+        const QString path = f.write("a.csv", "k\n3\n1\n2\n");
+        QVERIFY(f.window->openFiles({path}));
+        TableView* table = f.table(path);
+        QVERIFY(table->pushCommand(new SortCommand(table->tableModel(), SortState{1, 0, 0})));
+        table->setUndoStackClean();
+        QCOMPARE(cell(table, 1, 0), QString("3"));
+        support::ModalAnswerer answers;
+        QVERIFY(replaceByRename(path, "k\n5\n9\n7\n"));
+        QTRY_COMPARE(cell(table, 1, 0), QString("9"));
+        QCOMPARE(cell(table, 2, 0), QString("7"));
+        QCOMPARE(cell(table, 3, 0), QString("5"));
+        QVERIFY2(answers.done(), qPrintable(answers.report()));
+    }
+
+    // After Save As the new file is watched and the old one is not.
+    void watchFollowsSaveAs()
+    {
+        WindowFixture f;
+        const QString a = f.write("a.csv", "x\n1\n");
+        QVERIFY(f.window->openFiles({a}));
+        TableView* table = f.table(a);
+        const QString b = f.dir.filePath("b.csv");
+        support::ModalAnswerer answers;
+        answers.path(b);
+        QVERIFY(f.window->commandSaveFileAs());
+        QVERIFY2(answers.done(), qPrintable(answers.report()));
+        QTest::qWait(kQuiet);
+        QVERIFY(replaceByRename(a, "x\n8\n"));
+        QTest::qWait(kQuiet);
+        QCOMPARE(cell(table, 1, 0), QString("1"));
+        QVERIFY(replaceByRename(b, "x\n9\n"));
+        QTRY_COMPARE(cell(table, 1, 0), QString("9"));
+    }
+};
+
+QTEST_MAIN(TestOutsideChanges)
+#include "test_outside_changes.moc"

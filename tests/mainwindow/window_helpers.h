@@ -1,0 +1,103 @@
+#pragma once
+
+// A main window over files in a temporary folder, for the tests of opening, saving, closing
+// and outside changes. Questions and dialogs are answered with support::ModalAnswerer.
+
+#include "commands/Commands.h"
+#include "core/MainWindowConfig.h"
+#include "mainwindow/CloseButton.h"
+#include "mainwindow/MainWindow.h"
+#include "mainwindow/TabBar.h"
+#include "model/SetModelDataCommand.h"
+#include "model/TableModel.h"
+#include "support/Files.h"
+#include "view/PaneView.h"
+#include "view/TableView.h"
+
+#include <QAction>
+#include <QLocale>
+#include <QPointer>
+#include <QTabBar>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QUndoStack>
+
+namespace windowtest {
+
+// The extension rows a fresh configuration holds.
+inline ExtensionDataVec defaultExtensions()
+{
+    const QString tab = QStringLiteral("\\t");
+    return {
+        ExtensionData("csv", "(auto)", ",", LineEndingType::CRLF, EncodingType::UTF8, ParsingStandard::RFC_4180),
+        ExtensionData("tsv", tab, tab, LineEndingType::CRLF, EncodingType::UTF8, ParsingStandard::RFC_4180),
+        ExtensionData("tab", tab, tab, LineEndingType::CRLF, EncodingType::UTF8, ParsingStandard::RFC_4180),
+        ExtensionData("dsv", ";", ";", LineEndingType::CRLF, EncodingType::UTF8, ParsingStandard::RFC_4180),
+        ExtensionData("psv", "|", "|", LineEndingType::CRLF, EncodingType::UTF8, ParsingStandard::RFC_4180),
+    };
+}
+
+struct WindowFixture
+{
+    WindowFixture()
+    {
+        QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
+        window = new MainWindow(settings, Commands(), defaultExtensions(), MainWindowConfig());
+        window->resize(900, 600);
+    }
+    ~WindowFixture()
+    {
+        // Closing would ask about unsaved tables; the test is over.
+        delete window.data();
+    }
+    WindowFixture(const WindowFixture&) = delete;
+    WindowFixture& operator=(const WindowFixture&) = delete;
+
+    QString write(const QString& name, const QByteArray& bytes)
+    {
+        const QString path = dir.filePath(name);
+        support::writeFile(path, bytes);
+        return path;
+    }
+    TableView* table(const QString& path) const { return window->getTableView(path); }
+    TableView* active() const { return window->activeTable(); }
+    int tableCount() const { return int(window->getAllTableViews().size()); }
+    QStringList tabTexts() const
+    {
+        QStringList texts;
+        QTabBar* strip = window->tabBar()->tabStrip();
+        for (int i = 0; i < strip->count(); ++i)
+            texts << strip->tabText(i);
+        return texts;
+    }
+    // The circle (false) or the cross (true) of the table's tab.
+    bool tabShowsSaved(TableView* view) const
+    {
+        const int index = window->tabBar()->indexOfTableView(view);
+        auto* button = qobject_cast<CloseButton*>(window->tabBar()->tabStrip()->tabButton(index, QTabBar::RightSide));
+        return button && button->saved();
+    }
+    QAction* action(const QString& name) const { return window->windowCommands().at(name).action; }
+
+    QTemporaryDir dir;
+    Settings settings;
+    QPointer<MainWindow> window;
+};
+
+inline QString cell(TableView* view, int row, int col)
+{
+    TableModel* model = view->tableModel();
+    return model->data(model->index(row, col)).toString();
+}
+
+// One cell edit, pushed as the grid's own edits are.
+inline bool edit(TableView* view, int row, int col, const QString& text)
+{
+    Range target(row, col, IndexModel);
+    target.value = text;
+    return view->pushCommand(new SetModelDataCommand(view->tableModel(), RangeVector({target}), true, true));
+}
+
+inline bool isClean(TableView* view) { return view->undoStack()->isClean(); }
+
+} // namespace windowtest
