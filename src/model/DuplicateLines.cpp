@@ -11,11 +11,11 @@
 
 namespace {
 
-// The cells that take part in the comparison: mode 0 the listed lines across, mode 1 all but
+// The cells that take part in the comparison: the listed lines across, or all but
 // the listed (hidden) ones. Both lists hold raw indices in the container's numbering.
 struct CrossLines
 {
-    int mode = 1;
+    LineSelection mode = LineSelection::AllButListed;
     std::vector<int> list;
 };
 
@@ -44,7 +44,7 @@ std::vector<int> findDuplicateLines(TableModel& model, bool rows, bool use_cross
 
     CrossLines crossLines;
     if (use_cross) {
-        crossLines.mode = 0;
+        crossLines.mode = LineSelection::Listed;
         crossLines.list = rows ? model.colsModelToRaw(std::move(cross)) : model.rowsModelToRaw(std::move(cross));
         std::erase_if(crossLines.list, [](int i) { return i < 0; });
     } else {

@@ -87,9 +87,9 @@ void TableView::hideEmpty(bool rows)
         return;
     std::vector<int> empty;
     if (rows)
-        m_model->findRowsByContent(empty, true, 2, {});
+        m_model->findRowsByContent(empty, true, LineSelection::All, {});
     else
-        m_model->findColsByContent(empty, true, 2, {});
+        m_model->findColsByContent(empty, true, LineSelection::All, {});
     if (empty.empty())
         return;
     std::vector<int> list = rows ? m_model->rowsModelToRaw(std::move(empty)) : m_model->colsModelToRaw(std::move(empty));
@@ -122,7 +122,7 @@ void TableView::showEmpty(bool rows)
         return;
     std::vector<int> empty;
     if (rows)
-        m_model->findRowsByContentInTable(empty, true, 2, {});
+        m_model->findRowsByContentInTable(empty, true, LineSelection::All, {});
     else
         m_model->findColsByContentInTable(empty, true);
     std::vector<int> list = rows ? m_model->getHiddenRows() : m_model->getHiddenCols();

@@ -4,6 +4,7 @@
 
 #include "view/TableView.h"
 
+#include "model/DuplicateColsCommand.h"
 #include "model/DuplicateLines.h"
 #include "model/DuplicateLinesCommand.h"
 #include "model/InsertLinesCommand.h"
@@ -250,7 +251,7 @@ void TableView::removeEmptyCols(bool based_on_selected_rows)
     if (!m_model)
         return;
     std::vector<int> empty;
-    m_model->findColsByContent(empty, true, based_on_selected_rows ? 0 : 2,
+    m_model->findColsByContent(empty, true, based_on_selected_rows ? LineSelection::Listed : LineSelection::All,
                                linesAcross(*m_model, false, based_on_selected_rows));
     if (!empty.empty())
         pushCommand(lineRemoval(*m_model, false, empty, true));
@@ -261,7 +262,7 @@ void TableView::removeEmptyRows(bool based_on_selected_cols)
     if (!m_model)
         return;
     std::vector<int> empty;
-    m_model->findRowsByContent(empty, true, based_on_selected_cols ? 0 : 2,
+    m_model->findRowsByContent(empty, true, based_on_selected_cols ? LineSelection::Listed : LineSelection::All,
                                linesAcross(*m_model, true, based_on_selected_cols));
     if (!empty.empty())
         pushCommand(lineRemoval(*m_model, true, empty, true));

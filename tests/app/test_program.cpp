@@ -255,7 +255,10 @@ void TestProgram::secondInstanceWritesNothing()
     const QStringList before = QDir(m_config).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden);
     QCOMPARE(runSecondary({QStringLiteral("data.csv")}), 0);
     QVERIFY(primary->waitForLine(QStringLiteral("open 1"), true));
-    QCOMPARE(QDir(m_config).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden), before);
+    // The primary's window records the opened file among its recent files in the state file.
+    QStringList after = QDir(m_config).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden);
+    after.removeOne(QStringLiteral("Quillgrid.ini"));
+    QCOMPARE(after, before);
     QVERIFY(!before.contains(QStringLiteral("Settings (User).csv")));
     QCOMPARE(primary->terminate(), 0);
     QVERIFY(QFile::exists(configPath("Settings (User).csv")));
