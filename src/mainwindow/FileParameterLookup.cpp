@@ -189,9 +189,10 @@ ExtensionData openingParameters(const ExtensionDataVec& list, const QString& fil
 
 QString delimiterForTable(const QString& text)
 {
-    if (isAutoDelimiterText(text))
+    QString delimiter;
+    if (isAutoDelimiterText(text) || !parseDelimiterText(text, &delimiter))
         return QStringLiteral(",");
-    return delimiterFromText(text);
+    return delimiter;
 }
 
 qint64 wholeMebibytes(qint64 bytes) { return bytes / 1048576; }

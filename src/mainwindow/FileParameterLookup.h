@@ -44,7 +44,7 @@ ExtensionData openingParameters(const ExtensionDataVec& list, const QString& fil
                                 const std::optional<QString>& current_path);
 
 // A delimiter text as the table takes it (one character, empty for none); an "(auto)" left
-// unresolved becomes ",".
+// unresolved, or a text that names no delimiter, becomes ",".
 QString delimiterForTable(const QString& text);
 
 // The file's size in whole mebibytes, as the large-file question compares and shows it.

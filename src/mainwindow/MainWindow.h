@@ -90,8 +90,6 @@ public:
     TableView* getTableView(QString filepath) const;
     std::vector<TableView*> getAllTableViews() const;
     bool hasFilepath(TableView* view) const;
-    // The delimiter character of a stored delimiter text ("tab", "\\t", ";"...).
-    static QString delimiterCharacter(const QString& text);
     void switchToTab(int number);
     PaneView* currentPane() const { return m_pane; }
     TabBar* tabBar() const { return m_tabBar; }

@@ -1,5 +1,7 @@
 #include "mainwindow/MainWindow.h"
 
+#include "mainwindow/FileParameterLookup.h"
+
 #include "mainwindow/SideBar.h"
 #include "mainwindow/TabBar.h"
 #include "model/TableModel.h"
@@ -21,8 +23,8 @@ TableView* MainWindow::makeTableView(Settings settings, TableModel* model, Table
     view->setItemDelegate(delegate);
 
     const QString csv = QStringLiteral("csv");
-    view->setDelimiter(delimiterCharacter(getDelimiterForExtension(csv, true, true)),
-                       delimiterCharacter(getDelimiterForExtension(csv, false, true)), true);
+    view->setDelimiter(delimiterForTable(getDelimiterForExtension(csv, true, true)),
+                       delimiterForTable(getDelimiterForExtension(csv, false, true)), true);
     view->setLineEnding(getLineEndingForExtension(csv), true);
     view->setEncoding(getEncodingForExtension(csv), true);
     view->setParsingStandard(getParsingStandardForExtension(csv), true);
@@ -46,16 +48,6 @@ TableView* MainWindow::makeTableView(Settings settings, TableModel* model, Table
     connectToWindowSlot(view, SIGNAL(filePropertiesChangedSignal()), SLOT(onFilePropertiesChanged()));
     connectToWindowSlot(view, SIGNAL(concealedChangedSignal()), SLOT(onFiltersChanged()));
     return view;
-}
-
-QString MainWindow::delimiterCharacter(const QString& text)
-{
-    // The view and the data layer take the delimiter itself; an undecided one reads as ",".
-    QString delimiter;
-    if (!parseDelimiterText(text, &delimiter) || (delimiter.isEmpty() && !text.isEmpty()
-                                                   && text.trimmed().toLower() == QLatin1String("(auto)")))
-        return QStringLiteral(",");
-    return delimiter;
 }
 
 TableView* MainWindow::addNewTable()

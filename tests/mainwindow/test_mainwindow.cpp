@@ -1,3 +1,4 @@
+#include "mainwindow/FileParameterLookup.h"
 #include "mainwindow/MainWindow.h"
 #include "mainwindow/SideBar.h"
 #include "mainwindow/TabBar.h"
@@ -52,8 +53,8 @@ TableView* addTableFile(MainWindow& window, const QString& path, bool read_only 
 {
     TableView* view = window.makeTableView(window.windowSettings());
     const QString extension = QFileInfo(path).suffix();
-    view->setDelimiter(MainWindow::delimiterCharacter(window.getDelimiterForExtension(extension, true, true)),
-                       MainWindow::delimiterCharacter(window.getDelimiterForExtension(extension, false, true)), false);
+    view->setDelimiter(delimiterForTable(window.getDelimiterForExtension(extension, true, true)),
+                       delimiterForTable(window.getDelimiterForExtension(extension, false, true)), false);
     view->setLineEnding(window.getLineEndingForExtension(extension), false);
     view->setEncoding(window.getEncodingForExtension(extension), false);
     view->setParsingStandard(window.getParsingStandardForExtension(extension), false);
