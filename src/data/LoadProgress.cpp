@@ -2,8 +2,6 @@
 
 #include "data/AbstractDataContainer.h"
 
-#include <QThread>
-
 #include <algorithm>
 
 LoadProgress::LoadProgress(AbstractDataContainer& store, bool active, qint64 stepBytes, int width,
@@ -27,9 +25,9 @@ void LoadProgress::handShake(Emit&& emitSignal, bool pause)
     }
     mutex->lock();
     emitSignal();
-    condition->wait(mutex, 1);
-    if (pause)
-        QThread::msleep(500);
+    // The start report gives the interface up to 500 ms to show its progress display; the view
+    // wakes the condition once it has, so a responsive interface ends the pause early.
+    condition->wait(mutex, pause ? 500 : 1);
     mutex->unlock();
 }
 

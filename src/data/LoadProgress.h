@@ -17,7 +17,8 @@ public:
                  int fileSizeMb);
 
     bool isActive() const { return m_active; }
-    // Emits startProgressUpdateSignal and pauses so that the interface can show its display.
+    // Emits startProgressUpdateSignal and pauses up to 500 ms so that the interface can show its
+    // display; the interface's wake ends the pause.
     void start();
     // A pass over the file: step s of it is reported as first + scale * s.
     void beginPass(int first, int scale);

@@ -1,9 +1,13 @@
 // Loading delimited text into the in-memory store.
 #include "support/EditableHelpers.h"
 
+#include "data/LoadProgress.h"
+
 #include <QBuffer>
+#include <QElapsedTimer>
 #include <QSignalSpy>
 #include <QTemporaryDir>
+#include <QThread>
 #include <QtTest>
 
 namespace {
@@ -136,6 +140,7 @@ private slots:
     void abortAndFailures();
     void shorterThanOpened();
     void noProgressBelowThreshold();
+    void startPauseEndsWhenTheInterfaceAnswers();
     void largeCellsAndRaggedStorage();
 };
 
@@ -545,6 +550,37 @@ void TestEditableLoad::largeCellsAndRaggedStorage()
     QVERIFY(!store.hasContent(1, 3, false));
     QVERIFY(store.getCell(1, 3, false).empty());
     QCOMPARE(store.countTrailingEmptyCols(), 0);
+}
+
+// The loader's start report waits for the interface to show its display: up to 500 ms, ended by
+// the wake the interface sends once it has handled the report.
+void TestEditableLoad::startPauseEndsWhenTheInterfaceAnswers()
+{
+    for (const bool answered : {true, false}) {
+        EditableDataContainer store;
+        QMutex mutex;
+        QWaitCondition condition;
+        store.progressMutex = &mutex;
+        store.progressWaitCondition = &condition;
+        QObject interface;
+        if (answered)
+            connect(&store, &AbstractDataContainer::startProgressUpdateSignal, &interface,
+                    [&condition] { condition.wakeAll(); });
+        qint64 paused = -1;
+        QThread* loader = QThread::create([&] {
+            QElapsedTimer clock;
+            clock.start();
+            LoadProgress(store, true, 8 << 20, 1, 4, 32).start();
+            paused = clock.elapsed();
+        });
+        loader->start();
+        QTRY_VERIFY_WITH_TIMEOUT(loader->isFinished(), 5000);
+        delete loader;
+        if (answered)
+            QVERIFY2(paused < 450, qPrintable(QString::number(paused)));
+        else
+            QVERIFY2(paused >= 450, qPrintable(QString::number(paused)));
+    }
 }
 
 QTEST_GUILESS_MAIN(TestEditableLoad)
