@@ -267,12 +267,15 @@ public:
     void removeEmptyRows(bool based_on_selected_cols);
     void removeExtraneousRowsAndCols();
     void removeAllFilteredOutAndHiddenData();
+    // One step up, down, left or right; both offsets non-zero is refused.
+    void moveCellContentsRelative(int rows, int cols);
     void moveCellContentsTo(int row, int col);
     void moveCellContents(RangeVector cells, Range main_cell, int row, int col);
     void moveCols(int offset);
     void moveRows(int offset);
     void moveColContentsTo(int col);
     void moveRowContentsTo(int row);
+    void duplicateSelectedCellContents(Direction direction);
     void duplicateCols(bool flag, int times);
     void duplicateRows(bool flag, int times);
     void copyCells(bool with_header);
