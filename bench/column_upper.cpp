@@ -37,11 +37,7 @@ int benchColumnUpper(int argc, char** argv)
     const int last = model->rowCountModel() - 1;
     const QString before = model->data(model->index(1, 1)).toString();
     const QString lastBefore = model->data(model->index(last, 1)).toString();
-    // The whole column, bounded by the grid (an unbounded selection stops after 1000 rows).
-    RangeVector column({Range(1, RangeKind::Column, IndexModel)});
-    column.maxRow = model->rowCount() - 1;
-    column.maxCol = model->columnCount() - 1;
-    model->setSelectionWithMainCell(Range(0, 1, IndexModel), column);
+    view.selectCol(1);
 
     timer.restart();
     view.upperCase();

@@ -267,12 +267,15 @@ public:
     void removeEmptyRows(bool based_on_selected_cols);
     void removeExtraneousRowsAndCols();
     void removeAllFilteredOutAndHiddenData();
+    // One step up, down, left or right; both offsets non-zero is refused.
+    void moveCellContentsRelative(int rows, int cols);
     void moveCellContentsTo(int row, int col);
     void moveCellContents(RangeVector cells, Range main_cell, int row, int col);
     void moveCols(int offset);
     void moveRows(int offset);
     void moveColContentsTo(int col);
     void moveRowContentsTo(int row);
+    void duplicateSelectedCellContents(Direction direction);
     void duplicateCols(bool flag, int times);
     void duplicateRows(bool flag, int times);
     void copyCells(bool with_header);
@@ -338,6 +341,9 @@ public:
     // Height of the horizontal band while header rows are frozen, else 0; the width likewise.
     int frozenBandHeight() const;
     int frozenBandWidth() const;
+    // The ranges with the grid's last row and column as limits, so that their open ends reach
+    // the end of the table instead of 1000 lines past their start.
+    RangeVector boundedToGrid(std::vector<Range> ranges) const;
 
     // ---- Hidden lines and filters, find and replace, header clicks and drag reordering
     // (TableViewHidden.cpp, TableViewFind.cpp, TableViewHeaderDrag.cpp) ----
@@ -424,6 +430,7 @@ public slots:
     void onTopLeftCornerButtonCtrlClicked();
 
 private:
+    void addBoundedToSelection(Range range);
     // The lines of a hidden list with the raw lines the selection touches (inside the table).
     std::vector<int> selectedRawLines(bool rows) const;
     void hideSelected(bool rows);

@@ -128,12 +128,21 @@ bool TableView::selectionHasWholeLine(bool rows, int index) const
 
 // ---- Clicks (Algorithms 1 to 7, told once for both axes) ----
 
+// The model adds a range under the stored selection's limits, which a selection made
+// elsewhere leaves unset; the whole selection is stored again with the grid's limits.
+void TableView::addBoundedToSelection(Range range)
+{
+    RangeVector selection = boundedToGrid(m_model->getSelection().ranges);
+    selection.ranges.push_back(std::move(range));
+    m_model->setSelectionWithMainCell(m_model->getMainCell(), std::move(selection));
+}
+
 void TableView::onSectionClicked(bool rows, int index)
 {
     if (!m_model || isPreviewMode() || index < 0)
         return;
     (rows ? m_rowAnchor : m_colAnchor) = index;
-    m_model->setSelection(RangeVector({wholeLine(rows, index), firstCellOfLine(rows, index)}), true);
+    m_model->setSelection(boundedToGrid({wholeLine(rows, index), firstCellOfLine(rows, index)}), true);
     m_dragBase = m_model->getSelection();
     refreshViewport();
 }
@@ -145,7 +154,7 @@ void TableView::onSectionCtrlClicked(bool rows, int index)
     int& anchor = rows ? m_rowAnchor : m_colAnchor;
     if (anchor == -1)
         anchor = index;
-    m_model->addToSelection(wholeLine(rows, index));
+    addBoundedToSelection(wholeLine(rows, index));
     m_dragBase = m_model->getSelection();
     refreshViewport();
 }
@@ -166,7 +175,7 @@ void TableView::onSectionEntered(bool rows, int index)
     m_model->setSelection(m_dragBase, true);
     Range lines = rows ? Range(std::min(anchor, index), 0, std::max(anchor, index), RangeOpenEnd, IndexModel)
                        : Range(0, std::min(anchor, index), RangeOpenEnd, std::max(anchor, index), IndexModel);
-    m_model->addRangesToSelection(RangeVector({lines}));
+    m_model->addRangesToSelection(boundedToGrid({lines}));
     refreshViewport();
 }
 
@@ -203,7 +212,7 @@ void TableView::onSectionShiftClicked(bool rows, int index)
     const int from = std::min(mainLine, index);
     const int to = std::max(mainLine, index);
     const Range lines = rows ? Range(from, 0, to, RangeOpenEnd, IndexModel) : Range(0, from, RangeOpenEnd, to, IndexModel);
-    m_model->setSelectionWithMainCell(main, RangeVector({lines}));
+    m_model->setSelectionWithMainCell(main, boundedToGrid({lines}));
     refreshViewport();
 }
 
@@ -296,7 +305,7 @@ void TableView::onArrayDragStart(Axis axis, int index)
     lines.push_back(index);
     m_draggedIndices.clear();
     sortedUniqueIndexes(m_draggedIndices, std::move(lines));
-    RangeVector selection;
+    RangeVector selection = boundedToGrid({});
     for (int line : m_draggedIndices)
         selection.ranges.push_back(wholeLine(rows, line));
     m_model->setSelectionWithMainCell(firstCellOfLine(rows, index), std::move(selection));
@@ -410,7 +419,7 @@ void TableView::onTopLeftCornerButtonClicked()
         return;
     }
     m_model->setSelectionWithMainCell(m_model->getMainCell(),
-                                      RangeVector({Range(0, 0, RangeOpenEnd, RangeOpenEnd, IndexModel)}));
+                                      boundedToGrid({Range(0, 0, RangeOpenEnd, RangeOpenEnd, IndexModel)}));
     refreshViewport();
 }
 
@@ -418,7 +427,7 @@ void TableView::onTopLeftCornerButtonCtrlClicked()
 {
     if (!m_model || isPreviewMode())
         return;
-    m_model->addToSelection(Range(0, 0, RangeOpenEnd, RangeOpenEnd, IndexModel));
+    addBoundedToSelection(Range(0, 0, RangeOpenEnd, RangeOpenEnd, IndexModel));
     refreshViewport();
 }
 

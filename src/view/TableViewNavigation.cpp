@@ -243,11 +243,21 @@ void TableView::moveSelectionToEdge(Direction direction)
     refreshViewport();
 }
 
+RangeVector TableView::boundedToGrid(std::vector<Range> ranges) const
+{
+    RangeVector bounded(std::move(ranges));
+    if (m_model) {
+        bounded.maxRow = std::max(m_model->rowCount() - 1, 0);
+        bounded.maxCol = std::max(m_model->columnCount() - 1, 0);
+    }
+    return bounded;
+}
+
 void TableView::selectRow(int row)
 {
     if (isPreviewMode() || !m_model)
         return;
-    m_model->setSelectionWithMainCell(Range(row, 0, IndexModel), RangeVector({Range(row, RangeKind::Row, IndexModel)}));
+    m_model->setSelectionWithMainCell(Range(row, 0, IndexModel), boundedToGrid({Range(row, RangeKind::Row, IndexModel)}));
     refreshViewport();
 }
 
@@ -255,7 +265,7 @@ void TableView::selectCol(int col)
 {
     if (isPreviewMode() || !m_model)
         return;
-    m_model->setSelectionWithMainCell(Range(0, col, IndexModel), RangeVector({Range(col, RangeKind::Column, IndexModel)}));
+    m_model->setSelectionWithMainCell(Range(0, col, IndexModel), boundedToGrid({Range(col, RangeKind::Column, IndexModel)}));
     refreshViewport();
 }
 
@@ -265,7 +275,7 @@ void TableView::selectEntireRows()
         return;
     std::vector<int> rows;
     m_model->getSelectedRows(rows, IndexModel);
-    m_model->setSelectionWithMainCell(m_model->getMainCell(), RangeVector(lineRuns(rows, true, 0)));
+    m_model->setSelectionWithMainCell(m_model->getMainCell(), boundedToGrid(lineRuns(rows, true, 0)));
     emit addContextSignal(EntireLinesSelected);
     refreshViewport();
 }
@@ -275,7 +285,7 @@ void TableView::selectEntireCols()
     if (isPreviewMode() || !m_model)
         return;
     const std::vector<int> cols = m_model->selectedCols(IndexModel, false);
-    m_model->setSelectionWithMainCell(m_model->getMainCell(), RangeVector(lineRuns(cols, false, 0)));
+    m_model->setSelectionWithMainCell(m_model->getMainCell(), boundedToGrid(lineRuns(cols, false, 0)));
     emit addContextSignal(EntireLinesSelected);
     refreshViewport();
 }
@@ -286,7 +296,7 @@ void TableView::selectEntireRowsHeaderExcluded()
         return;
     std::vector<int> rows;
     m_model->getSelectedRows(rows, IndexModel);
-    m_model->setSelectionWithMainCell(m_model->getMainCell(), RangeVector(lineRuns(rows, true, m_numHeaderCols)));
+    m_model->setSelectionWithMainCell(m_model->getMainCell(), boundedToGrid(lineRuns(rows, true, m_numHeaderCols)));
     emit addContextSignal(EntireLinesSelected);
     refreshViewport();
 }
@@ -296,7 +306,7 @@ void TableView::selectEntireColsHeaderExcluded()
     if (isPreviewMode() || !m_model)
         return;
     const std::vector<int> cols = m_model->selectedCols(IndexModel, false);
-    m_model->setSelectionWithMainCell(m_model->getMainCell(), RangeVector(lineRuns(cols, false, m_numHeaderRows)));
+    m_model->setSelectionWithMainCell(m_model->getMainCell(), boundedToGrid(lineRuns(cols, false, m_numHeaderRows)));
     emit addContextSignal(EntireLinesSelected);
     refreshViewport();
 }

@@ -58,30 +58,6 @@ void joinGroups(std::vector<RangeVector>& groups, const QString& separator, Rang
     }
 }
 
-// Removes the cells (single cells in reading order) and moves the rest of each of their rows
-// left over the gap; the selection stays.
-void removeCellsMovingRowsLeft(TableView& view, TableModel* model, const RangeVector& cells)
-{
-    RangeVector lines;
-    for (std::size_t i = 0; i < cells.ranges.size();) {
-        const int row = cells.ranges[i].row1;
-        std::vector<int> cols;
-        for (; i < cells.ranges.size() && cells.ranges[i].row1 == row; ++i)
-            cols.push_back(cells.ranges[i].col1);
-        std::sort(cols.begin(), cols.end());
-        Range line = restOfRow(*model, row, cols.front());
-        // From the right, so that the earlier offsets stay valid.
-        for (auto col = cols.rbegin(); col != cols.rend(); ++col) {
-            const std::size_t at = std::size_t(*col - line.col1);
-            if (at < line.values.size())
-                line.values.erase(line.values.begin() + std::ptrdiff_t(at));
-        }
-        lines.ranges.push_back(std::move(line));
-    }
-    if (!lines.ranges.empty())
-        view.pushCommand(new SetModelDataCommand(model, std::move(lines), false, true));
-}
-
 // Splits across with the rest of each row moved right to make room for the pieces: first the
 // rows are moved, then the split command writes the pieces without inserting columns.
 void splitMovingRowsRight(TableView& view, TableModel* model, const std::function<int(const QString&)>& extraCells,
@@ -237,7 +213,8 @@ void TableView::joinSelectedCellsHorizontallyMoveRestOfRow(QString separator)
         removed.ranges.insert(removed.ranges.end(), run.ranges.begin() + 1, run.ranges.end());
         removedInRow += int(run.ranges.size()) - 1;
     }
-    removeCellsMovingRowsLeft(*this, m_model, removed);
+    // Only the rows move here; the selection is set by the step after.
+    removeSelectedCells(false, false, removed);
     pushCommand(new ChangeSelectionCommand(m_model, firsts, before));
     m_undoStack->endMacro();
 }

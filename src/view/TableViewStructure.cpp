@@ -4,10 +4,12 @@
 
 #include "view/TableView.h"
 
+#include "model/DuplicateCellContentsCommand.h"
 #include "model/DuplicateColsCommand.h"
 #include "model/DuplicateLines.h"
 #include "model/DuplicateLinesCommand.h"
 #include "model/InsertLinesCommand.h"
+#include "model/MoveCellContentsCommand.h"
 #include "model/MoveLinesCommand.h"
 #include "model/RemoveAllFilteredOutAndHiddenDataCommand.h"
 #include "model/RemoveEmptyRowsColsAtEndCommand.h"
@@ -286,6 +288,14 @@ void TableView::removeAllFilteredOutAndHiddenData()
         pushCommand(new RemoveAllFilteredOutAndHiddenDataCommand(m_model, m_model->getSelection(), true));
 }
 
+// The commands copy stored bytes and restore them themselves, so the selection's old texts
+// are not fetched: that would build one value per cell of a whole-column selection.
+void TableView::moveCellContentsRelative(int rows, int cols)
+{
+    if (m_model && (rows == 0 || cols == 0))
+        pushCommand(new MoveCellContentsCommand(m_model, m_model->getSelection(), rows, cols, true));
+}
+
 void TableView::moveCellContentsTo(int row, int col)
 {
     if (m_model)
@@ -367,6 +377,12 @@ void TableView::moveRowContentsTo(int row)
 {
     if (m_model && row != -1)
         pushCommand(new MoveRowsAbsoluteCommand(m_model, m_model->getSelection(), row, true));
+}
+
+void TableView::duplicateSelectedCellContents(Direction direction)
+{
+    if (m_model)
+        pushCommand(new DuplicateCellContentsCommand(m_model, m_model->getSelection(), int(direction), true));
 }
 
 void TableView::duplicateCols(bool flag, int times)

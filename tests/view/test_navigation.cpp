@@ -113,6 +113,36 @@ private slots:
         QCOMPARE(selectionText(*f.model), QStringLiteral("row:1,0-1,* @1,0"));
     }
 
+    // Whole rows and columns reach the table's end, not the 1000 lines an unbounded selection
+    // covers, and so do the edits started from them.
+    void wholeLinesReachTheTableEnd()
+    {
+        ViewFixture tall(viewtest::namedCells(1500, 2));
+        tall.view->selectCol(1);
+        QCOMPARE(tall.model->numSelectedCells(), tall.model->rowCount());
+        QVERIFY(tall.model->rowCount() >= 1500);
+        tall.view->upperCase();
+        QCOMPARE(tall.cell(1499, 1), QStringLiteral("R1499C1"));
+        QCOMPARE(tall.cell(1499, 0), QStringLiteral("r1499c0"));
+        tall.select(1200, 0);
+        tall.view->selectEntireCols();
+        QCOMPARE(tall.model->numSelectedCells(), tall.model->rowCount());
+        tall.view->onHorizontalSectionClicked(0);
+        tall.view->onHorizontalSectionCtrlClicked(1);
+        QCOMPARE(tall.model->numSelectedCells(), 2 * tall.model->rowCount());
+
+        ViewFixture wide(viewtest::namedCells(2, 1200));
+        wide.view->selectRow(1);
+        QCOMPARE(wide.model->numSelectedCells(), wide.model->columnCount());
+        QVERIFY(wide.model->columnCount() >= 1200);
+        wide.view->deleteCells();
+        QCOMPARE(wide.cell(1, 1199), QString());
+        QCOMPARE(wide.cell(0, 1199), QStringLiteral("r0c1199"));
+        wide.select(0, 1100);
+        wide.view->selectEntireRowsHeaderExcluded();
+        QCOMPARE(wide.model->numSelectedCells(), wide.model->columnCount());
+    }
+
     void scrollingBringsCellsIntoView()
     {
         ViewFixture f(grid(), 300, 24 * 6 + 40);

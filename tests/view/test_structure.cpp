@@ -225,6 +225,47 @@ private slots:
         QCOMPARE(modeltest::tableText(*g.model), QStringLiteral("a,b,x|c,d,y"));
     }
 
+    // One step of the selected cell down, swapping places with the cell below; a diagonal step
+    // is refused. Undo restores the column in one step.
+    void moveCellContentsRelative()
+    {
+        ViewFixture f(csv("a|b|c|d"));
+        f.select(1, 0);
+        f.view->moveCellContentsRelative(1, 1);
+        QCOMPARE(f.undoCount(), 0);
+        f.view->moveCellContentsRelative(1, 0);
+        QCOMPARE(columnText(f, 0, 4), QStringLiteral("a,c,b,d"));
+        QCOMPARE(f.undoCount(), 1);
+        f.view->undo(false);
+        QCOMPARE(columnText(f, 0, 4), QStringLiteral("a,b,c,d"));
+    }
+
+    // The selected cells' texts copied into their neighbours in the given direction: a block of
+    // e and f up or down, the single cell e left or right. Undo restores in one step.
+    void duplicateSelectedCellContents_data()
+    {
+        QTest::addColumn<int>("direction");
+        QTest::addColumn<int>("lastCol");
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("up") << int(DirectionUp) << 2 << "a,e,f|d,e,f|g,h,i";
+        QTest::newRow("down") << int(DirectionDown) << 2 << "a,b,c|d,e,f|g,e,f";
+        QTest::newRow("left") << int(DirectionLeft) << 1 << "a,b,c|e,e,f|g,h,i";
+        QTest::newRow("right") << int(DirectionRight) << 1 << "a,b,c|d,e,e|g,h,i";
+    }
+    void duplicateSelectedCellContents()
+    {
+        QFETCH(int, direction);
+        QFETCH(int, lastCol);
+        QFETCH(QString, expected);
+        ViewFixture f(csv("a,b,c|d,e,f|g,h,i"));
+        f.selectBlock(1, 1, 1, lastCol, 1, 1);
+        f.view->duplicateSelectedCellContents(Direction(direction));
+        QCOMPARE(modeltest::tableText(*f.model), expected);
+        QCOMPARE(f.undoCount(), 1);
+        f.view->undo(false);
+        QCOMPARE(modeltest::tableText(*f.model), QStringLiteral("a,b,c|d,e,f|g,h,i"));
+    }
+
     // Equal rows: the topmost stays; cells are compared one by one, so "ab","c" and "a","bc"
     // differ although their bytes run together the same.
     void removeDuplicateRows_data()

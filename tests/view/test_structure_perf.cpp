@@ -53,10 +53,7 @@ private slots:
                    + QString::number(f.model->columnCountModel());
         };
         const QString before = probe();
-        // The whole column down to the grid's end (the model bounds an open end at 999 rows on).
-        Range column(1, RangeKind::Column, IndexModel);
-        column.row2 = f.model->rowCount() - 1;
-        f.model->setSelectionWithMainCell(Range(0, 1, IndexModel), RangeVector({column}));
+        f.view->selectCol(1);
         const int steps = f.undoIndex();
         QElapsedTimer clock;
         clock.start();

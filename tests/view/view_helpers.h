@@ -73,13 +73,11 @@ struct ViewFixture
         model->setSelectionWithMainCell(Range(main_row, main_col, IndexModel), RangeVector({block}));
     }
     Range mainCell() const { return model->getMainCell(); }
-    // The whole column, bounded by the grid (an unbounded selection is cut at 1000 rows).
+    // The whole column as selectCol selects it, with the main cell on main_row.
     void selectWholeColumn(int col, int main_row = 0)
     {
-        RangeVector ranges({Range(col, RangeKind::Column, IndexModel)});
-        ranges.maxRow = model->rowCount() - 1;
-        ranges.maxCol = model->columnCount() - 1;
-        model->setSelectionWithMainCell(Range(main_row, col, IndexModel), ranges);
+        model->setSelectionWithMainCell(Range(main_row, col, IndexModel),
+                                        view->boundedToGrid({Range(col, RangeKind::Column, IndexModel)}));
     }
 
     QTemporaryDir dir;
