@@ -15,6 +15,7 @@
 //                                     amount column and its undo; prints the seconds of both
 //                                     beside those of the data layer's sort alone
 #include "core/FilterPattern.h"
+#include "core/ProcessMemory.h"
 #include "data/TableData.h"
 #include "model/SortCommand.h"
 //   qg_bench open-window FILE         the main window on FILE (offscreen) until its first
@@ -212,24 +213,6 @@ int sortUndo(int argc, char** argv)
     return 0;
 }
 
-// The process's peak resident size as Linux reports it ("?" elsewhere).
-std::string peakText()
-{
-    FILE* f = std::fopen("/proc/self/status", "r");
-    if (!f)
-        return "?";
-    char line[256];
-    std::string out = "?";
-    while (std::fgets(line, sizeof line, f))
-        if (std::strncmp(line, "VmHWM:", 6) == 0) {
-            out = line + 6;
-            out.erase(0, out.find_first_not_of(" \t"));
-            out.erase(out.find_last_not_of(" \n") + 1);
-        }
-    std::fclose(f);
-    return out;
-}
-
 // The undo commands on a loaded table; the time of the commands alone goes to stdout.
 int editUndo(const char* path, const char* out)
 {
@@ -244,7 +227,7 @@ int editUndo(const char* path, const char* out)
     qint64 last = 0;
     const auto step = [&](const char* name) {
         const qint64 now = timer.nsecsElapsed();
-        std::fprintf(stderr, "%-18s %7.3f s  peak %s\n", name, double(now - last) / 1e9, peakText().c_str());
+        std::fprintf(stderr, "%-18s %7.3f s  peak %.1f MiB\n", name, double(now - last) / 1e9, peakResidentMiB());
         last = now;
     };
     pusher.push(new RemoveColsCommand(&model, RangeVector(), std::vector<int>{3}, false));

@@ -3,6 +3,7 @@
 //   qg_bench view-scroll FILE        the first frame, then 200 jumps to random rows, each
 //                                    followed by a paint: median and 95th percentile per frame
 // Both print the process's peak memory after the load and at the end, beside the time.
+#include "core/ProcessMemory.h"
 #include "model/TableModel.h"
 #include "settings/Settings.h"
 #include "view/TableDelegate.h"
@@ -20,21 +21,6 @@
 #include <vector>
 
 namespace {
-
-// The peak resident size in MiB from /proc (0 where there is none).
-double peakMiB()
-{
-    FILE* f = std::fopen("/proc/self/status", "r");
-    if (!f)
-        return 0;
-    char line[256];
-    double kib = 0;
-    while (std::fgets(line, sizeof line, f))
-        if (std::strncmp(line, "VmHWM:", 6) == 0)
-            kib = std::atof(line + 6);
-    std::fclose(f);
-    return kib / 1024.0;
-}
 
 // Paints the viewport once, as a frame on screen would.
 void paintFrame(TableView& view)
@@ -65,7 +51,7 @@ int benchView(int argc, char** argv)
         std::fprintf(stderr, "%s: the file did not load\n", argv[1]);
         return 1;
     }
-    const double modelPeak = peakMiB();
+    const double modelPeak = peakResidentMiB();
 
     // The main window's order: model, delegate, settings, the end of the load, then shown.
     TableView view;
@@ -98,7 +84,7 @@ int benchView(int argc, char** argv)
         }
         std::sort(frames.begin(), frames.end());
     }
-    const double viewPeak = peakMiB();
+    const double viewPeak = peakResidentMiB();
     const double added = modelPeak > 0 ? (viewPeak - modelPeak) * 100.0 / modelPeak : 0.0;
     if (scroll)
         std::printf("view-scroll: %d rows, median %.2f ms, p95 %.2f ms per frame; ", rows, frames[frames.size() / 2],

@@ -3,6 +3,7 @@
 // another count): each is exactly one undo step that undo reverts, and the value command keeps
 // the column as one range. Seconds and the process's peak memory are printed, not asserted.
 
+#include "core/ProcessMemory.h"
 #include "view_helpers.h"
 
 #include "model/TableUndoCommand.h"
@@ -16,17 +17,6 @@ using namespace viewtest;
 class TestTransformPerf : public QObject
 {
     Q_OBJECT
-
-    static double peakMiB()
-    {
-        QFile status(QStringLiteral("/proc/self/status"));
-        if (!status.open(QIODevice::ReadOnly))
-            return 0;
-        for (const QByteArray& line : status.readAll().split('\n'))
-            if (line.startsWith("VmHWM:"))
-                return line.mid(6).trimmed().split(' ').value(0).toDouble() / 1024.0;
-        return 0;
-    }
 
 private slots:
     void wholeColumnOperationsAreOneStepEach()
@@ -71,7 +61,7 @@ private slots:
             QCOMPARE(f.cell(last, 0), lastText);
             QCOMPARE(f.cell(1, 0), QStringLiteral("name 1"));
             QCOMPARE(f.model->rowCountModel(), rows);
-            qInfo("%-16s %7.3f s, undo %7.3f s, peak %.0f MiB", name, seconds, undoSeconds, peakMiB());
+            qInfo("%-16s %7.3f s, undo %7.3f s, peak %.0f MiB", name, seconds, undoSeconds, peakResidentMiB());
         }
     }
 };

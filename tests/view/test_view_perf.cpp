@@ -1,4 +1,5 @@
 // labels: perf
+#include "core/ProcessMemory.h"
 #include "view_helpers.h"
 
 #include <QElapsedTimer>
@@ -14,18 +15,6 @@
 class TestViewPerf : public QObject
 {
     Q_OBJECT
-
-    static double peakMiB()
-    {
-        QFile status(QStringLiteral("/proc/self/status"));
-        if (!status.open(QIODevice::ReadOnly))
-            return 0;
-        for (const QByteArray& line : status.readAll().split('\n')) {
-            if (line.startsWith("VmHWM:"))
-                return line.mid(6).trimmed().split(' ').value(0).toDouble() / 1024.0;
-        }
-        return 0;
-    }
 
 private slots:
     void firstFrameAndScrolling()
@@ -48,7 +37,7 @@ private slots:
         QSignalSpy loaded(model, &TableModel::loadFinishedSignal);
         model->loadFile(path, false, false, QStringLiteral(","), QStringLiteral(","), EncodingType::UTF8, ParsingStandard::RFC_4180, INT_MAX);
         QCOMPARE(model->rowCountModel(), rows);
-        const double modelPeak = peakMiB();
+        const double modelPeak = peakResidentMiB();
 
         QElapsedTimer clock;
         clock.start();
@@ -79,7 +68,7 @@ private slots:
             QVERIFY2(y >= 0 && y < view.viewport()->height(), qPrintable(QString::number(row)));
         }
         std::sort(frames.begin(), frames.end());
-        const double viewPeak = peakMiB();
+        const double viewPeak = peakResidentMiB();
         qInfo("view-first-frame rows=%d ms=%lld", rows, firstFrame);
         qInfo("view-scroll rows=%d median_ms=%.2f p95_ms=%.2f", rows, frames[frames.size() / 2],
               frames[frames.size() * 95 / 100]);
