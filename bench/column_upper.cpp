@@ -1,6 +1,7 @@
 // column-upper: load a file into a table view, select its name column (1) whole and upper-case
 // it as one undo step, then undo it. Prints the seconds of the load, of the command and of its
 // undo, each on its own line ("load_seconds 1.23").
+#include "Offscreen.h"
 #include "model/TableModel.h"
 #include "view/TableDelegate.h"
 #include "view/TableView.h"
@@ -13,12 +14,7 @@
 
 int benchColumnUpper(int argc, char** argv)
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    qInstallMessageHandler([](QtMsgType, const QMessageLogContext&, const QString& message) {
-        if (!message.startsWith(QLatin1String("QStandardPaths:")))
-            std::fprintf(stderr, "%s\n", qPrintable(message));
-    });
+    useOffscreenPlatform();
     QApplication app(argc, argv);
     TableView view;
     auto* model = new TableModel;

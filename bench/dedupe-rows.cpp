@@ -3,6 +3,7 @@
 // undo stack), first over all columns, then over the category and city columns only (which
 // leaves one row per pair). Prints the seconds of the load and of each removal and its undo,
 // as JSON lines with a third argument "--json".
+#include "Offscreen.h"
 #include "model/DuplicateLines.h"
 #include "model/RemoveLinesCommand.h"
 #include "model/TableModel.h"
@@ -64,8 +65,7 @@ bool dedupe(TableModel& model, UndoPushProtocol& pusher, std::vector<int> cols, 
 
 int benchDedupeRows(int argc, char** argv)
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
+    useOffscreenPlatform();
     QApplication app(argc, argv);
     TableModel model;
     QElapsedTimer timer;

@@ -1,5 +1,6 @@
 // open-window: the real main window on a file, under the offscreen platform, until the first
 // frame of the loaded table is painted.
+#include "Offscreen.h"
 #include "mainwindow/MainWindow.h"
 #include "view/PaneView.h"
 #include "view/TableView.h"
@@ -40,8 +41,7 @@ private:
 
 int benchOpenWindow(int argc, char** argv)
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
+    useOffscreenPlatform();
     QApplication app(argc, argv);
     QElapsedTimer clock;
     clock.start();

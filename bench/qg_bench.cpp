@@ -14,6 +14,7 @@
 //   qg_bench sort-undo FILE           load through the table model, then a sort command by the
 //                                     amount column and its undo; prints the seconds of both
 //                                     beside those of the data layer's sort alone
+#include "Offscreen.h"
 #include "core/FilterPattern.h"
 #include "core/ProcessMemory.h"
 #include "data/TableData.h"
@@ -141,13 +142,7 @@ bool filterNames(TableModel& model)
 int runModelOp(int argc, char** argv, const std::string& op)
 {
     // The model needs a GUI application for its fonts; no window is shown.
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    // The offscreen platform's note about a missing runtime folder would repeat on every run.
-    qInstallMessageHandler([](QtMsgType, const QMessageLogContext&, const QString& message) {
-        if (!message.startsWith(QLatin1String("QStandardPaths:")))
-            std::fprintf(stderr, "%s\n", qPrintable(message));
-    });
+    useOffscreenPlatform();
     QGuiApplication app(argc, argv);
     TableModel model;
     const bool threaded = op == "model-load" && argc >= 4 && std::strcmp(argv[3], "threaded") == 0;
@@ -162,8 +157,7 @@ int runModelOp(int argc, char** argv, const std::string& op)
 int sortUndo(int argc, char** argv)
 {
     // The command's progress dialog is a widget; no screen is needed.
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
+    useOffscreenPlatform();
     QApplication app(argc, argv);
     TableModel model;
     if (!loadModel(model, argv[2], false)) {

@@ -3,6 +3,7 @@
 //   qg_bench view-scroll FILE        the first frame, then 200 jumps to random rows, each
 //                                    followed by a paint: median and 95th percentile per frame
 // Both print the process's peak memory after the load and at the end, beside the time.
+#include "Offscreen.h"
 #include "core/ProcessMemory.h"
 #include "model/TableModel.h"
 #include "settings/Settings.h"
@@ -33,12 +34,7 @@ void paintFrame(TableView& view)
 
 int benchView(int argc, char** argv)
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    qInstallMessageHandler([](QtMsgType, const QMessageLogContext&, const QString& message) {
-        if (!message.startsWith(QLatin1String("QStandardPaths:")))
-            std::fprintf(stderr, "%s\n", qPrintable(message));
-    });
+    useOffscreenPlatform();
     QApplication app(argc, argv);
     const bool scroll = std::strcmp(argv[1], "view-scroll") == 0;
 
