@@ -25,6 +25,7 @@
 #include <vector>
 
 class AbstractTableView;
+class Launcher;
 class FileWatcher;
 class QMenu;
 class PaneView;
@@ -407,4 +408,27 @@ private:
     SortState m_retainedColSort;
     std::vector<FilterData> m_retainedFilters;
     bool m_hasRetainedState = false;
+
+    // Prompt building and ending (MainWindowPrompts.cpp)
+public:
+    // Steps every prompt shares: ends in-cell editing when asked, clears the active table's
+    // highlights, makes a launcher with the window's settings and sets its prompt line.
+    Launcher* makePrompt(const QString& prompt_text, bool stop_editing = true);
+    // Hands the launcher to the pane, which closes the prompt shown before, and keeps it as
+    // the window's current prompt.
+    void showPrompt(Launcher* launcher);
+    // A one-step prompt: the answer clears the breadcrumbs and goes to on_answer.
+    Launcher* askText(const QString& prompt_text, std::function<void(const QString&)> on_answer,
+                      const QString& description = QString(), const QString& prefill = QString());
+    // A one-step choice among fixed texts; the answer is the chosen (or typed) text.
+    Launcher* askChoice(const QString& prompt_text, const QStringList& choices,
+                        std::function<void(const QString&)> on_answer);
+    Launcher* launcher() const;
+
+public slots:
+    // Ends the open prompt: breadcrumbs, launcher, highlights of the active table.
+    void closeLauncher();
+
+private:
+    QPointer<Launcher> m_launcher;
 };
