@@ -73,6 +73,29 @@ class TestRowColSelectionCommands : public QObject
     Q_OBJECT
 
 private slots:
+    // Every command of these menus has both slot forms (all but the Clear Cell Contents entry,
+    // whose slot belongs to the Edit commands).
+    void everyCommandHasBothSlots()
+    {
+        const QStringList categories = {"Data/Insert", "Data/Delete", "Data/Duplicate", "Data/Move",
+                                        "Data/Multi-cell", "Data/Transpose", "Data/Hide/Show", "Selection"};
+        WindowFixture f;
+        const QMetaObject* meta = f.window->metaObject();
+        int checked = 0;
+        for (int position = 0; position < Commands::Count; ++position) {
+            const Command& command = f.window->windowCommands().memberAt(position);
+            if (!categories.contains(command.category) || command.name == QStringLiteral("Clear Cell Contents"))
+                continue;
+            const QByteArray plain = Commands::slotSignature(position);
+            QByteArray withPath = plain;
+            withPath.replace("()", "(QString)");
+            QVERIFY2(meta->indexOfSlot(plain.constData()) >= 0, plain.constData());
+            QVERIFY2(meta->indexOfSlot(withPath.constData()) >= 0, withPath.constData());
+            ++checked;
+        }
+        QCOMPARE(checked, 95);
+    }
+
     // A command of each menu run through its action: the cells after it, one undo step back to
     // the original grid and redo again.
     void commandThroughItsAction_data()
@@ -320,6 +343,50 @@ private slots:
         QCOMPARE(c.selectedCells(), QStringLiteral("%1,0 %2,0").arg(last - 1).arg(last));
     }
 
+    // On an editable table a block move stops at the end of the data block; on a read-only
+    // one it goes to the last row whatever the cells hold.
+    void moveSelectionDownByABlock_data()
+    {
+        QTest::addColumn<bool>("readOnly");
+        QTest::newRow("editable") << false;
+        QTest::newRow("read-only") << true;
+    }
+    void moveSelectionDownByABlock()
+    {
+        QFETCH(bool, readOnly);
+        CommandFixture c(QStringLiteral("a|b||d|e"));
+        if (readOnly)
+            c.table->setReadOnly(true, true);
+        QCOMPARE(bool(c.f.window->context() & ReadOnly), readOnly);
+        c.selectCell(0, 0);
+        QVERIFY(c.f.window->commandMoveSelectionDownByABlock());
+        QCOMPARE(c.mainCell(), QStringLiteral("%1,0").arg(readOnly ? c.model->rowCount() - 1 : 1));
+    }
+
+    // Extending by a block scrolls to the selection's far edge, and back to its near edge.
+    void selectByABlockScrollsToTheEdge()
+    {
+        QByteArray lines;
+        for (int row = 0; row < 300; ++row)
+            lines += "x" + QByteArray::number(row) + "\n";
+        WindowFixture f;
+        const QString path = f.write(QStringLiteral("long.csv"), lines);
+        QVERIFY(f.window->openFiles({path}));
+        f.window->show();
+        QVERIFY(QTest::qWaitForWindowExposed(f.window));
+        TableView* table = f.table(path);
+        const auto shown = [table](int row) {
+            const int y = table->rowViewportPosition(row);
+            return y >= 0 && y + table->rowHeight(row) <= table->viewport()->height();
+        };
+        table->tableModel()->setSelectionToCell(Range(0, 0, IndexModel));
+        QVERIFY(shown(0));
+        QVERIFY(f.window->commandSelectDownByABlock());
+        QTRY_VERIFY(shown(299));
+        QVERIFY(f.window->commandSelectUpByABlock());
+        QTRY_VERIFY(shown(0));
+    }
+
     // Every match selected, the first found as the main cell; a run down a column is one range.
     void selectAllMatches()
     {
@@ -330,6 +397,19 @@ private slots:
         QCOMPARE(c.mainCell(), QStringLiteral("0,1"));
         QCOMPARE(c.table->findReplaceQuery().findText, QStringLiteral("x"));
         QCOMPARE(c.undoCount(), 0);
+    }
+
+    // Found cells come back as header numbers; with a hidden row above them the selection
+    // still lands on the matching cells as shown.
+    void selectAllMatchesBelowAHiddenRow()
+    {
+        CommandFixture c(QStringLiteral("k,q|x,r|m,x|x,s"));
+        c.model->setHiddenRows({0}, true);
+        QCOMPARE(c.text(), QStringLiteral("x,r|m,x|x,s"));
+        c.selectCell(0, 0);
+        QVERIFY(c.f.window->commandSelectAllMatches());
+        QCOMPARE(c.selectedCells(), QStringLiteral("0,0 1,1 2,0"));
+        QCOMPARE(c.mainCell(), QStringLiteral("0,0"));
     }
 
     // A query that finds nothing (the main cell's text read as a broken regular expression):
