@@ -661,8 +661,9 @@ private:
     // The query of the match commands: the find text replaced by the main cell's text unless
     // the find and replace bar is open.
     FindReplaceQuery matchQuery(TableView* table);
-    // A count prompt's answer: n of 1 or more whose added lines fit the table; else a message.
-    bool readLineCount(const QString& answer, bool rows, int* count);
+    // A count prompt's answer: n of 1 or more whose added lines fit the active table runs the
+    // operation with n; anything else shows a message.
+    bool runWithLineCount(const QString& answer, bool rows, const std::function<void(TableView*, int)>& operation);
     // A typed cell as model indices, -1 where the answer names no row or column; false when a
     // typed row or column lies before the table's first line.
     bool readCellTarget(const QString& answer, int* row, int* col) const;

@@ -68,7 +68,7 @@ bool MainWindow::readCellTarget(const QString& answer, int* row, int* col) const
     return *row != UnsetReference && *col != UnsetReference;
 }
 
-bool MainWindow::readLineCount(const QString& answer, bool rows, int* count)
+bool MainWindow::runWithLineCount(const QString& answer, bool rows, const std::function<void(TableView*, int)>& operation)
 {
     bool ok = false;
     const int n = answer.trimmed().toInt(&ok, 10);
@@ -76,7 +76,7 @@ bool MainWindow::readLineCount(const QString& answer, bool rows, int* count)
         showMessage(this, tr("Must be a whole number 1 or greater."));
         return false;
     }
-    if (!m_activeModel)
+    if (!m_activeTable || !m_activeModel)
         return false;
     std::vector<int> lines;
     if (rows)
@@ -90,7 +90,8 @@ bool MainWindow::readLineCount(const QString& answer, bool rows, int* count)
         showMessage(this, tr("The table cannot grow by that many lines."));
         return false;
     }
-    *count = n;
+    closeLauncher();
+    operation(m_activeTable, n);
     return true;
 }
 
@@ -104,12 +105,7 @@ bool MainWindow::onInsertRowsMultipleTimesPrompt()
 
 bool MainWindow::onInsertRowsMultipleTimesPromptReceived(QString num_rows_str)
 {
-    int count = 0;
-    if (!m_activeTable || !readLineCount(num_rows_str, true, &count))
-        return false;
-    closeLauncher();
-    m_activeTable->insertRows(count, true);
-    return true;
+    return runWithLineCount(num_rows_str, true, [](TableView* table, int n) { table->insertRows(n, true); });
 }
 
 bool MainWindow::onInsertColsMultipleTimesPrompt()
@@ -120,12 +116,7 @@ bool MainWindow::onInsertColsMultipleTimesPrompt()
 
 bool MainWindow::onInsertColsMultipleTimesPromptReceived(QString num_rows_str)
 {
-    int count = 0;
-    if (!m_activeTable || !readLineCount(num_rows_str, false, &count))
-        return false;
-    closeLauncher();
-    m_activeTable->insertCols(count, true);
-    return true;
+    return runWithLineCount(num_rows_str, false, [](TableView* table, int n) { table->insertCols(n, true); });
 }
 
 bool MainWindow::onDuplicateRowsMultipleTimesPrompt()
@@ -136,12 +127,7 @@ bool MainWindow::onDuplicateRowsMultipleTimesPrompt()
 
 bool MainWindow::onDuplicateRowsMultipleTimesPromptReceived(QString num_rows_str)
 {
-    int count = 0;
-    if (!m_activeTable || !readLineCount(num_rows_str, true, &count))
-        return false;
-    closeLauncher();
-    m_activeTable->duplicateRows(false, count);
-    return true;
+    return runWithLineCount(num_rows_str, true, [](TableView* table, int n) { table->duplicateRows(false, n); });
 }
 
 bool MainWindow::onDuplicateColsMultipleTimesPrompt()
@@ -153,12 +139,7 @@ bool MainWindow::onDuplicateColsMultipleTimesPrompt()
 
 bool MainWindow::onDuplicateColsMultipleTimesPromptReceived(QString num_cols_str)
 {
-    int count = 0;
-    if (!m_activeTable || !readLineCount(num_cols_str, false, &count))
-        return false;
-    closeLauncher();
-    m_activeTable->duplicateCols(false, count);
-    return true;
+    return runWithLineCount(num_cols_str, false, [](TableView* table, int n) { table->duplicateCols(false, n); });
 }
 
 // ---- Duplicate to, fill with a series ----
