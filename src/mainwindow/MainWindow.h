@@ -431,4 +431,244 @@ public slots:
 
 private:
     QPointer<Launcher> m_launcher;
+
+    // Data commands on rows, columns and cells, the Selection commands and their prompts
+    // (MainWindowRowColCommands.cpp, MainWindowHideShowCommands.cpp, MainWindowSelectionCommands.cpp,
+    // MainWindowRowColPrompts.cpp)
+public slots:
+    // ---- Data/Insert, Delete, Duplicate, Move, Multi-cell, Transpose (MainWindowRowColCommands.cpp) ----
+    bool commandInsertRowsBefore(QString filepath);
+    bool commandInsertRowsBefore();
+    bool commandInsertRowsAfter(QString filepath);
+    bool commandInsertRowsAfter();
+    bool commandInsertColumnsBefore(QString filepath);
+    bool commandInsertColumnsBefore();
+    bool commandInsertColumnsAfter(QString filepath);
+    bool commandInsertColumnsAfter();
+    bool commandInsertRowsBeforeMultipleTimes(QString filepath);
+    bool commandInsertRowsBeforeMultipleTimes();
+    bool commandInsertColumnsBeforeMultipleTimes(QString filepath);
+    bool commandInsertColumnsBeforeMultipleTimes();
+    bool commandInsertCellsMoveRestOfRowRight(QString filepath);
+    bool commandInsertCellsMoveRestOfRowRight();
+    bool commandInsertCellsMoveRestOfColumnDown(QString filepath);
+    bool commandInsertCellsMoveRestOfColumnDown();
+    bool commandRemoveRows(QString filepath);
+    bool commandRemoveRows();
+    bool commandRemoveColumns(QString filepath);
+    bool commandRemoveColumns();
+    bool commandRemoveDuplicateRows(QString filepath);
+    bool commandRemoveDuplicateRows();
+    bool commandRemoveDuplicateRowsBasedOnSelectedColumnsOnly(QString filepath);
+    bool commandRemoveDuplicateRowsBasedOnSelectedColumnsOnly();
+    bool commandRemoveDuplicateColumns(QString filepath);
+    bool commandRemoveDuplicateColumns();
+    bool commandRemoveDuplicateColumnsBasedOnSelectedRowsOnly(QString filepath);
+    bool commandRemoveDuplicateColumnsBasedOnSelectedRowsOnly();
+    bool commandRemoveEmptyRows(QString filepath);
+    bool commandRemoveEmptyRows();
+    bool commandRemoveEmptyRowsBasedOnSelectedColumnsOnly(QString filepath);
+    bool commandRemoveEmptyRowsBasedOnSelectedColumnsOnly();
+    bool commandRemoveEmptyColumns(QString filepath);
+    bool commandRemoveEmptyColumns();
+    bool commandRemoveEmptyColumnsBasedOnSelectedRowsOnly(QString filepath);
+    bool commandRemoveEmptyColumnsBasedOnSelectedRowsOnly();
+    bool commandRemoveSelectedCellsMoveRestOfRowLeft(QString filepath);
+    bool commandRemoveSelectedCellsMoveRestOfRowLeft();
+    bool commandRemoveSelectedCellsMoveRestOfColumnUp(QString filepath);
+    bool commandRemoveSelectedCellsMoveRestOfColumnUp();
+    bool commandRemoveSelectedCellsAndTheRestOfTheirRows(QString filepath);
+    bool commandRemoveSelectedCellsAndTheRestOfTheirRows();
+    bool commandRemoveSelectedCellsAndTheRestOfTheirColumns(QString filepath);
+    bool commandRemoveSelectedCellsAndTheRestOfTheirColumns();
+    bool commandRemoveAllFilteredOutAndHiddenData(QString filepath);
+    bool commandRemoveAllFilteredOutAndHiddenData();
+    bool commandDuplicateRows(QString filepath);
+    bool commandDuplicateRows();
+    bool commandDuplicateColumns(QString filepath);
+    bool commandDuplicateColumns();
+    bool commandDuplicateRowsMultipleTimes(QString filepath);
+    bool commandDuplicateRowsMultipleTimes();
+    bool commandDuplicateColumnsMultipleTimes(QString filepath);
+    bool commandDuplicateColumnsMultipleTimes();
+    bool commandDuplicateSelectedCellContentsUp(QString filepath);
+    bool commandDuplicateSelectedCellContentsUp();
+    bool commandDuplicateSelectedCellContentsDown(QString filepath);
+    bool commandDuplicateSelectedCellContentsDown();
+    bool commandDuplicateSelectedCellContentsLeft(QString filepath);
+    bool commandDuplicateSelectedCellContentsLeft();
+    bool commandDuplicateSelectedCellContentsRight(QString filepath);
+    bool commandDuplicateSelectedCellContentsRight();
+    bool commandDuplicateCellContentsTo(QString filepath);
+    bool commandDuplicateCellContentsTo();
+    bool commandMoveCellContentsUp(QString filepath);
+    bool commandMoveCellContentsUp();
+    bool commandMoveCellContentsDown(QString filepath);
+    bool commandMoveCellContentsDown();
+    bool commandMoveCellContentsLeft(QString filepath);
+    bool commandMoveCellContentsLeft();
+    bool commandMoveCellContentsRight(QString filepath);
+    bool commandMoveCellContentsRight();
+    bool commandMoveRowsUp(QString filepath);
+    bool commandMoveRowsUp();
+    bool commandMoveRowsDown(QString filepath);
+    bool commandMoveRowsDown();
+    bool commandMoveColumnsLeft(QString filepath);
+    bool commandMoveColumnsLeft();
+    bool commandMoveColumnsRight(QString filepath);
+    bool commandMoveColumnsRight();
+    bool commandMoveCellContentsTo(QString filepath);
+    bool commandMoveCellContentsTo();
+    bool commandMoveRowsJustAboveRow(QString filepath);
+    bool commandMoveRowsJustAboveRow();
+    bool commandMoveColumnsToTheLeftOfColumn(QString filepath);
+    bool commandMoveColumnsToTheLeftOfColumn();
+    bool commandCopyMainCellContentsToAllSelectedCells(QString filepath);
+    bool commandCopyMainCellContentsToAllSelectedCells();
+    bool commandFillSelectedCellsWithSeries(QString filepath);
+    bool commandFillSelectedCellsWithSeries();
+    bool commandReshapeSelectedCellsRowWise(QString filepath);
+    bool commandReshapeSelectedCellsRowWise();
+    bool commandReshapeSelectedCellsColumnWise(QString filepath);
+    bool commandReshapeSelectedCellsColumnWise();
+    bool commandTransposeTable(QString filepath);
+    bool commandTransposeTable();
+    bool commandTransposeSelectedCells(QString filepath);
+    bool commandTransposeSelectedCells();
+
+    // ---- Data/Hide/Show (MainWindowHideShowCommands.cpp) ----
+    bool commandHideSelectedRows(QString filepath);
+    bool commandHideSelectedRows();
+    bool commandHideSelectedColumns(QString filepath);
+    bool commandHideSelectedColumns();
+    bool commandHideAllButSelectedRows(QString filepath);
+    bool commandHideAllButSelectedRows();
+    bool commandHideAllButSelectedColumns(QString filepath);
+    bool commandHideAllButSelectedColumns();
+    bool commandHideEmptyRows(QString filepath);
+    bool commandHideEmptyRows();
+    bool commandHideEmptyColumns(QString filepath);
+    bool commandHideEmptyColumns();
+    bool commandShowAllHiddenRows(QString filepath);
+    bool commandShowAllHiddenRows();
+    bool commandShowAllHiddenColumns(QString filepath);
+    bool commandShowAllHiddenColumns();
+    bool commandShowHiddenRowsInSelection(QString filepath);
+    bool commandShowHiddenRowsInSelection();
+    bool commandShowHiddenColumnsInSelection(QString filepath);
+    bool commandShowHiddenColumnsInSelection();
+    bool commandShowEmptyRows(QString filepath);
+    bool commandShowEmptyRows();
+    bool commandShowEmptyColumns(QString filepath);
+    bool commandShowEmptyColumns();
+
+    // ---- Selection (MainWindowSelectionCommands.cpp) ----
+    bool commandSelectUp(QString filepath);
+    bool commandSelectUp();
+    bool commandSelectDown(QString filepath);
+    bool commandSelectDown();
+    bool commandSelectLeft(QString filepath);
+    bool commandSelectLeft();
+    bool commandSelectRight(QString filepath);
+    bool commandSelectRight();
+    bool commandSelectUpByABlock(QString filepath);
+    bool commandSelectUpByABlock();
+    bool commandSelectDownByABlock(QString filepath);
+    bool commandSelectDownByABlock();
+    bool commandSelectLeftByABlock(QString filepath);
+    bool commandSelectLeftByABlock();
+    bool commandSelectRightByABlock(QString filepath);
+    bool commandSelectRightByABlock();
+    bool commandSelectUpToTopOfColumnHeaderExcluded(QString filepath);
+    bool commandSelectUpToTopOfColumnHeaderExcluded();
+    bool commandSelectDownToBottomOfColumn(QString filepath);
+    bool commandSelectDownToBottomOfColumn();
+    bool commandSelectLeftToStartOfRowHeaderExcluded(QString filepath);
+    bool commandSelectLeftToStartOfRowHeaderExcluded();
+    bool commandSelectRightToEndOfRow(QString filepath);
+    bool commandSelectRightToEndOfRow();
+    bool commandSelectEntireColumns(QString filepath);
+    bool commandSelectEntireColumns();
+    bool commandSelectEntireColumnsHeaderExcluded(QString filepath);
+    bool commandSelectEntireColumnsHeaderExcluded();
+    bool commandSelectEntireRows(QString filepath);
+    bool commandSelectEntireRows();
+    bool commandSelectEntireRowsHeaderExcluded(QString filepath);
+    bool commandSelectEntireRowsHeaderExcluded();
+    bool commandSelectEntireTable(QString filepath);
+    bool commandSelectEntireTable();
+    bool commandMoveSelectionUp(QString filepath);
+    bool commandMoveSelectionUp();
+    bool commandMoveSelectionDown(QString filepath);
+    bool commandMoveSelectionDown();
+    bool commandMoveSelectionLeft(QString filepath);
+    bool commandMoveSelectionLeft();
+    bool commandMoveSelectionRight(QString filepath);
+    bool commandMoveSelectionRight();
+    bool commandMoveSelectionUpByABlock(QString filepath);
+    bool commandMoveSelectionUpByABlock();
+    bool commandMoveSelectionDownByABlock(QString filepath);
+    bool commandMoveSelectionDownByABlock();
+    bool commandMoveSelectionLeftByABlock(QString filepath);
+    bool commandMoveSelectionLeftByABlock();
+    bool commandMoveSelectionRightByABlock(QString filepath);
+    bool commandMoveSelectionRightByABlock();
+    bool commandInvertSelectionByRowsHeaderExcluded(QString filepath);
+    bool commandInvertSelectionByRowsHeaderExcluded();
+    bool commandInvertSelectionByColumnsHeaderExcluded(QString filepath);
+    bool commandInvertSelectionByColumnsHeaderExcluded();
+    bool commandSelectDuplicateRows(QString filepath);
+    bool commandSelectDuplicateRows();
+    bool commandSelectDuplicateRowsBasedOnSelectedColumnsOnly(QString filepath);
+    bool commandSelectDuplicateRowsBasedOnSelectedColumnsOnly();
+    bool commandSelectDuplicateColumns(QString filepath);
+    bool commandSelectDuplicateColumns();
+    bool commandSelectDuplicateColumnsBasedOnSelectedRowsOnly(QString filepath);
+    bool commandSelectDuplicateColumnsBasedOnSelectedRowsOnly();
+    bool commandSelectFromMainCellTo(QString filepath);
+    bool commandSelectFromMainCellTo();
+    bool commandAddNextMatchToSelection(QString filepath);
+    bool commandAddNextMatchToSelection();
+    bool commandSelectAllMatches(QString filepath);
+    bool commandSelectAllMatches();
+
+    // ---- Prompts of these commands (MainWindowRowColPrompts.cpp) ----
+    bool onInsertRowsMultipleTimesPrompt();
+    bool onInsertRowsMultipleTimesPromptReceived(QString num_rows_str);
+    bool onInsertColsMultipleTimesPrompt();
+    bool onInsertColsMultipleTimesPromptReceived(QString num_rows_str);
+    bool onDuplicateRowsMultipleTimesPrompt();
+    bool onDuplicateRowsMultipleTimesPromptReceived(QString num_rows_str);
+    bool onDuplicateColsMultipleTimesPrompt();
+    bool onDuplicateColsMultipleTimesPromptReceived(QString num_cols_str);
+    bool onDuplicateCellContentsToPrompt();
+    bool onDuplicateCellContentsToPromptReceived(QString duplicate_to_string);
+    bool onFillSelectedCellsWithSeriesPrompt();
+    bool onMoveCellContentsToPrompt();
+    bool onMoveRowContentsToPrompt();
+    bool onMoveColContentsToPrompt();
+    bool onReshapeSelectedCellsRowWisePrompt();
+    bool onReshapeSelectedCellsColumnWisePrompt();
+    bool onSelectFromMainCellToPrompt();
+
+private:
+    // Runs body on the command's target table; false without one.
+    bool runOnTable(const QString& filepath, const std::function<void(TableView*)>& body);
+    // The directional selection steps of Select Up, Down, Left and Right.
+    bool selectStep(const QString& filepath, int direction);
+    bool selectByBlock(const QString& filepath, int direction);
+    bool moveSelectionBlockwise(const QString& filepath, int direction);
+    // The query of the match commands: the find text replaced by the main cell's text unless
+    // the find and replace bar is open.
+    FindReplaceQuery matchQuery(TableView* table);
+    // A count prompt's answer: n of 1 or more whose added lines fit the active table runs the
+    // operation with n; anything else shows a message.
+    bool runWithLineCount(const QString& answer, bool rows, const std::function<void(TableView*, int)>& operation);
+    // A typed cell as model indices, -1 where the answer names no row or column; false when a
+    // typed row or column lies before the table's first line.
+    bool readCellTarget(const QString& answer, int* row, int* col) const;
+    // Typed header numbers (letters: visible positions) as model indices; UnsetReference
+    // for none or for a number before the first line.
+    int modelRowFromNumber(int number) const;
+    int modelColFromNumber(int number) const;
 };
