@@ -587,6 +587,8 @@ public slots:
 private:
     // The command's table operation on the target; false without a target.
     bool runOnTarget(const QString& filepath, void (TableView::*operation)());
+    // Opens the prompt for the target; false without a target.
+    bool promptOnTarget(const QString& filepath, bool (MainWindow::*prompt)(TableView*));
     // The join test: one row (by_columns: one column) of the selection holds two cells.
     static bool selectionHasJoinGroup(const TableView* table, bool by_columns);
     bool joinCommand(const QString& filepath, bool by_columns, std::optional<bool> move_rest_of_row);

@@ -25,6 +25,12 @@ bool MainWindow::runOnTarget(const QString& filepath, void (TableView::*operatio
     return true;
 }
 
+bool MainWindow::promptOnTarget(const QString& filepath, bool (MainWindow::*prompt)(TableView*))
+{
+    TableView* table = commandTarget(filepath);
+    return table && (this->*prompt)(table);
+}
+
 QDateTime MainWindow::referenceTime() const
 {
     return QDateTime::fromMSecsSinceEpoch(m_referenceTimeMs);
@@ -57,14 +63,12 @@ QUILLGRID_WITHOUT_PATH(commandConvertToAcronym)
 
 bool MainWindow::commandZeroFillWholeNumbers(QString filepath)
 {
-    TableView* table = commandTarget(filepath);
-    return table && onZeroFillWholeNumbers(table);
+    return promptOnTarget(filepath, &MainWindow::onZeroFillWholeNumbers);
 }
 
 bool MainWindow::commandConvertNumberFormat(QString filepath)
 {
-    TableView* table = commandTarget(filepath);
-    return table && onConvertNumberFormatTo(table);
+    return promptOnTarget(filepath, &MainWindow::onConvertNumberFormatTo);
 }
 
 bool MainWindow::commandRemoveLeadingZeros(QString filepath)
@@ -74,26 +78,22 @@ bool MainWindow::commandRemoveLeadingZeros(QString filepath)
 
 bool MainWindow::commandRandomIntegersInSelectedCells(QString filepath)
 {
-    TableView* table = commandTarget(filepath);
-    return table && onRandomNumberIntPrompt(table);
+    return promptOnTarget(filepath, &MainWindow::onRandomNumberIntPrompt);
 }
 
 bool MainWindow::commandRandomDecimalsFloatsInSelectedCells(QString filepath)
 {
-    TableView* table = commandTarget(filepath);
-    return table && onRandomNumberDecimalPrompt(table);
+    return promptOnTarget(filepath, &MainWindow::onRandomNumberDecimalPrompt);
 }
 
 bool MainWindow::commandSetNumberOfDecimals(QString filepath)
 {
-    TableView* table = commandTarget(filepath);
-    return table && onSetNumDecimals(table);
+    return promptOnTarget(filepath, &MainWindow::onSetNumDecimals);
 }
 
 bool MainWindow::commandSetNumberFormat(QString filepath)
 {
-    TableView* table = commandTarget(filepath);
-    return table && onSetNumberFormatPrompt(table);
+    return promptOnTarget(filepath, &MainWindow::onSetNumberFormatPrompt);
 }
 
 QUILLGRID_WITHOUT_PATH(commandZeroFillWholeNumbers)
@@ -127,8 +127,7 @@ bool MainWindow::commandPlaceCurrentDateTimeStampNowInSelectedCells(QString file
 
 bool MainWindow::commandSetDateOrdering(QString filepath)
 {
-    TableView* table = commandTarget(filepath);
-    return table && onSetDateOrderingPrompt(table);
+    return promptOnTarget(filepath, &MainWindow::onSetDateOrderingPrompt);
 }
 
 QUILLGRID_WITHOUT_PATH(commandConvertDateTimeFormat)
@@ -196,26 +195,22 @@ bool MainWindow::commandSplitSelectedCellsHorizontallyMoveRestOfRowRight(QString
 
 bool MainWindow::commandSplitSelectedCellsVertically(QString filepath)
 {
-    TableView* table = commandTarget(filepath);
-    return table && onSplitSelectedCellsVerticallyPrompt(table);
+    return promptOnTarget(filepath, &MainWindow::onSplitSelectedCellsVerticallyPrompt);
 }
 
 bool MainWindow::commandKeepOnlyLeftPartOfSelectedCells(QString filepath)
 {
-    TableView* table = commandTarget(filepath);
-    return table && onKeepOnlyLeftPartPrompt(table);
+    return promptOnTarget(filepath, &MainWindow::onKeepOnlyLeftPartPrompt);
 }
 
 bool MainWindow::commandKeepOnlyMiddlePartOfSelectedCells(QString filepath)
 {
-    TableView* table = commandTarget(filepath);
-    return table && onKeepOnlyMiddlePartPrompt(table);
+    return promptOnTarget(filepath, &MainWindow::onKeepOnlyMiddlePartPrompt);
 }
 
 bool MainWindow::commandKeepOnlyRightPartOfSelectedCells(QString filepath)
 {
-    TableView* table = commandTarget(filepath);
-    return table && onKeepOnlyRightPartPrompt(table);
+    return promptOnTarget(filepath, &MainWindow::onKeepOnlyRightPartPrompt);
 }
 
 QUILLGRID_WITHOUT_PATH(commandJoinSelectedCellsHorizontally)

@@ -158,10 +158,42 @@ bool MainWindow::onSetNumDecimals(TableView* table)
         tr("Must be a whole number 0 or greater."), [this](TableView* t) { onSetNumDecimals(t); });
 }
 
+namespace {
+
+// The random prompts: the answer read by parse (ranges and single values) fills the selected
+// cells through place; the feedback line shows the request as it will be read.
+template <typename Number, typename Parse, typename Place>
+bool askRandomNumbers(MainWindow* window, TableView* table, const QString& description, Parse parse, Place place)
+{
+    QPointer<TableView> target = table;
+    Launcher* launcher = window->askText(MainWindow::tr("Enter the range or values to select from:"),
+                                         [target, parse, place](const QString& answer) {
+        std::vector<std::pair<Number, Number>> ranges;
+        std::vector<Number> values;
+        parse(ranges, values, nullptr, answer);
+        if (target)
+            place(*target, std::move(ranges), std::move(values));
+    }, description);
+    launcher->showFeedbackLabel();
+    const auto preview = [launcher, parse](const QString& text) {
+        std::vector<std::pair<Number, Number>> ranges;
+        std::vector<Number> values;
+        QString label;
+        parse(ranges, values, &label, text);
+        launcher->setFeedbackText(label);
+    };
+    preview(QString());
+    QObject::connect(launcher, &Launcher::promptEditedSignal, launcher, preview);
+    launcher->adjustHeight(0);
+    return true;
+}
+
+} // namespace
+
 bool MainWindow::onRandomNumberIntPrompt(TableView* table)
 {
-    QPointer<TableView> target = promptTable(table);
-    if (!target)
+    table = promptTable(table);
+    if (!table)
         return false;
     const QString description =
         tr("Guide:") + tr("<br>Press enter for 0 to 100.") +
@@ -171,32 +203,16 @@ bool MainWindow::onRandomNumberIntPrompt(TableView* table)
         tr("<br>You can mix ranges and individual values. Example: <b>1-5,7,9,11</b>") +
         tr("<br>You can also have multiple ranges. Example: <b>1-5, 15-20</b>") +
         tr("<br>The numbers are decided according to a uniform distribution.");
-    Launcher* launcher = askText(tr("Enter the range or values to select from:"), [target](const QString& answer) {
-        std::vector<std::pair<int, int>> ranges;
-        std::vector<int> values;
-        parseRandomIntegerRange(ranges, values, nullptr, answer);
-        if (target)
-            target->placeRandomIntegers(std::move(ranges), std::move(values), RangeVector());
-    }, description);
-    // The live preview: the request as it will be read.
-    launcher->showFeedbackLabel();
-    const auto preview = [launcher](const QString& text) {
-        std::vector<std::pair<int, int>> ranges;
-        std::vector<int> values;
-        QString label;
-        parseRandomIntegerRange(ranges, values, &label, text);
-        launcher->setFeedbackText(label);
-    };
-    preview(QString());
-    connect(launcher, &Launcher::promptEditedSignal, launcher, preview);
-    launcher->adjustHeight(0);
-    return true;
+    return askRandomNumbers<int>(this, table, description, parseRandomIntegerRange,
+                                 [](TableView& t, auto ranges, auto values) {
+        t.placeRandomIntegers(std::move(ranges), std::move(values), RangeVector());
+    });
 }
 
 bool MainWindow::onRandomNumberDecimalPrompt(TableView* table)
 {
-    QPointer<TableView> target = promptTable(table);
-    if (!target)
+    table = promptTable(table);
+    if (!table)
         return false;
     const QString description =
         tr("Guide:") + tr("<br>Press enter for 0.0 to 10.0.") +
@@ -205,25 +221,10 @@ bool MainWindow::onRandomNumberDecimalPrompt(TableView* table)
         tr("<br>Individual Values: Separate with a comma or space. Example: <b>1.2,3.6,5</b> or <b>1.2 3.6 5</b>") +
         tr("<br>You can have multiple ranges. Example: <b>1.2-5, -15.754 - -20.4</b>") +
         tr("<br>You cannot mix ranges and individual values. If you try, it will ignore the individual values.");
-    Launcher* launcher = askText(tr("Enter the range or values to select from:"), [target](const QString& answer) {
-        std::vector<std::pair<double, double>> ranges;
-        std::vector<double> values;
-        parseRandomDecimalRange(ranges, values, nullptr, answer);
-        if (target)
-            target->placeRandomDecimalNumbers(std::move(ranges), std::move(values), RangeVector());
-    }, description);
-    launcher->showFeedbackLabel();
-    const auto preview = [launcher](const QString& text) {
-        std::vector<std::pair<double, double>> ranges;
-        std::vector<double> values;
-        QString label;
-        parseRandomDecimalRange(ranges, values, &label, text);
-        launcher->setFeedbackText(label);
-    };
-    preview(QString());
-    connect(launcher, &Launcher::promptEditedSignal, launcher, preview);
-    launcher->adjustHeight(0);
-    return true;
+    return askRandomNumbers<double>(this, table, description, parseRandomDecimalRange,
+                                    [](TableView& t, auto ranges, auto values) {
+        t.placeRandomDecimalNumbers(std::move(ranges), std::move(values), RangeVector());
+    });
 }
 
 bool MainWindow::onSetNumberFormatPrompt(TableView* table)

@@ -133,8 +133,7 @@ bool MainWindow::commandAddFilterWithRegularExpressions(QString filepath)
 
 bool MainWindow::commandViewEditFilters(QString filepath)
 {
-    TableView* table = commandTarget(filepath);
-    return table && onViewEditFiltersPrompt(table);
+    return promptOnTarget(filepath, &MainWindow::onViewEditFiltersPrompt);
 }
 
 bool MainWindow::filterSelectedLine(const QString& filepath, bool column, bool regular_expressions)
@@ -145,6 +144,8 @@ bool MainWindow::filterSelectedLine(const QString& filepath, bool column, bool r
     m_filterWithRegularExpressions = regular_expressions;
     // The main cell's line, whatever else is selected.
     const Range main = table->tableModel()->getMainCell();
+    if (main.row1 < 0 || main.col1 < 0)
+        return false;
     const Range location = column ? Range(main.col1, RangeKind::Column, IndexModel)
                                   : Range(main.row1, RangeKind::Row, IndexModel);
     // A pattern starting with "#" is a regular expression: the regular-expression commands
@@ -203,8 +204,7 @@ bool MainWindow::commandSelectValuesInSelectedColumnToFilter(QString filepath)
 
 bool MainWindow::commandRemoveIndividualFilters(QString filepath)
 {
-    TableView* table = commandTarget(filepath);
-    return table && onRemoveIndividualFiltersPrompt(table);
+    return promptOnTarget(filepath, &MainWindow::onRemoveIndividualFiltersPrompt);
 }
 
 bool MainWindow::commandRemoveAllFilters(QString filepath)

@@ -116,6 +116,27 @@ private slots:
         QCOMPARE(count, 54);
     }
 
+    void commandsOnTheEmptyUntitledTableChangeNothing()
+    {
+        ContentFixture f;
+        f.window->show();
+        TableView* view = f.active();
+        QVERIFY(view);
+        QCOMPARE(tableText(view), QString());
+        const QStringList categories = {"Data/Case", "Data/Numbers", "Data/Date and Time", "Data/String Manipulation",
+                                        "Data/Sort", "Data/Filter", "Data"};
+        for (int position = 0; position < Commands::Count; ++position) {
+            const Command& command = f.window->windowCommands().memberAt(position);
+            // The analysis window is not the business of this test.
+            if (!categories.contains(command.category) ||
+                command.name == QLatin1String("Select Values in Selected Column to Filter"))
+                continue;
+            f.action(command.name)->trigger();
+            f.window->closeLauncher();
+            QVERIFY2(tableText(view).isEmpty(), qPrintable(command.name));
+        }
+    }
+
     void commandsChangeCellsAndUndo_data()
     {
         QTest::addColumn<QString>("command");
