@@ -671,4 +671,192 @@ private:
     // for none or for a number before the first line.
     int modelRowFromNumber(int number) const;
     int modelColFromNumber(int number) const;
+    // Data commands on cell contents, with the prompts they open (MainWindowContentCommands.cpp,
+    // MainWindowSortFilterCommands.cpp, MainWindowContentPrompts.cpp)
+public:
+    // What the prompts read: the horizontal join and split mode, the add-filter chain's
+    // regular-expression start, and the moment a date command started.
+    bool moveRestOfRow() const { return m_moveRestOfRow; }
+    bool filterWithRegularExpressions() const { return m_filterWithRegularExpressions; }
+    QDateTime referenceTime() const;
+
+public slots:
+    // ---- Data/Case, Data/Numbers, Data/Date and Time, Data/String Manipulation, Data
+    //      (MainWindowContentCommands.cpp) ----
+    bool commandUpperCase(QString filepath);
+    bool commandUpperCase();
+    bool commandLowerCase(QString filepath);
+    bool commandLowerCase();
+    bool commandTitleCase(QString filepath);
+    bool commandTitleCase();
+    bool commandUpperCamelCase(QString filepath);
+    bool commandUpperCamelCase();
+    bool commandLowerCamelCase(QString filepath);
+    bool commandLowerCamelCase();
+    bool commandUpperSnakeCase(QString filepath);
+    bool commandUpperSnakeCase();
+    bool commandLowerSnakeCase(QString filepath);
+    bool commandLowerSnakeCase();
+    bool commandConvertToAcronym(QString filepath);
+    bool commandConvertToAcronym();
+    bool commandZeroFillWholeNumbers(QString filepath);
+    bool commandZeroFillWholeNumbers();
+    bool commandConvertNumberFormat(QString filepath);
+    bool commandConvertNumberFormat();
+    bool commandRemoveLeadingZeros(QString filepath);
+    bool commandRemoveLeadingZeros();
+    bool commandRandomIntegersInSelectedCells(QString filepath);
+    bool commandRandomIntegersInSelectedCells();
+    bool commandRandomDecimalsFloatsInSelectedCells(QString filepath);
+    bool commandRandomDecimalsFloatsInSelectedCells();
+    bool commandSetNumberOfDecimals(QString filepath);
+    bool commandSetNumberOfDecimals();
+    bool commandSetNumberFormat(QString filepath);
+    bool commandSetNumberFormat();
+    bool commandConvertDateTimeFormat(QString filepath);
+    bool commandConvertDateTimeFormat();
+    bool commandPlaceCurrentDateTimeStampNowInSelectedCells(QString filepath);
+    bool commandPlaceCurrentDateTimeStampNowInSelectedCells();
+    bool commandSetDateOrdering(QString filepath);
+    bool commandSetDateOrdering();
+    bool commandJoinSelectedCellsHorizontally(QString filepath);
+    bool commandJoinSelectedCellsHorizontally();
+    bool commandJoinSelectedCellsHorizontallyMoveRestOfRowLeft(QString filepath);
+    bool commandJoinSelectedCellsHorizontallyMoveRestOfRowLeft();
+    bool commandJoinSelectedCellsVertically(QString filepath);
+    bool commandJoinSelectedCellsVertically();
+    bool commandSplitSelectedCellsHorizontally(QString filepath);
+    bool commandSplitSelectedCellsHorizontally();
+    bool commandSplitSelectedCellsHorizontallyMoveRestOfRowRight(QString filepath);
+    bool commandSplitSelectedCellsHorizontallyMoveRestOfRowRight();
+    bool commandSplitSelectedCellsVertically(QString filepath);
+    bool commandSplitSelectedCellsVertically();
+    bool commandKeepOnlyLeftPartOfSelectedCells(QString filepath);
+    bool commandKeepOnlyLeftPartOfSelectedCells();
+    bool commandKeepOnlyMiddlePartOfSelectedCells(QString filepath);
+    bool commandKeepOnlyMiddlePartOfSelectedCells();
+    bool commandKeepOnlyRightPartOfSelectedCells(QString filepath);
+    bool commandKeepOnlyRightPartOfSelectedCells();
+    bool commandPrependCellContents(QString filepath);
+    bool commandPrependCellContents();
+    bool commandAppendCellContents(QString filepath);
+    bool commandAppendCellContents();
+    bool commandTrimSelectedCells(QString filepath);
+    bool commandTrimSelectedCells();
+    bool commandRemoveExtraneousRowsAndColumns(QString filepath);
+    bool commandRemoveExtraneousRowsAndColumns();
+    bool commandAddOrUpdateIdColumn(QString filepath);
+    bool commandAddOrUpdateIdColumn();
+
+    // ---- Data/Sort, Data/Filter (MainWindowSortFilterCommands.cpp) ----
+    bool commandSortSelectedColumnAscending(QString filepath);
+    bool commandSortSelectedColumnAscending();
+    bool commandSortSelectedColumnDescending(QString filepath);
+    bool commandSortSelectedColumnDescending();
+    bool commandSortSelectedRowAscending(QString filepath);
+    bool commandSortSelectedRowAscending();
+    bool commandSortSelectedRowDescending(QString filepath);
+    bool commandSortSelectedRowDescending();
+    bool commandSortSelectedCellsHorizontallyAscending(QString filepath);
+    bool commandSortSelectedCellsHorizontallyAscending();
+    bool commandSortSelectedCellsHorizontallyDescending(QString filepath);
+    bool commandSortSelectedCellsHorizontallyDescending();
+    bool commandSortSelectedCellsVerticallyAscending(QString filepath);
+    bool commandSortSelectedCellsVerticallyAscending();
+    bool commandSortSelectedCellsVerticallyDescending(QString filepath);
+    bool commandSortSelectedCellsVerticallyDescending();
+    bool commandAddFilter(QString filepath);
+    bool commandAddFilter();
+    bool commandAddFilterWithRegularExpressions(QString filepath);
+    bool commandAddFilterWithRegularExpressions();
+    bool commandViewEditFilters(QString filepath);
+    bool commandViewEditFilters();
+    bool commandFilterSelectedColumn(QString filepath);
+    bool commandFilterSelectedColumn();
+    bool commandFilterSelectedColumnWithRegularExpressions(QString filepath);
+    bool commandFilterSelectedColumnWithRegularExpressions();
+    bool commandFilterSelectedRow(QString filepath);
+    bool commandFilterSelectedRow();
+    bool commandFilterSelectedRowWithRegularExpressions(QString filepath);
+    bool commandFilterSelectedRowWithRegularExpressions();
+    bool commandFilterSelectedRowsWithSelectedCellContents(QString filepath);
+    bool commandFilterSelectedRowsWithSelectedCellContents();
+    bool commandFilterSelectedColumnsWithSelectedCellContents(QString filepath);
+    bool commandFilterSelectedColumnsWithSelectedCellContents();
+    bool commandSelectValuesInSelectedColumnToFilter(QString filepath);
+    bool commandSelectValuesInSelectedColumnToFilter();
+    bool commandRemoveIndividualFilters(QString filepath);
+    bool commandRemoveIndividualFilters();
+    bool commandRemoveAllFilters(QString filepath);
+    bool commandRemoveAllFilters();
+    bool commandRefreshFilters(QString filepath);
+    bool commandRefreshFilters();
+    bool commandToggleCaseSensitiveSorting();
+
+    // ---- Prompts of these commands (MainWindowContentPrompts.cpp). Each works on the given
+    //      table, or on the pane's current table without one. ----
+    bool onZeroFillWholeNumbers(TableView* table = nullptr);
+    bool onSetNumDecimals(TableView* table = nullptr);
+    bool onRandomNumberIntPrompt(TableView* table = nullptr);
+    bool onRandomNumberDecimalPrompt(TableView* table = nullptr);
+    bool onSetNumberFormatPrompt(TableView* table = nullptr);
+    bool onConvertNumberFormatTo(TableView* table = nullptr);
+    bool onSetDateOrderingPrompt(TableView* table = nullptr);
+    bool onConvertDateTimeFormatFrom(TableView* table = nullptr);
+    bool onConvertDateTimeFormatTo(TableView* table = nullptr);
+    bool onPlaceCurrentDateTimeStamp(TableView* table = nullptr);
+    bool onCustomPlaceCurrentDateTimeStamp(TableView* table = nullptr);
+    bool onJoinSelectedCellsHorizontallyPrompt(TableView* table = nullptr);
+    bool onJoinSelectedCellsVerticallyPrompt(TableView* table = nullptr);
+    bool onSplitSelectedCellsHorizontallyPrompt(TableView* table = nullptr);
+    bool onSplitSelectedCellsVerticallyPrompt(TableView* table = nullptr);
+    bool onKeepOnlyLeftPartPrompt(TableView* table = nullptr);
+    bool onKeepOnlyMiddlePartPrompt(TableView* table = nullptr);
+    bool onKeepOnlyRightPartPrompt(TableView* table = nullptr);
+    bool onPrependCellContentsMultiCellPrompt(TableView* table = nullptr);
+    bool onPrependCellContentsSingleValuePrompt(TableView* table = nullptr);
+    bool onAppendCellContentsMultiCellPrompt(TableView* table = nullptr);
+    bool onAppendCellContentsSingleValuePrompt(TableView* table = nullptr);
+    bool onFirstIdValuePrompt(TableView* table = nullptr);
+    bool onAddFilterPrompt(TableView* table = nullptr);
+    bool onEditSpecificFilterPrompt(Range range, QString curr_filter_str = QString(), TableView* table = nullptr);
+    bool onViewEditFiltersPrompt(TableView* table = nullptr);
+    bool onRemoveIndividualFiltersPrompt(TableView* table = nullptr);
+
+private:
+    // The command's table operation on the target; false without a target.
+    bool runOnTarget(const QString& filepath, void (TableView::*operation)());
+    // Opens the prompt for the target; false without a target.
+    bool promptOnTarget(const QString& filepath, bool (MainWindow::*prompt)(TableView*));
+    // The join test: one row (by_columns: one column) of the selection holds two cells.
+    static bool selectionHasJoinGroup(const TableView* table, bool by_columns);
+    bool joinCommand(const QString& filepath, bool by_columns, std::optional<bool> move_rest_of_row);
+    bool filterSelectedLine(const QString& filepath, bool column, bool regular_expressions);
+    // Prompt openers shared by the prompt slots.
+    TableView* promptTable(TableView* given) const;
+    // A text prompt whose answer accept reads and applies; when it refuses, the refusal shows
+    // in a message box and reopen opens the prompt again.
+    bool askChecked(TableView* table, const QString& prompt_text, const QString& description,
+                    std::function<bool(TableView*, const QString&)> accept, const QString& refusal,
+                    std::function<void(TableView*)> reopen);
+    bool askSplitStep(TableView* table, bool horizontal, bool by_index);
+    bool askTextOrSeries(TableView* table, bool prepend, bool series);
+    bool askFilterChoice(TableView* table, const QString& prompt_text, bool with_add_option,
+                         std::function<void(TableView*, const FilterData&)> on_filter);
+    bool invokeWindowMethod(const char* name);
+
+    bool m_moveRestOfRow = false;
+    bool m_filterWithRegularExpressions = false;
+    // The reference time of the date prompts, in milliseconds since the epoch.
+    qint64 m_referenceTimeMs = 0;
+    // Date/time conversion kinds (7: none) and custom formats, detection of the last conversion.
+    int m_dateSourceKind = 7;
+    int m_dateTargetKind = 7;
+    QString m_dateSourceFormat;
+    QString m_dateTargetFormat;
+    int m_detectedDateKind = 7;
+    QString m_detectedDateFormat;
+    // Number conversion formats: 0 dot decimal, 1 comma decimal, 2 none yet.
+    int m_numberSourceFormat = 2;
+    int m_numberTargetFormat = 2;
 };
