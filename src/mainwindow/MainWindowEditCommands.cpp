@@ -5,6 +5,8 @@
 #include "view/TableView.h"
 #include "widgets/QuestionBox.h"
 
+#include <QFileInfo>
+
 // The Edit commands and Clear Cell Contents. Each slot with a path acts on the table of that
 // path, each without one on the pane's current table; without a target it returns false.
 
@@ -149,7 +151,8 @@ bool MainWindow::commandStopEditing()
 bool MainWindow::commandToggleReadOnly(QString filepath)
 {
     TableView* table = commandTarget(filepath);
-    if (!table)
+    // Switching the mode reloads the file: a table without one would lose its contents.
+    if (!table || !hasFilepath(table) || !QFileInfo(table->tableModel()->getFilePath()).isFile())
         return false;
     table->updateFileAnalysisWindow();
     const bool read_only = table->getFileSettings().getBool(kReadOnlySetting);

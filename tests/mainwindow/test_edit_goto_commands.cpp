@@ -398,6 +398,25 @@ private slots:
         QVERIFY(f.action("Cut Cell(s)")->isEnabled());
     }
 
+    // The mode switch reloads the file; a table without one keeps its contents and its mode.
+    void toggleReadOnlyWithoutAFile()
+    {
+        WindowFixture f;
+        TableView* untitled = f.active();
+        QVERIFY(edit(untitled, 0, 0, "kept"));
+        untitled->setUndoStackClean(); // as a merged table opens: untitled and clean
+        const bool toggled = f.window->commandToggleReadOnly();
+        QCOMPARE(cell(untitled, 0, 0), QString("kept"));
+        QVERIFY(!untitled->isReadOnly());
+        QVERIFY(!toggled);
+
+        CommandFixture g;
+        QVERIFY(QFile::remove(g.path));
+        const bool toggled_vanished = g.window->commandToggleReadOnly();
+        QCOMPARE(grid(g.view), QString("a,b,c|d,e,f|g,h,i"));
+        QVERIFY(!toggled_vanished);
+    }
+
     void settingsOfTheMenus()
     {
         CommandFixture f;
