@@ -28,7 +28,7 @@ void MainWindow::openFindReplacePrompt(TableView* table_view, bool replace)
 
     QPointer<TableView> table = table_view;
     askText(
-        replace ? tr("Replace:") : tr("Find:"),
+        tr("Find:"),
         [this, table, replace](const QString& find_text) {
             m_findQuery.findText = find_text;
             if (!replace) {

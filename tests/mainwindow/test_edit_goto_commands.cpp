@@ -1,4 +1,5 @@
 #include "support/ModalAnswerer.h"
+#include "support/ModelHelpers.h"
 #include "view/Launcher.h"
 #include "window_helpers.h"
 
@@ -7,6 +8,7 @@
 #include <QGuiApplication>
 #include <QLineEdit>
 #include <QScrollBar>
+#include <QSet>
 #include <QUrl>
 #include <QtTest>
 
@@ -24,24 +26,10 @@ public slots:
 
 namespace {
 
-// A table written as "a,b|c,d": rows split at '|'.
-QByteArray csv(const QString& table)
-{
-    return table.split(QLatin1Char('|')).join(QLatin1Char('\n')).toUtf8() + "\n";
-}
-
 // The grid's cells as "a,b|c,d".
 QString grid(TableView* view)
 {
-    TableModel* model = view->tableModel();
-    QStringList rows;
-    for (int r = 0; r < model->rowCountModel(); ++r) {
-        QStringList cells;
-        for (int c = 0; c < model->columnCountModel(); ++c)
-            cells << cell(view, r, c);
-        rows << cells.join(QLatin1Char(','));
-    }
-    return rows.join(QLatin1Char('|'));
+    return modeltest::tableText(*view->tableModel());
 }
 
 QString mainCell(TableView* view)
@@ -84,7 +72,7 @@ struct CommandFixture : WindowFixture
         settings.setInt(31, 0);           // Number of Buffer Rows
         settings.setInt(30, 0);           // Number of Buffer Columns
         window->show();
-        path = write(QStringLiteral("t.csv"), csv(contents));
+        path = write(QStringLiteral("t.csv"), modeltest::gridCsv(contents));
         window->openFiles({path});
         view = table(path);
     }
@@ -108,6 +96,42 @@ class TestEditGoToCommands : public QObject
     Q_OBJECT
 
 private slots:
+    // Every command of the three menus, the tab numbers and Clear Cell Contents has its slot;
+    // those that work on a table also take a file path.
+    void everyCommandHasItsSlots()
+    {
+        WindowFixture f;
+        const QSet<QString> without_path{"commandSetMinFileSizeReadOnlyModeQueryMb",
+                                         "commandToggleRetainSortAndFiltersUponFileRefresh",
+                                         "commandToggleLetEditorPaneConsumeNavigationKeystrokes",
+                                         "commandGoToFile",
+                                         "commandSwitchToTabOnTheRight",
+                                         "commandSwitchToTabOnTheLeft",
+                                         "commandSetSearchEngine",
+                                         "commandSetOnlineMap"};
+        const QMetaObject* meta = f.window->metaObject();
+        QStringList missing;
+        int checked = 0;
+        for (int position = 0; position < Commands::Count; ++position) {
+            const Command& command = f.window->windowCommands().memberAt(position);
+            const bool mine = QStringList{"Edit", "Find", "Go To"}.contains(command.category) ||
+                              command.name.startsWith("Switch to Tab") || command.name == "Clear Cell Contents";
+            if (!mine)
+                continue;
+            ++checked;
+            const QString slot = QString::fromLatin1(Commands::slotSignature(position));
+            if (meta->indexOfSlot(qPrintable(slot)) < 0)
+                missing << slot;
+            const QString name = slot.chopped(2);
+            const bool tab_number = name.startsWith("commandSwitchToTab") && name.back().isDigit();
+            if (!without_path.contains(name) && !tab_number &&
+                meta->indexOfSlot(qPrintable(name + "(QString)")) < 0)
+                missing << name + "(QString)";
+        }
+        QCOMPARE(checked, 12 + 8 + 27 + 10 + 1);
+        QVERIFY2(missing.isEmpty(), qPrintable(missing.join(", ")));
+    }
+
     // A command of each menu through its action: its result, then its undo.
     void commandsThroughTheirActions_data()
     {
