@@ -162,7 +162,7 @@ bool MainWindow::onGoToColumnByNamePromptResponseReceived(QString goto_string)
         if (letters != INT_MIN)
             col = std::min(letters, std::max(0, m_activeModel->columnCount() - 1));
     } else {
-        const QChar separator = m_settings.getNumberFormat() == COMMA_DECIMAL ? QLatin1Char('.') : QLatin1Char(',');
+        const QChar separator = m_activeModel->number_format == COMMA_DECIMAL ? QLatin1Char('.') : QLatin1Char(',');
         bool ok = false;
         const int number = QString(label).remove(separator).toInt(&ok);
         if (ok)

@@ -324,6 +324,27 @@ private slots:
         QCOMPARE(mainCell(f.view), main);
     }
 
+    // Letters name the column's visible position, also when a column before it is hidden.
+    void goToLettersWithAHiddenColumn()
+    {
+        CommandFixture f("id,name,city|1,ann,rome|2,bob,oslo", 1);
+        f.settings.setBool(40, true);
+        f.window->currentPane()->processSettings();
+        select(f.view, 0, 0);
+        f.view->hideSelectedCols();
+        QCOMPARE(cell(f.view, 0, 0), QString("name"));
+
+        select(f.view, 0, 0);
+        QVERIFY(f.run("Go to Cell"));
+        QVERIFY(answerPrompt(f.window, "B1")); // rows count from the first row number, 0
+        QCOMPARE(mainCell(f.view), QString("1,1"));
+        QCOMPARE(cell(f.view, 1, 1), QString("rome"));
+
+        QVERIFY(f.run("Go to Column by Name"));
+        QVERIFY(answerPrompt(f.window, "nam"));
+        QCOMPARE(mainCell(f.view), QString("1,0"));
+    }
+
     // Typing part of a header text narrows the list; Enter goes there in the main cell's row.
     void goToColumnByName()
     {
