@@ -108,8 +108,8 @@ bool MainWindow::onGoToCellPrompt()
                                     ? tr("A column letter and a row number (B7), or one of them.")
                                     : tr("A row and a column number (25 3, r25 c3), or one of them (25, c3).");
     m_activeTable->saveScrollPosition();
-    askText(tr("Go to Cell:"), [this](const QString& answer) { onGoToCellPromptResponseReceived(answer); },
-            description);
+    askText(
+        tr("Go to Cell:"), [this](const QString& answer) { onGoToCellPromptResponseReceived(answer); }, description);
     return true;
 }
 
@@ -191,64 +191,272 @@ bool MainWindow::commandSwitchToTabOnTheLeft()
     return true;
 }
 
-// clang-format off
-bool MainWindow::commandSwitchToTab1() { switchToTab(1); return true; }
-bool MainWindow::commandSwitchToTab2() { switchToTab(2); return true; }
-bool MainWindow::commandSwitchToTab3() { switchToTab(3); return true; }
-bool MainWindow::commandSwitchToTab4() { switchToTab(4); return true; }
-bool MainWindow::commandSwitchToTab5() { switchToTab(5); return true; }
-bool MainWindow::commandSwitchToTab6() { switchToTab(6); return true; }
-bool MainWindow::commandSwitchToTab7() { switchToTab(7); return true; }
-bool MainWindow::commandSwitchToTab8() { switchToTab(8); return true; }
-bool MainWindow::commandSwitchToTab9() { switchToTab(9); return true; }
-bool MainWindow::commandSwitchToTab10() { switchToTab(10); return true; }
+bool MainWindow::commandSwitchToTab1()
+{
+    switchToTab(1);
+    return true;
+}
+
+bool MainWindow::commandSwitchToTab2()
+{
+    switchToTab(2);
+    return true;
+}
+
+bool MainWindow::commandSwitchToTab3()
+{
+    switchToTab(3);
+    return true;
+}
+
+bool MainWindow::commandSwitchToTab4()
+{
+    switchToTab(4);
+    return true;
+}
+
+bool MainWindow::commandSwitchToTab5()
+{
+    switchToTab(5);
+    return true;
+}
+
+bool MainWindow::commandSwitchToTab6()
+{
+    switchToTab(6);
+    return true;
+}
+
+bool MainWindow::commandSwitchToTab7()
+{
+    switchToTab(7);
+    return true;
+}
+
+bool MainWindow::commandSwitchToTab8()
+{
+    switchToTab(8);
+    return true;
+}
+
+bool MainWindow::commandSwitchToTab9()
+{
+    switchToTab(9);
+    return true;
+}
+
+bool MainWindow::commandSwitchToTab10()
+{
+    switchToTab(10);
+    return true;
+}
 
 // Scrolling moves the view only; the steps are 75 pixels down and 250 across.
-bool MainWindow::commandScrollUpOneScreen(QString filepath) { return onTarget(commandTarget(filepath), [](TableView* t) { t->scroll(DirectionUp, true, 75, 250); }); }
-bool MainWindow::commandScrollUpOneScreen() { return commandScrollUpOneScreen(QString()); }
-bool MainWindow::commandScrollDownOneScreen(QString filepath) { return onTarget(commandTarget(filepath), [](TableView* t) { t->scroll(DirectionDown, true, 75, 250); }); }
-bool MainWindow::commandScrollDownOneScreen() { return commandScrollDownOneScreen(QString()); }
-bool MainWindow::commandScrollLeftOneScreen(QString filepath) { return onTarget(commandTarget(filepath), [](TableView* t) { t->scroll(DirectionLeft, true, 75, 250); }); }
-bool MainWindow::commandScrollLeftOneScreen() { return commandScrollLeftOneScreen(QString()); }
-bool MainWindow::commandScrollRightOneScreen(QString filepath) { return onTarget(commandTarget(filepath), [](TableView* t) { t->scroll(DirectionRight, true, 75, 250); }); }
-bool MainWindow::commandScrollRightOneScreen() { return commandScrollRightOneScreen(QString()); }
-bool MainWindow::commandScrollToTop(QString filepath) { return onTarget(commandTarget(filepath), [](TableView* t) { t->scrollToRow(0, true, false); }); }
-bool MainWindow::commandScrollToTop() { return commandScrollToTop(QString()); }
-bool MainWindow::commandScrollToBottom(QString filepath) { return onTarget(commandTarget(filepath), [](TableView* t) { t->scrollToRow(std::max(0, t->tableModel()->rowCountModel() - 1), true, false); }); }
-bool MainWindow::commandScrollToBottom() { return commandScrollToBottom(QString()); }
-bool MainWindow::commandScrollToFarLeft(QString filepath) { return onTarget(commandTarget(filepath), [](TableView* t) { t->scrollToCol(0, true, false); }); }
-bool MainWindow::commandScrollToFarLeft() { return commandScrollToFarLeft(QString()); }
-bool MainWindow::commandScrollToFarRight(QString filepath) { return onTarget(commandTarget(filepath), [](TableView* t) { t->scrollToCol(std::max(0, t->tableModel()->columnCountModel() - 1), true, false); }); }
-bool MainWindow::commandScrollToFarRight() { return commandScrollToFarRight(QString()); }
+bool MainWindow::commandScrollUpOneScreen(QString filepath)
+{
+    return onTarget(commandTarget(filepath), [](TableView* t) { t->scroll(DirectionUp, true, 75, 250); });
+}
+
+bool MainWindow::commandScrollUpOneScreen()
+{
+    return commandScrollUpOneScreen(QString());
+}
+
+bool MainWindow::commandScrollDownOneScreen(QString filepath)
+{
+    return onTarget(commandTarget(filepath), [](TableView* t) { t->scroll(DirectionDown, true, 75, 250); });
+}
+
+bool MainWindow::commandScrollDownOneScreen()
+{
+    return commandScrollDownOneScreen(QString());
+}
+
+bool MainWindow::commandScrollLeftOneScreen(QString filepath)
+{
+    return onTarget(commandTarget(filepath), [](TableView* t) { t->scroll(DirectionLeft, true, 75, 250); });
+}
+
+bool MainWindow::commandScrollLeftOneScreen()
+{
+    return commandScrollLeftOneScreen(QString());
+}
+
+bool MainWindow::commandScrollRightOneScreen(QString filepath)
+{
+    return onTarget(commandTarget(filepath), [](TableView* t) { t->scroll(DirectionRight, true, 75, 250); });
+}
+
+bool MainWindow::commandScrollRightOneScreen()
+{
+    return commandScrollRightOneScreen(QString());
+}
+
+bool MainWindow::commandScrollToTop(QString filepath)
+{
+    return onTarget(commandTarget(filepath), [](TableView* t) { t->scrollToRow(0, true, false); });
+}
+
+bool MainWindow::commandScrollToTop()
+{
+    return commandScrollToTop(QString());
+}
+
+bool MainWindow::commandScrollToBottom(QString filepath)
+{
+    return onTarget(commandTarget(filepath), [](TableView* t) {
+        t->scrollToRow(std::max(0, t->tableModel()->rowCountModel() - 1), true, false);
+    });
+}
+
+bool MainWindow::commandScrollToBottom()
+{
+    return commandScrollToBottom(QString());
+}
+
+bool MainWindow::commandScrollToFarLeft(QString filepath)
+{
+    return onTarget(commandTarget(filepath), [](TableView* t) { t->scrollToCol(0, true, false); });
+}
+
+bool MainWindow::commandScrollToFarLeft()
+{
+    return commandScrollToFarLeft(QString());
+}
+
+bool MainWindow::commandScrollToFarRight(QString filepath)
+{
+    return onTarget(commandTarget(filepath), [](TableView* t) {
+        t->scrollToCol(std::max(0, t->tableModel()->columnCountModel() - 1), true, false);
+    });
+}
+
+bool MainWindow::commandScrollToFarRight()
+{
+    return commandScrollToFarRight(QString());
+}
 
 // Going moves the selection and the view follows.
-bool MainWindow::commandGoUpOneScreen(QString filepath) { return onTarget(commandTarget(filepath), [](TableView* t) { t->moveSelectionOneScreen(DirectionUp); }); }
-bool MainWindow::commandGoUpOneScreen() { return commandGoUpOneScreen(QString()); }
-bool MainWindow::commandGoDownOneScreen(QString filepath) { return onTarget(commandTarget(filepath), [](TableView* t) { t->moveSelectionOneScreen(DirectionDown); }); }
-bool MainWindow::commandGoDownOneScreen() { return commandGoDownOneScreen(QString()); }
-bool MainWindow::commandGoLeftOneScreen(QString filepath) { return onTarget(commandTarget(filepath), [](TableView* t) { t->moveSelectionOneScreen(DirectionLeft); }); }
-bool MainWindow::commandGoLeftOneScreen() { return commandGoLeftOneScreen(QString()); }
-bool MainWindow::commandGoRightOneScreen(QString filepath) { return onTarget(commandTarget(filepath), [](TableView* t) { t->moveSelectionOneScreen(DirectionRight); }); }
-bool MainWindow::commandGoRightOneScreen() { return commandGoRightOneScreen(QString()); }
-bool MainWindow::commandGoToTop(QString filepath) { return onTarget(commandTarget(filepath), [](TableView* t) { t->goToTop(); }); }
-bool MainWindow::commandGoToTop() { return commandGoToTop(QString()); }
-bool MainWindow::commandGoToBottom(QString filepath) { return onTarget(commandTarget(filepath), [](TableView* t) { t->goToBottom(); }); }
-bool MainWindow::commandGoToBottom() { return commandGoToBottom(QString()); }
-bool MainWindow::commandGoToFarLeft(QString filepath) { return onTarget(commandTarget(filepath), [](TableView* t) { t->goToFarLeft(); }); }
-bool MainWindow::commandGoToFarLeft() { return commandGoToFarLeft(QString()); }
-bool MainWindow::commandGoToFarRight(QString filepath) { return onTarget(commandTarget(filepath), [](TableView* t) { t->goToFarRight(); }); }
-bool MainWindow::commandGoToFarRight() { return commandGoToFarRight(QString()); }
+bool MainWindow::commandGoUpOneScreen(QString filepath)
+{
+    return onTarget(commandTarget(filepath), [](TableView* t) { t->moveSelectionOneScreen(DirectionUp); });
+}
+
+bool MainWindow::commandGoUpOneScreen()
+{
+    return commandGoUpOneScreen(QString());
+}
+
+bool MainWindow::commandGoDownOneScreen(QString filepath)
+{
+    return onTarget(commandTarget(filepath), [](TableView* t) { t->moveSelectionOneScreen(DirectionDown); });
+}
+
+bool MainWindow::commandGoDownOneScreen()
+{
+    return commandGoDownOneScreen(QString());
+}
+
+bool MainWindow::commandGoLeftOneScreen(QString filepath)
+{
+    return onTarget(commandTarget(filepath), [](TableView* t) { t->moveSelectionOneScreen(DirectionLeft); });
+}
+
+bool MainWindow::commandGoLeftOneScreen()
+{
+    return commandGoLeftOneScreen(QString());
+}
+
+bool MainWindow::commandGoRightOneScreen(QString filepath)
+{
+    return onTarget(commandTarget(filepath), [](TableView* t) { t->moveSelectionOneScreen(DirectionRight); });
+}
+
+bool MainWindow::commandGoRightOneScreen()
+{
+    return commandGoRightOneScreen(QString());
+}
+
+bool MainWindow::commandGoToTop(QString filepath)
+{
+    return onTarget(commandTarget(filepath), [](TableView* t) { t->goToTop(); });
+}
+
+bool MainWindow::commandGoToTop()
+{
+    return commandGoToTop(QString());
+}
+
+bool MainWindow::commandGoToBottom(QString filepath)
+{
+    return onTarget(commandTarget(filepath), [](TableView* t) { t->goToBottom(); });
+}
+
+bool MainWindow::commandGoToBottom()
+{
+    return commandGoToBottom(QString());
+}
+
+bool MainWindow::commandGoToFarLeft(QString filepath)
+{
+    return onTarget(commandTarget(filepath), [](TableView* t) { t->goToFarLeft(); });
+}
+
+bool MainWindow::commandGoToFarLeft()
+{
+    return commandGoToFarLeft(QString());
+}
+
+bool MainWindow::commandGoToFarRight(QString filepath)
+{
+    return onTarget(commandTarget(filepath), [](TableView* t) { t->goToFarRight(); });
+}
+
+bool MainWindow::commandGoToFarRight()
+{
+    return commandGoToFarRight(QString());
+}
 
 // The view builds the addresses from the cell texts and opens only what is safe to open.
-bool MainWindow::commandFollowSelectedHyperlinks(QString filepath) { return onTarget(commandTarget(filepath), [](TableView* t) { t->followSelectedHyperlinks(); }); }
-bool MainWindow::commandFollowSelectedHyperlinks() { return commandFollowSelectedHyperlinks(QString()); }
-bool MainWindow::commandEmailSelectedEmailAddresses(QString filepath) { return onTarget(commandTarget(filepath), [](TableView* t) { t->emailSelectedAddresses(); }); }
-bool MainWindow::commandEmailSelectedEmailAddresses() { return commandEmailSelectedEmailAddresses(QString()); }
-bool MainWindow::commandWebSearchForSelectedTerms(QString filepath) { return onTarget(commandTarget(filepath), [](TableView* t) { t->webSearchSelectedTerms(); }); }
-bool MainWindow::commandWebSearchForSelectedTerms() { return commandWebSearchForSelectedTerms(QString()); }
-bool MainWindow::commandWebSearchForSelectedPlacesInMap(QString filepath) { return onTarget(commandTarget(filepath), [](TableView* t) { t->webSearchSelectedPlacesInMap(); }); }
-bool MainWindow::commandWebSearchForSelectedPlacesInMap() { return commandWebSearchForSelectedPlacesInMap(QString()); }
-// clang-format on
+bool MainWindow::commandFollowSelectedHyperlinks(QString filepath)
+{
+    return onTarget(commandTarget(filepath), [](TableView* t) { t->followSelectedHyperlinks(); });
+}
+
+bool MainWindow::commandFollowSelectedHyperlinks()
+{
+    return commandFollowSelectedHyperlinks(QString());
+}
+
+bool MainWindow::commandEmailSelectedEmailAddresses(QString filepath)
+{
+    return onTarget(commandTarget(filepath), [](TableView* t) { t->emailSelectedAddresses(); });
+}
+
+bool MainWindow::commandEmailSelectedEmailAddresses()
+{
+    return commandEmailSelectedEmailAddresses(QString());
+}
+
+bool MainWindow::commandWebSearchForSelectedTerms(QString filepath)
+{
+    return onTarget(commandTarget(filepath), [](TableView* t) { t->webSearchSelectedTerms(); });
+}
+
+bool MainWindow::commandWebSearchForSelectedTerms()
+{
+    return commandWebSearchForSelectedTerms(QString());
+}
+
+bool MainWindow::commandWebSearchForSelectedPlacesInMap(QString filepath)
+{
+    return onTarget(commandTarget(filepath), [](TableView* t) { t->webSearchSelectedPlacesInMap(); });
+}
+
+bool MainWindow::commandWebSearchForSelectedPlacesInMap()
+{
+    return commandWebSearchForSelectedPlacesInMap(QString());
+}
 
 bool MainWindow::commandSetSearchEngine()
 {

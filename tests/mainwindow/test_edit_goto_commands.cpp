@@ -124,8 +124,7 @@ private slots:
                 missing << slot;
             const QString name = slot.chopped(2);
             const bool tab_number = name.startsWith("commandSwitchToTab") && name.back().isDigit();
-            if (!without_path.contains(name) && !tab_number &&
-                meta->indexOfSlot(qPrintable(name + "(QString)")) < 0)
+            if (!without_path.contains(name) && !tab_number && meta->indexOfSlot(qPrintable(name + "(QString)")) < 0)
                 missing << name + "(QString)";
         }
         QCOMPARE(checked, 12 + 8 + 27 + 10 + 1);
@@ -142,10 +141,13 @@ private slots:
         QTest::addColumn<QString>("after");
         QTest::addColumn<QString>("main");
         const QString same = QStringLiteral("a,b,c|d,e,f|g,h,i");
-        QTest::newRow("Edit: Cut Cell(s)") << "Cut Cell(s)" << 1 << 1 << QStringList() << "a,b,c|d,,f|g,h,i" << "1,1";
+        QTest::newRow("Edit: Cut Cell(s)") << "Cut Cell(s)" << 1 << 1 << QStringList() << "a,b,c|d,,f|g,h,i"
+                                           << "1,1";
         QTest::newRow("Data/Delete: Clear Cell Contents")
-            << "Clear Cell Contents" << 2 << 0 << QStringList() << "a,b,c|d,e,f|,h,i" << "2,0";
-        QTest::newRow("Find: Replace") << "Replace" << 0 << 0 << QStringList{"e", "E"} << "a,b,c|d,E,f|g,h,i" << "1,1";
+            << "Clear Cell Contents" << 2 << 0 << QStringList() << "a,b,c|d,e,f|,h,i"
+            << "2,0";
+        QTest::newRow("Find: Replace") << "Replace" << 0 << 0 << QStringList{"e", "E"} << "a,b,c|d,E,f|g,h,i"
+                                       << "1,1";
         QTest::newRow("Find: Find") << "Find" << 0 << 0 << QStringList{"h"} << same << "2,1";
         QTest::newRow("Go To: Go to Cell") << "Go to Cell" << 0 << 0 << QStringList{"r1 c2"} << same << "1,2";
         QTest::newRow("Go To: Go to Bottom") << "Go to Bottom" << 0 << 1 << QStringList() << same << "2,1";
@@ -299,13 +301,20 @@ private slots:
         QTest::addColumn<int>("firstRow");
         QTest::addColumn<QString>("answer");
         QTest::addColumn<QString>("main");
-        QTest::newRow("a row as numbered, column kept") << false << 1 << "3" << "2,1";
-        QTest::newRow("a column, row kept") << false << 1 << "c3" << "0,3";
-        QTest::newRow("row and column") << false << 1 << "4 2" << "3,2";
-        QTest::newRow("first row number 0") << false << 0 << "r2 c0" << "2,0";
-        QTest::newRow("letters") << true << 1 << "B4" << "3,1";
-        QTest::newRow("past the end: the last row") << false << 1 << "90" << "4,1";
-        QTest::newRow("nothing named: stays") << false << 1 << "?" << "0,1";
+        QTest::newRow("a row as numbered, column kept") << false << 1 << "3"
+                                                        << "2,1";
+        QTest::newRow("a column, row kept") << false << 1 << "c3"
+                                            << "0,3";
+        QTest::newRow("row and column") << false << 1 << "4 2"
+                                        << "3,2";
+        QTest::newRow("first row number 0") << false << 0 << "r2 c0"
+                                            << "2,0";
+        QTest::newRow("letters") << true << 1 << "B4"
+                                 << "3,1";
+        QTest::newRow("past the end: the last row") << false << 1 << "90"
+                                                    << "4,1";
+        QTest::newRow("nothing named: stays") << false << 1 << "?"
+                                              << "0,1";
     }
 
     void goToCell()
