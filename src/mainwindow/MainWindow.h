@@ -859,4 +859,142 @@ private:
     // Number conversion formats: 0 dot decimal, 1 comma decimal, 2 none yet.
     int m_numberSourceFormat = 2;
     int m_numberTargetFormat = 2;
+    // Edit, Find and Go To commands
+    // (MainWindowEditCommands.cpp, MainWindowFindCommands.cpp, MainWindowGoToCommands.cpp)
+public:
+    // What the find commands search for: the stand-in for the find bar's fields.
+    FindReplaceQuery findReplaceQuery() const { return m_findQuery; }
+
+public slots:
+    // ---- Edit commands (MainWindowEditCommands.cpp) ----
+    bool commandUndo(QString filepath);
+    bool commandUndo();
+    bool commandRedo(QString filepath);
+    bool commandRedo();
+    bool commandCutCells(QString filepath);
+    bool commandCutCells();
+    bool commandCopyCells(QString filepath);
+    bool commandCopyCells();
+    bool commandCopyCellsWithHeader(QString filepath);
+    bool commandCopyCellsWithHeader();
+    bool commandPasteCells(QString filepath);
+    bool commandPasteCells();
+    bool commandEditSelectedCell(QString filepath);
+    bool commandEditSelectedCell();
+    bool commandStopEditing(QString filepath);
+    bool commandStopEditing();
+    bool commandToggleReadOnly(QString filepath);
+    bool commandToggleReadOnly();
+    bool commandSetMinFileSizeReadOnlyModeQueryMb();
+    bool commandToggleRetainSortAndFiltersUponFileRefresh();
+    bool commandToggleLetEditorPaneConsumeNavigationKeystrokes();
+    bool commandClearCellContentsNavigate(QString filepath);
+    bool commandClearCellContentsNavigate();
+    bool onSetMinFileSizeReadOnlyQuery();
+
+    // ---- Find commands (MainWindowFindCommands.cpp) ----
+    bool commandFindPrompt(QString filepath);
+    bool commandFindPrompt();
+    bool commandReplacePrompt(QString filepath);
+    bool commandReplacePrompt();
+    bool commandFindNextMatch(QString filepath);
+    bool commandFindNextMatch();
+    bool commandFindPrevMatch(QString filepath);
+    bool commandFindPrevMatch();
+    bool commandFindAllMatches(QString filepath);
+    bool commandFindAllMatches();
+    bool commandReplaceNextMatch(QString filepath);
+    bool commandReplaceNextMatch();
+    bool commandReplacePreviousMatch(QString filepath);
+    bool commandReplacePreviousMatch();
+    bool commandReplaceAllMatches(QString filepath);
+    bool commandReplaceAllMatches();
+
+    // ---- Go To commands and tab switching (MainWindowGoToCommands.cpp) ----
+    bool commandGoToFile();
+    bool commandGoToCell(QString filepath);
+    bool commandGoToCell();
+    bool commandGoToColumnByName(QString filepath);
+    bool commandGoToColumnByName();
+    bool commandSwitchToTabOnTheRight();
+    bool commandSwitchToTabOnTheLeft();
+    bool commandSwitchToTab1();
+    bool commandSwitchToTab2();
+    bool commandSwitchToTab3();
+    bool commandSwitchToTab4();
+    bool commandSwitchToTab5();
+    bool commandSwitchToTab6();
+    bool commandSwitchToTab7();
+    bool commandSwitchToTab8();
+    bool commandSwitchToTab9();
+    bool commandSwitchToTab10();
+    bool commandScrollUpOneScreen(QString filepath);
+    bool commandScrollUpOneScreen();
+    bool commandScrollDownOneScreen(QString filepath);
+    bool commandScrollDownOneScreen();
+    bool commandScrollLeftOneScreen(QString filepath);
+    bool commandScrollLeftOneScreen();
+    bool commandScrollRightOneScreen(QString filepath);
+    bool commandScrollRightOneScreen();
+    bool commandScrollToTop(QString filepath);
+    bool commandScrollToTop();
+    bool commandScrollToBottom(QString filepath);
+    bool commandScrollToBottom();
+    bool commandScrollToFarLeft(QString filepath);
+    bool commandScrollToFarLeft();
+    bool commandScrollToFarRight(QString filepath);
+    bool commandScrollToFarRight();
+    bool commandGoUpOneScreen(QString filepath);
+    bool commandGoUpOneScreen();
+    bool commandGoDownOneScreen(QString filepath);
+    bool commandGoDownOneScreen();
+    bool commandGoLeftOneScreen(QString filepath);
+    bool commandGoLeftOneScreen();
+    bool commandGoRightOneScreen(QString filepath);
+    bool commandGoRightOneScreen();
+    bool commandGoToTop(QString filepath);
+    bool commandGoToTop();
+    bool commandGoToBottom(QString filepath);
+    bool commandGoToBottom();
+    bool commandGoToFarLeft(QString filepath);
+    bool commandGoToFarLeft();
+    bool commandGoToFarRight(QString filepath);
+    bool commandGoToFarRight();
+    bool commandFollowSelectedHyperlinks(QString filepath);
+    bool commandFollowSelectedHyperlinks();
+    bool commandEmailSelectedEmailAddresses(QString filepath);
+    bool commandEmailSelectedEmailAddresses();
+    bool commandWebSearchForSelectedTerms(QString filepath);
+    bool commandWebSearchForSelectedTerms();
+    bool commandWebSearchForSelectedPlacesInMap(QString filepath);
+    bool commandWebSearchForSelectedPlacesInMap();
+    bool commandSetSearchEngine();
+    bool commandSetOnlineMap();
+    bool onGoToCellPrompt();
+    bool onGoToCellPromptResponseReceived(QString goto_string);
+    bool onGoToColumnByNamePrompt();
+    bool onGoToColumnByNamePromptResponseReceived(QString goto_string);
+    bool onGoToFilePrompt();
+    bool onGoToFilePromptResponseReceived(QString goto_string);
+    bool onSetSearchEnginePrompt();
+    bool onSetOnlineMapPrompt();
+    bool onCustomSearchEnginePrompt();
+    bool onCustomOnlineMapPrompt();
+
+private:
+    // The table's selection is more than one single cell.
+    static bool selectionIsMoreThanOneCell(const TableView* table_view);
+    // The stand-in find bar: opens with flag 512 and the layout's flag, asks for its texts.
+    void openFindReplacePrompt(TableView* table_view, bool replace);
+    // Stepping through matches or replacements with the query of the find commands.
+    void stepFind(TableView* table_view, bool forward);
+    void stepReplace(TableView* table_view, bool forward);
+    // The answer of a cell prompt as a model row and column (-1 where not named).
+    std::pair<int, int> modelCellFromAnswer(const TableView* table_view, const QString& answer) const;
+    void goToModelCell(TableView* table_view, int row, int col);
+    bool askDomain(int setting_id, bool map);
+
+    FindReplaceQuery m_findQuery;
+    QString m_lastFindText;
+    FindReplaceQuery m_lastReplaceQuery;
 };
