@@ -1,4 +1,5 @@
 #include "mainwindow/MainWindow.h"
+#include "mainwindow/WindowSettingIds.h"
 
 #include "core/References.h"
 #include "model/TableModel.h"
@@ -14,7 +15,6 @@ namespace {
 
 // More results than this are counted in the list's prompt but not listed.
 constexpr int kListedFindResults = 1000;
-constexpr int kColumnsAsLettersSetting = 40;
 
 } // namespace
 
@@ -181,7 +181,7 @@ bool MainWindow::commandFindAllMatches(QString filepath)
         return false;
     const FindResultVector results = table->findAll(m_findQuery);
     const TableModel* model = table->tableModel();
-    const bool letters = m_settings.getBool(kColumnsAsLettersSetting);
+    const bool letters = m_settings.getBool(windowsetting::ColumnsAsLetters);
     // Each entry names its cell as Go to Cell reads it, so the answer goes there.
     QStringList entries;
     const size_t listed = std::min(results.size(), size_t(kListedFindResults));

@@ -1,4 +1,5 @@
 #include "mainwindow/MainWindow.h"
+#include "mainwindow/WindowSettingIds.h"
 
 #include "core/OptionLists.h"
 #include "core/References.h"
@@ -15,7 +16,6 @@
 
 namespace {
 
-constexpr int kColumnsAsLettersSetting = 40;
 constexpr int kOnlineMapSetting = 34;
 constexpr int kSearchEngineSetting = 44;
 
@@ -38,7 +38,7 @@ std::pair<int, int> MainWindow::modelCellFromAnswer(const TableView* table_view,
     const TableModel* model = table_view->tableModel();
     if (!model)
         return {-1, -1};
-    const bool letters = m_settings.getBool(kColumnsAsLettersSetting);
+    const bool letters = m_settings.getBool(windowsetting::ColumnsAsLetters);
     int row = INT_MIN;
     int col = INT_MIN;
     parseCellReference(&row, &col, answer.trimmed(), letters, true);
@@ -104,7 +104,7 @@ bool MainWindow::onGoToCellPrompt()
 {
     if (!m_activeTable)
         return false;
-    const QString description = m_settings.getBool(kColumnsAsLettersSetting)
+    const QString description = m_settings.getBool(windowsetting::ColumnsAsLetters)
                                     ? tr("A column letter and a row number (B7), or one of them.")
                                     : tr("A row and a column number (25 3, r25 c3), or one of them (25, c3).");
     m_activeTable->saveScrollPosition();
@@ -157,7 +157,7 @@ bool MainWindow::onGoToColumnByNamePromptResponseReceived(QString goto_string)
     // The label before ": ": letters of the visible position, or the header number.
     const QString label = goto_string.section(QStringLiteral(": "), 0, 0).trimmed();
     int col = -1;
-    if (m_settings.getBool(kColumnsAsLettersSetting)) {
+    if (m_settings.getBool(windowsetting::ColumnsAsLetters)) {
         const int letters = columnLettersToNumber(label.toLower());
         if (letters != INT_MIN)
             col = std::min(letters, std::max(0, m_activeModel->columnCount() - 1));
