@@ -14,6 +14,7 @@
 #include <QVariantAnimation>
 
 #include <algorithm>
+#include <optional>
 
 // The parts of the workspace that can be shown and hidden: the side bar and the utilities
 // panel at the two ends of the horizontal splitter, the tab bar above the tables and the
@@ -50,6 +51,17 @@ void recordPanelSetting(Settings& settings, int id, bool show)
 int shownPanelHeight(const QSplitter* splitter, QWidget* panel)
 {
     return panel->isHidden() ? 0 : splitter->sizes().value(splitter->indexOf(panel));
+}
+
+// The step all parts share: a shown part's size is remembered; the size to go to, or nothing
+// when the part is shown already and stays so.
+std::optional<int> panelTarget(int current, bool show, int& remembered)
+{
+    if (current > 0) {
+        remembered = current;
+        return show ? std::nullopt : std::optional<int>(0);
+    }
+    return show ? remembered : 0;
 }
 
 void runPanelAnimation(QVariantAnimation* animation, int from, int to)
@@ -112,58 +124,45 @@ void MainWindow::showSideBar(bool show, bool animate)
 {
     recordPanelSetting(m_settings, kShowSideBarSetting, show);
     const int current = m_horizontalSplitter->sizes().value(0);
-    int target = 0;
-    if (current > 0) {
-        m_sideBarShowWidth = current;
-        if (show)
-            return;
-    } else if (show) {
-        target = m_sideBarShowWidth;
-    }
-    target = std::min(target, 2 * width() / 3);
+    const std::optional<int> target = panelTarget(current, show, m_sideBarShowWidth);
+    if (!target)
+        return;
+    const int capped = std::min(*target, 2 * width() / 3);
     if (animate)
-        runPanelAnimation(m_sideBarAnimation, current, target);
+        runPanelAnimation(m_sideBarAnimation, current, capped);
     else
-        setSidebarWidthSlot(target);
+        setSidebarWidthSlot(capped);
 }
 
 void MainWindow::showTabBar(bool show, bool animate)
 {
     recordPanelSetting(m_settings, kShowTabBarSetting, show);
     const int current = m_tabBar->height();
-    int target = 0;
-    if (current > 0) {
-        // A tab bar stretched very tall comes back at its usual height.
-        m_tabBarShowHeight = current > 100 ? 21 : current;
-        if (show)
-            return;
-    } else if (show) {
-        target = m_tabBarShowHeight;
-    }
+    const std::optional<int> target = panelTarget(current, show, m_tabBarShowHeight);
+    // A tab bar stretched very tall comes back at its usual height.
+    if (current > 100)
+        m_tabBarShowHeight = 21;
+    if (!target)
+        return;
     if (animate)
-        runPanelAnimation(m_tabBarAnimation, current, target);
+        runPanelAnimation(m_tabBarAnimation, current, *target);
     else
-        setTabbarHeightSlot(target);
+        setTabbarHeightSlot(*target);
 }
 
 void MainWindow::showUtilitiesPanel(bool show, bool animate)
 {
     recordPanelSetting(m_settings, kShowUtilitiesPanelSetting, show);
     const int current = m_horizontalSplitter->sizes().value(2);
-    int target = 0;
-    if (current > 0) {
-        m_utilitiesPanelShowWidth = current;
-        if (show)
-            return;
-    } else if (show) {
-        target = m_utilitiesPanelShowWidth;
-    }
-    target = std::min(target, 2 * width() / 3);
+    const std::optional<int> target = panelTarget(current, show, m_utilitiesPanelShowWidth);
+    if (!target)
+        return;
+    const int capped = std::min(*target, 2 * width() / 3);
     m_utilitiesPanel->setMinimumWidth(0);
     if (animate) {
-        runPanelAnimation(m_utilitiesPanelAnimation, current, target);
+        runPanelAnimation(m_utilitiesPanelAnimation, current, capped);
     } else {
-        setUtilitiesPanelWidthSlot(target);
+        setUtilitiesPanelWidthSlot(capped);
         onFinishedPropertiesAnimation();
     }
 }
@@ -179,20 +178,15 @@ void MainWindow::showBottomPanel(bool show, bool animate)
 {
     recordPanelSetting(m_settings, kShowBottomPanelSetting, show);
     const int current = shownPanelHeight(m_verticalSplitter, m_bottomPanel);
-    int target = 0;
-    if (current > 0) {
-        m_bottomPanelShowHeight = current;
-        if (show)
-            return;
-    } else if (show) {
-        target = m_bottomPanelShowHeight;
-    }
-    if (current == 0 && target > 0)
+    const std::optional<int> target = panelTarget(current, show, m_bottomPanelShowHeight);
+    if (!target)
+        return;
+    if (current == 0 && *target > 0)
         m_bottomPanel->show();
     if (animate)
-        runPanelAnimation(m_bottomPanelAnimation, current, target);
+        runPanelAnimation(m_bottomPanelAnimation, current, *target);
     else
-        setBottomPanelHeightSlot(target);
+        setBottomPanelHeightSlot(*target);
 }
 
 void MainWindow::showEditorPane(bool show, bool animate)

@@ -10,6 +10,7 @@
 
 #include <QFontDatabase>
 
+#include <climits>
 #include <optional>
 
 // The View commands: panel toggles, global display settings and their prompts. A panel
@@ -37,12 +38,18 @@ constexpr int kFontSetting = 15;
 constexpr int kTextSizeSetting = 59;
 constexpr int kLanguageSetting = 22;
 
-// A whole number in base 10; nothing for any other text or a value outside int.
-std::optional<int> wholeNumber(const QString& text)
+const char* const kFirstIndexDescription = "It can be positive, negative, or 0.";
+
+// A whole number in base 10 of at least `minimum`; otherwise the message is shown and
+// nothing is returned, and the caller asks again.
+std::optional<int> acceptedWholeNumber(QWidget* parent, const QString& text, int minimum, const QString& message)
 {
     bool ok = false;
     const int number = text.toInt(&ok, 10);
-    return ok ? std::optional<int>(number) : std::nullopt;
+    if (ok && number >= minimum)
+        return number;
+    showMessage(parent, message);
+    return std::nullopt;
 }
 
 } // namespace
@@ -194,17 +201,15 @@ bool MainWindow::commandSetLanguage()
 bool MainWindow::onSetFirstRowIndexPrompt()
 {
     askText(tr("First Row Index:"), [this](const QString& answer) { onSetFirstRowIndexPromptReceived(answer); },
-            QStringLiteral("It can be positive, negative, or 0."));
+            QString::fromLatin1(kFirstIndexDescription));
     return true;
 }
 
 bool MainWindow::onSetFirstRowIndexPromptReceived(QString number_str)
 {
-    const std::optional<int> number = wholeNumber(number_str);
-    if (!number) {
-        showMessage(this, tr("Must be a whole number."));
+    const std::optional<int> number = acceptedWholeNumber(this, number_str, INT_MIN, tr("Must be a whole number."));
+    if (!number)
         return onSetFirstRowIndexPrompt();
-    }
     m_pane->clearPrevOptionList();
     if (TableView* table = currentTable())
         table->setFirstRowIndex(*number, true);
@@ -214,17 +219,15 @@ bool MainWindow::onSetFirstRowIndexPromptReceived(QString number_str)
 bool MainWindow::onSetFirstColIndexPrompt()
 {
     askText(tr("First Column Index:"), [this](const QString& answer) { onSetFirstColIndexPromptReceived(answer); },
-            QStringLiteral("It can be positive, negative, or 0."));
+            QString::fromLatin1(kFirstIndexDescription));
     return true;
 }
 
 bool MainWindow::onSetFirstColIndexPromptReceived(QString number_str)
 {
-    const std::optional<int> number = wholeNumber(number_str);
-    if (!number) {
-        showMessage(this, tr("Must be a whole number."));
+    const std::optional<int> number = acceptedWholeNumber(this, number_str, INT_MIN, tr("Must be a whole number."));
+    if (!number)
         return onSetFirstColIndexPrompt();
-    }
     m_pane->clearPrevOptionList();
     if (TableView* table = currentTable())
         table->setFirstColIndex(*number, true);
@@ -255,11 +258,10 @@ bool MainWindow::onSetTextSizePrompt()
 
 bool MainWindow::onSetTextSizePromptReceived(QString number_str)
 {
-    const std::optional<int> number = wholeNumber(number_str);
-    if (!number || *number < 1) {
-        showMessage(this, tr("Must be a whole number 1 or greater."));
+    const std::optional<int> number =
+        acceptedWholeNumber(this, number_str, 1, tr("Must be a whole number 1 or greater."));
+    if (!number)
         return onSetTextSizePrompt();
-    }
     m_pane->clearPrevOptionList();
     m_settings.setInt(kTextSizeSetting, *number);
     propagateSettings(false);

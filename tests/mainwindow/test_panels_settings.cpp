@@ -12,6 +12,7 @@
 #include <QSignalSpy>
 #include <QSplitter>
 #include <QStackedWidget>
+#include <QUndoStack>
 #include <QtTest>
 
 #include <memory>
@@ -61,6 +62,7 @@ private slots:
     void initTestCase();
     void sideBarAndTabBarRememberTheirSizes();
     void utilitiesAndBottomPanels();
+    void hidingTheEditorPaneEndsAnEdit();
     void panelTogglesFlipSettingAndPanel_data();
     void panelTogglesFlipSettingAndPanel();
     void globalTogglesApplyHereAndElsewhereAtTheNextPropagation_data();
@@ -158,6 +160,24 @@ void TestPanelsSettings::utilitiesAndBottomPanels()
     QTRY_COMPARE(bottomHeight(*window), 0);
     window->showBottomPanel(true, true);
     QTRY_COMPARE(bottomHeight(*window), 250);
+}
+
+void TestPanelsSettings::hidingTheEditorPaneEndsAnEdit()
+{
+    auto window = shownWindow();
+    QVERIFY(window);
+    window->showEditorPane(true, false);
+    QVERIFY(editorPaneOpen(*window));
+    TableView* table = window->activeTable();
+    table->setFocus();
+    QTest::keyClick(table, Qt::Key_X);
+    QVERIFY(window->context() & Editing);
+    const int steps = table->undoStack()->count();
+    window->showEditorPane(false, false);
+    QCOMPARE(table->undoStack()->count(), steps + 1);
+    QVERIFY(!(window->context() & Editing));
+    QVERIFY(!editorPaneOpen(*window));
+    QCOMPARE(window->windowSettings().getBool(49), false);
 }
 
 void TestPanelsSettings::panelTogglesFlipSettingAndPanel_data()
