@@ -46,6 +46,8 @@ MainWindow::MainWindow(Settings settings, Commands commands, ExtensionDataVec ex
     setAttribute(Qt::WA_DeleteOnClose);
     setAcceptDrops(true);
     m_fileWatcher = new QFileSystemWatcher(this);
+    setupThemesWatcher();
+    reloadThemes(false);
 
     m_commands.createActions(this);
     // "Check for Updates" is offered only while the update check is enabled.
@@ -57,6 +59,7 @@ MainWindow::MainWindow(Settings settings, Commands commands, ExtensionDataVec ex
 
     setupTitleBar();
     setupCentralWidget();
+    setupPanels();
     setupStatusBar();
 
     // The window always holds a table: the first, empty and untitled.
@@ -69,6 +72,7 @@ MainWindow::MainWindow(Settings settings, Commands commands, ExtensionDataVec ex
 
     connectWorkspaceSignals();
     connectToWindowSlot(m_fileWatcher, SIGNAL(fileChanged(QString)), SLOT(onFileChanged(QString)));
+    propagateSettings(true);
 
     m_sideBar->setFileExtensionOptions(m_extensionOptions);
     m_sideBar->refreshFolderFilters();

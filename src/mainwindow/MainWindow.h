@@ -997,4 +997,114 @@ private:
     FindReplaceQuery m_findQuery;
     QString m_lastFindText;
     FindReplaceQuery m_lastReplaceQuery;
+    // Panels, settings and shortcuts in a window, themes, language and the View commands
+    // (MainWindowPanels.cpp, MainWindowSettings.cpp, MainWindowThemes.cpp,
+    // MainWindowLanguage.cpp, MainWindowViewCommands.cpp)
+public:
+    // ---- Panels (MainWindowPanels.cpp) ----
+    // Each records its setting, remembers the size the part had and sets or animates the new one.
+    void showSideBar(bool show, bool animate);
+    void showTabBar(bool show, bool animate);
+    void showUtilitiesPanel(bool show, bool animate);
+    // Page 0 file properties, 1 CLI commands, 2 filter manager, 3 keeps the current page.
+    void showUtilitiesPanelPage(bool show, int page, bool animate);
+    void showBottomPanel(bool show, bool animate);
+    // The utilities and bottom panels are containers until their pages exist.
+    class QStackedWidget* utilitiesPanel() const { return m_utilitiesPanel; }
+    QWidget* bottomPanel() const { return m_bottomPanel; }
+    QSplitter* horizontalSplitter() const { return m_horizontalSplitter; }
+    QSplitter* verticalSplitter() const { return m_verticalSplitter; }
+
+    // ---- Settings, shortcuts and extension options (MainWindowSettings.cpp) ----
+    // Applies the window's settings to its parts; emits setThemeSignal first when theme_changed.
+    void propagateSettings(bool theme_changed);
+    void setCommandShortcuts(std::vector<Command> commands);
+
+    // ---- Themes (MainWindowThemes.cpp) ----
+    void setTheme(Theme theme, bool store);
+    // Rebuilds the custom themes from the "Themes" folder; propagates when asked.
+    void reloadThemes(bool propagate);
+    void loadThemeFile(QString filepath, Theme& theme);
+    // Null when the "Themes" folder did not exist when the window was built.
+    QFileSystemWatcher* themesWatcher() const { return m_themesWatcher; }
+
+    // ---- Language (MainWindowLanguage.cpp) ----
+    void setLanguage(LanguageType language);
+
+public slots:
+    // ---- Panels (MainWindowPanels.cpp) ----
+    void setTabbarHeightSlot(const QVariant& height);
+    void setSidebarWidthSlot(const QVariant& width);
+    void setUtilitiesPanelWidthSlot(const QVariant& width);
+    void setBottomPanelHeightSlot(const QVariant& height);
+    void onFinishedPropertiesAnimation();
+    void onHorizontalSplitterMoved(int pos, int index);
+    void onBottomPanelCloseButtonClicked();
+
+    // ---- Themes (MainWindowThemes.cpp) ----
+    void onSystemThemeChanged();
+    void onThemesDirectoryChanged(QString folderpath);
+    void onThemesFileChanged(QString filepath);
+
+    // ---- View commands (MainWindowViewCommands.cpp) ----
+    bool commandToggleShowTabBar();
+    bool commandToggleShowSideBar();
+    bool commandToggleShowUtilitiesPanel(QString filepath);
+    bool commandToggleShowUtilitiesPanel();
+    bool commandToggleShowSideBarOpenFiles();
+    bool commandToggleShowSideBarFolders();
+    bool commandToggleShowRowLabels();
+    bool commandToggleShowColumnLabels();
+    bool commandToggleShowEditorPane();
+    bool commandSetFirstRowIndex(QString filepath);
+    bool commandSetFirstRowIndex();
+    bool commandSetFirstColumnIndex(QString filepath);
+    bool commandSetFirstColumnIndex();
+    bool commandToggleRepresentColumnsAsLetters();
+    bool commandSetFont();
+    bool commandSetTextSize();
+    bool commandSetTheme();
+    bool commandToggleShadeEveryOtherRow();
+    bool commandToggleShadeEveryOtherColumn();
+    bool commandToggleHighlightMainSelectedCellsRow();
+    bool commandToggleHighlightMainSelectedCellsColumn();
+    bool commandToggleSnapToRowAfterScrolling();
+    bool commandToggleSnapToColumnAfterScrolling();
+    bool commandSetLanguage();
+
+    // ---- Prompts of the View commands (MainWindowViewCommands.cpp) ----
+    bool onSetFirstRowIndexPrompt();
+    bool onSetFirstRowIndexPromptReceived(QString number_str);
+    bool onSetFirstColIndexPrompt();
+    bool onSetFirstColIndexPromptReceived(QString number_str);
+    bool onSetFontPrompt();
+    bool onSetFontPromptReceived(QString font_str);
+    bool onSetTextSizePrompt();
+    bool onSetTextSizePromptReceived(QString number_str);
+    bool onSetThemePrompt();
+    bool onSetThemePromptSelectionChanged(QString theme_name);
+    bool onSetThemePromptReceived(QString theme_name);
+    bool onSetLanguagePrompt();
+    bool onSetLanguagePromptReceived(QString language_str);
+
+private:
+    void setupPanels();
+    void setupThemesWatcher();
+    // Toggles a global bool setting and applies it to this window.
+    bool toggleGlobalSetting(int id);
+    // Theme with the custom themes of the folder; what reloadThemes and a changed file share.
+    void applyReloadedTheme(Theme theme, bool propagate);
+
+    QStackedWidget* m_utilitiesPanel = nullptr;
+    QWidget* m_bottomPanel = nullptr;
+    class QVariantAnimation* m_tabBarAnimation = nullptr;
+    QVariantAnimation* m_bottomPanelAnimation = nullptr;
+    QVariantAnimation* m_sideBarAnimation = nullptr;
+    QVariantAnimation* m_utilitiesPanelAnimation = nullptr;
+    // Sizes the parts had when they were last hidden.
+    int m_tabBarShowHeight = 0;
+    int m_sideBarShowWidth = 250;
+    int m_utilitiesPanelShowWidth = 250;
+    int m_bottomPanelShowHeight = 250;
+    QFileSystemWatcher* m_themesWatcher = nullptr;
 };
