@@ -57,6 +57,11 @@ MainWindowWrapper* makeMainWindowWrapper(Settings* settings, Commands* commands,
     hooks.setConfig = [window](const MainWindowConfig& applied) { window->setConfig(applied); };
     auto* wrapper = new MainWindowWrapper(window, window->titleBar(), window->titleBarIcon(), std::move(hooks));
     QObject::connect(window, &MainWindow::setWindowTitleSignal, wrapper, &MainWindowWrapper::setWindowTitle);
+    QObject::connect(window, &MainWindow::minimizeButtonClickedSignal, wrapper,
+                     &MainWindowWrapper::onMinimizeButtonClicked);
+    QObject::connect(window, &MainWindow::maximizeButtonClickedSignal, wrapper,
+                     &MainWindowWrapper::onMaximizeButtonClicked);
+    QObject::connect(window, &MainWindow::closeButtonClickedSignal, wrapper, &MainWindowWrapper::onCloseButtonClicked);
     wrapper->setWindowTitle(window->windowTitleText());
     wrapper->restoreConfig(config);
     return wrapper;

@@ -1107,4 +1107,86 @@ private:
     int m_utilitiesPanelShowWidth = 250;
     int m_bottomPanelShowHeight = 250;
     QFileSystemWatcher* m_themesWatcher = nullptr;
+    // Menus, title bar, window events and window configuration (MainWindowMenus.cpp,
+    // MainWindowTitleBar.cpp, MainWindowEvents.cpp, MainWindowConfig.cpp)
+    Q_PROPERTY(QColor activeTextColor READ activeTextColor WRITE setActiveTextColor NOTIFY activeTextColorChanged)
+    Q_PROPERTY(
+        QColor inactiveTextColor READ inactiveTextColor WRITE setInactiveTextColor NOTIFY inactiveTextColorChanged)
+    Q_PROPERTY(QColor titleBarColor READ titleBarColor WRITE setTitleBarColor NOTIFY titleBarColorChanged)
+
+public:
+    // ---- Menus (MainWindowMenus.cpp) ----
+    void retranslateMenu(QMenu* menu);
+    void retranslateMenuAction(QAction* action);
+    void moveRecentFilepathToFront(QString path);
+    void updateMenuBarColors();
+    QMenuBar* windowMenuBar() const { return m_menuBar; }
+    // The top menus and the submenus, in the order they were built.
+    const QList<QMenu*>& windowMenus() const { return m_menus; }
+
+    // ---- Title bar (MainWindowTitleBar.cpp) ----
+    void fitTitleBar(int width);
+    bool isInMinimizeButton(int x, int y) const;
+    bool isInMaximizeButton(int x, int y) const;
+    bool isInCloseButton(int x, int y) const;
+    QColor activeTextColor() const { return m_activeTextColor; }
+    QColor inactiveTextColor() const { return m_inactiveTextColor; }
+    QColor titleBarColor() const { return m_titleBarColor; }
+    void setActiveTextColor(QColor color);
+    void setInactiveTextColor(QColor color);
+    void setTitleBarColor(QColor color);
+    bool isActive() const { return m_isActive; }
+    // Type 0 minimise, 1 maximise, 2 close.
+    class TitleBarButton* titleBarButton(int type) const;
+    QWidget* menuContainer() const { return m_menuContainer; }
+    int menuWidth() const { return m_menuWidth; }
+    int preferredTitleWidth() const { return m_preferredTitleWidth; }
+
+    // ---- Window configuration (MainWindowConfig.cpp) ----
+    int sideBarShowWidth() const { return m_sideBarShowWidth; }
+    int utilitiesPanelShowWidth() const { return m_utilitiesPanelShowWidth; }
+    int bottomPanelShowHeight() const { return m_bottomPanelShowHeight; }
+    // Shortcut texts (portable, lower case) of the CLI commands to their index.
+    void setCliShortcutIndexes(QHash<QString, int> indexes) { m_cliShortcutIndexes = std::move(indexes); }
+
+signals:
+    void activeTextColorChanged();
+    void inactiveTextColorChanged();
+    void titleBarColorChanged();
+    void minimizeButtonClickedSignal();
+    void maximizeButtonClickedSignal();
+    void closeButtonClickedSignal();
+
+protected:
+    // ---- Window events (MainWindowEvents.cpp) ----
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    void changeEvent(QEvent* event) override;
+    void dragEnterEvent(QDragEnterEvent* event) override;
+    void dragMoveEvent(QDragMoveEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
+
+private:
+    void setupMenuBar();
+    // The "System" theme rebuilt from the desktop's mode, applied and announced.
+    void followSystemTheme();
+    // The prompt slot that a press on a status bar label opens; null for other objects.
+    const char* statusLabelPromptSlot(const QObject* watched) const;
+    bool isInButton(int type, int x, int y) const;
+
+    QMenuBar* m_menuBar = nullptr;
+    QList<QMenu*> m_menus;
+    QWidget* m_menuContainer = nullptr;
+    QWidget* m_titleSpacer = nullptr;
+    class TitleBarButton* m_titleBarButtons[3] = {nullptr, nullptr, nullptr};
+    int m_menuWidth = 567;
+    QColor m_activeTextColor;
+    QColor m_inactiveTextColor;
+    QColor m_titleBarColor;
+    // Remembered panel sizes: what a panel opens with again.
+    int m_sideBarShowWidth = 250;
+    int m_utilitiesPanelShowWidth = 250;
+    int m_bottomPanelShowHeight = 250;
+    QHash<QString, int> m_cliShortcutIndexes;
 };

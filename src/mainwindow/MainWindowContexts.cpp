@@ -83,10 +83,8 @@ void MainWindow::setActiveTable(TableView* table_view)
     updateStatusBar();
 
     const QString path = hasFilepath(table_view) ? m_activeModel->getFilePath() : QString();
-    if (!path.isEmpty()) {
-        m_recentFilepaths.removeAll(path);
-        m_recentFilepaths.prepend(path);
-    }
+    if (!path.isEmpty())
+        moveRecentFilepathToFront(path);
 }
 
 void MainWindow::onNumOpenFoldersChanged(int num_folders)
