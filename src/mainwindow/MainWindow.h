@@ -1184,9 +1184,5 @@ private:
     QColor m_activeTextColor;
     QColor m_inactiveTextColor;
     QColor m_titleBarColor;
-    // Remembered panel sizes: what a panel opens with again.
-    int m_sideBarShowWidth = 250;
-    int m_utilitiesPanelShowWidth = 250;
-    int m_bottomPanelShowHeight = 250;
     QHash<QString, int> m_cliShortcutIndexes;
 };

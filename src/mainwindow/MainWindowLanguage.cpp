@@ -77,11 +77,9 @@ void MainWindow::setLanguage(LanguageType language)
     m_commands.retranslateActions();
     // The menus retranslate themselves with their submenus, once the menu bar is built.
     QMenuBar* bar = menuBar();
-    if (metaObject()->indexOfMethod("retranslateMenu(QMenu*)") >= 0) {
-        for (QAction* action : bar->actions()) {
-            if (QMenu* menu = action->menu())
-                QMetaObject::invokeMethod(this, "retranslateMenu", Q_ARG(QMenu*, menu));
-        }
+    for (QAction* action : bar->actions()) {
+        if (QMenu* menu = action->menu())
+            retranslateMenu(menu);
     }
     if (m_sideBar)
         m_sideBar->retranslate();

@@ -94,11 +94,7 @@ bool MainWindow::commandToggleCaseSensitiveSorting()
 {
     // "Case Sensitive Sorting"; no table needed.
     m_settings.toggleBool(2);
-    const int propagate = metaObject()->indexOfMethod("propagateSettings(bool)");
-    if (propagate >= 0)
-        QMetaObject::invokeMethod(this, "propagateSettings", Qt::DirectConnection, Q_ARG(bool, false));
-    else
-        qCInfo(lcSortFilterCommands, "MainWindow has no method propagateSettings(bool)");
+    propagateSettings(false);
     return true;
 }
 

@@ -62,13 +62,6 @@ QString windowStyleSheet(const QString& text, const QString& background, const Q
         .arg(background, text, hover);
 }
 
-// Calls a method of the window that the menus and title bar provide, when it exists.
-void invokeWindowMethod(QObject* window, const char* signature, const char* name, QGenericArgument argument = {})
-{
-    if (window->metaObject()->indexOfMethod(signature) >= 0)
-        QMetaObject::invokeMethod(window, name, argument);
-}
-
 } // namespace
 
 void MainWindow::setupThemesWatcher()
@@ -108,8 +101,8 @@ void MainWindow::setThemeStyleSheet(Theme theme)
     }
 
     setStyleSheet(windowStyleSheet(title_text.name(), theme.Background1Color.name(), hover.name()));
-    invokeWindowMethod(this, "fitTitleBar(int)", "fitTitleBar", Q_ARG(int, -1));
-    invokeWindowMethod(this, "updateMenuBarColors()", "updateMenuBarColors");
+    fitTitleBar(-1);
+    updateMenuBarColors();
     if (QMenuBar* bar = qobject_cast<QMenuBar*>(menuWidget())) {
         bar->style()->unpolish(bar);
         bar->style()->polish(bar);
