@@ -505,7 +505,8 @@ public slots:
     bool onLineEndingOptionsPrompt();
 
 private:
-    // A sub-palette of the named commands, answered by onCommandLauncherResponseReceived.
+    // A palette of the named commands (of the whole table when names is empty) that can run
+    // now, answered by onCommandLauncherResponseReceived.
     bool showSubPalette(const QString& prompt_text, const QStringList& names);
     // A file-parameter prompt acts on the table of the command that opened it, else on the
     // current table; its answer finds nothing when that table has closed meanwhile.
