@@ -432,6 +432,572 @@ public slots:
 private:
     QPointer<Launcher> m_launcher;
 
+    // Data commands on rows, columns and cells, the Selection commands and their prompts
+    // (MainWindowRowColCommands.cpp, MainWindowHideShowCommands.cpp, MainWindowSelectionCommands.cpp,
+    // MainWindowRowColPrompts.cpp)
+public slots:
+    // ---- Data/Insert, Delete, Duplicate, Move, Multi-cell, Transpose (MainWindowRowColCommands.cpp) ----
+    bool commandInsertRowsBefore(QString filepath);
+    bool commandInsertRowsBefore();
+    bool commandInsertRowsAfter(QString filepath);
+    bool commandInsertRowsAfter();
+    bool commandInsertColumnsBefore(QString filepath);
+    bool commandInsertColumnsBefore();
+    bool commandInsertColumnsAfter(QString filepath);
+    bool commandInsertColumnsAfter();
+    bool commandInsertRowsBeforeMultipleTimes(QString filepath);
+    bool commandInsertRowsBeforeMultipleTimes();
+    bool commandInsertColumnsBeforeMultipleTimes(QString filepath);
+    bool commandInsertColumnsBeforeMultipleTimes();
+    bool commandInsertCellsMoveRestOfRowRight(QString filepath);
+    bool commandInsertCellsMoveRestOfRowRight();
+    bool commandInsertCellsMoveRestOfColumnDown(QString filepath);
+    bool commandInsertCellsMoveRestOfColumnDown();
+    bool commandRemoveRows(QString filepath);
+    bool commandRemoveRows();
+    bool commandRemoveColumns(QString filepath);
+    bool commandRemoveColumns();
+    bool commandRemoveDuplicateRows(QString filepath);
+    bool commandRemoveDuplicateRows();
+    bool commandRemoveDuplicateRowsBasedOnSelectedColumnsOnly(QString filepath);
+    bool commandRemoveDuplicateRowsBasedOnSelectedColumnsOnly();
+    bool commandRemoveDuplicateColumns(QString filepath);
+    bool commandRemoveDuplicateColumns();
+    bool commandRemoveDuplicateColumnsBasedOnSelectedRowsOnly(QString filepath);
+    bool commandRemoveDuplicateColumnsBasedOnSelectedRowsOnly();
+    bool commandRemoveEmptyRows(QString filepath);
+    bool commandRemoveEmptyRows();
+    bool commandRemoveEmptyRowsBasedOnSelectedColumnsOnly(QString filepath);
+    bool commandRemoveEmptyRowsBasedOnSelectedColumnsOnly();
+    bool commandRemoveEmptyColumns(QString filepath);
+    bool commandRemoveEmptyColumns();
+    bool commandRemoveEmptyColumnsBasedOnSelectedRowsOnly(QString filepath);
+    bool commandRemoveEmptyColumnsBasedOnSelectedRowsOnly();
+    bool commandRemoveSelectedCellsMoveRestOfRowLeft(QString filepath);
+    bool commandRemoveSelectedCellsMoveRestOfRowLeft();
+    bool commandRemoveSelectedCellsMoveRestOfColumnUp(QString filepath);
+    bool commandRemoveSelectedCellsMoveRestOfColumnUp();
+    bool commandRemoveSelectedCellsAndTheRestOfTheirRows(QString filepath);
+    bool commandRemoveSelectedCellsAndTheRestOfTheirRows();
+    bool commandRemoveSelectedCellsAndTheRestOfTheirColumns(QString filepath);
+    bool commandRemoveSelectedCellsAndTheRestOfTheirColumns();
+    bool commandRemoveAllFilteredOutAndHiddenData(QString filepath);
+    bool commandRemoveAllFilteredOutAndHiddenData();
+    bool commandDuplicateRows(QString filepath);
+    bool commandDuplicateRows();
+    bool commandDuplicateColumns(QString filepath);
+    bool commandDuplicateColumns();
+    bool commandDuplicateRowsMultipleTimes(QString filepath);
+    bool commandDuplicateRowsMultipleTimes();
+    bool commandDuplicateColumnsMultipleTimes(QString filepath);
+    bool commandDuplicateColumnsMultipleTimes();
+    bool commandDuplicateSelectedCellContentsUp(QString filepath);
+    bool commandDuplicateSelectedCellContentsUp();
+    bool commandDuplicateSelectedCellContentsDown(QString filepath);
+    bool commandDuplicateSelectedCellContentsDown();
+    bool commandDuplicateSelectedCellContentsLeft(QString filepath);
+    bool commandDuplicateSelectedCellContentsLeft();
+    bool commandDuplicateSelectedCellContentsRight(QString filepath);
+    bool commandDuplicateSelectedCellContentsRight();
+    bool commandDuplicateCellContentsTo(QString filepath);
+    bool commandDuplicateCellContentsTo();
+    bool commandMoveCellContentsUp(QString filepath);
+    bool commandMoveCellContentsUp();
+    bool commandMoveCellContentsDown(QString filepath);
+    bool commandMoveCellContentsDown();
+    bool commandMoveCellContentsLeft(QString filepath);
+    bool commandMoveCellContentsLeft();
+    bool commandMoveCellContentsRight(QString filepath);
+    bool commandMoveCellContentsRight();
+    bool commandMoveRowsUp(QString filepath);
+    bool commandMoveRowsUp();
+    bool commandMoveRowsDown(QString filepath);
+    bool commandMoveRowsDown();
+    bool commandMoveColumnsLeft(QString filepath);
+    bool commandMoveColumnsLeft();
+    bool commandMoveColumnsRight(QString filepath);
+    bool commandMoveColumnsRight();
+    bool commandMoveCellContentsTo(QString filepath);
+    bool commandMoveCellContentsTo();
+    bool commandMoveRowsJustAboveRow(QString filepath);
+    bool commandMoveRowsJustAboveRow();
+    bool commandMoveColumnsToTheLeftOfColumn(QString filepath);
+    bool commandMoveColumnsToTheLeftOfColumn();
+    bool commandCopyMainCellContentsToAllSelectedCells(QString filepath);
+    bool commandCopyMainCellContentsToAllSelectedCells();
+    bool commandFillSelectedCellsWithSeries(QString filepath);
+    bool commandFillSelectedCellsWithSeries();
+    bool commandReshapeSelectedCellsRowWise(QString filepath);
+    bool commandReshapeSelectedCellsRowWise();
+    bool commandReshapeSelectedCellsColumnWise(QString filepath);
+    bool commandReshapeSelectedCellsColumnWise();
+    bool commandTransposeTable(QString filepath);
+    bool commandTransposeTable();
+    bool commandTransposeSelectedCells(QString filepath);
+    bool commandTransposeSelectedCells();
+
+    // ---- Data/Hide/Show (MainWindowHideShowCommands.cpp) ----
+    bool commandHideSelectedRows(QString filepath);
+    bool commandHideSelectedRows();
+    bool commandHideSelectedColumns(QString filepath);
+    bool commandHideSelectedColumns();
+    bool commandHideAllButSelectedRows(QString filepath);
+    bool commandHideAllButSelectedRows();
+    bool commandHideAllButSelectedColumns(QString filepath);
+    bool commandHideAllButSelectedColumns();
+    bool commandHideEmptyRows(QString filepath);
+    bool commandHideEmptyRows();
+    bool commandHideEmptyColumns(QString filepath);
+    bool commandHideEmptyColumns();
+    bool commandShowAllHiddenRows(QString filepath);
+    bool commandShowAllHiddenRows();
+    bool commandShowAllHiddenColumns(QString filepath);
+    bool commandShowAllHiddenColumns();
+    bool commandShowHiddenRowsInSelection(QString filepath);
+    bool commandShowHiddenRowsInSelection();
+    bool commandShowHiddenColumnsInSelection(QString filepath);
+    bool commandShowHiddenColumnsInSelection();
+    bool commandShowEmptyRows(QString filepath);
+    bool commandShowEmptyRows();
+    bool commandShowEmptyColumns(QString filepath);
+    bool commandShowEmptyColumns();
+
+    // ---- Selection (MainWindowSelectionCommands.cpp) ----
+    bool commandSelectUp(QString filepath);
+    bool commandSelectUp();
+    bool commandSelectDown(QString filepath);
+    bool commandSelectDown();
+    bool commandSelectLeft(QString filepath);
+    bool commandSelectLeft();
+    bool commandSelectRight(QString filepath);
+    bool commandSelectRight();
+    bool commandSelectUpByABlock(QString filepath);
+    bool commandSelectUpByABlock();
+    bool commandSelectDownByABlock(QString filepath);
+    bool commandSelectDownByABlock();
+    bool commandSelectLeftByABlock(QString filepath);
+    bool commandSelectLeftByABlock();
+    bool commandSelectRightByABlock(QString filepath);
+    bool commandSelectRightByABlock();
+    bool commandSelectUpToTopOfColumnHeaderExcluded(QString filepath);
+    bool commandSelectUpToTopOfColumnHeaderExcluded();
+    bool commandSelectDownToBottomOfColumn(QString filepath);
+    bool commandSelectDownToBottomOfColumn();
+    bool commandSelectLeftToStartOfRowHeaderExcluded(QString filepath);
+    bool commandSelectLeftToStartOfRowHeaderExcluded();
+    bool commandSelectRightToEndOfRow(QString filepath);
+    bool commandSelectRightToEndOfRow();
+    bool commandSelectEntireColumns(QString filepath);
+    bool commandSelectEntireColumns();
+    bool commandSelectEntireColumnsHeaderExcluded(QString filepath);
+    bool commandSelectEntireColumnsHeaderExcluded();
+    bool commandSelectEntireRows(QString filepath);
+    bool commandSelectEntireRows();
+    bool commandSelectEntireRowsHeaderExcluded(QString filepath);
+    bool commandSelectEntireRowsHeaderExcluded();
+    bool commandSelectEntireTable(QString filepath);
+    bool commandSelectEntireTable();
+    bool commandMoveSelectionUp(QString filepath);
+    bool commandMoveSelectionUp();
+    bool commandMoveSelectionDown(QString filepath);
+    bool commandMoveSelectionDown();
+    bool commandMoveSelectionLeft(QString filepath);
+    bool commandMoveSelectionLeft();
+    bool commandMoveSelectionRight(QString filepath);
+    bool commandMoveSelectionRight();
+    bool commandMoveSelectionUpByABlock(QString filepath);
+    bool commandMoveSelectionUpByABlock();
+    bool commandMoveSelectionDownByABlock(QString filepath);
+    bool commandMoveSelectionDownByABlock();
+    bool commandMoveSelectionLeftByABlock(QString filepath);
+    bool commandMoveSelectionLeftByABlock();
+    bool commandMoveSelectionRightByABlock(QString filepath);
+    bool commandMoveSelectionRightByABlock();
+    bool commandInvertSelectionByRowsHeaderExcluded(QString filepath);
+    bool commandInvertSelectionByRowsHeaderExcluded();
+    bool commandInvertSelectionByColumnsHeaderExcluded(QString filepath);
+    bool commandInvertSelectionByColumnsHeaderExcluded();
+    bool commandSelectDuplicateRows(QString filepath);
+    bool commandSelectDuplicateRows();
+    bool commandSelectDuplicateRowsBasedOnSelectedColumnsOnly(QString filepath);
+    bool commandSelectDuplicateRowsBasedOnSelectedColumnsOnly();
+    bool commandSelectDuplicateColumns(QString filepath);
+    bool commandSelectDuplicateColumns();
+    bool commandSelectDuplicateColumnsBasedOnSelectedRowsOnly(QString filepath);
+    bool commandSelectDuplicateColumnsBasedOnSelectedRowsOnly();
+    bool commandSelectFromMainCellTo(QString filepath);
+    bool commandSelectFromMainCellTo();
+    bool commandAddNextMatchToSelection(QString filepath);
+    bool commandAddNextMatchToSelection();
+    bool commandSelectAllMatches(QString filepath);
+    bool commandSelectAllMatches();
+
+    // ---- Prompts of these commands (MainWindowRowColPrompts.cpp) ----
+    bool onInsertRowsMultipleTimesPrompt();
+    bool onInsertRowsMultipleTimesPromptReceived(QString num_rows_str);
+    bool onInsertColsMultipleTimesPrompt();
+    bool onInsertColsMultipleTimesPromptReceived(QString num_rows_str);
+    bool onDuplicateRowsMultipleTimesPrompt();
+    bool onDuplicateRowsMultipleTimesPromptReceived(QString num_rows_str);
+    bool onDuplicateColsMultipleTimesPrompt();
+    bool onDuplicateColsMultipleTimesPromptReceived(QString num_cols_str);
+    bool onDuplicateCellContentsToPrompt();
+    bool onDuplicateCellContentsToPromptReceived(QString duplicate_to_string);
+    bool onFillSelectedCellsWithSeriesPrompt();
+    bool onMoveCellContentsToPrompt();
+    bool onMoveRowContentsToPrompt();
+    bool onMoveColContentsToPrompt();
+    bool onReshapeSelectedCellsRowWisePrompt();
+    bool onReshapeSelectedCellsColumnWisePrompt();
+    bool onSelectFromMainCellToPrompt();
+
+private:
+    // Runs body on the command's target table; false without one.
+    bool runOnTable(const QString& filepath, const std::function<void(TableView*)>& body);
+    // The directional selection steps of Select Up, Down, Left and Right.
+    bool selectStep(const QString& filepath, int direction);
+    bool selectByBlock(const QString& filepath, int direction);
+    bool moveSelectionBlockwise(const QString& filepath, int direction);
+    // The query of the match commands: the find text replaced by the main cell's text unless
+    // the find and replace bar is open.
+    FindReplaceQuery matchQuery(TableView* table);
+    // A count prompt's answer: n of 1 or more whose added lines fit the active table runs the
+    // operation with n; anything else shows a message.
+    bool runWithLineCount(const QString& answer, bool rows, const std::function<void(TableView*, int)>& operation);
+    // A typed cell as model indices, -1 where the answer names no row or column; false when a
+    // typed row or column lies before the table's first line.
+    bool readCellTarget(const QString& answer, int* row, int* col) const;
+    // Typed header numbers (letters: visible positions) as model indices; UnsetReference
+    // for none or for a number before the first line.
+    int modelRowFromNumber(int number) const;
+    int modelColFromNumber(int number) const;
+    // Data commands on cell contents, with the prompts they open (MainWindowContentCommands.cpp,
+    // MainWindowSortFilterCommands.cpp, MainWindowContentPrompts.cpp)
+public:
+    // What the prompts read: the horizontal join and split mode, the add-filter chain's
+    // regular-expression start, and the moment a date command started.
+    bool moveRestOfRow() const { return m_moveRestOfRow; }
+    bool filterWithRegularExpressions() const { return m_filterWithRegularExpressions; }
+    QDateTime referenceTime() const;
+
+public slots:
+    // ---- Data/Case, Data/Numbers, Data/Date and Time, Data/String Manipulation, Data
+    //      (MainWindowContentCommands.cpp) ----
+    bool commandUpperCase(QString filepath);
+    bool commandUpperCase();
+    bool commandLowerCase(QString filepath);
+    bool commandLowerCase();
+    bool commandTitleCase(QString filepath);
+    bool commandTitleCase();
+    bool commandUpperCamelCase(QString filepath);
+    bool commandUpperCamelCase();
+    bool commandLowerCamelCase(QString filepath);
+    bool commandLowerCamelCase();
+    bool commandUpperSnakeCase(QString filepath);
+    bool commandUpperSnakeCase();
+    bool commandLowerSnakeCase(QString filepath);
+    bool commandLowerSnakeCase();
+    bool commandConvertToAcronym(QString filepath);
+    bool commandConvertToAcronym();
+    bool commandZeroFillWholeNumbers(QString filepath);
+    bool commandZeroFillWholeNumbers();
+    bool commandConvertNumberFormat(QString filepath);
+    bool commandConvertNumberFormat();
+    bool commandRemoveLeadingZeros(QString filepath);
+    bool commandRemoveLeadingZeros();
+    bool commandRandomIntegersInSelectedCells(QString filepath);
+    bool commandRandomIntegersInSelectedCells();
+    bool commandRandomDecimalsFloatsInSelectedCells(QString filepath);
+    bool commandRandomDecimalsFloatsInSelectedCells();
+    bool commandSetNumberOfDecimals(QString filepath);
+    bool commandSetNumberOfDecimals();
+    bool commandSetNumberFormat(QString filepath);
+    bool commandSetNumberFormat();
+    bool commandConvertDateTimeFormat(QString filepath);
+    bool commandConvertDateTimeFormat();
+    bool commandPlaceCurrentDateTimeStampNowInSelectedCells(QString filepath);
+    bool commandPlaceCurrentDateTimeStampNowInSelectedCells();
+    bool commandSetDateOrdering(QString filepath);
+    bool commandSetDateOrdering();
+    bool commandJoinSelectedCellsHorizontally(QString filepath);
+    bool commandJoinSelectedCellsHorizontally();
+    bool commandJoinSelectedCellsHorizontallyMoveRestOfRowLeft(QString filepath);
+    bool commandJoinSelectedCellsHorizontallyMoveRestOfRowLeft();
+    bool commandJoinSelectedCellsVertically(QString filepath);
+    bool commandJoinSelectedCellsVertically();
+    bool commandSplitSelectedCellsHorizontally(QString filepath);
+    bool commandSplitSelectedCellsHorizontally();
+    bool commandSplitSelectedCellsHorizontallyMoveRestOfRowRight(QString filepath);
+    bool commandSplitSelectedCellsHorizontallyMoveRestOfRowRight();
+    bool commandSplitSelectedCellsVertically(QString filepath);
+    bool commandSplitSelectedCellsVertically();
+    bool commandKeepOnlyLeftPartOfSelectedCells(QString filepath);
+    bool commandKeepOnlyLeftPartOfSelectedCells();
+    bool commandKeepOnlyMiddlePartOfSelectedCells(QString filepath);
+    bool commandKeepOnlyMiddlePartOfSelectedCells();
+    bool commandKeepOnlyRightPartOfSelectedCells(QString filepath);
+    bool commandKeepOnlyRightPartOfSelectedCells();
+    bool commandPrependCellContents(QString filepath);
+    bool commandPrependCellContents();
+    bool commandAppendCellContents(QString filepath);
+    bool commandAppendCellContents();
+    bool commandTrimSelectedCells(QString filepath);
+    bool commandTrimSelectedCells();
+    bool commandRemoveExtraneousRowsAndColumns(QString filepath);
+    bool commandRemoveExtraneousRowsAndColumns();
+    bool commandAddOrUpdateIdColumn(QString filepath);
+    bool commandAddOrUpdateIdColumn();
+
+    // ---- Data/Sort, Data/Filter (MainWindowSortFilterCommands.cpp) ----
+    bool commandSortSelectedColumnAscending(QString filepath);
+    bool commandSortSelectedColumnAscending();
+    bool commandSortSelectedColumnDescending(QString filepath);
+    bool commandSortSelectedColumnDescending();
+    bool commandSortSelectedRowAscending(QString filepath);
+    bool commandSortSelectedRowAscending();
+    bool commandSortSelectedRowDescending(QString filepath);
+    bool commandSortSelectedRowDescending();
+    bool commandSortSelectedCellsHorizontallyAscending(QString filepath);
+    bool commandSortSelectedCellsHorizontallyAscending();
+    bool commandSortSelectedCellsHorizontallyDescending(QString filepath);
+    bool commandSortSelectedCellsHorizontallyDescending();
+    bool commandSortSelectedCellsVerticallyAscending(QString filepath);
+    bool commandSortSelectedCellsVerticallyAscending();
+    bool commandSortSelectedCellsVerticallyDescending(QString filepath);
+    bool commandSortSelectedCellsVerticallyDescending();
+    bool commandAddFilter(QString filepath);
+    bool commandAddFilter();
+    bool commandAddFilterWithRegularExpressions(QString filepath);
+    bool commandAddFilterWithRegularExpressions();
+    bool commandViewEditFilters(QString filepath);
+    bool commandViewEditFilters();
+    bool commandFilterSelectedColumn(QString filepath);
+    bool commandFilterSelectedColumn();
+    bool commandFilterSelectedColumnWithRegularExpressions(QString filepath);
+    bool commandFilterSelectedColumnWithRegularExpressions();
+    bool commandFilterSelectedRow(QString filepath);
+    bool commandFilterSelectedRow();
+    bool commandFilterSelectedRowWithRegularExpressions(QString filepath);
+    bool commandFilterSelectedRowWithRegularExpressions();
+    bool commandFilterSelectedRowsWithSelectedCellContents(QString filepath);
+    bool commandFilterSelectedRowsWithSelectedCellContents();
+    bool commandFilterSelectedColumnsWithSelectedCellContents(QString filepath);
+    bool commandFilterSelectedColumnsWithSelectedCellContents();
+    bool commandSelectValuesInSelectedColumnToFilter(QString filepath);
+    bool commandSelectValuesInSelectedColumnToFilter();
+    bool commandRemoveIndividualFilters(QString filepath);
+    bool commandRemoveIndividualFilters();
+    bool commandRemoveAllFilters(QString filepath);
+    bool commandRemoveAllFilters();
+    bool commandRefreshFilters(QString filepath);
+    bool commandRefreshFilters();
+    bool commandToggleCaseSensitiveSorting();
+
+    // ---- Prompts of these commands (MainWindowContentPrompts.cpp). Each works on the given
+    //      table, or on the pane's current table without one. ----
+    bool onZeroFillWholeNumbers(TableView* table = nullptr);
+    bool onSetNumDecimals(TableView* table = nullptr);
+    bool onRandomNumberIntPrompt(TableView* table = nullptr);
+    bool onRandomNumberDecimalPrompt(TableView* table = nullptr);
+    bool onSetNumberFormatPrompt(TableView* table = nullptr);
+    bool onConvertNumberFormatTo(TableView* table = nullptr);
+    bool onSetDateOrderingPrompt(TableView* table = nullptr);
+    bool onConvertDateTimeFormatFrom(TableView* table = nullptr);
+    bool onConvertDateTimeFormatTo(TableView* table = nullptr);
+    bool onPlaceCurrentDateTimeStamp(TableView* table = nullptr);
+    bool onCustomPlaceCurrentDateTimeStamp(TableView* table = nullptr);
+    bool onJoinSelectedCellsHorizontallyPrompt(TableView* table = nullptr);
+    bool onJoinSelectedCellsVerticallyPrompt(TableView* table = nullptr);
+    bool onSplitSelectedCellsHorizontallyPrompt(TableView* table = nullptr);
+    bool onSplitSelectedCellsVerticallyPrompt(TableView* table = nullptr);
+    bool onKeepOnlyLeftPartPrompt(TableView* table = nullptr);
+    bool onKeepOnlyMiddlePartPrompt(TableView* table = nullptr);
+    bool onKeepOnlyRightPartPrompt(TableView* table = nullptr);
+    bool onPrependCellContentsMultiCellPrompt(TableView* table = nullptr);
+    bool onPrependCellContentsSingleValuePrompt(TableView* table = nullptr);
+    bool onAppendCellContentsMultiCellPrompt(TableView* table = nullptr);
+    bool onAppendCellContentsSingleValuePrompt(TableView* table = nullptr);
+    bool onFirstIdValuePrompt(TableView* table = nullptr);
+    bool onAddFilterPrompt(TableView* table = nullptr);
+    bool onEditSpecificFilterPrompt(Range range, QString curr_filter_str = QString(), TableView* table = nullptr);
+    bool onViewEditFiltersPrompt(TableView* table = nullptr);
+    bool onRemoveIndividualFiltersPrompt(TableView* table = nullptr);
+
+private:
+    // The command's table operation on the target; false without a target.
+    bool runOnTarget(const QString& filepath, void (TableView::*operation)());
+    // Opens the prompt for the target; false without a target.
+    bool promptOnTarget(const QString& filepath, bool (MainWindow::*prompt)(TableView*));
+    // The join test: one row (by_columns: one column) of the selection holds two cells.
+    static bool selectionHasJoinGroup(const TableView* table, bool by_columns);
+    bool joinCommand(const QString& filepath, bool by_columns, std::optional<bool> move_rest_of_row);
+    bool filterSelectedLine(const QString& filepath, bool column, bool regular_expressions);
+    // Prompt openers shared by the prompt slots.
+    TableView* promptTable(TableView* given) const;
+    // A text prompt whose answer accept reads and applies; when it refuses, the refusal shows
+    // in a message box and reopen opens the prompt again.
+    bool askChecked(TableView* table, const QString& prompt_text, const QString& description,
+                    std::function<bool(TableView*, const QString&)> accept, const QString& refusal,
+                    std::function<void(TableView*)> reopen);
+    bool askSplitStep(TableView* table, bool horizontal, bool by_index);
+    bool askTextOrSeries(TableView* table, bool prepend, bool series);
+    bool askFilterChoice(TableView* table, const QString& prompt_text, bool with_add_option,
+                         std::function<void(TableView*, const FilterData&)> on_filter);
+    bool invokeWindowMethod(const char* name);
+
+    bool m_moveRestOfRow = false;
+    bool m_filterWithRegularExpressions = false;
+    // The reference time of the date prompts, in milliseconds since the epoch.
+    qint64 m_referenceTimeMs = 0;
+    // Date/time conversion kinds (7: none) and custom formats, detection of the last conversion.
+    int m_dateSourceKind = 7;
+    int m_dateTargetKind = 7;
+    QString m_dateSourceFormat;
+    QString m_dateTargetFormat;
+    int m_detectedDateKind = 7;
+    QString m_detectedDateFormat;
+    // Number conversion formats: 0 dot decimal, 1 comma decimal, 2 none yet.
+    int m_numberSourceFormat = 2;
+    int m_numberTargetFormat = 2;
+    // Edit, Find and Go To commands
+    // (MainWindowEditCommands.cpp, MainWindowFindCommands.cpp, MainWindowGoToCommands.cpp)
+public:
+    // What the find commands search for: the stand-in for the find bar's fields.
+    FindReplaceQuery findReplaceQuery() const { return m_findQuery; }
+
+public slots:
+    // ---- Edit commands (MainWindowEditCommands.cpp) ----
+    bool commandUndo(QString filepath);
+    bool commandUndo();
+    bool commandRedo(QString filepath);
+    bool commandRedo();
+    bool commandCutCells(QString filepath);
+    bool commandCutCells();
+    bool commandCopyCells(QString filepath);
+    bool commandCopyCells();
+    bool commandCopyCellsWithHeader(QString filepath);
+    bool commandCopyCellsWithHeader();
+    bool commandPasteCells(QString filepath);
+    bool commandPasteCells();
+    bool commandEditSelectedCell(QString filepath);
+    bool commandEditSelectedCell();
+    bool commandStopEditing(QString filepath);
+    bool commandStopEditing();
+    bool commandToggleReadOnly(QString filepath);
+    bool commandToggleReadOnly();
+    bool commandSetMinFileSizeReadOnlyModeQueryMb();
+    bool commandToggleRetainSortAndFiltersUponFileRefresh();
+    bool commandToggleLetEditorPaneConsumeNavigationKeystrokes();
+    bool commandClearCellContentsNavigate(QString filepath);
+    bool commandClearCellContentsNavigate();
+    bool onSetMinFileSizeReadOnlyQuery();
+
+    // ---- Find commands (MainWindowFindCommands.cpp) ----
+    bool commandFindPrompt(QString filepath);
+    bool commandFindPrompt();
+    bool commandReplacePrompt(QString filepath);
+    bool commandReplacePrompt();
+    bool commandFindNextMatch(QString filepath);
+    bool commandFindNextMatch();
+    bool commandFindPrevMatch(QString filepath);
+    bool commandFindPrevMatch();
+    bool commandFindAllMatches(QString filepath);
+    bool commandFindAllMatches();
+    bool commandReplaceNextMatch(QString filepath);
+    bool commandReplaceNextMatch();
+    bool commandReplacePreviousMatch(QString filepath);
+    bool commandReplacePreviousMatch();
+    bool commandReplaceAllMatches(QString filepath);
+    bool commandReplaceAllMatches();
+
+    // ---- Go To commands and tab switching (MainWindowGoToCommands.cpp) ----
+    bool commandGoToFile();
+    bool commandGoToCell(QString filepath);
+    bool commandGoToCell();
+    bool commandGoToColumnByName(QString filepath);
+    bool commandGoToColumnByName();
+    bool commandSwitchToTabOnTheRight();
+    bool commandSwitchToTabOnTheLeft();
+    bool commandSwitchToTab1();
+    bool commandSwitchToTab2();
+    bool commandSwitchToTab3();
+    bool commandSwitchToTab4();
+    bool commandSwitchToTab5();
+    bool commandSwitchToTab6();
+    bool commandSwitchToTab7();
+    bool commandSwitchToTab8();
+    bool commandSwitchToTab9();
+    bool commandSwitchToTab10();
+    bool commandScrollUpOneScreen(QString filepath);
+    bool commandScrollUpOneScreen();
+    bool commandScrollDownOneScreen(QString filepath);
+    bool commandScrollDownOneScreen();
+    bool commandScrollLeftOneScreen(QString filepath);
+    bool commandScrollLeftOneScreen();
+    bool commandScrollRightOneScreen(QString filepath);
+    bool commandScrollRightOneScreen();
+    bool commandScrollToTop(QString filepath);
+    bool commandScrollToTop();
+    bool commandScrollToBottom(QString filepath);
+    bool commandScrollToBottom();
+    bool commandScrollToFarLeft(QString filepath);
+    bool commandScrollToFarLeft();
+    bool commandScrollToFarRight(QString filepath);
+    bool commandScrollToFarRight();
+    bool commandGoUpOneScreen(QString filepath);
+    bool commandGoUpOneScreen();
+    bool commandGoDownOneScreen(QString filepath);
+    bool commandGoDownOneScreen();
+    bool commandGoLeftOneScreen(QString filepath);
+    bool commandGoLeftOneScreen();
+    bool commandGoRightOneScreen(QString filepath);
+    bool commandGoRightOneScreen();
+    bool commandGoToTop(QString filepath);
+    bool commandGoToTop();
+    bool commandGoToBottom(QString filepath);
+    bool commandGoToBottom();
+    bool commandGoToFarLeft(QString filepath);
+    bool commandGoToFarLeft();
+    bool commandGoToFarRight(QString filepath);
+    bool commandGoToFarRight();
+    bool commandFollowSelectedHyperlinks(QString filepath);
+    bool commandFollowSelectedHyperlinks();
+    bool commandEmailSelectedEmailAddresses(QString filepath);
+    bool commandEmailSelectedEmailAddresses();
+    bool commandWebSearchForSelectedTerms(QString filepath);
+    bool commandWebSearchForSelectedTerms();
+    bool commandWebSearchForSelectedPlacesInMap(QString filepath);
+    bool commandWebSearchForSelectedPlacesInMap();
+    bool commandSetSearchEngine();
+    bool commandSetOnlineMap();
+    bool onGoToCellPrompt();
+    bool onGoToCellPromptResponseReceived(QString goto_string);
+    bool onGoToColumnByNamePrompt();
+    bool onGoToColumnByNamePromptResponseReceived(QString goto_string);
+    bool onGoToFilePrompt();
+    bool onGoToFilePromptResponseReceived(QString goto_string);
+    bool onSetSearchEnginePrompt();
+    bool onSetOnlineMapPrompt();
+    bool onCustomSearchEnginePrompt();
+    bool onCustomOnlineMapPrompt();
+
+private:
+    // The table's selection is more than one single cell.
+    static bool selectionIsMoreThanOneCell(const TableView* table_view);
+    // The stand-in find bar: opens with flag 512 and the layout's flag, asks for its texts.
+    void openFindReplacePrompt(TableView* table_view, bool replace);
+    // Stepping through matches or replacements with the query of the find commands.
+    void stepFind(TableView* table_view, bool forward);
+    void stepReplace(TableView* table_view, bool forward);
+    // The answer of a cell prompt as a model row and column (-1 where not named).
+    std::pair<int, int> modelCellFromAnswer(const TableView* table_view, const QString& answer) const;
+    void goToModelCell(TableView* table_view, int row, int col);
+    bool askDomain(int setting_id, bool map);
+
+    FindReplaceQuery m_findQuery;
+    QString m_lastFindText;
+    FindReplaceQuery m_lastReplaceQuery;
+
     // Prompt conventions, command palette, File/Reload and File/Save Options
     // (MainWindowPrompts.cpp, MainWindowPromptHighlights.cpp, MainWindowPalette.cpp,
     // MainWindowFileParameterCommands.cpp)
@@ -440,8 +1006,6 @@ public:
     // and the answer as the user recognises it. Clicking it, or Ctrl+Left in the next step,
     // reopens the step through reopen.
     void addBreadcrumb(QObject* answering_launcher, const QString& shown_answer, std::function<void()> reopen);
-    // Saves the active table's scroll position; ending the prompt with Escape restores it.
-    void keepScrollPositionForPrompt();
 
 public slots:
     // ---- Texts and previews shared by the prompts (MainWindowPromptHighlights.cpp) ----
@@ -520,6 +1084,4 @@ private:
 
     QPointer<TableView> m_fileParameterTable;
     bool m_parameterTargetPending = false;
-    // The table whose scroll position the open prompt saved; Escape restores only that one.
-    QPointer<TableView> m_scrollKeptTable;
 };

@@ -21,10 +21,12 @@ Launcher* MainWindow::makePrompt(const QString& prompt_text, bool stop_editing)
     auto* launcher = new Launcher(m_settings);
     launcher->setPromptText(prompt_text);
     m_launcher = launcher;
-    // A scroll position kept by an earlier prompt belongs to that prompt only. Connected before
-    // the caller's answer slot, so a next step that keeps the position again is not undone.
-    m_scrollKeptTable = nullptr;
-    connect(launcher, &Launcher::launcherResponseSignal, this, [this] { m_scrollKeptTable = nullptr; });
+    // A scroll position saved for this prompt is only Escape's to restore: an answer drops it.
+    // Connected before the caller's answer slot, so a next step may save the position again.
+    connect(launcher, &Launcher::launcherResponseSignal, this, [this] {
+        if (m_activeTable)
+            m_activeTable->forgetScrollPosition();
+    });
     return launcher;
 }
 
@@ -82,14 +84,6 @@ void MainWindow::addBreadcrumb(QObject* answering_launcher, const QString& shown
     m_pane->addPrevOptionWidget(crumb);
 }
 
-void MainWindow::keepScrollPositionForPrompt()
-{
-    if (!m_activeTable)
-        return;
-    m_activeTable->saveScrollPosition();
-    m_scrollKeptTable = m_activeTable;
-}
-
 void MainWindow::closeLauncher()
 {
     m_pane->clearPrevOptionList();
@@ -103,10 +97,8 @@ void MainWindow::closeLauncher()
         m_activeTable->clearHighlights();
         m_activeTable->clearRowLines();
         m_activeTable->clearColLines();
-        if (m_scrollKeptTable == m_activeTable)
-            m_activeTable->restoreScrollPosition();
+        m_activeTable->restoreScrollPosition();
     }
-    m_scrollKeptTable = nullptr;
 }
 
 Launcher* MainWindow::launcher() const

@@ -425,7 +425,7 @@ void TestPromptsPalette::escapeRestoresTheScrollPositionOfItsOwnPrompt()
     // A prompt that keeps the position: its preview scrolls, Escape scrolls back.
     Launcher* go = f.window->makePrompt(QStringLiteral("Go to Cell:"));
     go->showFeedbackLabel();
-    f.window->keepScrollPositionForPrompt();
+    f.active()->saveScrollPosition();
     QObject::connect(go, &Launcher::promptEditedSignal, f.window, &MainWindow::highlightRangeFromUserResponse);
     f.window->showPrompt(go);
     QTest::keyClicks(go->promptEditor(), QStringLiteral("300"));
@@ -438,7 +438,7 @@ void TestPromptsPalette::escapeRestoresTheScrollPositionOfItsOwnPrompt()
     // Answered, it leaves the table where it is; a later prompt's Escape does not jump back.
     go = f.window->makePrompt(QStringLiteral("Go to Cell:"));
     go->showFeedbackLabel();
-    f.window->keepScrollPositionForPrompt();
+    f.active()->saveScrollPosition();
     QObject::connect(go, &Launcher::promptEditedSignal, f.window, &MainWindow::highlightRangeFromUserResponse);
     f.window->showPrompt(go);
     QTest::keyClicks(go->promptEditor(), QStringLiteral("300"));
