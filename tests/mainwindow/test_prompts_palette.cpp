@@ -224,13 +224,15 @@ void TestPromptsPalette::typingPartOfANameSortsTheSelectedColumn()
     WindowFixture f;
     if (f.window->metaObject()->indexOfSlot("commandSortSelectedColumnAscending()") < 0)
         QSKIP("the sort commands' slots are not in this tree yet");
-    QVERIFY(f.window->openFiles({f.write(QStringLiteral("a.csv"), "3,c\n1,a\n2,b\n")}));
-    f.active()->selectRange(Range(0, 0, IndexModel));
+    // Row 0 is the header row, which stays in place.
+    QVERIFY(f.window->openFiles({f.write(QStringLiteral("a.csv"), "n,t\n3,c\n1,a\n2,b\n")}));
+    f.active()->selectRange(Range(1, 0, IndexModel));
     QVERIFY(f.window->onCommandLauncher());
-    answer(f.window, QStringLiteral("Sort Selected Column - Ascending"));
-    QTRY_COMPARE(windowtest::cell(f.active(), 0, 0), QStringLiteral("1"));
-    QCOMPARE(windowtest::cell(f.active(), 1, 0), QStringLiteral("2"));
-    QCOMPARE(windowtest::cell(f.active(), 2, 1), QStringLiteral("c"));
+    answer(f.window, QStringLiteral("sort selected column - asc"));
+    QTRY_COMPARE(windowtest::cell(f.active(), 1, 0), QStringLiteral("1"));
+    QCOMPARE(windowtest::cell(f.active(), 0, 0), QStringLiteral("n"));
+    QCOMPARE(windowtest::cell(f.active(), 2, 0), QStringLiteral("2"));
+    QCOMPARE(windowtest::cell(f.active(), 3, 1), QStringLiteral("c"));
 }
 
 void TestPromptsPalette::answerThatNamesNoCommandRunsNothing()
