@@ -1185,4 +1185,91 @@ private:
     QColor m_inactiveTextColor;
     QColor m_titleBarColor;
     QHash<QString, int> m_cliShortcutIndexes;
+
+    // Prompt conventions, command palette, File/Reload and File/Save Options
+    // (MainWindowPrompts.cpp, MainWindowPromptHighlights.cpp, MainWindowPalette.cpp,
+    // MainWindowFileParameterCommands.cpp)
+public:
+    // The breadcrumb of an answered step: the prompt line of the launcher that sent the answer
+    // and the answer as the user recognises it. Clicking it, or Ctrl+Left in the next step,
+    // reopens the step through reopen.
+    void addBreadcrumb(QObject* answering_launcher, const QString& shown_answer, std::function<void()> reopen);
+
+public slots:
+    // ---- Texts and previews shared by the prompts (MainWindowPromptHighlights.cpp) ----
+    QString cellDataToString(Range range);
+    QString getFilterResponseString(FilterData filter);
+    Range stringToCellData(QString range_str);
+    QString getCellInputInstructions();
+    int getColUserFromGoToColResponseStr(QString str);
+    bool highlightRangeFromUserResponse(QString response_str);
+    bool highlightFromMainCellToUserResponse(QString response_str);
+    bool highlightColFromUserResponse(QString response_str);
+    bool highlightColLineFromUserResponse(QString response_str);
+    bool highlightRowLineFromUserResponse(QString response_str);
+    void highlightRangeFromFilterString(QString response_str);
+    QString makeCommandLauncherName(Command command);
+    void setFocusOnFindReplaceWidget();
+
+    // ---- Command palette and sub-palettes (MainWindowPalette.cpp) ----
+    bool commandCommandLauncher();
+    bool onCommandLauncher();
+    bool onCommandLauncherResponseReceived(QString command);
+    bool onDelimiterOptionsPrompt();
+    bool onEncodingOptionsPrompt();
+    bool onFileModeOptionsPrompt();
+    bool onFiltersOptionsPrompt();
+    bool onTableDimensionsOptionsPrompt();
+
+    // ---- File/Reload and File/Save Options (MainWindowFileParameterCommands.cpp) ----
+    bool commandReloadFileWithDifferentParameters(QString filepath);
+    bool commandReloadFileWithDifferentParameters();
+    bool commandReloadFileWithDelimiter(QString filepath);
+    bool commandReloadFileWithDelimiter();
+    bool commandReloadFileWithEncoding(QString filepath);
+    bool commandReloadFileWithEncoding();
+    bool commandReloadFileWithParsingStandard(QString filepath);
+    bool commandReloadFileWithParsingStandard();
+    bool commandSetParametersForFileSave(QString filepath);
+    bool commandSetParametersForFileSave();
+    bool commandSetDelimiterForFileSave(QString filepath);
+    bool commandSetDelimiterForFileSave();
+    bool commandSetLineEndingForFileSave(QString filepath);
+    bool commandSetLineEndingForFileSave();
+    bool commandSetEncodingForFileSave(QString filepath);
+    bool commandSetEncodingForFileSave();
+    bool commandSetParsingStandardForFileSave(QString filepath);
+    bool commandSetParsingStandardForFileSave();
+    bool onReloadFileWithDelimiterPrompt();
+    bool onReloadFileWithDelimiterPromptReceived(QString delimiter_str);
+    bool onReloadFileWithEncodingPrompt();
+    bool onReloadFileWithEncodingPromptReceived(QString encoding_str);
+    bool onReloadFileWithParsingStandardPrompt();
+    bool onReloadFileWithParsingStandardPromptReceived(QString standard_str);
+    bool onSetDelimiterForFileSavePrompt();
+    bool onSetDelimiterForFileSavePromptReceived(QString delimiter_str);
+    bool onSetLineEndingForFileSavePrompt();
+    bool onSetLineEndingForFileSavePromptReceived(QString line_ending_str);
+    bool onSetEncodingForFileSavePrompt();
+    bool onSetEncodingForFileSavePromptReceived(QString encoding_str);
+    bool onSetParsingStandardForFileSavePrompt();
+    bool onSetParsingStandardForFileSavePromptReceived(QString standard_str);
+    bool onLineEndingOptionsPrompt();
+
+private:
+    // A palette of the named commands (of the whole table when names is empty) that can run
+    // now, answered by onCommandLauncherResponseReceived.
+    bool showSubPalette(const QString& prompt_text, const QStringList& names);
+    // A file-parameter prompt acts on the table of the command that opened it, else on the
+    // current table; its answer finds nothing when that table has closed meanwhile.
+    void claimFileParameterTable();
+    bool openFileParameterPrompt(const QString& filepath, bool (MainWindow::*prompt)());
+    Launcher* makeParameterChoicePrompt(const QString& prompt_text, const QStringList& untranslated,
+                                        const QStringList& shown, bool (MainWindow::*received)(QString));
+    void showDelimiterPrompt(bool (MainWindow::*received)(QString));
+    // The answer of either delimiter prompt; an unreadable one is refused and asked again.
+    bool applyDelimiterAnswer(const QString& answer, bool for_save);
+
+    QPointer<TableView> m_fileParameterTable;
+    bool m_parameterTargetPending = false;
 };

@@ -384,6 +384,8 @@ public:
     void clearHighlights();
     void saveScrollPosition();
     void restoreScrollPosition();
+    // Drops the saved position without scrolling (the prompt that saved it was answered).
+    void forgetScrollPosition() { m_savedVerticalScroll = m_savedHorizontalScroll = -1; }
     // Applied to the view and its three frozen bands; the line forms take header numbers.
     void setOutlinedRange(Range range) override;
     void setOutlinedRanges(RangeVector ranges) override;
