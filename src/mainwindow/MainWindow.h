@@ -438,7 +438,7 @@ private:
     // Tool windows and toasts; the View/Grid Size, View/Headers, View/Table Size, Tools, Help,
     // Preferences and Contact Us commands; the File commands that open tool windows
     // (MainWindowToolWindows.cpp, MainWindowToolsCommands.cpp, MainWindowHelpCommands.cpp,
-    // MainWindowGridCommands.cpp, MainWindowFileTools.cpp)
+    // MainWindowGridCommands.cpp, MainWindowFileTools.cpp, MainWindowColumnLookup.cpp)
 public:
     void setToolWindowHooks(ToolWindowHooks hooks);
     const ToolWindowHooks& toolWindowHooks() const { return m_toolHooks; }
@@ -569,6 +569,8 @@ public slots:
     bool commandTerminal();
     bool commandColumnLookup(QString filepath);
     bool commandColumnLookup();
+    // The column lookup's chain of prompts (MainWindowColumnLookup.cpp).
+    bool onColumnLookupFromFilePrompt();
     bool commandCompareAndReconcileColumns();
     bool commandToggleShowBottomPanel();
 
@@ -609,6 +611,8 @@ private:
     void forgetTutorialWindow();
     void closeTutorialTable();
     void discardAnalysisPages(const QObject* closed_window);
+    // Opens the analysis window on the current table and runs the analysis there.
+    void runAnalysis(void (TableView::*analysis)());
 
     // Receives the ends of the tool windows; declared last, so that it goes first when the
     // window is destroyed and no end reaches a window half gone.

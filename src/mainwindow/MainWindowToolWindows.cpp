@@ -93,67 +93,56 @@ void MainWindow::discardAnalysisPages(const QObject* closed)
     }
 }
 
-void MainWindow::chart()
+void MainWindow::runAnalysis(void (TableView::*analysis)())
 {
     openFileAnalysisWindow();
     if (TableView* table = currentTable())
-        table->chart();
+        (table->*analysis)();
+}
+
+void MainWindow::chart()
+{
+    runAnalysis(&TableView::chart);
 }
 
 void MainWindow::columnAnalysisAllColumns()
 {
-    openFileAnalysisWindow();
-    if (TableView* table = currentTable())
-        table->columnAnalysisAllColumns();
+    runAnalysis(&TableView::columnAnalysisAllColumns);
 }
 
 void MainWindow::columnAnalysisSelectedColumns()
 {
-    openFileAnalysisWindow();
-    if (TableView* table = currentTable())
-        table->columnAnalysisSelectedColumns();
+    runAnalysis(&TableView::columnAnalysisSelectedColumns);
 }
 
 void MainWindow::pivotTable()
 {
-    openFileAnalysisWindow();
-    if (TableView* table = currentTable())
-        table->pivotTable();
+    runAnalysis(&TableView::pivotTable);
 }
 
 void MainWindow::statisticsAllColumns()
 {
-    openFileAnalysisWindow();
-    if (TableView* table = currentTable())
-        table->statisticsAllColumns();
+    runAnalysis(&TableView::statisticsAllColumns);
 }
 
 void MainWindow::statisticsSelectedCells()
 {
-    openFileAnalysisWindow();
-    if (TableView* table = currentTable())
-        table->statisticsSelectedCells();
+    runAnalysis(&TableView::statisticsSelectedCells);
 }
 
 void MainWindow::statisticsSelectedCellsByColumn()
 {
-    openFileAnalysisWindow();
-    if (TableView* table = currentTable())
-        table->statisticsSelectedCellsByColumn();
+    runAnalysis(&TableView::statisticsSelectedCellsByColumn);
 }
 
 void MainWindow::statisticsSelectedColumns()
 {
-    openFileAnalysisWindow();
-    if (TableView* table = currentTable())
-        table->statisticsSelectedColumns();
+    runAnalysis(&TableView::statisticsSelectedColumns);
 }
 
 void MainWindow::uniqueValuesSelectedColumn()
 {
-    openFileAnalysisWindow();
-    if (TableView* table = currentTable())
-        table->uniqueValuesSelectedColumn();
+    runAnalysis(&TableView::uniqueValuesSelectedColumn);
 }
 
 // ---- Print window ----

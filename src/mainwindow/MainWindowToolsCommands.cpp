@@ -129,9 +129,9 @@ bool MainWindow::commandTerminal()
 
 bool MainWindow::commandColumnLookup(QString filepath)
 {
-    // The column lookup's prompts come with their own issue.
-    Q_UNUSED(filepath);
-    return false;
+    if (!commandTarget(filepath))
+        return false;
+    return onColumnLookupFromFilePrompt();
 }
 
 bool MainWindow::commandColumnLookup()

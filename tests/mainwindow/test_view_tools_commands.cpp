@@ -237,6 +237,45 @@ private slots:
         QCOMPARE(f.settings.getBool(10), !check);
     }
 
+    // Values of b.csv by key into a.csv, in new columns; one undo step takes them out again.
+    void columnLookupChain()
+    {
+        WindowFixture f;
+        const QString a = f.write("a.csv", "id,name\n1,x\n2,y\n3,z\n");
+        const QString b = f.write("b.csv", "id,score,rank\n3,30,c\n1,10,a\n1,11,b\n");
+        QVERIFY(f.window->openFiles({a, b}));
+        f.window->setActiveTable(f.table(a));
+        QVERIFY(f.window->commandColumnLookup());
+        answerPrompt(f.window, b);
+        QCOMPARE(f.active(), f.table(b));
+        answerPrompt(f.window, "0");
+        answerPrompt(f.window, "*");
+        answerPrompt(f.window, a);
+        QCOMPARE(f.active(), f.table(a));
+        answerPrompt(f.window, "0");
+        answerPrompt(f.window, "");
+        answerPrompt(f.window, "Insert new columns");
+        TableView* table = f.table(a);
+        QCOMPARE(table->tableModel()->columnCountRaw(), 4);
+        // The last source row of a key wins; header rows take part.
+        const QStringList expected = {"id,score,rank,name", "1,11,b,x", "2,,,y", "3,30,c,z"};
+        for (int r = 0; r < 4; ++r) {
+            QStringList row;
+            for (int c = 0; c < 4; ++c)
+                row << cell(table, r, c);
+            QCOMPARE(row.join(','), expected[r]);
+        }
+        table->undo(true);
+        QCOMPARE(table->tableModel()->columnCountRaw(), 2);
+        QCOMPARE(cell(table, 1, 1), QString("x"));
+
+        // A path that opens no table ends the chain.
+        QVERIFY(f.window->commandColumnLookup());
+        answerPrompt(f.window, f.dir.filePath("missing.csv"));
+        QVERIFY(!QFileInfo::exists(f.dir.filePath("missing.csv")));
+        QCOMPARE(f.tableCount(), 2);
+    }
+
     // Windows that later issues build open nothing yet.
     void windowsNotYetBuilt()
     {
@@ -249,7 +288,6 @@ private slots:
         QVERIFY(!f.window->commandMergeFiles());
         QVERIFY(!f.window->commandSplitFile());
         QVERIFY(!f.window->commandCompareAndReconcileColumns());
-        QVERIFY(!f.window->commandColumnLookup());
         QVERIFY(!f.window->commandTerminal());
         QVERIFY2(answers.done(), qPrintable(answers.report()));
     }
