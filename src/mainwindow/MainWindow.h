@@ -8,6 +8,7 @@
 #include "core/QueryRecords.h"
 #include "core/Range.h"
 #include "mainwindow/TableViewInfo.h"
+#include "mainwindow/ToolWindowHooks.h"
 #include "model/SortState.h"
 #include "settings/Settings.h"
 #include "settings/Theme.h"
@@ -32,8 +33,10 @@ class PaneView;
 class QFileSystemWatcher;
 class QLabel;
 class QSplitter;
+class QStackedWidget;
 class QStackedLayout;
 class QToolBar;
+class QUrl;
 class QVBoxLayout;
 class SideBar;
 class SideButton;
@@ -1272,4 +1275,189 @@ private:
 
     QPointer<TableView> m_fileParameterTable;
     bool m_parameterTargetPending = false;
+    // Tool windows and toasts; the View/Grid Size, View/Headers, View/Table Size, Tools, Help,
+    // Preferences and Contact Us commands; the File commands that open tool windows
+    // (MainWindowToolWindows.cpp, MainWindowToolsCommands.cpp, MainWindowHelpCommands.cpp,
+    // MainWindowGridCommands.cpp, MainWindowFileTools.cpp, MainWindowColumnLookup.cpp)
+public:
+    void setToolWindowHooks(ToolWindowHooks hooks);
+    const ToolWindowHooks& toolWindowHooks() const { return m_toolHooks; }
+    // The print (false) or export-to-PDF (true) window of the active table, after the question
+    // about a large table; false when it did not open.
+    bool openPrintDialog(bool export_mode);
+    // "&Open" (true) or "Do&n't Open" to the large-table question; true without a question
+    // for a table small enough to print at once.
+    bool confirmLargeTablePrint(bool export_mode);
+    void showTutorial(bool show);
+    void showChangelogWindow();
+    void showToast(QString text);
+    QWidget* fileAnalysisContainer() const;
+    QWidget* tutorialWindow() const { return m_tutorialWindow; }
+    // A page of the maker's web site ("/survey/"); invalid when the build names no site.
+    QUrl makerPageUrl(const QString& path) const;
+    QString preferenceFolderPath() const;
+
+public slots:
+    // ---- Tool windows (MainWindowToolWindows.cpp) ----
+    void openFileAnalysisWindow();
+    void setCurrentFileAnalysisWindow();
+    void onFileAnalysisWindowClosed();
+    void onTutorialWindowClosed();
+    void onTutorialFileRestored();
+    void chart();
+    void columnAnalysisAllColumns();
+    void columnAnalysisSelectedColumns();
+    void pivotTable();
+    void statisticsAllColumns();
+    void statisticsSelectedCells();
+    void statisticsSelectedCellsByColumn();
+    void statisticsSelectedColumns();
+    void uniqueValuesSelectedColumn();
+
+    // ---- File commands that open tool windows (MainWindowFileTools.cpp) ----
+    bool commandPrint(QString filepath);
+    bool commandPrint();
+    bool commandExportToPdf(QString filepath);
+    bool commandExportToPdf();
+    bool commandImport();
+    bool commandExport();
+    bool commandMergeFiles();
+    bool commandSplitFile(QString filepath);
+    bool commandSplitFile();
+
+    // ---- View/Grid Size, View/Headers, View/Table Size (MainWindowGridCommands.cpp) ----
+    bool commandSetSelectedRowHeights(QString filepath);
+    bool commandSetSelectedRowHeights();
+    bool commandSetSelectedColumnWidths(QString filepath);
+    bool commandSetSelectedColumnWidths();
+    bool commandSetDefaultRowHeight();
+    bool commandSetDefaultColumnWidth();
+    bool commandSetMaximumRowHeightForAutoFit(QString filepath);
+    bool commandSetMaximumRowHeightForAutoFit();
+    bool commandSetMaximumColumnWidthForAutoFit(QString filepath);
+    bool commandSetMaximumColumnWidthForAutoFit();
+    bool commandToggleAutoFitRowHeight(QString filepath);
+    bool commandToggleAutoFitRowHeight();
+    bool commandToggleAutoFitColumnWidth(QString filepath);
+    bool commandToggleAutoFitColumnWidth();
+    bool commandSetHeaderRowsToSelectedRow(QString filepath);
+    bool commandSetHeaderRowsToSelectedRow();
+    bool commandSetHeaderColumnsToSelectedColumn(QString filepath);
+    bool commandSetHeaderColumnsToSelectedColumn();
+    bool commandSetHeadersToSelectedCell(QString filepath);
+    bool commandSetHeadersToSelectedCell();
+    bool commandRemoveHeaderRows(QString filepath);
+    bool commandRemoveHeaderRows();
+    bool commandRemoveHeaderColumns(QString filepath);
+    bool commandRemoveHeaderColumns();
+    bool commandRemoveAllHeaders(QString filepath);
+    bool commandRemoveAllHeaders();
+    bool commandSetNumberOfHeaderRows(QString filepath);
+    bool commandSetNumberOfHeaderRows();
+    bool commandSetNumberOfHeaderColumns(QString filepath);
+    bool commandSetNumberOfHeaderColumns();
+    bool commandToggleHighlightHeaderRows(QString filepath);
+    bool commandToggleHighlightHeaderRows();
+    bool commandToggleHighlightHeaderColumns(QString filepath);
+    bool commandToggleHighlightHeaderColumns();
+    bool commandToggleFreezeHeaderRows(QString filepath);
+    bool commandToggleFreezeHeaderRows();
+    bool commandToggleFreezeHeaderColumns(QString filepath);
+    bool commandToggleFreezeHeaderColumns();
+    bool commandToggleFreezeHeaderRowsAndColumns(QString filepath);
+    bool commandToggleFreezeHeaderRowsAndColumns();
+    bool commandSetMinimumNumberOfTableRows();
+    bool commandSetMinimumNumberOfTableColumns();
+    bool commandSetNumberOfBufferRows();
+    bool commandSetNumberOfBufferColumns();
+    // The number prompts of these commands.
+    bool onSetSelectedRowHeightsPrompt();
+    bool onSetSelectedColWidthsPrompt();
+    bool onSetDefaultRowHeightPrompt();
+    bool onSetDefaultColumnWidthPrompt();
+    bool onSetMaxRowHeightPrompt();
+    bool onSetMaxColWidthPrompt();
+    bool onSetNumberOfHeaderRowsPrompt();
+    bool onSetNumberOfHeaderColsPrompt();
+    bool onSetMinNumTableRowsPrompt();
+    bool onSetMinNumTableColsPrompt();
+    bool onSetNumBufferRowsPrompt();
+    bool onSetNumBufferColsPrompt();
+
+    // ---- Tools (MainWindowToolsCommands.cpp) ----
+    bool commandOpenFileAnalysisWindow(QString filepath);
+    bool commandOpenFileAnalysisWindow();
+    bool commandStatisticsSelectedColumns(QString filepath);
+    bool commandStatisticsSelectedColumns();
+    bool commandStatisticsAllColumns(QString filepath);
+    bool commandStatisticsAllColumns();
+    bool commandStatisticsSelectedCells(QString filepath);
+    bool commandStatisticsSelectedCells();
+    bool commandStatisticsSelectedCellsByColumns(QString filepath);
+    bool commandStatisticsSelectedCellsByColumns();
+    bool commandColumnAnalysisSelectedColumns(QString filepath);
+    bool commandColumnAnalysisSelectedColumns();
+    bool commandColumnAnalysisAllColumns(QString filepath);
+    bool commandColumnAnalysisAllColumns();
+    bool commandUniqueValuesSelectedColumn(QString filepath);
+    bool commandUniqueValuesSelectedColumn();
+    bool commandPivotTableSelectedColumns(QString filepath);
+    bool commandPivotTableSelectedColumns();
+    bool commandChartSelectedColumns(QString filepath);
+    bool commandChartSelectedColumns();
+    bool commandTerminal(QString filepath);
+    bool commandTerminal();
+    bool commandColumnLookup(QString filepath);
+    bool commandColumnLookup();
+    // The column lookup's chain of prompts (MainWindowColumnLookup.cpp).
+    bool onColumnLookupFromFilePrompt();
+    bool commandCompareAndReconcileColumns();
+    bool commandToggleShowBottomPanel();
+
+    // ---- Help, Preferences, Contact Us and the two toggles in no menu
+    //      (MainWindowHelpCommands.cpp) ----
+    bool commandDocumentation();
+    bool commandOpenTutorial();
+    bool commandRestoreTutorialToDefault();
+    bool commandAbout();
+    bool commandCheckForUpdates();
+    bool commandViewChangelog();
+    bool commandPreferences();
+    bool commandEditSettings();
+    bool commandEditKeyboardShortcuts();
+    bool commandEditFileExtensionOptions();
+    bool commandOpenPreferenceFileFolder();
+    bool commandReportABug();
+    bool commandRequestAFeature();
+    bool commandTakeASurvey();
+    bool commandGeneralFeedbackQuestions();
+    bool commandToggleEnableCheckForUpdates();
+    bool commandToggleDetectImportedFileTypeUponOpeningFile();
+
+private:
+    struct NumberPrompt;
+    bool askNumber(const NumberPrompt& prompt);
+    void onNumberAnswer(const NumberPrompt& prompt, const QString& answer);
+    // A window operation on the active table, run only when the command has a target.
+    bool runOnTarget(const QString& filepath, void (MainWindow::*operation)());
+    // Runs a per-table toggle: reads the table's value of the setting and writes its negation.
+    bool togglePerTable(const QString& filepath, int setting_id, void (TableView::*setter)(bool, bool));
+    bool setHeadersFromMainCell(const QString& filepath, bool rows, bool cols);
+    bool openMakerPage(const QString& path);
+    // Re-applies the window's settings after a command changed one (the settings glue's
+    // propagateSettings(false), reached by name).
+    void propagateWindowSettings();
+    void placeCentred(QWidget* tool) const;
+    void forgetTutorialWindow();
+    void closeTutorialTable();
+    void discardAnalysisPages(const QObject* closed_window);
+    // Opens the analysis window on the current table and runs the analysis there.
+    void runAnalysis(void (TableView::*analysis)());
+
+    // Receives the ends of the tool windows; declared last, so that it goes first when the
+    // window is destroyed and no end reaches a window half gone.
+    ToolWindowHooks m_toolHooks;
+    QPointer<QStackedWidget> m_fileAnalysisWindow;
+    QPointer<QWidget> m_tutorialWindow;
+    QObject m_toolWindowEnds;
 };
