@@ -846,7 +846,6 @@ private:
     bool askTextOrSeries(TableView* table, bool prepend, bool series);
     bool askFilterChoice(TableView* table, const QString& prompt_text, bool with_add_option,
                          std::function<void(TableView*, const FilterData&)> on_filter);
-    bool invokeWindowMethod(const char* name);
 
     bool m_moveRestOfRow = false;
     bool m_filterWithRegularExpressions = false;
@@ -1175,7 +1174,8 @@ private:
     // The "System" theme rebuilt from the desktop's mode, applied and announced.
     void followSystemTheme();
     // The prompt slot that a press on a status bar label opens; null for other objects.
-    const char* statusLabelPromptSlot(const QObject* watched) const;
+    using PromptOpener = bool (MainWindow::*)();
+    PromptOpener statusLabelPromptSlot(const QObject* watched) const;
     bool isInButton(int type, int x, int y) const;
 
     QMenuBar* m_menuBar = nullptr;

@@ -17,7 +17,6 @@
 #include <QShortcut>
 #include <QUrl>
 
-Q_LOGGING_CATEGORY(lcWindowEvents, "quillgrid.windowevents", QtWarningMsg)
 
 namespace {
 
@@ -40,23 +39,23 @@ bool isInside(const QWidget* widget, const QWidget* ancestor)
 
 } // namespace
 
-const char* MainWindow::statusLabelPromptSlot(const QObject* watched) const
+MainWindow::PromptOpener MainWindow::statusLabelPromptSlot(const QObject* watched) const
 {
     if (!watched)
         return nullptr;
     if (watched == m_status.fileMode)
-        return "onFileModeOptionsPrompt";
+        return &MainWindow::onFileModeOptionsPrompt;
     if (watched == m_status.encoding)
-        return "onEncodingOptionsPrompt";
+        return &MainWindow::onEncodingOptionsPrompt;
     if (watched == m_status.lineEnding)
-        return "onLineEndingOptionsPrompt";
+        return &MainWindow::onLineEndingOptionsPrompt;
     if (watched == m_status.delimiter)
-        return "onDelimiterOptionsPrompt";
+        return &MainWindow::onDelimiterOptionsPrompt;
     if (watched == m_status.filters)
-        return "onFiltersOptionsPrompt";
+        return &MainWindow::onFiltersOptionsPrompt;
     // The table's size cannot change while it is read-only.
     if (watched == m_status.tableSize && !(m_context & ReadOnly))
-        return "onTableDimensionsOptionsPrompt";
+        return &MainWindow::onTableDimensionsOptionsPrompt;
     return nullptr;
 }
 
@@ -77,14 +76,9 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* event)
             }
         }
     } else if (type == QEvent::MouseButtonPress) {
-        if (const char* slot = statusLabelPromptSlot(watched)) {
-            // The sub-palettes are slots of the command palette; the press goes on to the label.
-            const QByteArray signature = QByteArray(slot) + "()";
-            if (metaObject()->indexOfSlot(signature.constData()) >= 0)
-                QMetaObject::invokeMethod(this, slot);
-            else
-                qCInfo(lcWindowEvents, "MainWindow has no slot %s", signature.constData());
-        }
+        // The press goes on to the label.
+        if (const PromptOpener open = statusLabelPromptSlot(watched))
+            (this->*open)();
     }
     return QMainWindow::eventFilter(watched, event);
 }

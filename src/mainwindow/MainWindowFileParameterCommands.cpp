@@ -87,7 +87,7 @@ bool MainWindow::commandReloadFileWithDifferentParameters(QString filepath)
     if (!commandTarget(filepath))
         return false;
     // The File Properties page of the utilities panel, opened animated.
-    QMetaObject::invokeMethod(this, "showUtilitiesPanelPage", Q_ARG(bool, true), Q_ARG(int, 0), Q_ARG(bool, true));
+    showUtilitiesPanelPage(true, 0, true);
     return true;
 }
 

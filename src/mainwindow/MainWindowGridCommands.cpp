@@ -105,9 +105,7 @@ void MainWindow::onNumberAnswer(const NumberPrompt& prompt, const QString& answe
 
 void MainWindow::propagateWindowSettings()
 {
-    // The settings glue applies the registry to the pane, the tables and the panels.
-    if (metaObject()->indexOfMethod("propagateSettings(bool)") >= 0)
-        QMetaObject::invokeMethod(this, "propagateSettings", Q_ARG(bool, false));
+    propagateSettings(false);
 }
 
 // ---- Number prompts ----

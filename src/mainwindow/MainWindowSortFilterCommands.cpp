@@ -9,22 +9,8 @@
 // The Data/Sort and Data/Filter commands. Targets as in the other command files: the table of
 // the path, or the pane's current table; without one the slot returns false.
 
-Q_LOGGING_CATEGORY(lcSortFilterCommands, "quillgrid.mainwindow.sortfilter", QtWarningMsg)
-
 #define QUILLGRID_WITHOUT_PATH(name) \
     bool MainWindow::name() { return name(QString()); }
-
-bool MainWindow::invokeWindowMethod(const char* name)
-{
-    // Window operations that are built beside these commands are reached by name until they
-    // are all in one place.
-    const QByteArray signature = QByteArray(name) + "()";
-    if (metaObject()->indexOfMethod(signature.constData()) < 0) {
-        qCInfo(lcSortFilterCommands, "MainWindow has no method %s", signature.constData());
-        return false;
-    }
-    return QMetaObject::invokeMethod(this, name, Qt::DirectConnection);
-}
 
 // ---- Data/Sort ----
 
@@ -195,7 +181,8 @@ bool MainWindow::commandSelectValuesInSelectedColumnToFilter(QString filepath)
     if (!commandTarget(filepath))
         return false;
     // The window's analysis launcher: the unique values of the selected column.
-    return invokeWindowMethod("uniqueValuesSelectedColumn");
+    uniqueValuesSelectedColumn();
+    return true;
 }
 
 bool MainWindow::commandRemoveIndividualFilters(QString filepath)

@@ -147,9 +147,7 @@ bool MainWindow::commandCompareAndReconcileColumns()
 
 bool MainWindow::commandToggleShowBottomPanel()
 {
-    // The panel's show operation records setting 47 "Show Bottom Panel"; it belongs to the
-    // panels and is reached by name.
-    if (metaObject()->indexOfMethod("showBottomPanel(bool,bool)") < 0)
-        return false;
-    return QMetaObject::invokeMethod(this, "showBottomPanel", Q_ARG(bool, !m_settings.getBool(47)), Q_ARG(bool, true));
+    // The panel's show operation records setting 47 "Show Bottom Panel".
+    showBottomPanel(!m_settings.getBool(47), true);
+    return true;
 }
