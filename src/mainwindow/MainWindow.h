@@ -514,4 +514,6 @@ private:
     int m_utilitiesPanelShowWidth = 250;
     int m_bottomPanelShowHeight = 250;
     QHash<QString, int> m_cliShortcutIndexes;
+    // The desktop palette's window colour last seen; asking the desktop's mode is slow.
+    QColor m_desktopWindowColor;
 };
