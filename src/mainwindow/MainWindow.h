@@ -1460,4 +1460,6 @@ private:
     QPointer<QStackedWidget> m_fileAnalysisWindow;
     QPointer<QWidget> m_tutorialWindow;
     QObject m_toolWindowEnds;
+    // The desktop palette's window colour last seen; asking the desktop's mode is slow.
+    QColor m_desktopWindowColor;
 };

@@ -9,6 +9,8 @@
 #include <QDragEnterEvent>
 #include <QDropEvent>
 #include <QFileInfo>
+#include <QGuiApplication>
+#include <QPalette>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLoggingCategory>
@@ -132,9 +134,17 @@ void MainWindow::changeEvent(QEvent* event)
     const QEvent::Type type = event->type();
     if (type == QEvent::ActivationChange && isActiveWindow())
         emit mainWindowFocusChangedSignal();
-    // A new desktop palette reaches the window as a change of its own palette.
-    if (type == QEvent::ThemeChange || type == QEvent::PaletteChange)
+    // A new desktop palette reaches the window as a change of its own palette; style sheets
+    // change widget palettes too, so only a new window colour of the desktop counts.
+    if (type == QEvent::ThemeChange) {
         followSystemTheme();
+    } else if (type == QEvent::PaletteChange) {
+        const QColor desktop = QGuiApplication::palette().color(QPalette::Window);
+        if (desktop != m_desktopWindowColor) {
+            m_desktopWindowColor = desktop;
+            followSystemTheme();
+        }
+    }
     if (type == QEvent::ActivationChange && m_pane) {
         if (TableView* table = m_pane->currentTableView()) {
             // The find bar keeps its focus; the window's own handling stops here.

@@ -4,7 +4,9 @@
 #include "widgets/TitleBarButton.h"
 #include "widgets/WindowCaption.h"
 
+#include <QGuiApplication>
 #include <QHBoxLayout>
+#include <QPalette>
 #include <QLayout>
 #include <QMenuBar>
 #include <QToolBar>
@@ -80,6 +82,7 @@ void MainWindow::setupTitleBar()
     connect(m_titleBarButtons[2], &QPushButton::clicked, this, &MainWindow::closeButtonClickedSignal);
 
     addToolBar(Qt::TopToolBarArea, m_titleBar);
+    m_desktopWindowColor = QGuiApplication::palette().color(QPalette::Window);
     updateMenuBarColors();
 }
 

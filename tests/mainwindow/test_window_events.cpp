@@ -305,8 +305,18 @@ private slots:
         QSignalSpy announced(f.window, &MainWindow::setThemeSignal);
 
         setSystemDarkThemeProbe([] { return true; });
+        const QPalette light = QGuiApplication::palette();
         QEvent change{QEvent::Type(event)};
-        QCoreApplication::sendEvent(f.window, &change);
+        if (event == QEvent::PaletteChange) {
+            // The desktop's palette turns dark; the window hears of it as a palette change.
+            QPalette dark = light;
+            dark.setColor(QPalette::Window, QColor(30, 30, 30));
+            QApplication::setPalette(dark);
+            QCoreApplication::sendEvent(f.window, &change);
+            QApplication::setPalette(light);
+        } else {
+            QCoreApplication::sendEvent(f.window, &change);
+        }
         QCOMPARE(announced.count(), restyled ? 1 : 0);
         QCOMPARE(f.settings.getTheme().name, before);
         if (restyled) {
