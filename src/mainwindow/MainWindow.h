@@ -349,6 +349,8 @@ public slots:
     bool commandToggleSaveWithTrailingDelimiters();
     bool commandToggleSaveAfterEachEdit();
     bool commandToggleRemoveExtraneousRowsColumnsOnFileSave();
+    bool commandSetBehaviorWhenFileIsChangedExternally();
+    bool onSetBehaviorWhenFileIsChangedExternally();
 
     // ---- Saving (MainWindowSaving.cpp) ----
     bool saveFileSlot(TableView* table_view);
@@ -1122,6 +1124,8 @@ public:
     void retranslateMenuAction(QAction* action);
     void moveRecentFilepathToFront(QString path);
     void updateMenuBarColors();
+    // The menu width of the title bar: the built menu bar's width plus 10.
+    void measureMenuBar();
     QMenuBar* windowMenuBar() const { return m_menuBar; }
     // The top menus and the submenus, in the order they were built.
     const QList<QMenu*>& windowMenus() const { return m_menus; }

@@ -326,6 +326,11 @@ void MainWindow::setupMenuBar()
     for (const char* name : kWindowOnlyCommands)
         addAction(m_commands.at(QString::fromLatin1(name)).action);
 
+    measureMenuBar();
+}
+
+void MainWindow::measureMenuBar()
+{
     m_menuBar->adjustSize();
     m_menuWidth = m_menuBar->width() + 10;
 }

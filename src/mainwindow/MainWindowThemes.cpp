@@ -101,13 +101,14 @@ void MainWindow::setThemeStyleSheet(Theme theme)
     }
 
     setStyleSheet(windowStyleSheet(title_text.name(), theme.Background1Color.name(), hover.name()));
-    fitTitleBar(-1);
     updateMenuBarColors();
-    if (QMenuBar* bar = qobject_cast<QMenuBar*>(menuWidget())) {
-        bar->style()->unpolish(bar);
-        bar->style()->polish(bar);
-        bar->update();
+    if (m_menuBar) {
+        // The style sheet changes the items' padding: measure the menu bar again.
+        m_menuBar->style()->unpolish(m_menuBar);
+        m_menuBar->style()->polish(m_menuBar);
+        measureMenuBar();
     }
+    fitTitleBar(-1);
     // The tool windows' captions and the tutorial page follow once those windows exist.
 }
 

@@ -537,7 +537,7 @@ private slots:
         QFETCH(bool, lighterWhenInactive);
         WindowFixture f;
         f.settings.setTheme(Theme(theme));
-        f.window->updateMenuBarColors();
+        f.window->setThemeStyleSheet(f.settings.getTheme());
         const QColor active = menuBarTextColor(f.window);
         QCOMPARE(active, f.settings.getTheme().StaticTextColor);
         f.window->setIsActive(false);
@@ -559,8 +559,9 @@ private slots:
         QCOMPARE(active_changed.count(), 1);
         QCOMPARE(menuBarTextColor(f.window), QColor(Qt::red));
         QCOMPARE(f.window->titleBarButton(0)->hoverLineColor(), QColor(Qt::red));
-        f.window->setInactiveTextColor(QColor(Qt::blue));
+        // Activation applies the theme again; a colour set afterwards overrides it.
         f.window->setIsActive(false);
+        f.window->setInactiveTextColor(QColor(Qt::blue));
         QCOMPARE(menuBarTextColor(f.window), QColor(Qt::blue));
         f.window->setTitleBarColor(QColor(Qt::green));
         QCOMPARE(title_changed.count(), 1);

@@ -15,33 +15,19 @@
 
 using namespace windowtest;
 
-// A window that records the sub-palettes and CLI commands its events ask for; the slots of
-// the command palette and of the CLI commands are found by name, as in the real window.
+// A window that records the CLI commands its shortcuts ask for; the CLI command slot is found
+// by name, as in the real window.
 class ProbeWindow : public MainWindow
 {
     Q_OBJECT
 public:
     using MainWindow::MainWindow;
-    QStringList opened;
     QList<int> cliRuns;
 
 public slots:
-    bool onFileModeOptionsPrompt() { return record("file mode"); }
-    bool onEncodingOptionsPrompt() { return record("encoding"); }
-    bool onLineEndingOptionsPrompt() { return record("line ending"); }
-    bool onDelimiterOptionsPrompt() { return record("delimiter"); }
-    bool onFiltersOptionsPrompt() { return record("filters"); }
-    bool onTableDimensionsOptionsPrompt() { return record("table size"); }
     bool commandRunCliCommand(int index)
     {
         cliRuns << index;
-        return true;
-    }
-
-private:
-    bool record(const char* what)
-    {
-        opened << QString::fromLatin1(what);
         return true;
     }
 };
@@ -53,6 +39,13 @@ bool sendEscape(QWidget* window)
     QKeyEvent press(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
     QCoreApplication::sendEvent(window, &press);
     return press.isAccepted();
+}
+
+// The prompt line of the window's open prompt; empty without one.
+QString promptText(MainWindow* window)
+{
+    Launcher* launcher = window->launcher();
+    return launcher && !launcher->isHidden() ? launcher->promptLabel()->text() : QString();
 }
 
 bool has(MainWindow* window, Context flag)
@@ -169,31 +162,31 @@ private slots:
 
     void statusLabelsOpenTheirSubPalettes()
     {
-        Settings settings;
-        ProbeWindow window(settings, Commands(), defaultExtensions(), MainWindowConfig());
-        const MainWindow::StatusLabels& labels = window.statusLabels();
+        WindowFixture f;
+        MainWindow* window = f.window;
+        const MainWindow::StatusLabels& labels = window->statusLabels();
         const std::pair<QLabel*, const char*> presses[] = {
-            {labels.fileMode, "file mode"}, {labels.encoding, "encoding"}, {labels.lineEnding, "line ending"},
-            {labels.delimiter, "delimiter"}, {labels.filters, "filters"},  {labels.tableSize, "table size"},
-            {labels.stats, nullptr},         {labels.mainCell, nullptr},
+            {labels.fileMode, "File Mode Commands:"},   {labels.encoding, "Encoding Commands:"},
+            {labels.lineEnding, "Set Line Ending:"},    {labels.delimiter, "Delimiter Commands:"},
+            {labels.filters, "Filter Commands:"},       {labels.tableSize, "Table Dimensions Commands:"},
+            {labels.stats, nullptr},                    {labels.mainCell, nullptr},
         };
-        QStringList expected;
-        for (const auto& [label, what] : presses) {
+        for (const auto& [label, prompt] : presses) {
+            window->closeLauncher();
             QTest::mousePress(label, Qt::LeftButton);
             QTest::mouseRelease(label, Qt::LeftButton);
-            if (what)
-                expected << QString::fromLatin1(what);
+            QCOMPARE(promptText(window), prompt ? QString::fromLatin1(prompt) : QString());
         }
-        QCOMPARE(window.opened, expected);
 
         // A read-only table's size cannot be changed: its label opens nothing.
-        window.activeTable()->setReadOnly(true, true);
-        window.setActiveTable(window.activeTable());
-        QVERIFY(window.context() & ReadOnly);
-        window.opened.clear();
+        window->activeTable()->setReadOnly(true, true);
+        window->setActiveTable(window->activeTable());
+        QVERIFY(window->context() & ReadOnly);
+        window->closeLauncher();
         QTest::mousePress(labels.tableSize, Qt::LeftButton);
+        QCOMPARE(promptText(window), QString());
         QTest::mousePress(labels.delimiter, Qt::LeftButton);
-        QCOMPARE(window.opened, QStringList({"delimiter"}));
+        QCOMPARE(promptText(window), QStringLiteral("Delimiter Commands:"));
     }
 
     void cliShortcutRunsItsCommandOnly()
