@@ -435,6 +435,8 @@ public slots:
     void closeLauncher();
 
 private:
+    // The last steps of askText and askChoice: height, answer connection, hand-over.
+    Launcher* showOneStepPrompt(Launcher* launcher, std::function<void(const QString&)> on_answer);
     QPointer<Launcher> m_launcher;
 
     // Data commands on rows, columns and cells, the Selection commands and their prompts

@@ -116,17 +116,13 @@ void MainWindow::resizeEvent(QResizeEvent* event)
 
 void MainWindow::followSystemTheme()
 {
-    Theme theme = m_settings.getTheme();
+    const Theme theme = m_settings.getTheme();
     if (theme.name != QLatin1String("System"))
         return;
     // Restyling changes the application palette again; only a new desktop mode counts.
     if (theme.isSystem && theme.systemIsDark == isSystemDarkTheme())
         return;
-    theme.setSystemTheme();
-    m_settings.setTheme(theme);
-    setThemeStyleSheet(theme);
-    emit setThemeSignal(theme);
-    updateStatusBar();
+    onSystemThemeChanged();
 }
 
 void MainWindow::changeEvent(QEvent* event)

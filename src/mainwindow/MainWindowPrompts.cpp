@@ -46,6 +46,11 @@ Launcher* MainWindow::askText(const QString& prompt_text, std::function<void(con
         launcher->setPromptEditorText(prefill);
         launcher->setPromptEditorSelection(0, int(prefill.size()));
     }
+    return showOneStepPrompt(launcher, std::move(on_answer));
+}
+
+Launcher* MainWindow::showOneStepPrompt(Launcher* launcher, std::function<void(const QString&)> on_answer)
+{
     launcher->adjustHeight(0);
     connect(launcher, &Launcher::launcherResponseSignal, this, [this, on_answer = std::move(on_answer)](QString answer) {
         m_pane->clearPrevOptionList();
@@ -64,13 +69,7 @@ Launcher* MainWindow::askChoice(const QString& prompt_text, const QStringList& c
     for (const QString& choice : choices)
         options.emplace_back(choice, QString(), QString());
     launcher->setOptions(std::move(options));
-    launcher->adjustHeight(0);
-    connect(launcher, &Launcher::launcherResponseSignal, this, [this, on_answer = std::move(on_answer)](QString answer) {
-        m_pane->clearPrevOptionList();
-        on_answer(answer);
-    });
-    showPrompt(launcher);
-    return launcher;
+    return showOneStepPrompt(launcher, std::move(on_answer));
 }
 
 void MainWindow::addBreadcrumb(QObject* answering_launcher, const QString& shown_answer, std::function<void()> reopen)
