@@ -58,15 +58,6 @@ QString filterLocationText(const TableModel& model, const Range& location, bool 
     return QStringLiteral("Column %1").arg(header.col1);
 }
 
-// The whole raw line of a filter location given in any index space.
-Range filterLineRaw(const TableModel& model, const Range& location)
-{
-    const Range raw = model.rangeToRaw(location);
-    if (location.kind == RangeKind::Column)
-        return Range(raw.col1, RangeKind::Column, IndexRaw);
-    return Range(raw.row1, RangeKind::Row, IndexRaw);
-}
-
 // The filters in list order: by first row, then first column (column filters first).
 std::vector<FilterData> filtersInListOrder(std::vector<FilterData> filters)
 {
@@ -705,7 +696,7 @@ bool MainWindow::onEditSpecificFilterPrompt(Range range, QString curr_filter_str
     if (!target || !target->tableModel())
         return false;
     const TableModel& model = *target->tableModel();
-    const Range location = filterLineRaw(model, range);
+    const Range location = target->filterLocationToRaw(range);
     const QString prompt = QStringLiteral("Edit Filter for %1:").arg(filterLocationText(model, location, m_settings.getBool(40)));
     const QString description = QStringLiteral("Will show only %1 that match one of the filter strings.")
                                     .arg(location.kind == RangeKind::Row ? QStringLiteral("columns") : QStringLiteral("rows")) +
