@@ -4,7 +4,7 @@
 #include "app/BuiltInDocuments.h"
 #include "app/DesktopColorScheme.h"
 #include "app/InterfaceStateFile.h"
-#include "app/Languages.h"
+#include "core/Languages.h"
 #include "app/LaunchArguments.h"
 #include "app/LocaleDefaults.h"
 #include "app/TerminationSignals.h"

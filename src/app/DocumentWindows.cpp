@@ -1,7 +1,7 @@
 #include "app/DocumentWindows.h"
 
 #include "app/BuiltInDocuments.h"
-#include "app/Languages.h"
+#include "core/Languages.h"
 #include "widgets/ColorUtils.h"
 #include "widgets/WidthFitting.h"
 

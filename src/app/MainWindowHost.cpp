@@ -1,11 +1,10 @@
 #include "app/MainWindowHost.h"
 
+#include "app/AboutWidget.h"
 #include "app/DocumentWindows.h"
 #include "app/TutorialFile.h"
 #include "app/UserPreferenceFiles.h"
 
-#include <QPointer>
-#include <QScreen>
 
 #include <cstdio>
 
@@ -13,7 +12,6 @@ namespace {
 
 int g_lastWindowSerial = 0; // numbers the windows for the trace
 const char* const kSerialProperty = "quillgridWindowSerial";
-const char* const kTutorialProperty = "quillgridTutorialWindow";
 
 } // namespace
 
@@ -35,6 +33,7 @@ MainWindowWrapper* makeMainWindowWrapper(Settings* settings, Commands* commands,
                                          MainWindowConfig config)
 {
     auto* window = new MainWindow(*settings, *commands, *extensions, config);
+    window->setToolWindowHooks(programToolWindowHooks());
     const int serial = ++g_lastWindowSerial;
     window->setProperty(kSerialProperty, serial);
     QObject::connect(window, &QObject::destroyed, [serial] { traceProgram(QStringLiteral("closed %1").arg(serial)); });
@@ -57,6 +56,11 @@ MainWindowWrapper* makeMainWindowWrapper(Settings* settings, Commands* commands,
     hooks.setConfig = [window](const MainWindowConfig& applied) { window->setConfig(applied); };
     auto* wrapper = new MainWindowWrapper(window, window->titleBar(), window->titleBarIcon(), std::move(hooks));
     QObject::connect(window, &MainWindow::setWindowTitleSignal, wrapper, &MainWindowWrapper::setWindowTitle);
+    QObject::connect(window, &MainWindow::minimizeButtonClickedSignal, wrapper,
+                     &MainWindowWrapper::onMinimizeButtonClicked);
+    QObject::connect(window, &MainWindow::maximizeButtonClickedSignal, wrapper,
+                     &MainWindowWrapper::onMaximizeButtonClicked);
+    QObject::connect(window, &MainWindow::closeButtonClickedSignal, wrapper, &MainWindowWrapper::onCloseButtonClicked);
     wrapper->setWindowTitle(window->windowTitleText());
     wrapper->restoreConfig(config);
     return wrapper;
@@ -75,37 +79,34 @@ bool openFolderInWindow(MainWindow* window, const QString& folder)
     return window->openFolder(folder);
 }
 
+ToolWindowHooks programToolWindowHooks()
+{
+    const ConfigLocation location = userConfigLocation();
+    ToolWindowHooks hooks;
+    hooks.makeTutorialWindow = [](MainWindow* window) -> QWidget* {
+        return new TutorialWindow(window->windowSettings(), window);
+    };
+    hooks.makeChangelogWindow = [](MainWindow* window) -> QWidget* {
+        auto* changelog = new ChangelogWindow(window->windowSettings(), window);
+        changelog->setAttribute(Qt::WA_DeleteOnClose);
+        return changelog;
+    };
+    const QString tutorial_path = location.tutorialFilePath();
+    hooks.restoreTutorialFile = [tutorial_path] { makeTutorialFile(tutorial_path); };
+    hooks.configDirPath = location.dirPath();
+    hooks.tutorialFilePath = tutorial_path;
+    hooks.websiteUrl = makerWebsite();
+    return hooks;
+}
+
 void showTutorialWindow(MainWindow* window)
 {
-    if (window->property(kTutorialProperty).value<QObject*>())
-        return;
-    auto* tutorial = new TutorialWindow(window->windowSettings(), window);
-    window->setProperty(kTutorialProperty, QVariant::fromValue<QObject*>(tutorial));
-    QObject::connect(tutorial, &QObject::destroyed, window,
-                     [window] { window->setProperty(kTutorialProperty, QVariant()); });
-    QObject::connect(tutorial, &TutorialWindow::restoreFileSignal,
-                     [] { makeTutorialFile(userConfigLocation().tutorialFilePath()); });
-    // To the right of the window, but kept on its screen when the window fills the screen.
-    const QRect frame = window->window()->frameGeometry();
-    QRect place(frame.right() + 1, frame.top(), 600, 600);
-    if (const QScreen* screen = window->window()->screen()) {
-        const QRect available = screen->availableGeometry();
-        place.moveRight(std::min(place.right(), available.right()));
-        place.moveBottom(std::min(place.bottom(), available.bottom()));
-        place.moveTopLeft({std::max(place.left(), available.left()), std::max(place.top(), available.top())});
-    }
-    tutorial->setGeometry(place);
-    tutorial->show();
+    window->showTutorial(true);
     traceProgram(QStringLiteral("tutorial %1").arg(windowSerial(window)));
 }
 
 void showChangelogWindow(MainWindow* window)
 {
-    auto* changelog = new ChangelogWindow(window->windowSettings(), window);
-    changelog->setAttribute(Qt::WA_DeleteOnClose);
-    changelog->setFixedSize(600, 600);
-    const QRect frame = window->window()->geometry();
-    changelog->move(frame.center() - QPoint(300, 300));
-    changelog->show();
+    window->showChangelogWindow();
     traceProgram(QStringLiteral("changelog %1").arg(windowSerial(window)));
 }

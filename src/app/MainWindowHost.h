@@ -27,7 +27,10 @@ MainWindowWrapper* makeMainWindowWrapper(Settings* settings, Commands* commands,
 void openInWindow(MainWindow* window, const QStringList& files);
 bool openFolderInWindow(MainWindow* window, const QString& folder);
 
-// The tutorial beside the window (one at a time) and the change log over it.
+// The window's makers of the tool windows and files that belong to the program.
+ToolWindowHooks programToolWindowHooks();
+
+// The tutorial beside the window and the change log over it.
 void showTutorialWindow(MainWindow* window);
 void showChangelogWindow(MainWindow* window);
 

@@ -46,6 +46,8 @@ MainWindow::MainWindow(Settings settings, Commands commands, ExtensionDataVec ex
     setAttribute(Qt::WA_DeleteOnClose);
     setAcceptDrops(true);
     m_fileWatcher = new QFileSystemWatcher(this);
+    setupThemesWatcher();
+    reloadThemes(false);
 
     m_commands.createActions(this);
     // "Check for Updates" is offered only while the update check is enabled.
@@ -55,8 +57,12 @@ MainWindow::MainWindow(Settings settings, Commands commands, ExtensionDataVec ex
         check.action->setVisible(m_settings.getBool(10));
     m_preferenceFilePaths = {settingsUserFilePath(), shortcutsUserFilePath(), fileExtensionsUserFilePath()};
 
+    setupMenuBar();
     setupTitleBar();
+    // The window sees every object's events: the status bar labels and the CLI shortcuts.
+    QCoreApplication::instance()->installEventFilter(this);
     setupCentralWidget();
+    setupPanels();
     setupStatusBar();
 
     // The window always holds a table: the first, empty and untitled.
@@ -69,6 +75,7 @@ MainWindow::MainWindow(Settings settings, Commands commands, ExtensionDataVec ex
 
     connectWorkspaceSignals();
     connectToWindowSlot(m_fileWatcher, SIGNAL(fileChanged(QString)), SLOT(onFileChanged(QString)));
+    propagateSettings(true);
 
     m_sideBar->setFileExtensionOptions(m_extensionOptions);
     m_sideBar->refreshFolderFilters();
@@ -86,27 +93,6 @@ MainWindow::~MainWindow()
     }
     m_commands.deleteActions();
     updateConfig();
-}
-
-void MainWindow::setupTitleBar()
-{
-    m_titleBar = new QToolBar(this);
-    m_titleBar->setObjectName(QStringLiteral("title_bar"));
-    m_titleBar->setMovable(false);
-    m_titleBar->setFloatable(false);
-    m_titleBar->setContextMenuPolicy(Qt::PreventContextMenu);
-    m_titleIcon = new QLabel(m_titleBar);
-    // The program's icon, when the program's resources are linked in.
-    const QPixmap icon(QStringLiteral(":/icon/Icon.png"));
-    if (!icon.isNull())
-        m_titleIcon->setPixmap(icon.scaled(16, 16, Qt::KeepAspectRatio, Qt::SmoothTransformation));
-    m_titleIcon->setContentsMargins(8, 0, 8, 0);
-    m_titleLabel = new QLabel(m_windowTitleBase, m_titleBar);
-    m_titleLabel->setObjectName(QStringLiteral("title_label"));
-    m_titleLabel->setMinimumHeight(30);
-    m_titleBar->addWidget(m_titleIcon);
-    m_titleBar->addWidget(m_titleLabel);
-    addToolBar(Qt::TopToolBarArea, m_titleBar);
 }
 
 void MainWindow::setupCentralWidget()
@@ -228,11 +214,6 @@ void MainWindow::connectWorkspaceSignals()
     }
     for (const Route& route : side_routes)
         connectToWindowSlot(m_sideBar, route.signal, route.slot);
-}
-
-void MainWindow::updateConfig()
-{
-    emit updateConfigFileSignal(getMainWindowConfig());
 }
 
 bool MainWindow::close()

@@ -8,6 +8,7 @@
 #include "core/QueryRecords.h"
 #include "core/Range.h"
 #include "mainwindow/TableViewInfo.h"
+#include "mainwindow/ToolWindowHooks.h"
 #include "model/SortState.h"
 #include "settings/Settings.h"
 #include "settings/Theme.h"
@@ -32,8 +33,10 @@ class PaneView;
 class QFileSystemWatcher;
 class QLabel;
 class QSplitter;
+class QStackedWidget;
 class QStackedLayout;
 class QToolBar;
+class QUrl;
 class QVBoxLayout;
 class SideBar;
 class SideButton;
@@ -346,6 +349,8 @@ public slots:
     bool commandToggleSaveWithTrailingDelimiters();
     bool commandToggleSaveAfterEachEdit();
     bool commandToggleRemoveExtraneousRowsColumnsOnFileSave();
+    bool commandSetBehaviorWhenFileIsChangedExternally();
+    bool onSetBehaviorWhenFileIsChangedExternally();
 
     // ---- Saving (MainWindowSaving.cpp) ----
     bool saveFileSlot(TableView* table_view);
@@ -430,5 +435,1037 @@ public slots:
     void closeLauncher();
 
 private:
+    // The last steps of askText and askChoice: height, answer connection, hand-over.
+    Launcher* showOneStepPrompt(Launcher* launcher, std::function<void(const QString&)> on_answer);
     QPointer<Launcher> m_launcher;
+
+    // Data commands on rows, columns and cells, the Selection commands and their prompts
+    // (MainWindowRowColCommands.cpp, MainWindowHideShowCommands.cpp, MainWindowSelectionCommands.cpp,
+    // MainWindowRowColPrompts.cpp)
+public slots:
+    // ---- Data/Insert, Delete, Duplicate, Move, Multi-cell, Transpose (MainWindowRowColCommands.cpp) ----
+    bool commandInsertRowsBefore(QString filepath);
+    bool commandInsertRowsBefore();
+    bool commandInsertRowsAfter(QString filepath);
+    bool commandInsertRowsAfter();
+    bool commandInsertColumnsBefore(QString filepath);
+    bool commandInsertColumnsBefore();
+    bool commandInsertColumnsAfter(QString filepath);
+    bool commandInsertColumnsAfter();
+    bool commandInsertRowsBeforeMultipleTimes(QString filepath);
+    bool commandInsertRowsBeforeMultipleTimes();
+    bool commandInsertColumnsBeforeMultipleTimes(QString filepath);
+    bool commandInsertColumnsBeforeMultipleTimes();
+    bool commandInsertCellsMoveRestOfRowRight(QString filepath);
+    bool commandInsertCellsMoveRestOfRowRight();
+    bool commandInsertCellsMoveRestOfColumnDown(QString filepath);
+    bool commandInsertCellsMoveRestOfColumnDown();
+    bool commandRemoveRows(QString filepath);
+    bool commandRemoveRows();
+    bool commandRemoveColumns(QString filepath);
+    bool commandRemoveColumns();
+    bool commandRemoveDuplicateRows(QString filepath);
+    bool commandRemoveDuplicateRows();
+    bool commandRemoveDuplicateRowsBasedOnSelectedColumnsOnly(QString filepath);
+    bool commandRemoveDuplicateRowsBasedOnSelectedColumnsOnly();
+    bool commandRemoveDuplicateColumns(QString filepath);
+    bool commandRemoveDuplicateColumns();
+    bool commandRemoveDuplicateColumnsBasedOnSelectedRowsOnly(QString filepath);
+    bool commandRemoveDuplicateColumnsBasedOnSelectedRowsOnly();
+    bool commandRemoveEmptyRows(QString filepath);
+    bool commandRemoveEmptyRows();
+    bool commandRemoveEmptyRowsBasedOnSelectedColumnsOnly(QString filepath);
+    bool commandRemoveEmptyRowsBasedOnSelectedColumnsOnly();
+    bool commandRemoveEmptyColumns(QString filepath);
+    bool commandRemoveEmptyColumns();
+    bool commandRemoveEmptyColumnsBasedOnSelectedRowsOnly(QString filepath);
+    bool commandRemoveEmptyColumnsBasedOnSelectedRowsOnly();
+    bool commandRemoveSelectedCellsMoveRestOfRowLeft(QString filepath);
+    bool commandRemoveSelectedCellsMoveRestOfRowLeft();
+    bool commandRemoveSelectedCellsMoveRestOfColumnUp(QString filepath);
+    bool commandRemoveSelectedCellsMoveRestOfColumnUp();
+    bool commandRemoveSelectedCellsAndTheRestOfTheirRows(QString filepath);
+    bool commandRemoveSelectedCellsAndTheRestOfTheirRows();
+    bool commandRemoveSelectedCellsAndTheRestOfTheirColumns(QString filepath);
+    bool commandRemoveSelectedCellsAndTheRestOfTheirColumns();
+    bool commandRemoveAllFilteredOutAndHiddenData(QString filepath);
+    bool commandRemoveAllFilteredOutAndHiddenData();
+    bool commandDuplicateRows(QString filepath);
+    bool commandDuplicateRows();
+    bool commandDuplicateColumns(QString filepath);
+    bool commandDuplicateColumns();
+    bool commandDuplicateRowsMultipleTimes(QString filepath);
+    bool commandDuplicateRowsMultipleTimes();
+    bool commandDuplicateColumnsMultipleTimes(QString filepath);
+    bool commandDuplicateColumnsMultipleTimes();
+    bool commandDuplicateSelectedCellContentsUp(QString filepath);
+    bool commandDuplicateSelectedCellContentsUp();
+    bool commandDuplicateSelectedCellContentsDown(QString filepath);
+    bool commandDuplicateSelectedCellContentsDown();
+    bool commandDuplicateSelectedCellContentsLeft(QString filepath);
+    bool commandDuplicateSelectedCellContentsLeft();
+    bool commandDuplicateSelectedCellContentsRight(QString filepath);
+    bool commandDuplicateSelectedCellContentsRight();
+    bool commandDuplicateCellContentsTo(QString filepath);
+    bool commandDuplicateCellContentsTo();
+    bool commandMoveCellContentsUp(QString filepath);
+    bool commandMoveCellContentsUp();
+    bool commandMoveCellContentsDown(QString filepath);
+    bool commandMoveCellContentsDown();
+    bool commandMoveCellContentsLeft(QString filepath);
+    bool commandMoveCellContentsLeft();
+    bool commandMoveCellContentsRight(QString filepath);
+    bool commandMoveCellContentsRight();
+    bool commandMoveRowsUp(QString filepath);
+    bool commandMoveRowsUp();
+    bool commandMoveRowsDown(QString filepath);
+    bool commandMoveRowsDown();
+    bool commandMoveColumnsLeft(QString filepath);
+    bool commandMoveColumnsLeft();
+    bool commandMoveColumnsRight(QString filepath);
+    bool commandMoveColumnsRight();
+    bool commandMoveCellContentsTo(QString filepath);
+    bool commandMoveCellContentsTo();
+    bool commandMoveRowsJustAboveRow(QString filepath);
+    bool commandMoveRowsJustAboveRow();
+    bool commandMoveColumnsToTheLeftOfColumn(QString filepath);
+    bool commandMoveColumnsToTheLeftOfColumn();
+    bool commandCopyMainCellContentsToAllSelectedCells(QString filepath);
+    bool commandCopyMainCellContentsToAllSelectedCells();
+    bool commandFillSelectedCellsWithSeries(QString filepath);
+    bool commandFillSelectedCellsWithSeries();
+    bool commandReshapeSelectedCellsRowWise(QString filepath);
+    bool commandReshapeSelectedCellsRowWise();
+    bool commandReshapeSelectedCellsColumnWise(QString filepath);
+    bool commandReshapeSelectedCellsColumnWise();
+    bool commandTransposeTable(QString filepath);
+    bool commandTransposeTable();
+    bool commandTransposeSelectedCells(QString filepath);
+    bool commandTransposeSelectedCells();
+
+    // ---- Data/Hide/Show (MainWindowHideShowCommands.cpp) ----
+    bool commandHideSelectedRows(QString filepath);
+    bool commandHideSelectedRows();
+    bool commandHideSelectedColumns(QString filepath);
+    bool commandHideSelectedColumns();
+    bool commandHideAllButSelectedRows(QString filepath);
+    bool commandHideAllButSelectedRows();
+    bool commandHideAllButSelectedColumns(QString filepath);
+    bool commandHideAllButSelectedColumns();
+    bool commandHideEmptyRows(QString filepath);
+    bool commandHideEmptyRows();
+    bool commandHideEmptyColumns(QString filepath);
+    bool commandHideEmptyColumns();
+    bool commandShowAllHiddenRows(QString filepath);
+    bool commandShowAllHiddenRows();
+    bool commandShowAllHiddenColumns(QString filepath);
+    bool commandShowAllHiddenColumns();
+    bool commandShowHiddenRowsInSelection(QString filepath);
+    bool commandShowHiddenRowsInSelection();
+    bool commandShowHiddenColumnsInSelection(QString filepath);
+    bool commandShowHiddenColumnsInSelection();
+    bool commandShowEmptyRows(QString filepath);
+    bool commandShowEmptyRows();
+    bool commandShowEmptyColumns(QString filepath);
+    bool commandShowEmptyColumns();
+
+    // ---- Selection (MainWindowSelectionCommands.cpp) ----
+    bool commandSelectUp(QString filepath);
+    bool commandSelectUp();
+    bool commandSelectDown(QString filepath);
+    bool commandSelectDown();
+    bool commandSelectLeft(QString filepath);
+    bool commandSelectLeft();
+    bool commandSelectRight(QString filepath);
+    bool commandSelectRight();
+    bool commandSelectUpByABlock(QString filepath);
+    bool commandSelectUpByABlock();
+    bool commandSelectDownByABlock(QString filepath);
+    bool commandSelectDownByABlock();
+    bool commandSelectLeftByABlock(QString filepath);
+    bool commandSelectLeftByABlock();
+    bool commandSelectRightByABlock(QString filepath);
+    bool commandSelectRightByABlock();
+    bool commandSelectUpToTopOfColumnHeaderExcluded(QString filepath);
+    bool commandSelectUpToTopOfColumnHeaderExcluded();
+    bool commandSelectDownToBottomOfColumn(QString filepath);
+    bool commandSelectDownToBottomOfColumn();
+    bool commandSelectLeftToStartOfRowHeaderExcluded(QString filepath);
+    bool commandSelectLeftToStartOfRowHeaderExcluded();
+    bool commandSelectRightToEndOfRow(QString filepath);
+    bool commandSelectRightToEndOfRow();
+    bool commandSelectEntireColumns(QString filepath);
+    bool commandSelectEntireColumns();
+    bool commandSelectEntireColumnsHeaderExcluded(QString filepath);
+    bool commandSelectEntireColumnsHeaderExcluded();
+    bool commandSelectEntireRows(QString filepath);
+    bool commandSelectEntireRows();
+    bool commandSelectEntireRowsHeaderExcluded(QString filepath);
+    bool commandSelectEntireRowsHeaderExcluded();
+    bool commandSelectEntireTable(QString filepath);
+    bool commandSelectEntireTable();
+    bool commandMoveSelectionUp(QString filepath);
+    bool commandMoveSelectionUp();
+    bool commandMoveSelectionDown(QString filepath);
+    bool commandMoveSelectionDown();
+    bool commandMoveSelectionLeft(QString filepath);
+    bool commandMoveSelectionLeft();
+    bool commandMoveSelectionRight(QString filepath);
+    bool commandMoveSelectionRight();
+    bool commandMoveSelectionUpByABlock(QString filepath);
+    bool commandMoveSelectionUpByABlock();
+    bool commandMoveSelectionDownByABlock(QString filepath);
+    bool commandMoveSelectionDownByABlock();
+    bool commandMoveSelectionLeftByABlock(QString filepath);
+    bool commandMoveSelectionLeftByABlock();
+    bool commandMoveSelectionRightByABlock(QString filepath);
+    bool commandMoveSelectionRightByABlock();
+    bool commandInvertSelectionByRowsHeaderExcluded(QString filepath);
+    bool commandInvertSelectionByRowsHeaderExcluded();
+    bool commandInvertSelectionByColumnsHeaderExcluded(QString filepath);
+    bool commandInvertSelectionByColumnsHeaderExcluded();
+    bool commandSelectDuplicateRows(QString filepath);
+    bool commandSelectDuplicateRows();
+    bool commandSelectDuplicateRowsBasedOnSelectedColumnsOnly(QString filepath);
+    bool commandSelectDuplicateRowsBasedOnSelectedColumnsOnly();
+    bool commandSelectDuplicateColumns(QString filepath);
+    bool commandSelectDuplicateColumns();
+    bool commandSelectDuplicateColumnsBasedOnSelectedRowsOnly(QString filepath);
+    bool commandSelectDuplicateColumnsBasedOnSelectedRowsOnly();
+    bool commandSelectFromMainCellTo(QString filepath);
+    bool commandSelectFromMainCellTo();
+    bool commandAddNextMatchToSelection(QString filepath);
+    bool commandAddNextMatchToSelection();
+    bool commandSelectAllMatches(QString filepath);
+    bool commandSelectAllMatches();
+
+    // ---- Prompts of these commands (MainWindowRowColPrompts.cpp) ----
+    bool onInsertRowsMultipleTimesPrompt();
+    bool onInsertRowsMultipleTimesPromptReceived(QString num_rows_str);
+    bool onInsertColsMultipleTimesPrompt();
+    bool onInsertColsMultipleTimesPromptReceived(QString num_rows_str);
+    bool onDuplicateRowsMultipleTimesPrompt();
+    bool onDuplicateRowsMultipleTimesPromptReceived(QString num_rows_str);
+    bool onDuplicateColsMultipleTimesPrompt();
+    bool onDuplicateColsMultipleTimesPromptReceived(QString num_cols_str);
+    bool onDuplicateCellContentsToPrompt();
+    bool onDuplicateCellContentsToPromptReceived(QString duplicate_to_string);
+    bool onFillSelectedCellsWithSeriesPrompt();
+    bool onMoveCellContentsToPrompt();
+    bool onMoveRowContentsToPrompt();
+    bool onMoveColContentsToPrompt();
+    bool onReshapeSelectedCellsRowWisePrompt();
+    bool onReshapeSelectedCellsColumnWisePrompt();
+    bool onSelectFromMainCellToPrompt();
+
+private:
+    // Runs body on the command's target table; false without one.
+    bool runOnTable(const QString& filepath, const std::function<void(TableView*)>& body);
+    // The directional selection steps of Select Up, Down, Left and Right.
+    bool selectStep(const QString& filepath, int direction);
+    bool selectByBlock(const QString& filepath, int direction);
+    bool moveSelectionBlockwise(const QString& filepath, int direction);
+    // The query of the match commands: the find text replaced by the main cell's text unless
+    // the find and replace bar is open.
+    FindReplaceQuery matchQuery(TableView* table);
+    // A count prompt's answer: n of 1 or more whose added lines fit the active table runs the
+    // operation with n; anything else shows a message.
+    bool runWithLineCount(const QString& answer, bool rows, const std::function<void(TableView*, int)>& operation);
+    // A typed cell as model indices, -1 where the answer names no row or column; false when a
+    // typed row or column lies before the table's first line.
+    bool readCellTarget(const QString& answer, int* row, int* col) const;
+    // Typed header numbers (letters: visible positions) as model indices; UnsetReference
+    // for none or for a number before the first line.
+    int modelRowFromNumber(int number) const;
+    int modelColFromNumber(int number) const;
+    // Data commands on cell contents, with the prompts they open (MainWindowContentCommands.cpp,
+    // MainWindowSortFilterCommands.cpp, MainWindowContentPrompts.cpp)
+public:
+    // What the prompts read: the horizontal join and split mode, the add-filter chain's
+    // regular-expression start, and the moment a date command started.
+    bool moveRestOfRow() const { return m_moveRestOfRow; }
+    bool filterWithRegularExpressions() const { return m_filterWithRegularExpressions; }
+    QDateTime referenceTime() const;
+
+public slots:
+    // ---- Data/Case, Data/Numbers, Data/Date and Time, Data/String Manipulation, Data
+    //      (MainWindowContentCommands.cpp) ----
+    bool commandUpperCase(QString filepath);
+    bool commandUpperCase();
+    bool commandLowerCase(QString filepath);
+    bool commandLowerCase();
+    bool commandTitleCase(QString filepath);
+    bool commandTitleCase();
+    bool commandUpperCamelCase(QString filepath);
+    bool commandUpperCamelCase();
+    bool commandLowerCamelCase(QString filepath);
+    bool commandLowerCamelCase();
+    bool commandUpperSnakeCase(QString filepath);
+    bool commandUpperSnakeCase();
+    bool commandLowerSnakeCase(QString filepath);
+    bool commandLowerSnakeCase();
+    bool commandConvertToAcronym(QString filepath);
+    bool commandConvertToAcronym();
+    bool commandZeroFillWholeNumbers(QString filepath);
+    bool commandZeroFillWholeNumbers();
+    bool commandConvertNumberFormat(QString filepath);
+    bool commandConvertNumberFormat();
+    bool commandRemoveLeadingZeros(QString filepath);
+    bool commandRemoveLeadingZeros();
+    bool commandRandomIntegersInSelectedCells(QString filepath);
+    bool commandRandomIntegersInSelectedCells();
+    bool commandRandomDecimalsFloatsInSelectedCells(QString filepath);
+    bool commandRandomDecimalsFloatsInSelectedCells();
+    bool commandSetNumberOfDecimals(QString filepath);
+    bool commandSetNumberOfDecimals();
+    bool commandSetNumberFormat(QString filepath);
+    bool commandSetNumberFormat();
+    bool commandConvertDateTimeFormat(QString filepath);
+    bool commandConvertDateTimeFormat();
+    bool commandPlaceCurrentDateTimeStampNowInSelectedCells(QString filepath);
+    bool commandPlaceCurrentDateTimeStampNowInSelectedCells();
+    bool commandSetDateOrdering(QString filepath);
+    bool commandSetDateOrdering();
+    bool commandJoinSelectedCellsHorizontally(QString filepath);
+    bool commandJoinSelectedCellsHorizontally();
+    bool commandJoinSelectedCellsHorizontallyMoveRestOfRowLeft(QString filepath);
+    bool commandJoinSelectedCellsHorizontallyMoveRestOfRowLeft();
+    bool commandJoinSelectedCellsVertically(QString filepath);
+    bool commandJoinSelectedCellsVertically();
+    bool commandSplitSelectedCellsHorizontally(QString filepath);
+    bool commandSplitSelectedCellsHorizontally();
+    bool commandSplitSelectedCellsHorizontallyMoveRestOfRowRight(QString filepath);
+    bool commandSplitSelectedCellsHorizontallyMoveRestOfRowRight();
+    bool commandSplitSelectedCellsVertically(QString filepath);
+    bool commandSplitSelectedCellsVertically();
+    bool commandKeepOnlyLeftPartOfSelectedCells(QString filepath);
+    bool commandKeepOnlyLeftPartOfSelectedCells();
+    bool commandKeepOnlyMiddlePartOfSelectedCells(QString filepath);
+    bool commandKeepOnlyMiddlePartOfSelectedCells();
+    bool commandKeepOnlyRightPartOfSelectedCells(QString filepath);
+    bool commandKeepOnlyRightPartOfSelectedCells();
+    bool commandPrependCellContents(QString filepath);
+    bool commandPrependCellContents();
+    bool commandAppendCellContents(QString filepath);
+    bool commandAppendCellContents();
+    bool commandTrimSelectedCells(QString filepath);
+    bool commandTrimSelectedCells();
+    bool commandRemoveExtraneousRowsAndColumns(QString filepath);
+    bool commandRemoveExtraneousRowsAndColumns();
+    bool commandAddOrUpdateIdColumn(QString filepath);
+    bool commandAddOrUpdateIdColumn();
+
+    // ---- Data/Sort, Data/Filter (MainWindowSortFilterCommands.cpp) ----
+    bool commandSortSelectedColumnAscending(QString filepath);
+    bool commandSortSelectedColumnAscending();
+    bool commandSortSelectedColumnDescending(QString filepath);
+    bool commandSortSelectedColumnDescending();
+    bool commandSortSelectedRowAscending(QString filepath);
+    bool commandSortSelectedRowAscending();
+    bool commandSortSelectedRowDescending(QString filepath);
+    bool commandSortSelectedRowDescending();
+    bool commandSortSelectedCellsHorizontallyAscending(QString filepath);
+    bool commandSortSelectedCellsHorizontallyAscending();
+    bool commandSortSelectedCellsHorizontallyDescending(QString filepath);
+    bool commandSortSelectedCellsHorizontallyDescending();
+    bool commandSortSelectedCellsVerticallyAscending(QString filepath);
+    bool commandSortSelectedCellsVerticallyAscending();
+    bool commandSortSelectedCellsVerticallyDescending(QString filepath);
+    bool commandSortSelectedCellsVerticallyDescending();
+    bool commandAddFilter(QString filepath);
+    bool commandAddFilter();
+    bool commandAddFilterWithRegularExpressions(QString filepath);
+    bool commandAddFilterWithRegularExpressions();
+    bool commandViewEditFilters(QString filepath);
+    bool commandViewEditFilters();
+    bool commandFilterSelectedColumn(QString filepath);
+    bool commandFilterSelectedColumn();
+    bool commandFilterSelectedColumnWithRegularExpressions(QString filepath);
+    bool commandFilterSelectedColumnWithRegularExpressions();
+    bool commandFilterSelectedRow(QString filepath);
+    bool commandFilterSelectedRow();
+    bool commandFilterSelectedRowWithRegularExpressions(QString filepath);
+    bool commandFilterSelectedRowWithRegularExpressions();
+    bool commandFilterSelectedRowsWithSelectedCellContents(QString filepath);
+    bool commandFilterSelectedRowsWithSelectedCellContents();
+    bool commandFilterSelectedColumnsWithSelectedCellContents(QString filepath);
+    bool commandFilterSelectedColumnsWithSelectedCellContents();
+    bool commandSelectValuesInSelectedColumnToFilter(QString filepath);
+    bool commandSelectValuesInSelectedColumnToFilter();
+    bool commandRemoveIndividualFilters(QString filepath);
+    bool commandRemoveIndividualFilters();
+    bool commandRemoveAllFilters(QString filepath);
+    bool commandRemoveAllFilters();
+    bool commandRefreshFilters(QString filepath);
+    bool commandRefreshFilters();
+    bool commandToggleCaseSensitiveSorting();
+
+    // ---- Prompts of these commands (MainWindowContentPrompts.cpp). Each works on the given
+    //      table, or on the pane's current table without one. ----
+    bool onZeroFillWholeNumbers(TableView* table = nullptr);
+    bool onSetNumDecimals(TableView* table = nullptr);
+    bool onRandomNumberIntPrompt(TableView* table = nullptr);
+    bool onRandomNumberDecimalPrompt(TableView* table = nullptr);
+    bool onSetNumberFormatPrompt(TableView* table = nullptr);
+    bool onConvertNumberFormatTo(TableView* table = nullptr);
+    bool onSetDateOrderingPrompt(TableView* table = nullptr);
+    bool onConvertDateTimeFormatFrom(TableView* table = nullptr);
+    bool onConvertDateTimeFormatTo(TableView* table = nullptr);
+    bool onPlaceCurrentDateTimeStamp(TableView* table = nullptr);
+    bool onCustomPlaceCurrentDateTimeStamp(TableView* table = nullptr);
+    bool onJoinSelectedCellsHorizontallyPrompt(TableView* table = nullptr);
+    bool onJoinSelectedCellsVerticallyPrompt(TableView* table = nullptr);
+    bool onSplitSelectedCellsHorizontallyPrompt(TableView* table = nullptr);
+    bool onSplitSelectedCellsVerticallyPrompt(TableView* table = nullptr);
+    bool onKeepOnlyLeftPartPrompt(TableView* table = nullptr);
+    bool onKeepOnlyMiddlePartPrompt(TableView* table = nullptr);
+    bool onKeepOnlyRightPartPrompt(TableView* table = nullptr);
+    bool onPrependCellContentsMultiCellPrompt(TableView* table = nullptr);
+    bool onPrependCellContentsSingleValuePrompt(TableView* table = nullptr);
+    bool onAppendCellContentsMultiCellPrompt(TableView* table = nullptr);
+    bool onAppendCellContentsSingleValuePrompt(TableView* table = nullptr);
+    bool onFirstIdValuePrompt(TableView* table = nullptr);
+    bool onAddFilterPrompt(TableView* table = nullptr);
+    bool onEditSpecificFilterPrompt(Range range, QString curr_filter_str = QString(), TableView* table = nullptr);
+    bool onViewEditFiltersPrompt(TableView* table = nullptr);
+    bool onRemoveIndividualFiltersPrompt(TableView* table = nullptr);
+
+private:
+    // The command's table operation on the target; false without a target.
+    bool runOnTarget(const QString& filepath, void (TableView::*operation)());
+    // Opens the prompt for the target; false without a target.
+    bool promptOnTarget(const QString& filepath, bool (MainWindow::*prompt)(TableView*));
+    // The join test: one row (by_columns: one column) of the selection holds two cells.
+    static bool selectionHasJoinGroup(const TableView* table, bool by_columns);
+    bool joinCommand(const QString& filepath, bool by_columns, std::optional<bool> move_rest_of_row);
+    bool filterSelectedLine(const QString& filepath, bool column, bool regular_expressions);
+    // Prompt openers shared by the prompt slots.
+    TableView* promptTable(TableView* given) const;
+    // A text prompt whose answer accept reads and applies; when it refuses, the refusal shows
+    // in a message box and reopen opens the prompt again.
+    bool askChecked(TableView* table, const QString& prompt_text, const QString& description,
+                    std::function<bool(TableView*, const QString&)> accept, const QString& refusal,
+                    std::function<void(TableView*)> reopen);
+    bool askSplitStep(TableView* table, bool horizontal, bool by_index);
+    bool askTextOrSeries(TableView* table, bool prepend, bool series);
+    bool askFilterChoice(TableView* table, const QString& prompt_text, bool with_add_option,
+                         std::function<void(TableView*, const FilterData&)> on_filter);
+
+    bool m_moveRestOfRow = false;
+    bool m_filterWithRegularExpressions = false;
+    // The reference time of the date prompts, in milliseconds since the epoch.
+    qint64 m_referenceTimeMs = 0;
+    // Date/time conversion kinds (7: none) and custom formats, detection of the last conversion.
+    int m_dateSourceKind = 7;
+    int m_dateTargetKind = 7;
+    QString m_dateSourceFormat;
+    QString m_dateTargetFormat;
+    int m_detectedDateKind = 7;
+    QString m_detectedDateFormat;
+    // Number conversion formats: 0 dot decimal, 1 comma decimal, 2 none yet.
+    int m_numberSourceFormat = 2;
+    int m_numberTargetFormat = 2;
+    // Edit, Find and Go To commands
+    // (MainWindowEditCommands.cpp, MainWindowFindCommands.cpp, MainWindowGoToCommands.cpp)
+public:
+    // What the find commands search for: the stand-in for the find bar's fields.
+    FindReplaceQuery findReplaceQuery() const { return m_findQuery; }
+
+public slots:
+    // ---- Edit commands (MainWindowEditCommands.cpp) ----
+    bool commandUndo(QString filepath);
+    bool commandUndo();
+    bool commandRedo(QString filepath);
+    bool commandRedo();
+    bool commandCutCells(QString filepath);
+    bool commandCutCells();
+    bool commandCopyCells(QString filepath);
+    bool commandCopyCells();
+    bool commandCopyCellsWithHeader(QString filepath);
+    bool commandCopyCellsWithHeader();
+    bool commandPasteCells(QString filepath);
+    bool commandPasteCells();
+    bool commandEditSelectedCell(QString filepath);
+    bool commandEditSelectedCell();
+    bool commandStopEditing(QString filepath);
+    bool commandStopEditing();
+    bool commandToggleReadOnly(QString filepath);
+    bool commandToggleReadOnly();
+    bool commandSetMinFileSizeReadOnlyModeQueryMb();
+    bool commandToggleRetainSortAndFiltersUponFileRefresh();
+    bool commandToggleLetEditorPaneConsumeNavigationKeystrokes();
+    bool commandClearCellContentsNavigate(QString filepath);
+    bool commandClearCellContentsNavigate();
+    bool onSetMinFileSizeReadOnlyQuery();
+
+    // ---- Find commands (MainWindowFindCommands.cpp) ----
+    bool commandFindPrompt(QString filepath);
+    bool commandFindPrompt();
+    bool commandReplacePrompt(QString filepath);
+    bool commandReplacePrompt();
+    bool commandFindNextMatch(QString filepath);
+    bool commandFindNextMatch();
+    bool commandFindPrevMatch(QString filepath);
+    bool commandFindPrevMatch();
+    bool commandFindAllMatches(QString filepath);
+    bool commandFindAllMatches();
+    bool commandReplaceNextMatch(QString filepath);
+    bool commandReplaceNextMatch();
+    bool commandReplacePreviousMatch(QString filepath);
+    bool commandReplacePreviousMatch();
+    bool commandReplaceAllMatches(QString filepath);
+    bool commandReplaceAllMatches();
+
+    // ---- Go To commands and tab switching (MainWindowGoToCommands.cpp) ----
+    bool commandGoToFile();
+    bool commandGoToCell(QString filepath);
+    bool commandGoToCell();
+    bool commandGoToColumnByName(QString filepath);
+    bool commandGoToColumnByName();
+    bool commandSwitchToTabOnTheRight();
+    bool commandSwitchToTabOnTheLeft();
+    bool commandSwitchToTab1();
+    bool commandSwitchToTab2();
+    bool commandSwitchToTab3();
+    bool commandSwitchToTab4();
+    bool commandSwitchToTab5();
+    bool commandSwitchToTab6();
+    bool commandSwitchToTab7();
+    bool commandSwitchToTab8();
+    bool commandSwitchToTab9();
+    bool commandSwitchToTab10();
+    bool commandScrollUpOneScreen(QString filepath);
+    bool commandScrollUpOneScreen();
+    bool commandScrollDownOneScreen(QString filepath);
+    bool commandScrollDownOneScreen();
+    bool commandScrollLeftOneScreen(QString filepath);
+    bool commandScrollLeftOneScreen();
+    bool commandScrollRightOneScreen(QString filepath);
+    bool commandScrollRightOneScreen();
+    bool commandScrollToTop(QString filepath);
+    bool commandScrollToTop();
+    bool commandScrollToBottom(QString filepath);
+    bool commandScrollToBottom();
+    bool commandScrollToFarLeft(QString filepath);
+    bool commandScrollToFarLeft();
+    bool commandScrollToFarRight(QString filepath);
+    bool commandScrollToFarRight();
+    bool commandGoUpOneScreen(QString filepath);
+    bool commandGoUpOneScreen();
+    bool commandGoDownOneScreen(QString filepath);
+    bool commandGoDownOneScreen();
+    bool commandGoLeftOneScreen(QString filepath);
+    bool commandGoLeftOneScreen();
+    bool commandGoRightOneScreen(QString filepath);
+    bool commandGoRightOneScreen();
+    bool commandGoToTop(QString filepath);
+    bool commandGoToTop();
+    bool commandGoToBottom(QString filepath);
+    bool commandGoToBottom();
+    bool commandGoToFarLeft(QString filepath);
+    bool commandGoToFarLeft();
+    bool commandGoToFarRight(QString filepath);
+    bool commandGoToFarRight();
+    bool commandFollowSelectedHyperlinks(QString filepath);
+    bool commandFollowSelectedHyperlinks();
+    bool commandEmailSelectedEmailAddresses(QString filepath);
+    bool commandEmailSelectedEmailAddresses();
+    bool commandWebSearchForSelectedTerms(QString filepath);
+    bool commandWebSearchForSelectedTerms();
+    bool commandWebSearchForSelectedPlacesInMap(QString filepath);
+    bool commandWebSearchForSelectedPlacesInMap();
+    bool commandSetSearchEngine();
+    bool commandSetOnlineMap();
+    bool onGoToCellPrompt();
+    bool onGoToCellPromptResponseReceived(QString goto_string);
+    bool onGoToColumnByNamePrompt();
+    bool onGoToColumnByNamePromptResponseReceived(QString goto_string);
+    bool onGoToFilePrompt();
+    bool onGoToFilePromptResponseReceived(QString goto_string);
+    bool onSetSearchEnginePrompt();
+    bool onSetOnlineMapPrompt();
+    bool onCustomSearchEnginePrompt();
+    bool onCustomOnlineMapPrompt();
+
+private:
+    // The table's selection is more than one single cell.
+    static bool selectionIsMoreThanOneCell(const TableView* table_view);
+    // The stand-in find bar: opens with flag 512 and the layout's flag, asks for its texts.
+    void openFindReplacePrompt(TableView* table_view, bool replace);
+    // Stepping through matches or replacements with the query of the find commands.
+    void stepFind(TableView* table_view, bool forward);
+    void stepReplace(TableView* table_view, bool forward);
+    // The answer of a cell prompt as a model row and column (-1 where not named).
+    std::pair<int, int> modelCellFromAnswer(const TableView* table_view, const QString& answer) const;
+    void goToModelCell(TableView* table_view, int row, int col);
+    bool askDomain(int setting_id, bool map);
+
+    FindReplaceQuery m_findQuery;
+    QString m_lastFindText;
+    FindReplaceQuery m_lastReplaceQuery;
+    // Panels, settings and shortcuts in a window, themes, language and the View commands
+    // (MainWindowPanels.cpp, MainWindowSettings.cpp, MainWindowThemes.cpp,
+    // MainWindowLanguage.cpp, MainWindowViewCommands.cpp)
+public:
+    // ---- Panels (MainWindowPanels.cpp) ----
+    // Each records its setting, remembers the size the part had and sets or animates the new one.
+    void showSideBar(bool show, bool animate);
+    void showTabBar(bool show, bool animate);
+    void showUtilitiesPanel(bool show, bool animate);
+    // Page 0 file properties, 1 CLI commands, 2 filter manager, 3 keeps the current page.
+    void showUtilitiesPanelPage(bool show, int page, bool animate);
+    void showBottomPanel(bool show, bool animate);
+    // The utilities and bottom panels are containers until their pages exist.
+    class QStackedWidget* utilitiesPanel() const { return m_utilitiesPanel; }
+    QWidget* bottomPanel() const { return m_bottomPanel; }
+    QSplitter* horizontalSplitter() const { return m_horizontalSplitter; }
+    QSplitter* verticalSplitter() const { return m_verticalSplitter; }
+
+    // ---- Settings, shortcuts and extension options (MainWindowSettings.cpp) ----
+    // Applies the window's settings to its parts; emits setThemeSignal first when theme_changed.
+    void propagateSettings(bool theme_changed);
+    void setCommandShortcuts(std::vector<Command> commands);
+
+    // ---- Themes (MainWindowThemes.cpp) ----
+    void setTheme(Theme theme, bool store);
+    // Rebuilds the custom themes from the "Themes" folder; propagates when asked.
+    void reloadThemes(bool propagate);
+    void loadThemeFile(QString filepath, Theme& theme);
+    // Null when the "Themes" folder did not exist when the window was built.
+    QFileSystemWatcher* themesWatcher() const { return m_themesWatcher; }
+
+    // ---- Language (MainWindowLanguage.cpp) ----
+    void setLanguage(LanguageType language);
+
+public slots:
+    // ---- Panels (MainWindowPanels.cpp) ----
+    void setTabbarHeightSlot(const QVariant& height);
+    void setSidebarWidthSlot(const QVariant& width);
+    void setUtilitiesPanelWidthSlot(const QVariant& width);
+    void setBottomPanelHeightSlot(const QVariant& height);
+    void onFinishedPropertiesAnimation();
+    void onHorizontalSplitterMoved(int pos, int index);
+    void onBottomPanelCloseButtonClicked();
+
+    // ---- Themes (MainWindowThemes.cpp) ----
+    void onSystemThemeChanged();
+    void onThemesDirectoryChanged(QString folderpath);
+    void onThemesFileChanged(QString filepath);
+
+    // ---- View commands (MainWindowViewCommands.cpp) ----
+    bool commandToggleShowTabBar();
+    bool commandToggleShowSideBar();
+    bool commandToggleShowUtilitiesPanel(QString filepath);
+    bool commandToggleShowUtilitiesPanel();
+    bool commandToggleShowSideBarOpenFiles();
+    bool commandToggleShowSideBarFolders();
+    bool commandToggleShowRowLabels();
+    bool commandToggleShowColumnLabels();
+    bool commandToggleShowEditorPane();
+    bool commandSetFirstRowIndex(QString filepath);
+    bool commandSetFirstRowIndex();
+    bool commandSetFirstColumnIndex(QString filepath);
+    bool commandSetFirstColumnIndex();
+    bool commandToggleRepresentColumnsAsLetters();
+    bool commandSetFont();
+    bool commandSetTextSize();
+    bool commandSetTheme();
+    bool commandToggleShadeEveryOtherRow();
+    bool commandToggleShadeEveryOtherColumn();
+    bool commandToggleHighlightMainSelectedCellsRow();
+    bool commandToggleHighlightMainSelectedCellsColumn();
+    bool commandToggleSnapToRowAfterScrolling();
+    bool commandToggleSnapToColumnAfterScrolling();
+    bool commandSetLanguage();
+
+    // ---- Prompts of the View commands (MainWindowViewCommands.cpp) ----
+    bool onSetFirstRowIndexPrompt();
+    bool onSetFirstRowIndexPromptReceived(QString number_str);
+    bool onSetFirstColIndexPrompt();
+    bool onSetFirstColIndexPromptReceived(QString number_str);
+    bool onSetFontPrompt();
+    bool onSetFontPromptReceived(QString font_str);
+    bool onSetTextSizePrompt();
+    bool onSetTextSizePromptReceived(QString number_str);
+    bool onSetThemePrompt();
+    bool onSetThemePromptSelectionChanged(QString theme_name);
+    bool onSetThemePromptReceived(QString theme_name);
+    bool onSetLanguagePrompt();
+    bool onSetLanguagePromptReceived(QString language_str);
+
+private:
+    void setupPanels();
+    void setupThemesWatcher();
+    // Toggles a global bool setting and applies it to this window.
+    bool toggleGlobalSetting(int id);
+    // Theme with the custom themes of the folder; what reloadThemes and a changed file share.
+    void applyReloadedTheme(Theme theme, bool propagate);
+
+    QStackedWidget* m_utilitiesPanel = nullptr;
+    QWidget* m_bottomPanel = nullptr;
+    class QVariantAnimation* m_tabBarAnimation = nullptr;
+    QVariantAnimation* m_bottomPanelAnimation = nullptr;
+    QVariantAnimation* m_sideBarAnimation = nullptr;
+    QVariantAnimation* m_utilitiesPanelAnimation = nullptr;
+    // Sizes the parts had when they were last hidden.
+    int m_tabBarShowHeight = 0;
+    int m_sideBarShowWidth = 250;
+    int m_utilitiesPanelShowWidth = 250;
+    int m_bottomPanelShowHeight = 250;
+    QFileSystemWatcher* m_themesWatcher = nullptr;
+    // Menus, title bar, window events and window configuration (MainWindowMenus.cpp,
+    // MainWindowTitleBar.cpp, MainWindowEvents.cpp, MainWindowConfig.cpp)
+    Q_PROPERTY(QColor activeTextColor READ activeTextColor WRITE setActiveTextColor NOTIFY activeTextColorChanged)
+    Q_PROPERTY(
+        QColor inactiveTextColor READ inactiveTextColor WRITE setInactiveTextColor NOTIFY inactiveTextColorChanged)
+    Q_PROPERTY(QColor titleBarColor READ titleBarColor WRITE setTitleBarColor NOTIFY titleBarColorChanged)
+
+public:
+    // ---- Menus (MainWindowMenus.cpp) ----
+    void retranslateMenu(QMenu* menu);
+    void retranslateMenuAction(QAction* action);
+    void moveRecentFilepathToFront(QString path);
+    void updateMenuBarColors();
+    // The menu width of the title bar: the built menu bar's width plus 10.
+    void measureMenuBar();
+    QMenuBar* windowMenuBar() const { return m_menuBar; }
+    // The top menus and the submenus, in the order they were built.
+    const QList<QMenu*>& windowMenus() const { return m_menus; }
+
+    // ---- Title bar (MainWindowTitleBar.cpp) ----
+    void fitTitleBar(int width);
+    bool isInMinimizeButton(int x, int y) const;
+    bool isInMaximizeButton(int x, int y) const;
+    bool isInCloseButton(int x, int y) const;
+    QColor activeTextColor() const { return m_activeTextColor; }
+    QColor inactiveTextColor() const { return m_inactiveTextColor; }
+    QColor titleBarColor() const { return m_titleBarColor; }
+    void setActiveTextColor(QColor color);
+    void setInactiveTextColor(QColor color);
+    void setTitleBarColor(QColor color);
+    bool isActive() const { return m_isActive; }
+    // Type 0 minimise, 1 maximise, 2 close.
+    class TitleBarButton* titleBarButton(int type) const;
+    QWidget* menuContainer() const { return m_menuContainer; }
+    int menuWidth() const { return m_menuWidth; }
+    int preferredTitleWidth() const { return m_preferredTitleWidth; }
+
+    // ---- Window configuration (MainWindowConfig.cpp) ----
+    int sideBarShowWidth() const { return m_sideBarShowWidth; }
+    int utilitiesPanelShowWidth() const { return m_utilitiesPanelShowWidth; }
+    int bottomPanelShowHeight() const { return m_bottomPanelShowHeight; }
+    // Shortcut texts (portable, lower case) of the CLI commands to their index.
+    void setCliShortcutIndexes(QHash<QString, int> indexes) { m_cliShortcutIndexes = std::move(indexes); }
+
+signals:
+    void activeTextColorChanged();
+    void inactiveTextColorChanged();
+    void titleBarColorChanged();
+    void minimizeButtonClickedSignal();
+    void maximizeButtonClickedSignal();
+    void closeButtonClickedSignal();
+
+protected:
+    // ---- Window events (MainWindowEvents.cpp) ----
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    void changeEvent(QEvent* event) override;
+    void dragEnterEvent(QDragEnterEvent* event) override;
+    void dragMoveEvent(QDragMoveEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
+
+private:
+    void setupMenuBar();
+    // The "System" theme rebuilt from the desktop's mode, applied and announced.
+    void followSystemTheme();
+    // The prompt slot that a press on a status bar label opens; null for other objects.
+    using PromptOpener = bool (MainWindow::*)();
+    PromptOpener statusLabelPromptSlot(const QObject* watched) const;
+    bool isInButton(int type, int x, int y) const;
+
+    QMenuBar* m_menuBar = nullptr;
+    QList<QMenu*> m_menus;
+    QWidget* m_menuContainer = nullptr;
+    QWidget* m_titleSpacer = nullptr;
+    class TitleBarButton* m_titleBarButtons[3] = {nullptr, nullptr, nullptr};
+    int m_menuWidth = 567;
+    QColor m_activeTextColor;
+    QColor m_inactiveTextColor;
+    QColor m_titleBarColor;
+    QHash<QString, int> m_cliShortcutIndexes;
+
+    // Prompt conventions, command palette, File/Reload and File/Save Options
+    // (MainWindowPrompts.cpp, MainWindowPromptHighlights.cpp, MainWindowPalette.cpp,
+    // MainWindowFileParameterCommands.cpp)
+public:
+    // The breadcrumb of an answered step: the prompt line of the launcher that sent the answer
+    // and the answer as the user recognises it. Clicking it, or Ctrl+Left in the next step,
+    // reopens the step through reopen.
+    void addBreadcrumb(QObject* answering_launcher, const QString& shown_answer, std::function<void()> reopen);
+
+public slots:
+    // ---- Texts and previews shared by the prompts (MainWindowPromptHighlights.cpp) ----
+    QString cellDataToString(Range range);
+    QString getFilterResponseString(FilterData filter);
+    Range stringToCellData(QString range_str);
+    QString getCellInputInstructions();
+    int getColUserFromGoToColResponseStr(QString str);
+    bool highlightRangeFromUserResponse(QString response_str);
+    bool highlightFromMainCellToUserResponse(QString response_str);
+    bool highlightColFromUserResponse(QString response_str);
+    bool highlightColLineFromUserResponse(QString response_str);
+    bool highlightRowLineFromUserResponse(QString response_str);
+    void highlightRangeFromFilterString(QString response_str);
+    QString makeCommandLauncherName(Command command);
+    void setFocusOnFindReplaceWidget();
+
+    // ---- Command palette and sub-palettes (MainWindowPalette.cpp) ----
+    bool commandCommandLauncher();
+    bool onCommandLauncher();
+    bool onCommandLauncherResponseReceived(QString command);
+    bool onDelimiterOptionsPrompt();
+    bool onEncodingOptionsPrompt();
+    bool onFileModeOptionsPrompt();
+    bool onFiltersOptionsPrompt();
+    bool onTableDimensionsOptionsPrompt();
+
+    // ---- File/Reload and File/Save Options (MainWindowFileParameterCommands.cpp) ----
+    bool commandReloadFileWithDifferentParameters(QString filepath);
+    bool commandReloadFileWithDifferentParameters();
+    bool commandReloadFileWithDelimiter(QString filepath);
+    bool commandReloadFileWithDelimiter();
+    bool commandReloadFileWithEncoding(QString filepath);
+    bool commandReloadFileWithEncoding();
+    bool commandReloadFileWithParsingStandard(QString filepath);
+    bool commandReloadFileWithParsingStandard();
+    bool commandSetParametersForFileSave(QString filepath);
+    bool commandSetParametersForFileSave();
+    bool commandSetDelimiterForFileSave(QString filepath);
+    bool commandSetDelimiterForFileSave();
+    bool commandSetLineEndingForFileSave(QString filepath);
+    bool commandSetLineEndingForFileSave();
+    bool commandSetEncodingForFileSave(QString filepath);
+    bool commandSetEncodingForFileSave();
+    bool commandSetParsingStandardForFileSave(QString filepath);
+    bool commandSetParsingStandardForFileSave();
+    bool onReloadFileWithDelimiterPrompt();
+    bool onReloadFileWithDelimiterPromptReceived(QString delimiter_str);
+    bool onReloadFileWithEncodingPrompt();
+    bool onReloadFileWithEncodingPromptReceived(QString encoding_str);
+    bool onReloadFileWithParsingStandardPrompt();
+    bool onReloadFileWithParsingStandardPromptReceived(QString standard_str);
+    bool onSetDelimiterForFileSavePrompt();
+    bool onSetDelimiterForFileSavePromptReceived(QString delimiter_str);
+    bool onSetLineEndingForFileSavePrompt();
+    bool onSetLineEndingForFileSavePromptReceived(QString line_ending_str);
+    bool onSetEncodingForFileSavePrompt();
+    bool onSetEncodingForFileSavePromptReceived(QString encoding_str);
+    bool onSetParsingStandardForFileSavePrompt();
+    bool onSetParsingStandardForFileSavePromptReceived(QString standard_str);
+    bool onLineEndingOptionsPrompt();
+
+private:
+    // A palette of the named commands (of the whole table when names is empty) that can run
+    // now, answered by onCommandLauncherResponseReceived.
+    bool showSubPalette(const QString& prompt_text, const QStringList& names);
+    // A file-parameter prompt acts on the table of the command that opened it, else on the
+    // current table; its answer finds nothing when that table has closed meanwhile.
+    void claimFileParameterTable();
+    bool openFileParameterPrompt(const QString& filepath, bool (MainWindow::*prompt)());
+    Launcher* makeParameterChoicePrompt(const QString& prompt_text, const QStringList& untranslated,
+                                        const QStringList& shown, bool (MainWindow::*received)(QString));
+    void showDelimiterPrompt(bool (MainWindow::*received)(QString));
+    // The answer of either delimiter prompt; an unreadable one is refused and asked again.
+    bool applyDelimiterAnswer(const QString& answer, bool for_save);
+
+    QPointer<TableView> m_fileParameterTable;
+    bool m_parameterTargetPending = false;
+    // Tool windows and toasts; the View/Grid Size, View/Headers, View/Table Size, Tools, Help,
+    // Preferences and Contact Us commands; the File commands that open tool windows
+    // (MainWindowToolWindows.cpp, MainWindowToolsCommands.cpp, MainWindowHelpCommands.cpp,
+    // MainWindowGridCommands.cpp, MainWindowFileTools.cpp, MainWindowColumnLookup.cpp)
+public:
+    void setToolWindowHooks(ToolWindowHooks hooks);
+    const ToolWindowHooks& toolWindowHooks() const { return m_toolHooks; }
+    // The print (false) or export-to-PDF (true) window of the active table, after the question
+    // about a large table; false when it did not open.
+    bool openPrintDialog(bool export_mode);
+    // "&Open" (true) or "Do&n't Open" to the large-table question; true without a question
+    // for a table small enough to print at once.
+    bool confirmLargeTablePrint(bool export_mode);
+    void showTutorial(bool show);
+    void showChangelogWindow();
+    void showToast(QString text);
+    QWidget* fileAnalysisContainer() const;
+    QWidget* tutorialWindow() const { return m_tutorialWindow; }
+    // A page of the maker's web site ("/survey/"); invalid when the build names no site.
+    QUrl makerPageUrl(const QString& path) const;
+    QString preferenceFolderPath() const;
+
+public slots:
+    // ---- Tool windows (MainWindowToolWindows.cpp) ----
+    void openFileAnalysisWindow();
+    void setCurrentFileAnalysisWindow();
+    void onFileAnalysisWindowClosed();
+    void onTutorialWindowClosed();
+    void onTutorialFileRestored();
+    void chart();
+    void columnAnalysisAllColumns();
+    void columnAnalysisSelectedColumns();
+    void pivotTable();
+    void statisticsAllColumns();
+    void statisticsSelectedCells();
+    void statisticsSelectedCellsByColumn();
+    void statisticsSelectedColumns();
+    void uniqueValuesSelectedColumn();
+
+    // ---- File commands that open tool windows (MainWindowFileTools.cpp) ----
+    bool commandPrint(QString filepath);
+    bool commandPrint();
+    bool commandExportToPdf(QString filepath);
+    bool commandExportToPdf();
+    bool commandImport();
+    bool commandExport();
+    bool commandMergeFiles();
+    bool commandSplitFile(QString filepath);
+    bool commandSplitFile();
+
+    // ---- View/Grid Size, View/Headers, View/Table Size (MainWindowGridCommands.cpp) ----
+    bool commandSetSelectedRowHeights(QString filepath);
+    bool commandSetSelectedRowHeights();
+    bool commandSetSelectedColumnWidths(QString filepath);
+    bool commandSetSelectedColumnWidths();
+    bool commandSetDefaultRowHeight();
+    bool commandSetDefaultColumnWidth();
+    bool commandSetMaximumRowHeightForAutoFit(QString filepath);
+    bool commandSetMaximumRowHeightForAutoFit();
+    bool commandSetMaximumColumnWidthForAutoFit(QString filepath);
+    bool commandSetMaximumColumnWidthForAutoFit();
+    bool commandToggleAutoFitRowHeight(QString filepath);
+    bool commandToggleAutoFitRowHeight();
+    bool commandToggleAutoFitColumnWidth(QString filepath);
+    bool commandToggleAutoFitColumnWidth();
+    bool commandSetHeaderRowsToSelectedRow(QString filepath);
+    bool commandSetHeaderRowsToSelectedRow();
+    bool commandSetHeaderColumnsToSelectedColumn(QString filepath);
+    bool commandSetHeaderColumnsToSelectedColumn();
+    bool commandSetHeadersToSelectedCell(QString filepath);
+    bool commandSetHeadersToSelectedCell();
+    bool commandRemoveHeaderRows(QString filepath);
+    bool commandRemoveHeaderRows();
+    bool commandRemoveHeaderColumns(QString filepath);
+    bool commandRemoveHeaderColumns();
+    bool commandRemoveAllHeaders(QString filepath);
+    bool commandRemoveAllHeaders();
+    bool commandSetNumberOfHeaderRows(QString filepath);
+    bool commandSetNumberOfHeaderRows();
+    bool commandSetNumberOfHeaderColumns(QString filepath);
+    bool commandSetNumberOfHeaderColumns();
+    bool commandToggleHighlightHeaderRows(QString filepath);
+    bool commandToggleHighlightHeaderRows();
+    bool commandToggleHighlightHeaderColumns(QString filepath);
+    bool commandToggleHighlightHeaderColumns();
+    bool commandToggleFreezeHeaderRows(QString filepath);
+    bool commandToggleFreezeHeaderRows();
+    bool commandToggleFreezeHeaderColumns(QString filepath);
+    bool commandToggleFreezeHeaderColumns();
+    bool commandToggleFreezeHeaderRowsAndColumns(QString filepath);
+    bool commandToggleFreezeHeaderRowsAndColumns();
+    bool commandSetMinimumNumberOfTableRows();
+    bool commandSetMinimumNumberOfTableColumns();
+    bool commandSetNumberOfBufferRows();
+    bool commandSetNumberOfBufferColumns();
+    // The number prompts of these commands.
+    bool onSetSelectedRowHeightsPrompt();
+    bool onSetSelectedColWidthsPrompt();
+    bool onSetDefaultRowHeightPrompt();
+    bool onSetDefaultColumnWidthPrompt();
+    bool onSetMaxRowHeightPrompt();
+    bool onSetMaxColWidthPrompt();
+    bool onSetNumberOfHeaderRowsPrompt();
+    bool onSetNumberOfHeaderColsPrompt();
+    bool onSetMinNumTableRowsPrompt();
+    bool onSetMinNumTableColsPrompt();
+    bool onSetNumBufferRowsPrompt();
+    bool onSetNumBufferColsPrompt();
+
+    // ---- Tools (MainWindowToolsCommands.cpp) ----
+    bool commandOpenFileAnalysisWindow(QString filepath);
+    bool commandOpenFileAnalysisWindow();
+    bool commandStatisticsSelectedColumns(QString filepath);
+    bool commandStatisticsSelectedColumns();
+    bool commandStatisticsAllColumns(QString filepath);
+    bool commandStatisticsAllColumns();
+    bool commandStatisticsSelectedCells(QString filepath);
+    bool commandStatisticsSelectedCells();
+    bool commandStatisticsSelectedCellsByColumns(QString filepath);
+    bool commandStatisticsSelectedCellsByColumns();
+    bool commandColumnAnalysisSelectedColumns(QString filepath);
+    bool commandColumnAnalysisSelectedColumns();
+    bool commandColumnAnalysisAllColumns(QString filepath);
+    bool commandColumnAnalysisAllColumns();
+    bool commandUniqueValuesSelectedColumn(QString filepath);
+    bool commandUniqueValuesSelectedColumn();
+    bool commandPivotTableSelectedColumns(QString filepath);
+    bool commandPivotTableSelectedColumns();
+    bool commandChartSelectedColumns(QString filepath);
+    bool commandChartSelectedColumns();
+    bool commandTerminal(QString filepath);
+    bool commandTerminal();
+    bool commandColumnLookup(QString filepath);
+    bool commandColumnLookup();
+    // The column lookup's chain of prompts (MainWindowColumnLookup.cpp).
+    bool onColumnLookupFromFilePrompt();
+    bool commandCompareAndReconcileColumns();
+    bool commandToggleShowBottomPanel();
+
+    // ---- Help, Preferences, Contact Us and the two toggles in no menu
+    //      (MainWindowHelpCommands.cpp) ----
+    bool commandDocumentation();
+    bool commandOpenTutorial();
+    bool commandRestoreTutorialToDefault();
+    bool commandAbout();
+    bool commandCheckForUpdates();
+    bool commandViewChangelog();
+    bool commandPreferences();
+    bool commandEditSettings();
+    bool commandEditKeyboardShortcuts();
+    bool commandEditFileExtensionOptions();
+    bool commandOpenPreferenceFileFolder();
+    bool commandReportABug();
+    bool commandRequestAFeature();
+    bool commandTakeASurvey();
+    bool commandGeneralFeedbackQuestions();
+    bool commandToggleEnableCheckForUpdates();
+    bool commandToggleDetectImportedFileTypeUponOpeningFile();
+
+private:
+    struct NumberPrompt;
+    bool askNumber(const NumberPrompt& prompt);
+    void onNumberAnswer(const NumberPrompt& prompt, const QString& answer);
+    // A window operation on the active table, run only when the command has a target.
+    bool runOnTarget(const QString& filepath, void (MainWindow::*operation)());
+    // Runs a per-table toggle: reads the table's value of the setting and writes its negation.
+    bool togglePerTable(const QString& filepath, int setting_id, void (TableView::*setter)(bool, bool));
+    bool setHeadersFromMainCell(const QString& filepath, bool rows, bool cols);
+    bool openMakerPage(const QString& path);
+    // Re-applies the window's settings after a command changed one (the settings glue's
+    // propagateSettings(false), reached by name).
+    void propagateWindowSettings();
+    void placeCentred(QWidget* tool) const;
+    void forgetTutorialWindow();
+    void closeTutorialTable();
+    void discardAnalysisPages(const QObject* closed_window);
+    // Opens the analysis window on the current table and runs the analysis there.
+    void runAnalysis(void (TableView::*analysis)());
+
+    // Receives the ends of the tool windows; declared last, so that it goes first when the
+    // window is destroyed and no end reaches a window half gone.
+    ToolWindowHooks m_toolHooks;
+    QPointer<QStackedWidget> m_fileAnalysisWindow;
+    QPointer<QWidget> m_tutorialWindow;
+    QObject m_toolWindowEnds;
+    // The desktop palette's window colour last seen; asking the desktop's mode is slow.
+    QColor m_desktopWindowColor;
 };

@@ -55,6 +55,10 @@ void MainWindow::setActiveTable(TableView* table_view)
         return;
     if ((m_context & Editing) && m_activeTable && m_activeTable != table_view)
         m_activeTable->stopEditing(true);
+    // The next table's analysis page opens on the tab that the shown page has in front.
+    if (TableView* shown = m_pane->currentTableView();
+        !m_fileAnalysisWindow.isNull() && shown && shown->fileAnalysisWindow())
+        m_fileAnalysisTabIndex = shown->fileAnalysisWindow()->currentTab();
     // Read before the pane shows the table: the pane hands the window's word to its table.
     const Context table_context = table_view->context();
     m_pane->setCurrentTableView(table_view);
@@ -81,12 +85,11 @@ void MainWindow::setActiveTable(TableView* table_view)
     closeFindReplace();
     updateWindowTitle();
     updateStatusBar();
+    setCurrentFileAnalysisWindow();
 
     const QString path = hasFilepath(table_view) ? m_activeModel->getFilePath() : QString();
-    if (!path.isEmpty()) {
-        m_recentFilepaths.removeAll(path);
-        m_recentFilepaths.prepend(path);
-    }
+    if (!path.isEmpty())
+        moveRecentFilepathToFront(path);
 }
 
 void MainWindow::onNumOpenFoldersChanged(int num_folders)

@@ -483,3 +483,19 @@ bool MainWindow::commandToggleRemoveExtraneousRowsColumnsOnFileSave()
     m_pane->processSettings();
     return true;
 }
+
+bool MainWindow::commandSetBehaviorWhenFileIsChangedExternally()
+{
+    return onSetBehaviorWhenFileIsChangedExternally();
+}
+
+bool MainWindow::onSetBehaviorWhenFileIsChangedExternally()
+{
+    // Setting 38: 0 refresh, 1 ask, 2 ignore; an unmatched answer means refresh.
+    const QStringList choices = {tr("Refresh automatically."), tr("Ask me what to do."), tr("Ignore it (do nothing).")};
+    askChoice(tr("Behavior When File Is Changed Externally:"), choices, [this, choices](const QString& answer) {
+        m_settings.setInt(38, std::max(0, int(choices.indexOf(answer))));
+        propagateSettings(false);
+    });
+    return true;
+}

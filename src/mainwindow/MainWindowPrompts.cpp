@@ -2,7 +2,14 @@
 
 #include "view/Launcher.h"
 #include "view/PaneView.h"
+#include "view/PrevOptionWidget.h"
 #include "view/TableView.h"
+
+#include <QLabel>
+
+// How every prompt of the window is built, answered, walked back and ended. A prompt is a
+// launcher that the pane shows over the table; its answer arrives after the launcher has
+// hidden itself, so an answer slot's result changes nothing on the screen.
 
 Launcher* MainWindow::makePrompt(const QString& prompt_text, bool stop_editing)
 {
@@ -13,6 +20,13 @@ Launcher* MainWindow::makePrompt(const QString& prompt_text, bool stop_editing)
     }
     auto* launcher = new Launcher(m_settings);
     launcher->setPromptText(prompt_text);
+    m_launcher = launcher;
+    // A scroll position saved for this prompt is only Escape's to restore: an answer drops it.
+    // Connected before the caller's answer slot, so a next step may save the position again.
+    connect(launcher, &Launcher::launcherResponseSignal, this, [this] {
+        if (m_activeTable)
+            m_activeTable->forgetScrollPosition();
+    });
     return launcher;
 }
 
@@ -32,6 +46,11 @@ Launcher* MainWindow::askText(const QString& prompt_text, std::function<void(con
         launcher->setPromptEditorText(prefill);
         launcher->setPromptEditorSelection(0, int(prefill.size()));
     }
+    return showOneStepPrompt(launcher, std::move(on_answer));
+}
+
+Launcher* MainWindow::showOneStepPrompt(Launcher* launcher, std::function<void(const QString&)> on_answer)
+{
     launcher->adjustHeight(0);
     connect(launcher, &Launcher::launcherResponseSignal, this, [this, on_answer = std::move(on_answer)](QString answer) {
         m_pane->clearPrevOptionList();
@@ -50,21 +69,35 @@ Launcher* MainWindow::askChoice(const QString& prompt_text, const QStringList& c
     for (const QString& choice : choices)
         options.emplace_back(choice, QString(), QString());
     launcher->setOptions(std::move(options));
-    launcher->adjustHeight(0);
-    connect(launcher, &Launcher::launcherResponseSignal, this, [this, on_answer = std::move(on_answer)](QString answer) {
-        m_pane->clearPrevOptionList();
-        on_answer(answer);
-    });
-    showPrompt(launcher);
-    return launcher;
+    return showOneStepPrompt(launcher, std::move(on_answer));
+}
+
+void MainWindow::addBreadcrumb(QObject* answering_launcher, const QString& shown_answer, std::function<void()> reopen)
+{
+    // The answering launcher is hidden but alive while its answer is handled.
+    QString prompt;
+    if (auto* launcher = qobject_cast<Launcher*>(answering_launcher))
+        prompt = launcher->promptLabel()->text();
+    auto* crumb = new PrevOptionWidget(prompt, shown_answer);
+    connect(crumb, &PrevOptionWidget::expandThisSignal, this, [reopen = std::move(reopen)] { reopen(); });
+    m_pane->addPrevOptionWidget(crumb);
 }
 
 void MainWindow::closeLauncher()
 {
     m_pane->clearPrevOptionList();
     m_pane->closeLauncher();
-    if (m_activeTable)
+    // A theme previewed by the prompt gives way to the stored one.
+    const Theme theme = m_settings.getTheme();
+    m_settings.setTheme(theme);
+    emit setThemeSignal(theme);
+    setThemeStyleSheet(theme);
+    if (m_activeTable) {
         m_activeTable->clearHighlights();
+        m_activeTable->clearRowLines();
+        m_activeTable->clearColLines();
+        m_activeTable->restoreScrollPosition();
+    }
 }
 
 Launcher* MainWindow::launcher() const

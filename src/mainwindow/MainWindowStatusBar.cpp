@@ -20,12 +20,12 @@ const char* const kNoStats = "Sum: -      Mean: -";
 // Statistics are computed only below this many selected cells.
 constexpr int kMaxStatsCells = 5000;
 
-QLabel* makeStatusLabel(QWidget* window, Qt::Alignment alignment, int indent)
+// A press on a label reaches the window through its application-wide event filter.
+QLabel* makeStatusLabel(Qt::Alignment alignment, int indent)
 {
     auto* label = new QLabel;
     label->setAlignment(alignment | Qt::AlignVCenter);
     label->setIndent(indent);
-    label->installEventFilter(window);
     return label;
 }
 
@@ -62,15 +62,15 @@ void MainWindow::setupStatusBar()
 
     const Qt::Alignment left = Qt::AlignLeft;
     const Qt::Alignment right = Qt::AlignRight;
-    m_status.tableSize = makeStatusLabel(this, left, 0);
-    m_status.selectionSize = makeStatusLabel(this, left, 30);
-    m_status.mainCell = makeStatusLabel(this, left, 30);
-    m_status.stats = makeStatusLabel(this, left, 30);
-    m_status.filters = makeStatusLabel(this, right, 30);
-    m_status.delimiter = makeStatusLabel(this, right, 30);
-    m_status.encoding = makeStatusLabel(this, right, 30);
-    m_status.lineEnding = makeStatusLabel(this, right, 30);
-    m_status.fileMode = makeStatusLabel(this, right, 30);
+    m_status.tableSize = makeStatusLabel(left, 0);
+    m_status.selectionSize = makeStatusLabel(left, 30);
+    m_status.mainCell = makeStatusLabel(left, 30);
+    m_status.stats = makeStatusLabel(left, 30);
+    m_status.filters = makeStatusLabel(right, 30);
+    m_status.delimiter = makeStatusLabel(right, 30);
+    m_status.encoding = makeStatusLabel(right, 30);
+    m_status.lineEnding = makeStatusLabel(right, 30);
+    m_status.fileMode = makeStatusLabel(right, 30);
 
     bar->addWidget(m_sideBarButton);
     for (QLabel* label : {m_status.tableSize, m_status.selectionSize, m_status.mainCell, m_status.stats}) {
@@ -253,6 +253,7 @@ void MainWindow::updateWindowTitle()
     m_preferredTitleWidth = measure.width() + 5;
     if (m_titleLabel)
         m_titleLabel->setText(title);
+    fitTitleBar(-1);
     setWindowTitle(title);
     emit setWindowTitleSignal(title);
 }

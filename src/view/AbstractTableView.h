@@ -78,6 +78,10 @@ public:
     const RangeVector& outlinedRanges() const { return m_outlinedRanges; }
     // Lets the next focus-in with Qt::OtherFocusReason through (the window's activation).
     void setAllowOtherReasonFocus(bool allow) { m_allowOtherReasonFocus = allow; }
+    // A press whose release never came (the window lost activation during a drag selection):
+    // the release handler gets it, which ends the selection.
+    bool hasHeldPress() const { return bool(m_lastPress); }
+    void releaseHeldPress();
 
     QColor highlightedLineColor() const { return m_highlightedLineColor; }
     void setHighlightedLineColor(const QColor& color);

@@ -150,6 +150,14 @@ void AbstractTableView::mouseReleaseEvent(QMouseEvent* event)
     m_lastPress.reset();
 }
 
+void AbstractTableView::releaseHeldPress()
+{
+    if (!m_lastPress)
+        return;
+    const std::unique_ptr<QMouseEvent> press = std::move(m_lastPress);
+    mouseReleaseEvent(press.get());
+}
+
 void AbstractTableView::mouseDoubleClickEvent(QMouseEvent* event)
 {
     if (m_previewMode || !m_model) {

@@ -20,3 +20,30 @@ void FileAnalysisWindow::refreshTab(int tab, int scope)
     m_lastScope = scope;
     update();
 }
+
+void FileAnalysisWindow::setUseThousandsSeparators(bool use, bool emit_signal, bool recompute)
+{
+    m_useThousandsSeparators = use;
+    if (emit_signal)
+        emit thousandsSeparatorsToggledSignal(use);
+    if (recompute && m_lastTab >= 0)
+        refreshTab(m_lastTab, m_lastScope);
+}
+
+void FileAnalysisWindow::setHideColsWithNoData(bool hide, bool emit_signal, bool recompute)
+{
+    m_hideColsWithNoData = hide;
+    if (emit_signal)
+        emit hideColsWithNoDataToggledSignal(hide);
+    if (recompute && m_lastTab >= 0)
+        refreshTab(m_lastTab, m_lastScope);
+}
+
+void FileAnalysisWindow::setExcludeEmptyCells(bool exclude, bool emit_signal, bool recompute)
+{
+    m_excludeEmptyCells = exclude;
+    if (emit_signal)
+        emit excludeEmptyCellsToggledSignal(exclude);
+    if (recompute && m_lastTab >= 0)
+        refreshTab(m_lastTab, m_lastScope);
+}

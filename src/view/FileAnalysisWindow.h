@@ -27,6 +27,13 @@ public:
     void refreshTab(int tab, int scope);
     int lastRefreshedTab() const { return m_lastTab; }
     int lastScope() const { return m_lastScope; }
+    // The display options; a signal and a new computation only when asked.
+    void setUseThousandsSeparators(bool use, bool emit_signal, bool recompute);
+    void setHideColsWithNoData(bool hide, bool emit_signal, bool recompute);
+    void setExcludeEmptyCells(bool exclude, bool emit_signal, bool recompute);
+    bool useThousandsSeparators() const { return m_useThousandsSeparators; }
+    bool hideColsWithNoData() const { return m_hideColsWithNoData; }
+    bool excludeEmptyCells() const { return m_excludeEmptyCells; }
     void selectAll() {}
     void copySelectedCells() {}
 
@@ -43,4 +50,7 @@ private:
     int m_tab = 0;
     int m_lastTab = -1;
     int m_lastScope = -1;
+    bool m_useThousandsSeparators = true;
+    bool m_hideColsWithNoData = false;
+    bool m_excludeEmptyCells = false;
 };

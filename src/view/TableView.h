@@ -382,8 +382,12 @@ public:
     void setHighlightedRange(Range range);
     void setHighlightedRanges(RangeVector ranges);
     void clearHighlights();
+    // A filter location given in any index space as the whole raw row or column it names.
+    Range filterLocationToRaw(const Range& location) const;
     void saveScrollPosition();
     void restoreScrollPosition();
+    // Drops the saved position without scrolling (the prompt that saved it was answered).
+    void forgetScrollPosition() { m_savedVerticalScroll = m_savedHorizontalScroll = -1; }
     // Applied to the view and its three frozen bands; the line forms take header numbers.
     void setOutlinedRange(Range range) override;
     void setOutlinedRanges(RangeVector ranges) override;
@@ -441,8 +445,6 @@ private:
     void pushHiddenList(bool rows, std::vector<int> list);
     void pushFilters(std::vector<FilterData> filters);
     void pushFilters(std::vector<FilterData> filters, std::vector<FilterData> previous);
-    // A filter location given in any index space as the whole raw row or column it names.
-    Range filterLocationToRaw(const Range& location) const;
     void findOne(const FindReplaceQuery& query, bool new_search, bool forward);
     void replaceOne(const FindReplaceQuery& query, bool new_search, bool forward);
     // One recompute of the find highlights per event-loop turn, however often it is asked for.

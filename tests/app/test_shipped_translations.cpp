@@ -1,5 +1,5 @@
 #include "app/DocumentWindows.h"
-#include "app/Languages.h"
+#include "core/Languages.h"
 #include "widgets/WidthFitting.h"
 
 #include <QFileInfo>

@@ -1,4 +1,5 @@
 #include "app/Application.h"
+#include "app/ScreenshotHook.h"
 
 #include <QGuiApplication>
 
@@ -9,5 +10,6 @@ int main(int argc, char* argv[])
     Application app(argc, argv, true, SingleApplication::User, 1000);
     if (app.isSecondary())
         return app.forwardArguments();
+    scheduleScreenshotPalette();
     return app.exec();
 }

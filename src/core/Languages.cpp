@@ -1,4 +1,4 @@
-#include "app/Languages.h"
+#include "core/Languages.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -10,7 +10,7 @@
 
 namespace {
 
-LanguageInfo row(LanguageType language, QLocale::Language localeLanguage,
+LanguageInfo languageRow(LanguageType language, QLocale::Language localeLanguage,
                  QLocale::Territory territory, const char* code)
 {
     const QString text = QString::fromLatin1(code);
@@ -20,26 +20,26 @@ LanguageInfo row(LanguageType language, QLocale::Language localeLanguage,
 std::vector<LanguageInfo> makeLanguageTable()
 {
     return {
-        row(LANGUAGE_ENGLISH, QLocale::English, QLocale::UnitedStates, "en"),
-        row(LANGUAGE_GERMAN, QLocale::German, QLocale::Germany, "de"),
-        row(LANGUAGE_SPANISH, QLocale::Spanish, QLocale::Spain, "es"),
-        row(LANGUAGE_FRENCH, QLocale::French, QLocale::France, "fr"),
-        row(LANGUAGE_ITALIAN, QLocale::Italian, QLocale::Italy, "it"),
-        row(LANGUAGE_JAPANESE, QLocale::Japanese, QLocale::Japan, "ja"),
-        row(LANGUAGE_KOREAN, QLocale::Korean, QLocale::SouthKorea, "ko"),
-        row(LANGUAGE_PORTUGUESE, QLocale::Portuguese, QLocale::Portugal, "pt"),
-        row(LANGUAGE_BRAZILIAN_PORTUGUESE, QLocale::Portuguese, QLocale::Brazil, "pt_BR"),
-        row(LANGUAGE_SIMPLIFIED_CHINESE, QLocale::Chinese, QLocale::China, "zh_CN"),
-        row(LANGUAGE_POLISH, QLocale::Polish, QLocale::Poland, "pl"),
-        row(LANGUAGE_DUTCH, QLocale::Dutch, QLocale::Netherlands, "nl"),
-        row(LANGUAGE_RUSSIAN, QLocale::Russian, QLocale::Russia, "ru"),
-        row(LANGUAGE_UKRAINIAN, QLocale::Ukrainian, QLocale::Ukraine, "uk"),
-        row(LANGUAGE_ROMANIAN, QLocale::Romanian, QLocale::Romania, "ro"),
-        row(LANGUAGE_TRADITIONAL_CHINESE, QLocale::Chinese, QLocale::Taiwan, "zh_TW"),
+        languageRow(LANGUAGE_ENGLISH, QLocale::English, QLocale::UnitedStates, "en"),
+        languageRow(LANGUAGE_GERMAN, QLocale::German, QLocale::Germany, "de"),
+        languageRow(LANGUAGE_SPANISH, QLocale::Spanish, QLocale::Spain, "es"),
+        languageRow(LANGUAGE_FRENCH, QLocale::French, QLocale::France, "fr"),
+        languageRow(LANGUAGE_ITALIAN, QLocale::Italian, QLocale::Italy, "it"),
+        languageRow(LANGUAGE_JAPANESE, QLocale::Japanese, QLocale::Japan, "ja"),
+        languageRow(LANGUAGE_KOREAN, QLocale::Korean, QLocale::SouthKorea, "ko"),
+        languageRow(LANGUAGE_PORTUGUESE, QLocale::Portuguese, QLocale::Portugal, "pt"),
+        languageRow(LANGUAGE_BRAZILIAN_PORTUGUESE, QLocale::Portuguese, QLocale::Brazil, "pt_BR"),
+        languageRow(LANGUAGE_SIMPLIFIED_CHINESE, QLocale::Chinese, QLocale::China, "zh_CN"),
+        languageRow(LANGUAGE_POLISH, QLocale::Polish, QLocale::Poland, "pl"),
+        languageRow(LANGUAGE_DUTCH, QLocale::Dutch, QLocale::Netherlands, "nl"),
+        languageRow(LANGUAGE_RUSSIAN, QLocale::Russian, QLocale::Russia, "ru"),
+        languageRow(LANGUAGE_UKRAINIAN, QLocale::Ukrainian, QLocale::Ukraine, "uk"),
+        languageRow(LANGUAGE_ROMANIAN, QLocale::Romanian, QLocale::Romania, "ro"),
+        languageRow(LANGUAGE_TRADITIONAL_CHINESE, QLocale::Chinese, QLocale::Taiwan, "zh_TW"),
     };
 }
 
-void appendOnce(QStringList& list, const QString& path)
+void appendPathOnce(QStringList& list, const QString& path)
 {
     if (!list.contains(path))
         list.append(path);
@@ -127,14 +127,14 @@ QStringList translationSearchPaths()
 {
     const QString program = QCoreApplication::applicationDirPath();
     QStringList paths;
-    appendOnce(paths, program);
-    appendOnce(paths, program + QStringLiteral("/translations"));
-    appendOnce(paths, program + QStringLiteral("/../Resources"));
-    appendOnce(paths, program + QStringLiteral("/../Resources/translations"));
+    appendPathOnce(paths, program);
+    appendPathOnce(paths, program + QStringLiteral("/translations"));
+    appendPathOnce(paths, program + QStringLiteral("/../Resources"));
+    appendPathOnce(paths, program + QStringLiteral("/../Resources/translations"));
     const QString appData = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
     if (!appData.isEmpty()) {
-        appendOnce(paths, appData);
-        appendOnce(paths, appData + QStringLiteral("/translations"));
+        appendPathOnce(paths, appData);
+        appendPathOnce(paths, appData + QStringLiteral("/translations"));
     }
     return paths;
 }

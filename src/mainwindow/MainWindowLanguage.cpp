@@ -1,0 +1,97 @@
+#include "mainwindow/MainWindow.h"
+
+#include "core/Languages.h"
+#include "mainwindow/SideBar.h"
+#include "widgets/SideButton.h"
+#include "widgets/WidthFitting.h"
+
+#include <QApplication>
+#include <QLibraryInfo>
+#include <QMenu>
+#include <QMenuBar>
+#include <QTranslator>
+
+#include <optional>
+
+// The interface language. The translators and the language in effect belong to the whole
+// program: the first window that applies a new language switches them, and retranslates
+// its own texts; a window that finds the language already in effect does nothing.
+
+namespace {
+
+struct ProgramLanguage
+{
+    QTranslator program;
+    QTranslator qt;
+    QTranslator qtBase;
+    // Empty until a language was applied, so that English is applied on the first call
+    // too and sets its locale.
+    std::optional<LanguageType> applied;
+};
+
+ProgramLanguage& programLanguage()
+{
+    static ProgramLanguage state;
+    return state;
+}
+
+// Qt's own catalogue "<prefix>_<code>", with ".qm" tried as well; installed when it holds
+// any translation.
+void installQtCatalogue(QTranslator& translator, const QString& prefix, const LanguageInfo& info)
+{
+    const QString folder = QLibraryInfo::path(QLibraryInfo::TranslationsPath);
+    const QString name = prefix + QLatin1Char('_') + info.qtCode;
+    if (!translator.load(name, folder))
+        translator.load(name + QStringLiteral(".qm"), folder);
+    if (!translator.isEmpty())
+        QCoreApplication::installTranslator(&translator);
+}
+
+} // namespace
+
+void MainWindow::setLanguage(LanguageType language)
+{
+    if (int(language) == 16)
+        language = LANGUAGE_ENGLISH;
+    ProgramLanguage& state = programLanguage();
+    if (state.applied && *state.applied == language)
+        return;
+
+    for (QTranslator* translator : {&state.program, &state.qt, &state.qtBase})
+        QCoreApplication::removeTranslator(translator);
+    const LanguageInfo* info = findLanguage(language);
+    if (!info) {
+        language = LANGUAGE_ENGLISH;
+        info = findLanguage(language);
+        if (!info)
+            return;
+    }
+    QLocale::setDefault(info->locale);
+    if (language != LANGUAGE_ENGLISH) {
+        if (loadTranslation(*info, state.program))
+            QCoreApplication::installTranslator(&state.program);
+        installQtCatalogue(state.qt, QStringLiteral("qt"), *info);
+        installQtCatalogue(state.qtBase, QStringLiteral("qtbase"), *info);
+    }
+
+    m_commands.retranslateActions();
+    // The menus retranslate themselves with their submenus, once the menu bar is built.
+    QMenuBar* bar = menuBar();
+    for (QAction* action : bar->actions()) {
+        if (QMenu* menu = action->menu())
+            retranslateMenu(menu);
+    }
+    if (m_sideBar)
+        m_sideBar->retranslate();
+    // The utilities panel's pages retranslate here once they exist.
+    if (m_sideBarButton)
+        m_sideBarButton->setToolTip(tr("Open or Close the Sidebar (%1)")
+                                        .arg(m_commands.at(QStringLiteral("Toggle Show Side Bar")).shortcut));
+    if (m_filePropertiesButton)
+        m_filePropertiesButton->setToolTip(
+            tr("Open or Close File Properties (%1)")
+                .arg(m_commands.at(QStringLiteral("Toggle Show Utilities Panel")).shortcut));
+    retranslateStatusBar();
+    setWidthFittingMode(int(language));
+    state.applied = language;
+}

@@ -1,0 +1,261 @@
+#include "mainwindow/MainWindow.h"
+
+#include "mainwindow/SideBar.h"
+#include "mainwindow/TabBar.h"
+#include "view/PaneView.h"
+#include "view/TableView.h"
+
+#include <QEasingCurve>
+#include <QHBoxLayout>
+#include <QPushButton>
+#include <QSplitter>
+#include <QStackedWidget>
+#include <QVBoxLayout>
+#include <QVariantAnimation>
+
+#include <algorithm>
+#include <optional>
+
+// The parts of the workspace that can be shown and hidden: the side bar and the utilities
+// panel at the two ends of the horizontal splitter, the tab bar above the tables and the
+// bottom panel at the foot of the vertical splitter. The utilities panel's pages and the
+// bottom panel's tabs come with later work: until then both are plain containers that show,
+// hide, size and record their settings like the finished parts will.
+
+namespace {
+
+constexpr int kPanelAnimationMs = 125;
+constexpr int kUtilitiesPanelMinimumWidth = 380;
+constexpr int kShowSideBarSetting = 53;
+constexpr int kShowTabBarSetting = 54;
+constexpr int kShowUtilitiesPanelSetting = 55;
+constexpr int kShowBottomPanelSetting = 47;
+constexpr int kShowEditorPaneSetting = 49;
+
+QVariantAnimation* makePanelAnimation(QObject* parent)
+{
+    auto* animation = new QVariantAnimation(parent);
+    animation->setEasingCurve(QEasingCurve::Linear);
+    animation->setDuration(kPanelAnimationMs);
+    return animation;
+}
+
+void recordPanelSetting(Settings& settings, int id, bool show)
+{
+    // The value only: nothing is signalled or written to the preference files.
+    if (const auto found = settings.settingsById.find(id); found != settings.settingsById.end())
+        found->second->value = show;
+}
+
+// A hidden panel takes no room, whatever height it had when it was hidden.
+int shownPanelHeight(const QSplitter* splitter, QWidget* panel)
+{
+    return panel->isHidden() ? 0 : splitter->sizes().value(splitter->indexOf(panel));
+}
+
+// The step all parts share: a shown part's size is remembered; the size to go to, or nothing
+// when the part is shown already and stays so.
+std::optional<int> panelTarget(int current, bool show, int& remembered)
+{
+    if (current > 0) {
+        remembered = current;
+        return show ? std::nullopt : std::optional<int>(0);
+    }
+    return show ? remembered : 0;
+}
+
+void runPanelAnimation(QVariantAnimation* animation, int from, int to)
+{
+    animation->stop();
+    animation->setStartValue(from);
+    animation->setEndValue(to);
+    animation->start();
+}
+
+} // namespace
+
+void MainWindow::setupPanels()
+{
+    // Three pages: file properties, CLI commands, filter manager.
+    m_utilitiesPanel = new QStackedWidget;
+    m_utilitiesPanel->setObjectName(QStringLiteral("utilities_panel"));
+    m_utilitiesPanel->setMaximumHeight(10000);
+    for (const char* page : {"file_properties_page", "cli_commands_page", "filter_manager_page"}) {
+        auto* widget = new QWidget;
+        widget->setObjectName(QString::fromLatin1(page));
+        m_utilitiesPanel->addWidget(widget);
+    }
+    m_horizontalSplitter->addWidget(m_utilitiesPanel);
+    m_horizontalSplitter->setCollapsible(m_horizontalSplitter->indexOf(m_utilitiesPanel), true);
+    m_horizontalSplitter->setSizes({250, 1000, 0});
+
+    m_bottomPanel = new QWidget;
+    m_bottomPanel->setObjectName(QStringLiteral("bottom_panel"));
+    auto* bottom_layout = new QVBoxLayout(m_bottomPanel);
+    bottom_layout->setContentsMargins(0, 0, 0, 0);
+    auto* header = new QHBoxLayout;
+    header->addStretch(1);
+    auto* close_button = new QPushButton(QStringLiteral("\u2715"), m_bottomPanel);
+    close_button->setObjectName(QStringLiteral("bottom_panel_close_button"));
+    close_button->setFlat(true);
+    close_button->setFixedSize(20, 20);
+    header->addWidget(close_button);
+    bottom_layout->addLayout(header);
+    bottom_layout->addStretch(1);
+    m_bottomPanel->hide();
+    m_verticalSplitter->addWidget(m_bottomPanel);
+    m_verticalSplitter->setStretchFactor(m_verticalSplitter->indexOf(m_bottomPanel), 0);
+    connect(close_button, &QPushButton::clicked, this, &MainWindow::onBottomPanelCloseButtonClicked);
+
+    m_tabBarAnimation = makePanelAnimation(this);
+    m_bottomPanelAnimation = makePanelAnimation(this);
+    m_sideBarAnimation = makePanelAnimation(this);
+    m_utilitiesPanelAnimation = makePanelAnimation(this);
+    connect(m_tabBarAnimation, &QVariantAnimation::valueChanged, this, &MainWindow::setTabbarHeightSlot);
+    connect(m_bottomPanelAnimation, &QVariantAnimation::valueChanged, this, &MainWindow::setBottomPanelHeightSlot);
+    connect(m_sideBarAnimation, &QVariantAnimation::valueChanged, this, &MainWindow::setSidebarWidthSlot);
+    connect(m_utilitiesPanelAnimation, &QVariantAnimation::valueChanged, this,
+            &MainWindow::setUtilitiesPanelWidthSlot);
+    connect(m_utilitiesPanelAnimation, &QVariantAnimation::finished, this, &MainWindow::onFinishedPropertiesAnimation);
+    connect(m_horizontalSplitter, &QSplitter::splitterMoved, this, &MainWindow::onHorizontalSplitterMoved);
+}
+
+void MainWindow::showSideBar(bool show, bool animate)
+{
+    recordPanelSetting(m_settings, kShowSideBarSetting, show);
+    const int current = m_horizontalSplitter->sizes().value(0);
+    const std::optional<int> target = panelTarget(current, show, m_sideBarShowWidth);
+    if (!target)
+        return;
+    const int capped = std::min(*target, 2 * width() / 3);
+    if (animate)
+        runPanelAnimation(m_sideBarAnimation, current, capped);
+    else
+        setSidebarWidthSlot(capped);
+}
+
+void MainWindow::showTabBar(bool show, bool animate)
+{
+    recordPanelSetting(m_settings, kShowTabBarSetting, show);
+    const int current = m_tabBar->height();
+    const std::optional<int> target = panelTarget(current, show, m_tabBarShowHeight);
+    // A tab bar stretched very tall comes back at its usual height.
+    if (current > 100)
+        m_tabBarShowHeight = 21;
+    if (!target)
+        return;
+    if (animate)
+        runPanelAnimation(m_tabBarAnimation, current, *target);
+    else
+        setTabbarHeightSlot(*target);
+}
+
+void MainWindow::showUtilitiesPanel(bool show, bool animate)
+{
+    recordPanelSetting(m_settings, kShowUtilitiesPanelSetting, show);
+    const int current = m_horizontalSplitter->sizes().value(2);
+    const std::optional<int> target = panelTarget(current, show, m_utilitiesPanelShowWidth);
+    if (!target)
+        return;
+    const int capped = std::min(*target, 2 * width() / 3);
+    m_utilitiesPanel->setMinimumWidth(0);
+    if (animate) {
+        runPanelAnimation(m_utilitiesPanelAnimation, current, capped);
+    } else {
+        setUtilitiesPanelWidthSlot(capped);
+        onFinishedPropertiesAnimation();
+    }
+}
+
+void MainWindow::showUtilitiesPanelPage(bool show, int page, bool animate)
+{
+    showUtilitiesPanel(show, animate);
+    if (page >= 0 && page < m_utilitiesPanel->count())
+        m_utilitiesPanel->setCurrentIndex(page);
+}
+
+void MainWindow::showBottomPanel(bool show, bool animate)
+{
+    recordPanelSetting(m_settings, kShowBottomPanelSetting, show);
+    const int current = shownPanelHeight(m_verticalSplitter, m_bottomPanel);
+    const std::optional<int> target = panelTarget(current, show, m_bottomPanelShowHeight);
+    if (!target)
+        return;
+    if (current == 0 && *target > 0)
+        m_bottomPanel->show();
+    if (animate)
+        runPanelAnimation(m_bottomPanelAnimation, current, *target);
+    else
+        setBottomPanelHeightSlot(*target);
+}
+
+void MainWindow::showEditorPane(bool show, bool animate)
+{
+    if ((m_context & Editing) && m_activeTable)
+        m_activeTable->stopEditing(true);
+    recordPanelSetting(m_settings, kShowEditorPaneSetting, show);
+    m_pane->showEditorPane(show, animate);
+}
+
+void MainWindow::setTabbarHeightSlot(const QVariant& height)
+{
+    m_tabBar->setFixedHeight(height.toInt());
+}
+
+void MainWindow::setSidebarWidthSlot(const QVariant& width)
+{
+    QList<int> sizes = m_horizontalSplitter->sizes();
+    if (sizes.size() < 3)
+        return;
+    const int w = width.toInt();
+    sizes = {w, sizes[0] + sizes[1] - w, sizes[2]};
+    m_horizontalSplitter->setSizes(sizes);
+}
+
+void MainWindow::setUtilitiesPanelWidthSlot(const QVariant& width)
+{
+    QList<int> sizes = m_horizontalSplitter->sizes();
+    if (sizes.size() < 3)
+        return;
+    const int w = width.toInt();
+    sizes = {sizes[0], sizes[1] + sizes[2] - w, w};
+    m_horizontalSplitter->setSizes(sizes);
+}
+
+void MainWindow::setBottomPanelHeightSlot(const QVariant& height)
+{
+    // The top part gives or takes the difference; a results list between them keeps its size.
+    QList<int> sizes = m_verticalSplitter->sizes();
+    const int index = m_verticalSplitter->indexOf(m_bottomPanel);
+    if (index <= 0 || index >= sizes.size())
+        return;
+    const int h = height.toInt();
+    sizes[0] += sizes[index] - h;
+    sizes[index] = h;
+    m_verticalSplitter->setSizes(sizes);
+}
+
+void MainWindow::onFinishedPropertiesAnimation()
+{
+    const QList<int> sizes = m_horizontalSplitter->sizes();
+    m_utilitiesPanel->setMinimumWidth(kUtilitiesPanelMinimumWidth);
+    // Given again under the new minimum, a hidden panel stays collapsed instead of growing to it.
+    if (sizes.value(2) == 0)
+        m_horizontalSplitter->setSizes(sizes);
+    adjustFilePropertiesGeometry();
+}
+
+void MainWindow::onHorizontalSplitterMoved(int, int index)
+{
+    if (index == 2)
+        adjustFilePropertiesGeometry();
+}
+
+void MainWindow::onBottomPanelCloseButtonClicked()
+{
+    recordPanelSetting(m_settings, kShowBottomPanelSetting, false);
+    const int current = shownPanelHeight(m_verticalSplitter, m_bottomPanel);
+    if (current > 0)
+        m_bottomPanelShowHeight = current;
+    runPanelAnimation(m_bottomPanelAnimation, current, 0);
+}

@@ -1,0 +1,306 @@
+#include "mainwindow/MainWindow.h"
+
+#include "core/NumberUtils.h"
+#include "core/References.h"
+#include "data/TableData.h"
+#include "mainwindow/CommandNames.h"
+#include "model/TableModel.h"
+#include "view/Launcher.h"
+#include "view/TableView.h"
+
+#include <QLineEdit>
+
+#include <algorithm>
+#include <climits>
+
+// The texts and live previews that many prompts share. Typed numbers are header numbers; while
+// columns are shown as letters, typed letters name the visible (model) column.
+
+namespace {
+
+constexpr int kColsAsLettersSetting = 40;
+
+// A base-10 int of the trimmed text, or INT_MIN.
+int readHeaderNumber(const QString& text)
+{
+    bool ok = false;
+    const int number = text.trimmed().toInt(&ok, 10);
+    return ok ? number : INT_MIN;
+}
+
+// What the previews need of the active table; invalid without one.
+struct PreviewTable
+{
+    TableView* view = nullptr;
+    TableModel* model = nullptr;
+    bool letters = false;
+
+    explicit operator bool() const { return view && model; }
+    const TableData& data() const { return model->tableData(); }
+    int firstRow() const { return view->firstRowIndex(); }
+    int firstCol() const { return view->firstColIndex(); }
+    // Model row of a header row number; -1 when hidden, outside the table or not given.
+    int modelRowOfHeader(int row) const
+    {
+        if (row == INT_MIN)
+            return -1;
+        const int model_row = data().modelRowFromRawRow(row - firstRow(), false);
+        return model_row < model->rowCountModel() ? model_row : -1;
+    }
+    int modelColOfHeader(int col) const
+    {
+        if (col == INT_MIN)
+            return -1;
+        const int model_col = data().modelColFromRawCol(col - firstCol(), false);
+        return model_col < model->columnCountModel() ? model_col : -1;
+    }
+    // Header number of the column at a visible position; INT_MIN when there is no such column.
+    int headerColOfModel(int model_col) const
+    {
+        if (model_col < 0 || model_col >= model->columnCountModel())
+            return INT_MIN;
+        return data().rawColFromModelCol(model_col) + firstCol();
+    }
+};
+
+// Letters follow what the table's headers show, else the window's setting.
+PreviewTable previewTable(TableView* view, TableModel* model, bool letters_setting)
+{
+    PreviewTable table;
+    table.view = view;
+    table.model = model;
+    table.letters = view ? view->representColumnsAsLetters() : letters_setting;
+    return table;
+}
+
+} // namespace
+
+QString MainWindow::cellDataToString(Range range)
+{
+    const PreviewTable table = previewTable(m_activeTable, m_activeModel, m_settings.getBool(kColsAsLettersSetting));
+    if (!table || range.index_type < IndexRaw || range.index_type > IndexHeader)
+        return QString();
+    const Range header = table.model->rangeToHeader(range);
+    if (header.kind == RangeKind::Row)
+        return QStringLiteral("Row %1").arg(header.row1);
+    if (header.kind != RangeKind::Column)
+        return QString();
+    if (!table.letters)
+        return QStringLiteral("Column %1").arg(header.col1);
+    // Letters name the visible position; a hidden column has none.
+    const int model_col = table.data().modelColFromRawCol(header.col1 - table.firstCol(), false);
+    if (model_col < 0)
+        return QString();
+    return QStringLiteral("Column %1").arg(columnNumberToLetters(model_col));
+}
+
+QString MainWindow::getFilterResponseString(FilterData filter)
+{
+    Range location = filter.location;
+    if (m_activeModel && location.index_type == IndexRaw)
+        location = m_activeModel->rangeRawToHeader(location);
+    return QStringLiteral("%1|%2").arg(cellDataToString(location), filter.pattern);
+}
+
+Range MainWindow::stringToCellData(QString range_str)
+{
+    static const QString row_prefix = QStringLiteral("Row ");
+    static const QString col_prefix = QStringLiteral("Column ");
+    if (range_str.startsWith(row_prefix)) {
+        const int row = range_str.remove(row_prefix).toInt(nullptr, 10);
+        return Range(row, RangeKind::Row, IndexHeader);
+    }
+    if (!range_str.startsWith(col_prefix))
+        return Range(RangeKind::All);
+    range_str.remove(col_prefix);
+    const PreviewTable table = previewTable(m_activeTable, m_activeModel, m_settings.getBool(kColsAsLettersSetting));
+    int col = 0;
+    if (table.letters) {
+        const int position = columnLettersToNumber(range_str);
+        col = position == INT_MIN ? INT_MIN : (table ? table.headerColOfModel(position) : position);
+    } else {
+        col = range_str.toInt(nullptr, 10);
+    }
+    return Range(col, RangeKind::Column, IndexHeader);
+}
+
+QString MainWindow::getCellInputInstructions()
+{
+    const bool letters = m_activeTable ? m_activeTable->representColumnsAsLetters()
+                                       : m_settings.getBool(kColsAsLettersSetting);
+    QString text = tr("Examples:");
+    if (letters) {
+        text += tr("<br>• <b>25</b> -> Row 25, Current Column");
+        text += tr("<br>• <b>A8</b> or <b>8a</b> -> Row 8, Column A");
+        text += tr("<br>• <b>25 AB</b> or <b>ab25</b> or <b>ab, 25</b> -> Row 25, Column AB");
+    } else {
+        text += tr("<br>• <b>25</b> or <b>r25</b> or <b>row25</b> -> Row 25, Current Column");
+        text += tr("<br>• <b>c8</b> or <b>col8</b> -> Column 8, Current Row");
+        text += tr("<br>• <b>25 8</b> or <b>r25, c8</b> or <b>c8 25</b> -> Row 25, Column 8");
+    }
+    return text;
+}
+
+int MainWindow::getColUserFromGoToColResponseStr(QString str)
+{
+    str = str.trimmed();
+    const qsizetype label_end = str.indexOf(QStringLiteral(": "));
+    if (label_end >= 0)
+        str.truncate(label_end);
+    const PreviewTable table = previewTable(m_activeTable, m_activeModel, m_settings.getBool(kColsAsLettersSetting));
+    if (table.letters) {
+        const int position = columnLettersToNumber(str);
+        if (position == INT_MIN || !table)
+            return INT_MIN;
+        return table.headerColOfModel(position);
+    }
+    str.remove(m_settings.getNumberFormat() == COMMA_DECIMAL ? QLatin1Char('.') : QLatin1Char(','));
+    bool ok = false;
+    const int col = str.toInt(&ok, 10);
+    return ok ? col : INT_MIN;
+}
+
+bool MainWindow::highlightRangeFromUserResponse(QString response_str)
+{
+    const PreviewTable table = previewTable(m_activeTable, m_activeModel, m_settings.getBool(kColsAsLettersSetting));
+    if (!table)
+        return true;
+    const Range main = table.model->getMainCell();
+    RangeVector selection = table.model->getSelection();
+    int row = UnsetReference;
+    int col = UnsetReference;
+    parseCellReference(&row, &col, response_str.trimmed(), table.letters, true);
+    // The feedback goes to the prompt that asked, also while it is still being built.
+    Launcher* launcher = qobject_cast<Launcher*>(sender());
+    if (!launcher)
+        launcher = m_launcher;
+    if (launcher)
+        launcher->setFeedbackText(cellReferenceText(row, col, table.letters));
+
+    int model_row = table.modelRowOfHeader(row);
+    int model_col = -1;
+    if (col != UnsetReference)
+        model_col = table.letters ? col : table.modelColOfHeader(col);
+    if (model_row < 0 && model_col < 0) {
+        table.view->clearHighlights();
+        return true;
+    }
+    if (model_row < 0)
+        model_row = main.row1;
+    if (model_col < 0)
+        model_col = main.col1;
+    table.view->scrollToCell(model_row, model_col, true, false, 2);
+    // Where the selected cells would land with the main cell on the typed cell.
+    translateRanges(selection.ranges, model_row - main.row1, model_col - main.col1, false);
+    table.view->setHighlightedRanges(std::move(selection));
+    return true;
+}
+
+bool MainWindow::highlightFromMainCellToUserResponse(QString response_str)
+{
+    const PreviewTable table = previewTable(m_activeTable, m_activeModel, m_settings.getBool(kColsAsLettersSetting));
+    if (!table)
+        return true;
+    int row = UnsetReference;
+    int col = UnsetReference;
+    parseCellReference(&row, &col, response_str.trimmed(), false, true);
+    // A number left out counts as the first raw row or column.
+    int model_row = table.data().modelRowFromRawRow(row == UnsetReference ? 0 : row - table.firstRow(), false);
+    int model_col = table.data().modelColFromRawCol(col == UnsetReference ? 0 : col - table.firstCol(), false);
+    const Range main = table.model->getMainCell();
+    if (model_row < 0)
+        model_row = main.row1;
+    if (model_col < 0)
+        model_col = main.col1;
+    // One block range covers the same cells as one range per cell would.
+    const Range block(std::min(main.row1, model_row), std::min(main.col1, model_col), std::max(main.row1, model_row),
+                      std::max(main.col1, model_col), IndexModel);
+    table.view->setHighlightedRanges(RangeVector({block}));
+    return true;
+}
+
+bool MainWindow::highlightColFromUserResponse(QString response_str)
+{
+    const PreviewTable table = previewTable(m_activeTable, m_activeModel, m_settings.getBool(kColsAsLettersSetting));
+    if (!table)
+        return true;
+    if (response_str.isEmpty())
+        table.view->clearHighlights();
+    const int col = getColUserFromGoToColResponseStr(response_str);
+    if (col == INT_MIN) {
+        table.view->scrollToCol(table.data().modelColFromRawCol(0, false), true, false);
+        return true;
+    }
+    table.view->setHighlightedRanges(RangeVector({Range(col - table.firstCol(), RangeKind::Column, IndexRaw)}));
+    table.view->scrollToCol(table.modelColOfHeader(col), true, false);
+    return true;
+}
+
+bool MainWindow::highlightColLineFromUserResponse(QString response_str)
+{
+    const PreviewTable table = previewTable(m_activeTable, m_activeModel, m_settings.getBool(kColsAsLettersSetting));
+    if (!table)
+        return true;
+    const QString text = response_str.trimmed();
+    const int col = table.letters ? columnLettersToNumber(text) : readHeaderNumber(text);
+    if (col == INT_MIN) {
+        table.view->clearColLines();
+        return true;
+    }
+    if (m_launcher)
+        m_launcher->setFeedbackText(columnReferenceText(col, table.letters));
+    const int model_col = table.letters ? col : table.modelColOfHeader(col);
+    const int header_col = table.letters ? table.headerColOfModel(col) : col;
+    table.view->scrollToCol(model_col, true, false);
+    if (header_col == INT_MIN)
+        table.view->clearColLines();
+    else
+        table.view->setColLines({header_col});
+    return true;
+}
+
+bool MainWindow::highlightRowLineFromUserResponse(QString response_str)
+{
+    const PreviewTable table = previewTable(m_activeTable, m_activeModel, m_settings.getBool(kColsAsLettersSetting));
+    if (!table)
+        return true;
+    const int row = readHeaderNumber(response_str);
+    if (row == INT_MIN) {
+        table.view->clearRowLines();
+        return true;
+    }
+    if (m_launcher)
+        m_launcher->setFeedbackText(rowReferenceText(row));
+    table.view->scrollToRow(table.modelRowOfHeader(row), true, false);
+    table.view->setRowLines({row});
+    return true;
+}
+
+void MainWindow::highlightRangeFromFilterString(QString response_str)
+{
+    if (!m_activeTable || !m_activeModel)
+        return;
+    const Range location = stringToCellData(response_str.section(QLatin1Char('|'), 0, 0));
+    const bool readable = (location.kind == RangeKind::Row && location.row1 != INT_MIN) ||
+                          (location.kind == RangeKind::Column && location.col1 != INT_MIN);
+    const Range raw = readable ? m_activeModel->rangeHeaderToRaw(location) : Range(RangeKind::All);
+    if (raw.isValid())
+        m_activeTable->setHighlightedRanges(RangeVector({raw}));
+    else
+        m_activeTable->clearHighlights();
+}
+
+QString MainWindow::makeCommandLauncherName(Command command)
+{
+    const QString name = commandNameTr(command.name);
+    if (command.category == QLatin1String("-"))
+        return name;
+    return QStringLiteral("%1: %2").arg(commandNameTr(command.category), name);
+}
+
+void MainWindow::setFocusOnFindReplaceWidget()
+{
+    // The find and replace bar is found by its object name, so that it may be built elsewhere.
+    if (auto* bar = findChild<QWidget*>(QStringLiteral("find_replace_widget")))
+        bar->setFocus(Qt::OtherFocusReason);
+}

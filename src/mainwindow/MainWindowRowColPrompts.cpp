@@ -1,0 +1,289 @@
+#include "mainwindow/MainWindow.h"
+
+#include "core/PromptAnswers.h"
+#include "core/References.h"
+#include "model/TableModel.h"
+#include "view/TableView.h"
+#include "widgets/QuestionBox.h"
+
+#include <algorithm>
+#include <climits>
+
+// The prompts of the row, column and cell commands, each one step that hands its answer to
+// one operation of the active table: the count prompts, duplicate-to and fill-with-series, the
+// move-to prompts, the reshape prompts and select-to-cell. Typed rows and columns are header
+// numbers (column letters name the visible position) and become model indices here.
+
+namespace {
+
+// Lines that a count prompt may add, counted as cells across the table: a larger answer
+// would take the memory of the whole machine before the table could show it.
+constexpr qint64 kCountPromptMaxAddedCells = 100'000'000;
+
+// The lines needed along one axis to lay out cells with other lines along the other.
+int reshapeLineCount(int cells, int other)
+{
+    return int((qint64(cells) + other - 1) / other);
+}
+
+} // namespace
+
+int MainWindow::modelRowFromNumber(int number) const
+{
+    if (!m_activeModel || number == UnsetReference)
+        return UnsetReference;
+    const int raw = number - m_activeModel->first_row_index;
+    if (raw < 0)
+        return UnsetReference;
+    const int rawCount = m_activeModel->rowCountRaw();
+    // Past the data every line is shown, so the model row follows the raw row.
+    if (raw >= rawCount)
+        return m_activeModel->rowCountModel() + (raw - rawCount);
+    return m_activeModel->tableData().modelRowFromRawRow(raw, true);
+}
+
+int MainWindow::modelColFromNumber(int number) const
+{
+    if (!m_activeModel || number == UnsetReference)
+        return UnsetReference;
+    // Letters name the visible position directly.
+    if (m_settings.getBool(40))
+        return number;
+    const int raw = number - m_activeModel->first_col_index;
+    if (raw < 0)
+        return UnsetReference;
+    const int rawCount = m_activeModel->columnCountRaw();
+    if (raw >= rawCount)
+        return m_activeModel->columnCountModel() + (raw - rawCount);
+    return m_activeModel->tableData().modelColFromRawCol(raw, true);
+}
+
+bool MainWindow::readCellTarget(const QString& answer, int* row, int* col) const
+{
+    int rowNumber = UnsetReference;
+    int colNumber = UnsetReference;
+    parseCellReference(&rowNumber, &colNumber, answer.trimmed(), m_settings.getBool(40), true);
+    *row = rowNumber == UnsetReference ? -1 : modelRowFromNumber(rowNumber);
+    *col = colNumber == UnsetReference ? -1 : modelColFromNumber(colNumber);
+    return *row != UnsetReference && *col != UnsetReference;
+}
+
+bool MainWindow::runWithLineCount(const QString& answer, bool rows, const std::function<void(TableView*, int)>& operation)
+{
+    bool ok = false;
+    const int n = answer.trimmed().toInt(&ok, 10);
+    if (!ok || n < 1) {
+        showMessage(this, tr("Must be a whole number 1 or greater."));
+        return false;
+    }
+    if (!m_activeTable || !m_activeModel)
+        return false;
+    std::vector<int> lines;
+    if (rows)
+        m_activeModel->getSelectedRows(lines, IndexModel);
+    else
+        m_activeModel->getSelectedCols(lines, IndexModel, false);
+    const qint64 added = qint64(n) * qint64(lines.size());
+    const qint64 total = added + (rows ? m_activeModel->rowCountRaw() : m_activeModel->columnCountRaw());
+    const qint64 across = std::max(1, rows ? m_activeModel->columnCountRaw() : m_activeModel->rowCountRaw());
+    if (total >= INT_MAX || added > kCountPromptMaxAddedCells / across) {
+        showMessage(this, tr("The table cannot grow by that many lines."));
+        return false;
+    }
+    closeLauncher();
+    operation(m_activeTable, n);
+    return true;
+}
+
+// ---- Count prompts ----
+
+bool MainWindow::onInsertRowsMultipleTimesPrompt()
+{
+    askText(tr("Number of Rows:"), [this](const QString& answer) { onInsertRowsMultipleTimesPromptReceived(answer); });
+    return true;
+}
+
+bool MainWindow::onInsertRowsMultipleTimesPromptReceived(QString num_rows_str)
+{
+    return runWithLineCount(num_rows_str, true, [](TableView* table, int n) { table->insertRows(n, true); });
+}
+
+bool MainWindow::onInsertColsMultipleTimesPrompt()
+{
+    askText(tr("Number of Cols:"), [this](const QString& answer) { onInsertColsMultipleTimesPromptReceived(answer); });
+    return true;
+}
+
+bool MainWindow::onInsertColsMultipleTimesPromptReceived(QString num_rows_str)
+{
+    return runWithLineCount(num_rows_str, false, [](TableView* table, int n) { table->insertCols(n, true); });
+}
+
+bool MainWindow::onDuplicateRowsMultipleTimesPrompt()
+{
+    askText(tr("Number of Rows:"), [this](const QString& answer) { onDuplicateRowsMultipleTimesPromptReceived(answer); });
+    return true;
+}
+
+bool MainWindow::onDuplicateRowsMultipleTimesPromptReceived(QString num_rows_str)
+{
+    return runWithLineCount(num_rows_str, true, [](TableView* table, int n) { table->duplicateRows(false, n); });
+}
+
+bool MainWindow::onDuplicateColsMultipleTimesPrompt()
+{
+    askText(tr("Number of Columns:"),
+            [this](const QString& answer) { onDuplicateColsMultipleTimesPromptReceived(answer); });
+    return true;
+}
+
+bool MainWindow::onDuplicateColsMultipleTimesPromptReceived(QString num_cols_str)
+{
+    return runWithLineCount(num_cols_str, false, [](TableView* table, int n) { table->duplicateCols(false, n); });
+}
+
+// ---- Duplicate to, fill with a series ----
+
+bool MainWindow::onDuplicateCellContentsToPrompt()
+{
+    askText(tr("Duplicate Cell Contents To:"),
+            [this](const QString& answer) { onDuplicateCellContentsToPromptReceived(answer); });
+    if (m_activeTable)
+        m_activeTable->saveScrollPosition();
+    return true;
+}
+
+bool MainWindow::onDuplicateCellContentsToPromptReceived(QString duplicate_to_string)
+{
+    closeLauncher();
+    int row = -1;
+    int col = -1;
+    // An answer naming neither a row nor a column (both -1), or one before the table's first
+    // line, changes nothing.
+    if (!m_activeTable || !readCellTarget(duplicate_to_string, &row, &col))
+        return false;
+    m_activeTable->clearHighlights();
+    m_activeTable->duplicateCellContentsTo(row, col);
+    m_activeModel->refreshLayout();
+    m_activeTable->scrollToMainCell(true, false);
+    return true;
+}
+
+bool MainWindow::onFillSelectedCellsWithSeriesPrompt()
+{
+    const QString description = tr("For text, separate with spaces.") +
+                                tr("<br>For text that includes spaces, enclose with double quotes.") +
+                                tr("<br>For text that includes double quotes, use \\ as an escape character (i.e. \\\")") +
+                                tr("<br>For numbers, the first number is the first value. The second number is the interval.");
+    askText(
+        tr("Fill Selected Cells With Series:"),
+        [this](const QString& answer) {
+            closeLauncher();
+            if (m_activeTable)
+                m_activeTable->fillSeries(answer, false, false);
+        },
+        description);
+    return true;
+}
+
+// ---- Move to a cell, above a row, left of a column ----
+
+bool MainWindow::onMoveCellContentsToPrompt()
+{
+    askText(tr("Move to Cell:"), [this](const QString& answer) {
+        closeLauncher();
+        int row = -1;
+        int col = -1;
+        if (m_activeTable && readCellTarget(answer, &row, &col))
+            m_activeTable->moveCellContentsTo(row, col);
+    });
+    return true;
+}
+
+bool MainWindow::onMoveRowContentsToPrompt()
+{
+    askText(tr("Move Above Row:"), [this](const QString& answer) {
+        closeLauncher();
+        int number = UnsetReference;
+        parseRowReference(&number, answer.trimmed());
+        const int row = modelRowFromNumber(number);
+        if (m_activeTable && row != UnsetReference)
+            m_activeTable->moveRowContentsTo(row);
+    });
+    return true;
+}
+
+bool MainWindow::onMoveColContentsToPrompt()
+{
+    askText(tr("Move to the Left of Column:"), [this](const QString& answer) {
+        closeLauncher();
+        int number = UnsetReference;
+        parseColumnReference(&number, answer.trimmed(), m_settings.getBool(40));
+        const int col = modelColFromNumber(number);
+        if (m_activeTable && col != UnsetReference)
+            m_activeTable->moveColContentsTo(col);
+    });
+    return true;
+}
+
+// ---- Reshape: lines along one axis, or along the other, from which the first follows ----
+
+bool MainWindow::onReshapeSelectedCellsRowWisePrompt()
+{
+    askText(
+        tr("Number of Columns (or Rows - See Examples Below):"),
+        [this](const QString& answer) {
+            int rows = UnsetReference;
+            int cols = UnsetReference;
+            parseReshapeRowsText(&rows, &cols, answer.trimmed().toLower());
+            if (cols < 1 && rows >= 1 && m_activeModel)
+                cols = reshapeLineCount(std::max(m_activeModel->numSelectedCells(), 1), rows);
+            if (cols < 1) {
+                showMessage(this, tr("Must be a whole number 1 or greater."));
+                return;
+            }
+            closeLauncher();
+            if (m_activeTable)
+                m_activeTable->reshapeSelectedCellsRowWise(cols);
+        },
+        tr("Examples:<br>4 or 4 columns: four cells in each row<br>4 rows: four rows, as many columns as needed"));
+    return true;
+}
+
+bool MainWindow::onReshapeSelectedCellsColumnWisePrompt()
+{
+    askText(
+        tr("Number of Rows (or Columns - See Examples Below):"),
+        [this](const QString& answer) {
+            int rows = UnsetReference;
+            int cols = UnsetReference;
+            parseReshapeColumnsText(&rows, &cols, answer.trimmed().toLower());
+            if (rows < 1 && cols >= 1 && m_activeModel)
+                rows = reshapeLineCount(std::max(m_activeModel->numSelectedCells(), 1), cols);
+            if (rows < 1) {
+                showMessage(this, tr("Must be a whole number 1 or greater."));
+                return;
+            }
+            closeLauncher();
+            if (m_activeTable)
+                m_activeTable->reshapeSelectedCellsColWise(rows);
+        },
+        tr("Examples:<br>4 or 4 rows: four cells in each column<br>4 columns: four columns, as many rows as needed"));
+    return true;
+}
+
+// ---- Select to a cell ----
+
+bool MainWindow::onSelectFromMainCellToPrompt()
+{
+    askText(tr("Select to Cell:"), [this](const QString& answer) {
+        closeLauncher();
+        int row = -1;
+        int col = -1;
+        if (!m_activeTable || !readCellTarget(answer, &row, &col))
+            return;
+        m_activeTable->selectFromMainCellTo(row, col);
+        m_activeTable->scrollToMainCell(true, false);
+    });
+    return true;
+}

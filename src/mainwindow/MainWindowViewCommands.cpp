@@ -1,0 +1,340 @@
+#include "mainwindow/MainWindow.h"
+
+#include "core/Languages.h"
+#include "mainwindow/SideBar.h"
+#include "view/Launcher.h"
+#include "view/OptionData.h"
+#include "view/PaneView.h"
+#include "view/TableView.h"
+#include "widgets/QuestionBox.h"
+
+#include <QFontDatabase>
+
+#include <climits>
+#include <optional>
+
+// The View commands: panel toggles, global display settings and their prompts. A panel
+// toggle runs the panel's show operation with animation; a global toggle flips the shared
+// setting and applies it to this window (other windows follow at their next propagation).
+
+namespace {
+
+constexpr int kShowTabBar = 54;
+constexpr int kShowSideBar = 53;
+constexpr int kShowUtilitiesPanel = 55;
+constexpr int kShowSideBarOpenFiles = 52;
+constexpr int kShowSideBarFolders = 51;
+constexpr int kShowRowLabels = 50;
+constexpr int kShowColumnLabels = 48;
+constexpr int kShowEditorPane = 49;
+constexpr int kColumnsAsLetters = 40;
+constexpr int kShadeRows = 46;
+constexpr int kShadeColumns = 45;
+constexpr int kHighlightMainRow = 21;
+constexpr int kHighlightMainColumn = 20;
+constexpr int kSnapToRow = 57;
+constexpr int kSnapToColumn = 56;
+constexpr int kFontSetting = 15;
+constexpr int kTextSizeSetting = 59;
+constexpr int kLanguageSetting = 22;
+
+const char* const kFirstIndexDescription = "It can be positive, negative, or 0.";
+
+// A whole number in base 10 of at least `minimum`; otherwise the message is shown and
+// nothing is returned, and the caller asks again.
+std::optional<int> acceptedWholeNumber(QWidget* parent, const QString& text, int minimum, const QString& message)
+{
+    bool ok = false;
+    const int number = text.toInt(&ok, 10);
+    if (ok && number >= minimum)
+        return number;
+    showMessage(parent, message);
+    return std::nullopt;
+}
+
+} // namespace
+
+bool MainWindow::toggleGlobalSetting(int id)
+{
+    m_settings.toggleBool(id);
+    propagateSettings(false);
+    return true;
+}
+
+bool MainWindow::commandToggleShowTabBar()
+{
+    showTabBar(!m_settings.getBool(kShowTabBar), true);
+    return true;
+}
+
+bool MainWindow::commandToggleShowSideBar()
+{
+    showSideBar(!m_settings.getBool(kShowSideBar), true);
+    return true;
+}
+
+bool MainWindow::commandToggleShowUtilitiesPanel(QString filepath)
+{
+    if (!commandTarget(filepath))
+        return false;
+    showUtilitiesPanel(!m_settings.getBool(kShowUtilitiesPanel), true);
+    return true;
+}
+
+bool MainWindow::commandToggleShowUtilitiesPanel()
+{
+    return commandToggleShowUtilitiesPanel(QString());
+}
+
+bool MainWindow::commandToggleShowSideBarOpenFiles()
+{
+    // This window's side bar only, without propagation.
+    m_settings.toggleBool(kShowSideBarOpenFiles);
+    m_sideBar->showOpenFiles(m_settings.getBool(kShowSideBarOpenFiles));
+    return true;
+}
+
+bool MainWindow::commandToggleShowSideBarFolders()
+{
+    m_settings.toggleBool(kShowSideBarFolders);
+    m_sideBar->showFolders(m_settings.getBool(kShowSideBarFolders));
+    return true;
+}
+
+bool MainWindow::commandToggleShowRowLabels()
+{
+    return toggleGlobalSetting(kShowRowLabels);
+}
+
+bool MainWindow::commandToggleShowColumnLabels()
+{
+    return toggleGlobalSetting(kShowColumnLabels);
+}
+
+bool MainWindow::commandToggleShowEditorPane()
+{
+    showEditorPane(!m_settings.getBool(kShowEditorPane), true);
+    return true;
+}
+
+bool MainWindow::commandSetFirstRowIndex(QString filepath)
+{
+    if (!commandTarget(filepath))
+        return false;
+    return onSetFirstRowIndexPrompt();
+}
+
+bool MainWindow::commandSetFirstRowIndex()
+{
+    return commandSetFirstRowIndex(QString());
+}
+
+bool MainWindow::commandSetFirstColumnIndex(QString filepath)
+{
+    if (!commandTarget(filepath))
+        return false;
+    return onSetFirstColIndexPrompt();
+}
+
+bool MainWindow::commandSetFirstColumnIndex()
+{
+    return commandSetFirstColumnIndex(QString());
+}
+
+bool MainWindow::commandToggleRepresentColumnsAsLetters()
+{
+    return toggleGlobalSetting(kColumnsAsLetters);
+}
+
+bool MainWindow::commandSetFont()
+{
+    return onSetFontPrompt();
+}
+
+bool MainWindow::commandSetTextSize()
+{
+    return onSetTextSizePrompt();
+}
+
+bool MainWindow::commandSetTheme()
+{
+    return onSetThemePrompt();
+}
+
+bool MainWindow::commandToggleShadeEveryOtherRow()
+{
+    return toggleGlobalSetting(kShadeRows);
+}
+
+bool MainWindow::commandToggleShadeEveryOtherColumn()
+{
+    return toggleGlobalSetting(kShadeColumns);
+}
+
+bool MainWindow::commandToggleHighlightMainSelectedCellsRow()
+{
+    return toggleGlobalSetting(kHighlightMainRow);
+}
+
+bool MainWindow::commandToggleHighlightMainSelectedCellsColumn()
+{
+    return toggleGlobalSetting(kHighlightMainColumn);
+}
+
+bool MainWindow::commandToggleSnapToRowAfterScrolling()
+{
+    return toggleGlobalSetting(kSnapToRow);
+}
+
+bool MainWindow::commandToggleSnapToColumnAfterScrolling()
+{
+    return toggleGlobalSetting(kSnapToColumn);
+}
+
+bool MainWindow::commandSetLanguage()
+{
+    return onSetLanguagePrompt();
+}
+
+// ---- Prompts ---------------------------------------------------------------------------
+
+bool MainWindow::onSetFirstRowIndexPrompt()
+{
+    askText(tr("First Row Index:"), [this](const QString& answer) { onSetFirstRowIndexPromptReceived(answer); },
+            QString::fromLatin1(kFirstIndexDescription));
+    return true;
+}
+
+bool MainWindow::onSetFirstRowIndexPromptReceived(QString number_str)
+{
+    const std::optional<int> number = acceptedWholeNumber(this, number_str, INT_MIN, tr("Must be a whole number."));
+    if (!number)
+        return onSetFirstRowIndexPrompt();
+    m_pane->clearPrevOptionList();
+    if (TableView* table = currentTable())
+        table->setFirstRowIndex(*number, true);
+    return true;
+}
+
+bool MainWindow::onSetFirstColIndexPrompt()
+{
+    askText(tr("First Column Index:"), [this](const QString& answer) { onSetFirstColIndexPromptReceived(answer); },
+            QString::fromLatin1(kFirstIndexDescription));
+    return true;
+}
+
+bool MainWindow::onSetFirstColIndexPromptReceived(QString number_str)
+{
+    const std::optional<int> number = acceptedWholeNumber(this, number_str, INT_MIN, tr("Must be a whole number."));
+    if (!number)
+        return onSetFirstColIndexPrompt();
+    m_pane->clearPrevOptionList();
+    if (TableView* table = currentTable())
+        table->setFirstColIndex(*number, true);
+    return true;
+}
+
+bool MainWindow::onSetFontPrompt()
+{
+    askChoice(tr("Select a Font:"), QFontDatabase::families(),
+              [this](const QString& answer) { onSetFontPromptReceived(answer); });
+    return true;
+}
+
+bool MainWindow::onSetFontPromptReceived(QString font_str)
+{
+    m_pane->clearPrevOptionList();
+    if (const auto found = m_settings.settingsById.find(kFontSetting); found != m_settings.settingsById.end())
+        found->second->value = QFont(font_str);
+    propagateSettings(false);
+    return true;
+}
+
+bool MainWindow::onSetTextSizePrompt()
+{
+    askText(tr("Text Size (Whole Number):"), [this](const QString& answer) { onSetTextSizePromptReceived(answer); });
+    return true;
+}
+
+bool MainWindow::onSetTextSizePromptReceived(QString number_str)
+{
+    const std::optional<int> number =
+        acceptedWholeNumber(this, number_str, 1, tr("Must be a whole number 1 or greater."));
+    if (!number)
+        return onSetTextSizePrompt();
+    m_pane->clearPrevOptionList();
+    m_settings.setInt(kTextSizeSetting, *number);
+    propagateSettings(false);
+    return true;
+}
+
+bool MainWindow::onSetThemePrompt()
+{
+    QStringList names;
+    for (const QString& name : m_settings.getTheme().themeNames())
+        names << name;
+    Launcher* launcher =
+        askChoice(tr("Select a Theme:"), names, [this](const QString& answer) { onSetThemePromptReceived(answer); });
+    launcher->enableDelayedSelectionChangedSignal();
+    connect(launcher, &Launcher::selectionChangedSignal, this, &MainWindow::onSetThemePromptSelectionChanged);
+    return true;
+}
+
+bool MainWindow::onSetThemePromptSelectionChanged(QString theme_name)
+{
+    // The stored theme, with its custom themes, under another name: a custom theme
+    // can be previewed and chosen too.
+    Theme theme = m_settings.getTheme();
+    theme.setTheme(theme_name);
+    setTheme(theme, false);
+    return true;
+}
+
+bool MainWindow::onSetThemePromptReceived(QString theme_name)
+{
+    m_pane->clearPrevOptionList();
+    Theme theme = m_settings.getTheme();
+    theme.setTheme(theme_name);
+    setTheme(theme, true);
+    return true;
+}
+
+bool MainWindow::onSetLanguagePrompt()
+{
+    const LanguageType current = m_settings.getLanguage();
+    const QHash<LanguageType, QString> native = languageNameLookup(LanguageNameStyle::NativeName);
+    const QHash<LanguageType, QString> english = languageNameLookup(LanguageNameStyle::EnglishName);
+    std::vector<OptionData> options;
+    for (const auto& [language, translated] : languageDisplayList(LanguageNameStyle::TranslatedName)) {
+        QStringList extra;
+        const QString own = native.value(language);
+        if (!own.isEmpty() && own.compare(translated, Qt::CaseInsensitive) != 0)
+            extra << own;
+        const QString english_name = english.value(language);
+        if (current != LANGUAGE_ENGLISH && !english_name.isEmpty() && !extra.contains(english_name)
+            && english_name.compare(translated, Qt::CaseInsensitive) != 0)
+            extra << english_name;
+        const QString text =
+            extra.isEmpty() ? translated : QStringLiteral("%1 (%2)").arg(translated, extra.join(QStringLiteral(", ")));
+        options.emplace_back(text, QString(), languageToText(language, false));
+    }
+    Launcher* launcher = makePrompt(tr("Select a Language:"));
+    launcher->setOptions(std::move(options));
+    launcher->adjustHeight(0);
+    connect(launcher, &Launcher::launcherResponseSignal, this, &MainWindow::onSetLanguagePromptReceived);
+    showPrompt(launcher);
+    return true;
+}
+
+bool MainWindow::onSetLanguagePromptReceived(QString language_str)
+{
+    m_pane->clearPrevOptionList();
+    const LanguageType current = m_settings.getLanguage();
+    const LanguageType chosen = languageFromString(language_str.trimmed(), current);
+    if (chosen == current)
+        return true;
+    m_settings.setInt(kLanguageSetting, int(chosen));
+    propagateSettings(false);
+    setLanguage(chosen);
+    return true;
+}

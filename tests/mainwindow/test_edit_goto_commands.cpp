@@ -1,0 +1,539 @@
+#include "support/ModalAnswerer.h"
+#include "support/ModelHelpers.h"
+#include "view/Launcher.h"
+#include "window_helpers.h"
+
+#include <QClipboard>
+#include <QDesktopServices>
+#include <QGuiApplication>
+#include <QLineEdit>
+#include <QScrollBar>
+#include <QSet>
+#include <QUrl>
+#include <QtTest>
+
+using namespace windowtest;
+
+// Receives the addresses the desktop would open.
+class UrlSink : public QObject
+{
+    Q_OBJECT
+public:
+    QList<QUrl> urls;
+public slots:
+    void open(const QUrl& url) { urls << url; }
+};
+
+namespace {
+
+// The grid's cells as "a,b|c,d".
+QString grid(TableView* view)
+{
+    return modeltest::tableText(*view->tableModel());
+}
+
+QString mainCell(TableView* view)
+{
+    const Range main = view->tableModel()->getMainCell();
+    return QStringLiteral("%1,%2").arg(main.row1).arg(main.col1);
+}
+
+void select(TableView* view, int row, int col)
+{
+    view->tableModel()->setSelectionToCell(Range(row, col, IndexModel));
+}
+
+void selectBlock(TableView* view, int r1, int c1, int r2, int c2)
+{
+    view->tableModel()->setSelectionWithMainCell(Range(r1, c1, IndexModel),
+                                                 RangeVector({Range(r1, c1, r2, c2, IndexModel)}));
+}
+
+// Types the answer into the open prompt and presses Enter.
+bool answerPrompt(MainWindow* window, const QString& answer)
+{
+    Launcher* launcher = window->launcher();
+    if (!launcher)
+        return false;
+    QTest::keyClicks(launcher->promptEditor(), answer);
+    QTest::keyClick(launcher->promptEditor(), Qt::Key_Return);
+    return true;
+}
+
+// A shown window without header rows, with one file open and active.
+struct CommandFixture : WindowFixture
+{
+    explicit CommandFixture(const QString& contents = QStringLiteral("a,b,c|d,e,f|g,h,i"), int header_rows = 0)
+    {
+        settings.setInt(33, header_rows); // Number of Header Rows
+        settings.setInt(32, 0);           // Number of Header Columns
+        settings.setInt(27, 1);           // Minimum Number of Table Rows
+        settings.setInt(26, 1);           // Minimum Number of Table Columns
+        settings.setInt(31, 0);           // Number of Buffer Rows
+        settings.setInt(30, 0);           // Number of Buffer Columns
+        window->show();
+        path = write(QStringLiteral("t.csv"), modeltest::gridCsv(contents));
+        window->openFiles({path});
+        view = table(path);
+    }
+    // Triggers the command's action; false when the action is disabled.
+    bool run(const QString& command)
+    {
+        QAction* a = action(command);
+        if (!a || !a->isEnabled())
+            return false;
+        a->trigger();
+        return true;
+    }
+    QString path;
+    TableView* view = nullptr;
+};
+
+} // namespace
+
+class TestEditGoToCommands : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    // Every command of the three menus, the tab numbers and Clear Cell Contents has its slot;
+    // those that work on a table also take a file path.
+    void everyCommandHasItsSlots()
+    {
+        WindowFixture f;
+        const QSet<QString> without_path{"commandSetMinFileSizeReadOnlyModeQueryMb",
+                                         "commandToggleRetainSortAndFiltersUponFileRefresh",
+                                         "commandToggleLetEditorPaneConsumeNavigationKeystrokes",
+                                         "commandGoToFile",
+                                         "commandSwitchToTabOnTheRight",
+                                         "commandSwitchToTabOnTheLeft",
+                                         "commandSetSearchEngine",
+                                         "commandSetOnlineMap"};
+        const QMetaObject* meta = f.window->metaObject();
+        QStringList missing;
+        int checked = 0;
+        for (int position = 0; position < Commands::Count; ++position) {
+            const Command& command = f.window->windowCommands().memberAt(position);
+            const bool mine = QStringList{"Edit", "Find", "Go To"}.contains(command.category) ||
+                              command.name.startsWith("Switch to Tab") || command.name == "Clear Cell Contents";
+            if (!mine)
+                continue;
+            ++checked;
+            const QString slot = QString::fromLatin1(Commands::slotSignature(position));
+            if (meta->indexOfSlot(qPrintable(slot)) < 0)
+                missing << slot;
+            const QString name = slot.chopped(2);
+            const bool tab_number = name.startsWith("commandSwitchToTab") && name.back().isDigit();
+            if (!without_path.contains(name) && !tab_number && meta->indexOfSlot(qPrintable(name + "(QString)")) < 0)
+                missing << name + "(QString)";
+        }
+        QCOMPARE(checked, 12 + 8 + 27 + 10 + 1);
+        QVERIFY2(missing.isEmpty(), qPrintable(missing.join(", ")));
+    }
+
+    // A command of each menu through its action: its result, then its undo.
+    void commandsThroughTheirActions_data()
+    {
+        QTest::addColumn<QString>("command");
+        QTest::addColumn<int>("row");
+        QTest::addColumn<int>("col");
+        QTest::addColumn<QStringList>("answers");
+        QTest::addColumn<QString>("after");
+        QTest::addColumn<QString>("main");
+        const QString same = QStringLiteral("a,b,c|d,e,f|g,h,i");
+        QTest::newRow("Edit: Cut Cell(s)") << "Cut Cell(s)" << 1 << 1 << QStringList() << "a,b,c|d,,f|g,h,i"
+                                           << "1,1";
+        QTest::newRow("Data/Delete: Clear Cell Contents")
+            << "Clear Cell Contents" << 2 << 0 << QStringList() << "a,b,c|d,e,f|,h,i"
+            << "2,0";
+        QTest::newRow("Find: Replace") << "Replace" << 0 << 0 << QStringList{"e", "E"} << "a,b,c|d,E,f|g,h,i"
+                                       << "1,1";
+        QTest::newRow("Find: Find") << "Find" << 0 << 0 << QStringList{"h"} << same << "2,1";
+        QTest::newRow("Go To: Go to Cell") << "Go to Cell" << 0 << 0 << QStringList{"r1 c2"} << same << "1,2";
+        QTest::newRow("Go To: Go to Bottom") << "Go to Bottom" << 0 << 1 << QStringList() << same << "2,1";
+        QTest::newRow("Go To: Go to Far Right") << "Go to Far Right" << 1 << 0 << QStringList() << same << "1,2";
+    }
+
+    void commandsThroughTheirActions()
+    {
+        QFETCH(QString, command);
+        QFETCH(int, row);
+        QFETCH(int, col);
+        QFETCH(QStringList, answers);
+        QFETCH(QString, after);
+        QFETCH(QString, main);
+        CommandFixture f;
+        const QString before = grid(f.view);
+        select(f.view, row, col);
+        QVERIFY(f.run(command));
+        for (const QString& answer : answers)
+            QVERIFY2(answerPrompt(f.window, answer), qPrintable(answer));
+        QCOMPARE(grid(f.view), after);
+        QCOMPARE(mainCell(f.view), main);
+        if (after == before) {
+            QCOMPARE(f.view->undoStack()->count(), 0);
+            return;
+        }
+        QVERIFY(f.run("Undo"));
+        QCOMPARE(grid(f.view), before);
+        QVERIFY(f.run("Redo"));
+        QCOMPARE(grid(f.view), after);
+    }
+
+    void undoRedoCutCopyPasteRoundTrip()
+    {
+        CommandFixture f;
+        QClipboard* clipboard = QGuiApplication::clipboard();
+        select(f.view, 1, 1);
+        QVERIFY(f.run("Copy Cell(s)"));
+        QCOMPARE(clipboard->text().trimmed(), QString("e"));
+        select(f.view, 2, 2);
+        QVERIFY(f.run("Paste Cell(s)"));
+        QCOMPARE(grid(f.view), QString("a,b,c|d,e,f|g,h,e"));
+        select(f.view, 0, 0);
+        QVERIFY(f.run("Cut Cell(s)"));
+        QCOMPARE(clipboard->text().trimmed(), QString("a"));
+        select(f.view, 0, 2);
+        QVERIFY(f.run("Paste Cell(s)"));
+        QCOMPARE(grid(f.view), QString(",b,a|d,e,f|g,h,e"));
+        QVERIFY(f.run("Undo"));
+        QVERIFY(f.run("Undo"));
+        QVERIFY(f.run("Undo"));
+        QCOMPARE(grid(f.view), QString("a,b,c|d,e,f|g,h,i"));
+        QVERIFY(isClean(f.view));
+        QVERIFY(f.run("Redo"));
+        QVERIFY(f.run("Redo"));
+        QVERIFY(f.run("Redo"));
+        QCOMPARE(grid(f.view), QString(",b,a|d,e,f|g,h,e"));
+    }
+
+    // The tabs from the left: a.csv, then each new file right after the current one.
+    void switchingTabs()
+    {
+        WindowFixture f;
+        const QString a = f.write("a.csv", "1\n");
+        const QString b = f.write("b.csv", "2\n");
+        const QString c = f.write("c.csv", "3\n");
+        QVERIFY(f.window->openFiles({a, b, c}));
+        QCOMPARE(f.tabTexts(), QStringList({"a.csv", "c.csv", "b.csv"}));
+        const auto run = [&](const QString& name) {
+            QAction* action = f.action(name);
+            QVERIFY(action->isEnabled());
+            action->trigger();
+        };
+        run("Switch to Tab on the Left");
+        QCOMPARE(f.active(), f.table(b)); // from the first to the last
+        run("Switch to Tab on the Right");
+        QCOMPARE(f.active(), f.table(a)); // from the last to the first
+        run("Switch to Tab on the Right");
+        QCOMPARE(f.active(), f.table(c));
+        run("Switch to Tab 3");
+        QCOMPARE(f.active(), f.table(b));
+        run("Switch to Tab 1");
+        QCOMPARE(f.active(), f.table(a));
+        run("Switch to Tab 10"); // no tenth tab
+        QCOMPARE(f.active(), f.table(a));
+        QCOMPARE(f.window->metaObject()->indexOfSlot("commandSwitchToTab10(QString)"), -1);
+    }
+
+    // Links, addresses and searches reach the desktop only in their safe forms.
+    void linksAddressesAndSearches()
+    {
+        CommandFixture f("https://example.org/page,fish & chips?x=1|x@y.org,javascript:alert(1)");
+        UrlSink sink;
+        QDesktopServices::setUrlHandler("https", &sink, "open");
+        QDesktopServices::setUrlHandler("mailto", &sink, "open");
+        QDesktopServices::setUrlHandler("javascript", &sink, "open");
+        f.view->askToOpenUrls = [](const QString&) { return false; };
+
+        select(f.view, 0, 0);
+        QVERIFY(f.run("Follow Selected Hyperlink(s)"));
+        QCOMPARE(sink.urls, QList<QUrl>({QUrl("https://example.org/page")}));
+
+        sink.urls.clear();
+        select(f.view, 1, 1);
+        QVERIFY(f.run("Follow Selected Hyperlink(s)"));
+        QVERIFY(sink.urls.isEmpty());
+
+        select(f.view, 0, 1);
+        QVERIFY(f.run("Web Search for Selected Terms"));
+        QCOMPARE(sink.urls.size(), 1);
+        const QUrl search = sink.urls.first();
+        QCOMPARE(search.scheme(), QString("https"));
+        // The term cannot add parameters of its own.
+        QVERIFY2(search.toString(QUrl::FullyEncoded).endsWith("fish+%26+chips%3Fx%3D1"),
+                 qPrintable(search.toString(QUrl::FullyEncoded)));
+
+        sink.urls.clear();
+        select(f.view, 1, 0);
+        QVERIFY(f.run("Email Selected Email Addresses"));
+        QCOMPARE(sink.urls.size(), 1);
+        QCOMPARE(sink.urls.first().scheme(), QString("mailto"));
+        QCOMPARE(sink.urls.first().path(), QString("x@y.org"));
+
+        QDesktopServices::unsetUrlHandler("https");
+        QDesktopServices::unsetUrlHandler("mailto");
+        QDesktopServices::unsetUrlHandler("javascript");
+    }
+
+    // A typed path of a missing file creates nothing and opens nothing; an existing one opens.
+    void goToFile()
+    {
+        WindowFixture f;
+        f.window->show();
+        const QString missing = f.dir.filePath("missing.csv");
+        QVERIFY(f.action("Go to File")->isEnabled());
+        f.action("Go to File")->trigger();
+        QVERIFY(answerPrompt(f.window, missing));
+        QVERIFY(!QFileInfo::exists(missing));
+        QCOMPARE(f.tableCount(), 1);
+        QCOMPARE(f.tabTexts(), QStringList({"untitled"}));
+
+        const QString there = f.write("there.csv", "1,2\n");
+        f.action("Go to File")->trigger();
+        QVERIFY(answerPrompt(f.window, there));
+        QCOMPARE(f.active(), f.table(there));
+    }
+
+    void goToCell_data()
+    {
+        QTest::addColumn<bool>("letters");
+        QTest::addColumn<int>("firstRow");
+        QTest::addColumn<QString>("answer");
+        QTest::addColumn<QString>("main");
+        QTest::newRow("a row as numbered, column kept") << false << 1 << "3"
+                                                        << "2,1";
+        QTest::newRow("a column, row kept") << false << 1 << "c3"
+                                            << "0,3";
+        QTest::newRow("row and column") << false << 1 << "4 2"
+                                        << "3,2";
+        QTest::newRow("first row number 0") << false << 0 << "r2 c0"
+                                            << "2,0";
+        QTest::newRow("letters") << true << 1 << "B4"
+                                 << "3,1";
+        QTest::newRow("past the end: the last row") << false << 1 << "90"
+                                                    << "4,1";
+        QTest::newRow("nothing named: stays") << false << 1 << "?"
+                                              << "0,1";
+    }
+
+    void goToCell()
+    {
+        QFETCH(bool, letters);
+        QFETCH(int, firstRow);
+        QFETCH(QString, answer);
+        QFETCH(QString, main);
+        CommandFixture f("1,2,3,4|5,6,7,8|9,10,11,12|13,14,15,16|17,18,19,20");
+        f.settings.setBool(40, letters);
+        f.window->currentPane()->processSettings();
+        f.view->setFirstRowIndex(firstRow, false);
+        select(f.view, 0, 1);
+        QVERIFY(f.run("Go to Cell"));
+        QVERIFY(answerPrompt(f.window, answer));
+        QCOMPARE(mainCell(f.view), main);
+    }
+
+    // Letters name the column's visible position, also when a column before it is hidden.
+    void goToLettersWithAHiddenColumn()
+    {
+        CommandFixture f("id,name,city|1,ann,rome|2,bob,oslo", 1);
+        f.settings.setBool(40, true);
+        f.window->currentPane()->processSettings();
+        select(f.view, 0, 0);
+        f.view->hideSelectedCols();
+        QCOMPARE(cell(f.view, 0, 0), QString("name"));
+
+        select(f.view, 0, 0);
+        QVERIFY(f.run("Go to Cell"));
+        QVERIFY(answerPrompt(f.window, "B1")); // rows count from the first row number, 0
+        QCOMPARE(mainCell(f.view), QString("1,1"));
+        QCOMPARE(cell(f.view, 1, 1), QString("rome"));
+
+        QVERIFY(f.run("Go to Column by Name"));
+        QVERIFY(answerPrompt(f.window, "nam"));
+        QCOMPARE(mainCell(f.view), QString("1,0"));
+    }
+
+    // Typing part of a header text narrows the list; Enter goes there in the main cell's row.
+    void goToColumnByName()
+    {
+        CommandFixture f("id,name,city|1,ann,rome|2,bob,oslo", 1);
+        select(f.view, 2, 0);
+        QVERIFY(f.run("Go to Column by Name"));
+        QVERIFY(answerPrompt(f.window, "cit"));
+        QCOMPARE(mainCell(f.view), QString("2,2"));
+    }
+
+    // Find opens with "Match Only in Selected Cells" as the selection says, and the find
+    // steps start a new search only for a new text.
+    void findSteps()
+    {
+        CommandFixture f("x,x|x,x|x,x");
+        selectBlock(f.view, 0, 1, 1, 1);
+        QVERIFY(f.window->context() & EntireLinesSelected);
+        QVERIFY(f.run("Find"));
+        QVERIFY(f.window->findReplaceQuery().inSelection);
+        QVERIFY(f.window->context() & FindReplaceOpen);
+        QVERIFY(answerPrompt(f.window, "x"));
+        // A new search takes the main cell itself; inside the selection only.
+        QCOMPARE(mainCell(f.view), QString("0,1"));
+        QVERIFY(f.run("Find Next Match"));
+        QCOMPARE(mainCell(f.view), QString("1,1"));
+
+        select(f.view, 0, 0);
+        QVERIFY(f.run("Find"));
+        QVERIFY(!f.window->findReplaceQuery().inSelection);
+        QVERIFY(answerPrompt(f.window, "")); // the text stands: the search continues
+        QCOMPARE(mainCell(f.view), QString("0,1"));
+        QVERIFY(f.run("Find Next Match"));
+        QCOMPARE(mainCell(f.view), QString("1,0"));
+        QVERIFY(f.run("Find Previous Match"));
+        QCOMPARE(mainCell(f.view), QString("0,1"));
+
+        // All matches listed; choosing one goes there.
+        QVERIFY(f.run("Find All Matches"));
+        QVERIFY(answerPrompt(f.window, "r2 c0"));
+        QCOMPARE(mainCell(f.view), QString("2,0"));
+    }
+
+    void replaceStepsAndAll()
+    {
+        CommandFixture f("x,y|x,y|x,y");
+        QVERIFY(f.run("Replace"));
+        QVERIFY(answerPrompt(f.window, "x"));
+        QVERIFY(answerPrompt(f.window, "z"));
+        QCOMPARE(grid(f.view), QString("z,y|x,y|x,y"));
+        QVERIFY(f.run("Replace Next Match"));
+        QCOMPARE(grid(f.view), QString("z,y|z,y|x,y"));
+        QVERIFY(f.run("Replace All Matches"));
+        QCOMPARE(grid(f.view), QString("z,y|z,y|z,y"));
+        QVERIFY(f.run("Undo"));
+        QCOMPARE(grid(f.view), QString("z,y|z,y|x,y"));
+    }
+
+    // With a whole column selected, editing starts with flags 8 and 32.
+    void editSelectedCellAndStop()
+    {
+        CommandFixture f;
+        select(f.view, 1, 1);
+        QVERIFY(f.run("Edit Selected Cell"));
+        QVERIFY(f.window->context() & Editing);
+        QVERIFY(!(f.window->context() & EntireLinesSelected));
+        QVERIFY(f.run("Stop Editing"));
+        QVERIFY(!(f.window->context() & Editing));
+
+        f.view->tableModel()->setSelectionWithMainCell(
+            Range(0, 1, IndexModel), f.view->boundedToGrid({Range(1, RangeKind::Column, IndexModel)}));
+        // The action is off for whole lines; the slot still runs when called.
+        QVERIFY(!f.action("Edit Selected Cell")->isEnabled());
+        // The word as the command applies it, before the editor deselects all but the main cell.
+        Context at_start = Context(0);
+        connect(f.action("Stop Editing"), &QAction::changed, this, [&] {
+            if (!at_start && f.action("Stop Editing")->isEnabled())
+                at_start = f.window->context();
+        });
+        QVERIFY(f.window->commandEditSelectedCell());
+        QVERIFY(at_start & Editing);
+        QVERIFY(at_start & EntireLinesSelected);
+        QVERIFY(f.window->context() & Editing);
+        f.view->stopEditing(false);
+    }
+
+    void toggleReadOnly()
+    {
+        CommandFixture f;
+        QVERIFY(f.run("Toggle Read-Only"));
+        QVERIFY(f.view->isReadOnly());
+        QVERIFY(f.window->context() & ReadOnly);
+        QVERIFY(!f.action("Cut Cell(s)")->isEnabled());
+        QCOMPARE(grid(f.view), QString("a,b,c|d,e,f|g,h,i"));
+        QVERIFY(f.run("Toggle Read-Only"));
+        QVERIFY(!f.view->isReadOnly());
+        QVERIFY(f.action("Cut Cell(s)")->isEnabled());
+    }
+
+    // The mode switch reloads the file; a table without one keeps its contents and its mode.
+    void toggleReadOnlyWithoutAFile()
+    {
+        WindowFixture f;
+        TableView* untitled = f.active();
+        QVERIFY(edit(untitled, 0, 0, "kept"));
+        untitled->setUndoStackClean(); // as a merged table opens: untitled and clean
+        const bool toggled = f.window->commandToggleReadOnly();
+        QCOMPARE(cell(untitled, 0, 0), QString("kept"));
+        QVERIFY(!untitled->isReadOnly());
+        QVERIFY(!toggled);
+
+        CommandFixture g;
+        QVERIFY(QFile::remove(g.path));
+        const bool toggled_vanished = g.window->commandToggleReadOnly();
+        QCOMPARE(grid(g.view), QString("a,b,c|d,e,f|g,h,i"));
+        QVERIFY(!toggled_vanished);
+    }
+
+    void settingsOfTheMenus()
+    {
+        CommandFixture f;
+        const bool retain = f.settings.getBool(41);
+        QVERIFY(f.run("Toggle Retain Sort and Filters Upon File Refresh"));
+        QCOMPARE(f.settings.getBool(41), !retain);
+        const bool consume = f.settings.getBool(9);
+        QVERIFY(f.run("Toggle Let Editor Pane Consume Navigation Keystrokes"));
+        QCOMPARE(f.settings.getBool(9), !consume);
+
+        QVERIFY(f.run("Set Minimum File Size for Read-Only Mode Query (MB)"));
+        QVERIFY(answerPrompt(f.window, "250"));
+        QCOMPARE(f.settings.getInt(28), 250);
+        support::ModalAnswerer answers;
+        answers.button("OK");
+        QVERIFY(f.run("Set Minimum File Size for Read-Only Mode Query (MB)"));
+        QVERIFY(answerPrompt(f.window, "-3"));
+        QVERIFY2(answers.waitDone(), qPrintable(answers.report()));
+        QCOMPARE(f.settings.getInt(28), 250);
+
+        QVERIFY(f.run("Set Search Engine"));
+        QVERIFY(answerPrompt(f.window, "bing"));
+        QCOMPARE(f.settings.getString(44), QString("bing.com"));
+        QVERIFY(f.run("Set Online Map"));
+        QVERIFY(answerPrompt(f.window, "Enter Custom"));
+        QVERIFY(answerPrompt(f.window, " maps.example.org/?q= "));
+        QCOMPARE(f.settings.getString(34), QString(" maps.example.org/?q= "));
+    }
+
+    // Scrolling moves the view only; going moves the main cell.
+    void scrollingAndGoing()
+    {
+        QStringList rows;
+        for (int r = 0; r < 300; ++r)
+            rows << QString::number(r);
+        CommandFixture f(rows.join('|'));
+        QScrollBar* bar = f.view->verticalScrollBar();
+        QVERIFY(f.run("Scroll to Bottom"));
+        QTRY_VERIFY(bar->value() > 0);
+        QCOMPARE(mainCell(f.view), QString("0,0"));
+        QVERIFY(f.run("Scroll to Top"));
+        QTRY_COMPARE(bar->value(), 0);
+        QVERIFY(f.run("Go Down One Screen"));
+        QVERIFY(f.view->tableModel()->getMainCell().row1 > 0);
+        QVERIFY(f.run("Go to Bottom"));
+        QCOMPARE(mainCell(f.view), QString("299,0"));
+    }
+
+    // Without a table of the given path the slots do nothing and say so.
+    void noTargetNoEffect()
+    {
+        CommandFixture f;
+        const QString other = f.dir.filePath("other.csv");
+        QVERIFY(!f.window->commandCutCells(other));
+        QVERIFY(!f.window->commandFindPrompt(other));
+        QVERIFY(!(f.window->context() & FindReplaceOpen));
+        QVERIFY(!f.window->commandGoToCell(other));
+        QVERIFY(!f.window->launcher());
+        QCOMPARE(grid(f.view), QString("a,b,c|d,e,f|g,h,i"));
+        QVERIFY(f.window->commandCutCells(f.path));
+        QCOMPARE(grid(f.view), QString(",b,c|d,e,f|g,h,i"));
+    }
+};
+
+QTEST_MAIN(TestEditGoToCommands)
+#include "test_edit_goto_commands.moc"

@@ -1,0 +1,479 @@
+#include "mainwindow/CellRuns.h"
+#include "support/ModalAnswerer.h"
+#include "support/ModelHelpers.h"
+#include "view/Launcher.h"
+#include "window_helpers.h"
+
+#include <QLabel>
+#include <QtTest>
+
+using namespace windowtest;
+using modeltest::gridCsv;
+using modeltest::tableText;
+
+namespace {
+
+const QString kGrid = QStringLiteral("a,b,c|d,e,f|g,h,i");
+
+// A window with one table opened from the grid text.
+struct CommandFixture
+{
+    explicit CommandFixture(const QString& grid = kGrid)
+    {
+        path = f.write(QStringLiteral("t.csv"), gridCsv(grid));
+        if (f.window->openFiles({path}))
+            table = f.table(path);
+        if (table)
+            model = table->tableModel();
+    }
+    void select(int r1, int c1, int r2, int c2, int main_row, int main_col)
+    {
+        model->setSelectionWithMainCell(Range(main_row, main_col, IndexModel),
+                                        RangeVector({Range(r1, c1, r2, c2, IndexModel)}));
+    }
+    void selectCell(int row, int col) { model->setSelectionToCell(Range(row, col, IndexModel)); }
+    QString text() const { return tableText(*model); }
+    int undoCount() const { return table->undoStack()->count(); }
+    // The selected cells of the grid (the data and the empty lines after it), as "r,c" in
+    // reading order.
+    QString selectedCells() const
+    {
+        QStringList cells;
+        for (int r = 0; r < model->rowCount(); ++r)
+            for (int c = 0; c < model->columnCount(); ++c)
+                if (model->isInSelection(Range(r, c, IndexModel)))
+                    cells << QStringLiteral("%1,%2").arg(r).arg(c);
+        return cells.join(QLatin1Char(' '));
+    }
+    QString mainCell() const
+    {
+        const Range main = model->getMainCell();
+        return QStringLiteral("%1,%2").arg(main.row1).arg(main.col1);
+    }
+    // Answers the open prompt as typing the text and pressing Enter would.
+    bool answerPrompt(const QString& answer)
+    {
+        Launcher* launcher = f.window->launcher();
+        if (!launcher)
+            return false;
+        launcher->returnOptionResponseString(answer);
+        return true;
+    }
+
+    WindowFixture f;
+    QString path;
+    TableView* table = nullptr;
+    TableModel* model = nullptr;
+};
+
+} // namespace
+
+class TestRowColSelectionCommands : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    // Every command of these menus has both slot forms (all but the Clear Cell Contents entry,
+    // whose slot belongs to the Edit commands).
+    void everyCommandHasBothSlots()
+    {
+        const QStringList categories = {"Data/Insert", "Data/Delete", "Data/Duplicate", "Data/Move",
+                                        "Data/Multi-cell", "Data/Transpose", "Data/Hide/Show", "Selection"};
+        WindowFixture f;
+        const QMetaObject* meta = f.window->metaObject();
+        int checked = 0;
+        for (int position = 0; position < Commands::Count; ++position) {
+            const Command& command = f.window->windowCommands().memberAt(position);
+            if (!categories.contains(command.category) || command.name == QStringLiteral("Clear Cell Contents"))
+                continue;
+            const QByteArray plain = Commands::slotSignature(position);
+            QByteArray withPath = plain;
+            withPath.replace("()", "(QString)");
+            QVERIFY2(meta->indexOfSlot(plain.constData()) >= 0, plain.constData());
+            QVERIFY2(meta->indexOfSlot(withPath.constData()) >= 0, withPath.constData());
+            ++checked;
+        }
+        QCOMPARE(checked, 95);
+    }
+
+    // A command of each menu run through its action: the cells after it, one undo step back to
+    // the original grid and redo again.
+    void commandThroughItsAction_data()
+    {
+        QTest::addColumn<QString>("command");
+        QTest::addColumn<QString>("grid");
+        QTest::addColumn<QList<int>>("selection"); // r1, c1, r2, c2, main row, main col
+        QTest::addColumn<QString>("expected");
+        const QList<int> e1 = {1, 1, 1, 1, 1, 1};
+        QTest::newRow("insert before") << "Insert Row(s) Before" << kGrid << e1 << "a,b,c|,,|d,e,f|g,h,i";
+        QTest::newRow("insert after") << "Insert Row(s) After" << kGrid << e1 << "a,b,c|d,e,f|,,|g,h,i";
+        QTest::newRow("insert columns after")
+            << "Insert Column(s) After" << kGrid << e1 << "a,b,,c|d,e,,f|g,h,,i";
+        QTest::newRow("remove rows") << "Remove Row(s)" << kGrid << e1 << "a,b,c|g,h,i";
+        QTest::newRow("remove empty rows, one step")
+            << "Remove Empty Row(s)" << "a,b|,|c,d|,|e,f" << QList<int>{0, 0, 0, 0, 0, 0} << "a,b|c,d|e,f";
+        QTest::newRow("remove cells, rest of row left")
+            << "Remove Selected Cells, Move Rest of Row Left" << kGrid << QList<int>{1, 0, 1, 0, 1, 0}
+            << "a,b,c|e,f,|g,h,i";
+        QTest::newRow("duplicate rows") << "Duplicate Row(s)" << kGrid << e1 << "a,b,c|d,e,f|d,e,f|g,h,i";
+        QTest::newRow("duplicate contents left, direction 2")
+            << "Duplicate Selected Cell Contents Left" << kGrid << e1 << "a,b,c|e,e,f|g,h,i";
+        QTest::newRow("duplicate contents right, direction 3")
+            << "Duplicate Selected Cell Contents Right" << kGrid << e1 << "a,b,c|d,e,e|g,h,i";
+        QTest::newRow("move contents left keeps the row")
+            << "Move Cell Contents Left" << kGrid << e1 << "a,b,c|e,d,f|g,h,i";
+        QTest::newRow("move contents up") << "Move Cell Contents Up" << kGrid << e1 << "a,e,c|d,b,f|g,h,i";
+        QTest::newRow("move rows down") << "Move Row(s) Down" << kGrid << e1 << "a,b,c|g,h,i|d,e,f";
+        QTest::newRow("move columns left") << "Move Column(s) Left" << kGrid << e1 << "b,a,c|e,d,f|h,g,i";
+        QTest::newRow("copy main cell to selection")
+            << "Copy Main Cell Contents to All Selected Cells" << kGrid << QList<int>{0, 0, 1, 1, 0, 0}
+            << "a,a,c|a,a,f|g,h,i";
+        QTest::newRow("transpose selected cells")
+            << "Transpose Selected Cells" << kGrid << QList<int>{0, 0, 1, 1, 0, 0} << "a,d,c|b,e,f|g,h,i";
+        QTest::newRow("transpose table") << "Transpose Table" << kGrid << e1 << "a,d,g|b,e,h|c,f,i";
+        QTest::newRow("hide rows") << "Hide Selected Row(s)" << kGrid << e1 << "a,b,c|g,h,i";
+        QTest::newRow("hide all but selected columns")
+            << "Hide All But Selected Column(s)" << kGrid << e1 << "b|e|h";
+    }
+    void commandThroughItsAction()
+    {
+        QFETCH(QString, command);
+        QFETCH(QString, grid);
+        QFETCH(QList<int>, selection);
+        QFETCH(QString, expected);
+        CommandFixture c(grid);
+        QVERIFY(c.table);
+        const QString before = c.text();
+        c.select(selection[0], selection[1], selection[2], selection[3], selection[4], selection[5]);
+        QAction* action = c.f.action(command);
+        QVERIFY(action);
+        QVERIFY2(action->isEnabled(), qPrintable(command));
+        action->trigger();
+        QCOMPARE(c.text(), expected);
+        QCOMPARE(c.undoCount(), 1);
+        c.table->undo(false);
+        QCOMPARE(c.text(), before);
+        c.table->redo(false);
+        QCOMPARE(c.text(), expected);
+    }
+
+    // "in Selection" shows every hidden column, also those outside the selection; one undo
+    // hides them all again.
+    void showHiddenColumnsInSelectionShowsAll()
+    {
+        CommandFixture c(QStringLiteral("a,b,c,d|e,f,g,h"));
+        c.model->setHiddenCols({0, 3}, true);
+        QCOMPARE(c.text(), QStringLiteral("b,c|f,g"));
+        c.select(0, 0, 0, 0, 0, 0);
+        QVERIFY(c.f.window->commandShowHiddenColumnsInSelection());
+        QCOMPARE(c.text(), QStringLiteral("a,b,c,d|e,f,g,h"));
+        c.table->undo(false);
+        QCOMPARE(c.text(), QStringLiteral("b,c|f,g"));
+    }
+
+    // A path that no table has: false, and the current table is left alone.
+    void unknownPathChangesNothing()
+    {
+        CommandFixture c;
+        c.selectCell(1, 1);
+        const QString missing = c.f.dir.filePath(QStringLiteral("other.csv"));
+        QVERIFY(!c.f.window->commandRemoveRows(missing));
+        QVERIFY(!c.f.window->commandSelectAllMatches(missing));
+        QVERIFY(!c.f.window->commandInsertRowsBeforeMultipleTimes(missing));
+        QVERIFY(!c.f.window->launcher());
+        QCOMPARE(c.text(), kGrid);
+        QCOMPARE(c.undoCount(), 0);
+        QVERIFY(c.f.window->commandRemoveRows(c.path));
+        QCOMPARE(c.text(), QStringLiteral("a,b,c|g,h,i"));
+    }
+
+    // Count prompts take whole numbers of 1 or more; anything else shows the message and
+    // changes nothing.
+    void countPromptRefusals_data()
+    {
+        QTest::addColumn<QString>("answer");
+        QTest::addColumn<QString>("message");
+        const QString whole = QStringLiteral("Must be a whole number 1 or greater.");
+        QTest::newRow("zero") << "0" << whole;
+        QTest::newRow("negative") << "-2" << whole;
+        QTest::newRow("text") << "abc" << whole;
+        QTest::newRow("decimal") << "1.5" << whole;
+        // Two billion copies of a row would overflow the row count.
+        QTest::newRow("past the table's limits") << "2000000000" << "The table cannot grow by that many lines.";
+    }
+    void countPromptRefusals()
+    {
+        QFETCH(QString, answer);
+        QFETCH(QString, message);
+        CommandFixture c;
+        c.selectCell(1, 1);
+        c.f.action(QStringLiteral("Duplicate Row(s) Multiple Times"))->trigger();
+        support::ModalAnswerer answers;
+        answers.button(QStringLiteral("OK"));
+        QVERIFY(c.answerPrompt(answer));
+        QVERIFY2(answers.waitDone(), qPrintable(answers.report()));
+        QCOMPARE(answers.seen().size(), 1);
+        QVERIFY2(answers.seen().first().startsWith(message + QStringLiteral(" |")), qPrintable(answers.seen().first()));
+        QCOMPARE(c.text(), kGrid);
+        QCOMPARE(c.undoCount(), 0);
+    }
+
+    void countPromptsRunTheirOperation_data()
+    {
+        QTest::addColumn<QString>("command");
+        QTest::addColumn<QString>("prompt");
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("insert rows") << "Insert Row(s) Before Multiple Times" << "Number of Rows:"
+                                     << "a,b,c|,,|,,|d,e,f|g,h,i";
+        QTest::newRow("insert columns") << "Insert Column(s) Before Multiple Times" << "Number of Cols:"
+                                        << "a,,,b,c|d,,,e,f|g,,,h,i";
+        QTest::newRow("duplicate rows") << "Duplicate Row(s) Multiple Times" << "Number of Rows:"
+                                        << "a,b,c|d,e,f|d,e,f|d,e,f|g,h,i";
+        QTest::newRow("duplicate columns") << "Duplicate Column(s) Multiple Times" << "Number of Columns:"
+                                           << "a,b,b,b,c|d,e,e,e,f|g,h,h,h,i";
+    }
+    void countPromptsRunTheirOperation()
+    {
+        QFETCH(QString, command);
+        QFETCH(QString, prompt);
+        QFETCH(QString, expected);
+        CommandFixture c;
+        c.selectCell(1, 1);
+        c.f.action(command)->trigger();
+        QVERIFY(c.f.window->launcher());
+        QCOMPARE(c.f.window->launcher()->promptLabel()->text(), prompt);
+        QVERIFY(c.answerPrompt(QStringLiteral("2")));
+        QCOMPARE(c.text(), expected);
+        QCOMPARE(c.undoCount(), 1);
+        c.table->undo(false);
+        QCOMPARE(c.text(), kGrid);
+    }
+
+    // A bare number names a row; the row is a header number, so the first row number counts.
+    void duplicateCellContentsTo()
+    {
+        CommandFixture c;
+        c.selectCell(0, 0);
+        c.f.action(QStringLiteral("Duplicate Cell Contents To ..."))->trigger();
+        QVERIFY(c.answerPrompt(QString::number(c.model->first_row_index + 2)));
+        QCOMPARE(c.text(), QStringLiteral("a,b,c|d,e,f|a,h,i"));
+        QCOMPARE(c.undoCount(), 1);
+    }
+
+    // Rows or columns give the same layout: six cells in three rows have two columns.
+    void reshapeRowWise_data()
+    {
+        QTest::addColumn<QString>("answer");
+        QTest::newRow("columns") << "2";
+        QTest::newRow("columns named") << "2 columns";
+        QTest::newRow("rows") << "3 rows";
+    }
+    void reshapeRowWise()
+    {
+        QFETCH(QString, answer);
+        CommandFixture c;
+        c.select(0, 0, 1, 2, 0, 0);
+        c.f.action(QStringLiteral("Reshape Selected Cells Row-Wise"))->trigger();
+        QVERIFY(c.answerPrompt(answer));
+        QCOMPARE(c.text(), QStringLiteral("a,b,|c,d,|e,f,i"));
+    }
+
+    void selectFromMainCellTo()
+    {
+        CommandFixture c;
+        c.selectCell(0, 1);
+        c.f.action(QStringLiteral("Select From Main Cell To ..."))->trigger();
+        QVERIFY(c.answerPrompt(QStringLiteral("r%1 c%2").arg(c.model->first_row_index + 2).arg(c.model->first_col_index + 2)));
+        QCOMPARE(c.selectedCells(), QStringLiteral("0,1 0,2 1,1 1,2 2,1 2,2"));
+        QCOMPARE(c.mainCell(), QStringLiteral("0,1"));
+    }
+
+    // Down three times and Up once from one cell: two rows below the main cell stay selected.
+    void selectDownThenUpRetracts()
+    {
+        CommandFixture c(QStringLiteral("a|b|c|d|e|f"));
+        c.selectCell(1, 0);
+        QAction* down = c.f.action(QStringLiteral("Select Down"));
+        for (int i = 0; i < 3; ++i)
+            down->trigger();
+        QCOMPARE(c.selectedCells(), QStringLiteral("1,0 2,0 3,0 4,0"));
+        QVERIFY(c.f.window->commandSelectUp());
+        QCOMPARE(c.selectedCells(), QStringLiteral("1,0 2,0 3,0"));
+        QCOMPARE(c.mainCell(), QStringLiteral("1,0"));
+    }
+
+    // At the edges of the grid (-1: its last row or column): Up, Down and Right refuse; Left
+    // reports success with nothing changed.
+    void selectAtTheEdges_data()
+    {
+        QTest::addColumn<QString>("command");
+        QTest::addColumn<int>("row");
+        QTest::addColumn<int>("col");
+        QTest::addColumn<bool>("result");
+        QTest::newRow("up at row 0") << "commandSelectUp" << 0 << 1 << false;
+        QTest::newRow("down at the last row") << "commandSelectDown" << -1 << 1 << false;
+        QTest::newRow("right at the last column") << "commandSelectRight" << 1 << -1 << false;
+        QTest::newRow("left at column 0") << "commandSelectLeft" << 1 << 0 << true;
+    }
+    void selectAtTheEdges()
+    {
+        QFETCH(QString, command);
+        QFETCH(int, row);
+        QFETCH(int, col);
+        QFETCH(bool, result);
+        CommandFixture c;
+        row = row < 0 ? c.model->rowCount() - 1 : row;
+        col = col < 0 ? c.model->columnCount() - 1 : col;
+        c.selectCell(row, col);
+        bool returned = !result;
+        QVERIFY(QMetaObject::invokeMethod(c.f.window, command.toLatin1().constData(), Q_RETURN_ARG(bool, returned)));
+        QCOMPARE(returned, result);
+        QCOMPARE(c.selectedCells(), QStringLiteral("%1,%2").arg(row).arg(col));
+    }
+
+    // Select Down at the last row refuses even when the last step went up.
+    void selectDownAtTheLastRowAfterAnUpStep()
+    {
+        CommandFixture c;
+        const int last = c.model->rowCount() - 1;
+        c.selectCell(last, 0);
+        QVERIFY(c.f.window->commandSelectUp());
+        QCOMPARE(c.selectedCells(), QStringLiteral("%1,0 %2,0").arg(last - 1).arg(last));
+        QVERIFY(!c.f.window->commandSelectDown());
+        QCOMPARE(c.selectedCells(), QStringLiteral("%1,0 %2,0").arg(last - 1).arg(last));
+    }
+
+    // On an editable table a block move stops at the end of the data block; on a read-only
+    // one it goes to the last row whatever the cells hold.
+    void moveSelectionDownByABlock_data()
+    {
+        QTest::addColumn<bool>("readOnly");
+        QTest::newRow("editable") << false;
+        QTest::newRow("read-only") << true;
+    }
+    void moveSelectionDownByABlock()
+    {
+        QFETCH(bool, readOnly);
+        CommandFixture c(QStringLiteral("a|b||d|e"));
+        if (readOnly)
+            c.table->setReadOnly(true, true);
+        QCOMPARE(bool(c.f.window->context() & ReadOnly), readOnly);
+        c.selectCell(0, 0);
+        QVERIFY(c.f.window->commandMoveSelectionDownByABlock());
+        QCOMPARE(c.mainCell(), QStringLiteral("%1,0").arg(readOnly ? c.model->rowCount() - 1 : 1));
+    }
+
+    // Extending by a block scrolls to the selection's far edge, and back to its near edge.
+    void selectByABlockScrollsToTheEdge()
+    {
+        QByteArray lines;
+        for (int row = 0; row < 300; ++row)
+            lines += "x" + QByteArray::number(row) + "\n";
+        WindowFixture f;
+        const QString path = f.write(QStringLiteral("long.csv"), lines);
+        QVERIFY(f.window->openFiles({path}));
+        f.window->show();
+        QVERIFY(QTest::qWaitForWindowExposed(f.window));
+        TableView* table = f.table(path);
+        const auto shown = [table](int row) {
+            const int y = table->rowViewportPosition(row);
+            return y >= 0 && y + table->rowHeight(row) <= table->viewport()->height();
+        };
+        table->tableModel()->setSelectionToCell(Range(0, 0, IndexModel));
+        QVERIFY(shown(0));
+        QVERIFY(f.window->commandSelectDownByABlock());
+        QTRY_VERIFY(shown(299));
+        QVERIFY(f.window->commandSelectUpByABlock());
+        QTRY_VERIFY(shown(0));
+    }
+
+    // Every match selected, the first found as the main cell; a run down a column is one range.
+    void selectAllMatches()
+    {
+        CommandFixture c(QStringLiteral("k,x,m|n,x,o|p,x,q|r,s,t|x,u,x"));
+        c.selectCell(1, 1);
+        QVERIFY(c.f.window->commandSelectAllMatches());
+        QCOMPARE(c.selectedCells(), QStringLiteral("0,1 1,1 2,1 4,0 4,2"));
+        QCOMPARE(c.mainCell(), QStringLiteral("0,1"));
+        QCOMPARE(c.table->findReplaceQuery().findText, QStringLiteral("x"));
+        QCOMPARE(c.undoCount(), 0);
+    }
+
+    // Found cells come back as header numbers; with a hidden row above them the selection
+    // still lands on the matching cells as shown.
+    void selectAllMatchesBelowAHiddenRow()
+    {
+        CommandFixture c(QStringLiteral("k,q|x,r|m,x|x,s"));
+        c.model->setHiddenRows({0}, true);
+        QCOMPARE(c.text(), QStringLiteral("x,r|m,x|x,s"));
+        c.selectCell(0, 0);
+        QVERIFY(c.f.window->commandSelectAllMatches());
+        QCOMPARE(c.selectedCells(), QStringLiteral("0,0 1,1 2,0"));
+        QCOMPARE(c.mainCell(), QStringLiteral("0,0"));
+    }
+
+    // A query that finds nothing (the main cell's text read as a broken regular expression):
+    // false, the selection unchanged.
+    void selectAllMatchesWithoutMatch()
+    {
+        CommandFixture c(QStringLiteral("a(,b|c,d"));
+        FindReplaceQuery query;
+        query.regex = true;
+        c.table->onFindReplaceQueryChanged(query);
+        c.model->setSelectionWithMainCell(Range(0, 0, IndexModel), RangeVector({Range(0, 0, 1, 0, IndexModel)}));
+        QVERIFY(!c.f.window->commandSelectAllMatches());
+        QCOMPARE(c.selectedCells(), QStringLiteral("0,0 1,0"));
+        QCOMPARE(c.mainCell(), QStringLiteral("0,0"));
+    }
+
+    // With the bar closed the next cell holding the main cell's text becomes the main cell and
+    // the earlier selection stays.
+    void addNextMatchKeepsTheSelection()
+    {
+        CommandFixture c(QStringLiteral("abc,q|r,s|t,abc"));
+        c.selectCell(0, 0);
+        QVERIFY(c.f.window->commandAddNextMatchToSelection());
+        QCOMPARE(c.mainCell(), QStringLiteral("2,1"));
+        QCOMPARE(c.selectedCells(), QStringLiteral("0,0 2,1"));
+        QCOMPARE(c.table->findReplaceQuery().findText, QStringLiteral("abc"));
+    }
+
+    void selectDuplicateRows()
+    {
+        CommandFixture c(QStringLiteral("a,b|c,d|a,b|a,b|c,d"));
+        c.selectCell(0, 1);
+        QVERIFY(c.f.window->commandSelectDuplicateRows());
+        QCOMPARE(c.selectedCells(), QStringLiteral("2,0 3,0 4,0"));
+        QCOMPARE(c.mainCell(), QStringLiteral("2,0"));
+        QCOMPARE(c.undoCount(), 0);
+    }
+
+    // Runs down a column join; another column, a gap or a cell out of order starts a new range.
+    void cellRunsMerge()
+    {
+        CellRuns runs;
+        for (int row = 0; row < 1000; ++row)
+            runs.add(row, 3);
+        runs.add(0, 4);
+        runs.add(1000, 3);
+        runs.add(1002, 3);
+        runs.add(1, 4);
+        const RangeVector ranges = runs.take();
+        QCOMPARE(int(ranges.ranges.size()), 3);
+        const Range& first = ranges.ranges[0];
+        QCOMPARE(first.kind, int(RangeKind::Block));
+        QCOMPARE(first.row1, 0);
+        QCOMPARE(first.row2, 1000);
+        QCOMPARE(first.col1, 3);
+        QCOMPARE(first.col2, 3);
+        QVERIFY(first.is_relative);
+        QCOMPARE(first.relative_row_offset, 0);
+        QCOMPARE(ranges.ranges[1].row2, 1);
+        QCOMPARE(ranges.ranges[2].kind, int(RangeKind::Cell));
+        QVERIFY(!ranges.ranges[1].is_relative);
+        QVERIFY(runs.isEmpty());
+    }
+};
+
+QTEST_MAIN(TestRowColSelectionCommands)
+#include "test_rowcol_selection_commands.moc"

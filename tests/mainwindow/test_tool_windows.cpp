@@ -1,0 +1,271 @@
+#include "support/ModalAnswerer.h"
+#include "view/FileAnalysisWindow.h"
+#include "widgets/Toast.h"
+#include "window_helpers.h"
+
+#include <QStackedWidget>
+#include <QtTest>
+
+using namespace windowtest;
+
+namespace {
+
+// A table of rows x cols small numbers, as a file in the fixture's folder.
+QString writeGrid(WindowFixture& f, const QString& name, int rows, int cols)
+{
+    QByteArray bytes;
+    for (int r = 0; r < rows; ++r) {
+        for (int c = 0; c < cols; ++c) {
+            if (c)
+                bytes += ',';
+            bytes += QByteArray::number(c);
+        }
+        bytes += '\n';
+    }
+    return f.write(name, bytes);
+}
+
+} // namespace
+
+// A tutorial window as the program makes it: deletes itself when closed and asks for the
+// sample table through restoreFileSignal().
+class FakeTutorial : public QWidget
+{
+    Q_OBJECT
+
+public:
+    explicit FakeTutorial(QWidget* parent)
+        : QWidget(parent, Qt::Window)
+    {
+        setAttribute(Qt::WA_DeleteOnClose);
+    }
+
+signals:
+    void restoreFileSignal();
+};
+
+class TestToolWindows : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    // A toast sits over the pane in the theme's colours, stays for 3 s, fades and is gone.
+    void toastShowsAndGoes()
+    {
+        WindowFixture f;
+        f.window->show();
+        PaneView* pane = f.window->currentPane();
+        pane->resize(700, 400);
+        f.window->showToast(QStringLiteral("Saved 3 files."));
+        QPointer<Toast> toast = pane->findChild<Toast*>();
+        QVERIFY(toast);
+        QVERIFY(toast->isVisible());
+        QCOMPARE(toast->text(), QString("Saved 3 files."));
+        QCOMPARE(toast->width(), 500);
+        QCOMPARE(toast->x(), (700 - 500) / 2);
+        QCOMPARE(toast->y(), std::max(400 / 5 - toast->height() / 2, 10));
+        const Theme theme = f.settings.getTheme();
+        const QColor bg = theme.Background1Color;
+        QVERIFY2(toast->styleSheet().contains(
+                     QStringLiteral("rgba(%1, %2, %3, 220)").arg(bg.red()).arg(bg.green()).arg(bg.blue())),
+                 qPrintable(toast->styleSheet()));
+        QVERIFY(toast->styleSheet().contains(theme.StaticTextColor.name()));
+        QVERIFY(toast->wordWrap());
+
+        // Still whole just before the fade starts, then fading, then deleted.
+        QTest::qWait(Toast::kHoldMs - 300);
+        QVERIFY(toast);
+        QCOMPARE(toast->fadeAnimation()->state(), QAbstractAnimation::Stopped);
+        QTRY_COMPARE_WITH_TIMEOUT(toast->fadeAnimation()->state(), QAbstractAnimation::Running, 1000);
+        QTRY_VERIFY_WITH_TIMEOUT(toast.isNull(), 2000);
+    }
+
+    // A parent too narrow for a fixed width leaves the label its own; the label keeps 10 px
+    // from the top and left edges.
+    void toastOnANarrowParent()
+    {
+        QWidget parent;
+        parent.resize(30, 20);
+        Toast* toast = Toast::showOver(QStringLiteral("x"), &parent, Qt::black, Qt::white);
+        QCOMPARE(toast->minimumWidth(), 0);
+        QCOMPARE(toast->maximumWidth(), QWIDGETSIZE_MAX);
+        QCOMPARE(toast->pos(), QPoint(10, 10));
+    }
+
+    // The stack shows the current table's page, on the tab the previous page had in front;
+    // closing it discards every page.
+    void analysisWindowFollowsTheActiveTable()
+    {
+        WindowFixture f;
+        const QString a = f.write("a.csv", "x,y\n1,2\n");
+        const QString b = f.write("b.csv", "x,y\n3,4\n");
+        QVERIFY(f.window->openFiles({a, b}));
+        f.window->setActiveTable(f.table(a));
+        f.window->onUseThousandsSeparatedToggled(false);
+        f.window->onExcludeEmptyCellsToggled(true);
+
+        QVERIFY(f.window->commandUniqueValuesSelectedColumn());
+        auto* stack = qobject_cast<QStackedWidget*>(f.window->fileAnalysisContainer());
+        QVERIFY(stack);
+        QVERIFY(stack->isVisible());
+        FileAnalysisWindow* pageA = f.table(a)->fileAnalysisWindow();
+        QCOMPARE(stack->currentWidget(), pageA);
+        QCOMPARE(stack->windowTitle(), QString("File Analysis - a.csv"));
+        QCOMPARE(stack->size(), QSize(1125, 650));
+        QCOMPARE(pageA->currentTab(), int(FileAnalysisWindow::UniqueValues));
+        QCOMPARE(pageA->lastScope(), 0);
+        QVERIFY(!pageA->useThousandsSeparators());
+        QVERIFY(pageA->excludeEmptyCells());
+
+        f.window->setActiveTable(f.table(b));
+        FileAnalysisWindow* pageB = f.table(b)->fileAnalysisWindow();
+        QVERIFY(pageB);
+        QCOMPARE(stack->currentWidget(), pageB);
+        QCOMPARE(pageB->currentTab(), int(FileAnalysisWindow::UniqueValues));
+        QCOMPARE(stack->windowTitle(), QString("File Analysis - b.csv"));
+        QCOMPARE(stack->count(), 2);
+
+        stack->close();
+        QTRY_VERIFY(!f.window->fileAnalysisContainer());
+        QVERIFY(!f.table(a)->fileAnalysisWindow());
+        QVERIFY(!f.table(b)->fileAnalysisWindow());
+        QVERIFY(f.window->commandOpenFileAnalysisWindow());
+        QVERIFY(f.table(b)->fileAnalysisWindow());
+        QVERIFY(!f.table(a)->fileAnalysisWindow());
+    }
+
+    void analysisLaunchersNeedATable()
+    {
+        WindowFixture f;
+        QVERIFY(!f.window->commandStatisticsAllColumns(f.dir.filePath("not-open.csv")));
+        QVERIFY(!f.window->fileAnalysisContainer());
+        QVERIFY(f.window->commandStatisticsAllColumns());
+        FileAnalysisWindow* page = f.active()->fileAnalysisWindow();
+        QCOMPARE(page->lastRefreshedTab(), int(FileAnalysisWindow::Statistics));
+        QCOMPARE(page->lastScope(), 1);
+    }
+
+    // r > 4000, c > 1000 or r x c > 15000 asks first.
+    void largeTableQuestion_data()
+    {
+        QTest::addColumn<int>("rows");
+        QTest::addColumn<int>("cols");
+        QTest::addColumn<bool>("asks");
+        QTest::newRow("150 x 100") << 150 << 100 << false;
+        QTest::newRow("151 x 100") << 151 << 100 << true;
+        QTest::newRow("4001 x 1") << 4001 << 1 << true;
+        QTest::newRow("1 x 1001") << 1 << 1001 << true;
+    }
+    void largeTableQuestion()
+    {
+        QFETCH(int, rows);
+        QFETCH(int, cols);
+        QFETCH(bool, asks);
+        WindowFixture f;
+        QVERIFY(f.window->openFiles({writeGrid(f, "big.csv", rows, cols)}));
+        QCOMPARE(f.active()->tableModel()->rowCountModel(), rows);
+        QCOMPARE(f.active()->tableModel()->columnCountModel(), cols);
+        QPointer<QWidget> dialog;
+        int made = 0;
+        ToolWindowHooks hooks;
+        hooks.makePrintDialog = [&](MainWindow*, TableView* table, bool export_mode) -> QWidget* {
+            ++made;
+            if (table != f.active() || !export_mode)
+                return nullptr;
+            dialog = new QWidget(nullptr, Qt::Window);
+            dialog->setAttribute(Qt::WA_DeleteOnClose);
+            return dialog;
+        };
+        f.window->setToolWindowHooks(hooks);
+
+        support::ModalAnswerer answers;
+        if (asks) {
+            answers.button("Do&n't Open");
+            QVERIFY(!f.window->commandExportToPdf());
+            QVERIFY2(answers.done(), qPrintable(answers.report()));
+            QCOMPARE(answers.seen().value(0), QString("This is a large file.\nIt might take a while to load.\n"
+                                                      "Are you sure you want to open the export window? |  "
+                                                      "[&Open,Do&n't Open]"));
+            QCOMPARE(made, 0);
+            answers.button("&Open");
+        }
+        QVERIFY(f.window->commandExportToPdf());
+        QVERIFY2(answers.done(), qPrintable(answers.report()));
+        QCOMPARE(made, 1);
+        QVERIFY(dialog && dialog->isVisible());
+        QCOMPARE(dialog->windowModality(), Qt::WindowModal);
+        QCOMPARE(dialog->size(), QSize(1000, 800));
+        QCOMPARE(dialog->minimumSize(), QSize(900, 600));
+        delete dialog.data();
+    }
+
+    void printWithoutAPrintWindow()
+    {
+        WindowFixture f;
+        QVERIFY(f.window->openFiles({writeGrid(f, "big.csv", 200, 100)}));
+        support::ModalAnswerer answers;
+        QVERIFY(!f.window->commandPrint());
+        QVERIFY(!f.window->commandPrint(f.dir.filePath("other.csv")));
+        QVERIFY2(answers.done(), qPrintable(answers.report()));
+    }
+
+    // Every tutorial window's end closes the sample table; a second one opens beside the first.
+    void tutorialWindows()
+    {
+        WindowFixture f;
+        const QString sample = f.write("Tutorial (Fake Data).csv", "ID,Name\n0,A\n");
+        int restored = 0;
+        ToolWindowHooks hooks;
+        hooks.makeTutorialWindow = [](MainWindow* window) -> QWidget* { return new FakeTutorial(window); };
+        hooks.restoreTutorialFile = [&restored] { ++restored; };
+        hooks.tutorialFilePath = sample;
+        f.window->setToolWindowHooks(hooks);
+
+        QVERIFY(f.window->openFiles({sample}));
+        QVERIFY(f.window->commandOpenTutorial());
+        QPointer<QWidget> first = f.window->tutorialWindow();
+        QVERIFY(first && first->isVisible());
+        QCOMPARE(first->size(), QSize(600, 600));
+        QVERIFY(f.window->commandOpenTutorial());
+        QPointer<QWidget> second = f.window->tutorialWindow();
+        QVERIFY(second != first);
+        QVERIFY(first->isVisible());
+
+        emit static_cast<FakeTutorial*>(second.data())->restoreFileSignal();
+        QCOMPARE(restored, 1);
+        QVERIFY(f.window->commandRestoreTutorialToDefault());
+        QCOMPARE(restored, 2);
+
+        first->close();
+        QTRY_VERIFY(!first);
+        QVERIFY(!f.table(sample));
+        QCOMPARE(f.window->tutorialWindow(), second.data());
+
+        // Closed from the window: the window and the sample table go, once.
+        QVERIFY(f.window->openFiles({sample}));
+        f.window->showTutorial(false);
+        QVERIFY(!f.window->tutorialWindow());
+        QVERIFY(!f.table(sample));
+        QTRY_VERIFY(!second);
+    }
+
+    void changelogWindow()
+    {
+        WindowFixture f;
+        QVERIFY(!f.window->commandViewChangelog());
+        QPointer<QWidget> made;
+        ToolWindowHooks hooks;
+        hooks.makeChangelogWindow = [&made](MainWindow* window) -> QWidget* {
+            made = new QWidget(window, Qt::Window);
+            return made;
+        };
+        f.window->setToolWindowHooks(hooks);
+        QVERIFY(f.window->commandViewChangelog());
+        QVERIFY(made && made->isVisible());
+        QCOMPARE(made->minimumSize(), QSize(600, 600));
+        QCOMPARE(made->maximumSize(), QSize(600, 600));
+    }
+};
+
+QTEST_MAIN(TestToolWindows)
+#include "test_tool_windows.moc"

@@ -1,0 +1,297 @@
+#include "support/ModalAnswerer.h"
+#include "view/Launcher.h"
+#include "widgets/Toast.h"
+#include "window_helpers.h"
+
+#include <QDesktopServices>
+#include <QUrl>
+#include <QtTest>
+
+using namespace windowtest;
+
+namespace {
+
+// Answers the window's open prompt as the launcher would.
+void answerPrompt(MainWindow* window, const QString& answer)
+{
+    Launcher* launcher = window->launcher();
+    QVERIFY(launcher);
+    emit launcher->launcherResponseSignal(answer);
+}
+
+} // namespace
+
+// Records the addresses handed to the system's handler.
+class UrlCatcher : public QObject
+{
+    Q_OBJECT
+
+public:
+    QList<QUrl> urls;
+
+public slots:
+    void open(const QUrl& url) { urls << url; }
+};
+
+class TestViewToolsCommands : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init() { QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates)); }
+
+    // Every command of these menus has its slot on the window.
+    void slotsOfTheseMenus()
+    {
+        WindowFixture f;
+        const QStringList categories = {"View/Grid Size", "View/Headers", "View/Table Size",
+                                        "Help",           "Preferences",  "Contact Us"};
+        const QStringList others = {"Print",
+                                    "Import from JSON or XML",
+                                    "Export to JSON or XML",
+                                    "Export to PDF",
+                                    "Merge Files",
+                                    "Split File",
+                                    "Toggle Enable Check for Updates",
+                                    "Toggle Detect Imported File Type Upon Opening File"};
+        const QStringList later = {"Command Launcher", "Add CLI Command",    "Edit CLI Command",
+                                   "Run CLI Command",  "Remove CLI Command", "Duplicate CLI Command"};
+        int checked = 0;
+        const Commands& commands = f.window->windowCommands();
+        for (int i = 0; i < Commands::Count; ++i) {
+            const Command& command = commands.memberAt(i);
+            const bool mine = categories.contains(command.category) || others.contains(command.name) ||
+                              (command.category == "Tools" && !later.contains(command.name));
+            if (!mine)
+                continue;
+            ++checked;
+            const char* signature = Commands::slotSignature(i);
+            QVERIFY2(f.window->metaObject()->indexOfSlot(signature) >= 0, signature);
+        }
+        QCOMPARE(checked, 8 + 13 + 4 + 6 + 5 + 4 + 8 + 14);
+    }
+
+    // "Set Headers to Selected Cell" with the main cell in the third visible row and second
+    // visible column gives 3 header rows and 2 header columns; the removals clear them.
+    void headersFromTheMainCell()
+    {
+        WindowFixture f;
+        const QString path = f.write("a.csv", "a,b,c\n1,2,3\n4,5,6\n7,8,9\n");
+        QVERIFY(f.window->openFiles({path}));
+        TableView* table = f.table(path);
+        table->tableModel()->setHiddenRows({1}, true);
+        table->selectRange(Range(2, 1, IndexModel));
+        QVERIFY(f.window->commandSetHeadersToSelectedCell());
+        QCOMPARE(table->numberOfHeaderRows(), 3);
+        QCOMPARE(table->numberOfHeaderCols(), 2);
+        QVERIFY(f.window->commandRemoveHeaderColumns());
+        QCOMPARE(table->numberOfHeaderRows(), 3);
+        QCOMPARE(table->numberOfHeaderCols(), 0);
+        QVERIFY(f.window->commandSetHeaderColumnsToSelectedColumn());
+        QCOMPARE(table->numberOfHeaderCols(), 2);
+        QVERIFY(f.window->commandRemoveAllHeaders());
+        QCOMPARE(table->numberOfHeaderRows(), 0);
+        QCOMPARE(table->numberOfHeaderCols(), 0);
+        QVERIFY(!f.window->commandRemoveAllHeaders(f.dir.filePath("not-open.csv")));
+    }
+
+    // Per-table toggles change their target only.
+    void perTableTogglesLeaveOtherTables()
+    {
+        WindowFixture f;
+        const QString a = f.write("a.csv", "x,y\n1,2\n");
+        const QString b = f.write("b.csv", "x,y\n3,4\n");
+        QVERIFY(f.window->openFiles({a, b}));
+        const bool before = f.table(b)->autoFitColWidth();
+        QVERIFY(f.window->commandToggleAutoFitColumnWidth(a));
+        QCOMPARE(f.table(a)->autoFitColWidth(), !before);
+        QCOMPARE(f.table(b)->autoFitColWidth(), before);
+        QVERIFY(f.window->commandToggleHighlightHeaderRows(a));
+        QVERIFY(f.table(a)->highlightHeaderRows() != f.table(b)->highlightHeaderRows());
+    }
+
+    // Only the header rows frozen: both freeze; again: both thaw.
+    void freezeRowsAndColumns()
+    {
+        WindowFixture f;
+        const QString path = f.write("a.csv", "x,y\n1,2\n");
+        QVERIFY(f.window->openFiles({path}));
+        TableView* table = f.table(path);
+        table->setFreezeHeaderRows(true, true);
+        table->setFreezeHeaderCols(false, true);
+        QVERIFY(f.window->commandToggleFreezeHeaderRowsAndColumns());
+        QVERIFY(table->freezeHeaderRows() && table->freezeHeaderCols());
+        QVERIFY(f.window->commandToggleFreezeHeaderRowsAndColumns());
+        QVERIFY(!table->freezeHeaderRows() && !table->freezeHeaderCols());
+    }
+
+    // The number prompts: accepted answers take effect, refusals show their message and some
+    // open the prompt again.
+    void numberPrompts()
+    {
+        WindowFixture f;
+        const QString path = f.write("a.csv", "x,y,z\n1,2,3\n4,5,6\n");
+        QVERIFY(f.window->openFiles({path}));
+        TableView* table = f.table(path);
+        support::ModalAnswerer answers;
+
+        QVERIFY(f.window->commandSetNumberOfHeaderRows());
+        answers.button("OK");
+        answerPrompt(f.window, "2.5");
+        QVERIFY2(answers.waitDone(), qPrintable(answers.report()));
+        QCOMPARE(answers.seen().last(), QString("Must be a whole number 0 or greater. |  [OK]"));
+        // Asked again, with a new prompt.
+        answerPrompt(f.window, "3");
+        QCOMPARE(table->numberOfHeaderRows(), 3);
+
+        QVERIFY(f.window->commandSetDefaultColumnWidth());
+        answerPrompt(f.window, "120.7");
+        QCOMPARE(f.window->windowSettings().getValueString(4), QString("120"));
+        QVERIFY(f.window->commandSetDefaultColumnWidth());
+        answers.button("OK");
+        answerPrompt(f.window, "0.9");
+        QVERIFY2(answers.waitDone(), qPrintable(answers.report()));
+        QCOMPARE(answers.seen().last(), QString("Invalid column width. Enter a value greater than 0. |  [OK]"));
+        QCOMPARE(f.window->windowSettings().getValueString(4), QString("120"));
+
+        // Rounded half away from zero; a value under 1 is dropped without a word.
+        table->selectRange(Range(0, 1, IndexModel));
+        table->selectEntireCols();
+        QVERIFY(f.window->commandSetSelectedColumnWidths());
+        answerPrompt(f.window, "40.5");
+        QCOMPARE(table->columnWidth(1), 41);
+        QVERIFY(f.window->commandSetSelectedColumnWidths());
+        answerPrompt(f.window, "0.99");
+        QCOMPARE(table->columnWidth(1), 41);
+
+        QVERIFY(f.window->commandSetNumberOfBufferRows());
+        answerPrompt(f.window, "0");
+        QCOMPARE(f.window->windowSettings().getInt(31), 0);
+        QVERIFY(f.window->commandSetMinimumNumberOfTableRows());
+        answers.button("OK");
+        answerPrompt(f.window, "0");
+        QVERIFY2(answers.waitDone(), qPrintable(answers.report()));
+        QCOMPARE(answers.seen().last(), QString("Must be a whole number 1 or greater. |  [OK]"));
+        answerPrompt(f.window, "75");
+        QCOMPARE(f.window->windowSettings().getInt(27), 75);
+
+        QVERIFY(f.window->commandSetMaximumRowHeightForAutoFit());
+        answerPrompt(f.window, "64.9");
+        QCOMPARE(table->maxRowHeight(), 64);
+        QVERIFY(answers.done());
+    }
+
+    // Help and contact pages open as https addresses of the maker's site, and only those.
+    void makerPages()
+    {
+        WindowFixture f;
+        UrlCatcher catcher;
+        QDesktopServices::setUrlHandler("https", &catcher, "open");
+        QDesktopServices::setUrlHandler("http", &catcher, "open");
+        QDesktopServices::setUrlHandler("file", &catcher, "open");
+        ToolWindowHooks hooks;
+        hooks.websiteUrl = "https://example.org/";
+        hooks.configDirPath = f.dir.path();
+        f.window->setToolWindowHooks(hooks);
+
+        QVERIFY(f.window->commandReportABug());
+        QVERIFY(f.window->commandDocumentation());
+        QVERIFY(f.window->commandGeneralFeedbackQuestions());
+        QVERIFY(f.window->commandOpenPreferenceFileFolder());
+        QCOMPARE(catcher.urls,
+                 (QList<QUrl>{QUrl("https://example.org/report-a-bug/"), QUrl("https://example.org/documentation/"),
+                              QUrl("https://example.org/contact-us/"), QUrl::fromLocalFile(f.dir.path())}));
+        QCOMPARE(catcher.urls.last().toString(), "file://" + f.dir.path());
+
+        // A site that is not a web address is never handed on.
+        catcher.urls.clear();
+        for (const QString& site : {QString("file:///etc"), QString("javascript:alert(1)"), QString()}) {
+            hooks.websiteUrl = site;
+            f.window->setToolWindowHooks(hooks);
+            QVERIFY(f.window->commandTakeASurvey());
+        }
+        QVERIFY(catcher.urls.isEmpty());
+        QVERIFY(f.window->currentPane()->findChild<Toast*>());
+        QDesktopServices::unsetUrlHandler("https");
+        QDesktopServices::unsetUrlHandler("http");
+        QDesktopServices::unsetUrlHandler("file");
+    }
+
+    void helpSignalsAndToggles()
+    {
+        WindowFixture f;
+        QSignalSpy about(f.window.data(), &MainWindow::aboutWindowSignal);
+        QSignalSpy updates(f.window.data(), &MainWindow::checkForUpdatesSignal);
+        QVERIFY(f.window->commandAbout());
+        QVERIFY(f.window->commandCheckForUpdates());
+        QCOMPARE(about.count(), 1);
+        QCOMPARE(updates.count(), 1);
+
+        const bool check = f.settings.getBool(10);
+        const bool detect = f.settings.getBool(8);
+        QVERIFY(f.window->commandToggleEnableCheckForUpdates());
+        QVERIFY(f.window->commandToggleDetectImportedFileTypeUponOpeningFile());
+        QCOMPARE(f.window->windowSettings().getBool(10), !check);
+        QCOMPARE(f.window->windowSettings().getBool(8), !detect);
+        // Copies of a registry share its settings.
+        QCOMPARE(f.settings.getBool(10), !check);
+    }
+
+    // Values of b.csv by key into a.csv, in new columns; one undo step takes them out again.
+    void columnLookupChain()
+    {
+        WindowFixture f;
+        const QString a = f.write("a.csv", "id,name\n1,x\n2,y\n3,z\n");
+        const QString b = f.write("b.csv", "id,score,rank\n3,30,c\n1,10,a\n1,11,b\n");
+        QVERIFY(f.window->openFiles({a, b}));
+        f.window->setActiveTable(f.table(a));
+        QVERIFY(f.window->commandColumnLookup());
+        answerPrompt(f.window, b);
+        QCOMPARE(f.active(), f.table(b));
+        answerPrompt(f.window, "0");
+        answerPrompt(f.window, "*");
+        answerPrompt(f.window, a);
+        QCOMPARE(f.active(), f.table(a));
+        answerPrompt(f.window, "0");
+        answerPrompt(f.window, "");
+        answerPrompt(f.window, "Insert new columns");
+        TableView* table = f.table(a);
+        QCOMPARE(table->tableModel()->columnCountRaw(), 4);
+        // The last source row of a key wins; header rows take part.
+        const QStringList expected = {"id,score,rank,name", "1,11,b,x", "2,,,y", "3,30,c,z"};
+        for (int r = 0; r < 4; ++r) {
+            QStringList row;
+            for (int c = 0; c < 4; ++c)
+                row << cell(table, r, c);
+            QCOMPARE(row.join(','), expected[r]);
+        }
+        table->undo(true);
+        QCOMPARE(table->tableModel()->columnCountRaw(), 2);
+        QCOMPARE(cell(table, 1, 1), QString("x"));
+
+        // A path that opens no table ends the chain.
+        QVERIFY(f.window->commandColumnLookup());
+        answerPrompt(f.window, f.dir.filePath("missing.csv"));
+        QVERIFY(!QFileInfo::exists(f.dir.filePath("missing.csv")));
+        QCOMPARE(f.tableCount(), 2);
+    }
+
+    // Windows that later issues build open nothing yet.
+    void windowsNotYetBuilt()
+    {
+        WindowFixture f;
+        support::ModalAnswerer answers;
+        QVERIFY(!f.window->commandPreferences());
+        QVERIFY(!f.window->commandEditKeyboardShortcuts());
+        QVERIFY(!f.window->commandImport());
+        QVERIFY(!f.window->commandExport());
+        QVERIFY(!f.window->commandMergeFiles());
+        QVERIFY(!f.window->commandSplitFile());
+        QVERIFY(!f.window->commandCompareAndReconcileColumns());
+        QVERIFY(!f.window->commandTerminal());
+        QVERIFY2(answers.done(), qPrintable(answers.report()));
+    }
+};
+
+QTEST_MAIN(TestViewToolsCommands)
+#include "test_view_tools_commands.moc"
