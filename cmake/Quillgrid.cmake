@@ -58,6 +58,22 @@ function(_quillgrid_pch_header out level)
   endif()
 endfunction()
 
+# Compiles the target's sources in unity batches of the given size, leaving out each source
+# marked "// unity-build: skip".
+function(_quillgrid_unity target size)
+  if(NOT QUILLGRID_UNITY_BUILD)
+    return()
+  endif()
+  set_target_properties(${target} PROPERTIES UNITY_BUILD ON UNITY_BUILD_MODE BATCH
+                        UNITY_BUILD_BATCH_SIZE ${size})
+  foreach(_src ${ARGN})
+    file(STRINGS ${_src} _skip REGEX "^// unity-build: skip" LIMIT_COUNT 1)
+    if(_skip)
+      set_source_files_properties(${_src} PROPERTIES SKIP_UNITY_BUILD_INCLUSION ON)
+    endif()
+  endforeach()
+endfunction()
+
 # One static library per source folder; every .cpp in the folder belongs to it.
 function(quillgrid_library name)
   cmake_parse_arguments(ARG "NO_UNITY" "" "LINK" ${ARGN})
@@ -82,15 +98,8 @@ function(quillgrid_library name)
   set_target_properties(${name} PROPERTIES QUILLGRID_QT_LEVEL ${_level})
   _quillgrid_pch_header(_pch ${_level})
   target_precompile_headers(${name} PRIVATE ${_pch})
-  if(QUILLGRID_UNITY_BUILD AND NOT ARG_NO_UNITY)
-    set_target_properties(${name} PROPERTIES UNITY_BUILD ON UNITY_BUILD_MODE BATCH
-                          UNITY_BUILD_BATCH_SIZE ${QUILLGRID_UNITY_BATCH_SIZE})
-    foreach(_src ${_cpp})
-      file(STRINGS ${_src} _skip REGEX "^// unity-build: skip" LIMIT_COUNT 1)
-      if(_skip)
-        set_source_files_properties(${_src} PROPERTIES SKIP_UNITY_BUILD_INCLUSION ON)
-      endif()
-    endforeach()
+  if(NOT ARG_NO_UNITY)
+    _quillgrid_unity(${name} ${QUILLGRID_UNITY_BATCH_SIZE} ${_cpp})
   endif()
 endfunction()
 
@@ -106,6 +115,24 @@ option(QUILLGRID_TEST_GROUPS "Link the tests of a folder into one executable" ON
 # Test sources need no debug information and little optimization: the libraries they exercise
 # keep the build type's flags (run.sh shares the build folder with test.sh).
 set(QUILLGRID_TEST_COMPILE_OPTIONS "-O1;-g0" CACHE STRING "Compile options of the test sources")
+# The test files of a folder compile in batches too, so each file-scope name (helper function,
+# class, constant) may be defined by one test file of a folder only; the "test_names" test checks it.
+set(QUILLGRID_TEST_UNITY_BATCH_SIZE 6 CACHE STRING "Test sources per unity batch")
+
+# moc reads every header a source includes; through Qt's umbrella headers that costs seconds per
+# test file. A test file's classes need nothing of Qt's headers that moc does not know built in,
+# so the tests' moc runs with the project's include folders only.
+get_target_property(_quillgrid_moc Qt6::moc IMPORTED_LOCATION)
+if(NOT _quillgrid_moc)
+  get_target_property(_quillgrid_moc Qt6::moc IMPORTED_LOCATION_RELEASE)
+endif()
+if(_quillgrid_moc)
+  set(QUILLGRID_REAL_MOC ${_quillgrid_moc})
+  configure_file(${CMAKE_CURRENT_LIST_DIR}/moc-project-includes.sh.in
+                 ${CMAKE_BINARY_DIR}/moc-project-includes.sh @ONLY
+                 FILE_PERMISSIONS OWNER_READ OWNER_WRITE OWNER_EXECUTE GROUP_READ GROUP_EXECUTE
+                                  WORLD_READ WORLD_EXECUTE)
+endif()
 
 function(quillgrid_tests folder)
   cmake_parse_arguments(ARG "" "" "LINK" ${ARGN})
@@ -127,6 +154,7 @@ function(quillgrid_tests folder)
   # The folder's executable also owns the precompiled header of its tests (one per folder:
   # Qt Test's build-dir definition differs per folder).
   add_executable(${_group} ${CMAKE_SOURCE_DIR}/tests/grouped_main.cpp ${_grouped})
+  _quillgrid_unity(${_group} ${QUILLGRID_TEST_UNITY_BATCH_SIZE} ${_grouped})
   target_precompile_headers(${_group} PRIVATE ${_header} <QtTest>
                             ${CMAKE_SOURCE_DIR}/tests/support/TestRegistry.h)
   set(_targets ${_group})
@@ -139,6 +167,9 @@ function(quillgrid_tests folder)
   foreach(_target ${_targets})
     target_link_libraries(${_target} PRIVATE ${_links})
     target_compile_options(${_target} PRIVATE ${QUILLGRID_TEST_COMPILE_OPTIONS})
+    if(_quillgrid_moc)
+      set_target_properties(${_target} PROPERTIES AUTOMOC_EXECUTABLE ${CMAKE_BINARY_DIR}/moc-project-includes.sh)
+    endif()
     # The tests include their own moc output, so AUTOMOC's compilation unit is empty:
     # loading the precompiled header for it would cost more than the unit itself.
     set_source_files_properties(${CMAKE_CURRENT_BINARY_DIR}/${_target}_autogen/mocs_compilation.cpp

@@ -38,10 +38,12 @@ inline bool registerTest(const char* file, TestMain run)
 
 } // namespace quillgrid::testing
 
-// Same body as Qt's own wrapper, as a file-local function registered by file name.
-#undef QTEST_MAIN_WRAPPER
-#define QTEST_MAIN_WRAPPER(TestObject, ...) \
-    static int quillgridTestMain(int argc, char* argv[]) \
+// Same body as Qt's own wrapper, as a file-local function registered by file name. The names
+// carry a counter: the test files of a folder are compiled in batches that share one unit.
+#define QUILLGRID_TEST_CAT2(a, b) a##b
+#define QUILLGRID_TEST_CAT(a, b) QUILLGRID_TEST_CAT2(a, b)
+#define QUILLGRID_TEST_MAIN(id, TestObject, ...) \
+    static int QUILLGRID_TEST_CAT(quillgridTestMain, id)(int argc, char* argv[]) \
     { \
         TESTLIB_SELFCOVERAGE_START(#TestObject) \
         QT_PREPEND_NAMESPACE(QTest::Internal::callInitMain)<TestObject>(); \
@@ -50,5 +52,7 @@ inline bool registerTest(const char* file, TestMain run)
         QTEST_SET_MAIN_SOURCE_PATH \
         return QTest::qExec(&tc, argc, argv); \
     } \
-    [[maybe_unused]] static const bool quillgridTestRegistered = \
-        quillgrid::testing::registerTest(__FILE__, &quillgridTestMain);
+    [[maybe_unused]] static const bool QUILLGRID_TEST_CAT(quillgridTestRegistered, id) = \
+        quillgrid::testing::registerTest(__FILE__, &QUILLGRID_TEST_CAT(quillgridTestMain, id));
+#undef QTEST_MAIN_WRAPPER
+#define QTEST_MAIN_WRAPPER(TestObject, ...) QUILLGRID_TEST_MAIN(__COUNTER__, TestObject, __VA_ARGS__)
