@@ -155,8 +155,12 @@ function(quillgrid_tests folder)
   # Qt Test's build-dir definition differs per folder).
   add_executable(${_group} ${CMAKE_SOURCE_DIR}/tests/grouped_main.cpp ${_grouped})
   _quillgrid_unity(${_group} ${QUILLGRID_TEST_UNITY_BATCH_SIZE} ${_grouped})
-  target_precompile_headers(${_group} PRIVATE ${_header} <QtTest>
-                            ${CMAKE_SOURCE_DIR}/tests/support/TestRegistry.h)
+  # With the registry, QTEST_MAIN registers the file's test instead of defining main().
+  set(_registry)
+  if(QUILLGRID_TEST_GROUPS)
+    set(_registry ${CMAKE_SOURCE_DIR}/tests/support/TestRegistry.h)
+  endif()
+  target_precompile_headers(${_group} PRIVATE ${_header} <QtTest> ${_registry})
   set(_targets ${_group})
   foreach(_src ${_alone})
     get_filename_component(_name ${_src} NAME_WE)
