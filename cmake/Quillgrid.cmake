@@ -8,6 +8,22 @@
 option(QUILLGRID_UNITY_BUILD "Compile each library in batches of sources" ON)
 set(QUILLGRID_UNITY_BATCH_SIZE 4 CACHE STRING "Sources per unity batch")
 
+# Linking: mold, lld and gold link the test executables several times faster than the
+# default linker; the first one found is used ("default" keeps the compiler's choice).
+set(QUILLGRID_LINKER "auto" CACHE STRING "Linker: auto, default, or a name for -fuse-ld= (mold, lld, gold)")
+if(QUILLGRID_LINKER STREQUAL "auto")
+  include(CheckLinkerFlag)
+  foreach(_ld mold lld gold)
+    check_linker_flag(CXX "-fuse-ld=${_ld}" QUILLGRID_HAS_LD_${_ld})
+    if(QUILLGRID_HAS_LD_${_ld})
+      add_link_options(-fuse-ld=${_ld})
+      break()
+    endif()
+  endforeach()
+elseif(NOT QUILLGRID_LINKER STREQUAL "default")
+  add_link_options(-fuse-ld=${QUILLGRID_LINKER})
+endif()
+
 # The precompiled header of a target follows the highest Qt module it uses:
 # 0 QtCore, 1 QtGui, 2 Qt Widgets. A library records its level so that the
 # libraries and tests above it inherit it.
@@ -42,6 +58,22 @@ function(_quillgrid_pch_header out level)
   endif()
 endfunction()
 
+# Compiles the target's sources in unity batches of the given size, leaving out each source
+# marked "// unity-build: skip".
+function(_quillgrid_unity target size)
+  if(NOT QUILLGRID_UNITY_BUILD)
+    return()
+  endif()
+  set_target_properties(${target} PROPERTIES UNITY_BUILD ON UNITY_BUILD_MODE BATCH
+                        UNITY_BUILD_BATCH_SIZE ${size})
+  foreach(_src ${ARGN})
+    file(STRINGS ${_src} _skip REGEX "^// unity-build: skip" LIMIT_COUNT 1)
+    if(_skip)
+      set_source_files_properties(${_src} PROPERTIES SKIP_UNITY_BUILD_INCLUSION ON)
+    endif()
+  endforeach()
+endfunction()
+
 # One static library per source folder; every .cpp in the folder belongs to it.
 function(quillgrid_library name)
   cmake_parse_arguments(ARG "NO_UNITY" "" "LINK" ${ARGN})
@@ -66,49 +98,111 @@ function(quillgrid_library name)
   set_target_properties(${name} PROPERTIES QUILLGRID_QT_LEVEL ${_level})
   _quillgrid_pch_header(_pch ${_level})
   target_precompile_headers(${name} PRIVATE ${_pch})
-  if(QUILLGRID_UNITY_BUILD AND NOT ARG_NO_UNITY)
-    set_target_properties(${name} PROPERTIES UNITY_BUILD ON UNITY_BUILD_MODE BATCH
-                          UNITY_BUILD_BATCH_SIZE ${QUILLGRID_UNITY_BATCH_SIZE})
-    foreach(_src ${_cpp})
-      file(STRINGS ${_src} _skip REGEX "^// unity-build: skip" LIMIT_COUNT 1)
-      if(_skip)
-        set_source_files_properties(${_src} PROPERTIES SKIP_UNITY_BUILD_INCLUSION ON)
-      endif()
-    endforeach()
+  if(NOT ARG_NO_UNITY)
+    _quillgrid_unity(${name} ${QUILLGRID_UNITY_BATCH_SIZE} ${_cpp})
   endif()
 endfunction()
 
-# One test executable per tests/<folder>/test_*.cpp, registered with ctest.
-# A test file may name extra labels in a first-line comment: "// labels: perf".
+# The tests of a folder build as one executable, <folder>_tests, to save the links and the
+# automatic moc runs of one executable per file. Each tests/<folder>/test_x.cpp still holds one
+# test class with QTEST_MAIN (or QTEST_GUILESS_MAIN, QTEST_APPLESS_MAIN) and includes
+# "test_x.moc"; support/TestRegistry.h turns that macro into a registration, and ctest runs
+# "<folder>_tests test_x" as the test <folder>_test_x in a process of its own. As the files
+# share one link, names with external linkage must differ between them: file-local helpers go
+# in an anonymous namespace. A file that defines its own main() builds alone, as
+# <folder>_test_x. A test file may name extra labels in a first-line comment: "// labels: perf".
+option(QUILLGRID_TEST_GROUPS "Link the tests of a folder into one executable" ON)
+# Test sources need no debug information and little optimization: the libraries they exercise
+# keep the build type's flags (run.sh shares the build folder with test.sh).
+set(QUILLGRID_TEST_COMPILE_OPTIONS "-O1;-g0" CACHE STRING "Compile options of the test sources")
+# The test files of a folder compile in batches too, so each file-scope name (helper function,
+# class, constant) may be defined by one test file of a folder only; the "test_names" test checks it.
+set(QUILLGRID_TEST_UNITY_BATCH_SIZE 6 CACHE STRING "Test sources per unity batch")
+
+# moc reads every header a source includes; through Qt's umbrella headers that costs seconds per
+# test file. A test file's classes need nothing of Qt's headers that moc does not know built in,
+# so the tests' moc runs with the project's include folders only.
+get_target_property(_quillgrid_moc Qt6::moc IMPORTED_LOCATION)
+if(NOT _quillgrid_moc)
+  get_target_property(_quillgrid_moc Qt6::moc IMPORTED_LOCATION_RELEASE)
+endif()
+if(_quillgrid_moc)
+  set(QUILLGRID_REAL_MOC ${_quillgrid_moc})
+  configure_file(${CMAKE_CURRENT_LIST_DIR}/moc-project-includes.sh.in
+                 ${CMAKE_BINARY_DIR}/moc-project-includes.sh @ONLY
+                 FILE_PERMISSIONS OWNER_READ OWNER_WRITE OWNER_EXECUTE GROUP_READ GROUP_EXECUTE
+                                  WORLD_READ WORLD_EXECUTE)
+endif()
+
 function(quillgrid_tests folder)
   cmake_parse_arguments(ARG "" "" "LINK" ${ARGN})
   file(GLOB _tests CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/test_*.cpp)
   set(_links ${ARG_LINK} quillgrid_test_support Qt6::Test)
   _quillgrid_qt_level(_level ${_links})
   _quillgrid_pch_header(_header ${_level})
-  # One precompiled header per test folder: Qt Test's build-dir definition differs per folder.
-  set(_pch ${folder}_test_pch)
-  add_executable(${_pch} ${CMAKE_SOURCE_DIR}/tests/pch_main.cpp)
-  target_link_libraries(${_pch} PRIVATE ${_links})
-  target_precompile_headers(${_pch} PRIVATE ${_header} <QtTest>)
+  set(_group ${folder}_tests)
+  set(_grouped)
+  set(_alone)
   foreach(_src ${_tests})
+    file(STRINGS ${_src} _main REGEX "^QTEST_(GUILESS_|APPLESS_)?MAIN\\(" LIMIT_COUNT 1)
+    if(_main AND QUILLGRID_TEST_GROUPS)
+      list(APPEND _grouped ${_src})
+    else()
+      list(APPEND _alone ${_src})
+    endif()
+  endforeach()
+  # The folder's executable also owns the precompiled header of its tests (one per folder:
+  # Qt Test's build-dir definition differs per folder).
+  add_executable(${_group} ${CMAKE_SOURCE_DIR}/tests/grouped_main.cpp ${_grouped})
+  _quillgrid_unity(${_group} ${QUILLGRID_TEST_UNITY_BATCH_SIZE} ${_grouped})
+  # With the registry, QTEST_MAIN registers the file's test instead of defining main().
+  set(_registry)
+  if(QUILLGRID_TEST_GROUPS)
+    set(_registry ${CMAKE_SOURCE_DIR}/tests/support/TestRegistry.h)
+  endif()
+  target_precompile_headers(${_group} PRIVATE ${_header} <QtTest> ${_registry})
+  set(_targets ${_group})
+  foreach(_src ${_alone})
     get_filename_component(_name ${_src} NAME_WE)
-    set(_target ${folder}_${_name})
-    add_executable(${_target} ${_src})
+    add_executable(${folder}_${_name} ${_src})
+    target_precompile_headers(${folder}_${_name} REUSE_FROM ${_group})
+    list(APPEND _targets ${folder}_${_name})
+  endforeach()
+  foreach(_target ${_targets})
     target_link_libraries(${_target} PRIVATE ${_links})
-    target_precompile_headers(${_target} REUSE_FROM ${_pch})
-    # The test includes its own moc output, so AUTOMOC's compilation unit is empty:
+    target_compile_options(${_target} PRIVATE ${QUILLGRID_TEST_COMPILE_OPTIONS})
+    if(_quillgrid_moc)
+      set_target_properties(${_target} PROPERTIES AUTOMOC_EXECUTABLE ${CMAKE_BINARY_DIR}/moc-project-includes.sh)
+    endif()
+    # The tests include their own moc output, so AUTOMOC's compilation unit is empty:
     # loading the precompiled header for it would cost more than the unit itself.
     set_source_files_properties(${CMAKE_CURRENT_BINARY_DIR}/${_target}_autogen/mocs_compilation.cpp
                                 PROPERTIES SKIP_PRECOMPILE_HEADERS ON)
-    add_test(NAME ${_target} COMMAND ${_target})
+  endforeach()
+  foreach(_src ${_tests})
+    get_filename_component(_name ${_src} NAME_WE)
+    set(_test ${folder}_${_name})
+    if(_src IN_LIST _grouped)
+      add_test(NAME ${_test} COMMAND ${_group} ${_name})
+    else()
+      add_test(NAME ${_test} COMMAND ${_test})
+    endif()
     file(STRINGS ${_src} _first LIMIT_COUNT 1)
     set(_labels ${folder})
     if(_first MATCHES "^// labels: (.*)$")
       string(REPLACE " " ";" _extra "${CMAKE_MATCH_1}")
       list(APPEND _labels ${_extra})
     endif()
-    set_tests_properties(${_target} PROPERTIES LABELS "${_labels}"
+    set_tests_properties(${_test} PROPERTIES LABELS "${_labels}"
       ENVIRONMENT "QT_QPA_PLATFORM=offscreen;LC_ALL=C.UTF-8;TZ=UTC;QUILLGRID_TEST_DATA=${CMAKE_SOURCE_DIR}/tests/data")
   endforeach()
+endfunction()
+
+# The target that builds tests/<folder>/test_x.cpp, for a folder's own settings.
+function(quillgrid_test_target out folder name)
+  if(TARGET ${folder}_${name})
+    set(${out} ${folder}_${name} PARENT_SCOPE)
+  else()
+    set(${out} ${folder}_tests PARENT_SCOPE)
+  endif()
 endfunction()

@@ -20,7 +20,7 @@
 
 namespace {
 
-constexpr QFileDevice::Permissions kModeBits = QFileDevice::Permissions(0x7077);
+constexpr QFileDevice::Permissions kProgramModeBits = QFileDevice::Permissions(0x7077);
 
 
 
@@ -181,14 +181,14 @@ void TestProgram::firstStartAndExit()
     auto primary = startPrimary();
     QVERIFY(primary);
     QVERIFY(QFileInfo(m_config).isDir());
-    QCOMPARE(QFile::permissions(m_config) & kModeBits,
+    QCOMPARE(QFile::permissions(m_config) & kProgramModeBits,
              QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
 
     QCOMPARE(primary->terminate(), 0);
     QVERIFY(primary->lines().contains(QStringLiteral("closed 1")));
     for (const char* name : {"Settings (User).csv", "Shortcuts (User).csv", "File Extensions (User).csv"}) {
         QVERIFY2(QFile::exists(configPath(name)), name);
-        QCOMPARE(QFile::permissions(configPath(name)) & kModeBits, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+        QCOMPARE(QFile::permissions(configPath(name)) & kProgramModeBits, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
     }
     // The first start takes language, number format and date order from the locale.
     Settings settings;

@@ -149,7 +149,7 @@ QAbstractButton* buttonWithText(MsgBox* box, const QString& text)
 
 } // namespace
 
-class UrlCatcher : public QObject
+class UpdateUrlCatcher : public QObject
 {
     Q_OBJECT
 public:
@@ -424,7 +424,7 @@ private slots:
 
     void downloadButtonsOpenTheDownloadPage()
     {
-        UrlCatcher catcher;
+        UpdateUrlCatcher catcher;
         QDesktopServices::setUrlHandler("https", &catcher, "open");
         UpdateDialogs dialogs(QUrl("https://example.org/download/"));
         answerNextBox([](MsgBox* box) { buttonWithText(box, "Download")->click(); });

@@ -32,7 +32,7 @@ FilterTerms single(const FilterTerm& piece)
 }
 
 // Readable form for failure messages: alternatives " | ", conjuncts " & ", pieces " * ".
-QString describe(const FilterTerms& terms)
+QString describeTerms(const FilterTerms& terms)
 {
     QStringList alternatives;
     for (const Conjuncts& alternative : terms) {
@@ -219,7 +219,7 @@ void TestFilter::compile()
     QFETCH(FilterTerms, expected);
 
     const FilterData filter = compiled(pattern);
-    QCOMPARE(describe(filter.terms), describe(expected));
+    QCOMPARE(describeTerms(filter.terms), describeTerms(expected));
     QVERIFY(filter.terms == expected);
     QVERIFY(!filter.isRegex);
     QVERIFY(filter.regex.pattern().isEmpty());
@@ -292,7 +292,7 @@ void TestFilter::compileWritesOnlyItsFields()
     QVERIFY(filter.caseSensitive && filter.option2 && filter.option3 && !filter.option5);
     QVERIFY(!filter.isRegex);
     QVERIFY(filter == before);
-    QCOMPARE(describe(filter.terms), QStringLiteral("T[a] | op3[5]"));
+    QCOMPARE(describeTerms(filter.terms), QStringLiteral("T[a] | op3[5]"));
 }
 
 void TestFilter::recompileReplacesTerms()
@@ -300,16 +300,16 @@ void TestFilter::recompileReplacesTerms()
     FilterData filter;
     filter.pattern = QStringLiteral("a&b&c|d*e|f");
     compileFilterPattern(filter);
-    QCOMPARE(describe(filter.terms), QStringLiteral("T[a] & T[b] & T[c] | T[d] * T[e] | T[f]"));
+    QCOMPARE(describeTerms(filter.terms), QStringLiteral("T[a] & T[b] & T[c] | T[d] * T[e] | T[f]"));
 
     // Fewer alternatives, and the surviving ones lose their old conjuncts.
     filter.pattern = QStringLiteral("x|!y");
     compileFilterPattern(filter);
-    QCOMPARE(describe(filter.terms), QStringLiteral("T[x] | !T[y]"));
+    QCOMPARE(describeTerms(filter.terms), QStringLiteral("T[x] | !T[y]"));
 
     filter.pattern = QStringLiteral("1|2|3|4");
     compileFilterPattern(filter);
-    QCOMPARE(describe(filter.terms), QStringLiteral("T[1] | T[2] | T[3] | T[4]"));
+    QCOMPARE(describeTerms(filter.terms), QStringLiteral("T[1] | T[2] | T[3] | T[4]"));
 }
 
 void TestFilter::escape_data()
@@ -364,7 +364,7 @@ void TestFilter::escapeRoundTrip()
 
     const FilterData filter = compiled(escapeFilterPattern(text));
     QVERIFY(!filter.isRegex);
-    QCOMPARE(describe(filter.terms), describe(single(textTerm(expected))));
+    QCOMPARE(describeTerms(filter.terms), describeTerms(single(textTerm(expected))));
 }
 
 void TestFilter::escapeRoundTripRandom()
@@ -380,7 +380,7 @@ void TestFilter::escapeRoundTripRandom()
             text += alphabet.at(random.bounded(alphabet.size()));
         const FilterData filter = compiled(escapeFilterPattern(text));
         if (filter.terms != single(textTerm(text.trimmed())))
-            QFAIL(qPrintable(QStringLiteral("'%1' compiled to %2").arg(text, describe(filter.terms))));
+            QFAIL(qPrintable(QStringLiteral("'%1' compiled to %2").arg(text, describeTerms(filter.terms))));
     }
 }
 

@@ -32,7 +32,7 @@ FindReplaceQuery query(const QString& find, int flags = 0, const QString& replac
 }
 
 // Opens the find cache to the tests.
-class ProbeTableData : public TableData
+class FindProbeData : public TableData
 {
 public:
     using TableData::findQueryCache;
@@ -183,7 +183,7 @@ private slots:
 
     void regexIsCachedPerQuery()
     {
-        ProbeTableData table;
+        FindProbeData table;
         bool valid = false;
         table.findRegex(query("cat|dog", Regex | WholeCell), &valid);
         QVERIFY(valid);

@@ -6,7 +6,6 @@
 #include <QSignalSpy>
 #include <QtTest>
 
-Q_DECLARE_METATYPE(Table)
 
 namespace {
 

@@ -9,8 +9,6 @@
 #include <cstdio>
 #include <numeric>
 
-Q_DECLARE_METATYPE(Table)
-Q_DECLARE_METATYPE(std::vector<int>)
 
 namespace {
 

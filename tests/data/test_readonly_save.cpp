@@ -10,8 +10,6 @@
 
 #include <unistd.h>
 
-Q_DECLARE_METATYPE(Table)
-Q_DECLARE_METATYPE(std::vector<int>)
 
 namespace {
 

@@ -161,7 +161,7 @@ QString mixedKey(std::mt19937& rng)
 }
 
 // Opens the two workers to the tests.
-class ProbeTableData : public TableData
+class SortProbeData : public TableData
 {
 public:
     using TableData::directWorker;
@@ -743,7 +743,7 @@ private slots:
 
     void resetSortStateClearsBothWorkers()
     {
-        ProbeTableData table;
+        SortProbeData table;
         for (TableDataWorker* worker : {table.worker, table.directWorker}) {
             worker->sortCancelIndex = 3;
             worker->savedRows.insert(1, {CharVec("x", 1)});

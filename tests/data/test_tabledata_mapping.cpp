@@ -13,7 +13,7 @@ using grid::vec;
 namespace {
 
 // Opens the protected request machinery to the tests.
-class ProbeTableData : public TableData
+class MappingProbeData : public TableData
 {
 public:
     using TableData::deleteDataColsCompleted;
@@ -337,7 +337,7 @@ private slots:
     {
         QFETCH(int, pair);
         QFETCH(bool, completed);
-        ProbeTableData table;
+        MappingProbeData table;
         table.duplicateColsCompleted = !completed;
         table.deleteDataColsCompleted = !completed;
         QList<QSignalSpy*> ends;
@@ -354,7 +354,7 @@ private slots:
 
     void workerAnswersReachTheFinishedSlots()
     {
-        ProbeTableData table;
+        MappingProbeData table;
         QSignalSpy end(&table, &TableData::endDeleteDataColsLoopSignal);
         table.deleteDataColsCompleted = true;
         // Emitted on the worker thread, as the worker's slots do.
@@ -374,7 +374,7 @@ private slots:
     void requestWaitsForTheAnswer()
     {
         QFETCH(bool, answer);
-        ProbeTableData table;
+        MappingProbeData table;
         QThread serverThread;
         FakeColumnServer server;
         server.answer = answer;
@@ -411,7 +411,7 @@ private slots:
 
     void unservedRequestDoesNotWait()
     {
-        ProbeTableData table;
+        MappingProbeData table;
         QObject::disconnect(&table, &TableData::deleteDataColsEditableSignal, nullptr, nullptr);
         bool emitted = false;
         const bool ran = table.runWorkerRequest(&TableData::deleteDataColsEditableSignal,
@@ -422,7 +422,7 @@ private slots:
 
     void cancelStateReachesTheWorkerOnly()
     {
-        ProbeTableData table;
+        MappingProbeData table;
         auto flag = std::make_shared<bool>(false);
         auto mutex = std::make_shared<QMutex>();
         table.setCancelState(flag, mutex);
@@ -442,7 +442,7 @@ private slots:
 
     void resetSortStateClearsBothWorkers()
     {
-        ProbeTableData table;
+        MappingProbeData table;
         QVERIFY(table.worker->thread() == &table.workerThread);
         QVERIFY(table.directWorker->thread() == table.thread());
         for (TableDataWorker* w : {table.worker, table.directWorker}) {
@@ -458,7 +458,7 @@ private slots:
 
     void workerProgressIsRelayed()
     {
-        ProbeTableData table;
+        MappingProbeData table;
         QSignalSpy progress(&table, &TableData::updateProgressSignal);
         QMetaObject::invokeMethod(table.worker, "updateProgress", Qt::BlockingQueuedConnection, Q_ARG(float, 0.5f));
         QVERIFY(progress.wait(5000));

@@ -41,7 +41,7 @@ struct Block
     int r1, c1, r2, c2;
 };
 
-void select(TableView* view, const std::vector<Block>& blocks)
+void selectBlocks(TableView* view, const std::vector<Block>& blocks)
 {
     std::vector<Range> ranges;
     for (const Block& b : blocks)
@@ -51,14 +51,8 @@ void select(TableView* view, const std::vector<Block>& blocks)
                                                  RangeVector(ranges));
 }
 
-QString promptText(MainWindow* window)
-{
-    Launcher* launcher = window->launcher();
-    return launcher && launcher->isVisible() ? launcher->promptLabel()->text() : QString();
-}
-
 // Answers the open prompt as the launcher does.
-bool answer(MainWindow* window, const QString& text)
+bool emitAnswer(MainWindow* window, const QString& text)
 {
     QPointer<Launcher> launcher = window->launcher();
     if (!launcher || !launcher->isVisible())
@@ -207,12 +201,12 @@ private slots:
         TableView* view = f.open(before);
         QVERIFY(view);
         QCOMPARE(tableText(view), before);
-        select(view, selection);
+        selectBlocks(view, selection);
         QAction* action = f.action(command);
         QVERIFY2(action->isEnabled(), qPrintable(command));
         action->trigger();
         for (const QString& text : answers)
-            QVERIFY2(answer(f.window, text), qPrintable(QStringLiteral("no prompt for answer ") + text));
+            QVERIFY2(emitAnswer(f.window, text), qPrintable(QStringLiteral("no prompt for answer ") + text));
         QVERIFY2(!f.window->launcher() || !f.window->launcher()->isVisible(), qPrintable(promptText(f.window)));
         QTRY_COMPARE(tableText(view), after);
 
@@ -254,7 +248,7 @@ private slots:
         ContentFixture f;
         TableView* view = f.open(QStringLiteral("h|abc"));
         QVERIFY(view);
-        select(view, {{1, 0, 1, 0}});
+        selectBlocks(view, {{1, 0, 1, 0}});
         f.action(command)->trigger();
         const QString prompt = promptText(f.window);
         QVERIFY(!prompt.isEmpty());
@@ -262,13 +256,13 @@ private slots:
 
         support::ModalAnswerer answers;
         answers.button(QStringLiteral("OK"));
-        QVERIFY(answer(f.window, refused));
+        QVERIFY(emitAnswer(f.window, refused));
         QVERIFY2(answers.waitDone(), qPrintable(answers.report()));
         QVERIFY2(answers.seen().value(0).startsWith(message), qPrintable(answers.seen().value(0)));
         QCOMPARE(view->undoStack()->count(), steps);
         QCOMPARE(promptText(f.window), prompt);
 
-        QVERIFY(answer(f.window, accepted));
+        QVERIFY(emitAnswer(f.window, accepted));
         QCOMPARE(tableText(view), after);
     }
 
@@ -299,7 +293,7 @@ private slots:
         ContentFixture f;
         TableView* view = f.open(QStringLiteral("a,b,c|d,e,f|g,h,i|j,k,l"));
         QVERIFY(view);
-        select(view, selection);
+        selectBlocks(view, selection);
         f.action(command)->trigger();
         QCOMPARE(promptText(f.window), opens ? QStringLiteral("Type in a Separator:") : QString());
     }
@@ -309,14 +303,14 @@ private slots:
         ContentFixture f;
         TableView* view = f.open(QStringLiteral("h,i|a,b"));
         QVERIFY(view);
-        select(view, {{1, 0, 1, 0}});
+        selectBlocks(view, {{1, 0, 1, 0}});
         // One cell per row: nothing opens and the flag keeps its value.
         f.action(QStringLiteral("Join Selected Cells Horizontally, Move Rest of Row Left"))->trigger();
         QVERIFY(!f.window->moveRestOfRow());
-        select(view, {{1, 0, 1, 1}});
+        selectBlocks(view, {{1, 0, 1, 1}});
         f.action(QStringLiteral("Join Selected Cells Horizontally, Move Rest of Row Left"))->trigger();
         QVERIFY(f.window->moveRestOfRow());
-        QVERIFY(answer(f.window, QString()));
+        QVERIFY(emitAnswer(f.window, QString()));
         QVERIFY(!f.window->moveRestOfRow());
         QCOMPARE(tableText(view), QStringLiteral("h,i|ab,"));
 
@@ -351,11 +345,11 @@ private slots:
         ContentFixture f;
         TableView* view = f.open(QStringLiteral("h,k|ab,1|cd,2|ae,3"));
         QVERIFY(view);
-        select(view, {{2, 0, 2, 0}});
+        selectBlocks(view, {{2, 0, 2, 0}});
         f.action(QStringLiteral("Filter Selected Column"))->trigger();
         QCOMPARE(promptText(f.window), QStringLiteral("Edit Filter for Column 0:"));
         QCOMPARE(f.window->launcher()->promptEditor()->text(), QString());
-        QVERIFY(answer(f.window, QStringLiteral("a*")));
+        QVERIFY(emitAnswer(f.window, QStringLiteral("a*")));
         QTRY_COMPARE(tableText(view), QStringLiteral("h,k|ab,1|ae,3"));
 
         // Whole columns selected: the row command still takes the main cell's row.
@@ -379,31 +373,31 @@ private slots:
         ContentFixture f;
         TableView* view = f.open(QStringLiteral("h,k|ab,1|cd,2|ae,3"));
         QVERIFY(view);
-        select(view, {{1, 0, 1, 0}});
+        selectBlocks(view, {{1, 0, 1, 0}});
         f.action(QStringLiteral("Add Filter with Regular Expressions"))->trigger();
         QCOMPARE(promptText(f.window), QStringLiteral("Column or Row to Filter:"));
-        QVERIFY(answer(f.window, QStringLiteral("c1")));
+        QVERIFY(emitAnswer(f.window, QStringLiteral("c1")));
         QCOMPARE(promptText(f.window), QStringLiteral("Edit Filter for Column 1:"));
         QCOMPARE(f.window->launcher()->promptEditor()->text(), QStringLiteral("#"));
-        QVERIFY(answer(f.window, QStringLiteral("#^[12]$")));
+        QVERIFY(emitAnswer(f.window, QStringLiteral("#^[12]$")));
         QTRY_COMPARE(tableText(view), QStringLiteral("h,k|ab,1|cd,2"));
 
         // A line that has a filter edits it, pattern pre-filled.
         f.action(QStringLiteral("Add Filter"))->trigger();
-        QVERIFY(answer(f.window, QStringLiteral("1")));
+        QVERIFY(emitAnswer(f.window, QStringLiteral("1")));
         QCOMPARE(f.window->launcher()->promptEditor()->text(), QStringLiteral("#^[12]$"));
         f.window->closeLauncher();
 
         f.action(QStringLiteral("View/Edit Filter(s)"))->trigger();
         QCOMPARE(promptText(f.window), QStringLiteral("Edit Filter:"));
-        QVERIFY(answer(f.window, QStringLiteral("0")));
+        QVERIFY(emitAnswer(f.window, QStringLiteral("0")));
         QCOMPARE(promptText(f.window), QStringLiteral("Edit Filter for Column 1:"));
-        QVERIFY(answer(f.window, QStringLiteral("3")));
+        QVERIFY(emitAnswer(f.window, QStringLiteral("3")));
         QTRY_COMPARE(tableText(view), QStringLiteral("h,k|ae,3"));
 
         f.action(QStringLiteral("Remove Individual Filter(s)"))->trigger();
         QCOMPARE(promptText(f.window), QStringLiteral("Clear Filter:"));
-        QVERIFY(answer(f.window, QStringLiteral("0")));
+        QVERIFY(emitAnswer(f.window, QStringLiteral("0")));
         QTRY_COMPARE(tableText(view), QStringLiteral("h,k|ab,1|cd,2|ae,3"));
         QVERIFY(view->tableModel()->getFilters().empty());
     }
@@ -413,7 +407,7 @@ private slots:
         ContentFixture f;
         TableView* view = f.open(QStringLiteral("h,k|ab,1|cd,2|ae,3"));
         QVERIFY(view);
-        select(view, {{2, 0, 2, 0}});
+        selectBlocks(view, {{2, 0, 2, 0}});
         f.action(QStringLiteral("Filter Selected Column(s) with Selected Cell Contents"))->trigger();
         QTRY_COMPARE(tableText(view), QStringLiteral("h,k|cd,2"));
         view->undoStack()->undo();
@@ -457,7 +451,7 @@ private slots:
         ContentFixture f;
         TableView* view = f.open(QStringLiteral("h|a|b"));
         QVERIFY(view);
-        select(view, {{1, 0, several ? 2 : 1, 0}});
+        selectBlocks(view, {{1, 0, several ? 2 : 1, 0}});
         // Flag 32 comes with the selection of more than one cell.
         if (several)
             f.window->addContext(EntireLinesSelected, true);
@@ -466,7 +460,7 @@ private slots:
         f.action(command)->trigger();
         for (int i = 0; i < answers.size(); ++i) {
             QCOMPARE(promptText(f.window), prompts[i]);
-            QVERIFY(answer(f.window, answers[i]));
+            QVERIFY(emitAnswer(f.window, answers[i]));
         }
         QCOMPARE(tableText(view), after);
     }
@@ -476,22 +470,22 @@ private slots:
         ContentFixture f;
         TableView* view = f.open(QStringLiteral("h|a|b"));
         QVERIFY(view);
-        select(view, {{1, 0, 2, 0}});
+        selectBlocks(view, {{1, 0, 2, 0}});
         const qint64 before = QDateTime::currentMSecsSinceEpoch();
         f.action(QStringLiteral("Place Current Date/Time Stamp (Now) in Selected Cells"))->trigger();
         const QDateTime reference = f.window->referenceTime();
         QVERIFY(reference.toMSecsSinceEpoch() >= before);
         QTest::qWait(20);
-        QVERIFY(answer(f.window, QStringLiteral("Unix Epoch Time (milliseconds)")));
+        QVERIFY(emitAnswer(f.window, QStringLiteral("Unix Epoch Time (milliseconds)")));
         const QString stamp = QString::number(reference.toMSecsSinceEpoch());
         QCOMPARE(tableText(view), QStringLiteral("h|%1|%1").arg(stamp));
 
         // The custom format formats the same moment.
         f.action(QStringLiteral("Place Current Date/Time Stamp (Now) in Selected Cells"))->trigger();
         const QDateTime second = f.window->referenceTime();
-        QVERIFY(answer(f.window, QStringLiteral("Custom Format")));
+        QVERIFY(emitAnswer(f.window, QStringLiteral("Custom Format")));
         QCOMPARE(promptText(f.window), QStringLiteral("Enter Date/Time Format:"));
-        QVERIFY(answer(f.window, QStringLiteral("yyyy \"at\" HH:mm:ss.zzz")));
+        QVERIFY(emitAnswer(f.window, QStringLiteral("yyyy \"at\" HH:mm:ss.zzz")));
         const QString text = formatDateTime(second, QStringLiteral("yyyy \"at\" HH:mm:ss.zzz"));
         QCOMPARE(tableText(view), QStringLiteral("h|%1|%1").arg(text));
     }
@@ -516,10 +510,10 @@ private slots:
         ContentFixture f;
         TableView* view = f.open(QStringLiteral("h|2020-04-10|1.5"));
         QVERIFY(view);
-        select(view, {{1, 0, 2, 0}});
+        selectBlocks(view, {{1, 0, 2, 0}});
         f.action(command)->trigger();
         for (const QString& text : answers)
-            QVERIFY(answer(f.window, text));
+            QVERIFY(emitAnswer(f.window, text));
         QCOMPARE(promptText(f.window), QString());
         QCOMPARE(tableText(view), QStringLiteral("h|2020-04-10|1.5"));
         QCOMPARE(view->undoStack()->count(), 0);
@@ -532,14 +526,14 @@ private slots:
         QVERIFY(view);
         f.action(QStringLiteral("Set Number Format"))->trigger();
         QCOMPARE(promptText(f.window), QStringLiteral("Number Format:"));
-        QVERIFY(answer(f.window, QStringLiteral("Comma Decimal")));
+        QVERIFY(emitAnswer(f.window, QStringLiteral("Comma Decimal")));
         QCOMPARE(int(view->tableModel()->number_format), 1);
         f.action(QStringLiteral("Set Date Ordering"))->trigger();
-        QVERIFY(answer(f.window, QStringLiteral("Year Month Day")));
+        QVERIFY(emitAnswer(f.window, QStringLiteral("Year Month Day")));
         QCOMPARE(int(view->tableModel()->date_ordering), 2);
         // No match: the first choice.
         f.action(QStringLiteral("Set Date Ordering"))->trigger();
-        QVERIFY(answer(f.window, QStringLiteral("Lunar")));
+        QVERIFY(emitAnswer(f.window, QStringLiteral("Lunar")));
         QCOMPARE(int(view->tableModel()->date_ordering), 0);
     }
 
@@ -548,10 +542,10 @@ private slots:
         ContentFixture f;
         TableView* view = f.open(QStringLiteral("h|a|b|c"));
         QVERIFY(view);
-        select(view, {{1, 0, 3, 0}});
+        selectBlocks(view, {{1, 0, 3, 0}});
         f.action(QStringLiteral("Random Integers in Selected Cells"))->trigger();
         QCOMPARE(f.window->launcher()->feedbackLabel()->text(), QStringLiteral("0 - 100"));
-        QVERIFY(answer(f.window, QStringLiteral("7-9")));
+        QVERIFY(emitAnswer(f.window, QStringLiteral("7-9")));
         for (int row = 1; row <= 3; ++row) {
             const int value = cell(view, row, 0).toInt();
             QVERIFY2(value >= 7 && value <= 9, qPrintable(cell(view, row, 0)));
@@ -566,7 +560,7 @@ private slots:
         TableView* first = f.open(QStringLiteral("h|ab"));
         TableView* second = f.open(QStringLiteral("h|cd"));
         QVERIFY(first && second);
-        select(first, {{1, 0, 1, 0}});
+        selectBlocks(first, {{1, 0, 1, 0}});
         bool result = true;
         QVERIFY(QMetaObject::invokeMethod(f.window, "commandUpperCase", Q_RETURN_ARG(bool, result),
                                           Q_ARG(QString, first->tableModel()->getFilePath())));
@@ -606,7 +600,7 @@ private slots:
         TableView* view = f.open(QStringLiteral("h,|a,|,"));
         QVERIFY(view);
         // The selection reaches past the table's end; the removal keeps it inside.
-        select(view, {{1, 0, 2, 1}});
+        selectBlocks(view, {{1, 0, 2, 1}});
         f.action(QStringLiteral("Remove Extraneous Rows and Columns"))->trigger();
         QCOMPARE(tableText(view), QStringLiteral("h|a"));
         const Range main = view->tableModel()->getMainCell();

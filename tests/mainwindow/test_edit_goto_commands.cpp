@@ -15,7 +15,7 @@
 using namespace windowtest;
 
 // Receives the addresses the desktop would open.
-class UrlSink : public QObject
+class EditUrlSink : public QObject
 {
     Q_OBJECT
 public:
@@ -38,7 +38,7 @@ QString mainCell(TableView* view)
     return QStringLiteral("%1,%2").arg(main.row1).arg(main.col1);
 }
 
-void select(TableView* view, int row, int col)
+void selectCell(TableView* view, int row, int col)
 {
     view->tableModel()->setSelectionToCell(Range(row, col, IndexModel));
 }
@@ -50,7 +50,7 @@ void selectBlock(TableView* view, int r1, int c1, int r2, int c2)
 }
 
 // Types the answer into the open prompt and presses Enter.
-bool answerPrompt(MainWindow* window, const QString& answer)
+bool typeAnswer(MainWindow* window, const QString& answer)
 {
     Launcher* launcher = window->launcher();
     if (!launcher)
@@ -61,9 +61,9 @@ bool answerPrompt(MainWindow* window, const QString& answer)
 }
 
 // A shown window without header rows, with one file open and active.
-struct CommandFixture : WindowFixture
+struct EditCommandFixture : WindowFixture
 {
-    explicit CommandFixture(const QString& contents = QStringLiteral("a,b,c|d,e,f|g,h,i"), int header_rows = 0)
+    explicit EditCommandFixture(const QString& contents = QStringLiteral("a,b,c|d,e,f|g,h,i"), int header_rows = 0)
     {
         settings.setInt(33, header_rows); // Number of Header Rows
         settings.setInt(32, 0);           // Number of Header Columns
@@ -162,12 +162,12 @@ private slots:
         QFETCH(QStringList, answers);
         QFETCH(QString, after);
         QFETCH(QString, main);
-        CommandFixture f;
+        EditCommandFixture f;
         const QString before = grid(f.view);
-        select(f.view, row, col);
+        selectCell(f.view, row, col);
         QVERIFY(f.run(command));
         for (const QString& answer : answers)
-            QVERIFY2(answerPrompt(f.window, answer), qPrintable(answer));
+            QVERIFY2(typeAnswer(f.window, answer), qPrintable(answer));
         QCOMPARE(grid(f.view), after);
         QCOMPARE(mainCell(f.view), main);
         if (after == before) {
@@ -182,18 +182,18 @@ private slots:
 
     void undoRedoCutCopyPasteRoundTrip()
     {
-        CommandFixture f;
+        EditCommandFixture f;
         QClipboard* clipboard = QGuiApplication::clipboard();
-        select(f.view, 1, 1);
+        selectCell(f.view, 1, 1);
         QVERIFY(f.run("Copy Cell(s)"));
         QCOMPARE(clipboard->text().trimmed(), QString("e"));
-        select(f.view, 2, 2);
+        selectCell(f.view, 2, 2);
         QVERIFY(f.run("Paste Cell(s)"));
         QCOMPARE(grid(f.view), QString("a,b,c|d,e,f|g,h,e"));
-        select(f.view, 0, 0);
+        selectCell(f.view, 0, 0);
         QVERIFY(f.run("Cut Cell(s)"));
         QCOMPARE(clipboard->text().trimmed(), QString("a"));
-        select(f.view, 0, 2);
+        selectCell(f.view, 0, 2);
         QVERIFY(f.run("Paste Cell(s)"));
         QCOMPARE(grid(f.view), QString(",b,a|d,e,f|g,h,e"));
         QVERIFY(f.run("Undo"));
@@ -239,23 +239,23 @@ private slots:
     // Links, addresses and searches reach the desktop only in their safe forms.
     void linksAddressesAndSearches()
     {
-        CommandFixture f("https://example.org/page,fish & chips?x=1|x@y.org,javascript:alert(1)");
-        UrlSink sink;
+        EditCommandFixture f("https://example.org/page,fish & chips?x=1|x@y.org,javascript:alert(1)");
+        EditUrlSink sink;
         QDesktopServices::setUrlHandler("https", &sink, "open");
         QDesktopServices::setUrlHandler("mailto", &sink, "open");
         QDesktopServices::setUrlHandler("javascript", &sink, "open");
         f.view->askToOpenUrls = [](const QString&) { return false; };
 
-        select(f.view, 0, 0);
+        selectCell(f.view, 0, 0);
         QVERIFY(f.run("Follow Selected Hyperlink(s)"));
         QCOMPARE(sink.urls, QList<QUrl>({QUrl("https://example.org/page")}));
 
         sink.urls.clear();
-        select(f.view, 1, 1);
+        selectCell(f.view, 1, 1);
         QVERIFY(f.run("Follow Selected Hyperlink(s)"));
         QVERIFY(sink.urls.isEmpty());
 
-        select(f.view, 0, 1);
+        selectCell(f.view, 0, 1);
         QVERIFY(f.run("Web Search for Selected Terms"));
         QCOMPARE(sink.urls.size(), 1);
         const QUrl search = sink.urls.first();
@@ -265,7 +265,7 @@ private slots:
                  qPrintable(search.toString(QUrl::FullyEncoded)));
 
         sink.urls.clear();
-        select(f.view, 1, 0);
+        selectCell(f.view, 1, 0);
         QVERIFY(f.run("Email Selected Email Addresses"));
         QCOMPARE(sink.urls.size(), 1);
         QCOMPARE(sink.urls.first().scheme(), QString("mailto"));
@@ -284,14 +284,14 @@ private slots:
         const QString missing = f.dir.filePath("missing.csv");
         QVERIFY(f.action("Go to File")->isEnabled());
         f.action("Go to File")->trigger();
-        QVERIFY(answerPrompt(f.window, missing));
+        QVERIFY(typeAnswer(f.window, missing));
         QVERIFY(!QFileInfo::exists(missing));
         QCOMPARE(f.tableCount(), 1);
         QCOMPARE(f.tabTexts(), QStringList({"untitled"}));
 
         const QString there = f.write("there.csv", "1,2\n");
         f.action("Go to File")->trigger();
-        QVERIFY(answerPrompt(f.window, there));
+        QVERIFY(typeAnswer(f.window, there));
         QCOMPARE(f.active(), f.table(there));
     }
 
@@ -323,44 +323,44 @@ private slots:
         QFETCH(int, firstRow);
         QFETCH(QString, answer);
         QFETCH(QString, main);
-        CommandFixture f("1,2,3,4|5,6,7,8|9,10,11,12|13,14,15,16|17,18,19,20");
+        EditCommandFixture f("1,2,3,4|5,6,7,8|9,10,11,12|13,14,15,16|17,18,19,20");
         f.settings.setBool(40, letters);
         f.window->currentPane()->processSettings();
         f.view->setFirstRowIndex(firstRow, false);
-        select(f.view, 0, 1);
+        selectCell(f.view, 0, 1);
         QVERIFY(f.run("Go to Cell"));
-        QVERIFY(answerPrompt(f.window, answer));
+        QVERIFY(typeAnswer(f.window, answer));
         QCOMPARE(mainCell(f.view), main);
     }
 
     // Letters name the column's visible position, also when a column before it is hidden.
     void goToLettersWithAHiddenColumn()
     {
-        CommandFixture f("id,name,city|1,ann,rome|2,bob,oslo", 1);
+        EditCommandFixture f("id,name,city|1,ann,rome|2,bob,oslo", 1);
         f.settings.setBool(40, true);
         f.window->currentPane()->processSettings();
-        select(f.view, 0, 0);
+        selectCell(f.view, 0, 0);
         f.view->hideSelectedCols();
         QCOMPARE(cell(f.view, 0, 0), QString("name"));
 
-        select(f.view, 0, 0);
+        selectCell(f.view, 0, 0);
         QVERIFY(f.run("Go to Cell"));
-        QVERIFY(answerPrompt(f.window, "B1")); // rows count from the first row number, 0
+        QVERIFY(typeAnswer(f.window, "B1")); // rows count from the first row number, 0
         QCOMPARE(mainCell(f.view), QString("1,1"));
         QCOMPARE(cell(f.view, 1, 1), QString("rome"));
 
         QVERIFY(f.run("Go to Column by Name"));
-        QVERIFY(answerPrompt(f.window, "nam"));
+        QVERIFY(typeAnswer(f.window, "nam"));
         QCOMPARE(mainCell(f.view), QString("1,0"));
     }
 
     // Typing part of a header text narrows the list; Enter goes there in the main cell's row.
     void goToColumnByName()
     {
-        CommandFixture f("id,name,city|1,ann,rome|2,bob,oslo", 1);
-        select(f.view, 2, 0);
+        EditCommandFixture f("id,name,city|1,ann,rome|2,bob,oslo", 1);
+        selectCell(f.view, 2, 0);
         QVERIFY(f.run("Go to Column by Name"));
-        QVERIFY(answerPrompt(f.window, "cit"));
+        QVERIFY(typeAnswer(f.window, "cit"));
         QCOMPARE(mainCell(f.view), QString("2,2"));
     }
 
@@ -368,22 +368,22 @@ private slots:
     // steps start a new search only for a new text.
     void findSteps()
     {
-        CommandFixture f("x,x|x,x|x,x");
+        EditCommandFixture f("x,x|x,x|x,x");
         selectBlock(f.view, 0, 1, 1, 1);
         QVERIFY(f.window->context() & EntireLinesSelected);
         QVERIFY(f.run("Find"));
         QVERIFY(f.window->findReplaceQuery().inSelection);
         QVERIFY(f.window->context() & FindReplaceOpen);
-        QVERIFY(answerPrompt(f.window, "x"));
+        QVERIFY(typeAnswer(f.window, "x"));
         // A new search takes the main cell itself; inside the selection only.
         QCOMPARE(mainCell(f.view), QString("0,1"));
         QVERIFY(f.run("Find Next Match"));
         QCOMPARE(mainCell(f.view), QString("1,1"));
 
-        select(f.view, 0, 0);
+        selectCell(f.view, 0, 0);
         QVERIFY(f.run("Find"));
         QVERIFY(!f.window->findReplaceQuery().inSelection);
-        QVERIFY(answerPrompt(f.window, "")); // the text stands: the search continues
+        QVERIFY(typeAnswer(f.window, "")); // the text stands: the search continues
         QCOMPARE(mainCell(f.view), QString("0,1"));
         QVERIFY(f.run("Find Next Match"));
         QCOMPARE(mainCell(f.view), QString("1,0"));
@@ -392,16 +392,16 @@ private slots:
 
         // All matches listed; choosing one goes there.
         QVERIFY(f.run("Find All Matches"));
-        QVERIFY(answerPrompt(f.window, "r2 c0"));
+        QVERIFY(typeAnswer(f.window, "r2 c0"));
         QCOMPARE(mainCell(f.view), QString("2,0"));
     }
 
     void replaceStepsAndAll()
     {
-        CommandFixture f("x,y|x,y|x,y");
+        EditCommandFixture f("x,y|x,y|x,y");
         QVERIFY(f.run("Replace"));
-        QVERIFY(answerPrompt(f.window, "x"));
-        QVERIFY(answerPrompt(f.window, "z"));
+        QVERIFY(typeAnswer(f.window, "x"));
+        QVERIFY(typeAnswer(f.window, "z"));
         QCOMPARE(grid(f.view), QString("z,y|x,y|x,y"));
         QVERIFY(f.run("Replace Next Match"));
         QCOMPARE(grid(f.view), QString("z,y|z,y|x,y"));
@@ -414,8 +414,8 @@ private slots:
     // With a whole column selected, editing starts with flags 8 and 32.
     void editSelectedCellAndStop()
     {
-        CommandFixture f;
-        select(f.view, 1, 1);
+        EditCommandFixture f;
+        selectCell(f.view, 1, 1);
         QVERIFY(f.run("Edit Selected Cell"));
         QVERIFY(f.window->context() & Editing);
         QVERIFY(!(f.window->context() & EntireLinesSelected));
@@ -441,7 +441,7 @@ private slots:
 
     void toggleReadOnly()
     {
-        CommandFixture f;
+        EditCommandFixture f;
         QVERIFY(f.run("Toggle Read-Only"));
         QVERIFY(f.view->isReadOnly());
         QVERIFY(f.window->context() & ReadOnly);
@@ -464,7 +464,7 @@ private slots:
         QVERIFY(!untitled->isReadOnly());
         QVERIFY(!toggled);
 
-        CommandFixture g;
+        EditCommandFixture g;
         QVERIFY(QFile::remove(g.path));
         const bool toggled_vanished = g.window->commandToggleReadOnly();
         QCOMPARE(grid(g.view), QString("a,b,c|d,e,f|g,h,i"));
@@ -473,7 +473,7 @@ private slots:
 
     void settingsOfTheMenus()
     {
-        CommandFixture f;
+        EditCommandFixture f;
         const bool retain = f.settings.getBool(41);
         QVERIFY(f.run("Toggle Retain Sort and Filters Upon File Refresh"));
         QCOMPARE(f.settings.getBool(41), !retain);
@@ -482,21 +482,21 @@ private slots:
         QCOMPARE(f.settings.getBool(9), !consume);
 
         QVERIFY(f.run("Set Minimum File Size for Read-Only Mode Query (MB)"));
-        QVERIFY(answerPrompt(f.window, "250"));
+        QVERIFY(typeAnswer(f.window, "250"));
         QCOMPARE(f.settings.getInt(28), 250);
         support::ModalAnswerer answers;
         answers.button("OK");
         QVERIFY(f.run("Set Minimum File Size for Read-Only Mode Query (MB)"));
-        QVERIFY(answerPrompt(f.window, "-3"));
+        QVERIFY(typeAnswer(f.window, "-3"));
         QVERIFY2(answers.waitDone(), qPrintable(answers.report()));
         QCOMPARE(f.settings.getInt(28), 250);
 
         QVERIFY(f.run("Set Search Engine"));
-        QVERIFY(answerPrompt(f.window, "bing"));
+        QVERIFY(typeAnswer(f.window, "bing"));
         QCOMPARE(f.settings.getString(44), QString("bing.com"));
         QVERIFY(f.run("Set Online Map"));
-        QVERIFY(answerPrompt(f.window, "Enter Custom"));
-        QVERIFY(answerPrompt(f.window, " maps.example.org/?q= "));
+        QVERIFY(typeAnswer(f.window, "Enter Custom"));
+        QVERIFY(typeAnswer(f.window, " maps.example.org/?q= "));
         QCOMPARE(f.settings.getString(34), QString(" maps.example.org/?q= "));
     }
 
@@ -506,7 +506,7 @@ private slots:
         QStringList rows;
         for (int r = 0; r < 300; ++r)
             rows << QString::number(r);
-        CommandFixture f(rows.join('|'));
+        EditCommandFixture f(rows.join('|'));
         QScrollBar* bar = f.view->verticalScrollBar();
         QVERIFY(f.run("Scroll to Bottom"));
         QTRY_VERIFY(bar->value() > 0);
@@ -522,7 +522,7 @@ private slots:
     // Without a table of the given path the slots do nothing and say so.
     void noTargetNoEffect()
     {
-        CommandFixture f;
+        EditCommandFixture f;
         const QString other = f.dir.filePath("other.csv");
         QVERIFY(!f.window->commandCutCells(other));
         QVERIFY(!f.window->commandFindPrompt(other));

@@ -76,7 +76,7 @@ QStringList expectedNames(MainWindow* window, const QStringList& names = QString
 }
 
 // Types the text into the open prompt and presses Enter.
-void answer(MainWindow* window, const QString& text)
+void typePromptAnswer(MainWindow* window, const QString& text)
 {
     Launcher* launcher = window->launcher();
     QVERIFY(launcher);
@@ -214,7 +214,7 @@ void TestPromptsPalette::typingPartOfANameRunsTheCommand()
     const int tables = f.tableCount();
     QVERIFY(f.window->onCommandLauncher());
     // The selected option of the filtered list answers, not the typed text.
-    answer(f.window, QStringLiteral("new fil"));
+    typePromptAnswer(f.window, QStringLiteral("new fil"));
     QCOMPARE(f.tableCount(), tables + 1);
     QTRY_VERIFY(!f.window->launcher());
 }
@@ -228,7 +228,7 @@ void TestPromptsPalette::typingPartOfANameSortsTheSelectedColumn()
     QVERIFY(f.window->openFiles({f.write(QStringLiteral("a.csv"), "n,t\n3,c\n1,a\n2,b\n")}));
     f.active()->selectRange(Range(1, 0, IndexModel));
     QVERIFY(f.window->onCommandLauncher());
-    answer(f.window, QStringLiteral("sort selected column - asc"));
+    typePromptAnswer(f.window, QStringLiteral("sort selected column - asc"));
     QTRY_COMPARE(windowtest::cell(f.active(), 1, 0), QStringLiteral("1"));
     QCOMPARE(windowtest::cell(f.active(), 0, 0), QStringLiteral("n"));
     QCOMPARE(windowtest::cell(f.active(), 2, 0), QStringLiteral("2"));
@@ -243,7 +243,7 @@ void TestPromptsPalette::answerThatNamesNoCommandRunsNothing()
     QVERIFY(f.window->onCommandLauncher());
     // Typing that filters every option away answers with the typed text, which names nothing;
     // the prompt is gone all the same.
-    answer(f.window, QStringLiteral("qqqzzzxxx"));
+    typePromptAnswer(f.window, QStringLiteral("qqqzzzxxx"));
     QTRY_VERIFY(!f.window->launcher());
     QCOMPARE(f.tableCount(), tables);
     QVERIFY(!(f.window->context() & LauncherOpen));
@@ -318,7 +318,7 @@ void TestPromptsPalette::subPaletteAnswerRunsTheChosenCommand()
     f.window->launcher()->returnOptionResponseString(QStringLiteral("File/Save Options: Set Delimiter for File Save"));
     QVERIFY(f.window->launcher());
     QCOMPARE(f.window->launcher()->promptLabel()->text(), QStringLiteral("Set Delimiter:"));
-    answer(f.window, QStringLiteral(";"));
+    typePromptAnswer(f.window, QStringLiteral(";"));
     QCOMPARE(f.active()->saveDelimiter(), QStringLiteral(";"));
     QVERIFY(f.active()->undoStack()->canUndo());
     f.active()->undoStack()->undo();
@@ -383,7 +383,7 @@ void TestPromptsPalette::breadcrumbsGoBack()
     };
 
     open_step(0);
-    answer(w, QStringLiteral("a"));
+    typePromptAnswer(w, QStringLiteral("a"));
     // Left without a modifier stays in the step; Ctrl+Left goes back to the first step.
     QTest::keyClick(w->launcher()->promptEditor(), Qt::Key_Left);
     QCOMPARE(w->launcher()->promptLabel()->text(), QStringLiteral("Step 2:"));
@@ -396,8 +396,8 @@ void TestPromptsPalette::breadcrumbsGoBack()
     QVERIFY(shownBreadcrumbs(w).isEmpty());
 
     // Three steps: clicking the first breadcrumb removes both and reopens the first step.
-    answer(w, QStringLiteral("a"));
-    answer(w, QStringLiteral("b"));
+    typePromptAnswer(w, QStringLiteral("a"));
+    typePromptAnswer(w, QStringLiteral("b"));
     QCOMPARE(w->launcher()->promptLabel()->text(), QStringLiteral("Step 3:"));
     const QList<PrevOptionWidget*> crumbs = shownBreadcrumbs(w);
     QCOMPARE(crumbs.size(), 2);
@@ -408,9 +408,9 @@ void TestPromptsPalette::breadcrumbsGoBack()
     QVERIFY(shownBreadcrumbs(w).isEmpty());
 
     // The last step clears the breadcrumbs before it acts.
-    answer(w, QStringLiteral("a"));
-    answer(w, QStringLiteral("b"));
-    answer(w, QStringLiteral("c"));
+    typePromptAnswer(w, QStringLiteral("a"));
+    typePromptAnswer(w, QStringLiteral("b"));
+    typePromptAnswer(w, QStringLiteral("c"));
     QVERIFY(shownBreadcrumbs(w).isEmpty());
     QTRY_VERIFY(!w->launcher());
 }
@@ -641,12 +641,12 @@ void TestPromptsPalette::reloadWithDelimiter()
         // Two characters are refused with a message, and the prompt asks again.
         support::ModalAnswerer answers;
         answers.button(QStringLiteral("OK"));
-        answer(f.window, QStringLiteral("ab"));
+        typePromptAnswer(f.window, QStringLiteral("ab"));
         QVERIFY2(answers.waitDone(), qPrintable(answers.report()));
     }
     QVERIFY(f.window->launcher());
     QCOMPARE(f.window->launcher()->promptLabel()->text(), QStringLiteral("Set Delimiter:"));
-    answer(f.window, QStringLiteral(";"));
+    typePromptAnswer(f.window, QStringLiteral(";"));
     QTRY_COMPARE(table->tableModel()->columnCountModel(), 3);
     QCOMPARE(table->openDelimiter(), QStringLiteral(";"));
     QCOMPARE(windowtest::cell(table, 1, 2), QStringLiteral("3"));
@@ -693,7 +693,7 @@ void TestPromptsPalette::saveParameterPrompts()
     QVERIFY(f.window->commandNewFile());
     TableView* other = f.active();
     QVERIFY(other != table);
-    answer(f.window, QStringLiteral("tab"));
+    typePromptAnswer(f.window, QStringLiteral("tab"));
     QCOMPARE(table->saveDelimiter(), QStringLiteral("\t"));
     QCOMPARE(other->saveDelimiter(), QStringLiteral(","));
 }

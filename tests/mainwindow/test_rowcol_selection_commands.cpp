@@ -16,9 +16,9 @@ namespace {
 const QString kGrid = QStringLiteral("a,b,c|d,e,f|g,h,i");
 
 // A window with one table opened from the grid text.
-struct CommandFixture
+struct RowColFixture
 {
-    explicit CommandFixture(const QString& grid = kGrid)
+    explicit RowColFixture(const QString& grid = kGrid)
     {
         path = f.write(QStringLiteral("t.csv"), gridCsv(grid));
         if (f.window->openFiles({path}))
@@ -141,7 +141,7 @@ private slots:
         QFETCH(QString, grid);
         QFETCH(QList<int>, selection);
         QFETCH(QString, expected);
-        CommandFixture c(grid);
+        RowColFixture c(grid);
         QVERIFY(c.table);
         const QString before = c.text();
         c.select(selection[0], selection[1], selection[2], selection[3], selection[4], selection[5]);
@@ -161,7 +161,7 @@ private slots:
     // hides them all again.
     void showHiddenColumnsInSelectionShowsAll()
     {
-        CommandFixture c(QStringLiteral("a,b,c,d|e,f,g,h"));
+        RowColFixture c(QStringLiteral("a,b,c,d|e,f,g,h"));
         c.model->setHiddenCols({0, 3}, true);
         QCOMPARE(c.text(), QStringLiteral("b,c|f,g"));
         c.select(0, 0, 0, 0, 0, 0);
@@ -174,7 +174,7 @@ private slots:
     // A path that no table has: false, and the current table is left alone.
     void unknownPathChangesNothing()
     {
-        CommandFixture c;
+        RowColFixture c;
         c.selectCell(1, 1);
         const QString missing = c.f.dir.filePath(QStringLiteral("other.csv"));
         QVERIFY(!c.f.window->commandRemoveRows(missing));
@@ -205,7 +205,7 @@ private slots:
     {
         QFETCH(QString, answer);
         QFETCH(QString, message);
-        CommandFixture c;
+        RowColFixture c;
         c.selectCell(1, 1);
         c.f.action(QStringLiteral("Duplicate Row(s) Multiple Times"))->trigger();
         support::ModalAnswerer answers;
@@ -237,7 +237,7 @@ private slots:
         QFETCH(QString, command);
         QFETCH(QString, prompt);
         QFETCH(QString, expected);
-        CommandFixture c;
+        RowColFixture c;
         c.selectCell(1, 1);
         c.f.action(command)->trigger();
         QVERIFY(c.f.window->launcher());
@@ -252,7 +252,7 @@ private slots:
     // A bare number names a row; the row is a header number, so the first row number counts.
     void duplicateCellContentsTo()
     {
-        CommandFixture c;
+        RowColFixture c;
         c.selectCell(0, 0);
         c.f.action(QStringLiteral("Duplicate Cell Contents To ..."))->trigger();
         QVERIFY(c.answerPrompt(QString::number(c.model->first_row_index + 2)));
@@ -271,7 +271,7 @@ private slots:
     void reshapeRowWise()
     {
         QFETCH(QString, answer);
-        CommandFixture c;
+        RowColFixture c;
         c.select(0, 0, 1, 2, 0, 0);
         c.f.action(QStringLiteral("Reshape Selected Cells Row-Wise"))->trigger();
         QVERIFY(c.answerPrompt(answer));
@@ -280,7 +280,7 @@ private slots:
 
     void selectFromMainCellTo()
     {
-        CommandFixture c;
+        RowColFixture c;
         c.selectCell(0, 1);
         c.f.action(QStringLiteral("Select From Main Cell To ..."))->trigger();
         QVERIFY(c.answerPrompt(QStringLiteral("r%1 c%2").arg(c.model->first_row_index + 2).arg(c.model->first_col_index + 2)));
@@ -291,7 +291,7 @@ private slots:
     // Down three times and Up once from one cell: two rows below the main cell stay selected.
     void selectDownThenUpRetracts()
     {
-        CommandFixture c(QStringLiteral("a|b|c|d|e|f"));
+        RowColFixture c(QStringLiteral("a|b|c|d|e|f"));
         c.selectCell(1, 0);
         QAction* down = c.f.action(QStringLiteral("Select Down"));
         for (int i = 0; i < 3; ++i)
@@ -321,7 +321,7 @@ private slots:
         QFETCH(int, row);
         QFETCH(int, col);
         QFETCH(bool, result);
-        CommandFixture c;
+        RowColFixture c;
         row = row < 0 ? c.model->rowCount() - 1 : row;
         col = col < 0 ? c.model->columnCount() - 1 : col;
         c.selectCell(row, col);
@@ -334,7 +334,7 @@ private slots:
     // Select Down at the last row refuses even when the last step went up.
     void selectDownAtTheLastRowAfterAnUpStep()
     {
-        CommandFixture c;
+        RowColFixture c;
         const int last = c.model->rowCount() - 1;
         c.selectCell(last, 0);
         QVERIFY(c.f.window->commandSelectUp());
@@ -354,7 +354,7 @@ private slots:
     void moveSelectionDownByABlock()
     {
         QFETCH(bool, readOnly);
-        CommandFixture c(QStringLiteral("a|b||d|e"));
+        RowColFixture c(QStringLiteral("a|b||d|e"));
         if (readOnly)
             c.table->setReadOnly(true, true);
         QCOMPARE(bool(c.f.window->context() & ReadOnly), readOnly);
@@ -390,7 +390,7 @@ private slots:
     // Every match selected, the first found as the main cell; a run down a column is one range.
     void selectAllMatches()
     {
-        CommandFixture c(QStringLiteral("k,x,m|n,x,o|p,x,q|r,s,t|x,u,x"));
+        RowColFixture c(QStringLiteral("k,x,m|n,x,o|p,x,q|r,s,t|x,u,x"));
         c.selectCell(1, 1);
         QVERIFY(c.f.window->commandSelectAllMatches());
         QCOMPARE(c.selectedCells(), QStringLiteral("0,1 1,1 2,1 4,0 4,2"));
@@ -403,7 +403,7 @@ private slots:
     // still lands on the matching cells as shown.
     void selectAllMatchesBelowAHiddenRow()
     {
-        CommandFixture c(QStringLiteral("k,q|x,r|m,x|x,s"));
+        RowColFixture c(QStringLiteral("k,q|x,r|m,x|x,s"));
         c.model->setHiddenRows({0}, true);
         QCOMPARE(c.text(), QStringLiteral("x,r|m,x|x,s"));
         c.selectCell(0, 0);
@@ -416,7 +416,7 @@ private slots:
     // false, the selection unchanged.
     void selectAllMatchesWithoutMatch()
     {
-        CommandFixture c(QStringLiteral("a(,b|c,d"));
+        RowColFixture c(QStringLiteral("a(,b|c,d"));
         FindReplaceQuery query;
         query.regex = true;
         c.table->onFindReplaceQueryChanged(query);
@@ -430,7 +430,7 @@ private slots:
     // the earlier selection stays.
     void addNextMatchKeepsTheSelection()
     {
-        CommandFixture c(QStringLiteral("abc,q|r,s|t,abc"));
+        RowColFixture c(QStringLiteral("abc,q|r,s|t,abc"));
         c.selectCell(0, 0);
         QVERIFY(c.f.window->commandAddNextMatchToSelection());
         QCOMPARE(c.mainCell(), QStringLiteral("2,1"));
@@ -440,7 +440,7 @@ private slots:
 
     void selectDuplicateRows()
     {
-        CommandFixture c(QStringLiteral("a,b|c,d|a,b|a,b|c,d"));
+        RowColFixture c(QStringLiteral("a,b|c,d|a,b|a,b|c,d"));
         c.selectCell(0, 1);
         QVERIFY(c.f.window->commandSelectDuplicateRows());
         QCOMPARE(c.selectedCells(), QStringLiteral("2,0 3,0 4,0"));

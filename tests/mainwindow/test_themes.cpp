@@ -21,7 +21,7 @@ namespace {
 
 const char* const kChildVariable = "QUILLGRID_THEMES_TEST_CHILD";
 
-std::unique_ptr<MainWindow> makeWindow(Settings settings)
+std::unique_ptr<MainWindow> makeThemedWindow(Settings settings)
 {
     auto window = std::make_unique<MainWindow>(settings, Commands(), ExtensionDataVec(), MainWindowConfig());
     window->setAttribute(Qt::WA_DeleteOnClose, false);
@@ -75,7 +75,7 @@ void TestThemes::initTestCase()
 void TestThemes::withoutTheFolderNothingIsWatched()
 {
     Settings settings;
-    auto window = makeWindow(settings);
+    auto window = makeThemedWindow(settings);
     QVERIFY(!window->themesWatcher());
     // A folder made after the window is not watched.
     QVERIFY(QDir().mkpath(themesDirPath()));
@@ -90,7 +90,7 @@ void TestThemes::themeFilesAreWatchedAndReloaded()
     QVERIFY(QDir().mkpath(themesDirPath()));
     QVERIFY(support::writeFile(themeFile(QStringLiteral("Forest.csv")), themeRows("103010", "d0f0d0")));
     Settings settings;
-    auto window = makeWindow(settings);
+    auto window = makeThemedWindow(settings);
     QVERIFY(window->themesWatcher());
     QVERIFY(hasTheme(settings, QStringLiteral("Forest")));
     QSignalSpy themes(window.get(), &MainWindow::setThemeSignal);
@@ -130,7 +130,7 @@ void TestThemes::removedThemeInEffectFallsBack()
     const QString dusk = themeFile(QStringLiteral("Dusk.csv"));
     QVERIFY(support::writeFile(dusk, themeRows("302010", "f0e0d0")));
     Settings settings;
-    auto window = makeWindow(settings);
+    auto window = makeThemedWindow(settings);
     Theme chosen = settings.getTheme();
     chosen.setTheme(QStringLiteral("Dusk"));
     window->setTheme(chosen, true);
@@ -146,7 +146,7 @@ void TestThemes::removedThemeInEffectFallsBack()
 void TestThemes::windowStyleSheetColours()
 {
     Settings settings;
-    auto window = makeWindow(settings);
+    auto window = makeThemedWindow(settings);
     Theme theme(QStringLiteral("Light"));
     theme.StaticTextColor = QColor(QStringLiteral("#202020"));
     // A half-transparent light background: the hover colour comes out opaque.
@@ -174,7 +174,7 @@ void TestThemes::windowStyleSheetColours()
 void TestThemes::systemThemeFollowsTheDesktopOnlyWhenChosen()
 {
     Settings settings;
-    auto window = makeWindow(settings);
+    auto window = makeThemedWindow(settings);
     QSignalSpy themes(window.get(), &MainWindow::setThemeSignal);
     bool dark = true;
     setSystemDarkThemeProbe([&dark] { return dark; });

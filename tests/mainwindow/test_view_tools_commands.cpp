@@ -12,7 +12,7 @@ using namespace windowtest;
 namespace {
 
 // Answers the window's open prompt as the launcher would.
-void answerPrompt(MainWindow* window, const QString& answer)
+void emitPromptAnswer(MainWindow* window, const QString& answer)
 {
     Launcher* launcher = window->launcher();
     QVERIFY(launcher);
@@ -22,7 +22,7 @@ void answerPrompt(MainWindow* window, const QString& answer)
 } // namespace
 
 // Records the addresses handed to the system's handler.
-class UrlCatcher : public QObject
+class ToolsUrlCatcher : public QObject
 {
     Q_OBJECT
 
@@ -137,19 +137,19 @@ private slots:
 
         QVERIFY(f.window->commandSetNumberOfHeaderRows());
         answers.button("OK");
-        answerPrompt(f.window, "2.5");
+        emitPromptAnswer(f.window, "2.5");
         QVERIFY2(answers.waitDone(), qPrintable(answers.report()));
         QCOMPARE(answers.seen().last(), QString("Must be a whole number 0 or greater. |  [OK]"));
         // Asked again, with a new prompt.
-        answerPrompt(f.window, "3");
+        emitPromptAnswer(f.window, "3");
         QCOMPARE(table->numberOfHeaderRows(), 3);
 
         QVERIFY(f.window->commandSetDefaultColumnWidth());
-        answerPrompt(f.window, "120.7");
+        emitPromptAnswer(f.window, "120.7");
         QCOMPARE(f.window->windowSettings().getValueString(4), QString("120"));
         QVERIFY(f.window->commandSetDefaultColumnWidth());
         answers.button("OK");
-        answerPrompt(f.window, "0.9");
+        emitPromptAnswer(f.window, "0.9");
         QVERIFY2(answers.waitDone(), qPrintable(answers.report()));
         QCOMPARE(answers.seen().last(), QString("Invalid column width. Enter a value greater than 0. |  [OK]"));
         QCOMPARE(f.window->windowSettings().getValueString(4), QString("120"));
@@ -158,25 +158,25 @@ private slots:
         table->selectRange(Range(0, 1, IndexModel));
         table->selectEntireCols();
         QVERIFY(f.window->commandSetSelectedColumnWidths());
-        answerPrompt(f.window, "40.5");
+        emitPromptAnswer(f.window, "40.5");
         QCOMPARE(table->columnWidth(1), 41);
         QVERIFY(f.window->commandSetSelectedColumnWidths());
-        answerPrompt(f.window, "0.99");
+        emitPromptAnswer(f.window, "0.99");
         QCOMPARE(table->columnWidth(1), 41);
 
         QVERIFY(f.window->commandSetNumberOfBufferRows());
-        answerPrompt(f.window, "0");
+        emitPromptAnswer(f.window, "0");
         QCOMPARE(f.window->windowSettings().getInt(31), 0);
         QVERIFY(f.window->commandSetMinimumNumberOfTableRows());
         answers.button("OK");
-        answerPrompt(f.window, "0");
+        emitPromptAnswer(f.window, "0");
         QVERIFY2(answers.waitDone(), qPrintable(answers.report()));
         QCOMPARE(answers.seen().last(), QString("Must be a whole number 1 or greater. |  [OK]"));
-        answerPrompt(f.window, "75");
+        emitPromptAnswer(f.window, "75");
         QCOMPARE(f.window->windowSettings().getInt(27), 75);
 
         QVERIFY(f.window->commandSetMaximumRowHeightForAutoFit());
-        answerPrompt(f.window, "64.9");
+        emitPromptAnswer(f.window, "64.9");
         QCOMPARE(table->maxRowHeight(), 64);
         QVERIFY(answers.done());
     }
@@ -185,7 +185,7 @@ private slots:
     void makerPages()
     {
         WindowFixture f;
-        UrlCatcher catcher;
+        ToolsUrlCatcher catcher;
         QDesktopServices::setUrlHandler("https", &catcher, "open");
         QDesktopServices::setUrlHandler("http", &catcher, "open");
         QDesktopServices::setUrlHandler("file", &catcher, "open");
@@ -246,15 +246,15 @@ private slots:
         QVERIFY(f.window->openFiles({a, b}));
         f.window->setActiveTable(f.table(a));
         QVERIFY(f.window->commandColumnLookup());
-        answerPrompt(f.window, b);
+        emitPromptAnswer(f.window, b);
         QCOMPARE(f.active(), f.table(b));
-        answerPrompt(f.window, "0");
-        answerPrompt(f.window, "*");
-        answerPrompt(f.window, a);
+        emitPromptAnswer(f.window, "0");
+        emitPromptAnswer(f.window, "*");
+        emitPromptAnswer(f.window, a);
         QCOMPARE(f.active(), f.table(a));
-        answerPrompt(f.window, "0");
-        answerPrompt(f.window, "");
-        answerPrompt(f.window, "Insert new columns");
+        emitPromptAnswer(f.window, "0");
+        emitPromptAnswer(f.window, "");
+        emitPromptAnswer(f.window, "Insert new columns");
         TableView* table = f.table(a);
         QCOMPARE(table->tableModel()->columnCountRaw(), 4);
         // The last source row of a key wins; header rows take part.
@@ -271,7 +271,7 @@ private slots:
 
         // A path that opens no table ends the chain.
         QVERIFY(f.window->commandColumnLookup());
-        answerPrompt(f.window, f.dir.filePath("missing.csv"));
+        emitPromptAnswer(f.window, f.dir.filePath("missing.csv"));
         QVERIFY(!QFileInfo::exists(f.dir.filePath("missing.csv")));
         QCOMPARE(f.tableCount(), 2);
     }

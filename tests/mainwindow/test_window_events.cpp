@@ -42,12 +42,6 @@ bool sendEscape(QWidget* window)
 }
 
 // The prompt line of the window's open prompt; empty without one.
-QString promptText(MainWindow* window)
-{
-    Launcher* launcher = window->launcher();
-    return launcher && !launcher->isHidden() ? launcher->promptLabel()->text() : QString();
-}
-
 bool has(MainWindow* window, Context flag)
 {
     return (window->context() & flag) != 0;

@@ -11,10 +11,12 @@
 #include "model/SetModelDataCommand.h"
 #include "model/TableModel.h"
 #include "support/Files.h"
+#include "view/Launcher.h"
 #include "view/PaneView.h"
 #include "view/TableView.h"
 
 #include <QAction>
+#include <QLabel>
 #include <QLocale>
 #include <QPointer>
 #include <QTabBar>
@@ -99,5 +101,12 @@ inline bool edit(TableView* view, int row, int col, const QString& text)
 }
 
 inline bool isClean(TableView* view) { return view->undoStack()->isClean(); }
+
+// The text of the launcher's prompt unless it is hidden, else "".
+inline QString promptText(MainWindow* window)
+{
+    Launcher* launcher = window->launcher();
+    return launcher && !launcher->isHidden() ? launcher->promptLabel()->text() : QString();
+}
 
 } // namespace windowtest

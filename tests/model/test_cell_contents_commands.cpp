@@ -28,7 +28,7 @@ QByteArray fixtureCell(int r, int c)
     return cell;
 }
 
-QByteArray fixtureBytes()
+QByteArray contentsFixture()
 {
     QByteArray bytes;
     for (int r = 0; r < FixtureRows; ++r) {
@@ -49,7 +49,7 @@ QByteArray rawBytes(const TableModel& model, int row, int col)
 
 // Ranges in model indices: "r,c" a cell, "r1-r2,c1-c2" a block, "*r1-r2,c" rows r1..r2 of
 // column c as a column range, "row r" a whole row. The first range holds the main cell.
-RangeVector parseRanges(const QString& text)
+RangeVector parseCellRanges(const QString& text)
 {
     RangeVector out;
     for (const QString& token : text.split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
@@ -126,7 +126,7 @@ class TestCellContentsCommands : public QObject
     bool load(TableModel& model)
     {
         const QString file = m_dir.filePath(QStringLiteral("cells.csv"));
-        return writeFile(file, fixtureBytes()) && loadAndWait(model, file);
+        return writeFile(file, contentsFixture()) && loadAndWait(model, file);
     }
 
 private slots:
@@ -215,7 +215,7 @@ private slots:
         QVERIFY(load(model));
         if (hiddenRow >= 0)
             model.setHiddenRows({hiddenRow}, true);
-        const RangeVector ranges = parseRanges(selection);
+        const RangeVector ranges = parseCellRanges(selection);
         model.setSelection(ranges, true);
         QUndoStack stack;
         UndoPushProtocol pusher(&stack, &model);
@@ -263,7 +263,7 @@ private slots:
         const QByteArray before = undotest::captureState(model).saved;
         QUndoStack stack;
         UndoPushProtocol pusher(&stack, &model);
-        QVERIFY(!pusher.push(new MoveCellContentsCommand(&model, parseRanges(selection), rows, cols, true)));
+        QVERIFY(!pusher.push(new MoveCellContentsCommand(&model, parseCellRanges(selection), rows, cols, true)));
         QCOMPARE(stack.count(), 0);
         QCOMPARE(undotest::captureState(model).saved, before);
     }
@@ -328,7 +328,7 @@ private slots:
         TableModel model;
         auto tester = attachTester(model);
         QVERIFY(load(model));
-        const RangeVector ranges = parseRanges(selection);
+        const RangeVector ranges = parseCellRanges(selection);
         model.setSelection(ranges, true);
         QUndoStack stack;
         UndoPushProtocol pusher(&stack, &model);

@@ -18,7 +18,7 @@ using namespace modeltest;
 namespace {
 
 // 12 rows; column 0 the row number, column 1 bytes that are not valid UTF-8.
-QByteArray fixtureBytes()
+QByteArray duplicateFixture()
 {
     QByteArray bytes;
     for (int r = 0; r < 12; ++r)
@@ -26,17 +26,6 @@ QByteArray fixtureBytes()
     return bytes;
 }
 
-FilterData filterOn(RangeKind kind, int index)
-{
-    FilterData f;
-    f.location = Range(index, kind, IndexRaw);
-    f.pattern = QStringLiteral("zzz");
-    compileFilterPattern(f);
-    return f;
-}
-
-
-Range rowRange(int row) { return Range(row, RangeKind::Row, IndexModel); }
 
 } // namespace
 
@@ -49,7 +38,7 @@ class TestDuplicateLinesCommand : public QObject
     bool load(TableModel& model)
     {
         const QString file = m_dir.filePath(QStringLiteral("d.csv"));
-        return writeFile(file, fixtureBytes()) && loadAndWait(model, file);
+        return writeFile(file, duplicateFixture()) && loadAndWait(model, file);
     }
 
     static constexpr int LargeRows = 10000;
@@ -90,7 +79,7 @@ private slots:
         auto tester = attachTester(model);
         QVERIFY(load(model));
         model.setHiddenRows({4}, true);
-        model.setFilters({filterOn(RangeKind::Row, 9), filterOn(RangeKind::Column, 2)}, false, false);
+        model.setFilters({filterOn(RangeKind::Row, 9, QStringLiteral("zzz")), filterOn(RangeKind::Column, 2, QStringLiteral("zzz"))}, false, false);
         QUndoStack stack;
         UndoPushProtocol pusher(&stack, &model);
         TableUndoCommand* command = nullptr;
@@ -142,7 +131,7 @@ private slots:
     {
         TableModel model;
         QVERIFY(load(model));
-        model.setFilters({filterOn(RangeKind::Row, 9)}, false, false);
+        model.setFilters({filterOn(RangeKind::Row, 9, QStringLiteral("zzz"))}, false, false);
         QUndoStack stack;
         UndoPushProtocol pusher(&stack, &model);
         QVERIFY(pusher.push(new DuplicateRowsCommand(&model, RangeVector({rowRange(4)}), 3, false, true)));

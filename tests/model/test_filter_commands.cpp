@@ -15,15 +15,6 @@ using namespace modeltest;
 
 namespace {
 
-FilterData filterOn(RangeKind kind, int line, const QString& pattern)
-{
-    FilterData f;
-    f.location = Range(line, kind, IndexRaw);
-    f.pattern = pattern;
-    compileFilterPattern(f);
-    return f;
-}
-
 std::vector<int> shownRawRows(const TableModel& model)
 {
     std::vector<int> out;

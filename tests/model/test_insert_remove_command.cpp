@@ -14,7 +14,7 @@ using namespace modeltest;
 namespace {
 
 // 12 rows x 5 columns; some cells hold bytes that are not valid UTF-8, quotes and commas.
-QByteArray fixtureBytes()
+QByteArray insertRemoveFixture()
 {
     QByteArray bytes;
     for (int r = 0; r < 12; ++r) {
@@ -30,25 +30,6 @@ QByteArray fixtureBytes()
     return bytes;
 }
 
-FilterData filterOn(RangeKind kind, int index, const QString& pattern)
-{
-    FilterData f;
-    f.location = Range(index, kind, IndexRaw);
-    f.pattern = pattern;
-    compileFilterPattern(f);
-    return f;
-}
-
-Range rowRange(int row) { return Range(row, RangeKind::Row, IndexModel); }
-Range colRange(int col) { return Range(col, RangeKind::Column, IndexModel); }
-
-std::vector<int> dataHiddenRows(const TableModel& model)
-{
-    std::vector<int> out;
-    model.tableData().getHiddenRows(&out);
-    return out;
-}
-
 } // namespace
 
 class TestInsertRemoveCommand : public QObject
@@ -58,7 +39,7 @@ class TestInsertRemoveCommand : public QObject
     QTemporaryDir m_dir;
     QString m_file;
 
-    bool load(TableModel& model, const QByteArray& bytes = fixtureBytes())
+    bool load(TableModel& model, const QByteArray& bytes = insertRemoveFixture())
     {
         m_file = m_dir.filePath(QStringLiteral("t.csv"));
         return writeFile(m_file, bytes) && loadAndWait(model, m_file);

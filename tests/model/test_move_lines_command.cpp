@@ -13,7 +13,7 @@ using namespace modeltest;
 namespace {
 
 // 12 rows; column 0 holds the row number, column 1 bytes that are not valid UTF-8.
-QByteArray fixtureBytes()
+QByteArray moveFixture()
 {
     QByteArray bytes;
     for (int r = 0; r < 12; ++r)
@@ -31,8 +31,6 @@ FilterData rowFilter(int row)
 }
 
 
-Range rowRange(int row) { return Range(row, RangeKind::Row, IndexModel); }
-
 } // namespace
 
 class TestMoveLinesCommand : public QObject
@@ -44,7 +42,7 @@ class TestMoveLinesCommand : public QObject
     bool load(TableModel& model)
     {
         const QString file = m_dir.filePath(QStringLiteral("m.csv"));
-        return writeFile(file, fixtureBytes()) && loadAndWait(model, file);
+        return writeFile(file, moveFixture()) && loadAndWait(model, file);
     }
 
 private slots:

@@ -13,15 +13,6 @@ using namespace modeltest;
 
 namespace {
 
-FilterData columnFilter(int col, const QString& pattern)
-{
-    FilterData f;
-    f.location = Range(col, RangeKind::Column, IndexRaw);
-    f.pattern = pattern;
-    compileFilterPattern(f);
-    return f;
-}
-
 } // namespace
 
 class TestRemoveHiddenCommand : public QObject

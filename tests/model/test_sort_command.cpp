@@ -44,23 +44,6 @@ QString rawColumn(const TableModel& model, int col)
     return out.join(QLatin1Char(','));
 }
 
-std::vector<int> dataHiddenRows(const TableModel& model)
-{
-    std::vector<int> out;
-    model.tableData().getHiddenRows(&out);
-    return out;
-}
-
-FilterData filterOn(RangeKind kind, int line, const QString& pattern, std::vector<int> exempt = {})
-{
-    FilterData f;
-    f.location = Range(line, kind, IndexRaw);
-    f.pattern = pattern;
-    compileFilterPattern(f);
-    f.exemptIndexes = std::move(exempt);
-    return f;
-}
-
 const QString kStored = QStringLiteral("r0,r1,r2,r3,r4,r5,r6,r7,r8,r9");
 // By amount, ascending: raw row i goes to kAscending[i].
 const std::vector<int> kAscending{3, 1, 4, 5, 6, 7, 8, 2, 9, 0};

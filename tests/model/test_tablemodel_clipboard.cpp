@@ -19,7 +19,7 @@ const QString kPrologue = QStringLiteral(
 const QString kEpilogue = QStringLiteral("</table>\n</body>\n</html>\n");
 
 // "r1,c1,r2,c2;r,c" in model indices, "*" for an open end.
-RangeVector parseRanges(const QString& text)
+RangeVector parseClipboardRanges(const QString& text)
 {
     RangeVector out;
     for (const QString& part : text.split(QLatin1Char(';'))) {
@@ -72,7 +72,7 @@ class TestTableModelClipboard : public QObject
 
     static void select(TableModel& model, const QString& ranges)
     {
-        const RangeVector selection = parseRanges(ranges);
+        const RangeVector selection = parseClipboardRanges(ranges);
         const Range& first = selection.ranges.front();
         model.setSelectionWithMainCell(Range(first.row1, first.col1, IndexModel), selection);
     }
@@ -229,7 +229,7 @@ private slots:
         TableModel model;
         loadGrid(model, QStringLiteral("a,b"));
         model.setPreviewMode(true); // a preview grid keeps no selection
-        model.setSelection(parseRanges(QStringLiteral("0,0,0,1")), false);
+        model.setSelection(parseClipboardRanges(QStringLiteral("0,0,0,1")), false);
         QVERIFY(model.getSelection().ranges.empty());
         std::unique_ptr<QMimeData> data(model.mimeDataForSelection(false));
         QCOMPARE(data->formats(), QStringList{QStringLiteral("text/plain")});

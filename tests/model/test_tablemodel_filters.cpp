@@ -10,16 +10,6 @@ using namespace modeltest;
 
 namespace {
 
-FilterData columnFilter(int col, const QString& pattern, bool caseSensitive = false)
-{
-    FilterData f;
-    f.location = Range(col, RangeKind::Column, IndexRaw);
-    f.pattern = pattern;
-    f.caseSensitive = caseSensitive;
-    compileFilterPattern(f);
-    return f;
-}
-
 std::vector<int> hiddenRowsOf(const TableModel& model)
 {
     std::vector<int> out;

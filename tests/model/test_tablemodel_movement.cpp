@@ -7,7 +7,7 @@ using namespace modeltest;
 
 namespace {
 
-Range anchored(Range range)
+Range anchoredAtMain(Range range)
 {
     range.is_relative = true;
     range.relative_offset = 0;
@@ -63,45 +63,45 @@ private slots:
         QTest::addColumn<std::vector<int>>("steps");
 
         QTest::newRow("right twice then left leaves two cells")
-            << RangeVector({anchored(cell(1, 1))}) << "R R L" << RangeVector({span(1, 1, 1, 2)}) << true << true
+            << RangeVector({anchoredAtMain(cell(1, 1))}) << "R R L" << RangeVector({span(1, 1, 1, 2)}) << true << true
             << std::vector<int>{3};
         QTest::newRow("a block step does not take back a single step")
-            << RangeVector({anchored(cell(1, 1))}) << "R ^L" << RangeVector({span(1, 0, 1, 1)}) << true << false
+            << RangeVector({anchoredAtMain(cell(1, 1))}) << "R ^L" << RangeVector({span(1, 0, 1, 1)}) << true << false
             << std::vector<int>{3, 6};
         QTest::newRow("down starts a vertical run that up takes back")
-            << RangeVector({anchored(cell(1, 1))}) << "R D U" << RangeVector({span(1, 1, 1, 2)}) << true << true
+            << RangeVector({anchoredAtMain(cell(1, 1))}) << "R D U" << RangeVector({span(1, 1, 1, 2)}) << true << true
             << std::vector<int>{};
         QTest::newRow("left from column 0 is refused")
-            << RangeVector({anchored(cell(2, 0))}) << "L" << RangeVector({cell(2, 0)}) << false << false
+            << RangeVector({anchoredAtMain(cell(2, 0))}) << "L" << RangeVector({cell(2, 0)}) << false << false
             << std::vector<int>{};
         QTest::newRow("left from column 0 still takes back a right step")
-            << RangeVector({anchored(cell(2, 0))}) << "R L" << RangeVector({cell(2, 0)}) << true << true
+            << RangeVector({anchoredAtMain(cell(2, 0))}) << "R L" << RangeVector({cell(2, 0)}) << true << true
             << std::vector<int>{};
-        QTest::newRow("up from row 0 is refused") << RangeVector({anchored(cell(0, 2))}) << "U"
+        QTest::newRow("up from row 0 is refused") << RangeVector({anchoredAtMain(cell(0, 2))}) << "U"
                                                   << RangeVector({cell(0, 2)}) << false << false << std::vector<int>{};
         QTest::newRow("left from inside the row grows to the left")
-            << RangeVector({anchored(cell(1, 5))}) << "L" << RangeVector({span(1, 4, 1, 5)}) << true << false
+            << RangeVector({anchoredAtMain(cell(1, 5))}) << "L" << RangeVector({span(1, 4, 1, 5)}) << true << false
             << std::vector<int>{2};
         QTest::newRow("a block grows by one column")
-            << RangeVector({anchored(span(0, 1, 1, 2))}) << "R" << RangeVector({span(0, 1, 1, 3)}) << true << false
+            << RangeVector({anchoredAtMain(span(0, 1, 1, 2))}) << "R" << RangeVector({span(0, 1, 1, 3)}) << true << false
             << std::vector<int>{3};
         QTest::newRow("every range of the anchor grows")
-            << RangeVector({anchored(cell(1, 0)), cell(4, 0)}) << "R"
+            << RangeVector({anchoredAtMain(cell(1, 0)), cell(4, 0)}) << "R"
             << RangeVector({span(1, 0, 1, 1), span(4, 0, 4, 1)}) << true << false << std::vector<int>{3};
         QTest::newRow("block right stops at the end of the filled run")
-            << RangeVector({anchored(cell(0, 0))}) << "^R" << RangeVector({span(0, 0, 0, 2)}) << true << false
+            << RangeVector({anchoredAtMain(cell(0, 0))}) << "^R" << RangeVector({span(0, 0, 0, 2)}) << true << false
             << std::vector<int>{7};
         QTest::newRow("block right twice jumps the empty columns")
-            << RangeVector({anchored(cell(0, 0))}) << "^R ^R" << RangeVector({span(0, 0, 0, 5)}) << true << false
+            << RangeVector({anchoredAtMain(cell(0, 0))}) << "^R ^R" << RangeVector({span(0, 0, 0, 5)}) << true << false
             << std::vector<int>{7, 7};
         QTest::newRow("block left takes back block right")
-            << RangeVector({anchored(cell(0, 0))}) << "^R ^R ^L" << RangeVector({span(0, 0, 0, 2)}) << true << true
+            << RangeVector({anchoredAtMain(cell(0, 0))}) << "^R ^R ^L" << RangeVector({span(0, 0, 0, 2)}) << true << true
             << std::vector<int>{7};
         QTest::newRow("block down jumps the empty row")
-            << RangeVector({anchored(cell(0, 0))}) << "^D ^D" << RangeVector({span(0, 0, 4, 0)}) << true << false
+            << RangeVector({anchoredAtMain(cell(0, 0))}) << "^D ^D" << RangeVector({span(0, 0, 4, 0)}) << true << false
             << std::vector<int>{5, 5};
         QTest::newRow("down at the last grid row is clamped")
-            << RangeVector({anchored(cell(5, 0))}) << "D D" << RangeVector({cell(5, 0)}) << true << false
+            << RangeVector({anchoredAtMain(cell(5, 0))}) << "D D" << RangeVector({cell(5, 0)}) << true << false
             << std::vector<int>{1, 1};
     }
     void extension()
@@ -170,7 +170,7 @@ private slots:
         TableModel model;
         auto tester = attachTester(model);
         load(model, filledTable(8, 8));
-        model.setSelection(RangeVector({anchored(span(3, 2, 4, 3)), cell(5, 5)}), true);
+        model.setSelection(RangeVector({anchoredAtMain(span(3, 2, 4, 3)), cell(5, 5)}), true);
         model.setMainCell(cell(3, 3));
         QSignalSpy main(&model, &TableModel::mainCellChangedSignal);
         QSignalSpy changed(&model, &TableModel::selectionChangedSignal);
@@ -189,12 +189,12 @@ private slots:
         const int last = model.columnCount() - 1;
         QCOMPARE(model.getMainCell(), cell(2, last));
         QCOMPARE(model.getSelection().ranges.at(0), span(2, last - 1, 3, last));
-        // The anchored range still gives the main cell.
+        // The anchoredAtMain range still gives the main cell.
         model.setSelection(model.getSelection(), true);
         QCOMPARE(model.getMainCell(), cell(2, model.columnCount() - 1));
 
         // A range starting left of the main cell keeps the main cell inside when clipped at 0.
-        model.setSelection(RangeVector({anchored(span(1, 0, 1, 4))}), true);
+        model.setSelection(RangeVector({anchoredAtMain(span(1, 0, 1, 4))}), true);
         model.setMainCell(cell(1, 3));
         model.moveMainCellBy(0, -2);
         QCOMPARE(model.getMainCell(), cell(1, 1));
@@ -258,35 +258,35 @@ private slots:
         QTest::addColumn<Range>("main");
 
         QTest::newRow("cells of a row, header column left out")
-            << 6 << 5 << 1 << false << RangeVector({anchored(cell(2, 1)), cell(2, 3)})
+            << 6 << 5 << 1 << false << RangeVector({anchoredAtMain(cell(2, 1)), cell(2, 3)})
             << RangeVector({cell(2, 2), cell(2, 4)}) << cell(2, 2);
         QTest::newRow("neighbouring cells merged into a row range")
-            << 6 << 6 << 0 << false << RangeVector({anchored(cell(2, 1)), cell(2, 2), cell(2, 3)})
+            << 6 << 6 << 0 << false << RangeVector({anchoredAtMain(cell(2, 1)), cell(2, 2), cell(2, 3)})
             << RangeVector({cell(2, 0), span(2, 4, 2, 5)}) << cell(2, 0);
         QTest::newRow("a block inverts within its rows only")
-            << 6 << 6 << 0 << false << RangeVector({anchored(span(2, 1, 3, 2))})
+            << 6 << 6 << 0 << false << RangeVector({anchoredAtMain(span(2, 1, 3, 2))})
             << RangeVector({span(2, 0, 3, 0), span(2, 3, 3, 5)}) << cell(2, 0);
         QTest::newRow("a cell and a row range in one row")
-            << 6 << 6 << 0 << false << RangeVector({anchored(cell(2, 0)), span(2, 3, 2, 5)})
+            << 6 << 6 << 0 << false << RangeVector({anchoredAtMain(cell(2, 0)), span(2, 3, 2, 5)})
             << RangeVector({span(2, 1, 2, 2)}) << cell(2, 1);
         QTest::newRow("a block over rows of different cells")
-            << 6 << 4 << 0 << false << RangeVector({anchored(span(1, 1, 2, 2)), cell(2, 3)})
+            << 6 << 4 << 0 << false << RangeVector({anchoredAtMain(span(1, 1, 2, 2)), cell(2, 3)})
             << RangeVector({span(1, 0, 2, 0), cell(1, 3)}) << cell(1, 0);
         QTest::newRow("whole columns give the other whole columns")
             << 6 << 4 << 0 << false
-            << RangeVector({anchored(Range(1, RangeKind::Column, IndexModel)), Range(3, RangeKind::Column, IndexModel)})
+            << RangeVector({anchoredAtMain(Range(1, RangeKind::Column, IndexModel)), Range(3, RangeKind::Column, IndexModel)})
             << RangeVector({span(0, 0, 999, 0), span(0, 2, 999, 2)}) << cell(0, 0);
         QTest::newRow("every non-header cell of the row selected gives (0, 0)")
-            << 6 << 6 << 1 << false << RangeVector({anchored(span(2, 1, 2, 5))}) << RangeVector({cell(0, 0)})
+            << 6 << 6 << 1 << false << RangeVector({anchoredAtMain(span(2, 1, 2, 5))}) << RangeVector({cell(0, 0)})
             << cell(0, 0);
         QTest::newRow("by rows: cells of a column, header row left out")
-            << 5 << 6 << 1 << true << RangeVector({anchored(cell(1, 2)), cell(3, 2)})
+            << 5 << 6 << 1 << true << RangeVector({anchoredAtMain(cell(1, 2)), cell(3, 2)})
             << RangeVector({cell(2, 2), cell(4, 2)}) << cell(2, 2);
         QTest::newRow("by rows: a block inverts within its columns only")
-            << 6 << 6 << 0 << true << RangeVector({anchored(span(1, 2, 2, 3))})
+            << 6 << 6 << 0 << true << RangeVector({anchoredAtMain(span(1, 2, 2, 3))})
             << RangeVector({span(0, 2, 0, 3), span(3, 2, 5, 3)}) << cell(0, 2);
         QTest::newRow("by rows: a column range and a cell in one column")
-            << 6 << 6 << 0 << true << RangeVector({anchored(span(0, 1, 2, 1)), cell(5, 1)})
+            << 6 << 6 << 0 << true << RangeVector({anchoredAtMain(span(0, 1, 2, 1)), cell(5, 1)})
             << RangeVector({span(3, 1, 4, 1)}) << cell(3, 1);
     }
     void inversion()
@@ -318,7 +318,7 @@ private slots:
         auto tester = attachTester(model);
         // A read-only grid is exactly its data: 3 x 3.
         load(model, filledTable(3, 3), true);
-        model.setSelection(RangeVector({anchored(cell(1, 5)), span(0, 0, 0, 1)}), true);
+        model.setSelection(RangeVector({anchoredAtMain(cell(1, 5)), span(0, 0, 0, 1)}), true);
         QSignalSpy main(&model, &TableModel::mainCellChangedSignal);
         QSignalSpy changed(&model, &TableModel::selectionChangedSignal);
         bool moved = false;
@@ -330,7 +330,7 @@ private slots:
         QCOMPARE(changed.count(), 2);
 
         // With the anchor still inside, only the outside parts go.
-        model.setSelection(RangeVector({anchored(cell(1, 1)), cell(2, 4), span(0, 0, 0, 1)}), true);
+        model.setSelection(RangeVector({anchoredAtMain(cell(1, 1)), cell(2, 4), span(0, 0, 0, 1)}), true);
         model.removeSelectionBeyondLastCol(&moved);
         QVERIFY(!moved);
         QCOMPARE(model.getMainCell(), cell(1, 1));
@@ -341,7 +341,7 @@ private slots:
     {
         TableModel model;
         load(model, filledTable(3, 3), true);
-        model.setSelection(RangeVector({anchored(cell(5, 1)), span(1, 0, 1, 1)}), true);
+        model.setSelection(RangeVector({anchoredAtMain(cell(5, 1)), span(1, 0, 1, 1)}), true);
         bool moved = false;
         model.removeSelectionBeyondLastRow(&moved);
         QVERIFY(moved);
@@ -356,7 +356,7 @@ private slots:
         TableModel model;
         load(model, QByteArray(), true);
         QCOMPARE(model.rowCount(), 0);
-        model.setSelection(RangeVector({anchored(cell(2, 2))}), true);
+        model.setSelection(RangeVector({anchoredAtMain(cell(2, 2))}), true);
         const RangeVector before = model.getSelection();
         bool moved = true;
         model.removeSelectionBeyondLastCol(&moved);

@@ -9,13 +9,6 @@ using namespace modeltest;
 
 namespace {
 
-std::vector<int> dataHiddenRows(const TableModel& model)
-{
-    std::vector<int> out;
-    model.tableData().getHiddenRows(&out);
-    return out;
-}
-
 QString column(const TableModel& model, int col)
 {
     QStringList out;

@@ -9,7 +9,7 @@ using namespace modeltest;
 
 namespace {
 
-Range anchored(Range range)
+Range anchoredRange(Range range)
 {
     range.is_relative = true;
     if (range.kind == RangeKind::Row || range.kind == RangeKind::Column)
@@ -48,14 +48,14 @@ private slots:
         QTest::addColumn<RangeVector>("input");
         QTest::addColumn<RangeVector>("expected");
         QTest::newRow("two neighbouring cells become one row range")
-            << RangeVector({anchored(Range(1, 1, IndexModel)), Range(1, 2, IndexModel)})
+            << RangeVector({anchoredRange(Range(1, 1, IndexModel)), Range(1, 2, IndexModel)})
             << RangeVector({Range(1, 1, 1, 2, IndexModel)});
         QTest::newRow("one column interval over three rows becomes a block")
-            << RangeVector({anchored(Range(2, 1, 2, 3, IndexModel)), Range(3, 1, 3, 3, IndexModel),
+            << RangeVector({anchoredRange(Range(2, 1, 2, 3, IndexModel)), Range(3, 1, 3, 3, IndexModel),
                             Range(4, 1, 4, 3, IndexModel)})
             << RangeVector({Range(2, 1, 4, 3, IndexModel)});
         QTest::newRow("overlapping blocks")
-            << RangeVector({anchored(Range(0, 0, 1, 1, IndexModel)), Range(1, 1, 2, 2, IndexModel)})
+            << RangeVector({anchoredRange(Range(0, 0, 1, 1, IndexModel)), Range(1, 1, 2, 2, IndexModel)})
             << RangeVector({Range(0, 0, 0, 1, IndexModel), Range(1, 0, 1, 2, IndexModel),
                             Range(2, 1, 2, 2, IndexModel)});
     }
@@ -79,7 +79,7 @@ private slots:
     void mainCellRules()
     {
         TableModel model;
-        // No anchored range: (0, 0) is the main cell and joins the selection.
+        // No anchoredRange range: (0, 0) is the main cell and joins the selection.
         QSignalSpy context(&model, &TableModel::addContextSignal);
         QSignalSpy main(&model, &TableModel::mainCellChangedSignal);
         model.setSelection(RangeVector({Range(3, 3, IndexModel)}), true);
@@ -105,7 +105,7 @@ private slots:
         QVERIFY(model.getSelection().ranges[0].is_relative);
 
         // The main cell moves inside the current selection.
-        model.setSelection(RangeVector({anchored(Range(0, 0, 0, 3, IndexModel))}), true);
+        model.setSelection(RangeVector({anchoredRange(Range(0, 0, 0, 3, IndexModel))}), true);
         model.setMainCell(Range(0, 2, IndexModel));
         QCOMPARE(model.getSelection().ranges.size(), std::size_t(1));
         QCOMPARE(model.getSelection().ranges[0].relative_offset, 2);
@@ -119,7 +119,7 @@ private slots:
     void wholeRowReachesThousandColumnsWithoutLimits()
     {
         TableModel model;
-        RangeVector row({anchored(Range(2, RangeKind::Row, IndexModel))});
+        RangeVector row({anchoredRange(Range(2, RangeKind::Row, IndexModel))});
         model.setSelection(row, true);
         const Range got = model.getSelection().ranges.at(0);
         QCOMPARE(got.col2, 999);
@@ -128,7 +128,7 @@ private slots:
         // Counts clip far ends to the grid.
         model.setMinNumCols(5);
         QCOMPARE(model.numSelectedCells(), 5);
-        RangeVector limited({anchored(Range(2, RangeKind::Row, IndexModel))});
+        RangeVector limited({anchoredRange(Range(2, RangeKind::Row, IndexModel))});
         limited.maxCol = 1199;
         model.setSelection(limited, true);
         QCOMPARE(model.getSelection().ranges.at(0).col2, 1199);
@@ -165,7 +165,7 @@ private slots:
         model.setSelectionToCell(Range(3, 1, IndexRaw));
         QCOMPARE(model.getMainCell(), Range(2, 1, IndexModel));
         QSignalSpy main(&model, &TableModel::mainCellChangedSignal);
-        model.setSelection(RangeVector({anchored(Range(5, 0, IndexHeader))}), true);
+        model.setSelection(RangeVector({anchoredRange(Range(5, 0, IndexHeader))}), true);
         QCOMPARE(model.getMainCell(), Range(3, 0, IndexModel));
         // The signal carries the main cell's current text.
         QCOMPARE(main.at(0).at(0).value<Range>().value.toString(), QStringLiteral("40"));

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/FilterPattern.h"
 #include "model/TableModel.h"
 #include "support/Files.h"
 
@@ -84,6 +85,36 @@ inline QString rawColumnText(const TableModel& model, int col)
     for (int r = 0; r < model.rowCountRaw(); ++r)
         out << model.dataRaw(model.index(r, col)).toString();
     return out.join(QLatin1Char(' '));
+}
+
+// A filter on the raw row or column line, compiled.
+inline FilterData filterOn(RangeKind kind, int line, const QString& pattern, std::vector<int> exempt = {},
+                           bool caseSensitive = false)
+{
+    FilterData f;
+    f.location = Range(line, kind, IndexRaw);
+    f.pattern = pattern;
+    f.caseSensitive = caseSensitive;
+    compileFilterPattern(f);
+    f.exemptIndexes = std::move(exempt);
+    return f;
+}
+
+inline FilterData columnFilter(int col, const QString& pattern, bool caseSensitive = false)
+{
+    return filterOn(RangeKind::Column, col, pattern, {}, caseSensitive);
+}
+
+// A whole row or column in model indexes.
+inline Range rowRange(int row) { return Range(row, RangeKind::Row, IndexModel); }
+inline Range colRange(int col) { return Range(col, RangeKind::Column, IndexModel); }
+
+// The rows the data layer holds as hidden.
+inline std::vector<int> dataHiddenRows(const TableModel& model)
+{
+    std::vector<int> out;
+    model.tableData().getHiddenRows(&out);
+    return out;
 }
 
 } // namespace modeltest

@@ -8,6 +8,7 @@
 #include <QByteArray>
 #include <QFile>
 #include <QList>
+#include <QMetaType>
 #include <QRandomGenerator>
 #include <QString>
 #include <QTemporaryDir>
@@ -16,6 +17,8 @@
 #include <vector>
 
 using Table = QList<QList<QByteArray>>;
+Q_DECLARE_METATYPE(Table)
+Q_DECLARE_METATYPE(std::vector<int>)
 
 inline constexpr auto& writeBytes = support::writeFile;
 inline constexpr auto& readBytes = support::readFile;

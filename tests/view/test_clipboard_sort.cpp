@@ -6,6 +6,7 @@
 #include <QMimeData>
 
 using viewtest::csv;
+using viewtest::selectRanges;
 using viewtest::ViewFixture;
 
 namespace {
@@ -21,11 +22,6 @@ QByteArray named(int rows, int cols)
         bytes += cells.join(',') + "\n";
     }
     return bytes;
-}
-
-void selectRanges(ViewFixture& f, std::vector<Range> ranges, Range main)
-{
-    f.model->setSelectionWithMainCell(main, RangeVector(std::move(ranges)));
 }
 
 QString clipboardText() { return QApplication::clipboard()->text(); }

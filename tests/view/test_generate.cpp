@@ -15,7 +15,7 @@ using namespace viewtest;
 
 namespace {
 
-QString data(const ViewFixture& f) { return modeltest::tableText(*f.model); }
+QString generatedData(const ViewFixture& f) { return modeltest::tableText(*f.model); }
 
 // A table of rows lines and one column "v<row>", with the whole column selected.
 QByteArray column(int rows)
@@ -56,7 +56,7 @@ private slots:
         QCOMPARE(f.cell(0, 0), QStringLiteral("a"));
         QCOMPARE(f.undoCount(), 1);
         f.view->undo(false);
-        QCOMPARE(data(f), QStringLiteral("a,b|c,d"));
+        QCOMPARE(generatedData(f), QStringLiteral("a,b|c,d"));
     }
 
     // Copies land so that the main cell's text is on the given cell; -1 keeps the main cell's
@@ -81,7 +81,7 @@ private slots:
         block.kind = RangeKind::Column;
         f.model->setSelectionWithMainCell(Range(0, 1, IndexModel), RangeVector({block}));
         f.view->duplicateCellContentsTo(row, col);
-        QCOMPARE(data(f), expected);
+        QCOMPARE(generatedData(f), expected);
         if (row == -1 && col == -1) {
             QCOMPARE(f.undoCount(), 0);
             return;
@@ -89,7 +89,7 @@ private slots:
         QCOMPARE(f.undoCount(), 1);
         QVERIFY(f.model->isInSelection(Range(row == -1 ? 0 : std::max(row, 0), col == -1 ? 1 : col, IndexModel)));
         f.view->undo(false);
-        QCOMPARE(data(f), QStringLiteral("a,b|c,d|e,f"));
+        QCOMPARE(generatedData(f), QStringLiteral("a,b|c,d|e,f"));
     }
 
     // Whole numbers 1..3 plus the value 10: 10 is a quarter of the pool. Over 4000 cells under
@@ -174,9 +174,9 @@ private slots:
         ViewFixture f(csv(QStringLiteral("a,b|c,d")));
         f.selectBlock(0, 0, 1, 0, 0, 0);
         f.view->placeCurrentDateTimeStamp(QStringLiteral("2026-12-13 05:00"), {});
-        QCOMPARE(data(f), QStringLiteral("2026-12-13 05:00,b|2026-12-13 05:00,d"));
+        QCOMPARE(generatedData(f), QStringLiteral("2026-12-13 05:00,b|2026-12-13 05:00,d"));
         f.view->placeCurrentDateTimeStamp(QStringLiteral("now"), RangeVector({Range(0, 1, IndexModel)}));
-        QCOMPARE(data(f), QStringLiteral("2026-12-13 05:00,now|2026-12-13 05:00,d"));
+        QCOMPARE(generatedData(f), QStringLiteral("2026-12-13 05:00,now|2026-12-13 05:00,d"));
         QCOMPARE(f.undoCount(), 2);
     }
 
@@ -186,13 +186,13 @@ private slots:
         ViewFixture f(csv(QStringLiteral("name|a|b|c|d|e")), 640, 400, [](Settings& s) { s.setInt(33, 1); });
         f.select(2, 0);
         f.view->addIdColumn(1);
-        QCOMPARE(data(f), QStringLiteral("ID,name|1,a|2,b|3,c|4,d|5,e"));
+        QCOMPARE(generatedData(f), QStringLiteral("ID,name|1,a|2,b|3,c|4,d|5,e"));
         QCOMPARE(f.undoCount(), 1);
         QCOMPARE(f.view->undoStack()->text(0), QStringLiteral("Add ID Column"));
         f.view->undo(false);
-        QCOMPARE(data(f), QStringLiteral("name|a|b|c|d|e"));
+        QCOMPARE(generatedData(f), QStringLiteral("name|a|b|c|d|e"));
         f.view->redo(false);
-        QCOMPARE(data(f), QStringLiteral("ID,name|1,a|2,b|3,c|4,d|5,e"));
+        QCOMPARE(generatedData(f), QStringLiteral("ID,name|1,a|2,b|3,c|4,d|5,e"));
     }
 
     // Without header rows "ID" goes into row 0 and the numbers start in row 1.
@@ -200,7 +200,7 @@ private slots:
     {
         ViewFixture f(csv(QStringLiteral("a|b|c")));
         f.view->addIdColumn(7);
-        QCOMPARE(data(f), QStringLiteral("ID,a|7,b|8,c"));
+        QCOMPARE(generatedData(f), QStringLiteral("ID,a|7,b|8,c"));
     }
 
     // Empty cells of the ID column get the largest ID + 1 onwards; other texts stay; the rows
@@ -221,9 +221,9 @@ private slots:
         ViewFixture f(csv(table), 640, 400, [](Settings& s) { s.setInt(33, 1); });
         const int rows = f.model->rowCountModel();
         f.view->addOrUpdateIdColumn();
-        QCOMPARE(data(f), expected);
+        QCOMPARE(generatedData(f), expected);
         QCOMPARE(f.model->rowCountModel(), rows);
-        QCOMPARE(f.undoCount(), data(f) == table ? 0 : 1);
+        QCOMPARE(f.undoCount(), generatedData(f) == table ? 0 : 1);
     }
 };
 

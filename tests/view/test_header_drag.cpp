@@ -14,7 +14,7 @@ using viewtest::ViewFixture;
 
 namespace {
 
-QByteArray table(int rows, int cols) { return viewtest::namedCells(rows, cols); }
+QByteArray dragTable(int rows, int cols) { return viewtest::namedCells(rows, cols); }
 
 // Column 0 of every visible row, as the row numbers of its texts ("r3c0" -> "3").
 QString rowOrder(const TableModel& model)
@@ -45,7 +45,7 @@ class TestHeaderDrag : public QObject
 private slots:
     void clickAndDragAcrossColumnHeaders()
     {
-        ViewFixture f(table(5, 8));
+        ViewFixture f(dragTable(5, 8));
         f.view->onHorizontalSectionClicked(2);
         QCOMPARE(selectionText(*f.model), QStringLiteral("col:0,2-*,2 @0,2"));
         f.view->onHorizontalSectionEntered(5);
@@ -60,7 +60,7 @@ private slots:
 
     void ctrlClicksAddColumnsAndADragKeepsThem()
     {
-        ViewFixture f(table(5, 8));
+        ViewFixture f(dragTable(5, 8));
         f.view->onHorizontalSectionClicked(1);
         f.view->onHorizontalMouseReleased();
         f.view->onHorizontalSectionCtrlClicked(4);
@@ -71,7 +71,7 @@ private slots:
 
     void shiftClickExtendsFromTheMainCellsColumn()
     {
-        ViewFixture f(table(5, 8));
+        ViewFixture f(dragTable(5, 8));
         f.view->onHorizontalSectionClicked(1);
         f.view->onHorizontalMouseReleased();
         f.view->onHorizontalSectionShiftClicked(4);
@@ -84,7 +84,7 @@ private slots:
 
     void rightClickKeepsASelectedColumn()
     {
-        ViewFixture f(table(5, 8));
+        ViewFixture f(dragTable(5, 8));
         f.view->onHorizontalSectionClicked(1);
         f.view->onHorizontalSectionEntered(3);
         f.view->onHorizontalMouseReleased();
@@ -116,7 +116,7 @@ private slots:
 
     void dragRowsThreeAndFourDownByTwo()
     {
-        ViewFixture f(table(10, 3));
+        ViewFixture f(dragTable(10, 3));
         f.view->onVerticalSectionClicked(3);
         f.view->onVerticalSectionEntered(4);
         f.view->onVerticalMouseReleased();
@@ -141,7 +141,7 @@ private slots:
 
     void dragWithTheMouseOnTheRowHeader()
     {
-        ViewFixture f(table(10, 3));
+        ViewFixture f(dragTable(10, 3));
         QVERIFY(f.showActive());
         QHeaderView* header = f.view->verticalHeader();
         QTest::mouseClick(header->viewport(), Qt::LeftButton, Qt::NoModifier, sectionCentre(header, 3));
@@ -164,7 +164,7 @@ private slots:
 
     void dragColumnsUpwardStopsAtTheStart()
     {
-        ViewFixture f(table(3, 8));
+        ViewFixture f(dragTable(3, 8));
         f.view->onHorizontalSectionClicked(3);
         f.view->onHorizontalSectionCtrlClicked(5);
         f.view->onHorizontalMouseReleased();
@@ -182,7 +182,7 @@ private slots:
 
     void frozenHeaderRowsCannotBeDragged()
     {
-        ViewFixture f(table(8, 3));
+        ViewFixture f(dragTable(8, 3));
         f.view->setNumberOfHeaderRows(2, false);
         f.view->setFreezeHeaderRows(true, false);
         f.view->onVerticalSectionClicked(1);
@@ -197,7 +197,7 @@ private slots:
 
     void shiftOnAnotherHeaderDragsThatLineAlone()
     {
-        ViewFixture f(table(6, 3));
+        ViewFixture f(dragTable(6, 3));
         f.view->onHorizontalSectionClicked(1);
         f.view->onHorizontalMouseReleased();
         // A Shift press on a row header with only a column selected drags that row.
@@ -234,7 +234,7 @@ private slots:
 
     void cornerButtonSelectsEverything()
     {
-        ViewFixture f(table(5, 5));
+        ViewFixture f(dragTable(5, 5));
         QVERIFY(f.showActive());
         f.select(2, 3);
         QTest::mouseClick(f.view->cornerButton(), Qt::LeftButton);
@@ -248,7 +248,7 @@ private slots:
 
     void cornerButtonLeavesTheTableToAnUnfocusedAnalysisWindow()
     {
-        ViewFixture f(table(5, 5));
+        ViewFixture f(dragTable(5, 5));
         f.view->openFileAnalysisWindow();
         f.select(2, 3);
         f.view->onTopLeftCornerButtonClicked();
@@ -257,7 +257,7 @@ private slots:
 
     void wheelOverAFrozenBandScrollsTheTable()
     {
-        ViewFixture f(table(300, 4), 400, 240);
+        ViewFixture f(dragTable(300, 4), 400, 240);
         f.view->setNumberOfHeaderRows(1, false);
         f.view->setFreezeHeaderRows(true, false);
         f.view->show();
@@ -271,7 +271,7 @@ private slots:
 
     void previewModeIgnoresHeaders()
     {
-        ViewFixture f(table(5, 5));
+        ViewFixture f(dragTable(5, 5));
         f.select(2, 2);
         f.view->setPreviewMode(true);
         f.view->onHorizontalSectionClicked(1);
@@ -283,7 +283,7 @@ private slots:
 
     void frozenBandHeadersReachTheView()
     {
-        ViewFixture f(table(6, 6));
+        ViewFixture f(dragTable(6, 6));
         f.view->setNumberOfHeaderCols(2, false);
         f.view->setFreezeHeaderCols(true, false);
         emit f.view->verticalFrozenView()->horizontalHeaderView()->sectionClicked(1);

@@ -13,7 +13,7 @@ namespace {
 QList<int> qlist(const std::vector<int>& v) { return QList<int>(v.begin(), v.end()); }
 
 // rows x cols cells "r<row>c<col>", the listed raw columns empty below row 0.
-QByteArray table(int rows, int cols, const QList<int>& emptyCols = {})
+QByteArray hiddenTable(int rows, int cols, const QList<int>& emptyCols = {})
 {
     return viewtest::namedCells(rows, cols, [&](int r, int c, const QByteArray& name) {
         return r > 0 && emptyCols.contains(c) ? QByteArray() : name;
@@ -82,7 +82,7 @@ private slots:
 
     void filterTwoColumnsIsOneStepAndReplacesAFilterInPlace()
     {
-        ViewFixture f(table(6, 4));
+        ViewFixture f(hiddenTable(6, 4));
         f.view->includeFilterInList(columnFilter(2, QStringLiteral("r1c2|r2c2|r3c2")));
         QCOMPARE(firstColumn(*f.model), QStringList({"r1c0", "r2c0", "r3c0"}));
         const int before = f.undoCount();
@@ -99,7 +99,7 @@ private slots:
 
     void filterRowsWithSelectedCellContents()
     {
-        ViewFixture f(table(3, 5));
+        ViewFixture f(hiddenTable(3, 5));
         f.selectBlock(1, 1, 1, 2, 1, 1);
         f.view->filterSelectedRowsWithSelectedCellContents();
         QCOMPARE(f.model->getFilters().size(), std::size_t(1));
@@ -111,7 +111,7 @@ private slots:
 
     void hideAllButSelectedColsShowsHeaderColumns()
     {
-        ViewFixture f(table(3, 8), 640, 400, [](Settings& s) { s.setInt(32, 1); });
+        ViewFixture f(hiddenTable(3, 8), 640, 400, [](Settings& s) { s.setInt(32, 1); });
         f.model->setHiddenCols({0}, true);
         // Raw columns 2 and 5 are model columns 1 and 4 while raw column 0 is hidden.
         selectLines(f, false, {1, 4});
@@ -123,7 +123,7 @@ private slots:
 
     void hideAllButSelectedRows()
     {
-        ViewFixture f(table(6, 2), 640, 400, [](Settings& s) { s.setInt(33, 1); });
+        ViewFixture f(hiddenTable(6, 2), 640, 400, [](Settings& s) { s.setInt(33, 1); });
         selectLines(f, true, {2, 4});
         f.view->hideAllButSelectedRows();
         QCOMPARE(qlist(f.model->getHiddenRows()), QList<int>({1, 3, 5}));
@@ -132,7 +132,7 @@ private slots:
 
     void hideSelectedAndShowHidden()
     {
-        ViewFixture f(table(4, 8));
+        ViewFixture f(hiddenTable(4, 8));
         f.model->setHiddenCols({6}, true);
         // A block holding the main cell disappears with its columns (the selection falls back
         // to the first cell instead of pointing at a hidden one).
@@ -156,7 +156,7 @@ private slots:
 
     void hideAndShowEmptyLines()
     {
-        ViewFixture f(table(4, 6, {2, 4}), 640, 400, [](Settings& s) { s.setInt(33, 1); });
+        ViewFixture f(hiddenTable(4, 6, {2, 4}), 640, 400, [](Settings& s) { s.setInt(33, 1); });
         f.view->hideEmptyCols();
         QCOMPARE(qlist(f.model->getHiddenCols()), QList<int>({2, 4}));
         // A hidden column with data stays hidden when the empty ones are shown.
@@ -189,7 +189,7 @@ private slots:
         QFETCH(int, from);
         QFETCH(int, to);
         QFETCH(QList<int>, hidden);
-        ViewFixture f(table(3, 10));
+        ViewFixture f(hiddenTable(3, 10));
         f.view->setFirstColIndex(firstColIndex, false);
         f.model->setHiddenCols({2, 5, 6}, true);
         const int before = f.undoCount();
@@ -202,7 +202,7 @@ private slots:
 
     void removeFilterAndLocationsInAnyIndexSpace()
     {
-        ViewFixture f(table(5, 5));
+        ViewFixture f(hiddenTable(5, 5));
         f.view->includeFilterInList(columnFilter(3, QStringLiteral("r1c3|r2c3")));
         f.model->setHiddenCols({1}, true);
         // Raw column 3 is model column 2 now; header numbers start at 1.
@@ -222,7 +222,7 @@ private slots:
 
     void changeAndDuplicateFilterLocation()
     {
-        ViewFixture f(table(5, 5));
+        ViewFixture f(hiddenTable(5, 5));
         f.view->includeFilterInList(columnFilter(1, QStringLiteral("r2c1")));
         const Range at1(1, RangeKind::Column, IndexRaw);
         const Range at3(3, RangeKind::Column, IndexRaw);
@@ -242,7 +242,7 @@ private slots:
 
     void clearFiltersRemovesTheFlagEvenWithoutFilters()
     {
-        ViewFixture f(table(3, 3));
+        ViewFixture f(hiddenTable(3, 3));
         QSignalSpy removed(f.view.get(), &AbstractTableView::removeContextSignal);
         const int before = f.undoCount();
         f.view->clearFilters();
@@ -257,7 +257,7 @@ private slots:
 
     void refreshFiltersHidesEditedRowsInOneStep()
     {
-        ViewFixture f(table(5, 2));
+        ViewFixture f(hiddenTable(5, 2));
         f.view->includeFilterInList(columnFilter(0, QStringLiteral("r1c0|r2c0|r3c0")));
         QCOMPARE(firstColumn(*f.model), QStringList({"r1c0", "r2c0", "r3c0"}));
         // An edited row stays visible until the filters are refreshed.
@@ -275,7 +275,7 @@ private slots:
 
     void analysisWindowRequestsReachTheFilters()
     {
-        ViewFixture f(table(4, 3));
+        ViewFixture f(hiddenTable(4, 3));
         f.view->openFileAnalysisWindow();
         emit f.view->fileAnalysisWindow()->includeFilterInListSignal(columnFilter(1, QStringLiteral("r2c1")));
         QCOMPARE(patterns(*f.model), QStringList({"1:r2c1"}));
@@ -285,7 +285,7 @@ private slots:
 
     void previewModeIncludesNothing()
     {
-        ViewFixture f(table(3, 3));
+        ViewFixture f(hiddenTable(3, 3));
         f.view->setPreviewMode(true);
         f.view->includeFilterInList(columnFilter(0, QStringLiteral("r1c0")));
         QVERIFY(f.model->getFilters().empty());

@@ -12,7 +12,7 @@ namespace {
 
 // A 30 x 6 table: "r<row>c<col>", with row 10 and column 4 empty and row 20 empty from
 // column 2 on, so that block moves meet data edges.
-QByteArray grid()
+QByteArray navigationGrid()
 {
     return viewtest::namedCells(30, 6, [](int r, int c, const QByteArray& name) {
         const bool empty = r == 10 || c == 4 || (r == 20 && c >= 2);
@@ -62,7 +62,7 @@ private slots:
         QFETCH(QString, start);
         QFETCH(QString, operation);
         QFETCH(QString, expected);
-        ViewFixture f(grid(), 400, 24 * 8 + 40, [](Settings& s) {
+        ViewFixture f(navigationGrid(), 400, 24 * 8 + 40, [](Settings& s) {
             s.setInt(33, 1);
             s.setInt(32, 1);
             s.setBool(17, false);
@@ -104,7 +104,7 @@ private slots:
 
     void hiddenRowsAreSkipped()
     {
-        ViewFixture f(grid());
+        ViewFixture f(navigationGrid());
         f.model->setHiddenRows({1, 2}, true);
         f.select(0, 0);
         QTest::keyClick(f.view.get(), Qt::Key_Down);
@@ -145,7 +145,7 @@ private slots:
 
     void scrollingBringsCellsIntoView()
     {
-        ViewFixture f(grid(), 300, 24 * 6 + 40);
+        ViewFixture f(navigationGrid(), 300, 24 * 6 + 40);
         QVERIFY(f.showActive());
         TableView& v = *f.view;
         // A hidden main cell is centred; a visible one stays.
@@ -172,7 +172,7 @@ private slots:
 
     void wheelSnapSettlesOnAWholeRow()
     {
-        ViewFixture f(grid(), 300, 24 * 6 + 40);
+        ViewFixture f(navigationGrid(), 300, 24 * 6 + 40);
         QVERIFY(f.showActive());
         TableView& v = *f.view;
         QWheelEvent touch(QPointF(10, 10), v.mapToGlobal(QPointF(10, 10)), QPoint(), QPoint(0, -37), Qt::NoButton,

@@ -11,10 +11,10 @@ using namespace viewtest;
 
 namespace {
 
-QString grid(const ViewFixture& f, int rows, int cols) { return modeltest::gridText(*f.model, rows, cols); }
+QString splitGrid(const ViewFixture& f, int rows, int cols) { return modeltest::gridText(*f.model, rows, cols); }
 
 // The table's data (without the empty grid around it).
-QString data(const ViewFixture& f) { return modeltest::tableText(*f.model); }
+QString splitData(const ViewFixture& f) { return modeltest::tableText(*f.model); }
 
 } // namespace
 
@@ -46,7 +46,7 @@ private slots:
         QFETCH(bool, moveRestOfRow);
         QFETCH(QString, expected);
         ViewFixture f(csv(table));
-        const QString before = data(f);
+        const QString before = splitData(f);
         f.select(0, 0);
         const std::vector<int> positions{2, 4, -3};
         if (by == QLatin1String("positions"))
@@ -55,12 +55,12 @@ private slots:
         else
             moveRestOfRow ? f.view->splitSelectedCellsHorizontallyByDelimiterMoveRestOfRow(by)
                           : f.view->splitSelectedCellsHorizontallyByDelimiter(by);
-        QCOMPARE(data(f), expected);
+        QCOMPARE(splitData(f), expected);
         QCOMPARE(f.undoCount(), 1);
         f.view->undo(false);
-        QCOMPARE(data(f), before);
+        QCOMPARE(splitData(f), before);
         f.view->redo(false);
-        QCOMPARE(data(f), expected);
+        QCOMPARE(splitData(f), expected);
     }
 
     // Two cells of one row needing 2 and 1 extra cells: the second cell's pieces start two
@@ -70,11 +70,11 @@ private slots:
         ViewFixture f(csv(QStringLiteral("a-b-c,d-e,z|1,2,3")));
         f.selectBlock(0, 0, 0, 1, 0, 0);
         f.view->splitSelectedCellsHorizontallyByDelimiterMoveRestOfRow(QStringLiteral("-"));
-        QCOMPARE(grid(f, 2, 6), QStringLiteral("a,b,c,d,e,z|1,2,3,,,"));
+        QCOMPARE(splitGrid(f, 2, 6), QStringLiteral("a,b,c,d,e,z|1,2,3,,,"));
         QCOMPARE(f.undoCount(), 1);
         QCOMPARE(f.view->undoStack()->text(0), QStringLiteral("Split Selected Cells Horizontally, Move Rest of Row Right"));
         f.view->undo(false);
-        QCOMPARE(grid(f, 2, 6), QStringLiteral("a-b-c,d-e,z,,,|1,2,3,,,"));
+        QCOMPARE(splitGrid(f, 2, 6), QStringLiteral("a-b-c,d-e,z,,,|1,2,3,,,"));
         QCOMPARE(f.model->getSelection().ranges.size(), std::size_t(1));
         QCOMPARE(f.model->getSelection().ranges[0].col2, 1);
     }
@@ -85,11 +85,11 @@ private slots:
         ViewFixture f(csv(QStringLiteral("Lorem Ipsum,x|a,b")));
         f.select(0, 0);
         f.view->splitSelectedCellsHorizontallyByIndex({20, -20});
-        QCOMPARE(data(f), QStringLiteral("Lorem Ipsum,x|a,b"));
+        QCOMPARE(splitData(f), QStringLiteral("Lorem Ipsum,x|a,b"));
         f.view->splitSelectedCellsVerticallyByDelimiter(QStringLiteral(" "));
-        QCOMPARE(data(f), QStringLiteral("Lorem,x|Ipsum,|a,b"));
+        QCOMPARE(splitData(f), QStringLiteral("Lorem,x|Ipsum,|a,b"));
         f.view->undo(false);
-        QCOMPARE(data(f), QStringLiteral("Lorem Ipsum,x|a,b"));
+        QCOMPARE(splitData(f), QStringLiteral("Lorem Ipsum,x|a,b"));
     }
 
     // Joining a run of three cells fills the first and empties the others; undo restores the
@@ -100,13 +100,13 @@ private slots:
         f.selectBlock(0, 0, 0, 2, 0, 1);
         const RangeVector before = f.model->getSelection();
         f.view->joinSelectedCellsHorizontally(QStringLiteral("-"), true);
-        QCOMPARE(data(f), QStringLiteral("a-b-c,,,d|e,f,g,h"));
+        QCOMPARE(splitData(f), QStringLiteral("a-b-c,,,d|e,f,g,h"));
         QCOMPARE(f.undoCount(), 1);
         QCOMPARE(f.mainCell().row1, 0);
         QCOMPARE(f.mainCell().col1, 0);
         QCOMPARE(f.model->numSelectedCells(), 1);
         f.view->undo(false);
-        QCOMPARE(data(f), QStringLiteral("a,b,c,d|e,f,g,h"));
+        QCOMPARE(splitData(f), QStringLiteral("a,b,c,d|e,f,g,h"));
         QCOMPARE(f.model->getSelection(), before);
         QCOMPARE(f.mainCell().col1, 1);
     }
@@ -117,16 +117,16 @@ private slots:
         ViewFixture f(csv(QStringLiteral("a,b,c,d|e,f,g,h")));
         f.selectBlock(0, 0, 0, 1, 0, 0);
         f.view->joinSelectedCellsHorizontallyMoveRestOfRow(QStringLiteral(" "));
-        QCOMPARE(grid(f, 2, 4), QStringLiteral("a b,c,d,|e,f,g,h"));
+        QCOMPARE(splitGrid(f, 2, 4), QStringLiteral("a b,c,d,|e,f,g,h"));
         QCOMPARE(f.undoCount(), 1);
         QCOMPARE(f.view->undoStack()->text(0), QStringLiteral("Join Selected Cells Horizontally, Move Rest of Row Left"));
         QCOMPARE(f.model->numSelectedCells(), 1);
         QCOMPARE(f.mainCell().col1, 0);
         f.view->undo(false);
-        QCOMPARE(grid(f, 2, 4), QStringLiteral("a,b,c,d|e,f,g,h"));
+        QCOMPARE(splitGrid(f, 2, 4), QStringLiteral("a,b,c,d|e,f,g,h"));
         QCOMPARE(f.model->numSelectedCells(), 2);
         f.view->redo(false);
-        QCOMPARE(grid(f, 2, 4), QStringLiteral("a b,c,d,|e,f,g,h"));
+        QCOMPARE(splitGrid(f, 2, 4), QStringLiteral("a b,c,d,|e,f,g,h"));
     }
 
     // Two runs in one row: the second run's joined cell moves left by the first run's gap.
@@ -137,7 +137,7 @@ private slots:
         Range second(0, 3, 0, 4, IndexModel);
         f.model->setSelectionWithMainCell(Range(0, 3, IndexModel), RangeVector({first, second}));
         f.view->joinSelectedCellsHorizontallyMoveRestOfRow(QStringLiteral("+"));
-        QCOMPARE(grid(f, 1, 6), QStringLiteral("a+b,c,d+e,f,,"));
+        QCOMPARE(splitGrid(f, 1, 6), QStringLiteral("a+b,c,d+e,f,,"));
         QCOMPARE(f.mainCell().col1, 2);
         QCOMPARE(f.model->numSelectedCells(), 2);
     }
@@ -148,7 +148,7 @@ private slots:
         ViewFixture f(csv(QStringLiteral("a,b|c,d|e,f")));
         f.selectBlock(0, 0, 2, 0, 0, 0);
         f.view->joinSelectedCellsHorizontallyMoveRestOfRow(QStringLiteral(" "));
-        QCOMPARE(data(f), QStringLiteral("a,b|c,d|e,f"));
+        QCOMPARE(splitData(f), QStringLiteral("a,b|c,d|e,f"));
         QCOMPARE(f.undoCount(), 0);
     }
 
@@ -160,11 +160,11 @@ private slots:
         Range bottom(3, 0, IndexModel);
         f.model->setSelectionWithMainCell(Range(3, 0, IndexModel), RangeVector({bottom, top}));
         f.view->joinSelectedCellsVertically(QStringLiteral("/"));
-        QCOMPARE(data(f), QStringLiteral("h,i|a/c,x|b,y|,z"));
+        QCOMPARE(splitData(f), QStringLiteral("h,i|a/c,x|b,y|,z"));
         QCOMPARE(f.undoCount(), 1);
         QCOMPARE(f.mainCell().row1, 1);
         f.view->undo(false);
-        QCOMPARE(data(f), QStringLiteral("h,i|a,x|b,y|c,z"));
+        QCOMPARE(splitData(f), QStringLiteral("h,i|a,x|b,y|c,z"));
         QCOMPARE(f.mainCell().row1, 3);
     }
 };

@@ -8,6 +8,7 @@
 #include <QSignalSpy>
 
 using viewtest::csv;
+using viewtest::selectRanges;
 using viewtest::ViewFixture;
 
 namespace {
@@ -53,11 +54,6 @@ void selectCells(ViewFixture& f, int line, bool vertical, const QList<int>& posi
 
 Range wholeCol(int col) { return Range(col, RangeKind::Column, IndexModel); }
 Range wholeRow(int row) { return Range(row, RangeKind::Row, IndexModel); }
-
-void selectRanges(ViewFixture& f, std::vector<Range> ranges, Range main)
-{
-    f.model->setSelectionWithMainCell(main, RangeVector(std::move(ranges)));
-}
 
 } // namespace
 

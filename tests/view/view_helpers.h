@@ -86,4 +86,10 @@ struct ViewFixture
     TableModel* model = nullptr; // owned by the view
 };
 
+// Selects the ranges with main as the main cell.
+inline void selectRanges(ViewFixture& f, std::vector<Range> ranges, Range main)
+{
+    f.model->setSelectionWithMainCell(main, RangeVector(std::move(ranges)));
+}
+
 } // namespace viewtest
