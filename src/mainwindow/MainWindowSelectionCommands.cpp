@@ -25,7 +25,8 @@ void selectDuplicateLineStarts(TableView* table, bool rows, bool based_on_select
         across = model->selectedCols(IndexModel, false);
     else if (based_on_selected)
         model->getSelectedRows(across, IndexModel);
-    const std::vector<int> duplicates = findDuplicateLines(*model, rows, based_on_selected, std::move(across));
+    const std::vector<int> duplicates =
+        findDuplicateLines(*model, rows ? Axis::Row : Axis::Column, based_on_selected, std::move(across));
     if (duplicates.empty())
         return;
     CellRuns cells;

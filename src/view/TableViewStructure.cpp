@@ -235,16 +235,18 @@ void TableView::removeRows()
 void TableView::removeDuplicateCols(bool based_on_selected_rows)
 {
     if (m_model)
-        pushCommand(lineRemoval(*m_model, false, findDuplicateLines(*m_model, false, based_on_selected_rows,
-                                                                    linesAcross(*m_model, false, based_on_selected_rows)),
+        pushCommand(lineRemoval(*m_model, false,
+                                findDuplicateLines(*m_model, Axis::Column, based_on_selected_rows,
+                                                   linesAcross(*m_model, false, based_on_selected_rows)),
                                 false));
 }
 
 void TableView::removeDuplicateRows(bool based_on_selected_cols)
 {
     if (m_model)
-        pushCommand(lineRemoval(*m_model, true, findDuplicateLines(*m_model, true, based_on_selected_cols,
-                                                                   linesAcross(*m_model, true, based_on_selected_cols)),
+        pushCommand(lineRemoval(*m_model, true,
+                                findDuplicateLines(*m_model, Axis::Row, based_on_selected_cols,
+                                                   linesAcross(*m_model, true, based_on_selected_cols)),
                                 false));
 }
 
