@@ -64,9 +64,9 @@ inline Context removeContextFlags(Context& word, Context flags)
 
 // The direction of an operation: along a column (sorting by a column, vertical forms of
 // commands on selected cells) or along a row.
-// The line helpers of the data, model and view layers take Axis::Row for rows and
-// Axis::Column for columns; sorting, SortState and the header signals keep the numbers above
-// (0: rows reordered by a key column).
+// Sorting, SortState and the header signals read it so (Axis::Column: rows reordered by a key
+// column, or a vertical header). The line helpers of the data, model and view layers name the
+// lines themselves: Axis::Row for rows, Axis::Column for columns.
 enum class Axis : int {
     Column = 0,
     Row = 1,
