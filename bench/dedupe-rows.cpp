@@ -42,7 +42,7 @@ bool dedupe(TableModel& model, UndoPushProtocol& pusher, std::vector<int> cols, 
     QElapsedTimer timer;
     timer.start();
     const bool selected = !cols.empty();
-    std::vector<int> rows = model.rowsModelToRaw(findDuplicateLines(model, true, selected, std::move(cols)));
+    std::vector<int> rows = model.rowsModelToRaw(findDuplicateLines(model, Axis::Row, selected, std::move(cols)));
     const double find = timer.nsecsElapsed() / 1e9;
     const auto found = rows.size();
     pusher.push(new RemoveRowsCommand(&model, model.getSelection(), std::move(rows), false));

@@ -64,10 +64,19 @@ inline Context removeContextFlags(Context& word, Context flags)
 
 // The direction of an operation: along a column (sorting by a column, vertical forms of
 // commands on selected cells) or along a row.
+// Sorting, SortState and the header signals read it so (Axis::Column: rows reordered by a key
+// column, or a vertical header). The line helpers of the data, model and view layers name the
+// lines themselves: Axis::Row for rows, Axis::Column for columns.
 enum class Axis : int {
     Column = 0,
     Row = 1,
 };
+
+// The axis across this one (a transposed table stores model rows as columns).
+constexpr Axis otherAxis(Axis axis)
+{
+    return axis == Axis::Row ? Axis::Column : Axis::Row;
+}
 
 Q_DECLARE_METATYPE(Context)
 Q_DECLARE_METATYPE(Axis)

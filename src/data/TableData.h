@@ -309,17 +309,17 @@ public:
     // hidden indices of removed lines leave the hidden set, the rest move down.
     bool removeRowsRawAt(const std::vector<int>& rawRows, bool ignoreTranspose = false);
     bool removeColsRawAt(const std::vector<int>& rawCols, bool ignoreTranspose = false);
-    // The body of both in the container's orientation (rows: true).
-    bool removeLinesRawAt(bool rows, const std::vector<int>& indexes);
-    // The store's line behind a raw row (column: rows false), -1 outside the table or for the
-    // read-only store. A removed line's cells stay behind that index until the store is cleared.
-    int storedLineOf(bool rows, int rawIndex) const;
+    // The body of both in the container's orientation.
+    bool removeLinesRawAt(Axis axis, const std::vector<int>& indexes);
+    // The store's line behind a raw row (column), -1 outside the table or for the read-only
+    // store. A removed line's cells stay behind that index until the store is cleared.
+    int storedLineOf(Axis axis, int rawIndex) const;
     // Puts removed lines back at raw positions (ascending, as insertRowsFromDataAt takes them)
     // in one pass: each line points at its former stored line again (storedLines[k], when not
     // -1), and every cell that differs from lines[k] is written from it, so the result equals
     // inserting lines[k] whatever happened to the stored line meanwhile. A stored line is never
     // shown twice: a removed one is out of every map until its undo points at it.
-    bool restoreLinesRawAt(bool rows, const std::vector<int>& positions, const std::vector<int>& storedLines,
+    bool restoreLinesRawAt(Axis axis, const std::vector<int>& positions, const std::vector<int>& storedLines,
                            const std::vector<CellBytesBuffer>& lines);
     bool insertRows(int modelRow, int count, bool ignoreTranspose = false);
     bool insertCols(int modelCol, int count, bool ignoreTranspose = false);

@@ -370,7 +370,7 @@ bool TableData::removeLines(Axis axis, int modelIndex, int count)
     // Several runs, separated by hidden lines, go in one pass over the map.
     const int n = int(removed.size());
     if (removed.back() - removed.front() + 1 != n)
-        return removeLinesRawAt(rows, removed);
+        return removeLinesRawAt(axis, removed);
     rows ? dataContainer->removeRows(first, n) : dataContainer->removeCols(first, n);
     lowerPastRemoved(hidden, removed);
     syncCounts();

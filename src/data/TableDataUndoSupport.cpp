@@ -18,16 +18,17 @@ bool TableData::setCellBytesRaw(int rawRow, int rawCol, const CharVec& bytes, bo
 
 bool TableData::removeRowsRawAt(const std::vector<int>& rawRows, bool ignoreTranspose)
 {
-    return removeLinesRawAt(!transposed || ignoreTranspose, rawRows);
+    return removeLinesRawAt(transposed && !ignoreTranspose ? Axis::Column : Axis::Row, rawRows);
 }
 
 bool TableData::removeColsRawAt(const std::vector<int>& rawCols, bool ignoreTranspose)
 {
-    return removeLinesRawAt(transposed && !ignoreTranspose, rawCols);
+    return removeLinesRawAt(transposed && !ignoreTranspose ? Axis::Row : Axis::Column, rawCols);
 }
 
-bool TableData::removeLinesRawAt(bool rows, const std::vector<int>& indexes)
+bool TableData::removeLinesRawAt(Axis axis, const std::vector<int>& indexes)
 {
+    const bool rows = axis == Axis::Row;
     if (!dataContainer || dataContainer->isReadOnly || loading)
         return false;
     const int total = rows ? rawRowCount : rawColCount;
@@ -73,25 +74,26 @@ bool TableData::removeLinesRawAt(bool rows, const std::vector<int>& indexes)
     return true;
 }
 
-int TableData::storedLineOf(bool rows, int rawIndex) const
+int TableData::storedLineOf(Axis axis, int rawIndex) const
 {
     if (!dataContainer || dataContainer->isReadOnly || loading)
         return -1;
-    const bool containerRows = rows != transposed;
+    const bool containerRows = (transposed ? otherAxis(axis) : axis) == Axis::Row;
     const int total = containerRows ? rawRowCount : rawColCount;
     if (rawIndex < 0 || rawIndex >= total)
         return -1;
     return containerRows ? dataContainer->physicalRow(rawIndex) : dataContainer->physicalCol(rawIndex);
 }
 
-bool TableData::restoreLinesRawAt(bool rows, const std::vector<int>& positions, const std::vector<int>& storedLines,
+bool TableData::restoreLinesRawAt(Axis axis, const std::vector<int>& positions, const std::vector<int>& storedLines,
                                   const std::vector<CellBytesBuffer>& lines)
 {
     if (positions.size() != lines.size() || storedLines.size() != lines.size() || !isEditable())
         return false;
-    const bool containerRows = rows != transposed;
+    const Axis stored = transposed ? otherAxis(axis) : axis;
+    const bool containerRows = stored == Axis::Row;
     // Empty lines first (no cell is stored for them), then each points at its old stored line.
-    if (!insertLinesFromDataAt(containerRows ? Axis::Row : Axis::Column, positions, std::vector<std::vector<CharVec>>(positions.size())))
+    if (!insertLinesFromDataAt(stored, positions, std::vector<std::vector<CharVec>>(positions.size())))
         return false;
     AbstractDataContainer* c = dataContainer;
     for (std::size_t k = 0; k < positions.size(); ++k)

@@ -670,7 +670,7 @@ private:
     FindReplaceQuery matchQuery(TableView* table);
     // A count prompt's answer: n of 1 or more whose added lines fit the active table runs the
     // operation with n; anything else shows a message.
-    bool runWithLineCount(const QString& answer, bool rows, const std::function<void(TableView*, int)>& operation);
+    bool runWithLineCount(const QString& answer, Axis axis, const std::function<void(TableView*, int)>& operation);
     // A typed cell as model indices, -1 where the answer names no row or column; false when a
     // typed row or column lies before the table's first line.
     bool readCellTarget(const QString& answer, int* row, int* col) const;

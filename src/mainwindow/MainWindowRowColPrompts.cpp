@@ -68,8 +68,10 @@ bool MainWindow::readCellTarget(const QString& answer, int* row, int* col) const
     return *row != UnsetReference && *col != UnsetReference;
 }
 
-bool MainWindow::runWithLineCount(const QString& answer, bool rows, const std::function<void(TableView*, int)>& operation)
+bool MainWindow::runWithLineCount(const QString& answer, Axis axis,
+                                  const std::function<void(TableView*, int)>& operation)
 {
+    const bool rows = axis == Axis::Row;
     bool ok = false;
     const int n = answer.trimmed().toInt(&ok, 10);
     if (!ok || n < 1) {
@@ -105,7 +107,7 @@ bool MainWindow::onInsertRowsMultipleTimesPrompt()
 
 bool MainWindow::onInsertRowsMultipleTimesPromptReceived(QString num_rows_str)
 {
-    return runWithLineCount(num_rows_str, true, [](TableView* table, int n) { table->insertRows(n, true); });
+    return runWithLineCount(num_rows_str, Axis::Row, [](TableView* table, int n) { table->insertRows(n, true); });
 }
 
 bool MainWindow::onInsertColsMultipleTimesPrompt()
@@ -116,7 +118,7 @@ bool MainWindow::onInsertColsMultipleTimesPrompt()
 
 bool MainWindow::onInsertColsMultipleTimesPromptReceived(QString num_rows_str)
 {
-    return runWithLineCount(num_rows_str, false, [](TableView* table, int n) { table->insertCols(n, true); });
+    return runWithLineCount(num_rows_str, Axis::Column, [](TableView* table, int n) { table->insertCols(n, true); });
 }
 
 bool MainWindow::onDuplicateRowsMultipleTimesPrompt()
@@ -127,7 +129,7 @@ bool MainWindow::onDuplicateRowsMultipleTimesPrompt()
 
 bool MainWindow::onDuplicateRowsMultipleTimesPromptReceived(QString num_rows_str)
 {
-    return runWithLineCount(num_rows_str, true, [](TableView* table, int n) { table->duplicateRows(false, n); });
+    return runWithLineCount(num_rows_str, Axis::Row, [](TableView* table, int n) { table->duplicateRows(false, n); });
 }
 
 bool MainWindow::onDuplicateColsMultipleTimesPrompt()
@@ -139,7 +141,8 @@ bool MainWindow::onDuplicateColsMultipleTimesPrompt()
 
 bool MainWindow::onDuplicateColsMultipleTimesPromptReceived(QString num_cols_str)
 {
-    return runWithLineCount(num_cols_str, false, [](TableView* table, int n) { table->duplicateCols(false, n); });
+    return runWithLineCount(num_cols_str, Axis::Column,
+                            [](TableView* table, int n) { table->duplicateCols(false, n); });
 }
 
 // ---- Duplicate to, fill with a series ----

@@ -17,15 +17,16 @@ namespace {
 
 // Selects the first cell of every line that repeats an earlier one (rows: column 0 of the
 // row, columns: row 0 of the column), the first of them as the main cell.
-void selectDuplicateLineStarts(TableView* table, bool rows, bool based_on_selected)
+void selectDuplicateLineStarts(TableView* table, Axis axis, bool based_on_selected)
 {
+    const bool rows = axis == Axis::Row;
     TableModel* model = table->tableModel();
     std::vector<int> across;
     if (based_on_selected && rows)
         across = model->selectedCols(IndexModel, false);
     else if (based_on_selected)
         model->getSelectedRows(across, IndexModel);
-    const std::vector<int> duplicates = findDuplicateLines(*model, rows, based_on_selected, std::move(across));
+    const std::vector<int> duplicates = findDuplicateLines(*model, axis, based_on_selected, std::move(across));
     if (duplicates.empty())
         return;
     CellRuns cells;
@@ -38,8 +39,9 @@ void selectDuplicateLineStarts(TableView* table, bool rows, bool based_on_select
 // The last row (rows) or column the ranges reach, open ends cut at the grid's last line. The
 // model's findBottomRow and findRightmostCol pass over blocks when asked to ignore whole
 // lines, and the keyboard extension leaves blocks; so the edge tests use this instead.
-int lastSelectedLine(const RangeVector& ranges, bool rows, int grid_count)
+int lastSelectedLine(const RangeVector& ranges, Axis axis, int grid_count)
 {
+    const bool rows = axis == Axis::Row;
     int last = -1;
     for (const Range& r : ranges.ranges) {
         if (r.kind == RangeKind::All)
@@ -76,10 +78,12 @@ QUILLGRID_TABLE_COMMAND(commandInvertSelectionByRowsHeaderExcluded, table->table
                         table->refreshViewport())
 QUILLGRID_TABLE_COMMAND(commandInvertSelectionByColumnsHeaderExcluded, table->tableModel()->invertSelectionByColumns();
                         table->refreshViewport())
-QUILLGRID_TABLE_COMMAND(commandSelectDuplicateRows, selectDuplicateLineStarts(table, true, false))
-QUILLGRID_TABLE_COMMAND(commandSelectDuplicateRowsBasedOnSelectedColumnsOnly, selectDuplicateLineStarts(table, true, true))
-QUILLGRID_TABLE_COMMAND(commandSelectDuplicateColumns, selectDuplicateLineStarts(table, false, false))
-QUILLGRID_TABLE_COMMAND(commandSelectDuplicateColumnsBasedOnSelectedRowsOnly, selectDuplicateLineStarts(table, false, true))
+QUILLGRID_TABLE_COMMAND(commandSelectDuplicateRows, selectDuplicateLineStarts(table, Axis::Row, false))
+QUILLGRID_TABLE_COMMAND(commandSelectDuplicateRowsBasedOnSelectedColumnsOnly,
+                        selectDuplicateLineStarts(table, Axis::Row, true))
+QUILLGRID_TABLE_COMMAND(commandSelectDuplicateColumns, selectDuplicateLineStarts(table, Axis::Column, false))
+QUILLGRID_TABLE_COMMAND(commandSelectDuplicateColumnsBasedOnSelectedRowsOnly,
+                        selectDuplicateLineStarts(table, Axis::Column, true))
 QUILLGRID_TABLE_COMMAND(commandSelectFromMainCellTo, onSelectFromMainCellToPrompt())
 
 bool MainWindow::moveSelectionBlockwise(const QString& filepath, int direction)
@@ -117,9 +121,9 @@ bool MainWindow::selectStep(const QString& filepath, int direction)
     RangeVector before = model->getSelection();
     bool proceed = true;
     if (direction == DirectionDown)
-        proceed = lastSelectedLine(before, true, model->rowCount()) < model->rowCount() - 1;
+        proceed = lastSelectedLine(before, Axis::Row, model->rowCount()) < model->rowCount() - 1;
     else if (direction == DirectionRight)
-        proceed = lastSelectedLine(before, false, model->columnCount()) < model->columnCount() - 1;
+        proceed = lastSelectedLine(before, Axis::Column, model->columnCount()) < model->columnCount() - 1;
     if (!proceed)
         return false;
     const int topBefore = direction == DirectionUp ? model->findTopRow(before) : 0;
@@ -136,11 +140,12 @@ bool MainWindow::selectStep(const QString& filepath, int direction)
     // A retracted step shows the selection's other edge.
     const bool towardsStart = (direction == DirectionUp || direction == DirectionLeft) != retracted;
     if (vertical)
-        table->scrollToRow(towardsStart ? model->findTopRow(after) : lastSelectedLine(after, true, model->rowCount()),
+        table->scrollToRow(towardsStart ? model->findTopRow(after)
+                                        : lastSelectedLine(after, Axis::Row, model->rowCount()),
                            true, true);
     else
         table->scrollToCol(towardsStart ? model->findLeftmostCol(after)
-                                        : lastSelectedLine(after, false, model->columnCount()),
+                                        : lastSelectedLine(after, Axis::Column, model->columnCount()),
                            true, true);
     table->refreshViewport();
     return true;
@@ -171,13 +176,13 @@ bool MainWindow::selectByBlock(const QString& filepath, int direction)
             table->scrollToRow(model->findTopRow(after), true, true);
             break;
         case DirectionDown:
-            table->scrollToRow(lastSelectedLine(after, true, model->rowCount()), true, true);
+            table->scrollToRow(lastSelectedLine(after, Axis::Row, model->rowCount()), true, true);
             break;
         case DirectionLeft:
             table->scrollToCol(model->findLeftmostCol(after), true, true);
             break;
         default:
-            table->scrollToCol(lastSelectedLine(after, false, model->columnCount()), true, true);
+            table->scrollToCol(lastSelectedLine(after, Axis::Column, model->columnCount()), true, true);
             break;
         }
         table->refreshViewport();

@@ -16,7 +16,7 @@ ColumnLookupCommand::ColumnLookupCommand(TableModel* model, RangeVector values, 
         model->getColsInRanges(cols, ranges, IndexRaw);
         if (!cols.empty()) {
             m_insertion = {{cols.front(), int(cols.size())}};
-            m_lists_before = model->lineLists(false);
+            m_lists_before = model->lineLists(Axis::Column);
             m_filters_before = model->getFilters();
             m_filters_after = m_filters_before;
             for (FilterData& filter : m_filters_after) {
@@ -37,14 +37,14 @@ ColumnLookupCommand::ColumnLookupCommand(TableModel* model, RangeVector values, 
 
 void ColumnLookupCommand::insertNewColumns()
 {
-    model->insertLinesAtOnce(false, m_insertion);
+    model->insertLinesAtOnce(Axis::Column, m_insertion);
     model->setFilters(m_filters_after, false, false);
     model->refreshLayout();
 }
 
 void ColumnLookupCommand::removeNewColumns()
 {
-    model->removeLinesInsertedAtOnce(false, m_insertion, m_lists_before);
+    model->removeLinesInsertedAtOnce(Axis::Column, m_insertion, m_lists_before);
     model->setFilters(m_filters_before, false, false);
     undoTail();
 }

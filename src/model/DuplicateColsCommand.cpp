@@ -13,7 +13,7 @@ QString duplicateText(const char* text) { return QCoreApplication::translate("Du
 
 DuplicateColsCommand::DuplicateColsCommand(TableModel* model_, RangeVector ranges_, int count_, bool before_,
                                            bool set_selection_, QUndoCommand* parent)
-    : DuplicateLinesCommand(false, model_, std::move(ranges_), count_, before_, set_selection_, parent, false)
+    : DuplicateLinesCommand(Axis::Column, model_, std::move(ranges_), count_, before_, set_selection_, parent, false)
 {
     for (int anchor : storedAnchors()) {
         const int q = newPosition.count(anchor) ? newPosition.at(anchor) : anchor;
@@ -42,9 +42,9 @@ void DuplicateColsCommand::failRedo(bool inserted)
     const std::vector<int>& targets = newRawPositions();
     if (inserted) {
         model->removeHiddenCols(targets);
-        model->removeLinesRawAt(false, targets);
+        model->removeLinesRawAt(Axis::Column, targets);
     }
-    model->setLineLists(false, listsBefore);
+    model->setLineLists(Axis::Column, listsBefore);
     model->setSelection(ranges, true);
     model->refreshLayout();
     if (useWorker)
@@ -65,7 +65,7 @@ void DuplicateColsCommand::redo()
         return;
     }
     if (!targets.empty()) {
-        if (!model->insertLinesFromDataAt(false, targets, std::vector<std::vector<CharVec>>(targets.size()))) {
+        if (!model->insertLinesFromDataAt(Axis::Column, targets, std::vector<std::vector<CharVec>>(targets.size()))) {
             failRedo(false);
             return;
         }
@@ -97,7 +97,7 @@ void DuplicateColsCommand::undo()
         model->showProgressDialog(duplicateText("Undoing duplicated columns..."), {10}, true);
         model->progress.nextProgressStage();
     }
-    model->removeLinesRawAt(false, newRawPositions());
+    model->removeLinesRawAt(Axis::Column, newRawPositions());
     if (!container->isReadOnly && useWorker)
         model->updateProgress(1.0f);
     finishUndo();

@@ -32,8 +32,9 @@ bool cellsEqual(const std::vector<CharVec>& a, const std::vector<CharVec>& b)
 
 } // namespace
 
-std::vector<int> findDuplicateLines(TableModel& model, bool rows, bool use_cross, std::vector<int> cross)
+std::vector<int> findDuplicateLines(TableModel& model, Axis axis, bool use_cross, std::vector<int> cross)
 {
+    const bool rows = axis == Axis::Row;
     TableData& data = model.tableData();
     AbstractDataContainer* container = data.container();
     if (!container || data.isLoading())

@@ -4,11 +4,11 @@
 
 #include <algorithm>
 
-DuplicateLinesCommand::DuplicateLinesCommand(bool rows, TableModel* model_, RangeVector ranges_, int count_,
-                                             bool before_, bool set_selection_, QUndoCommand* parent,
-                                             bool read_sources)
-    : InsertLinesCommand(rows, model_, std::move(ranges_), count_, before_, set_selection_, parent)
+DuplicateLinesCommand::DuplicateLinesCommand(Axis axis, TableModel* model_, RangeVector ranges_, int count_,
+                                             bool before_, bool set_selection_, QUndoCommand* parent, bool read_sources)
+    : InsertLinesCommand(axis, model_, std::move(ranges_), count_, before_, set_selection_, parent)
 {
+    const bool rows = axis == Axis::Row;
     setText(rows ? QStringLiteral("DuplicateRowsCommand") : QStringLiteral("DuplicateColsCommand"));
     if (!read_sources)
         return;
@@ -17,7 +17,7 @@ DuplicateLinesCommand::DuplicateLinesCommand(bool rows, TableModel* model_, Rang
     sourceLines.resize(storedAnchors().size());
     for (std::size_t k = 0; k < storedAnchors().size(); ++k) {
         const int line = storedAnchors()[k];
-        model->readLineCells(rows, rows ? data.rawRowFromModelRow(line) : data.rawColFromModelCol(line), cells);
+        model->readLineCells(axis, rows ? data.rawRowFromModelRow(line) : data.rawColFromModelCol(line), cells);
         for (const CharVec& cell : cells)
             sourceLines[k].append(cell);
         sourceLines[k].shrink();
@@ -40,9 +40,10 @@ std::vector<std::vector<CharVec>> DuplicateLinesCommand::newLines() const
 // cell's line when they hold it); then every range lands on the outermost copy of its line.
 RangeVector DuplicateLinesCommand::redoSelection() const
 {
-    const int lineKind = m_rows ? RangeKind::Row : RangeKind::Column;
-    const int crossKind = m_rows ? RangeKind::Column : RangeKind::Row;
-    const int lineCount = m_rows ? model->rowCountModel() : model->columnCountModel();
+    const bool rows = m_axis == Axis::Row;
+    const int lineKind = rows ? RangeKind::Row : RangeKind::Column;
+    const int crossKind = rows ? RangeKind::Column : RangeKind::Row;
+    const int lineCount = rows ? model->rowCountModel() : model->columnCountModel();
     const Range main = model->getMainCell();
     std::vector<Range> out;
     bool mainPlaced = false;
@@ -52,25 +53,25 @@ RangeVector DuplicateLinesCommand::redoSelection() const
             out.push_back(r);
             continue;
         }
-        int first = m_rows ? r.row1 : r.col1;
-        int last = m_rows ? r.row2 : r.col2;
+        int first = rows ? r.row1 : r.col1;
+        int last = rows ? r.row2 : r.col2;
         last = last == RangeOpenEnd ? lineCount - 1 : std::min(last, lineCount - 1);
         const bool holdsMain = r.is_relative;
         if (holdsMain) {
-            first = last = m_rows ? r.row1 + (r.kind == RangeKind::Block ? r.relative_row_offset : r.relative_offset)
-                                  : r.col1 + (r.kind == RangeKind::Block ? r.relative_col_offset : r.relative_offset);
+            first = last = rows ? r.row1 + (r.kind == RangeKind::Block ? r.relative_row_offset : r.relative_offset)
+                                : r.col1 + (r.kind == RangeKind::Block ? r.relative_col_offset : r.relative_offset);
         }
         for (auto it = newPosition.lower_bound(first); it != newPosition.end() && it->first <= last; ++it) {
             const int line = it->first;
             Range piece;
             if (r.kind == crossKind) {
-                piece = m_rows ? Range(line, r.col1, IndexModel) : Range(r.row1, line, IndexModel);
+                piece = rows ? Range(line, r.col1, IndexModel) : Range(r.row1, line, IndexModel);
             } else {
-                piece = m_rows ? Range(line, r.col1, line, r.col2, IndexModel)
-                               : Range(r.row1, line, r.row2, line, IndexModel);
+                piece = rows ? Range(line, r.col1, line, r.col2, IndexModel)
+                             : Range(r.row1, line, r.row2, line, IndexModel);
                 piece.kind = lineKind;
                 if (holdsMain)
-                    piece.relative_offset = m_rows ? r.relative_col_offset : r.relative_row_offset;
+                    piece.relative_offset = rows ? r.relative_col_offset : r.relative_row_offset;
             }
             piece.is_relative = holdsMain;
             mainPlaced = mainPlaced || holdsMain;
@@ -85,16 +86,16 @@ RangeVector DuplicateLinesCommand::redoSelection() const
     if (!mainPlaced) {
         out.back().is_relative = true;
         if (out.back().kind == lineKind)
-            out.back().relative_offset = std::max(0, (m_rows ? main.col1 : main.row1) -
-                                                         (m_rows ? out.back().col1 : out.back().row1));
+            out.back().relative_offset =
+                std::max(0, (rows ? main.col1 : main.row1) - (rows ? out.back().col1 : out.back().row1));
     }
     for (Range& r : out) {
-        int& first = m_rows ? r.row1 : r.col1;
+        int& first = rows ? r.row1 : r.col1;
         const auto it = newPosition.find(first);
         if (it != newPosition.end())
             first = it->second + (before ? -count : count);
         if (r.kind == RangeKind::Cell)
-            (m_rows ? r.row2 : r.col2) = first;
+            (rows ? r.row2 : r.col2) = first;
     }
     return RangeVector(std::move(out));
 }

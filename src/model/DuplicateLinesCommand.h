@@ -10,8 +10,8 @@ class DuplicateLinesCommand : public InsertLinesCommand
 {
 public:
     // read_sources false: the subclass reads the source lines itself (newLines is not used).
-    DuplicateLinesCommand(bool rows, TableModel* model, RangeVector ranges, int count, bool before,
-                          bool set_selection, QUndoCommand* parent, bool read_sources = true);
+    DuplicateLinesCommand(Axis axis, TableModel* model, RangeVector ranges, int count, bool before, bool set_selection,
+                          QUndoCommand* parent, bool read_sources = true);
 
     // One buffer per source line, in ascending order.
     std::vector<CellBytesBuffer> sourceLines;
@@ -26,7 +26,7 @@ class DuplicateRowsCommand : public DuplicateLinesCommand
 public:
     DuplicateRowsCommand(TableModel* model, RangeVector ranges, int count, bool before, bool set_selection,
                          QUndoCommand* parent = nullptr)
-        : DuplicateLinesCommand(true, model, std::move(ranges), count, before, set_selection, parent)
+        : DuplicateLinesCommand(Axis::Row, model, std::move(ranges), count, before, set_selection, parent)
     {
     }
 };

@@ -4,11 +4,12 @@
 
 #include <algorithm>
 
-InsertLinesCommand::InsertLinesCommand(bool rows, TableModel* model_, RangeVector ranges_, int count_, bool before_,
+InsertLinesCommand::InsertLinesCommand(Axis axis, TableModel* model_, RangeVector ranges_, int count_, bool before_,
                                        bool set_selection_, QUndoCommand* parent)
     : TableUndoCommand(model_, std::move(ranges_), set_selection_, parent), count(count_), before(before_),
-      m_rows(rows)
+      m_axis(axis)
 {
+    const bool rows = axis == Axis::Row;
     setText(rows ? QStringLiteral("InsertRowsCommand") : QStringLiteral("InsertColsCommand"));
     std::vector<int> anchors;
     if (rows)
@@ -42,10 +43,10 @@ InsertLinesCommand::InsertLinesCommand(bool rows, TableModel* model_, RangeVecto
                 m_new_raw.push_back(rawAt[i] + int(i) * count + j);
     }
 
-    listsBefore = model->lineLists(rows);
+    listsBefore = model->lineLists(axis);
     const int n = count;
     listsAfter = model->remappedLineLists(
-        rows,
+        axis,
         [&rawAt, n](int i) {
             const auto k = std::upper_bound(rawAt.begin(), rawAt.end(), i) - rawAt.begin();
             return i + int(k) * n;
@@ -56,19 +57,19 @@ InsertLinesCommand::InsertLinesCommand(bool rows, TableModel* model_, RangeVecto
 void InsertLinesCommand::redo()
 {
     if (!m_new_raw.empty())
-        model->insertLinesFromDataAt(m_rows, m_new_raw, newLines());
+        model->insertLinesFromDataAt(m_axis, m_new_raw, newLines());
     finishRedo();
 }
 
 void InsertLinesCommand::finishRedo()
 {
     const int added = int(insertAt.size()) * std::max(count, 0);
-    model->notifyLinesInsertedAtEnd(m_rows, added);
-    model->setLineLists(m_rows, listsAfter);
+    model->notifyLinesInsertedAtEnd(m_axis, added);
+    model->setLineLists(m_axis, listsAfter);
     emit model->updateStatusBarSignal();
     if (set_selection)
         model->setSelection(redoSelection(), true);
-    if (m_rows)
+    if (m_axis == Axis::Row)
         emit model->enforceAutoFitRowHeightsAllSignal();
     else
         emit model->enforceAutoFitColWidthsAllSignal();
@@ -77,14 +78,14 @@ void InsertLinesCommand::finishRedo()
 
 void InsertLinesCommand::undo()
 {
-    model->removeLinesRawAt(m_rows, m_new_raw);
+    model->removeLinesRawAt(m_axis, m_new_raw);
     finishUndo();
 }
 
 void InsertLinesCommand::finishUndo()
 {
-    model->notifyLinesRemovedAtEnd(m_rows, int(insertAt.size()) * std::max(count, 0));
-    model->setLineLists(m_rows, listsBefore);
+    model->notifyLinesRemovedAtEnd(m_axis, int(insertAt.size()) * std::max(count, 0));
+    model->setLineLists(m_axis, listsBefore);
     emit model->updateStatusBarSignal();
     if (set_selection)
         model->setSelection(undo_selection, true);
@@ -100,15 +101,16 @@ std::vector<std::vector<CharVec>> InsertLinesCommand::newLines() const
 // and ranges across the axis one cell per anchor line; then every range follows its line.
 RangeVector InsertLinesCommand::redoSelection() const
 {
+    const bool rows = m_axis == Axis::Row;
     std::vector<Range> s = redo_selection.ranges;
     if (s.empty()) {
         Range cell(0, 0, IndexModel);
         cell.is_relative = true;
         return RangeVector({cell});
     }
-    const int lineCount = m_rows ? model->rowCountModel() : model->columnCountModel();
-    const int lineKind = m_rows ? RangeKind::Row : RangeKind::Column;
-    const int crossKind = m_rows ? RangeKind::Column : RangeKind::Row;
+    const int lineCount = rows ? model->rowCountModel() : model->columnCountModel();
+    const int lineKind = rows ? RangeKind::Row : RangeKind::Column;
+    const int crossKind = rows ? RangeKind::Column : RangeKind::Row;
     bool firstVisited = false;
     for (std::size_t i = 0; i < s.size(); ++i) {
         const Range r = s[i];
@@ -118,8 +120,8 @@ RangeVector InsertLinesCommand::redoSelection() const
         int mainCol = -1;
         if (r.is_relative && r.kind == crossKind) {
             hasMain = true;
-            mainRow = m_rows ? r.row1 + r.relative_offset : r.row1;
-            mainCol = m_rows ? r.col1 : r.col1 + r.relative_offset;
+            mainRow = rows ? r.row1 + r.relative_offset : r.row1;
+            mainCol = rows ? r.col1 : r.col1 + r.relative_offset;
         } else if (r.is_relative && r.kind == RangeKind::Block) {
             hasMain = true;
             mainRow = r.row1 + r.relative_row_offset;
@@ -128,24 +130,24 @@ RangeVector InsertLinesCommand::redoSelection() const
         bool replaced = false;
         bool flagged = r.is_relative;
         if (r.kind == RangeKind::Block || r.kind == crossKind) {
-            const int first = m_rows ? r.row1 : r.col1;
-            const int last = m_rows ? r.row2 : r.col2;
+            const int first = rows ? r.row1 : r.col1;
+            const int last = rows ? r.row2 : r.col2;
             const int end = last == RangeOpenEnd ? lineCount : std::min(last + 1, lineCount);
             std::vector<Range> pieces;
             for (auto it = newPosition.lower_bound(first); it != newPosition.end() && it->first < end; ++it) {
                 const int line = it->first;
                 Range piece;
                 if (r.kind == crossKind) {
-                    piece = m_rows ? Range(line, r.col1, IndexModel) : Range(r.row1, line, IndexModel);
+                    piece = rows ? Range(line, r.col1, IndexModel) : Range(r.row1, line, IndexModel);
                 } else {
-                    piece = m_rows ? Range(line, r.col1, line, r.col2, IndexModel)
-                                   : Range(r.row1, line, r.row2, line, IndexModel);
+                    piece = rows ? Range(line, r.col1, line, r.col2, IndexModel)
+                                 : Range(r.row1, line, r.row2, line, IndexModel);
                     piece.kind = lineKind;
                 }
-                if (hasMain && line == (m_rows ? mainRow : mainCol)) {
+                if (hasMain && line == (rows ? mainRow : mainCol)) {
                     piece.is_relative = true;
                     if (r.kind == RangeKind::Block)
-                        piece.relative_offset = m_rows ? mainCol - r.col1 : mainRow - r.row1;
+                        piece.relative_offset = rows ? mainCol - r.col1 : mainRow - r.row1;
                 }
                 pieces.push_back(piece);
             }
@@ -157,7 +159,7 @@ RangeVector InsertLinesCommand::redoSelection() const
         if (!firstVisited) {
             firstVisited = true;
             if (!flagged && !s.empty()) {
-                const int c = hasMain ? (m_rows ? mainCol : mainRow) : 0;
+                const int c = hasMain ? (rows ? mainCol : mainRow) : 0;
                 s.back().is_relative = true;
                 s.back().relative_offset = std::max(c, 0);
             }
@@ -167,7 +169,7 @@ RangeVector InsertLinesCommand::redoSelection() const
     }
     // Every range follows its line: its first index moves with the greatest anchor at or before it.
     for (Range& r : s) {
-        int& first = m_rows ? r.row1 : r.col1;
+        int& first = rows ? r.row1 : r.col1;
         auto it = newPosition.upper_bound(first);
         if (it == newPosition.begin())
             continue;

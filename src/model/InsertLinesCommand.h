@@ -12,7 +12,7 @@
 class InsertLinesCommand : public TableUndoCommand
 {
 public:
-    InsertLinesCommand(bool rows, TableModel* model, RangeVector ranges, int count, bool before, bool set_selection,
+    InsertLinesCommand(Axis axis, TableModel* model, RangeVector ranges, int count, bool before, bool set_selection,
                        QUndoCommand* parent);
     ~InsertLinesCommand() override = default;
 
@@ -41,7 +41,7 @@ protected:
     void finishRedo();
     void finishUndo();
 
-    const bool m_rows;
+    const Axis m_axis;
 
 private:
     // Raw positions of the new lines after redo, ascending.
@@ -54,7 +54,7 @@ class InsertRowsCommand : public InsertLinesCommand
 public:
     InsertRowsCommand(TableModel* model, RangeVector ranges, int count, bool before, bool set_selection,
                       QUndoCommand* parent = nullptr)
-        : InsertLinesCommand(true, model, std::move(ranges), count, before, set_selection, parent)
+        : InsertLinesCommand(Axis::Row, model, std::move(ranges), count, before, set_selection, parent)
     {
     }
 };
@@ -64,7 +64,7 @@ class InsertColsCommand : public InsertLinesCommand
 public:
     InsertColsCommand(TableModel* model, RangeVector ranges, int count, bool before, bool set_selection,
                       QUndoCommand* parent = nullptr)
-        : InsertLinesCommand(false, model, std::move(ranges), count, before, set_selection, parent)
+        : InsertLinesCommand(Axis::Column, model, std::move(ranges), count, before, set_selection, parent)
     {
     }
 };

@@ -7,8 +7,9 @@
 
 namespace {
 
-QString commandText(bool rows, bool relative)
+QString commandText(Axis axis, bool relative)
 {
+    const bool rows = axis == Axis::Row;
     if (relative)
         return rows ? QStringLiteral("MoveRowsRelativeCommand") : QStringLiteral("MoveColsRelativeCommand");
     return rows ? QStringLiteral("MoveRowsAbsoluteCommand") : QStringLiteral("MoveColsAbsoluteCommand");
@@ -16,8 +17,9 @@ QString commandText(bool rows, bool relative)
 
 // An open end along the moved axis: a cell or line range with an open first index, any other
 // range with an open last index.
-bool hasOpenEnd(const Range& r, bool rows)
+bool hasOpenEnd(const Range& r, Axis axis)
 {
+    const bool rows = axis == Axis::Row;
     const int single = rows ? RangeKind::Row : RangeKind::Column;
     if (r.kind == RangeKind::Cell || r.kind == single)
         return (rows ? r.row1 : r.col1) == RangeOpenEnd;
@@ -26,17 +28,17 @@ bool hasOpenEnd(const Range& r, bool rows)
 
 } // namespace
 
-MoveLinesCommand::MoveLinesCommand(bool rows, bool relative, TableModel* model_, RangeVector ranges_, int amount,
+MoveLinesCommand::MoveLinesCommand(Axis axis, bool relative, TableModel* model_, RangeVector ranges_, int amount,
                                    bool set_selection_, QUndoCommand* parent)
-    : TableUndoCommand(model_, std::move(ranges_), set_selection_, parent), m_rows(rows), m_relative(relative),
+    : TableUndoCommand(model_, std::move(ranges_), set_selection_, parent), m_axis(axis), m_relative(relative),
       m_amount(amount)
 {
-    setText(commandText(rows, relative));
+    setText(commandText(axis, relative));
     if (relative) {
         RangeVector copy = ranges;
-        const int first = rows ? model->findTopRow(copy) : model->findLeftmostCol(copy);
+        const int first = axis == Axis::Row ? model->findTopRow(copy) : model->findLeftmostCol(copy);
         const bool open = std::any_of(ranges.ranges.begin(), ranges.ranges.end(),
-                                      [rows](const Range& r) { return hasOpenEnd(r, rows); });
+                                      [axis](const Range& r) { return hasOpenEnd(r, axis); });
         if (amount == 0 || ranges.ranges.empty() || (long long)first + amount < 0 || open) {
             has_effect = false;
             return;
@@ -50,12 +52,13 @@ MoveLinesCommand::MoveLinesCommand(bool rows, bool relative, TableModel* model_,
 
 void MoveLinesCommand::plan()
 {
-    if (m_rows)
+    const bool rows = m_axis == Axis::Row;
+    if (rows)
         model->getRowsInRanges(m_lines, ranges, IndexModel);
     else
         model->getColsInRanges(m_lines, ranges, IndexModel);
     m_lines.erase(std::remove_if(m_lines.begin(), m_lines.end(), [](int v) { return v < 0; }), m_lines.end());
-    const int count = m_rows ? model->rowCountModel() : model->columnCountModel();
+    const int count = rows ? model->rowCountModel() : model->columnCountModel();
     int n = count;
     std::vector<int> moved_to(m_lines.size());
     if (m_relative) {
@@ -92,31 +95,32 @@ void MoveLinesCommand::plan()
     }
 
     // Where every raw line goes: hidden ones stay, visible ones follow their model line.
-    listsBefore = model->lineLists(m_rows);
+    listsBefore = model->lineLists(m_axis);
     const TableData& data = model->tableData();
     std::vector<int> rawOf(static_cast<std::size_t>(n));
     for (int i = 0; i < n; ++i)
-        rawOf[std::size_t(i)] = m_rows ? data.rawRowFromModelRow(i) : data.rawColFromModelCol(i);
+        rawOf[std::size_t(i)] = rows ? data.rawRowFromModelRow(i) : data.rawColFromModelCol(i);
     std::vector<int> rawMap;
-    const int total = m_rows ? model->rowCountRaw() : model->columnCountRaw();
+    const int total = rows ? model->rowCountRaw() : model->columnCountRaw();
     rawMap.resize(std::size_t(std::max(total, rawOf.empty() ? 0 : rawOf.back() + 1)));
     for (std::size_t i = 0; i < rawMap.size(); ++i)
         rawMap[i] = int(i);
     for (int i = 0; i < n; ++i)
         rawMap[std::size_t(rawOf[std::size_t(i)])] = rawOf[std::size_t(m_new_position[std::size_t(i)])];
     listsAfter = model->remappedLineLists(
-        m_rows, [&rawMap](int i) { return std::size_t(i) < rawMap.size() ? rawMap[std::size_t(i)] : i; }, nullptr);
+        m_axis, [&rawMap](int i) { return std::size_t(i) < rawMap.size() ? rawMap[std::size_t(i)] : i; }, nullptr);
 }
 
 RangeVector MoveLinesCommand::absoluteSelection() const
 {
+    const bool rows = m_axis == Axis::Row;
     RangeVector out = ranges;
     int k = 0;
     for (std::size_t i = 0; i < out.ranges.size(); ++i) {
-        const int oldFirst = m_rows ? ranges.ranges[i].row1 : ranges.ranges[i].col1;
-        if (i > 0 && oldFirst != (m_rows ? ranges.ranges[i - 1].row1 : ranges.ranges[i - 1].col1))
+        const int oldFirst = rows ? ranges.ranges[i].row1 : ranges.ranges[i].col1;
+        if (i > 0 && oldFirst != (rows ? ranges.ranges[i - 1].row1 : ranges.ranges[i - 1].col1))
             ++k;
-        (m_rows ? out.ranges[i].row1 : out.ranges[i].col1) = m_first_moved + k;
+        (rows ? out.ranges[i].row1 : out.ranges[i].col1) = m_first_moved + k;
     }
     return out;
 }
@@ -124,7 +128,7 @@ RangeVector MoveLinesCommand::absoluteSelection() const
 void MoveLinesCommand::emitScroll()
 {
     RangeVector now = model->getSelection();
-    if (m_rows)
+    if (m_axis == Axis::Row)
         emit model->scrollToRowSignal(m_amount < 0 ? model->findTopRow(now) : model->findBottomRow(now, true), true,
                                       true);
     else
@@ -134,20 +138,21 @@ void MoveLinesCommand::emitScroll()
 
 void MoveLinesCommand::redo()
 {
+    const bool rows = m_axis == Axis::Row;
     const int r0 = model->rowCountRaw();
     const int c0 = model->columnCountRaw();
-    model->reorderVisibleLines(m_rows, m_new_position);
+    model->reorderVisibleLines(m_axis, m_new_position);
     // The hidden lists first, then the filters (stored, not run again).
-    model->setLineLists(m_rows, listsAfter);
+    model->setLineLists(m_axis, listsAfter);
     model->setFilters(listsAfter.filters, false, false);
-    if (m_rows)
+    if (rows)
         emit model->enforceAutoFitRowHeightsAllSignal();
     else
         emit model->enforceAutoFitColWidthsAllSignal();
     model->refreshLayout();
     if (set_selection) {
         if (m_relative) {
-            m_rows ? model->moveSelectionByRows(ranges, m_amount) : model->moveSelectionByCols(ranges, m_amount);
+            rows ? model->moveSelectionByRows(ranges, m_amount) : model->moveSelectionByCols(ranges, m_amount);
             emitScroll();
         } else {
             model->setSelection(absoluteSelection(), true);
@@ -163,11 +168,11 @@ void MoveLinesCommand::undo()
 {
     std::vector<int> back(m_new_position.size());
     invertPermutation(m_new_position, back);
-    model->reorderVisibleLines(m_rows, back);
+    model->reorderVisibleLines(m_axis, back);
     removeAddedLines();
-    model->setLineLists(m_rows, listsBefore);
+    model->setLineLists(m_axis, listsBefore);
     model->setFilters(listsBefore.filters, false, false);
-    if (m_rows)
+    if (m_axis == Axis::Row)
         emit model->enforceAutoFitRowHeightsAllSignal();
     else
         emit model->enforceAutoFitColWidthsAllSignal();

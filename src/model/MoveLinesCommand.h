@@ -18,12 +18,12 @@ public:
     TableModel::LineLists listsAfter;
 
 protected:
-    MoveLinesCommand(bool rows, bool relative, TableModel* model, RangeVector ranges, int amount, bool set_selection,
+    MoveLinesCommand(Axis axis, bool relative, TableModel* model, RangeVector ranges, int amount, bool set_selection,
                      QUndoCommand* parent);
     // The moved lines (model indices, ascending) and, for each model line, where it goes.
     void plan();
 
-    const bool m_rows;
+    const Axis m_axis;
     const bool m_relative;
     // The offset of a relative move or the target line of an absolute one.
     int m_amount = 0;
@@ -41,7 +41,7 @@ class MoveRowsRelativeCommand : public MoveLinesCommand
 public:
     MoveRowsRelativeCommand(TableModel* model, RangeVector ranges, int offset, bool set_selection,
                             QUndoCommand* parent = nullptr)
-        : MoveLinesCommand(true, true, model, std::move(ranges), offset, set_selection, parent)
+        : MoveLinesCommand(Axis::Row, true, model, std::move(ranges), offset, set_selection, parent)
     {
     }
     int offset() const { return m_amount; }
@@ -52,7 +52,7 @@ class MoveColsRelativeCommand : public MoveLinesCommand
 public:
     MoveColsRelativeCommand(TableModel* model, RangeVector ranges, int offset, bool set_selection,
                             QUndoCommand* parent = nullptr)
-        : MoveLinesCommand(false, true, model, std::move(ranges), offset, set_selection, parent)
+        : MoveLinesCommand(Axis::Column, true, model, std::move(ranges), offset, set_selection, parent)
     {
     }
     int offset() const { return m_amount; }
@@ -63,7 +63,7 @@ class MoveRowsAbsoluteCommand : public MoveLinesCommand
 public:
     MoveRowsAbsoluteCommand(TableModel* model, RangeVector ranges, int target, bool set_selection,
                             QUndoCommand* parent = nullptr)
-        : MoveLinesCommand(true, false, model, std::move(ranges), target, set_selection, parent)
+        : MoveLinesCommand(Axis::Row, false, model, std::move(ranges), target, set_selection, parent)
     {
     }
     int firstMoved() const { return m_first_moved; }
@@ -74,7 +74,7 @@ class MoveColsAbsoluteCommand : public MoveLinesCommand
 public:
     MoveColsAbsoluteCommand(TableModel* model, RangeVector ranges, int target, bool set_selection,
                             QUndoCommand* parent = nullptr)
-        : MoveLinesCommand(false, false, model, std::move(ranges), target, set_selection, parent)
+        : MoveLinesCommand(Axis::Column, false, model, std::move(ranges), target, set_selection, parent)
     {
     }
     int firstMoved() const { return m_first_moved; }

@@ -25,11 +25,11 @@ RemoveAllFilteredOutAndHiddenDataCommand::RemoveAllFilteredOutAndHiddenDataComma
     std::vector<CharVec> cells;
     savedRows.resize(removedRows.size());
     for (int row : removedRows)
-        storedRows.push_back(model->tableData().storedLineOf(true, row));
+        storedRows.push_back(model->tableData().storedLineOf(Axis::Row, row));
     for (int col : removedCols)
-        storedCols.push_back(model->tableData().storedLineOf(false, col));
+        storedCols.push_back(model->tableData().storedLineOf(Axis::Column, col));
     for (std::size_t k = 0; k < removedRows.size(); ++k) {
-        model->readLineCells(true, removedRows[k], cells);
+        model->readLineCells(Axis::Row, removedRows[k], cells);
         // Undo inserts the rows first, while the removed columns are still gone.
         std::size_t skip = 0;
         for (std::size_t c = 0; c < cells.size(); ++c) {
@@ -43,7 +43,7 @@ RemoveAllFilteredOutAndHiddenDataCommand::RemoveAllFilteredOutAndHiddenDataComma
     }
     savedCols.resize(removedCols.size());
     for (std::size_t k = 0; k < removedCols.size(); ++k) {
-        model->readLineCells(false, removedCols[k], cells);
+        model->readLineCells(Axis::Column, removedCols[k], cells);
         for (const CharVec& cell : cells)
             savedCols[k].append(cell);
         savedCols[k].shrink();
@@ -54,19 +54,19 @@ RemoveAllFilteredOutAndHiddenDataCommand::RemoveAllFilteredOutAndHiddenDataComma
 void RemoveAllFilteredOutAndHiddenDataCommand::redo()
 {
     model->clearFiltersAndHiddenRanges();
-    model->removeLinesRawAt(true, removedRows);
-    model->notifyLinesRemovedAtEnd(true, int(removedRows.size()));
-    model->removeLinesRawAt(false, removedCols);
-    model->notifyLinesRemovedAtEnd(false, int(removedCols.size()));
+    model->removeLinesRawAt(Axis::Row, removedRows);
+    model->notifyLinesRemovedAtEnd(Axis::Row, int(removedRows.size()));
+    model->removeLinesRawAt(Axis::Column, removedCols);
+    model->notifyLinesRemovedAtEnd(Axis::Column, int(removedCols.size()));
     redoTail(true);
 }
 
 void RemoveAllFilteredOutAndHiddenDataCommand::undo()
 {
-    model->restoreLinesRawAt(true, removedRows, storedRows, savedRows);
-    model->restoreLinesRawAt(false, removedCols, storedCols, savedCols);
-    model->notifyLinesInsertedAtEnd(true, int(removedRows.size()));
-    model->notifyLinesInsertedAtEnd(false, int(removedCols.size()));
+    model->restoreLinesRawAt(Axis::Row, removedRows, storedRows, savedRows);
+    model->restoreLinesRawAt(Axis::Column, removedCols, storedCols, savedCols);
+    model->notifyLinesInsertedAtEnd(Axis::Row, int(removedRows.size()));
+    model->notifyLinesInsertedAtEnd(Axis::Column, int(removedCols.size()));
     model->setHiddenRows(hiddenRows, false);
     model->setHiddenCols(hiddenCols, false);
     model->setHiddenDisabledRows(hiddenDisabledRows, false);

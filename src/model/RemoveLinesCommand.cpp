@@ -5,19 +5,23 @@
 
 #include <algorithm>
 
-RemoveLinesCommand::RemoveLinesCommand(bool rows, TableModel* model_, RangeVector ranges_, std::vector<int> lines_,
+RemoveLinesCommand::RemoveLinesCommand(Axis axis, TableModel* model_, RangeVector ranges_, std::vector<int> lines_,
                                        bool set_selection_, QUndoCommand* parent)
-    : TableUndoCommand(model_, std::move(ranges_), set_selection_, parent), lines(std::move(lines_)), m_rows(rows)
+    : TableUndoCommand(model_, std::move(ranges_), set_selection_, parent),
+      lines(std::move(lines_)),
+      m_axis(axis)
 {
     blocks = groupConsecutiveIndexes(lines);
     blockMode = blocks.size() < 200;
     prepare();
 }
 
-RemoveLinesCommand::RemoveLinesCommand(bool rows, TableModel* model_, RangeVector ranges_, bool set_selection_,
+RemoveLinesCommand::RemoveLinesCommand(Axis axis, TableModel* model_, RangeVector ranges_, bool set_selection_,
                                        QUndoCommand* parent)
-    : TableUndoCommand(model_, std::move(ranges_), set_selection_, parent), m_rows(rows)
+    : TableUndoCommand(model_, std::move(ranges_), set_selection_, parent),
+      m_axis(axis)
 {
+    const bool rows = axis == Axis::Row;
     blockMode = ranges.ranges.size() < 200;
     blocks = rows ? model->getRawRowBlocks(ranges, IndexRaw) : model->getRawColBlocks(ranges, IndexRaw);
     const int total = rows ? model->rowCountRaw() : model->columnCountRaw();
@@ -30,9 +34,10 @@ RemoveLinesCommand::RemoveLinesCommand(bool rows, TableModel* model_, RangeVecto
 
 void RemoveLinesCommand::prepare()
 {
-    setText(m_rows ? QStringLiteral("RemoveRowsCommand") : QStringLiteral("RemoveColsCommand"));
+    const bool rows = m_axis == Axis::Row;
+    setText(rows ? QStringLiteral("RemoveRowsCommand") : QStringLiteral("RemoveColsCommand"));
     // Lines outside the table have no cells to keep and nothing to remove.
-    const int total = m_rows ? model->rowCountRaw() : model->columnCountRaw();
+    const int total = rows ? model->rowCountRaw() : model->columnCountRaw();
     lines.erase(std::remove_if(lines.begin(), lines.end(), [total](int i) { return i < 0 || i >= total; }),
                 lines.end());
     std::sort(lines.begin(), lines.end());
@@ -43,17 +48,17 @@ void RemoveLinesCommand::prepare()
     storedLines.resize(lines.size());
     std::vector<CharVec> cells;
     for (std::size_t k = 0; k < lines.size(); ++k) {
-        storedLines[k] = model->tableData().storedLineOf(m_rows, lines[k]);
-        model->readLineCells(m_rows, lines[k], cells);
+        storedLines[k] = model->tableData().storedLineOf(m_axis, lines[k]);
+        model->readLineCells(m_axis, lines[k], cells);
         for (const CharVec& cell : cells)
             savedLines[k].append(cell);
         savedLines[k].shrink();
     }
 
-    listsBefore = model->lineLists(m_rows);
+    listsBefore = model->lineLists(m_axis);
     const std::vector<int>& removed = lines;
     listsAfter = model->remappedLineLists(
-        m_rows,
+        m_axis,
         [&removed](int i) {
             const auto it = std::lower_bound(removed.begin(), removed.end(), i);
             if (it != removed.end() && *it == i)
@@ -65,13 +70,14 @@ void RemoveLinesCommand::prepare()
 
 void RemoveLinesCommand::redo()
 {
-    model->removeLinesRawAt(m_rows, lines);
-    model->notifyLinesRemovedAtEnd(m_rows, removedCount);
+    const bool rows = m_axis == Axis::Row;
+    model->removeLinesRawAt(m_axis, lines);
+    model->notifyLinesRemovedAtEnd(m_axis, removedCount);
     if (set_selection) {
         const Range main = model->getMainCell();
         Range cell(main.row1, main.col1, IndexModel);
-        const int count = m_rows ? model->rowCountModel() : model->columnCountModel();
-        int& at = m_rows ? cell.row1 : cell.col1;
+        const int count = rows ? model->rowCountModel() : model->columnCountModel();
+        int& at = rows ? cell.row1 : cell.col1;
         if (count > 0 && at >= count)
             at = count - 1;
         // An empty axis, or no main cell yet, leaves no cell to select; the selection stays.
@@ -79,9 +85,9 @@ void RemoveLinesCommand::redo()
             model->setSelectionToCell(cell);
     }
     // The hidden lists first, so that a filter run sees the lines where they now are.
-    model->setLineLists(m_rows, listsAfter);
+    model->setLineLists(m_axis, listsAfter);
     model->setFilters(listsAfter.filters, reapplyFilters, false);
-    if (m_rows)
+    if (rows)
         emit model->enforceAutoFitRowHeightsAllSignal();
     else
         emit model->enforceAutoFitColWidthsAllSignal();
@@ -90,18 +96,19 @@ void RemoveLinesCommand::redo()
 
 void RemoveLinesCommand::undo()
 {
-    model->restoreLinesRawAt(m_rows, lines, storedLines, savedLines);
-    model->notifyLinesInsertedAtEnd(m_rows, removedCount);
-    model->setLineLists(m_rows, listsBefore);
+    const bool rows = m_axis == Axis::Row;
+    model->restoreLinesRawAt(m_axis, lines, storedLines, savedLines);
+    model->notifyLinesInsertedAtEnd(m_axis, removedCount);
+    model->setLineLists(m_axis, listsBefore);
     model->setFilters(listsBefore.filters, reapplyFilters, false);
     if (set_selection)
         model->setSelection(ranges, true);
-    if (m_rows)
+    if (rows)
         emit model->enforceAutoFitRowHeightsAllSignal();
     else
         emit model->enforceAutoFitColWidthsAllSignal();
     model->refreshLayout();
-    if (m_rows) {
+    if (rows) {
         restoreColSortState();
         restoreRowSortState();
     } else {

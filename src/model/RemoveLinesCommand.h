@@ -14,10 +14,10 @@ class RemoveLinesCommand : public TableUndoCommand
 {
 public:
     // The given raw lines (ascending); ranges is the selection that undo restores.
-    RemoveLinesCommand(bool rows, TableModel* model, RangeVector ranges, std::vector<int> lines, bool set_selection,
+    RemoveLinesCommand(Axis axis, TableModel* model, RangeVector ranges, std::vector<int> lines, bool set_selection,
                        QUndoCommand* parent);
     // Every line that the ranges touch (hidden lines inside a range stay).
-    RemoveLinesCommand(bool rows, TableModel* model, RangeVector ranges, bool set_selection, QUndoCommand* parent);
+    RemoveLinesCommand(Axis axis, TableModel* model, RangeVector ranges, bool set_selection, QUndoCommand* parent);
     ~RemoveLinesCommand() override = default;
 
     void redo() override;
@@ -37,7 +37,7 @@ public:
     bool reapplyFilters = false;
 
 protected:
-    const bool m_rows;
+    const Axis m_axis;
 
 private:
     void prepare();
@@ -48,11 +48,11 @@ class RemoveRowsCommand : public RemoveLinesCommand
 public:
     RemoveRowsCommand(TableModel* model, RangeVector ranges, std::vector<int> rows, bool set_selection,
                       QUndoCommand* parent = nullptr)
-        : RemoveLinesCommand(true, model, std::move(ranges), std::move(rows), set_selection, parent)
+        : RemoveLinesCommand(Axis::Row, model, std::move(ranges), std::move(rows), set_selection, parent)
     {
     }
     RemoveRowsCommand(TableModel* model, RangeVector ranges, bool set_selection, QUndoCommand* parent = nullptr)
-        : RemoveLinesCommand(true, model, std::move(ranges), set_selection, parent)
+        : RemoveLinesCommand(Axis::Row, model, std::move(ranges), set_selection, parent)
     {
     }
 };
@@ -62,11 +62,11 @@ class RemoveColsCommand : public RemoveLinesCommand
 public:
     RemoveColsCommand(TableModel* model, RangeVector ranges, std::vector<int> cols, bool set_selection,
                       QUndoCommand* parent = nullptr)
-        : RemoveLinesCommand(false, model, std::move(ranges), std::move(cols), set_selection, parent)
+        : RemoveLinesCommand(Axis::Column, model, std::move(ranges), std::move(cols), set_selection, parent)
     {
     }
     RemoveColsCommand(TableModel* model, RangeVector ranges, bool set_selection, QUndoCommand* parent = nullptr)
-        : RemoveLinesCommand(false, model, std::move(ranges), set_selection, parent)
+        : RemoveLinesCommand(Axis::Column, model, std::move(ranges), set_selection, parent)
     {
     }
 };

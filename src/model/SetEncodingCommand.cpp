@@ -39,7 +39,7 @@ void SetEncodingCommand::keepLossyCells(EncodingType from, EncodingType to)
     const bool narrow = encodingCodeUnitWidth(from) == 1 && encodingCodeUnitWidth(to) == 1;
     std::vector<CharVec> cells;
     for (int r = 0; r < model->rowCountRaw(); ++r) {
-        model->readLineCells(true, r, cells);
+        model->readLineCells(Axis::Row, r, cells);
         for (std::size_t c = 0; c < cells.size(); ++c) {
             const CharVec& bytes = cells[c];
             if (bytes.empty() || (narrow && plainAscii(bytes)))

@@ -48,7 +48,7 @@ void SortCommand::computeSortIndexes()
 {
     const bool rows = sortsRows();
     m_read_only = model->tableData().getReadOnlyMode() == ReadOnlyMode::ReadOnly;
-    m_previous_order = m_read_only ? model->readOnlyOrder(rows) : std::vector<int>();
+    m_previous_order = m_read_only ? model->readOnlyOrder(rows ? Axis::Row : Axis::Column) : std::vector<int>();
     model->progress.nextProgressStage();
     model->getSortIndexes(&sortIndexes, sortState, rows ? model->num_header_rows : model->num_header_cols, true);
     const int lines = rows ? model->rowCountRaw() : model->columnCountRaw();

@@ -42,7 +42,7 @@ void SplitCellsCommand::build()
     for (const auto& insertion : insertions)
         m_inserted_before.push_back(m_inserted_before.back() + insertion.second);
     m_last_line = (m_vertical ? model->rowCountModel() : model->columnCountModel()) - 1;
-    m_lists_before = model->lineLists(m_vertical);
+    m_lists_before = model->lineLists(lineAxis());
     snapshotFilters();
 }
 
@@ -241,10 +241,10 @@ void SplitCellsCommand::redo()
     const int rows0 = model->rowCountRaw();
     const int cols0 = model->columnCountRaw();
     if (insertColumns && m_raw_insertions.size() > 1) {
-        model->insertLinesAtOnce(m_vertical, m_raw_insertions);
+        model->insertLinesAtOnce(lineAxis(), m_raw_insertions);
     } else if (insertColumns && m_inserted > 0) {
         insertLines();
-        model->shiftLineLists(m_vertical, m_raw_insertions);
+        model->shiftLineLists(lineAxis(), m_raw_insertions);
     }
     const Range none(RangeKind::All);
     for (std::size_t i = 0; i < m_targets.size(); ++i) {
@@ -284,10 +284,10 @@ void SplitCellsCommand::undo()
 {
     removeAddedLines();
     if (insertColumns && m_raw_insertions.size() > 1) {
-        model->removeLinesInsertedAtOnce(m_vertical, m_raw_insertions, m_lists_before);
+        model->removeLinesInsertedAtOnce(lineAxis(), m_raw_insertions, m_lists_before);
     } else if (insertColumns && m_inserted > 0) {
         removeInsertedLines();
-        model->setLineLists(m_vertical, m_lists_before);
+        model->setLineLists(lineAxis(), m_lists_before);
     }
     m_saved_cells.restore(*model);
     model->setFilters(filtersBefore, false, false);

@@ -49,6 +49,8 @@ private:
         int col;
     };
     int lineOf(const Target& t) const { return m_vertical ? t.row : t.col; }
+    // The axis along which the split inserts lines.
+    Axis lineAxis() const { return m_vertical ? Axis::Row : Axis::Column; }
     QString targetText(std::size_t i) const;
     int countNewCells(const QString& text) const;
     QStringList parts(const QString& text) const;

@@ -457,36 +457,36 @@ public:
         std::vector<int> hidden_by_filters;
         std::vector<FilterData> filters;
     };
-    LineLists lineLists(bool rows) const;
+    LineLists lineLists(Axis axis) const;
     // The lists with every raw index i along the axis replaced by map(i); an index mapped to -1
     // is dropped, and a filter located on such a line goes (dropped_filter then becomes true).
-    LineLists remappedLineLists(bool rows, const std::function<int(int)>& map, bool* dropped_filter) const;
+    LineLists remappedLineLists(Axis axis, const std::function<int(int)>& map, bool* dropped_filter) const;
     // Stores the lists without running the filters and rebuilds the data layer's hidden set.
-    void setLineLists(bool rows, const LineLists& lists);
+    void setLineLists(Axis axis, const LineLists& lists);
     // All cells of a raw line, as stored bytes.
-    void readLineCells(bool rows, int raw_index, std::vector<CharVec>& out) const;
+    void readLineCells(Axis axis, int raw_index, std::vector<CharVec>& out) const;
     bool insertRow(int raw_row, const std::vector<CharVec>& cells);
     bool insertCol(int raw_col, const std::vector<CharVec>& cells);
     bool insertRowsFromData(int raw_row, const std::vector<std::vector<CharVec>>& rows);
     bool insertColsFromData(int raw_col, const std::vector<std::vector<CharVec>>& cols);
     // Puts lines[k] back at raw index positions[k] (ascending) in one pass.
-    bool insertLinesFromDataAt(bool rows, const std::vector<int>& positions,
+    bool insertLinesFromDataAt(Axis axis, const std::vector<int>& positions,
                                const std::vector<std::vector<CharVec>>& lines);
     // Puts removed lines back (see TableData::restoreLinesRawAt): their former stored lines
     // again where unchanged, the saved bytes otherwise.
-    bool restoreLinesRawAt(bool rows, const std::vector<int>& positions, const std::vector<int>& stored_lines,
+    bool restoreLinesRawAt(Axis axis, const std::vector<int>& positions, const std::vector<int>& stored_lines,
                            const std::vector<CellBytesBuffer>& lines);
     void removeRowsRaw(int raw_row, int count);
     void removeColsRaw(int raw_col, int count);
     // Removes the listed raw lines (ascending) in one pass.
-    void removeLinesRawAt(bool rows, const std::vector<int>& raw_indexes);
+    void removeLinesRawAt(Axis axis, const std::vector<int>& raw_indexes);
     bool insertColsIntoData(int model_col, int count);
     bool removeColsFromData(int model_col, int count);
     bool insertColumnsWithoutData(int col, int count, const QModelIndex& parent = QModelIndex());
     // Tells the views that count lines left (came back) at the end of the grid; the data is
     // untouched.
-    void notifyLinesRemovedAtEnd(bool rows, int count);
-    void notifyLinesInsertedAtEnd(bool rows, int count);
+    void notifyLinesRemovedAtEnd(Axis axis, int count);
+    void notifyLinesInsertedAtEnd(Axis axis, int count);
     void notifyTableSizeChanged();
     int numEmptyRowsAtEnd() const { return table_data.numEmptyRowsAtEnd(); }
     int numEmptyColsAtEnd() const { return table_data.numEmptyColsAtEnd(); }
@@ -494,7 +494,7 @@ public:
     // new_position[i], a permutation of the model positions (lines past the table are
     // appended empty first). Hidden lines keep their raw places. Returns the raw permutation
     // (old raw index -> new one), empty when the store cannot be reordered.
-    std::vector<int> reorderVisibleLines(bool rows, const std::vector<int>& new_position);
+    std::vector<int> reorderVisibleLines(Axis axis, const std::vector<int>& new_position);
     // Shift the ranges (and the main cell) by offset lines and make them the selection.
     void moveSelectionByRows(RangeVector ranges, int offset);
     void moveSelectionByCols(RangeVector ranges, int offset);
@@ -507,19 +507,19 @@ public:
 
     // ---- Undo command support: sort, filters, split, file parameters (TableModelCommandSupport.cpp) ----
     // The order last applied to a read-only store along rows (columns); empty when none.
-    std::vector<int> readOnlyOrder(bool rows) const;
-    // Moves the hidden lines and the lines hidden by filters of lineLists(rows) past lines
+    std::vector<int> readOnlyOrder(Axis axis) const;
+    // Moves the hidden lines and the lines hidden by filters of lineLists(axis) past lines
     // inserted at raw positions, without rebuilding the hidden set:
     // insertions holds (raw position before any of them, count), ascending.
-    void shiftLineLists(bool rows, const std::vector<std::pair<int, int>>& insertions);
+    void shiftLineLists(Axis axis, const std::vector<std::pair<int, int>>& insertions);
     // The same move applied to a list the caller keeps (a filter's exempt list).
     static void shiftIndexes(std::vector<int>& list, const std::vector<std::pair<int, int>>& insertions);
     // Inserts empty lines at several raw positions (as shiftLineLists takes them) with one
     // reorder of the store instead of one shift per group, moves the stored lists and resets
     // the views once. The second form removes them again and writes back the lists given
     // (lineLists of the axis taken before the insertion).
-    void insertLinesAtOnce(bool rows, const std::vector<std::pair<int, int>>& insertions);
-    void removeLinesInsertedAtOnce(bool rows, const std::vector<std::pair<int, int>>& insertions,
+    void insertLinesAtOnce(Axis axis, const std::vector<std::pair<int, int>>& insertions);
+    void removeLinesInsertedAtOnce(Axis axis, const std::vector<std::pair<int, int>>& insertions,
                                    const LineLists& lists);
     // Writes back a cell's bytes as getCellBytesRaw read them, without re-encoding a text.
     bool setCellBytesRaw(int raw_row, int raw_col, const CharVec& bytes);

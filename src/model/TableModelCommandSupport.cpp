@@ -6,9 +6,9 @@
 
 #include <algorithm>
 
-std::vector<int> TableModel::readOnlyOrder(bool rows) const
+std::vector<int> TableModel::readOnlyOrder(Axis axis) const
 {
-    return rows ? m_row_order_read_only : m_col_order_read_only;
+    return axis == Axis::Row ? m_row_order_read_only : m_col_order_read_only;
 }
 
 void TableModel::shiftIndexes(std::vector<int>& list, const std::vector<std::pair<int, int>>& insertions)
@@ -26,8 +26,9 @@ void TableModel::shiftIndexes(std::vector<int>& list, const std::vector<std::pai
     }
 }
 
-void TableModel::shiftLineLists(bool rows, const std::vector<std::pair<int, int>>& insertions)
+void TableModel::shiftLineLists(Axis axis, const std::vector<std::pair<int, int>>& insertions)
 {
+    const bool rows = axis == Axis::Row;
     shiftIndexes(rows ? hidden_rows : hidden_cols, insertions);
     shiftIndexes(rows ? rows_hidden_by_filters : cols_hidden_by_filters, insertions);
 }
@@ -76,8 +77,9 @@ std::vector<int> insertionOrder(int old_count, const std::vector<std::pair<int, 
 
 } // namespace
 
-void TableModel::insertLinesAtOnce(bool rows, const std::vector<std::pair<int, int>>& insertions)
+void TableModel::insertLinesAtOnce(Axis axis, const std::vector<std::pair<int, int>>& insertions)
 {
+    const bool rows = axis == Axis::Row;
     const int old_count = rows ? rowCountRaw() : columnCountRaw();
     int added = 0;
     for (const auto& insertion : insertions)
@@ -95,14 +97,15 @@ void TableModel::insertLinesAtOnce(bool rows, const std::vector<std::pair<int, i
         table_data.setColOrder(&order);
         num_grid_cols += added;
     }
-    shiftLineLists(rows, insertions);
-    applyHidden(rows ? Axis::Row : Axis::Column, false);
+    shiftLineLists(axis, insertions);
+    applyHidden(axis, false);
     endResetModel();
 }
 
-void TableModel::removeLinesInsertedAtOnce(bool rows, const std::vector<std::pair<int, int>>& insertions,
+void TableModel::removeLinesInsertedAtOnce(Axis axis, const std::vector<std::pair<int, int>>& insertions,
                                            const LineLists& lists)
 {
+    const bool rows = axis == Axis::Row;
     int added = 0;
     for (const auto& insertion : insertions)
         added += insertion.second;
@@ -120,6 +123,6 @@ void TableModel::removeLinesInsertedAtOnce(bool rows, const std::vector<std::pai
         table_data.removeColsRaw(old_count, added);
         num_grid_cols = std::max(0, num_grid_cols - added);
     }
-    setLineLists(rows, lists);
+    setLineLists(axis, lists);
     endResetModel();
 }

@@ -21,15 +21,17 @@ void remapList(std::vector<int>& list, const std::function<int(int)>& map)
 
 } // namespace
 
-TableModel::LineLists TableModel::lineLists(bool rows) const
+TableModel::LineLists TableModel::lineLists(Axis axis) const
 {
+    const bool rows = axis == Axis::Row;
     return {rows ? hidden_rows : hidden_cols, rows ? rows_hidden_by_filters : cols_hidden_by_filters, filters};
 }
 
-TableModel::LineLists TableModel::remappedLineLists(bool rows, const std::function<int(int)>& map,
+TableModel::LineLists TableModel::remappedLineLists(Axis axis, const std::function<int(int)>& map,
                                                     bool* dropped_filter) const
 {
-    LineLists lists = lineLists(rows);
+    const bool rows = axis == Axis::Row;
+    LineLists lists = lineLists(axis);
     remapList(lists.hidden, map);
     remapList(lists.hidden_by_filters, map);
     // A filter located on a row filters columns; its exempt list holds columns.
@@ -59,22 +61,23 @@ TableModel::LineLists TableModel::remappedLineLists(bool rows, const std::functi
     return lists;
 }
 
-void TableModel::setLineLists(bool rows, const LineLists& lists)
+void TableModel::setLineLists(Axis axis, const LineLists& lists)
 {
+    const bool rows = axis == Axis::Row;
     (rows ? hidden_rows : hidden_cols) = lists.hidden;
     (rows ? rows_hidden_by_filters : cols_hidden_by_filters) = lists.hidden_by_filters;
     filters = lists.filters;
-    applyHidden(rows ? Axis::Row : Axis::Column, false);
+    applyHidden(axis, false);
 }
 
-void TableModel::readLineCells(bool rows, int raw_index, std::vector<CharVec>& out) const
+void TableModel::readLineCells(Axis axis, int raw_index, std::vector<CharVec>& out) const
 {
     out.clear();
     AbstractDataContainer* c = table_data.container();
     if (!c || table_data.isLoading())
         return;
     // The container's rows are the view's columns while the table is transposed.
-    if (rows != table_data.isTransposed())
+    if ((axis == Axis::Row) != table_data.isTransposed())
         c->getRowData(&out, raw_index, false, LineSelection::All, nullptr);
     else
         c->getColData(&out, raw_index, false, LineSelection::All, nullptr);
@@ -108,20 +111,21 @@ bool TableModel::insertColsFromData(int raw_col, const std::vector<std::vector<C
     return true;
 }
 
-bool TableModel::insertLinesFromDataAt(bool rows, const std::vector<int>& positions,
+bool TableModel::insertLinesFromDataAt(Axis axis, const std::vector<int>& positions,
                                        const std::vector<std::vector<CharVec>>& lines)
 {
     if (preview_mode)
         return false;
-    return rows ? table_data.insertRowsFromDataAt(positions, lines) : table_data.insertColsFromDataAt(positions, lines);
+    return axis == Axis::Row ? table_data.insertRowsFromDataAt(positions, lines)
+                             : table_data.insertColsFromDataAt(positions, lines);
 }
 
-bool TableModel::restoreLinesRawAt(bool rows, const std::vector<int>& positions,
-                                   const std::vector<int>& stored_lines, const std::vector<CellBytesBuffer>& lines)
+bool TableModel::restoreLinesRawAt(Axis axis, const std::vector<int>& positions, const std::vector<int>& stored_lines,
+                                   const std::vector<CellBytesBuffer>& lines)
 {
     if (preview_mode)
         return false;
-    return table_data.restoreLinesRawAt(rows, positions, stored_lines, lines);
+    return table_data.restoreLinesRawAt(axis, positions, stored_lines, lines);
 }
 
 void TableModel::removeRowsRaw(int raw_row, int count)
@@ -136,11 +140,11 @@ void TableModel::removeColsRaw(int raw_col, int count)
         table_data.removeColsRaw(raw_col, count);
 }
 
-void TableModel::removeLinesRawAt(bool rows, const std::vector<int>& raw_indexes)
+void TableModel::removeLinesRawAt(Axis axis, const std::vector<int>& raw_indexes)
 {
     if (preview_mode)
         return;
-    if (rows)
+    if (axis == Axis::Row)
         table_data.removeRowsRawAt(raw_indexes);
     else
         table_data.removeColsRawAt(raw_indexes);
@@ -159,26 +163,26 @@ bool TableModel::insertColumnsWithoutData(int col, int count, const QModelIndex&
     return ok;
 }
 
-void TableModel::notifyLinesRemovedAtEnd(bool rows, int count)
+void TableModel::notifyLinesRemovedAtEnd(Axis axis, int count)
 {
     if (count < 1)
         return;
     const bool before = notification_only;
     notification_only = true;
-    if (rows)
+    if (axis == Axis::Row)
         removeRows(std::max(0, rowCount() - count), count);
     else
         removeColumns(std::max(0, columnCount() - count), count);
     notification_only = before;
 }
 
-void TableModel::notifyLinesInsertedAtEnd(bool rows, int count)
+void TableModel::notifyLinesInsertedAtEnd(Axis axis, int count)
 {
     if (count < 1)
         return;
     const bool before = notification_only;
     notification_only = true;
-    if (rows)
+    if (axis == Axis::Row)
         insertRows(rowCountModel(), count);
     else
         insertColumns(columnCountModel(), count);
@@ -191,8 +195,9 @@ void TableModel::notifyTableSizeChanged()
                                 table_data.numModelCols());
 }
 
-std::vector<int> TableModel::reorderVisibleLines(bool rows, const std::vector<int>& new_position)
+std::vector<int> TableModel::reorderVisibleLines(Axis axis, const std::vector<int>& new_position)
 {
+    const bool rows = axis == Axis::Row;
     AbstractDataContainer* c = table_data.container();
     if (!c || c->isReadOnly || table_data.isLoading() || preview_mode)
         return {};

@@ -304,9 +304,9 @@ public slots:
     void toggleTranspose();
 private:
     void connectStructureSignals();
-    void insertLinesAnimated(bool rows, std::vector<int> lines);
-    void removeLinesAnimated(bool rows, std::vector<int> lines);
-    void performRemoveLines(bool rows);
+    void insertLinesAnimated(Axis axis, std::vector<int> lines);
+    void removeLinesAnimated(Axis axis, std::vector<int> lines);
+    void performRemoveLines(Axis axis);
     void resetScrollRanges();
     void reshapeSelectedCells(bool col_wise, int size);
     QMetaObject::Connection m_removeColsConnection;
@@ -436,29 +436,29 @@ public slots:
 private:
     void addBoundedToSelection(Range range);
     // The lines of a hidden list with the raw lines the selection touches (inside the table).
-    std::vector<int> selectedRawLines(bool rows) const;
-    void hideSelected(bool rows);
-    void hideAllButSelected(bool rows);
-    void hideEmpty(bool rows);
-    void showEmpty(bool rows);
-    void filterWithSelectedCellContents(bool rows);
-    void pushHiddenList(bool rows, std::vector<int> list);
+    std::vector<int> selectedRawLines(Axis axis) const;
+    void hideSelected(Axis axis);
+    void hideAllButSelected(Axis axis);
+    void hideEmpty(Axis axis);
+    void showEmpty(Axis axis);
+    void filterWithSelectedCellContents(Axis axis);
+    void pushHiddenList(Axis axis, std::vector<int> list);
     void pushFilters(std::vector<FilterData> filters);
     void pushFilters(std::vector<FilterData> filters, std::vector<FilterData> previous);
     void findOne(const FindReplaceQuery& query, bool new_search, bool forward);
     void replaceOne(const FindReplaceQuery& query, bool new_search, bool forward);
     // One recompute of the find highlights per event-loop turn, however often it is asked for.
     void scheduleFindReplaceMatchesUpdate();
-    // Header clicks told once for both axes (rows: the vertical headers).
+    // Header clicks told once for both axes (Axis::Row: the vertical headers).
     void connectHeaderSignals();
-    void onSectionClicked(bool rows, int index);
-    void onSectionCtrlClicked(bool rows, int index);
-    void onSectionShiftClicked(bool rows, int index);
-    void onSectionRightClicked(bool rows, int index);
-    void onSectionDoubleClicked(bool rows, int index);
-    void onSectionEntered(bool rows, int index);
-    bool selectionHasWholeLine(bool rows, int index) const;
-    void setArrayDragFlags(bool rows, bool on);
+    void onSectionClicked(Axis axis, int index);
+    void onSectionCtrlClicked(Axis axis, int index);
+    void onSectionShiftClicked(Axis axis, int index);
+    void onSectionRightClicked(Axis axis, int index);
+    void onSectionDoubleClicked(Axis axis, int index);
+    void onSectionEntered(Axis axis, int index);
+    bool selectionHasWholeLine(Axis axis, int index) const;
+    void setArrayDragFlags(Axis axis, bool on);
     void resetArrayDrag();
     // The corner button and the wheel over the frozen bands (part of eventFilter).
     bool headerEventFilter(QObject* object, QEvent* event);

@@ -18,26 +18,32 @@
 
 namespace {
 
-bool isRowsAxis(Axis axis) { return int(axis) == ViewAxisRows; }
+// The header signals count the axis as the headers stand: Axis::Column (0) for the vertical
+// headers, whose sections are rows. The helpers here take the lines' axis (Axis::Row for rows).
+Axis linesOfHeaderAxis(Axis header_axis) { return otherAxis(header_axis); }
+Axis headerAxisOfLines(Axis line_axis) { return otherAxis(line_axis); }
 
 // The whole line (all rows of a column, all columns of a row) at index.
-Range wholeLine(bool rows, int index) { return Range(index, rows ? RangeKind::Row : RangeKind::Column, IndexModel); }
+Range wholeLine(Axis axis, int index)
+{
+    return Range(index, axis == Axis::Row ? RangeKind::Row : RangeKind::Column, IndexModel);
+}
 
 // The main cell of a click on a header: the line's first cell.
-Range firstCellOfLine(bool rows, int index)
+Range firstCellOfLine(Axis axis, int index)
 {
-    Range cell = rows ? Range(index, 0, IndexModel) : Range(0, index, IndexModel);
+    Range cell = axis == Axis::Row ? Range(index, 0, IndexModel) : Range(0, index, IndexModel);
     cell.setRelativeOffset(cell);
     return cell;
 }
 
 // Whether the range covers line index from one end of the grid to the other. The selection
 // clips open ends to the grid's last row and column (end), so a whole line ends there.
-bool coversWholeLine(const Range& r, bool rows, int index, int end)
+bool coversWholeLine(const Range& r, Axis axis, int index, int end)
 {
     if (r.kind == RangeKind::All || r.kind == RangeKind::Cell)
         return false;
-    if (rows) {
+    if (axis == Axis::Row) {
         const int last = r.kind == RangeKind::Column ? r.col1 : r.col2;
         const int lastRow = r.kind == RangeKind::Row ? r.row1 : r.row2;
         return r.col1 <= 0 && last >= end && r.row1 <= index && index <= lastRow;
@@ -48,19 +54,20 @@ bool coversWholeLine(const Range& r, bool rows, int index, int end)
 }
 
 // The last line of the range along the axis.
-int lastLine(const Range& r, bool rows)
+int lastLine(const Range& r, Axis axis)
 {
+    const bool rows = axis == Axis::Row;
     if (r.kind == RangeKind::Cell || r.kind == (rows ? RangeKind::Row : RangeKind::Column))
         return rows ? r.row1 : r.col1;
     return rows ? r.row2 : r.col2;
 }
 
 // The lines a whole-line range covers (none when it does not cover whole lines).
-void appendWholeLines(const Range& r, bool rows, int end, int lineEnd, std::vector<int>& out)
+void appendWholeLines(const Range& r, Axis axis, int end, int lineEnd, std::vector<int>& out)
 {
-    const int first = rows ? r.row1 : r.col1;
-    const int last = lastLine(r, rows);
-    if (last >= lineEnd || !coversWholeLine(r, rows, first, end))
+    const int first = axis == Axis::Row ? r.row1 : r.col1;
+    const int last = lastLine(r, axis);
+    if (last >= lineEnd || !coversWholeLine(r, axis, first, end))
         return;
     for (int i = first; i <= last; ++i)
         out.push_back(i);
@@ -118,12 +125,12 @@ void TableView::connectHeaderSignals()
     m_cornerButton->show();
 }
 
-bool TableView::selectionHasWholeLine(bool rows, int index) const
+bool TableView::selectionHasWholeLine(Axis axis, int index) const
 {
     const RangeVector selection = m_model->getSelection();
-    const int end = (rows ? m_model->columnCount() : m_model->rowCount()) - 1;
+    const int end = (axis == Axis::Row ? m_model->columnCount() : m_model->rowCount()) - 1;
     return std::any_of(selection.ranges.begin(), selection.ranges.end(),
-                       [&](const Range& r) { return coversWholeLine(r, rows, index, end); });
+                       [&](const Range& r) { return coversWholeLine(r, axis, index, end); });
 }
 
 // ---- Clicks (Algorithms 1 to 7, told once for both axes) ----
@@ -137,30 +144,31 @@ void TableView::addBoundedToSelection(Range range)
     m_model->setSelectionWithMainCell(m_model->getMainCell(), std::move(selection));
 }
 
-void TableView::onSectionClicked(bool rows, int index)
+void TableView::onSectionClicked(Axis axis, int index)
 {
     if (!m_model || isPreviewMode() || index < 0)
         return;
-    (rows ? m_rowAnchor : m_colAnchor) = index;
-    m_model->setSelection(boundedToGrid({wholeLine(rows, index), firstCellOfLine(rows, index)}), true);
+    (axis == Axis::Row ? m_rowAnchor : m_colAnchor) = index;
+    m_model->setSelection(boundedToGrid({wholeLine(axis, index), firstCellOfLine(axis, index)}), true);
     m_dragBase = m_model->getSelection();
     refreshViewport();
 }
 
-void TableView::onSectionCtrlClicked(bool rows, int index)
+void TableView::onSectionCtrlClicked(Axis axis, int index)
 {
     if (!m_model || isPreviewMode() || index < 0)
         return;
-    int& anchor = rows ? m_rowAnchor : m_colAnchor;
+    int& anchor = axis == Axis::Row ? m_rowAnchor : m_colAnchor;
     if (anchor == -1)
         anchor = index;
-    addBoundedToSelection(wholeLine(rows, index));
+    addBoundedToSelection(wholeLine(axis, index));
     m_dragBase = m_model->getSelection();
     refreshViewport();
 }
 
-void TableView::onSectionEntered(bool rows, int index)
+void TableView::onSectionEntered(Axis axis, int index)
 {
+    const bool rows = axis == Axis::Row;
     if (!m_model || isPreviewMode())
         return;
     if (m_arrayDragAxis == (rows ? ViewAxisRows : ViewAxisColumns)) {
@@ -179,17 +187,18 @@ void TableView::onSectionEntered(bool rows, int index)
     refreshViewport();
 }
 
-void TableView::onSectionRightClicked(bool rows, int index)
+void TableView::onSectionRightClicked(Axis axis, int index)
 {
     if (!m_model || isPreviewMode() || index < 0)
         return;
     // A right click inside the selection leaves it to the context menu.
-    if (!selectionHasWholeLine(rows, index))
-        onSectionClicked(rows, index);
+    if (!selectionHasWholeLine(axis, index))
+        onSectionClicked(axis, index);
 }
 
-void TableView::onSectionShiftClicked(bool rows, int index)
+void TableView::onSectionShiftClicked(Axis axis, int index)
 {
+    const bool rows = axis == Axis::Row;
     if (!m_model || isPreviewMode() || index < 0)
         return;
     const RangeVector selection = m_model->getSelection();
@@ -198,16 +207,16 @@ void TableView::onSectionShiftClicked(bool rows, int index)
     bool otherWholeLine = false;
     for (const Range& r : selection.ranges) {
         std::vector<int> lines;
-        appendWholeLines(r, rows, end, lineEnd, lines);
+        appendWholeLines(r, axis, end, lineEnd, lines);
         otherWholeLine = otherWholeLine || std::any_of(lines.begin(), lines.end(), [&](int i) { return i != index; });
     }
-    if (selectionHasWholeLine(rows, index) || !otherWholeLine) {
-        onArrayDragStart(Axis(rows ? ViewAxisRows : ViewAxisColumns), index);
+    if (selectionHasWholeLine(axis, index) || !otherWholeLine) {
+        onArrayDragStart(headerAxisOfLines(axis), index);
         return;
     }
     const Range main = m_model->getMainCell();
     const int mainLine = rows ? main.row1 : main.col1;
-    if (!selectionHasWholeLine(rows, mainLine))
+    if (!selectionHasWholeLine(axis, mainLine))
         return;
     const int from = std::min(mainLine, index);
     const int to = std::max(mainLine, index);
@@ -216,8 +225,9 @@ void TableView::onSectionShiftClicked(bool rows, int index)
     refreshViewport();
 }
 
-void TableView::onSectionDoubleClicked(bool rows, int index)
+void TableView::onSectionDoubleClicked(Axis axis, int index)
 {
+    const bool rows = axis == Axis::Row;
     if (!m_model || isPreviewMode())
         return;
     const TableData& data = m_model->tableData();
@@ -225,24 +235,25 @@ void TableView::onSectionDoubleClicked(bool rows, int index)
     if (index < 0 || raw < 0)
         return;
     // Rows sorted by a column show their state on the column headers, and the reverse.
-    const int axis = rows ? 1 : 0;
+    // A sort state's axis counts as SortState does (0: rows reordered by a key column).
+    const int sortAxis = rows ? 1 : 0;
     const SortState current = rows ? m_model->getColSortState() : m_model->getRowSortState();
-    const bool ascendingHere = current.type == 0 && current.axis == axis && current.index == raw;
-    pushCommand(new SortCommand(m_model, SortState{ascendingHere ? 1 : 0, axis, raw}));
+    const bool ascendingHere = current.type == 0 && current.axis == sortAxis && current.index == raw;
+    pushCommand(new SortCommand(m_model, SortState{ascendingHere ? 1 : 0, sortAxis, raw}));
 }
 
-void TableView::onHorizontalSectionClicked(int index_model) { onSectionClicked(false, index_model); }
-void TableView::onVerticalSectionClicked(int index_model) { onSectionClicked(true, index_model); }
-void TableView::onHorizontalSectionCtrlClicked(int index_model) { onSectionCtrlClicked(false, index_model); }
-void TableView::onVerticalSectionCtrlClicked(int index_model) { onSectionCtrlClicked(true, index_model); }
-void TableView::onHorizontalSectionShiftClicked(int index_model) { onSectionShiftClicked(false, index_model); }
-void TableView::onVerticalSectionShiftClicked(int index_model) { onSectionShiftClicked(true, index_model); }
-void TableView::onHorizontalSectionRightClicked(int index_model) { onSectionRightClicked(false, index_model); }
-void TableView::onVerticalSectionRightClicked(int index_model) { onSectionRightClicked(true, index_model); }
-void TableView::onHorizontalSectionDoubleClicked(int index_model) { onSectionDoubleClicked(false, index_model); }
-void TableView::onVerticalSectionDoubleClicked(int index_model) { onSectionDoubleClicked(true, index_model); }
-void TableView::onHorizontalSectionEntered(int index_model) { onSectionEntered(false, index_model); }
-void TableView::onVerticalSectionEntered(int index_model) { onSectionEntered(true, index_model); }
+void TableView::onHorizontalSectionClicked(int index_model) { onSectionClicked(Axis::Column, index_model); }
+void TableView::onVerticalSectionClicked(int index_model) { onSectionClicked(Axis::Row, index_model); }
+void TableView::onHorizontalSectionCtrlClicked(int index_model) { onSectionCtrlClicked(Axis::Column, index_model); }
+void TableView::onVerticalSectionCtrlClicked(int index_model) { onSectionCtrlClicked(Axis::Row, index_model); }
+void TableView::onHorizontalSectionShiftClicked(int index_model) { onSectionShiftClicked(Axis::Column, index_model); }
+void TableView::onVerticalSectionShiftClicked(int index_model) { onSectionShiftClicked(Axis::Row, index_model); }
+void TableView::onHorizontalSectionRightClicked(int index_model) { onSectionRightClicked(Axis::Column, index_model); }
+void TableView::onVerticalSectionRightClicked(int index_model) { onSectionRightClicked(Axis::Row, index_model); }
+void TableView::onHorizontalSectionDoubleClicked(int index_model) { onSectionDoubleClicked(Axis::Column, index_model); }
+void TableView::onVerticalSectionDoubleClicked(int index_model) { onSectionDoubleClicked(Axis::Row, index_model); }
+void TableView::onHorizontalSectionEntered(int index_model) { onSectionEntered(Axis::Column, index_model); }
+void TableView::onVerticalSectionEntered(int index_model) { onSectionEntered(Axis::Row, index_model); }
 
 void TableView::onHorizontalMouseReleased()
 {
@@ -270,10 +281,10 @@ void TableView::onVerticalGeometryChanged()
 
 // ---- Array drag (Algorithms 8 to 10) ----
 
-void TableView::setArrayDragFlags(bool rows, bool on)
+void TableView::setArrayDragFlags(Axis axis, bool on)
 {
     // The headers of the axis on which the drag may end.
-    if (rows) {
+    if (axis == Axis::Row) {
         for (HeaderView* h : {verticalHeaderView(), m_horizontalFrozen->verticalHeaderView(),
                               m_cornerFrozen->verticalHeaderView()})
             h->setArrayDragFlag(on);
@@ -284,38 +295,40 @@ void TableView::setArrayDragFlags(bool rows, bool on)
     }
 }
 
-void TableView::onArrayDragStart(Axis axis, int index)
+void TableView::onArrayDragStart(Axis header_axis, int index)
 {
     if (!m_model || isPreviewMode() || index < 0)
         return;
-    const bool rows = isRowsAxis(axis);
+    const Axis axis = linesOfHeaderAxis(header_axis);
+    const bool rows = axis == Axis::Row;
     const bool frozen = rows ? m_freezeHeaderRows : m_freezeHeaderCols;
     if (frozen && index < (rows ? m_numHeaderRows : m_numHeaderCols))
         return;
     (rows ? m_rowAnchor : m_colAnchor) = index;
     m_arrayDragAxis = rows ? ViewAxisRows : ViewAxisColumns;
     m_dragStartIndex = m_dragCurrentIndex = index;
-    setArrayDragFlags(rows, true);
+    setArrayDragFlags(axis, true);
 
     const int end = (rows ? m_model->columnCount() : m_model->rowCount()) - 1;
     const int lineEnd = (rows ? m_model->rowCount() : m_model->columnCount()) - 1;
     std::vector<int> lines;
     for (const Range& r : m_model->getSelection().ranges)
-        appendWholeLines(r, rows, end, lineEnd, lines);
+        appendWholeLines(r, axis, end, lineEnd, lines);
     lines.push_back(index);
     m_draggedIndices.clear();
     sortedUniqueIndexes(m_draggedIndices, std::move(lines));
     RangeVector selection = boundedToGrid({});
     for (int line : m_draggedIndices)
-        selection.ranges.push_back(wholeLine(rows, line));
-    m_model->setSelectionWithMainCell(firstCellOfLine(rows, index), std::move(selection));
+        selection.ranges.push_back(wholeLine(axis, line));
+    m_model->setSelectionWithMainCell(firstCellOfLine(axis, index), std::move(selection));
     showArrayDragTarget();
 }
 
-void TableView::onArrayDragIndexChanged(Axis axis, int index)
+void TableView::onArrayDragIndexChanged(Axis header_axis, int index)
 {
-    if (m_arrayDragAxis == (isRowsAxis(axis) ? ViewAxisRows : ViewAxisColumns))
-        onSectionEntered(isRowsAxis(axis), index);
+    const Axis axis = linesOfHeaderAxis(header_axis);
+    if (m_arrayDragAxis == (axis == Axis::Row ? ViewAxisRows : ViewAxisColumns))
+        onSectionEntered(axis, index);
 }
 
 std::vector<int> TableView::arrayDragTargets(const std::vector<int>& dragged, int delta)
@@ -357,17 +370,18 @@ void TableView::resetArrayDrag()
     refreshViewport();
 }
 
-void TableView::onArrayDragStop(Axis axis, int index)
+void TableView::onArrayDragStop(Axis header_axis, int index)
 {
-    const bool rows = isRowsAxis(axis);
+    const Axis axis = linesOfHeaderAxis(header_axis);
+    const bool rows = axis == Axis::Row;
     if (!m_model || m_arrayDragAxis != (rows ? ViewAxisRows : ViewAxisColumns)) {
         // A stop without a running drag on this axis (its start was refused) only resets.
-        setArrayDragFlags(true, false);
-        setArrayDragFlags(false, false);
+        setArrayDragFlags(Axis::Row, false);
+        setArrayDragFlags(Axis::Column, false);
         resetArrayDrag();
         return;
     }
-    setArrayDragFlags(rows, false);
+    setArrayDragFlags(axis, false);
     // A release past the last section drops where the target was last shown.
     const int at = index >= 0 ? index : m_dragCurrentIndex;
     int delta = at - m_dragStartIndex;
@@ -377,7 +391,7 @@ void TableView::onArrayDragStop(Axis axis, int index)
         // A range that reaches the grid's end along the drag (a whole column while rows are
         // dragged) cannot move.
         const bool open = std::any_of(selection.ranges.begin(), selection.ranges.end(), [&](const Range& r) {
-            return r.kind != RangeKind::All && lastLine(r, rows) >= lineEnd;
+            return r.kind != RangeKind::All && lastLine(r, axis) >= lineEnd;
         });
         if (!open) {
             RangeVector copy = selection;
@@ -395,7 +409,7 @@ void TableView::onArrayDragStop(Axis axis, int index)
         if (r.kind == RangeKind::All)
             continue;
         const int first = rows ? r.row1 : r.col1;
-        int last = lastLine(r, rows);
+        int last = lastLine(r, axis);
         if (last >= lineEnd)
             last = first;
         Range line = rows ? Range(first, 0, last, 0, IndexModel) : Range(0, first, 0, last, IndexModel);

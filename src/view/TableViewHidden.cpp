@@ -18,8 +18,9 @@
 
 #include <algorithm>
 
-std::vector<int> TableView::selectedRawLines(bool rows) const
+std::vector<int> TableView::selectedRawLines(Axis axis) const
 {
+    const bool rows = axis == Axis::Row;
     std::vector<int> lines;
     if (rows)
         m_model->getSelectedRows(lines, IndexRaw);
@@ -34,36 +35,37 @@ std::vector<int> TableView::selectedRawLines(bool rows) const
     return sorted;
 }
 
-void TableView::pushHiddenList(bool rows, std::vector<int> list)
+void TableView::pushHiddenList(Axis axis, std::vector<int> list)
 {
     const RangeVector selection = m_model->getSelection();
-    if (rows)
+    if (axis == Axis::Row)
         pushCommand(new ApplyHiddenRowsCommand(m_model, selection, std::move(list), true));
     else
         pushCommand(new ApplyHiddenColsCommand(m_model, selection, std::move(list), true));
 }
 
-void TableView::hideSelected(bool rows)
+void TableView::hideSelected(Axis axis)
 {
     if (!m_model)
         return;
-    std::vector<int> list = rows ? m_model->getHiddenRows() : m_model->getHiddenCols();
-    const std::vector<int> selected = selectedRawLines(rows);
+    std::vector<int> list = axis == Axis::Row ? m_model->getHiddenRows() : m_model->getHiddenCols();
+    const std::vector<int> selected = selectedRawLines(axis);
     list.insert(list.end(), selected.begin(), selected.end());
     std::vector<int> sorted;
     sortedUniqueIndexes(sorted, std::move(list));
-    pushHiddenList(rows, std::move(sorted));
+    pushHiddenList(axis, std::move(sorted));
 }
 
-void TableView::hideSelectedCols() { hideSelected(false); }
-void TableView::hideSelectedRows() { hideSelected(true); }
+void TableView::hideSelectedCols() { hideSelected(Axis::Column); }
+void TableView::hideSelectedRows() { hideSelected(Axis::Row); }
 
-void TableView::hideAllButSelected(bool rows)
+void TableView::hideAllButSelected(Axis axis)
 {
+    const bool rows = axis == Axis::Row;
     if (!m_model)
         return;
     // The header lines are never in the new list, so hidden header lines come back.
-    const std::vector<int> keep = selectedRawLines(rows);
+    const std::vector<int> keep = selectedRawLines(axis);
     const int count = rows ? m_model->rowCountRaw() : m_model->columnCountRaw();
     const int first = std::max(rows ? m_numHeaderRows : m_numHeaderCols, 0);
     std::vector<int> list;
@@ -75,14 +77,15 @@ void TableView::hideAllButSelected(bool rows)
         if (next == keep.end() || *next != i)
             list.push_back(i);
     }
-    pushHiddenList(rows, std::move(list));
+    pushHiddenList(axis, std::move(list));
 }
 
-void TableView::hideAllButSelectedCols() { hideAllButSelected(false); }
-void TableView::hideAllButSelectedRows() { hideAllButSelected(true); }
+void TableView::hideAllButSelectedCols() { hideAllButSelected(Axis::Column); }
+void TableView::hideAllButSelectedRows() { hideAllButSelected(Axis::Row); }
 
-void TableView::hideEmpty(bool rows)
+void TableView::hideEmpty(Axis axis)
 {
+    const bool rows = axis == Axis::Row;
     if (!m_model)
         return;
     std::vector<int> empty;
@@ -97,27 +100,28 @@ void TableView::hideEmpty(bool rows)
     list.insert(list.end(), hidden.begin(), hidden.end());
     std::vector<int> sorted;
     sortedUniqueIndexes(sorted, std::move(list));
-    pushHiddenList(rows, std::move(sorted));
+    pushHiddenList(axis, std::move(sorted));
 }
 
-void TableView::hideEmptyCols() { hideEmpty(false); }
-void TableView::hideEmptyRows() { hideEmpty(true); }
+void TableView::hideEmptyCols() { hideEmpty(Axis::Column); }
+void TableView::hideEmptyRows() { hideEmpty(Axis::Row); }
 
 // Both show-hidden commands, for all lines and for those in the selection, show every line.
 void TableView::showHiddenCols()
 {
     if (m_model)
-        pushHiddenList(false, {});
+        pushHiddenList(Axis::Column, {});
 }
 
 void TableView::showHiddenRows()
 {
     if (m_model)
-        pushHiddenList(true, {});
+        pushHiddenList(Axis::Row, {});
 }
 
-void TableView::showEmpty(bool rows)
+void TableView::showEmpty(Axis axis)
 {
+    const bool rows = axis == Axis::Row;
     if (!m_model)
         return;
     std::vector<int> empty;
@@ -127,11 +131,11 @@ void TableView::showEmpty(bool rows)
         m_model->findColsByContentInTable(empty, true);
     std::vector<int> list = rows ? m_model->getHiddenRows() : m_model->getHiddenCols();
     removeIndexesIn(list, empty);
-    pushHiddenList(rows, std::move(list));
+    pushHiddenList(axis, std::move(list));
 }
 
-void TableView::showEmptyCols() { showEmpty(false); }
-void TableView::showEmptyRows() { showEmpty(true); }
+void TableView::showEmptyCols() { showEmpty(Axis::Column); }
+void TableView::showEmptyRows() { showEmpty(Axis::Row); }
 
 void TableView::setHiddenColsEnabled(std::vector<std::pair<int, int>> disabled)
 {
@@ -167,7 +171,7 @@ void TableView::removeOrChangeHiddenRange(Range range)
     list.erase(std::remove_if(list.begin(), list.end(), [&](int v) { return v >= from && v <= to; }), list.end());
     if (list.size() == before)
         return;
-    pushHiddenList(rows, std::move(list));
+    pushHiddenList(rows ? Axis::Row : Axis::Column, std::move(list));
 }
 
 // ---- Filters ----
@@ -182,8 +186,9 @@ void TableView::pushFilters(std::vector<FilterData> filters, std::vector<FilterD
     pushCommand(new ApplyFiltersCommand(m_model, m_model->getSelection(), std::move(filters), std::move(previous), true));
 }
 
-void TableView::filterWithSelectedCellContents(bool rows)
+void TableView::filterWithSelectedCellContents(Axis axis)
 {
+    const bool rows = axis == Axis::Row;
     if (!m_model)
         return;
     // The selection walked line by line (columns: bands of columns with their row runs)
@@ -217,8 +222,8 @@ void TableView::filterWithSelectedCellContents(bool rows)
         includeFiltersInList(std::move(filters));
 }
 
-void TableView::filterSelectedColsWithSelectedCellContents() { filterWithSelectedCellContents(false); }
-void TableView::filterSelectedRowsWithSelectedCellContents() { filterWithSelectedCellContents(true); }
+void TableView::filterSelectedColsWithSelectedCellContents() { filterWithSelectedCellContents(Axis::Column); }
+void TableView::filterSelectedRowsWithSelectedCellContents() { filterWithSelectedCellContents(Axis::Row); }
 
 void TableView::includeFiltersInList(std::vector<FilterData> filters)
 {

@@ -14,14 +14,14 @@ namespace {
 
 // One range per run of consecutive lines: a block (or a single line) from `from` to the open
 // end across the other axis. The model's normalisation would merge per-line ranges the same.
-std::vector<Range> lineRuns(const std::vector<int>& lines, bool rows, int from)
+std::vector<Range> lineRuns(const std::vector<int>& lines, Axis axis, int from)
 {
     std::vector<Range> out;
     for (std::size_t i = 0; i < lines.size();) {
         std::size_t j = i;
         while (j + 1 < lines.size() && lines[j + 1] == lines[j] + 1)
             ++j;
-        if (rows)
+        if (axis == Axis::Row)
             out.emplace_back(lines[i], from, lines[j], RangeOpenEnd, IndexModel);
         else
             out.emplace_back(from, lines[i], RangeOpenEnd, lines[j], IndexModel);
@@ -275,7 +275,7 @@ void TableView::selectEntireRows()
         return;
     std::vector<int> rows;
     m_model->getSelectedRows(rows, IndexModel);
-    m_model->setSelectionWithMainCell(m_model->getMainCell(), boundedToGrid(lineRuns(rows, true, 0)));
+    m_model->setSelectionWithMainCell(m_model->getMainCell(), boundedToGrid(lineRuns(rows, Axis::Row, 0)));
     emit addContextSignal(EntireLinesSelected);
     refreshViewport();
 }
@@ -285,7 +285,7 @@ void TableView::selectEntireCols()
     if (isPreviewMode() || !m_model)
         return;
     const std::vector<int> cols = m_model->selectedCols(IndexModel, false);
-    m_model->setSelectionWithMainCell(m_model->getMainCell(), boundedToGrid(lineRuns(cols, false, 0)));
+    m_model->setSelectionWithMainCell(m_model->getMainCell(), boundedToGrid(lineRuns(cols, Axis::Column, 0)));
     emit addContextSignal(EntireLinesSelected);
     refreshViewport();
 }
@@ -296,7 +296,8 @@ void TableView::selectEntireRowsHeaderExcluded()
         return;
     std::vector<int> rows;
     m_model->getSelectedRows(rows, IndexModel);
-    m_model->setSelectionWithMainCell(m_model->getMainCell(), boundedToGrid(lineRuns(rows, true, m_numHeaderCols)));
+    m_model->setSelectionWithMainCell(m_model->getMainCell(),
+                                      boundedToGrid(lineRuns(rows, Axis::Row, m_numHeaderCols)));
     emit addContextSignal(EntireLinesSelected);
     refreshViewport();
 }
@@ -306,7 +307,8 @@ void TableView::selectEntireColsHeaderExcluded()
     if (isPreviewMode() || !m_model)
         return;
     const std::vector<int> cols = m_model->selectedCols(IndexModel, false);
-    m_model->setSelectionWithMainCell(m_model->getMainCell(), boundedToGrid(lineRuns(cols, false, m_numHeaderRows)));
+    m_model->setSelectionWithMainCell(m_model->getMainCell(),
+                                      boundedToGrid(lineRuns(cols, Axis::Column, m_numHeaderRows)));
     emit addContextSignal(EntireLinesSelected);
     refreshViewport();
 }

@@ -67,25 +67,26 @@ Range cellOnLine(int line, int position, bool vertical)
 
 // Whether the range reaches the end of the grid in the direction of a move of rows (columns).
 // The model keeps whole rows and columns of its selection clipped to the grid's last line.
-bool openInMoveDirection(const Range& range, bool rows, int grid_lines)
+bool openInMoveDirection(const Range& range, Axis axis, int grid_lines)
 {
+    const bool rows = axis == Axis::Row;
     const bool firstCoordinate = range.kind == RangeKind::Cell || range.kind == (rows ? RangeKind::Row : RangeKind::Column);
     const int tested = rows ? (firstCoordinate ? range.row1 : range.row2) : (firstCoordinate ? range.col1 : range.col2);
     return tested == RangeOpenEnd || (!firstCoordinate && tested >= grid_lines - 1);
 }
 
 // The limited offset of a move: an upward (leftward) move stops at line 0; false when refused.
-bool limitedMoveOffset(const RangeVector& selection, bool rows, int grid_lines, int& offset)
+bool limitedMoveOffset(const RangeVector& selection, Axis axis, int grid_lines, int& offset)
 {
     if (offset == 0)
         return false;
     for (const Range& range : selection.ranges)
-        if (openInMoveDirection(range, rows, grid_lines))
+        if (openInMoveDirection(range, axis, grid_lines))
             return false;
     if (offset < 0) {
         int first = RangeOpenEnd;
         for (const Range& range : selection.ranges)
-            first = std::min(first, rows ? range.row1 : range.col1);
+            first = std::min(first, axis == Axis::Row ? range.row1 : range.col1);
         if (first == RangeOpenEnd)
             return false;
         offset = -std::min(first, -offset);
@@ -95,10 +96,10 @@ bool limitedMoveOffset(const RangeVector& selection, bool rows, int grid_lines, 
 }
 
 // The selected model lines across the axis (columns of a row operation), or none.
-std::vector<int> linesAcross(const TableModel& model, bool rows, bool selected_only)
+std::vector<int> linesAcross(const TableModel& model, Axis axis, bool selected_only)
 {
     std::vector<int> lines;
-    if (selected_only && rows)
+    if (selected_only && axis == Axis::Row)
         lines = model.selectedCols(IndexModel, false);
     else if (selected_only)
         model.getSelectedRows(lines, IndexModel);
@@ -106,8 +107,9 @@ std::vector<int> linesAcross(const TableModel& model, bool rows, bool selected_o
 }
 
 // The removal of the given model lines, in raw indices ascending.
-TableUndoCommand* lineRemoval(TableModel& model, bool rows, const std::vector<int>& model_lines, bool set_selection)
+TableUndoCommand* lineRemoval(TableModel& model, Axis axis, const std::vector<int>& model_lines, bool set_selection)
 {
+    const bool rows = axis == Axis::Row;
     std::vector<int> raw = rows ? model.rowsModelToRaw(model_lines) : model.colsModelToRaw(model_lines);
     std::sort(raw.begin(), raw.end());
     if (rows)
@@ -235,16 +237,18 @@ void TableView::removeRows()
 void TableView::removeDuplicateCols(bool based_on_selected_rows)
 {
     if (m_model)
-        pushCommand(lineRemoval(*m_model, false, findDuplicateLines(*m_model, false, based_on_selected_rows,
-                                                                    linesAcross(*m_model, false, based_on_selected_rows)),
+        pushCommand(lineRemoval(*m_model, Axis::Column,
+                                findDuplicateLines(*m_model, Axis::Column, based_on_selected_rows,
+                                                   linesAcross(*m_model, Axis::Column, based_on_selected_rows)),
                                 false));
 }
 
 void TableView::removeDuplicateRows(bool based_on_selected_cols)
 {
     if (m_model)
-        pushCommand(lineRemoval(*m_model, true, findDuplicateLines(*m_model, true, based_on_selected_cols,
-                                                                   linesAcross(*m_model, true, based_on_selected_cols)),
+        pushCommand(lineRemoval(*m_model, Axis::Row,
+                                findDuplicateLines(*m_model, Axis::Row, based_on_selected_cols,
+                                                   linesAcross(*m_model, Axis::Row, based_on_selected_cols)),
                                 false));
 }
 
@@ -254,9 +258,9 @@ void TableView::removeEmptyCols(bool based_on_selected_rows)
         return;
     std::vector<int> empty;
     m_model->findColsByContent(empty, true, based_on_selected_rows ? LineSelection::Listed : LineSelection::All,
-                               linesAcross(*m_model, false, based_on_selected_rows));
+                               linesAcross(*m_model, Axis::Column, based_on_selected_rows));
     if (!empty.empty())
-        pushCommand(lineRemoval(*m_model, false, empty, true));
+        pushCommand(lineRemoval(*m_model, Axis::Column, empty, true));
 }
 
 void TableView::removeEmptyRows(bool based_on_selected_cols)
@@ -265,9 +269,9 @@ void TableView::removeEmptyRows(bool based_on_selected_cols)
         return;
     std::vector<int> empty;
     m_model->findRowsByContent(empty, true, based_on_selected_cols ? LineSelection::Listed : LineSelection::All,
-                               linesAcross(*m_model, true, based_on_selected_cols));
+                               linesAcross(*m_model, Axis::Row, based_on_selected_cols));
     if (!empty.empty())
-        pushCommand(lineRemoval(*m_model, true, empty, true));
+        pushCommand(lineRemoval(*m_model, Axis::Row, empty, true));
 }
 
 void TableView::removeExtraneousRowsAndCols()
@@ -354,7 +358,7 @@ void TableView::moveCols(int offset)
     if (!m_model)
         return;
     const RangeVector selection = m_model->getSelection();
-    if (limitedMoveOffset(selection, false, m_model->columnCount(), offset))
+    if (limitedMoveOffset(selection, Axis::Column, m_model->columnCount(), offset))
         pushCommand(new MoveColsRelativeCommand(m_model, selection, offset, true));
 }
 
@@ -363,7 +367,7 @@ void TableView::moveRows(int offset)
     if (!m_model)
         return;
     const RangeVector selection = m_model->getSelection();
-    if (limitedMoveOffset(selection, true, m_model->rowCount(), offset))
+    if (limitedMoveOffset(selection, Axis::Row, m_model->rowCount(), offset))
         pushCommand(new MoveRowsRelativeCommand(m_model, selection, offset, true));
 }
 

@@ -84,20 +84,21 @@ void TableView::connectStructureSignals()
     }
 }
 
-void TableView::insertColsSlot(std::vector<int>& cols) { insertLinesAnimated(false, cols); }
-void TableView::insertColsSlot(int col, int count) { insertLinesAnimated(false, consecutive(col, count)); }
-void TableView::insertRowsSlot(std::vector<int>& rows) { insertLinesAnimated(true, rows); }
-void TableView::insertRowsSlot(int row, int count) { insertLinesAnimated(true, consecutive(row, count)); }
-void TableView::removeColsSlot(std::vector<int>& cols) { removeLinesAnimated(false, cols); }
-void TableView::removeColsSlot(int col, int count) { removeLinesAnimated(false, consecutive(col, count)); }
-void TableView::removeRowsSlot(std::vector<int>& rows) { removeLinesAnimated(true, rows); }
-void TableView::removeRowsSlot(int row, int count) { removeLinesAnimated(true, consecutive(row, count)); }
-void TableView::performRemoveCols() { performRemoveLines(false); }
-void TableView::performRemoveRows() { performRemoveLines(true); }
+void TableView::insertColsSlot(std::vector<int>& cols) { insertLinesAnimated(Axis::Column, cols); }
+void TableView::insertColsSlot(int col, int count) { insertLinesAnimated(Axis::Column, consecutive(col, count)); }
+void TableView::insertRowsSlot(std::vector<int>& rows) { insertLinesAnimated(Axis::Row, rows); }
+void TableView::insertRowsSlot(int row, int count) { insertLinesAnimated(Axis::Row, consecutive(row, count)); }
+void TableView::removeColsSlot(std::vector<int>& cols) { removeLinesAnimated(Axis::Column, cols); }
+void TableView::removeColsSlot(int col, int count) { removeLinesAnimated(Axis::Column, consecutive(col, count)); }
+void TableView::removeRowsSlot(std::vector<int>& rows) { removeLinesAnimated(Axis::Row, rows); }
+void TableView::removeRowsSlot(int row, int count) { removeLinesAnimated(Axis::Row, consecutive(row, count)); }
+void TableView::performRemoveCols() { performRemoveLines(Axis::Column); }
+void TableView::performRemoveRows() { performRemoveLines(Axis::Row); }
 
 // The new lines open from size 0 to the default size.
-void TableView::insertLinesAnimated(bool rows, std::vector<int> lines)
+void TableView::insertLinesAnimated(Axis axis, std::vector<int> lines)
 {
+    const bool rows = axis == Axis::Row;
     if (!m_model || lines.empty())
         return;
     if (rows)
@@ -129,8 +130,9 @@ void TableView::insertLinesAnimated(bool rows, std::vector<int> lines)
 }
 
 // The lines close to size 0; the animation's end removes them from the item view.
-void TableView::removeLinesAnimated(bool rows, std::vector<int> lines)
+void TableView::removeLinesAnimated(Axis axis, std::vector<int> lines)
 {
+    const bool rows = axis == Axis::Row;
     if (!m_model || lines.empty())
         return;
     std::sort(lines.begin(), lines.end());
@@ -145,8 +147,9 @@ void TableView::removeLinesAnimated(bool rows, std::vector<int> lines)
     }
 }
 
-void TableView::performRemoveLines(bool rows)
+void TableView::performRemoveLines(Axis axis)
 {
+    const bool rows = axis == Axis::Row;
     QObject::disconnect(rows ? m_removeRowsConnection : m_removeColsConnection);
     if (!m_model)
         return;

@@ -272,13 +272,13 @@ private slots:
         QVERIFY(load(model));
         const QByteArray before = undotest::captureState(model).saved;
         std::vector<CharVec> cells;
-        model.readLineCells(true, 4, cells);
+        model.readLineCells(Axis::Row, 4, cells);
         std::vector<CellBytesBuffer> saved(1);
         for (const CharVec& cell : cells)
             saved[0].append(cell);
-        model.removeLinesRawAt(true, {4});
+        model.removeLinesRawAt(Axis::Row, {4});
         QCOMPARE(model.rowCountRaw(), 11);
-        QVERIFY(model.restoreLinesRawAt(true, {4}, {-1}, saved));
+        QVERIFY(model.restoreLinesRawAt(Axis::Row, {4}, {-1}, saved));
         QCOMPARE(undotest::captureState(model).saved, before);
     }
 
