@@ -6,7 +6,7 @@
 # or file-local name that clashes) opts out with a line "// unity-build: skip"; a
 # whole library with the keyword NO_UNITY.
 option(QUILLGRID_UNITY_BUILD "Compile each library in batches of sources" ON)
-set(QUILLGRID_UNITY_BATCH_SIZE 4 CACHE STRING "Sources per unity batch")
+set(QUILLGRID_UNITY_BATCH_SIZE 8 CACHE STRING "Sources per unity batch")
 
 # Linking: mold, lld and gold link the test executables several times faster than the
 # default linker; the first one found is used ("default" keeps the compiler's choice).
