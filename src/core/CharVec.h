@@ -23,6 +23,19 @@ public:
 
     CharVec() noexcept { m_inline[kFlagByte] = 0; }
     CharVec(const char* bytes, std::size_t length) { initFrom(bytes, length); }
+    // Marks a source that may be read inlineCapacity + 1 bytes from its start whatever the
+    // length: a short value then takes one fixed-size copy.
+    struct Padded {
+    };
+    CharVec(const char* bytes, std::size_t length, Padded)
+    {
+        if (length <= inlineCapacity) {
+            std::memcpy(m_inline, bytes, sizeof m_inline);
+            m_inline[kFlagByte] = char(length);
+        } else {
+            initFrom(bytes, length);
+        }
+    }
     explicit CharVec(std::string_view bytes) { initFrom(bytes.data(), bytes.size()); }
     CharVec(std::initializer_list<char> bytes) { initFrom(bytes.begin(), bytes.size()); }
 

@@ -107,8 +107,8 @@ protected:
                     const std::vector<int>* skip_cols) override;
 
 private:
-    class Loader;
-    friend class Loader;
+    template <int W>
+    class Loader; // reads a file of W-byte units (EditableDataContainerLoader.cpp)
 
     // One physical row: its cells indexed by physical column, exactly as many as it stores. Rows
     // read by a load keep their cells in large blocks shared by many rows (no allocation per

@@ -13,6 +13,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <memory>
 #include <new>
 #include <stdexcept>
 
@@ -38,22 +39,22 @@ LoadProgress makeProgress(EditableDataContainer& store, qint64 size, int width)
 
 } // namespace
 
+// The scanner's handler for units of W bytes.
+template <int W>
 class EditableDataContainer::Loader
 {
 public:
-    Loader(EditableDataContainer& store, int unitWidth, qint64 fileSize)
+    Loader(EditableDataContainer& store, qint64 fileSize)
         : m_store(store),
-          m_width(unitWidth),
-          m_units(makeSpecialUnits(unitWidth == 1 ? EncodingType::UTF8 : store.format().encoding,
-                                   store.format().delimiter, store.format().saveDelimiter)),
-          m_progress(makeProgress(store, fileSize, unitWidth)),
+          m_units(makeSpecialUnits(W == 1 ? EncodingType::UTF8 : store.format().encoding, store.format().delimiter,
+                                   store.format().saveDelimiter)),
+          m_progress(makeProgress(store, fileSize, W)),
           m_gate(store.abortLoad, std::max(store.rowLimit, 0), m_progress)
     {
-        m_fields.reserve(64);
     }
 
-    // Loads the store's file with units of width bytes.
-    static LoadOutcome load(EditableDataContainer& store, int width, bool withDelimiter, QString* error);
+    // Loads the store's file.
+    static LoadOutcome load(EditableDataContainer& store, bool withDelimiter, QString* error);
 
     // Scanner events
     bool recordStart(qint64 pos, qint64)
@@ -64,9 +65,24 @@ public:
         return m_recordOpen;
     }
     void fieldStart(qint64 pos) { m_fieldStart = pos; }
-    [[gnu::always_inline]] bool fieldEnd(qint64 end, bool quoted)
+    // Inlined into the scanner's loop: a call per field would spill the loop's registers.
+    [[gnu::always_inline]] bool fieldEnd(qint64 end, record_scan::Quotes quotes)
     {
-        addField(end, quoted);
+        if (m_fieldStart < m_pieceBase) [[unlikely]] {
+            addCarried(end, quotes);
+            return true;
+        }
+        const char* begin = at(m_fieldStart);
+        std::size_t size = std::size_t(end - m_fieldStart) * W;
+        if (quotes == record_scan::Quotes::Outer) {
+            // Without doubled quotes inside, only the opening and the closing quote go.
+            begin += W;
+            size -= 2 * W;
+        } else if (quotes == record_scan::Quotes::Doubled) [[unlikely]] {
+            stripQuotes(m_fields.add(begin, size), m_units);
+            return true;
+        }
+        m_fields.add(begin, size);
         return true;
     }
     void pieceRead(const char* piece, qint64 base)
@@ -77,18 +93,81 @@ public:
     void pieceScanned(record_scan::State state, qint64 end);
 
 private:
-    LoadOutcome run(QIODevice& device, bool withDelimiter, QString* error);
-    template <int W, bool Delim> LoadOutcome readAll(QIODevice& device, QString* error);
+    // The cells of the record being read, built in place. A CharVec moves by copying its 16 bytes
+    // and leaving the source empty (owning nothing), so a finished record is handed on by copying
+    // bytes, and the list then forgets the cells it handed on without destroying them.
+    class RecordCells
+    {
+    public:
+        RecordCells() { grow(); }
+        ~RecordCells()
+        {
+            std::destroy(m_begin, m_end);
+            ::operator delete(m_begin);
+        }
+        RecordCells(const RecordCells&) = delete;
+        RecordCells& operator=(const RecordCells&) = delete;
 
-    const char* at(qint64 pos) const { return m_piece + (pos - m_pieceBase) * m_width; }
-    // Inlined into the scanner's loop: a call per field would spill the loop's registers.
-    [[gnu::always_inline]] inline void addField(qint64 end, bool quoted);
-    void addUnquoted(const char* begin, std::size_t size);
+        // bytes may be read CharVec::inlineCapacity + 1 bytes from its start.
+        [[gnu::always_inline]] CharVec& add(const char* bytes, std::size_t size)
+        {
+            if (m_end == m_cap) [[unlikely]]
+                grow();
+            CharVec* cell = new (m_end) CharVec(bytes, size, CharVec::Padded());
+            ++m_end;
+            return *cell;
+        }
+        void add(CharVec&& cell)
+        {
+            if (m_end == m_cap)
+                grow();
+            new (m_end) CharVec(std::move(cell));
+            ++m_end;
+        }
+        CharVec* data() const { return m_begin; }
+        std::size_t size() const { return std::size_t(m_end - m_begin); }
+        // Moves the first n cells onto cells that own nothing and empties the list.
+        void relocateTo(CharVec* to, std::size_t n)
+        {
+            if (n)
+                std::memcpy(static_cast<void*>(to), static_cast<const void*>(m_begin), n * sizeof(CharVec));
+            std::destroy(m_begin + n, m_end);
+            m_end = m_begin;
+        }
+        void clear()
+        {
+            std::destroy(m_begin, m_end);
+            m_end = m_begin;
+        }
+
+    private:
+        [[gnu::noinline]] void grow()
+        {
+            const std::size_t n = size();
+            const std::size_t cap = std::max<std::size_t>(64, 2 * std::size_t(m_cap - m_begin));
+            auto* cells = static_cast<CharVec*>(::operator new(cap * sizeof(CharVec)));
+            std::uninitialized_move(m_begin, m_end, cells);
+            std::destroy(m_begin, m_end);
+            ::operator delete(m_begin);
+            m_begin = cells;
+            m_end = cells + n;
+            m_cap = cells + cap;
+        }
+
+        CharVec* m_begin = nullptr;
+        CharVec* m_end = nullptr;
+        CharVec* m_cap = nullptr;
+    };
+
+    LoadOutcome run(QIODevice& device, bool withDelimiter, QString* error);
+    template <bool Delim> LoadOutcome readAll(QIODevice& device, QString* error);
+
+    const char* at(qint64 pos) const { return m_piece + (pos - m_pieceBase) * W; }
+    void addCarried(qint64 end, record_scan::Quotes quotes);
     void reserveRows(qint64 consumed, qint64 size);
     void endRecord();
 
     EditableDataContainer& m_store;
-    const int m_width;
     const SpecialUnits m_units;
     LoadProgress m_progress;
     record_scan::RecordGate m_gate;
@@ -98,7 +177,7 @@ private:
     const char* m_piece = nullptr; // the piece of input being scanned, and its first position
     qint64 m_pieceBase = 0;
     CharVec m_carry;               // start of a field that began in an earlier piece
-    std::vector<CharVec> m_fields; // cells of the record being read
+    RecordCells m_fields;          // cells of the record being read
     CharVec* m_block = nullptr;    // the shared cell block being filled
     std::size_t m_blockUsed = 0;
     std::size_t m_blockCells = 0;
@@ -107,53 +186,23 @@ private:
 // ---------------------------------------------------------------------------------------------
 // Cells and records
 
-inline void EditableDataContainer::Loader::addField(qint64 end, bool quoted)
+// A field that began in an earlier piece: its start waits in m_carry. An unclosed quoted field
+// at the end of the input may end before the last unit carried.
+template <int W>
+void EditableDataContainer::Loader<W>::addCarried(qint64 end, record_scan::Quotes quotes)
 {
-    if (m_fieldStart < m_pieceBase) {
-        // The field began in an earlier piece: its start waits in m_carry. An unclosed quoted
-        // field at the end of the input may end before the last unit carried.
-        if (end >= m_pieceBase)
-            m_carry.append(m_piece, std::size_t(end - m_pieceBase) * std::size_t(m_width));
-        else
-            m_carry.chop(std::size_t(m_pieceBase - end) * std::size_t(m_width));
-        if (quoted)
-            stripQuotes(m_carry, m_units);
-        m_fields.emplace_back(m_carry.data(), m_carry.size());
-        m_carry.clear();
-        return;
-    }
-    const char* begin = at(m_fieldStart);
-    const std::size_t size = std::size_t(end - m_fieldStart) * std::size_t(m_width);
-    if (quoted)
-        addUnquoted(begin, size);
+    if (end >= m_pieceBase)
+        m_carry.append(m_piece, std::size_t(end - m_pieceBase) * W);
     else
-        m_fields.emplace_back(begin, size);
+        m_carry.chop(std::size_t(m_pieceBase - end) * W);
+    if (record_scan::isQuoted(quotes))
+        stripQuotes(m_carry, m_units);
+    m_fields.add(CharVec(m_carry.data(), m_carry.size()));
+    m_carry.clear();
 }
 
-// A quoted field without its quotes: without doubled quotes inside, only the opening and the
-// closing quote go.
-void EditableDataContainer::Loader::addUnquoted(const char* begin, std::size_t size)
-{
-    const std::size_t w = std::size_t(m_width);
-    const char* inner = begin + w;
-    const std::size_t innerSize = size - 2 * w;
-    bool innerQuote = false;
-    if (w == 1) {
-        innerQuote = std::memchr(inner, m_units.quote[0], innerSize) != nullptr;
-    } else {
-        for (std::size_t pos = 0; pos < innerSize && !innerQuote; pos += w)
-            innerQuote = std::memcmp(inner + pos, m_units.quote.data(), w) == 0;
-    }
-    if (!innerQuote) {
-        m_fields.emplace_back(inner, innerSize);
-        return;
-    }
-    CharVec cell(begin, size);
-    stripQuotes(cell, m_units);
-    m_fields.push_back(std::move(cell));
-}
-
-void EditableDataContainer::Loader::pieceScanned(record_scan::State state, qint64 end)
+template <int W>
+void EditableDataContainer::Loader<W>::pieceScanned(record_scan::State state, qint64 end)
 {
     using record_scan::State;
     if (state == State::Unquoted || state == State::Quoted || state == State::QuoteInQuoted) {
@@ -164,46 +213,49 @@ void EditableDataContainer::Loader::pieceScanned(record_scan::State state, qint6
     m_piece = at(end);
     m_pieceBase = end;
     const qint64 size = m_store.m_fileSize;
-    if (end * m_width < size)
-        reserveRows(end * m_width, size);
+    if (end * W < size)
+        reserveRows(end * W, size);
 }
 
-void EditableDataContainer::Loader::endRecord()
+template <int W>
+void EditableDataContainer::Loader<W>::endRecord()
 {
     const int fields = int(m_fields.size());
     m_store.m_colCount = std::max(m_store.m_colCount, fields);
     // Trailing empty cells are not stored (a physical row ends at its last non-empty cell).
     int kept = fields;
-    while (kept > 0 && m_fields[std::size_t(kept - 1)].empty())
+    while (kept > 0 && m_fields.data()[kept - 1].empty())
         --kept;
     if (kept == 0) {
         m_store.m_rows.emplace_back();
+        m_fields.clear();
     } else if (std::size_t(kept) > kBlockCells / 4) {
         // A very wide row gets an array of its own.
         m_store.m_rows.push_back(PhysicalRow::movedFrom(m_fields.data(), std::size_t(kept)));
+        m_fields.clear();
     } else {
         if (!m_block || m_blockUsed + std::size_t(kept) > m_blockCells) {
             // Every field takes at least one unit of the file (its delimiter or record end), so
             // the rest of the file bounds the cells still to come: small files get small blocks.
-            const qint64 unitsLeft = std::max<qint64>(0, m_store.m_fileSize / m_width - m_pieceBase) + 2;
+            const qint64 unitsLeft = std::max<qint64>(0, m_store.m_fileSize / W - m_pieceBase) + 2;
             m_blockCells = std::size_t(std::clamp<qint64>(unitsLeft, kept, qint64(kBlockCells)));
             m_store.m_cellBlocks.push_back(std::make_unique<CellBlock>(m_blockCells));
             m_block = m_store.m_cellBlocks.back()->cells();
             m_blockUsed = 0;
         }
+        // The block's unused cells are empty: they take the record's cells as they are.
         CharVec* cells = m_block + m_blockUsed;
-        for (int i = 0; i < kept; ++i)
-            cells[i] = std::move(m_fields[std::size_t(i)]);
+        m_fields.relocateTo(cells, std::size_t(kept));
         m_blockUsed += std::size_t(kept);
         m_store.m_rows.emplace_back(cells, std::size_t(kept));
     }
     ++m_store.m_rowCount;
-    m_fields.clear();
 }
 
 // Room for the rows still to come, estimated from the mean record length so far, so that the
 // row list is not copied again and again while it grows (nor left twice as large as needed).
-void EditableDataContainer::Loader::reserveRows(qint64 consumed, qint64 size)
+template <int W>
+void EditableDataContainer::Loader<W>::reserveRows(qint64 consumed, qint64 size)
 {
     std::vector<PhysicalRow>& rows = m_store.m_rows;
     if (rows.empty())
@@ -218,8 +270,9 @@ void EditableDataContainer::Loader::reserveRows(qint64 consumed, qint64 size)
 // ---------------------------------------------------------------------------------------------
 // Reading the file
 
-template <int W, bool Delim>
-LoadOutcome EditableDataContainer::Loader::readAll(QIODevice& device, QString* error)
+template <int W>
+template <bool Delim>
+LoadOutcome EditableDataContainer::Loader<W>::readAll(QIODevice& device, QString* error)
 {
     using namespace record_scan;
     const qint64 size = m_store.m_fileSize;
@@ -231,7 +284,10 @@ LoadOutcome EditableDataContainer::Loader::readAll(QIODevice& device, QString* e
     plan.bytes = std::min(std::max<qint64>(W, m_store.readWindowSize() / W * W), (plan.limit + W - 1) / W * W);
     // The first read holds at least a 4-byte byte-order mark.
     plan.firstBytes = std::max<qint64>(plan.bytes, std::min<qint64>(4, plan.limit));
-    std::unique_ptr<char[]> buffer(new char[std::size_t(plan.firstBytes)]);
+    // Cells are copied from the buffer in blocks of 16 bytes: the bytes after the data are read.
+    const std::size_t bufferSize = std::size_t(plan.firstBytes);
+    std::unique_ptr<char[]> buffer(new char[bufferSize + CharVec::inlineCapacity + 1]);
+    std::memset(buffer.get() + bufferSize, 0, CharVec::inlineCapacity + 1);
 
     const Units<W> units = makeScanUnits<W>(m_units, Delim, m_store.format().parsingStandard);
     auto markUnits = [this](const char* bytes, qint64 got) {
@@ -250,32 +306,14 @@ LoadOutcome EditableDataContainer::Loader::readAll(QIODevice& device, QString* e
     return LoadOutcome::Ok;
 }
 
-LoadOutcome EditableDataContainer::Loader::run(QIODevice& device, bool withDelimiter, QString* error)
+template <int W>
+LoadOutcome EditableDataContainer::Loader<W>::run(QIODevice& device, bool withDelimiter, QString* error)
 {
     m_progress.start();
     m_store.dropAllRows();
     LoadOutcome outcome;
     try {
-        switch (m_width * 2 + int(withDelimiter)) {
-        case 4:
-            outcome = readAll<2, false>(device, error);
-            break;
-        case 5:
-            outcome = readAll<2, true>(device, error);
-            break;
-        case 8:
-            outcome = readAll<4, false>(device, error);
-            break;
-        case 9:
-            outcome = readAll<4, true>(device, error);
-            break;
-        case 2:
-            outcome = readAll<1, false>(device, error);
-            break;
-        default:
-            outcome = readAll<1, true>(device, error);
-            break;
-        }
+        outcome = withDelimiter ? readAll<true>(device, error) : readAll<false>(device, error);
     } catch (const std::length_error&) {
         *error = QStringLiteral("A field of '%1' is larger than 2 GiB.").arg(m_store.filePath_);
         outcome = LoadOutcome::Failed;
@@ -286,8 +324,8 @@ LoadOutcome EditableDataContainer::Loader::run(QIODevice& device, bool withDelim
     return outcome;
 }
 
-LoadOutcome EditableDataContainer::Loader::load(EditableDataContainer& store, int width, bool withDelimiter,
-                                                QString* error)
+template <int W>
+LoadOutcome EditableDataContainer::Loader<W>::load(EditableDataContainer& store, bool withDelimiter, QString* error)
 {
     std::unique_ptr<QIODevice> device = store.createInputDevice();
     if (!device || !device->open(QIODevice::ReadOnly | QIODevice::Unbuffered)) {
@@ -298,7 +336,7 @@ LoadOutcome EditableDataContainer::Loader::load(EditableDataContainer& store, in
     store.m_fileSize = device->size();
     if (store.m_fileSize <= 0)
         return LoadOutcome::Ok;
-    Loader loader(store, width, store.m_fileSize);
+    Loader loader(store, store.m_fileSize);
     const LoadOutcome outcome = loader.run(*device, withDelimiter, error);
     device->close();
     if (outcome == LoadOutcome::Ok && loader.m_gate.stop() == record_scan::Stop::RowLimit)
@@ -325,11 +363,15 @@ void EditableDataContainer::dropAllRows()
 
 bool EditableDataContainer::runLoad(bool wide, bool withDelimiter)
 {
-    int width = wide ? m_format.codeUnitWidth() : 1;
-    if (width != 2 && width != 4)
-        width = 1;
+    const int width = wide ? m_format.codeUnitWidth() : 1;
     QString error;
-    const LoadOutcome outcome = Loader::load(*this, width, withDelimiter, &error);
+    LoadOutcome outcome;
+    if (width == 2)
+        outcome = Loader<2>::load(*this, withDelimiter, &error);
+    else if (width == 4)
+        outcome = Loader<4>::load(*this, withDelimiter, &error);
+    else
+        outcome = Loader<1>::load(*this, withDelimiter, &error);
     if (outcome == LoadOutcome::Ok) {
         resetMaps();
         m_unloadedPath.clear();

@@ -34,7 +34,7 @@ struct CountPass : record_scan::WholeInput {
         return true;
     }
     void fieldStart(qint64) { ++fieldIndex; }
-    bool fieldEnd(qint64, bool) { return true; }
+    bool fieldEnd(qint64, record_scan::Quotes) { return true; }
 
     RecordGate gate;
     qint64 fieldIndex = -1;
@@ -61,12 +61,15 @@ struct IndexPass : record_scan::WholeInput {
                 changed = true;
                 return false;
             }
-            if (filler > toNext) {
+            if (filler <= toNext) {
+                // The common case: the next checkpoint lies beyond the filler cells.
+                toNext -= filler;
+            } else {
                 const qint64 count = (filler - 1 - toNext) / kInterval + 1;
                 for (qint64 i = 0; i < count; ++i)
                     index->push(recordEnd);
+                toNext = ((toNext - filler) % kInterval + kInterval) % kInterval;
             }
-            toNext = ((toNext - filler) % kInterval + kInterval) % kInterval;
         }
         if (!gate.admit(pos))
             return false;
@@ -83,7 +86,7 @@ struct IndexPass : record_scan::WholeInput {
             --toNext;
         }
     }
-    bool fieldEnd(qint64, bool) { return true; }
+    bool fieldEnd(qint64, record_scan::Quotes) { return true; }
 
     RecordGate gate;
     const qint64 numCols;

@@ -57,11 +57,11 @@ void scanSpan(const char* span, qint64 units, const record_scan::Units<W>& u, in
             capturing = next < count && req[next].row == row && req[next].col == col;
             start = pos;
         }
-        bool fieldEnd(qint64 end, bool quoted)
+        bool fieldEnd(qint64 end, Quotes quotes)
         {
             if (!capturing)
                 return true;
-            (*sink)(next, span + start * W, std::size_t(end - start) * W, quoted);
+            (*sink)(next, span + start * W, std::size_t(end - start) * W, isQuoted(quotes));
             capturing = false;
             ++next;
             return next < count;

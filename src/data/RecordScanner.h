@@ -12,10 +12,11 @@
 //                                                   unit that ended the previous record
 //                                                   (the CR of CR LF); false stops the scan
 //   void fieldStart(qint64 pos)                     a field begins at pos
-//   bool fieldEnd(qint64 end, bool quoted)          the field ends before end; quoted when it
-//                                                   began with the quote and its closing
-//                                                   quote was followed by a terminator;
-//                                                   false stops the scan
+//   bool fieldEnd(qint64 end, Quotes quotes)        the field ends before end; quotes tells
+//                                                   whether it began with the quote and its
+//                                                   closing quote was followed by a
+//                                                   terminator, and whether it held a doubled
+//                                                   quote; false stops the scan
 // scanDevice feeds a whole device through the machine; RecordGate holds the rules that every
 // record start applies while a file is loaded or indexed.
 
@@ -153,6 +154,12 @@ inline std::size_t findAnyOf4(const char* buf, std::size_t i, std::size_t n, con
 
 enum class State : std::uint8_t { RecordStart, FieldStart, Unquoted, Quoted, QuoteInQuoted, FieldEnd };
 
+// How a field ended: as read (no quotes to take off), quoted without a quote inside, or quoted
+// with doubled quotes inside.
+enum class Quotes : std::uint8_t { None, Outer, Doubled };
+
+inline bool isQuoted(Quotes q) noexcept { return q != Quotes::None; }
+
 template <int W, bool Delim>
 struct Scanner {
     using T = typename UnitType<W>::T;
@@ -161,6 +168,7 @@ struct Scanner {
     ByteSet4 terminators; // 1-byte units: the delimiter (or LF again), CR, LF and RS
     State state = State::RecordStart;
     T term = 0;               // the unit that ended the last field
+    bool doubled = false;     // the open quoted field holds a doubled quote
     qint64 recordEnd = -1;    // position of the unit that ended the last record
     std::size_t stopIndex = 0; // index of the unit at which a handler stopped the scan
 
@@ -170,6 +178,8 @@ struct Scanner {
     void setUnits(const Units<W>& units) noexcept
     {
         u = units;
+        // A quote that is also a terminator ends a field before it can open one.
+        u.quoting = units.quoting && !isTerminator(units.quote);
         if constexpr (W == 1)
             terminators.set(Delim ? u.delimiter : u.lf, u.cr, u.lf, u.rs);
     }
@@ -179,7 +189,8 @@ struct Scanner {
     //
     // The states jump to each other directly: only the resumption at the start of a piece
     // dispatches on the stored state, so the common transitions (field start, field end,
-    // delimiter) are branches that the processor predicts well.
+    // delimiter) are branches that the processor predicts well. Every field ends at one place,
+    // so the handler's field end is inlined once.
     template <class H>
     bool run(const char* buf, std::size_t n, qint64 base, H& h)
     {
@@ -193,6 +204,7 @@ struct Scanner {
         const bool quoting = u.quoting;
         const ByteSet4 set = terminators;
         T lastTerm = term;
+        bool quoteDoubled = doubled;
         qint64 lastRecordEnd = recordEnd;
         auto terminates = [&](T c) { return (Delim && c == delimiter) || c == cr || c == lf || c == rs; };
         auto nextTerminator = [&](std::size_t from) {
@@ -221,23 +233,15 @@ struct Scanner {
         auto suspend = [&](State s) {
             state = s;
             term = lastTerm;
+            doubled = quoteDoubled;
             recordEnd = lastRecordEnd;
-        };
-        // A field ends at unit index at with the terminator c.
-        auto endField = [&](T c, std::size_t at, bool quotedField) {
-            lastTerm = c;
-            if (!(Delim && c == delimiter))
-                lastRecordEnd = base + qint64(at);
-            return h.fieldEnd(base + qint64(at), quotedField);
-        };
-        // The handler refused the field that ends at unit index at.
-        auto stopAtFieldEnd = [&](std::size_t at) {
-            suspend(State::FieldEnd);
-            stopIndex = at;
-            return false;
         };
 
         std::size_t i = 0;
+        // The field that ends: its terminator, the terminator's index and its quotes.
+        T c = 0;
+        std::size_t at = 0;
+        Quotes quotes = Quotes::None;
         switch (state) {
         case State::RecordStart:
             goto recordStart;
@@ -250,7 +254,9 @@ struct Scanner {
         case State::QuoteInQuoted:
             goto quoteInQuoted;
         case State::FieldEnd:
-            goto fieldEnd;
+            if (Delim && lastTerm == delimiter)
+                goto fieldStart;
+            goto recordEnded;
         }
 
     recordStart:
@@ -269,66 +275,67 @@ struct Scanner {
             return true;
         }
         h.fieldStart(base + qint64(i));
-        {
-            const T c = loadUnit<W>(buf + i * W);
-            if (terminates(c)) {
-                if (!endField(c, i, false))
-                    return stopAtFieldEnd(i);
-                ++i;
-                goto fieldEnd;
-            }
+        // An empty field is found by the terminator search below, from its first unit on.
+        if (quoting && loadUnit<W>(buf + i * W) == quote) {
             ++i;
-            if (quoting && c == quote)
-                goto quoted;
+            quoteDoubled = false;
+            goto quoted;
         }
     unquoted:
-        {
-            const std::size_t j = nextTerminator(i);
-            if (j == n) {
-                suspend(State::Unquoted);
-                return true;
-            }
-            if (!endField(loadUnit<W>(buf + j * W), j, false))
-                return stopAtFieldEnd(j);
-            i = j + 1;
-            goto fieldEnd;
+        at = nextTerminator(i);
+        if (at == n) {
+            suspend(State::Unquoted);
+            return true;
         }
+        c = loadUnit<W>(buf + at * W);
+        quotes = Quotes::None;
+        goto fieldEnd;
     quoted:
-        {
-            const std::size_t j = nextQuote(i);
-            if (j == n) {
-                suspend(State::Quoted);
-                return true;
-            }
-            i = j + 1;
+        i = nextQuote(i);
+        if (i == n) {
+            suspend(State::Quoted);
+            return true;
         }
+        ++i;
     quoteInQuoted:
         if (i >= n) {
             suspend(State::QuoteInQuoted);
             return true;
         }
-        {
-            const T c = loadUnit<W>(buf + i * W);
-            if (terminates(c)) {
-                if (!endField(c, i, true))
-                    return stopAtFieldEnd(i);
-                ++i;
-                goto fieldEnd;
-            }
-            ++i;
-            // A doubled quote stays quoted; anything else turns the field into an unquoted
-            // one that is kept as read.
-            if (c == quote)
-                goto quoted;
-            goto unquoted;
+        c = loadUnit<W>(buf + i * W);
+        if (terminates(c)) {
+            at = i;
+            quotes = quoteDoubled ? Quotes::Doubled : Quotes::Outer;
+            goto fieldEnd;
         }
+        ++i;
+        // A doubled quote stays quoted; anything else turns the field into an unquoted one
+        // that is kept as read.
+        if (c == quote) {
+            quoteDoubled = true;
+            goto quoted;
+        }
+        goto unquoted;
     fieldEnd:
+        {
+            const bool delimited = Delim && c == delimiter;
+            lastTerm = c;
+            if (!delimited)
+                lastRecordEnd = base + qint64(at);
+            if (!h.fieldEnd(base + qint64(at), quotes)) {
+                suspend(State::FieldEnd);
+                stopIndex = at;
+                return false;
+            }
+            i = at + 1;
+            if (delimited)
+                goto fieldStart;
+        }
+    recordEnded:
         if (i >= n) {
             suspend(State::FieldEnd);
             return true;
         }
-        if (Delim && lastTerm == delimiter)
-            goto fieldStart;
         // CR LF is one record end.
         if (lastTerm == cr && loadUnit<W>(buf + i * W) == lf)
             ++i;
@@ -342,13 +349,13 @@ struct Scanner {
     {
         switch (state) {
         case State::Unquoted:
-            h.fieldEnd(end, false);
+            h.fieldEnd(end, Quotes::None);
             break;
         case State::QuoteInQuoted:
-            h.fieldEnd(end, true);
+            h.fieldEnd(end, doubled ? Quotes::Doubled : Quotes::Outer);
             break;
         case State::Quoted:
-            h.fieldEnd(lastUnit && isTerminator(loadUnit<W>(lastUnit)) ? end - 1 : end, false);
+            h.fieldEnd(lastUnit && isTerminator(loadUnit<W>(lastUnit)) ? end - 1 : end, Quotes::None);
             break;
         default:
             break;
