@@ -196,6 +196,8 @@ function(quillgrid_tests folder)
     set_tests_properties(${_test} PROPERTIES LABELS "${_labels}"
       ENVIRONMENT "QT_QPA_PLATFORM=offscreen;LC_ALL=C.UTF-8;TZ=UTC;QUILLGRID_TEST_DATA=${CMAKE_SOURCE_DIR}/tests/data")
   endforeach()
+  # The folder's targets, for settings that all of them need (one precompiled header).
+  set(QUILLGRID_TEST_TARGETS ${_targets} PARENT_SCOPE)
 endfunction()
 
 # The target that builds tests/<folder>/test_x.cpp, for a folder's own settings.

@@ -101,13 +101,13 @@ bool MainWindow::onColumnLookupFromFilePrompt()
     auto ask_destination_columns = [this, request, letters, ask_insert] {
         askText(
             QStringLiteral("Enter the Destination Key Column:"),
-            [=](const QString& key_text) {
+            [=, this](const QString& key_text) {
                 if (!request->destination)
                     return;
                 request->destinationKey = typedColumnOrMainCell(request->destination, key_text, letters);
                 askText(
                     QStringLiteral("Enter the Destination Value Column:"),
-                    [=](const QString& value_text) {
+                    [=, this](const QString& value_text) {
                         const int col = typedColumn(request->destination, value_text, letters);
                         request->destinationValue = col >= 0 ? col : request->destinationKey + 1;
                         ask_insert();
@@ -118,22 +118,22 @@ bool MainWindow::onColumnLookupFromFilePrompt()
     };
     askText(
         QStringLiteral("Select the File to Look Up Data From:"),
-        [=](const QString& source_path) {
+        [=, this](const QString& source_path) {
             request->source = lookupTable(this, source_path);
             if (!request->source)
                 return;
             askText(
                 QStringLiteral("Enter the Source Key Column:"),
-                [=](const QString& key_text) {
+                [=, this](const QString& key_text) {
                     request->sourceKey = typedColumnOrMainCell(request->source, key_text, letters);
                     askText(
                         QStringLiteral("Enter the Source Value Column(s):"),
-                        [=](const QString& values_text) {
+                        [=, this](const QString& values_text) {
                             request->sourceValues =
                                 typedColumns(request->source, values_text, letters, request->sourceKey);
                             askText(
                                 QStringLiteral("Select the File to Write Data To:"),
-                                [=](const QString& destination_path) {
+                                [=, this](const QString& destination_path) {
                                     request->destination = lookupTable(this, destination_path);
                                     ask_destination_columns();
                                 },

@@ -41,9 +41,8 @@ void installQtCatalogue(QTranslator& translator, const QString& prefix, const La
 {
     const QString folder = QLibraryInfo::path(QLibraryInfo::TranslationsPath);
     const QString name = prefix + QLatin1Char('_') + info.qtCode;
-    if (!translator.load(name, folder))
-        translator.load(name + QStringLiteral(".qm"), folder);
-    if (!translator.isEmpty())
+    const bool loaded = translator.load(name, folder) || translator.load(name + QStringLiteral(".qm"), folder);
+    if (loaded && !translator.isEmpty())
         QCoreApplication::installTranslator(&translator);
 }
 

@@ -74,8 +74,7 @@ public:
     // Waits until every queued answer was used (or the time is up).
     bool waitDone(int timeout_ms = 5000)
     {
-        QTest::qWaitFor([this] { return m_answers.empty(); }, timeout_ms);
-        return done();
+        return QTest::qWaitFor([this] { return m_answers.empty(); }, timeout_ms) && done();
     }
 
 private:
