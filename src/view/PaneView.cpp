@@ -76,16 +76,13 @@ void PaneView::setTabBar(PaneTabBar* tab_bar)
 
 PaneView::~PaneView()
 {
-    // The children outlive this part of the object: nothing of theirs may reach it.
-    for (QWidget* view : tableViews())
-        disconnect(view, nullptr, this, nullptr);
-    if (m_launcher) {
-        disconnect(m_launcher, nullptr, this, nullptr);
-        delete m_launcher;
-    }
+    // The children outlive this part of the object: nothing of theirs may reach it. That holds
+    // for a closed launcher still waiting for its deletion as for the open one.
+    for (QObject* child : findChildren<QObject*>())
+        disconnect(child, nullptr, this, nullptr);
     for (PrevOptionWidget* step : m_prevOptions)
         disconnect(step, nullptr, this, nullptr);
-    disconnect(m_editorPane, nullptr, this, nullptr);
+    delete m_launcher.data();
     delete m_editorPaneAnimation;
 }
 

@@ -136,6 +136,11 @@ TableView::TableView(QWidget* parent) : AbstractTableView(parent)
 TableView::~TableView()
 {
     emit tableViewDestroyedSignal();
+    // The headers (this view's and the frozen bands') outlive this part of the object: hiding
+    // them during QWidget's destructor emits geometriesChanged, which must not reach the slots
+    // of a view being destroyed.
+    for (QHeaderView* header : findChildren<QHeaderView*>())
+        header->disconnect(this);
     // The editors and delegates go before the model they point to.
     QAbstractItemDelegate* own = itemDelegate();
     QTableView::setItemDelegate(nullptr);

@@ -171,21 +171,18 @@ void TableView::processSettings(Settings settings)
         m_cellFont.setPixelSize(m_textSize);
         applyCellFontToMeasuresAndFit();
     }
-    const struct {
-        int id;
-        int* field;
-        void (TableModel::*setter)(int);
-    } sizes[] = {{MinRows, &m_minRows, &TableModel::setMinNumRows},
-                 {MinCols, &m_minCols, &TableModel::setMinNumCols},
-                 {BufferRows, &m_bufferRows, &TableModel::setNumBufferRows},
-                 {BufferCols, &m_bufferCols, &TableModel::setNumBufferCols}};
-    for (const auto& entry : sizes) {
-        if (changedInt(entry.id, *entry.field)) {
-            *entry.field = settings.getInt(entry.id);
-            if (m_model)
-                (m_model->*entry.setter)(*entry.field);
-        }
-    }
+    // The table's least size and its buffer of empty lines; each reaches the model when it changed.
+    const auto updateSize = [&](int id, int& field, auto apply) {
+        if (!changedInt(id, field))
+            return;
+        field = settings.getInt(id);
+        if (m_model)
+            apply(*m_model, field);
+    };
+    updateSize(MinRows, m_minRows, [](TableModel& model, int value) { model.setMinNumRows(value); });
+    updateSize(MinCols, m_minCols, [](TableModel& model, int value) { model.setMinNumCols(value); });
+    updateSize(BufferRows, m_bufferRows, [](TableModel& model, int value) { model.setNumBufferRows(value); });
+    updateSize(BufferCols, m_bufferCols, [](TableModel& model, int value) { model.setNumBufferCols(value); });
     if (changedBool(SaveAfterEachEdit, m_saveAfterEachEdit)) {
         m_saveAfterEachEdit = settings.getBool(SaveAfterEachEdit);
         if (m_model)
