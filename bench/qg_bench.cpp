@@ -91,8 +91,10 @@ int generate(const char* path, long rows)
 bool loadTable(TableData& table, const char* path, ReadOnlyMode readOnlyMode)
 {
     table.setLineEnding(0);
-    table.load(QString::fromLocal8Bit(path), false, readOnlyMode, QStringLiteral(","), QStringLiteral(","), 0, 0,
-               INT_MAX, false);
+    LoadRequest request;
+    request.filePath = QString::fromLocal8Bit(path);
+    request.mode = readOnlyMode;
+    table.load(request);
     return table.lastLoadOutcome() == LoadOutcome::Ok;
 }
 
@@ -117,8 +119,10 @@ bool loadModel(TableModel& model, const char* path, bool threaded)
         finished = true;
         loop.quit();
     });
-    model.loadFile(QString::fromLocal8Bit(path), threaded, false, QStringLiteral(","), QStringLiteral(","), EncodingType::UTF8,
-                   ParsingStandard::RFC_4180, INT_MAX);
+    LoadRequest request;
+    request.filePath = QString::fromLocal8Bit(path);
+    request.threaded = threaded;
+    model.loadFile(request);
     if (!finished)
         loop.exec();
     return model.tableData().lastLoadOutcome() == LoadOutcome::Ok && model.rowCountRaw() > 0;

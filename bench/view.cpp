@@ -40,8 +40,9 @@ int benchView(int argc, char** argv)
 
     // The view deletes its model.
     auto* model = new TableModel;
-    model->loadFile(QString::fromLocal8Bit(argv[2]), false, false, QStringLiteral(","), QStringLiteral(","),
-                    EncodingType::UTF8, ParsingStandard::RFC_4180, INT_MAX);
+    LoadRequest request;
+    request.filePath = QString::fromLocal8Bit(argv[2]);
+    model->loadFile(request);
     const int rows = model->rowCountModel();
     if (model->tableData().lastLoadOutcome() != LoadOutcome::Ok || rows < 2) {
         std::fprintf(stderr, "%s: the file did not load\n", argv[1]);

@@ -354,7 +354,6 @@ public slots:
 
     // ---- Saving (MainWindowSaving.cpp) ----
     bool saveFileSlot(TableView* table_view);
-    void onSavedStatusChanged(bool is_saved);
     bool onDuplicateFilePrompt();
     bool onDuplicateFilePromptReceived(QString filepath_str);
 

@@ -167,12 +167,6 @@ bool MainWindow::openVisibleCopy(const QString& new_path)
     return true;
 }
 
-void MainWindow::onSavedStatusChanged(bool is_saved)
-{
-    if (auto* table = qobject_cast<TableView*>(sender()))
-        m_tabBar->onSavedStatusChanged(is_saved, table);
-}
-
 QString MainWindow::duplicateFileProposal(int* select_start, int* select_length) const
 {
     const FilePathParts parts = splitFilePath(m_fileToDuplicate);

@@ -1,7 +1,7 @@
 #include "mainwindow/MainWindow.h"
 
+#include "document/TableDocument.h"
 #include "mainwindow/FileParameterLookup.h"
-
 #include "mainwindow/SideBar.h"
 #include "mainwindow/TabBar.h"
 #include "model/TableModel.h"
@@ -37,10 +37,12 @@ TableView* MainWindow::makeTableView(Settings settings, TableModel* model, Table
     connect(view, &TableView::hideColsWithNoDataToggledSignal, this, &MainWindow::onHideColsWithNoDataToggled);
     connect(view, &TableView::excludeEmptyCellsToggledSignal, this, &MainWindow::onExcludeEmptyCellsToggled);
     connect(model, &TableModel::updateStatsLabelSignal, this, &MainWindow::onStatsLabelUpdated);
-    // The file roads' slots: each request reaches its slot once the window has it.
-    connectToWindowSlot(view, SIGNAL(undoStackCleanChangedSignal(bool)), SLOT(onSavedStatusChanged(bool)));
-    connectToWindowSlot(view, SIGNAL(saveStartedSignal(QString)), SLOT(onSaveStarted(QString)));
-    connectToWindowSlot(view, SIGNAL(saveFinishedSignal(QString)), SLOT(onSaveFinished(QString)));
+    // The file roads: the document's saves and clean state, the view's requests.
+    TableDocument* document = view->document();
+    connect(document, &TableDocument::undoStackCleanChangedSignal, this,
+            [this, view](bool is_saved) { m_tabBar->onSavedStatusChanged(is_saved, view); });
+    connect(document, &TableDocument::saveStartedSignal, this, &MainWindow::onSaveStarted);
+    connect(document, &TableDocument::saveFinishedSignal, this, &MainWindow::onSaveFinished);
     connectToWindowSlot(view, SIGNAL(noMatchSignal(QString)), SLOT(onNoMatch(QString)));
     connectToWindowSlot(view, SIGNAL(renameFileSignal(QString, QString)), SLOT(renameFile(QString, QString)));
     connectToWindowSlot(view, SIGNAL(moveFileSignal(QString)), SLOT(moveFile(QString)));

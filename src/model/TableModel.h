@@ -104,10 +104,12 @@ public:
     TableData& tableData() { return table_data; }
 
     // ---- Loading, saving and file parameters (TableModelFile.cpp) ----
-    void loadFile(QString path, bool threaded, bool read_only, QString delimiter, QString save_delimiter,
-                  EncodingType encoding, ParsingStandard parsing_standard, int row_limit);
+    // The model's preview mode decides the request's limited read.
+    void loadFile(LoadRequest request);
     bool cancelLoad(bool reset);
-    bool reloadWithSettings(QString delimiter, EncodingType encoding, ParsingStandard parsing_standard);
+    // Loads the file again with the delimiter (for reading and saving), encoding and parsing
+    // standard of format, when one of them differs; false when nothing was loaded.
+    bool reload(const FileFormat& format);
     bool reloadWithDelimiter(QString delimiter);
     bool saveFile(bool via_backup, bool skip_hidden);
     bool saveFileAs(QString path, bool via_backup, bool skip_hidden);

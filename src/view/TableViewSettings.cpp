@@ -1,13 +1,8 @@
-// The view's copy of the settings that concern one table, and its file parameters.
+// The view's copy of the settings that concern one table; its document takes those of the
+// table and its file.
 
 #include "view/TableView.h"
 
-#include "core/DelimiterDetection.h"
-#include "core/ExtensionData.h"
-#include "model/SetDelimiterCommand.h"
-#include "model/SetEncodingCommand.h"
-#include "model/SetLineEndingCommand.h"
-#include "model/SetParsingStandardCommand.h"
 #include "model/TableModel.h"
 #include "view/FileAnalysisWindow.h"
 #include "view/FrozenTableView.h"
@@ -150,11 +145,6 @@ void TableView::processSettings(Settings settings)
             m_model->cols_as_letters = m_colsAsLetters;
         horizontalHeader()->reset();
     }
-    if (changedBool(CaseSensitiveSorting, m_caseSensitiveSorting)) {
-        m_caseSensitiveSorting = settings.getBool(CaseSensitiveSorting);
-        if (m_model)
-            m_model->case_sensitive_sorting = m_caseSensitiveSorting;
-    }
     if (changedBool(SnapToRow, m_snapToRow))
         m_snapToRow = settings.getBool(SnapToRow);
     if (changedBool(SnapToCol, m_snapToCol))
@@ -171,28 +161,9 @@ void TableView::processSettings(Settings settings)
         m_cellFont.setPixelSize(m_textSize);
         applyCellFontToMeasuresAndFit();
     }
-    // The table's least size and its buffer of empty lines; each reaches the model when it changed.
-    const auto updateSize = [&](int id, int& field, auto apply) {
-        if (!changedInt(id, field))
-            return;
-        field = settings.getInt(id);
-        if (m_model)
-            apply(*m_model, field);
-    };
-    updateSize(MinRows, m_minRows, [](TableModel& model, int value) { model.setMinNumRows(value); });
-    updateSize(MinCols, m_minCols, [](TableModel& model, int value) { model.setMinNumCols(value); });
-    updateSize(BufferRows, m_bufferRows, [](TableModel& model, int value) { model.setNumBufferRows(value); });
-    updateSize(BufferCols, m_bufferCols, [](TableModel& model, int value) { model.setNumBufferCols(value); });
-    if (changedBool(SaveAfterEachEdit, m_saveAfterEachEdit)) {
-        m_saveAfterEachEdit = settings.getBool(SaveAfterEachEdit);
-        if (m_model)
-            m_model->setSaveAfterEachEdit(m_saveAfterEachEdit);
-    }
-    if (changedBool(SaveWithTrailingDelimiters, m_saveWithTrailingDelimiters)) {
-        m_saveWithTrailingDelimiters = settings.getBool(SaveWithTrailingDelimiters);
-        if (m_model)
-            m_model->setSaveWithTrailingDelimiters(m_saveWithTrailingDelimiters);
-    }
+    // The table's least size, its buffer of empty lines, sorting and saving.
+    if (m_document)
+        m_document->applySettings(settings);
     m_readOnlyQuerySize = settings.getInt(ReadOnlyQuerySize);
     m_onlineMap = settings.getString(OnlineMap);
     m_searchEngine = settings.getString(SearchEngine);
@@ -240,13 +211,13 @@ Settings TableView::getFileSettings() const
 {
     Settings settings;
     settings.setBool(ColsAsLetters, m_colsAsLetters);
-    settings.setString(OpenDelimiter, m_openDelimiter);
-    settings.setInt(OpenEncoding, m_encoding);
-    settings.setInt(SaveEncoding, m_encoding);
-    settings.setInt(OpenParsingStandard, m_parsingStandard);
-    settings.setInt(SaveParsingStandard, m_parsingStandard);
-    settings.setString(SaveDelimiter, m_saveDelimiter);
-    settings.setInt(LineEnding, m_lineEnding);
+    settings.setString(OpenDelimiter, openDelimiter());
+    settings.setInt(OpenEncoding, encoding());
+    settings.setInt(SaveEncoding, encoding());
+    settings.setInt(OpenParsingStandard, parsingStandard());
+    settings.setInt(SaveParsingStandard, parsingStandard());
+    settings.setString(SaveDelimiter, saveDelimiter());
+    settings.setInt(LineEnding, lineEnding());
     settings.setInt(DefaultRowHeight, m_defaultRowHeight);
     settings.setInt(DefaultColWidth, m_defaultColWidth);
     settings.setBool(ShadeRows, m_shadeEveryOtherRow);
@@ -267,7 +238,7 @@ Settings TableView::getFileSettings() const
     settings.setBool(HighlightHeaderCols, m_highlightHeaderCols);
     settings.setInt(FirstRowIndex, m_firstRowIndex);
     settings.setInt(FirstColIndex, m_firstColIndexShown);
-    settings.setBool(ReadOnlySetting, m_readOnly);
+    settings.setBool(ReadOnlySetting, isReadOnly());
     settings.setInt(ReadOnlyQuerySize, m_readOnlyQuerySize);
     settings.setString(SearchEngine, m_searchEngine);
     settings.setString(OnlineMap, m_onlineMap);
@@ -275,80 +246,6 @@ Settings TableView::getFileSettings() const
     settings.setInt(NumberFormat, m_numberFormat);
     settings.setInt(DateOrdering, m_dateOrdering);
     return settings;
-}
-
-void TableView::onSuccessfulSave()
-{
-    if (m_saveDelimiter != m_openDelimiter)
-        setDelimiter(m_saveDelimiter, m_saveDelimiter, true);
-}
-
-void TableView::setDelimiter(QString delimiter_open, QString delimiter_save, bool emit_signal)
-{
-    if (delimiter_save.isEmpty())
-        delimiter_save = delimiter_open;
-    m_openDelimiter = delimiter_open;
-    m_saveDelimiter = delimiter_save;
-    if (m_model)
-        m_model->setDelimiter(delimiter_open, delimiter_save);
-    emit updateStatusBarSignal();
-    if (emit_signal)
-        emit filePropertiesChangedSignal();
-}
-
-void TableView::setLineEnding(LineEndingType line_ending, bool emit_signal)
-{
-    m_lineEnding = line_ending;
-    if (m_model)
-        m_model->setLineEnding(line_ending);
-    emit updateStatusBarSignal();
-    if (emit_signal)
-        emit filePropertiesChangedSignal();
-}
-
-void TableView::setEncoding(EncodingType encoding, bool emit_signal)
-{
-    m_encoding = encoding;
-    if (m_model)
-        m_model->setEncoding(encoding);
-    emit updateStatusBarSignal();
-    if (emit_signal)
-        emit filePropertiesChangedSignal();
-}
-
-void TableView::setParsingStandard(ParsingStandard parsing_standard, bool emit_signal)
-{
-    m_parsingStandard = parsing_standard;
-    if (m_model)
-        m_model->setParsingStandard(parsing_standard);
-    emit updateStatusBarSignal();
-    if (emit_signal)
-        emit filePropertiesChangedSignal();
-}
-
-void TableView::setExtension(QString extension)
-{
-    m_extension = extension;
-    if (m_model)
-        m_model->setExtension(extension);
-}
-
-void TableView::setExtensionData(ExtensionData ext_data)
-{
-    m_extension = ext_data.extension;
-    m_openDelimiter = ext_data.delimiter;
-    m_saveDelimiter = ext_data.saveDelimiter;
-    m_lineEnding = LineEndingType(ext_data.lineEnding);
-    m_encoding = EncodingType(ext_data.encoding);
-    m_parsingStandard = ParsingStandard(ext_data.parsingStandard);
-    if (m_model) {
-        m_model->setExtension(m_extension);
-        m_model->setDelimiter(m_openDelimiter, m_saveDelimiter);
-        m_model->setLineEnding(m_lineEnding);
-        m_model->setEncoding(m_encoding);
-        m_model->setParsingStandard(m_parsingStandard);
-    }
-    emit updateStatusBarSignal();
 }
 
 void TableView::setNumberFormat(int format, bool emit_signal)
@@ -367,48 +264,4 @@ void TableView::setDateOrdering(int ordering, bool emit_signal)
         m_model->date_ordering = DateOrderingType(ordering);
     if (emit_signal)
         emit filePropertiesChangedSignal();
-}
-
-// ---- Save-side parameters as undo steps ----
-
-void TableView::setDelimiterForSave(QString delimiter)
-{
-    if (m_model)
-        pushCommand(new SetDelimiterCommand(m_model, m_model->getSelection(), std::move(delimiter), true));
-}
-
-void TableView::setDelimiterForSaveSlot(QString delimiter)
-{
-    if (!m_model)
-        return;
-    if (delimiter == QLatin1String("(auto)"))
-        delimiter = detectDelimiter(m_model->getFilePath());
-    setDelimiterForSave(std::move(delimiter));
-}
-
-void TableView::setEncodingForSave(EncodingType encoding)
-{
-    if (m_model)
-        pushCommand(new SetEncodingCommand(m_model, m_model->getSelection(), encoding, true));
-}
-
-void TableView::setEncodingForSaveSlot(EncodingType encoding) { setEncodingForSave(encoding); }
-
-void TableView::setLineEndingForSave(LineEndingType line_ending)
-{
-    if (m_model)
-        pushCommand(new SetLineEndingCommand(m_model, m_model->getSelection(), line_ending, true));
-}
-
-void TableView::setLineEndingForSaveSlot(LineEndingType line_ending) { setLineEndingForSave(line_ending); }
-
-void TableView::setParsingStandardForSave(ParsingStandard parsing_standard)
-{
-    if (m_model)
-        pushCommand(new SetParsingStandardCommand(m_model, m_model->getSelection(), parsing_standard, true));
-}
-
-void TableView::setParsingStandardForSaveSlot(ParsingStandard parsing_standard)
-{
-    setParsingStandardForSave(parsing_standard);
 }

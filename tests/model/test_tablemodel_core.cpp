@@ -51,8 +51,7 @@ private slots:
         model.setNumBufferRows(2);
         model.setNumBufferCols(1);
         QSignalSpy finished(&model, &TableModel::loadFinishedSignal);
-        model.loadFile(file, threaded, readOnly, QStringLiteral(","), QStringLiteral(","), EncodingType::UTF8,
-                       ParsingStandard::RFC_4180, INT_MAX);
+        model.loadFile(support::loadRequest(file, threaded, readOnly));
         // A direct load has ended when loadFile returns; a threaded one ends later, once.
         QCOMPARE(finished.count(), threaded ? 0 : 1);
         if (threaded)
@@ -115,8 +114,10 @@ private slots:
     {
         const QString file = fixture();
         TableModel model;
-        model.loadFile(file, false, false, QStringLiteral(","), QStringLiteral(";"), EncodingType::UTF8,
-                       ParsingStandard::SPARSE_QUOTES, INT_MAX);
+        LoadRequest request = support::loadRequest(file);
+        request.format.saveDelimiter = ';';
+        request.format.parsingStandard = ParsingStandard::SPARSE_QUOTES;
+        model.loadFile(request);
         QCOMPARE(model.getParsingStandard(), ParsingStandard::SPARSE_QUOTES);
         QCOMPARE(model.getSaveDelimiter(), QStringLiteral(";"));
         QVERIFY(model.setLineEnding(LineEndingType::LF));
@@ -184,8 +185,7 @@ private slots:
         const QString file = path(QStringLiteral("big.csv"));
         QVERIFY(writeFile(file, big));
         QSignalSpy finished(&model, &TableModel::loadFinishedSignal);
-        model.loadFile(file, true, false, QStringLiteral(","), QStringLiteral(","), EncodingType::UTF8,
-                       ParsingStandard::RFC_4180, INT_MAX);
+        model.loadFile(support::loadRequest(file, true));
         QVERIFY(model.cancelLoad(true));
         QVERIFY(finished.wait(10000));
         QCOMPARE(cancelled.count(), 1);

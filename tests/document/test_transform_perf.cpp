@@ -4,7 +4,7 @@
 // the column as one range. Seconds and the process's peak memory are printed, not asserted.
 
 #include "core/ProcessMemory.h"
-#include "view_helpers.h"
+#include "support/DocumentFixture.h"
 
 #include "model/TableUndoCommand.h"
 
@@ -12,7 +12,7 @@
 
 #include <functional>
 
-using namespace viewtest;
+using namespace support;
 
 class TestTransformPerf : public QObject
 {
@@ -28,20 +28,20 @@ private slots:
         bytes.reserve(rows * 16);
         for (int r = 0; r < rows; ++r)
             bytes += "name " + QByteArray::number(r) + "," + QByteArray::number(r % 97) + "\n";
-        ViewFixture f(bytes);
+        DocumentFixture f(bytes);
         QCOMPARE(f.model->rowCountModel(), rows);
-        f.view->randomSeed = [] { return quint32(3); };
+        f.document->randomSeed = [] { return quint32(3); };
         const int last = rows - 1;
         const QString lastText = QStringLiteral("name %1").arg(last);
 
         const std::vector<std::pair<const char*, std::function<void()>>> operations = {
-            {"upper-case", [&] { f.view->upperCase(); }},
-            {"title case", [&] { f.view->titleCase(); }},
-            {"append", [&] { f.view->appendCellContents(QStringLiteral("!")); }},
-            {"fill series", [&] { f.view->fillSeries(QStringLiteral("1 1"), true, false); }},
-            {"random integers", [&] { f.view->placeRandomIntegers({{1, 3}}, {10}, {}); }},
-            {"copy main cell", [&] { f.view->copyMainCellContentsToSelectedCells(); }},
-            {"keep left part", [&] { f.view->keepOnlyLeftPart(4); }},
+            {"upper-case", [&] { f.document->upperCase(); }},
+            {"title case", [&] { f.document->titleCase(); }},
+            {"append", [&] { f.document->appendCellContents(QStringLiteral("!")); }},
+            {"fill series", [&] { f.document->fillSeries(QStringLiteral("1 1"), true, false); }},
+            {"random integers", [&] { f.document->placeRandomIntegers({{1, 3}}, {10}, {}); }},
+            {"copy main cell", [&] { f.document->copyMainCellContentsToSelectedCells(); }},
+            {"keep left part", [&] { f.document->keepOnlyLeftPart(4); }},
         };
         for (const auto& [name, run] : operations) {
             f.selectWholeColumn(0, 1);
@@ -52,11 +52,11 @@ private slots:
             const double seconds = timer.nsecsElapsed() / 1e9;
             QCOMPARE(f.undoIndex(), steps + 1);
             QVERIFY2(f.cell(last, 0) != lastText, name);
-            const auto* command = dynamic_cast<const TableUndoCommand*>(f.view->undoStack()->command(steps));
+            const auto* command = dynamic_cast<const TableUndoCommand*>(f.document->undoStack()->command(steps));
             QVERIFY(command);
             QCOMPARE(command->ranges.ranges.size(), std::size_t(1));
             timer.restart();
-            f.view->undo(false);
+            f.document->undo(false);
             const double undoSeconds = timer.nsecsElapsed() / 1e9;
             QCOMPARE(f.cell(last, 0), lastText);
             QCOMPARE(f.cell(1, 0), QStringLiteral("name 1"));

@@ -1,20 +1,20 @@
-// Splitting and joining the selected cells through the table view, each one undo step, with
+// Splitting and joining the selected cells through the table document, each one undo step, with
 // the move-rest-of-row forms touching only the affected rows.
 
-#include "view_helpers.h"
+#include "support/DocumentFixture.h"
 
 #include "support/ModelHelpers.h"
 
 #include <QTest>
 
-using namespace viewtest;
+using namespace support;
 
 namespace {
 
-QString splitGrid(const ViewFixture& f, int rows, int cols) { return modeltest::gridText(*f.model, rows, cols); }
+QString splitGrid(const DocumentFixture& f, int rows, int cols) { return modeltest::gridText(*f.model, rows, cols); }
 
 // The table's data (without the empty grid around it).
-QString splitData(const ViewFixture& f) { return modeltest::tableText(*f.model); }
+QString splitData(const DocumentFixture& f) { return modeltest::tableText(*f.model); }
 
 } // namespace
 
@@ -45,21 +45,21 @@ private slots:
         QFETCH(QString, by);
         QFETCH(bool, moveRestOfRow);
         QFETCH(QString, expected);
-        ViewFixture f(csv(table));
+        DocumentFixture f(csv(table));
         const QString before = splitData(f);
         f.select(0, 0);
         const std::vector<int> positions{2, 4, -3};
         if (by == QLatin1String("positions"))
-            moveRestOfRow ? f.view->splitSelectedCellsHorizontallyByIndexMoveRestOfRow(positions)
-                          : f.view->splitSelectedCellsHorizontallyByIndex(positions);
+            moveRestOfRow ? f.document->splitSelectedCellsHorizontallyByIndexMoveRestOfRow(positions)
+                          : f.document->splitSelectedCellsHorizontallyByIndex(positions);
         else
-            moveRestOfRow ? f.view->splitSelectedCellsHorizontallyByDelimiterMoveRestOfRow(by)
-                          : f.view->splitSelectedCellsHorizontallyByDelimiter(by);
+            moveRestOfRow ? f.document->splitSelectedCellsHorizontallyByDelimiterMoveRestOfRow(by)
+                          : f.document->splitSelectedCellsHorizontallyByDelimiter(by);
         QCOMPARE(splitData(f), expected);
         QCOMPARE(f.undoCount(), 1);
-        f.view->undo(false);
+        f.document->undo(false);
         QCOMPARE(splitData(f), before);
-        f.view->redo(false);
+        f.document->redo(false);
         QCOMPARE(splitData(f), expected);
     }
 
@@ -67,13 +67,13 @@ private slots:
     // columns right of where it was, the cells after it move by 3 in all, other rows stay.
     void splitTwoCellsMovingTheRestOfTheRow()
     {
-        ViewFixture f(csv(QStringLiteral("a-b-c,d-e,z|1,2,3")));
+        DocumentFixture f(csv(QStringLiteral("a-b-c,d-e,z|1,2,3")));
         f.selectBlock(0, 0, 0, 1, 0, 0);
-        f.view->splitSelectedCellsHorizontallyByDelimiterMoveRestOfRow(QStringLiteral("-"));
+        f.document->splitSelectedCellsHorizontallyByDelimiterMoveRestOfRow(QStringLiteral("-"));
         QCOMPARE(splitGrid(f, 2, 6), QStringLiteral("a,b,c,d,e,z|1,2,3,,,"));
         QCOMPARE(f.undoCount(), 1);
-        QCOMPARE(f.view->undoStack()->text(0), QStringLiteral("Split Selected Cells Horizontally, Move Rest of Row Right"));
-        f.view->undo(false);
+        QCOMPARE(f.document->undoStack()->text(0), QStringLiteral("Split Selected Cells Horizontally, Move Rest of Row Right"));
+        f.document->undo(false);
         QCOMPARE(splitGrid(f, 2, 6), QStringLiteral("a-b-c,d-e,z,,,|1,2,3,,,"));
         QCOMPARE(f.model->getSelection().ranges.size(), std::size_t(1));
         QCOMPARE(f.model->getSelection().ranges[0].col2, 1);
@@ -82,13 +82,13 @@ private slots:
     // Positions outside the text change nothing; the plain split down inserts rows.
     void splitOutsideTheTextAndDown()
     {
-        ViewFixture f(csv(QStringLiteral("Lorem Ipsum,x|a,b")));
+        DocumentFixture f(csv(QStringLiteral("Lorem Ipsum,x|a,b")));
         f.select(0, 0);
-        f.view->splitSelectedCellsHorizontallyByIndex({20, -20});
+        f.document->splitSelectedCellsHorizontallyByIndex({20, -20});
         QCOMPARE(splitData(f), QStringLiteral("Lorem Ipsum,x|a,b"));
-        f.view->splitSelectedCellsVerticallyByDelimiter(QStringLiteral(" "));
+        f.document->splitSelectedCellsVerticallyByDelimiter(QStringLiteral(" "));
         QCOMPARE(splitData(f), QStringLiteral("Lorem,x|Ipsum,|a,b"));
-        f.view->undo(false);
+        f.document->undo(false);
         QCOMPARE(splitData(f), QStringLiteral("Lorem Ipsum,x|a,b"));
     }
 
@@ -96,16 +96,16 @@ private slots:
     // cells and the selection, and the main cell stays on the joined cell.
     void joinAcross()
     {
-        ViewFixture f(csv(QStringLiteral("a,b,c,d|e,f,g,h")));
+        DocumentFixture f(csv(QStringLiteral("a,b,c,d|e,f,g,h")));
         f.selectBlock(0, 0, 0, 2, 0, 1);
         const RangeVector before = f.model->getSelection();
-        f.view->joinSelectedCellsHorizontally(QStringLiteral("-"), true);
+        f.document->joinSelectedCellsHorizontally(QStringLiteral("-"), true);
         QCOMPARE(splitData(f), QStringLiteral("a-b-c,,,d|e,f,g,h"));
         QCOMPARE(f.undoCount(), 1);
         QCOMPARE(f.mainCell().row1, 0);
         QCOMPARE(f.mainCell().col1, 0);
         QCOMPARE(f.model->numSelectedCells(), 1);
-        f.view->undo(false);
+        f.document->undo(false);
         QCOMPARE(splitData(f), QStringLiteral("a,b,c,d|e,f,g,h"));
         QCOMPARE(f.model->getSelection(), before);
         QCOMPARE(f.mainCell().col1, 1);
@@ -114,29 +114,29 @@ private slots:
     // The rest of the row moves left over the joined cells; selection on the joined cell.
     void joinAcrossMovingTheRestOfTheRow()
     {
-        ViewFixture f(csv(QStringLiteral("a,b,c,d|e,f,g,h")));
+        DocumentFixture f(csv(QStringLiteral("a,b,c,d|e,f,g,h")));
         f.selectBlock(0, 0, 0, 1, 0, 0);
-        f.view->joinSelectedCellsHorizontallyMoveRestOfRow(QStringLiteral(" "));
+        f.document->joinSelectedCellsHorizontallyMoveRestOfRow(QStringLiteral(" "));
         QCOMPARE(splitGrid(f, 2, 4), QStringLiteral("a b,c,d,|e,f,g,h"));
         QCOMPARE(f.undoCount(), 1);
-        QCOMPARE(f.view->undoStack()->text(0), QStringLiteral("Join Selected Cells Horizontally, Move Rest of Row Left"));
+        QCOMPARE(f.document->undoStack()->text(0), QStringLiteral("Join Selected Cells Horizontally, Move Rest of Row Left"));
         QCOMPARE(f.model->numSelectedCells(), 1);
         QCOMPARE(f.mainCell().col1, 0);
-        f.view->undo(false);
+        f.document->undo(false);
         QCOMPARE(splitGrid(f, 2, 4), QStringLiteral("a,b,c,d|e,f,g,h"));
         QCOMPARE(f.model->numSelectedCells(), 2);
-        f.view->redo(false);
+        f.document->redo(false);
         QCOMPARE(splitGrid(f, 2, 4), QStringLiteral("a b,c,d,|e,f,g,h"));
     }
 
     // Two runs in one row: the second run's joined cell moves left by the first run's gap.
     void joinTwoRunsMovingTheRestOfTheRow()
     {
-        ViewFixture f(csv(QStringLiteral("a,b,c,d,e,f")));
+        DocumentFixture f(csv(QStringLiteral("a,b,c,d,e,f")));
         Range first(0, 0, 0, 1, IndexModel);
         Range second(0, 3, 0, 4, IndexModel);
         f.model->setSelectionWithMainCell(Range(0, 3, IndexModel), RangeVector({first, second}));
-        f.view->joinSelectedCellsHorizontallyMoveRestOfRow(QStringLiteral("+"));
+        f.document->joinSelectedCellsHorizontallyMoveRestOfRow(QStringLiteral("+"));
         QCOMPARE(splitGrid(f, 1, 6), QStringLiteral("a+b,c,d+e,f,,"));
         QCOMPARE(f.mainCell().col1, 2);
         QCOMPARE(f.model->numSelectedCells(), 2);
@@ -145,9 +145,9 @@ private slots:
     // One column over several rows: runs of one cell, nothing changes and no step is made.
     void joinSingleCellRunsMovesNothing()
     {
-        ViewFixture f(csv(QStringLiteral("a,b|c,d|e,f")));
+        DocumentFixture f(csv(QStringLiteral("a,b|c,d|e,f")));
         f.selectBlock(0, 0, 2, 0, 0, 0);
-        f.view->joinSelectedCellsHorizontallyMoveRestOfRow(QStringLiteral(" "));
+        f.document->joinSelectedCellsHorizontallyMoveRestOfRow(QStringLiteral(" "));
         QCOMPARE(splitData(f), QStringLiteral("a,b|c,d|e,f"));
         QCOMPARE(f.undoCount(), 0);
     }
@@ -155,15 +155,15 @@ private slots:
     // Joining down: rows 1 and 3 selected (row 2 not) end in row 1; row 3 is emptied.
     void joinDown()
     {
-        ViewFixture f(csv(QStringLiteral("h,i|a,x|b,y|c,z")));
+        DocumentFixture f(csv(QStringLiteral("h,i|a,x|b,y|c,z")));
         Range top(1, 0, IndexModel);
         Range bottom(3, 0, IndexModel);
         f.model->setSelectionWithMainCell(Range(3, 0, IndexModel), RangeVector({bottom, top}));
-        f.view->joinSelectedCellsVertically(QStringLiteral("/"));
+        f.document->joinSelectedCellsVertically(QStringLiteral("/"));
         QCOMPARE(splitData(f), QStringLiteral("h,i|a/c,x|b,y|,z"));
         QCOMPARE(f.undoCount(), 1);
         QCOMPARE(f.mainCell().row1, 1);
-        f.view->undo(false);
+        f.document->undo(false);
         QCOMPARE(splitData(f), QStringLiteral("h,i|a,x|b,y|c,z"));
         QCOMPARE(f.mainCell().row1, 3);
     }

@@ -1,7 +1,7 @@
 // Splitting the selected cells at positions or a delimiter, and joining runs of selected cells;
 // the move-rest-of-row forms shift only the rest of each affected row.
 
-#include "view/TableView.h"
+#include "document/TableDocument.h"
 
 #include "model/SetModelDataCommand.h"
 #include "model/SplitCellsHorizontallyCommand.h"
@@ -60,10 +60,10 @@ void joinGroups(std::vector<RangeVector>& groups, const QString& separator, Rang
 
 // Splits across with the rest of each row moved right to make room for the pieces: first the
 // rows are moved, then the split command writes the pieces without inserting columns.
-void splitMovingRowsRight(TableView& view, TableModel* model, const std::function<int(const QString&)>& extraCells,
+void splitMovingRowsRight(TableDocument& document, TableModel* model, const std::function<int(const QString&)>& extraCells,
                           const std::function<TableUndoCommand*(RangeVector)>& makeSplit)
 {
-    QUndoStack* stack = view.undoStack();
+    QUndoStack* stack = document.undoStack();
     stack->beginMacro(kSplitMoveRestText);
     const RangeVector before = model->getSelection();
     std::vector<RangeVector> rows;
@@ -92,38 +92,38 @@ void splitMovingRowsRight(TableView& view, TableModel* model, const std::functio
     auto* move = new SetModelDataCommand(model, std::move(lines), false, true);
     move->set_selection = true;
     move->setSelectionBeforeAndAfter(targets, before);
-    view.pushCommand(move);
-    view.pushCommand(makeSplit(std::move(targets)));
+    document.pushCommand(move);
+    document.pushCommand(makeSplit(std::move(targets)));
     stack->endMacro();
 }
 
 } // namespace
 
-void TableView::splitSelectedCellsHorizontallyByIndex(std::vector<int> positions)
+void TableDocument::splitSelectedCellsHorizontallyByIndex(std::vector<int> positions)
 {
     if (m_model)
         pushCommand(new SplitCellsHorizontallyCommand(m_model, m_model->getSelection(), std::move(positions), true, true));
 }
 
-void TableView::splitSelectedCellsHorizontallyByDelimiter(QString delimiter)
+void TableDocument::splitSelectedCellsHorizontallyByDelimiter(QString delimiter)
 {
     if (m_model)
         pushCommand(new SplitCellsHorizontallyCommand(m_model, m_model->getSelection(), std::move(delimiter), true, true));
 }
 
-void TableView::splitSelectedCellsVerticallyByIndex(std::vector<int> positions)
+void TableDocument::splitSelectedCellsVerticallyByIndex(std::vector<int> positions)
 {
     if (m_model)
         pushCommand(new SplitCellsVerticallyCommand(m_model, m_model->getSelection(), std::move(positions), true));
 }
 
-void TableView::splitSelectedCellsVerticallyByDelimiter(QString delimiter)
+void TableDocument::splitSelectedCellsVerticallyByDelimiter(QString delimiter)
 {
     if (m_model)
         pushCommand(new SplitCellsVerticallyCommand(m_model, m_model->getSelection(), std::move(delimiter), true));
 }
 
-void TableView::splitSelectedCellsHorizontallyByIndexMoveRestOfRow(std::vector<int> positions)
+void TableDocument::splitSelectedCellsHorizontallyByIndexMoveRestOfRow(std::vector<int> positions)
 {
     if (!m_model)
         return;
@@ -136,7 +136,7 @@ void TableView::splitSelectedCellsHorizontallyByIndexMoveRestOfRow(std::vector<i
         });
 }
 
-void TableView::splitSelectedCellsHorizontallyByDelimiterMoveRestOfRow(QString delimiter)
+void TableDocument::splitSelectedCellsHorizontallyByDelimiterMoveRestOfRow(QString delimiter)
 {
     if (!m_model)
         return;
@@ -148,7 +148,7 @@ void TableView::splitSelectedCellsHorizontallyByDelimiterMoveRestOfRow(QString d
         });
 }
 
-void TableView::joinSelectedCellsHorizontally(QString separator, bool select)
+void TableDocument::joinSelectedCellsHorizontally(QString separator, bool select)
 {
     if (!m_model)
         return;
@@ -165,7 +165,7 @@ void TableView::joinSelectedCellsHorizontally(QString separator, bool select)
     pushCommand(command);
 }
 
-void TableView::joinSelectedCellsVertically(QString separator)
+void TableDocument::joinSelectedCellsVertically(QString separator)
 {
     if (!m_model)
         return;
@@ -183,7 +183,7 @@ void TableView::joinSelectedCellsVertically(QString separator)
     pushCommand(command);
 }
 
-void TableView::joinSelectedCellsHorizontallyMoveRestOfRow(QString separator)
+void TableDocument::joinSelectedCellsHorizontallyMoveRestOfRow(QString separator)
 {
     if (!m_model)
         return;

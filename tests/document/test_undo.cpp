@@ -1,11 +1,11 @@
-#include "view_helpers.h"
+#include "support/DocumentFixture.h"
 
 #include "model/TableUndoCommand.h"
 
 #include <QSignalSpy>
 
-using viewtest::csv;
-using viewtest::ViewFixture;
+using support::csv;
+using support::DocumentFixture;
 
 namespace {
 
@@ -74,31 +74,31 @@ class TestUndo : public QObject
 private slots:
     void commandWithoutEffectIsDropped()
     {
-        ViewFixture f(csv("a,b"));
-        QSignalSpy clean(f.view.get(), &TableView::undoStackCleanChangedSignal);
+        DocumentFixture f(csv("a,b"));
+        QSignalSpy clean(f.document.get(), &TableDocument::undoStackCleanChangedSignal);
         bool deleted = false;
         auto* command = new FakeCommand(f.model, &deleted);
         command->has_effect = false;
-        QVERIFY(!f.view->pushCommand(command));
+        QVERIFY(!f.document->pushCommand(command));
         QVERIFY(deleted);
         QCOMPARE(f.undoCount(), 0);
-        QVERIFY(f.view->undoStack()->isClean());
+        QVERIFY(f.document->undoStack()->isClean());
         QCOMPARE(clean.count(), 0);
         QCOMPARE(f.cell(0, 0), QStringLiteral("a"));
     }
 
     void cancelledPushRollsBackAndIsDiscardedByTheNext()
     {
-        ViewFixture f(csv("a,b"));
+        DocumentFixture f(csv("a,b"));
         bool firstDeleted = false;
         auto* command = new FakeCommand(f.model, &firstDeleted);
         command->cancelRedo = true;
-        f.view->pushCommand(command);
+        f.document->pushCommand(command);
         QCOMPARE(f.cell(0, 0), QStringLiteral("a"));
         QCOMPARE(f.undoIndex(), 0);
         QCOMPARE(f.undoCount(), 1);
         QVERIFY(!firstDeleted);
-        f.view->pushCommand(new FakeCommand(f.model, nullptr));
+        f.document->pushCommand(new FakeCommand(f.model, nullptr));
         QVERIFY(firstDeleted);
         QCOMPARE(f.undoCount(), 1);
         QCOMPARE(f.cell(0, 0), QStringLiteral("x"));
@@ -106,64 +106,64 @@ private slots:
 
     void cancelledUndoAndRedoLeaveTheIndex()
     {
-        ViewFixture f(csv("a,b"));
+        DocumentFixture f(csv("a,b"));
         auto* command = new FakeCommand(f.model, nullptr);
-        f.view->pushCommand(command);
+        f.document->pushCommand(command);
         command->cancelUndo = true;
-        f.view->undo(false);
+        f.document->undo(false);
         QCOMPARE(f.cell(0, 0), QStringLiteral("x"));
         QCOMPARE(f.undoIndex(), 1);
 
-        f.view->undo(false);
+        f.document->undo(false);
         QCOMPARE(f.cell(0, 0), QStringLiteral("a"));
         command->cancelRedo = true;
-        f.view->redo(false);
+        f.document->redo(false);
         QCOMPARE(f.cell(0, 0), QStringLiteral("a"));
         QCOMPARE(f.undoIndex(), 0);
     }
 
     void silentUndoNeverRedoes()
     {
-        ViewFixture f(csv("a,b"));
+        DocumentFixture f(csv("a,b"));
         auto* command = new FakeCommand(f.model, nullptr);
-        f.view->pushCommand(command);
+        f.document->pushCommand(command);
         command->cancelUndo = true;
-        f.view->undo(true);
+        f.document->undo(true);
         QCOMPARE(f.undoIndex(), 0);
     }
 
     void cleanStateFollowsSavesAndIsQuietWhileReadOnly()
     {
-        ViewFixture f(csv("a,b"));
-        QSignalSpy clean(f.view.get(), &TableView::undoStackCleanChangedSignal);
-        f.view->pushCommand(new FakeCommand(f.model, nullptr));
+        DocumentFixture f(csv("a,b"));
+        QSignalSpy clean(f.document.get(), &TableDocument::undoStackCleanChangedSignal);
+        f.document->pushCommand(new FakeCommand(f.model, nullptr));
         QCOMPARE(clean.count(), 1);
         QCOMPARE(clean.last().at(0).toBool(), false);
-        f.view->setUndoStackClean();
+        f.document->setUndoStackClean();
         QCOMPARE(clean.count(), 2);
         QCOMPARE(clean.last().at(0).toBool(), true);
-        f.view->undo(false);
+        f.document->undo(false);
         QCOMPARE(clean.last().at(0).toBool(), false);
-        f.view->redo(false);
+        f.document->redo(false);
         QCOMPARE(clean.last().at(0).toBool(), true);
 
-        f.view->setReadOnly(true, false);
+        f.document->setReadOnly(true, false);
         clean.clear();
-        f.view->undoStack()->push(new FakeCommand(f.model, nullptr));
-        f.view->setUndoStackClean();
+        f.document->undoStack()->push(new FakeCommand(f.model, nullptr));
+        f.document->setUndoStackClean();
         QCOMPARE(clean.count(), 0);
     }
 
     void deleteCellsIsOneStep()
     {
-        ViewFixture f(csv("a,b|c,d"));
+        DocumentFixture f(csv("a,b|c,d"));
         f.selectBlock(0, 0, 1, 0, 0, 0);
-        f.view->deleteCells();
+        f.document->deleteCells();
         QCOMPARE(f.undoCount(), 1);
         QCOMPARE(f.cell(0, 0), QString());
         QCOMPARE(f.cell(1, 0), QString());
         QCOMPARE(f.cell(1, 1), QStringLiteral("d"));
-        f.view->undo(false);
+        f.document->undo(false);
         QCOMPARE(f.cell(1, 0), QStringLiteral("c"));
     }
 };

@@ -1,15 +1,13 @@
 // Sorting the table or the selected cells, transposing the table or the selected cells, and
-// reshaping the selected cells into a block; the view's header settings follow a transposition.
+// reshaping the selected cells into a block.
 
-#include "view/TableView.h"
+#include "document/TableDocument.h"
 
 #include "core/ValueCompare.h"
 #include "model/SetModelDataCommand.h"
 #include "model/SortCommand.h"
 #include "model/TableModel.h"
 #include "model/TransposeTableCommand.h"
-
-#include <QHeaderView>
 
 #include <algorithm>
 
@@ -113,25 +111,25 @@ Range transposedTarget(const Range& source, int top, int left)
 
 } // namespace
 
-void TableView::sort(SortState state)
+void TableDocument::sort(SortState state)
 {
-    if (!m_model || isPreviewMode() || state.type == 2 || state.axis == 3 || state.index < 0)
+    if (!m_model || m_model->isPreviewMode() || state.type == 2 || state.axis == 3 || state.index < 0)
         return;
     pushCommand(new SortCommand(m_model, state));
 }
 
-void TableView::sortSelected(Axis axis, bool descending)
+void TableDocument::sortSelected(Axis axis, bool descending)
 {
-    if (!m_model || isPreviewMode())
+    if (!m_model || m_model->isPreviewMode())
         return;
     pushCommand(new SortCommand(m_model, m_model->getSelection(), true, axis,
                                 descending ? SortType::Descending : SortType::Ascending));
 }
 
 // Sorts the texts inside each selected line or block line; nothing outside the selection moves.
-void TableView::sortSelectedCells(Axis axis, bool descending)
+void TableDocument::sortSelectedCells(Axis axis, bool descending)
 {
-    if (!m_model || isPreviewMode())
+    if (!m_model || m_model->isPreviewMode())
         return;
     RangeVector ranges = m_model->getSelection();
     m_model->fetchRangesValues(ranges, true, false);
@@ -150,44 +148,14 @@ void TableView::sortSelectedCells(Axis axis, bool descending)
     pushCommand(new SetModelDataCommand(m_model, ranges, true, true));
 }
 
-void TableView::transposeTable()
+void TableDocument::transposeTable()
 {
     if (m_model)
         pushCommand(new TransposeTableCommand(m_model, m_model->getSelection(), true));
 }
 
-// The model's transposition toggled: the row and column settings change places.
-void TableView::toggleTranspose()
-{
-    std::swap(m_shadeEveryOtherRow, m_shadeEveryOtherCol);
-    if (m_model) {
-        m_model->shade_every_other_row = m_shadeEveryOtherRow;
-        m_model->shade_every_other_col = m_shadeEveryOtherCol;
-    }
-    refreshViewport();
-
-    const bool freezeRows = m_freezeHeaderRows;
-    const bool freezeCols = m_freezeHeaderCols;
-    setFreezeHeaderRows(freezeCols, true);
-    setFreezeHeaderCols(freezeRows, true);
-
-    const int headerRows = m_numHeaderRows;
-    const int headerCols = m_numHeaderCols;
-    setNumberOfHeaderRows(headerCols, true);
-    setNumberOfHeaderCols(headerRows, true);
-
-    const bool highlightRows = m_highlightHeaderRows;
-    const bool highlightCols = m_highlightHeaderCols;
-    setHighlightHeaderRows(highlightCols, true);
-    setHighlightHeaderCols(highlightRows, true);
-
-    const int firstRow = m_firstRowIndex;
-    setFirstRowIndex(m_firstColIndexShown, true);
-    setFirstColIndex(firstRow, true);
-}
-
 // Mirrors the selected cells about the diagonal through the selection's top-left corner.
-void TableView::transposeSelectedCells()
+void TableDocument::transposeSelectedCells()
 {
     if (!m_model)
         return;
@@ -213,12 +181,12 @@ void TableView::transposeSelectedCells()
     pushCommand(new SetModelDataCommand(m_model, targets, sources, true, true));
 }
 
-void TableView::reshapeSelectedCellsColWise(int rows) { reshapeSelectedCells(true, rows); }
-void TableView::reshapeSelectedCellsRowWise(int cols) { reshapeSelectedCells(false, cols); }
+void TableDocument::reshapeSelectedCellsColWise(int rows) { reshapeSelectedCells(true, rows); }
+void TableDocument::reshapeSelectedCellsRowWise(int cols) { reshapeSelectedCells(false, cols); }
 
 // Lays the selected cells, read row by row, out again as a block at the selection's top-left
 // cell: down each column (col_wise, size rows per column) or along each row (size per row).
-void TableView::reshapeSelectedCells(bool col_wise, int size)
+void TableDocument::reshapeSelectedCells(bool col_wise, int size)
 {
     if (!m_model || size < 1)
         return;

@@ -2,7 +2,7 @@
 // removing duplicate, empty, extraneous, filtered-out and hidden data. Each operation turns
 // the selection into one undo command and pushes it.
 
-#include "view/TableView.h"
+#include "document/TableDocument.h"
 
 #include "model/DuplicateCellContentsCommand.h"
 #include "model/DuplicateColsCommand.h"
@@ -119,13 +119,13 @@ TableUndoCommand* lineRemoval(TableModel& model, Axis axis, const std::vector<in
 
 } // namespace
 
-void TableView::insertCells(bool vertical)
+void TableDocument::insertCells(bool vertical)
 {
     if (m_model)
         insertCellsAt(m_model->getSelection(), vertical);
 }
 
-void TableView::insertCellsAt(RangeVector cells, bool vertical)
+void TableDocument::insertCellsAt(RangeVector cells, bool vertical)
 {
     if (!m_model)
         return;
@@ -161,19 +161,19 @@ void TableView::insertCellsAt(RangeVector cells, bool vertical)
     pushCommand(command);
 }
 
-void TableView::insertCols(int count, bool before)
+void TableDocument::insertCols(int count, bool before)
 {
     if (m_model)
         pushCommand(new InsertColsCommand(m_model, m_model->getSelection(), count, before, true));
 }
 
-void TableView::insertRows(int count, bool before)
+void TableDocument::insertRows(int count, bool before)
 {
     if (m_model)
         pushCommand(new InsertRowsCommand(m_model, m_model->getSelection(), count, before, true));
 }
 
-void TableView::removeSelectedCells(bool vertical, bool select_ranges, RangeVector cells)
+void TableDocument::removeSelectedCells(bool vertical, bool select_ranges, RangeVector cells)
 {
     if (!m_model)
         return;
@@ -208,7 +208,7 @@ void TableView::removeSelectedCells(bool vertical, bool select_ranges, RangeVect
     pushCommand(command);
 }
 
-void TableView::removeSelectedCellsAndRestOfLines(bool vertical)
+void TableDocument::removeSelectedCellsAndRestOfLines(bool vertical)
 {
     if (!m_model)
         return;
@@ -221,20 +221,20 @@ void TableView::removeSelectedCellsAndRestOfLines(bool vertical)
     pushCommand(command);
 }
 
-void TableView::removeCols()
+void TableDocument::removeCols()
 {
     if (m_model)
         pushCommand(new RemoveColsCommand(m_model, m_model->getSelection(), true));
 }
 
-void TableView::removeRows()
+void TableDocument::removeRows()
 {
     if (m_model)
         pushCommand(new RemoveRowsCommand(m_model, m_model->getSelection(), true));
 }
 
 // Without duplicates the empty list is pushed all the same: one undo step that changes nothing.
-void TableView::removeDuplicateCols(bool based_on_selected_rows)
+void TableDocument::removeDuplicateCols(bool based_on_selected_rows)
 {
     if (m_model)
         pushCommand(lineRemoval(*m_model, Axis::Column,
@@ -243,7 +243,7 @@ void TableView::removeDuplicateCols(bool based_on_selected_rows)
                                 false));
 }
 
-void TableView::removeDuplicateRows(bool based_on_selected_cols)
+void TableDocument::removeDuplicateRows(bool based_on_selected_cols)
 {
     if (m_model)
         pushCommand(lineRemoval(*m_model, Axis::Row,
@@ -252,7 +252,7 @@ void TableView::removeDuplicateRows(bool based_on_selected_cols)
                                 false));
 }
 
-void TableView::removeEmptyCols(bool based_on_selected_rows)
+void TableDocument::removeEmptyCols(bool based_on_selected_rows)
 {
     if (!m_model)
         return;
@@ -263,7 +263,7 @@ void TableView::removeEmptyCols(bool based_on_selected_rows)
         pushCommand(lineRemoval(*m_model, Axis::Column, empty, true));
 }
 
-void TableView::removeEmptyRows(bool based_on_selected_cols)
+void TableDocument::removeEmptyRows(bool based_on_selected_cols)
 {
     if (!m_model)
         return;
@@ -274,7 +274,7 @@ void TableView::removeEmptyRows(bool based_on_selected_cols)
         pushCommand(lineRemoval(*m_model, Axis::Row, empty, true));
 }
 
-void TableView::removeExtraneousRowsAndCols()
+void TableDocument::removeExtraneousRowsAndCols()
 {
     if (!m_model)
         return;
@@ -286,7 +286,7 @@ void TableView::removeExtraneousRowsAndCols()
     pushCommand(command);
 }
 
-void TableView::removeAllFilteredOutAndHiddenData()
+void TableDocument::removeAllFilteredOutAndHiddenData()
 {
     if (m_model)
         pushCommand(new RemoveAllFilteredOutAndHiddenDataCommand(m_model, m_model->getSelection(), true));
@@ -294,24 +294,19 @@ void TableView::removeAllFilteredOutAndHiddenData()
 
 // The commands copy stored bytes and restore them themselves, so the selection's old texts
 // are not fetched: that would build one value per cell of a whole-column selection.
-void TableView::moveCellContentsRelative(int rows, int cols)
+void TableDocument::moveCellContentsRelative(int rows, int cols)
 {
     if (m_model && (rows == 0 || cols == 0))
         pushCommand(new MoveCellContentsCommand(m_model, m_model->getSelection(), rows, cols, true));
 }
 
-void TableView::moveCellContentsTo(int row, int col)
+void TableDocument::moveCellContentsTo(int row, int col)
 {
     if (m_model)
         moveCellContents(m_model->getSelection(), m_model->getMainCell(), row, col);
 }
 
-void TableView::onMoveCellContentsAbsolute(RangeVector selection, Range main_cell, int row_model, int col_model)
-{
-    moveCellContents(std::move(selection), std::move(main_cell), row_model, col_model);
-}
-
-void TableView::moveCellContents(RangeVector cells, Range main_cell, int row, int col)
+void TableDocument::moveCellContents(RangeVector cells, Range main_cell, int row, int col)
 {
     if (!m_model || (row == -1 && col == -1))
         return;
@@ -353,7 +348,7 @@ void TableView::moveCellContents(RangeVector cells, Range main_cell, int row, in
     pushCommand(new SetModelDataCommand(m_model, sources, targets, true, true));
 }
 
-void TableView::moveCols(int offset)
+void TableDocument::moveCols(int offset)
 {
     if (!m_model)
         return;
@@ -362,7 +357,7 @@ void TableView::moveCols(int offset)
         pushCommand(new MoveColsRelativeCommand(m_model, selection, offset, true));
 }
 
-void TableView::moveRows(int offset)
+void TableDocument::moveRows(int offset)
 {
     if (!m_model)
         return;
@@ -371,31 +366,31 @@ void TableView::moveRows(int offset)
         pushCommand(new MoveRowsRelativeCommand(m_model, selection, offset, true));
 }
 
-void TableView::moveColContentsTo(int col)
+void TableDocument::moveColContentsTo(int col)
 {
     if (m_model && col != -1)
         pushCommand(new MoveColsAbsoluteCommand(m_model, m_model->getSelection(), col, true));
 }
 
-void TableView::moveRowContentsTo(int row)
+void TableDocument::moveRowContentsTo(int row)
 {
     if (m_model && row != -1)
         pushCommand(new MoveRowsAbsoluteCommand(m_model, m_model->getSelection(), row, true));
 }
 
-void TableView::duplicateSelectedCellContents(Direction direction)
+void TableDocument::duplicateSelectedCellContents(EdgeDirection direction)
 {
     if (m_model)
         pushCommand(new DuplicateCellContentsCommand(m_model, m_model->getSelection(), int(direction), true));
 }
 
-void TableView::duplicateCols(bool flag, int times)
+void TableDocument::duplicateCols(bool flag, int times)
 {
     if (m_model)
         pushCommand(new DuplicateColsCommand(m_model, m_model->getSelection(), times, flag, true));
 }
 
-void TableView::duplicateRows(bool flag, int times)
+void TableDocument::duplicateRows(bool flag, int times)
 {
     if (m_model)
         pushCommand(new DuplicateRowsCommand(m_model, m_model->getSelection(), times, flag, true));

@@ -1,14 +1,14 @@
 // Text transformations of the selected cells: case forms, trimming, parts of texts, numbers,
 // date-times, appending, prepending and series. Each is one value command on the undo stack.
 
-#include "view/TableView.h"
+#include "document/TableDocument.h"
 
 #include "core/DateTimeUtils.h"
 #include "core/NumberUtils.h"
 #include "core/TextUtils.h"
 #include "model/SetModelDataCommand.h"
 #include "model/TableModel.h"
-#include "view/CellLineRanges.h"
+#include "document/CellLineRanges.h"
 
 #include <functional>
 
@@ -58,18 +58,18 @@ bool rewriteRangeValues(Range& range, const TextEdit& edit)
 // The value command of a rewrite: the old texts are read by the command, and the selection
 // after redo and undo is the given one (set here, so that the command's value lists are not
 // copied into it).
-void pushValueCommand(TableView& view, TableModel* model, RangeVector ranges, const RangeVector& selection,
+void pushValueCommand(TableDocument& document, TableModel* model, RangeVector ranges, const RangeVector& selection,
                       bool changed)
 {
     auto* command = new SetModelDataCommand(model, std::move(ranges), false, true);
     command->set_selection = true;
     command->setSelection(selection);
     command->has_effect = changed;
-    view.pushCommand(command);
+    document.pushCommand(command);
 }
 
 // The rewrite frame: every cell the selection covers, open ends reaching the grid's end.
-void rewriteSelection(TableView& view, TableModel* model, const TextEdit& edit)
+void rewriteSelection(TableDocument& document, TableModel* model, const TextEdit& edit)
 {
     if (!model)
         return;
@@ -79,12 +79,12 @@ void rewriteSelection(TableView& view, TableModel* model, const TextEdit& edit)
     bool changed = false;
     for (Range& range : ranges.ranges)
         changed = rewriteRangeValues(range, edit) || changed;
-    pushValueCommand(view, model, std::move(ranges), selection, changed);
+    pushValueCommand(document, model, std::move(ranges), selection, changed);
 }
 
 // The selected cells inside the data (open ends stop at the last data row and column), the
 // first limit of them in reading order, each set to fn(its text, its reading index).
-void rewriteSelectedLines(TableView& view, TableModel* model, bool with_texts, std::int64_t limit,
+void rewriteSelectedLines(TableDocument& document, TableModel* model, bool with_texts, std::int64_t limit,
                           const std::function<QString(const QString&, std::int64_t)>& fn)
 {
     if (!model || limit <= 0)
@@ -108,14 +108,14 @@ void rewriteSelectedLines(TableView& view, TableModel* model, bool with_texts, s
             text = std::move(next);
         });
     }
-    pushValueCommand(view, model, std::move(ranges), selection, changed);
+    pushValueCommand(document, model, std::move(ranges), selection, changed);
 }
 
 } // namespace
 
 // The case mappings and trimming test for a change first and then convert the fetched text,
 // which nothing else shares, in place: no second text per cell.
-void TableView::lowerCase()
+void TableDocument::lowerCase()
 {
     rewriteSelection(*this, m_model, [](QString& text) {
         if (text.isLower())
@@ -125,7 +125,7 @@ void TableView::lowerCase()
     });
 }
 
-void TableView::upperCase()
+void TableDocument::upperCase()
 {
     rewriteSelection(*this, m_model, [](QString& text) {
         if (text.isUpper())
@@ -135,14 +135,14 @@ void TableView::upperCase()
     });
 }
 
-void TableView::titleCase() { rewriteSelection(*this, m_model, asEdit(toTitleCase)); }
-void TableView::lowerCamelCase() { rewriteSelection(*this, m_model, asEdit(toCamelCase)); }
-void TableView::upperCamelCase() { rewriteSelection(*this, m_model, asEdit(toPascalCase)); }
-void TableView::lowerSnakeCase() { rewriteSelection(*this, m_model, asEdit(toSnakeCase)); }
-void TableView::upperSnakeCase() { rewriteSelection(*this, m_model, asEdit(toUpperSnakeCase)); }
-void TableView::convertToAcronym() { rewriteSelection(*this, m_model, asEdit(toAcronym)); }
+void TableDocument::titleCase() { rewriteSelection(*this, m_model, asEdit(toTitleCase)); }
+void TableDocument::lowerCamelCase() { rewriteSelection(*this, m_model, asEdit(toCamelCase)); }
+void TableDocument::upperCamelCase() { rewriteSelection(*this, m_model, asEdit(toPascalCase)); }
+void TableDocument::lowerSnakeCase() { rewriteSelection(*this, m_model, asEdit(toSnakeCase)); }
+void TableDocument::upperSnakeCase() { rewriteSelection(*this, m_model, asEdit(toUpperSnakeCase)); }
+void TableDocument::convertToAcronym() { rewriteSelection(*this, m_model, asEdit(toAcronym)); }
 
-void TableView::trimSelectedCells()
+void TableDocument::trimSelectedCells()
 {
     rewriteSelection(*this, m_model, [](QString& text) {
         const qsizetype size = text.size();
@@ -151,36 +151,36 @@ void TableView::trimSelectedCells()
     });
 }
 
-void TableView::removeLeadingZeros() { rewriteSelection(*this, m_model, asEdit(::removeLeadingZeros)); }
+void TableDocument::removeLeadingZeros() { rewriteSelection(*this, m_model, asEdit(::removeLeadingZeros)); }
 
-void TableView::keepOnlyLeftPart(int length)
+void TableDocument::keepOnlyLeftPart(int length)
 {
     rewriteSelection(*this, m_model, asEdit([length](QString text) { return keepLeftPart(std::move(text), length); }));
 }
 
-void TableView::keepOnlyMiddlePart(int index, int count)
+void TableDocument::keepOnlyMiddlePart(int index, int count)
 {
     rewriteSelection(*this, m_model,
                      asEdit([index, count](QString text) { return keepMiddlePart(std::move(text), index, count); }));
 }
 
-void TableView::keepOnlyRightPart(int length)
+void TableDocument::keepOnlyRightPart(int length)
 {
     rewriteSelection(*this, m_model, asEdit([length](QString text) { return keepRightPart(std::move(text), length); }));
 }
 
-void TableView::setNumDecimals(int decimals)
+void TableDocument::setNumDecimals(int decimals)
 {
     rewriteSelection(*this, m_model,
                      asEdit([decimals](QString text) { return setDecimalPlaces(std::move(text), decimals); }));
 }
 
-void TableView::setNumDigits(int digits)
+void TableDocument::setNumDigits(int digits)
 {
     rewriteSelection(*this, m_model, asEdit([digits](QString text) { return padLeadingZeros(std::move(text), digits); }));
 }
 
-void TableView::convertNumberFormat(int from_format, int to_format)
+void TableDocument::convertNumberFormat(int from_format, int to_format)
 {
     // An empty result means the text is no number to convert: the cell keeps it.
     rewriteSelection(*this, m_model, asEdit([from_format, to_format](QString text) {
@@ -189,7 +189,7 @@ void TableView::convertNumberFormat(int from_format, int to_format)
     }));
 }
 
-void TableView::convertDateTimeFormat(int from_kind, int to_kind, QString from_format, QString to_format)
+void TableDocument::convertDateTimeFormat(int from_kind, int to_kind, QString from_format, QString to_format)
 {
     rewriteSelection(*this, m_model, asEdit([=](QString text) {
         QString converted = convertDateTimeCell(text, from_kind, to_kind, from_format, to_format);
@@ -197,19 +197,19 @@ void TableView::convertDateTimeFormat(int from_kind, int to_kind, QString from_f
     }));
 }
 
-void TableView::appendCellContents(QString text)
+void TableDocument::appendCellContents(QString text)
 {
     rewriteSelectedLines(*this, m_model, true, INT64_MAX,
                          [&text](const QString& cell, std::int64_t) { return cell + text; });
 }
 
-void TableView::prependCellContents(QString text)
+void TableDocument::prependCellContents(QString text)
 {
     rewriteSelectedLines(*this, m_model, true, INT64_MAX,
                          [&text](const QString& cell, std::int64_t) { return text + cell; });
 }
 
-void TableView::fillSeries(QString pattern, bool prepend, bool append)
+void TableDocument::fillSeries(QString pattern, bool prepend, bool append)
 {
     if (!m_model)
         return;

@@ -1,4 +1,4 @@
-#include "view/CellLineRanges.h"
+#include "document/CellLineRanges.h"
 
 #include <algorithm>
 

@@ -1,8 +1,8 @@
-// Generated and copied values through the table view: the main cell's text, a copy placed
+// Generated and copied values through the table document: the main cell's text, a copy placed
 // elsewhere, stamps, random numbers under a fixed seed (by frequency, not by sequence) and the
 // ID column.
 
-#include "view_helpers.h"
+#include "support/DocumentFixture.h"
 
 #include "support/ModelHelpers.h"
 
@@ -11,11 +11,11 @@
 
 #include <map>
 
-using namespace viewtest;
+using namespace support;
 
 namespace {
 
-QString generatedData(const ViewFixture& f) { return modeltest::tableText(*f.model); }
+QString generatedData(const DocumentFixture& f) { return modeltest::tableText(*f.model); }
 
 // A table of rows lines and one column "v<row>", with the whole column selected.
 QByteArray column(int rows)
@@ -27,7 +27,7 @@ QByteArray column(int rows)
 }
 
 // The texts of the first rows cells of a column, counted.
-std::map<QString, int> columnCounts(const ViewFixture& f, int col, int rows)
+std::map<QString, int> columnCounts(const DocumentFixture& f, int col, int rows)
 {
     std::map<QString, int> counts;
     for (int r = 0; r < rows; ++r)
@@ -42,20 +42,20 @@ class TestGenerate : public QObject
     Q_OBJECT
 
 private slots:
-    // A whole row gets the main cell's text up to the end of the grid the view shows; undo
+    // A whole row gets the main cell's text up to the end of the grid; undo
     // empties the cells again and the table shrinks back.
     void copyMainCellIntoAWholeRow()
     {
-        ViewFixture f(csv(QStringLiteral("a,b|c,d")));
+        DocumentFixture f(csv(QStringLiteral("a,b|c,d")));
         const int gridCols = f.model->columnCount();
         QVERIFY(gridCols > 2);
         f.model->setSelectionWithMainCell(Range(1, 1, IndexModel), RangeVector({Range(1, RangeKind::Row, IndexModel)}));
-        f.view->copyMainCellContentsToSelectedCells();
+        f.document->copyMainCellContentsToSelectedCells();
         QCOMPARE(f.cell(1, 0), QStringLiteral("d"));
         QCOMPARE(f.cell(1, gridCols - 1), QStringLiteral("d"));
         QCOMPARE(f.cell(0, 0), QStringLiteral("a"));
         QCOMPARE(f.undoCount(), 1);
-        f.view->undo(false);
+        f.document->undo(false);
         QCOMPARE(generatedData(f), QStringLiteral("a,b|c,d"));
     }
 
@@ -76,11 +76,11 @@ private slots:
         QFETCH(int, row);
         QFETCH(int, col);
         QFETCH(QString, expected);
-        ViewFixture f(csv(QStringLiteral("a,b|c,d|e,f")));
+        DocumentFixture f(csv(QStringLiteral("a,b|c,d|e,f")));
         Range block(0, 1, 1, 1, IndexModel);
         block.kind = RangeKind::Column;
         f.model->setSelectionWithMainCell(Range(0, 1, IndexModel), RangeVector({block}));
-        f.view->duplicateCellContentsTo(row, col);
+        f.document->duplicateCellContentsTo(row, col);
         QCOMPARE(generatedData(f), expected);
         if (row == -1 && col == -1) {
             QCOMPARE(f.undoCount(), 0);
@@ -88,7 +88,7 @@ private slots:
         }
         QCOMPARE(f.undoCount(), 1);
         QVERIFY(f.model->isInSelection(Range(row == -1 ? 0 : std::max(row, 0), col == -1 ? 1 : col, IndexModel)));
-        f.view->undo(false);
+        f.document->undo(false);
         QCOMPARE(generatedData(f), QStringLiteral("a,b|c,d|e,f"));
     }
 
@@ -97,11 +97,11 @@ private slots:
     void randomIntegersFollowThePool()
     {
         const int rows = 4000;
-        ViewFixture f(column(rows));
+        DocumentFixture f(column(rows));
         const int grid = f.model->rowCount();
-        f.view->randomSeed = [] { return quint32(20261213); };
+        f.document->randomSeed = [] { return quint32(20261213); };
         f.selectWholeColumn(0);
-        f.view->placeRandomIntegers({{1, 3}}, {10}, {});
+        f.document->placeRandomIntegers({{1, 3}}, {10}, {});
         QCOMPARE(f.undoCount(), 1);
         const auto counts = columnCounts(f, 0, grid);
         int total = 0;
@@ -114,7 +114,7 @@ private slots:
         QVERIFY2(share > 0.22 && share < 0.28, qPrintable(QString::number(share)));
         // A whole column reaches the grid's end: the empty rows below the data are filled too.
         QCOMPARE(f.model->rowCountModel(), grid);
-        f.view->undo(false);
+        f.document->undo(false);
         QCOMPARE(f.cell(rows - 1, 0), QStringLiteral("v%1").arg(rows - 1));
         QCOMPARE(f.model->rowCountModel(), rows);
     }
@@ -124,10 +124,10 @@ private slots:
     void randomDecimals()
     {
         const int rows = 3000;
-        ViewFixture f(column(rows));
-        f.view->randomSeed = [] { return quint32(7); };
+        DocumentFixture f(column(rows));
+        f.document->randomSeed = [] { return quint32(7); };
         f.selectWholeColumn(0);
-        f.view->placeRandomDecimalNumbers({{0.0, 1.0}, {10.0, 12.0}}, {100.0}, {});
+        f.document->placeRandomDecimalNumbers({{0.0, 1.0}, {10.0, 12.0}}, {100.0}, {});
         int low = 0;
         int high = 0;
         for (int r = 0; r < rows; ++r) {
@@ -144,9 +144,9 @@ private slots:
         const double ratio = double(high) / low;
         QVERIFY2(ratio > 1.7 && ratio < 2.3, qPrintable(QString::number(ratio)));
 
-        f.view->placeRandomDecimalNumbers({}, {12.345}, {});
+        f.document->placeRandomDecimalNumbers({}, {12.345}, {});
         QCOMPARE(f.cell(0, 0), QStringLiteral("12.35"));
-        f.view->placeRandomDecimalNumbers({}, {12345.0}, {});
+        f.document->placeRandomDecimalNumbers({}, {12345.0}, {});
         QCOMPARE(f.cell(1, 0), QStringLiteral("1.234e+04"));
         QCOMPARE(f.undoCount(), 3);
     }
@@ -154,28 +154,28 @@ private slots:
     // The same seed gives the same cells; the targets decide only the selection afterwards.
     void randomTargetsSetTheSelection()
     {
-        ViewFixture f(column(20));
-        f.view->randomSeed = [] { return quint32(1); };
+        DocumentFixture f(column(20));
+        f.document->randomSeed = [] { return quint32(1); };
         f.selectWholeColumn(0);
         Range target(5, 0, IndexModel);
         target.is_relative = true;
-        f.view->placeRandomIntegers({{1, 1000000}}, {}, RangeVector({target}));
+        f.document->placeRandomIntegers({{1, 1000000}}, {}, RangeVector({target}));
         const QString first = f.cell(0, 0) + f.cell(19, 0);
         QCOMPARE(f.model->numSelectedCells(), 1);
         QVERIFY(f.model->isInSelection(target));
-        f.view->undo(false);
+        f.document->undo(false);
         f.selectWholeColumn(0);
-        f.view->placeRandomIntegers({{1, 1000000}}, {}, {});
+        f.document->placeRandomIntegers({{1, 1000000}}, {}, {});
         QCOMPARE(f.cell(0, 0) + f.cell(19, 0), first);
     }
 
     void dateTimeStamp()
     {
-        ViewFixture f(csv(QStringLiteral("a,b|c,d")));
+        DocumentFixture f(csv(QStringLiteral("a,b|c,d")));
         f.selectBlock(0, 0, 1, 0, 0, 0);
-        f.view->placeCurrentDateTimeStamp(QStringLiteral("2026-12-13 05:00"), {});
+        f.document->placeCurrentDateTimeStamp(QStringLiteral("2026-12-13 05:00"), {});
         QCOMPARE(generatedData(f), QStringLiteral("2026-12-13 05:00,b|2026-12-13 05:00,d"));
-        f.view->placeCurrentDateTimeStamp(QStringLiteral("now"), RangeVector({Range(0, 1, IndexModel)}));
+        f.document->placeCurrentDateTimeStamp(QStringLiteral("now"), RangeVector({Range(0, 1, IndexModel)}));
         QCOMPARE(generatedData(f), QStringLiteral("2026-12-13 05:00,now|2026-12-13 05:00,d"));
         QCOMPARE(f.undoCount(), 2);
     }
@@ -183,23 +183,23 @@ private slots:
     // One header row and 5 data rows: "ID", 1..5 in a new first column, one undo step.
     void addIdColumn()
     {
-        ViewFixture f(csv(QStringLiteral("name|a|b|c|d|e")), 640, 400, [](Settings& s) { s.setInt(33, 1); });
+        DocumentFixture f(csv(QStringLiteral("name|a|b|c|d|e")), [](Settings& s) { s.setInt(33, 1); });
         f.select(2, 0);
-        f.view->addIdColumn(1);
+        f.document->addIdColumn(1);
         QCOMPARE(generatedData(f), QStringLiteral("ID,name|1,a|2,b|3,c|4,d|5,e"));
         QCOMPARE(f.undoCount(), 1);
-        QCOMPARE(f.view->undoStack()->text(0), QStringLiteral("Add ID Column"));
-        f.view->undo(false);
+        QCOMPARE(f.document->undoStack()->text(0), QStringLiteral("Add ID Column"));
+        f.document->undo(false);
         QCOMPARE(generatedData(f), QStringLiteral("name|a|b|c|d|e"));
-        f.view->redo(false);
+        f.document->redo(false);
         QCOMPARE(generatedData(f), QStringLiteral("ID,name|1,a|2,b|3,c|4,d|5,e"));
     }
 
     // Without header rows "ID" goes into row 0 and the numbers start in row 1.
     void addIdColumnWithoutHeaderRows()
     {
-        ViewFixture f(csv(QStringLiteral("a|b|c")));
-        f.view->addIdColumn(7);
+        DocumentFixture f(csv(QStringLiteral("a|b|c")));
+        f.document->addIdColumn(7);
         QCOMPARE(generatedData(f), QStringLiteral("ID,a|7,b|8,c"));
     }
 
@@ -218,9 +218,9 @@ private slots:
     {
         QFETCH(QString, table);
         QFETCH(QString, expected);
-        ViewFixture f(csv(table), 640, 400, [](Settings& s) { s.setInt(33, 1); });
+        DocumentFixture f(csv(table), [](Settings& s) { s.setInt(33, 1); });
         const int rows = f.model->rowCountModel();
-        f.view->addOrUpdateIdColumn();
+        f.document->addOrUpdateIdColumn();
         QCOMPARE(generatedData(f), expected);
         QCOMPARE(f.model->rowCountModel(), rows);
         QCOMPARE(f.undoCount(), generatedData(f) == table ? 0 : 1);

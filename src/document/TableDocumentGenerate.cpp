@@ -1,7 +1,7 @@
 // Values that do not come from each cell's own text: the main cell's text, a copy of the
 // selection placed elsewhere, a date-time stamp, random numbers and an ID column.
 
-#include "view/TableView.h"
+#include "document/TableDocument.h"
 
 #include "model/InsertLinesCommand.h"
 #include "model/SetModelDataCommand.h"
@@ -70,7 +70,7 @@ RangeVector targetsOrSelection(const TableModel& model, RangeVector targets)
 
 } // namespace
 
-void TableView::copyMainCellContentsToSelectedCells()
+void TableDocument::copyMainCellContentsToSelectedCells()
 {
     if (!m_model)
         return;
@@ -80,7 +80,7 @@ void TableView::copyMainCellContentsToSelectedCells()
     pushCommand(new SetModelDataCommand(m_model, std::move(ranges), false, true));
 }
 
-void TableView::duplicateCellContentsTo(int row, int col)
+void TableDocument::duplicateCellContentsTo(int row, int col)
 {
     if (!m_model || (row == -1 && col == -1))
         return;
@@ -100,7 +100,7 @@ void TableView::duplicateCellContentsTo(int row, int col)
     pushCommand(command);
 }
 
-void TableView::placeCurrentDateTimeStamp(QString text, RangeVector targets)
+void TableDocument::placeCurrentDateTimeStamp(QString text, RangeVector targets)
 {
     if (!m_model)
         return;
@@ -109,7 +109,7 @@ void TableView::placeCurrentDateTimeStamp(QString text, RangeVector targets)
     pushCommand(new SetModelDataCommand(m_model, std::move(ranges), false, true));
 }
 
-void TableView::placeRandomIntegers(std::vector<std::pair<int, int>> ranges, std::vector<int> values,
+void TableDocument::placeRandomIntegers(std::vector<std::pair<int, int>> ranges, std::vector<int> values,
                                     RangeVector targets)
 {
     if (!m_model)
@@ -148,7 +148,7 @@ void TableView::placeRandomIntegers(std::vector<std::pair<int, int>> ranges, std
     placeGeneratedValues(std::move(cells), std::move(targets), std::move(texts));
 }
 
-void TableView::placeRandomDecimalNumbers(std::vector<std::pair<double, double>> ranges, std::vector<double> values,
+void TableDocument::placeRandomDecimalNumbers(std::vector<std::pair<double, double>> ranges, std::vector<double> values,
                                           RangeVector targets)
 {
     if (!m_model || (ranges.empty() && values.empty()))
@@ -187,7 +187,7 @@ void TableView::placeRandomDecimalNumbers(std::vector<std::pair<double, double>>
     placeGeneratedValues(std::move(cells), std::move(targets), std::move(texts));
 }
 
-void TableView::placeGeneratedValues(RangeVector cells, RangeVector targets, QStringList texts)
+void TableDocument::placeGeneratedValues(RangeVector cells, RangeVector targets, QStringList texts)
 {
     if (!m_model)
         return;
@@ -222,7 +222,7 @@ void TableView::placeGeneratedValues(RangeVector cells, RangeVector targets, QSt
     pushCommand(command);
 }
 
-void TableView::addIdColumn(int first_id)
+void TableDocument::addIdColumn(int first_id)
 {
     if (!m_model)
         return;
@@ -249,7 +249,7 @@ void TableView::addIdColumn(int first_id)
     m_undoStack->endMacro();
 }
 
-void TableView::addOrUpdateIdColumn()
+void TableDocument::addOrUpdateIdColumn()
 {
     if (!m_model)
         return;

@@ -1,13 +1,13 @@
-// Text transformations of the selected cells through the table view: one undo step each, undo
+// Text transformations of the selected cells through the table document: one undo step each, undo
 // and redo of every cell, the extent of whole-column rewrites, series and the line ranges that
 // keep a whole column in one value list.
 
-#include "view_helpers.h"
+#include "support/DocumentFixture.h"
 
 #include "core/DateTimeUtils.h"
 #include "support/ModelHelpers.h"
 #include "model/TableUndoCommand.h"
-#include "view/CellLineRanges.h"
+#include "document/CellLineRanges.h"
 
 #include <QLocale>
 #include <QTest>
@@ -15,7 +15,7 @@
 #include <functional>
 #include <map>
 
-using namespace viewtest;
+using namespace support;
 
 namespace {
 
@@ -27,44 +27,44 @@ QByteArray oneCell(const QString& text)
     return QStringLiteral("\"%1\",z\n").arg(field).toUtf8();
 }
 
-using Operation = std::function<void(TableView&)>;
+using Operation = std::function<void(TableDocument&)>;
 
 const std::map<QString, Operation>& operations()
 {
     static const std::map<QString, Operation> ops = {
-        {"lower", [](TableView& v) { v.lowerCase(); }},
-        {"upper", [](TableView& v) { v.upperCase(); }},
-        {"title", [](TableView& v) { v.titleCase(); }},
-        {"lowerCamel", [](TableView& v) { v.lowerCamelCase(); }},
-        {"upperCamel", [](TableView& v) { v.upperCamelCase(); }},
-        {"lowerSnake", [](TableView& v) { v.lowerSnakeCase(); }},
-        {"upperSnake", [](TableView& v) { v.upperSnakeCase(); }},
-        {"acronym", [](TableView& v) { v.convertToAcronym(); }},
-        {"trim", [](TableView& v) { v.trimSelectedCells(); }},
-        {"zeros", [](TableView& v) { v.removeLeadingZeros(); }},
-        {"left-4", [](TableView& v) { v.keepOnlyLeftPart(-4); }},
-        {"left20", [](TableView& v) { v.keepOnlyLeftPart(20); }},
-        {"right-4", [](TableView& v) { v.keepOnlyRightPart(-4); }},
-        {"right20", [](TableView& v) { v.keepOnlyRightPart(20); }},
-        {"middle2,5", [](TableView& v) { v.keepOnlyMiddlePart(2, 5); }},
-        {"middle-5,3", [](TableView& v) { v.keepOnlyMiddlePart(-5, 3); }},
-        {"middle7,-4", [](TableView& v) { v.keepOnlyMiddlePart(7, -4); }},
-        {"digits3", [](TableView& v) { v.setNumDigits(3); }},
-        {"decimals2", [](TableView& v) { v.setNumDecimals(2); }},
-        {"decimals0", [](TableView& v) { v.setNumDecimals(0); }},
-        {"dotToComma", [](TableView& v) { v.convertNumberFormat(0, 1); }},
+        {"lower", [](TableDocument& v) { v.lowerCase(); }},
+        {"upper", [](TableDocument& v) { v.upperCase(); }},
+        {"title", [](TableDocument& v) { v.titleCase(); }},
+        {"lowerCamel", [](TableDocument& v) { v.lowerCamelCase(); }},
+        {"upperCamel", [](TableDocument& v) { v.upperCamelCase(); }},
+        {"lowerSnake", [](TableDocument& v) { v.lowerSnakeCase(); }},
+        {"upperSnake", [](TableDocument& v) { v.upperSnakeCase(); }},
+        {"acronym", [](TableDocument& v) { v.convertToAcronym(); }},
+        {"trim", [](TableDocument& v) { v.trimSelectedCells(); }},
+        {"zeros", [](TableDocument& v) { v.removeLeadingZeros(); }},
+        {"left-4", [](TableDocument& v) { v.keepOnlyLeftPart(-4); }},
+        {"left20", [](TableDocument& v) { v.keepOnlyLeftPart(20); }},
+        {"right-4", [](TableDocument& v) { v.keepOnlyRightPart(-4); }},
+        {"right20", [](TableDocument& v) { v.keepOnlyRightPart(20); }},
+        {"middle2,5", [](TableDocument& v) { v.keepOnlyMiddlePart(2, 5); }},
+        {"middle-5,3", [](TableDocument& v) { v.keepOnlyMiddlePart(-5, 3); }},
+        {"middle7,-4", [](TableDocument& v) { v.keepOnlyMiddlePart(7, -4); }},
+        {"digits3", [](TableDocument& v) { v.setNumDigits(3); }},
+        {"decimals2", [](TableDocument& v) { v.setNumDecimals(2); }},
+        {"decimals0", [](TableDocument& v) { v.setNumDecimals(0); }},
+        {"dotToComma", [](TableDocument& v) { v.convertNumberFormat(0, 1); }},
         {"isoToCustom",
-         [](TableView& v) { v.convertDateTimeFormat(ISO8601_DATE_FORMAT, CUSTOM_FORMAT, {}, QStringLiteral("dd.MM.yyyy")); }},
-        {"append", [](TableView& v) { v.appendCellContents(QStringLiteral("!")); }},
-        {"prepend", [](TableView& v) { v.prependCellContents(QStringLiteral(">")); }},
+         [](TableDocument& v) { v.convertDateTimeFormat(ISO8601_DATE_FORMAT, CUSTOM_FORMAT, {}, QStringLiteral("dd.MM.yyyy")); }},
+        {"append", [](TableDocument& v) { v.appendCellContents(QStringLiteral("!")); }},
+        {"prepend", [](TableDocument& v) { v.prependCellContents(QStringLiteral(">")); }},
     };
     return ops;
 }
 
-const TableUndoCommand* topCommand(const ViewFixture& f)
+const TableUndoCommand* topCommand(const DocumentFixture& f)
 {
     const int index = f.undoIndex() - 1;
-    return index >= 0 ? dynamic_cast<const TableUndoCommand*>(f.view->undoStack()->command(index)) : nullptr;
+    return index >= 0 ? dynamic_cast<const TableUndoCommand*>(f.document->undoStack()->command(index)) : nullptr;
 }
 
 } // namespace
@@ -125,18 +125,18 @@ private slots:
         QFETCH(QString, op);
         QFETCH(QString, text);
         QFETCH(QString, expected);
-        ViewFixture f(oneCell(text));
+        DocumentFixture f(oneCell(text));
         QCOMPARE(f.cell(0, 0), text);
         f.select(0, 0);
-        operations().at(op)(*f.view);
+        operations().at(op)(*f.document);
         QCOMPARE(f.cell(0, 0), expected);
         QCOMPARE(f.cell(0, 1), QStringLiteral("z"));
         QCOMPARE(f.undoCount(), expected == text ? 0 : 1);
         if (expected == text)
             return;
-        f.view->undo(false);
+        f.document->undo(false);
         QCOMPARE(f.cell(0, 0), text);
-        f.view->redo(false);
+        f.document->redo(false);
         QCOMPARE(f.cell(0, 0), expected);
     }
 
@@ -158,11 +158,11 @@ private slots:
         QStringList lines;
         for (int r = 0; r < 10; ++r)
             lines << QStringLiteral("a%1,b%1").arg(r);
-        ViewFixture f(csv(lines.join(QLatin1Char('|'))));
+        DocumentFixture f(csv(lines.join(QLatin1Char('|'))));
         QVERIFY(f.model->rowCount() >= 50);
         f.selectWholeColumn(0, 3);
         const RangeVector selection = f.model->getSelection();
-        operations().at(op)(*f.view);
+        operations().at(op)(*f.document);
         QCOMPARE(f.undoCount(), 1);
         QStringList column;
         for (int r = 0; r < 10; ++r)
@@ -176,12 +176,12 @@ private slots:
         QCOMPARE(command->ranges.ranges.size(), std::size_t(1));
         QCOMPARE(f.model->getSelection(), selection);
 
-        f.view->undo(false);
+        f.document->undo(false);
         QCOMPARE(f.cell(9, 0), QStringLiteral("a9"));
         QCOMPARE(f.model->rowCountModel(), 10);
         QCOMPARE(f.model->getSelection(), selection);
         QCOMPARE(f.mainCell().row1, 3);
-        f.view->redo(false);
+        f.document->redo(false);
         QCOMPARE(f.cell(9, 0), expected.section(QLatin1Char(' '), 9, 9));
     }
 
@@ -206,9 +206,9 @@ private slots:
         QFETCH(QString, pattern);
         QFETCH(int, mode);
         QFETCH(QString, expected);
-        ViewFixture f(csv(QStringLiteral("a,b,c,d,e")));
+        DocumentFixture f(csv(QStringLiteral("a,b,c,d,e")));
         f.selectBlock(0, 0, 0, 4, 0, 0);
-        f.view->fillSeries(pattern, mode & 1, mode & 2);
+        f.document->fillSeries(pattern, mode & 1, mode & 2);
         QStringList row;
         for (int c = 0; c < 5; ++c)
             row << f.cell(0, c);
@@ -219,15 +219,15 @@ private slots:
     // Two separate blocks side by side: the series runs row by row across both.
     void fillSeriesAcrossTwoBlocks()
     {
-        ViewFixture f(csv(QStringLiteral("a,b,c|d,e,f|g,h,i")));
+        DocumentFixture f(csv(QStringLiteral("a,b,c|d,e,f|g,h,i")));
         Range left(0, 0, 2, 0, IndexModel);
         left.kind = RangeKind::Column;
         Range right(0, 2, 2, 2, IndexModel);
         right.kind = RangeKind::Column;
         f.model->setSelectionWithMainCell(Range(0, 0, IndexModel), RangeVector({left, right}));
-        f.view->fillSeries(QStringLiteral("1 1"), false, false);
+        f.document->fillSeries(QStringLiteral("1 1"), false, false);
         QCOMPARE(modeltest::gridText(*f.model, 3, 3), QStringLiteral("1,b,2|3,e,4|5,h,6"));
-        f.view->undo(false);
+        f.document->undo(false);
         QCOMPARE(modeltest::gridText(*f.model, 3, 3), QStringLiteral("a,b,c|d,e,f|g,h,i"));
     }
 

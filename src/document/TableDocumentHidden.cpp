@@ -1,7 +1,7 @@
 // Hidden rows and columns and filters: each change builds the complete new list and pushes
 // one command that replaces the model's list.
 
-#include "view/TableView.h"
+#include "document/TableDocument.h"
 
 #include "core/CellBands.h"
 #include "core/FilterPattern.h"
@@ -18,7 +18,7 @@
 
 #include <algorithm>
 
-std::vector<int> TableView::selectedRawLines(Axis axis) const
+std::vector<int> TableDocument::selectedRawLines(Axis axis) const
 {
     const bool rows = axis == Axis::Row;
     std::vector<int> lines;
@@ -35,7 +35,7 @@ std::vector<int> TableView::selectedRawLines(Axis axis) const
     return sorted;
 }
 
-void TableView::pushHiddenList(Axis axis, std::vector<int> list)
+void TableDocument::pushHiddenList(Axis axis, std::vector<int> list)
 {
     const RangeVector selection = m_model->getSelection();
     if (axis == Axis::Row)
@@ -44,7 +44,7 @@ void TableView::pushHiddenList(Axis axis, std::vector<int> list)
         pushCommand(new ApplyHiddenColsCommand(m_model, selection, std::move(list), true));
 }
 
-void TableView::hideSelected(Axis axis)
+void TableDocument::hideSelected(Axis axis)
 {
     if (!m_model)
         return;
@@ -56,10 +56,10 @@ void TableView::hideSelected(Axis axis)
     pushHiddenList(axis, std::move(sorted));
 }
 
-void TableView::hideSelectedCols() { hideSelected(Axis::Column); }
-void TableView::hideSelectedRows() { hideSelected(Axis::Row); }
+void TableDocument::hideSelectedCols() { hideSelected(Axis::Column); }
+void TableDocument::hideSelectedRows() { hideSelected(Axis::Row); }
 
-void TableView::hideAllButSelected(Axis axis)
+void TableDocument::hideAllButSelected(Axis axis)
 {
     const bool rows = axis == Axis::Row;
     if (!m_model)
@@ -67,7 +67,7 @@ void TableView::hideAllButSelected(Axis axis)
     // The header lines are never in the new list, so hidden header lines come back.
     const std::vector<int> keep = selectedRawLines(axis);
     const int count = rows ? m_model->rowCountRaw() : m_model->columnCountRaw();
-    const int first = std::max(rows ? m_numHeaderRows : m_numHeaderCols, 0);
+    const int first = std::max(rows ? m_model->num_header_rows : m_model->num_header_cols, 0);
     std::vector<int> list;
     list.reserve(std::size_t(std::max(count - first, 0)));
     auto next = keep.begin();
@@ -80,10 +80,10 @@ void TableView::hideAllButSelected(Axis axis)
     pushHiddenList(axis, std::move(list));
 }
 
-void TableView::hideAllButSelectedCols() { hideAllButSelected(Axis::Column); }
-void TableView::hideAllButSelectedRows() { hideAllButSelected(Axis::Row); }
+void TableDocument::hideAllButSelectedCols() { hideAllButSelected(Axis::Column); }
+void TableDocument::hideAllButSelectedRows() { hideAllButSelected(Axis::Row); }
 
-void TableView::hideEmpty(Axis axis)
+void TableDocument::hideEmpty(Axis axis)
 {
     const bool rows = axis == Axis::Row;
     if (!m_model)
@@ -103,23 +103,23 @@ void TableView::hideEmpty(Axis axis)
     pushHiddenList(axis, std::move(sorted));
 }
 
-void TableView::hideEmptyCols() { hideEmpty(Axis::Column); }
-void TableView::hideEmptyRows() { hideEmpty(Axis::Row); }
+void TableDocument::hideEmptyCols() { hideEmpty(Axis::Column); }
+void TableDocument::hideEmptyRows() { hideEmpty(Axis::Row); }
 
 // Both show-hidden commands, for all lines and for those in the selection, show every line.
-void TableView::showHiddenCols()
+void TableDocument::showHiddenCols()
 {
     if (m_model)
         pushHiddenList(Axis::Column, {});
 }
 
-void TableView::showHiddenRows()
+void TableDocument::showHiddenRows()
 {
     if (m_model)
         pushHiddenList(Axis::Row, {});
 }
 
-void TableView::showEmpty(Axis axis)
+void TableDocument::showEmpty(Axis axis)
 {
     const bool rows = axis == Axis::Row;
     if (!m_model)
@@ -134,22 +134,22 @@ void TableView::showEmpty(Axis axis)
     pushHiddenList(axis, std::move(list));
 }
 
-void TableView::showEmptyCols() { showEmpty(Axis::Column); }
-void TableView::showEmptyRows() { showEmpty(Axis::Row); }
+void TableDocument::showEmptyCols() { showEmpty(Axis::Column); }
+void TableDocument::showEmptyRows() { showEmpty(Axis::Row); }
 
-void TableView::setHiddenColsEnabled(std::vector<std::pair<int, int>> disabled)
+void TableDocument::setHiddenColsEnabled(std::vector<std::pair<int, int>> disabled)
 {
     if (m_model)
         pushCommand(new ApplyHiddenDisabledColsCommand(m_model, m_model->getSelection(), std::move(disabled), true));
 }
 
-void TableView::setHiddenRowsEnabled(std::vector<std::pair<int, int>> disabled)
+void TableDocument::setHiddenRowsEnabled(std::vector<std::pair<int, int>> disabled)
 {
     if (m_model)
         pushCommand(new ApplyHiddenDisabledRowsCommand(m_model, m_model->getSelection(), std::move(disabled), true));
 }
 
-void TableView::removeOrChangeHiddenRange(Range range)
+void TableDocument::removeOrChangeHiddenRange(Range range)
 {
     if (!m_model)
         return;
@@ -176,17 +176,17 @@ void TableView::removeOrChangeHiddenRange(Range range)
 
 // ---- Filters ----
 
-void TableView::pushFilters(std::vector<FilterData> filters)
+void TableDocument::pushFilters(std::vector<FilterData> filters)
 {
     pushCommand(new ApplyFiltersCommand(m_model, m_model->getSelection(), std::move(filters), true));
 }
 
-void TableView::pushFilters(std::vector<FilterData> filters, std::vector<FilterData> previous)
+void TableDocument::pushFilters(std::vector<FilterData> filters, std::vector<FilterData> previous)
 {
     pushCommand(new ApplyFiltersCommand(m_model, m_model->getSelection(), std::move(filters), std::move(previous), true));
 }
 
-void TableView::filterWithSelectedCellContents(Axis axis)
+void TableDocument::filterWithSelectedCellContents(Axis axis)
 {
     const bool rows = axis == Axis::Row;
     if (!m_model)
@@ -222,12 +222,12 @@ void TableView::filterWithSelectedCellContents(Axis axis)
         includeFiltersInList(std::move(filters));
 }
 
-void TableView::filterSelectedColsWithSelectedCellContents() { filterWithSelectedCellContents(Axis::Column); }
-void TableView::filterSelectedRowsWithSelectedCellContents() { filterWithSelectedCellContents(Axis::Row); }
+void TableDocument::filterSelectedColsWithSelectedCellContents() { filterWithSelectedCellContents(Axis::Column); }
+void TableDocument::filterSelectedRowsWithSelectedCellContents() { filterWithSelectedCellContents(Axis::Row); }
 
-void TableView::includeFiltersInList(std::vector<FilterData> filters)
+void TableDocument::includeFiltersInList(std::vector<FilterData> filters)
 {
-    if (!m_model || isPreviewMode())
+    if (!m_model || m_model->isPreviewMode())
         return;
     // Brings each current filter's list of lines to keep up to date before the copy.
     m_model->computeFilteredRows();
@@ -247,15 +247,13 @@ void TableView::includeFiltersInList(std::vector<FilterData> filters)
     pushFilters(std::move(list));
 }
 
-void TableView::includeFilterInList(FilterData filter)
+void TableDocument::includeFilterInList(FilterData filter)
 {
-    if (!isPreviewMode())
+    if (!m_model->isPreviewMode())
         includeFiltersInList({std::move(filter)});
 }
 
-void TableView::includeFilterInListSlot(FilterData filter) { includeFilterInList(std::move(filter)); }
-
-void TableView::changeFilterLocation(Range from, Range to)
+void TableDocument::changeFilterLocation(Range from, Range to)
 {
     if (!m_model)
         return;
@@ -270,7 +268,7 @@ void TableView::changeFilterLocation(Range from, Range to)
     pushFilters(std::move(list), std::move(previous));
 }
 
-void TableView::duplicateFilter(Range from, Range to)
+void TableDocument::duplicateFilter(Range from, Range to)
 {
     if (!m_model)
         return;
@@ -286,7 +284,7 @@ void TableView::duplicateFilter(Range from, Range to)
     pushFilters(std::move(list), std::move(previous));
 }
 
-Range TableView::filterLocationToRaw(const Range& location) const
+Range TableDocument::filterLocationToRaw(const Range& location) const
 {
     // Filters sit on whole raw lines; only the index of the line is converted, so a location
     // in header numbers or model indices finds its filter whatever its other corner says.
@@ -298,7 +296,7 @@ Range TableView::filterLocationToRaw(const Range& location) const
     return raw;
 }
 
-void TableView::removeFilter(Range location)
+void TableDocument::removeFilter(Range location)
 {
     if (!m_model)
         return;
@@ -312,9 +310,7 @@ void TableView::removeFilter(Range location)
     pushFilters(std::move(list));
 }
 
-void TableView::removeFilterSlot(Range range) { removeFilter(std::move(range)); }
-
-void TableView::clearFilters()
+void TableDocument::clearFilters()
 {
     emit removeContextSignal(FiltersApplied);
     // Without filters the empty list changes nothing and makes no undo step.
@@ -322,7 +318,7 @@ void TableView::clearFilters()
         pushFilters({});
 }
 
-void TableView::refreshFilters()
+void TableDocument::refreshFilters()
 {
     if (!m_model)
         return;
@@ -334,7 +330,7 @@ void TableView::refreshFilters()
     pushFilters(std::move(list), std::move(previous));
 }
 
-FilterData TableView::getFilterAtLocation(Range location) const
+FilterData TableDocument::getFilterAtLocation(Range location) const
 {
     if (!m_model)
         return FilterData();
