@@ -1,6 +1,7 @@
 #include "mainwindow/MainWindow.h"
 
 #include "core/ConfigPaths.h"
+#include "document/TableDocument.h"
 #include "mainwindow/SideBar.h"
 #include "mainwindow/TabBar.h"
 #include "model/TableModel.h"
@@ -19,18 +20,19 @@
 
 QString LiveTableViewInfo::filePath(const TableView* view) const
 {
-    const TableModel* model = view ? view->tableModel() : nullptr;
-    return model ? model->getFilePath() : QString();
+    const TableDocument* document = view ? view->document() : nullptr;
+    return document ? document->filePath() : QString();
 }
 
 bool LiveTableViewInfo::isUndoStackClean(const TableView* view) const
 {
-    return !view || !view->undoStack() || view->undoStack()->isClean();
+    const TableDocument* document = view ? view->document() : nullptr;
+    return !document || document->undoStack()->isClean();
 }
 
 bool LiveTableViewInfo::isReadOnly(const TableView* view) const
 {
-    return view && view->isReadOnly();
+    return view && view->document() && view->document()->isReadOnly();
 }
 
 MainWindow::MainWindow(Settings settings, Commands commands, ExtensionDataVec extension_options,
@@ -88,8 +90,10 @@ MainWindow::~MainWindow()
     // Nothing of the tables may reach a window that is half gone.
     for (TableView* view : getAllTableViews()) {
         disconnect(view, nullptr, this, nullptr);
-        if (view->tableModel())
-            disconnect(view->tableModel(), nullptr, this, nullptr);
+        if (view->document()) {
+            disconnect(view->document(), nullptr, this, nullptr);
+            disconnect(view->document()->model(), nullptr, this, nullptr);
+        }
     }
     m_commands.deleteActions();
     updateConfig();

@@ -1,5 +1,6 @@
 #include "mainwindow/MainWindow.h"
 
+#include "document/TableDocument.h"
 #include "mainwindow/SideBar.h"
 #include "model/TableModel.h"
 #include "view/PaneView.h"
@@ -74,7 +75,7 @@ void MainWindow::setActiveTable(TableView* table_view)
         removeContextFlags(m_context, FileOnDisk);
     else
         addContextFlags(m_context, FileOnDisk);
-    if (table_view->isReadOnly())
+    if (table_view->document() && table_view->document()->isReadOnly())
         addContextFlags(m_context, ReadOnly);
     else
         removeContextFlags(m_context, ReadOnly);

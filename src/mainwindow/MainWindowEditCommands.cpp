@@ -1,5 +1,6 @@
 #include "mainwindow/MainWindow.h"
 
+#include "document/TableDocument.h"
 #include "model/TableModel.h"
 #include "view/PaneView.h"
 #include "view/TableView.h"
@@ -35,7 +36,7 @@ bool MainWindow::commandUndo(QString filepath)
     TableView* table = commandTarget(filepath);
     if (!table)
         return false;
-    table->undo(false);
+    table->document()->undo(false);
     return true;
 }
 
@@ -49,7 +50,7 @@ bool MainWindow::commandRedo(QString filepath)
     TableView* table = commandTarget(filepath);
     if (!table)
         return false;
-    table->redo(false);
+    table->document()->redo(false);
     return true;
 }
 
@@ -152,11 +153,11 @@ bool MainWindow::commandToggleReadOnly(QString filepath)
 {
     TableView* table = commandTarget(filepath);
     // Switching the mode reloads the file: a table without one would lose its contents.
-    if (!table || !hasFilepath(table) || !QFileInfo(table->tableModel()->getFilePath()).isFile())
+    if (!table || !hasFilepath(table) || !QFileInfo(table->document()->filePath()).isFile())
         return false;
     table->updateFileAnalysisWindow();
     const bool read_only = table->getFileSettings().getBool(kReadOnlySetting);
-    table->setReadOnlyAndLoad(!read_only);
+    table->document()->setReadOnlyAndLoad(!read_only);
     return true;
 }
 

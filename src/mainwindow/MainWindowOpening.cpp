@@ -1,6 +1,7 @@
 #include "mainwindow/MainWindow.h"
 
 #include "core/FilePaths.h"
+#include "document/TableDocument.h"
 #include "mainwindow/FileParameterLookup.h"
 #include "mainwindow/FileTransfer.h"
 #include "mainwindow/FileWatcher.h"
@@ -47,9 +48,9 @@ bool isDesktopDefaultEditor(const QString& editor_path)
 std::optional<QString> MainWindow::currentTablePath() const
 {
     const TableView* table = m_pane ? m_pane->currentTableView() : nullptr;
-    if (!table || !table->tableModel())
+    if (!table || !table->document())
         return std::nullopt;
-    return table->tableModel()->getFilePath();
+    return table->document()->filePath();
 }
 
 ExtensionData MainWindow::getExtensionData(QString extension) const
@@ -84,9 +85,10 @@ ParsingStandard MainWindow::getParsingStandardForExtension(QString extension) co
 
 void MainWindow::placeOpenedTable(TableView* view, const QString& filepath, bool read_only)
 {
-    view->load(filepath, loadSizeOf(filepath) > kThreadedLoadBytes);
+    TableDocument* document = view->document();
+    document->load(document->loadRequest(filepath, loadSizeOf(filepath) > kThreadedLoadBytes));
     addTableToWorkspace(view, read_only);
-    outsideChangeWatcher()->addPath(view->tableModel()->getFilePath());
+    outsideChangeWatcher()->addPath(view->document()->filePath());
     view->setFrozenColWidths(true);
     view->setFrozenRowHeights(true);
     view->scrollToTopLeft();
@@ -97,24 +99,25 @@ TableView* MainWindow::addTableFromFile(QString filepath, bool read_only, bool i
 {
     TableView* view = makeTableView(m_settings);
     view->setColumnAutoFitPasses(1);
+    TableDocument* document = view->document();
     if (is_preference_file) {
-        view->setReadOnly(false, true);
-        view->setExtensionData(ExtensionData(QStringLiteral("csv"), QStringLiteral(","), QStringLiteral(","),
-                                             LineEndingType::CRLF, EncodingType::UTF8, ParsingStandard::RFC_4180));
-        view->load(filepath, false);
+        document->setReadOnly(false, true);
+        document->setExtensionData(ExtensionData(QStringLiteral("csv"), QStringLiteral(","), QStringLiteral(","),
+                                                 LineEndingType::CRLF, EncodingType::UTF8, ParsingStandard::RFC_4180));
+        document->load(document->loadRequest(filepath, false));
         addTableToWorkspace(view, false);
-        outsideChangeWatcher()->addPath(view->tableModel()->getFilePath());
+        outsideChangeWatcher()->addPath(view->document()->filePath());
         view->setFrozenColWidths(true);
         view->setFrozenRowHeights(true);
         view->scrollToTopLeft();
         view->setColumnAutoFitPasses(-1);
         return view;
     }
-    view->setReadOnly(read_only, true);
+    document->setReadOnly(read_only, true);
     ExtensionData params = openingParameters(m_extensionOptions, filepath, currentTablePath());
     params.delimiter = delimiterForTable(params.delimiter);
     params.saveDelimiter = delimiterForTable(params.saveDelimiter);
-    view->setExtensionData(params);
+    document->setExtensionData(params);
     placeOpenedTable(view, filepath, read_only);
     return view;
 }
@@ -123,11 +126,11 @@ TableView* MainWindow::addTableFromFile(QString filepath, bool read_only, Extens
 {
     TableView* view = makeTableView(m_settings);
     view->setColumnAutoFitPasses(1);
-    view->setReadOnly(read_only, true);
+    view->document()->setReadOnly(read_only, true);
     params = openingParameters(m_extensionOptions, filepath, params, currentTablePath());
     params.delimiter = delimiterForTable(params.delimiter);
     params.saveDelimiter = delimiterForTable(params.saveDelimiter);
-    view->setExtensionData(params);
+    view->document()->setExtensionData(params);
     placeOpenedTable(view, filepath, read_only);
     return view;
 }
@@ -224,7 +227,7 @@ bool MainWindow::openEach(const QStringList& filepath_list, bool preference_rule
             recent.add(path);
             m_recentFilepaths = recent.paths();
             added = true;
-            view->setUndoStackClean();
+            view->document()->setUndoStackClean();
         }
         if (!first) {
             first = view;

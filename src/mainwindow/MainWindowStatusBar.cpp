@@ -3,6 +3,7 @@
 #include "core/FileParameters.h"
 #include "core/QueryRecords.h"
 #include "core/References.h"
+#include "document/TableDocument.h"
 #include "model/TableModel.h"
 #include "view/PaneView.h"
 #include "view/TableView.h"
@@ -89,23 +90,24 @@ void MainWindow::updateStatusBar()
 {
     if (!m_activeTable || !m_status.fileMode)
         return;
-    const TableView* table = m_activeTable;
-    m_status.fileMode->setText(table->isReadOnly() ? tr("Read-Only") : tr("Editable"));
+    const TableDocument* document = m_activeTable->document();
+    const FileFormat& format = document->format();
+    m_status.fileMode->setText(document->isReadOnly() ? tr("Read-Only") : tr("Editable"));
     m_status.fileMode->adjustSize();
 
     QString load_text;
     QString save_text;
-    delimiterToLongText(table->openDelimiter(), &load_text);
-    delimiterToLongText(table->saveDelimiter(), &save_text);
+    delimiterToLongText(delimiterString(format.delimiter), &load_text);
+    delimiterToLongText(delimiterString(format.saveDelimiter), &save_text);
     if (load_text == save_text || save_text.isEmpty())
         m_status.delimiter->setText(tr("Delimiter: %1").arg(load_text));
     else
         m_status.delimiter->setText(tr("Delimiters (Load, Save): %1, %2").arg(load_text, save_text));
     m_status.delimiter->adjustSize();
 
-    m_status.encoding->setText(encodingToText(table->encoding(), true));
+    m_status.encoding->setText(encodingToText(format.encoding, true));
     m_status.encoding->adjustSize();
-    m_status.lineEnding->setText(lineEndingToShortText(table->lineEnding(), true, true));
+    m_status.lineEnding->setText(lineEndingToShortText(format.lineEnding, true, true));
     m_status.lineEnding->adjustSize();
     m_status.filters->setText(filtersText());
     m_status.filters->adjustSize();

@@ -71,7 +71,7 @@ void MainWindow::setCurrentFileAnalysisWindow()
         m_fileAnalysisWindow->addWidget(page);
     m_fileAnalysisWindow->setCurrentWidget(page);
     page->setCurrentTab(m_fileAnalysisTabIndex);
-    const QString name = table->tableModel() ? table->tableModel()->getFileName() : QString();
+    const QString name = table->document() ? table->document()->fileName() : QString();
     m_fileAnalysisWindow->setWindowTitle(tr("File Analysis - %1").arg(name));
     setWindowCaptionColor(m_fileAnalysisWindow, m_settings.getTheme().Background1Color);
     m_fileAnalysisWindow->resize(1125, 650);
