@@ -1287,6 +1287,11 @@ private:
 public:
     void setToolWindowHooks(ToolWindowHooks hooks);
     const ToolWindowHooks& toolWindowHooks() const { return m_toolHooks; }
+    // A new print window (export_mode false) or export-to-PDF window for the table, without a
+    // parent; the window sizes, places and shows it after asking about a large table. The print
+    // floor that makes it is not built yet: none is set, and the print commands return false.
+    using PrintWindowMaker = std::function<QWidget*(TableView* table, bool export_mode)>;
+    void setPrintWindowMaker(PrintWindowMaker maker) { m_printWindowMaker = std::move(maker); }
     // The print (false) or export-to-PDF (true) window of the active table, after the question
     // about a large table; false when it did not open.
     bool openPrintDialog(bool export_mode);
@@ -1462,6 +1467,7 @@ private:
     // Receives the ends of the tool windows; declared last, so that it goes first when the
     // window is destroyed and no end reaches a window half gone.
     ToolWindowHooks m_toolHooks;
+    PrintWindowMaker m_printWindowMaker;
     QPointer<QStackedWidget> m_fileAnalysisWindow;
     QPointer<QWidget> m_tutorialWindow;
     QObject m_toolWindowEnds;

@@ -171,12 +171,12 @@ bool MainWindow::confirmLargeTablePrint(bool export_mode)
 
 bool MainWindow::openPrintDialog(bool export_mode)
 {
-    // The print window comes from the program; a build without it offers nothing to print.
-    if (!m_toolHooks.makePrintDialog || !m_activeTable)
+    // Without the print floor's window there is nothing to print with.
+    if (!m_printWindowMaker || !m_activeTable)
         return false;
     if (!confirmLargeTablePrint(export_mode))
         return false;
-    QWidget* dialog = m_toolHooks.makePrintDialog(this, m_activeTable, export_mode);
+    QWidget* dialog = m_printWindowMaker(m_activeTable, export_mode);
     if (!dialog)
         return false;
     dialog->setWindowModality(Qt::WindowModal);

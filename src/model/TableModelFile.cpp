@@ -2,11 +2,7 @@
 
 #include "model/TableModel.h"
 
-#include "widgets/ProgressDialog.h"
 #include "model/TableModelWorker.h"
-
-#include <QAbstractButton>
-#include <QPushButton>
 
 #include <climits>
 
@@ -263,25 +259,24 @@ void TableModel::setSaveWithTrailingDelimiters(bool value)
 
 void TableModel::showProgressDialog(QString label, std::vector<int> stages, bool cancel_disabled)
 {
-    if (progress_dialog)
+    if (m_progressOpen)
         return;
     setCancelState(std::make_shared<bool>(false), std::make_shared<QMutex>());
     progress.stageIndex = -1;
     progress.progressStages = std::move(stages);
     emit closeLauncherAggresivelySignal();
-    progress_dialog = new ProgressDialog(label, tr("Cancel"), 0, 100, cancel_disabled);
-    connect(progress_dialog, &QProgressDialog::canceled, this, &TableModel::onProgressUpdateCanceled,
-            Qt::UniqueConnection);
+    m_progressOpen = true;
+    m_progressLabel = label;
+    m_progressCancelDisabled = cancel_disabled;
+    m_progressCancelling = false;
+    emit progressShownSignal(label, cancel_disabled);
 }
 
 void TableModel::closeProgressDialog()
 {
-    if (progress_dialog) {
-        // Closing a progress dialog emits canceled(); that is no cancel by the user.
-        disconnect(progress_dialog, &QProgressDialog::canceled, this, &TableModel::onProgressUpdateCanceled);
-        progress_dialog->close();
-        delete progress_dialog;
-        progress_dialog = nullptr;
+    if (m_progressOpen) {
+        m_progressOpen = false;
+        emit progressClosedSignal();
     }
     progress.stageIndex = -1;
     progress.progressStages.clear();
@@ -291,10 +286,8 @@ void TableModel::updateProgress(float proportion)
 {
     const float value = float(progress.subRangeStart) +
                         float(progress.subRangeEnd - progress.subRangeStart) * proportion;
-    if (progress_dialog) {
-        progress_dialog->setValue(int(value));
-        progress_dialog->repaint();
-    }
+    if (m_progressOpen)
+        emit progressValueSignal(int(value));
     emit updateProgressSignal(value / 100.0f);
 }
 
@@ -308,10 +301,9 @@ void TableModel::onProgressUpdateCanceled()
             *cancel_flag = true;
         }
     }
-    if (progress_dialog) {
-        progress_dialog->setCancelButtonText(tr("Cancelling..."));
-        if (auto* button = progress_dialog->findChild<QPushButton*>())
-            button->setEnabled(false);
+    if (m_progressOpen) {
+        m_progressCancelling = true;
+        emit progressCancellingSignal();
     }
 }
 

@@ -6,6 +6,7 @@
 #include "view/FrozenTableView.h"
 #include "view/HeaderLinesModel.h"
 #include "view/HeaderView.h"
+#include "view/ModelProgressDialog.h"
 #include "view/TLCornerButton.h"
 #include "view/TableDelegate.h"
 #include "widgets/MsgBox.h"
@@ -167,6 +168,8 @@ void TableView::setModel(TableModel* model)
     AbstractTableView::setModel(model);
     if (model && isPreviewMode())
         model->setPreviewMode(true);
+    if (model)
+        new ModelProgressDialog(model, this);
     connectDocumentSignals();
     connectModelSignals();
     m_headerRowsModel->setSourceModel(model);

@@ -285,7 +285,7 @@ int main(int argc, char** argv)
         qputenv(name, "en_US.UTF-8");
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
+    QGuiApplication app(argc, argv);
     TestTransform test;
     return QTest::qExec(&test, argc, argv);
 }

@@ -167,16 +167,14 @@ private slots:
         QCOMPARE(f.active()->tableModel()->columnCountModel(), cols);
         QPointer<QWidget> dialog;
         int made = 0;
-        ToolWindowHooks hooks;
-        hooks.makePrintDialog = [&](MainWindow*, TableView* table, bool export_mode) -> QWidget* {
+        f.window->setPrintWindowMaker([&](TableView* table, bool export_mode) -> QWidget* {
             ++made;
             if (table != f.active() || !export_mode)
                 return nullptr;
             dialog = new QWidget(nullptr, Qt::Window);
             dialog->setAttribute(Qt::WA_DeleteOnClose);
             return dialog;
-        };
-        f.window->setToolWindowHooks(hooks);
+        });
 
         support::ModalAnswerer answers;
         if (asks) {

@@ -2,7 +2,6 @@
 
 #include "core/FilterPattern.h"
 #include "model/SortCommand.h"
-#include "widgets/ProgressDialog.h"
 
 #include <QTemporaryDir>
 #include <QUndoStack>
@@ -22,8 +21,8 @@ public:
         connect(this, &TableModel::refreshHeadersSignal, this, [this](Axis axis) {
             if (axis != Axis(0))
                 return;
-            if (hasProgressDialog() && (dialogLabels.isEmpty() || dialogLabels.last() != progressDialog()->labelText()))
-                dialogLabels << progressDialog()->labelText();
+            if (hasProgressDialog() && (dialogLabels.isEmpty() || dialogLabels.last() != progressLabel()))
+                dialogLabels << progressLabel();
             if (!interruptNextRowReorder)
                 return;
             interruptNextRowReorder = false;
