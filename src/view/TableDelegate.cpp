@@ -102,11 +102,9 @@ void TableDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option,
         style->drawControl(QStyle::CE_ItemViewItem, &opt, painter, widget);
         return;
     }
-    // The cell without its text, then the text at the style's place and in its colour.
-    QStyleOptionViewItem panel = opt;
-    panel.text.clear();
-    panel.features &= ~QStyleOptionViewItem::HasDisplay;
-    style->drawControl(QStyle::CE_ItemViewItem, &panel, painter, widget);
+    // The cell's panel (all the style draws of a cell without check, icon, focus or selection),
+    // then the text at the style's place and in its colour.
+    style->drawPrimitive(QStyle::PE_PanelItemViewItem, &opt, painter, widget);
     const QRect lines = QStyle::alignedRect(Qt::LayoutDirectionAuto, opt.displayAlignment,
                                             layout.boundingRect().size().toSize(), textRect);
     QPalette::ColorGroup group = opt.state & QStyle::State_Enabled ? QPalette::Normal : QPalette::Disabled;
