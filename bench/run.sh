@@ -3,7 +3,8 @@
 # load-then-save, load-then-sort, load through the table model and a column filter, beside common
 # tools on the same file. Median of 3 runs.
 #   bench/run.sh [--json] [--rows N] [--ops OP,OP...] [--large]
-# --large runs the view ops on a 10,000,000-row file as well.
+# --large runs the view ops on a 10,000,000-row file as well (ops view-first-frame-10m, view-scroll-10m).
+# --json: one object per line with "tool", "op", "seconds", "peak_mib" and the driver's own figures.
 # Ops: load-memory index-readonly save sort-number sort-text sort-undo model-load edit-undo filter scan
 # open-window dedupe-rows column-upper view-first-frame view-scroll (default all).
 # pandas and Miller are installed only when an op that compares with them runs; when they cannot
