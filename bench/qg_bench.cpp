@@ -14,6 +14,7 @@
 //   qg_bench sort-undo FILE           load through the table model, then a sort command by the
 //                                     amount column and its undo; prints the seconds of both
 //                                     beside those of the data layer's sort alone
+#include "Figures.h"
 #include "Offscreen.h"
 #include "core/FilterPattern.h"
 #include "core/ProcessMemory.h"
@@ -90,12 +91,26 @@ int generate(const char* path, long rows)
 
 bool loadTable(TableData& table, const char* path, ReadOnlyMode readOnlyMode)
 {
+    QElapsedTimer timer;
+    timer.start();
     table.setLineEnding(0);
     LoadRequest request;
     request.filePath = QString::fromLocal8Bit(path);
     request.mode = readOnlyMode;
     table.load(request);
+    printFigure("load_seconds", timer.nsecsElapsed() / 1e9);
     return table.lastLoadOutcome() == LoadOutcome::Ok;
+}
+
+// Runs the op after the load and prints its seconds; false when it failed.
+template <typename Op>
+bool timedOp(Op&& op)
+{
+    QElapsedTimer timer;
+    timer.start();
+    const bool ok = op();
+    printFigure("op_seconds", timer.nsecsElapsed() / 1e9);
+    return ok;
 }
 
 // Sorts by the column through the worker request, header row kept, and applies the order.
@@ -113,6 +128,8 @@ bool sortTable(TableData& table, int column)
 // includes the loader's pause for the progress display.
 bool loadModel(TableModel& model, const char* path, bool threaded)
 {
+    QElapsedTimer timer;
+    timer.start();
     QEventLoop loop;
     bool finished = false;
     QObject::connect(&model, &TableModel::loadFinishedSignal, &loop, [&] {
@@ -125,6 +142,7 @@ bool loadModel(TableModel& model, const char* path, bool threaded)
     model.loadFile(request);
     if (!finished)
         loop.exec();
+    printFigure("load_seconds", timer.nsecsElapsed() / 1e9);
     return model.tableData().lastLoadOutcome() == LoadOutcome::Ok && model.rowCountRaw() > 0;
 }
 
@@ -153,7 +171,7 @@ int runModelOp(int argc, char** argv, const std::string& op)
     if (!loadModel(model, argv[2], threaded))
         return 1;
     if (op == "filter")
-        return filterNames(model) ? 0 : 1;
+        return timedOp([&] { return filterNames(model); }) ? 0 : 1;
     return 0;
 }
 
@@ -205,9 +223,13 @@ int sortUndo(int argc, char** argv)
     if (dataBefore < 0 || dataAfter < 0)
         return 1;
     const double dataSort = std::min(dataBefore, dataAfter);
-    std::printf("sort-undo: command and redo %.3f s, undo %.3f s, together %.3f s; data layer's sort %.3f s "
-                "(before %.3f, after %.3f; ratio %.2f)\n",
-                redo, undo, redo + undo, dataSort, dataBefore, dataAfter, dataSort > 0 ? (redo + undo) / dataSort : 0.0);
+    // The command with its redo and its undo, against the data layer's sort (before and after the
+    // command, the lower time).
+    printFigure("op_seconds", redo + undo);
+    printFigure("redo_seconds", redo);
+    printFigure("undo_seconds", undo);
+    printFigure("data_sort_seconds", dataSort);
+    printFigure("ratio", dataSort > 0 ? (redo + undo) / dataSort : 0.0);
     return 0;
 }
 
@@ -242,9 +264,12 @@ int editUndo(const char* path, const char* out)
     pusher.undo();
     step("undo");
     const double seconds = double(timer.nsecsElapsed()) / 1e9;
-    std::printf("commands_seconds %.3f\n", seconds);
-    std::fflush(stdout);
-    return model.saveFileAs(QString::fromLocal8Bit(out), false, false) ? 0 : 1;
+    printFigure("commands_seconds", seconds);
+    printFigure("op_seconds", seconds);
+    timer.restart();
+    const bool saved = model.saveFileAs(QString::fromLocal8Bit(out), false, false);
+    printFigure("save_seconds", timer.nsecsElapsed() / 1e9);
+    return saved ? 0 : 1;
 }
 
 } // namespace
@@ -293,14 +318,18 @@ int main(int argc, char** argv)
     if (op == "save" && argc >= 4) {
         if (!loadTable(table, argv[2], ReadOnlyMode::Editable))
             return 1;
-        return table.saveAs(QString::fromLocal8Bit(argv[3]), false, false) ? 0 : 1;
+        return timedOp([&] { return table.saveAs(QString::fromLocal8Bit(argv[3]), false, false); }) ? 0 : 1;
     }
     if (op == "sort-number" || op == "sort-text")
-        return loadTable(table, argv[2], ReadOnlyMode::Editable) && sortTable(table, op == "sort-number" ? 3 : 1)
+        return loadTable(table, argv[2], ReadOnlyMode::Editable)
+                       && timedOp([&] { return sortTable(table, op == "sort-number" ? 3 : 1); })
                    ? 0
                    : 1;
     if (op == "sort-column" && argc >= 4)
-        return loadTable(table, argv[2], ReadOnlyMode::Editable) && sortTable(table, std::atoi(argv[3])) ? 0 : 1;
+        return loadTable(table, argv[2], ReadOnlyMode::Editable)
+                       && timedOp([&] { return sortTable(table, std::atoi(argv[3])); })
+                   ? 0
+                   : 1;
     std::fprintf(stderr, "unknown operation\n");
     return 2;
 }

@@ -3,7 +3,8 @@
 # load-then-save, load-then-sort, load through the table model and a column filter, beside common
 # tools on the same file. Median of 3 runs.
 #   bench/run.sh [--json] [--rows N] [--ops OP,OP...] [--large]
-# --large runs the view ops on a 10,000,000-row file as well.
+# --large runs the view ops on a 10,000,000-row file as well (ops view-first-frame-10m, view-scroll-10m).
+# --json: one object per line with "tool", "op", "seconds", "peak_mib" and the driver's own figures.
 # Ops: load-memory index-readonly save sort-number sort-text sort-undo model-load edit-undo filter scan
 # open-window dedupe-rows column-upper view-first-frame view-scroll (default all).
 # pandas and Miller are installed only when an op that compares with them runs; when they cannot
@@ -39,30 +40,46 @@ file_mib=$(awk -v b="$(stat -c %s "$data")" 'BEGIN { printf "%.1f", b / 1048576 
 qg=build-bench/bench/qg_bench
 py=/usr/bin/python3
 
-# measure TOOL OP COMMAND...: runs the command 3 times, prints one result line.
+# measure TOOL OP COMMAND...: runs the command 3 times, prints one result line. The lines
+# "name value" the command prints (the driver's own clocks: load_seconds, op_seconds,
+# first_frame_ms, ...) join the result line, each the median of the runs; they stay in
+# $out/figures.txt for the caller until the next measure.
 measure() {
   local tool=$1 op=$2; shift 2
   local times=() mems=() i t
+  : > "$out/figures_all.txt"
   for i in 1 2 3; do
-    /usr/bin/time -f "%e %M" -o "$out/time.txt" "$@" > /dev/null
+    /usr/bin/time -f "%e %M" -o "$out/time.txt" "$@" > "$out/stdout.txt"
     read -r t m < <(tail -n 1 "$out/time.txt")
     times+=("$t"); mems+=("$m")
+    grep -E '^[a-z0-9_]+ -?[0-9.]+$' "$out/stdout.txt" >> "$out/figures_all.txt" || true
   done
   local sec mib
   sec=$(printf '%s\n' "${times[@]}" | sort -g | sed -n 2p)
   mib=$(printf '%s\n' "${mems[@]}" | sort -g | sed -n 2p | awk '{ printf "%.1f", $1 / 1024 }')
+  # The median of each figure, in the order the driver printed them.
+  awk '{ if (!($1 in n)) order[++keys] = $1; v[$1, ++n[$1]] = $2 }
+       END { for (k = 1; k <= keys; ++k) { name = order[k]; c = n[name]
+               for (i = 1; i <= c; ++i) s[i] = v[name, i]
+               for (i = 2; i <= c; ++i) for (j = i; j > 1 && s[j - 1] + 0 > s[j] + 0; --j) { x = s[j]; s[j] = s[j - 1]; s[j - 1] = x }
+               print name, s[int((c + 1) / 2)] } }' "$out/figures_all.txt" > "$out/figures.txt"
   if [ "$json" = 1 ]; then
-    printf '{"tool": "%s", "op": "%s", "seconds": %s, "peak_mib": %s, "file_mib": %s}\n' \
-      "$tool" "$op" "$sec" "$mib" "$file_mib"
+    printf '{"tool": "%s", "op": "%s", "seconds": %s, "peak_mib": %s, "file_mib": %s%s}\n' \
+      "$tool" "$op" "$sec" "$mib" "$file_mib" "$(awk '{ printf ", \"%s\": %s", $1, $2 }' "$out/figures.txt")"
   else
-    printf '%-12s %-16s %9s s %10s MiB   (file %s MiB)\n' "$tool" "$op" "$sec" "$mib" "$file_mib"
+    printf '%-12s %-16s %9s s %10s MiB   (file %s MiB)%s\n' "$tool" "$op" "$sec" "$mib" "$file_mib" \
+      "$(awk '{ printf " %s %s", $1, $2 }' "$out/figures.txt")"
   fi
+  measured_mib=$mib
 }
+
+# figure NAME: a figure of the last measure (empty when its driver printed none).
+figure() { awk -v name="$1" '$1 == name { print $2 }' "$out/figures.txt"; }
 
 # skip TOOL OP REASON: the result line of a comparison that could not run.
 skip() {
   if [ "$json" = 1 ]; then
-    printf '{"tool": "%s", "op": "%s", "skipped": "%s"}\n' "$1" "$2" "$3"
+    printf '{"tool": "%s", "op": "%s", "seconds": null, "peak_mib": null, "skipped": "%s"}\n' "$1" "$2" "$3"
   else
     printf '%-12s %-16s skipped: %s\n' "$1" "$2" "$3"
   fi
@@ -106,18 +123,17 @@ if wants sort-text; then
   measure gnu-sort sort-text env LC_ALL=C sort -t, -k2,2 "$data"
 fi
 if wants sort-undo; then
-  # A sort command by the amount column and its undo, timed inside the process against the
-  # data layer's sort alone (the line it prints), then as a whole process.
-  [ "$json" = 1 ] || "$qg" sort-undo "$data"
+  # A sort command by the amount column and its undo as a whole process; inside it, the command
+  # with redo and undo (op_seconds) against the data layer's sort alone (data_sort_seconds).
   measure quillgrid sort-undo "$qg" sort-undo "$data"
 fi
 wants model-load && measure quillgrid model-load "$qg" model-load "$data"
 if wants edit-undo; then
   measure quillgrid edit-undo "$qg" edit-undo "$data" "$out/saved.csv"
   # The commands alone (load and save left out), from the driver's own clock.
-  cmd_sec=$("$qg" edit-undo "$data" "$out/saved.csv" | sed -n 's/^commands_seconds //p')
+  cmd_sec=$(figure commands_seconds)
   if [ "$json" = 1 ]; then
-    printf '{"tool": "quillgrid", "op": "edit-undo-commands", "seconds": %s}\n' "$cmd_sec"
+    printf '{"tool": "quillgrid", "op": "edit-undo-commands", "seconds": %s, "peak_mib": %s}\n' "$cmd_sec" "$measured_mib"
   else
     printf '%-12s %-16s %9s s\n' quillgrid edit-undo-cmds "$cmd_sec"
   fi
@@ -156,27 +172,30 @@ if wants column-upper; then
   cu_load=$(sed -n 's/^load_seconds //p' <<< "$cu")
   cu_op=$(sed -n 's/^op_seconds //p' <<< "$cu")
   cu_undo=$(sed -n 's/^undo_seconds //p' <<< "$cu")
+  cu_mib=$(sed -n 's/^peak_mib //p' <<< "$cu")
   if [ "$json" = 1 ]; then
-    printf '{"tool": "quillgrid", "op": "column-upper", "seconds": %s, "undo_seconds": %s, "load_seconds": %s}\n' \
-      "$cu_op" "$cu_undo" "$cu_load"
+    printf '{"tool": "quillgrid", "op": "column-upper", "seconds": %s, "undo_seconds": %s, "load_seconds": %s, "peak_mib": %s}\n' \
+      "$cu_op" "$cu_undo" "$cu_load" "$cu_mib"
   else
     printf '%-12s %-16s %9s s   (undo %s s; load %s s)\n' quillgrid column-upper "$cu_op" "$cu_undo" "$cu_load"
   fi
 fi
 if wants view-first-frame || wants view-scroll; then
-  # The table view over the model of the file (offscreen): the driver's own line (time, and its
-  # peak memory after the load against the peak with the view), then the whole process.
+  # The table view over the model of the file (offscreen) as a whole process; inside it the
+  # load, the first frame from setModel (first_frame_ms), the scroll frames (median_ms,
+  # p95_ms) and the peak memory after the load and with the view. The 10,000,000-row runs
+  # of --large are the ops view-first-frame-10m and view-scroll-10m.
   for size in "$rows" $([ "$large" = 1 ] && echo 10000000); do
     view_data="$out/bench_${size}.csv"
     [ -f "$view_data" ] || "$qg" generate "$view_data" "$size"
+    suffix=$([ "$size" = 10000000 ] && echo -10m || true)
     for op in view-first-frame view-scroll; do
       wants "$op" || continue
-      [ "$json" = 1 ] || "$qg" "$op" "$view_data"
       data_mib=$file_mib
       file_mib=$(awk -v b="$(stat -c %s "$view_data")" 'BEGIN { printf "%.1f", b / 1048576 }')
-      measure quillgrid "$op" "$qg" "$op" "$view_data"
+      measure quillgrid "$op$suffix" "$qg" "$op" "$view_data"
       file_mib=$data_mib
     done
   done
 fi
-rm -f "$out/saved.csv" "$out/time.txt"
+rm -f "$out/saved.csv" "$out/time.txt" "$out/stdout.txt" "$out/figures.txt" "$out/figures_all.txt"

@@ -4,6 +4,7 @@
 #include "core/FilterPattern.h"
 #include "core/PromptAnswers.h"
 #include "core/References.h"
+#include "model/TableLimits.h"
 #include "model/TableModel.h"
 #include "view/Launcher.h"
 #include "view/PaneView.h"
@@ -105,12 +106,12 @@ bool MainWindow::askChecked(TableView* table, const QString& prompt_text, const 
 
 namespace {
 
-// A base-10 whole number of at least minimum.
-bool readWholeNumber(const QString& answer, int minimum, int* out)
+// A base-10 whole number from minimum to maximum.
+bool readWholeNumber(const QString& answer, int minimum, int maximum, int* out)
 {
     bool ok = false;
     *out = answer.toInt(&ok, 10);
-    return ok && *out >= minimum;
+    return ok && *out >= minimum && *out <= maximum;
 }
 
 } // namespace
@@ -124,7 +125,7 @@ bool MainWindow::onZeroFillWholeNumbers(TableView* table)
         table, tr("Total Number of Digits:"), QString(),
         [](TableView* t, const QString& answer) {
             int digits = 0;
-            if (!readWholeNumber(answer, 0, &digits))
+            if (!readWholeNumber(answer, 0, kMaxTypedCellChars, &digits))
                 return false;
             t->setNumDigits(digits);
             return true;
@@ -141,7 +142,7 @@ bool MainWindow::onSetNumDecimals(TableView* table)
         table, tr("Number of Decimals:"), QString(),
         [](TableView* t, const QString& answer) {
             int decimals = 0;
-            if (!readWholeNumber(answer, 0, &decimals))
+            if (!readWholeNumber(answer, 0, kMaxTypedCellChars, &decimals))
                 return false;
             t->setNumDecimals(decimals);
             return true;

@@ -1,5 +1,6 @@
 #include "mainwindow/MainWindow.h"
 
+#include "model/TableLimits.h"
 #include "model/TableModel.h"
 #include "view/TableView.h"
 #include "widgets/QuestionBox.h"
@@ -44,7 +45,7 @@ struct MainWindow::NumberPrompt
     };
 
     // The answer as an int by the rule; false when it is no number, does not fit an int or
-    // lies under the lower bound.
+    // lies outside the bounds.
     bool read(const QString& answer, int* out) const;
 
     const char* text;
@@ -53,6 +54,8 @@ struct MainWindow::NumberPrompt
     const char* refusal; // null: a refused answer is dropped silently
     bool askAgain;
     std::function<void(MainWindow*, int)> apply;
+    // Line counts stay within what the grid can show (kMaxTypedLineCount).
+    int maximum = INT_MAX;
 
     // The number goes to the window's current table.
     static std::function<void(MainWindow*, int)> onTable(void (*operation)(TableView*, int));
@@ -66,13 +69,13 @@ bool MainWindow::NumberPrompt::read(const QString& answer, int* out) const
     if (rule == Rule::Whole) {
         const int n = answer.toInt(&ok, 10);
         *out = n;
-        return ok && n >= minimum;
+        return ok && n >= minimum && n <= maximum;
     }
     const double x = double(answer.toFloat(&ok));
     if (!ok || !std::isfinite(x))
         return false;
     if (rule == Rule::Rounded) {
-        if (x < double(minimum) || std::round(x) > double(INT_MAX))
+        if (x < double(minimum) || std::round(x) > double(maximum))
             return false;
         *out = int(std::round(x));
         return true;
@@ -81,7 +84,7 @@ bool MainWindow::NumberPrompt::read(const QString& answer, int* out) const
     if (t < double(INT_MIN) || t > double(INT_MAX))
         return false;
     *out = int(t);
-    return *out >= minimum;
+    return *out >= minimum && *out <= maximum;
 }
 
 bool MainWindow::askNumber(const NumberPrompt& prompt)
@@ -173,42 +176,44 @@ bool MainWindow::onSetNumberOfHeaderRowsPrompt()
 {
     return askNumber({QT_TR_NOOP("Number of Header Rows:"), NumberPrompt::Rule::Whole, 0,
                       QT_TR_NOOP("Must be a whole number 0 or greater."), true,
-                      NumberPrompt::onTable([](TableView* table, int n) { table->setNumberOfHeaderRows(n, true); })});
+                      NumberPrompt::onTable([](TableView* table, int n) { table->setNumberOfHeaderRows(n, true); }),
+                      kMaxTypedLineCount});
 }
 
 bool MainWindow::onSetNumberOfHeaderColsPrompt()
 {
     return askNumber({QT_TR_NOOP("Number of Header Columns:"), NumberPrompt::Rule::Whole, 0,
                       QT_TR_NOOP("Must be a whole number 0 or greater."), true,
-                      NumberPrompt::onTable([](TableView* table, int n) { table->setNumberOfHeaderCols(n, true); })});
+                      NumberPrompt::onTable([](TableView* table, int n) { table->setNumberOfHeaderCols(n, true); }),
+                      kMaxTypedLineCount});
 }
 
 bool MainWindow::onSetMinNumTableRowsPrompt()
 {
     return askNumber({QT_TR_NOOP("Minimum Number of Table Rows:"), NumberPrompt::Rule::Whole, 1,
                       QT_TR_NOOP("Must be a whole number 1 or greater."), true,
-                      NumberPrompt::toSetting(kMinNumRows, false)});
+                      NumberPrompt::toSetting(kMinNumRows, false), kMaxTypedLineCount});
 }
 
 bool MainWindow::onSetMinNumTableColsPrompt()
 {
     return askNumber({QT_TR_NOOP("Minimum Number of Table Columns:"), NumberPrompt::Rule::Whole, 1,
                       QT_TR_NOOP("Must be a whole number 1 or greater."), true,
-                      NumberPrompt::toSetting(kMinNumCols, false)});
+                      NumberPrompt::toSetting(kMinNumCols, false), kMaxTypedLineCount});
 }
 
 bool MainWindow::onSetNumBufferRowsPrompt()
 {
     return askNumber({QT_TR_NOOP("Number of Buffer Rows:"), NumberPrompt::Rule::Whole, 0,
                       QT_TR_NOOP("Must be a whole number 0 or greater."), true,
-                      NumberPrompt::toSetting(kNumBufferRows, false)});
+                      NumberPrompt::toSetting(kNumBufferRows, false), kMaxTypedLineCount});
 }
 
 bool MainWindow::onSetNumBufferColsPrompt()
 {
     return askNumber({QT_TR_NOOP("Number of Buffer Columns:"), NumberPrompt::Rule::Whole, 0,
                       QT_TR_NOOP("Must be a whole number 0 or greater."), true,
-                      NumberPrompt::toSetting(kNumBufferCols, false)});
+                      NumberPrompt::toSetting(kNumBufferCols, false), kMaxTypedLineCount});
 }
 
 // ---- Shared bodies ----

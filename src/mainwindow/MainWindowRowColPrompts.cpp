@@ -2,6 +2,7 @@
 
 #include "core/PromptAnswers.h"
 #include "core/References.h"
+#include "model/TableLimits.h"
 #include "model/TableModel.h"
 #include "view/TableView.h"
 #include "widgets/QuestionBox.h"
@@ -16,14 +17,24 @@
 
 namespace {
 
-// Lines that a count prompt may add, counted as cells across the table: a larger answer
-// would take the memory of the whole machine before the table could show it.
-constexpr qint64 kCountPromptMaxAddedCells = 100'000'000;
-
 // The lines needed along one axis to lay out cells with other lines along the other.
 int reshapeLineCount(int cells, int other)
 {
     return int((qint64(cells) + other - 1) / other);
+}
+
+// Whether the selection, copied or moved so that the main cell lands on (row, col) (-1 keeps
+// the main cell's own line), keeps the table within its limits: a far target grows the table.
+bool selectionFitsAt(const TableModel& model, int row, int col)
+{
+    const Range main = model.getMainCell();
+    RangeVector shape = model.getSelection();
+    const qint64 bottom = model.findBottomRow(shape, false) + (row == -1 ? 0 : qint64(row) - main.row1);
+    const qint64 right = model.findRightmostCol(shape, false) + (col == -1 ? 0 : qint64(col) - main.col1);
+    const qint64 rows = model.rowCountRaw();
+    const qint64 cols = model.columnCountRaw();
+    return tableGrowthFits(rows, cols, rows + std::max<qint64>(0, bottom + 1 - model.rowCountModel()),
+                           cols + std::max<qint64>(0, right + 1 - model.columnCountModel()));
 }
 
 } // namespace
@@ -86,9 +97,9 @@ bool MainWindow::runWithLineCount(const QString& answer, Axis axis,
     else
         m_activeModel->getSelectedCols(lines, IndexModel, false);
     const qint64 added = qint64(n) * qint64(lines.size());
-    const qint64 total = added + (rows ? m_activeModel->rowCountRaw() : m_activeModel->columnCountRaw());
-    const qint64 across = std::max(1, rows ? m_activeModel->columnCountRaw() : m_activeModel->rowCountRaw());
-    if (total >= INT_MAX || added > kCountPromptMaxAddedCells / across) {
+    const qint64 rowCount = m_activeModel->rowCountRaw();
+    const qint64 colCount = m_activeModel->columnCountRaw();
+    if (!tableGrowthFits(rowCount, colCount, rows ? rowCount + added : rowCount, rows ? colCount : colCount + added)) {
         showMessage(this, tr("The table cannot grow by that many lines."));
         return false;
     }
@@ -165,6 +176,10 @@ bool MainWindow::onDuplicateCellContentsToPromptReceived(QString duplicate_to_st
     // line, changes nothing.
     if (!m_activeTable || !readCellTarget(duplicate_to_string, &row, &col))
         return false;
+    if (!selectionFitsAt(*m_activeModel, row, col)) {
+        showMessage(this, tr("The table cannot grow by that many lines."));
+        return false;
+    }
     m_activeTable->clearHighlights();
     m_activeTable->duplicateCellContentsTo(row, col);
     m_activeModel->refreshLayout();
@@ -197,8 +212,13 @@ bool MainWindow::onMoveCellContentsToPrompt()
         closeLauncher();
         int row = -1;
         int col = -1;
-        if (m_activeTable && readCellTarget(answer, &row, &col))
-            m_activeTable->moveCellContentsTo(row, col);
+        if (!m_activeTable || !readCellTarget(answer, &row, &col))
+            return;
+        if (!selectionFitsAt(*m_activeModel, row, col)) {
+            showMessage(this, tr("The table cannot grow by that many lines."));
+            return;
+        }
+        m_activeTable->moveCellContentsTo(row, col);
     });
     return true;
 }

@@ -13,6 +13,11 @@ public:
                  QUndoCommand* parent = nullptr);
     ~PasteCommand() override = default;
 
+    // Whether the values, placed at the targets' top-left cell, keep the table within its
+    // limits (TableLimits.h). Clipboard data comes from any program: a record far down would
+    // otherwise grow the table until memory runs out.
+    static bool fitsTable(const TableModel& model, const RangeVector& targets, const RangeVector& values);
+
     void redo() override;
     void undo() override;
 

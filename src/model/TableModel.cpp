@@ -343,8 +343,13 @@ void TableModel::refreshLayout()
             removeColumns(num_grid_cols + dc, -dc);
         notification_only = before;
         suppress_layout_signals = beforeSuppress;
-        emit layoutAboutToBeChanged();
-        emit layoutChanged();
+        // The row header heard of its new rows above; on a layout change without a hint Qt's
+        // row header walks every row it has (twice), which is most of a first frame at a million
+        // rows. The hint that only the columns change keeps it out; lines were only added or
+        // taken at the ends, so no row moved.
+        const QList<QPersistentModelIndex> parents;
+        emit layoutAboutToBeChanged(parents, QAbstractItemModel::HorizontalSortHint);
+        emit layoutChanged(parents, QAbstractItemModel::HorizontalSortHint);
     }
 
     // An empty grid has no cell to move the main cell to; it stays where it is.

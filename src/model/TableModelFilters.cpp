@@ -2,12 +2,14 @@
 
 #include "model/TableModel.h"
 
+#include "core/DecimalNumber.h"
 #include "core/ValueCompare.h"
 #include "model/TableModelWorker.h"
 
 #include <QEventLoop>
 
 #include <algorithm>
+#include <optional>
 
 namespace {
 
@@ -198,21 +200,28 @@ bool TableModel::compareNumberTerm(QString& text, FilterTerm& piece) const
 {
     if (piece.op == FilterTerm::Text)
         return text == piece.value;
-    bool ok = false;
-    const double value = text.toDouble(&ok);
-    if (!ok)
-        return false;
     const int limit = max_double_compare_length;
     const bool asDoubles = text.size() <= limit && piece.value.size() <= limit &&
                            (piece.op != FilterTerm::Between || piece.value2.size() <= limit);
-    const auto compare = [&](QString& bound) {
+    // Longer texts hold more digits than a double keeps: they compare exactly as decimals.
+    // An unreadable bound counts as 0 on both roads.
+    double value = 0.0;
+    std::optional<DecimalNumber> exact;
+    if (asDoubles) {
+        bool ok = false;
+        value = text.toDouble(&ok);
+        if (!ok)
+            return false;
+    } else {
+        exact = DecimalNumber::read(text);
+        if (!exact)
+            return false;
+    }
+    const auto compare = [&](const QString& bound) {
         if (asDoubles)
             return compareDoubles(value, bound.toDouble());
-        normalizeNumberText(bound);
-        return compareSignedNumberTexts(text, bound);
+        return exact->compare(DecimalNumber::read(bound).value_or(DecimalNumber()));
     };
-    if (!asDoubles)
-        normalizeNumberText(text);
     const int cmp = compare(piece.value);
     switch (piece.op) {
     case FilterTerm::Less:

@@ -4,6 +4,8 @@
 #include <QHash>
 #include <QRegularExpression>
 
+#include <algorithm>
+
 // Q_INIT_RESOURCE must be used outside any namespace.
 static void initStyleSheetResource()
 {
@@ -30,9 +32,10 @@ const QString& styleSheetTemplate()
     return text;
 }
 
+// An alpha outside 0 to 255 would write a colour that is no colour and void its rule.
 QString twoHexDigits(int value)
 {
-    return QStringLiteral("%1").arg(value, 2, 16, QLatin1Char('0'));
+    return QStringLiteral("%1").arg(std::clamp(value, 0, 255), 2, 16, QLatin1Char('0'));
 }
 
 } // namespace

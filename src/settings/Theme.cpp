@@ -6,6 +6,8 @@
 
 #include <QRegularExpression>
 
+#include <algorithm>
+
 namespace {
 
 // The keys a custom theme applies, in the order they are applied.
@@ -49,6 +51,10 @@ const QStringList& customThemeColorKeys()
 
 const QString kLauncherAlphaKey = QStringLiteral("LauncherBackgroundAlpha");
 
+// Lightness adjustments are bounded: darkening by this factor gives black for every colour,
+// and lightening by more would overflow Qt's arithmetic (factor times a 16-bit value).
+constexpr int kMaxColorAdjustment = 65535;
+
 // A theme file's colour text with its lightness adjustment, as "#rrggbb".
 // Qt's colour reading decides; a text that is no colour gives black.
 QString adjustedCustomColorName(const QString& colorText, const QString& adjustmentText)
@@ -58,6 +64,7 @@ QString adjustedCustomColorName(const QString& colorText, const QString& adjustm
     int adjustment = adjustmentText.toInt(&ok, 10);
     if (!ok)
         adjustment = 0;
+    adjustment = std::clamp(adjustment, -kMaxColorAdjustment, kMaxColorAdjustment);
     if (adjustment >= 1)
         color = color.lighter(adjustment);
     else if (adjustment < 0)
@@ -194,7 +201,7 @@ void Theme::setCustomTheme(CustomTheme custom)
 
     bool ok = false;
     const int alpha = text(kLauncherAlphaKey).toInt(&ok, 10);
-    LauncherBackgroundAlpha = ok ? alpha : 0;
+    LauncherBackgroundAlpha = ok ? std::clamp(alpha, 0, 255) : 0;
     MainCellEmanationAlpha = 0.15f;
 }
 

@@ -4,6 +4,7 @@
 
 #include "model/PasteCommand.h"
 #include "model/TableModel.h"
+#include "widgets/QuestionBox.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -59,6 +60,10 @@ void TableView::pasteCells()
     m_model->readMimeData(data, values);
     if (values.ranges.empty())
         return;
+    if (!PasteCommand::fitsTable(*m_model, m_model->getSelection(), values)) {
+        showMessage(this, tr("The table cannot grow far enough to hold the pasted cells."));
+        return;
+    }
     // The command takes only the targets' shape and keeps their old cells itself.
     pushCommand(new PasteCommand(m_model, m_model->getSelection(), std::move(values), true));
 }

@@ -88,6 +88,9 @@ bool TableView::eventFilter(QObject* object, QEvent* event)
     if (event->type() == QEvent::Resize) {
         if (object == horizontalHeader() || object == verticalHeader()) {
             setFrozenPos();
+            // The row numbers widen after the viewport has shrunk for them.
+            if (object == verticalHeader())
+                setHorizontalFrozenWidth();
         } else if (object == viewport()) {
             setHorizontalFrozenWidth();
             setVerticalFrozenHeight();
@@ -140,6 +143,8 @@ void TableView::setHorizontalFrozenWidth()
     const QSignalBlocker block(m_horizontalFrozen);
     const int labels = m_showRowLabels ? verticalHeader()->width() : 0;
     m_horizontalFrozen->setFixedWidth(labels + viewport()->width() + frameWidth());
+    // The band at the grid's left edge: its cells start where the grid's do.
+    m_horizontalFrozen->setRowLabelWidth(viewport()->x() - m_horizontalFrozen->contentsRect().left());
 }
 
 void TableView::setVerticalFrozenWidth()

@@ -88,7 +88,7 @@ private slots:
             FilterTerm piece = between;
             QVERIFY2(!model.compareNumberTerm(t, piece), text);
         }
-        // Long numbers compare as normalised texts; equal values agree.
+        // Long numbers compare exactly as decimals; equal values agree.
         QString longText = QStringLiteral("0.00450000000000000000");
         FilterTerm atLeast{FilterTerm::AtLeast, QStringLiteral("4.5E-3"), QString(), false};
         QVERIFY(model.compareNumberTerm(longText, atLeast));
