@@ -11,8 +11,9 @@ shortcut), and the sentence "Commands that the command palette does not offer ..
 "B", ...". Shortcut cells list alternatives as "a" / "b"; masks are sums of hex flags or
 "any". OUTPUT_DIR defaults to src/commands next to this script.
 
-Writes CommandTable.h (one row per command) and CommandSlots.h (the main window's slot
-names in the same order). The output is committed; the build never runs this script.
+Writes CommandTable.h (one row per command), CommandSlots.h (the main window's slot names in
+the same order) and CommandConnections.h (the connection of each command's action to its slot
+by member pointer). The output is committed; the build never runs this script.
 """
 
 import pathlib
@@ -241,6 +242,30 @@ def write_slots(rows, path):
     path.write_text("\n".join(lines))
 
 
+def write_connections(rows, path):
+    lines = [HEADER,
+             "#pragma once",
+             "",
+             "#include <QAction>",
+             "#include <QObject>",
+             "",
+             "class Commands;",
+             "",
+             "// Connects the action of every command to the window's slot of that command (the slot",
+             "// without arguments, in the order of QUILLGRID_COMMAND_TABLE) by member pointer: a window",
+             "// that lacks one of the slots does not compile. Commands::createActions calls it.",
+             "template <typename Window>",
+             "void connectCommandActions(const Commands& commands, Window* window)",
+             "{",
+             "    using Slot = bool (Window::*)();",
+             "    const auto connectSlot = [&](int position, Slot slot) {",
+             "        QObject::connect(commands.memberAt(position).action, &QAction::triggered, window, slot);",
+             "    };"]
+    lines += ["    connectSlot(%d, &Window::%s);" % (r["position"], slot_of(r["name"])) for r in rows]
+    lines += ["}", ""]
+    path.write_text("\n".join(lines))
+
+
 def main():
     if len(sys.argv) not in (2, 3):
         fail("usage: generate_commands.py TABLES.md [OUTPUT_DIR]")
@@ -251,6 +276,7 @@ def main():
     check(rows, hidden_from_palette)
     write_table(rows, hidden_from_palette, out / "CommandTable.h")
     write_slots(rows, out / "CommandSlots.h")
+    write_connections(rows, out / "CommandConnections.h")
     print("%d commands, %d shortcuts, %d mnemonics, %d not in the palette" % (
         len(rows), sum(1 for r in rows if r["shortcut"]), sum(1 for r in rows if "&" in r["menu"]),
         len(hidden_from_palette)))

@@ -186,8 +186,9 @@ private:
     void setupCentralWidget();
     void setupPane();
     void connectWorkspaceSignals();
-    // Connects sender's signal to this window's slot of that signature, when the window has it.
-    bool connectToWindowSlot(QObject* sender, const char* signal, const char* slot);
+    // The requests of a bar's file menu (the tab strip's or the side bar's) to the command slots.
+    template <typename Bar>
+    void connectFileMenuRequests(Bar* bar);
 
     // ---- Status bar (MainWindowStatusBar.cpp) ----
     void setupStatusBar();
@@ -1422,6 +1423,12 @@ public slots:
     // The column lookup's chain of prompts (MainWindowColumnLookup.cpp).
     bool onColumnLookupFromFilePrompt();
     bool commandCompareAndReconcileColumns();
+    // The user's command-line commands come with the terminal; until then each returns false.
+    bool commandAddCliCommand();
+    bool commandEditCliCommand();
+    bool commandRunCliCommand();
+    bool commandRemoveCliCommand();
+    bool commandDuplicateCliCommand();
     bool commandToggleShowBottomPanel();
 
     // ---- Help, Preferences, Contact Us and the two toggles in no menu

@@ -80,7 +80,7 @@ void MainWindow::setConfig(MainWindowConfig config)
         m_recentFilepaths = config.recentFilepathList;
         RecentFiles recent;
         recent.setPaths(m_recentFilepaths);
-        recent.fillMenu(recentFilesMenu(), this, SLOT(openRecentFile()));
+        recent.fillMenu(recentFilesMenu(), this, &MainWindow::openRecentFile);
     }
 
     m_sideBarShowWidth = config.sideBarShowWidth;

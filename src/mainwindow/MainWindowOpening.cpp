@@ -291,7 +291,7 @@ void MainWindow::cleanRecentFilepaths()
     m_recentFilepaths = RecentFiles::cleaned(m_recentFilepaths);
     RecentFiles recent;
     recent.setPaths(m_recentFilepaths);
-    recent.fillMenu(recentFilesMenu(), this, SLOT(openRecentFile()));
+    recent.fillMenu(recentFilesMenu(), this, &MainWindow::openRecentFile);
     updateConfig();
 }
 
@@ -301,7 +301,7 @@ QMenu* MainWindow::recentFilesMenu()
         m_recentFilesMenu = new QMenu(tr("Open &Recent File"), this);
         RecentFiles recent;
         recent.setPaths(m_recentFilepaths);
-        recent.fillMenu(m_recentFilesMenu, this, SLOT(openRecentFile()));
+        recent.fillMenu(m_recentFilesMenu, this, &MainWindow::openRecentFile);
     }
     return m_recentFilesMenu;
 }

@@ -58,8 +58,9 @@ void MainWindow::setupStatusBar()
     m_filePropertiesButton->setIconSize(QSize(16, 12));
     m_filePropertiesButton->setToolTip(tr("Open or Close File Properties (%1)")
                                            .arg(m_commands.at(QStringLiteral("Toggle Show Utilities Panel")).shortcut));
-    connectToWindowSlot(m_sideBarButton, SIGNAL(clicked()), SLOT(commandToggleShowSideBar()));
-    connectToWindowSlot(m_filePropertiesButton, SIGNAL(clicked()), SLOT(commandToggleShowUtilitiesPanel()));
+    connect(m_sideBarButton, &QAbstractButton::clicked, this, &MainWindow::commandToggleShowSideBar);
+    connect(m_filePropertiesButton, &QAbstractButton::clicked, this,
+            qOverload<>(&MainWindow::commandToggleShowUtilitiesPanel));
 
     const Qt::Alignment left = Qt::AlignLeft;
     const Qt::Alignment right = Qt::AlignRight;

@@ -202,7 +202,6 @@ void MainWindow::showTutorial(bool show)
         return;
     // A tutorial shown before stays open, no longer remembered.
     m_tutorialWindow = tutorial;
-    connect(tutorial, SIGNAL(restoreFileSignal()), this, SLOT(onTutorialFileRestored()));
     connect(tutorial, &QObject::destroyed, &m_toolWindowEnds, [this](QObject* closed) {
         if (m_tutorialWindow.data() == closed)
             m_tutorialWindow = nullptr;

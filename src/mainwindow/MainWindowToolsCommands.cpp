@@ -127,6 +127,14 @@ bool MainWindow::commandTerminal()
     return commandTerminal(QString());
 }
 
+// The CLI commands come with the terminal: until then there is no command to add, edit, run,
+// remove or duplicate.
+bool MainWindow::commandAddCliCommand() { return false; }
+bool MainWindow::commandEditCliCommand() { return false; }
+bool MainWindow::commandRunCliCommand() { return false; }
+bool MainWindow::commandRemoveCliCommand() { return false; }
+bool MainWindow::commandDuplicateCliCommand() { return false; }
+
 bool MainWindow::commandColumnLookup(QString filepath)
 {
     if (!commandTarget(filepath))

@@ -14,7 +14,8 @@ class QWidget;
 struct ToolWindowHooks
 {
     // A new tutorial window with the window as parent, its page loaded with the theme and the
-    // language of the window's settings; it has the signal restoreFileSignal().
+    // language of the window's settings; the maker connects the window's request to restore the
+    // sample table to MainWindow::onTutorialFileRestored.
     std::function<QWidget*(MainWindow* window)> makeTutorialWindow;
     // A new change-log window with the window as parent, its page loaded.
     std::function<QWidget*(MainWindow* window)> makeChangelogWindow;

@@ -70,8 +70,6 @@ void PaneView::setTabBar(PaneTabBar* tab_bar)
     QWidget* strip = tab_bar->tabBarWidget();
     strip->setParent(this);
     m_layout->insertWidget(0, strip);
-    // The strip lives above the view layer, so its signal is reached by name.
-    connect(strip, SIGNAL(tabBarIndexChangedSignal(TableView*)), this, SLOT(onTabIndexChanged(TableView*)));
 }
 
 PaneView::~PaneView()

@@ -214,7 +214,11 @@ private slots:
         const QString sample = f.write("Tutorial (Fake Data).csv", "ID,Name\n0,A\n");
         int restored = 0;
         ToolWindowHooks hooks;
-        hooks.makeTutorialWindow = [](MainWindow* window) -> QWidget* { return new FakeTutorial(window); };
+        hooks.makeTutorialWindow = [](MainWindow* window) -> QWidget* {
+            auto* tutorial = new FakeTutorial(window);
+            QObject::connect(tutorial, &FakeTutorial::restoreFileSignal, window, &MainWindow::onTutorialFileRestored);
+            return tutorial;
+        };
         hooks.restoreTutorialFile = [&restored] { ++restored; };
         hooks.tutorialFilePath = sample;
         f.window->setToolWindowHooks(hooks);
