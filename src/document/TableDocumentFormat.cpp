@@ -11,21 +11,6 @@
 #include "model/TableModel.h"
 #include "settings/Settings.h"
 
-namespace {
-
-// Settings ids of the registry used here.
-enum SettingId : int {
-    CaseSensitiveSorting = 2,
-    MinCols = 26,
-    MinRows = 27,
-    BufferCols = 30,
-    BufferRows = 31,
-    SaveAfterEachEdit = 42,
-    SaveWithTrailingDelimiters = 43,
-};
-
-} // namespace
-
 void TableDocument::setDelimiter(QString delimiter_open, QString delimiter_save, bool emit_signal)
 {
     if (delimiter_save.isEmpty())
@@ -116,28 +101,28 @@ void TableDocument::applySettings(const Settings& settings)
 {
     const bool all = !m_settingsApplied;
     m_settingsApplied = true;
-    const auto changedBool = [&](int id, bool current) { return all || settings.getBool(id) != current; };
-    if (changedBool(CaseSensitiveSorting, m_caseSensitiveSorting)) {
-        m_caseSensitiveSorting = settings.getBool(CaseSensitiveSorting);
+    const auto changedBool = [&](SettingId id, bool current) { return all || settings.getBool(id) != current; };
+    if (changedBool(SettingId::CaseSensitiveSorting, m_caseSensitiveSorting)) {
+        m_caseSensitiveSorting = settings.getBool(SettingId::CaseSensitiveSorting);
         m_model->case_sensitive_sorting = m_caseSensitiveSorting;
     }
     // The table's least size and its buffer of empty lines.
-    const auto updateSize = [&](int id, int& field, void (TableModel::*apply)(int)) {
+    const auto updateSize = [&](SettingId id, int& field, void (TableModel::*apply)(int)) {
         if (!all && settings.getInt(id) == field)
             return;
         field = settings.getInt(id);
         (m_model->*apply)(field);
     };
-    updateSize(MinRows, m_minRows, &TableModel::setMinNumRows);
-    updateSize(MinCols, m_minCols, &TableModel::setMinNumCols);
-    updateSize(BufferRows, m_bufferRows, &TableModel::setNumBufferRows);
-    updateSize(BufferCols, m_bufferCols, &TableModel::setNumBufferCols);
-    if (changedBool(SaveAfterEachEdit, m_saveAfterEachEdit)) {
-        m_saveAfterEachEdit = settings.getBool(SaveAfterEachEdit);
+    updateSize(SettingId::MinimumNumberOfTableRows, m_minRows, &TableModel::setMinNumRows);
+    updateSize(SettingId::MinimumNumberOfTableColumns, m_minCols, &TableModel::setMinNumCols);
+    updateSize(SettingId::NumberOfBufferRows, m_bufferRows, &TableModel::setNumBufferRows);
+    updateSize(SettingId::NumberOfBufferColumns, m_bufferCols, &TableModel::setNumBufferCols);
+    if (changedBool(SettingId::SaveAfterEachEdit, m_saveAfterEachEdit)) {
+        m_saveAfterEachEdit = settings.getBool(SettingId::SaveAfterEachEdit);
         m_model->setSaveAfterEachEdit(m_saveAfterEachEdit);
     }
-    if (changedBool(SaveWithTrailingDelimiters, m_saveWithTrailingDelimiters)) {
-        m_saveWithTrailingDelimiters = settings.getBool(SaveWithTrailingDelimiters);
+    if (changedBool(SettingId::SaveWithTrailingDelimiters, m_saveWithTrailingDelimiters)) {
+        m_saveWithTrailingDelimiters = settings.getBool(SettingId::SaveWithTrailingDelimiters);
         m_model->setSaveWithTrailingDelimiters(m_saveWithTrailingDelimiters);
     }
 }

@@ -54,9 +54,9 @@ MainWindow::MainWindow(Settings settings, Commands commands, ExtensionDataVec ex
     m_commands.createActions(this);
     // "Check for Updates" is offered only while the update check is enabled.
     Command& check = m_commands.at(QStringLiteral("Check for Updates"));
-    check.showInCommandLauncher = m_settings.getBool(10);
+    check.showInCommandLauncher = m_settings.getBool(SettingId::EnableCheckForUpdates);
     if (check.action)
-        check.action->setVisible(m_settings.getBool(10));
+        check.action->setVisible(m_settings.getBool(SettingId::EnableCheckForUpdates));
     m_preferenceFilePaths = {settingsUserFilePath(), shortcutsUserFilePath(), fileExtensionsUserFilePath()};
 
     setupMenuBar();

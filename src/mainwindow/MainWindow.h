@@ -408,7 +408,7 @@ private:
     QString m_fileToDelete;
     // Paths whose outside-change question is open; further notices fold into it.
     QSet<QString> m_askingPaths;
-    // The sort and filters kept over one reload (setting 41).
+    // The sort and filters kept over one reload ("Retain Sort and Filters Upon File Refresh").
     SortState m_retainedRowSort;
     SortState m_retainedColSort;
     std::vector<FilterData> m_retainedFilters;
@@ -998,7 +998,7 @@ private:
     // The answer of a cell prompt as a model row and column (-1 where not named).
     std::pair<int, int> modelCellFromAnswer(const TableView* table_view, const QString& answer) const;
     void goToModelCell(TableView* table_view, int row, int col);
-    bool askDomain(int setting_id, bool map);
+    bool askDomain(SettingId setting_id, bool map);
 
     FindReplaceQuery m_findQuery;
     QString m_lastFindText;
@@ -1097,7 +1097,7 @@ private:
     void setupPanels();
     void setupThemesWatcher();
     // Toggles a global bool setting and applies it to this window.
-    bool toggleGlobalSetting(int id);
+    bool toggleGlobalSetting(SettingId id);
     // Theme with the custom themes of the folder; what reloadThemes and a changed file share.
     void applyReloadedTheme(Theme theme, bool propagate);
 
@@ -1458,7 +1458,7 @@ private:
     // A window operation on the active table, run only when the command has a target.
     bool runOnTarget(const QString& filepath, void (MainWindow::*operation)());
     // Runs a per-table toggle: reads the table's value of the setting and writes its negation.
-    bool togglePerTable(const QString& filepath, int setting_id, void (TableView::*setter)(bool, bool));
+    bool togglePerTable(const QString& filepath, SettingId setting_id, void (TableView::*setter)(bool, bool));
     bool setHeadersFromMainCell(const QString& filepath, bool rows, bool cols);
     bool openMakerPage(const QString& path);
     // Re-applies the window's settings after a command changed one (the settings glue's

@@ -46,7 +46,7 @@ void MainWindow::setContext()
         m_appliedContext = m_context;
         m_contextApplied = true;
     }
-    m_settings.setBool(49, (m_context & EditorPaneOpen) != 0);
+    m_settings.setBool(SettingId::ShowEditorPane, (m_context & EditorPaneOpen) != 0);
     updateStatusBar();
 }
 

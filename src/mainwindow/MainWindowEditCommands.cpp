@@ -11,16 +11,6 @@
 // The Edit commands and Clear Cell Contents. Each slot with a path acts on the table of that
 // path, each without one on the pane's current table; without a target it returns false.
 
-namespace {
-
-// Setting ids these commands change.
-constexpr int kReadOnlySetting = 37;
-constexpr int kReadOnlyQuerySizeSetting = 28;
-constexpr int kRetainSortAndFiltersSetting = 41;
-constexpr int kLetEditorPaneConsumeNavigationSetting = 9;
-
-} // namespace
-
 bool MainWindow::selectionIsMoreThanOneCell(const TableView* table_view)
 {
     const TableModel* model = table_view->tableModel();
@@ -156,7 +146,7 @@ bool MainWindow::commandToggleReadOnly(QString filepath)
     if (!table || !hasFilepath(table) || !QFileInfo(table->document()->filePath()).isFile())
         return false;
     table->updateFileAnalysisWindow();
-    const bool read_only = table->getFileSettings().getBool(kReadOnlySetting);
+    const bool read_only = table->getFileSettings().getBool(SettingId::ReadOnly);
     table->document()->setReadOnlyAndLoad(!read_only);
     return true;
 }
@@ -173,7 +163,7 @@ bool MainWindow::commandSetMinFileSizeReadOnlyModeQueryMb()
 
 bool MainWindow::onSetMinFileSizeReadOnlyQuery()
 {
-    const QString current = QString::number(m_settings.getInt(kReadOnlyQuerySizeSetting));
+    const QString current = QString::number(m_settings.getInt(SettingId::MinimumFileSizeForReadOnlyModeQueryMb));
     askText(
         tr("Minimum File Size for Read-Only Mode Query (MB):"),
         [this](const QString& answer) {
@@ -183,7 +173,7 @@ bool MainWindow::onSetMinFileSizeReadOnlyQuery()
                 showMessage(this, tr("Must be a whole number 0 or greater."));
                 return;
             }
-            m_settings.setInt(kReadOnlyQuerySizeSetting, size);
+            m_settings.setInt(SettingId::MinimumFileSizeForReadOnlyModeQueryMb, size);
             m_pane->processSettings();
         },
         QString(), current);
@@ -192,14 +182,14 @@ bool MainWindow::onSetMinFileSizeReadOnlyQuery()
 
 bool MainWindow::commandToggleRetainSortAndFiltersUponFileRefresh()
 {
-    m_settings.toggleBool(kRetainSortAndFiltersSetting);
+    m_settings.toggleBool(SettingId::RetainSortAndFiltersUponFileRefresh);
     m_pane->processSettings();
     return true;
 }
 
 bool MainWindow::commandToggleLetEditorPaneConsumeNavigationKeystrokes()
 {
-    m_settings.toggleBool(kLetEditorPaneConsumeNavigationSetting);
+    m_settings.toggleBool(SettingId::LetEditorPaneConsumeNavigationKeystrokes);
     m_pane->processSettings();
     return true;
 }

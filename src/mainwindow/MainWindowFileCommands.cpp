@@ -439,7 +439,7 @@ bool MainWindow::commandOpenFileInTextEditor(QString filepath)
     TableView* table = commandTarget(filepath);
     if (!table)
         return false;
-    openFileInTextEditor(table->document()->filePath(), m_settings.getString(58));
+    openFileInTextEditor(table->document()->filePath(), m_settings.getString(SettingId::TextEditor));
     return true;
 }
 
@@ -460,28 +460,28 @@ bool MainWindow::commandSetTextEditor()
     const QString editor = chooseTextEditor(&chosen);
     if (!chosen)
         return false;
-    m_settings.setString(58, editor);
+    m_settings.setString(SettingId::TextEditor, editor);
     m_pane->processSettings();
     return true;
 }
 
 bool MainWindow::commandToggleSaveWithTrailingDelimiters()
 {
-    m_settings.toggleBool(43);
+    m_settings.toggleBool(SettingId::SaveWithTrailingDelimiters);
     m_pane->processSettings();
     return true;
 }
 
 bool MainWindow::commandToggleSaveAfterEachEdit()
 {
-    m_settings.toggleBool(42);
+    m_settings.toggleBool(SettingId::SaveAfterEachEdit);
     m_pane->processSettings();
     return true;
 }
 
 bool MainWindow::commandToggleRemoveExtraneousRowsColumnsOnFileSave()
 {
-    m_settings.toggleBool(39);
+    m_settings.toggleBool(SettingId::RemoveExtraneousRowsColumnsOnFileSave);
     m_pane->processSettings();
     return true;
 }
@@ -493,10 +493,11 @@ bool MainWindow::commandSetBehaviorWhenFileIsChangedExternally()
 
 bool MainWindow::onSetBehaviorWhenFileIsChangedExternally()
 {
-    // Setting 38: 0 refresh, 1 ask, 2 ignore; an unmatched answer means refresh.
+    // "Behavior When File Is Changed Externally": 0 refresh, 1 ask, 2 ignore; an unmatched answer
+    // means refresh.
     const QStringList choices = {tr("Refresh automatically."), tr("Ask me what to do."), tr("Ignore it (do nothing).")};
     askChoice(tr("Behavior When File Is Changed Externally:"), choices, [this, choices](const QString& answer) {
-        m_settings.setInt(38, std::max(0, int(choices.indexOf(answer))));
+        m_settings.setInt(SettingId::BehaviorWhenFileIsChangedExternally, std::max(0, int(choices.indexOf(answer))));
         propagateSettings(false);
     });
     return true;

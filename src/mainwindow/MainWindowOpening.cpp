@@ -36,7 +36,7 @@ bool isPreferenceFileName(const QString& filepath)
     return false;
 }
 
-// The default of setting 58 names a Windows program; it and an empty setting mean the
+// The default of "Text Editor" names a Windows program; it and an empty setting mean the
 // desktop's own handler for the file.
 bool isDesktopDefaultEditor(const QString& editor_path)
 {
@@ -172,11 +172,11 @@ MainWindow::LargeFileAnswer MainWindow::askLargeFileQuestion(qint64 mebibytes, b
 bool MainWindow::decideReadOnly(const QString& filepath, bool* read_only)
 {
     // The probe never creates a file; a file that cannot be written opens read-only.
-    *read_only = m_settings.getBool(37) || !isFileWritable(filepath);
+    *read_only = m_settings.getBool(SettingId::ReadOnly) || !isFileWritable(filepath);
     if (*read_only)
         return true;
     const qint64 size = QFileInfo(filepath).size();
-    if (!asksLargeFileQuestion(size, m_settings.getInt(28)))
+    if (!asksLargeFileQuestion(size, m_settings.getInt(SettingId::MinimumFileSizeForReadOnlyModeQueryMb)))
         return true;
     switch (askLargeFileQuestion(wholeMebibytes(size), false)) {
     case LargeFileAnswer::ReadOnly:

@@ -60,7 +60,7 @@ void MainWindow::resetFilepathSavedList()
 void MainWindow::onOutsideChange(const QString& filepath)
 {
     TableView* table = getTableView(filepath);
-    const RefreshBehavior behavior = m_settings.getRefreshBehavior(38);
+    const RefreshBehavior behavior = m_settings.getRefreshBehavior(SettingId::BehaviorWhenFileIsChangedExternally);
     if (!table || behavior == IGNORE_CHANGE || m_askingPaths.contains(filepath))
         return;
     // Unsaved edits are never dropped unasked, whatever the setting says.
@@ -93,7 +93,7 @@ void MainWindow::onOutsideChange(const QString& filepath)
 void MainWindow::reloadAfterOutsideChange(TableView* table_view, const QString& filepath)
 {
     TableModel* model = table_view->tableModel();
-    m_hasRetainedState = m_settings.getBool(41);
+    m_hasRetainedState = m_settings.getBool(SettingId::RetainSortAndFiltersUponFileRefresh);
     if (m_hasRetainedState) {
         m_retainedRowSort = model->getRowSortState();
         m_retainedColSort = model->getColSortState();
@@ -143,7 +143,7 @@ void MainWindow::onReloadFinished(TableView* table_view)
 void MainWindow::onFileVanished(const QString& filepath)
 {
     TableView* table = getTableView(filepath);
-    const RefreshBehavior behavior = m_settings.getRefreshBehavior(38);
+    const RefreshBehavior behavior = m_settings.getRefreshBehavior(SettingId::BehaviorWhenFileIsChangedExternally);
     if (!table || behavior == IGNORE_CHANGE || m_askingPaths.contains(filepath))
         return;
     const QPointer<TableView> guard(table);

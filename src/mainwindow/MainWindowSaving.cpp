@@ -76,7 +76,7 @@ bool MainWindow::saveFileSlot(TableView* table_view)
         return saved;
     }
     const bool via_backup = !isPreferenceFilePath(document->filePath());
-    if (m_settings.getBool(39))
+    if (m_settings.getBool(SettingId::RemoveExtraneousRowsColumnsOnFileSave))
         document->pushCommand(new RemoveEmptyRowsColsAtEndCommand(model, model->getSelection(), false));
     const bool saved = document->save(via_backup);
     if (!saved)
@@ -144,7 +144,7 @@ bool MainWindow::openVisibleCopy(const QString& new_path)
 {
     const qint64 size = QFileInfo(new_path).size();
     bool read_only = false;
-    if (asksLargeFileQuestion(size, m_settings.getInt(28))) {
+    if (asksLargeFileQuestion(size, m_settings.getInt(SettingId::MinimumFileSizeForReadOnlyModeQueryMb))) {
         switch (askLargeFileQuestion(wholeMebibytes(size), true)) {
         case LargeFileAnswer::ReadOnly:
             read_only = true;

@@ -123,7 +123,7 @@ QString MainWindow::filtersText() const
             return a.location.col1 < b.location.col1;
         return a.location.row1 < b.location.row1;
     });
-    const bool letters = m_settings.getBool(40);
+    const bool letters = m_settings.getBool(SettingId::RepresentColumnsAsLetters);
     QStringList entries;
     for (const FilterData& filter : filters) {
         const int kind = filter.location.kind;

@@ -64,7 +64,7 @@ void MainWindow::addTableToWorkspace(TableView* view, bool read_only)
     m_tabBar->addTableView(view);
     m_sideBar->addTableView(view);
     Settings own = m_settings.clone();
-    own.setBool(37, read_only);
+    own.setBool(SettingId::ReadOnly, read_only);
     view->processSettings(own);
     // A view takes its per-file settings only once, when it is made: the mode is set here.
     if (read_only)

@@ -14,60 +14,9 @@
 
 namespace {
 
-// Settings ids of the registry used here.
-enum SettingId : int {
-    AutoFitColWidth = 0,
-    AutoFitRowHeight = 1,
-    CaseSensitiveSorting = 2,
-    DateOrdering = 3,
-    DefaultColWidth = 4,
-    DefaultRowHeight = 5,
-    SaveDelimiter = 6,
-    OpenDelimiter = 7,
-    EditorPaneConsumesKeys = 9,
-    SaveEncoding = 11,
-    OpenEncoding = 12,
-    FirstColIndex = 13,
-    FirstRowIndex = 14,
-    Font = 15,
-    FreezeHeaderCols = 16,
-    FreezeHeaderRows = 17,
-    HighlightHeaderCols = 18,
-    HighlightHeaderRows = 19,
-    HighlightMainCol = 20,
-    HighlightMainRow = 21,
-    LineEnding = 23,
-    MaxColWidth = 24,
-    MaxRowHeight = 25,
-    MinCols = 26,
-    MinRows = 27,
-    ReadOnlyQuerySize = 28,
-    NumberFormat = 29,
-    BufferCols = 30,
-    BufferRows = 31,
-    NumHeaderCols = 32,
-    NumHeaderRows = 33,
-    OnlineMap = 34,
-    SaveParsingStandard = 35,
-    OpenParsingStandard = 36,
-    ReadOnlySetting = 37,
-    ColsAsLetters = 40,
-    SaveAfterEachEdit = 42,
-    SaveWithTrailingDelimiters = 43,
-    SearchEngine = 44,
-    ShadeCols = 45,
-    ShadeRows = 46,
-    ShowColLabels = 48,
-    ShowRowLabels = 50,
-    SnapToCol = 56,
-    SnapToRow = 57,
-    TextEditor = 58,
-    TextSize = 59,
-};
-
-int enumSetting(const Settings& settings, int id)
+int enumSetting(const Settings& settings, SettingId id)
 {
-    return settingEnumValue(settings.settingsById.at(id)->value);
+    return settingEnumValue(settings.settingsById.at(int(id))->value);
 }
 
 } // namespace
@@ -75,11 +24,11 @@ int enumSetting(const Settings& settings, int id)
 void TableView::processSettings(Settings settings)
 {
     const bool all = m_firstSettings;
-    const auto changedBool = [&](int id, bool current) { return all || settings.getBool(id) != current; };
-    const auto changedInt = [&](int id, int current) { return all || settings.getInt(id) != current; };
+    const auto changedBool = [&](SettingId id, bool current) { return all || settings.getBool(id) != current; };
+    const auto changedInt = [&](SettingId id, int current) { return all || settings.getInt(id) != current; };
 
-    if (changedInt(DefaultRowHeight, m_defaultRowHeight)) {
-        m_defaultRowHeight = settings.getInt(DefaultRowHeight);
+    if (changedInt(SettingId::DefaultRowHeight, m_defaultRowHeight)) {
+        m_defaultRowHeight = settings.getInt(SettingId::DefaultRowHeight);
         for (AbstractTableView* view : {static_cast<AbstractTableView*>(this), static_cast<AbstractTableView*>(m_horizontalFrozen),
                                         static_cast<AbstractTableView*>(m_verticalFrozen),
                                         static_cast<AbstractTableView*>(m_cornerFrozen)}) {
@@ -91,8 +40,8 @@ void TableView::processSettings(Settings settings)
         setVerticalFrozenWidth();
         refreshViewport();
     }
-    if (changedInt(DefaultColWidth, m_defaultColWidth)) {
-        m_defaultColWidth = settings.getInt(DefaultColWidth);
+    if (changedInt(SettingId::DefaultColumnWidth, m_defaultColWidth)) {
+        m_defaultColWidth = settings.getInt(SettingId::DefaultColumnWidth);
         for (AbstractTableView* view : {static_cast<AbstractTableView*>(this), static_cast<AbstractTableView*>(m_horizontalFrozen),
                                         static_cast<AbstractTableView*>(m_verticalFrozen),
                                         static_cast<AbstractTableView*>(m_cornerFrozen)}) {
@@ -102,16 +51,16 @@ void TableView::processSettings(Settings settings)
         enforceAutoFitColWidth(true);
         refreshViewport();
     }
-    if (changedBool(EditorPaneConsumesKeys, m_letEditorPaneConsume))
-        setLetEditorPaneConsumeNavigationKeystrokes(settings.getBool(EditorPaneConsumesKeys));
+    if (changedBool(SettingId::LetEditorPaneConsumeNavigationKeystrokes, m_letEditorPaneConsume))
+        setLetEditorPaneConsumeNavigationKeystrokes(settings.getBool(SettingId::LetEditorPaneConsumeNavigationKeystrokes));
     const struct {
-        int id;
+        SettingId id;
         bool* field;
         bool TableModel::*modelField;
-    } shading[] = {{ShadeRows, &m_shadeEveryOtherRow, &TableModel::shade_every_other_row},
-                   {ShadeCols, &m_shadeEveryOtherCol, &TableModel::shade_every_other_col},
-                   {HighlightMainRow, &m_highlightMainCellRow, &TableModel::highlight_main_cell_row},
-                   {HighlightMainCol, &m_highlightMainCellCol, &TableModel::highlight_main_cell_col}};
+    } shading[] = {{SettingId::ShadeEveryOtherRow, &m_shadeEveryOtherRow, &TableModel::shade_every_other_row},
+                   {SettingId::ShadeEveryOtherColumn, &m_shadeEveryOtherCol, &TableModel::shade_every_other_col},
+                   {SettingId::HighlightMainSelectedCellsRow, &m_highlightMainCellRow, &TableModel::highlight_main_cell_row},
+                   {SettingId::HighlightMainSelectedCellsColumn, &m_highlightMainCellCol, &TableModel::highlight_main_cell_col}};
     for (const auto& entry : shading) {
         if (changedBool(entry.id, *entry.field)) {
             *entry.field = settings.getBool(entry.id);
@@ -120,22 +69,22 @@ void TableView::processSettings(Settings settings)
             refreshViewport();
         }
     }
-    if (changedBool(ShowRowLabels, m_showRowLabels)) {
-        m_showRowLabels = settings.getBool(ShowRowLabels);
+    if (changedBool(SettingId::ShowRowLabels, m_showRowLabels)) {
+        m_showRowLabels = settings.getBool(SettingId::ShowRowLabels);
         verticalHeader()->setVisible(m_showRowLabels);
         m_horizontalFrozen->verticalHeader()->setVisible(m_showRowLabels);
         setFrozenPos();
         setHorizontalFrozenWidth();
     }
-    if (changedBool(ShowColLabels, m_showColLabels)) {
-        m_showColLabels = settings.getBool(ShowColLabels);
+    if (changedBool(SettingId::ShowColumnLabels, m_showColLabels)) {
+        m_showColLabels = settings.getBool(SettingId::ShowColumnLabels);
         horizontalHeader()->setVisible(m_showColLabels);
         m_verticalFrozen->horizontalHeader()->setVisible(m_showColLabels);
         setFrozenPos();
         setVerticalFrozenHeight();
     }
-    if (changedBool(ColsAsLetters, m_colsAsLetters)) {
-        m_colsAsLetters = settings.getBool(ColsAsLetters);
+    if (changedBool(SettingId::RepresentColumnsAsLetters, m_colsAsLetters)) {
+        m_colsAsLetters = settings.getBool(SettingId::RepresentColumnsAsLetters);
         m_firstColIndexShown = m_colsAsLetters ? 0 : m_firstColIndexSet;
         if (m_model)
             m_model->first_col_index = m_firstColIndexShown;
@@ -145,15 +94,15 @@ void TableView::processSettings(Settings settings)
             m_model->cols_as_letters = m_colsAsLetters;
         horizontalHeader()->reset();
     }
-    if (changedBool(SnapToRow, m_snapToRow))
-        m_snapToRow = settings.getBool(SnapToRow);
-    if (changedBool(SnapToCol, m_snapToCol))
-        m_snapToCol = settings.getBool(SnapToCol);
+    if (changedBool(SettingId::SnapToRowAfterScrolling, m_snapToRow))
+        m_snapToRow = settings.getBool(SettingId::SnapToRowAfterScrolling);
+    if (changedBool(SettingId::SnapToColumnAfterScrolling, m_snapToCol))
+        m_snapToCol = settings.getBool(SettingId::SnapToColumnAfterScrolling);
     const QFont font = settings.getFont();
     if (all || font.family() != m_cellFont.family())
         setFont(font);
-    if (changedInt(TextSize, m_textSize)) {
-        m_textSize = settings.getInt(TextSize);
+    if (changedInt(SettingId::TextSize, m_textSize)) {
+        m_textSize = settings.getInt(SettingId::TextSize);
         if (m_model)
             m_model->setTextSize(m_textSize);
         if (TableDelegate* delegate = tableDelegate())
@@ -164,10 +113,10 @@ void TableView::processSettings(Settings settings)
     // The table's least size, its buffer of empty lines, sorting and saving.
     if (m_document)
         m_document->applySettings(settings);
-    m_readOnlyQuerySize = settings.getInt(ReadOnlyQuerySize);
-    m_onlineMap = settings.getString(OnlineMap);
-    m_searchEngine = settings.getString(SearchEngine);
-    m_textEditor = settings.getString(TextEditor);
+    m_readOnlyQuerySize = settings.getInt(SettingId::MinimumFileSizeForReadOnlyModeQueryMb);
+    m_onlineMap = settings.getString(SettingId::OnlineMap);
+    m_searchEngine = settings.getString(SettingId::SearchEngine);
+    m_textEditor = settings.getString(SettingId::TextEditor);
     m_firstSettings = false;
     if (m_perFileSettings) {
         applyTableSettings(settings);
@@ -179,72 +128,72 @@ void TableView::processSettings(Settings settings)
 
 void TableView::applyTableSettings(const Settings& settings)
 {
-    m_maxRowHeight = settings.getInt(MaxRowHeight);
+    m_maxRowHeight = settings.getInt(SettingId::MaximumRowHeightForAutoFit);
     if (m_model)
         m_model->max_row_height_auto_fit = m_maxRowHeight;
     enforceAutoFitRowHeight(true);
     emit filePropertiesChangedSignal();
-    m_maxColWidth = settings.getInt(MaxColWidth);
+    m_maxColWidth = settings.getInt(SettingId::MaximumColumnWidthForAutoFit);
     if (m_model)
         m_model->max_col_width_auto_fit = m_maxColWidth;
     enforceAutoFitColWidth(true);
     emit filePropertiesChangedSignal();
-    setAutoFitRowHeight(settings.getBool(AutoFitRowHeight), true);
-    setAutoFitColWidth(settings.getBool(AutoFitColWidth), true);
+    setAutoFitRowHeight(settings.getBool(SettingId::AutoFitRowHeight), true);
+    setAutoFitColWidth(settings.getBool(SettingId::AutoFitColumnWidth), true);
     m_applyingTableSettings = true;
-    setFreezeHeaderRows(settings.getBool(FreezeHeaderRows), true);
-    setFreezeHeaderCols(settings.getBool(FreezeHeaderCols), true);
-    setNumberOfHeaderRows(settings.getInt(NumHeaderRows), true);
-    setNumberOfHeaderCols(settings.getInt(NumHeaderCols), true);
+    setFreezeHeaderRows(settings.getBool(SettingId::FreezeHeaderRows), true);
+    setFreezeHeaderCols(settings.getBool(SettingId::FreezeHeaderColumns), true);
+    setNumberOfHeaderRows(settings.getInt(SettingId::NumberOfHeaderRows), true);
+    setNumberOfHeaderCols(settings.getInt(SettingId::NumberOfHeaderColumns), true);
     m_applyingTableSettings = false;
     attachVerticalFrozenModel();
-    setHighlightHeaderRows(settings.getBool(HighlightHeaderRows), true);
-    setHighlightHeaderCols(settings.getBool(HighlightHeaderCols), true);
-    setFirstRowIndex(settings.getInt(FirstRowIndex), true);
-    setFirstColIndex(settings.getInt(FirstColIndex), true);
-    setReadOnly(settings.getBool(ReadOnlySetting), true);
-    setNumberFormat(enumSetting(settings, NumberFormat), true);
-    setDateOrdering(enumSetting(settings, DateOrdering), true);
+    setHighlightHeaderRows(settings.getBool(SettingId::HighlightHeaderRows), true);
+    setHighlightHeaderCols(settings.getBool(SettingId::HighlightHeaderColumns), true);
+    setFirstRowIndex(settings.getInt(SettingId::FirstRowIndex), true);
+    setFirstColIndex(settings.getInt(SettingId::FirstColumnIndex), true);
+    setReadOnly(settings.getBool(SettingId::ReadOnly), true);
+    setNumberFormat(enumSetting(settings, SettingId::NumberFormat), true);
+    setDateOrdering(enumSetting(settings, SettingId::DateOrdering), true);
 }
 
 Settings TableView::getFileSettings() const
 {
     Settings settings;
-    settings.setBool(ColsAsLetters, m_colsAsLetters);
-    settings.setString(OpenDelimiter, openDelimiter());
-    settings.setInt(OpenEncoding, encoding());
-    settings.setInt(SaveEncoding, encoding());
-    settings.setInt(OpenParsingStandard, parsingStandard());
-    settings.setInt(SaveParsingStandard, parsingStandard());
-    settings.setString(SaveDelimiter, saveDelimiter());
-    settings.setInt(LineEnding, lineEnding());
-    settings.setInt(DefaultRowHeight, m_defaultRowHeight);
-    settings.setInt(DefaultColWidth, m_defaultColWidth);
-    settings.setBool(ShadeRows, m_shadeEveryOtherRow);
-    settings.setBool(ShadeCols, m_shadeEveryOtherCol);
-    settings.setBool(HighlightMainRow, m_highlightMainCellRow);
-    settings.setBool(HighlightMainCol, m_highlightMainCellCol);
-    settings.settingsById.at(Font)->value = m_cellFont.family();
-    settings.setInt(TextSize, m_textSize);
-    settings.setInt(MaxRowHeight, m_maxRowHeight);
-    settings.setInt(MaxColWidth, m_maxColWidth);
-    settings.setBool(AutoFitRowHeight, m_autoFitRowHeight);
-    settings.setBool(AutoFitColWidth, m_autoFitColWidth);
-    settings.setBool(FreezeHeaderRows, m_freezeHeaderRows);
-    settings.setBool(FreezeHeaderCols, m_freezeHeaderCols);
-    settings.setInt(NumHeaderRows, m_numHeaderRows);
-    settings.setInt(NumHeaderCols, m_numHeaderCols);
-    settings.setBool(HighlightHeaderRows, m_highlightHeaderRows);
-    settings.setBool(HighlightHeaderCols, m_highlightHeaderCols);
-    settings.setInt(FirstRowIndex, m_firstRowIndex);
-    settings.setInt(FirstColIndex, m_firstColIndexShown);
-    settings.setBool(ReadOnlySetting, isReadOnly());
-    settings.setInt(ReadOnlyQuerySize, m_readOnlyQuerySize);
-    settings.setString(SearchEngine, m_searchEngine);
-    settings.setString(OnlineMap, m_onlineMap);
-    settings.setString(TextEditor, m_textEditor);
-    settings.setInt(NumberFormat, m_numberFormat);
-    settings.setInt(DateOrdering, m_dateOrdering);
+    settings.setBool(SettingId::RepresentColumnsAsLetters, m_colsAsLetters);
+    settings.setString(SettingId::ReadDelimiter, openDelimiter());
+    settings.setInt(SettingId::ReadEncoding, encoding());
+    settings.setInt(SettingId::SaveEncoding, encoding());
+    settings.setInt(SettingId::ReadParsingStandard, parsingStandard());
+    settings.setInt(SettingId::SaveParsingStandard, parsingStandard());
+    settings.setString(SettingId::SaveDelimiter, saveDelimiter());
+    settings.setInt(SettingId::LineEnding, lineEnding());
+    settings.setInt(SettingId::DefaultRowHeight, m_defaultRowHeight);
+    settings.setInt(SettingId::DefaultColumnWidth, m_defaultColWidth);
+    settings.setBool(SettingId::ShadeEveryOtherRow, m_shadeEveryOtherRow);
+    settings.setBool(SettingId::ShadeEveryOtherColumn, m_shadeEveryOtherCol);
+    settings.setBool(SettingId::HighlightMainSelectedCellsRow, m_highlightMainCellRow);
+    settings.setBool(SettingId::HighlightMainSelectedCellsColumn, m_highlightMainCellCol);
+    settings.setting(SettingId::Font)->value = m_cellFont.family();
+    settings.setInt(SettingId::TextSize, m_textSize);
+    settings.setInt(SettingId::MaximumRowHeightForAutoFit, m_maxRowHeight);
+    settings.setInt(SettingId::MaximumColumnWidthForAutoFit, m_maxColWidth);
+    settings.setBool(SettingId::AutoFitRowHeight, m_autoFitRowHeight);
+    settings.setBool(SettingId::AutoFitColumnWidth, m_autoFitColWidth);
+    settings.setBool(SettingId::FreezeHeaderRows, m_freezeHeaderRows);
+    settings.setBool(SettingId::FreezeHeaderColumns, m_freezeHeaderCols);
+    settings.setInt(SettingId::NumberOfHeaderRows, m_numHeaderRows);
+    settings.setInt(SettingId::NumberOfHeaderColumns, m_numHeaderCols);
+    settings.setBool(SettingId::HighlightHeaderRows, m_highlightHeaderRows);
+    settings.setBool(SettingId::HighlightHeaderColumns, m_highlightHeaderCols);
+    settings.setInt(SettingId::FirstRowIndex, m_firstRowIndex);
+    settings.setInt(SettingId::FirstColumnIndex, m_firstColIndexShown);
+    settings.setBool(SettingId::ReadOnly, isReadOnly());
+    settings.setInt(SettingId::MinimumFileSizeForReadOnlyModeQueryMb, m_readOnlyQuerySize);
+    settings.setString(SettingId::SearchEngine, m_searchEngine);
+    settings.setString(SettingId::OnlineMap, m_onlineMap);
+    settings.setString(SettingId::TextEditor, m_textEditor);
+    settings.setInt(SettingId::NumberFormat, m_numberFormat);
+    settings.setInt(SettingId::DateOrdering, m_dateOrdering);
     return settings;
 }
 
