@@ -6,9 +6,9 @@
 #include "Offscreen.h"
 #include "core/ProcessMemory.h"
 #include "model/DuplicateLines.h"
-#include "model/RemoveLinesCommand.h"
+#include "model/undo/RemoveLinesCommand.h"
 #include "model/TableModel.h"
-#include "model/UndoPushProtocol.h"
+#include "model/undo/UndoPushProtocol.h"
 
 #include <QApplication>
 #include <QElapsedTimer>

@@ -19,7 +19,7 @@
 #include "core/FilterPattern.h"
 #include "core/ProcessMemory.h"
 #include "data/TableData.h"
-#include "model/SortCommand.h"
+#include "model/undo/SortCommand.h"
 //   qg_bench open-window FILE         the main window on FILE (offscreen) until its first
 //                                     painted frame of the loaded table
 //   qg_bench view-first-frame FILE    the table view's first frame (bench/view.cpp)
@@ -27,10 +27,10 @@
 //   qg_bench edit-undo FILE OUT       load through the table model, then on an undo stack: remove
 //                                     column 3, undo, redo, undo; clear the name column and undo;
 //                                     save to OUT. Prints the seconds of the commands alone.
-#include "model/RemoveLinesCommand.h"
-#include "model/SetModelDataCommand.h"
+#include "model/undo/RemoveLinesCommand.h"
+#include "model/undo/SetModelDataCommand.h"
 #include "model/TableModel.h"
-#include "model/UndoPushProtocol.h"
+#include "model/undo/UndoPushProtocol.h"
 
 #include <QApplication>
 #include <QCoreApplication>

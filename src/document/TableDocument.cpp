@@ -4,10 +4,10 @@
 
 #include "core/ConfigPaths.h"
 #include "core/FilePaths.h"
-#include "model/SetModelDataCommand.h"
+#include "model/undo/SetModelDataCommand.h"
 #include "model/TableModel.h"
-#include "model/TableUndoCommand.h"
-#include "model/UndoPushProtocol.h"
+#include "model/undo/TableUndoCommand.h"
+#include "model/undo/UndoPushProtocol.h"
 
 #include <QUndoStack>
 

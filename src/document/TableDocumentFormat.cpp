@@ -4,10 +4,10 @@
 #include "document/TableDocument.h"
 
 #include "core/DelimiterDetection.h"
-#include "model/SetDelimiterCommand.h"
-#include "model/SetEncodingCommand.h"
-#include "model/SetLineEndingCommand.h"
-#include "model/SetParsingStandardCommand.h"
+#include "model/undo/SetDelimiterCommand.h"
+#include "model/undo/SetEncodingCommand.h"
+#include "model/undo/SetLineEndingCommand.h"
+#include "model/undo/SetParsingStandardCommand.h"
 #include "model/TableModel.h"
 #include "settings/Settings.h"
 

@@ -3,8 +3,8 @@
 
 #include "document/TableDocument.h"
 
-#include "model/InsertLinesCommand.h"
-#include "model/SetModelDataCommand.h"
+#include "model/undo/InsertLinesCommand.h"
+#include "model/undo/SetModelDataCommand.h"
 #include "model/TableModel.h"
 
 #include <QRegularExpression>

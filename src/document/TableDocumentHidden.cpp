@@ -6,11 +6,11 @@
 #include "core/CellBands.h"
 #include "core/FilterPattern.h"
 #include "core/IndexLists.h"
-#include "model/ApplyFiltersCommand.h"
-#include "model/ApplyHiddenColsCommand.h"
-#include "model/ApplyHiddenDisabledColsCommand.h"
-#include "model/ApplyHiddenDisabledRowsCommand.h"
-#include "model/ApplyHiddenRowsCommand.h"
+#include "model/undo/ApplyFiltersCommand.h"
+#include "model/undo/ApplyHiddenColsCommand.h"
+#include "model/undo/ApplyHiddenDisabledColsCommand.h"
+#include "model/undo/ApplyHiddenDisabledRowsCommand.h"
+#include "model/undo/ApplyHiddenRowsCommand.h"
 #include "model/TableModel.h"
 
 #include <QSet>

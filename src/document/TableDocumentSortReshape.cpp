@@ -4,10 +4,10 @@
 #include "document/TableDocument.h"
 
 #include "core/ValueCompare.h"
-#include "model/SetModelDataCommand.h"
-#include "model/SortCommand.h"
+#include "model/undo/SetModelDataCommand.h"
+#include "model/undo/SortCommand.h"
 #include "model/TableModel.h"
-#include "model/TransposeTableCommand.h"
+#include "model/undo/TransposeTableCommand.h"
 
 #include <algorithm>
 

@@ -3,9 +3,9 @@
 
 #include "document/TableDocument.h"
 
-#include "model/SetModelDataCommand.h"
-#include "model/SplitCellsHorizontallyCommand.h"
-#include "model/SplitCellsVerticallyCommand.h"
+#include "model/undo/SetModelDataCommand.h"
+#include "model/undo/SplitCellsHorizontallyCommand.h"
+#include "model/undo/SplitCellsVerticallyCommand.h"
 #include "model/TableModel.h"
 
 #include <QUndoStack>

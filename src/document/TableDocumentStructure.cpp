@@ -4,17 +4,17 @@
 
 #include "document/TableDocument.h"
 
-#include "model/DuplicateCellContentsCommand.h"
-#include "model/DuplicateColsCommand.h"
+#include "model/undo/DuplicateCellContentsCommand.h"
+#include "model/undo/DuplicateColsCommand.h"
 #include "model/DuplicateLines.h"
-#include "model/DuplicateLinesCommand.h"
-#include "model/InsertLinesCommand.h"
-#include "model/MoveCellContentsCommand.h"
-#include "model/MoveLinesCommand.h"
-#include "model/RemoveAllFilteredOutAndHiddenDataCommand.h"
-#include "model/RemoveEmptyRowsColsAtEndCommand.h"
-#include "model/RemoveLinesCommand.h"
-#include "model/SetModelDataCommand.h"
+#include "model/undo/DuplicateLinesCommand.h"
+#include "model/undo/InsertLinesCommand.h"
+#include "model/undo/MoveCellContentsCommand.h"
+#include "model/undo/MoveLinesCommand.h"
+#include "model/undo/RemoveAllFilteredOutAndHiddenDataCommand.h"
+#include "model/undo/RemoveEmptyRowsColsAtEndCommand.h"
+#include "model/undo/RemoveLinesCommand.h"
+#include "model/undo/SetModelDataCommand.h"
 #include "model/TableModel.h"
 
 #include <algorithm>

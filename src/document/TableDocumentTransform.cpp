@@ -6,7 +6,7 @@
 #include "core/DateTimeUtils.h"
 #include "core/NumberUtils.h"
 #include "core/TextUtils.h"
-#include "model/SetModelDataCommand.h"
+#include "model/undo/SetModelDataCommand.h"
 #include "model/TableModel.h"
 #include "document/CellLineRanges.h"
 

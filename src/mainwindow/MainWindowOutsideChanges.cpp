@@ -2,7 +2,7 @@
 
 #include "document/TableDocument.h"
 #include "mainwindow/FileWatcher.h"
-#include "model/SortCommand.h"
+#include "model/undo/SortCommand.h"
 #include "model/TableModel.h"
 #include "view/TableView.h"
 #include "widgets/QuestionBox.h"

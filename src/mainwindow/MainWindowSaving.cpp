@@ -7,7 +7,7 @@
 #include "mainwindow/FileWatcher.h"
 #include "mainwindow/SideBar.h"
 #include "mainwindow/TabBar.h"
-#include "model/RemoveEmptyRowsColsAtEndCommand.h"
+#include "model/undo/RemoveEmptyRowsColsAtEndCommand.h"
 #include "model/TableModel.h"
 #include "view/Launcher.h"
 #include "view/PaneView.h"

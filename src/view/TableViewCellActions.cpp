@@ -3,7 +3,7 @@
 
 #include "view/TableView.h"
 
-#include "model/ColumnLookupCommand.h"
+#include "model/undo/ColumnLookupCommand.h"
 #include "core/CellBands.h"
 #include "model/TableModel.h"
 #include "view/CellActionUrls.h"

@@ -2,7 +2,7 @@
 
 #include "view/TableView.h"
 
-#include "model/PasteCommand.h"
+#include "model/undo/PasteCommand.h"
 #include "model/TableModel.h"
 #include "widgets/QuestionBox.h"
 

@@ -3,7 +3,7 @@
 
 #include "view/TableView.h"
 
-#include "model/SetModelDataCommand.h"
+#include "model/undo/SetModelDataCommand.h"
 #include "model/TableModel.h"
 #include "view/FrozenTableView.h"
 

@@ -4,8 +4,8 @@
 #include "view/TableView.h"
 
 #include "core/IndexLists.h"
-#include "model/MoveLinesCommand.h"
-#include "model/SortCommand.h"
+#include "model/undo/MoveLinesCommand.h"
+#include "model/undo/SortCommand.h"
 #include "model/TableModel.h"
 #include "view/FrozenTableView.h"
 #include "view/HeaderView.h"

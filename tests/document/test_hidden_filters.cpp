@@ -1,6 +1,6 @@
 #include "support/DocumentFixture.h"
 
-#include "model/SetModelDataCommand.h"
+#include "model/undo/SetModelDataCommand.h"
 #include "support/FilterTables.h"
 
 #include <QSignalSpy>

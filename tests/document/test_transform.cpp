@@ -6,7 +6,7 @@
 
 #include "core/DateTimeUtils.h"
 #include "support/ModelHelpers.h"
-#include "model/TableUndoCommand.h"
+#include "model/undo/TableUndoCommand.h"
 #include "document/CellLineRanges.h"
 
 #include <QLocale>

@@ -6,7 +6,7 @@
 #include "core/ProcessMemory.h"
 #include "support/DocumentFixture.h"
 
-#include "model/TableUndoCommand.h"
+#include "model/undo/TableUndoCommand.h"
 
 #include <QElapsedTimer>
 

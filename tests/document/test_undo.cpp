@@ -1,6 +1,6 @@
 #include "support/DocumentFixture.h"
 
-#include "model/TableUndoCommand.h"
+#include "model/undo/TableUndoCommand.h"
 
 #include <QSignalSpy>
 

@@ -8,7 +8,7 @@
 #include "mainwindow/CloseButton.h"
 #include "mainwindow/MainWindow.h"
 #include "mainwindow/TabBar.h"
-#include "model/SetModelDataCommand.h"
+#include "model/undo/SetModelDataCommand.h"
 #include "model/TableModel.h"
 #include "support/Files.h"
 #include "view/Launcher.h"

@@ -2,7 +2,7 @@
 #include "undo_roundtrip.h"
 
 #include "core/FilterPattern.h"
-#include "model/DuplicateColsCommand.h"
+#include "model/undo/DuplicateColsCommand.h"
 
 
 #include <QTemporaryDir>

@@ -1,7 +1,7 @@
 #include "undo_roundtrip.h"
 
 #include "core/FilterPattern.h"
-#include "model/SortCommand.h"
+#include "model/undo/SortCommand.h"
 
 #include <QTemporaryDir>
 #include <QUndoStack>
