@@ -1,6 +1,7 @@
 #include "model/undo/DuplicateLinesCommand.h"
 
 #include "model/TableModel.h"
+#include "model/undo/LineSelectionRemap.h"
 
 #include <algorithm>
 
@@ -41,14 +42,14 @@ std::vector<std::vector<CharVec>> DuplicateLinesCommand::newLines() const
 RangeVector DuplicateLinesCommand::redoSelection() const
 {
     const bool rows = m_axis == Axis::Row;
-    const int lineKind = rows ? RangeKind::Row : RangeKind::Column;
-    const int crossKind = rows ? RangeKind::Column : RangeKind::Row;
+    const LineSelectionRemap remap(m_axis, newPosition);
+    const int lineKind = remap.lineKind();
     const int lineCount = rows ? model->rowCountModel() : model->columnCountModel();
     const Range main = model->getMainCell();
     std::vector<Range> out;
     bool mainPlaced = false;
     for (Range r : redo_selection.ranges) {
-        if (r.kind != RangeKind::Block && r.kind != crossKind) {
+        if (!remap.isCut(r)) {
             mainPlaced = mainPlaced || r.is_relative;
             out.push_back(r);
             continue;
@@ -61,28 +62,17 @@ RangeVector DuplicateLinesCommand::redoSelection() const
             first = last = rows ? r.row1 + (r.kind == RangeKind::Block ? r.relative_row_offset : r.relative_offset)
                                 : r.col1 + (r.kind == RangeKind::Block ? r.relative_col_offset : r.relative_offset);
         }
-        for (auto it = newPosition.lower_bound(first); it != newPosition.end() && it->first <= last; ++it) {
-            const int line = it->first;
-            Range piece;
-            if (r.kind == crossKind) {
-                piece = rows ? Range(line, r.col1, IndexModel) : Range(r.row1, line, IndexModel);
-            } else {
-                piece = rows ? Range(line, r.col1, line, r.col2, IndexModel)
-                             : Range(r.row1, line, r.row2, line, IndexModel);
-                piece.kind = lineKind;
-                if (holdsMain)
-                    piece.relative_offset = rows ? r.relative_col_offset : r.relative_row_offset;
-            }
+        remap.forEachAnchor(first, last + 1, [&](int line) {
+            Range piece = remap.pieceOnLine(r, line);
+            if (holdsMain && r.kind == RangeKind::Block)
+                piece.relative_offset = rows ? r.relative_col_offset : r.relative_row_offset;
             piece.is_relative = holdsMain;
             mainPlaced = mainPlaced || holdsMain;
             out.push_back(piece);
-        }
+        });
     }
-    if (out.empty()) {
-        Range cell(0, 0, IndexModel);
-        cell.is_relative = true;
-        return RangeVector({cell});
-    }
+    if (out.empty())
+        return LineSelectionRemap::firstCell();
     if (!mainPlaced) {
         out.back().is_relative = true;
         if (out.back().kind == lineKind)
@@ -90,7 +80,7 @@ RangeVector DuplicateLinesCommand::redoSelection() const
                 std::max(0, (rows ? main.col1 : main.row1) - (rows ? out.back().col1 : out.back().row1));
     }
     for (Range& r : out) {
-        int& first = rows ? r.row1 : r.col1;
+        int& first = remap.firstIndex(r);
         const auto it = newPosition.find(first);
         if (it != newPosition.end())
             first = it->second + (before ? -count : count);

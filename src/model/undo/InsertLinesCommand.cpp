@@ -1,6 +1,7 @@
 #include "model/undo/InsertLinesCommand.h"
 
 #include "model/TableModel.h"
+#include "model/undo/LineSelectionRemap.h"
 
 #include <algorithm>
 
@@ -103,14 +104,11 @@ RangeVector InsertLinesCommand::redoSelection() const
 {
     const bool rows = m_axis == Axis::Row;
     std::vector<Range> s = redo_selection.ranges;
-    if (s.empty()) {
-        Range cell(0, 0, IndexModel);
-        cell.is_relative = true;
-        return RangeVector({cell});
-    }
+    if (s.empty())
+        return LineSelectionRemap::firstCell();
+    const LineSelectionRemap remap(m_axis, newPosition);
     const int lineCount = rows ? model->rowCountModel() : model->columnCountModel();
-    const int lineKind = rows ? RangeKind::Row : RangeKind::Column;
-    const int crossKind = rows ? RangeKind::Column : RangeKind::Row;
+    const int crossKind = remap.crossKind();
     bool firstVisited = false;
     for (std::size_t i = 0; i < s.size(); ++i) {
         const Range r = s[i];
@@ -129,28 +127,20 @@ RangeVector InsertLinesCommand::redoSelection() const
         }
         bool replaced = false;
         bool flagged = r.is_relative;
-        if (r.kind == RangeKind::Block || r.kind == crossKind) {
+        if (remap.isCut(r)) {
             const int first = rows ? r.row1 : r.col1;
             const int last = rows ? r.row2 : r.col2;
             const int end = last == RangeOpenEnd ? lineCount : std::min(last + 1, lineCount);
             std::vector<Range> pieces;
-            for (auto it = newPosition.lower_bound(first); it != newPosition.end() && it->first < end; ++it) {
-                const int line = it->first;
-                Range piece;
-                if (r.kind == crossKind) {
-                    piece = rows ? Range(line, r.col1, IndexModel) : Range(r.row1, line, IndexModel);
-                } else {
-                    piece = rows ? Range(line, r.col1, line, r.col2, IndexModel)
-                                 : Range(r.row1, line, r.row2, line, IndexModel);
-                    piece.kind = lineKind;
-                }
+            remap.forEachAnchor(first, end, [&](int line) {
+                Range piece = remap.pieceOnLine(r, line);
                 if (hasMain && line == (rows ? mainRow : mainCol)) {
                     piece.is_relative = true;
                     if (r.kind == RangeKind::Block)
                         piece.relative_offset = rows ? mainCol - r.col1 : mainRow - r.row1;
                 }
                 pieces.push_back(piece);
-            }
+            });
             flagged = std::any_of(pieces.begin(), pieces.end(), [](const Range& x) { return x.is_relative; });
             s.erase(s.begin() + std::ptrdiff_t(i));
             s.insert(s.end(), pieces.begin(), pieces.end());
@@ -167,15 +157,10 @@ RangeVector InsertLinesCommand::redoSelection() const
         if (replaced)
             --i;
     }
-    // Every range follows its line: its first index moves with the greatest anchor at or before it.
+    // Every range follows its line.
     for (Range& r : s) {
-        int& first = rows ? r.row1 : r.col1;
-        auto it = newPosition.upper_bound(first);
-        if (it == newPosition.begin())
-            continue;
-        --it;
-        const int shift = it->second - it->first;
-        first += shift;
+        int& first = remap.firstIndex(r);
+        first = remap.followingIndex(first);
     }
     return RangeVector(std::move(s));
 }
