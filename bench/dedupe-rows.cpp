@@ -6,8 +6,8 @@
 #include "Offscreen.h"
 #include "core/ProcessMemory.h"
 #include "model/DuplicateLines.h"
-#include "model/undo/RemoveLinesCommand.h"
 #include "model/TableModel.h"
+#include "model/undo/RemoveLinesCommand.h"
 #include "model/undo/UndoPushProtocol.h"
 
 #include <QApplication>

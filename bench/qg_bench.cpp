@@ -27,9 +27,9 @@
 //   qg_bench edit-undo FILE OUT       load through the table model, then on an undo stack: remove
 //                                     column 3, undo, redo, undo; clear the name column and undo;
 //                                     save to OUT. Prints the seconds of the commands alone.
+#include "model/TableModel.h"
 #include "model/undo/RemoveLinesCommand.h"
 #include "model/undo/SetModelDataCommand.h"
-#include "model/TableModel.h"
 #include "model/undo/UndoPushProtocol.h"
 
 #include <QApplication>

@@ -4,8 +4,8 @@
 
 #include "core/ConfigPaths.h"
 #include "core/FilePaths.h"
-#include "model/undo/SetModelDataCommand.h"
 #include "model/TableModel.h"
+#include "model/undo/SetModelDataCommand.h"
 #include "model/undo/TableUndoCommand.h"
 #include "model/undo/UndoPushProtocol.h"
 
@@ -28,8 +28,7 @@ TableDocument::TableDocument(TableModel* model, QObject* parent)
     connect(m_model, &TableModel::setDelimiterSignal, this, [this](QString d) { setDelimiter(d); });
     connect(m_model, &TableModel::setLineEndingSignal, this, [this](LineEndingType l) { setLineEnding(l); });
     connect(m_model, &TableModel::setEncodingSignal, this, [this](EncodingType e) { setEncoding(e); });
-    connect(m_model, &TableModel::setParsingStandardSignal, this,
-            [this](ParsingStandard p) { setParsingStandard(p); });
+    connect(m_model, &TableModel::setParsingStandardSignal, this, [this](ParsingStandard p) { setParsingStandard(p); });
 }
 
 TableDocument::~TableDocument()
@@ -42,16 +41,28 @@ TableDocument::~TableDocument()
 
 // ---- The file ----
 
-QString TableDocument::filePath() const { return m_model->getFilePath(); }
-QString TableDocument::fileName() const { return m_model->getFileName(); }
+QString TableDocument::filePath() const
+{
+    return m_model->getFilePath();
+}
+QString TableDocument::fileName() const
+{
+    return m_model->getFileName();
+}
 
 void TableDocument::setFilePath(const QString& path)
 {
     if (AbstractDataContainer* container = m_model->tableData().container())
         container->setFilePath(path);
 }
-const FileFormat& TableDocument::format() const { return m_model->tableData().format(); }
-QString TableDocument::extension() const { return m_model->getExtension(); }
+const FileFormat& TableDocument::format() const
+{
+    return m_model->tableData().format();
+}
+QString TableDocument::extension() const
+{
+    return m_model->getExtension();
+}
 
 LoadRequest TableDocument::loadRequest(const QString& path, bool threaded) const
 {
@@ -98,8 +109,8 @@ bool TableDocument::confirmDropOfUnsavedEdits(const QString& text)
 void TableDocument::reload(const FileFormat& format)
 {
     const FileFormat& current = this->format();
-    if (format.delimiter == current.delimiter && format.encoding == current.encoding
-        && format.parsingStandard == current.parsingStandard)
+    if (format.delimiter == current.delimiter && format.encoding == current.encoding &&
+        format.parsingStandard == current.parsingStandard)
         return;
     if (!confirmDropOfUnsavedEdits(tr("Do you want to save changes to %1?\nIf not, changes will be lost.")))
         return;
@@ -110,7 +121,10 @@ void TableDocument::reload(const FileFormat& format)
     emit loadStartedSignal(large);
 }
 
-bool TableDocument::cancelLoad() { return m_model->cancelLoad(true); }
+bool TableDocument::cancelLoad()
+{
+    return m_model->cancelLoad(true);
+}
 
 void TableDocument::setReadOnly(bool read_only, bool emit_signal)
 {
@@ -187,8 +201,14 @@ void TableDocument::redo(bool silent)
     m_largeStep = false;
 }
 
-void TableDocument::setUndoStackClean() { m_undoStack->setClean(); }
-void TableDocument::clearUndoStack() { m_undoStack->clear(); }
+void TableDocument::setUndoStackClean()
+{
+    m_undoStack->setClean();
+}
+void TableDocument::clearUndoStack()
+{
+    m_undoStack->clear();
+}
 
 void TableDocument::onUndoStackCleanChanged(bool is_clean)
 {

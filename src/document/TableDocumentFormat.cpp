@@ -4,11 +4,11 @@
 #include "document/TableDocument.h"
 
 #include "core/DelimiterDetection.h"
+#include "model/TableModel.h"
 #include "model/undo/SetDelimiterCommand.h"
 #include "model/undo/SetEncodingCommand.h"
 #include "model/undo/SetLineEndingCommand.h"
 #include "model/undo/SetParsingStandardCommand.h"
-#include "model/TableModel.h"
 #include "settings/Settings.h"
 
 void TableDocument::setDelimiter(QString delimiter_open, QString delimiter_save, bool emit_signal)
@@ -45,7 +45,10 @@ void TableDocument::setParsingStandard(ParsingStandard parsing_standard, bool em
         emit filePropertiesChangedSignal();
 }
 
-void TableDocument::setExtension(QString extension) { m_model->setExtension(std::move(extension)); }
+void TableDocument::setExtension(QString extension)
+{
+    m_model->setExtension(std::move(extension));
+}
 
 void TableDocument::setExtensionData(ExtensionData ext_data)
 {

@@ -3,9 +3,9 @@
 
 #include "document/TableDocument.h"
 
+#include "model/TableModel.h"
 #include "model/undo/InsertLinesCommand.h"
 #include "model/undo/SetModelDataCommand.h"
-#include "model/TableModel.h"
 
 #include <QRegularExpression>
 #include <QUndoStack>

@@ -6,12 +6,12 @@
 #include "core/CellBands.h"
 #include "core/FilterPattern.h"
 #include "core/IndexLists.h"
+#include "model/TableModel.h"
 #include "model/undo/ApplyFiltersCommand.h"
 #include "model/undo/ApplyHiddenColsCommand.h"
 #include "model/undo/ApplyHiddenDisabledColsCommand.h"
 #include "model/undo/ApplyHiddenDisabledRowsCommand.h"
 #include "model/undo/ApplyHiddenRowsCommand.h"
-#include "model/TableModel.h"
 
 #include <QSet>
 #include <QStringList>

@@ -4,9 +4,9 @@
 #include "document/TableDocument.h"
 
 #include "core/ValueCompare.h"
+#include "model/TableModel.h"
 #include "model/undo/SetModelDataCommand.h"
 #include "model/undo/SortCommand.h"
-#include "model/TableModel.h"
 #include "model/undo/TransposeTableCommand.h"
 
 #include <algorithm>

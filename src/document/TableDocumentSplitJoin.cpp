@@ -3,10 +3,10 @@
 
 #include "document/TableDocument.h"
 
+#include "model/TableModel.h"
 #include "model/undo/SetModelDataCommand.h"
 #include "model/undo/SplitCellsHorizontallyCommand.h"
 #include "model/undo/SplitCellsVerticallyCommand.h"
-#include "model/TableModel.h"
 
 #include <QUndoStack>
 

@@ -4,9 +4,10 @@
 
 #include "document/TableDocument.h"
 
+#include "model/DuplicateLines.h"
+#include "model/TableModel.h"
 #include "model/undo/DuplicateCellContentsCommand.h"
 #include "model/undo/DuplicateColsCommand.h"
-#include "model/DuplicateLines.h"
 #include "model/undo/DuplicateLinesCommand.h"
 #include "model/undo/InsertLinesCommand.h"
 #include "model/undo/MoveCellContentsCommand.h"
@@ -15,7 +16,6 @@
 #include "model/undo/RemoveEmptyRowsColsAtEndCommand.h"
 #include "model/undo/RemoveLinesCommand.h"
 #include "model/undo/SetModelDataCommand.h"
-#include "model/TableModel.h"
 
 #include <algorithm>
 

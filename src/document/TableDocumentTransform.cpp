@@ -6,9 +6,9 @@
 #include "core/DateTimeUtils.h"
 #include "core/NumberUtils.h"
 #include "core/TextUtils.h"
-#include "model/undo/SetModelDataCommand.h"
-#include "model/TableModel.h"
 #include "document/CellLineRanges.h"
+#include "model/TableModel.h"
+#include "model/undo/SetModelDataCommand.h"
 
 #include <functional>
 

@@ -2,8 +2,8 @@
 
 #include "document/TableDocument.h"
 #include "mainwindow/FileWatcher.h"
-#include "model/undo/SortCommand.h"
 #include "model/TableModel.h"
+#include "model/undo/SortCommand.h"
 #include "view/TableView.h"
 #include "widgets/QuestionBox.h"
 

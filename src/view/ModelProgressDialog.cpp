@@ -5,7 +5,9 @@
 
 #include <QPushButton>
 
-ModelProgressDialog::ModelProgressDialog(TableModel* model, QObject* parent) : QObject(parent), m_model(model)
+ModelProgressDialog::ModelProgressDialog(TableModel* model, QObject* parent)
+    : QObject(parent),
+      m_model(model)
 {
     connect(model, &TableModel::progressShownSignal, this, &ModelProgressDialog::onShown);
     connect(model, &TableModel::progressValueSignal, this, &ModelProgressDialog::onValue);
@@ -13,7 +15,10 @@ ModelProgressDialog::ModelProgressDialog(TableModel* model, QObject* parent) : Q
     connect(model, &TableModel::progressClosedSignal, this, &ModelProgressDialog::onClosed);
 }
 
-ModelProgressDialog::~ModelProgressDialog() { onClosed(); }
+ModelProgressDialog::~ModelProgressDialog()
+{
+    onClosed();
+}
 
 void ModelProgressDialog::onShown(const QString& label, bool cancel_disabled)
 {

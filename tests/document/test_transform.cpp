@@ -5,9 +5,9 @@
 #include "support/DocumentFixture.h"
 
 #include "core/DateTimeUtils.h"
-#include "support/ModelHelpers.h"
-#include "model/undo/TableUndoCommand.h"
 #include "document/CellLineRanges.h"
+#include "model/undo/TableUndoCommand.h"
+#include "support/ModelHelpers.h"
 
 #include <QLocale>
 #include <QTest>

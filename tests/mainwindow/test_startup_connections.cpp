@@ -22,8 +22,7 @@ QtMessageHandler& previousHandler()
 
 void recordConnectFailures(QtMsgType type, const QMessageLogContext& context, const QString& message)
 {
-    static const QRegularExpression failure(
-        QStringLiteral("^QObject::(dis)?connect|No such (slot|signal|method)"));
+    static const QRegularExpression failure(QStringLiteral("^QObject::(dis)?connect|No such (slot|signal|method)"));
     if (type == QtWarningMsg && failure.match(message).hasMatch())
         connectFailures() << message;
     if (previousHandler())

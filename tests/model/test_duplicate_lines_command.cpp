@@ -4,7 +4,6 @@
 #include "core/FilterPattern.h"
 #include "model/undo/DuplicateColsCommand.h"
 
-
 #include <QTemporaryDir>
 #include <QSet>
 #include <QTimer>

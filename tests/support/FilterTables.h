@@ -14,7 +14,10 @@
 
 namespace support {
 
-inline QList<int> qlist(const std::vector<int>& v) { return QList<int>(v.begin(), v.end()); }
+inline QList<int> qlist(const std::vector<int>& v)
+{
+    return QList<int>(v.begin(), v.end());
+}
 
 // rows x cols cells "r<row>c<col>", the listed raw columns empty below row 0.
 inline QByteArray hiddenTable(int rows, int cols, const QList<int>& emptyCols = {})

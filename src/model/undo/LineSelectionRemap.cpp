@@ -5,8 +5,8 @@ Range LineSelectionRemap::pieceOnLine(const Range& range, int line) const
     const bool rows = m_axis == Axis::Row;
     if (range.kind == crossKind())
         return rows ? Range(line, range.col1, IndexModel) : Range(range.row1, line, IndexModel);
-    Range piece =
-        rows ? Range(line, range.col1, line, range.col2, IndexModel) : Range(range.row1, line, range.row2, line, IndexModel);
+    Range piece = rows ? Range(line, range.col1, line, range.col2, IndexModel)
+                       : Range(range.row1, line, range.row2, line, IndexModel);
     piece.kind = lineKind();
     return piece;
 }

@@ -12,7 +12,11 @@
 class LineSelectionRemap
 {
 public:
-    LineSelectionRemap(Axis axis, const std::map<int, int>& newPosition) : m_axis(axis), m_newPosition(newPosition) {}
+    LineSelectionRemap(Axis axis, const std::map<int, int>& newPosition)
+        : m_axis(axis),
+          m_newPosition(newPosition)
+    {
+    }
 
     // The kind of a whole line of the axis, and of a range across it.
     int lineKind() const { return m_axis == Axis::Row ? RangeKind::Row : RangeKind::Column; }
