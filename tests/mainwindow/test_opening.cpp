@@ -30,7 +30,7 @@ private slots:
     {
         WindowFixture f;
         QCOMPARE(f.tabTexts(), QStringList({"untitled"}));
-        const QString a = f.write("a.csv", "x,y\n1,2\n");
+        const QString a = f.write("a.csv", "x,y\r\n1,2\r\n");
         const QString b = f.write("b.tsv", "x\ty\n1\t2\n");
         const QString c = f.write("c.txt", "x|y|z\n1|2|3\n");
         QVERIFY(f.window->openFiles({a, b, c}));
@@ -48,7 +48,7 @@ private slots:
         f.window->setActiveTable(f.table(b));
         QCOMPARE(status.delimiter->text(), QString("Delimiter: tab"));
         f.window->setActiveTable(f.table(c));
-        // No row for txt: detected, and LF.
+        // No row for txt: detected; LF as the file has it.
         QCOMPARE(status.delimiter->text(), QString("Delimiter: pipe (|)"));
         QCOMPARE(status.lineEnding->text(), QString("LF"));
         QCOMPARE(cell(f.table(c), 1, 2), QString("3"));

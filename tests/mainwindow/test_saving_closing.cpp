@@ -3,6 +3,8 @@
 #include "support/ReadOnlyFolder.h"
 #include "window_helpers.h"
 
+#include <QLabel>
+#include <QLineEdit>
 #include <QtTest>
 
 using namespace windowtest;
@@ -90,7 +92,7 @@ private slots:
         QVERIFY(answers.seen().last().startsWith("File failed to save."));
         QCOMPARE(table->extension(), QString("csv"));
         QCOMPARE(table->openDelimiter(), QString(","));
-        QCOMPARE(table->lineEnding(), LineEndingType::CRLF);
+        QCOMPARE(table->lineEnding(), LineEndingType::LF);
         QCOMPARE(table->tableModel()->getFilePath(), path);
         QVERIFY(!isClean(table));
     }
@@ -256,6 +258,51 @@ private slots:
         QVERIFY2(answers.done(), qPrintable(answers.report()));
     }
 
+    // An LF file named .csv (whose row says CR LF) keeps LF: a one-cell edit changes only
+    // that cell's bytes.
+    void oneCellEditKeepsTheLineEndings_data()
+    {
+        QTest::addColumn<QByteArray>("before");
+        QTest::addColumn<QByteArray>("after");
+        QTest::newRow("LF") << QByteArray("id,name\n1,alpha\n2,beta\n3,\"x\r\ny\"\n")
+                            << QByteArray("id,name\n1,alpha\n2,BETA\n3,\"x\r\ny\"\n");
+        QTest::newRow("CR LF") << QByteArray("id,name\r\n1,alpha\r\n2,beta\r\n")
+                               << QByteArray("id,name\r\n1,alpha\r\n2,BETA\r\n");
+    }
+    void oneCellEditKeepsTheLineEndings()
+    {
+        QFETCH(QByteArray, before);
+        QFETCH(QByteArray, after);
+        WindowFixture f;
+        const QString path = f.write("data.csv", before);
+        QVERIFY(f.window->openFiles({path}));
+        TableView* table = f.table(path);
+        QVERIFY(edit(table, 2, 1, "BETA"));
+        QVERIFY(f.window->commandSaveFile());
+        QCOMPARE(readFile(path), after);
+    }
+
+    // The line ending the user sets for saving wins over the file's own, also through a reload.
+    void chosenLineEndingWins()
+    {
+        WindowFixture f;
+        const QString path = f.write("data.csv", "a,b\n1,2\n");
+        QVERIFY(f.window->openFiles({path}));
+        TableView* table = f.table(path);
+        QCOMPARE(table->lineEnding(), LineEndingType::LF);
+        QCOMPARE(f.window->statusLabels().lineEnding->text(), QString("LF"));
+        QVERIFY(f.window->commandSetLineEndingForFileSave());
+        f.window->launcher()->returnOptionResponseString(QStringLiteral("Windows (CR LF)"));
+        QCOMPARE(f.window->statusLabels().lineEnding->text(), QString("CRLF"));
+        support::ModalAnswerer answers;
+        answers.button("Do&n't Save");
+        QVERIFY(f.window->commandReloadFile());
+        QVERIFY2(answers.done(), qPrintable(answers.report()));
+        QCOMPARE(table->lineEnding(), LineEndingType::CRLF);
+        QVERIFY(f.window->commandSaveFile());
+        QCOMPARE(readFile(path), QByteArray("a,b\r\n1,2\r\n"));
+    }
+
     // With "Save After Each Edit" an untitled table saves nothing: closing still asks.
     void saveAfterEachEditClosesHonestly()
     {
@@ -286,7 +333,7 @@ private slots:
         answers.path(QString());
         QVERIFY(f.window->commandSaveAllFiles());
         QVERIFY2(answers.done(), qPrintable(answers.report()));
-        QCOMPARE(readFile(path), QByteArray("2\r\n"));
+        QCOMPARE(readFile(path), QByteArray("2\n"));
         QVERIFY(!f.action("Delete File")->isEnabled());
         QVERIFY(!f.action("Reload File")->isEnabled());
         f.window->setActiveTable(f.table(path));
