@@ -375,11 +375,19 @@ private:
     LargeFileAnswer askLargeFileQuestion(qint64 mebibytes, bool new_file);
     // Read-only from the setting, the write probe and the size question; false: skip the file.
     bool decideReadOnly(const QString& filepath, bool* read_only);
-    // Opens each existing file of the list that no table shows yet, with make_table.
+    // Opens each readable file of the list that no table shows yet, with make_table; names
+    // every path that opened nothing, with the reason, in one box that does not block.
     bool openEach(const QStringList& filepath_list, bool preference_rule,
                   const std::function<TableView*(const QString&, bool)>& make_table);
     // The activation, context and initial-table steps after tables were opened.
     bool finishOpening(TableView* first);
+    // For a command that cannot act yet, called all the same (a side-bar or tab menu, whose
+    // entries are never disabled): a toast that it is not available; false.
+    bool reportNotAvailable(const QString& name);
+    // The paths that opened nothing, each with its reason, in a box that does not block.
+    void showUnopenedFiles(const QString& text);
+    // A table whose load runs on a thread leaves the workspace with a message when it fails.
+    void closeIfLoadFails(TableView* view, const QString& filepath);
     void placeOpenedTable(TableView* view, const QString& filepath, bool read_only);
     std::optional<QString> currentTablePath() const;
     // Points the table at another file: its store's path and its analysis page.

@@ -269,14 +269,17 @@ private slots:
         QCOMPARE(table->tableModel()->columnCountRaw(), 2);
         QCOMPARE(cell(table, 1, 1), QString("x"));
 
-        // A path that opens no table ends the chain.
+        // A path that opens no table ends the chain, with the reason.
         QVERIFY(f.window->commandColumnLookup());
+        support::ModalAnswerer answers;
+        answers.button("OK");
         emitPromptAnswer(f.window, f.dir.filePath("missing.csv"));
+        QVERIFY2(answers.waitDone(), qPrintable(answers.report()));
         QVERIFY(!QFileInfo::exists(f.dir.filePath("missing.csv")));
         QCOMPARE(f.tableCount(), 2);
     }
 
-    // Windows that later issues build open nothing yet.
+    // Windows that later issues build open nothing yet; they say so in a toast, not a box.
     void windowsNotYetBuilt()
     {
         WindowFixture f;
