@@ -328,8 +328,10 @@ bool MainWindow::commandDuplicateFile(QString filepath)
 {
     TableView* current = currentTable();
     m_fileToDuplicate = !filepath.isEmpty() ? filepath : current ? current->tableModel()->getFilePath() : QString();
-    onDuplicateFilePrompt();
-    return true;
+    // An untitled table has no file to copy.
+    if (m_fileToDuplicate.isEmpty())
+        return false;
+    return onDuplicateFilePrompt();
 }
 
 bool MainWindow::commandDuplicateFile()

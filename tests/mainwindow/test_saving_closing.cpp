@@ -158,6 +158,29 @@ private slots:
         QVERIFY(f.table(copy));
     }
 
+    // The prompt proposes "<name> Duplicate.<suffix>" beside the file with " Duplicate" selected:
+    // typing replaces the space and the word, Enter copies the file and opens the copy.
+    void duplicatePromptProposesAName()
+    {
+        WindowFixture f;
+        const QString source = f.write("sales.csv", "1,2\n");
+        QVERIFY(!f.window->commandDuplicateFile()); // an untitled table has no file to copy
+        QVERIFY(promptText(f.window).isEmpty());
+        QVERIFY(f.window->openFiles({source}));
+        f.window->windowCommands().at("Duplicate File").action->trigger();
+        QCOMPARE(promptText(f.window), QString("Duplicate File Name:"));
+        QLineEdit* editor = f.window->launcher()->promptEditor();
+        QCOMPARE(editor->text(), f.dir.path() + "/sales Duplicate.csv");
+        QCOMPARE(editor->selectedText(), QString(" Duplicate"));
+        QTest::keyClicks(editor, "-2024");
+        QCOMPARE(editor->text(), f.dir.path() + "/sales-2024.csv");
+        QTest::keyClick(editor, Qt::Key_Return);
+        const QString copy = f.dir.filePath("sales-2024.csv");
+        QCOMPARE(readFile(copy), QByteArray("1,2\n"));
+        QCOMPARE(f.active(), f.table(copy));
+        QCOMPARE(readFile(source), QByteArray("1,2\n"));
+    }
+
     // "&Overwrite" into a folder that refuses the copy leaves the target as it was.
     void duplicateOverwriteNeverLosesTheTarget()
     {
