@@ -84,6 +84,9 @@ public:
     void removeContext(Context context, bool set_context);
     void setContext();
     Context context() const { return m_context; }
+    // False for the commands whose prompt or window is not built yet: their actions stay
+    // disabled, the palette leaves them out and their slots return false.
+    static bool commandCanAct(const QString& name);
     TableView* activeTable() const { return m_activeTable; }
     TableModel* activeModel() const { return m_activeModel; }
 
@@ -990,6 +993,8 @@ public slots:
     bool onGoToColumnByNamePromptResponseReceived(QString goto_string);
     bool onGoToFilePrompt();
     bool onGoToFilePromptResponseReceived(QString goto_string);
+    bool onCloseFolderPrompt();
+    bool onCloseFolderPromptResponseReceived(QString goto_string);
     bool onSetSearchEnginePrompt();
     bool onSetOnlineMapPrompt();
     bool onCustomSearchEnginePrompt();
@@ -1421,6 +1426,18 @@ public slots:
     bool commandChartSelectedColumns();
     bool commandTerminal(QString filepath);
     bool commandTerminal();
+    // The user's command-line commands come with the terminal console (MainWindowToolsCommands.cpp).
+    bool commandAddCliCommand(QString filepath);
+    bool commandAddCliCommand();
+    bool commandEditCliCommand(QString filepath);
+    bool commandEditCliCommand();
+    bool commandRunCliCommand(QString filepath);
+    bool commandRunCliCommand();
+    bool commandRunCliCommand(int command_index);
+    bool commandRemoveCliCommand(QString filepath);
+    bool commandRemoveCliCommand();
+    bool commandDuplicateCliCommand(QString filepath);
+    bool commandDuplicateCliCommand();
     bool commandColumnLookup(QString filepath);
     bool commandColumnLookup();
     // The column lookup's chain of prompts (MainWindowColumnLookup.cpp).
@@ -1464,6 +1481,8 @@ private:
     void placeCentred(QWidget* tool) const;
     void forgetTutorialWindow();
     void closeTutorialTable();
+    // The tutorial sample table's path: the hooks' one, else the program's default place.
+    QString tutorialPath() const;
     void discardAnalysisPages(const QObject* closed_window);
     // Opens the analysis window on the current table and runs the analysis there.
     void runAnalysis(void (TableView::*analysis)());

@@ -203,12 +203,13 @@ private slots:
                               QUrl("https://example.org/contact-us/"), QUrl::fromLocalFile(f.dir.path())}));
         QCOMPARE(catcher.urls.last().toString(), "file://" + f.dir.path());
 
-        // A site that is not a web address is never handed on.
+        // A site that is not a web address is never handed on; the command reports that it
+        // opened nothing.
         catcher.urls.clear();
         for (const QString& site : {QString("file:///etc"), QString("javascript:alert(1)"), QString()}) {
             hooks.websiteUrl = site;
             f.window->setToolWindowHooks(hooks);
-            QVERIFY(f.window->commandTakeASurvey());
+            QVERIFY(!f.window->commandTakeASurvey());
         }
         QVERIFY(catcher.urls.isEmpty());
         QVERIFY(f.window->currentPane()->findChild<Toast*>());
