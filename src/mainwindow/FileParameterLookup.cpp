@@ -151,7 +151,13 @@ ExtensionData openingParameters(const ExtensionDataVec& list, const QString& fil
     EncodingType encoding = EncodingType(data.encoding);
     if (!gz && (encoding == EncodingType::UTF16 || encoding == EncodingType::UTF32))
         encoding = getEncodingWithByteOrder(encoding, filepath);
-    return ExtensionData(ext, load, save, data.lineEnding, encoding, data.parsingStandard);
+    // The file keeps its own line ending; the row's is for a file that has none yet.
+    const QString delimiter = delimiterForTable(load);
+    const std::optional<LineEndingType> found =
+        detectLineEnding(filepath, encoding, delimiter.isEmpty() ? '\0' : delimiter.at(0).toLatin1(),
+                         ParsingStandard(data.parsingStandard));
+    const int line_ending = found ? int(*found) : data.lineEnding;
+    return ExtensionData(ext, load, save, line_ending, encoding, data.parsingStandard);
 }
 
 ExtensionData openingParameters(const ExtensionDataVec& list, const QString& filepath, ExtensionData params,

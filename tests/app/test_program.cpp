@@ -225,12 +225,13 @@ void TestProgram::secondStartHandsOverItsFiles()
     QVERIFY(primary->waitForLine(QStringLiteral("open 1 %1/data.csv").arg(m_work)));
     QVERIFY(primary->waitForLine(QStringLiteral("folder 1 %1/sub").arg(m_work)));
     QVERIFY(primary->waitForLine(QStringLiteral("geometry 1 10 20 640 480")));
+    // A path that names nothing reaches the window too, which says it cannot be opened.
+    QVERIFY(primary->waitForLine(QStringLiteral("open 1 %1/missing.csv").arg(m_work)));
 
     // A name that exists only relative to the home folder is still found there.
     QCOMPARE(runSecondary({QStringLiteral("only-home")}), 0);
     QVERIFY(primary->waitForLine(QStringLiteral("folder 1 only-home")));
     QVERIFY(!primary->lines().contains(QStringLiteral("open 1 data.csv")));
-    QVERIFY(!primary->lines().join(QLatin1Char('\n')).contains(QStringLiteral("missing.csv")));
     QCOMPARE(primary->terminate(), 0);
 }
 
