@@ -50,6 +50,9 @@ void ProgramControl::onInputReadable()
         return;
     }
     m_buffer.append(chunk, qsizetype(got));
+    // Answers once the program has caught up with its posted work (layouts, paints), so that
+    // a test's next step does not race the start-up's last events.
+    QCoreApplication::sendPostedEvents();
     qsizetype end = 0;
     while ((end = m_buffer.indexOf('\n')) >= 0) {
         const QByteArray line = m_buffer.left(end).trimmed();

@@ -8,7 +8,8 @@ class QSocketNotifier;
 
 // For the tests of the real program: with QUILLGRID_CONTROL set to "1", each line on standard
 // input does what a user would do to a window (windows numbered as QUILLGRID_TRACE numbers
-// them) and is answered with one line on standard output, "done <line>" or "failed <line>":
+// them) and is answered, after the events already posted, with one line on standard output,
+// "done <line>" or "failed <line>":
 //   "exit N"             File > Exit in window N
 //   "close-button N"     the close button of window N's title bar
 //   "window-close N"     the window system's close of window N (Alt+F4, the taskbar)

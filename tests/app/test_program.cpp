@@ -21,6 +21,16 @@
 namespace {
 
 constexpr QFileDevice::Permissions kProgramModeBits = QFileDevice::Permissions(0x7077);
+// How long a second start may take in all, from its start to its exit, and how long the test
+// waits for a line of the program or its end. The sanitizers slow start-up and the leak check
+// at exit.
+#ifdef __SANITIZE_ADDRESS__
+constexpr qint64 kSecondStartMs = 8000;
+constexpr int kWaitMs = 40000;
+#else
+constexpr qint64 kSecondStartMs = 2000;
+constexpr int kWaitMs = 10000;
+#endif
 
 
 
@@ -32,7 +42,7 @@ public:
 
     // Waits for a line equal to `line` (or starting with it, with `prefix`), among the lines
     // from number `from` on.
-    bool waitForLine(const QString& line, bool prefix = false, int timeout = 10000, qsizetype from = 0)
+    bool waitForLine(const QString& line, bool prefix = false, int timeout = kWaitMs, qsizetype from = 0)
     {
         QElapsedTimer clock;
         clock.start();
@@ -58,11 +68,11 @@ public:
     {
         const qsizetype from = m_lines.size();
         m_process->write(line.toUtf8() + '\n');
-        return waitForLine(QStringLiteral("done ") + line, false, 10000, from);
+        return waitForLine(QStringLiteral("done ") + line, false, kWaitMs, from);
     }
 
     // Waits for the program to end by itself; its exit code, -1 when it did not end normally.
-    int waitForExit(int timeout = 10000)
+    int waitForExit(int timeout = kWaitMs)
     {
         const bool ended = m_process->waitForFinished(timeout);
         while (m_process->canReadLine())
@@ -78,7 +88,7 @@ public:
     int terminate()
     {
         ::kill(pid_t(m_process->processId()), SIGTERM);
-        const bool ended = m_process->waitForFinished(10000);
+        const bool ended = m_process->waitForFinished(kWaitMs);
         while (m_process->canReadLine())
             m_lines.append(QString::fromUtf8(m_process->readLine()).chopped(1));
         if (!ended || m_process->exitStatus() != QProcess::NormalExit)
@@ -203,7 +213,7 @@ int TestProgram::runSecondary(const QStringList& arguments, qint64* elapsed)
     QElapsedTimer clock;
     clock.start();
     process.start(m_program, arguments);
-    if (!process.waitForFinished(10000) || process.exitStatus() != QProcess::NormalExit)
+    if (!process.waitForFinished(kWaitMs) || process.exitStatus() != QProcess::NormalExit)
         return -1;
     if (elapsed)
         *elapsed = clock.elapsed();
@@ -259,7 +269,7 @@ void TestProgram::secondStartHandsOverItsFiles()
                            QStringLiteral("-h"), QStringLiteral("480"), QStringLiteral("missing.csv")},
                           &elapsed),
              0);
-    QVERIFY2(elapsed < 2000, qPrintable(QString::number(elapsed)));
+    QVERIFY2(elapsed < kSecondStartMs, qPrintable(QString::number(elapsed)));
     QVERIFY(primary->waitForLine(QStringLiteral("open 1 %1/data.csv").arg(m_work)));
     QVERIFY(primary->waitForLine(QStringLiteral("folder 1 %1/sub").arg(m_work)));
     QVERIFY(primary->waitForLine(QStringLiteral("geometry 1 10 20 640 480")));
