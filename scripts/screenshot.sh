@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Starts build/src/app/quillgrid on FILE... under a private X server, waits for its window,
-# saves a screenshot of the screen to OUT.png and ends the program.
+# saves a screenshot of it to OUT.png (the bare screen around the window cut away) and ends
+# the program.
 # Usage: scripts/screenshot.sh [--palette] [FILE...] OUT.png   (QUILLGRID_SCREEN=WxH, default 1280x800)
 # --palette opens the command palette in the window before the shot.
 set -euo pipefail
@@ -11,7 +12,7 @@ if [ "${1:-}" = "--palette" ]; then palette=1; shift; fi
 out=${!#}
 files=("${@:1:$#-1}")
 source scripts/setup.sh
-quillgrid_install_packages xvfb x11-apps x11-utils imagemagick
+quillgrid_install_packages "${QUILLGRID_SCREEN_PACKAGES[@]}"
 program=build/src/app/quillgrid
 [ -x "$program" ] || quillgrid_build build RelWithDebInfo
 
@@ -40,5 +41,5 @@ for _ in $(seq 100); do
   sleep 0.1
 done
 sleep "${QUILLGRID_SETTLE:-1.5}"
-xwd -display "$display" -root -silent | convert xwd:- "png:$out"
+xwd -display "$display" -root -silent | convert xwd:- -trim +repage "png:$out"
 echo "$out"

@@ -251,6 +251,7 @@ void PaneView::setLauncher(Launcher* launcher)
         m_launcher->closeLauncher();
     emit addContextSignal(LauncherOpen);
     m_launcher = launcher;
+    m_launcherObject = launcher;
     if (!launcher)
         return;
     launcher->setParent(this);
@@ -319,9 +320,10 @@ void PaneView::onPrevOptionGoHere()
 
 void PaneView::onLauncherDestroyed()
 {
-    if (sender() != m_launcher.data() && m_launcher)
+    if (sender() != m_launcherObject && m_launcherObject)
         return;
     m_launcher = nullptr;
+    m_launcherObject = nullptr;
     emit removeContextSignal(LauncherOpen);
     QWidget* target = m_focusAfterLauncher ? m_focusAfterLauncher.data() : m_currentTableView;
     m_focusAfterLauncher = nullptr;
