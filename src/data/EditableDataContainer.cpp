@@ -1,5 +1,7 @@
 #include "data/EditableDataContainer.h"
 
+#include "core/HugePages.h"
+
 #include <algorithm>
 #include <cstdlib>
 #include <iterator>
@@ -258,7 +260,59 @@ EditableDataContainer::CellBlock::CellBlock(std::size_t bytes)
     m_bytes = static_cast<char*>(memory);
 }
 
-EditableDataContainer::CellBlock::~CellBlock() { std::free(m_bytes); }
+EditableDataContainer::CellBlock::~CellBlock()
+{
+#if defined(__linux__)
+    if (m_mapped) {
+        munmap(m_bytes, m_size);
+        return;
+    }
+#endif
+    std::free(m_bytes);
+}
+
+void EditableDataContainer::CellBlock::trim(std::size_t used)
+{
+#if defined(__linux__)
+    const std::size_t page = 4096;
+    const std::size_t kept = std::max<std::size_t>((used + page - 1) & ~(page - 1), page);
+    if (m_mapped && kept < m_size && mremap(m_bytes, m_size, kept, 0) != MAP_FAILED)
+        m_size = kept;
+#else
+    (void)used;
+#endif
+}
+
+void EditableDataContainer::CellBlock::resize(std::size_t bytes)
+{
+    bytes = std::max<std::size_t>(bytes, 1);
+#if defined(__linux__)
+    // A growing huge record lives in pages of its own that the system moves instead of copying.
+    void* memory;
+    if (m_mapped) {
+        memory = mremap(m_bytes, m_size, bytes, MREMAP_MAYMOVE);
+    } else {
+        memory = mmap(nullptr, bytes, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+        if (memory != MAP_FAILED) {
+            adviseHugePages(memory, bytes);
+            std::memcpy(memory, m_bytes, std::min(m_size, bytes));
+            std::free(m_bytes);
+        }
+    }
+    if (memory == MAP_FAILED)
+        throw std::bad_alloc();
+    m_mapped = true;
+    m_bytes = static_cast<char*>(memory);
+    m_size = bytes;
+    adviseHugePages(m_bytes, m_size);
+#else
+    void* memory = std::realloc(m_bytes, bytes);
+    if (!memory)
+        throw std::bad_alloc();
+    m_bytes = static_cast<char*>(memory);
+    m_size = bytes;
+#endif
+}
 
 // ---------------------------------------------------------------------------------------------
 // Lookup
@@ -428,6 +482,7 @@ void EditableDataContainer::storeAt(int physicalRow, int physicalCol, const Char
 {
     if (physicalRow < 0 || physicalCol < 0)
         return;
+    ++m_cellsVersion;
     if (std::size_t(physicalRow) >= m_rows.size())
         m_rows.resize(std::size_t(physicalRow) + 1);
     PhysicalRow& cells = m_rows[std::size_t(physicalRow)];
@@ -491,6 +546,7 @@ bool EditableDataContainer::setColCount(int count)
 
 void EditableDataContainer::releaseRowsAndBlocks()
 {
+    ++m_cellsVersion;
     std::vector<PhysicalRow>().swap(m_rows);
     std::vector<std::unique_ptr<CellBlock>>().swap(m_cellBlocks);
 }
@@ -573,6 +629,7 @@ void EditableDataContainer::insertRowsFromData(int row, const std::vector<std::v
 {
     if (rows.empty() || row < 0)
         return;
+    ++m_cellsVersion;
     // A position past the map's end is padded with new rows, as insertRows does.
     while (m_rowMap.size() < std::size_t(row))
         m_rowMap.push_back(newPhysicalRow());
@@ -672,6 +729,7 @@ void EditableDataContainer::copyRow(int from, int to)
     const int target = mappedRow(to);
     if (source == target || target < 0)
         return;
+    ++m_cellsVersion;
     if (std::size_t(target) >= m_rows.size())
         m_rows.resize(std::size_t(target) + 1);
     if (source >= 0 && std::size_t(source) < m_rows.size())
@@ -793,6 +851,7 @@ bool EditableDataContainer::deleteDataCols(const std::vector<int>& physical_cols
     int lastPercent = 0;
     if (progress && !progress(0.0f))
         return false;
+    ++m_cellsVersion;
 
     // Each physical row is compacted once, dropping every listed column.
     // A cancel still finishes the compaction (without further reports), so that no row is left

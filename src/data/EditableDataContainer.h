@@ -92,6 +92,9 @@ public:
     // outside the table. Lets a whole-line reader (the sort's keys) skip copying the cells.
     std::string_view cellView(int row, int col) const { return cellAt(row, col); }
 
+    // Changes whenever a stored cell may have changed (not when only the maps change).
+    quint64 cellsVersion() const { return m_cellsVersion; }
+
     // Size of the file when the last load opened it.
     qint64 fileSize() const { return m_fileSize; }
     // Number of physical rows, used or not.
@@ -196,10 +199,15 @@ private:
         CellBlock& operator=(const CellBlock&) = delete;
         char* bytes() const { return m_bytes; }
         std::size_t size() const { return m_size; }
+        // Changes the size, keeping the bytes (the block may move).
+        void resize(std::size_t bytes);
+        // Gives back the pages past the first `used` bytes of a resized block, in place.
+        void trim(std::size_t used);
 
     private:
         char* m_bytes;
         std::size_t m_size;
+        bool m_mapped = false; // pages of its own (a resized block), not the allocator's
     };
 
     bool runLoad(bool wide, bool withDelimiter);
@@ -250,6 +258,7 @@ private:
     std::vector<int> m_rowMap;
     std::vector<int> m_colMap;
     int m_nextPhysicalCol = 0;
+    quint64 m_cellsVersion = 0;
 
     // The file a failed or cancelled load read; saving over it would replace the whole file
     // with whatever part of the table was read.

@@ -4,7 +4,7 @@
 // remembered in the read buffer and its cell is built once, when the field ends, from those
 // bytes (without its quotes when it was a quoted field), straight into the packed record of
 // its row in a shared byte block. A field that runs past the end of a read window is carried
-// over in a scratch buffer.
+// over in the record itself, piece by piece.
 #include "data/EditableDataContainer.h"
 
 #include "data/RecordScanner.h"
@@ -148,6 +148,7 @@ private:
     }
     void newBlock(std::size_t n);
     void growEnds();
+    void appendCarried(const char* bytes, std::size_t size);
 
     LoadOutcome run(QIODevice& device, bool withDelimiter, QString* error);
     template <bool Delim> LoadOutcome readAll(QIODevice& device, QString* error);
@@ -166,7 +167,8 @@ private:
     qint64 m_fieldStart = 0;       // position of the current field's first unit
     const char* m_piece = nullptr; // the piece of input being scanned, and its first position
     qint64 m_pieceBase = 0;
-    CharVec m_carry;               // start of a field that began in an earlier piece
+    // A field that began in an earlier piece: where its bytes so far start in the record.
+    std::size_t m_carryStart = 0;
     // The block being filled: the record being read starts at m_recordStart, its bytes so far
     // end at m_pos.
     char* m_blockStart = nullptr;
@@ -181,27 +183,32 @@ private:
 // ---------------------------------------------------------------------------------------------
 // Cells and records
 
-// A field that began in an earlier piece: its start waits in m_carry. An unclosed quoted field
-// at the end of the input may end before the last unit carried.
+// A field that began in an earlier piece: its bytes so far end the record. An unclosed quoted
+// field at the end of the input may end before the last unit carried.
 template <int W>
 void EditableDataContainer::Loader<W>::addCarried(qint64 end, record_scan::Quotes quotes)
 {
-    if (end >= m_pieceBase)
-        m_carry.append(m_piece, std::size_t(end - m_pieceBase) * W);
-    else
-        m_carry.chop(std::size_t(m_pieceBase - end) * W);
+    if (end >= m_pieceBase) {
+        appendCarried(m_piece, std::size_t(end - m_pieceBase) * W);
+    } else {
+        const std::size_t carried = std::size_t(m_pos - m_recordStart) - m_carryStart;
+        m_pos -= std::min(carried, std::size_t(m_pieceBase - end) * W);
+    }
+    char* field = m_recordStart + m_carryStart;
     if (record_scan::isQuoted(quotes))
-        stripQuotes(m_carry, m_units);
-    char* to = room(m_carry.size());
-    if (!m_carry.empty())
-        std::memcpy(to, m_carry.data(), m_carry.size());
-    m_pos = to + m_carry.size();
+        m_pos = field + stripQuotesInPlace(field, std::size_t(m_pos - field), m_units);
     addEnd();
-    // A long field's buffer goes, so that a huge cell is not held twice.
-    if (m_carry.capacity() > kBlockBytes)
-        m_carry = CharVec();
-    else
-        m_carry.clear();
+}
+
+template <int W>
+void EditableDataContainer::Loader<W>::appendCarried(const char* bytes, std::size_t size)
+{
+    char* to = room(size);
+    if (size)
+        std::memcpy(to, bytes, size);
+    m_pos = to + size;
+    if (std::size_t(m_pos - m_recordStart) - m_carryStart > CharVec::maxSize)
+        throw std::length_error("cell larger than 2 GiB");
 }
 
 template <int W>
@@ -213,6 +220,16 @@ void EditableDataContainer::Loader<W>::newBlock(std::size_t n)
     // and frees the old one; others leave their rows behind in the full block.
     const bool alone = m_blockStart && m_recordStart == m_blockStart;
     const std::size_t needed = partial + n;
+    if (alone && needed + needed / 4 > kBlockBytes) {
+        // A huge record (a huge cell or line) doubles its block where it lies, without a copy
+        // where the system can move the pages instead.
+        const std::size_t size = needed + std::max(needed, kBlockBytes);
+        blocks.back()->resize(size);
+        m_blockStart = m_recordStart = blocks.back()->bytes();
+        m_blockEnd = m_blockStart + size;
+        m_pos = m_blockStart + partial;
+        return;
+    }
     std::size_t size;
     if (needed + needed / 4 > kBlockBytes) {
         size = needed + std::max(needed, kBlockBytes);
@@ -250,10 +267,13 @@ void EditableDataContainer::Loader<W>::pieceScanned(record_scan::State state, qi
 {
     using record_scan::State;
     if (state == State::Unquoted || state == State::Quoted || state == State::QuoteInQuoted) {
-        const char* from = m_fieldStart < m_pieceBase ? m_piece : at(m_fieldStart);
-        m_carry.append(from, std::size_t(at(end) - from));
+        const bool began = m_fieldStart >= m_pieceBase;
+        if (began)
+            m_carryStart = std::size_t(m_pos - m_recordStart);
+        const char* from = began ? at(m_fieldStart) : m_piece;
+        appendCarried(from, std::size_t(at(end) - from));
     }
-    // Whatever is still wanted of this piece is in m_carry now.
+    // Whatever is still wanted of this piece is in the record now.
     m_piece = at(end);
     m_pieceBase = end;
     // A record that spans many pieces (a huge cell or line) still moves the progress display.
@@ -351,6 +371,9 @@ LoadOutcome EditableDataContainer::Loader<W>::readAll(QIODevice& device, QString
         return LoadOutcome::Cancelled;
     if (m_recordOpen)
         endRecord();
+    // A block that grew for a huge record gives back what it did not use.
+    if (m_blockStart)
+        m_store.m_cellBlocks.back()->trim(std::size_t(m_pos - m_blockStart));
     return LoadOutcome::Ok;
 }
 
