@@ -1,7 +1,5 @@
 #include "data/EditableDataContainer.h"
 
-#include "core/HugePages.h"
-
 #include <algorithm>
 #include <cstdlib>
 #include <iterator>
@@ -294,7 +292,11 @@ void EditableDataContainer::CellBlock::resize(std::size_t bytes)
     } else {
         memory = mmap(nullptr, bytes, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
         if (memory != MAP_FAILED) {
-            adviseHugePages(memory, bytes);
+            // The whole mapping at once: advice on a part would split it, and mremap moves
+            // only a mapping of one piece.
+#if defined(MADV_HUGEPAGE)
+            madvise(memory, bytes, MADV_HUGEPAGE);
+#endif
             std::memcpy(memory, m_bytes, std::min(m_size, bytes));
             std::free(m_bytes);
         }
@@ -304,7 +306,6 @@ void EditableDataContainer::CellBlock::resize(std::size_t bytes)
     m_mapped = true;
     m_bytes = static_cast<char*>(memory);
     m_size = bytes;
-    adviseHugePages(m_bytes, m_size);
 #else
     void* memory = std::realloc(m_bytes, bytes);
     if (!memory)

@@ -517,6 +517,24 @@ private slots:
         QCOMPARE(table.getDataRaw(2, 1).toString(), QStringLiteral("short"));
     }
 
+    // A line of many fields, several MiB long: its record outgrows block after block.
+    void hugeLinesLoadWhole()
+    {
+        const int fields = 800000;
+        QByteArray line;
+        line.reserve(fields * 9);
+        for (int i = 0; i < fields; ++i)
+            line += (i ? "," : "") + QByteArray::number(i).rightJustified(8, 'f');
+        TableData table;
+        QVERIFY(grid::loadText(table, m_dir, "a,b\n" + line + "\nlast\n"));
+        QCOMPARE(table.numRawRows(), 3);
+        QCOMPARE(table.numRawCols(), fields);
+        for (int col : {0, 1, 65535, 65536, 400000, fields - 1})
+            QCOMPARE(table.getDataRaw(1, col).toString(), QString::number(col).rightJustified(8, QLatin1Char('f')));
+        QCOMPARE(table.getDataRaw(2, 0).toString(), QStringLiteral("last"));
+        QCOMPARE(table.getDataRaw(0, 1).toString(), QStringLiteral("b"));
+    }
+
     void lineData_data()
     {
         QTest::addColumn<int>("readOnlyMode");
