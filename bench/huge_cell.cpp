@@ -93,7 +93,8 @@ int benchHugeCell(int argc, char** argv)
     // Off the cell (to the empty one beside it) and back onto it.
     const double off = moveCurrent(view, 0, 1);
     const double current = moveCurrent(view, 0, -1);
-    std::fprintf(stderr, "huge-cell: off the cell %.3f s, back onto it %.3f s\n", off, current);
+    std::fprintf(stderr, "huge-cell: %d rows, %d columns; off the cell %.3f s, back onto it %.3f s\n",
+                 view->tableModel()->rowCountRaw(), view->tableModel()->columnCountRaw(), off, current);
     std::printf("first_frame_seconds %.3f\ncurrent_seconds %.3f\n", firstFrame, current);
     std::fflush(stdout);
     std::_Exit(0);
