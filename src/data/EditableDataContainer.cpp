@@ -141,6 +141,48 @@ void EditableDataContainer::PhysicalRow::release() noexcept
     m_size = m_capacity = 0;
 }
 
+template <typename End>
+bool EditableDataContainer::PhysicalRow::assignInPlaceAs(std::size_t i, std::string_view value)
+{
+    const auto endAt = [this](std::size_t k) {
+        End end;
+        std::memcpy(&end, m_record + k * sizeof(End), sizeof(End));
+        return std::size_t(end);
+    };
+    const std::size_t n = m_size;
+    const std::size_t total = endAt(n - 1);
+    char* bytes = const_cast<char*>(m_record) - ((total + 3) & ~std::size_t(3));
+    const std::size_t start = i ? endAt(i - 1) : 0;
+    const std::size_t end = endAt(i);
+    if (value.size() > end - start)
+        return false;
+    if (!value.empty())
+        std::memmove(bytes + start, value.data(), value.size());
+    const std::size_t shrink = end - start - value.size();
+    if (shrink == 0)
+        return true;
+    // The later bytes move left, the offsets after the cell follow, and so does the offsets'
+    // own place (it stays after the bytes).
+    std::memmove(bytes + start + value.size(), bytes + end, total - end);
+    char* ends = const_cast<char*>(m_record);
+    for (std::size_t k = i; k < n; ++k) {
+        const End moved = End(endAt(k) - shrink);
+        std::memcpy(ends + k * sizeof(End), &moved, sizeof(End));
+    }
+    char* to = bytes + ((total - shrink + 3) & ~std::size_t(3));
+    std::memmove(to, ends, n * sizeof(End));
+    m_record = to;
+    return true;
+}
+
+bool EditableDataContainer::PhysicalRow::assignInPlace(std::size_t i, std::string_view value)
+{
+    if (!isPacked() || i >= m_size)
+        return false;
+    return (m_capacity & kWideEndsBit) ? assignInPlaceAs<std::uint32_t>(i, value)
+                                        : assignInPlaceAs<std::uint16_t>(i, value);
+}
+
 void EditableDataContainer::PhysicalRow::unpack()
 {
     PhysicalRow owned(static_cast<const PhysicalRow&>(*this));
@@ -487,14 +529,58 @@ void EditableDataContainer::storeAt(int physicalRow, int physicalCol, const Char
     if (std::size_t(physicalRow) >= m_rows.size())
         m_rows.resize(std::size_t(physicalRow) + 1);
     PhysicalRow& cells = m_rows[std::size_t(physicalRow)];
-    if (std::size_t(physicalCol) < cells.size()) {
-        if (cells.isPacked() && cells.cell(std::size_t(physicalCol)) == value.view())
-            return; // unchanged: the row stays packed
-        cells.writable(std::size_t(physicalCol)) = value;
+    const auto col = std::size_t(physicalCol);
+    // A loaded row stays packed where it can: written in place when the value fits, written
+    // again elsewhere when the row is short.
+    if (col < cells.size()) {
+        if (cells.isPacked()
+            && (cells.cell(col) == value.view() || cells.assignInPlace(col, value.view())
+                || repack(cells, col, value.view())))
+            return;
+        cells.writable(col) = value;
     } else if (!value.empty()) {
-        cells.grow(std::size_t(physicalCol) + 1);
-        cells.writable(std::size_t(physicalCol)) = value;
+        if (cells.isPacked() && repack(cells, col, value.view()))
+            return;
+        cells.grow(col + 1);
+        cells.writable(col) = value;
     }
+}
+
+bool EditableDataContainer::repack(PhysicalRow& row, std::size_t i, std::string_view value)
+{
+    constexpr std::size_t kMaxRepackedCells = 256;
+    constexpr std::size_t kMaxRepackedBytes = 4096;
+    constexpr std::size_t kEditBlockBytes = std::size_t(2) << 20; // one huge page
+    const std::size_t n = std::max(row.size(), i + 1);
+    if (n > kMaxRepackedCells)
+        return false;
+    std::size_t total = 0;
+    for (std::size_t k = 0; k < n; ++k)
+        total += k == i ? value.size() : k < row.size() ? row.cell(k).size() : 0;
+    if (total > kMaxRepackedBytes)
+        return false;
+    const std::size_t padded = (total + 3) & ~std::size_t(3);
+    const std::size_t need = padded + 2 * n;
+    if (!m_editBlock || m_editSize - m_editUsed < need) {
+        m_cellBlocks.push_back(std::make_unique<CellBlock>(kEditBlockBytes));
+        m_editBlock = m_cellBlocks.back()->bytes();
+        m_editSize = kEditBlockBytes;
+        m_editUsed = 0;
+    }
+    char* bytes = m_editBlock + m_editUsed;
+    char* ends = bytes + padded;
+    std::size_t at = 0;
+    for (std::size_t k = 0; k < n; ++k) {
+        const std::string_view cell = k == i ? value : k < row.size() ? row.cell(k) : std::string_view();
+        if (!cell.empty())
+            std::memcpy(bytes + at, cell.data(), cell.size());
+        at += cell.size();
+        const auto end = std::uint16_t(at);
+        std::memcpy(ends + 2 * k, &end, 2);
+    }
+    m_editUsed += need;
+    row = PhysicalRow::packed(ends, n, false);
+    return true;
 }
 
 bool EditableDataContainer::setCell(const int& row, const int& col, const CharVec& value)
@@ -548,6 +634,8 @@ bool EditableDataContainer::setColCount(int count)
 void EditableDataContainer::releaseRowsAndBlocks()
 {
     ++m_cellsVersion;
+    m_editBlock = nullptr;
+    m_editUsed = m_editSize = 0;
     std::vector<PhysicalRow>().swap(m_rows);
     std::vector<std::unique_ptr<CellBlock>>().swap(m_cellBlocks);
 }

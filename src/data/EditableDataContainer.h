@@ -159,6 +159,9 @@ private:
         // owned row's cells, for prefetching.
         const char* packedEnds() const { return isPacked() ? m_record : nullptr; }
         const CharVec* cellsArray() const { return isPacked() ? nullptr : m_cells; }
+        // Overwrites cell i of a packed row within its record when value is no longer than the
+        // cell; false (nothing changed) otherwise.
+        bool assignInPlace(std::size_t i, std::string_view value);
         // Lengthens the row to n cells; the new ones are empty.
         void grow(std::size_t n);
         // Drops the cells at the listed positions (sorted, unique), moving the rest left.
@@ -179,6 +182,8 @@ private:
             const char* bytes = m_record - ((std::size_t(total) + 3) & ~std::size_t(3));
             return {bytes + ends[0], std::size_t(ends[1] - ends[0])};
         }
+        template <typename End>
+        bool assignInPlaceAs(std::size_t i, std::string_view value);
         void unpack();
         void release() noexcept;
         union {
@@ -229,6 +234,9 @@ private:
     // Puts value at physical (row, col) the way setCell does: overwrite inside the row, otherwise
     // lengthen it for a non-empty value only.
     void storeAt(int physicalRow, int physicalCol, const CharVec& value);
+    // Writes a packed row again with cell i set to value, in a block of edited records, when
+    // the row is short; false (nothing changed) for long rows, which are unpacked instead.
+    bool repack(PhysicalRow& row, std::size_t i, std::string_view value);
     int newPhysicalRow();
     int lastContentCol(const PhysicalRow* physical) const;
 
@@ -259,6 +267,10 @@ private:
     std::vector<int> m_colMap;
     int m_nextPhysicalCol = 0;
     quint64 m_cellsVersion = 0;
+    // The block that repacked rows are written to, and how much of it is used.
+    char* m_editBlock = nullptr;
+    std::size_t m_editUsed = 0;
+    std::size_t m_editSize = 0;
 
     // The file a failed or cancelled load read; saving over it would replace the whole file
     // with whatever part of the table was read.
