@@ -7,7 +7,8 @@
 //   qg_bench sort-number FILE         load into memory, then sort stably by the amount column
 //   qg_bench sort-text FILE           load into memory, then sort stably by the name column
 //   qg_bench sort-column FILE N       load into memory, then sort stably by column N
-//   qg_bench sort-save FILE OUT       sort-number, then save to OUT (the rows in the new order)
+//   qg_bench sort-save FILE OUT [N]   sort-number (or by column N), then save to OUT (the rows in
+//                                     the new order)
 //   qg_bench generate-line FILE MB FIELDS  one line of about MB megabytes in FIELDS fields (1: a
 //                                     single huge cell)
 //   qg_bench model-load FILE [threaded]  load through the table model (synchronously, as
@@ -326,7 +327,7 @@ int main(int argc, char** argv)
                    ? 0
                    : 1;
     if (op == "sort-save" && argc >= 4) {
-        if (!loadTable(table, argv[2], ReadOnlyMode::Editable) || !sortTable(table, 3))
+        if (!loadTable(table, argv[2], ReadOnlyMode::Editable) || !sortTable(table, argc >= 5 ? std::atoi(argv[4]) : 3))
             return 1;
         return table.saveAs(QString::fromLocal8Bit(argv[3]), false, false) ? 0 : 1;
     }
