@@ -206,8 +206,11 @@ if [ "$large" = 1 ]; then
   has_pandas=0; pandas_ready && has_pandas=1
   pd_read="import sys, pandas; df = pandas.read_csv(sys.argv[1], dtype=str, keep_default_na=False)"
   qg_load=; dd_load=; pd_load=
+  # load-memory runs whenever an op that loads first runs (its time is their "load_seconds").
+  loads_first=0
+  for op in save sort-number sort-text sort-save; do wants "$op" && loads_first=1; done
   for op in load-memory save sort-number sort-text sort-save; do
-    wants "$op" || [ "$op" = load-memory ] || continue
+    wants "$op" || { [ "$op" = load-memory ] && [ "$loads_first" = 1 ]; } || continue
     # quillgrid
     case $op in
       load-memory) measure quillgrid "$op" "$qg" load-memory "$big"; qg_load=$last_seconds ;;
