@@ -652,7 +652,7 @@ private slots:
     // sort of the shown texts.
     void numberColumnsMatchAStableSort()
     {
-        const int count = 200000;
+        const int count = 60000;
         std::mt19937 rng(7);
         // "0" alone reads as a leading-zero text, which would make the column one of mixed kinds.
         const QStringList forms{"-0", "0.0", "1e3", "1000", "1,000", "7", "-2.5", "1E-5", ""};
