@@ -1,0 +1,177 @@
+#include "charts/ChartSeriesBuilder.h"
+
+#include "core/DateTimeDetection.h"
+#include "core/NumberUtils.h"
+#include "model/TableModel.h"
+
+#include <algorithm>
+#include <cmath>
+#include <numeric>
+#include <string>
+
+namespace {
+
+void separators(const TableModel* model, char& decimal, char& group)
+{
+    const bool comma = model && model->number_format == COMMA_DECIMAL;
+    decimal = comma ? ',' : '.';
+    group = comma ? '.' : ',';
+}
+
+} // namespace
+
+int firstDataRow(const TableModel* model)
+{
+    return model ? std::max(model->num_header_rows, 0) : 0;
+}
+
+int dataRowCount(const TableModel* model)
+{
+    return model ? std::max(model->rowCountModel() - firstDataRow(model), 0) : 0;
+}
+
+ColumnNumericSummary classifyColumn(const TableModel* model, int column)
+{
+    ColumnNumericSummary summary;
+    if (!model || column < 0 || column >= model->columnCountModel())
+        return summary;
+    char decimal = '.', group = ',';
+    separators(model, decimal, group);
+    const TableData& data = model->tableData();
+    const int first = firstDataRow(model), rows = model->rowCountModel();
+    for (int r = first; r < rows; ++r) {
+        const QString text = data.getData(r, column).toString().trimmed();
+        if (text.isEmpty())
+            continue;
+        const double v = fastStringToDouble(QStringView(text), true, decimal, group);
+        if (!std::isfinite(v)) {
+            summary.hasText = true;
+            continue;
+        }
+        summary.hasNumbers = true;
+        summary.min = std::min(summary.min, v);
+        summary.max = std::max(summary.max, v);
+    }
+    return summary;
+}
+
+bool parseDateCell(const QString& text, DateOrderingType order, const QString& format, qint64& msecs)
+{
+    const QString trimmed = text.trimmed();
+    if (trimmed.isEmpty())
+        return false;
+    const QString guessed = guessDateTime(trimmed, order);
+    if (guessed.isEmpty() || guessed != format)
+        return false;
+    const QDateTime dateTime = parseDateTimeWithFormat(trimmed, format);
+    if (!dateTime.isValid())
+        return false;
+    msecs = dateTime.toMSecsSinceEpoch();
+    return true;
+}
+
+QString detectDateFormat(const TableModel* model, int column)
+{
+    if (!model || column < 0 || column >= model->columnCountModel())
+        return QString();
+    const TableData& data = model->tableData();
+    const int first = firstDataRow(model), rows = model->rowCountModel();
+    for (int r = first; r < rows; ++r) {
+        const QString text = data.getData(r, column).toString().trimmed();
+        const QString format = guessDateTime(text, model->date_ordering);
+        qint64 ms = 0;
+        if (!format.isEmpty() && parseDateCell(text, model->date_ordering, format, ms))
+            return format;
+    }
+    return QString();
+}
+
+double dateUnitForFormat(const QString& format)
+{
+    return format.contains(QLatin1Char('h')) || format.contains(QLatin1String("AP")) ? 1000.0 : 86400000.0;
+}
+
+void keepRows(std::vector<std::vector<float>>& series, const std::vector<int>& rowOffsets)
+{
+    for (auto& values : series) {
+        std::vector<float> kept;
+        kept.reserve(rowOffsets.size());
+        for (int offset : rowOffsets)
+            if (offset >= 0 && std::size_t(offset) < values.size())
+                kept.push_back(values[std::size_t(offset)]);
+        values = std::move(kept);
+    }
+}
+
+void sortByX(std::vector<float>& xs, std::vector<std::vector<float>>& series)
+{
+    if (xs.empty())
+        return;
+    if (std::is_sorted(xs.begin(), xs.end()))
+        return;
+    std::vector<std::size_t> order(xs.size());
+    std::iota(order.begin(), order.end(), std::size_t(0));
+    std::sort(order.begin(), order.end(), [&](std::size_t a, std::size_t b) { return xs[a] < xs[b]; });
+    std::vector<float> sorted(xs.size());
+    for (std::size_t k = 0; k < order.size(); ++k)
+        sorted[k] = xs[order[k]];
+    xs = std::move(sorted);
+    for (auto& values : series) {
+        std::vector<float> moved(xs.size(), 0.0f);
+        for (std::size_t k = 0; k < order.size(); ++k)
+            if (order[k] < values.size())
+                moved[k] = values[order[k]];
+        values = std::move(moved);
+    }
+}
+
+QStringList readColumnTexts(const TableModel* model, int column)
+{
+    QStringList texts;
+    if (!model || column < 0 || column >= model->columnCountModel())
+        return texts;
+    const TableData& data = model->tableData();
+    const int first = firstDataRow(model), rows = model->rowCountModel();
+    texts.reserve(std::max(rows - first, 0));
+    for (int r = first; r < rows; ++r)
+        texts << data.getData(r, column).toString();
+    return texts;
+}
+
+float convertCellText(const QString& text, const TableModel* model)
+{
+    char decimal = '.', group = ',';
+    separators(model, decimal, group);
+    return float(fastStringToDouble(QStringView(text), true, decimal, group));
+}
+
+std::vector<float> readColumnValues(const TableModel* model, int column)
+{
+    std::vector<float> values;
+    if (!model)
+        return values;
+    const int first = firstDataRow(model), rows = model->rowCountModel();
+    if (column < 0 || column >= model->columnCountModel()) {
+        values.assign(std::size_t(std::max(rows - first, 0)), std::nanf(""));
+        return values;
+    }
+    char decimal = '.', group = ',';
+    separators(model, decimal, group);
+    const TableData& data = model->tableData();
+    values.reserve(std::size_t(std::max(rows - first, 0)));
+    if (data.format().encoding == EncodingType::UTF8) {
+        // The stored bytes are the UTF-8 text: read them without making a string per cell.
+        const int rawCol = data.rawColFromModelCol(column);
+        CharVec bytes;
+        std::string buffer;
+        for (int r = first; r < rows; ++r) {
+            data.getCellBytesRaw(&bytes, data.rawRowFromModelRow(r), rawCol);
+            buffer.assign(bytes.data(), bytes.size());
+            values.push_back(float(fastStringToDouble(buffer.c_str(), true, decimal, group)));
+        }
+        return values;
+    }
+    for (int r = first; r < rows; ++r)
+        values.push_back(float(fastStringToDouble(QStringView(data.getData(r, column).toString()), true, decimal, group)));
+    return values;
+}

@@ -1,0 +1,17 @@
+#pragma once
+
+#include <QColor>
+#include <QString>
+#include <QStringList>
+
+#include <vector>
+
+// v rounded to the given significant figures; the exponent form from 10^figures on, else the
+// number text with group separators in the given characters.
+QString formatSignificant(double v, int figures, char decimal, char group);
+// Count colours from the base colour: each step turns the hue by the golden-ratio fraction
+// and lets saturation and lightness drift a little.
+std::vector<QColor> generatePalette(QColor base, int count);
+// The items (trimmed, blanks dropped) in at most maxLines lines, neighbours joined by " | ",
+// the extra items spread over the first lines.
+QStringList balanceLines(const QStringList& items, int maxLines);
