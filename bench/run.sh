@@ -6,6 +6,7 @@
 # --large runs the view ops on a 10,000,000-row file as well.
 # Ops: load-memory index-readonly save sort-number sort-text sort-undo model-load edit-undo filter scan
 # open-window dedupe-rows column-upper view-first-frame view-scroll (default all).
+# Chart ops: chart-scatter chart-line (beside matplotlib, installed from Debian only when they run).
 # pandas and Miller are installed only when an op that compares with them runs; when they cannot
 # be installed, their lines say so and the run goes on.
 set -euo pipefail
@@ -177,6 +178,36 @@ if wants view-first-frame || wants view-scroll; then
       measure quillgrid "$op" "$qg" "$op" "$view_data"
       file_mib=$data_mib
     done
+  done
+fi
+if wants chart-scatter || wants chart-line; then
+  # Two number columns charted and painted in 10 frames of 1000 x 750 (the first builds the
+  # series; the others zoom or hover), beside matplotlib drawing the same points to a PNG of
+  # the same size with the Agg backend (its figure alone: the points are read before the clock).
+  mpl_ready() { ready python3-matplotlib /usr/bin/python3 -c "import matplotlib, numpy"; }
+  for op in chart-scatter chart-line; do
+    wants "$op" || continue
+    res=$(build-bench/bench/qg_chart_bench "$op" "$data" "$out/$op.png" 2> /dev/null)
+    sec=$(sed -n 's/^seconds //p' <<< "$res")
+    first=$(sed -n 's/^first_frame_seconds //p' <<< "$res")
+    median=$(sed -n 's/^frame_ms_median //p' <<< "$res")
+    if [ "$json" = 1 ]; then
+      printf '{"tool": "quillgrid", "op": "%s", "seconds": %s, "first_frame_seconds": %s, "frame_ms_median": %s}\n' \
+        "$op" "$sec" "$first" "$median"
+    else
+      printf '%-12s %-16s %9s s   (first frame %s s; later frames median %s ms)\n' quillgrid "$op" "$sec" "$first" "$median"
+    fi
+    if mpl_ready; then
+      mpl=$(/usr/bin/python3 bench/chart_matplotlib.py "${op#chart-}" "$data" "$out/$op-matplotlib.png")
+      mpl_sec=$(sed -n 's/^seconds //p' <<< "$mpl")
+      if [ "$json" = 1 ]; then
+        printf '{"tool": "matplotlib", "op": "%s", "seconds": %s}\n' "$op" "$mpl_sec"
+      else
+        printf '%-12s %-16s %9s s   (figure to PNG, median of 3)\n' matplotlib "$op" "$mpl_sec"
+      fi
+    else
+      skip matplotlib "$op" "python3-matplotlib is not installed and could not be installed"
+    fi
   done
 fi
 rm -f "$out/saved.csv" "$out/time.txt"

@@ -143,7 +143,6 @@ void Chart::setConfiguration(ChartConfiguration next)
     if (!keepY)
         yTickCache.valid = false;
     plotColors = generatePalette(initialPlotColor, int(config.y_columns.size()));
-    cache->layers.clear();
     if (legendChanged || titleChanged || layoutChanged)
         updateLayout();
     if (legendChanged || titleChanged || layoutChanged || trendChanged || kindChanged)
@@ -153,11 +152,16 @@ void Chart::setConfiguration(ChartConfiguration next)
 void Chart::setXYData(const QStringList& yTitles, const std::vector<float>& x,
                       const std::vector<std::vector<float>>& yData)
 {
+    setXYData(yTitles, std::vector<float>(x), std::vector<std::vector<float>>(yData));
+}
+
+void Chart::setXYData(const QStringList& yTitles, std::vector<float>&& x, std::vector<std::vector<float>>&& yData)
+{
     if (std::size_t(yTitles.size()) != yData.size()) {
         qWarning("Y title and data list size mismatch");
         return;
     }
-    xValues = x;
+    xValues = std::move(x);
     xLabels.clear();
     categories.clear();
     categorySums.clear();
@@ -169,7 +173,7 @@ void Chart::setXYData(const QStringList& yTitles, const std::vector<float>& x,
             continue;
         }
         seriesNames << yTitles[qsizetype(i)];
-        ySeries.push_back(yData[i]);
+        ySeries.push_back(std::move(yData[i]));
     }
     dataChanged();
     update();
@@ -276,7 +280,6 @@ void Chart::setInitialPlotColor(QColor c)
     initialPlotColor = c;
     if (!seriesNames.isEmpty())
         plotColors = generatePalette(c, int(seriesNames.size()));
-    cache->layers.clear();
     update();
     emit initialPlotColorChanged();
 }
@@ -409,7 +412,6 @@ void Chart::renderTo(QPainter* painter, const QColor& background, const QColor& 
     axisColor = ink;
     gridColor = ink;
     gridColor.setAlpha(200);
-    cache->layers.clear();
 
     paintChart(*painter, false);
 
@@ -418,7 +420,6 @@ void Chart::renderTo(QPainter* painter, const QColor& background, const QColor& 
     tickColor = savedTick;
     axisColor = savedAxis;
     plotColors = savedPalette;
-    cache->layers.clear();
     renderSize = QSize();
     renderDevice = nullptr;
     painter->restore();

@@ -90,6 +90,8 @@ public:
     void setConfiguration(ChartConfiguration config);
     void setXYData(const QStringList& yTitles, const std::vector<float>& xValues,
                    const std::vector<std::vector<float>>& yData);
+    // The same, taking over the buffers.
+    void setXYData(const QStringList& yTitles, std::vector<float>&& xValues, std::vector<std::vector<float>>&& yData);
     void setCategoryData(const QStringList& yTitles, const QStringList& xLabels,
                          const std::vector<std::vector<float>>& yData);
     void setHistogramData(const QStringList& yTitles, const std::vector<float>& bins,

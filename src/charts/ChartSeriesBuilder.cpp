@@ -1,5 +1,6 @@
 #include "charts/ChartSeriesBuilder.h"
 
+#include "charts/ChartBuffers.h"
 #include "core/DateTimeDetection.h"
 #include "core/NumberUtils.h"
 #include "model/TableModel.h"
@@ -7,7 +8,10 @@
 #include <algorithm>
 #include <cmath>
 #include <numeric>
+#include <cstdint>
+#include <cstring>
 #include <string>
+#include <string_view>
 
 namespace {
 
@@ -39,11 +43,36 @@ ColumnNumericSummary classifyColumn(const TableModel* model, int column)
     separators(model, decimal, group);
     const TableData& data = model->tableData();
     const int first = firstDataRow(model), rows = model->rowCountModel();
+    const bool utf8 = data.format().encoding == EncodingType::UTF8;
+    const int rawCol = data.rawColFromModelCol(column);
+    CharVec bytes;
+    std::string buffer;
     for (int r = first; r < rows; ++r) {
-        const QString text = data.getData(r, column).toString().trimmed();
-        if (text.isEmpty())
-            continue;
-        const double v = fastStringToDouble(QStringView(text), true, decimal, group);
+        double v = 0;
+        bool ascii = false;
+        if (utf8) {
+            // ASCII cells are trimmed and read from their bytes; others go through the text.
+            data.getCellBytesRaw(&bytes, data.rawRowFromModelRow(r), rawCol);
+            std::string_view view = bytes.view();
+            ascii = std::all_of(view.begin(), view.end(), [](char c) { return (unsigned char)c < 0x80; });
+            if (ascii) {
+                const auto space = [](char c) { return c == ' ' || (c >= '\t' && c <= '\r'); };
+                while (!view.empty() && space(view.front()))
+                    view.remove_prefix(1);
+                while (!view.empty() && space(view.back()))
+                    view.remove_suffix(1);
+                if (view.empty())
+                    continue;
+                buffer.assign(view.data(), view.size());
+                v = fastStringToDouble(buffer.c_str(), true, decimal, group);
+            }
+        }
+        if (!ascii) {
+            const QString text = data.getData(r, column).toString().trimmed();
+            if (text.isEmpty())
+                continue;
+            v = fastStringToDouble(QStringView(text), true, decimal, group);
+        }
         if (!std::isfinite(v)) {
             summary.hasText = true;
             continue;
@@ -94,8 +123,15 @@ double dateUnitForFormat(const QString& format)
 void keepRows(std::vector<std::vector<float>>& series, const std::vector<int>& rowOffsets)
 {
     for (auto& values : series) {
+        if (rowOffsets.size() == values.size()) {
+            bool identity = true;
+            for (std::size_t i = 0; i < rowOffsets.size() && identity; ++i)
+                identity = rowOffsets[i] == int(i);
+            if (identity)
+                continue;
+        }
         std::vector<float> kept;
-        kept.reserve(rowOffsets.size());
+        reserveLarge(kept, rowOffsets.size());
         for (int offset : rowOffsets)
             if (offset >= 0 && std::size_t(offset) < values.size())
                 kept.push_back(values[std::size_t(offset)]);
@@ -109,15 +145,47 @@ void sortByX(std::vector<float>& xs, std::vector<std::vector<float>>& series)
         return;
     if (std::is_sorted(xs.begin(), xs.end()))
         return;
-    std::vector<std::size_t> order(xs.size());
-    std::iota(order.begin(), order.end(), std::size_t(0));
-    std::sort(order.begin(), order.end(), [&](std::size_t a, std::size_t b) { return xs[a] < xs[b]; });
-    std::vector<float> sorted(xs.size());
-    for (std::size_t k = 0; k < order.size(); ++k)
-        sorted[k] = xs[order[k]];
-    xs = std::move(sorted);
+    // A radix sort of the keys with their positions: three passes of 11 bits over an order-
+    // preserving unsigned form of the floats.
+    const std::size_t n = xs.size();
+    std::vector<std::uint64_t> keyed, swap;
+    reserveLarge(keyed, n);
+    reserveLarge(swap, n);
+    keyed.resize(n);
+    swap.resize(n);
+    for (std::size_t k = 0; k < n; ++k) {
+        std::uint32_t bits = 0;
+        std::memcpy(&bits, &xs[k], sizeof bits);
+        bits = (bits & 0x80000000u) ? ~bits : (bits | 0x80000000u);
+        keyed[k] = (std::uint64_t(bits) << 32) | std::uint64_t(k);
+    }
+    for (int shift = 32; shift < 64; shift += 11) {
+        std::size_t counts[2049] = {};
+        for (std::uint64_t v : keyed)
+            ++counts[((v >> shift) & 0x7ff) + 1];
+        for (int i = 0; i < 2048; ++i)
+            counts[i + 1] += counts[i];
+        for (std::uint64_t v : keyed)
+            swap[counts[(v >> shift) & 0x7ff]++] = v;
+        keyed.swap(swap);
+    }
+    std::vector<std::uint32_t> order;
+    reserveLarge(order, n);
+    order.resize(n);
+    for (std::size_t k = 0; k < n; ++k) {
+        order[k] = std::uint32_t(keyed[k]);
+        xs[k] = [&] {
+            std::uint32_t bits = std::uint32_t(keyed[k] >> 32);
+            bits = (bits & 0x80000000u) ? (bits & 0x7fffffffu) : ~bits;
+            float f = 0;
+            std::memcpy(&f, &bits, sizeof f);
+            return f;
+        }();
+    }
     for (auto& values : series) {
-        std::vector<float> moved(xs.size(), 0.0f);
+        std::vector<float> moved;
+        reserveLarge(moved, xs.size());
+        moved.resize(xs.size(), 0.0f);
         for (std::size_t k = 0; k < order.size(); ++k)
             if (order[k] < values.size())
                 moved[k] = values[order[k]];
@@ -158,7 +226,7 @@ std::vector<float> readColumnValues(const TableModel* model, int column)
     char decimal = '.', group = ',';
     separators(model, decimal, group);
     const TableData& data = model->tableData();
-    values.reserve(std::size_t(std::max(rows - first, 0)));
+    reserveLarge(values, std::size_t(std::max(rows - first, 0)));
     if (data.format().encoding == EncodingType::UTF8) {
         // The stored bytes are the UTF-8 text: read them without making a string per cell.
         const int rawCol = data.rawColFromModelCol(column);

@@ -12,6 +12,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <thread>
 
 namespace {
 
@@ -76,7 +77,11 @@ void Chart::drawScatterPoints(QPainter& painter, int series, std::size_t i0, std
 
     ScatterPixels& pixels = cache->scatter[series];
     if (!(pixels.key == key) || pixels.points != i1 - i0) {
-        pixels = ScatterPixels();
+        // Cleared in place: the buffers keep their room for the next zoom step.
+        pixels.pixel.clear();
+        pixels.count.clear();
+        pixels.sum = 0;
+        pixels.largest = 0;
         pixels.key = key;
         pixels.points = i1 - i0;
         std::vector<int>& grid = cache->gridBuffer;
@@ -127,14 +132,36 @@ void Chart::drawScatterPoints(QPainter& painter, int series, std::size_t i0, std
             layer.key = key;
             layer.colour = rgb;
             layer.dot = d;
-            layer.image = QImage(W + d + 2, H + d + 2, QImage::Format_ARGB32_Premultiplied);
+            const QSize size(W + d + 2, H + d + 2);
+            if (layer.image.size() != size)
+                layer.image = QImage(size, QImage::Format_ARGB32_Premultiplied);
             layer.image.fill(Qt::transparent);
+            // Bands of rows are composed on their own threads; each walks the dots in the same
+            // order, so every pixel blends its dots in the order of the single-threaded walk.
             const DotStamp stamp(d);
-            for (std::size_t k = 0; k < occupied; ++k) {
-                const int column = int(pixels.pixel[k] / std::uint32_t(H));
-                const int row = int(pixels.pixel[k] % std::uint32_t(H));
-                stamp.stamp(layer.image, column, row, rgb, alphaOf(pixels.count[k]));
-            }
+            stamp.prepareAll(rgb);
+            const int height = layer.image.height();
+            uchar* const base = layer.image.bits();
+            const qsizetype lineBytes = layer.image.bytesPerLine();
+            const int bands = occupied > 20000 ? std::clamp(int(std::thread::hardware_concurrency()), 1, 4) : 1;
+            const auto composeBand = [&](int band) {
+                const int top = height * band / bands, bottom = height * (band + 1) / bands;
+                QImage view(base + top * lineBytes, layer.image.width(), bottom - top, lineBytes,
+                            QImage::Format_ARGB32_Premultiplied);
+                for (std::size_t k = 0; k < occupied; ++k) {
+                    const int row = int(pixels.pixel[k] % std::uint32_t(H));
+                    if (row + d + 2 <= top || row >= bottom)
+                        continue;
+                    const int column = int(pixels.pixel[k] / std::uint32_t(H));
+                    stamp.stamp(view, column, row - top, rgb, alphaOf(pixels.count[k]));
+                }
+            };
+            std::vector<std::thread> workers;
+            for (int band = 1; band < bands; ++band)
+                workers.emplace_back(composeBand, band);
+            composeBand(0);
+            for (std::thread& worker : workers)
+                worker.join();
         }
         painter.drawImage(QPoint(plotRect.left() - e, plotRect.top() - e), layer.image);
     } else {
@@ -270,7 +297,8 @@ void Chart::drawLineDensity(QPainter& painter, int series, std::size_t lo, std::
         if (!(layer.key == key) || layer.colour != rgb || layer.image.isNull()) {
             layer.key = key;
             layer.colour = rgb;
-            layer.image = QImage(W, H, QImage::Format_ARGB32_Premultiplied);
+            if (layer.image.size() != QSize(W, H))
+                layer.image = QImage(W, H, QImage::Format_ARGB32_Premultiplied);
             layer.image.fill(Qt::transparent);
             for (int c = 0; c < columns && c * w < W; ++c) {
                 const auto& counts = bins.columns[std::size_t(c)];

@@ -293,7 +293,7 @@ void ChartWidget::hideMessage()
 void ChartWidget::registerColumns(const std::vector<int>& columns)
 {
     for (int column : columns) {
-        const ColumnNumericSummary summary = classifyColumn(m_model, column);
+        const ColumnNumericSummary summary = columnSummary(column);
         if (summary.hasNumbers) {
             if (!chartmath::contains(numericColumns, column))
                 numericColumns.push_back(column);
@@ -306,8 +306,7 @@ void ChartWidget::registerColumns(const std::vector<int>& columns)
 
 std::shared_ptr<const std::vector<float>> ChartWidget::columnValues(int column)
 {
-    const std::array<int, 4> key{column, firstDataRow(m_model), m_model ? m_model->rowCountModel() : 0,
-                                 m_model ? int(m_model->number_format) : 0};
+    const std::array<int, 4> key = cacheKey(column);
     auto found = m_valueCache.find(key);
     if (found != m_valueCache.end())
         return found->second;
@@ -316,7 +315,23 @@ std::shared_ptr<const std::vector<float>> ChartWidget::columnValues(int column)
     return values;
 }
 
+std::array<int, 4> ChartWidget::cacheKey(int column) const
+{
+    return {column, firstDataRow(m_model), m_model ? m_model->rowCountModel() : 0,
+            m_model ? int(m_model->number_format) : 0};
+}
+
+ColumnNumericSummary ChartWidget::columnSummary(int column)
+{
+    const std::array<int, 4> key = cacheKey(column);
+    auto found = m_summaryCache.find(key);
+    if (found == m_summaryCache.end())
+        found = m_summaryCache.emplace(key, classifyColumn(m_model, column)).first;
+    return found->second;
+}
+
 void ChartWidget::forgetColumnValues()
 {
     m_valueCache.clear();
+    m_summaryCache.clear();
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "charts/ChartConfiguration.h"
+#include "charts/ChartSeriesBuilder.h"
 #include "settings/Settings.h"
 
 #include <QHash>
@@ -77,6 +78,9 @@ private:
     std::vector<int> selectedColumns() const;
     // Column values of the build, cached until the table changes.
     std::shared_ptr<const std::vector<float>> columnValues(int column);
+    // The classification of a column, cached in the same way.
+    ColumnNumericSummary columnSummary(int column);
+    std::array<int, 4> cacheKey(int column) const;
     void forgetColumnValues();
 
     ChartControlsWidget* m_controls = nullptr;
@@ -96,8 +100,11 @@ private:
     std::function<void(ChartExportWindow&)> m_runExportDialog;
     // Keyed by column, first data row, row count and number format.
     std::map<std::array<int, 4>, std::shared_ptr<const std::vector<float>>> m_valueCache;
+    std::map<std::array<int, 4>, ColumnNumericSummary> m_summaryCache;
     // The X values of the last line build in double precision, ascending, for counting the
     // points in view without reading the table again.
     std::vector<double> m_pointXs;
     bool m_pointsByIndex = false;
+    // The numeric X values are the chart's own (in single precision, as the table reads them).
+    bool m_pointsFromChart = false;
 };

@@ -3,6 +3,7 @@
 // chart's rule for its data points.
 
 #include "charts/Chart.h"
+#include "charts/ChartBuffers.h"
 #include "charts/ChartControlsWidget.h"
 #include "charts/ChartPixelMath.h"
 #include "charts/ChartSeriesBuilder.h"
@@ -67,7 +68,7 @@ void ChartWidget::rebuildSeries()
     std::vector<std::vector<float>> series;
     series.reserve(m_config.y_columns.size());
     for (int column : m_config.y_columns)
-        series.push_back(*columnValues(column));
+        series.push_back(copyLarge(*columnValues(column)));
     m_config.x_is_datetime = false;
     m_config.datetime_format.clear();
     m_config.datetime_offset_ms = 0;
@@ -80,7 +81,7 @@ void ChartWidget::rebuildSeries()
             buildXY(QStringLiteral("Index"), yTitles, std::move(series), false);
         return;
     }
-    const ColumnNumericSummary summary = classifyColumn(m_model, xColumn);
+    const ColumnNumericSummary summary = columnSummary(xColumn);
     if (summary.hasNumbers)
         columnRanges[xColumn] = {summary.min, summary.max};
     if ((kind == BarChart || kind == PieChart) && summary.hasNumbers && !summary.hasText) {
@@ -104,8 +105,10 @@ void ChartWidget::buildXY(const QString& xTitle, const QStringList& yTitles, std
     bool numericX = false;
     m_pointXs.clear();
     m_pointsByIndex = false;
+    m_pointsFromChart = false;
     if (xColumn < 0) {
         const int rows = dataRowCount(m_model);
+        reserveLarge(xs, std::size_t(rows));
         xs.resize(std::size_t(rows));
         for (int k = 0; k < rows; ++k)
             xs[std::size_t(k)] = float(k);
@@ -114,14 +117,22 @@ void ChartWidget::buildXY(const QString& xTitle, const QStringList& yTitles, std
         numericX = true;
         const std::shared_ptr<const std::vector<float>> raw = columnValues(xColumn);
         std::vector<int> kept;
+        reserveLarge(xs, raw->size());
         double lo = std::numeric_limits<double>::max(), hi = -std::numeric_limits<double>::max();
         for (std::size_t r = 0; r < raw->size(); ++r) {
             const float v = (*raw)[r];
-            if (std::isnan(v))
+            if (std::isnan(v)) {
+                // The first dropped row starts the list of kept ones.
+                if (kept.empty() && xs.size() == r) {
+                    reserveLarge(kept, raw->size());
+                    for (std::size_t k = 0; k < r; ++k)
+                        kept.push_back(int(k));
+                }
                 continue;
+            }
             xs.push_back(v);
-            kept.push_back(int(r));
-            m_pointXs.push_back(v);
+            if (!kept.empty() || xs.size() != r + 1)
+                kept.push_back(int(r));
             // Infinite values stay in the data but not in the range of the axis.
             if (std::isfinite(v)) {
                 lo = std::min(lo, double(v));
@@ -132,8 +143,10 @@ void ChartWidget::buildXY(const QString& xTitle, const QStringList& yTitles, std
             columnRanges[xColumn] = {lo, hi};
         else
             columnRanges.remove(xColumn);
-        keepRows(series, kept);
+        if (xs.size() != raw->size())
+            keepRows(series, kept);
         sortByX(xs, series);
+        m_pointsFromChart = true;
     } else {
         const QString chartName = kind == LineChart ? QStringLiteral("Line charts") : QStringLiteral("Scatter charts");
         const QString failure = QStringLiteral("%1 require numerical or date/time X-axis data.").arg(chartName);
@@ -179,7 +192,8 @@ void ChartWidget::buildXY(const QString& xTitle, const QStringList& yTitles, std
         m_config.datetime_offset_ms = origin;
         m_config.datetime_unit_ms = unit;
     }
-    std::sort(m_pointXs.begin(), m_pointXs.end());
+    if (!std::is_sorted(m_pointXs.begin(), m_pointXs.end()))
+        std::sort(m_pointXs.begin(), m_pointXs.end());
 
     if (m_config.fit_axes_pending[kind]) {
         std::vector<std::vector<float>> visible;
@@ -199,7 +213,7 @@ void ChartWidget::buildXY(const QString& xTitle, const QStringList& yTitles, std
     hideMessage();
     setAxisTitles(xTitle, yTitles);
     m_chart->setConfiguration(m_config);
-    m_chart->setXYData(yTitles, xs, series);
+    m_chart->setXYData(yTitles, std::move(xs), std::move(series));
     if (kind == LineChart)
         updateDataPointVisibility();
     ignoreControlChanges = false;
@@ -541,9 +555,12 @@ void ChartWidget::updateDataPointVisibility()
             const double from = std::max(std::ceil(a), 0.0), to = std::min(std::floor(b), double(n - 1));
             count = to >= from ? (long long)(to - from) + 1 : 0;
         } else {
-            const auto lo = std::lower_bound(m_pointXs.begin(), m_pointXs.end(), a);
-            const auto hi = std::upper_bound(m_pointXs.begin(), m_pointXs.end(), b);
-            count = hi > lo ? hi - lo : 0;
+            const auto inRange = [&](const auto& xs) -> long long {
+                const auto lo = std::partition_point(xs.begin(), xs.end(), [&](double v) { return v < a; });
+                const auto hi = std::partition_point(xs.begin(), xs.end(), [&](double v) { return v <= b; });
+                return hi > lo ? hi - lo : 0;
+            };
+            count = m_pointsFromChart ? inRange(m_chart->xValueList()) : inRange(m_pointXs);
         }
     }
     const int limit = std::max(2 * m_chart->plotArea().width() / 3, 1);
