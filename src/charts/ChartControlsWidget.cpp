@@ -318,7 +318,7 @@ QWidget* ChartControlsWidget::buildKindPages()
         auto* column = new QVBoxLayout(box);
         column->setSpacing(6);
         for (const auto& [text, target] : list) {
-            *target = new ToggleButton(QLatin1String(text), box);
+            *target = new ToggleButton(QString::fromUtf8(text), box);
             column->addWidget(*target);
         }
         column->addStretch();

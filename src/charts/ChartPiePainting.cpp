@@ -178,7 +178,7 @@ void Chart::drawPieChart(QPainter& painter)
                     label.lines << categories[j];
                 const QString percent = QString::number(int(f * 100));
                 if (values)
-                    label.lines << formatNumber(v, true, decimalPoint, groupSeparator) +
+                    label.lines << formatNumber(floatValue(v), true, decimalPoint, groupSeparator) +
                                        (percents ? QStringLiteral(" (%1%)").arg(percent) : QString());
                 else if (percents)
                     label.lines << QStringLiteral("%1%").arg(percent);

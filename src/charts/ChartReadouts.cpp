@@ -182,7 +182,7 @@ Readout Chart::scatterReadout(QPoint pos) const
         for (std::size_t k = 0; k < std::min<std::size_t>(candidates.size(), 3); ++k) {
             const std::size_t i = candidates[k].index;
             readout.entries.push_back({seriesColour(int(s)), QStringLiteral("(%1, %2)").arg(
-                                                                 formatXValue(xValues[i]), formatChartNumber(ys[i]))});
+                                                                 formatXValue(floatValue(xValues[i])), formatChartNumber(floatValue(ys[i])))});
         }
     }
     if (!readout.entries.empty())
@@ -207,7 +207,7 @@ Readout Chart::lineReadout(QPoint pos) const
         }
         for (std::size_t s = 0; s < ySeries.size(); ++s)
             if (!isHidden(int(s)))
-                readout.entries.push_back({seriesColour(int(s)), formatChartNumber(ySeries[s][index])});
+                readout.entries.push_back({seriesColour(int(s)), formatChartNumber(floatValue(ySeries[s][index]))});
     }
     if (readout.entries.empty())
         readout.entries.push_back({QColor(), QStringLiteral("No nearby plots.")});
@@ -236,8 +236,8 @@ Readout Chart::histogramReadout(QPoint pos) const
         const double start = histogramBins[i];
         if (start <= x && x < start + w) {
             found = int(i);
-            foundStart = start;
-            foundEnd = start + w;
+            foundStart = floatValue(histogramBins[i]);
+            foundEnd = floatValue(float(start + w));
             break;
         }
     }
@@ -268,7 +268,7 @@ Readout Chart::barReadout(QPoint pos) const
     readout.title = categories[c];
     for (std::size_t s = 0; s < categorySums.size(); ++s)
         if (!isHidden(int(s)) && std::size_t(c) < categorySums[s].size())
-            readout.entries.push_back({seriesColour(int(s)), formatChartNumber(categorySums[s][std::size_t(c)])});
+            readout.entries.push_back({seriesColour(int(s)), formatChartNumber(floatValue(categorySums[s][std::size_t(c)]))});
     return readout;
 }
 
@@ -321,7 +321,7 @@ Readout Chart::pieReadout(QPoint pos) const
                     plotColors.empty() ? m_textColor : plotColors[std::size_t(j) % plotColors.size()];
                 readout.title.clear();
                 readout.entries.push_back({colour, j < int(categories.size()) ? categories[j] : QStringLiteral("?")});
-                readout.entries.push_back({colour, formatChartNumber(v)});
+                readout.entries.push_back({colour, formatChartNumber(floatValue(v))});
                 readout.entries.push_back({colour, QStringLiteral("%1%").arg(int(v / total * 100))});
                 return readout;
             }

@@ -5,6 +5,8 @@
 #include <QLocale>
 
 #include <algorithm>
+#include <charconv>
+#include <cstdlib>
 #include <cmath>
 
 QString formatSignificant(double v, int figures, char decimal, char group)
@@ -75,4 +77,14 @@ QStringList balanceLines(const QStringList& items, int maxLines)
         next += take;
     }
     return out;
+}
+
+double floatValue(float value)
+{
+    if (!std::isfinite(value))
+        return value;
+    char text[64];
+    const auto result = std::to_chars(text, text + sizeof text - 1, value);
+    *result.ptr = '\0';
+    return std::strtod(text, nullptr);
 }

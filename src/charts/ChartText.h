@@ -15,3 +15,8 @@ std::vector<QColor> generatePalette(QColor base, int count);
 // The items (trimmed, blanks dropped) in at most maxLines lines, neighbours joined by " | ",
 // the extra items spread over the first lines.
 QStringList balanceLines(const QStringList& items, int maxLines);
+
+// The double that a single-precision value stands for: the shortest decimal that reads back as
+// the same float (78.78f gives 78.78, not 78.7800064). Chart data is kept in floats; its texts
+// show the value that was read, not the float's binary remainder.
+double floatValue(float value);

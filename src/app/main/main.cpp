@@ -11,5 +11,6 @@ int main(int argc, char* argv[])
     if (app.isSecondary())
         return app.forwardArguments();
     scheduleScreenshotPalette();
+    scheduleScreenshotChart();
     return app.exec();
 }
