@@ -1,6 +1,7 @@
 # Shared set-up for run.sh, test.sh and bench/run.sh (sourced, not run).
 QUILLGRID_PACKAGES=(cmake ninja-build g++ ccache pkg-config zlib1g-dev
-  qt6-base-dev qt6-svg-dev qt6-5compat-dev qt6-tools-dev qt6-l10n-tools libgl-dev tzdata)
+  qt6-base-dev qt6-svg-dev qt6-5compat-dev qt6-tools-dev qt6-l10n-tools libgl-dev tzdata
+  qt6-image-formats-plugins)
 
 quillgrid_jobs() { echo "${QUILLGRID_JOBS:-$(nproc 2>/dev/null || echo 2)}"; }
 

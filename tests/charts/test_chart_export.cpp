@@ -180,6 +180,23 @@ private slots:
         QCOMPARE(dialog.resolveTextColor(QColor(Qt::transparent)), Settings().getTheme().TextColor);
     }
 
+    // TIFF and WEBP come from the image-format plug-ins that the set-up installs.
+    void pluginFormats()
+    {
+        ExportFixture f;
+        ChartExportWindow dialog(f.chart, ScatterChart, QStringLiteral("chart"), Settings());
+        dialog.widthSpin()->setValue(400);
+        for (const QString& format : {QStringLiteral("TIFF"), QStringLiteral("WEBP")}) {
+            dialog.formatCombo()->setCurrentText(format);
+            const QString path = m_dir->filePath(QStringLiteral("out.") + format.toLower());
+            QVERIFY2(dialog.exportToFile(path), qPrintable(format));
+            QCOMPARE(QImageReader(path).size(), QSize(400, 300));
+        }
+        // Lossy WEBP takes the quality slider.
+        dialog.webpLossless()->setChecked(false);
+        QVERIFY(dialog.exportToFile(m_dir->filePath(QStringLiteral("lossy.webp"))));
+    }
+
     void icoKeepsProportions()
     {
         ExportFixture f(QSize(800, 400));

@@ -206,6 +206,41 @@ private slots:
         QCOMPARE(y1, 5 * 1.05);
     }
 
+    // Resetting a bar chart fits the drawn category sums from 0, not the raw values.
+    void barResetRange()
+    {
+        Chart chart;
+        chart.setConfiguration(withRanges(BarChart, 0, 2, 0.85, 4.15, 1));
+        chart.setCategoryData({QStringLiteral("S")}, {"a", "a", "b"}, {{1, 4, 2}});
+        double x0, x1, y0, y1;
+        chart.computeDataBounds(x0, x1, y0, y1);
+        QCOMPARE(y0, 0.0);
+        QCOMPARE(y1, 5.25);
+        Chart empty;
+        empty.setConfiguration(withRanges(BarChart, 0, 2, 0, 1, 1));
+        empty.computeDataBounds(x0, x1, y0, y1);
+        QCOMPARE(y0, 0.0);
+        QCOMPARE(y1, 10.0);
+    }
+
+    // Date-time values beyond what 64-bit milliseconds hold are written as numbers.
+    void dateTextsOutOfRange()
+    {
+        Chart chart;
+        ChartConfiguration c = withRanges(LineChart, 0, 10, 0, 10, 1);
+        c.x_is_datetime = true;
+        c.datetime_format = QStringLiteral("yyyy-MM-dd");
+        c.datetime_offset_ms = 0;
+        c.datetime_unit_ms = 86400000.0;
+        chart.setConfiguration(c);
+        QCOMPARE(chart.formatXValue(1), QStringLiteral("1970-01-02"));
+        QCOMPARE(chart.formatXValue(1e17), chart.formatChartNumber(1e17));
+        QCOMPARE(chart.formatXValue(-1e17), chart.formatChartNumber(-1e17));
+        c.datetime_unit_ms = 0; // counts as seconds
+        chart.setConfiguration(c);
+        QCOMPARE(chart.formatXValue(86400), QStringLiteral("1970-01-02"));
+    }
+
     void histogramBars()
     {
         PaintedChart p(QSize(580, 300));
