@@ -12,6 +12,7 @@
 #include <cstring>
 #include <string>
 #include <string_view>
+#include <thread>
 
 namespace {
 
@@ -20,6 +21,27 @@ void separators(const TableModel* model, char& decimal, char& group)
     const bool comma = model && model->number_format == COMMA_DECIMAL;
     decimal = comma ? ',' : '.';
     group = comma ? '.' : ',';
+}
+
+// Runs work(begin, end, part) over [first, rows) in up to four parts on threads of their own
+// when the table is held in memory and large; reading cells of such a table changes nothing.
+template <class Work>
+int inParts(const TableModel* model, int first, int rows, Work work)
+{
+    const bool inMemory = model->tableData().getReadOnlyMode() == ReadOnlyMode::Editable;
+    const int parts = inMemory && rows - first >= 200000
+                          ? std::clamp(int(std::thread::hardware_concurrency()), 1, 4)
+                          : 1;
+    std::vector<std::thread> threads;
+    for (int part = 1; part < parts; ++part) {
+        const int begin = first + int((long long)(rows - first) * part / parts);
+        const int end = first + int((long long)(rows - first) * (part + 1) / parts);
+        threads.emplace_back(work, begin, end, part);
+    }
+    work(first, first + int((long long)(rows - first) / parts), 0);
+    for (std::thread& thread : threads)
+        thread.join();
+    return parts;
 }
 
 } // namespace
@@ -45,41 +67,51 @@ ColumnNumericSummary classifyColumn(const TableModel* model, int column)
     const int first = firstDataRow(model), rows = model->rowCountModel();
     const bool utf8 = data.format().encoding == EncodingType::UTF8;
     const int rawCol = data.rawColFromModelCol(column);
-    CharVec bytes;
-    std::string buffer;
-    for (int r = first; r < rows; ++r) {
-        double v = 0;
-        bool ascii = false;
-        if (utf8) {
-            // ASCII cells are trimmed and read from their bytes; others go through the text.
-            data.getCellBytesRaw(&bytes, data.rawRowFromModelRow(r), rawCol);
-            std::string_view view = bytes.view();
-            ascii = std::all_of(view.begin(), view.end(), [](char c) { return (unsigned char)c < 0x80; });
-            if (ascii) {
-                const auto space = [](char c) { return c == ' ' || (c >= '\t' && c <= '\r'); };
-                while (!view.empty() && space(view.front()))
-                    view.remove_prefix(1);
-                while (!view.empty() && space(view.back()))
-                    view.remove_suffix(1);
-                if (view.empty())
-                    continue;
-                buffer.assign(view.data(), view.size());
-                v = fastStringToDouble(buffer.c_str(), true, decimal, group);
+    std::vector<ColumnNumericSummary> partial(4);
+    inParts(model, first, rows, [&](int begin, int end, int part) {
+        ColumnNumericSummary& out = partial[std::size_t(part)];
+        CharVec bytes;
+        std::string buffer;
+        for (int r = begin; r < end; ++r) {
+            double v = 0;
+            bool ascii = false;
+            if (utf8) {
+                // ASCII cells are trimmed and read from their bytes; others go through the text.
+                data.getCellBytesRaw(&bytes, data.rawRowFromModelRow(r), rawCol);
+                std::string_view view = bytes.view();
+                ascii = std::all_of(view.begin(), view.end(), [](char c) { return (unsigned char)c < 0x80; });
+                if (ascii) {
+                    const auto space = [](char c) { return c == ' ' || (c >= '\t' && c <= '\r'); };
+                    while (!view.empty() && space(view.front()))
+                        view.remove_prefix(1);
+                    while (!view.empty() && space(view.back()))
+                        view.remove_suffix(1);
+                    if (view.empty())
+                        continue;
+                    buffer.assign(view.data(), view.size());
+                    v = fastStringToDouble(buffer.c_str(), true, decimal, group);
+                }
             }
-        }
-        if (!ascii) {
-            const QString text = data.getData(r, column).toString().trimmed();
-            if (text.isEmpty())
+            if (!ascii) {
+                const QString text = data.getData(r, column).toString().trimmed();
+                if (text.isEmpty())
+                    continue;
+                v = fastStringToDouble(QStringView(text), true, decimal, group);
+            }
+            if (!std::isfinite(v)) {
+                out.hasText = true;
                 continue;
-            v = fastStringToDouble(QStringView(text), true, decimal, group);
+            }
+            out.hasNumbers = true;
+            out.min = std::min(out.min, v);
+            out.max = std::max(out.max, v);
         }
-        if (!std::isfinite(v)) {
-            summary.hasText = true;
-            continue;
-        }
-        summary.hasNumbers = true;
-        summary.min = std::min(summary.min, v);
-        summary.max = std::max(summary.max, v);
+    });
+    for (const ColumnNumericSummary& part : partial) {
+        summary.hasNumbers = summary.hasNumbers || part.hasNumbers;
+        summary.hasText = summary.hasText || part.hasText;
+        summary.min = std::min(summary.min, part.min);
+        summary.max = std::max(summary.max, part.max);
     }
     return summary;
 }
@@ -227,19 +259,23 @@ std::vector<float> readColumnValues(const TableModel* model, int column)
     separators(model, decimal, group);
     const TableData& data = model->tableData();
     reserveLarge(values, std::size_t(std::max(rows - first, 0)));
+    values.resize(std::size_t(std::max(rows - first, 0)));
     if (data.format().encoding == EncodingType::UTF8) {
         // The stored bytes are the UTF-8 text: read them without making a string per cell.
         const int rawCol = data.rawColFromModelCol(column);
-        CharVec bytes;
-        std::string buffer;
-        for (int r = first; r < rows; ++r) {
-            data.getCellBytesRaw(&bytes, data.rawRowFromModelRow(r), rawCol);
-            buffer.assign(bytes.data(), bytes.size());
-            values.push_back(float(fastStringToDouble(buffer.c_str(), true, decimal, group)));
-        }
+        inParts(model, first, rows, [&](int begin, int end, int) {
+            CharVec bytes;
+            std::string buffer;
+            for (int r = begin; r < end; ++r) {
+                data.getCellBytesRaw(&bytes, data.rawRowFromModelRow(r), rawCol);
+                buffer.assign(bytes.data(), bytes.size());
+                values[std::size_t(r - first)] = float(fastStringToDouble(buffer.c_str(), true, decimal, group));
+            }
+        });
         return values;
     }
     for (int r = first; r < rows; ++r)
-        values.push_back(float(fastStringToDouble(QStringView(data.getData(r, column).toString()), true, decimal, group)));
+        values[std::size_t(r - first)] =
+            float(fastStringToDouble(QStringView(data.getData(r, column).toString()), true, decimal, group));
     return values;
 }
