@@ -279,3 +279,70 @@ std::vector<float> readColumnValues(const TableModel* model, int column)
             float(fastStringToDouble(QStringView(data.getData(r, column).toString()), true, decimal, group));
     return values;
 }
+
+ColumnNumericSummary readColumn(const TableModel* model, int column, std::vector<float>& values)
+{
+    ColumnNumericSummary summary;
+    values.clear();
+    if (!model || column < 0 || column >= model->columnCountModel() ||
+        model->tableData().format().encoding != EncodingType::UTF8) {
+        values = readColumnValues(model, column);
+        return classifyColumn(model, column);
+    }
+    char decimal = '.', group = ',';
+    separators(model, decimal, group);
+    const TableData& data = model->tableData();
+    const int first = firstDataRow(model), rows = model->rowCountModel();
+    const int rawCol = data.rawColFromModelCol(column);
+    reserveLarge(values, std::size_t(std::max(rows - first, 0)));
+    values.resize(std::size_t(std::max(rows - first, 0)));
+    std::vector<ColumnNumericSummary> partial(4);
+    inParts(model, first, rows, [&](int begin, int end, int part) {
+        ColumnNumericSummary& out = partial[std::size_t(part)];
+        CharVec bytes;
+        std::string buffer;
+        const auto space = [](char c) { return c == ' ' || (c >= '\t' && c <= '\r'); };
+        for (int r = begin; r < end; ++r) {
+            data.getCellBytesRaw(&bytes, data.rawRowFromModelRow(r), rawCol);
+            const std::string_view cell = bytes.view();
+            buffer.assign(cell.data(), cell.size());
+            // The build reads the text as it is; the summary reads it trimmed.
+            const double value = fastStringToDouble(buffer.c_str(), true, decimal, group);
+            values[std::size_t(r - first)] = float(value);
+            double v = value;
+            const bool ascii = std::all_of(cell.begin(), cell.end(), [](char c) { return (unsigned char)c < 0x80; });
+            if (ascii) {
+                std::string_view view = cell;
+                while (!view.empty() && space(view.front()))
+                    view.remove_prefix(1);
+                while (!view.empty() && space(view.back()))
+                    view.remove_suffix(1);
+                if (view.empty())
+                    continue;
+                if (view.size() != cell.size()) {
+                    buffer.assign(view.data(), view.size());
+                    v = fastStringToDouble(buffer.c_str(), true, decimal, group);
+                }
+            } else {
+                const QString text = data.getData(r, column).toString().trimmed();
+                if (text.isEmpty())
+                    continue;
+                v = fastStringToDouble(QStringView(text), true, decimal, group);
+            }
+            if (!std::isfinite(v)) {
+                out.hasText = true;
+                continue;
+            }
+            out.hasNumbers = true;
+            out.min = std::min(out.min, v);
+            out.max = std::max(out.max, v);
+        }
+    });
+    for (const ColumnNumericSummary& part : partial) {
+        summary.hasNumbers = summary.hasNumbers || part.hasNumbers;
+        summary.hasText = summary.hasText || part.hasText;
+        summary.min = std::min(summary.min, part.min);
+        summary.max = std::max(summary.max, part.max);
+    }
+    return summary;
+}

@@ -39,5 +39,8 @@ QStringList readColumnTexts(const TableModel* model, int column);
 // The numbers of the data rows of a column (NaN for a cell that is not one), read with the
 // table's decimal and grouping characters and currency signs allowed.
 std::vector<float> readColumnValues(const TableModel* model, int column);
+// Both in one pass over the column: the values of readColumnValues and the summary of
+// classifyColumn.
+ColumnNumericSummary readColumn(const TableModel* model, int column, std::vector<float>& values);
 // The same conversion of one text.
 float convertCellText(const QString& text, const TableModel* model);

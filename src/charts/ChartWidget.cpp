@@ -310,9 +310,9 @@ std::shared_ptr<const std::vector<float>> ChartWidget::columnValues(int column)
     auto found = m_valueCache.find(key);
     if (found != m_valueCache.end())
         return found->second;
-    auto values = std::make_shared<const std::vector<float>>(readColumnValues(m_model, column));
-    m_valueCache[key] = values;
-    return values;
+    m_summaryCache.erase(key);
+    columnSummary(column);
+    return m_valueCache[key];
 }
 
 std::array<int, 4> ChartWidget::cacheKey(int column) const
@@ -325,8 +325,13 @@ ColumnNumericSummary ChartWidget::columnSummary(int column)
 {
     const std::array<int, 4> key = cacheKey(column);
     auto found = m_summaryCache.find(key);
-    if (found == m_summaryCache.end())
-        found = m_summaryCache.emplace(key, classifyColumn(m_model, column)).first;
+    if (found == m_summaryCache.end()) {
+        // One pass gives the column's class and its values for the build.
+        auto values = std::make_shared<std::vector<float>>();
+        const ColumnNumericSummary summary = readColumn(m_model, column, *values);
+        m_valueCache[key] = std::move(values);
+        found = m_summaryCache.emplace(key, summary).first;
+    }
     return found->second;
 }
 

@@ -4,6 +4,7 @@
 
 #include "charts/Chart.h"
 #include "charts/ChartControlsWidget.h"
+#include "charts/ChartSeriesBuilder.h"
 #include "charts/ChartWidget.h"
 #include "charts/ColumnListWidgets.h"
 
@@ -172,6 +173,27 @@ private slots:
         QVERIFY(std::isfinite(tab.configuration().scatter_x.min) && std::isfinite(tab.configuration().scatter_x.max));
         QCOMPARE(tab.configuration().scatter_x.max, 10 + 0.2 * 7.5);
         renderChart(*tab.chart(), QSize(400, 300));
+    }
+
+    // The tab reads a column once for its class and its values: the same as the two readers.
+    void oneReadOfAColumn()
+    {
+        auto table = loadTable(QStringLiteral("V|1| 2 |x|\u00a03\u00a0||$4|5e999"));
+        const ColumnNumericSummary classified = classifyColumn(table.model.get(), 0);
+        std::vector<float> values;
+        const ColumnNumericSummary combined = readColumn(table.model.get(), 0, values);
+        QCOMPARE(combined.hasNumbers, classified.hasNumbers);
+        QCOMPARE(combined.hasText, classified.hasText);
+        QCOMPARE(combined.min, classified.min);
+        QCOMPARE(combined.max, classified.max);
+        QCOMPARE(combined.min, 1.0);
+        QCOMPARE(combined.max, 4.0);
+        const std::vector<float> read = readColumnValues(table.model.get(), 0);
+        QCOMPARE(values.size(), read.size());
+        for (std::size_t i = 0; i < read.size(); ++i)
+            QVERIFY(values[i] == read[i] || (std::isnan(values[i]) && std::isnan(read[i])));
+        // The build reads the text as it is: a padded number is not one there.
+        QVERIFY(std::isnan(values[1]));
     }
 
     void commaDecimalTable()
