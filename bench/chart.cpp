@@ -5,7 +5,8 @@
 // paints itself: the first one builds the series from the table; each following one zooms in
 // a step at the plot's centre or moves the hover read-out, without a change of data. Prints
 // "seconds" (all frames), "first_frame_seconds" and "frame_ms_median" (frames 2 to 10), one per
-// line; with PNG, the last frame is also saved there.
+// line; with PNG, the last frame is also saved there. With QG_TRACE set, the times of the steps
+// and of each frame go to the error output.
 #include "Offscreen.h"
 #include "charts/Chart.h"
 #include "charts/ChartWidget.h"

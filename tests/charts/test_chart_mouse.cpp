@@ -170,7 +170,11 @@ private slots:
         h.mouse(QEvent::MouseButtonPress, centre, Qt::MiddleButton, Qt::MiddleButton);
         QVERIFY(h.chart->isHoverActive());
         QVERIFY(h.chart->hasMouseTracking());
-        h.chart->grab();
+        // The box stands right of the mouse, dark over the chart's light background.
+        const QImage shown = h.chart->grab().toImage();
+        const QColor inBox = shown.pixelColor(centre + QPoint(14, 0));
+        QVERIFY2(inBox.lightness() < 120, qPrintable(inBox.name()));
+        QCOMPARE(h.chart->readoutAt(centre).title, QStringLiteral("No nearby points."));
         h.mouse(QEvent::MouseMove, QPoint(1, 1), Qt::NoButton, Qt::MiddleButton);
         QVERIFY(!h.chart->isHoverActive());
         QVERIFY(!h.chart->hasMouseTracking());
