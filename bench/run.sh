@@ -13,6 +13,7 @@
 # Ops: load-memory index-readonly save sort-number sort-text sort-undo model-load edit-undo filter scan
 # open-window dedupe-rows column-upper view-first-frame view-scroll sort-save huge-cell (default all;
 # sort-save and huge-cell run with --large).
+# Chart ops: chart-scatter chart-line (beside matplotlib, installed from Debian only when they run).
 # pandas and Miller are installed only when an op that compares with them runs; when they cannot
 # be installed, their lines say so and the run goes on.
 set -euo pipefail
@@ -72,6 +73,11 @@ measure() {
                for (i = 1; i <= c; ++i) s[i] = v[name, i]
                for (i = 2; i <= c; ++i) for (j = i; j > 1 && s[j - 1] + 0 > s[j] + 0; --j) { x = s[j]; s[j] = s[j - 1]; s[j - 1] = x }
                print name, s[int((c + 1) / 2)] } }' "$out/figures_all.txt" > "$out/figures.txt"
+  # A driver that prints "seconds" times its op alone: that is the line's "seconds".
+  if grep -q '^seconds ' "$out/figures.txt"; then
+    sec=$(awk '$1 == "seconds" { print $2 }' "$out/figures.txt")
+    sed -i '/^seconds /d' "$out/figures.txt"
+  fi
   if [ -n "$load_seconds" ] && ! grep -q '^load_seconds ' "$out/figures.txt"; then
     echo "load_seconds $load_seconds" >> "$out/figures.txt"
   fi
@@ -297,5 +303,20 @@ df = df.sort_values('name', kind='stable')" "$big" ;;
       rm -f "$huge"
     done
   fi
+fi
+if wants chart-scatter || wants chart-line; then
+  # Two number columns charted and painted in 10 frames of 1000 x 750 (the first builds the
+  # series; the others zoom or hover), beside matplotlib drawing the same points to a PNG of
+  # the same size with the Agg backend (its figure alone: the points are read before the clock).
+  mpl_ready() { ready python3-matplotlib /usr/bin/python3 -c "import matplotlib, numpy"; }
+  for op in chart-scatter chart-line; do
+    wants "$op" || continue
+    measure quillgrid "$op" build-bench/bench/qg_chart_bench "$op" "$data" "$out/$op.png"
+    if mpl_ready; then
+      measure matplotlib "$op" /usr/bin/python3 bench/chart_matplotlib.py "${op#chart-}" "$data" "$out/$op-matplotlib.png"
+    else
+      skip matplotlib "$op" "python3-matplotlib is not installed and could not be installed"
+    fi
+  done
 fi
 rm -f "$out/saved.csv" "$out/time.txt" "$out/stdout.txt" "$out/figures.txt" "$out/figures_all.txt"
