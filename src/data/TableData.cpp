@@ -70,6 +70,7 @@ void TableData::load(const LoadRequest& request)
         dataContainer->setAbortLoad(true);
     stopLoadThread();
     loading = false;
+    forgetHugeCellText();
     delete dataContainer;
     dataContainer = nullptr;
     rawRowCount = 0;
@@ -197,6 +198,7 @@ void TableData::finishLoad(LoadOutcome outcome, const QString& error)
 
 void TableData::replaceContainer(AbstractDataContainer* container)
 {
+    forgetHugeCellText();
     delete dataContainer;
     dataContainer = container;
 }
