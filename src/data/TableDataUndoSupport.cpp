@@ -110,6 +110,14 @@ int TableData::appendLineCells(Axis axis, const std::vector<int>& rawIndexes, Ce
     AbstractDataContainer* c = dataContainer;
     auto* editable = qobject_cast<EditableDataContainer*>(c);
     CharVec scratch;
+    if (editable) {
+        // The in-memory store reads its cells in place: measure first, then copy into one allocation.
+        std::size_t bytes = 0;
+        for (int line : rawIndexes)
+            for (int i = 0; i < across; ++i)
+                bytes += (containerRows ? editable->cellView(line, i) : editable->cellView(i, line)).size();
+        out.reserveMore(rawIndexes.size() * std::size_t(across), bytes);
+    }
     for (int line : rawIndexes)
         for (int i = 0; i < across; ++i)
             out.append(containerRows ? storedCell(c, editable, line, i, scratch)
