@@ -483,6 +483,9 @@ public:
     // again where unchanged, the saved bytes otherwise.
     bool restoreLinesRawAt(Axis axis, const std::vector<int>& positions, const std::vector<int>& stored_lines,
                            const std::vector<CellBytesBuffer>& lines);
+    // The same with the lines' cells in one buffer, cells_per_line each.
+    bool restoreLinesRawAt(Axis axis, const std::vector<int>& positions, const std::vector<int>& stored_lines,
+                           const CellBytesBuffer& cells, int cells_per_line);
     void removeRowsRaw(int raw_row, int count);
     void removeColsRaw(int raw_col, int count);
     // Removes the listed raw lines (ascending) in one pass.
