@@ -5,8 +5,9 @@
 #   bench/run.sh [--json] [--rows N] [--ops OP,OP...] [--large]
 # --large runs the view ops on a 10,000,000-row file as well.
 # Ops: load-memory index-readonly save sort-number sort-text sort-undo model-load edit-undo filter scan
-# open-window dedupe-rows column-upper view-first-frame view-scroll (default all).
-# pandas and Miller are installed only when an op that compares with them runs; when they cannot
+# open-window dedupe-rows column-upper view-first-frame view-scroll json-import json-export print-pdf
+# (default all).
+# pandas, Miller and jq are installed only when an op that compares with them runs; when they cannot
 # be installed, their lines say so and the run goes on.
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -77,6 +78,7 @@ ready() {
 }
 pandas_ready() { ready python3-pandas "$py" -c "import pandas"; }
 miller_ready() { ready miller mlr --version; }
+jq_ready() { ready jq jq --version; }
 
 [ "$json" = 1 ] || printf '%-12s %-16s %11s %14s\n' tool op seconds "peak memory"
 if wants load-memory; then
@@ -178,5 +180,47 @@ if wants view-first-frame || wants view-scroll; then
       file_mib=$data_mib
     done
   done
+fi
+if wants json-import || wants json-export || wants print-pdf; then
+  # A JSON array of as many objects with 10 members (about 100 bytes each), to a table and back,
+  # and the first 100,000 rows of that table printed to PDF.
+  json_data="$out/bench_${rows}.json"
+  [ -f "$json_data" ] || "$qg" generate-json "$json_data" "$rows"
+  json_table="$out/bench_${rows}_json.csv"
+  [ -f "$json_table" ] || "$qg" json-import "$json_data" "$json_table" > /dev/null
+  csv_mib=$file_mib
+  if wants json-import; then
+    file_mib=$(awk -v b="$(stat -c %s "$json_data")" 'BEGIN { printf "%.1f", b / 1048576 }')
+    measure quillgrid json-import "$qg" json-import "$json_data" "$out/imported.csv"
+    if pandas_ready; then
+      measure pandas json-import "$py" -c \
+        "import sys, pandas; pandas.read_json(sys.argv[1]).to_csv(sys.argv[2], index=False)" \
+        "$json_data" "$out/imported.csv"
+    else
+      skip pandas json-import "python3-pandas is not installed and could not be installed"
+    fi
+    if jq_ready; then
+      measure jq json-import jq -c '.[]' "$json_data"
+    else
+      skip jq json-import "jq is not installed and could not be installed"
+    fi
+  fi
+  if wants json-export; then
+    file_mib=$(awk -v b="$(stat -c %s "$json_table")" 'BEGIN { printf "%.1f", b / 1048576 }')
+    measure quillgrid json-export "$qg" json-export "$json_table" "$out/exported.json"
+    if pandas_ready; then
+      measure pandas json-export "$py" -c \
+        "import sys, pandas; pandas.read_csv(sys.argv[1]).to_json(sys.argv[2], orient='records')" \
+        "$json_table" "$out/exported.json"
+    else
+      skip pandas json-export "python3-pandas is not installed and could not be installed"
+    fi
+  fi
+  if wants print-pdf; then
+    file_mib=$(awk -v b="$(stat -c %s "$json_table")" 'BEGIN { printf "%.1f", b / 1048576 }')
+    measure quillgrid print-pdf "$qg" print-pdf "$json_table" "$out/printed.pdf"
+  fi
+  file_mib=$csv_mib
+  rm -f "$out/imported.csv" "$out/exported.json" "$out/printed.pdf"
 fi
 rm -f "$out/saved.csv" "$out/time.txt"

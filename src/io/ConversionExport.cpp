@@ -11,7 +11,9 @@
 #include <QSaveFile>
 #include <QXmlStreamAttribute>
 
+#include <cstring>
 #include <map>
+#include <string_view>
 
 namespace {
 
@@ -21,18 +23,58 @@ class CellReader
 {
 public:
     explicit CellReader(const TableModel& model)
-        : m_model(model)
+        : m_model(model),
+          // UTF-8 cells can go out as their stored bytes, unless a replacement preview changes
+          // what the table shows.
+          m_utf8Bytes(model.getEncoding() == EncodingType::UTF8 && !model.getFindReplaceQuery().previewReplace)
     {
     }
     QString at(int row, int column) const
     {
         return m_model.data(m_model.index(row, column), Qt::DisplayRole).toString();
     }
+    // Whether the cell shows no text, from its stored bytes where they tell (no text decoded).
+    bool isEmpty(int row, int column) const
+    {
+        const CharVec bytes = m_model.cellBytesModel(row, column);
+        if (bytes.empty())
+            return true;
+        if (bytes.data()[0] != 0)
+            return false;
+        return at(row, column).isEmpty();
+    }
     int rows() const { return m_model.rowCountModel(); }
     int columns() const { return m_model.columnCountModel(); }
 
+    // The cell as a JSON value: a JSON number and exactly true, false or null bare, any other
+    // text as an escaped string.
+    void writeJson(JsonOutput& out, int row, int column) const
+    {
+        if (m_utf8Bytes) {
+            const CharVec bytes = m_model.cellBytesModel(row, column);
+            const char* data = bytes.data();
+            const qsizetype size = qsizetype(bytes.size());
+            // Bytes the table shows as they are: no NUL (where the shown text ends) and valid UTF-8.
+            if (std::memchr(data, 0, std::size_t(size)) == nullptr && QByteArrayView(data, size).isValidUtf8()) {
+                const std::string_view text(data, std::size_t(size));
+                if (isJsonNumberText(data, size) || text == "true" || text == "false" || text == "null")
+                    out.rawBytes(data, size);
+                else
+                    out.quotedEscapedBytes(data, size);
+                return;
+            }
+        }
+        const QString value = at(row, column);
+        if (isJsonNumberText(value) || value == QLatin1String("true") || value == QLatin1String("false") ||
+            value == QLatin1String("null"))
+            out.raw(value);
+        else
+            out.quotedEscaped(value);
+    }
+
 private:
     const TableModel& m_model;
+    bool m_utf8Bytes;
 };
 
 QStringList splitKeep(const QString& text)
@@ -49,7 +91,9 @@ QStringList splitSkip(const QString& text)
 struct RecordKey
 {
     QString text;
-    bool numeric;
+    bool numeric; // made from the counter or reads as an integer
+    bool counted; // made from the counter (number holds it)
+    qint64 number;
 };
 
 class RecordKeys
@@ -58,15 +102,15 @@ public:
     RecordKey next(const QString& cell)
     {
         if (cell.isEmpty()) {
-            const QString key = QString::number(m_counter);
+            const qint64 number = m_counter;
             ++m_counter;
-            return {key, true};
+            return {QString::number(number), true, true, number};
         }
         bool ok = false;
         const int n = cell.toInt(&ok, 10);
         if (ok)
             m_counter = qint64(n) + 1;
-        return {cell, ok};
+        return {cell, ok, false, -1};
     }
 
 private:
@@ -80,41 +124,60 @@ bool endsWith(const QString& text, char c)
 
 // ---- JSON ----
 
-void writeJsonValue(JsonOutput& out, const QString& value)
+// Writes the document level by level; the group lists of each level are kept between calls.
+class JsonWriter
 {
-    if (isJsonNumberText(value))
-        out.raw(value);
-    else if (value == QLatin1String("true") || value == QLatin1String("false") || value == QLatin1String("null"))
-        out.raw(value);
-    else
-        out.quoted(escapeJsonString(value));
-}
-
-void writeJsonLevel(const ExportPaths& paths, const CellReader& cells, JsonOutput& out, int level, int first, int end,
-                    int depth, const QString* key)
-{
-    const std::vector<ExportPaths::Group> groups = paths.groups(level, first, end);
-    const bool array = ExportPaths::isArray(groups);
-    out.beginMember(depth, key);
-    out.openContainer(!array);
-    std::vector<const ExportPaths::Group*> kept;
-    for (const ExportPaths::Group& g : groups)
-        if (paths.anyNonEmpty(g.first, g.end))
-            kept.push_back(&g);
-    for (std::size_t k = 0; k < kept.size(); ++k) {
-        const ExportPaths::Group& g = *kept[k];
-        const QString childKey = array ? QString() : escapeJsonString(g.segment);
-        const QString* childKeyPtr = array ? nullptr : &childKey;
-        if (level == paths.segmentCount(g.first) - 1) {
-            out.beginMember(depth + 1, childKeyPtr);
-            writeJsonValue(out, cells.at(paths.dataRow(g.first), paths.sourceColumn(g.first)));
-        } else {
-            writeJsonLevel(paths, cells, out, level + 1, g.first, g.end, depth + 1, childKeyPtr);
-        }
-        out.separator(k + 1 == kept.size());
+public:
+    JsonWriter(const ExportPaths& paths, const CellReader& cells, JsonOutput& out)
+        : m_paths(paths),
+          m_cells(cells),
+          m_out(out)
+    {
     }
-    out.closeContainer(!array, depth);
-}
+
+    void write(int level, int first, int end, int depth, const QString* key)
+    {
+        if (m_scratch.size() <= std::size_t(level))
+            m_scratch.resize(std::size_t(level) + 1);
+        std::vector<ExportPaths::Group>& groups = m_scratch[std::size_t(level)];
+        groups.clear();
+        m_paths.groups(level, first, end, groups);
+        const bool array = m_paths.isArray(groups, level);
+        if (key)
+            m_out.beginEscapedMember(depth, *key);
+        else
+            m_out.beginMember(depth, nullptr);
+        m_out.openContainer(!array);
+        // Groups whose values are all empty are left out.
+        groups.erase(
+            std::remove_if(groups.begin(), groups.end(),
+                           [this](const ExportPaths::Group& g) { return !m_paths.anyNonEmpty(g.first, g.end); }),
+            groups.end());
+        const std::size_t count = groups.size();
+        for (std::size_t k = 0; k < count; ++k) {
+            // The recursion below reuses deeper lists only, so this level's entries stay put.
+            const ExportPaths::Group g = m_scratch[std::size_t(level)][k];
+            const QString childKey = array ? QString() : m_paths.segment(g.first, level);
+            if (level == m_paths.segmentCount(g.first) - 1) {
+                if (array)
+                    m_out.beginMember(depth + 1, nullptr);
+                else
+                    m_out.beginEscapedMember(depth + 1, childKey);
+                m_cells.writeJson(m_out, m_paths.dataRow(g.first), m_paths.sourceColumn(g.first));
+            } else {
+                write(level + 1, g.first, g.end, depth + 1, array ? nullptr : &childKey);
+            }
+            m_out.separator(k + 1 == count);
+        }
+        m_out.closeContainer(!array, depth);
+    }
+
+private:
+    const ExportPaths& m_paths;
+    const CellReader& m_cells;
+    JsonOutput& m_out;
+    std::vector<std::vector<ExportPaths::Group>> m_scratch;
+};
 
 // ---- XML ----
 
@@ -229,6 +292,7 @@ private:
 struct XmlGroup
 {
     ExportPaths::Group group;
+    QString segment;
     bool leaf;
 };
 
@@ -247,13 +311,15 @@ public:
     std::vector<XmlGroup> elements(int level, int first, int end) const
     {
         std::vector<XmlGroup> out;
-        for (const ExportPaths::Group& g : m_paths.groups(level, first, end)) {
+        std::vector<ExportPaths::Group> groups;
+        m_paths.groups(level, first, end, groups);
+        for (const ExportPaths::Group& g : groups) {
             if (!m_paths.anyNonEmpty(g.first, g.end))
                 continue;
             const bool leaf = level == m_paths.segmentCount(g.first) - 1;
             if (leaf && !m_paths.nonEmpty(g.first))
                 continue;
-            out.push_back(XmlGroup{g, leaf});
+            out.push_back(XmlGroup{g, m_paths.segment(g.first, level), leaf});
         }
         return out;
     }
@@ -262,8 +328,8 @@ public:
     {
         for (const XmlGroup& e : groups) {
             const ExportPaths::Group& g = e.group;
-            const qsizetype amp = g.segment.indexOf(QLatin1Char('&'));
-            const QString name = xmlNameStart(amp < 0 ? g.segment : g.segment.left(amp));
+            const qsizetype amp = e.segment.indexOf(QLatin1Char('&'));
+            const QString name = xmlNameStart(amp < 0 ? e.segment : e.segment.left(amp));
             QString tag = QLatin1Char('<') + name;
             if (!m_attributes.empty()) {
                 const auto [from, to] = m_attributes.equal_range(m_paths.joinedSegments(g.first, level));
@@ -349,6 +415,8 @@ bool Conversion::exportJson(const TableModel& model, LineEndingType lineEnding, 
     }
 
     ExportPaths paths(false);
+    paths.setEmptinessTest([&cells](int row, int column) { return cells.isEmpty(row, column); });
+    paths.reserve(std::size_t(columnCount), std::size_t(std::max(rowCount, 0)));
     if (recordColumn >= 0) {
         int firstRecord = 1;
         if (!attributeColumns.empty()) {
@@ -357,7 +425,7 @@ bool Conversion::exportJson(const TableModel& model, LineEndingType lineEnding, 
                 QString h = header(c);
                 h.chop(1);
                 const int column = paths.addColumn(splitKeep(h), QStringList(), c);
-                paths.addRow(key, column, rowCount > 1 && !cells.at(1, c).isEmpty());
+                paths.addRow(key, column, rowCount > 1 ? ExportPaths::Value::Unknown : ExportPaths::Value::Empty);
             }
             firstRecord = 2;
         }
@@ -366,27 +434,32 @@ bool Conversion::exportJson(const TableModel& model, LineEndingType lineEnding, 
         for (int c = recordColumn + 1; c < columnCount; ++c)
             columns.push_back(paths.addColumn(head, splitSkip(header(c)), c));
         RecordKeys keys;
+        int firstKey = -1;
         for (int r = firstRecord; r < rowCount; ++r) {
-            const int key = paths.addKey(splitSkip(keys.next(cells.at(r, recordColumn)).text), r);
-            for (std::size_t k = 0; k < columns.size(); ++k)
-                paths.addRow(key, columns[k], !cells.at(r, recordColumn + 1 + int(k)).isEmpty());
+            const RecordKey k = keys.next(cells.at(r, recordColumn));
+            const int key = k.counted ? paths.addNumberKey(k.number, r) : paths.addKey(splitSkip(k.text), r);
+            if (firstKey < 0)
+                firstKey = key;
         }
+        paths.addRows(firstKey, rowCount - firstRecord, columns);
     } else {
         std::vector<int> columns;
         for (int c = 0; c < columnCount; ++c)
             columns.push_back(paths.addColumn(QStringList(), splitKeep(header(c)), c));
+        int firstKey = -1;
         for (int r = 1; r < rowCount; ++r) {
-            const int key = paths.addKey(QStringList{QString::number(r - 1)}, r);
-            for (int c = 0; c < columnCount; ++c)
-                paths.addRow(key, columns[std::size_t(c)], !cells.at(r, c).isEmpty());
+            const int key = paths.addNumberKey(r - 1, r);
+            if (firstKey < 0)
+                firstKey = key;
         }
+        paths.addRows(firstKey, rowCount - 1, columns);
     }
 
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly))
         return fail(tr("Cannot write '%1': %2").arg(path, file.errorString()));
     JsonOutput out(&file, true, lineEnding == LineEndingType::CRLF);
-    writeJsonLevel(paths, cells, out, 0, 0, paths.rowCount(), 0, nullptr);
+    JsonWriter(paths, cells, out).write(0, 0, paths.rowCount(), 0, nullptr);
     if (!out.flush() || !file.commit())
         return fail(tr("Cannot write '%1': %2").arg(path, file.errorString()));
     return true;
@@ -458,10 +531,10 @@ bool Conversion::exportXml(const TableModel& model, LineEndingType lineEnding, c
                     QStringLiteral("root/record/%1/%2").arg(QString::number(r - 1), parts.join(QLatin1Char('/'))));
                 store(attributes, elementKey, a.name, value);
             }
-            const int key = paths.addKey(QStringList{QString::number(r - 1)}, r);
+            const int key = paths.addNumberKey(r - 1, r);
             for (std::size_t k = 0; k < valueColumns.size(); ++k)
-                if (!cells.at(r, valueColumns[k]).isEmpty())
-                    paths.addRow(key, columns[k], true);
+                if (!cells.isEmpty(r, valueColumns[k]))
+                    paths.addRow(key, columns[k], ExportPaths::Value::NonEmpty);
         }
     } else {
         int firstRecord = 1;
@@ -510,10 +583,10 @@ bool Conversion::exportXml(const TableModel& model, LineEndingType lineEnding, c
                 parts.insert(k.numeric && !parts.isEmpty() ? 1 : 0, keyName);
                 store(attributes, foldIndices(recordPrefix + parts.join(QLatin1Char('/'))), a.name, value);
             }
-            const int key = paths.addKey(QStringList{keyName}, r);
+            const int key = k.counted ? paths.addNumberKey(k.number, r) : paths.addKey(QStringList{keyName}, r);
             for (std::size_t v = 0; v < valueColumns.size(); ++v) {
-                if (!cells.at(r, valueColumns[v]).isEmpty())
-                    paths.addRow(key, k.numeric ? columns[v].first : columns[v].second, true);
+                if (!cells.isEmpty(r, valueColumns[v]))
+                    paths.addRow(key, k.numeric ? columns[v].first : columns[v].second, ExportPaths::Value::NonEmpty);
             }
         }
     }

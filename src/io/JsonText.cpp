@@ -2,81 +2,121 @@
 
 #include <QIODevice>
 
+#include <cstdio>
+#include <type_traits>
+
 namespace {
-
-bool isHexDigit(QChar c)
-{
-    const char16_t u = c.unicode();
-    return (u >= u'0' && u <= u'9') || (u >= u'a' && u <= u'f') || (u >= u'A' && u <= u'F');
-}
-
-bool isAsciiDigit(QChar c)
-{
-    return c.unicode() >= u'0' && c.unicode() <= u'9';
-}
 
 // Output is handed to a device in blocks of about this size.
 constexpr qsizetype kFlushBlock = 1 << 20;
 
-} // namespace
-
-void appendEscapedJson(QString& out, QStringView text)
+// The escaping rule over any text whose special characters are ASCII: QString units or UTF-8
+// bytes (the bytes of other characters are all 0x80 or above and pass unchanged).
+template <class Out, class Char>
+void escapeInto(Out& out, const Char* text, qsizetype n)
 {
-    const qsizetype n = text.size();
     qsizetype plainFrom = 0;
     auto flushPlain = [&](qsizetype to) {
         if (to > plainFrom)
-            out.append(text.mid(plainFrom, to - plainFrom));
+            out.append(text + plainFrom, to - plainFrom);
+    };
+    auto isHex = [](Char c) {
+        return (c >= Char('0') && c <= Char('9')) || (c >= Char('a') && c <= Char('f')) ||
+               (c >= Char('A') && c <= Char('F'));
     };
     for (qsizetype i = 0; i < n; ++i) {
-        const char16_t c = text[i].unicode();
-        if (c == u'\\') {
+        const auto c = static_cast<std::make_unsigned_t<Char>>(text[i]);
+        if (c == '\\') {
             if (i + 1 < n) {
-                const char16_t e = text[i + 1].unicode();
-                if (e == u'"' || e == u'\\' || e == u'/' || e == u'b' || e == u'f' || e == u'n' || e == u'r' ||
-                    e == u't') {
+                const Char e = text[i + 1];
+                if (e == Char('"') || e == Char('\\') || e == Char('/') || e == Char('b') || e == Char('f') ||
+                    e == Char('n') || e == Char('r') || e == Char('t')) {
                     ++i; // a valid escape is copied as it stands
                     continue;
                 }
-                if (e == u'u' && i + 5 < n && isHexDigit(text[i + 2]) && isHexDigit(text[i + 3]) &&
-                    isHexDigit(text[i + 4]) && isHexDigit(text[i + 5])) {
+                if (e == Char('u') && i + 5 < n && isHex(text[i + 2]) && isHex(text[i + 3]) && isHex(text[i + 4]) &&
+                    isHex(text[i + 5])) {
                     i += 5;
                     continue;
                 }
             }
             flushPlain(i);
-            out.append(QLatin1String("\\\\"));
+            out.append("\\\\", 2);
             plainFrom = i + 1;
-        } else if (c == u'"') {
+        } else if (c == '"') {
             flushPlain(i);
-            out.append(QLatin1String("\\\""));
+            out.append("\\\"", 2);
             plainFrom = i + 1;
         } else if (c < 0x20) {
             flushPlain(i);
-            switch (c) {
-            case u'\b':
-                out.append(QLatin1String("\\b"));
-                break;
-            case u'\f':
-                out.append(QLatin1String("\\f"));
-                break;
-            case u'\n':
-                out.append(QLatin1String("\\n"));
-                break;
-            case u'\r':
-                out.append(QLatin1String("\\r"));
-                break;
-            case u'\t':
-                out.append(QLatin1String("\\t"));
-                break;
-            default:
-                out.append(QStringLiteral("\\u%1").arg(int(c), 4, 16, QLatin1Char('0')));
-                break;
+            static const char* const named[] = {nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr,
+                                                nullptr, "\\b",   "\\t",   "\\n",   nullptr, "\\f",   "\\r"};
+            if (c < 14 && named[c]) {
+                out.append(named[c], 2);
+            } else {
+                char hex[7];
+                std::snprintf(hex, sizeof hex, "\\u%04x", unsigned(c));
+                out.append(hex, 6);
             }
             plainFrom = i + 1;
         }
     }
     flushPlain(n);
+}
+
+// QString::append takes characters, not bytes: a small adaptor gives both one interface.
+struct StringOut
+{
+    QString& s;
+    void append(const char16_t* text, qsizetype n) { s.append(reinterpret_cast<const QChar*>(text), n); }
+    void append(const char* ascii, qsizetype n) { s.append(QLatin1String(ascii, n)); }
+};
+
+} // namespace
+
+void appendEscapedJson(QString& out, QStringView text)
+{
+    StringOut adaptor{out};
+    escapeInto(adaptor, text.utf16(), text.size());
+}
+
+void appendEscapedJsonBytes(QByteArray& out, const char* text, qsizetype size)
+{
+    escapeInto(out, text, size);
+}
+
+void appendUtf8(QByteArray& out, QStringView text)
+{
+    const qsizetype n = text.size();
+    qsizetype i = 0;
+    const char16_t* s = text.utf16();
+    while (i < n && s[i] < 0x80)
+        ++i;
+    if (i == n) {
+        const qsizetype at = out.size();
+        out.resize(at + n);
+        char* d = out.data() + at;
+        for (qsizetype k = 0; k < n; ++k)
+            d[k] = char(s[k]);
+        return;
+    }
+    out.append(text.toUtf8());
+}
+
+void appendEscapedJsonUtf8(QByteArray& out, QStringView text)
+{
+    // Text that needs no escape goes out as it is.
+    const qsizetype n = text.size();
+    const char16_t* s = text.utf16();
+    bool plain = true;
+    for (qsizetype i = 0; i < n && plain; ++i)
+        plain = s[i] >= 0x20 && s[i] != u'"' && s[i] != u'\\';
+    if (plain) {
+        appendUtf8(out, text);
+        return;
+    }
+    const QByteArray utf8 = text.toUtf8();
+    appendEscapedJsonBytes(out, utf8.constData(), utf8.size());
 }
 
 QString escapeJsonString(QStringView text)
@@ -87,37 +127,52 @@ QString escapeJsonString(QStringView text)
     return out;
 }
 
-bool isJsonNumberText(QStringView text)
+namespace {
+
+template <class Char>
+bool isNumber(const Char* text, qsizetype n)
 {
-    const qsizetype n = text.size();
+    auto digit = [&](qsizetype i) { return text[i] >= Char('0') && text[i] <= Char('9'); };
     qsizetype i = 0;
-    if (i < n && text[i] == QLatin1Char('-'))
+    if (i < n && text[i] == Char('-'))
         ++i;
-    if (i >= n || !isAsciiDigit(text[i]))
+    if (i >= n || !digit(i))
         return false;
-    if (text[i] == QLatin1Char('0')) {
+    if (text[i] == Char('0')) {
         ++i;
     } else {
-        while (i < n && isAsciiDigit(text[i]))
+        while (i < n && digit(i))
             ++i;
     }
-    if (i < n && text[i] == QLatin1Char('.')) {
+    if (i < n && text[i] == Char('.')) {
         ++i;
-        if (i >= n || !isAsciiDigit(text[i]))
+        if (i >= n || !digit(i))
             return false;
-        while (i < n && isAsciiDigit(text[i]))
+        while (i < n && digit(i))
             ++i;
     }
-    if (i < n && (text[i] == QLatin1Char('e') || text[i] == QLatin1Char('E'))) {
+    if (i < n && (text[i] == Char('e') || text[i] == Char('E'))) {
         ++i;
-        if (i < n && (text[i] == QLatin1Char('+') || text[i] == QLatin1Char('-')))
+        if (i < n && (text[i] == Char('+') || text[i] == Char('-')))
             ++i;
-        if (i >= n || !isAsciiDigit(text[i]))
+        if (i >= n || !digit(i))
             return false;
-        while (i < n && isAsciiDigit(text[i]))
+        while (i < n && digit(i))
             ++i;
     }
     return i == n;
+}
+
+} // namespace
+
+bool isJsonNumberText(const char* text, qsizetype size)
+{
+    return isNumber(text, size);
+}
+
+bool isJsonNumberText(QStringView text)
+{
+    return isNumber(text.utf16(), text.size());
 }
 
 JsonOutput::JsonOutput(QByteArray& buffer, bool pretty, bool crlf)
@@ -158,9 +213,18 @@ void JsonOutput::beginMember(int depth, const QString* key)
         indent(depth);
     if (key) {
         m_out.append('"');
-        m_out.append(key->toUtf8());
+        appendUtf8(m_out, *key);
         m_out.append("\" : ", 4);
     }
+}
+
+void JsonOutput::beginEscapedMember(int depth, QStringView key)
+{
+    if (m_pretty)
+        indent(depth);
+    m_out.append('"');
+    appendEscapedJsonUtf8(m_out, key);
+    m_out.append("\" : ", 4);
 }
 
 void JsonOutput::openContainer(bool object)
@@ -195,7 +259,26 @@ void JsonOutput::raw(QStringView text)
 void JsonOutput::quoted(QStringView text)
 {
     m_out.append('"');
-    m_out.append(text.toUtf8());
+    appendUtf8(m_out, text);
+    m_out.append('"');
+}
+
+void JsonOutput::quotedEscaped(QStringView text)
+{
+    m_out.append('"');
+    appendEscapedJsonUtf8(m_out, text);
+    m_out.append('"');
+}
+
+void JsonOutput::rawBytes(const char* text, qsizetype size)
+{
+    m_out.append(text, size);
+}
+
+void JsonOutput::quotedEscapedBytes(const char* text, qsizetype size)
+{
+    m_out.append('"');
+    appendEscapedJsonBytes(m_out, text, size);
     m_out.append('"');
 }
 

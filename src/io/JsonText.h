@@ -14,9 +14,16 @@ class QIODevice;
 // by the reader (escapes undecoded) so goes back out unchanged.
 QString escapeJsonString(QStringView text);
 void appendEscapedJson(QString& out, QStringView text);
+// The same escaping, appended as UTF-8.
+void appendEscapedJsonUtf8(QByteArray& out, QStringView text);
+// The text as UTF-8 (ASCII copied byte by byte).
+void appendUtf8(QByteArray& out, QStringView text);
 
 // Whether the whole text is a JSON number: -?(0|[1-9][0-9]*)(\.[0-9]+)?([eE][+-]?[0-9]+)?
 bool isJsonNumberText(QStringView text);
+bool isJsonNumberText(const char* text, qsizetype size);
+// The escaping of escapeJsonString applied to UTF-8 text, appended.
+void appendEscapedJsonBytes(QByteArray& out, const char* text, qsizetype size);
 
 // The indented or compact layout of the program's JSON output, shared by the document tree's
 // writer and the streaming export: "key" : value, four spaces per level, a line break (CR LF
@@ -31,13 +38,19 @@ public:
 
     // A value of the given kind begins at depth; key is written when the parent is an object.
     void beginMember(int depth, const QString* key);
+    // The same with a key that is escaped on the way out.
+    void beginEscapedMember(int depth, QStringView key);
     void openContainer(bool object);
     // After the children: the closing bracket indented to the container's depth.
     void closeContainer(bool object, int depth);
     void separator(bool last);
     void raw(QStringView text);
     void quoted(QStringView text);
+    void quotedEscaped(QStringView text);
     void latin1(const char* text);
+    // UTF-8 text as it is, or quoted and escaped.
+    void rawBytes(const char* text, qsizetype size);
+    void quotedEscapedBytes(const char* text, qsizetype size);
 
     // Hands the remaining bytes to the device; false once a write failed.
     bool flush();

@@ -99,10 +99,12 @@ private slots:
     void jsonBytes_data();
     void jsonBytes();
     void jsonIsValidForAnyText();
+    void jsonFromAnyEncoding();
     void jsonRoundTrip();
     void xmlBytes_data();
     void xmlBytes();
     void xmlIsWellFormedForAnyText();
+    void deepHeadersStayWithinTheStack();
     void hiddenLinesAreLeftOut();
     void failedWriteKeepsTarget();
     void foldIndicesInOnePass();
@@ -147,6 +149,9 @@ void TestExportConversion::jsonBytes_data()
                                                             "        \"g\" : -0.5\n    }\n]");
     QTest::newRow("adjacent equal headers: first counts")
         << QStringList{"a,a", ",x"} << QByteArray("[\n    {\n        \"a\" : \"\"\n    }\n]");
+    QTest::newRow("equal keys merge") << QStringList{"k/,v", "1,a", "1,b"}
+                                      << QByteArray("{\n    \"k\" : {\n        \"1\" : {\n"
+                                                    "            \"v\" : \"a\"\n        }\n    }\n}");
     QTest::newRow("repeated key apart") << QStringList{"a,b,a", "1,2,3"}
                                         << QByteArray("[\n    {\n        \"a\" : 1,\n        \"b\" : 2,\n"
                                                       "        \"a\" : 3\n    }\n]");
@@ -173,12 +178,39 @@ void TestExportConversion::jsonIsValidForAnyText()
     QCOMPARE(record.value("k\"1").toString(), QStringLiteral("a\"b"));
     QCOMPARE(record.value("n").toString(), QStringLiteral("l1\nl2\t\x01"));
 
+    // Texts a number parser would take but JSON does not are strings: the file stays JSON.
+    const QByteArray forms =
+        exported(ExchangeFormat::Json, QStringList{"a,b,c,d,e,f,g,h,i", "007,+5,.5,5.,nan,inf, 5 ,1e5,-0.5"});
+    const QJsonObject parsedForms = QJsonDocument::fromJson(forms, &error).array().at(0).toObject();
+    QCOMPARE(error.error, QJsonParseError::NoError);
+    QCOMPARE(parsedForms.value("a").toString(), QStringLiteral("007"));
+    QCOMPARE(parsedForms.value("f").toString(), QStringLiteral("inf"));
+    QCOMPARE(parsedForms.value("h").toDouble(), 1e5);
+
     // A cell that tries to close its string adds no member.
     auto hostile = tableOf({QStringLiteral("a,b"), QStringLiteral("x\\,y")});
     hostile->setDataWithoutSignal(hostile->index(1, 0), QStringLiteral("x\\\", \"admin\": true, \"y\": \""));
     const QJsonDocument parsed = QJsonDocument::fromJson(exported(ExchangeFormat::Json, *hostile), &error);
     QCOMPARE(error.error, QJsonParseError::NoError);
     QCOMPARE(parsed.array().at(0).toObject().keys(), (QStringList{"a", "b"}));
+}
+
+void TestExportConversion::jsonFromAnyEncoding()
+{
+    // Cells written from their stored bytes and cells decoded first give the same document.
+    const QStringList rows{QStringLiteral("name,v/0,v/1"), QString::fromUtf8("é\"q,12,true"),
+                           QStringLiteral("a\\b,,x")};
+    const QByteArray utf8 = exported(ExchangeFormat::Json, rows);
+    auto wide = tableOf(rows);
+    wide->setEncoding(EncodingType::UTF16LE);
+    QCOMPARE(exported(ExchangeFormat::Json, *wide), utf8);
+    QVERIFY(utf8.contains(QByteArray("\"name\" : \"\xC3\xA9\\\"q\"")));
+
+    // Bytes that are not UTF-8 go out as the table shows them.
+    auto broken = tableOf({QStringLiteral("v"), QStringLiteral("x")});
+    broken->setCellBytesModel(1, 0, CharVec("a\xFF", 2));
+    QCOMPARE(exported(ExchangeFormat::Json, *broken),
+             QByteArray("[\n    {\n        \"v\" : \"a\xEF\xBF\xBD\"\n    }\n]"));
 }
 
 void TestExportConversion::jsonRoundTrip()
@@ -261,6 +293,18 @@ void TestExportConversion::xmlIsWellFormedForAnyText()
 
     const QByteArray year = exported(ExchangeFormat::Xml, QStringList{"2024/,v", "a,1"});
     QCOMPARE(xmlOutline(year), QStringLiteral("_2024 a v \"1\""));
+}
+
+void TestExportConversion::deepHeadersStayWithinTheStack()
+{
+    // A header of 50,000 levels is cut to the first 1,024; both writers finish.
+    const QString deep = QStringList(50000, QStringLiteral("a")).join(QLatin1Char('/'));
+    auto model = tableOf({deep, QStringLiteral("v")});
+    const QByteArray json = exported(ExchangeFormat::Json, *model);
+    QCOMPARE(json.count("\"a\" : {"), 1022); // the index, 1,022 objects and the value
+    QVERIFY(json.contains("\"a\" : \"v\""));
+    const QByteArray xml = exported(ExchangeFormat::Xml, *model);
+    QCOMPARE(xml.count("<a>"), 1024 - 2);
 }
 
 void TestExportConversion::hiddenLinesAreLeftOut()
