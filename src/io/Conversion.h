@@ -51,9 +51,12 @@ public:
     static void sanitizeElementPath(QString& path);
 
     QString errorString() const { return m_error; }
+    // After an import that wrote its file: what of the source could not be read, if anything.
+    QString warningString() const { return m_warning; }
 
 private:
     bool fail(const QString& message);
 
     QString m_error;
+    QString m_warning;
 };

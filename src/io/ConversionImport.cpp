@@ -47,9 +47,12 @@ bool Conversion::importJson(const ImportSource& source, const QString& outputPat
                             bool preserveStructure)
 {
     m_error.clear();
+    m_warning.clear();
     const bool ok = writeTable(
         outputPath, parameters,
-        [&](DelimitedTableWriter& writer) { return writeJsonAsTable(source.text, preserveStructure, writer); },
+        [&](DelimitedTableWriter& writer) {
+            return writeJsonAsTable(source.text, preserveStructure, writer, &m_warning);
+        },
         m_error);
     return ok || fail(m_error.isEmpty() ? tr("Cannot write '%1'.").arg(outputPath) : m_error);
 }
@@ -58,9 +61,13 @@ bool Conversion::importXml(const ImportSource& source, const QString& outputPath
                            bool preserveStructure)
 {
     m_error.clear();
+    m_warning.clear();
     const bool ok = writeTable(
         outputPath, parameters,
-        [&](DelimitedTableWriter& writer) { return writeXmlAsTable(source.text, preserveStructure, writer); }, m_error);
+        [&](DelimitedTableWriter& writer) {
+            return writeXmlAsTable(source.text, preserveStructure, writer, &m_warning);
+        },
+        m_error);
     return ok || fail(m_error.isEmpty() ? tr("Cannot write '%1'.").arg(outputPath) : m_error);
 }
 

@@ -622,6 +622,7 @@ void ImportWindow::onImportClicked()
     QStringList written;
     QStringList failed = refused;
     QStringList rejected;
+    QStringList incomplete;
     for (const Target& t : targets) {
         const ImportSource& tabSource = t.widget->source();
         if (!t.widget->isImportable()) {
@@ -634,10 +635,16 @@ void ImportWindow::onImportClicked()
         const QString key = source.sourceKind == ImportSourceKind::Clipboard ? kClipboardKey : QString(source.source);
         if (m_fullTexts.contains(key))
             source.text = m_fullTexts.value(key);
-        if (conversion.importSource(source, t.path, parameters, m_preserveToggle->isChecked()))
+        if (conversion.importSource(source, t.path, parameters, m_preserveToggle->isChecked())) {
             written << t.path;
-        else
+            if (!conversion.warningString().isEmpty()) {
+                const QString origin =
+                    source.sourceKind == ImportSourceKind::Clipboard ? tr("Clipboard") : source.source;
+                incomplete << origin + QStringLiteral(": ") + conversion.warningString();
+            }
+        } else {
             failed << t.path;
+        }
     }
     emit filesImportedSignal(written, parameters);
     if (!rejected.isEmpty())
@@ -645,5 +652,8 @@ void ImportWindow::onImportClicked()
                     rejected.join(QLatin1Char('\n')));
     if (!failed.isEmpty())
         showMessage(tr("The following files could not be written:"), failed.join(QLatin1Char('\n')));
+    if (!incomplete.isEmpty())
+        showMessage(tr("The following sources could not be read completely; their tables hold what was read:"),
+                    incomplete.join(QLatin1Char('\n')));
     close();
 }

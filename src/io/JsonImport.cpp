@@ -6,6 +6,7 @@
 #include "io/DelimitedTableWriter.h"
 #include "io/JsonReader.h"
 
+#include <QCoreApplication>
 #include <QString>
 
 #include <vector>
@@ -235,10 +236,40 @@ private:
 
 } // namespace
 
-bool writeJsonAsTable(QStringView text, bool preserveStructure, DelimitedTableWriter& writer)
+static QString readingProblem(JsonReadResult result, const JsonReadError& error)
+{
+    const auto at = [&] {
+        return QCoreApplication::translate("Conversion", "line %1, column %2")
+            .arg(error.line + 1)
+            .arg(error.column + 1);
+    };
+    if (result != JsonReadResult::Failed) {
+        if (error.unclosed > 0)
+            return QCoreApplication::translate("Conversion", "The text ends before %n container(s) are closed.", "",
+                                               error.unclosed);
+        return QString();
+    }
+    switch (error.reason) {
+    case JsonReadError::Reason::TooDeep:
+        return QCoreApplication::translate("Conversion", "Containers are nested more than %1 levels deep at %2.")
+            .arg(kJsonMaxNesting)
+            .arg(at());
+    case JsonReadError::Reason::UnclosedString:
+        return QCoreApplication::translate("Conversion", "A string that begins at %1 is not closed.").arg(at());
+    case JsonReadError::Reason::IncompleteLiteral:
+        return QCoreApplication::translate("Conversion", "An incomplete true, false or null at %1.").arg(at());
+    default:
+        return QCoreApplication::translate("Conversion", "An unexpected character at %1.").arg(at());
+    }
+}
+
+bool writeJsonAsTable(QStringView text, bool preserveStructure, DelimitedTableWriter& writer, QString* problem)
 {
     DepthCounter depths;
-    readJson(text, depths, -1);
+    JsonReadError error;
+    const JsonReadResult result = readJson(text, depths, -1, &error);
+    if (problem)
+        *problem = readingProblem(result, error);
     if (depths.nodeCount() == 0)
         return true; // the empty table
     const int recordDepth = depths.recordDepth();

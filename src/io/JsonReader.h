@@ -44,6 +44,18 @@ struct JsonSpan
 // that no recursion over a tree (paths, destruction, writing) can exhaust the stack.
 inline constexpr int kJsonMaxNesting = 1024;
 
+// Why and where a reading failed (lines and columns as the reader counts them).
+struct JsonReadError
+{
+    enum class Reason { None, UnexpectedCharacter, TooDeep, UnclosedString, IncompleteLiteral };
+    Reason reason = Reason::None;
+    qsizetype offset = -1;
+    int line = -1;
+    int column = -1;
+    // After a reading that reached the end: the containers still open there.
+    int unclosed = 0;
+};
+
 enum class JsonReadResult {
     Failed,  // an unexpected character; what was reported before stays valid
     Stopped, // the node limit was reached
@@ -64,7 +76,7 @@ enum class JsonReadResult {
 // maxNodes is -1 for no limit: scanning stops before the next character once the sink holds
 // that many nodes (a token begun is then left unfinished).
 template <class Sink>
-JsonReadResult readJson(QStringView text, Sink& sink, int maxNodes)
+JsonReadResult readJson(QStringView text, Sink& sink, int maxNodes, JsonReadError* error = nullptr)
 {
     enum State {
         ValueExpected = 0,
@@ -105,6 +117,12 @@ JsonReadResult readJson(QStringView text, Sink& sink, int maxNodes)
     bool stopped = false;
 
     auto here = [&](qsizetype at) { return JsonPosition{line, int(at - lineStart), at}; };
+    auto fail = [&](JsonReadError::Reason reason, qsizetype at) {
+        if (error)
+            *error = JsonReadError{reason, at, line, int(at - lineStart)};
+        return JsonReadResult::Failed;
+    };
+    using Reason = JsonReadError::Reason;
     auto makeNode = [&](bool member, qsizetype at) {
         const int parent = open.empty() ? -1 : open.back().node;
         const JsonPosition start = pending.empty() ? here(at) : pendingStart;
@@ -184,7 +202,7 @@ JsonReadResult readJson(QStringView text, Sink& sink, int maxNodes)
         case InString: {
             const qsizetype quote = closingQuote(i);
             if (quote < 0)
-                return JsonReadResult::Failed;
+                return fail(Reason::UnclosedString, tokenStart);
             const JsonSpan span{i, quote - i};
             if (state == InName) {
                 sink.setKey(current, span);
@@ -203,7 +221,7 @@ JsonReadResult readJson(QStringView text, Sink& sink, int maxNodes)
                                        : state == InFalse ? QLatin1String("false")
                                                           : QLatin1String("null");
             if (text.mid(tokenStart).left(word.size()) != word)
-                return JsonReadResult::Failed;
+                return fail(Reason::IncompleteLiteral, tokenStart);
             if (state != InNull)
                 sink.setBool(current, state == InTrue);
             i = tokenStart + word.size();
@@ -260,7 +278,7 @@ JsonReadResult readJson(QStringView text, Sink& sink, int maxNodes)
             const int node = (!open.empty() && open.back().object) ? current : makeNode(false, i);
             if (c == u'{' || c == u'[') {
                 if (int(open.size()) >= kJsonMaxNesting)
-                    return JsonReadResult::Failed;
+                    return fail(Reason::TooDeep, i);
                 const bool object = c == u'{';
                 sink.setType(node, object ? JsonType::Object : JsonType::Array);
                 open.push_back(Open{node, object});
@@ -270,6 +288,7 @@ JsonReadResult readJson(QStringView text, Sink& sink, int maxNodes)
             } else if (c == u'"') {
                 sink.setType(node, JsonType::String);
                 state = InString;
+                tokenStart = i;
             } else if (QChar(c).isDigit() || c == u'-' || c == u'+' || c == u'.') {
                 sink.setType(node, JsonType::Number);
                 state = InNumber;
@@ -283,7 +302,7 @@ JsonReadResult readJson(QStringView text, Sink& sink, int maxNodes)
                 state = InNull;
                 tokenStart = i;
             } else {
-                return JsonReadResult::Failed;
+                return fail(Reason::UnexpectedCharacter, i);
             }
             ++i;
             continue;
@@ -298,14 +317,15 @@ JsonReadResult readJson(QStringView text, Sink& sink, int maxNodes)
                 continue;
             }
             if (c != u'"')
-                return JsonReadResult::Failed;
+                return fail(Reason::UnexpectedCharacter, i);
             makeNode(true, i);
             state = InName;
+            tokenStart = i;
             ++i;
             continue;
         case ColonExpected:
             if (c != u':')
-                return JsonReadResult::Failed;
+                return fail(Reason::UnexpectedCharacter, i);
             state = ValueExpected;
             ++i;
             continue;
@@ -314,19 +334,19 @@ JsonReadResult readJson(QStringView text, Sink& sink, int maxNodes)
             afterName = false;
             // Text after the top-level value has no container to be judged against.
             if (open.empty())
-                return JsonReadResult::Failed;
+                return fail(Reason::UnexpectedCharacter, i);
             if (c == u',') {
                 state = open.back().object ? NameExpected : ValueExpected;
                 afterArrayComma = !open.back().object;
             } else if (c == (open.back().object ? u'}' : u']')) {
                 closeContainer(i);
             } else {
-                return JsonReadResult::Failed;
+                return fail(Reason::UnexpectedCharacter, i);
             }
             ++i;
             continue;
         default:
-            return JsonReadResult::Failed;
+            return fail(Reason::UnexpectedCharacter, i);
         }
     }
     if (stopped)
@@ -335,10 +355,11 @@ JsonReadResult readJson(QStringView text, Sink& sink, int maxNodes)
         switch (state) {
         case InName:
         case InString:
+            return fail(Reason::UnclosedString, tokenStart);
         case InTrue:
         case InFalse:
         case InNull:
-            return JsonReadResult::Failed;
+            return fail(Reason::IncompleteLiteral, tokenStart);
         case InNumber:
             sink.setText(current, JsonType::Number, JsonSpan{tokenStart, n - tokenStart});
             break;
@@ -346,5 +367,7 @@ JsonReadResult readJson(QStringView text, Sink& sink, int maxNodes)
             break;
         }
     }
+    if (error)
+        error->unclosed = int(open.size());
     return JsonReadResult::Done;
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QString>
 #include <QStringView>
 
 class DelimitedTableWriter;
@@ -13,6 +14,7 @@ class DelimitedTableWriter;
 //
 // Neither holds the document in memory: JSON is read three times (node depths, columns,
 // cells), XML three times by streaming. A source the reader gives up on is converted as far as
-// it was read (JSON) or becomes the empty table (XML). False when the writer fails.
-bool writeJsonAsTable(QStringView text, bool preserveStructure, DelimitedTableWriter& writer);
-bool writeXmlAsTable(QStringView text, bool preserveStructure, DelimitedTableWriter& writer);
+// it was read (JSON) or becomes the empty table (XML); problem then says what and where. False
+// when the writer fails.
+bool writeJsonAsTable(QStringView text, bool preserveStructure, DelimitedTableWriter& writer, QString* problem);
+bool writeXmlAsTable(QStringView text, bool preserveStructure, DelimitedTableWriter& writer, QString* problem);

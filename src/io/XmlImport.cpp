@@ -6,6 +6,7 @@
 #include "io/Conversion.h"
 #include "io/DelimitedTableWriter.h"
 
+#include <QCoreApplication>
 #include <QHash>
 #include <QXmlStreamReader>
 
@@ -200,9 +201,11 @@ private:
 
 } // namespace
 
-bool writeXmlAsTable(QStringView text, bool preserveStructure, DelimitedTableWriter& writer)
+bool writeXmlAsTable(QStringView text, bool preserveStructure, DelimitedTableWriter& writer, QString* problem)
 {
     const QString source = text.toString();
+    if (problem)
+        problem->clear();
     // First read: start tags per depth.
     std::map<int, int> counts;
     int greatest = -1;
@@ -219,6 +222,12 @@ bool writeXmlAsTable(QStringView text, bool preserveStructure, DelimitedTableWri
                 --depth;
             }
         }
+        if (reader.hasError() && problem)
+            *problem = QCoreApplication::translate("Conversion", "The XML text is not well-formed at line %1, column "
+                                                                 "%2 (%3); the table is empty.")
+                           .arg(reader.lineNumber())
+                           .arg(reader.columnNumber())
+                           .arg(reader.errorString());
         if (reader.hasError() || greatest < 0)
             return true; // the empty table
     }

@@ -50,6 +50,7 @@ private slots:
     void xmlToTable_data();
     void xmlToTable();
     void xmlEntitiesStayOutside();
+    void incompleteSourcesAreNamed();
     void deepJsonImportsQuickly();
     void decodesSourceBytes();
     void reportsFailures();
@@ -144,6 +145,31 @@ void TestImportConversion::xmlEntitiesStayOutside()
     timer.start();
     QCOMPARE(importedGrid(ExchangeFormat::Xml, laughs, false), QStringLiteral("(empty)"));
     QVERIFY(timer.elapsed() < 10000);
+}
+
+void TestImportConversion::incompleteSourcesAreNamed()
+{
+    QTemporaryDir dir;
+    Conversion conversion;
+    ImportSource source;
+    source.fileType = ExchangeFormat::Json;
+    const QList<QPair<QString, QString>> cases = {
+        {QString(2000, QLatin1Char('[')), "Containers are nested more than 1024 levels deep at line 1, column 1025."},
+        {"[{\"a\":1},\n{\"a\":2},{\"a\":", "The text ends before 2 container(s) are closed."},
+        {"[{\"a\": \"open", "A string that begins at line 1, column 8 is not closed."},
+        {"[1,\n tru]", "An incomplete true, false or null at line 2, column 2."},
+        {"[1}", "An unexpected character at line 1, column 3."},
+        {"[1,2]", ""},
+    };
+    for (const auto& [text, warning] : cases) {
+        source.text = text;
+        QVERIFY(conversion.importSource(source, dir.filePath("t.csv"), kCsv, false));
+        QCOMPARE(conversion.warningString(), warning);
+    }
+    source.fileType = ExchangeFormat::Xml;
+    source.text = QStringLiteral("<r><i>\n</r>");
+    QVERIFY(conversion.importSource(source, dir.filePath("t.csv"), kCsv, false));
+    QVERIFY(conversion.warningString().startsWith("The XML text is not well-formed at line 2, column"));
 }
 
 void TestImportConversion::deepJsonImportsQuickly()

@@ -112,6 +112,7 @@ private slots:
     void closingTabs();
     void importRunWritesFiles();
     void importRunGuards();
+    void incompleteSourceIsReported();
     void uniqueTargets();
     void clipboardSources();
     void dropsLocalFilesOnly();
@@ -328,6 +329,24 @@ void TestImportWindow::importRunGuards()
         QVERIFY(imported.first().at(0).toStringList().isEmpty());
         QVERIFY(!QFile::exists(f.dir.filePath("../escape.csv")));
     }
+}
+
+void TestImportWindow::incompleteSourceIsReported()
+{
+    WindowFixture f;
+    f.window->addLocalFile(f.write("cut.json", "[{\"v\":1},{\"v\":2},{\"v\":"));
+    f.window->addLocalFile(f.write("deep.json", QByteArray(100000, '[')));
+    ModalAnswerer answers;
+    answers.button(QStringLiteral("OK"));
+    QSignalSpy imported(f.window, &ImportWindow::filesImportedSignal);
+    f.window->onImportClicked();
+    QVERIFY2(answers.done(), qPrintable(answers.report()));
+    const QString shown = answers.seen().first();
+    QVERIFY2(shown.startsWith("The following sources could not be read completely"), qPrintable(shown));
+    QVERIFY(shown.contains("cut.json: The text ends before 2 container(s) are closed."));
+    QVERIFY(shown.contains("deep.json: Containers are nested more than 1024 levels deep"));
+    QCOMPARE(imported.first().at(0).toStringList().size(), 2);
+    QCOMPARE(csvOf(f.dir.filePath("cut.csv")), QStringLiteral("v\n1\n2\n\n"));
 }
 
 void TestImportWindow::uniqueTargets()
