@@ -2,12 +2,13 @@
 //   qg_bench generate-json FILE ROWS  a JSON array of ROWS objects with 10 members (about 100
 //                                     bytes each), deterministic
 //   qg_bench json-import FILE OUT     the JSON file to a CSV table, as the import window does it
-//                                     (read, decoded, converted); prints "convert_seconds"
+//                                     (read, decoded, converted); prints "load_seconds" (the
+//                                     file read and decoded) and "convert_seconds" (the rest)
 //   qg_bench json-export FILE OUT     the CSV table loaded through the table model, then
-//                                     exported as JSON; prints "export_seconds"
+//                                     exported as JSON; prints "load_seconds" and "export_seconds"
 //   qg_bench print-pdf FILE OUT       the first 100,000 rows of the CSV table in a table view,
 //                                     printed to a PDF file as the print dialog does; prints
-//                                     "print_seconds" and the page count
+//                                     "load_seconds", "print_seconds" and the page count
 #include "Offscreen.h"
 #include "io/Conversion.h"
 #include "io/SourceText.h"
@@ -70,6 +71,8 @@ int benchJsonImport(int argc, char** argv)
             return 1;
         source.text = decodeSourceBytes(file.readAll());
     }
+    std::printf("load_seconds %.3f\n", timer.nsecsElapsed() / 1e9);
+    timer.restart();
     Conversion conversion;
     const bool ok = conversion.importSource(
         source, QString::fromLocal8Bit(argv[3]),
@@ -96,13 +99,15 @@ int benchJsonExport(int argc, char** argv)
 {
     useOffscreenPlatform();
     QGuiApplication app(argc, argv);
+    QElapsedTimer timer;
+    timer.start();
     TableModel model;
     if (!loadForExchange(model, argv[2], INT_MAX)) {
         std::fprintf(stderr, "json-export: the file did not load\n");
         return 1;
     }
-    QElapsedTimer timer;
-    timer.start();
+    std::printf("load_seconds %.3f\n", timer.nsecsElapsed() / 1e9);
+    timer.restart();
     Conversion conversion;
     const bool ok =
         conversion.exportTable(ExchangeFormat::Json, model, LineEndingType::LF, QString::fromLocal8Bit(argv[3]));
@@ -119,12 +124,14 @@ int benchPrintPdf(int argc, char** argv)
     view.setModel(model);
     view.setItemDelegate(new TableDelegate);
     view.resize(1200, 800);
+    QElapsedTimer timer;
+    timer.start();
     if (!loadForExchange(*model, argv[2], 100000)) {
         std::fprintf(stderr, "print-pdf: the file did not load\n");
         return 1;
     }
-    QElapsedTimer timer;
-    timer.start();
+    std::printf("load_seconds %.3f\n", timer.nsecsElapsed() / 1e9);
+    timer.restart();
     TablePrinter printer(&view, QPrinter::ScreenResolution);
     printer.setOutputFormat(QPrinter::PdfFormat);
     printer.setOutputFileName(QString::fromLocal8Bit(argv[3]));

@@ -60,6 +60,31 @@ measure() {
   fi
 }
 
+# measure_load TOOL OP COMMAND...: as measure, and the line also gives "load_seconds", the median
+# of the "load_seconds N" lines that the command prints (the part of the run spent reading the
+# input into the tool's own form), or $load_seconds when the command prints none.
+measure_load() {
+  local tool=$1 op=$2; shift 2
+  local times=() mems=() loads=() i t m l
+  for i in 1 2 3; do
+    /usr/bin/time -f "%e %M" -o "$out/time.txt" "$@" > "$out/stdout.txt"
+    read -r t m < <(tail -n 1 "$out/time.txt")
+    l=$(sed -n 's/^load_seconds //p' "$out/stdout.txt" | tail -n 1)
+    times+=("$t"); mems+=("$m"); loads+=("${l:-${load_seconds:-null}}")
+  done
+  local sec mib load
+  sec=$(printf '%s\n' "${times[@]}" | sort -g | sed -n 2p)
+  mib=$(printf '%s\n' "${mems[@]}" | sort -g | sed -n 2p | awk '{ printf "%.1f", $1 / 1024 }')
+  load=$(printf '%s\n' "${loads[@]}" | sort -g | sed -n 2p)
+  rm -f "$out/stdout.txt"
+  if [ "$json" = 1 ]; then
+    printf '{"tool": "%s", "op": "%s", "seconds": %s, "peak_mib": %s, "load_seconds": %s, "file_mib": %s}\n' \
+      "$tool" "$op" "$sec" "$mib" "$load" "$file_mib"
+  else
+    printf '%-12s %-16s %9s s %10s MiB   (load %s s; file %s MiB)\n' "$tool" "$op" "$sec" "$mib" "$load" "$file_mib"
+  fi
+}
+
 # skip TOOL OP REASON: the result line of a comparison that could not run.
 skip() {
   if [ "$json" = 1 ]; then
@@ -183,7 +208,9 @@ if wants view-first-frame || wants view-scroll; then
 fi
 if wants json-import || wants json-export || wants print-pdf; then
   # A JSON array of as many objects with 10 members (about 100 bytes each), to a table and back,
-  # and the first 100,000 rows of that table printed to PDF.
+  # and the first 100,000 rows of that table printed to PDF. "load_seconds": for an import the
+  # read of the JSON file (for jq its parse alone, "jq empty"), for an export or a print the
+  # load of the CSV table.
   json_data="$out/bench_${rows}.json"
   [ -f "$json_data" ] || "$qg" generate-json "$json_data" "$rows"
   json_table="$out/bench_${rows}_json.csv"
@@ -191,34 +218,42 @@ if wants json-import || wants json-export || wants print-pdf; then
   csv_mib=$file_mib
   if wants json-import; then
     file_mib=$(awk -v b="$(stat -c %s "$json_data")" 'BEGIN { printf "%.1f", b / 1048576 }')
-    measure quillgrid json-import "$qg" json-import "$json_data" "$out/imported.csv"
+    measure_load quillgrid json-import "$qg" json-import "$json_data" "$out/imported.csv"
     if pandas_ready; then
-      measure pandas json-import "$py" -c \
-        "import sys, pandas; pandas.read_json(sys.argv[1]).to_csv(sys.argv[2], index=False)" \
-        "$json_data" "$out/imported.csv"
+      measure_load pandas json-import "$py" -c "import sys, time, io, pandas
+t = time.perf_counter()
+text = open(sys.argv[1], encoding='utf-8').read()
+print('load_seconds %.3f' % (time.perf_counter() - t))
+pandas.read_json(io.StringIO(text)).to_csv(sys.argv[2], index=False)" "$json_data" "$out/imported.csv"
     else
       skip pandas json-import "python3-pandas is not installed and could not be installed"
     fi
     if jq_ready; then
-      measure jq json-import jq -c '.[]' "$json_data"
+      jq_start=$(date +%s.%N)
+      jq empty "$json_data"
+      load_seconds=$(awk -v a="$jq_start" -v b="$(date +%s.%N)" 'BEGIN { printf "%.3f", b - a }')
+      measure_load jq json-import jq -c '.[]' "$json_data"
+      unset load_seconds
     else
       skip jq json-import "jq is not installed and could not be installed"
     fi
   fi
   if wants json-export; then
     file_mib=$(awk -v b="$(stat -c %s "$json_table")" 'BEGIN { printf "%.1f", b / 1048576 }')
-    measure quillgrid json-export "$qg" json-export "$json_table" "$out/exported.json"
+    measure_load quillgrid json-export "$qg" json-export "$json_table" "$out/exported.json"
     if pandas_ready; then
-      measure pandas json-export "$py" -c \
-        "import sys, pandas; pandas.read_csv(sys.argv[1]).to_json(sys.argv[2], orient='records')" \
-        "$json_table" "$out/exported.json"
+      measure_load pandas json-export "$py" -c "import sys, time, pandas
+t = time.perf_counter()
+df = pandas.read_csv(sys.argv[1])
+print('load_seconds %.3f' % (time.perf_counter() - t))
+df.to_json(sys.argv[2], orient='records')" "$json_table" "$out/exported.json"
     else
       skip pandas json-export "python3-pandas is not installed and could not be installed"
     fi
   fi
   if wants print-pdf; then
     file_mib=$(awk -v b="$(stat -c %s "$json_table")" 'BEGIN { printf "%.1f", b / 1048576 }')
-    measure quillgrid print-pdf "$qg" print-pdf "$json_table" "$out/printed.pdf"
+    measure_load quillgrid print-pdf "$qg" print-pdf "$json_table" "$out/printed.pdf"
   fi
   file_mib=$csv_mib
   rm -f "$out/imported.csv" "$out/exported.json" "$out/printed.pdf"

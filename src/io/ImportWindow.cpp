@@ -279,7 +279,10 @@ void ImportWindow::setParameterBoxes(const ExtensionData& parameters)
 void ImportWindow::setImportOptions(ExtensionData parameters, bool saveLocalInOriginatingDir, bool openFilesAfterImport,
                                     bool preserveStructure)
 {
-    m_extensionCombo->setCurrentText(parameters.extension);
+    // Remembered options of a first start have no extension: the box keeps its first entry, so
+    // that the written files get one.
+    if (!parameters.extension.isEmpty())
+        m_extensionCombo->setCurrentText(parameters.extension);
     setParameterBoxes(parameters);
     m_saveLocalToggle->setChecked(saveLocalInOriginatingDir);
     m_openAfterToggle->setChecked(openFilesAfterImport);

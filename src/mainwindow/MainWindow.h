@@ -7,6 +7,7 @@
 #include "core/MainWindowConfig.h"
 #include "core/QueryRecords.h"
 #include "core/Range.h"
+#include "io/ImportSource.h"
 #include "mainwindow/TableViewInfo.h"
 #include "mainwindow/ToolWindowHooks.h"
 #include "model/SortState.h"
@@ -28,6 +29,7 @@
 class AbstractTableView;
 class Launcher;
 class FileWatcher;
+class ImportWindow;
 class QMenu;
 class PaneView;
 class QFileSystemWatcher;
@@ -1328,6 +1330,31 @@ public slots:
     bool commandImport();
     bool commandExport();
     bool commandMergeFiles();
+
+    // ---- Import window, export prompts, print settings (MainWindowExchange.cpp) ----
+    void onFilesImported(QStringList filepaths, ExtensionData params);
+    void onImportWindowClosing();
+    void onPrintDialogClosing();
+    bool onExportWhichFilesPrompt();
+    bool onExportWhichFormatPrompt();
+
+public:
+    void openImportWindow();
+    // Offers the file to the import window, opened first when there is none.
+    void importFile(const QString& filepath);
+    ImportWindow* importWindow() const;
+    // The export run of the chosen tables: the folder and file names it asks, the conversions,
+    // and 20 ms later the completion message.
+    void exportTables(const std::vector<QPointer<TableView>>& tables, ExchangeFormat format,
+                      bool to_originating_folders);
+
+private:
+    // The print window of the print floor, holding the window's print settings.
+    QWidget* makePrintWindow(TableView* table, bool export_mode);
+    QPointer<ImportWindow> m_importWindow;
+    std::function<void()> m_exportFormatStep;
+
+public slots:
     bool commandSplitFile(QString filepath);
     bool commandSplitFile();
 

@@ -3,9 +3,9 @@
 #include "view/TableView.h"
 
 // The File commands that open tool windows. Print and Export to PDF need a target table and
-// then open the print window of the active table. The import window, the export prompts, the
-// merge window and the split window come with their own issues; until then their commands
-// open nothing and return false.
+// then open the print window of the active table; Import and Export are in
+// MainWindowExchange.cpp. The merge window and the split window come with their own issues;
+// until then their commands open nothing and return false.
 
 bool MainWindow::commandPrint(QString filepath)
 {
@@ -29,16 +29,6 @@ bool MainWindow::commandExportToPdf(QString filepath)
 bool MainWindow::commandExportToPdf()
 {
     return commandExportToPdf(QString());
-}
-
-bool MainWindow::commandImport()
-{
-    return false;
-}
-
-bool MainWindow::commandExport()
-{
-    return false;
 }
 
 bool MainWindow::commandMergeFiles()

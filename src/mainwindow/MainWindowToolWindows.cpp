@@ -171,12 +171,13 @@ bool MainWindow::confirmLargeTablePrint(bool export_mode)
 
 bool MainWindow::openPrintDialog(bool export_mode)
 {
-    // The print window comes from the program; a build without it offers nothing to print.
-    if (!m_toolHooks.makePrintDialog || !m_activeTable)
+    if (!m_activeTable)
         return false;
     if (!confirmLargeTablePrint(export_mode))
         return false;
-    QWidget* dialog = m_toolHooks.makePrintDialog(this, m_activeTable, export_mode);
+    // The print floor's window unless the program hands in another.
+    QWidget* dialog = m_toolHooks.makePrintDialog ? m_toolHooks.makePrintDialog(this, m_activeTable, export_mode)
+                                                  : makePrintWindow(m_activeTable, export_mode);
     if (!dialog)
         return false;
     dialog->setWindowModality(Qt::WindowModal);

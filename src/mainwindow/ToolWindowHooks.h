@@ -21,8 +21,9 @@ struct ToolWindowHooks
     std::function<QWidget*(MainWindow* window)> makeChangelogWindow;
     // Writes the tutorial sample table again.
     std::function<void()> restoreTutorialFile;
-    // A new print window (export_mode false) or export-to-PDF window for the table, without a
-    // parent; the window sizes, places and shows it after asking about a large table.
+    // A print window (export_mode false) or export-to-PDF window for the table in place of the
+    // print floor's own, without a parent; the window sizes, places and shows it after asking
+    // about a large table.
     std::function<QWidget*(MainWindow* window, TableView* table, bool export_mode)> makePrintDialog;
 
     // The configuration folder and the tutorial sample table in it; empty: the program's

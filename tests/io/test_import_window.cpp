@@ -151,6 +151,9 @@ void TestImportWindow::constructionAndOptions()
     QCOMPARE(window.tableParameters().lineEnding, 1);
     window.findChildren<QComboBox*>().at(1)->setCurrentText(QStringLiteral("ab"));
     QCOMPARE(window.tableParameters().delimiter, QStringLiteral(","));
+    // The remembered options of a first start name no extension: the box keeps one.
+    window.setImportOptions(ExtensionData(QString(), ",", ",", 0, 0, 0), true, true, true);
+    QCOMPARE(window.extensionData().extension, QStringLiteral("csv"));
 }
 
 void TestImportWindow::detectsTypes()
