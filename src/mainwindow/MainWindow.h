@@ -1349,6 +1349,12 @@ public:
                       bool to_originating_folders);
 
 private:
+    // The open road's import questions (setting "Detect Imported File Type Upon Opening File"):
+    // one question for all JSON and XML files of the list, or one per file; the files sent to
+    // the import window leave the list.
+    QStringList handleImportableFiles(QStringList filepath_list);
+    QStringList askImportEach(QStringList filepath_list);
+    static constexpr int kDetectImportedFileType = 8;
     // The print window of the print floor, holding the window's print settings.
     QWidget* makePrintWindow(TableView* table, bool export_mode);
     QPointer<ImportWindow> m_importWindow;

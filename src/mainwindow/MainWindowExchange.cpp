@@ -8,6 +8,7 @@
 #include "view/OptionData.h"
 #include "view/PaneView.h"
 #include "view/TableView.h"
+#include "widgets/QuestionBox.h"
 #include "widgets/WindowCaption.h"
 
 #include <QDesktopServices>
@@ -67,6 +68,71 @@ void MainWindow::onImportWindowClosing()
     m_config.openFilesAfterImport = m_importWindow->openFilesAfterImport();
     m_config.preserveStructure = m_importWindow->preserveStructure();
     updateConfig();
+}
+
+namespace {
+
+QString formatName(ExchangeFormat format)
+{
+    return format == ExchangeFormat::Json ? QStringLiteral("JSON") : QStringLiteral("XML");
+}
+
+} // namespace
+
+QStringList MainWindow::handleImportableFiles(QStringList filepath_list)
+{
+    QStringList importable;
+    QStringList lines;
+    for (const QString& path : filepath_list) {
+        const ExchangeFormat format = ImportWindow::detectFileType(path);
+        if (format == ExchangeFormat::None)
+            continue;
+        importable << path;
+        lines << QStringLiteral("%1 (%2)").arg(path, formatName(format));
+    }
+    if (importable.isEmpty())
+        return filepath_list;
+    Question question;
+    if (importable.size() == 1) {
+        question.text = tr("This appears to be a %1 file.").arg(formatName(ImportWindow::detectFileType(importable[0]))) +
+                        QLatin1Char('\n') + tr("Would you like to import it?");
+    } else {
+        question.text = tr("The following files are importable.") + QLatin1Char('\n') + tr("Would you like to import them?");
+        question.informativeText = lines.join(QLatin1Char('\n'));
+    }
+    question.buttons = {{tr("&Import"), QMessageBox::AcceptRole}, {tr("Do&n't Import"), QMessageBox::AcceptRole}};
+    if (askQuestion(this, question) != 0)
+        return filepath_list;
+    for (const QString& path : importable) {
+        filepath_list.removeOne(path);
+        importFile(path);
+    }
+    return filepath_list;
+}
+
+QStringList MainWindow::askImportEach(QStringList filepath_list)
+{
+    // The per-file question of the form with parameters, asked for every file up front.
+    QStringList kept;
+    for (const QString& path : filepath_list) {
+        const ExchangeFormat format = ImportWindow::detectFileType(path);
+        if (format == ExchangeFormat::None || m_pane->findTableView(path)) {
+            kept << path;
+            continue;
+        }
+        Question question;
+        question.text = tr("This appears to be a %1 file.").arg(formatName(format)) + QLatin1Char('\n') +
+                        tr("Would you like to import it?");
+        question.buttons = {{tr("&Import"), QMessageBox::AcceptRole},
+                            {tr("Do&n't Import"), QMessageBox::AcceptRole},
+                            {tr("&Cancel"), QMessageBox::DestructiveRole}};
+        const int answer = askQuestion(this, question);
+        if (answer == 0)
+            importFile(path);
+        else if (answer == 1)
+            kept << path;
+    }
+    return kept;
 }
 
 bool MainWindow::commandImport()

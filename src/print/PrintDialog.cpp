@@ -43,6 +43,14 @@ PrintDialog::PrintDialog(TableView* view, bool exportMode, const PrintSettings& 
     const bool hasTable = view && view->tableModel();
     setWindowTitle(hasTable ? tr("Print - %1").arg(view->tableModel()->getFileName()) : tr("Print"));
 
+    // The printer keeps pointers to the table: a table that closes takes the window with it
+    // before anything paints again.
+    if (view)
+        connect(view, &QObject::destroyed, this, [this] {
+            hide();
+            emit printDialogClosingSignal();
+            deleteLater();
+        });
     m_printer = std::make_unique<TablePrinter>(view, QPrinter::ScreenResolution);
     m_preview = new PrintPreviewWidget(m_printer.get());
     m_preview->setMinimumSize(390, 400);

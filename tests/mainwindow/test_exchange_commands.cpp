@@ -10,6 +10,7 @@
 #include "window_helpers.h"
 
 #include <QDesktopServices>
+#include <QTabWidget>
 #include <QSignalSpy>
 #include <QtTest>
 
@@ -156,6 +157,46 @@ private slots:
         f.window->importWindow()->onImportClicked();
         QVERIFY(QFile::exists(f.dir.filePath("more.csv")));
         QVERIFY(!f.table(f.dir.filePath("more.csv")));
+    }
+
+    // Opening JSON or XML files offers them to the import window: one question for the list,
+    // or one per file in the form with parameters (whose "&Cancel" skips the file).
+    void openingOffersImport()
+    {
+        WindowFixture f;
+        const QString json = f.write("a.json", "[{\"v\":1}]");
+        const QString xml = f.write("b.txt", "<r><i>1</i></r>");
+        const QString csv = f.write("c.csv", "x\n1\n");
+        ModalAnswerer answers;
+        answers.button(QStringLiteral("&Import"));
+        QVERIFY(f.window->openFiles({json, csv, xml}));
+        QVERIFY2(answers.done(), qPrintable(answers.report()));
+        QVERIFY2(answers.seen().value(0).startsWith("The following files are importable.\nWould you like to import them?"),
+                 qPrintable(answers.report()));
+        QVERIFY(answers.seen().value(0).contains(json + " (JSON)"));
+        QVERIFY(answers.seen().value(0).contains(xml + " (XML)"));
+        QVERIFY(f.table(csv) && !f.table(json) && !f.table(xml));
+        QVERIFY(f.window->importWindow());
+        QCOMPARE(f.window->importWindow()->tabs()->count(), 2);
+        f.window->importWindow()->close();
+        QTRY_VERIFY(!f.window->importWindow());
+
+        answers.button(QStringLiteral("Do&n't Import"));
+        QVERIFY(f.window->openFiles({json}));
+        QVERIFY2(answers.done(), qPrintable(answers.report()));
+        QCOMPARE(answers.seen().last().section(" | ", 0, 0),
+                 QStringLiteral("This appears to be a JSON file.\nWould you like to import it?"));
+        QVERIFY(f.table(json));
+
+        const ExtensionData params("txt", ",", ",", 0, 0, 0);
+        answers.button(QStringLiteral("&Cancel"));
+        QVERIFY(!f.window->openFiles({xml}, params));
+        QVERIFY2(answers.done(), qPrintable(answers.report()));
+        QVERIFY(!f.table(xml) && !f.window->importWindow());
+        answers.button(QStringLiteral("&Import"));
+        f.window->openFiles({xml}, params);
+        QVERIFY2(answers.done(), qPrintable(answers.report()));
+        QVERIFY(f.window->importWindow() && f.window->importWindow()->tabs()->count() == 1);
     }
 
     // Print opens the print window on the current table with its preview; its settings come

@@ -76,6 +76,7 @@ private slots:
     void exportWritesPdf();
     void exportFailureKeepsDialog();
     void selectionRefreshesPreview();
+    void closedTableClosesTheWindow();
 };
 
 void TestPrintDialog::marginUnits()
@@ -296,6 +297,21 @@ void TestPrintDialog::selectionRefreshesPreview()
     table.model->setSelection(RangeVector({Range(0, 0, 99, 0, IndexModel)}), true);
     emit table.view->selectionChangedSignal(table.view.get());
     QTRY_VERIFY(dialog.previewWidget()->preview()->pageCount() > 1);
+}
+
+// The window's printer points into the table: when the table goes, the window goes with it
+// (its settings reported first) and nothing paints from the table any more.
+void TestPrintDialog::closedTableClosesTheWindow()
+{
+    TableFixture table(30, 3);
+    QPointer<PrintDialog> dialog = new PrintDialog(table.view.get(), false, PrintSettings());
+    dialog->show();
+    QTRY_VERIFY(dialog->previewWidget()->preview()->pageCount() >= 1);
+    QSignalSpy closing(dialog.data(), &PrintDialog::printDialogClosingSignal);
+    table.view.reset();
+    QVERIFY(!dialog->isVisible());
+    QCOMPARE(closing.count(), 1);
+    QTRY_VERIFY(dialog.isNull());
 }
 
 QTEST_MAIN(TestPrintDialog)
