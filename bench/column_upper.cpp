@@ -2,6 +2,7 @@
 // it as one undo step, then undo it. Prints the seconds of the load, of the command and of its
 // undo, each on its own line ("load_seconds 1.23").
 #include "Offscreen.h"
+#include "core/ProcessMemory.h"
 #include "model/TableModel.h"
 #include "view/TableDelegate.h"
 #include "view/TableView.h"
@@ -48,6 +49,7 @@ int benchColumnUpper(int argc, char** argv)
         std::fprintf(stderr, "column-upper: the column was not upper-cased and restored in one step\n");
         return 1;
     }
-    std::printf("load_seconds %.3f\nop_seconds %.3f\nundo_seconds %.3f\n", load, upper, undo);
+    std::printf("load_seconds %.3f\nop_seconds %.3f\nundo_seconds %.3f\npeak_mib %.1f\n", load, upper, undo,
+                peakResidentMiB());
     return 0;
 }

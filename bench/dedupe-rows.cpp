@@ -4,10 +4,11 @@
 // leaves one row per pair). Prints the seconds of the load and of each removal and its undo,
 // as JSON lines with a third argument "--json".
 #include "Offscreen.h"
+#include "core/ProcessMemory.h"
 #include "model/DuplicateLines.h"
-#include "model/RemoveLinesCommand.h"
 #include "model/TableModel.h"
-#include "model/UndoPushProtocol.h"
+#include "model/undo/RemoveLinesCommand.h"
+#include "model/undo/UndoPushProtocol.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -27,8 +28,9 @@ bool loadForDedupe(TableModel& model, const char* path)
         finished = true;
         loop.quit();
     });
-    model.loadFile(QString::fromLocal8Bit(path), false, false, QStringLiteral(","), QStringLiteral(","),
-                   EncodingType::UTF8, ParsingStandard::RFC_4180, INT_MAX);
+    LoadRequest request;
+    request.filePath = QString::fromLocal8Bit(path);
+    model.loadFile(request);
     if (!finished)
         loop.exec();
     return model.tableData().lastLoadOutcome() == LoadOutcome::Ok && model.rowCountRaw() > 0;
@@ -36,7 +38,8 @@ bool loadForDedupe(TableModel& model, const char* path)
 
 // Finds and removes the duplicate rows (over the given model columns, all when empty), then
 // undoes it; false when the table did not come back to its row count.
-bool dedupe(TableModel& model, UndoPushProtocol& pusher, std::vector<int> cols, const char* label, bool json)
+bool dedupe(TableModel& model, UndoPushProtocol& pusher, std::vector<int> cols, const char* label, bool json,
+            double load)
 {
     const int rowsBefore = model.rowCountModel();
     QElapsedTimer timer;
@@ -53,8 +56,9 @@ bool dedupe(TableModel& model, UndoPushProtocol& pusher, std::vector<int> cols, 
     const double undo = timer.nsecsElapsed() / 1e9;
     if (json)
         std::printf("{\"tool\": \"quillgrid\", \"op\": \"dedupe-rows\", \"columns\": \"%s\", \"duplicates\": %zu, "
-                    "\"find_seconds\": %.3f, \"seconds\": %.3f, \"undo_seconds\": %.3f}\n",
-                    label, found, find, total, undo);
+                    "\"find_seconds\": %.3f, \"seconds\": %.3f, \"undo_seconds\": %.3f, \"load_seconds\": %.3f, "
+                    "\"peak_mib\": %.1f}\n",
+                    label, found, find, total, undo, load, peakResidentMiB());
     else
         std::printf("quillgrid    dedupe-rows      %.3f s (%s: %zu duplicates found in %.3f s, %d -> %d rows; undo %.3f s)\n",
                     total, label, found, find, rowsBefore, rowsAfter, undo);
@@ -77,12 +81,13 @@ int benchDedupeRows(int argc, char** argv)
     const double load = timer.nsecsElapsed() / 1e9;
     const bool json = argc >= 4 && std::strcmp(argv[3], "--json") == 0;
     if (json)
-        std::printf("{\"tool\": \"quillgrid\", \"op\": \"dedupe-rows-load\", \"seconds\": %.3f}\n", load);
+        std::printf("{\"tool\": \"quillgrid\", \"op\": \"dedupe-rows-load\", \"seconds\": %.3f, \"peak_mib\": %.1f}\n",
+                    load, peakResidentMiB());
     else
         std::printf("quillgrid    dedupe-rows-load %.3f s (the model's load of %d rows)\n", load, model.rowCountModel());
     QUndoStack stack;
     UndoPushProtocol pusher(&stack, &model);
-    const bool all = dedupe(model, pusher, {}, "all columns", json);
-    const bool some = dedupe(model, pusher, {5, 6}, "columns 5 and 6", json);
+    const bool all = dedupe(model, pusher, {}, "all columns", json, load);
+    const bool some = dedupe(model, pusher, {5, 6}, "columns 5 and 6", json, load);
     return all && some ? 0 : 1;
 }

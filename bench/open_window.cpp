@@ -1,5 +1,6 @@
 // open-window: the real main window on a file, under the offscreen platform, until the first
 // frame of the loaded table is painted.
+#include "Figures.h"
 #include "Offscreen.h"
 #include "mainwindow/MainWindow.h"
 #include "view/PaneView.h"
@@ -69,10 +70,12 @@ int benchOpenWindow(int argc, char** argv)
         std::fprintf(stderr, "open-window: no frame of the table was painted\n");
         return 1;
     }
-    std::printf("first_frame_seconds %.3f\n", double(clock.elapsed()) / 1000.0);
+    printFigure("first_frame_seconds", double(clock.elapsed()) / 1000.0);
     // The steps on the way: window built, open call returned, load finished (0: on this thread).
-    std::printf("window_seconds %.3f open_return_seconds %.3f load_finished_seconds %.3f\n", built, opened,
-                loaded);
+    printFigure("window_seconds", built);
+    printFigure("open_return_seconds", opened);
+    printFigure("load_finished_seconds", loaded);
+    printFigure("load_seconds", (loaded > 0 ? loaded : opened) - built);
     // The process ends here; tearing the window down is not part of the measure.
     std::fflush(stdout);
     std::_Exit(0);

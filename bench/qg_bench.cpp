@@ -7,6 +7,10 @@
 //   qg_bench sort-number FILE         load into memory, then sort stably by the amount column
 //   qg_bench sort-text FILE           load into memory, then sort stably by the name column
 //   qg_bench sort-column FILE N       load into memory, then sort stably by column N
+//   qg_bench sort-save FILE OUT [N]   sort-number (or by column N), then save to OUT (the rows in
+//                                     the new order)
+//   qg_bench generate-line FILE MB FIELDS  one line of about MB megabytes in FIELDS fields (1: a
+//                                     single huge cell)
 //   qg_bench model-load FILE [threaded]  load through the table model (synchronously, as
 //                                     load-memory does, or on the load thread)
 //   qg_bench filter FILE              model-load, then a column filter on the model's worker
@@ -14,22 +18,25 @@
 //   qg_bench sort-undo FILE           load through the table model, then a sort command by the
 //                                     amount column and its undo; prints the seconds of both
 //                                     beside those of the data layer's sort alone
+#include "Figures.h"
 #include "Offscreen.h"
 #include "core/FilterPattern.h"
 #include "core/ProcessMemory.h"
 #include "data/TableData.h"
-#include "model/SortCommand.h"
+#include "model/undo/SortCommand.h"
 //   qg_bench open-window FILE         the main window on FILE (offscreen) until its first
 //                                     painted frame of the loaded table
+//   qg_bench huge-cell FILE           the main window on a one-cell file until its first frame,
+//                                     then making the cell current again (bench/huge_cell.cpp)
 //   qg_bench view-first-frame FILE    the table view's first frame (bench/view.cpp)
 //   qg_bench view-scroll FILE         the table view's frames after random jumps
 //   qg_bench edit-undo FILE OUT       load through the table model, then on an undo stack: remove
 //                                     column 3, undo, redo, undo; clear the name column and undo;
 //                                     save to OUT. Prints the seconds of the commands alone.
-#include "model/RemoveLinesCommand.h"
-#include "model/SetModelDataCommand.h"
 #include "model/TableModel.h"
-#include "model/UndoPushProtocol.h"
+#include "model/undo/RemoveLinesCommand.h"
+#include "model/undo/SetModelDataCommand.h"
+#include "model/undo/UndoPushProtocol.h"
 
 #include <QApplication>
 #include <QCoreApplication>
@@ -88,12 +95,48 @@ int generate(const char* path, long rows)
     return std::fclose(f) == 0 ? 0 : 1;
 }
 
+// One record of about mb MiB split into `fields` fields of letters, ended by CR LF.
+int generateLine(const char* path, long mb, long fields)
+{
+    FILE* f = std::fopen(path, "wb");
+    if (!f || mb < 1 || fields < 1)
+        return 1;
+    const long total = mb * 1048576L;
+    const long perField = std::max(1L, total / fields - 1);
+    std::string field(std::size_t(perField), 'x');
+    for (long i = 0; i < perField; ++i)
+        field[std::size_t(i)] = char('a' + i % 26);
+    for (long i = 0; i < fields; ++i) {
+        if (i)
+            std::fputc(',', f);
+        std::fwrite(field.data(), 1, field.size(), f);
+    }
+    std::fputs("\r\n", f);
+    return std::fclose(f) == 0 ? 0 : 1;
+}
+
 bool loadTable(TableData& table, const char* path, ReadOnlyMode readOnlyMode)
 {
+    QElapsedTimer timer;
+    timer.start();
     table.setLineEnding(0);
-    table.load(QString::fromLocal8Bit(path), false, readOnlyMode, QStringLiteral(","), QStringLiteral(","), 0, 0,
-               INT_MAX, false);
+    LoadRequest request;
+    request.filePath = QString::fromLocal8Bit(path);
+    request.mode = readOnlyMode;
+    table.load(request);
+    printFigure("load_seconds", timer.nsecsElapsed() / 1e9);
     return table.lastLoadOutcome() == LoadOutcome::Ok;
+}
+
+// Runs the op after the load and prints its seconds; false when it failed.
+template <typename Op>
+bool timedOp(Op&& op)
+{
+    QElapsedTimer timer;
+    timer.start();
+    const bool ok = op();
+    printFigure("op_seconds", timer.nsecsElapsed() / 1e9);
+    return ok;
 }
 
 // Sorts by the column through the worker request, header row kept, and applies the order.
@@ -111,16 +154,21 @@ bool sortTable(TableData& table, int column)
 // includes the loader's pause for the progress display.
 bool loadModel(TableModel& model, const char* path, bool threaded)
 {
+    QElapsedTimer timer;
+    timer.start();
     QEventLoop loop;
     bool finished = false;
     QObject::connect(&model, &TableModel::loadFinishedSignal, &loop, [&] {
         finished = true;
         loop.quit();
     });
-    model.loadFile(QString::fromLocal8Bit(path), threaded, false, QStringLiteral(","), QStringLiteral(","), EncodingType::UTF8,
-                   ParsingStandard::RFC_4180, INT_MAX);
+    LoadRequest request;
+    request.filePath = QString::fromLocal8Bit(path);
+    request.threaded = threaded;
+    model.loadFile(request);
     if (!finished)
         loop.exec();
+    printFigure("load_seconds", timer.nsecsElapsed() / 1e9);
     return model.tableData().lastLoadOutcome() == LoadOutcome::Ok && model.rowCountRaw() > 0;
 }
 
@@ -149,7 +197,7 @@ int runModelOp(int argc, char** argv, const std::string& op)
     if (!loadModel(model, argv[2], threaded))
         return 1;
     if (op == "filter")
-        return filterNames(model) ? 0 : 1;
+        return timedOp([&] { return filterNames(model); }) ? 0 : 1;
     return 0;
 }
 
@@ -201,9 +249,13 @@ int sortUndo(int argc, char** argv)
     if (dataBefore < 0 || dataAfter < 0)
         return 1;
     const double dataSort = std::min(dataBefore, dataAfter);
-    std::printf("sort-undo: command and redo %.3f s, undo %.3f s, together %.3f s; data layer's sort %.3f s "
-                "(before %.3f, after %.3f; ratio %.2f)\n",
-                redo, undo, redo + undo, dataSort, dataBefore, dataAfter, dataSort > 0 ? (redo + undo) / dataSort : 0.0);
+    // The command with its redo and its undo, against the data layer's sort (before and after the
+    // command, the lower time).
+    printFigure("op_seconds", redo + undo);
+    printFigure("redo_seconds", redo);
+    printFigure("undo_seconds", undo);
+    printFigure("data_sort_seconds", dataSort);
+    printFigure("ratio", dataSort > 0 ? (redo + undo) / dataSort : 0.0);
     return 0;
 }
 
@@ -238,14 +290,18 @@ int editUndo(const char* path, const char* out)
     pusher.undo();
     step("undo");
     const double seconds = double(timer.nsecsElapsed()) / 1e9;
-    std::printf("commands_seconds %.3f\n", seconds);
-    std::fflush(stdout);
-    return model.saveFileAs(QString::fromLocal8Bit(out), false, false) ? 0 : 1;
+    printFigure("commands_seconds", seconds);
+    printFigure("op_seconds", seconds);
+    timer.restart();
+    const bool saved = model.saveFileAs(QString::fromLocal8Bit(out), false, false);
+    printFigure("save_seconds", timer.nsecsElapsed() / 1e9);
+    return saved ? 0 : 1;
 }
 
 } // namespace
 
 int benchOpenWindow(int argc, char** argv);
+int benchHugeCell(int argc, char** argv);
 int benchColumnUpper(int argc, char** argv);
 int benchView(int argc, char** argv);
 int benchDedupeRows(int argc, char** argv);
@@ -258,10 +314,14 @@ int main(int argc, char** argv)
 {
     if (argc >= 3 && std::strcmp(argv[1], "open-window") == 0)
         return benchOpenWindow(argc, argv);
+    if (argc >= 3 && std::strcmp(argv[1], "huge-cell") == 0)
+        return benchHugeCell(argc, argv);
     if (argc >= 3 && std::strcmp(argv[1], "column-upper") == 0)
         return benchColumnUpper(argc, argv);
     if (argc >= 3 && std::strncmp(argv[1], "view-", 5) == 0)
         return benchView(argc, argv);
+    if (argc >= 5 && std::strcmp(argv[1], "generate-line") == 0)
+        return generateLine(argv[2], std::atol(argv[3]), std::atol(argv[4]));
     // JSON import and export and printing to PDF (bench/exchange.cpp).
     if (argc >= 4 && std::strcmp(argv[1], "generate-json") == 0)
         return benchGenerateJson(argv[2], std::atol(argv[3]));
@@ -288,7 +348,7 @@ int main(int argc, char** argv)
     QCoreApplication app(argc, argv);
     if (argc < 3) {
         std::fprintf(stderr, "usage: qg_bench generate FILE ROWS | load-memory FILE | index-readonly FILE | "
-                             "save FILE OUT | sort-number FILE | sort-text FILE | sort-column FILE N | "
+                             "save FILE OUT | sort-number FILE | sort-text FILE | sort-column FILE N | sort-save FILE OUT | "
                              "model-load FILE | filter FILE | "
                              "sort-undo FILE | edit-undo FILE OUT\n");
         return 2;
@@ -302,14 +362,23 @@ int main(int argc, char** argv)
     if (op == "save" && argc >= 4) {
         if (!loadTable(table, argv[2], ReadOnlyMode::Editable))
             return 1;
-        return table.saveAs(QString::fromLocal8Bit(argv[3]), false, false) ? 0 : 1;
+        return timedOp([&] { return table.saveAs(QString::fromLocal8Bit(argv[3]), false, false); }) ? 0 : 1;
     }
     if (op == "sort-number" || op == "sort-text")
-        return loadTable(table, argv[2], ReadOnlyMode::Editable) && sortTable(table, op == "sort-number" ? 3 : 1)
+        return loadTable(table, argv[2], ReadOnlyMode::Editable)
+                       && timedOp([&] { return sortTable(table, op == "sort-number" ? 3 : 1); })
                    ? 0
                    : 1;
+    if (op == "sort-save" && argc >= 4) {
+        if (!loadTable(table, argv[2], ReadOnlyMode::Editable) || !sortTable(table, argc >= 5 ? std::atoi(argv[4]) : 3))
+            return 1;
+        return table.saveAs(QString::fromLocal8Bit(argv[3]), false, false) ? 0 : 1;
+    }
     if (op == "sort-column" && argc >= 4)
-        return loadTable(table, argv[2], ReadOnlyMode::Editable) && sortTable(table, std::atoi(argv[3])) ? 0 : 1;
+        return loadTable(table, argv[2], ReadOnlyMode::Editable)
+                       && timedOp([&] { return sortTable(table, std::atoi(argv[3])); })
+                   ? 0
+                   : 1;
     std::fprintf(stderr, "unknown operation\n");
     return 2;
 }

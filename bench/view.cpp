@@ -2,7 +2,9 @@
 //   qg_bench view-first-frame FILE   from setModel to the first painted frame (after the load)
 //   qg_bench view-scroll FILE        the first frame, then 200 jumps to random rows, each
 //                                    followed by a paint: median and 95th percentile per frame
-// Both print the process's peak memory after the load and at the end, beside the time.
+// Both print their figures as "name value" lines: load_seconds, first_frame_ms, for the scroll
+// median_ms and p95_ms, and the process's peak memory after the load and at the end.
+#include "Figures.h"
 #include "Offscreen.h"
 #include "core/ProcessMemory.h"
 #include "model/TableModel.h"
@@ -23,11 +25,28 @@
 
 namespace {
 
-// Paints the viewport once, as a frame on screen would.
-void paintFrame(TableView& view)
+// Counts the paints of the grid's viewport.
+class PaintCounter : public QObject
 {
-    QApplication::processEvents();
-    view.viewport()->grab();
+public:
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() == QEvent::Paint)
+            ++paints;
+        return false;
+    }
+    int paints = 0;
+};
+
+// One frame as on screen: the pending events, among them the window's update request, which
+// paints every changed widget once (grid, headers and bands) into the backing store. False when
+// the grid was not painted.
+bool paintFrame(TableView& view, PaintCounter& counter)
+{
+    const int before = counter.paints;
+    for (int i = 0; i < 100 && counter.paints == before; ++i)
+        QApplication::processEvents();
+    return counter.paints > before;
 }
 
 } // namespace
@@ -40,8 +59,12 @@ int benchView(int argc, char** argv)
 
     // The view deletes its model.
     auto* model = new TableModel;
-    model->loadFile(QString::fromLocal8Bit(argv[2]), false, false, QStringLiteral(","), QStringLiteral(","),
-                    EncodingType::UTF8, ParsingStandard::RFC_4180, INT_MAX);
+    QElapsedTimer load;
+    load.start();
+    LoadRequest request;
+    request.filePath = QString::fromLocal8Bit(argv[2]);
+    model->loadFile(request);
+    const double loadSeconds = load.nsecsElapsed() / 1e9;
     const int rows = model->rowCountModel();
     if (model->tableData().lastLoadOutcome() != LoadOutcome::Ok || rows < 2) {
         std::fprintf(stderr, "%s: the file did not load\n", argv[1]);
@@ -58,8 +81,13 @@ int benchView(int argc, char** argv)
     view.processSettings(Settings());
     view.onLoadFinished();
     view.resize(1200, 800);
+    PaintCounter counter;
+    view.viewport()->installEventFilter(&counter);
     view.show();
-    paintFrame(view);
+    if (!paintFrame(view, counter)) {
+        std::fprintf(stderr, "%s: the first frame was not painted\n", argv[1]);
+        return 1;
+    }
     const double firstFrame = clock.nsecsElapsed() / 1e6;
 
     std::vector<double> frames;
@@ -70,7 +98,10 @@ int benchView(int argc, char** argv)
             QElapsedTimer frame;
             frame.start();
             view.scrollToCell(row, 0, false, false, 0);
-            paintFrame(view);
+            if (!paintFrame(view, counter)) {
+                std::fprintf(stderr, "view-scroll: no frame was painted after the jump to row %d\n", row);
+                return 1;
+            }
             frames.push_back(frame.nsecsElapsed() / 1e6);
             const int y = view.rowViewportPosition(row);
             if (y < 0 || y >= view.viewport()->height()) {
@@ -81,12 +112,14 @@ int benchView(int argc, char** argv)
         std::sort(frames.begin(), frames.end());
     }
     const double viewPeak = peakResidentMiB();
-    const double added = modelPeak > 0 ? (viewPeak - modelPeak) * 100.0 / modelPeak : 0.0;
-    if (scroll)
-        std::printf("view-scroll: %d rows, median %.2f ms, p95 %.2f ms per frame; ", rows, frames[frames.size() / 2],
-                    frames[frames.size() * 95 / 100]);
-    else
-        std::printf("view-first-frame: %d rows, %.1f ms from setModel to the first frame; ", rows, firstFrame);
-    std::printf("peak %.1f MiB after the load, %.1f MiB with the view (+%.1f %%)\n", modelPeak, viewPeak, added);
+    printFigure("load_seconds", loadSeconds);
+    printFigure("first_frame_ms", firstFrame);
+    if (scroll) {
+        printFigure("median_ms", frames[frames.size() / 2]);
+        printFigure("p95_ms", frames[frames.size() * 95 / 100]);
+    }
+    printFigure("model_peak_mib", modelPeak);
+    printFigure("view_peak_mib", viewPeak);
+    printFigure("view_added_percent", modelPeak > 0 ? (viewPeak - modelPeak) * 100.0 / modelPeak : 0.0);
     return 0;
 }

@@ -6,3 +6,7 @@
 // QUILLGRID_SCREENSHOT_PRINT is "1", the print window of the current table opens. Nothing
 // happens without these variables.
 void scheduleScreenshotPalette();
+
+// With QUILLGRID_SCREENSHOT_CHART="KIND:COLUMNS[:trend]" set, opens the chart tab over the
+// window's current table once it is shown (scripts/screenshot.sh --chart).
+void scheduleScreenshotChart();

@@ -5,7 +5,7 @@
 // The File commands that open tool windows. Print and Export to PDF need a target table and
 // then open the print window of the active table; Import and Export are in
 // MainWindowExchange.cpp. The merge window and the split window come with their own issues;
-// until then their commands open nothing and return false.
+// until then their commands are disabled, and called all the same they say so and return false.
 
 bool MainWindow::commandPrint(QString filepath)
 {
@@ -33,13 +33,13 @@ bool MainWindow::commandExportToPdf()
 
 bool MainWindow::commandMergeFiles()
 {
-    return false;
+    return reportNotAvailable(QStringLiteral("Merge Files"));
 }
 
 bool MainWindow::commandSplitFile(QString filepath)
 {
     Q_UNUSED(filepath);
-    return false;
+    return reportNotAvailable(QStringLiteral("Split File"));
 }
 
 bool MainWindow::commandSplitFile()

@@ -71,7 +71,7 @@ void MainWindow::setCurrentFileAnalysisWindow()
         m_fileAnalysisWindow->addWidget(page);
     m_fileAnalysisWindow->setCurrentWidget(page);
     page->setCurrentTab(m_fileAnalysisTabIndex);
-    const QString name = table->tableModel() ? table->tableModel()->getFileName() : QString();
+    const QString name = table->document() ? table->document()->fileName() : QString();
     m_fileAnalysisWindow->setWindowTitle(tr("File Analysis - %1").arg(name));
     setWindowCaptionColor(m_fileAnalysisWindow, m_settings.getTheme().Background1Color);
     m_fileAnalysisWindow->resize(1125, 650);
@@ -175,9 +175,9 @@ bool MainWindow::openPrintDialog(bool export_mode)
         return false;
     if (!confirmLargeTablePrint(export_mode))
         return false;
-    // The print floor's window unless the program hands in another.
-    QWidget* dialog = m_toolHooks.makePrintDialog ? m_toolHooks.makePrintDialog(this, m_activeTable, export_mode)
-                                                  : makePrintWindow(m_activeTable, export_mode);
+    // The print floor's window unless another maker was set.
+    QWidget* dialog = m_printWindowMaker ? m_printWindowMaker(m_activeTable, export_mode)
+                                         : makePrintWindow(m_activeTable, export_mode);
     if (!dialog)
         return false;
     dialog->setWindowModality(Qt::WindowModal);
@@ -203,7 +203,6 @@ void MainWindow::showTutorial(bool show)
         return;
     // A tutorial shown before stays open, no longer remembered.
     m_tutorialWindow = tutorial;
-    connect(tutorial, SIGNAL(restoreFileSignal()), this, SLOT(onTutorialFileRestored()));
     connect(tutorial, &QObject::destroyed, &m_toolWindowEnds, [this](QObject* closed) {
         if (m_tutorialWindow.data() == closed)
             m_tutorialWindow = nullptr;
@@ -229,10 +228,14 @@ void MainWindow::forgetTutorialWindow()
     m_tutorialWindow = nullptr;
 }
 
+QString MainWindow::tutorialPath() const
+{
+    return m_toolHooks.tutorialFilePath.isEmpty() ? ::tutorialFilePath() : m_toolHooks.tutorialFilePath;
+}
+
 void MainWindow::closeTutorialTable()
 {
-    const QString path = m_toolHooks.tutorialFilePath.isEmpty() ? ::tutorialFilePath() : m_toolHooks.tutorialFilePath;
-    if (TableView* table = getTableView(path))
+    if (TableView* table = getTableView(tutorialPath()))
         closeFile(table);
 }
 

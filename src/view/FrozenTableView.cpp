@@ -4,6 +4,8 @@
 #include "view/HeaderView.h"
 #include "view/TableDelegate.h"
 
+#include <algorithm>
+
 FrozenTableView::FrozenTableView(QWidget* parent) : AbstractTableView(parent)
 {
     m_frozenPos = FrozenNone;
@@ -73,6 +75,16 @@ void FrozenTableView::setNumFrozenCols(int count)
     m_numFrozenCols = count;
     if (m_frozenPos == FrozenVertical || m_frozenPos == FrozenCorner)
         horizontalHeaderView()->setSectionLimit(count);
+}
+
+void FrozenTableView::setRowLabelWidth(int width)
+{
+    QHeaderView* labels = verticalHeader();
+    width = std::max(width, 0);
+    if (labels->minimumWidth() == width && labels->maximumWidth() == width)
+        return;
+    labels->setFixedWidth(width);
+    updateGeometries();
 }
 
 void FrozenTableView::setEditorBackgroundColor(const QColor& color)

@@ -27,6 +27,9 @@ public:
     void setNumFrozenCols(int count);
     int numFrozenRows() const { return m_numFrozenRows; }
     int numFrozenCols() const { return m_numFrozenCols; }
+    // Gives the row-number column this width, so that the band's cells start where the grid's
+    // do below it (the band's own row numbers are fewer and narrower than the grid's).
+    void setRowLabelWidth(int width);
 
     QColor gridlineColor() const { return m_gridlineColor; }
     void setGridlineColor(const QColor& color) { m_gridlineColor = color; }

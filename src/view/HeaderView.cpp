@@ -3,7 +3,13 @@
 #include <QAction>
 #include <QMenu>
 #include <QMouseEvent>
+#include <QPainter>
+#include <QPainterPath>
 #include <QSignalBlocker>
+#include <QStyle>
+#include <QStyleOptionHeaderV2>
+
+#include <algorithm>
 
 HeaderView::HeaderView(Qt::Orientation orientation, QWidget* parent)
     : QHeaderView(orientation, parent),
@@ -25,6 +31,88 @@ void HeaderView::setupContextMenu(Commands commands)
         connect(this, &QHeaderView::customContextMenuRequested, this, &HeaderView::onCustomContextMenu);
     }
     m_commands = std::move(commands);
+}
+
+HeaderView::SortArrow HeaderView::sectionOption(QStyleOptionHeaderV2* option, const QRect& rect,
+                                                int logicalIndex) const
+{
+    initStyleOption(option);
+    initStyleOptionForIndex(option, logicalIndex);
+    option->rect = rect;
+    // U+2BC5 and U+2BC6, after a space.
+    QString& text = option->text;
+    const char16_t last = text.isEmpty() ? 0 : text.back().unicode();
+    if (last != 0x2BC5 && last != 0x2BC6)
+        return SortArrow::None;
+    text.chop(text.endsWith(QStringView(u" \u2BC5")) || text.endsWith(QStringView(u" \u2BC6")) ? 2 : 1);
+    return last == 0x2BC5 ? SortArrow::Up : SortArrow::Down;
+}
+
+QRect HeaderView::sortArrowLayout(const QStyleOptionHeader& option, QRect* text) const
+{
+    const QFontMetrics& metrics = option.fontMetrics;
+    const QRect label = style()->subElementRect(QStyle::SE_HeaderLabel, &option, this);
+    // About the size of a medium triangle glyph of the label's font.
+    const int width = std::max(5, int(metrics.height() * 0.45 + 0.5)) | 1;
+    const int height = std::max(4, int(width * 0.8 + 0.5));
+    const int gap = metrics.horizontalAdvance(QLatin1Char(' '));
+    const int textWidth = metrics.horizontalAdvance(option.text);
+    // Label and arrow are aligned together as the label alone would be.
+    const int whole = std::min(textWidth + gap + width, label.width());
+    const QRect unit = QStyle::alignedRect(layoutDirection(), option.textAlignment & Qt::AlignHorizontal_Mask,
+                                           QSize(whole, label.height()), label);
+    *text = QRect(unit.left(), label.top(), std::max(whole - gap - width, 0), label.height());
+    return QRect(unit.right() + 1 - width, label.top() + (label.height() - height) / 2, width, height);
+}
+
+QRect HeaderView::sortArrowRect(int logicalIndex) const
+{
+    if (logicalIndex < 0 || logicalIndex >= count() || isSectionHidden(logicalIndex) || !model())
+        return {};
+    const int start = sectionViewportPosition(logicalIndex);
+    const QRect rect = orientation() == Qt::Horizontal
+                           ? QRect(start, 0, sectionSize(logicalIndex), viewport()->height())
+                           : QRect(0, start, viewport()->width(), sectionSize(logicalIndex));
+    QStyleOptionHeaderV2 option;
+    if (sectionOption(&option, rect, logicalIndex) == SortArrow::None)
+        return {};
+    QRect text;
+    return sortArrowLayout(option, &text);
+}
+
+void HeaderView::paintSection(QPainter* painter, const QRect& rect, int logicalIndex) const
+{
+    if (!rect.isValid())
+        return;
+    QStyleOptionHeaderV2 option;
+    const SortArrow arrow = sectionOption(&option, rect, logicalIndex);
+    painter->save();
+    // As QHeaderView does: a section brush of the model's starts at the section.
+    if (option.palette.brush(QPalette::Button) != palette().brush(QPalette::Button)
+        || option.palette.brush(QPalette::Window) != palette().brush(QPalette::Window))
+        painter->setBrushOrigin(rect.topLeft());
+    if (arrow == SortArrow::None) {
+        style()->drawControl(QStyle::CE_Header, &option, painter, this);
+        painter->restore();
+        return;
+    }
+    painter->setClipRect(rect, Qt::IntersectClip);
+    style()->drawControl(QStyle::CE_HeaderSection, &option, painter, this);
+    QStyleOptionHeaderV2 label = option;
+    const QRectF triangle = sortArrowLayout(option, &label.rect);
+    label.textAlignment = Qt::AlignLeft | (option.textAlignment & Qt::AlignVertical_Mask);
+    if (label.rect.width() > 0)
+        style()->drawControl(QStyle::CE_HeaderLabel, &label, painter, this);
+    QPainterPath path;
+    const qreal tip = arrow == SortArrow::Up ? triangle.top() : triangle.bottom();
+    const qreal base = arrow == SortArrow::Up ? triangle.bottom() : triangle.top();
+    path.moveTo(triangle.left(), base);
+    path.lineTo(triangle.center().x(), tip);
+    path.lineTo(triangle.right(), base);
+    path.closeSubpath();
+    painter->setRenderHint(QPainter::Antialiasing);
+    painter->fillPath(path, option.palette.brush(QPalette::ButtonText));
+    painter->restore();
 }
 
 int HeaderView::sectionInsideAt(int pos) const

@@ -30,6 +30,8 @@ public:
     // While set, a release on this header ends the array drag (arrayDragStopSignal).
     void setArrayDragFlag(bool on) { m_shiftDrag = on; }
     bool arrayDragFlag() const { return m_shiftDrag; }
+    // Where the section's sort arrow is painted (viewport coordinates); empty without one.
+    QRect sortArrowRect(int logicalIndex) const;
 
 public slots:
     void onCustomContextMenu(const QPoint& pos);
@@ -49,8 +51,17 @@ protected:
     void mouseReleaseEvent(QMouseEvent* event) override;
     void mouseDoubleClickEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
+    // The model ends the label of the sort key with an arrow character that common fonts lack:
+    // the label is drawn without it and the arrow is painted as a triangle after the text.
+    void paintSection(QPainter* painter, const QRect& rect, int logicalIndex) const override;
 
 private:
+    enum class SortArrow { None, Up, Down };
+    // The section's style option with the arrow taken off its text.
+    SortArrow sectionOption(QStyleOptionHeaderV2* option, const QRect& rect, int logicalIndex) const;
+    // The triangle's place in the section and, in text, the rectangle the label is drawn in.
+    QRect sortArrowLayout(const QStyleOptionHeader& option, QRect* text) const;
+
     // The section whose inside (its edges' margins excluded) holds the position, or -1.
     int sectionInsideAt(int pos) const;
 

@@ -2,7 +2,10 @@
 
 #include "view/QuickEdit.h"
 
+#include <QApplication>
 #include <QKeyEvent>
+#include <QPainter>
+#include <QTextLayout>
 
 namespace {
 
@@ -50,6 +53,68 @@ void TableDelegate::updateEditorGeometry(QWidget* editor, const QStyleOptionView
                                          const QModelIndex&) const
 {
     editor->setGeometry(option.rect);
+}
+
+namespace {
+
+// The cell's text laid out as the style lays it out for drawing, into lines of the width.
+void layOutText(QTextLayout& layout, qreal width)
+{
+    qreal height = 0;
+    layout.beginLayout();
+    for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+        line.setLineWidth(width);
+        line.setPosition(QPointF(0, height));
+        height += line.height();
+    }
+    layout.endLayout();
+}
+
+} // namespace
+
+void TableDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const
+{
+    QStyleOptionViewItem opt = option;
+    initStyleOption(&opt, index);
+    const QWidget* widget = opt.widget;
+    QStyle* style = widget ? widget->style() : QApplication::style();
+    // The style lays a cell's text out three times (for its size, its elision and the drawing).
+    // A plain cell whose text stands on one line inside it is laid out once here and drawn
+    // where and as the style draws it; any other cell is left to the style.
+    const QStyleOptionViewItem::ViewItemFeatures others =
+        QStyleOptionViewItem::HasCheckIndicator | QStyleOptionViewItem::HasDecoration;
+    if (opt.text.isEmpty() || !(opt.features & QStyleOptionViewItem::HasDisplay) || (opt.features & others)
+        || (opt.state & (QStyle::State_Selected | QStyle::State_Editing | QStyle::State_HasFocus))) {
+        style->drawControl(QStyle::CE_ItemViewItem, &opt, painter, widget);
+        return;
+    }
+    const int margin = style->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, widget) + 1;
+    const QRect textRect = opt.rect.adjusted(margin, 0, -margin, 0);
+    QTextOption textOption;
+    textOption.setWrapMode(opt.features & QStyleOptionViewItem::WrapText ? QTextOption::WordWrap
+                                                                          : QTextOption::ManualWrap);
+    textOption.setTextDirection(opt.direction);
+    textOption.setAlignment(QStyle::visualAlignment(opt.direction, opt.displayAlignment));
+    QTextLayout layout(opt.text, opt.font);
+    layout.setTextOption(textOption);
+    layOutText(layout, textRect.width());
+    if (layout.lineCount() != 1 || layout.lineAt(0).naturalTextWidth() > textRect.width()) {
+        style->drawControl(QStyle::CE_ItemViewItem, &opt, painter, widget);
+        return;
+    }
+    // The cell's panel (all the style draws of a cell without check, icon, focus or selection),
+    // then the text at the style's place and in its colour.
+    style->drawPrimitive(QStyle::PE_PanelItemViewItem, &opt, painter, widget);
+    const QRect lines = QStyle::alignedRect(Qt::LayoutDirectionAuto, opt.displayAlignment,
+                                            layout.boundingRect().size().toSize(), textRect);
+    QPalette::ColorGroup group = opt.state & QStyle::State_Enabled ? QPalette::Normal : QPalette::Disabled;
+    if (group == QPalette::Normal && !(opt.state & QStyle::State_Active))
+        group = QPalette::Inactive;
+    painter->save();
+    painter->setClipRect(opt.rect);
+    painter->setPen(opt.palette.color(group, QPalette::Text));
+    layout.draw(painter, QPointF(textRect.x(), lines.top()));
+    painter->restore();
 }
 
 void TableDelegate::onTextEdited(const QString& text)

@@ -22,6 +22,7 @@ public:
     void setModelData(QWidget* editor, QAbstractItemModel* model, const QModelIndex& index) const override;
     void updateEditorGeometry(QWidget* editor, const QStyleOptionViewItem& option,
                               const QModelIndex& index) const override;
+    void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override;
 
     void setEditorBackgroundColor(const QColor& color) { m_editorBackgroundColor = color; }
     void setTextColor(const QColor& color) { m_editorTextColor = color; }

@@ -88,6 +88,9 @@ bool TableView::eventFilter(QObject* object, QEvent* event)
     if (event->type() == QEvent::Resize) {
         if (object == horizontalHeader() || object == verticalHeader()) {
             setFrozenPos();
+            // The row numbers widen after the viewport has shrunk for them.
+            if (object == verticalHeader())
+                setHorizontalFrozenWidth();
         } else if (object == viewport()) {
             setHorizontalFrozenWidth();
             setVerticalFrozenHeight();
@@ -140,6 +143,8 @@ void TableView::setHorizontalFrozenWidth()
     const QSignalBlocker block(m_horizontalFrozen);
     const int labels = m_showRowLabels ? verticalHeader()->width() : 0;
     m_horizontalFrozen->setFixedWidth(labels + viewport()->width() + frameWidth());
+    // The band at the grid's left edge: its cells start where the grid's do.
+    m_horizontalFrozen->setRowLabelWidth(viewport()->x() - m_horizontalFrozen->contentsRect().left());
 }
 
 void TableView::setVerticalFrozenWidth()
@@ -451,4 +456,34 @@ void TableView::setHighlightHeaderColsSlot(bool highlight) { setHighlightHeaderC
 std::array<TableDelegate*, 4> TableView::allDelegates() const
 {
     return {tableDelegate(), m_frozenDelegates[0], m_frozenDelegates[1], m_frozenDelegates[2]};
+}
+
+// The model's transposition toggled: the row and column settings change places.
+void TableView::toggleTranspose()
+{
+    std::swap(m_shadeEveryOtherRow, m_shadeEveryOtherCol);
+    if (m_model) {
+        m_model->shade_every_other_row = m_shadeEveryOtherRow;
+        m_model->shade_every_other_col = m_shadeEveryOtherCol;
+    }
+    refreshViewport();
+
+    const bool freezeRows = m_freezeHeaderRows;
+    const bool freezeCols = m_freezeHeaderCols;
+    setFreezeHeaderRows(freezeCols, true);
+    setFreezeHeaderCols(freezeRows, true);
+
+    const int headerRows = m_numHeaderRows;
+    const int headerCols = m_numHeaderCols;
+    setNumberOfHeaderRows(headerCols, true);
+    setNumberOfHeaderCols(headerRows, true);
+
+    const bool highlightRows = m_highlightHeaderRows;
+    const bool highlightCols = m_highlightHeaderCols;
+    setHighlightHeaderRows(highlightCols, true);
+    setHighlightHeaderCols(highlightRows, true);
+
+    const int firstRow = m_firstRowIndex;
+    setFirstRowIndex(m_firstColIndexShown, true);
+    setFirstColIndex(firstRow, true);
 }

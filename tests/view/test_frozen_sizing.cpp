@@ -69,6 +69,71 @@ private slots:
         QCOMPARE(band->rowHeight(1), 50);
     }
 
+    // The bands stand over the grid's own columns and rows: the band over the header rows has
+    // its own row-number column, which must be as wide as the grid's however many digits the
+    // table's row numbers have.
+    void bandsLineUpWithTheGrid_data()
+    {
+        QTest::addColumn<int>("count");
+        QTest::addColumn<QByteArray>("line");
+        QTest::newRow("small") << 4 << QByteArray("name,city,amount");
+        QTest::newRow("tutorial") << 101 << QByteArray("1,Berg,Anna,1990-01-02T00:00:00Z,52000");
+        QTest::newRow("many rows") << 300000 << QByteArray("a,b,c,d");
+    }
+
+    void bandsLineUpWithTheGrid()
+    {
+        QFETCH(int, count);
+        QFETCH(QByteArray, line);
+        ViewFixture f(rows(count, line), 700, 400, [](Settings& s) {
+            s.setInt(33, 1);
+            s.setInt(32, 1);
+        });
+        QVERIFY(f.showActive());
+        FrozenTableView* band = f.view->horizontalFrozenView();
+        FrozenTableView* columnBand = f.view->verticalFrozenView();
+        QVERIFY(band->isVisible());
+        QVERIFY(columnBand->isVisible());
+        const int cols = f.model->columnCountModel();
+        const auto gridX = [&](int c) {
+            return f.view->viewport()->mapTo(f.view.get(), QPoint(f.view->columnViewportPosition(c), 0)).x();
+        };
+        const auto bandX = [&](int c) {
+            return band->viewport()->mapTo(f.view.get(), QPoint(band->columnViewportPosition(c), 0)).x();
+        };
+        const auto gridY = [&](int r) {
+            return f.view->viewport()->mapTo(f.view.get(), QPoint(0, f.view->rowViewportPosition(r))).y();
+        };
+        const auto columnBandY = [&](int r) {
+            return columnBand->viewport()->mapTo(f.view.get(), QPoint(0, columnBand->rowViewportPosition(r))).y();
+        };
+        const auto check = [&](const char* when) {
+            for (int c = 0; c < cols; ++c) {
+                if (f.view->columnViewportPosition(c) >= f.view->viewport()->width())
+                    break;
+                QVERIFY2(gridX(c) == bandX(c), qPrintable(QStringLiteral("%1, column %2: grid x %3, band x %4")
+                                                              .arg(QLatin1String(when)).arg(c)
+                                                              .arg(gridX(c)).arg(bandX(c))));
+            }
+            QCOMPARE(band->verticalHeader()->width(), f.view->verticalHeader()->width());
+            const int top = f.view->rowAt(0);
+            for (int r = top; r < top + 5 && r < count; ++r)
+                QVERIFY2(gridY(r) == columnBandY(r), qPrintable(QStringLiteral("%1, row %2: grid y %3, band y %4")
+                                                                    .arg(QLatin1String(when)).arg(r)
+                                                                    .arg(gridY(r)).arg(columnBandY(r))));
+        };
+        check("at the start");
+        f.view->horizontalScrollBar()->setValue(f.view->horizontalScrollBar()->maximum());
+        check("scrolled right");
+        f.view->scrollToCell(count - 1, 0, false, false, 2);
+        QApplication::processEvents();
+        check("at the last row");
+        // A resize lays the grid and the bands out again.
+        f.view->resize(900, 450);
+        QApplication::processEvents();
+        check("resized");
+    }
+
     void cornerFollowsBothFreezes()
     {
         ViewFixture f(rows(50, "a,b,c"), 400, 300, [](Settings& s) {

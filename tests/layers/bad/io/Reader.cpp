@@ -1,1 +1,2 @@
+#include "document/Doc.h"
 #include "mainwindow/MainWindow.h"

@@ -1,0 +1,106 @@
+#include "view_helpers.h"
+
+#include "settings/Theme.h"
+
+#include <QImage>
+#include <QPainter>
+
+using viewtest::ViewFixture;
+
+namespace {
+
+// The option a table view hands its delegate for a cell (word wrap on, as the grid sets it).
+QStyleOptionViewItem cellOption(const TableView& view, int row, int col)
+{
+    QStyleOptionViewItem option;
+    option.initFrom(view.viewport());
+    option.state &= ~(QStyle::State_MouseOver | QStyle::State_HasFocus);
+    option.state |= QStyle::State_Enabled | QStyle::State_Active;
+    option.font = view.font();
+    option.displayAlignment = Qt::AlignLeft | Qt::AlignVCenter;
+    option.decorationPosition = QStyleOptionViewItem::Left;
+    option.textElideMode = view.textElideMode();
+    option.features = view.wordWrap() ? QStyleOptionViewItem::WrapText : QStyleOptionViewItem::None;
+    option.showDecorationSelected = true;
+    option.widget = &view;
+    option.rect = QRect(0, 0, view.columnWidth(col), view.rowHeight(row));
+    return option;
+}
+
+QImage painted(const QStyleOptionViewItem& option, const std::function<void(QPainter*)>& paint)
+{
+    QImage image(option.rect.size(), QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    QPainter painter(&image);
+    paint(&painter);
+    return image;
+}
+
+// Whether any pixel differs from the cell's corner (its background).
+bool hasInk(const QImage& image)
+{
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            if (image.pixel(x, y) != image.pixel(0, 0))
+                return true;
+    return false;
+}
+
+} // namespace
+
+class TestCellPaint : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    // The delegate lays a one-line text out once and draws it itself: every cell must look as
+    // the style draws it, under the program's style sheet (which gives the cells their colours).
+    void cellsLookAsTheStyleDrawsThem_data()
+    {
+        QTest::addColumn<QString>("theme");
+        QTest::newRow("dark") << QStringLiteral("Dark");
+        QTest::newRow("light") << QStringLiteral("Light");
+    }
+
+    void cellsLookAsTheStyleDrawsThem()
+    {
+        QFETCH(QString, theme);
+        qApp->setStyleSheet(Theme(theme).styleSheet());
+        const QByteArray table =
+            "Name,Amount,Note,Wide\n"
+            "Anna,12.50,\"two\nlines\",a long text that wraps onto a second line in a narrow column\n"
+            "  padded ,-3,\"tab\there\",fits\n"
+            "\xd9\x85\xd8\xb1\xd8\xad\xd8\xa8\xd8\xa7,\xe6\xbc\xa2\xe5\xad\x97 mixed,x,"
+            "wwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwww\n";
+        ViewFixture f(table, 640, 400, [](Settings& s) {
+            s.setInt(33, 1);
+            s.setBool(0, false);
+        });
+        QVERIFY(f.showActive());
+        f.view->setHighlightHeaderRows(true, false);
+        f.view->setColumnWidth(3, 90);
+        f.view->setColumnWidth(2, 30);
+        f.select(2, 1);
+        auto* delegate = qobject_cast<TableDelegate*>(f.view->itemDelegate());
+        QVERIFY(delegate);
+        for (int row = 0; row < 4; ++row) {
+            for (int col = 0; col < 5; ++col) {
+                const QModelIndex index = f.model->index(row, col);
+                const QStyleOptionViewItem option = cellOption(*f.view, row, col);
+                const QImage own = painted(option, [&](QPainter* p) { delegate->paint(p, option, index); });
+                const QImage styled = painted(option, [&](QPainter* p) {
+                    delegate->QStyledItemDelegate::paint(p, option, index);
+                });
+                // A text is drawn at all (in a colour of its own).
+                if (!f.cell(row, col).trimmed().isEmpty())
+                    QVERIFY(hasInk(own));
+                QVERIFY2(own == styled, qPrintable(QStringLiteral("cell %1,%2 \"%3\"")
+                                                       .arg(row).arg(col).arg(f.cell(row, col))));
+            }
+        }
+        qApp->setStyleSheet(QString());
+    }
+};
+
+QTEST_MAIN(TestCellPaint)
+#include "test_cell_paint.moc"
