@@ -12,6 +12,7 @@
 #include "Offscreen.h"
 #include "io/Conversion.h"
 #include "io/SourceText.h"
+#include "data/LoadRequest.h"
 #include "model/TableModel.h"
 #include "print/TablePrinter.h"
 #include "view/TableDelegate.h"
@@ -88,8 +89,10 @@ namespace {
 bool loadForExchange(TableModel& model, const char* path, int rowLimit)
 {
     // Not threaded: the load is complete when the call returns.
-    model.loadFile(QString::fromLocal8Bit(path), false, false, QStringLiteral(","), QStringLiteral(","),
-                   EncodingType::UTF8, ParsingStandard::RFC_4180, rowLimit);
+    LoadRequest request;
+    request.filePath = QString::fromLocal8Bit(path);
+    request.rowLimit = rowLimit;
+    model.loadFile(request);
     return model.rowCountModel() > 1;
 }
 

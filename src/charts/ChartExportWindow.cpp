@@ -415,7 +415,6 @@ QWidget* ChartExportWindow::buildPdfOptions()
     auto* column = new QVBoxLayout(page);
     m_printOptions = new PrintOptionsWidget(PrintOptionsWidget::ChartMode, m_printer.get(), this);
     m_printOptions->setPrintToFile(true);
-    connect(m_printOptions, &PrintOptionsWidget::settingsChanged, this, &ChartExportWindow::updatePreview);
     if (!m_fileName.isEmpty()) {
         // The suggested name is the chart's title or the table's name: kept to one file-name
         // component inside the folder of the current output file, never a path of its own.
@@ -428,6 +427,8 @@ QWidget* ChartExportWindow::buildPdfOptions()
         settings.outputFile = folder.absoluteFilePath(name);
         m_printOptions->setSettings(settings);
     }
+    // Connected once the suggested file is in: the window is still being built before.
+    connect(m_printOptions, &PrintOptionsWidget::settingsChanged, this, &ChartExportWindow::updatePreview);
     column->addWidget(m_printOptions);
     return page;
 }

@@ -1304,8 +1304,8 @@ public:
     void setToolWindowHooks(ToolWindowHooks hooks);
     const ToolWindowHooks& toolWindowHooks() const { return m_toolHooks; }
     // A new print window (export_mode false) or export-to-PDF window for the table, without a
-    // parent; the window sizes, places and shows it after asking about a large table. The print
-    // floor that makes it is not built yet: none is set, and the print commands return false.
+    // parent; the window sizes, places and shows it after asking about a large table. Without a
+    // maker set, the print floor's own window (makePrintWindow).
     using PrintWindowMaker = std::function<QWidget*(TableView* table, bool export_mode)>;
     void setPrintWindowMaker(PrintWindowMaker maker) { m_printWindowMaker = std::move(maker); }
     // The print (false) or export-to-PDF (true) window of the active table, after the question

@@ -2,6 +2,7 @@
 
 #include "model/TableModel.h"
 #include "support/Files.h"
+#include "support/LoadRequests.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -225,7 +226,7 @@ void TestExportConversion::jsonRoundTrip()
     QVERIFY(conversion.importSource(source, csv, ExtensionData("csv", ",", ",", 1, 0, 0), false));
     TableModel model;
     QSignalSpy loaded(&model, &TableModel::loadFinishedSignal);
-    model.loadFile(csv, false, false, ",", ",", EncodingType::UTF8, ParsingStandard::RFC_4180, INT_MAX);
+    model.loadFile(support::loadRequest(csv));
     QVERIFY(loaded.count() == 1 || loaded.wait());
     const QByteArray json = exported(ExchangeFormat::Json, model);
     QCOMPARE(json, QByteArray("[\n    {\n        \"a\" : \"x\\\"y\",\n        \"p\" : \"C:\\\\\"\n    },\n    {\n"

@@ -2,6 +2,7 @@
 
 #include "model/TableModel.h"
 #include "support/Files.h"
+#include "support/LoadRequests.h"
 #include "support/ModalAnswerer.h"
 
 #include <QTemporaryDir>
@@ -18,7 +19,7 @@ std::unique_ptr<TableModel> tableAt(const QString& path)
     auto model = std::make_unique<TableModel>();
     if (!path.isEmpty()) {
         support::writeFile(path, "name,v\na,1\n");
-        model->loadFile(path, false, false, ",", ",", EncodingType::UTF8, ParsingStandard::RFC_4180, INT_MAX);
+        model->loadFile(support::loadRequest(path));
     } else {
         model->insertRows(0, 2);
         model->insertColumns(0, 1);

@@ -68,7 +68,7 @@ private slots:
         answerPrompt(f.window, QStringLiteral("Originating"));
         QVERIFY2(answers.waitDone(), qPrintable(answers.report()));
         QCOMPARE(support::readFile(f.dir.filePath("data.json")),
-                 QByteArray("[\r\n    {\r\n        \"name\" : \"a\",\r\n        \"v\" : 1\r\n    }\r\n]"));
+                 QByteArray("[\n    {\n        \"name\" : \"a\",\n        \"v\" : 1\n    }\n]")); // the file's own LF
         QVERIFY2(answers.seen().value(0).startsWith("The following exports were successfully performed:"),
                  qPrintable(answers.report()));
         QVERIFY(answers.seen().value(0).contains("data.csv -&gt; data.json"));
