@@ -305,6 +305,10 @@ int benchHugeCell(int argc, char** argv);
 int benchColumnUpper(int argc, char** argv);
 int benchView(int argc, char** argv);
 int benchDedupeRows(int argc, char** argv);
+int benchGenerateJson(const char* path, long rows);
+int benchJsonImport(int argc, char** argv);
+int benchJsonExport(int argc, char** argv);
+int benchPrintPdf(int argc, char** argv);
 
 int main(int argc, char** argv)
 {
@@ -318,6 +322,15 @@ int main(int argc, char** argv)
         return benchView(argc, argv);
     if (argc >= 5 && std::strcmp(argv[1], "generate-line") == 0)
         return generateLine(argv[2], std::atol(argv[3]), std::atol(argv[4]));
+    // JSON import and export and printing to PDF (bench/exchange.cpp).
+    if (argc >= 4 && std::strcmp(argv[1], "generate-json") == 0)
+        return benchGenerateJson(argv[2], std::atol(argv[3]));
+    if (argc >= 4 && std::strcmp(argv[1], "json-import") == 0)
+        return benchJsonImport(argc, argv);
+    if (argc >= 4 && std::strcmp(argv[1], "json-export") == 0)
+        return benchJsonExport(argc, argv);
+    if (argc >= 4 && std::strcmp(argv[1], "print-pdf") == 0)
+        return benchPrintPdf(argc, argv);
     if (argc >= 4 && std::strcmp(argv[1], "generate") == 0)
         return generate(argv[2], std::atol(argv[3]));
     if (argc >= 3 && (std::strcmp(argv[1], "model-load") == 0 || std::strcmp(argv[1], "filter") == 0))

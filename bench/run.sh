@@ -11,10 +11,10 @@
 # then a 50 MB line of 5,000,000 fields).
 # --json: one object per line with "tool", "op", "seconds", "peak_mib" and the driver's own figures.
 # Ops: load-memory index-readonly save sort-number sort-text sort-undo model-load edit-undo filter scan
-# open-window dedupe-rows column-upper view-first-frame view-scroll sort-save huge-cell (default all;
-# sort-save and huge-cell run with --large).
+# open-window dedupe-rows column-upper view-first-frame view-scroll json-import json-export print-pdf
+# sort-save huge-cell (default all; sort-save and huge-cell run with --large).
 # Chart ops: chart-scatter chart-line (beside matplotlib, installed from Debian only when they run).
-# pandas and Miller are installed only when an op that compares with them runs; when they cannot
+# pandas, Miller and jq are installed only when an op that compares with them runs; when they cannot
 # be installed, their lines say so and the run goes on.
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -113,6 +113,7 @@ ready() {
 }
 pandas_ready() { ready python3-pandas "$py" -c "import pandas"; }
 miller_ready() { ready miller mlr --version; }
+jq_ready() { ready jq jq --version; }
 
 [ "$json" = 1 ] || printf '%-12s %-16s %11s %14s\n' tool op seconds "peak memory"
 if wants load-memory; then
@@ -217,6 +218,59 @@ if wants view-first-frame || wants view-scroll; then
     done
   done
 fi
+if wants json-import || wants json-export || wants print-pdf; then
+  # A JSON array of as many objects with 10 members (about 100 bytes each), to a table and back,
+  # and the first 100,000 rows of that table printed to PDF. "load_seconds": for an import the
+  # read of the JSON file (for jq its parse alone, "jq empty"), for an export or a print the
+  # load of the CSV table.
+  json_data="$out/bench_${rows}.json"
+  [ -f "$json_data" ] || "$qg" generate-json "$json_data" "$rows"
+  json_table="$out/bench_${rows}_json.csv"
+  [ -f "$json_table" ] || "$qg" json-import "$json_data" "$json_table" > /dev/null
+  csv_mib=$file_mib
+  if wants json-import; then
+    file_mib=$(awk -v b="$(stat -c %s "$json_data")" 'BEGIN { printf "%.1f", b / 1048576 }')
+    measure quillgrid json-import "$qg" json-import "$json_data" "$out/imported.csv"
+    if pandas_ready; then
+      measure pandas json-import "$py" -c "import sys, time, io, pandas
+t = time.perf_counter()
+text = open(sys.argv[1], encoding='utf-8').read()
+print('load_seconds %.3f' % (time.perf_counter() - t))
+pandas.read_json(io.StringIO(text)).to_csv(sys.argv[2], index=False)" "$json_data" "$out/imported.csv"
+    else
+      skip pandas json-import "python3-pandas is not installed and could not be installed"
+    fi
+    if jq_ready; then
+      jq_start=$(date +%s.%N)
+      jq empty "$json_data"
+      load_seconds=$(awk -v a="$jq_start" -v b="$(date +%s.%N)" 'BEGIN { printf "%.3f", b - a }')
+      measure jq json-import jq -c '.[]' "$json_data"
+      load_seconds=
+    else
+      skip jq json-import "jq is not installed and could not be installed"
+    fi
+  fi
+  if wants json-export; then
+    file_mib=$(awk -v b="$(stat -c %s "$json_table")" 'BEGIN { printf "%.1f", b / 1048576 }')
+    measure quillgrid json-export "$qg" json-export "$json_table" "$out/exported.json"
+    if pandas_ready; then
+      measure pandas json-export "$py" -c "import sys, time, pandas
+t = time.perf_counter()
+df = pandas.read_csv(sys.argv[1])
+print('load_seconds %.3f' % (time.perf_counter() - t))
+df.to_json(sys.argv[2], orient='records')" "$json_table" "$out/exported.json"
+    else
+      skip pandas json-export "python3-pandas is not installed and could not be installed"
+    fi
+  fi
+  if wants print-pdf; then
+    file_mib=$(awk -v b="$(stat -c %s "$json_table")" 'BEGIN { printf "%.1f", b / 1048576 }')
+    measure quillgrid print-pdf "$qg" print-pdf "$json_table" "$out/printed.pdf"
+  fi
+  file_mib=$csv_mib
+  rm -f "$out/imported.csv" "$out/exported.json" "$out/printed.pdf"
+fi
+rm -f "$out/saved.csv" "$out/time.txt"
 if [ "$large" = 1 ]; then
   # The 10,000,000-row ops. Each tool's load-memory median is the "load_seconds" of its ops
   # that load first.

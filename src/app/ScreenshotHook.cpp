@@ -9,6 +9,7 @@
 #include <QApplication>
 #include <QTimer>
 
+#include <functional>
 #include <memory>
 
 namespace {
@@ -16,7 +17,7 @@ namespace {
 constexpr int kPollMs = 100;
 constexpr int kMaxPolls = 100;
 
-void openPaletteWhenShown(int polls_left)
+void actWhenShown(int polls_left, const std::function<void(MainWindow*)>& act)
 {
     for (QWidget* top : QApplication::topLevelWidgets()) {
         auto* window = qobject_cast<MainWindow*>(top);
@@ -24,12 +25,17 @@ void openPaletteWhenShown(int polls_left)
             window = top->findChild<MainWindow*>();
         if (window && window->isVisible()) {
             // One more turn, so that the tables the window opened are laid out first.
-            QTimer::singleShot(kPollMs, window, [window] { window->onCommandLauncher(); });
+            QTimer::singleShot(kPollMs, window, [window, act] { act(window); });
             return;
         }
     }
     if (polls_left > 0)
-        QTimer::singleShot(kPollMs, qApp, [polls_left] { openPaletteWhenShown(polls_left - 1); });
+        QTimer::singleShot(kPollMs, qApp, [polls_left, act] { actWhenShown(polls_left - 1, act); });
+}
+
+void schedule(std::function<void(MainWindow*)> act)
+{
+    QTimer::singleShot(kPollMs, qApp, [act = std::move(act)] { actWhenShown(kMaxPolls, act); });
 }
 
 // The chart tab over the window's current table, for the spec "KIND:COLUMN,COLUMN[:trend]"
@@ -98,7 +104,11 @@ void scheduleScreenshotChart()
 
 void scheduleScreenshotPalette()
 {
-    if (qgetenv("QUILLGRID_SCREENSHOT_PALETTE") != "1")
-        return;
-    QTimer::singleShot(kPollMs, qApp, [] { openPaletteWhenShown(kMaxPolls); });
+    if (qgetenv("QUILLGRID_SCREENSHOT_PALETTE") == "1")
+        schedule([](MainWindow* window) { window->onCommandLauncher(); });
+    const QString import = qEnvironmentVariable("QUILLGRID_SCREENSHOT_IMPORT");
+    if (!import.isEmpty())
+        schedule([import](MainWindow* window) { window->importFile(import); });
+    if (qgetenv("QUILLGRID_SCREENSHOT_PRINT") == "1")
+        schedule([](MainWindow* window) { window->commandPrint(); });
 }

@@ -1,8 +1,10 @@
 #pragma once
 
-// For pictures of the program: when QUILLGRID_SCREENSHOT_PALETTE is "1", the command palette
-// opens in the first main window once that window is shown. Nothing else is read from the
-// variable, and nothing happens without it.
+// For pictures of the program, once the first main window is shown: when
+// QUILLGRID_SCREENSHOT_PALETTE is "1", the command palette opens in it; when
+// QUILLGRID_SCREENSHOT_IMPORT names a file, the import window opens with that file; when
+// QUILLGRID_SCREENSHOT_PRINT is "1", the print window of the current table opens. Nothing
+// happens without these variables.
 void scheduleScreenshotPalette();
 
 // With QUILLGRID_SCREENSHOT_CHART="KIND:COLUMNS[:trend]" set, opens the chart tab over the

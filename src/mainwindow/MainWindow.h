@@ -7,6 +7,7 @@
 #include "core/MainWindowConfig.h"
 #include "core/QueryRecords.h"
 #include "core/Range.h"
+#include "io/ImportSource.h"
 #include "mainwindow/TableViewInfo.h"
 #include "mainwindow/ToolWindowHooks.h"
 #include "model/SortState.h"
@@ -28,6 +29,7 @@
 class AbstractTableView;
 class Launcher;
 class FileWatcher;
+class ImportWindow;
 class QMenu;
 class PaneView;
 class QFileSystemWatcher;
@@ -1302,8 +1304,8 @@ public:
     void setToolWindowHooks(ToolWindowHooks hooks);
     const ToolWindowHooks& toolWindowHooks() const { return m_toolHooks; }
     // A new print window (export_mode false) or export-to-PDF window for the table, without a
-    // parent; the window sizes, places and shows it after asking about a large table. The print
-    // floor that makes it is not built yet: none is set, and the print commands return false.
+    // parent; the window sizes, places and shows it after asking about a large table. Without a
+    // maker set, the print floor's own window (makePrintWindow).
     using PrintWindowMaker = std::function<QWidget*(TableView* table, bool export_mode)>;
     void setPrintWindowMaker(PrintWindowMaker maker) { m_printWindowMaker = std::move(maker); }
     // The print (false) or export-to-PDF (true) window of the active table, after the question
@@ -1346,6 +1348,36 @@ public slots:
     bool commandImport();
     bool commandExport();
     bool commandMergeFiles();
+
+    // ---- Import window, export prompts, print settings (MainWindowExchange.cpp) ----
+    void onFilesImported(QStringList filepaths, ExtensionData params);
+    void onImportWindowClosing();
+    void onPrintDialogClosing();
+    bool onExportWhichFilesPrompt();
+    bool onExportWhichFormatPrompt();
+
+public:
+    void openImportWindow();
+    // Offers the file to the import window, opened first when there is none.
+    void importFile(const QString& filepath);
+    ImportWindow* importWindow() const;
+    // The export run of the chosen tables: the folder and file names it asks, the conversions,
+    // and 20 ms later the completion message.
+    void exportTables(const std::vector<QPointer<TableView>>& tables, ExchangeFormat format,
+                      bool to_originating_folders);
+
+private:
+    // The open road's import questions (setting "Detect Imported File Type Upon Opening File"):
+    // one question for all JSON and XML files of the list, or one per file; the files sent to
+    // the import window leave the list.
+    QStringList handleImportableFiles(QStringList filepath_list);
+    QStringList askImportEach(QStringList filepath_list);
+    // The print window of the print floor, holding the window's print settings.
+    QWidget* makePrintWindow(TableView* table, bool export_mode);
+    QPointer<ImportWindow> m_importWindow;
+    std::function<void()> m_exportFormatStep;
+
+public slots:
     bool commandSplitFile(QString filepath);
     bool commandSplitFile();
 

@@ -58,8 +58,6 @@ bool MainWindow::commandCanAct(const QString& name)
     static const QSet<QString> later = {
         QStringLiteral("Open Recent File"),
         QStringLiteral("Rename File"),
-        QStringLiteral("Import from JSON or XML"),
-        QStringLiteral("Export to JSON or XML"),
         QStringLiteral("Merge Files"),
         QStringLiteral("Split File"),
         QStringLiteral("Terminal"),

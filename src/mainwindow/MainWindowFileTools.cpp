@@ -3,9 +3,9 @@
 #include "view/TableView.h"
 
 // The File commands that open tool windows. Print and Export to PDF need a target table and
-// then open the print window of the active table. The import window, the export prompts, the
-// merge window and the split window come with their own issues; until then their commands
-// are disabled, and called all the same they say so and return false.
+// then open the print window of the active table; Import and Export are in
+// MainWindowExchange.cpp. The merge window and the split window come with their own issues;
+// until then their commands are disabled, and called all the same they say so and return false.
 
 bool MainWindow::commandPrint(QString filepath)
 {
@@ -29,16 +29,6 @@ bool MainWindow::commandExportToPdf(QString filepath)
 bool MainWindow::commandExportToPdf()
 {
     return commandExportToPdf(QString());
-}
-
-bool MainWindow::commandImport()
-{
-    return reportNotAvailable(QStringLiteral("Import from JSON or XML"));
-}
-
-bool MainWindow::commandExport()
-{
-    return reportNotAvailable(QStringLiteral("Export to JSON or XML"));
 }
 
 bool MainWindow::commandMergeFiles()

@@ -171,12 +171,13 @@ bool MainWindow::confirmLargeTablePrint(bool export_mode)
 
 bool MainWindow::openPrintDialog(bool export_mode)
 {
-    // Without the print floor's window there is nothing to print with.
-    if (!m_printWindowMaker || !m_activeTable)
+    if (!m_activeTable)
         return false;
     if (!confirmLargeTablePrint(export_mode))
         return false;
-    QWidget* dialog = m_printWindowMaker(m_activeTable, export_mode);
+    // The print floor's window unless another maker was set.
+    QWidget* dialog = m_printWindowMaker ? m_printWindowMaker(m_activeTable, export_mode)
+                                         : makePrintWindow(m_activeTable, export_mode);
     if (!dialog)
         return false;
     dialog->setWindowModality(Qt::WindowModal);

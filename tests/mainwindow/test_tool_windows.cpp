@@ -197,11 +197,13 @@ private slots:
         delete dialog.data();
     }
 
-    void printWithoutAPrintWindow()
+    // The print window opens for a table of the window only, and not against "Do&n't Open".
+    void printNeedsATable()
     {
         WindowFixture f;
         QVERIFY(f.window->openFiles({writeGrid(f, "big.csv", 200, 100)}));
         support::ModalAnswerer answers;
+        answers.button("Do&n't Open");
         QVERIFY(!f.window->commandPrint());
         QVERIFY(!f.window->commandPrint(f.dir.filePath("other.csv")));
         QVERIFY2(answers.done(), qPrintable(answers.report()));
