@@ -210,7 +210,8 @@ void ColumnAnalysisWidget::computeColumns(std::vector<int> model_cols)
 
 void ColumnAnalysisWidget::onComputeAnalysisFinished(bool completed, std::vector<ColumnAnalysisResult> results)
 {
-    if (completed) {
+    // A Cancel pressed after the worker's last check still discards the result.
+    if (completed && !m_run->isCancelled()) {
         // The request's columns replace the grid's only now, so a cancel keeps the earlier one.
         m_model->setColumnCount(int(m_pendingLabels.size()));
         m_model->setHeaderLabels(Qt::Horizontal, m_pendingLabels);

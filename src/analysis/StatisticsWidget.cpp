@@ -312,7 +312,8 @@ void StatisticsWidget::run(StatisticsParams params, QStringList labels, bool sho
 
 void StatisticsWidget::onComputeStatisticsFinished(bool completed, std::vector<ColumnStatistics> results)
 {
-    if (completed) {
+    // A Cancel pressed after the worker's last check still discards the result.
+    if (completed && !m_run->isCancelled()) {
         // The grid takes the request's columns only now: a cancelled run leaves the earlier
         // result whole, labels included.
         m_model->setColumnCount(int(m_pendingLabels.size()));

@@ -214,7 +214,8 @@ void UniqueValuesWidget::computeColumns(std::vector<int> model_cols)
 void UniqueValuesWidget::onComputeValuesFinished(bool completed, UniqueValuesPtr results, int max_count)
 {
     m_run->closeDialog();
-    if (!completed) {
+    // A Cancel pressed after the worker's last check still discards the result.
+    if (!completed || m_run->isCancelled()) {
         // The new labels stay over no rows: nothing shown under a label it does not belong to.
         emit endComputeValuesLoopSignal();
         return;

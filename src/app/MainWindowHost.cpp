@@ -4,6 +4,7 @@
 #include "app/DocumentWindows.h"
 #include "app/TutorialFile.h"
 #include "app/UserPreferenceFiles.h"
+#include "analysis/FileAnalysisWindow.h"
 
 
 #include <cstdio>
@@ -96,6 +97,7 @@ ToolWindowHooks programToolWindowHooks()
     hooks.configDirPath = location.dirPath();
     hooks.tutorialFilePath = tutorial_path;
     hooks.websiteUrl = makerWebsite();
+    hooks.makeAnalysisPage = makeFileAnalysisWindow;
     return hooks;
 }
 

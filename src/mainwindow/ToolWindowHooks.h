@@ -1,5 +1,7 @@
 #pragma once
 
+#include "view/AnalysisPage.h"
+
 #include <QString>
 
 #include <functional>
@@ -24,6 +26,9 @@ struct ToolWindowHooks
     // A new print window (export_mode false) or export-to-PDF window for the table, without a
     // parent; the window sizes, places and shows it after asking about a large table.
     std::function<QWidget*(MainWindow* window, TableView* table, bool export_mode)> makePrintDialog;
+    // A table's file analysis window with its five tabs; empty: the plain page, which only
+    // keeps the tab and the request.
+    AnalysisPageMaker makeAnalysisPage;
 
     // The configuration folder and the tutorial sample table in it; empty: the program's
     // default places (core/ConfigPaths.h).

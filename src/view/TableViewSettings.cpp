@@ -9,7 +9,7 @@
 #include "model/SetLineEndingCommand.h"
 #include "model/SetParsingStandardCommand.h"
 #include "model/TableModel.h"
-#include "view/FileAnalysisWindow.h"
+#include "view/AnalysisPage.h"
 #include "view/FrozenTableView.h"
 #include "view/TableDelegate.h"
 
