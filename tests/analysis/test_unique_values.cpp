@@ -268,10 +268,16 @@ private slots:
         Table disk(rows.join(QLatin1Char('|')), 1, true);
         QVERIFY(memory.loaded && disk.loaded);
         UniqueTab a(memory.model.get());
+        // The table is busy while the worker reads it, so the window puts off a reload.
+        bool busyDuringRun = false;
+        connect(&a.widget, &UniqueValuesWidget::computeUniqueValuesSignal, this,
+                [&] { busyDuringRun = memory.model->isBusy(); });
         UniqueTab b(disk.model.get());
         a.widget.computeColumns({0});
         b.widget.computeColumns({0});
         QCOMPARE(a.grid().rowCount(), 97);
+        QVERIFY(busyDuringRun);
+        QVERIFY(!memory.model->isBusy());
         QCOMPARE(gridTexts(b.grid()), gridTexts(a.grid()));
     }
 };
