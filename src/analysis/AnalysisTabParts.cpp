@@ -1,5 +1,7 @@
 #include "analysis/AnalysisTabParts.h"
 
+#include <algorithm>
+
 #include "analysis/AnalysisTableModel.h"
 #include "analysis/AnalysisTableView.h"
 #include "widgets/ColorUtils.h"
@@ -48,7 +50,8 @@ void fitGridToContents(AnalysisTableView* view)
     view->resizeColumnsToContents();
     QHeaderView* vertical = view->verticalHeader();
     QHeaderView* horizontal = view->horizontalHeader();
-    const int headerWidth = vertical->isVisible() ? vertical->width() : 0;
+    // The view may not be shown yet: the header's own flag and its wanted width, not its place.
+    const int headerWidth = vertical->isHidden() ? 0 : std::max(vertical->width(), vertical->sizeHint().width());
     const int cols = horizontal->count();
     int width = headerWidth + 1;
     if (cols > 0) {

@@ -1,0 +1,71 @@
+// qg_bench stats FILE / qg_bench unique-values FILE: loads the file through the table model,
+// then runs the analysis tab as the user's command does (its worker thread, its wait): the
+// statistics of all columns, or the unique values of the quantity column (500 distinct values).
+// Prints "load_seconds", "seconds" (the analysis alone), "end_to_end_seconds" (both) and the
+// result's size.
+#include "Figures.h"
+#include "Offscreen.h"
+#include "analysis/AnalysisTableModel.h"
+#include "analysis/StatisticsWidget.h"
+#include "analysis/UniqueValuesTableModel.h"
+#include "analysis/UniqueValuesWidget.h"
+#include "model/TableModel.h"
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QEventLoop>
+
+#include <cstdio>
+#include <cstring>
+
+namespace {
+
+bool loadForAnalysis(TableModel& model, const char* path)
+{
+    QEventLoop loop;
+    bool finished = false;
+    QObject::connect(&model, &TableModel::loadFinishedSignal, &loop, [&] {
+        finished = true;
+        loop.quit();
+    });
+    model.loadFile(QString::fromLocal8Bit(path), false, false, QStringLiteral(","), QStringLiteral(","),
+                   EncodingType::UTF8, ParsingStandard::RFC_4180, INT_MAX);
+    if (!finished)
+        loop.exec();
+    return model.tableData().lastLoadOutcome() == LoadOutcome::Ok && model.rowCountRaw() > 0;
+}
+
+} // namespace
+
+int benchAnalysis(int argc, char** argv)
+{
+    useOffscreenPlatform();
+    QApplication app(argc, argv);
+    const char* op = argv[1];
+    TableModel model;
+    QElapsedTimer timer;
+    timer.start();
+    if (!loadForAnalysis(model, argv[2])) {
+        std::fprintf(stderr, "%s: the file did not load\n", op);
+        return 1;
+    }
+    const double load = timer.nsecsElapsed() / 1e9;
+    printFigure("load_seconds", load);
+    model.num_header_rows = 1;
+    timer.restart();
+    int size = 0;
+    if (std::strcmp(op, "stats") == 0) {
+        StatisticsWidget tab(&model, Settings());
+        tab.refreshData(StatisticsWidget::AllColumns);
+        size = tab.resultModel()->columnCount();
+    } else {
+        UniqueValuesWidget tab(&model, Settings());
+        tab.computeColumns({4});
+        size = tab.resultModel()->rowCount();
+    }
+    const double seconds = timer.nsecsElapsed() / 1e9;
+    printFigure("seconds", seconds);
+    printFigure("end_to_end_seconds", load + seconds);
+    std::printf("results %d\n", size);
+    return size > 0 ? 0 : 1;
+}
