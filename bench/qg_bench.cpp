@@ -32,6 +32,7 @@
 //   qg_bench view-scroll FILE         the table view's frames after random jumps
 //   qg_bench stats FILE               model-load, then the statistics of all columns (bench/analysis.cpp)
 //   qg_bench unique-values FILE       model-load, then the unique values of the quantity column
+//   qg_bench pivot FILE               model-load, then the pivot grouping of amount by category and city
 //   qg_bench edit-undo FILE OUT       load through the table model, then on an undo stack: remove
 //                                     column 3, undo, redo, undo; clear the name column and undo;
 //                                     save to OUT. Prints the seconds of the commands alone.
@@ -325,7 +326,8 @@ int main(int argc, char** argv)
         return sortUndo(argc, argv);
     if (argc >= 3 && std::strcmp(argv[1], "dedupe-rows") == 0)
         return benchDedupeRows(argc, argv);
-    if (argc >= 3 && (std::strcmp(argv[1], "stats") == 0 || std::strcmp(argv[1], "unique-values") == 0))
+    if (argc >= 3 && (std::strcmp(argv[1], "stats") == 0 || std::strcmp(argv[1], "unique-values") == 0
+                      || std::strcmp(argv[1], "pivot") == 0))
         return benchAnalysis(argc, argv);
     if (argc >= 4 && std::strcmp(argv[1], "edit-undo") == 0) {
         // The model lives in a widgets library; no window is shown.

@@ -201,10 +201,8 @@ if wants stats || wants unique-values || wants pivot; then
   an_duckdb=0; duckdb_ready && an_duckdb=1
   for op in stats unique-values pivot; do
     wants "$op" || continue
-    case $op in
-      pivot) skip quillgrid pivot "the pivot tables are not built yet" ;;
-      *) measure quillgrid "$op" "$qg" "$op" "$data" ;;
-    esac
+    # The pivot is its grouping and measures alone: the tab's tables are not built yet.
+    measure quillgrid "$op" "$qg" "$op" "$data"
     if [ "$an_pandas" = 1 ]; then
       measure pandas "$op" "$py" bench/analysis_pandas.py "$op" "$data"
     else

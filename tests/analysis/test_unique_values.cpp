@@ -1,6 +1,7 @@
 #include "analysis_fixture.h"
 
 #include "analysis/AnalysisTabParts.h"
+#include "analysis/AnalysisTableModel.h"
 #include "analysis/AnalysisTableView.h"
 #include "analysis/UniqueValuesTableModel.h"
 #include "analysis/UniqueValuesWidget.h"
