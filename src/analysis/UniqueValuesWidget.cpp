@@ -351,7 +351,7 @@ void UniqueValuesWidget::onHorizontalSectionDoubleClicked(int col)
     // Stable merge sorts: the value order is not a strict weak order, and results with equal
     // keys may come in any order.
     if (col < n) {
-        const bool caseSensitive = m_settings.getBool(2);
+        const bool caseSensitive = m_settings.getBool(SettingId::CaseSensitiveSorting);
         std::vector<CellSortKey> keys(std::size_t(results->size()));
         for (int r : rows) {
             const QString text = results->text(r, col);

@@ -4,7 +4,6 @@
 #include "app/DocumentWindows.h"
 #include "app/TutorialFile.h"
 #include "app/UserPreferenceFiles.h"
-#include "analysis/FileAnalysisWindow.h"
 
 
 #include <cstdio>
@@ -85,7 +84,9 @@ ToolWindowHooks programToolWindowHooks()
     const ConfigLocation location = userConfigLocation();
     ToolWindowHooks hooks;
     hooks.makeTutorialWindow = [](MainWindow* window) -> QWidget* {
-        return new TutorialWindow(window->windowSettings(), window);
+        auto* tutorial = new TutorialWindow(window->windowSettings(), window);
+        QObject::connect(tutorial, &TutorialWindow::restoreFileSignal, window, &MainWindow::onTutorialFileRestored);
+        return tutorial;
     };
     hooks.makeChangelogWindow = [](MainWindow* window) -> QWidget* {
         auto* changelog = new ChangelogWindow(window->windowSettings(), window);
@@ -97,7 +98,6 @@ ToolWindowHooks programToolWindowHooks()
     hooks.configDirPath = location.dirPath();
     hooks.tutorialFilePath = tutorial_path;
     hooks.websiteUrl = makerWebsite();
-    hooks.makeAnalysisPage = makeFileAnalysisWindow;
     return hooks;
 }
 

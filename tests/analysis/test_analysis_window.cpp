@@ -41,8 +41,8 @@ struct WindowFixture
         view->setModel(model);
         view->setItemDelegate(new TableDelegate);
         Settings settings;
-        settings.setInt(33, 1); // Number of Header Rows
-        settings.setInt(32, 0); // Number of Header Columns
+        settings.setInt(SettingId::NumberOfHeaderRows, 1);
+        settings.setInt(SettingId::NumberOfHeaderColumns, 0);
         view->processSettings(settings);
         view->load(path, false);
         model->num_header_rows = 1;

@@ -53,7 +53,7 @@ private slots:
         Table table(rows.join(QLatin1Char('|')));
         QVERIFY(table.loaded);
         Settings comma;
-        comma.setInt(29, 1);
+        comma.setInt(SettingId::NumberFormat, 1);
         ColumnAnalysisWidget tab(table.model.get(), Settings());
         tab.computeColumns({0});
         const AnalysisTableModel& grid = *tab.resultModel();

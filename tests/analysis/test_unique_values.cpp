@@ -109,7 +109,7 @@ private slots:
         tab.widget.onHorizontalSectionDoubleClicked(0);
         QCOMPARE(columnTexts(tab.grid(), 0), QStringLiteral("c|b|a|B"));
         Settings caseInsensitive;
-        caseInsensitive.setBool(2, false);
+        caseInsensitive.setBool(SettingId::CaseSensitiveSorting, false);
         tab.widget.applySettings(caseInsensitive);
         tab.widget.onHorizontalSectionDoubleClicked(0);
         QCOMPARE(columnTexts(tab.grid(), 0), QStringLiteral("a|b|B|c"));
