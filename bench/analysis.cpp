@@ -31,8 +31,9 @@ bool loadForAnalysis(TableModel& model, const char* path)
         finished = true;
         loop.quit();
     });
-    model.loadFile(QString::fromLocal8Bit(path), false, false, QStringLiteral(","), QStringLiteral(","),
-                   EncodingType::UTF8, ParsingStandard::RFC_4180, INT_MAX);
+    LoadRequest request;
+    request.filePath = QString::fromLocal8Bit(path);
+    model.loadFile(request);
     if (!finished)
         loop.exec();
     return model.tableData().lastLoadOutcome() == LoadOutcome::Ok && model.rowCountRaw() > 0;
