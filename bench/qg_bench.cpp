@@ -30,6 +30,9 @@
 //                                     then making the cell current again (bench/huge_cell.cpp)
 //   qg_bench view-first-frame FILE    the table view's first frame (bench/view.cpp)
 //   qg_bench view-scroll FILE         the table view's frames after random jumps
+//   qg_bench stats FILE               model-load, then the statistics of all columns (bench/analysis.cpp)
+//   qg_bench unique-values FILE       model-load, then the unique values of the quantity column
+//   qg_bench pivot FILE               model-load, then the pivot grouping of amount by category and city
 //   qg_bench edit-undo FILE OUT       load through the table model, then on an undo stack: remove
 //                                     column 3, undo, redo, undo; clear the name column and undo;
 //                                     save to OUT. Prints the seconds of the commands alone.
@@ -309,6 +312,7 @@ int benchGenerateJson(const char* path, long rows);
 int benchJsonImport(int argc, char** argv);
 int benchJsonExport(int argc, char** argv);
 int benchPrintPdf(int argc, char** argv);
+int benchAnalysis(int argc, char** argv);
 
 int main(int argc, char** argv)
 {
@@ -339,6 +343,9 @@ int main(int argc, char** argv)
         return sortUndo(argc, argv);
     if (argc >= 3 && std::strcmp(argv[1], "dedupe-rows") == 0)
         return benchDedupeRows(argc, argv);
+    if (argc >= 3 && (std::strcmp(argv[1], "stats") == 0 || std::strcmp(argv[1], "unique-values") == 0
+                      || std::strcmp(argv[1], "pivot") == 0))
+        return benchAnalysis(argc, argv);
     if (argc >= 4 && std::strcmp(argv[1], "edit-undo") == 0) {
         // The model lives in a widgets library; no window is shown.
         qputenv("QT_QPA_PLATFORM", "offscreen");

@@ -12,7 +12,7 @@
 # --json: one object per line with "tool", "op", "seconds", "peak_mib" and the driver's own figures.
 # Ops: load-memory index-readonly save sort-number sort-text sort-undo model-load edit-undo filter scan
 # open-window dedupe-rows column-upper view-first-frame view-scroll json-import json-export print-pdf
-# sort-save huge-cell (default all; sort-save and huge-cell run with --large).
+# stats unique-values pivot sort-save huge-cell (default all; sort-save and huge-cell run with --large).
 # Chart ops: chart-scatter chart-line (beside matplotlib, installed from Debian only when they run).
 # pandas, Miller and jq are installed only when an op that compares with them runs; when they cannot
 # be installed, their lines say so and the run goes on.
@@ -111,6 +111,14 @@ ready() {
   quillgrid_install_packages "$package" >&2 || true
   "$@" > /dev/null 2>&1
 }
+# DuckDB from the npm registry, installed into bench/out/duckdb only when an op compares with it.
+duck="env THREADS=$(nproc) NODE_PATH=$out/duckdb/node_modules node bench/duckdb_op.cjs"
+duckdb_ready() {
+  NODE_PATH=$out/duckdb/node_modules node -e "require('@duckdb/node-api')" > /dev/null 2>&1 && return 0
+  command -v npm > /dev/null || quillgrid_install_packages npm >&2 || return 1
+  npm install --prefix "$out/duckdb" --no-audit --no-fund @duckdb/node-api > /dev/null 2>&1
+  NODE_PATH=$out/duckdb/node_modules node -e "require('@duckdb/node-api')" > /dev/null 2>&1
+}
 pandas_ready() { ready python3-pandas "$py" -c "import pandas"; }
 miller_ready() { ready miller mlr --version; }
 jq_ready() { ready jq jq --version; }
@@ -184,6 +192,28 @@ if wants dedupe-rows; then
   # Duplicate rows found by hashing and removed in one command, timed in the process beside
   # the load of the file through the model (target: the removal under the load).
   if [ "$json" = 1 ]; then "$qg" dedupe-rows "$data" --json; else "$qg" dedupe-rows "$data"; fi
+fi
+if wants stats || wants unique-values || wants pivot; then
+  # The analysis tabs on the loaded model ("seconds": the analysis alone; "end_to_end_seconds":
+  # the model load plus the analysis), beside pandas and DuckDB from the file (their own clocks:
+  # the analysis after the read, and the read plus the analysis).
+  an_pandas=0; pandas_ready && an_pandas=1
+  an_duckdb=0; duckdb_ready && an_duckdb=1
+  for op in stats unique-values pivot; do
+    wants "$op" || continue
+    # The pivot is its grouping and measures alone: the tab's tables are not built yet.
+    measure quillgrid "$op" "$qg" "$op" "$data"
+    if [ "$an_pandas" = 1 ]; then
+      measure pandas "$op" "$py" bench/analysis_pandas.py "$op" "$data"
+    else
+      skip pandas "$op" "python3-pandas is not installed and could not be installed"
+    fi
+    if [ "$an_duckdb" = 1 ]; then
+      measure duckdb "$op" $duck "$op" "$data"
+    else
+      skip duckdb "$op" "@duckdb/node-api could not be installed from the npm registry"
+    fi
+  done
 fi
 if wants column-upper; then
   # Upper-casing the whole name column through the table view (one undo step) and its undo,
@@ -278,13 +308,6 @@ if [ "$large" = 1 ]; then
   [ -f "$big" ] || "$qg" generate "$big" 10000000
   data_mib=$file_mib
   file_mib=$(awk -v b="$(stat -c %s "$big")" 'BEGIN { printf "%.1f", b / 1048576 }')
-  duck="env THREADS=$(nproc) NODE_PATH=$out/duckdb/node_modules node bench/duckdb_op.cjs"
-  duckdb_ready() {
-    NODE_PATH=$out/duckdb/node_modules node -e "require('@duckdb/node-api')" > /dev/null 2>&1 && return 0
-    command -v npm > /dev/null || quillgrid_install_packages npm >&2 || return 1
-    npm install --prefix "$out/duckdb" --no-audit --no-fund @duckdb/node-api > /dev/null 2>&1
-    NODE_PATH=$out/duckdb/node_modules node -e "require('@duckdb/node-api')" > /dev/null 2>&1
-  }
   has_duckdb=0; duckdb_ready && has_duckdb=1
   has_pandas=0; pandas_ready && has_pandas=1
   pd_read="import sys, pandas; df = pandas.read_csv(sys.argv[1], dtype=str, keep_default_na=False)"

@@ -7,6 +7,8 @@
 # import window with FILE; --print opens the print window of the current table.
 # --chart KIND:COLUMNS[:trend] opens the chart tab over the first table (for example
 # scatter:1,2:trend or histogram:3; columns by number, the first the X dataset).
+# --analysis KIND runs "statistics", "column-analysis" or "unique-values" on the first table and
+# shows the analysis window.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 palette=0
@@ -17,6 +19,8 @@ if [ "${1:-}" = "--palette" ]; then palette=1; shift; fi
 if [ "${1:-}" = "--chart" ]; then chart=$2; shift 2; fi
 if [ "${1:-}" = "--import" ]; then import=$(realpath "$2"); shift 2; fi
 if [ "${1:-}" = "--print" ]; then print=1; shift; fi
+analysis=
+if [ "${1:-}" = "--analysis" ]; then analysis=$2; shift 2; fi
 [ $# -ge 1 ] || { echo "usage: scripts/screenshot.sh [--palette] [FILE...] OUT.png" >&2; exit 2; }
 out=${!#}
 files=("${@:1:$#-1}")
@@ -46,7 +50,7 @@ for _ in $(seq 50); do xdpyinfo -display "$display" >/dev/null 2>&1 && break; sl
 abs=()
 for f in "${files[@]}"; do abs+=("$(realpath "$f")"); done
 DISPLAY=$display HOME=$scratch XDG_RUNTIME_DIR=$scratch/runtime XDG_CONFIG_HOME=$scratch/config \
-  QT_QPA_PLATFORM=xcb QUILLGRID_SCREENSHOT_PALETTE=$palette QUILLGRID_SCREENSHOT_CHART=$chart \
+  QT_QPA_PLATFORM=xcb QUILLGRID_SCREENSHOT_PALETTE=$palette QUILLGRID_SCREENSHOT_CHART=$chart QUILLGRID_SCREENSHOT_ANALYSIS=$analysis \
   QUILLGRID_SCREENSHOT_IMPORT=$import QUILLGRID_SCREENSHOT_PRINT=$print "$program" "${abs[@]}" >/dev/null 2>&1 &
 app=$!
 # The window is up once the root has a mapped child of a real size (a loaded machine may take a

@@ -92,7 +92,39 @@ void showChartWhenShown(const QString& spec, int polls_left)
         QTimer::singleShot(kPollMs, qApp, [spec, polls_left] { showChartWhenShown(spec, polls_left - 1); });
 }
 
+void runAnalysisWhenShown(const QString& kind, int polls_left)
+{
+    for (QWidget* top : QApplication::topLevelWidgets()) {
+        auto* window = qobject_cast<MainWindow*>(top);
+        if (!window)
+            window = top->findChild<MainWindow*>();
+        TableView* table = window && window->isVisible() ? window->activeTable() : nullptr;
+        TableModel* model = table ? table->tableModel() : nullptr;
+        if (!model || model->isLoading() || model->rowCountModel() < 2)
+            continue;
+        if (kind == QLatin1String("column-analysis"))
+            window->columnAnalysisAllColumns();
+        else if (kind == QLatin1String("unique-values"))
+            window->uniqueValuesSelectedColumn();
+        else
+            window->statisticsAllColumns();
+        if (QWidget* analysis = window->fileAnalysisContainer())
+            analysis->move(10, 10);
+        return;
+    }
+    if (polls_left > 0)
+        QTimer::singleShot(kPollMs, qApp, [kind, polls_left] { runAnalysisWhenShown(kind, polls_left - 1); });
+}
+
 } // namespace
+
+void scheduleScreenshotAnalysis()
+{
+    const QString kind = qEnvironmentVariable("QUILLGRID_SCREENSHOT_ANALYSIS");
+    if (kind.isEmpty())
+        return;
+    QTimer::singleShot(kPollMs, qApp, [kind] { runAnalysisWhenShown(kind, kMaxPolls); });
+}
 
 void scheduleScreenshotChart()
 {

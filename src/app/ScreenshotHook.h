@@ -10,3 +10,8 @@ void scheduleScreenshotPalette();
 // With QUILLGRID_SCREENSHOT_CHART="KIND:COLUMNS[:trend]" set, opens the chart tab over the
 // window's current table once it is shown (scripts/screenshot.sh --chart).
 void scheduleScreenshotChart();
+
+// With QUILLGRID_SCREENSHOT_ANALYSIS set to "statistics", "column-analysis" or "unique-values",
+// runs that analysis command of the window on its current table (all columns; unique values
+// of the main cell's column) once the table is loaded (scripts/screenshot.sh --analysis).
+void scheduleScreenshotAnalysis();

@@ -756,8 +756,10 @@ protected:
     int m_last_extension_direction = 4;
     std::vector<int> m_extension_steps;
 
-private:
-    // Raises the busy flag for the life of a blocking worker request.
+public:
+    // Raises the busy flag for the life of a blocking worker request, or of an analysis whose
+    // worker reads the table's store: the table refuses edits and loads meanwhile, and the
+    // window puts off reloading or closing it. Scopes nest.
     struct BusyScope
     {
         explicit BusyScope(TableModel& model)
@@ -767,9 +769,13 @@ private:
             model.busy = true;
         }
         ~BusyScope() { m_model.busy = m_before; }
+        BusyScope(const BusyScope&) = delete;
+        BusyScope& operator=(const BusyScope&) = delete;
         TableModel& m_model;
         bool m_before;
     };
+
+private:
     bool busy = false;
 
     void getLinesInRanges(Axis axis, std::vector<int>& out, const RangeVector& ranges, int index_type) const;

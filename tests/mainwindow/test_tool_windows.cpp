@@ -1,5 +1,5 @@
 #include "support/ModalAnswerer.h"
-#include "view/FileAnalysisWindow.h"
+#include "view/AnalysisPage.h"
 #include "widgets/Toast.h"
 #include "window_helpers.h"
 
@@ -108,20 +108,20 @@ private slots:
         auto* stack = qobject_cast<QStackedWidget*>(f.window->fileAnalysisContainer());
         QVERIFY(stack);
         QVERIFY(stack->isVisible());
-        FileAnalysisWindow* pageA = f.table(a)->fileAnalysisWindow();
+        AnalysisPage* pageA = f.table(a)->fileAnalysisWindow();
         QCOMPARE(stack->currentWidget(), pageA);
         QCOMPARE(stack->windowTitle(), QString("File Analysis - a.csv"));
         QCOMPARE(stack->size(), QSize(1125, 650));
-        QCOMPARE(pageA->currentTab(), int(FileAnalysisWindow::UniqueValues));
+        QCOMPARE(pageA->currentTab(), int(AnalysisPage::UniqueValues));
         QCOMPARE(pageA->lastScope(), 0);
         QVERIFY(!pageA->useThousandsSeparators());
         QVERIFY(pageA->excludeEmptyCells());
 
         f.window->setActiveTable(f.table(b));
-        FileAnalysisWindow* pageB = f.table(b)->fileAnalysisWindow();
+        AnalysisPage* pageB = f.table(b)->fileAnalysisWindow();
         QVERIFY(pageB);
         QCOMPARE(stack->currentWidget(), pageB);
-        QCOMPARE(pageB->currentTab(), int(FileAnalysisWindow::UniqueValues));
+        QCOMPARE(pageB->currentTab(), int(AnalysisPage::UniqueValues));
         QCOMPARE(stack->windowTitle(), QString("File Analysis - b.csv"));
         QCOMPARE(stack->count(), 2);
 
@@ -140,8 +140,8 @@ private slots:
         QVERIFY(!f.window->commandStatisticsAllColumns(f.dir.filePath("not-open.csv")));
         QVERIFY(!f.window->fileAnalysisContainer());
         QVERIFY(f.window->commandStatisticsAllColumns());
-        FileAnalysisWindow* page = f.active()->fileAnalysisWindow();
-        QCOMPARE(page->lastRefreshedTab(), int(FileAnalysisWindow::Statistics));
+        AnalysisPage* page = f.active()->fileAnalysisWindow();
+        QCOMPARE(page->lastRefreshedTab(), int(AnalysisPage::Statistics));
         QCOMPARE(page->lastScope(), 1);
     }
 
