@@ -274,6 +274,7 @@ int benchOpenWindow(int argc, char** argv);
 int benchColumnUpper(int argc, char** argv);
 int benchView(int argc, char** argv);
 int benchDedupeRows(int argc, char** argv);
+int benchFileTools(int argc, char** argv);
 
 int main(int argc, char** argv)
 {
@@ -291,6 +292,8 @@ int main(int argc, char** argv)
         return sortUndo(argc, argv);
     if (argc >= 3 && std::strcmp(argv[1], "dedupe-rows") == 0)
         return benchDedupeRows(argc, argv);
+    if (argc >= 3 && (std::strcmp(argv[1], "split-rows") == 0 || std::strcmp(argv[1], "compare-columns") == 0))
+        return benchFileTools(argc, argv);
     if (argc >= 4 && std::strcmp(argv[1], "edit-undo") == 0) {
         // The model lives in a widgets library; no window is shown.
         qputenv("QT_QPA_PLATFORM", "offscreen");

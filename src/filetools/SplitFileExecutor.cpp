@@ -8,7 +8,13 @@
 #include <QFileInfo>
 #include <QObject>
 
+#include <QThread>
+
 #include <algorithm>
+#include <atomic>
+#include <condition_variable>
+#include <mutex>
+#include <thread>
 
 namespace {
 
@@ -25,7 +31,106 @@ ProgressCallback band(const ProgressCallback& progress, float lo, float hi, bool
     };
 }
 
+// Whether the plan's files are written on several threads: several files and enough rows.
+bool writesConcurrently(const SplitPlan& plan)
+{
+    if (plan.files.size() < 2 || QThread::idealThreadCount() < 2)
+        return false;
+    qint64 rows = 0;
+    for (const SplitPlannedFile& file : plan.files)
+        rows += qint64(plan.rowGroups[std::size_t(file.rowGroup)].indices.size());
+    return rows >= SplitFileExecutor::concurrentRows;
+}
+
 } // namespace
+
+// Writes the plan's files on a few threads. The files are taken in plan order; progress is
+// gathered here and reported from this thread only, and a stop (a cancel, or a file that
+// failed) lets the files in progress end unwritten and starts no more. The result lists the
+// written files in plan order and the first failure in plan order.
+void SplitFileExecutor::writeConcurrently(TableModel* source_model, const SplitFileConfig& config,
+                                          const SplitPlan& plan, const ProgressCallback& progress,
+                                          SplitFileResult& result)
+{
+    struct FileState
+    {
+        std::atomic<float> fraction{0.0f};
+        int status = 0; // 0 not written, 1 written, 2 failed
+        QString error;
+    };
+    const std::size_t n = plan.files.size();
+    std::vector<FileState> states(n);
+    std::atomic<std::size_t> next{0};
+    std::atomic<bool> stop{false};
+    std::atomic<int> running{0};
+    std::mutex doneMutex;
+    std::condition_variable done;
+
+    const auto work = [&] {
+        for (;;) {
+            const std::size_t i = next++;
+            if (i >= n || stop.load())
+                break;
+            const SplitPlannedFile& file = plan.files[i];
+            FileState& state = states[i];
+            bool fileCanceled = false;
+            QString error;
+            // A file that is complete stays listed: the stop only ends files in progress.
+            const ProgressCallback fileProgress = [&state, &stop](float p) {
+                state.fraction.store(p);
+                return p >= 1.0f || !stop.load();
+            };
+            const bool ok = writeOutputFile(source_model, plan.rowGroups[std::size_t(file.rowGroup)],
+                                            plan.columnGroups[std::size_t(file.columnGroup)], config, file.filePath,
+                                            fileProgress, fileCanceled, error);
+            const std::lock_guard<std::mutex> lock(doneMutex);
+            state.status = ok ? 1 : fileCanceled ? 0 : 2;
+            state.error = error;
+            if (!ok)
+                stop = true;
+            state.fraction.store(1.0f);
+        }
+        const std::lock_guard<std::mutex> lock(doneMutex);
+        --running;
+        done.notify_all();
+    };
+
+    const int threads = int(std::min<std::size_t>(n, std::size_t(std::min(QThread::idealThreadCount(),
+                                                                          maxWriterThreads))));
+    std::vector<std::thread> pool;
+    running = threads;
+    for (int t = 0; t < threads; ++t)
+        pool.emplace_back(work);
+    bool userCanceled = false;
+    {
+        std::unique_lock<std::mutex> lock(doneMutex);
+        while (running > 0) {
+            done.wait_for(lock, std::chrono::milliseconds(20));
+            float sum = 0;
+            for (const FileState& state : states)
+                sum += state.fraction.load();
+            lock.unlock();
+            if (!reportProgress(progress, 0.05f + 0.95f * sum / float(n)) && !userCanceled) {
+                userCanceled = true;
+                stop = true;
+            }
+            lock.lock();
+        }
+    }
+    for (std::thread& thread : pool)
+        thread.join();
+
+    for (std::size_t i = 0; i < n; ++i) {
+        if (states[i].status == 1)
+            result.outputFiles << plan.files[i].filePath;
+        else if (states[i].status == 2 && result.errorMessage.isEmpty())
+            result.errorMessage = states[i].error;
+    }
+    if (userCanceled) {
+        result.canceled = true;
+        result.errorMessage = canceledText();
+    }
+}
 
 QString SplitFileExecutor::defaultOutputFolder(const QString& source_file_path)
 {
@@ -177,17 +282,16 @@ SplitFileResult SplitFileExecutor::execute(TableModel* source_model, const Split
     if (progress && !progress(0.0f))
         return canceled();
 
-    SplitPlan plan;
-    if (given_plan) {
-        plan = *given_plan;
-        if (plan.errorMessage.isEmpty() && !QFileInfo(plan.outputFolder).isDir() && !QDir().mkpath(plan.outputFolder))
-            plan.errorMessage = QObject::tr("Unable to create output folder: %1").arg(plan.outputFolder);
-    } else {
-        plan = buildPlan(source_model, config, true, band(progress, 0.0f, 0.05f, nullptr));
-    }
+    SplitPlan built;
+    if (!given_plan)
+        built = buildPlan(source_model, config, true, band(progress, 0.0f, 0.05f, nullptr));
+    const SplitPlan& plan = given_plan ? *given_plan : built;
     if (plan.canceled)
         return canceled();
     result.errorMessage = plan.errorMessage;
+    if (given_plan && result.errorMessage.isEmpty() && !QFileInfo(plan.outputFolder).isDir() &&
+        !QDir().mkpath(plan.outputFolder))
+        result.errorMessage = QObject::tr("Unable to create output folder: %1").arg(plan.outputFolder);
     result.rowsNotDivided = plan.rowsNotDivided;
     result.columnsNotDivided = plan.columnsNotDivided;
     if (!result.errorMessage.isEmpty())
@@ -199,23 +303,29 @@ SplitFileResult SplitFileExecutor::execute(TableModel* source_model, const Split
         return result;
     }
 
-    const float d = float(std::max<std::size_t>(1, plan.files.size()));
-    for (std::size_t i = 0; i < plan.files.size(); ++i) {
-        const SplitPlannedFile& file = plan.files[i];
-        const SplitGroup& rows = plan.rowGroups[std::size_t(file.rowGroup)];
-        const SplitGroup& cols = plan.columnGroups[std::size_t(file.columnGroup)];
-        const float lo = 0.05f + 0.95f * float(i) / d;
-        const float hi = 0.05f + 0.95f * float(i + 1) / d;
-        bool fileCanceled = false;
-        QString error;
-        if (!writeOutputFile(source_model, rows, cols, config, file.filePath, band(progress, lo, hi, nullptr),
-                             fileCanceled, error)) {
-            if (fileCanceled)
-                return canceled();
-            result.errorMessage = error;
+    if (writesConcurrently(plan)) {
+        writeConcurrently(source_model, config, plan, progress, result);
+        if (result.canceled || !result.errorMessage.isEmpty())
             return result;
+    } else {
+        const float d = float(std::max<std::size_t>(1, plan.files.size()));
+        for (std::size_t i = 0; i < plan.files.size(); ++i) {
+            const SplitPlannedFile& file = plan.files[i];
+            const SplitGroup& rows = plan.rowGroups[std::size_t(file.rowGroup)];
+            const SplitGroup& cols = plan.columnGroups[std::size_t(file.columnGroup)];
+            const float lo = 0.05f + 0.95f * float(i) / d;
+            const float hi = 0.05f + 0.95f * float(i + 1) / d;
+            bool fileCanceled = false;
+            QString error;
+            if (!writeOutputFile(source_model, rows, cols, config, file.filePath, band(progress, lo, hi, nullptr),
+                                 fileCanceled, error)) {
+                if (fileCanceled)
+                    return canceled();
+                result.errorMessage = error;
+                return result;
+            }
+            result.outputFiles << file.filePath;
         }
-        result.outputFiles << file.filePath;
     }
     if (result.outputFiles.isEmpty())
         result.errorMessage = QObject::tr("Split produced no output files.");

@@ -37,6 +37,11 @@ public:
     static bool writeOutputFile(TableModel* source_model, const SplitGroup& rows, const SplitGroup& columns,
                                 const SplitFileConfig& config, const QString& file_path,
                                 const ProgressCallback& progress, bool& canceled, QString& error);
+    // Splits that write at least this many rows in several files write them on several threads.
+    static constexpr qint64 concurrentRows = 65536;
+    static constexpr int maxWriterThreads = 4;
+    static void writeConcurrently(TableModel* source_model, const SplitFileConfig& config, const SplitPlan& plan,
+                                  const ProgressCallback& progress, SplitFileResult& result);
 
     // ---- Names (SplitFileNames.cpp) ----
     static QString buildFileName(const SplitFileConfig& config, TableModel* source, const SplitGroup& row_group,

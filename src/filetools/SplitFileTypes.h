@@ -6,6 +6,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <memory>
 #include <vector>
 
 // How the data rows are divided.
@@ -126,9 +127,12 @@ struct SplitPlan
     bool canceled = false;
 };
 
+// A plan handed between threads without copying its groups; never changed once made.
+using SplitPlanPointer = std::shared_ptr<const SplitPlan>;
+
 Q_DECLARE_METATYPE(SplitFileConfig)
 Q_DECLARE_METATYPE(SplitFileResult)
-Q_DECLARE_METATYPE(SplitPlan)
+Q_DECLARE_METATYPE(SplitPlanPointer)
 
-// Registers "SplitFileConfig", "SplitFileResult", "SplitPlan" and "TableModel*".
+// Registers "SplitFileConfig", "SplitFileResult", "SplitPlanPointer" and "TableModel*".
 void registerSplitFileMetaTypes();

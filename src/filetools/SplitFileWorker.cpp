@@ -7,7 +7,7 @@ void registerSplitFileMetaTypes()
 {
     qRegisterMetaType<SplitFileConfig>("SplitFileConfig");
     qRegisterMetaType<SplitFileResult>("SplitFileResult");
-    qRegisterMetaType<SplitPlan>("SplitPlan");
+    qRegisterMetaType<SplitPlanPointer>("SplitPlanPointer");
     qRegisterMetaType<TableModel*>("TableModel*");
 }
 
@@ -28,10 +28,11 @@ void SplitFileWorker::executeSplit(TableModel* source_model, SplitFileConfig con
 
 void SplitFileWorker::planSplit(TableModel* source_model, SplitFileConfig config)
 {
-    emit planFinishedSignal(SplitFileExecutor::plan(source_model, config, progressFunction()));
+    emit planFinishedSignal(
+        std::make_shared<const SplitPlan>(SplitFileExecutor::plan(source_model, config, progressFunction())));
 }
 
-void SplitFileWorker::executePlannedSplit(TableModel* source_model, SplitFileConfig config, SplitPlan plan)
+void SplitFileWorker::executePlannedSplit(TableModel* source_model, SplitFileConfig config, SplitPlanPointer plan)
 {
-    emit finishedSignal(SplitFileExecutor::execute(source_model, config, progressFunction(), &plan));
+    emit finishedSignal(SplitFileExecutor::execute(source_model, config, progressFunction(), plan.get()));
 }

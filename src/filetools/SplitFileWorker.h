@@ -21,11 +21,11 @@ public slots:
     // Plans without writing; emits planFinishedSignal.
     void planSplit(TableModel* source_model, SplitFileConfig config);
     // Writes a plan made by planSplit; emits finishedSignal.
-    void executePlannedSplit(TableModel* source_model, SplitFileConfig config, SplitPlan plan);
+    void executePlannedSplit(TableModel* source_model, SplitFileConfig config, SplitPlanPointer plan);
 
 signals:
     void finishedSignal(SplitFileResult result);
-    void planFinishedSignal(SplitPlan plan);
+    void planFinishedSignal(SplitPlanPointer plan);
 
 private:
     ProgressCallback progressFunction();

@@ -8,6 +8,9 @@
 
 #include <QObject>
 
+#include <cstring>
+#include <memory>
+
 namespace {
 
 constexpr std::size_t kBlockBytes = std::size_t(1) << 20;
@@ -42,13 +45,6 @@ SplitRecordWriter::SplitRecordWriter(TableModel* source, const SplitFileConfig& 
     const FileFormat& own = source->tableData().format();
     if (params.inheritFromSource && m_format.encoding == own.encoding)
         m_format.byteOrderMark = own.byteOrderMark;
-    const AbstractDataContainer* store = source->tableData().container();
-    if (store) {
-        const FileFormat& stored = store->format();
-        m_storeWrites = stored.saveDelimiter == m_format.saveDelimiter && stored.encoding == m_format.encoding &&
-                        stored.parsingStandard == m_format.parsingStandard &&
-                        stored.lineEnding == m_format.lineEnding;
-    }
 }
 
 bool SplitRecordWriter::write(const QString& path, const std::vector<int>& rows, const std::vector<int>& cols,
@@ -64,16 +60,24 @@ bool SplitRecordWriter::write(const QString& path, const std::vector<int>& rows,
         return false;
     }
     const TableData& table = m_source->tableData();
-    AbstractDataContainer* store = table.container();
     const SpecialUnits units = makeSpecialUnits(m_format.encoding, m_format.delimiter, m_format.saveDelimiter);
     TableFileWriter writer;
     if (!writer.open(path, true))
         return fail();
 
-    CharVec block;
-    block.reserve(kBlockBytes + (kBlockBytes >> 2));
+    // Records are built in one buffer and handed to the file in blocks.
+    std::size_t capacity = kBlockBytes + (kBlockBytes >> 2);
+    std::unique_ptr<char[]> buffer(new char[capacity]);
+    std::size_t length = 0;
+    const auto flush = [&] {
+        if (length && !writer.write(buffer.get(), qint64(length)))
+            return false;
+        length = 0;
+        return true;
+    };
     if (m_format.hasByteOrderMark() && matchesByteOrderMark(m_format.byteOrderMark, m_format.encoding)) {
-        block.append(m_format.byteOrderMark);
+        std::memcpy(buffer.get(), m_format.byteOrderMark.data(), m_format.byteOrderMark.size());
+        length = m_format.byteOrderMark.size();
     } else if (m_format.saveDelimiter != 0 && (m_format.parsingStandard == ParsingStandard::RFC_4180 ||
                                                m_format.parsingStandard == ParsingStandard::SPARSE_QUOTES)) {
         // Without a mark, a first cell that begins with the mark's bytes is quoted, so that it
@@ -83,57 +87,58 @@ bool SplitRecordWriter::write(const QString& path, const std::vector<int>& rows,
         });
     }
 
-    const bool transposed = table.isTransposed();
-    const bool storeWrites = m_storeWrites && store;
-    std::vector<int> rawCols;
-    rawCols.reserve(cols.size());
-    for (const int col : cols)
-        rawCols.push_back(table.rawColFromModelCol(col));
     const RowCellReader reader(table, cols);
     const EncodingType sourceEncoding = table.format().encoding;
     QTextCodec* sourceCodec = table.textCodec();
     QTextCodec* codec = encodingCodec(m_format.encoding);
     const CellQuoter quoter(units, m_format.parsingStandard);
+    const bool delimited = m_format.saveDelimiter != 0;
+    const CharVec& delimiterUnits = units.saveDelimiter;
+    CharVec recordEnd;
+    appendRecordEnd(&recordEnd, m_format.lineEnding, units);
     std::vector<CharVec> cells;
 
     const std::size_t n = rows.size();
     for (std::size_t i = 0; i < n; ++i) {
-        const int row = rows[i];
-        if (storeWrites) {
-            const int raw = table.rawRowFromModelRow(row);
-            if (transposed)
-                store->colToBytes(&block, raw, LineSelection::Listed, &rawCols);
-            else
-                store->rowToBytes(&block, raw, LineSelection::Listed, &rawCols);
-        } else {
-            reader.read(row, cells);
-            for (std::size_t k = 0; k < cells.size(); ++k) {
-                CharVec& cell = cells[k];
-                if (m_format.encoding != sourceEncoding && !cell.empty())
-                    cell = stringToBytes(bytesToString(cell, sourceEncoding, sourceCodec), m_format.encoding, codec);
-                if (m_format.saveDelimiter == 0) {
-                    block.append(cell);
-                    continue;
-                }
-                if (k > 0)
-                    block.append(units.saveDelimiter);
-                quoter.append(&block, cell.data(), cell.size());
-            }
-            appendRecordEnd(&block, m_format.lineEnding, units);
+        reader.read(rows[i], cells);
+        std::size_t most = recordEnd.size();
+        for (CharVec& cell : cells) {
+            if (m_format.encoding != sourceEncoding && !cell.empty())
+                cell = stringToBytes(bytesToString(cell, sourceEncoding, sourceCodec), m_format.encoding, codec);
+            most += delimited ? quoter.maxWritten(cell.size()) + delimiterUnits.size() : cell.size();
         }
-        if (block.size() >= kBlockBytes) {
-            if (!writer.write(block.data(), qint64(block.size())))
+        if (length + most > capacity) {
+            if (!flush())
                 return fail();
-            block.clear();
+            if (most > capacity) {
+                capacity = most;
+                buffer.reset(new char[capacity]);
+            }
         }
+        char* p = buffer.get() + length;
+        for (std::size_t k = 0; k < cells.size(); ++k) {
+            const CharVec& cell = cells[k];
+            if (!delimited) {
+                std::memcpy(p, cell.data(), cell.size());
+                p += cell.size();
+                continue;
+            }
+            if (k > 0) {
+                std::memcpy(p, delimiterUnits.data(), delimiterUnits.size());
+                p += delimiterUnits.size();
+            }
+            p = quoter.write(p, cell.data(), cell.size());
+        }
+        std::memcpy(p, recordEnd.data(), recordEnd.size());
+        length = std::size_t(p - buffer.get()) + recordEnd.size();
+        if (length >= kBlockBytes && !flush())
+            return fail();
         if ((i % 16 == 0 || i + 1 == n) && !reportProgress(progress, 0.95f * float(i + 1) / float(n))) {
             canceled = true;
             return false; // the writer's destructor removes the staged file
         }
     }
-    if (!block.empty() && !writer.write(block.data(), qint64(block.size())))
-        return fail();
-    if (!writer.commit())
+    if (!flush() || !writer.commit())
         return fail();
     if (!reportProgress(progress, 1.0f)) {
         canceled = true;

@@ -13,7 +13,7 @@ struct SplitFileConfig;
 // Writes the split's output files straight from the source's store through the data layer's
 // file writer: records in the output format, byte-order mark and quoting as a save of a table
 // in that format writes them, each file staged and renamed into place only when complete.
-// Where the output format is the store's own, the store serialises its records itself.
+// Reads the store without changing it, so several writers may share one source.
 class SplitRecordWriter
 {
 public:
@@ -30,5 +30,4 @@ public:
 private:
     TableModel* m_source;
     FileFormat m_format;
-    bool m_storeWrites = false; // the store's own record serialiser fits the output format
 };

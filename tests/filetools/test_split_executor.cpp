@@ -324,6 +324,58 @@ private slots:
         QVERIFY(!result.canceled);
     }
 
+    // A large split writes its files side by side: the same bytes, the written files listed in
+    // plan order, and after a stop only whole files on disk.
+    void largeSplitWritesFilesSideBySide()
+    {
+        const int rows = int(SplitFileExecutor::concurrentRows) + 4000;
+        TableModel model;
+        const QString path = loadData(model, numberedRows(rows));
+        SplitFileConfig config = configFor(path);
+        config.rows.fileCount = 5;
+        const SplitFileResult result = SplitFileExecutor::execute(&model, config, {});
+        QVERIFY2(result.errorMessage.isEmpty(), qPrintable(result.errorMessage));
+        QCOMPARE(result.outputFiles.size(), 5);
+        QByteArray all;
+        for (const QString& file : result.outputFiles) {
+            const QByteArray bytes = support::readFile(file);
+            QVERIFY(bytes.startsWith("h,k\n"));
+            all += bytes.mid(4);
+        }
+        QCOMPARE(QByteArray("h,k\n") + all, support::readFile(path));
+
+        // A stop once the files are being written: every listed file is whole, and nothing else
+        // (no part of a file) is left in the folder.
+        QDir folder(QFileInfo(result.outputFiles[0]).absolutePath());
+        for (const QString& name : folder.entryList(QDir::Files))
+            QVERIFY(folder.remove(name));
+        int calls = 0;
+        const SplitFileResult stopped = SplitFileExecutor::execute(&model, config, [&calls](float) {
+            return ++calls <= 2; // the start and the end of planning
+        });
+        QVERIFY(stopped.canceled);
+        QCOMPARE(stopped.errorMessage, QStringLiteral("Split canceled."));
+        QCOMPARE(folder.entryList(QDir::Files), names(stopped.outputFiles));
+        const int step = (rows + 4) / 5;
+        for (const QString& file : stopped.outputFiles) {
+            const int i = int(result.outputFiles.indexOf(file));
+            QCOMPARE(int(support::readFile(file).count('\n')), 1 + std::min(step, rows - i * step));
+        }
+
+        // A file that cannot be written: the others are listed, the failure is named.
+        for (const QString& name : folder.entryList(QDir::Files))
+            QVERIFY(folder.remove(name));
+        QVERIFY(QDir().mkpath(folder.filePath(QStringLiteral("data - 3.csv"))));
+        const SplitFileResult failed = SplitFileExecutor::execute(&model, config, {});
+        QCOMPARE(failed.errorMessage,
+                 QStringLiteral("Failed to write split file: %1").arg(folder.filePath(QStringLiteral("data - 3.csv"))));
+        QVERIFY(!failed.canceled);
+        QVERIFY(!failed.outputFiles.contains(folder.filePath(QStringLiteral("data - 3.csv"))));
+        // Files written before the failure was seen stay; files in progress end unwritten.
+        for (const QString& name : folder.entryList(QDir::Files))
+            QVERIFY(failed.outputFiles.contains(folder.filePath(name)));
+    }
+
     void hiddenLinesAreNotWritten()
     {
         TableModel model;
@@ -424,7 +476,7 @@ private slots:
         SplitFileConfig config = configFor(path);
         worker.planSplit(&model, config);
         QCOMPARE(planned.count(), 1);
-        SplitPlan plan = planned.at(0).at(0).value<SplitPlan>();
+        SplitPlan plan = *planned.at(0).at(0).value<SplitPlanPointer>();
         QCOMPARE(plan.files.size(), std::size_t(2));
         QVERIFY(!QFileInfo::exists(plan.outputFolder));
 
@@ -433,7 +485,7 @@ private slots:
         QVERIFY(support::writeFile(plan.files[0].filePath, "old\n"));
         config.existingFileAction = 1;
         SplitFileExecutor::renamePlan(plan, &model, config);
-        worker.executePlannedSplit(&model, config, plan);
+        worker.executePlannedSplit(&model, config, std::make_shared<const SplitPlan>(plan));
         QCOMPARE(finished.count(), 1);
         const auto result = finished.at(0).at(0).value<SplitFileResult>();
         QCOMPARE(names(result.outputFiles),
