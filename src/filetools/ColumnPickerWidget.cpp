@@ -422,6 +422,7 @@ void ColumnPickerWidget::onColumnLauncherSelected(QString column_string)
 void ColumnPickerWidget::setModel(TableModel* model)
 {
     disconnect(m_loadFinishedConnection);
+    const bool sameTable = model && model == m_sourceModel;
     m_sourceModel = model;
     if (!model) {
         clearSource();
@@ -430,7 +431,7 @@ void ColumnPickerWidget::setModel(TableModel* model)
     m_loadFinishedConnection = connect(model, &TableModel::loadFinishedSignal, this,
                                        &ColumnPickerWidget::onExternalModelLoadFinished, Qt::UniqueConnection);
     showParameters(model->getDelimiter(), model->getEncoding(), model->getParsingStandard());
-    rebuildColumnList();
+    rebuildColumnList(sameTable);
     updatePreview();
     emit sourceChanged();
 }
@@ -439,7 +440,7 @@ void ColumnPickerWidget::onExternalModelLoadFinished()
 {
     if (!m_sourceModel)
         return;
-    rebuildColumnList();
+    rebuildColumnList(true);
     updatePreview();
     emit sourceChanged();
 }
@@ -459,13 +460,16 @@ void ColumnPickerWidget::onParamsChanged()
         }
     }
     m_headerRows = m_headerRowsBox->value();
-    rebuildColumnList();
+    rebuildColumnList(true);
     updatePreview();
     emit sourceChanged();
 }
 
-void ColumnPickerWidget::rebuildColumnList()
+void ColumnPickerWidget::rebuildColumnList(bool keep_selection)
 {
+    // A table read again keeps its chosen column while that column still exists, so that the
+    // end of its loading can start the comparison again.
+    const int previous = keep_selection ? selectedColumn() : -1;
     const QSignalBlocker block(m_columnList);
     m_columnList->clearContents();
     m_columnList->setRowCount(0);
@@ -479,6 +483,8 @@ void ColumnPickerWidget::rebuildColumnList()
     m_columnList->setRowCount(int(texts.size()));
     for (int row = 0; row < int(texts.size()); ++row)
         m_columnList->setItem(row, 0, new QTableWidgetItem(texts[row]));
+    if (previous >= 0 && previous < m_columnList->rowCount())
+        m_columnList->selectRow(previous);
 }
 
 void ColumnPickerWidget::emptyPreview()
@@ -573,16 +579,11 @@ bool ColumnPickerWidget::eventFilter(QObject* watched, QEvent* event)
 
 void ColumnPickerWidget::refresh()
 {
-    if (!m_sourceModel)
+    // A table still loading has nothing to show yet; the end of its loading rebuilds the list.
+    if (!m_sourceModel || m_sourceModel->isLoading())
         return;
-    const int previous = selectedColumn();
-    rebuildColumnList();
+    rebuildColumnList(true);
     updatePreview();
-    if (previous >= 0 && previous < m_columnList->rowCount()) {
-        const QSignalBlocker block(m_columnList);
-        m_columnList->selectRow(previous);
-        highlightSelectedColumn();
-    }
 }
 
 void ColumnPickerWidget::clearSource()

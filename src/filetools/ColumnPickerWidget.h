@@ -97,7 +97,7 @@ private:
     void buildLayout();
     void setParameterControlsEnabled(bool enabled);
     void showParameters(const QString& delimiter, EncodingType encoding, ParsingStandard parsing_standard);
-    void rebuildColumnList();
+    void rebuildColumnList(bool keep_selection = false);
     void updatePreview();
     void highlightSelectedColumn();
     void emptyPreview();
