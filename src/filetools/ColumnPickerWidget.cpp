@@ -32,9 +32,9 @@
 
 namespace {
 
-constexpr int kPreviewRows = 500;
+constexpr int kPickerPreviewRows = 500;
 
-QPushButton* flatButton(const QString& text, QWidget* parent)
+QPushButton* pickerButton(const QString& text, QWidget* parent)
 {
     auto* button = new QPushButton(text, parent);
     button->setFlat(true);
@@ -42,14 +42,14 @@ QPushButton* flatButton(const QString& text, QWidget* parent)
     return button;
 }
 
-QLabel* transparentLabel(const QString& text, QWidget* parent)
+QLabel* pickerLabel(const QString& text, QWidget* parent)
 {
     auto* label = new QLabel(text, parent);
     label->setAttribute(Qt::WA_TranslucentBackground);
     return label;
 }
 
-QString canonicalOrAbsolute(const QString& path)
+QString pickerCanonicalPath(const QString& path)
 {
     const QFileInfo info(path);
     const QString canonical = info.canonicalFilePath();
@@ -119,9 +119,9 @@ void ColumnPickerWidget::buildLayout()
     fileLayout->addWidget(m_fileEdit);
     auto* buttons = new QHBoxLayout;
     buttons->setSpacing(6);
-    QPushButton* browse = flatButton(tr("Browse..."), fileGroup);
-    QPushButton* launcher = flatButton(tr("Launcher"), fileGroup);
-    QPushButton* current = flatButton(tr("Current"), fileGroup);
+    QPushButton* browse = pickerButton(tr("Browse..."), fileGroup);
+    QPushButton* launcher = pickerButton(tr("Launcher"), fileGroup);
+    QPushButton* current = pickerButton(tr("Current"), fileGroup);
     buttons->addWidget(browse);
     buttons->addWidget(launcher);
     buttons->addWidget(current);
@@ -138,7 +138,7 @@ void ColumnPickerWidget::buildLayout()
     auto* grid = new QGridLayout(params);
     grid->setContentsMargins(9, 0, 0, 0);
     grid->setColumnStretch(1, 1);
-    m_extensionLabel = transparentLabel(QString(), params);
+    m_extensionLabel = pickerLabel(QString(), params);
     m_extensionLabel->setObjectName(QStringLiteral("extensionValueLabel"));
     m_extensionLabel->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     m_extensionLabel->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
@@ -156,15 +156,15 @@ void ColumnPickerWidget::buildLayout()
     const int width = m_delimiterBox->sizeHint().width();
     m_extensionLabel->setMinimumWidth(width);
     m_headerRowsBox->setFixedWidth(width);
-    grid->addWidget(transparentLabel(tr("Extension:"), params), 0, 0);
+    grid->addWidget(pickerLabel(tr("Extension:"), params), 0, 0);
     grid->addWidget(m_extensionLabel, 0, 1);
-    grid->addWidget(transparentLabel(tr("Delimiter:"), params), 1, 0);
+    grid->addWidget(pickerLabel(tr("Delimiter:"), params), 1, 0);
     grid->addWidget(m_delimiterBox, 1, 1);
-    grid->addWidget(transparentLabel(tr("Encoding:"), params), 2, 0);
+    grid->addWidget(pickerLabel(tr("Encoding:"), params), 2, 0);
     grid->addWidget(m_encodingBox, 2, 1);
-    grid->addWidget(transparentLabel(tr("Parsing Standard:"), params), 3, 0);
+    grid->addWidget(pickerLabel(tr("Parsing Standard:"), params), 3, 0);
     grid->addWidget(m_parsingStandardBox, 3, 1);
-    grid->addWidget(transparentLabel(tr("Header Rows:"), params), 4, 0);
+    grid->addWidget(pickerLabel(tr("Header Rows:"), params), 4, 0);
     grid->addWidget(m_headerRowsBox, 4, 1, Qt::AlignLeft);
     left->addWidget(params);
     left->addStretch();
@@ -200,7 +200,7 @@ void ColumnPickerWidget::buildLayout()
         QStringLiteral("QTableWidget { padding: 0; margin: 0; }QTableWidget::item { padding: 2px 4px; }"));
     m_columnList->setMaximumHeight(170);
     columnLayout->addWidget(m_columnList);
-    QPushButton* columnLauncher = flatButton(tr("Launcher"), columnGroup);
+    QPushButton* columnLauncher = pickerButton(tr("Launcher"), columnGroup);
     columnLayout->addWidget(columnLauncher, 0, Qt::AlignLeft);
     row->addWidget(columnGroup, 5);
     connect(m_columnList, &QTableWidget::itemSelectionChanged, this, &ColumnPickerWidget::onColumnSelectionChanged);
@@ -320,7 +320,7 @@ QList<QPair<QString, QString>> ColumnPickerWidget::fileLauncherOptions() const
         for (const QString& path : *list) {
             if (path.isEmpty())
                 continue;
-            const QString resolved = canonicalOrAbsolute(path);
+            const QString resolved = pickerCanonicalPath(path);
             if (offered.contains(resolved))
                 continue;
             offered.insert(resolved);
@@ -506,7 +506,7 @@ void ColumnPickerWidget::updatePreview()
     }
     const int rows = m_sourceModel->rowCountModel();
     const int cols = m_sourceModel->columnCountModel();
-    const int limit = m_headerRows + kPreviewRows;
+    const int limit = m_headerRows + kPickerPreviewRows;
     const int shown = std::min(limit, rows);
     m_previewModel->setPreviewMode(false);
     if (shown >= 1 && cols >= 1) {

@@ -14,6 +14,7 @@
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
+#include <QProgressBar>
 #include <QPushButton>
 #include <QScrollArea>
 #include <QTableView>
@@ -28,7 +29,7 @@ const char* const kGroupTitles[3] = {QT_TRANSLATE_NOOP("CompareColumnsWindow", "
                                      QT_TRANSLATE_NOOP("CompareColumnsWindow", "In Both A and B (%1)"),
                                      QT_TRANSLATE_NOOP("CompareColumnsWindow", "B Only (%1)")};
 
-void setFlag(const std::shared_ptr<bool>& flag, const std::shared_ptr<QMutex>& mutex, bool value)
+void setSharedFlag(const std::shared_ptr<bool>& flag, const std::shared_ptr<QMutex>& mutex, bool value)
 {
     if (!flag || !mutex)
         return;
@@ -78,7 +79,7 @@ CompareColumnsWindow::CompareColumnsWindow(Settings settings, QString browse_fol
 
 CompareColumnsWindow::~CompareColumnsWindow()
 {
-    setFlag(m_cancelFlag, m_cancelMutex, true);
+    setSharedFlag(m_cancelFlag, m_cancelMutex, true);
     clearLoadTracking();
     closeLoadProgressDialog();
     closeCompareProgressDialog();
@@ -352,7 +353,7 @@ void CompareColumnsWindow::stopRunningComparison()
 {
     if (m_runningRequestId == -1)
         return;
-    setFlag(m_cancelFlag, m_cancelMutex, true);
+    setSharedFlag(m_cancelFlag, m_cancelMutex, true);
     m_cancelledRequestId = m_runningRequestId;
     if (m_compareProgress) {
         m_compareProgress->setCancelButtonText(tr("Cancelling..."));
@@ -386,7 +387,7 @@ void CompareColumnsWindow::startComparison(const CompareColumnsConfig& config, i
 {
     if (!m_worker || !m_cancelFlag || !m_cancelMutex)
         return;
-    setFlag(m_cancelFlag, m_cancelMutex, false);
+    setSharedFlag(m_cancelFlag, m_cancelMutex, false);
     m_cancelledRequestId = -1;
     m_runningConfig = config;
     m_runningRequestId = request_id;
@@ -483,7 +484,10 @@ void CompareColumnsWindow::onCompareProgress(float proportion)
 {
     if (!m_compareProgress)
         return;
-    m_compareProgress->setValue(std::clamp(int(std::lround(proportion * 100.0f)), 0, 100));
+    // The bar itself: the dialog's own setValue would process events here, and a queued answer
+    // could close the dialog under it.
+    if (auto* bar = m_compareProgress->findChild<QProgressBar*>())
+        bar->setValue(std::clamp(int(std::lround(proportion * 100.0f)), 0, 100));
     m_compareProgress->repaint();
 }
 
@@ -504,7 +508,7 @@ void CompareColumnsWindow::releaseTable(TableModel* model)
     if (!model)
         return;
     if (m_runningRequestId != -1 && usesTable(m_runningConfig, model)) {
-        setFlag(m_cancelFlag, m_cancelMutex, true);
+        setSharedFlag(m_cancelFlag, m_cancelMutex, true);
         m_cancelledRequestId = m_runningRequestId;
         // The worker runs one request at a time and only emits queued signals, so this returns
         // once it has left the comparison that reads the table.

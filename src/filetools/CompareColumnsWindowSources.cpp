@@ -13,6 +13,7 @@
 #include <QFileSystemWatcher>
 #include <QLabel>
 #include <QMimeData>
+#include <QProgressBar>
 #include <QPushButton>
 #include <QUrl>
 
@@ -161,7 +162,10 @@ void CompareColumnsWindow::onLoadProgressUpdate(int curr_num_reports, int num_to
     Q_UNUSED(filesize_mb);
     if (sender() != m_trackedModel || !m_loadProgress || num_total_reports < 1)
         return;
-    m_loadProgress->setValue(std::clamp(curr_num_reports * 100 / num_total_reports, 0, 100));
+    // The bar itself: the dialog's own setValue would process events here, and a queued answer
+    // could close the dialog under it.
+    if (auto* bar = m_loadProgress->findChild<QProgressBar*>())
+        bar->setValue(std::clamp(curr_num_reports * 100 / num_total_reports, 0, 100));
     m_loadProgress->repaint();
 }
 

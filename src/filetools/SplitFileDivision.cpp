@@ -39,7 +39,7 @@ void shiftBlocks(SplitPartition& partition, int offset)
     }
 }
 
-SplitPartition invalid()
+SplitPartition invalidPartition()
 {
     SplitPartition partition;
     partition.valid = false;
@@ -54,11 +54,11 @@ SplitPartition emptyGroupAt(int first)
     return partition;
 }
 
-bool validColumn(const TableModel* source, int col) { return col >= 0 && col < source->columnCountModel(); }
+bool isModelColumn(const TableModel* source, int col) { return col >= 0 && col < source->columnCountModel(); }
 
 // Every data row's value in the column, in row order; stops (false) when progress says so.
 template <typename Visit>
-bool forEachValue(TableModel* source, int col, int first, const ProgressCallback& progress, Visit&& visit)
+bool forEachGroupValue(TableModel* source, int col, int first, const ProgressCallback& progress, Visit&& visit)
 {
     ColumnCellReader reader(source->tableData(), col);
     const int count = source->rowCountModel() - first;
@@ -69,7 +69,7 @@ bool forEachValue(TableModel* source, int col, int first, const ProgressCallback
 }
 
 // The shortest general form with up to 15 significant digits.
-QString numberText(double value) { return QString::number(value, 'g', 15); }
+QString bucketNumberText(double value) { return QString::number(value, 'g', 15); }
 
 } // namespace
 
@@ -170,7 +170,7 @@ SplitPartition SplitFileExecutor::partitionRowsEqually(TableModel* source_model,
         break;
     case 2: {
         if (!(rows.fileSizeMB > 0))
-            return invalid();
+            return invalidPartition();
         const double size = sourceSizeMiB(config.sourceFilePath, dataRows);
         // Clamped before the conversion: a tiny size over a huge file stays a valid count.
         const double files = std::ceil(size / std::max(rows.fileSizeMB, 0.000001));
@@ -178,7 +178,7 @@ SplitPartition SplitFileExecutor::partitionRowsEqually(TableModel* source_model,
         break;
     }
     default:
-        return invalid();
+        return invalidPartition();
     }
     shiftBlocks(partition, h);
     return partition;
@@ -194,8 +194,8 @@ SplitPartition SplitFileExecutor::groupRowsByValue(TableModel* source_model, con
                                                    const ProgressCallback& progress)
 {
     const int col = config.rows.groupColumn;
-    if (!validColumn(source_model, col))
-        return invalid();
+    if (!isModelColumn(source_model, col))
+        return invalidPartition();
     const int h = headerRows(source_model);
     const int modelRows = source_model->rowCountModel();
     if (modelRows <= h)
@@ -204,7 +204,7 @@ SplitPartition SplitFileExecutor::groupRowsByValue(TableModel* source_model, con
     bool stopped = false;
     if (config.rows.valueGrouping == 0) {
         QString previous;
-        stopped = !forEachValue(source_model, col, h, progress, [&](int row, const QString& value) {
+        stopped = !forEachGroupValue(source_model, col, h, progress, [&](int row, const QString& value) {
             if (partition.groups.empty() || value != previous) {
                 partition.groups.push_back(SplitGroup{{}, row, groupValueLabel(value)});
                 previous = value;
@@ -213,7 +213,7 @@ SplitPartition SplitFileExecutor::groupRowsByValue(TableModel* source_model, con
         });
     } else {
         QHash<QString, int> groupOf;
-        stopped = !forEachValue(source_model, col, h, progress, [&](int row, const QString& value) {
+        stopped = !forEachGroupValue(source_model, col, h, progress, [&](int row, const QString& value) {
             auto it = groupOf.constFind(value);
             if (it == groupOf.cend()) {
                 it = groupOf.insert(value, int(partition.groups.size()));
@@ -223,7 +223,7 @@ SplitPartition SplitFileExecutor::groupRowsByValue(TableModel* source_model, con
         });
     }
     if (stopped)
-        return invalid();
+        return invalidPartition();
     if (partition.groups.empty())
         partition.groups.push_back(wholeBlock(modelRows - h, h));
     return partition;
@@ -271,8 +271,8 @@ SplitPartition SplitFileExecutor::groupRowsByStartingLetter(TableModel* source_m
                                                             const ProgressCallback& progress)
 {
     const SplitRowsConfig& rows = config.rows;
-    if (!validColumn(source_model, rows.groupColumn))
-        return invalid();
+    if (!isModelColumn(source_model, rows.groupColumn))
+        return invalidPartition();
     const int h = headerRows(source_model);
     const int modelRows = source_model->rowCountModel();
     if (modelRows <= h)
@@ -305,7 +305,7 @@ SplitPartition SplitFileExecutor::groupRowsByStartingLetter(TableModel* source_m
         ranges.push_back(SplitGroup{{}, -1, letterRangeLabel(starts[i], to)});
     }
     SplitGroup other{{}, -1, QStringLiteral("Other")};
-    const bool completed = forEachValue(source_model, rows.groupColumn, h, progress, [&](int row, const QString& value) {
+    const bool completed = forEachGroupValue(source_model, rows.groupColumn, h, progress, [&](int row, const QString& value) {
         const QString trimmed = value.trimmed();
         const QChar c = trimmed.isEmpty() ? QChar() : trimmed.front().toUpper();
         SplitGroup& group = c >= QLatin1Char('A') && c <= QLatin1Char('Z') ? ranges[std::size_t(rangeOf[c.unicode() - u'A'])]
@@ -315,7 +315,7 @@ SplitPartition SplitFileExecutor::groupRowsByStartingLetter(TableModel* source_m
         group.indices.push_back(row);
     });
     if (!completed)
-        return invalid();
+        return invalidPartition();
     SplitPartition partition;
     for (SplitGroup& group : ranges)
         if (!group.indices.empty())
@@ -332,8 +332,8 @@ SplitPartition SplitFileExecutor::groupRowsByNumericValue(TableModel* source_mod
 {
     const SplitRowsConfig& rows = config.rows;
     const int col = rows.groupColumn;
-    if (!validColumn(source_model, col))
-        return invalid();
+    if (!isModelColumn(source_model, col))
+        return invalidPartition();
     const int h = headerRows(source_model);
     const int modelRows = source_model->rowCountModel();
     if (modelRows <= h)
@@ -343,7 +343,7 @@ SplitPartition SplitFileExecutor::groupRowsByNumericValue(TableModel* source_mod
     std::vector<int> nonNumeric;
     double lo = std::numeric_limits<double>::infinity();
     double hi = -std::numeric_limits<double>::infinity();
-    const bool completed = forEachValue(source_model, col, h, progress, [&](int row, const QString& value) {
+    const bool completed = forEachGroupValue(source_model, col, h, progress, [&](int row, const QString& value) {
         const QByteArray utf8 = value.toUtf8();
         const double number = fastStringToDouble(utf8.constData(), true, '.', ',');
         if (std::isnan(number)) {
@@ -355,7 +355,7 @@ SplitPartition SplitFileExecutor::groupRowsByNumericValue(TableModel* source_mod
         hi = std::max(hi, number);
     });
     if (!completed || numbers.empty())
-        return invalid();
+        return invalidPartition();
     const double range = std::max(hi - lo, 0.0);
     const bool byInterval = rows.numericGrouping == 0;
     const int divisions = std::max(1, rows.numericDivisions);
@@ -363,7 +363,7 @@ SplitPartition SplitFileExecutor::groupRowsByNumericValue(TableModel* source_mod
     if (byInterval) {
         width = rows.numericInterval;
         if (!(width > 0))
-            return invalid();
+            return invalidPartition();
     } else {
         width = range > 0 ? range / divisions : 1.0;
     }
@@ -405,8 +405,8 @@ SplitPartition SplitFileExecutor::groupRowsByNumericValue(TableModel* source_mod
         title = QObject::tr("Column %1").arg(col + 1);
     for (const auto& [key, bucket] : buckets) {
         partition.groups[std::size_t(bucket.group)].label =
-            QStringLiteral("%1 %2").arg(title, QStringLiteral("%1-%2").arg(numberText(bucket.smallest),
-                                                                          numberText(bucket.largest)));
+            QStringLiteral("%1 %2").arg(title, QStringLiteral("%1-%2").arg(bucketNumberText(bucket.smallest),
+                                                                          bucketNumberText(bucket.largest)));
     }
     if (!nonNumeric.empty()) {
         const int first = nonNumeric.front();
@@ -427,14 +427,14 @@ SplitPartition SplitFileExecutor::splitRowsAtSeparators(TableModel* source_model
     QRegularExpression regex;
     const Qt::CaseSensitivity cs = rows.ruleCaseSensitive ? Qt::CaseSensitive : Qt::CaseInsensitive;
     if (rule) {
-        if (!validColumn(source_model, rows.separatorColumn) || rows.ruleText.trimmed().isEmpty())
-            return invalid();
+        if (!isModelColumn(source_model, rows.separatorColumn) || rows.ruleText.trimmed().isEmpty())
+            return invalidPartition();
         if (rows.ruleKind == 2) {
             regex.setPattern(rows.ruleText);
             if (!rows.ruleCaseSensitive)
                 regex.setPatternOptions(QRegularExpression::CaseInsensitiveOption);
             if (!regex.isValid())
-                return invalid();
+                return invalidPartition();
         }
     }
     // A row that starts a new block (isSeparatorRow): under a rule, its value in the separator
@@ -460,7 +460,7 @@ SplitPartition SplitFileExecutor::splitRowsAtSeparators(TableModel* source_model
     const int count = modelRows - h;
     bool completed;
     if (rule) {
-        completed = forEachValue(source_model, rows.separatorColumn, h, progress,
+        completed = forEachGroupValue(source_model, rows.separatorColumn, h, progress,
                                  [&](int row, const QString& value) { take(row, isSeparatorValue(value)); });
     } else {
         const int hc = headerCols(source_model);
@@ -481,7 +481,7 @@ SplitPartition SplitFileExecutor::splitRowsAtSeparators(TableModel* source_model
         });
     }
     if (!completed)
-        return invalid();
+        return invalidPartition();
     if (partition.groups.empty())
         return emptyGroupAt(h);
     return partition;
@@ -513,7 +513,7 @@ SplitPartition SplitFileExecutor::partitionRows(TableModel* source_model, const 
             if (s >= h && s < source_model->rowCountModel())
                 starts.push_back(s - h);
         if (starts.empty())
-            return invalid();
+            return invalidPartition();
         SplitPartition partition = blocksFromStarts(starts, dataRows);
         shiftBlocks(partition, h);
         return partition;
@@ -521,7 +521,7 @@ SplitPartition SplitFileExecutor::partitionRows(TableModel* source_model, const 
     case 3:
         return splitRowsAtSeparators(source_model, config, progress);
     default:
-        return invalid();
+        return invalidPartition();
     }
 }
 
@@ -546,10 +546,10 @@ SplitPartition SplitFileExecutor::partitionColumns(TableModel* source_model, con
             if (s >= hc && s < modelCols)
                 starts.push_back(s - hc);
         if (starts.empty())
-            return invalid();
+            return invalidPartition();
         partition = blocksFromStarts(starts, dataCols);
     } else {
-        return invalid();
+        return invalidPartition();
     }
     shiftBlocks(partition, hc);
     return partition;

@@ -18,10 +18,10 @@
 
 namespace {
 
-QString canceledText() { return QObject::tr("Split canceled."); }
+QString splitCanceledText() { return QObject::tr("Split canceled."); }
 
 // A progress function that maps [0, 1] into [lo, hi] of the overall one and remembers a stop.
-ProgressCallback band(const ProgressCallback& progress, float lo, float hi, bool* stopped)
+ProgressCallback progressBand(const ProgressCallback& progress, float lo, float hi, bool* stopped)
 {
     return [=](float p) {
         const bool go = reportProgress(progress, lo + (hi - lo) * std::clamp(p, 0.0f, 1.0f));
@@ -128,7 +128,7 @@ void SplitFileExecutor::writeConcurrently(TableModel* source_model, const SplitF
     }
     if (userCanceled) {
         result.canceled = true;
-        result.errorMessage = canceledText();
+        result.errorMessage = splitCanceledText();
     }
 }
 
@@ -185,10 +185,10 @@ SplitPlan SplitFileExecutor::buildPlan(TableModel* source_model, const SplitFile
     plan.outputFolder = folder;
 
     bool stopped = false;
-    SplitPartition rows = partitionRows(source_model, config, band(progress, 0.0f, 1.0f, &stopped));
+    SplitPartition rows = partitionRows(source_model, config, progressBand(progress, 0.0f, 1.0f, &stopped));
     if (stopped) {
         plan.canceled = true;
-        plan.errorMessage = canceledText();
+        plan.errorMessage = splitCanceledText();
         return plan;
     }
     SplitPartition cols = partitionColumns(source_model, config);
@@ -220,7 +220,7 @@ SplitPlan SplitFileExecutor::plan(TableModel* source_model, const SplitFileConfi
     if (progress && !progress(0.0f)) {
         SplitPlan canceled;
         canceled.canceled = true;
-        canceled.errorMessage = canceledText();
+        canceled.errorMessage = splitCanceledText();
         return canceled;
     }
     SplitPlan result = buildPlan(source_model, config, false, progress);
@@ -275,7 +275,7 @@ SplitFileResult SplitFileExecutor::execute(TableModel* source_model, const Split
 {
     SplitFileResult result;
     const auto canceled = [&result] {
-        result.errorMessage = canceledText();
+        result.errorMessage = splitCanceledText();
         result.canceled = true;
         return result;
     };
@@ -284,7 +284,7 @@ SplitFileResult SplitFileExecutor::execute(TableModel* source_model, const Split
 
     SplitPlan built;
     if (!given_plan)
-        built = buildPlan(source_model, config, true, band(progress, 0.0f, 0.05f, nullptr));
+        built = buildPlan(source_model, config, true, progressBand(progress, 0.0f, 0.05f, nullptr));
     const SplitPlan& plan = given_plan ? *given_plan : built;
     if (plan.canceled)
         return canceled();
@@ -317,7 +317,7 @@ SplitFileResult SplitFileExecutor::execute(TableModel* source_model, const Split
             const float hi = 0.05f + 0.95f * float(i + 1) / d;
             bool fileCanceled = false;
             QString error;
-            if (!writeOutputFile(source_model, rows, cols, config, file.filePath, band(progress, lo, hi, nullptr),
+            if (!writeOutputFile(source_model, rows, cols, config, file.filePath, progressBand(progress, lo, hi, nullptr),
                                  fileCanceled, error)) {
                 if (fileCanceled)
                     return canceled();

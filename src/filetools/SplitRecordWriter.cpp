@@ -13,7 +13,7 @@
 
 namespace {
 
-constexpr std::size_t kBlockBytes = std::size_t(1) << 20;
+constexpr std::size_t kSplitWriteBlock = std::size_t(1) << 20;
 
 } // namespace
 
@@ -66,7 +66,7 @@ bool SplitRecordWriter::write(const QString& path, const std::vector<int>& rows,
         return fail();
 
     // Records are built in one buffer and handed to the file in blocks.
-    std::size_t capacity = kBlockBytes + (kBlockBytes >> 2);
+    std::size_t capacity = kSplitWriteBlock + (kSplitWriteBlock >> 2);
     std::unique_ptr<char[]> buffer(new char[capacity]);
     std::size_t length = 0;
     const auto flush = [&] {
@@ -131,7 +131,7 @@ bool SplitRecordWriter::write(const QString& path, const std::vector<int>& rows,
         }
         std::memcpy(p, recordEnd.data(), recordEnd.size());
         length = std::size_t(p - buffer.get()) + recordEnd.size();
-        if (length >= kBlockBytes && !flush())
+        if (length >= kSplitWriteBlock && !flush())
             return fail();
         if ((i % 16 == 0 || i + 1 == n) && !reportProgress(progress, 0.95f * float(i + 1) / float(n))) {
             canceled = true;
