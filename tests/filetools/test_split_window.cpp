@@ -6,6 +6,7 @@
 #include "view/Launcher.h"
 #include "view/TableDelegate.h"
 #include "view/TableView.h"
+#include "widgets/ProgressDialog.h"
 #include "widgets/ToggleButton.h"
 
 #include <QButtonGroup>
@@ -22,6 +23,7 @@
 #include <QTimer>
 #include <QtTest>
 
+#include <functional>
 #include <memory>
 
 namespace {
@@ -225,6 +227,216 @@ private slots:
         const QDir out(QFileInfo(source.path).absolutePath() + QStringLiteral("/data split"));
         for (const QString& name : out.entryList(QDir::Files))
             QCOMPARE(support::readFile(out.filePath(name)).count('\n'), 75001);
+    }
+
+    // Group values that look like paths or hold control characters become plain names inside
+    // the folder chosen with "Browse...", and every row lands in exactly one file.
+    void groupNamesStayInChosenFolder()
+    {
+        SourceTable source(m_dir, folder(), QStringLiteral("k,v|../../up,1|a/b,2|c\u0007d,3|/etc/passwd,4|..,5"));
+        SplitFileWindow window(&source.view, Settings());
+        const QString chosen = QFileInfo(source.path).absolutePath() + QStringLiteral("/chosen");
+        QVERIFY(QDir().mkpath(chosen));
+        QString offered;
+        window.chooseFolder = [&](QWidget*, QString title, QString start) {
+            offered = title + QLatin1Char('|') + start;
+            return chosen;
+        };
+        QPushButton* browse = nullptr;
+        for (QPushButton* button : window.findChildren<QPushButton*>())
+            if (button->text() == QStringLiteral("Browse..."))
+                browse = button;
+        QVERIFY(browse);
+        browse->click();
+        QCOMPARE(offered, QStringLiteral("Select Folder|") + QFileInfo(source.path).absolutePath() +
+                              QStringLiteral("/data split"));
+        QCOMPARE(window.saveFolderEdit()->text(), chosen);
+
+        window.radio(QStringLiteral("rows_mode_groups_radio"))->click();
+        window.openColumnLauncher(true);
+        window.onColumnLauncherSelected(QStringLiteral("k"));
+        window.radio(QStringLiteral("by_group_radio"))->click();
+        QSignalSpy open(&window, &SplitFileWindow::openFilesRequestedSignal);
+        window.show();
+        window.splitButton()->click();
+        QCOMPARE(open.count(), 1);
+        const QStringList files = open.at(0).at(0).toStringList();
+        QCOMPARE(files.size(), 5);
+        QStringList names;
+        QByteArray rows;
+        for (const QString& file : files) {
+            QCOMPARE(QFileInfo(file).absolutePath(), chosen);
+            names << QFileInfo(file).fileName();
+            const QByteArray bytes = support::readFile(file);
+            QVERIFY(bytes.startsWith("k,v\n"));
+            rows += bytes.mid(4);
+        }
+        QCOMPARE(names, (QStringList{"data - ...csv", "data - .._.._up.csv", "data - _etc_passwd.csv",
+                                     "data - a_b.csv", "data - c_d.csv"}));
+        QCOMPARE(QDir(chosen).entryList(QDir::Files).size(), 5);
+        QCOMPARE(rows.count('\n'), 5);
+        for (const char* row : {"../../up,1\n", "a/b,2\n", "c\x07" "d,3\n", "/etc/passwd,4\n", "..,5\n"})
+            QVERIFY2(rows.contains(row), row);
+    }
+
+    // The checks of the chosen mode decide whether the invalid-settings prompt comes.
+    void checksOfTheChosenMode()
+    {
+        struct Case
+        {
+            const char* name;
+            std::function<void(SplitFileWindow&)> setup;
+            const char* invalid; // the dimensions the prompt names, or null for none
+        };
+        const auto separators = [](SplitFileWindow& w) {
+            w.radio(QStringLiteral("rows_mode_separators_radio"))->click();
+        };
+        const auto rule = [&](int kind, const QString& text, bool column) {
+            return [=](SplitFileWindow& w) {
+                separators(w);
+                if (column) {
+                    w.openColumnLauncher(false);
+                    w.onColumnLauncherSelected(QStringLiteral("k"));
+                }
+                w.buttonGroup(QStringLiteral("separator_condition"))->button(1)->click();
+                w.buttonGroup(QStringLiteral("rule_kind"))->button(kind)->click();
+                w.ruleEdit(kind)->setText(text);
+            };
+        };
+        const std::vector<Case> cases{
+            {"blank rows need no column", separators, nullptr},
+            {"a rule needs a column", rule(0, QStringLiteral("a"), false), "Rows"},
+            {"a blank rule text", rule(1, QStringLiteral("  "), true), "Rows"},
+            {"an invalid regex", rule(2, QStringLiteral("("), true), "Rows"},
+            {"a valid regex", rule(2, QStringLiteral("[a-z]+"), true), nullptr},
+            {"groups without a column",
+             [](SplitFileWindow& w) { w.radio(QStringLiteral("rows_mode_groups_radio"))->click(); }, "Rows"},
+            {"explicit letters without a letter",
+             [](SplitFileWindow& w) {
+                 w.radio(QStringLiteral("rows_mode_groups_radio"))->click();
+                 w.openColumnLauncher(true);
+                 w.onColumnLauncherSelected(QStringLiteral("k"));
+                 w.radio(QStringLiteral("group_by_letter_radio"))->click();
+                 w.buttonGroup(QStringLiteral("letter_grouping"))->button(0)->click();
+                 w.letterGroupsEdit()->setPlainText(QStringLiteral("1, 2"));
+             },
+             "Rows"},
+            {"rows and column starts both invalid",
+             [](SplitFileWindow& w) {
+                 w.radio(QStringLiteral("rows_mode_ranges_radio"))->click();
+                 w.columnsGroup()->setChecked(true);
+                 w.radio(QStringLiteral("cols_mode_ranges_radio"))->click();
+                 w.startColumnsEdit()->setPlainText(QStringLiteral("x"));
+             },
+             "Rows and Columns"},
+        };
+        for (const Case& test : cases) {
+            SourceTable source(m_dir, folder(), QStringLiteral("k,v|a,1||b,2"));
+            SplitFileWindow window(&source.view, Settings());
+            window.show();
+            test.setup(window);
+            support::ModalAnswerer answers;
+            answers.passProgressDialogs();
+            // The prompt's "Cancel" when it comes; else the split runs and closes the window.
+            if (test.invalid)
+                answers.button(QStringLiteral("Cancel"));
+            window.splitButton()->click();
+            QVERIFY2(answers.waitDone(), qPrintable(QStringLiteral("%1: %2").arg(test.name, answers.report())));
+            if (test.invalid) {
+                QVERIFY2(answers.seen().first().startsWith(
+                             QStringLiteral("Your Split Settings Are Invalid; Proceeding Will Result In No "
+                                            "Divisions For %1.")
+                                 .arg(QLatin1String(test.invalid))),
+                         test.name);
+                QVERIFY2(window.isVisible(), test.name);
+            } else {
+                QVERIFY2(answers.seen().isEmpty(), test.name);
+                QVERIFY2(!window.isVisible(), test.name);
+            }
+        }
+    }
+
+    // Failures are named in a warning and write nothing.
+    void failuresAreShown()
+    {
+        // No source table.
+        {
+            SplitFileWindow window(nullptr, Settings());
+            QCOMPARE(window.windowTitle(), QStringLiteral("Split File - Untitled"));
+            support::ModalAnswerer answers;
+            answers.button(QStringLiteral("OK"));
+            window.splitButton()->click();
+            QVERIFY2(answers.waitDone(), qPrintable(answers.report()));
+            QVERIFY(answers.seen().first().startsWith(QStringLiteral("No source table is available. |")));
+        }
+        // An untitled table and no folder: the planning's message.
+        {
+            TableView view;
+            auto* model = new TableModel;
+            view.setModel(model);
+            model->insertRows(0, 4);
+            SplitFileWindow window(&view, Settings());
+            window.saveFolderEdit()->setText(QStringLiteral("  "));
+            support::ModalAnswerer answers;
+            answers.passProgressDialogs();
+            answers.button(QStringLiteral("OK"));
+            window.splitButton()->click();
+            QVERIFY2(answers.waitDone(), qPrintable(answers.report()));
+            QVERIFY(answers.seen().first().startsWith(QStringLiteral("No output folder was provided. |")));
+        }
+        // A folder that cannot be made (its parent is a file).
+        {
+            SourceTable source(m_dir, folder(), tenRows());
+            SplitFileWindow window(&source.view, Settings());
+            window.saveFolderEdit()->setText(source.path + QStringLiteral("/out"));
+            support::ModalAnswerer answers;
+            answers.passProgressDialogs();
+            answers.button(QStringLiteral("OK"));
+            window.splitButton()->click();
+            QVERIFY2(answers.waitDone(), qPrintable(answers.report()));
+            QVERIFY2(answers.seen().first().startsWith(QStringLiteral("Unable to create output folder: %1/out\n\nNot written:\ndata - 1.csv\ndata - 2.csv |")
+                                                         .arg(source.path)),
+                     qPrintable(answers.seen().first()));
+            QVERIFY(QFileInfo(source.path).isFile());
+        }
+    }
+
+    // "Cancel" in the progress dialog stops the run without a message; the window stays.
+    void cancelInProgressDialog()
+    {
+        QStringList rows{QStringLiteral("n,v")};
+        for (int i = 1; i <= 150000; ++i)
+            rows << QStringLiteral("%1,x").arg(i);
+        SourceTable source(m_dir, folder(), rows.join(QLatin1Char('|')));
+        SplitFileWindow window(&source.view, Settings());
+        window.rowFileCountBox()->setValue(1000);
+        window.show();
+        QSignalSpy open(&window, &SplitFileWindow::openFilesRequestedSignal);
+        QString cancelText;
+        QTimer canceller;
+        connect(&canceller, &QTimer::timeout, &window, [&] {
+            ProgressDialog* dialog = window.progressDialog();
+            if (!dialog || !cancelText.isEmpty())
+                return;
+            for (QPushButton* button : dialog->findChildren<QPushButton*>()) {
+                button->click();
+                cancelText = button->text();
+            }
+        });
+        canceller.start(0);
+        support::ModalAnswerer answers; // any message box is a failure
+        answers.passProgressDialogs();
+        window.splitButton()->click();
+        canceller.stop();
+        QVERIFY2(answers.done(), qPrintable(answers.report()));
+        QCOMPARE(cancelText, QStringLiteral("Cancelling..."));
+        QCOMPARE(open.count(), 0);
+        QVERIFY(window.isVisible());
+        QVERIFY(window.splitButton()->isEnabled());
+        QVERIFY(!window.progressDialog());
+        const QDir out(QFileInfo(source.path).absolutePath() + QStringLiteral("/data split"));
+        for (const QString& name : out.entryList(QDir::Files))
+            QCOMPARE(support::readFile(out.filePath(name)).count('\n'), 151);
     }
 
     void noFileTitleAndFolder()
