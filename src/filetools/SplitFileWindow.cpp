@@ -93,6 +93,22 @@ SplitFileWindow::SplitFileWindow(TableView* source_view, Settings settings, QWid
             Qt::QueuedConnection);
     connect(m_worker, &SplitFileWorker::planFinishedSignal, this, &SplitFileWindow::onPlanWorkerFinished,
             Qt::QueuedConnection);
+
+    // A reload or the end of the source table must not meet the worker reading it.
+    if (source_view) {
+        connect(source_view, &TableView::tableViewDestroyedSignal, this, &SplitFileWindow::stopReadingSource);
+        if (TableModel* model = source_view->tableModel())
+            connect(model, &TableModel::loadStartingSignal, this, &SplitFileWindow::stopReadingSource);
+    }
+}
+
+void SplitFileWindow::stopReadingSource()
+{
+    if (!m_running || !m_worker)
+        return;
+    setSplitCancel(m_cancelFlag, m_cancelMutex, true);
+    // The worker answers queued, so waiting for it to leave its run cannot deadlock.
+    QMetaObject::invokeMethod(m_worker, [] {}, Qt::BlockingQueuedConnection);
 }
 
 SplitFileWindow::~SplitFileWindow()

@@ -54,6 +54,9 @@ public:
     // Whether a split of this table runs now (the main window then holds back reloading or
     // closing it).
     bool isSplitting(const TableModel* model) const;
+    // Cancels a running split and waits until the worker no longer reads the source table;
+    // called before the table reloads or goes.
+    void stopReadingSource();
 
     void openColumnLauncher(bool for_group_column);
     void closeColumnLauncher();

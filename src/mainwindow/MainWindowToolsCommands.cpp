@@ -141,8 +141,8 @@ bool MainWindow::commandColumnLookup()
 
 bool MainWindow::commandCompareAndReconcileColumns()
 {
-    // The compare-columns window comes with its own issue.
-    return false;
+    openCompareColumnsWindow();
+    return true;
 }
 
 bool MainWindow::commandToggleShowBottomPanel()

@@ -1,5 +1,6 @@
 #include "mainwindow/MainWindow.h"
 
+#include "mainwindow/CompareColumnsGlue.h"
 #include "mainwindow/FileParameterLookup.h"
 
 #include "mainwindow/SideBar.h"
@@ -109,6 +110,8 @@ void MainWindow::onLoadFinished(TableView* view)
     // thread keeps its loading flags until it is made active again.
     m_tabBar->updateTableView(view);
     m_sideBar->updateTableView(view);
+    if (m_compareGlue)
+        m_compareGlue->onTableLoadFinished(view);
 }
 
 void MainWindow::onTableViewDestroyed()

@@ -16,6 +16,7 @@ void TableModel::loadFile(QString path, bool threaded, bool read_only_, QString 
     // A worker is reading the table; the caller retries when the request has ended.
     if (busy)
         return;
+    emit loadStartingSignal();
     load_cancelled = false;
     clearTable();
     read_only = read_only_;

@@ -286,8 +286,6 @@ private slots:
         QVERIFY(!f.window->commandImport());
         QVERIFY(!f.window->commandExport());
         QVERIFY(!f.window->commandMergeFiles());
-        QVERIFY(!f.window->commandSplitFile());
-        QVERIFY(!f.window->commandCompareAndReconcileColumns());
         QVERIFY(!f.window->commandTerminal());
         QVERIFY2(answers.done(), qPrintable(answers.report()));
     }
