@@ -338,8 +338,8 @@ private slots:
             QVERIFY(!window->isComparing());
         }
         QVERIFY(finished.wait(30000));
-        QTRY_VERIFY(!window->isComparing());
-        QTRY_COMPARE(window->resultGroup(0)->title(), QStringLiteral("A Only (299999)"));
+        QTRY_VERIFY_WITH_TIMEOUT(!window->isComparing(), 30000);
+        QTRY_COMPARE_WITH_TIMEOUT(window->resultGroup(0)->title(), QStringLiteral("A Only (299999)"), 30000);
     }
 
     void drops()

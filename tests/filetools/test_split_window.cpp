@@ -415,10 +415,13 @@ private slots:
         QString cancelText;
         QTimer canceller;
         connect(&canceller, &QTimer::timeout, &window, [&] {
+            // Each stage (planning, writing) has its dialog; every one is cancelled.
             ProgressDialog* dialog = window.progressDialog();
-            if (!dialog || !cancelText.isEmpty())
+            if (!dialog)
                 return;
             for (QPushButton* button : dialog->findChildren<QPushButton*>()) {
+                if (!button->isEnabled())
+                    continue;
                 button->click();
                 cancelText = button->text();
             }

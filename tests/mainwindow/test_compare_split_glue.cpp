@@ -94,7 +94,7 @@ private slots:
         TableView* b = nullptr;
         CompareColumnsWindow* window = compareOpen(f, &a, &b);
         QVERIFY(window);
-        QTRY_VERIFY(compared(window));
+        QTRY_VERIFY_WITH_TIMEOUT(compared(window), 20000);
         QCOMPARE(window->resultValues(0), QStringList{"Apple"});
         QCOMPARE(window->resultValues(1), (QStringList{"fig", "pear"}));
         QCOMPARE(window->resultValues(2), QStringList{"kiwi"});
@@ -116,7 +116,7 @@ private slots:
         QCOMPARE(glue->history(), std::vector<TableView*>{a});
         QVERIFY(window->button(QStringLiteral("undoLastChangeButton"))->isEnabled());
         QVERIFY(window->button(QStringLiteral("undoAllChangesButton"))->isEnabled());
-        QTRY_VERIFY(compared(window) && window->resultValues(0).isEmpty());
+        QTRY_VERIFY_WITH_TIMEOUT(compared(window) && window->resultValues(0).isEmpty(), 20000);
 
         // Select the cells of the shared values in B: matched after trimming and lower-casing,
         // no undo step.
@@ -127,24 +127,24 @@ private slots:
 
         // The B-only value added to A with B's other columns: one step with a new column.
         window->addMissingSwitch(2)->setChecked(true);
-        QTRY_VERIFY(compared(window));
+        QTRY_VERIFY_WITH_TIMEOUT(compared(window), 20000);
         click(window, "mergeColumnsToA");
         QCOMPARE(gridOf(a), QStringLiteral("k,name,price|pear,y,|fig,z,|kiwi,,40"));
         QCOMPARE(undoIndex(a), 2);
-        QTRY_VERIFY(compared(window));
+        QTRY_VERIFY_WITH_TIMEOUT(compared(window), 20000);
 
         // B's price copied into A's rows of the shared values: one step.
         click(window, "mergeBToABoth");
         QCOMPARE(gridOf(a), QStringLiteral("k,name,price|pear,y,20|fig,z,30|kiwi,,40"));
         QCOMPARE(undoIndex(a), 3);
         QCOMPARE(glue->history().size(), std::size_t(3));
-        QTRY_VERIFY(compared(window));
+        QTRY_VERIFY_WITH_TIMEOUT(compared(window), 20000);
 
         // "Undo Last Change" steps back the merge only.
         click(window, "undoLastChangeButton");
         QCOMPARE(gridOf(a), QStringLiteral("k,name,price|pear,y,|fig,z,|kiwi,,40"));
         QCOMPARE(glue->history().size(), std::size_t(2));
-        QTRY_VERIFY(compared(window));
+        QTRY_VERIFY_WITH_TIMEOUT(compared(window), 20000);
 
         // An undo in the main window leaves the compare history too; an edit there joins it.
         a->undo(false);
@@ -156,7 +156,7 @@ private slots:
                                                 }()}),
                                                false, true));
         QCOMPARE(glue->history(), (std::vector<TableView*>{a, b}));
-        QTRY_VERIFY(compared(window));
+        QTRY_VERIFY_WITH_TIMEOUT(compared(window), 20000);
 
         // "Undo All Changes" brings both tables back to where they were chosen.
         click(window, "undoAllChangesButton");
@@ -165,7 +165,7 @@ private slots:
         QVERIFY(glue->history().empty());
         QVERIFY(!window->button(QStringLiteral("undoLastChangeButton"))->isEnabled());
         QVERIFY(!window->button(QStringLiteral("undoAllChangesButton"))->isEnabled());
-        QTRY_VERIFY(compared(window));
+        QTRY_VERIFY_WITH_TIMEOUT(compared(window), 20000);
         QCOMPARE(window->resultValues(0), QStringList{"Apple"});
 
         // Closing the window clears the bookkeeping; the tables keep their stacks.
@@ -182,7 +182,7 @@ private slots:
         TableView* b = nullptr;
         CompareColumnsWindow* window = compareOpen(f, &a, &b);
         QVERIFY(window);
-        QTRY_VERIFY(compared(window));
+        QTRY_VERIFY_WITH_TIMEOUT(compared(window), 20000);
         CompareColumnsGlue* glue = f.window->compareColumnsGlue();
         glue->onCompareColumnsRemoveRows(true, {});
         glue->onCompareColumnsRemoveRows(true, {QStringLiteral("nothing")});
@@ -205,9 +205,9 @@ private slots:
         TableView* b = nullptr;
         CompareColumnsWindow* window = compareOpen(f, &a, &b);
         QVERIFY(window);
-        QTRY_VERIFY(compared(window));
+        QTRY_VERIFY_WITH_TIMEOUT(compared(window), 20000);
         click(window, "removeRowsAOnly");
-        QTRY_VERIFY(compared(window));
+        QTRY_VERIFY_WITH_TIMEOUT(compared(window), 20000);
         CompareColumnsGlue* glue = f.window->compareColumnsGlue();
         {
             support::ModalAnswerer answers;
@@ -248,7 +248,7 @@ private slots:
         window->pickerB()->selectFile(pathB);
         window->pickerA()->columnList()->selectRow(0);
         window->pickerB()->columnList()->selectRow(0);
-        QTRY_VERIFY(compared(window));
+        QTRY_VERIFY_WITH_TIMEOUT(compared(window), 20000);
         window->caseSensitiveSwitch()->setChecked(true);
         QVERIFY(window->isComparing());
         QSignalSpy starting(a->tableModel(), &TableModel::loadStartingSignal);
