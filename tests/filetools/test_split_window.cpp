@@ -23,6 +23,7 @@
 #include <QTimer>
 #include <QtTest>
 
+#include <climits>
 #include <functional>
 #include <memory>
 
@@ -437,6 +438,42 @@ private slots:
         QVERIFY(window.isVisible());
         QVERIFY(window.splitButton()->isEnabled());
         QVERIFY(!window.progressDialog());
+        const QDir out(QFileInfo(source.path).absolutePath() + QStringLiteral("/data split"));
+        for (const QString& name : out.entryList(QDir::Files))
+            QCOMPARE(support::readFile(out.filePath(name)).count('\n'), 151);
+    }
+
+    // The source table reloading while the split reads it: the split stops first (the worker
+    // has left the table before its cells go), so only whole files stay and nothing opens.
+    void reloadOfTheSourceStopsTheSplit()
+    {
+        QStringList rows{QStringLiteral("n,v")};
+        for (int i = 1; i <= 150000; ++i)
+            rows << QStringLiteral("%1,x").arg(i);
+        SourceTable source(m_dir, folder(), rows.join(QLatin1Char('|')));
+        SplitFileWindow window(&source.view, Settings());
+        window.rowFileCountBox()->setValue(1000);
+        window.show();
+        QSignalSpy open(&window, &SplitFileWindow::openFilesRequestedSignal);
+        bool reloaded = false;
+        QTimer reloader;
+        connect(&reloader, &QTimer::timeout, &window, [&] {
+            if (reloaded || !window.isRunning())
+                return;
+            reloaded = true;
+            source.model->loadFile(source.path, false, false, QStringLiteral(","), QStringLiteral(","),
+                                   EncodingType::UTF8, ParsingStandard::RFC_4180, INT_MAX);
+        });
+        reloader.start(0);
+        support::ModalAnswerer answers;
+        answers.passProgressDialogs();
+        window.splitButton()->click();
+        reloader.stop();
+        QVERIFY(reloaded);
+        QVERIFY2(answers.done(), qPrintable(answers.report()));
+        QCOMPARE(open.count(), 0);
+        QVERIFY(window.isVisible());
+        QCOMPARE(source.model->rowCountModel(), 150001);
         const QDir out(QFileInfo(source.path).absolutePath() + QStringLiteral("/data split"));
         for (const QString& name : out.entryList(QDir::Files))
             QCOMPARE(support::readFile(out.filePath(name)).count('\n'), 151);
