@@ -84,7 +84,9 @@ ToolWindowHooks programToolWindowHooks()
     const ConfigLocation location = userConfigLocation();
     ToolWindowHooks hooks;
     hooks.makeTutorialWindow = [](MainWindow* window) -> QWidget* {
-        return new TutorialWindow(window->windowSettings(), window);
+        auto* tutorial = new TutorialWindow(window->windowSettings(), window);
+        QObject::connect(tutorial, &TutorialWindow::restoreFileSignal, window, &MainWindow::onTutorialFileRestored);
+        return tutorial;
     };
     hooks.makeChangelogWindow = [](MainWindow* window) -> QWidget* {
         auto* changelog = new ChangelogWindow(window->windowSettings(), window);
@@ -102,6 +104,11 @@ ToolWindowHooks programToolWindowHooks()
 void showTutorialWindow(MainWindow* window)
 {
     window->showTutorial(true);
+    // In front of the window, which the window system may have raised meanwhile.
+    if (QWidget* tutorial = window->tutorialWindow()) {
+        tutorial->raise();
+        tutorial->activateWindow();
+    }
     traceProgram(QStringLiteral("tutorial %1").arg(windowSerial(window)));
 }
 

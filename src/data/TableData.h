@@ -6,6 +6,7 @@
 #include "core/QueryRecords.h"
 #include "core/Range.h"
 #include "data/AbstractDataContainer.h"
+#include "data/LoadRequest.h"
 #include "data/TableDataTypes.h"
 
 #include <QEventLoop>
@@ -37,15 +38,7 @@ public:
     ~TableData() override;
 
     // Starts loading; every load ends with loadFinishedSignal (see lastLoadOutcome).
-    void load(QString filePath, bool threaded, ReadOnlyMode readOnlyMode, QString delimiter, QString saveDelimiter,
-              int encoding, int parsingStandard, int rowLimit, bool limitedRead);
-    // The same with the mode's number (1 read-only, anything else editable).
-    void load(QString filePath, bool threaded, int readOnlyMode, QString delimiter, QString saveDelimiter, int encoding,
-              int parsingStandard, int rowLimit, bool limitedRead)
-    {
-        load(filePath, threaded, readOnlyMode == 1 ? ReadOnlyMode::ReadOnly : ReadOnlyMode::Editable, delimiter,
-             saveDelimiter, encoding, parsingStandard, rowLimit, limitedRead);
-    }
+    void load(const LoadRequest& request);
     bool cancelLoad();
     bool save(bool viaBackup, bool excludeHidden);
     bool saveAs(QString filePath, bool viaBackup, bool excludeHidden);
@@ -443,6 +436,22 @@ signals:
     void endReplaceAllLoopSignal();
 
 protected:
+    // The text of the last huge cell of the in-memory store that was read, while that cell is
+    // unchanged: the grid, the status bar and the editor pane read it on every paint or move,
+    // and decoding it each time would hold the interface for seconds.
+    struct HugeCellText {
+        int physicalRow = -1;
+        int physicalCol = -1;
+        quint64 cellsVersion = 0;
+        EncodingType encoding = EncodingType::UTF8;
+        QTextCodec* codec = nullptr;
+        QString text;
+    };
+    QString hugeCellText(EditableDataContainer& store, int rawRow, int rawCol, std::string_view bytes) const;
+    void forgetHugeCellText();
+    mutable QMutex hugeCellMutex;
+    mutable HugeCellText hugeCell;
+
     AbstractDataContainer* dataContainer = nullptr;
     ReadOnlyMode readOnlyMode = ReadOnlyMode::NotLoaded;
     int rawRowCount = 0;

@@ -1,11 +1,11 @@
 #include "filetools/CompareReconcileEdits.h"
 
 #include "filetools/CompareColumnsEngine.h"
-#include "model/InsertLinesCommand.h"
-#include "model/RemoveLinesCommand.h"
-#include "model/SetModelDataCommand.h"
+#include "model/undo/InsertLinesCommand.h"
+#include "model/undo/RemoveLinesCommand.h"
+#include "model/undo/SetModelDataCommand.h"
 #include "model/TableModel.h"
-#include "model/TableUndoCommand.h"
+#include "model/undo/TableUndoCommand.h"
 
 #include <QHash>
 #include <QSet>

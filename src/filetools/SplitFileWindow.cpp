@@ -258,7 +258,7 @@ std::optional<std::vector<int>> SplitFileWindow::parseStarts(const QString& inpu
     const QStringList parts = text.split(QRegularExpression(QStringLiteral("\\s+")), Qt::SkipEmptyParts);
     if (parts.isEmpty())
         return std::nullopt;
-    const bool letters = !rows && m_settings.getBool(kColumnsAsLettersSetting);
+    const bool letters = !rows && m_settings.getBool(SettingId::RepresentColumnsAsLetters);
     const auto number = [letters](const QString& part, bool* ok) {
         if (letters) {
             const int n = columnLettersToNumber(part);
@@ -328,7 +328,7 @@ SplitFileConfig SplitFileWindow::buildConfig(bool ignore_rows, bool ignore_colum
     SplitFileConfig config;
     config.sourceFilePath = sourceFilePathOf(m_sourceView);
     config.sourceSuffix = QFileInfo(config.sourceFilePath).suffix();
-    config.columnsAsLetters = m_settings.getBool(kColumnsAsLettersSetting);
+    config.columnsAsLetters = m_settings.getBool(SettingId::RepresentColumnsAsLetters);
     config.outputFolder = m_saveFolder->text().trimmed();
 
     if (m_rowsGroup->isChecked() && !ignore_rows) {

@@ -122,9 +122,6 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
-    // The setting "Represent Columns as Letters".
-    static constexpr int kColumnsAsLettersSetting = 40;
-
     // ---- Controls (SplitFileWindowControls.cpp) ----
     void buildControls();
     QWidget* buildRowsEqualPage();

@@ -938,7 +938,7 @@ QString SplitFileWindow::columnLabel(int model_col) const
 {
     TableModel* model = m_sourceView->tableModel();
     const int number = model->first_col_index + model->tableData().rawColFromModelCol(model_col);
-    return m_settings.getBool(kColumnsAsLettersSetting) ? columnNumberToLetters(number) : QString::number(number);
+    return m_settings.getBool(SettingId::RepresentColumnsAsLetters) ? columnNumberToLetters(number) : QString::number(number);
 }
 
 Launcher* SplitFileWindow::columnLauncher() const { return m_launcher; }
@@ -1055,7 +1055,7 @@ void SplitFileWindow::fillStartColumnsFromSelection()
         return;
     QStringList numbers;
     const int header = std::max(model->num_header_cols, 0);
-    const bool letters = m_settings.getBool(kColumnsAsLettersSetting);
+    const bool letters = m_settings.getBool(SettingId::RepresentColumnsAsLetters);
     for (const auto& [first, last] : model->getRawColBlocks(model->getSelection(), IndexModel)) {
         const int col = std::max(first, header);
         if (col > last)

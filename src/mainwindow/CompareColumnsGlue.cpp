@@ -3,7 +3,7 @@
 #include "filetools/CompareColumnsWindow.h"
 #include "filetools/CompareReconcileEdits.h"
 #include "model/TableModel.h"
-#include "model/TableUndoCommand.h"
+#include "model/undo/TableUndoCommand.h"
 #include "view/TableView.h"
 
 #include <QUndoStack>

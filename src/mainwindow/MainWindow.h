@@ -85,6 +85,9 @@ public:
     void removeContext(Context context, bool set_context);
     void setContext();
     Context context() const { return m_context; }
+    // False for the commands whose prompt or window is not built yet: their actions stay
+    // disabled, the palette leaves them out and their slots return false.
+    static bool commandCanAct(const QString& name);
     TableView* activeTable() const { return m_activeTable; }
     TableModel* activeModel() const { return m_activeModel; }
 
@@ -187,8 +190,9 @@ private:
     void setupCentralWidget();
     void setupPane();
     void connectWorkspaceSignals();
-    // Connects sender's signal to this window's slot of that signature, when the window has it.
-    bool connectToWindowSlot(QObject* sender, const char* signal, const char* slot);
+    // The requests of a bar's file menu (the tab strip's or the side bar's) to the command slots.
+    template <typename Bar>
+    void connectFileMenuRequests(Bar* bar);
 
     // ---- Status bar (MainWindowStatusBar.cpp) ----
     void setupStatusBar();
@@ -355,7 +359,6 @@ public slots:
 
     // ---- Saving (MainWindowSaving.cpp) ----
     bool saveFileSlot(TableView* table_view);
-    void onSavedStatusChanged(bool is_saved);
     bool onDuplicateFilePrompt();
     bool onDuplicateFilePromptReceived(QString filepath_str);
 
@@ -376,11 +379,19 @@ private:
     LargeFileAnswer askLargeFileQuestion(qint64 mebibytes, bool new_file);
     // Read-only from the setting, the write probe and the size question; false: skip the file.
     bool decideReadOnly(const QString& filepath, bool* read_only);
-    // Opens each existing file of the list that no table shows yet, with make_table.
+    // Opens each readable file of the list that no table shows yet, with make_table; names
+    // every path that opened nothing, with the reason, in one box that does not block.
     bool openEach(const QStringList& filepath_list, bool preference_rule,
                   const std::function<TableView*(const QString&, bool)>& make_table);
     // The activation, context and initial-table steps after tables were opened.
     bool finishOpening(TableView* first);
+    // For a command that cannot act yet, called all the same (a side-bar or tab menu, whose
+    // entries are never disabled): a toast that it is not available; false.
+    bool reportNotAvailable(const QString& name);
+    // The paths that opened nothing, each with its reason, in a box that does not block.
+    void showUnopenedFiles(const QString& text);
+    // A table whose load runs on a thread leaves the workspace with a message when it fails.
+    void closeIfLoadFails(TableView* view, const QString& filepath);
     void placeOpenedTable(TableView* view, const QString& filepath, bool read_only);
     std::optional<QString> currentTablePath() const;
     // Points the table at another file: its store's path and its analysis page.
@@ -409,7 +420,7 @@ private:
     QString m_fileToDelete;
     // Paths whose outside-change question is open; further notices fold into it.
     QSet<QString> m_askingPaths;
-    // The sort and filters kept over one reload (setting 41).
+    // The sort and filters kept over one reload ("Retain Sort and Filters Upon File Refresh").
     SortState m_retainedRowSort;
     SortState m_retainedColSort;
     std::vector<FilterData> m_retainedFilters;
@@ -983,6 +994,8 @@ public slots:
     bool onGoToColumnByNamePromptResponseReceived(QString goto_string);
     bool onGoToFilePrompt();
     bool onGoToFilePromptResponseReceived(QString goto_string);
+    bool onCloseFolderPrompt();
+    bool onCloseFolderPromptResponseReceived(QString goto_string);
     bool onSetSearchEnginePrompt();
     bool onSetOnlineMapPrompt();
     bool onCustomSearchEnginePrompt();
@@ -999,7 +1012,7 @@ private:
     // The answer of a cell prompt as a model row and column (-1 where not named).
     std::pair<int, int> modelCellFromAnswer(const TableView* table_view, const QString& answer) const;
     void goToModelCell(TableView* table_view, int row, int col);
-    bool askDomain(int setting_id, bool map);
+    bool askDomain(SettingId setting_id, bool map);
 
     FindReplaceQuery m_findQuery;
     QString m_lastFindText;
@@ -1098,7 +1111,7 @@ private:
     void setupPanels();
     void setupThemesWatcher();
     // Toggles a global bool setting and applies it to this window.
-    bool toggleGlobalSetting(int id);
+    bool toggleGlobalSetting(SettingId id);
     // Theme with the custom themes of the folder; what reloadThemes and a changed file share.
     void applyReloadedTheme(Theme theme, bool propagate);
 
@@ -1289,6 +1302,11 @@ private:
 public:
     void setToolWindowHooks(ToolWindowHooks hooks);
     const ToolWindowHooks& toolWindowHooks() const { return m_toolHooks; }
+    // A new print window (export_mode false) or export-to-PDF window for the table, without a
+    // parent; the window sizes, places and shows it after asking about a large table. The print
+    // floor that makes it is not built yet: none is set, and the print commands return false.
+    using PrintWindowMaker = std::function<QWidget*(TableView* table, bool export_mode)>;
+    void setPrintWindowMaker(PrintWindowMaker maker) { m_printWindowMaker = std::move(maker); }
     // The print (false) or export-to-PDF (true) window of the active table, after the question
     // about a large table; false when it did not open.
     bool openPrintDialog(bool export_mode);
@@ -1414,6 +1432,18 @@ public slots:
     bool commandChartSelectedColumns();
     bool commandTerminal(QString filepath);
     bool commandTerminal();
+    // The user's command-line commands come with the terminal console (MainWindowToolsCommands.cpp).
+    bool commandAddCliCommand(QString filepath);
+    bool commandAddCliCommand();
+    bool commandEditCliCommand(QString filepath);
+    bool commandEditCliCommand();
+    bool commandRunCliCommand(QString filepath);
+    bool commandRunCliCommand();
+    bool commandRunCliCommand(int command_index);
+    bool commandRemoveCliCommand(QString filepath);
+    bool commandRemoveCliCommand();
+    bool commandDuplicateCliCommand(QString filepath);
+    bool commandDuplicateCliCommand();
     bool commandColumnLookup(QString filepath);
     bool commandColumnLookup();
     // The column lookup's chain of prompts (MainWindowColumnLookup.cpp).
@@ -1448,7 +1478,7 @@ private:
     // A window operation on the active table, run only when the command has a target.
     bool runOnTarget(const QString& filepath, void (MainWindow::*operation)());
     // Runs a per-table toggle: reads the table's value of the setting and writes its negation.
-    bool togglePerTable(const QString& filepath, int setting_id, void (TableView::*setter)(bool, bool));
+    bool togglePerTable(const QString& filepath, SettingId setting_id, void (TableView::*setter)(bool, bool));
     bool setHeadersFromMainCell(const QString& filepath, bool rows, bool cols);
     bool openMakerPage(const QString& path);
     // Re-applies the window's settings after a command changed one (the settings glue's
@@ -1457,6 +1487,8 @@ private:
     void placeCentred(QWidget* tool) const;
     void forgetTutorialWindow();
     void closeTutorialTable();
+    // The tutorial sample table's path: the hooks' one, else the program's default place.
+    QString tutorialPath() const;
     void discardAnalysisPages(const QObject* closed_window);
     // Opens the analysis window on the current table and runs the analysis there.
     void runAnalysis(void (TableView::*analysis)());
@@ -1473,6 +1505,7 @@ private:
     // Receives the ends of the tool windows; declared last, so that it goes first when the
     // window is destroyed and no end reaches a window half gone.
     ToolWindowHooks m_toolHooks;
+    PrintWindowMaker m_printWindowMaker;
     QPointer<QStackedWidget> m_fileAnalysisWindow;
     QPointer<QWidget> m_tutorialWindow;
     QObject m_toolWindowEnds;

@@ -6,7 +6,7 @@
 // The File commands that open tool windows. Print and Export to PDF need a target table and
 // then open the print window of the active table. The import window, the export prompts, the
 // merge window and the split window come with their own issues; until then their commands
-// open nothing and return false.
+// are disabled, and called all the same they say so and return false.
 
 bool MainWindow::commandPrint(QString filepath)
 {
@@ -34,17 +34,17 @@ bool MainWindow::commandExportToPdf()
 
 bool MainWindow::commandImport()
 {
-    return false;
+    return reportNotAvailable(QStringLiteral("Import from JSON or XML"));
 }
 
 bool MainWindow::commandExport()
 {
-    return false;
+    return reportNotAvailable(QStringLiteral("Export to JSON or XML"));
 }
 
 bool MainWindow::commandMergeFiles()
 {
-    return false;
+    return reportNotAvailable(QStringLiteral("Merge Files"));
 }
 
 bool MainWindow::commandSplitFile(QString filepath)

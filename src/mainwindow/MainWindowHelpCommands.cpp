@@ -8,15 +8,6 @@
 // The Help, Preferences and Contact Us commands and the two setting toggles that are in no
 // menu. Web pages are opened only as http or https addresses of the maker's site.
 
-namespace {
-
-enum : int {
-    kDetectImportedFileType = 8,
-    kEnableCheckForUpdates = 10,
-};
-
-} // namespace
-
 QUrl MainWindow::makerPageUrl(const QString& path) const
 {
     QString base = m_toolHooks.websiteUrl.trimmed();
@@ -35,10 +26,9 @@ bool MainWindow::openMakerPage(const QString& path)
 {
     const QUrl url = makerPageUrl(path);
     if (url.isValid())
-        QDesktopServices::openUrl(url);
-    else
-        showToast(tr("This build names no web site."));
-    return true;
+        return QDesktopServices::openUrl(url);
+    showToast(tr("This build names no web site."));
+    return false;
 }
 
 QString MainWindow::preferenceFolderPath() const
@@ -84,33 +74,33 @@ bool MainWindow::commandViewChangelog()
 }
 
 // ---- Preferences ----
-// The preferences window comes with its own issue; until then its four commands open nothing.
+// The preferences window comes with its own issue; until then its four commands are disabled,
+// and called all the same they say so and return false.
 
 bool MainWindow::commandPreferences()
 {
-    return false;
+    return reportNotAvailable(QStringLiteral("Preferences"));
 }
 
 bool MainWindow::commandEditSettings()
 {
-    return false;
+    return reportNotAvailable(QStringLiteral("Edit Settings"));
 }
 
 bool MainWindow::commandEditKeyboardShortcuts()
 {
-    return false;
+    return reportNotAvailable(QStringLiteral("Edit Keyboard Shortcuts"));
 }
 
 bool MainWindow::commandEditFileExtensionOptions()
 {
-    return false;
+    return reportNotAvailable(QStringLiteral("Edit File Extension Options"));
 }
 
 bool MainWindow::commandOpenPreferenceFileFolder()
 {
     // fromLocalFile: an absolute path after "file:///" would give four slashes.
-    QDesktopServices::openUrl(QUrl::fromLocalFile(preferenceFolderPath()));
-    return true;
+    return QDesktopServices::openUrl(QUrl::fromLocalFile(preferenceFolderPath()));
 }
 
 // ---- Contact Us ----
@@ -139,14 +129,14 @@ bool MainWindow::commandGeneralFeedbackQuestions()
 
 bool MainWindow::commandToggleEnableCheckForUpdates()
 {
-    m_settings.toggleBool(kEnableCheckForUpdates);
+    m_settings.toggleBool(SettingId::EnableCheckForUpdates);
     propagateWindowSettings();
     return true;
 }
 
 bool MainWindow::commandToggleDetectImportedFileTypeUponOpeningFile()
 {
-    m_settings.toggleBool(kDetectImportedFileType);
+    m_settings.toggleBool(SettingId::DetectImportedFileTypeUponOpeningFile);
     propagateWindowSettings();
     return true;
 }

@@ -1,6 +1,8 @@
 #include "mainwindow/MainWindow.h"
 
 #include "core/FilePaths.h"
+#include "data/TableData.h"
+#include "document/TableDocument.h"
 #include "mainwindow/FileParameterLookup.h"
 #include "mainwindow/FileTransfer.h"
 #include "mainwindow/FileWatcher.h"
@@ -9,6 +11,7 @@
 #include "model/TableModel.h"
 #include "view/PaneView.h"
 #include "view/TableView.h"
+#include "widgets/MsgBox.h"
 #include "widgets/QuestionBox.h"
 
 #include <QAbstractButton>
@@ -17,7 +20,9 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QMenu>
+#include <QPointer>
 #include <QProcess>
+#include <QTimer>
 #include <QUrl>
 #include <QUndoStack>
 
@@ -35,11 +40,45 @@ bool isPreferenceFileName(const QString& filepath)
     return false;
 }
 
-// The default of setting 58 names a Windows program; it and an empty setting mean the
+// The default of "Text Editor" names a Windows program; it and an empty setting mean the
 // desktop's own handler for the file.
 bool isDesktopDefaultEditor(const QString& editor_path)
 {
     return editor_path.trimmed().isEmpty() || editor_path == QLatin1String("C:/Windows/System32/notepad.exe");
+}
+
+// Why the path cannot become a table; empty when it names a regular file that can be read.
+// Only regular files are opened: reading a pipe or a device could block the window.
+QString unopenableReason(const QString& filepath)
+{
+    const QFileInfo info(filepath);
+    if (!info.exists())
+        return MainWindow::tr("The file does not exist.");
+    if (info.isDir())
+        return MainWindow::tr("It is a folder.");
+    if (!info.isFile())
+        return MainWindow::tr("It is not a regular file.");
+    QFile file(filepath);
+    if (!file.open(QIODevice::ReadOnly))
+        return file.errorString();
+    return QString();
+}
+
+QString unopenedLine(const QString& filepath, const QString& reason)
+{
+    return MainWindow::tr("Could not open %1: %2").arg(QDir::toNativeSeparators(filepath), reason);
+}
+
+// The table's data, not the view, knows whether its load still runs: a load meant for a thread
+// can fail before the thread starts (a damaged gzip archive).
+bool loadRunning(TableView* view)
+{
+    return view->tableModel()->tableData().isLoading();
+}
+
+bool loadFailed(TableView* view)
+{
+    return !loadRunning(view) && view->tableModel()->tableData().lastLoadOutcome() == LoadOutcome::Failed;
 }
 
 } // namespace
@@ -47,9 +86,9 @@ bool isDesktopDefaultEditor(const QString& editor_path)
 std::optional<QString> MainWindow::currentTablePath() const
 {
     const TableView* table = m_pane ? m_pane->currentTableView() : nullptr;
-    if (!table || !table->tableModel())
+    if (!table || !table->document())
         return std::nullopt;
-    return table->tableModel()->getFilePath();
+    return table->document()->filePath();
 }
 
 ExtensionData MainWindow::getExtensionData(QString extension) const
@@ -84,9 +123,10 @@ ParsingStandard MainWindow::getParsingStandardForExtension(QString extension) co
 
 void MainWindow::placeOpenedTable(TableView* view, const QString& filepath, bool read_only)
 {
-    view->load(filepath, loadSizeOf(filepath) > kThreadedLoadBytes);
+    TableDocument* document = view->document();
+    document->load(document->loadRequest(filepath, loadSizeOf(filepath) > kThreadedLoadBytes));
     addTableToWorkspace(view, read_only);
-    outsideChangeWatcher()->addPath(view->tableModel()->getFilePath());
+    outsideChangeWatcher()->addPath(view->document()->filePath());
     view->setFrozenColWidths(true);
     view->setFrozenRowHeights(true);
     view->scrollToTopLeft();
@@ -97,24 +137,25 @@ TableView* MainWindow::addTableFromFile(QString filepath, bool read_only, bool i
 {
     TableView* view = makeTableView(m_settings);
     view->setColumnAutoFitPasses(1);
+    TableDocument* document = view->document();
     if (is_preference_file) {
-        view->setReadOnly(false, true);
-        view->setExtensionData(ExtensionData(QStringLiteral("csv"), QStringLiteral(","), QStringLiteral(","),
-                                             LineEndingType::CRLF, EncodingType::UTF8, ParsingStandard::RFC_4180));
-        view->load(filepath, false);
+        document->setReadOnly(false, true);
+        document->setExtensionData(ExtensionData(QStringLiteral("csv"), QStringLiteral(","), QStringLiteral(","),
+                                                 LineEndingType::CRLF, EncodingType::UTF8, ParsingStandard::RFC_4180));
+        document->load(document->loadRequest(filepath, false));
         addTableToWorkspace(view, false);
-        outsideChangeWatcher()->addPath(view->tableModel()->getFilePath());
+        outsideChangeWatcher()->addPath(view->document()->filePath());
         view->setFrozenColWidths(true);
         view->setFrozenRowHeights(true);
         view->scrollToTopLeft();
         view->setColumnAutoFitPasses(-1);
         return view;
     }
-    view->setReadOnly(read_only, true);
+    document->setReadOnly(read_only, true);
     ExtensionData params = openingParameters(m_extensionOptions, filepath, currentTablePath());
     params.delimiter = delimiterForTable(params.delimiter);
     params.saveDelimiter = delimiterForTable(params.saveDelimiter);
-    view->setExtensionData(params);
+    document->setExtensionData(params);
     placeOpenedTable(view, filepath, read_only);
     return view;
 }
@@ -123,11 +164,11 @@ TableView* MainWindow::addTableFromFile(QString filepath, bool read_only, Extens
 {
     TableView* view = makeTableView(m_settings);
     view->setColumnAutoFitPasses(1);
-    view->setReadOnly(read_only, true);
+    view->document()->setReadOnly(read_only, true);
     params = openingParameters(m_extensionOptions, filepath, params, currentTablePath());
     params.delimiter = delimiterForTable(params.delimiter);
     params.saveDelimiter = delimiterForTable(params.saveDelimiter);
-    view->setExtensionData(params);
+    view->document()->setExtensionData(params);
     placeOpenedTable(view, filepath, read_only);
     return view;
 }
@@ -169,11 +210,11 @@ MainWindow::LargeFileAnswer MainWindow::askLargeFileQuestion(qint64 mebibytes, b
 bool MainWindow::decideReadOnly(const QString& filepath, bool* read_only)
 {
     // The probe never creates a file; a file that cannot be written opens read-only.
-    *read_only = m_settings.getBool(37) || !isFileWritable(filepath);
+    *read_only = m_settings.getBool(SettingId::ReadOnly) || !isFileWritable(filepath);
     if (*read_only)
         return true;
     const qint64 size = QFileInfo(filepath).size();
-    if (!asksLargeFileQuestion(size, m_settings.getInt(28)))
+    if (!asksLargeFileQuestion(size, m_settings.getInt(SettingId::MinimumFileSizeForReadOnlyModeQueryMb)))
         return true;
     switch (askLargeFileQuestion(wholeMebibytes(size), false)) {
     case LargeFileAnswer::ReadOnly:
@@ -208,10 +249,13 @@ bool MainWindow::openEach(const QStringList& filepath_list, bool preference_rule
 {
     TableView* first = nullptr;
     bool added = false;
+    // Paths that open nothing (and create nothing) are named to the user once, at the end.
+    QStringList unopened;
     for (const QString& path : filepath_list) {
-        // A typed path of a missing file opens nothing (and creates nothing).
-        if (!QFileInfo(path).isFile())
+        if (const QString reason = unopenableReason(path); !reason.isEmpty()) {
+            unopened << unopenedLine(path, reason);
             continue;
+        }
         TableView* view = getTableView(path);
         if (!view) {
             const bool editable_always = preference_rule && isPreferenceFileName(path);
@@ -219,12 +263,19 @@ bool MainWindow::openEach(const QStringList& filepath_list, bool preference_rule
             if (!editable_always && !decideReadOnly(path, &read_only))
                 continue;
             view = make_table(path, read_only);
+            if (loadFailed(view)) {
+                unopened << unopenedLine(path, view->tableModel()->tableData().lastLoadError());
+                closeFileWithoutPrompt(view);
+                continue;
+            }
+            if (loadRunning(view))
+                closeIfLoadFails(view, path);
             RecentFiles recent;
             recent.setPaths(m_recentFilepaths);
             recent.add(path);
             m_recentFilepaths = recent.paths();
             added = true;
-            view->setUndoStackClean();
+            view->document()->setUndoStackClean();
         }
         if (!first) {
             first = view;
@@ -234,7 +285,44 @@ bool MainWindow::openEach(const QStringList& filepath_list, bool preference_rule
     // The recent list's submenu and the interface state are written once for the batch.
     if (added)
         cleanRecentFilepaths();
+    if (!unopened.isEmpty())
+        showUnopenedFiles(unopened.join(QLatin1Char('\n')));
     return finishOpening(first);
+}
+
+void MainWindow::showUnopenedFiles(const QString& text)
+{
+    // Window-modal without a loop of its own: the caller (a second start's hand-over among
+    // them) goes on at once, and a window closed meanwhile takes the box with it. Paths are
+    // shown as they are, never as markup.
+    auto* box = new MsgBox(this);
+    box->setAttribute(Qt::WA_DeleteOnClose);
+    box->setTextFormat(Qt::PlainText);
+    box->QMessageBox::setText(text);
+    box->addButton(QMessageBox::Ok);
+    box->styleButtons();
+    box->setDefaultButton(QMessageBox::Ok);
+    box->open();
+}
+
+void MainWindow::closeIfLoadFails(TableView* view, const QString& filepath)
+{
+    // A load on a thread fails after its tab was made: the tab goes and the user hears why.
+    const QPointer<TableView> table(view);
+    connect(
+        view, &TableView::loadFinishedSignal, this,
+        [this, table, filepath] {
+            if (!table || !loadFailed(table))
+                return;
+            const QString line = unopenedLine(filepath, table->tableModel()->tableData().lastLoadError());
+            // Not inside the table's own signal: closing deletes it.
+            QTimer::singleShot(0, this, [this, table, line] {
+                if (table)
+                    closeFileWithoutPrompt(table);
+                showUnopenedFiles(line);
+            });
+        },
+        Qt::SingleShotConnection);
 }
 
 bool MainWindow::finishOpening(TableView* first)
@@ -288,7 +376,7 @@ void MainWindow::cleanRecentFilepaths()
     m_recentFilepaths = RecentFiles::cleaned(m_recentFilepaths);
     RecentFiles recent;
     recent.setPaths(m_recentFilepaths);
-    recent.fillMenu(recentFilesMenu(), this, SLOT(openRecentFile()));
+    recent.fillMenu(recentFilesMenu(), this, &MainWindow::openRecentFile);
     updateConfig();
 }
 
@@ -298,7 +386,7 @@ QMenu* MainWindow::recentFilesMenu()
         m_recentFilesMenu = new QMenu(tr("Open &Recent File"), this);
         RecentFiles recent;
         recent.setPaths(m_recentFilepaths);
-        recent.fillMenu(m_recentFilesMenu, this, SLOT(openRecentFile()));
+        recent.fillMenu(m_recentFilesMenu, this, &MainWindow::openRecentFile);
     }
     return m_recentFilesMenu;
 }

@@ -70,8 +70,6 @@ void PaneView::setTabBar(PaneTabBar* tab_bar)
     QWidget* strip = tab_bar->tabBarWidget();
     strip->setParent(this);
     m_layout->insertWidget(0, strip);
-    // The strip lives above the view layer, so its signal is reached by name.
-    connect(strip, SIGNAL(tabBarIndexChangedSignal(TableView*)), this, SLOT(onTabIndexChanged(TableView*)));
 }
 
 PaneView::~PaneView()
@@ -234,9 +232,9 @@ void PaneView::setSettings(Settings settings)
 void PaneView::processSettings()
 {
     QFont font = m_settings.getFont();
-    font.setPointSize(m_settings.getInt(59));
+    font.setPointSize(m_settings.getInt(SettingId::TextSize));
     m_editorPane->setFont(font);
-    m_editorPane->setConsumeNavigationKeystrokes(m_settings.getBool(9));
+    m_editorPane->setConsumeNavigationKeystrokes(m_settings.getBool(SettingId::LetEditorPaneConsumeNavigationKeystrokes));
     if (m_launcher)
         m_launcher->setSettings(m_settings);
     for (QWidget* widget : tableViews()) {
@@ -251,6 +249,7 @@ void PaneView::setLauncher(Launcher* launcher)
         m_launcher->closeLauncher();
     emit addContextSignal(LauncherOpen);
     m_launcher = launcher;
+    m_launcherObject = launcher;
     if (!launcher)
         return;
     launcher->setParent(this);
@@ -319,9 +318,10 @@ void PaneView::onPrevOptionGoHere()
 
 void PaneView::onLauncherDestroyed()
 {
-    if (sender() != m_launcher.data() && m_launcher)
+    if (sender() != m_launcherObject && m_launcherObject)
         return;
     m_launcher = nullptr;
+    m_launcherObject = nullptr;
     emit removeContextSignal(LauncherOpen);
     QWidget* target = m_focusAfterLauncher ? m_focusAfterLauncher.data() : m_currentTableView;
     m_focusAfterLauncher = nullptr;
@@ -345,8 +345,14 @@ void PaneView::onTabIndexChanged(TableView* table_view)
 
 void PaneView::showMainCellInEditorPane(const Range& main_cell)
 {
+    // Laying out a huge cell would hold the interface for many seconds each time it becomes
+    // current: the pane shows its beginning, read-only, so that no edit can cut the cell short.
+    constexpr qsizetype kMaxEditedChars = 20000;
     const QSignalBlocker block(m_editorPane);
-    m_editorPane->setPlainText(main_cell.value.toString());
+    const QString text = main_cell.value.toString();
+    const bool whole = text.size() <= kMaxEditedChars;
+    m_editorPane->setReadOnly(!whole);
+    m_editorPane->setPlainText(whole ? text : text.left(kMaxEditedChars));
 }
 
 void PaneView::onMainCellChanged(Range main_cell)
@@ -358,8 +364,11 @@ void PaneView::onMainCellChanged(Range main_cell)
 void PaneView::onStartOffCellEdit(bool blank, bool move_cursor_to_end)
 {
     const QSignalBlocker block(m_editorPane);
-    if (blank)
+    if (blank) {
+        // Typing over a cell replaces it whole, however long it was.
+        m_editorPane->setReadOnly(false);
         m_editorPane->clear();
+    }
     m_editorPane->setFocus(Qt::OtherFocusReason);
     if (move_cursor_to_end)
         m_editorPane->moveCursor(QTextCursor::End);
@@ -369,8 +378,10 @@ void PaneView::onStartOffCellEdit(bool blank, QKeyEvent* ke)
 {
     const QSignalBlocker block(m_editorPane);
     m_editorPane->setFocus(Qt::OtherFocusReason);
-    if (blank)
+    if (blank) {
+        m_editorPane->setReadOnly(false);
         m_editorPane->clear();
+    }
     if (ke) {
         QKeyEvent copy(ke->type(), ke->key(), ke->modifiers(), ke->text());
         m_editorPane->handleKeyPress(&copy);
@@ -418,7 +429,7 @@ void PaneView::onEditorPaneFocusIn()
 
 void PaneView::showEditorPane(bool show, bool animate)
 {
-    if (auto* setting = m_settings.settingsById.count(49) ? m_settings.settingsById.at(49) : nullptr)
+    if (Setting* setting = m_settings.setting(SettingId::ShowEditorPane))
         setting->value = show;
     const int h = m_splitter->sizes().value(1);
     int target = 0;

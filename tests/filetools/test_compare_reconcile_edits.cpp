@@ -1,7 +1,7 @@
 #include "filetools_helpers.h"
 
 #include "filetools/CompareReconcileEdits.h"
-#include "model/TableUndoCommand.h"
+#include "model/undo/TableUndoCommand.h"
 
 #include <QUndoStack>
 #include <QtTest>

@@ -332,7 +332,10 @@ private slots:
         // Side A's table starts loading again on its thread.
         TableModel* a = window->pickerA()->sourceModel();
         QSignalSpy finished(a, &TableModel::loadFinishedSignal);
-        a->loadFile(path, true, false, ",", ",", EncodingType::UTF8, ParsingStandard::RFC_4180, INT_MAX);
+        LoadRequest request;
+        request.filePath = path;
+        request.threaded = true;
+        a->loadFile(request);
         if (a->isLoading()) {
             window->refreshAndRecompare();
             QVERIFY(!window->isComparing());
@@ -398,7 +401,10 @@ private slots:
         const int id = host.requests[0].id;
         TableModel model;
         QSignalSpy finished(&model, &TableModel::loadFinishedSignal);
-        model.loadFile(path, true, false, ",", ",", EncodingType::UTF8, ParsingStandard::RFC_4180, INT_MAX);
+        LoadRequest request;
+        request.filePath = path;
+        request.threaded = true;
+        model.loadFile(request);
         if (!model.isLoading())
             QSKIP("the load ended before it could be followed");
         window->trackSourceLoad(true, &model, path, id);

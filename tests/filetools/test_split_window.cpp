@@ -461,8 +461,9 @@ private slots:
             if (reloaded || !window.isRunning())
                 return;
             reloaded = true;
-            source.model->loadFile(source.path, false, false, QStringLiteral(","), QStringLiteral(","),
-                                   EncodingType::UTF8, ParsingStandard::RFC_4180, INT_MAX);
+            LoadRequest request;
+            request.filePath = source.path;
+            source.model->loadFile(request);
         });
         reloader.start(0);
         support::ModalAnswerer answers;
@@ -649,7 +650,7 @@ private slots:
         // Columns as letters: C, E-G gives C and E; "3" is no letter.
         SourceTable wide(m_dir, folder(), QStringLiteral("a,b,c,d,e,f,g,h"), 1);
         Settings letters;
-        letters.setBool(40, true);
+        letters.setBool(SettingId::RepresentColumnsAsLetters, true);
         SplitFileWindow lettered(&wide.view, letters);
         lettered.startColumnsEdit()->setPlainText(QStringLiteral("C, E-G"));
         QCOMPARE(lettered.parseStartColumns().value(), (std::vector<int>{2, 4}));
