@@ -36,8 +36,9 @@ bool loadSource(TableModel& model, const char* path)
         finished = true;
         loop.quit();
     });
-    model.loadFile(QString::fromLocal8Bit(path), false, false, QStringLiteral(","), QStringLiteral(","),
-                   EncodingType::UTF8, ParsingStandard::RFC_4180, INT_MAX);
+    LoadRequest request;
+    request.filePath = QString::fromLocal8Bit(path);
+    model.loadFile(request);
     if (!finished)
         loop.exec();
     printFigure("load_seconds", timer.nsecsElapsed() / 1e9);

@@ -87,10 +87,11 @@ ColumnPickerWidget::ColumnPickerWidget(QString side_label, Settings settings, QS
 ColumnPickerWidget::~ColumnPickerWidget()
 {
     closeOpenLauncher();
-    if (m_previewView)
-        m_previewView->setModel(nullptr);
-    delete m_previewModel;
-    delete m_previewDelegate;
+    // The view owns its delegate and, through its document, the preview model.
+    delete m_previewView;
+    m_previewView = nullptr;
+    m_previewModel = nullptr;
+    m_previewDelegate = nullptr;
 }
 
 void ColumnPickerWidget::buildLayout()
