@@ -313,6 +313,7 @@ int benchJsonImport(int argc, char** argv);
 int benchJsonExport(int argc, char** argv);
 int benchPrintPdf(int argc, char** argv);
 int benchAnalysis(int argc, char** argv);
+int benchFileTools(int argc, char** argv);
 
 int main(int argc, char** argv)
 {
@@ -346,6 +347,8 @@ int main(int argc, char** argv)
     if (argc >= 3 && (std::strcmp(argv[1], "stats") == 0 || std::strcmp(argv[1], "unique-values") == 0
                       || std::strcmp(argv[1], "pivot") == 0))
         return benchAnalysis(argc, argv);
+    if (argc >= 3 && (std::strcmp(argv[1], "split-rows") == 0 || std::strcmp(argv[1], "compare-columns") == 0))
+        return benchFileTools(argc, argv);
     if (argc >= 4 && std::strcmp(argv[1], "edit-undo") == 0) {
         // The model lives in a widgets library; no window is shown.
         qputenv("QT_QPA_PLATFORM", "offscreen");

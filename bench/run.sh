@@ -12,7 +12,8 @@
 # --json: one object per line with "tool", "op", "seconds", "peak_mib" and the driver's own figures.
 # Ops: load-memory index-readonly save sort-number sort-text sort-undo model-load edit-undo filter scan
 # open-window dedupe-rows column-upper view-first-frame view-scroll json-import json-export print-pdf
-# stats unique-values pivot sort-save huge-cell (default all; sort-save and huge-cell run with --large).
+# stats unique-values pivot split-rows compare-columns sort-save huge-cell (default all; sort-save and
+# huge-cell run with --large).
 # Chart ops: chart-scatter chart-line (beside matplotlib, installed from Debian only when they run).
 # pandas, Miller and jq are installed only when an op that compares with them runs; when they cannot
 # be installed, their lines say so and the run goes on.
@@ -229,6 +230,33 @@ if wants column-upper; then
   else
     printf '%-12s %-16s %9s s   (undo %s s; load %s s)\n' quillgrid column-upper "$cu_op" "$cu_undo" "$cu_load"
   fi
+fi
+if wants split-rows; then
+  # The file into 10 files of 100,000 data rows each (every file with the header row), through
+  # the split engine as the split window runs it: the table is loaded first (load_seconds), then
+  # the split is planned and written on the window's worker (op_seconds). Beside it GNU split
+  # into 10 files by line count and Miller's split; each writes into its own folder.
+  split_out="$out/split"
+  rm -rf "$split_out"
+  mkdir -p "$split_out/quillgrid" "$split_out/gnu" "$split_out/miller"
+  measure quillgrid split-rows "$qg" split-rows "$data" "$split_out/quillgrid"
+  split_lines=$(( $(wc -l < "$data") / 10 + 1 ))
+  measure gnu-split split-rows split -l "$split_lines" -d "$data" "$split_out/gnu/part_"
+  if miller_ready; then
+    measure miller split-rows mlr --csv split -n 100000 --prefix "$split_out/miller/part" "$data"
+  else
+    skip miller split-rows "miller is not installed and could not be installed"
+  fi
+  rm -rf "$split_out"
+fi
+if wants compare-columns; then
+  # The category column (5) against the note column (9): each side's distinct values are kept
+  # as the column is read, so the compare's own peak memory (compare_peak_mib, above the loaded
+  # table) stays under twice the two columns' text (text_mib; target ratio < 2).
+  measure quillgrid compare-columns "$qg" compare-columns "$data" 5 9
+  # The id column (0) against the code column (8): a million distinct values a side, all listed,
+  # so the result lists themselves outweigh the text (no target; shown for the other extreme).
+  measure quillgrid compare-columns-distinct "$qg" compare-columns "$data" 0 8
 fi
 if wants view-first-frame || wants view-scroll; then
   # The table view over the model of the file (offscreen) as a whole process; inside it the

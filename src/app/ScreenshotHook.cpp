@@ -2,10 +2,12 @@
 
 #include "charts/Chart.h"
 #include "charts/ChartWidget.h"
+#include "commands/Commands.h"
 #include "mainwindow/MainWindow.h"
 #include "model/TableModel.h"
 #include "view/TableView.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QTimer>
 
@@ -16,6 +18,17 @@ namespace {
 
 constexpr int kPollMs = 100;
 constexpr int kMaxPolls = 100;
+
+// The command of that name, as its menu entry would run it.
+void runCommand(MainWindow* window, const QString& name)
+{
+    const Commands& commands = window->windowCommands();
+    for (int i = 0; i < Commands::Count; ++i) {
+        const Command& command = commands.memberAt(i);
+        if (command.name == name && command.action)
+            command.action->trigger();
+    }
+}
 
 void actWhenShown(int polls_left, const std::function<void(MainWindow*)>& act)
 {
@@ -143,4 +156,7 @@ void scheduleScreenshotPalette()
         schedule([import](MainWindow* window) { window->importFile(import); });
     if (qgetenv("QUILLGRID_SCREENSHOT_PRINT") == "1")
         schedule([](MainWindow* window) { window->commandPrint(); });
+    const QString command = qEnvironmentVariable("QUILLGRID_SCREENSHOT_COMMAND");
+    if (!command.isEmpty())
+        schedule([command](MainWindow* window) { runCommand(window, command); });
 }

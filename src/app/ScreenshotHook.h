@@ -2,9 +2,10 @@
 
 // For pictures of the program, once the first main window is shown: when
 // QUILLGRID_SCREENSHOT_PALETTE is "1", the command palette opens in it; when
-// QUILLGRID_SCREENSHOT_IMPORT names a file, the import window opens with that file; when
-// QUILLGRID_SCREENSHOT_PRINT is "1", the print window of the current table opens. Nothing
-// happens without these variables.
+// QUILLGRID_SCREENSHOT_COMMAND names a command ("Split File"), that command runs there instead;
+// when QUILLGRID_SCREENSHOT_IMPORT names a file, the import window opens with that file; when
+// QUILLGRID_SCREENSHOT_PRINT is "1", the print window of the current table opens. Nothing else
+// is read from the variables, and nothing happens without them.
 void scheduleScreenshotPalette();
 
 // With QUILLGRID_SCREENSHOT_CHART="KIND:COLUMNS[:trend]" set, opens the chart tab over the

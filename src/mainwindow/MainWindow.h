@@ -27,6 +27,7 @@
 #include <vector>
 
 class AbstractTableView;
+class CompareColumnsGlue;
 class Launcher;
 class FileWatcher;
 class ImportWindow;
@@ -1523,6 +1524,15 @@ private:
     void discardAnalysisPages(const QObject* closed_window);
     // Opens the analysis window on the current table and runs the analysis there.
     void runAnalysis(void (TableView::*analysis)());
+
+    // "Compare and Reconcile Columns" (MainWindowCompareColumns.cpp): the glue keeps the
+    // window's sides, edits and compare history; it is made with the first window.
+public:
+    void openCompareColumnsWindow();
+    CompareColumnsGlue* compareColumnsGlue() const { return m_compareGlue; }
+
+private:
+    CompareColumnsGlue* m_compareGlue = nullptr;
 
     // Receives the ends of the tool windows; declared last, so that it goes first when the
     // window is destroyed and no end reaches a window half gone.

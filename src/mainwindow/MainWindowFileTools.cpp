@@ -1,5 +1,6 @@
 #include "mainwindow/MainWindow.h"
 
+#include "filetools/SplitFileWindow.h"
 #include "view/TableView.h"
 
 // The File commands that open tool windows. Print and Export to PDF need a target table and
@@ -38,8 +39,19 @@ bool MainWindow::commandMergeFiles()
 
 bool MainWindow::commandSplitFile(QString filepath)
 {
-    Q_UNUSED(filepath);
-    return reportNotAvailable(QStringLiteral("Split File"));
+    TableView* table = commandTarget(filepath);
+    if (!table)
+        return false;
+    table->stopEditing(true);
+    auto* window = new SplitFileWindow(table, m_settings, this);
+    window->setAttribute(Qt::WA_DeleteOnClose);
+    // The written files open here; the window closes itself after a split.
+    connect(window, &SplitFileWindow::openFilesRequestedSignal, this,
+            [this](const QStringList& paths) { openFiles(paths); });
+    window->show();
+    window->raise();
+    window->activateWindow();
+    return true;
 }
 
 bool MainWindow::commandSplitFile()

@@ -1,3 +1,4 @@
+// unity-build: skip (its file-local MenuRow has the name of the side bar's)
 #include "mainwindow/TabBar.h"
 
 #include "commands/Commands.h"

@@ -625,6 +625,8 @@ signals:
     void startProgressUpdateSignal();
     void loadProgressUpdateSignal(int curr_num_reports, int num_total_reports, int filesize_mb);
     void tableSizeChangedSignal(int num_raw_rows, int num_raw_cols, int num_model_rows, int num_model_cols);
+    // A load or reload is about to replace the cells; readers on other threads stop first.
+    void loadStartingSignal();
     void loadFinishedSignal();
     void loadCanceledSignal();
     // A load that failed to read its file; the grid is empty and loadFinishedSignal follows.

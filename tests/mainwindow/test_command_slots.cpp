@@ -98,7 +98,7 @@ void TestCommandSlots::commandsThatCannotActAreDisabled()
     QVERIFY(!ran);
     for (const char* slot : {"commandAddCliCommand", "commandEditCliCommand", "commandRunCliCommand",
                              "commandRemoveCliCommand", "commandDuplicateCliCommand", "commandPreferences",
-                             "commandTerminal", "commandCompareAndReconcileColumns", "commandOpenRecentFile"}) {
+                             "commandTerminal", "commandOpenRecentFile"}) {
         ran = true;
         QVERIFY2(QMetaObject::invokeMethod(window, slot, Q_RETURN_ARG(bool, ran)), slot);
         QVERIFY2(!ran, slot);

@@ -288,8 +288,6 @@ private slots:
         QVERIFY(!f.window->commandPreferences());
         QVERIFY(!f.window->commandEditKeyboardShortcuts());
         QVERIFY(!f.window->commandMergeFiles());
-        QVERIFY(!f.window->commandSplitFile());
-        QVERIFY(!f.window->commandCompareAndReconcileColumns());
         QVERIFY(!f.window->commandTerminal());
         QVERIFY2(answers.done(), qPrintable(answers.report()));
     }
