@@ -74,7 +74,7 @@ void TestCommandSlots::commandsThatCannotActAreDisabled()
     window->show();
     const QStringList later = {"Rename File",     "Add CLI Command",    "Edit CLI Command", "Run CLI Command",
                                "Remove CLI Command", "Duplicate CLI Command", "Preferences", "Terminal",
-                               "Compare and Reconcile Columns", "Merge Files"};
+                               "Merge Files"};
     QVERIFY(window->onCommandLauncher());
     QStringList listed;
     for (int i = 0; i < window->launcher()->optionList()->optionCount(); ++i)
@@ -86,7 +86,11 @@ void TestCommandSlots::commandsThatCannotActAreDisabled()
         QVERIFY2(!command.action->isEnabled(), qPrintable(name));
         QVERIFY2(!listed.contains(window->makeCommandLauncherName(command)), qPrintable(name));
     }
-    QVERIFY(listed.contains(window->makeCommandLauncherName(window->windowCommands().at("Duplicate File"))));
+    for (const char* name : {"Duplicate File", "Split File", "Compare and Reconcile Columns", "Import from JSON or XML"}) {
+        const Command& command = window->windowCommands().at(name);
+        QVERIFY2(command.action->isEnabled(), name);
+        QVERIFY2(listed.contains(window->makeCommandLauncherName(command)), name);
+    }
 
     QVERIFY(!window->commandRenameFile(path));
     QVERIFY(QFile::exists(path));

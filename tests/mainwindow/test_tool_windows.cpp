@@ -1,3 +1,6 @@
+#include "analysis/FileAnalysisWindow.h"
+#include "charts/ChartWidget.h"
+#include "model/TableModel.h"
 #include "support/ModalAnswerer.h"
 #include "view/AnalysisPage.h"
 #include "widgets/Toast.h"
@@ -132,6 +135,26 @@ private slots:
         QVERIFY(f.window->commandOpenFileAnalysisWindow());
         QVERIFY(f.table(b)->fileAnalysisWindow());
         QVERIFY(!f.table(a)->fileAnalysisWindow());
+    }
+
+    // "Chart - Selected Columns" on two selected number columns shows their scatter chart, the
+    // first column as X, in the analysis window's chart tab.
+    void chartCommandShowsTheSelectedColumns()
+    {
+        WindowFixture f;
+        QByteArray bytes = "X,Y,Z\n";
+        for (int x = 1; x <= 10; ++x)
+            bytes += QByteArray::number(x) + ',' + QByteArray::number(2 * x) + ',' + QByteArray::number(x * x) + '\n';
+        QVERIFY(f.window->openFiles({f.write("xyz.csv", bytes)}));
+        f.active()->tableModel()->setSelection(RangeVector({Range(1, 0, 10, 1, IndexModel)}), true);
+        QVERIFY(f.window->commandChartSelectedColumns());
+        auto* page = qobject_cast<FileAnalysisWindow*>(f.active()->fileAnalysisWindow());
+        QVERIFY(page);
+        QCOMPARE(page->currentTab(), int(AnalysisPage::Chart));
+        const ChartConfiguration& chart = page->chartWidget()->configuration();
+        QCOMPARE(chart.chart_type, int(ScatterChart));
+        QCOMPARE(chart.x_column, 0);
+        QCOMPARE(chart.y_columns, std::vector<int>({1}));
     }
 
     void analysisLaunchersNeedATable()
