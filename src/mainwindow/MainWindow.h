@@ -9,6 +9,7 @@
 #include "core/Range.h"
 #include "mainwindow/TableViewInfo.h"
 #include "mainwindow/ToolWindowHooks.h"
+#include "mainwindow/prompts/PromptChain.h"
 #include "model/SortState.h"
 #include "settings/Settings.h"
 #include "settings/Theme.h"
@@ -59,7 +60,7 @@ public:
 // availability follows. Construction and lifetime are in MainWindow.cpp, the word in
 // MainWindowContexts.cpp, the tables in MainWindowWorkspace.cpp, the status bar and title in
 // MainWindowStatusBar.cpp, the file roads in MainWindowFiles.cpp.
-class MainWindow : public QMainWindow
+class MainWindow : public QMainWindow, public PromptHost
 {
     Q_OBJECT
 
@@ -429,10 +430,10 @@ private:
 public:
     // Steps every prompt shares: ends in-cell editing when asked, clears the active table's
     // highlights, makes a launcher with the window's settings and sets its prompt line.
-    Launcher* makePrompt(const QString& prompt_text, bool stop_editing = true);
+    Launcher* makePrompt(const QString& prompt_text, bool stop_editing = true) override;
     // Hands the launcher to the pane, which closes the prompt shown before, and keeps it as
     // the window's current prompt.
-    void showPrompt(Launcher* launcher);
+    void showPrompt(Launcher* launcher) override;
     // A one-step prompt: the answer clears the breadcrumbs and goes to on_answer.
     Launcher* askText(const QString& prompt_text, std::function<void(const QString&)> on_answer,
                       const QString& description = QString(), const QString& prefill = QString());
@@ -440,10 +441,15 @@ public:
     Launcher* askChoice(const QString& prompt_text, const QStringList& choices,
                         std::function<void(const QString&)> on_answer);
     Launcher* launcher() const;
+    // The rest of what the prompt chains ask of the window.
+    void clearBreadcrumbs() override;
+    TableView* currentPromptTable() const override;
+    void showPromptMessage(const QString& text) override;
+    bool columnsAsLetters() const override;
 
 public slots:
     // Ends the open prompt: breadcrumbs, launcher, highlights of the active table.
-    void closeLauncher();
+    void closeLauncher() override;
 
 private:
     // The last steps of askText and askChoice: height, answer connection, hand-over.
@@ -1215,7 +1221,7 @@ public:
     // The breadcrumb of an answered step: the prompt line of the launcher that sent the answer
     // and the answer as the user recognises it. Clicking it, or Ctrl+Left in the next step,
     // reopens the step through reopen.
-    void addBreadcrumb(QObject* answering_launcher, const QString& shown_answer, std::function<void()> reopen);
+    void addBreadcrumb(QObject* answering_launcher, const QString& shown_answer, std::function<void()> reopen) override;
 
 public slots:
     // ---- Texts and previews shared by the prompts (MainWindowPromptHighlights.cpp) ----
