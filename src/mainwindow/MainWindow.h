@@ -846,6 +846,15 @@ public slots:
     bool onEditSpecificFilterPrompt(Range range, QString curr_filter_str = QString(), TableView* table = nullptr);
     bool onViewEditFiltersPrompt(TableView* table = nullptr);
     bool onRemoveIndividualFiltersPrompt(TableView* table = nullptr);
+    // ---- Filter prompts (prompts/FilterPrompts.cpp) ----
+    bool onChangeFilterLocationPrompt(FilterData filter, bool retain_original = false, TableView* table = nullptr);
+    bool onChangeFilterLocation(FilterData filter);
+    bool duplicateFilter(FilterData filter);
+    bool onEditFilterPattern(FilterData filter);
+    // ---- Hidden-range prompts (prompts/HiddenRangePrompts.cpp); range in header numbers ----
+    bool onAddHiddenRangePrompt(TableView* table = nullptr);
+    bool onChangeHiddenRangePrompt(Range range, bool retain_original = false, TableView* table = nullptr);
+    bool onChangeHiddenRange(Range range);
 
 private:
     // The command's table operation on the target; false without a target.
@@ -864,7 +873,8 @@ private:
                     std::function<bool(TableView*, const QString&)> accept, const QString& refusal,
                     std::function<void(TableView*)> reopen);
     bool askSplitStep(TableView* table, bool horizontal, bool by_index);
-    bool askTextOrSeries(TableView* table, bool prepend, bool series);
+    // A count prompt whose answer goes to the received slot.
+    bool askCount(const char* text, bool (MainWindow::*received)(QString));
     bool askFilterChoice(TableView* table, const QString& prompt_text, bool with_add_option,
                          std::function<void(TableView*, const FilterData&)> on_filter);
 
