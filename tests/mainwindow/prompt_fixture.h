@@ -10,7 +10,7 @@
 
 namespace prompttest {
 
-inline QString tableText(TableView* view)
+inline QString shownText(TableView* view)
 {
     TableModel* model = view->tableModel();
     QStringList rows;
@@ -24,7 +24,7 @@ inline QString tableText(TableView* view)
 }
 
 // Model block r1,c1 to r2,c2 selected with its main cell at the top left.
-inline void selectBlock(TableView* view, int r1, int c1, int r2, int c2)
+inline void selectModelBlock(TableView* view, int r1, int c1, int r2, int c2)
 {
     const Range block = r1 == r2 && c1 == c2 ? Range(r1, c1, IndexModel) : Range(r1, c1, r2, c2, IndexModel);
     view->tableModel()->setSelectionWithMainCell(Range(r1, c1, IndexModel), RangeVector({block}));

@@ -12,7 +12,7 @@ using namespace prompttest;
 
 namespace {
 
-const QString kTable = QStringLiteral("h,k|a,x|b,y|c,z|d,w");
+const QString kCellTable = QStringLiteral("h,k|a,x|b,y|c,z|d,w");
 
 } // namespace
 
@@ -36,9 +36,9 @@ private slots:
         QFETCH(QString, series);
         QFETCH(QString, filled);
         PromptFixture f;
-        TableView* view = f.open(kTable);
+        TableView* view = f.open(kCellTable);
         QVERIFY(view);
-        selectBlock(view, 1, 0, 4, 0);
+        selectModelBlock(view, 1, 0, 4, 0);
         const int steps = view->undoStack()->count();
 
         f.run(QStringLiteral("Fill Selected Cells with Series"));
@@ -47,18 +47,18 @@ private slots:
         f.prompt.type(series);
         QTEST(f.prompt.feedback(), "feedback");
         // The preview shows on screen and writes no undo step.
-        QCOMPARE(tableText(view), filled);
+        QCOMPARE(shownText(view), filled);
         QCOMPARE(view->undoStack()->count(), steps);
         f.prompt.escape();
         QTRY_VERIFY(!f.prompt.isOpen());
-        QCOMPARE(tableText(view), kTable);
+        QCOMPARE(shownText(view), kCellTable);
 
         f.run(QStringLiteral("Fill Selected Cells with Series"));
         QVERIFY(f.prompt.answer(series));
-        QCOMPARE(tableText(view), filled);
+        QCOMPARE(shownText(view), filled);
         QCOMPARE(view->undoStack()->count(), steps + 1);
         view->undoStack()->undo();
-        QCOMPARE(tableText(view), kTable);
+        QCOMPARE(shownText(view), kCellTable);
     }
 
     // "Different text for each cell." leaves a breadcrumb; clicking it shows the options again;
@@ -66,9 +66,9 @@ private slots:
     void appendChain()
     {
         PromptFixture f;
-        TableView* view = f.open(kTable);
+        TableView* view = f.open(kCellTable);
         QVERIFY(view);
-        selectBlock(view, 1, 1, 2, 1);
+        selectModelBlock(view, 1, 1, 2, 1);
         QVERIFY(f.window->onAppendCellContentsMultiCellPrompt());
         QCOMPARE(f.prompt.prompt(), QStringLiteral("Select an Append Option:"));
         QVERIFY(f.prompt.answer(QStringLiteral("Different text for each cell.")));
@@ -76,22 +76,22 @@ private slots:
         QCOMPARE(f.prompt.breadcrumbs(),
                  QStringList{QStringLiteral("Select an Append Option:|Different text for each cell.")});
         f.prompt.type(QStringLiteral("1 1"));
-        QCOMPARE(tableText(view), QStringLiteral("h,k|a,x1|b,y2|c,z|d,w"));
+        QCOMPARE(shownText(view), QStringLiteral("h,k|a,x1|b,y2|c,z|d,w"));
         QVERIFY(f.prompt.clickBreadcrumb(0));
         QCOMPARE(f.prompt.prompt(), QStringLiteral("Select an Append Option:"));
-        QCOMPARE(tableText(view), kTable);
+        QCOMPARE(shownText(view), kCellTable);
         QVERIFY(f.prompt.answer(QStringLiteral("Different text for each cell.")));
         QVERIFY(f.prompt.answer(QStringLiteral("1 1")));
-        QCOMPARE(tableText(view), QStringLiteral("h,k|a,x1|b,y2|c,z|d,w"));
+        QCOMPARE(shownText(view), QStringLiteral("h,k|a,x1|b,y2|c,z|d,w"));
         QVERIFY(f.prompt.breadcrumbs().isEmpty());
     }
 
     void countRefusal()
     {
         PromptFixture f;
-        TableView* view = f.open(kTable);
+        TableView* view = f.open(kCellTable);
         QVERIFY(view);
-        selectBlock(view, 1, 0, 1, 0);
+        selectModelBlock(view, 1, 0, 1, 0);
         f.run(QStringLiteral("Duplicate Row(s) Multiple Times"));
         QCOMPARE(f.prompt.prompt(), QStringLiteral("Number of Rows:"));
         support::ModalAnswerer answers;
@@ -99,16 +99,16 @@ private slots:
         QVERIFY(f.prompt.answer(QStringLiteral("0")));
         QVERIFY2(answers.waitDone(), qPrintable(answers.report()));
         QVERIFY(answers.seen().first().startsWith(QStringLiteral("Must be a whole number 1 or greater.")));
-        QCOMPARE(tableText(view), kTable);
+        QCOMPARE(shownText(view), kCellTable);
     }
 
     // The duplicate-to prompt highlights where the selection would land and names the cell.
     void duplicateToPreview()
     {
         PromptFixture f;
-        TableView* view = f.open(kTable);
+        TableView* view = f.open(kCellTable);
         QVERIFY(view);
-        selectBlock(view, 1, 0, 1, 0);
+        selectModelBlock(view, 1, 0, 1, 0);
         f.run(QStringLiteral("Duplicate Cell Contents To ..."));
         QCOMPARE(f.prompt.prompt(), QStringLiteral("Duplicate Cell Contents To:"));
         QVERIFY(f.prompt.description().startsWith(QStringLiteral("Examples:")));
@@ -117,7 +117,7 @@ private slots:
         QCOMPARE(f.prompt.feedback(), QStringLiteral("Row 3"));
         QVERIFY(rangesContainCell(view->tableModel()->getHighlightedRanges(), Range(3, 0, IndexModel)));
         f.prompt.enter();
-        QCOMPARE(tableText(view), QStringLiteral("h,k|a,x|b,y|a,z|d,w"));
+        QCOMPARE(shownText(view), QStringLiteral("h,k|a,x|b,y|a,z|d,w"));
     }
 };
 

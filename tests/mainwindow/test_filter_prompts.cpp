@@ -10,7 +10,7 @@ using namespace prompttest;
 
 namespace {
 
-const QString kTable = QStringLiteral("h,k,m|1,x,abc1|2,y,zz|3,z,abcd");
+const QString kFilterTable = QStringLiteral("h,k,m|1,x,abc1|2,y,zz|3,z,abcd");
 
 } // namespace
 
@@ -41,7 +41,7 @@ private slots:
         QFETCH(QString, location);
         PromptFixture f;
         f.setLetters(letters);
-        TableView* view = f.open(kTable);
+        TableView* view = f.open(kFilterTable);
         QVERIFY(view);
         const int steps = view->undoStack()->count();
 
@@ -58,21 +58,21 @@ private slots:
         QFETCH(QString, pattern);
         QVERIFY(f.prompt.answer(pattern));
         QFETCH(QString, shown);
-        QTRY_COMPARE(tableText(view), shown);
+        QTRY_COMPARE(shownText(view), shown);
         QVERIFY(!f.prompt.isOpen());
         QVERIFY(f.prompt.breadcrumbs().isEmpty());
         QFETCH(QString, status);
         QTRY_VERIFY2(f.statusText().contains(status), qPrintable(f.statusText()));
         QCOMPARE(view->undoStack()->count(), steps + 1);
         view->undoStack()->undo();
-        QTRY_COMPARE(tableText(view), kTable);
+        QTRY_COMPARE(shownText(view), kFilterTable);
     }
 
     // The pattern prompt shows its whole guide, first line to last, with the tab stops filled in.
     void patternGuideIsWhole()
     {
         PromptFixture f;
-        TableView* view = f.open(kTable);
+        TableView* view = f.open(kFilterTable);
         QVERIFY(view);
         f.run(QStringLiteral("Add Filter with Regular Expressions"));
         QVERIFY(f.prompt.answer(QStringLiteral("r2")));
@@ -93,7 +93,7 @@ private slots:
     void stepBackAndEscape()
     {
         PromptFixture f;
-        TableView* view = f.open(kTable);
+        TableView* view = f.open(kFilterTable);
         QVERIFY(view);
         f.run(QStringLiteral("Add Filter"));
         QVERIFY(f.prompt.answer(QStringLiteral("c1")));
@@ -120,9 +120,9 @@ private slots:
     {
         PromptFixture f;
         f.setLetters(true);
-        TableView* view = f.open(kTable);
+        TableView* view = f.open(kFilterTable);
         QVERIFY(view);
-        selectBlock(view, 0, 0, 0, 0);
+        selectModelBlock(view, 0, 0, 0, 0);
         view->hideSelectedCols();
         f.run(QStringLiteral("Add Filter"));
         f.prompt.type(QStringLiteral("a"));
@@ -130,7 +130,7 @@ private slots:
         f.prompt.enter();
         QVERIFY(f.prompt.answer(QStringLiteral("y")));
         QTRY_COMPARE(view->tableModel()->getFilters().size(), std::size_t(1));
-        QCOMPARE(tableText(view), QStringLiteral("k,m|y,zz"));
+        QCOMPARE(shownText(view), QStringLiteral("k,m|y,zz"));
         const Range location = view->tableModel()->getFilters().front().location;
         QCOMPARE(int(location.kind), int(RangeKind::Column));
         QCOMPARE(location.col1, 1);
@@ -141,7 +141,7 @@ private slots:
     void existingFilterAndUntrimmedPattern()
     {
         PromptFixture f;
-        TableView* view = f.open(kTable);
+        TableView* view = f.open(kFilterTable);
         QVERIFY(view);
         f.run(QStringLiteral("Add Filter"));
         QVERIFY(f.prompt.answer(QStringLiteral("c1")));
@@ -168,7 +168,7 @@ private slots:
     {
         QFETCH(bool, retain);
         PromptFixture f;
-        TableView* view = f.open(kTable);
+        TableView* view = f.open(kFilterTable);
         QVERIFY(view);
         f.run(QStringLiteral("Add Filter"));
         QVERIFY(f.prompt.answer(QStringLiteral("c2")));

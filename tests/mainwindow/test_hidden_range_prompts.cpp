@@ -11,7 +11,7 @@ using namespace prompttest;
 namespace {
 
 // Six rows of three columns under a header row; rows and columns count from 0.
-const QString kTable = QStringLiteral("a,b,c|0,x,p|1,y,q|2,z,r|3,w,s|4,v,t|5,u,o");
+const QString kHiddenTable = QStringLiteral("a,b,c|0,x,p|1,y,q|2,z,r|3,w,s|4,v,t|5,u,o");
 
 QString hiddenText(TableView* view)
 {
@@ -52,7 +52,7 @@ private slots:
         QFETCH(int, steps);
         PromptFixture f;
         f.setLetters(letters);
-        TableView* view = f.open(kTable);
+        TableView* view = f.open(kHiddenTable);
         QVERIFY(view);
         const int before = view->undoStack()->count();
         QVERIFY(f.window->onAddHiddenRangePrompt());
@@ -90,7 +90,7 @@ private slots:
         QFETCH(bool, columns);
         QFETCH(QString, answer);
         PromptFixture f;
-        TableView* view = f.open(kTable);
+        TableView* view = f.open(kHiddenTable);
         QVERIFY(view);
         Range listed = columns ? Range(1, RangeKind::Column, IndexHeader) : Range(3, RangeKind::Row, IndexHeader);
         if (!columns)

@@ -28,7 +28,7 @@ private slots:
         PromptFixture f;
         TableView* view = f.open(QStringLiteral("h,k|a,x|b,y|c,z|d,w"));
         QVERIFY(view);
-        selectBlock(view, 1, 0, 1, 0);
+        selectModelBlock(view, 1, 0, 1, 0);
         f.run(QStringLiteral("Go to Cell"));
         QCOMPARE(f.prompt.prompt(), QStringLiteral("Go to Cell:"));
         QVERIFY(f.prompt.description().startsWith(QStringLiteral("Examples:<br>")));
@@ -52,7 +52,7 @@ private slots:
         PromptFixture f;
         TableView* view = f.open(QStringLiteral("id,name,city|1,ann,rome|2,bob,oslo"));
         QVERIFY(view);
-        selectBlock(view, 2, 0, 2, 0);
+        selectModelBlock(view, 2, 0, 2, 0);
         f.run(QStringLiteral("Go to Column by Name"));
         QCOMPARE(f.prompt.prompt(), QStringLiteral("Go to Column:"));
         f.prompt.type(QStringLiteral("cit"));

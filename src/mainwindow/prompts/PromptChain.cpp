@@ -107,6 +107,9 @@ Launcher* PromptChain::launcher() const
 
 Launcher* PromptChain::showStep(const Step& step, Answer on_answer, Answer on_edited, Answer on_selection)
 {
+    // Each step starts from the table's own texts (going back leaves no preview behind).
+    if (m_cellPreview)
+        m_cellPreview->restore();
     Launcher* launcher = m_host.makePrompt(step.prompt, step.stopEditing);
     m_launcher = launcher;
     if (!step.description.isEmpty())
