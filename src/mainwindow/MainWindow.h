@@ -10,6 +10,7 @@
 #include "io/ImportSource.h"
 #include "mainwindow/TableViewInfo.h"
 #include "mainwindow/ToolWindowHooks.h"
+#include "mainwindow/prompts/PromptChain.h"
 #include "model/SortState.h"
 #include "settings/Settings.h"
 #include "settings/Theme.h"
@@ -62,7 +63,7 @@ public:
 // availability follows. Construction and lifetime are in MainWindow.cpp, the word in
 // MainWindowContexts.cpp, the tables in MainWindowWorkspace.cpp, the status bar and title in
 // MainWindowStatusBar.cpp, the file roads in MainWindowFiles.cpp.
-class MainWindow : public QMainWindow
+class MainWindow : public QMainWindow, public PromptHost
 {
     Q_OBJECT
 
@@ -432,10 +433,10 @@ private:
 public:
     // Steps every prompt shares: ends in-cell editing when asked, clears the active table's
     // highlights, makes a launcher with the window's settings and sets its prompt line.
-    Launcher* makePrompt(const QString& prompt_text, bool stop_editing = true);
+    Launcher* makePrompt(const QString& prompt_text, bool stop_editing = true) override;
     // Hands the launcher to the pane, which closes the prompt shown before, and keeps it as
     // the window's current prompt.
-    void showPrompt(Launcher* launcher);
+    void showPrompt(Launcher* launcher) override;
     // A one-step prompt: the answer clears the breadcrumbs and goes to on_answer.
     Launcher* askText(const QString& prompt_text, std::function<void(const QString&)> on_answer,
                       const QString& description = QString(), const QString& prefill = QString());
@@ -443,10 +444,15 @@ public:
     Launcher* askChoice(const QString& prompt_text, const QStringList& choices,
                         std::function<void(const QString&)> on_answer);
     Launcher* launcher() const;
+    // The rest of what the prompt chains ask of the window.
+    void clearBreadcrumbs() override;
+    TableView* currentPromptTable() const override;
+    void showPromptMessage(const QString& text) override;
+    bool columnsAsLetters() const override;
 
 public slots:
     // Ends the open prompt: breadcrumbs, launcher, highlights of the active table.
-    void closeLauncher();
+    void closeLauncher() override;
 
 private:
     // The last steps of askText and askChoice: height, answer connection, hand-over.
@@ -843,6 +849,15 @@ public slots:
     bool onEditSpecificFilterPrompt(Range range, QString curr_filter_str = QString(), TableView* table = nullptr);
     bool onViewEditFiltersPrompt(TableView* table = nullptr);
     bool onRemoveIndividualFiltersPrompt(TableView* table = nullptr);
+    // ---- Filter prompts (prompts/FilterPrompts.cpp) ----
+    bool onChangeFilterLocationPrompt(FilterData filter, bool retain_original = false, TableView* table = nullptr);
+    bool onChangeFilterLocation(FilterData filter);
+    bool duplicateFilter(FilterData filter);
+    bool onEditFilterPattern(FilterData filter);
+    // ---- Hidden-range prompts (prompts/HiddenRangePrompts.cpp); range in header numbers ----
+    bool onAddHiddenRangePrompt(TableView* table = nullptr);
+    bool onChangeHiddenRangePrompt(Range range, bool retain_original = false, TableView* table = nullptr);
+    bool onChangeHiddenRange(Range range);
 
 private:
     // The command's table operation on the target; false without a target.
@@ -861,7 +876,8 @@ private:
                     std::function<bool(TableView*, const QString&)> accept, const QString& refusal,
                     std::function<void(TableView*)> reopen);
     bool askSplitStep(TableView* table, bool horizontal, bool by_index);
-    bool askTextOrSeries(TableView* table, bool prepend, bool series);
+    // A count prompt whose answer goes to the received slot.
+    bool askCount(const char* text, bool (MainWindow::*received)(QString));
     bool askFilterChoice(TableView* table, const QString& prompt_text, bool with_add_option,
                          std::function<void(TableView*, const FilterData&)> on_filter);
 
@@ -1218,7 +1234,7 @@ public:
     // The breadcrumb of an answered step: the prompt line of the launcher that sent the answer
     // and the answer as the user recognises it. Clicking it, or Ctrl+Left in the next step,
     // reopens the step through reopen.
-    void addBreadcrumb(QObject* answering_launcher, const QString& shown_answer, std::function<void()> reopen);
+    void addBreadcrumb(QObject* answering_launcher, const QString& shown_answer, std::function<void()> reopen) override;
 
 public slots:
     // ---- Texts and previews shared by the prompts (MainWindowPromptHighlights.cpp) ----
