@@ -6,6 +6,7 @@
 // Prints "load_seconds", "seconds" (the analysis alone), "end_to_end_seconds" (both) and the
 // result's size.
 #include "Figures.h"
+#include "ModelLoad.h"
 #include "Offscreen.h"
 #include "analysis/AnalysisTableModel.h"
 #include "analysis/PivotTableWidgetWorker.h"
@@ -16,30 +17,9 @@
 
 #include <QApplication>
 #include <QElapsedTimer>
-#include <QEventLoop>
 
 #include <cstdio>
 #include <cstring>
-
-namespace {
-
-bool loadForAnalysis(TableModel& model, const char* path)
-{
-    QEventLoop loop;
-    bool finished = false;
-    QObject::connect(&model, &TableModel::loadFinishedSignal, &loop, [&] {
-        finished = true;
-        loop.quit();
-    });
-    LoadRequest request;
-    request.filePath = QString::fromLocal8Bit(path);
-    model.loadFile(request);
-    if (!finished)
-        loop.exec();
-    return model.tableData().lastLoadOutcome() == LoadOutcome::Ok && model.rowCountRaw() > 0;
-}
-
-} // namespace
 
 int benchAnalysis(int argc, char** argv)
 {
@@ -49,7 +29,7 @@ int benchAnalysis(int argc, char** argv)
     TableModel model;
     QElapsedTimer timer;
     timer.start();
-    if (!loadForAnalysis(model, argv[2])) {
+    if (!loadModelAndWait(model, argv[2])) {
         std::fprintf(stderr, "%s: the file did not load\n", op);
         return 1;
     }

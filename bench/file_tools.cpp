@@ -7,6 +7,7 @@
 //                                          the text size of the two columns and the compare's own
 //                                          peak memory above the loaded table
 #include "Figures.h"
+#include "ModelLoad.h"
 #include "Offscreen.h"
 #include "filetools/CompareColumnsWorker.h"
 #include "filetools/SplitFileExecutor.h"
@@ -30,20 +31,10 @@ bool loadSource(TableModel& model, const char* path)
 {
     QElapsedTimer timer;
     timer.start();
-    QEventLoop loop;
-    bool finished = false;
-    QObject::connect(&model, &TableModel::loadFinishedSignal, &loop, [&] {
-        finished = true;
-        loop.quit();
-    });
-    LoadRequest request;
-    request.filePath = QString::fromLocal8Bit(path);
-    model.loadFile(request);
-    if (!finished)
-        loop.exec();
+    const bool loaded = loadModelAndWait(model, path, 1);
     printFigure("load_seconds", timer.nsecsElapsed() / 1e9);
     model.num_header_rows = 1;
-    return model.tableData().lastLoadOutcome() == LoadOutcome::Ok && model.rowCountRaw() > 1;
+    return loaded;
 }
 
 // The resident size now, in MiB (VmRSS).
