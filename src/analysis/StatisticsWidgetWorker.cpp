@@ -7,6 +7,13 @@
 #include <climits>
 #include <cmath>
 
+namespace {
+
+// The percentiles the statistics show: minimum, 20, 40, median, 60, 80 and maximum.
+constexpr int kStatisticsPercents[] = {0, 20, 40, 50, 60, 80, 100};
+
+} // namespace
+
 bool CountingLess::operator()(double a, double b) const
 {
     const quint64 n = ++*counter;
@@ -139,11 +146,27 @@ ColumnStatistics StatisticsWidgetWorker::computeStatisticsFromValues(int column,
 
     progress.subRangeStart = progress.stageStart + (progress.stageEnd - progress.stageStart) * 95 / 100;
     progress.subRangeEnd = progress.stageEnd;
+    // Only the ranks the percentiles read are put in place (each value where a full sort would
+    // put it): a selection per rank, each on what lies above the one before.
+    std::vector<std::size_t> ranks;
+    for (const int percent : kStatisticsPercents) {
+        const double position = double(n - 1) * (percent / 100.0);
+        const std::size_t i = std::min(std::size_t(position), n - 1);
+        ranks.push_back(i);
+        if (i + 1 < n)
+            ranks.push_back(i + 1);
+    }
+    std::sort(ranks.begin(), ranks.end());
+    ranks.erase(std::unique(ranks.begin(), ranks.end()), ranks.end());
     quint64 counter = 0;
-    const double expected = std::log2(double(n)) * (double(n) * 1.4);
-    const CountingLess less{this, &counter, std::max<quint64>(quint64(expected), 1)};
+    const CountingLess less{this, &counter, std::max<quint64>(quint64(4 * n), 1)};
     try {
-        std::sort(values.begin(), values.end(), less);
+        auto from = values.begin();
+        for (const std::size_t rank : ranks) {
+            const auto at = values.begin() + std::ptrdiff_t(rank);
+            std::nth_element(from, at, values.end(), less);
+            from = at + 1;
+        }
     } catch (const StatsSortCanceledException&) {
         return record;
     }

@@ -66,8 +66,8 @@ public:
                                              int header_rows, char decimal, char thousands);
     ColumnStatistics computeCellGroupStatistics(int column, const QString& title, TableData* table_data,
                                                 const CellGroup& group, char decimal, char thousands);
-    // The statistics of the values, which it sorts; on a cancel during the sort the order
-    // statistics stay 0.
+    // The statistics of the values, which it reorders (the ranks the percentiles read in their
+    // sorted places); on a cancel during the selection the order statistics stay 0.
     ColumnStatistics computeStatisticsFromValues(int column, const QString& title, std::vector<double>& values);
 
 public slots:
@@ -81,7 +81,7 @@ private:
     void setStageShare(int from, int to);
 };
 
-// The counting comparison of the statistics sort: every 65,536 comparisons it reports the
+// The counting comparison of the statistics' rank selection: every 65,536 comparisons it reports the
 // share of the expected count and throws when the run was cancelled.
 struct CountingLess
 {

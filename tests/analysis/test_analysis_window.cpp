@@ -110,7 +110,10 @@ private slots:
 
         f.view->pivotTable();
         QCOMPARE(f.window->currentTab(), int(AnalysisPage::PivotTable));
-        QCOMPARE(f.window->pivotTableWidget()->message(), QStringLiteral("Pivot tables are not available yet."));
+        // A number column alone fills the Data list; the tab asks for header columns.
+        QCOMPARE(f.window->pivotTableWidget()->message(),
+                 QStringLiteral("Populate the Left Headers or Top Headers list to see tables.<br>"
+                                "Use the <b>Add Selected Columns</b> button."));
         QVERIFY(!f.model->isBusy());
     }
 

@@ -4,12 +4,15 @@
 #include "analysis/AnalysisTableModel.h"
 #include "analysis/AnalysisTableView.h"
 #include "analysis/StatisticsWidget.h"
+#include "core/NumberUtils.h"
 #include "widgets/ToggleButton.h"
 
 #include <QSignalSpy>
 #include <QTest>
 
+#include <algorithm>
 #include <cmath>
+#include <cstdint>
 
 using analysistest::Table;
 using analysistest::columnTexts;
@@ -99,6 +102,41 @@ private slots:
         QCOMPARE(single.variance, 0.0);
         std::vector<double> none;
         QVERIFY(!worker.computeStatisticsFromValues(2, QString(), none).hasData);
+    }
+
+    // The order statistics are those of a full sort, with ties and at every size.
+    void percentilesMatchSortedValues_data()
+    {
+        QTest::addColumn<int>("size");
+        QTest::addColumn<int>("distinct");
+        QTest::newRow("two") << 2 << 2;
+        QTest::newRow("three equal") << 3 << 1;
+        QTest::newRow("eleven") << 11 << 5;
+        QTest::newRow("1001 with ties") << 1001 << 37;
+        QTest::newRow("100000") << 100000 << 100000;
+    }
+
+    void percentilesMatchSortedValues()
+    {
+        QFETCH(int, size);
+        QFETCH(int, distinct);
+        std::vector<double> values;
+        std::uint32_t seed = 12345;
+        for (int i = 0; i < size; ++i) {
+            seed = seed * 1664525u + 1013904223u;
+            values.push_back(double(int(seed >> 8) % distinct) * 0.25 - 3);
+        }
+        std::vector<double> sorted = values;
+        std::sort(sorted.begin(), sorted.end());
+        StatisticsWidgetWorker worker;
+        const ColumnStatistics r = worker.computeStatisticsFromValues(0, QString(), values);
+        QCOMPARE(r.minimum, percentile(sorted, 0));
+        QCOMPARE(r.percentile20, percentile(sorted, 20));
+        QCOMPARE(r.percentile40, percentile(sorted, 40));
+        QCOMPARE(r.median, percentile(sorted, 50));
+        QCOMPARE(r.percentile60, percentile(sorted, 60));
+        QCOMPARE(r.percentile80, percentile(sorted, 80));
+        QCOMPARE(r.maximum, percentile(sorted, 100));
     }
 
     // Which cell texts count, in the dot-decimal format with ',' groups.
