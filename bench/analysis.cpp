@@ -1,24 +1,29 @@
-// qg_bench stats FILE / unique-values FILE / pivot FILE: loads the file through the table model,
-// then runs the analysis tab as the user's command does (its worker thread, its wait): the
-// statistics of all columns, or the unique values of the quantity column (500 distinct values);
-// or the pivot grouping (the tab's tables are not built yet): the Sum and the other measures of
-// amount by category (left) and city (top).
+// qg_bench stats FILE / unique-values FILE [COLUMN] / pivot FILE: loads the file through the
+// table model, then runs the analysis tab as the user's command does (its worker thread, its
+// wait): the statistics of all columns, or the unique values of the quantity column (500
+// distinct values; COLUMN names another model column, 0 the id column of distinct values); or
+// the Pivot Table tab: the grouping and the table of the Sum of amount by category (left) and
+// city (top), until the table is shown.
 // Prints "load_seconds", "seconds" (the analysis alone), "end_to_end_seconds" (both) and the
 // result's size.
 #include "Figures.h"
 #include "ModelLoad.h"
 #include "Offscreen.h"
 #include "analysis/AnalysisTableModel.h"
-#include "analysis/PivotTableWidgetWorker.h"
+#include "analysis/PivotTable.h"
+#include "analysis/PivotTableControlsWidget.h"
+#include "analysis/PivotTableWidget.h"
 #include "analysis/StatisticsWidget.h"
 #include "analysis/UniqueValuesTableModel.h"
 #include "analysis/UniqueValuesWidget.h"
 #include "model/TableModel.h"
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QElapsedTimer>
 
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 
 int benchAnalysis(int argc, char** argv)
@@ -43,25 +48,24 @@ int benchAnalysis(int argc, char** argv)
         tab.refreshData(StatisticsWidget::AllColumns);
         size = tab.resultModel()->columnCount();
     } else if (std::strcmp(op, "pivot") == 0) {
-        PivotRequest request;
-        request.tableData = &model.tableData();
-        request.rawLeft = {5};
-        request.rawTop = {6};
-        request.rawData = {3};
-        request.config.left_header_cols = {5};
-        request.config.top_header_cols = {6};
-        request.config.data_cols = {3};
-        request.config.sum_enabled = true;
-        request.headerRows = 1;
-        PivotTableWidgetWorker worker;
-        QObject::connect(&worker, &PivotTableWidgetWorker::finishedSignal,
-                         [&](bool completed, PivotResultPtr result, PivotTableConfig) {
-                             size = completed ? int(result->values.size()) : 0;
-                         });
-        worker.computePivotTableData(request);
+        PivotTableWidget tab(&model, Settings());
+        PivotTableConfig config;
+        config.left_header_cols = {5};
+        config.top_header_cols = {6};
+        config.data_cols = {3};
+        tab.controls()->setConfig(config);
+        tab.controls()->measureBox(Sum)->setChecked(true);
+        // As after the quarter second of the user's last change.
+        tab.refreshBasedOnControls();
+        while (tab.runState()->dialog())
+            QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+        for (const auto& row : tab.tableGrid())
+            for (const PivotTable* table : row)
+                size += table->dataModel()->rowCount() * table->dataModel()->columnCount();
     } else {
+        const int column = argc > 3 ? std::atoi(argv[3]) : 4;
         UniqueValuesWidget tab(&model, Settings());
-        tab.computeColumns({4});
+        tab.computeColumns({column});
         size = tab.resultModel()->rowCount();
     }
     const double seconds = timer.nsecsElapsed() / 1e9;

@@ -31,8 +31,8 @@
 //   qg_bench view-first-frame FILE    the table view's first frame (bench/view.cpp)
 //   qg_bench view-scroll FILE         the table view's frames after random jumps
 //   qg_bench stats FILE               model-load, then the statistics of all columns (bench/analysis.cpp)
-//   qg_bench unique-values FILE       model-load, then the unique values of the quantity column
-//   qg_bench pivot FILE               model-load, then the pivot grouping of amount by category and city
+//   qg_bench unique-values FILE [COL] model-load, then the unique values of the quantity column (or COL)
+//   qg_bench pivot FILE               model-load, then the Pivot Table tab: amount by category and city
 //   qg_bench edit-undo FILE OUT       load through the table model, then on an undo stack: remove
 //                                     column 3, undo, redo, undo; clear the name column and undo;
 //                                     save to OUT. Prints the seconds of the commands alone.

@@ -202,7 +202,7 @@ if wants stats || wants unique-values || wants pivot; then
   an_duckdb=0; duckdb_ready && an_duckdb=1
   for op in stats unique-values pivot; do
     wants "$op" || continue
-    # The pivot is its grouping and measures alone: the tab's tables are not built yet.
+    # The pivot is the Pivot Table tab: the grouping, the measures and the table shown.
     measure quillgrid "$op" "$qg" "$op" "$data"
     if [ "$an_pandas" = 1 ]; then
       measure pandas "$op" "$py" bench/analysis_pandas.py "$op" "$data"

@@ -8,7 +8,8 @@
 # --chart KIND:COLUMNS[:trend] opens the chart tab over the first table (for example
 # scatter:1,2:trend or histogram:3; columns by number, the first the X dataset).
 # --analysis KIND runs "statistics", "column-analysis" or "unique-values" on the first table and
-# shows the analysis window.
+# shows the analysis window; "pivot:LEFT:TOP:DATA" (column numbers, several joined by ',') shows
+# the Pivot Table tab with those lists and the Sum.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 palette=0

@@ -10,6 +10,7 @@
 #include <QAction>
 #include <QEventLoop>
 #include <QHeaderView>
+#include <QItemSelection>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMenu>
@@ -17,6 +18,7 @@
 #include <QVBoxLayout>
 
 #include <algorithm>
+#include <climits>
 #include <cmath>
 
 namespace {
@@ -43,6 +45,26 @@ std::vector<std::pair<int, int>> prefixRuns(const std::vector<std::vector<QStrin
         start = end;
     }
     return runs;
+}
+
+// Whole rows (or columns) of the model for the header ranges, overlapping ranges joined so
+// that every cell is selected once.
+QItemSelection lineSelection(const QAbstractItemModel& model, std::vector<std::pair<int, int>> lines, bool rows)
+{
+    std::sort(lines.begin(), lines.end());
+    QItemSelection selection;
+    const int last = rows ? model.columnCount() - 1 : model.rowCount() - 1;
+    for (std::size_t i = 0; i < lines.size();) {
+        int first = lines[i].first;
+        int end = lines[i].second;
+        for (++i; i < lines.size() && lines[i].first <= end + 1; ++i)
+            end = std::max(end, lines[i].second);
+        if (rows)
+            selection.select(model.index(first, 0), model.index(end, last));
+        else
+            selection.select(model.index(0, first), model.index(last, end));
+    }
+    return selection;
 }
 
 QTableWidgetItem* headerItem(const QString& text, bool centred)
@@ -424,7 +446,7 @@ void PivotTable::fillLeftHeader(int left_cols)
     case LeftHeadersManyMeasures:
     case LeftAndTopHeaders: {
         const auto& sets = m_result->leftSets;
-        std::vector<std::vector<std::pair<int, int>>> runs(std::size_t(left_cols));
+        std::vector<std::vector<std::pair<int, int>>> runs(static_cast<std::size_t>(left_cols));
         for (int c = 0; c < left_cols; ++c) {
             runs[std::size_t(c)] = prefixRuns(sets, std::size_t(c) + 1);
             for (const auto& [start, length] : runs[std::size_t(c)])
@@ -675,10 +697,10 @@ void PivotTable::onLeftHeaderSelectionChanged(QList<QTableWidgetSelectionRange> 
         m_topHeader->clearSelection();
         m_view->clearSelection();
     }
-    QItemSelection selection;
+    std::vector<std::pair<int, int>> rows;
     for (const QTableWidgetSelectionRange& range : range_list)
-        selection.select(m_model->index(range.topRow(), 0), m_model->index(range.bottomRow(), m_model->columnCount() - 1));
-    m_view->selectionModel()->select(selection, QItemSelectionModel::Select);
+        rows.emplace_back(range.topRow(), range.bottomRow());
+    m_view->selectionModel()->select(lineSelection(*m_model, rows, true), QItemSelectionModel::Select);
 }
 
 void PivotTable::onTopHeaderSelectionChanged(QList<QTableWidgetSelectionRange> range_list, bool new_selection)
@@ -690,10 +712,10 @@ void PivotTable::onTopHeaderSelectionChanged(QList<QTableWidgetSelectionRange> r
         m_leftHeader->clearSelection();
         m_view->clearSelection();
     }
-    QItemSelection selection;
+    std::vector<std::pair<int, int>> cols;
     for (const QTableWidgetSelectionRange& range : range_list)
-        selection.select(m_model->index(0, range.leftColumn()), m_model->index(m_model->rowCount() - 1, range.rightColumn()));
-    m_view->selectionModel()->select(selection, QItemSelectionModel::Select);
+        cols.emplace_back(range.leftColumn(), range.rightColumn());
+    m_view->selectionModel()->select(lineSelection(*m_model, cols, false), QItemSelectionModel::Select);
 }
 
 void PivotTable::keyPressEvent(QKeyEvent* event)

@@ -1,5 +1,8 @@
 #include "app/ScreenshotHook.h"
 
+#include "analysis/FileAnalysisWindow.h"
+#include "analysis/PivotTableControlsWidget.h"
+#include "analysis/PivotTableWidget.h"
 #include "charts/Chart.h"
 #include "charts/ChartWidget.h"
 #include "commands/Commands.h"
@@ -8,6 +11,7 @@
 #include "view/TableView.h"
 
 #include <QAction>
+#include <QCheckBox>
 #include <QApplication>
 #include <QTimer>
 
@@ -105,6 +109,33 @@ void showChartWhenShown(const QString& spec, int polls_left)
         QTimer::singleShot(kPollMs, qApp, [spec, polls_left] { showChartWhenShown(spec, polls_left - 1); });
 }
 
+// "pivot:LEFT:TOP:DATA" (column numbers, several joined by ','): the Pivot Table tab with those
+// lists and the Sum, once computed.
+void showPivot(MainWindow* window, TableView* table, const QString& kind)
+{
+    window->pivotTable();
+    auto* analysis = qobject_cast<FileAnalysisWindow*>(table->fileAnalysisWindow());
+    if (!analysis)
+        return;
+    const QStringList parts = kind.split(QLatin1Char(':'));
+    const auto columns = [&parts](int i) {
+        std::vector<int> out;
+        for (const QString& n : parts.value(i).split(QLatin1Char(','), Qt::SkipEmptyParts))
+            out.push_back(n.toInt());
+        return out;
+    };
+    PivotTableConfig config;
+    config.left_header_cols = columns(1);
+    config.top_header_cols = columns(2);
+    config.data_cols = columns(3);
+    PivotTableWidget* tab = analysis->pivotTableWidget();
+    tab->controls()->setConfig(config);
+    tab->controls()->measureBox(Sum)->setChecked(true);
+    tab->refreshBasedOnControls();
+    if (QWidget* container = window->fileAnalysisContainer())
+        container->move(10, 10);
+}
+
 void runAnalysisWhenShown(const QString& kind, int polls_left)
 {
     for (QWidget* top : QApplication::topLevelWidgets()) {
@@ -115,6 +146,10 @@ void runAnalysisWhenShown(const QString& kind, int polls_left)
         TableModel* model = table ? table->tableModel() : nullptr;
         if (!model || model->isLoading() || model->rowCountModel() < 2)
             continue;
+        if (kind.startsWith(QLatin1String("pivot:"))) {
+            showPivot(window, table, kind);
+            return;
+        }
         if (kind == QLatin1String("column-analysis"))
             window->columnAnalysisAllColumns();
         else if (kind == QLatin1String("unique-values"))

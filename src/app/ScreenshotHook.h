@@ -14,5 +14,6 @@ void scheduleScreenshotChart();
 
 // With QUILLGRID_SCREENSHOT_ANALYSIS set to "statistics", "column-analysis" or "unique-values",
 // runs that analysis command of the window on its current table (all columns; unique values
-// of the main cell's column) once the table is loaded (scripts/screenshot.sh --analysis).
+// of the main cell's column) once the table is loaded (scripts/screenshot.sh --analysis);
+// "pivot:LEFT:TOP:DATA" shows the Pivot Table tab with those column lists and the Sum.
 void scheduleScreenshotAnalysis();

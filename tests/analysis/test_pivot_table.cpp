@@ -66,7 +66,7 @@ struct PivotWindow
     {
         RangeVector ranges;
         for (int col : cols)
-            ranges.push_back(Range(col, RangeKind::Column, IndexModel));
+            ranges.ranges.push_back(Range(col, RangeKind::Column, IndexModel));
         model->setSelection(ranges, true);
     }
 
@@ -165,7 +165,7 @@ private slots:
         QCOMPARE(headerTexts(table->leftHeader()), QStringLiteral("East|West"));
         QCOMPARE(headerTexts(table->topHeader()), QStringLiteral("2020,2021"));
         QCOMPARE(gridTexts(*table->dataModel()), cells);
-        QVERIFY(table->isVisible());
+        QVERIFY(table->isVisibleTo(f.window));
         QVERIFY(f.tab->message().isEmpty());
         QAbstractItemModelTester tester(table->dataModel(), QAbstractItemModelTester::FailureReportingMode::QtTest);
     }
@@ -179,7 +179,7 @@ private slots:
         QTest::newRow("left, one measure") << "0;;2,3" << "0"
                                            << "Sum / East|West / Sales,Units / 1241,6|12,9";
         QTest::newRow("left, two measures") << "0;;2,3" << "0,1"
-                                            << "Sales / East|West / Sum,Mean / 1241,413.667|12,6 # "
+                                            << "Sales / East|West / Sum,Mean / 1241,413.66667|12,6 # "
                                                "Units / East|West / Sum,Mean / 6,2|9,4.5";
         QTest::newRow("top, count") << ";1;2,3" << "3" << "Count / Sales|Units / 2020,2021 / 4,1|4,1";
         QTest::newRow("top, two measures") << ";1;2" << "0,3"
@@ -255,7 +255,7 @@ private slots:
         QCOMPARE(selected.size(), 8);
 
         table->copyTable();
-        QCOMPARE(clipboardCsv(), QStringLiteral("Sum,,,,,\r\n,Year,2020,,2021,\r\nRegion,City\\Q,Q1,Q2,Q1,Q2\r\n"
+        QCOMPARE(clipboardCsv(), QStringLiteral("Sales - Sum,,,,,\r\n,Year,2020,,2021,\r\nRegion,City\\Q,Q1,Q2,Q1,Q2\r\n"
                                                 "East,A,1,,,\r\n,B,,2,,\r\nWest,C,,,3,4\r\n"));
     }
 
@@ -409,17 +409,19 @@ private slots:
         QVERIFY(f.table());
         bool cancelled = false;
         const auto conn = connect(f.tab, &PivotTableWidget::computePivotTableDataSignal, this, [&] {
+            // The user's Cancel in the progress dialog.
             QProgressBar* bar = f.tab->runState()->dialog()->findChild<QProgressBar*>();
-            QVERIFY(bar);
+            QPushButton* cancel = f.tab->runState()->dialog()->findChild<QPushButton*>();
+            QVERIFY(bar && cancel);
             if (atPercent == 0) {
                 cancelled = true;
-                f.tab->runState()->dialog()->cancel();
+                cancel->click();
                 return;
             }
-            connect(bar, &QProgressBar::valueChanged, f.tab, [&, atPercent](int value) {
+            connect(bar, &QProgressBar::valueChanged, f.tab, [&cancelled, atPercent, cancel](int value) {
                 if (!cancelled && value >= atPercent) {
                     cancelled = true;
-                    f.tab->runState()->dialog()->cancel();
+                    cancel->click();
                 }
             });
         });

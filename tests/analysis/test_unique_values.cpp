@@ -77,6 +77,21 @@ private slots:
         QVERIFY(!table.model->isBusy());
     }
 
+    // A share below one per cent keeps six digits, cut rather than rounded; numbers as texts
+    // still come in descending plain-text order (9 before 89).
+    void smallShareAndNumberTexts()
+    {
+        QStringList rows{QStringLiteral("v")};
+        for (int i = 0; i < 238; ++i)
+            rows << QStringLiteral("99");
+        rows << QStringLiteral("9") << QStringLiteral("89");
+        Table table(rows.join(QLatin1Char('|')));
+        QVERIFY(table.loaded);
+        UniqueTab tab(table.model.get());
+        tab.widget.computeColumns({0});
+        QCOMPARE(gridTexts(tab.grid()), QStringLiteral("99,238,99.16667,|9,1,0.416666,|89,1,0.416666,"));
+    }
+
     // Two columns count combinations; hidden rows and, on request, empty tuples are left out.
     void combinationsHiddenRowsAndEmptyCells()
     {
