@@ -9,6 +9,7 @@
 #include "Figures.h"
 #include "ModelLoad.h"
 #include "Offscreen.h"
+#include "analysis/AnalysisTabParts.h"
 #include "analysis/AnalysisTableModel.h"
 #include "analysis/PivotTable.h"
 #include "analysis/PivotTableControlsWidget.h"

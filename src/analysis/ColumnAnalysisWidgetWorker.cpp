@@ -58,6 +58,7 @@ ColumnAnalysisResult ColumnAnalysisWidgetWorker::analyseColumn(int column, int r
         constexpr int kAllTypes = VALUE_TYPE_NUMBER | VALUE_TYPE_DATE | VALUE_TYPE_TEXT;
         const CellDecoder decoder(*table_data);
         TableRowCursor cursor(*table_data, {raw_column}, header_rows);
+        std::uint32_t rowsRead = 0;
         ValueTypeCache types;
         const float span = float(std::max<std::int64_t>(cursor.spanCount(), 1));
         while (cursor.next()) {
@@ -74,7 +75,8 @@ ColumnAnalysisResult ColumnAnalysisWidgetWorker::analyseColumn(int column, int r
                 if (result.valueTypes != kAllTypes)
                     result.valueTypes |= types.typeOf(text);
             }
-            if (progressTimerElapsed() && !updateProgress(float(cursor.spanPosition()) / span))
+            if ((++rowsRead & kRowsPerTimerLook) == 0 && progressTimerElapsed() &&
+                !updateProgress(float(cursor.spanPosition()) / span))
                 break;
         }
     }

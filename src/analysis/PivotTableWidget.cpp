@@ -20,6 +20,7 @@
 PivotTableWidget::PivotTableWidget(TableModel* model, Settings settings, QWidget* parent)
     : QWidget(parent)
     , m_tableModel(model)
+    , m_liveModel(model)
     , m_settings(std::move(settings))
 {
     setupUi();
@@ -29,6 +30,9 @@ PivotTableWidget::~PivotTableWidget()
 {
     m_thread.quit();
     m_thread.wait();
+    // A table already gone cannot be released; its flag went with it.
+    if (!m_liveModel)
+        (void)m_busy.release();
 }
 
 void PivotTableWidget::setupUi()

@@ -102,6 +102,7 @@ private:
     QStringList fieldTitles(const std::vector<int>& cols, std::size_t offset) const;
 
     TableModel* m_tableModel = nullptr;
+    QPointer<TableModel> m_liveModel;
     Settings m_settings;
     PivotTableControlsWidget* m_controls = nullptr;
     QScrollArea* m_scrollArea = nullptr;

@@ -165,9 +165,11 @@ void PivotTableWidgetWorker::computePivotTableData(PivotRequest request)
     std::vector<QString> key(nL + nT);
     if (data.numRawRows(false) > request.headerRows) {
         TableRowCursor cursor(data, columns, request.headerRows);
+        std::uint32_t rowsRead = 0;
         const float span = float(std::max<std::int64_t>(cursor.spanCount(), 1));
         while (cursor.next()) {
-            if (progressTimerElapsed() && !updateProgress(float(cursor.spanPosition()) / span)) {
+            if ((++rowsRead & kRowsPerTimerLook) == 0 && progressTimerElapsed() &&
+                !updateProgress(float(cursor.spanPosition()) / span)) {
                 halted();
                 return;
             }

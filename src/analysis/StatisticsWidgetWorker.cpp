@@ -72,11 +72,13 @@ ColumnStatistics StatisticsWidgetWorker::computeColumnStatistics(int column, int
         TableRowCursor cursor(*table_data, {raw_column}, header_rows);
         values.reserve(std::size_t(cursor.rowCount()));
         const float span = float(std::max<std::int64_t>(cursor.spanCount(), 1));
+        std::uint32_t rowsRead = 0;
         while (cursor.next()) {
             const double value = decoder.number(cursor.cell(0), decimal, thousands);
             if (!std::isnan(value))
                 values.push_back(value);
-            if (progressTimerElapsed() && !updateProgress(float(cursor.spanPosition()) / span)) {
+            if ((++rowsRead & kRowsPerTimerLook) == 0 && progressTimerElapsed() &&
+                !updateProgress(float(cursor.spanPosition()) / span)) {
                 ColumnStatistics unfinished;
                 unfinished.column = column;
                 unfinished.title = title;
@@ -101,7 +103,8 @@ ColumnStatistics StatisticsWidgetWorker::computeCellGroupStatistics(int column, 
             const double value = decoder.number(bytes, decimal, thousands);
             if (!std::isnan(value))
                 values.push_back(value);
-            return !(progressTimerElapsed() && !updateProgress(float(index++) / size));
+            return !((++index & kRowsPerTimerLook) == 0 && progressTimerElapsed() &&
+                     !updateProgress(float(index) / size));
         });
         if (!finished) {
             ColumnStatistics unfinished;

@@ -33,6 +33,10 @@ private:
     bool m_utf8 = true;
 };
 
+// The row loops look at the progress clock once per this many rows plus one (a mask): a clock
+// read per row costs more than reading the row's number.
+inline constexpr std::uint32_t kRowsPerTimerLook = 0x3FF;
+
 // Walks the visible rows of a table from a first raw row to the last, in raw order, reading
 // the chosen raw columns of each row. Rows are fetched from the store a block at a time:
 // from the on-disk store one pass over the file per block and column instead of one seek per

@@ -210,6 +210,7 @@ void UniqueValuesWidgetWorker::computeUniqueValues(UniqueValuesParams params)
     const CellDecoder decoder(data);
     UniqueValuesCounter counter(columns, decoder);
     TableRowCursor cursor(data, params.rawColumns, params.headerRows);
+    std::uint32_t rowsRead = 0;
     const float span = float(std::max<std::int64_t>(cursor.spanCount(), 1));
     const bool utf8 = decoder.isUtf8();
     bool plainAscii = utf8 || data.container()->bytesPerCodeUnit == 1;
@@ -241,7 +242,8 @@ void UniqueValuesWidgetWorker::computeUniqueValues(UniqueValuesParams params)
                 }
             }
         }
-        if (progressTimerElapsed() && !updateProgress(float(cursor.spanPosition()) / span)) {
+        if ((++rowsRead & kRowsPerTimerLook) == 0 && progressTimerElapsed() &&
+            !updateProgress(float(cursor.spanPosition()) / span)) {
             emit finishedSignal(false, empty, 0);
             return;
         }
