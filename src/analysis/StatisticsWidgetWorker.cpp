@@ -3,14 +3,76 @@
 #include "core/NumberUtils.h"
 #include "data/TableData.h"
 
+#include <QThread>
+
 #include <algorithm>
+#include <atomic>
+#include <chrono>
 #include <climits>
 #include <cmath>
+#include <functional>
+#include <thread>
 
 namespace {
 
 // The percentiles the statistics show: minimum, 20, 40, median, 60, 80 and maximum.
 constexpr int kStatisticsPercents[] = {0, 20, 40, 50, 60, 80, 100};
+
+// Puts the ranks the percentiles read in their sorted places (each value where a full sort
+// would put it): a selection per rank, each on what lies above the one before.
+template <typename Less>
+void selectPercentileRanks(std::vector<double>& values, Less less)
+{
+    const std::size_t n = values.size();
+    std::vector<std::size_t> ranks;
+    for (const int percent : kStatisticsPercents) {
+        const double position = double(n - 1) * (percent / 100.0);
+        const std::size_t i = std::min(std::size_t(position), n - 1);
+        ranks.push_back(i);
+        if (i + 1 < n)
+            ranks.push_back(i + 1);
+    }
+    std::sort(ranks.begin(), ranks.end());
+    ranks.erase(std::unique(ranks.begin(), ranks.end()), ranks.end());
+    auto from = values.begin();
+    for (const std::size_t rank : ranks) {
+        const auto at = values.begin() + std::ptrdiff_t(rank);
+        std::nth_element(from, at, values.end(), less);
+        from = at + 1;
+    }
+}
+
+void readPercentiles(ColumnStatistics& record, const std::vector<double>& values)
+{
+    record.median = percentile(values, 50);
+    record.minimum = percentile(values, 0);
+    record.maximum = percentile(values, 100);
+    record.percentile20 = percentile(values, 20);
+    record.percentile40 = percentile(values, 40);
+    record.percentile60 = percentile(values, 60);
+    record.percentile80 = percentile(values, 80);
+}
+
+// The statistics of one column read on a thread of its own: no progress of its own, the same
+// figures as the worker's.
+ColumnStatistics plainStatistics(int column, const QString& title, std::vector<double>& values)
+{
+    ColumnStatistics record;
+    record.column = column;
+    record.title = title;
+    if (values.empty())
+        return record;
+    const std::size_t n = values.size();
+    record.hasData = true;
+    record.count = int(std::min<std::size_t>(n, INT_MAX));
+    record.sum = sumDoubles(values);
+    record.mean = record.sum / double(n);
+    record.variance = variance(values, record.mean);
+    record.standardDeviation = std::sqrt(record.variance);
+    selectPercentileRanks(values, std::less<double>());
+    readPercentiles(record, values);
+    return record;
+}
 
 } // namespace
 
@@ -38,6 +100,12 @@ void StatisticsWidgetWorker::computeStatistics(StatisticsParams params)
     startProgressTimer();
     const bool groups = !params.cellGroups.empty();
     const std::size_t n = groups ? params.cellGroups.size() : params.rawColumns.size();
+    // Whole columns of a loaded table are read side by side: its store is only read meanwhile
+    // and keeps no state while it is read (a file-backed store does).
+    if (!groups && n > 1 && params.tableData && params.tableData->getReadOnlyMode() == ReadOnlyMode::Editable) {
+        computeColumnsSideBySide(params);
+        return;
+    }
     std::vector<ColumnStatistics> results;
     results.reserve(n);
     progress.progressStages.clear();
@@ -149,36 +217,74 @@ ColumnStatistics StatisticsWidgetWorker::computeStatisticsFromValues(int column,
 
     progress.subRangeStart = progress.stageStart + (progress.stageEnd - progress.stageStart) * 95 / 100;
     progress.subRangeEnd = progress.stageEnd;
-    // Only the ranks the percentiles read are put in place (each value where a full sort would
-    // put it): a selection per rank, each on what lies above the one before.
-    std::vector<std::size_t> ranks;
-    for (const int percent : kStatisticsPercents) {
-        const double position = double(n - 1) * (percent / 100.0);
-        const std::size_t i = std::min(std::size_t(position), n - 1);
-        ranks.push_back(i);
-        if (i + 1 < n)
-            ranks.push_back(i + 1);
-    }
-    std::sort(ranks.begin(), ranks.end());
-    ranks.erase(std::unique(ranks.begin(), ranks.end()), ranks.end());
     quint64 counter = 0;
     const CountingLess less{this, &counter, std::max<quint64>(quint64(4 * n), 1)};
     try {
-        auto from = values.begin();
-        for (const std::size_t rank : ranks) {
-            const auto at = values.begin() + std::ptrdiff_t(rank);
-            std::nth_element(from, at, values.end(), less);
-            from = at + 1;
-        }
+        selectPercentileRanks(values, less);
     } catch (const StatsSortCanceledException&) {
         return record;
     }
-    record.median = percentile(values, 50);
-    record.minimum = percentile(values, 0);
-    record.maximum = percentile(values, 100);
-    record.percentile20 = percentile(values, 20);
-    record.percentile40 = percentile(values, 40);
-    record.percentile60 = percentile(values, 60);
-    record.percentile80 = percentile(values, 80);
+    readPercentiles(record, values);
     return record;
+}
+
+void StatisticsWidgetWorker::computeColumnsSideBySide(const StatisticsParams& params)
+{
+    const std::size_t n = params.rawColumns.size();
+    const TableData& data = *params.tableData;
+    progress.progressStages.clear();
+    progress.stageIndex = -1;
+    progress.nextProgressStage();
+    std::vector<ColumnStatistics> results(n);
+    std::atomic<std::size_t> next{0};
+    std::atomic<std::int64_t> rowsDone{0};
+    std::atomic<bool> stop{false};
+    std::atomic<int> running{0};
+    std::int64_t rowsInAll = 0;
+    {
+        const TableRowCursor probe(data, {params.rawColumns.front()}, params.headerRows);
+        rowsInAll = std::max<std::int64_t>(probe.rowCount() * std::int64_t(n), 1);
+    }
+    const auto work = [&] {
+        for (std::size_t i = next++; i < n && !stop.load(std::memory_order_relaxed); i = next++) {
+            const CellDecoder decoder(data);
+            TableRowCursor cursor(data, {params.rawColumns[i]}, params.headerRows);
+            std::vector<double> values;
+            values.reserve(std::size_t(cursor.rowCount()));
+            std::uint32_t rowsRead = 0;
+            while (cursor.next()) {
+                const double value = decoder.number(cursor.cell(0), params.decimalSeparator, params.thousandsSeparator);
+                if (!std::isnan(value))
+                    values.push_back(value);
+                if ((++rowsRead & kRowsPerTimerLook) == 0) {
+                    rowsDone.fetch_add(kRowsPerTimerLook + 1, std::memory_order_relaxed);
+                    if (stop.load(std::memory_order_relaxed))
+                        return;
+                }
+            }
+            const QString title = i < params.titles.size() ? params.titles[i] : QString();
+            results[i] = plainStatistics(int(i), title, values);
+        }
+    };
+    const int threads = int(std::min<std::size_t>(n, std::size_t(std::clamp(QThread::idealThreadCount() / 2, 1, 4))));
+    std::vector<std::thread> pool;
+    running = threads;
+    for (int t = 0; t < threads; ++t)
+        pool.emplace_back([&] {
+            work();
+            --running;
+        });
+    while (running.load() > 0) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        if (!stop && progressTimerElapsed() &&
+            !updateProgress(std::min(float(rowsDone.load()) / float(rowsInAll), 1.0f)))
+            stop = true;
+    }
+    for (std::thread& thread : pool)
+        thread.join();
+    if (stop || isCancelled()) {
+        emit finishedSignal(false, {});
+        return;
+    }
+    emit finishedSignal(true, results);
 }

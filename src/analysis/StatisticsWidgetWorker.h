@@ -77,6 +77,9 @@ signals:
     void finishedSignal(bool completed, std::vector<ColumnStatistics> results);
 
 private:
+    // All columns of a loaded table, a few at a time on threads of their own; the worker
+    // reports their progress and passes a cancel on.
+    void computeColumnsSideBySide(const StatisticsParams& params);
     // Sets the sub-range to [stage start + span * from / 100, stage start + span * to / 100].
     void setStageShare(int from, int to);
 };

@@ -210,6 +210,50 @@ private slots:
         QCOMPARE(b.at(0).median, a.at(0).median);
     }
 
+    // Several columns of a loaded table are read side by side; they give what one at a time
+    // from the file-backed store gives, and a cancel still ends the run incomplete.
+    void columnsSideBySide()
+    {
+        QStringList rows{QStringLiteral("a,b,w,c")};
+        for (int i = 1; i <= 9000; ++i)
+            rows << QStringLiteral("%1,%2,x%1,%3").arg(i % 97).arg((i * 31) % 1009).arg(i % 2 ? QString() : QString::number(i));
+        const QString grid = rows.join(QLatin1Char('|'));
+        Table memory(grid, 1, false);
+        Table disk(grid, 1, true);
+        QVERIFY(memory.loaded && disk.loaded);
+        memory.model->setHiddenRows({5, 6}, true);
+        disk.model->setHiddenRows({5, 6}, true);
+        StatisticsWidgetWorker worker;
+        bool completed = false;
+        const auto side = runWorker(worker, columnRequest(memory, {0, 1, 2, 3}), &completed);
+        QVERIFY(completed);
+        const auto one = runWorker(worker, columnRequest(disk, {0, 1, 2, 3}));
+        QCOMPARE(side.size(), std::size_t(4));
+        QCOMPARE(one.size(), std::size_t(4));
+        for (std::size_t i = 0; i < 4; ++i) {
+            QCOMPARE(side[i].column, int(i));
+            QCOMPARE(side[i].hasData, one[i].hasData);
+            QCOMPARE(side[i].count, one[i].count);
+            QCOMPARE(side[i].sum, one[i].sum);
+            QCOMPARE(side[i].variance, one[i].variance);
+            QCOMPARE(side[i].median, one[i].median);
+            QCOMPARE(side[i].minimum, one[i].minimum);
+            QCOMPARE(side[i].maximum, one[i].maximum);
+            QCOMPARE(side[i].percentile20, one[i].percentile20);
+            QCOMPARE(side[i].percentile80, one[i].percentile80);
+        }
+        QCOMPARE(side[0].count, 8998);
+        QVERIFY(!side[2].hasData);
+        QCOMPARE(side[3].count, 4499);
+
+        auto flag = std::make_shared<bool>(true);
+        auto mutex = std::make_shared<QMutex>();
+        EagerStatisticsWorker cancelled(flag, mutex);
+        completed = true;
+        runWorker(cancelled, columnRequest(memory, {0, 1, 3}), &completed);
+        QVERIFY(!completed);
+    }
+
     // A cancel at any stage ends the run incomplete, without an exception.
     void cancelAtEveryStage_data()
     {
