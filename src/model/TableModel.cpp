@@ -35,6 +35,9 @@ void registerModelMetaTypes()
 TableModel::TableModel(QObject* parent) : QAbstractTableModel(parent)
 {
     registerModelMetaTypes();
+    // The data layer moves with the model when the model changes threads (a table built on a
+    // worker and handed to the interface thread), so that its queued answers reach it there.
+    table_data.setParent(this);
 
     connect(&table_data, &TableData::startProgressUpdateSignal, this, &TableModel::startProgressUpdateSignal);
     connect(&table_data, &TableData::loadProgressUpdateSignal, this, &TableModel::loadProgressUpdateSignal);
