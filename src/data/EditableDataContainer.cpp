@@ -483,6 +483,54 @@ void EditableDataContainer::setColData(int col, std::vector<CharVec> cells)
 // ---------------------------------------------------------------------------------------------
 // Structure
 
+void EditableDataContainer::appendRowsMoved(std::vector<CharVec>& cells, std::size_t width)
+{
+    if (width == 0 || cells.empty())
+        return;
+    const std::size_t rows = cells.size() / width;
+    if (width > std::size_t(m_colCount))
+        setColCount(int(width));
+    // A physical row is indexed by physical column: with a reordered column map every row is
+    // placed cell by cell instead.
+    bool identity = true;
+    for (std::size_t k = 0; k < width && identity; ++k)
+        identity = mappedCol(int(k)) == int(k);
+    // Grown by doubling: callers append many batches.
+    const auto grow = [](auto& list, std::size_t needed) {
+        if (list.capacity() < needed)
+            list.reserve(std::max(needed, list.capacity() * 2));
+    };
+    grow(m_rows, m_rows.size() + rows);
+    // Rows past the map's end map to themselves: the map is made to cover them before the new
+    // rows' entries follow.
+    grow(m_rowMap, std::size_t(m_rowCount) + rows);
+    while (m_rowMap.size() < std::size_t(m_rowCount))
+        m_rowMap.push_back(int(m_rowMap.size()));
+    if (!identity) {
+        for (std::size_t r = 0; r < rows; ++r) {
+            const int physical = newPhysicalRow();
+            m_rowMap.push_back(physical);
+            for (std::size_t k = 0; k < width; ++k)
+                storeAt(physical, mappedCol(int(k)), cells[r * width + k]);
+        }
+    } else {
+        m_cellBlocks.push_back(std::make_unique<CellBlock>(rows * width));
+        CharVec* block = m_cellBlocks.back()->cells();
+        for (std::size_t r = 0; r < rows; ++r) {
+            CharVec* first = block + r * width;
+            std::size_t kept = width;
+            while (kept > 0 && cells[r * width + kept - 1].empty())
+                --kept;
+            for (std::size_t k = 0; k < kept; ++k)
+                first[k] = std::move(cells[r * width + k]);
+            m_rows.emplace_back(kept > 0 ? first : nullptr, kept);
+            m_rowMap.push_back(int(m_rows.size() - 1));
+        }
+    }
+    m_rowCount += int(rows);
+    cells.clear();
+}
+
 bool EditableDataContainer::insertRows(int row, int count)
 {
     if (count < 1 || row < 0)

@@ -86,6 +86,13 @@ public:
     // Identity maps over the current counts.
     void resetMaps();
 
+    // Appends rows given as one run of cells, width cells per row: the cells are moved into one
+    // block that the new rows share, as a load lays rows out, so that a table built in code
+    // costs no allocation per row. Rows go to the end of the row map; cells is left empty.
+    void appendRowsMoved(std::vector<CharVec>& cells, std::size_t width);
+    // The stored cell at (row, col) without a copy; null past a row's end or outside the table.
+    const CharVec* peekCell(int row, int col) const { return cellPtr(row, col); }
+
     // Size of the file when the last load opened it.
     qint64 fileSize() const { return m_fileSize; }
     // Number of physical rows, used or not.

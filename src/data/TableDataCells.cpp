@@ -1,5 +1,7 @@
 #include "data/TableData.h"
 
+#include "data/EditableDataContainer.h"
+
 #include <algorithm>
 #include <cstdlib>
 #include <functional>
@@ -204,6 +206,16 @@ bool TableData::insertRowsFromData(int rawRow, const std::vector<std::vector<Cha
         dataContainer->insertRowsFromData(rawRow, rows);
         syncCounts();
     }
+    return true;
+}
+
+bool TableData::appendRowsMoved(std::vector<CharVec>& cells, int width)
+{
+    auto* editable = dynamic_cast<EditableDataContainer*>(dataContainer);
+    if (!editable || transposed || width < 1 || !beginInsert(Axis::Row, rawRowCount, 1))
+        return false;
+    editable->appendRowsMoved(cells, std::size_t(width));
+    syncCounts();
     return true;
 }
 

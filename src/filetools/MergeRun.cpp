@@ -5,15 +5,18 @@
 
 #include "core/DelimiterDetection.h"
 #include "data/AbstractDataContainer.h"
+#include "data/EditableDataContainer.h"
 #include "filetools/MergeSourceCache.h"
 #include "model/TableModel.h"
 
 #include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
+#include <QThread>
 
 #include <algorithm>
 #include <climits>
+#include <thread>
 
 namespace {
 
@@ -81,6 +84,21 @@ void MergeRun::displayUtf8(const CharVec& bytes, EncodingType encoding, QTextCod
     out.assign(utf8.constData(), std::size_t(utf8.size()));
 }
 
+void MergeRun::displayCell(const CharVec& bytes, EncodingType encoding, QTextCodec* codec, CharVec& out)
+{
+    const char* data = bytes.data();
+    const std::size_t size = bytes.size();
+    bool plain = encoding == EncodingType::UTF8;
+    for (std::size_t i = 0; plain && i < size; ++i)
+        plain = static_cast<unsigned char>(data[i]) - 1u < 0x7fu;
+    if (plain) {
+        out = bytes;
+        return;
+    }
+    const QByteArray utf8 = bytesToString(bytes, encoding, codec).toUtf8();
+    out = CharVec(utf8.constData(), std::size_t(utf8.size()));
+}
+
 MergeFilesResult MergeRun::run()
 {
     if (!report(0.0f)) {
@@ -123,12 +141,55 @@ MergeFilesResult MergeRun::run()
 
 bool MergeRun::loadSources()
 {
+    // Every entry is checked first, in list order; only then are the files read.
     const int count = int(m_config.sources.size());
     for (int i = 0; i < count; ++i) {
-        if (!loadSource(i, count))
+        const MergeFilesSource& entry = m_config.sources[std::size_t(i)];
+        if (entry.filepath.isEmpty())
+            continue;
+        const QFileInfo info(entry.filepath);
+        if (!info.exists() || !info.isFile()) {
+            fail(tr("File not found: %1").arg(entry.filepath));
             return false;
-        if (!report(0.45f * float(i + 1) / float(count))) {
+        }
+        // A file that exists but cannot be read must not pass as an empty one.
+        QFile probe(entry.filepath);
+        if (!probe.open(QIODevice::ReadOnly)) {
+            fail(tr("Cannot read file: %1").arg(entry.filepath));
+            return false;
+        }
+        if (info.size() > 0)
+            m_totalInputBytes = MergeFilesExecutor::saturatingAdd(m_totalInputBytes, info.size());
+        MergeLoadedSource file;
+        file.source = entry;
+        file.listIndex = i;
+        m_files.push_back(std::move(file));
+    }
+
+    // A real merge reads its files side by side, each on a thread of its own that hands the
+    // table over to this thread; the preview reads its short files here, through its cache.
+    if (!m_preview && m_files.size() > 1) {
+        QThread* home = QThread::currentThread();
+        std::vector<std::thread> readers;
+        readers.reserve(m_files.size());
+        for (MergeLoadedSource& file : m_files)
+            readers.emplace_back([this, &file, home] {
+                prepareSource(file);
+                file.owned->moveToThread(home);
+            });
+        for (std::thread& reader : readers)
+            reader.join();
+    }
+    for (MergeLoadedSource& file : m_files) {
+        if (!file.model)
+            prepareSource(file);
+        if (!insertKeys(file, count)) {
+            m_files.clear();
+            return false;
+        }
+        if (!report(0.45f * float(file.listIndex + 1) / float(count))) {
             cancel();
+            m_files.clear();
             return false;
         }
     }
@@ -143,31 +204,10 @@ bool MergeRun::loadSources()
     return true;
 }
 
-bool MergeRun::loadSource(int listIndex, int count)
+void MergeRun::prepareSource(MergeLoadedSource& file)
 {
-    const MergeFilesSource& entry = m_config.sources[std::size_t(listIndex)];
-    if (entry.filepath.isEmpty())
-        return true;
-    const QFileInfo info(entry.filepath);
-    if (!info.exists() || !info.isFile()) {
-        fail(tr("File not found: %1").arg(entry.filepath));
-        return false;
-    }
-    // A file that exists but cannot be read must not pass as an empty one.
-    {
-        QFile probe(entry.filepath);
-        if (!probe.open(QIODevice::ReadOnly)) {
-            fail(tr("Cannot read file: %1").arg(entry.filepath));
-            return false;
-        }
-    }
-    if (info.size() > 0)
-        m_totalInputBytes = MergeFilesExecutor::saturatingAdd(m_totalInputBytes, info.size());
-
-    MergeLoadedSource file;
-    file.source = entry;
-    file.listIndex = listIndex;
-    if (file.source.delimiter.isEmpty() || file.source.delimiter == QLatin1String("(auto)"))
+    const MergeFilesSource& entry = file.source;
+    if (entry.delimiter.isEmpty() || entry.delimiter == QLatin1String("(auto)"))
         file.source.delimiter = detectDelimiter(entry.filepath);
     const int headerRows = std::max(entry.header_rows, 0);
     const int limit = m_preview ? kPreviewRowLimit : INT_MAX;
@@ -196,6 +236,7 @@ bool MergeRun::loadSource(int listIndex, int count)
     if (m_preview && model->rowCountModel() >= kPreviewRowLimit)
         m_truncated = true;
     file.cells = model->tableData().container();
+    file.editable = dynamic_cast<EditableDataContainer*>(file.cells);
     file.encoding = model->getEncoding();
     file.codec = model->tableData().textCodec();
     file.rows = model->rowCountModel();
@@ -206,29 +247,34 @@ bool MergeRun::loadSource(int listIndex, int count)
         file.headerIndex.insert(fold(file.headers[c]), c);
     for (const QString& name : std::as_const(m_config.key_columns))
         file.keyColumnIndexes.push_back(file.headerIndex.value(fold(name), -1));
-
-    if (!readKeys(file, listIndex, count))
-        return false;
-    m_files.push_back(std::move(file));
-    return true;
+    readKeys(file);
 }
 
-bool MergeRun::readKeys(MergeLoadedSource& file, int fileIndex, int count)
+const CharVec& MergeRun::cellBytes(const MergeLoadedSource& file, int row, int col, CharVec& scratch)
+{
+    if (file.editable) {
+        const CharVec* cell = file.editable->peekCell(row, col);
+        if (cell)
+            return *cell;
+        scratch.clear();
+        return scratch;
+    }
+    scratch = file.cells->getCell(row, col, false);
+    return scratch;
+}
+
+void MergeRun::readKeys(MergeLoadedSource& file)
 {
     const int headerRows = std::max(file.source.header_rows, 0);
-    const int dataRows = std::max(file.rows - headerRows, 1);
     const bool withKeys = !m_config.key_columns.isEmpty();
     std::string identity;
     std::string part;
-    QStringList ownParts; // only for a key whose part holds U+001F
-    std::vector<int>& rowOfKey = file.rowOfKey;
+    CharVec scratch;
+    file.identities.clear();
+    file.identityEnds.clear();
+    file.identityEnds.reserve(std::size_t(std::max(file.rows - headerRows, 0)));
     for (int row = headerRows; row < file.rows; ++row) {
         const int d = row - headerRows;
-        if ((d & 255) == 0
-            && !report(0.45f * (float(fileIndex) / float(count) + float(d) / float(dataRows) / float(count)))) {
-            cancel();
-            return false;
-        }
         identity.clear();
         bool separatorInPart = false;
         bool blank = true;
@@ -240,7 +286,7 @@ bool MergeRun::readKeys(MergeLoadedSource& file, int fileIndex, int count)
                 const int col = file.keyColumnIndexes[k];
                 if (col < 0 || col >= file.cols)
                     continue;
-                displayUtf8(file.cells->getCell(row, col, false), file.encoding, file.codec, true, part);
+                displayUtf8(cellBytes(file, row, col, scratch), file.encoding, file.codec, true, part);
                 if (!part.empty()) {
                     blank = false;
                     separatorInPart = separatorInPart || part.find(MergeKeyTable::kPartSeparator) != std::string::npos;
@@ -248,31 +294,54 @@ bool MergeRun::readKeys(MergeLoadedSource& file, int fileIndex, int count)
                 identity.append(part);
             }
         }
-        const QStringList* parts = nullptr;
         if (blank) {
             // A row without a key (or every row when there are no key columns) never matches.
-            const QString madeUp = withKeys ? QStringLiteral("row-%1-%2").arg(fileIndex).arg(d)
-                                            : QStringLiteral("file-%1-row-%2").arg(fileIndex).arg(d);
+            const QString madeUp = withKeys ? QStringLiteral("row-%1-%2").arg(file.listIndex).arg(d)
+                                            : QStringLiteral("file-%1-row-%2").arg(file.listIndex).arg(d);
             identity.assign(1, MergeKeyTable::kMadeUpMarker);
             identity.append(madeUp.toUtf8().constData());
         } else if (separatorInPart) {
-            ownParts.clear();
+            QStringList parts;
             for (int col : file.keyColumnIndexes)
-                ownParts.append(col < 0 || col >= file.cols
-                                    ? QString()
-                                    : bytesToString(file.cells->getCell(row, col, false), file.encoding, file.codec)
-                                          .trimmed());
-            parts = &ownParts;
+                parts.append(col < 0 || col >= file.cols
+                                 ? QString()
+                                 : bytesToString(cellBytes(file, row, col, scratch), file.encoding, file.codec)
+                                       .trimmed());
+            file.ownParts.emplace(d, parts);
         }
-        bool inserted = false;
-        const int key = m_keys.insert(identity, parts, &inserted);
+        file.identities.append(identity);
+        file.identityEnds.push_back(file.identities.size());
+    }
+}
+
+bool MergeRun::insertKeys(MergeLoadedSource& file, int count)
+{
+    const int headerRows = std::max(file.source.header_rows, 0);
+    const int dataRows = int(file.identityEnds.size());
+    const float share = 1.0f / float(count);
+    std::vector<int>& rowOfKey = file.rowOfKey;
+    std::size_t start = 0;
+    for (int d = 0; d < dataRows; ++d) {
+        if ((d & 255) == 0
+            && !report(0.45f * (float(file.listIndex) * share + float(d) / float(std::max(dataRows, 1)) * share))) {
+            cancel();
+            return false;
+        }
+        const std::size_t end = file.identityEnds[std::size_t(d)];
+        const std::string_view identity(file.identities.data() + start, end - start);
+        start = end;
+        const auto own = file.ownParts.find(d);
+        const int key = m_keys.insert(identity, own == file.ownParts.end() ? nullptr : &own->second, nullptr);
         if (std::size_t(key) >= rowOfKey.size())
             rowOfKey.resize(std::max(std::size_t(key) + 1, rowOfKey.size() * 2), -1);
         // Within one file the first row with a key wins.
         if (rowOfKey[std::size_t(key)] < 0)
-            rowOfKey[std::size_t(key)] = row;
+            rowOfKey[std::size_t(key)] = d + headerRows;
     }
     rowOfKey.resize(std::size_t(m_keys.size()), -1);
+    std::string().swap(file.identities);
+    std::vector<std::size_t>().swap(file.identityEnds);
+    file.ownParts.clear();
     return true;
 }
 

@@ -16,10 +16,12 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
 class AbstractDataContainer;
+class EditableDataContainer;
 class QFileDevice;
 class QTextCodec;
 class TableModel;
@@ -32,6 +34,7 @@ struct MergeLoadedSource
     std::unique_ptr<TableModel> owned; // null when the table belongs to the preview cache
     TableModel* model = nullptr;
     AbstractDataContainer* cells = nullptr;
+    EditableDataContainer* editable = nullptr; // cells read in place when set
     EncodingType encoding = EncodingType::UTF8;
     QTextCodec* codec = nullptr;
     int rows = 0;
@@ -40,6 +43,11 @@ struct MergeLoadedSource
     QHash<QString, int> headerIndex; // folded name -> first column of that name
     std::vector<int> keyColumnIndexes;
     std::vector<int> rowOfKey; // key id -> row of the first data row with that key, or -1
+    // The key identities of the data rows before they join the merge's keys: one run of bytes
+    // with each row's end, and the parts of rows whose key parts hold U+001F.
+    std::string identities;
+    std::vector<std::size_t> identityEnds;
+    std::unordered_map<int, QStringList> ownParts;
 
     int rowFor(int key) const
     {
@@ -68,6 +76,8 @@ public:
     // table shows them), trimmed when asked.
     static void displayUtf8(const CharVec& bytes, EncodingType encoding, QTextCodec* codec, bool trim,
                             std::string& out);
+    // The same for a result cell, untrimmed.
+    static void displayCell(const CharVec& bytes, EncodingType encoding, QTextCodec* codec, CharVec& out);
     // Column names compare trimmed and case-folded.
     static QString fold(const QString& text) { return text.trimmed().toCaseFolded(); }
     static QString tr(const char* text);
@@ -79,8 +89,13 @@ private:
 
     // Steps of the merge; each answers false when the call ends (the result then says why).
     bool loadSources();
-    bool loadSource(int listIndex, int count);
-    bool readKeys(MergeLoadedSource& file, int fileIndex, int count);
+    // Reads the file into its table and works out the key of every data row; safe to run on
+    // another thread (it touches nothing but the file's record).
+    void prepareSource(MergeLoadedSource& file);
+    void readKeys(MergeLoadedSource& file);
+    bool insertKeys(MergeLoadedSource& file, int count);
+    // The stored bytes of a cell, read in place where the store allows.
+    static const CharVec& cellBytes(const MergeLoadedSource& file, int row, int col, CharVec& scratch);
     bool selectKeys();
     void orderKeys();
     bool buildColumns();
@@ -90,10 +105,10 @@ private:
 
     // Whether key a sorts before key b: part by part, case-insensitively.
     bool compareKeys(int a, int b) const;
-    // One result row (a cell per output column) into out.
-    void assembleRow(int key, std::vector<CharVec>& out);
+    // One result row into out, a cell per output column.
+    void assembleRow(int key, CharVec* out);
     // The cell of a file's row for the key in UTF-8, empty when the file lacks the key.
-    void cellForKey(const MergeLoadedSource& file, int key, int column, std::string& out) const;
+    void cellForKey(const MergeLoadedSource& file, int key, int column, CharVec& out);
     QString cellTextForKey(const MergeLoadedSource& file, int key, int column) const;
 
     MergeFilesConfig m_config; // the effective request
@@ -113,6 +128,6 @@ private:
     int m_preferredSource = -1;
 
     // Scratch buffers of row assembly.
-    std::string m_scratch;
+    CharVec m_scratch;
     std::vector<MergeCandidate> m_candidates;
 };

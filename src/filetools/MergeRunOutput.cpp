@@ -12,8 +12,6 @@
 
 namespace {
 
-CharVec toCharVec(const std::string& bytes) { return CharVec(bytes.data(), bytes.size()); }
-
 CharVec toCharVec(const QString& text)
 {
     const QByteArray utf8 = text.toUtf8();
@@ -22,7 +20,7 @@ CharVec toCharVec(const QString& text)
 
 // Rows handed to the result table at once: few enough to stay small beside the table, many
 // enough that the table's row list grows a few times only.
-constexpr std::size_t kRowBatch = 65536;
+constexpr std::size_t kRowBatch = 16384;
 
 } // namespace
 
@@ -110,14 +108,14 @@ void MergeRun::findPreferredSource()
     }
 }
 
-void MergeRun::cellForKey(const MergeLoadedSource& file, int key, int column, std::string& out) const
+void MergeRun::cellForKey(const MergeLoadedSource& file, int key, int column, CharVec& out)
 {
     const int row = file.rowFor(key);
     if (row < 0 || row >= file.rows || column < 0 || column >= file.cols) {
         out.clear();
         return;
     }
-    displayUtf8(file.cells->getCell(row, column, false), file.encoding, file.codec, false, out);
+    displayCell(cellBytes(file, row, column, m_scratch), file.encoding, file.codec, out);
 }
 
 QString MergeRun::cellTextForKey(const MergeLoadedSource& file, int key, int column) const
@@ -125,19 +123,19 @@ QString MergeRun::cellTextForKey(const MergeLoadedSource& file, int key, int col
     const int row = file.rowFor(key);
     if (row < 0 || row >= file.rows || column < 0 || column >= file.cols)
         return {};
-    return bytesToString(file.cells->getCell(row, column, false), file.encoding, file.codec);
+    CharVec scratch;
+    return bytesToString(cellBytes(file, row, column, scratch), file.encoding, file.codec);
 }
 
-void MergeRun::assembleRow(int key, std::vector<CharVec>& out)
+void MergeRun::assembleRow(int key, CharVec* out)
 {
-    out.resize(m_columns.size());
     const int keyColumns = int(m_config.key_columns.size());
     const bool simple = m_keys.hasSimpleParts(key);
     QStringList parts;
     if (!simple && keyColumns > 0)
         parts = m_keys.parts(key);
     for (int c = 0; c < int(m_columns.size()); ++c) {
-        CharVec& cell = out[std::size_t(c)];
+        CharVec& cell = out[c];
         if (c < keyColumns) {
             if (simple) {
                 const std::string_view part = m_keys.simplePart(key, c);
@@ -150,8 +148,7 @@ void MergeRun::assembleRow(int key, std::vector<CharVec>& out)
         const MergeOutputColumn& column = m_columns[std::size_t(c)];
         if (!column.resolved) {
             const auto [loaded, j] = column.origins.front();
-            cellForKey(m_files[std::size_t(loaded)], key, j, m_scratch);
-            cell = toCharVec(m_scratch);
+            cellForKey(m_files[std::size_t(loaded)], key, j, cell);
             continue;
         }
         m_candidates.clear();
@@ -167,38 +164,31 @@ bool MergeRun::writeModel()
     model->num_header_rows = 1;
     model->highlight_header_rows = true;
     model->setDelimiter(QStringLiteral(","), QStringLiteral(","));
-    // The rows go into the table in batches without a notice per row or cell; the layout is
-    // announced once at the end.
-    model->suppress_layout_signals = true;
-    model->insertColumns(0, int(m_columns.size()));
-
-    std::vector<std::vector<CharVec>> batch;
-    std::vector<CharVec> header;
+    // The rows go into the table in batches of cells, without a notice per row or cell; the
+    // layout is announced once at the end.
+    const int width = int(m_columns.size());
+    std::vector<CharVec> batch;
+    batch.reserve(kRowBatch * std::size_t(width));
     for (const MergeOutputColumn& column : m_columns)
-        header.push_back(toCharVec(column.name));
-    batch.push_back(std::move(header));
-    int stored = 0;
+        batch.push_back(toCharVec(column.name));
     const auto flush = [&] {
-        model->insertRowsFromData(stored, batch);
-        stored += int(batch.size());
-        batch.clear();
+        model->tableData().appendRowsMoved(batch, width);
+        batch.reserve(kRowBatch * std::size_t(width));
     };
     const std::size_t keyCount = m_selected.size();
-    std::vector<CharVec> cells;
     for (std::size_t k = 0; k < keyCount; ++k) {
         if ((k & 127) == 0 && !report(0.72f + 0.28f * float(k) / float(std::max<std::size_t>(keyCount, 1)))) {
             cancel();
             return false;
         }
-        assembleRow(m_selected[k], cells);
-        batch.push_back(std::move(cells));
-        cells.clear();
-        if (batch.size() >= kRowBatch)
+        const std::size_t at = batch.size();
+        batch.resize(at + std::size_t(width));
+        assembleRow(m_selected[k], batch.data() + at);
+        if (batch.size() >= kRowBatch * std::size_t(width))
             flush();
     }
     if (!batch.empty())
         flush();
-    model->suppress_layout_signals = false;
     model->refreshLayout();
 
     m_result = MergeFilesResult();

@@ -105,7 +105,7 @@ bool MergeRun::writeSpill()
             cancel();
             return false;
         }
-        assembleRow(m_selected[k], cells);
+        assembleRow(m_selected[k], cells.data());
         appendRecord(buffer, cells);
         if (buffer.size() >= kWriteChunk && !writeOut())
             return false;
