@@ -13,6 +13,8 @@
 #include "widgets/ProgressDialog.h"
 
 #include <QCloseEvent>
+#include <QCoreApplication>
+#include <QFile>
 #include <QComboBox>
 #include <QDragEnterEvent>
 #include <QDropEvent>
@@ -97,6 +99,10 @@ MergeFilesWindow::~MergeFilesWindow()
     }
     m_workerThread.quit();
     m_workerThread.wait();
+    // An answer the worker sent before it stopped is still queued: its table and spill file
+    // are let go of here.
+    m_closing = true;
+    QCoreApplication::sendPostedEvents(this, QEvent::MetaCall);
     if (m_launcher) {
         m_launcher->hide();
         m_launcher->deleteLater();
@@ -389,6 +395,8 @@ bool MergeFilesWindow::takePendingResult(MergeFilesResult* out)
 void MergeFilesWindow::discardPendingResult()
 {
     delete m_pendingResult.model;
+    if (!m_pendingResult.spill_filepath.isEmpty())
+        QFile::remove(m_pendingResult.spill_filepath);
     m_pendingResult = MergeFilesResult();
     m_resultPending = false;
 }

@@ -209,6 +209,7 @@ private:
     bool m_batch = false;
     bool m_merging = false;
     bool m_resultPending = false;
+    bool m_closing = false; // set by the destructor: a late answer is discarded
     MergeFilesResult m_pendingResult;
 
     QHash<QString, QStringList> m_headerCache;

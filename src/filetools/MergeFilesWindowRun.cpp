@@ -77,6 +77,10 @@ void MergeFilesWindow::onMergeWorkerFinished(MergeFilesResult result)
 {
     m_pendingResult = result;
     m_resultPending = true;
+    if (m_closing) {
+        discardPendingResult();
+        return;
+    }
     endMerge();
     emit mergeLoopFinishedSignal();
     if (m_pendingResult.canceled) {

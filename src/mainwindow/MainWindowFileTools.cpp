@@ -3,8 +3,8 @@
 #include "view/TableView.h"
 
 // The File commands that open tool windows. Print and Export to PDF need a target table and
-// then open the print window of the active table. The import window, the export prompts, the
-// merge window and the split window come with their own issues; until then their commands
+// then open the print window of the active table. The import window, the export prompts and the
+// split window come with their own issues; until then their commands
 // open nothing and return false.
 
 bool MainWindow::commandPrint(QString filepath)
@@ -37,11 +37,6 @@ bool MainWindow::commandImport()
 }
 
 bool MainWindow::commandExport()
-{
-    return false;
-}
-
-bool MainWindow::commandMergeFiles()
 {
     return false;
 }

@@ -109,6 +109,12 @@ void MainWindow::onLoadFinished(TableView* view)
     // thread keeps its loading flags until it is made active again.
     m_tabBar->updateTableView(view);
     m_sideBar->updateTableView(view);
+    // The table of a spilled merge result becomes untitled once it has loaded.
+    const QVariant mergeTemp = view->property("_merge_temp_filepath");
+    if (mergeTemp.isValid()) {
+        view->setProperty("_merge_temp_filepath", QVariant());
+        finishMerge(view, mergeTemp.toString());
+    }
 }
 
 void MainWindow::onTableViewDestroyed()

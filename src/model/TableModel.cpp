@@ -3,6 +3,7 @@
 #include "widgets/ColorUtils.h"
 #include "widgets/ProgressDialog.h"
 #include "core/References.h"
+#include "data/AbstractDataContainer.h"
 #include "model/TableModelWorker.h"
 
 #include <QFileInfo>
@@ -383,6 +384,12 @@ void TableModel::clearTable()
     removeRows(0, rowCount());
     removeColumns(0, columnCount());
     notification_only = before;
+}
+
+void TableModel::setFilePath(const QString& path)
+{
+    if (AbstractDataContainer* container = table_data.container())
+        container->setFilePath(path);
 }
 
 QString TableModel::getFileName() const

@@ -329,6 +329,68 @@ private slots:
         QCOMPARE(m_window->property("relatedHighlightColor").value<QColor>(), QColor(Qt::red));
     }
 
+    // Triggers of one event-loop turn give one preview run; the view takes the new model
+    // before the old one is deleted.
+    void outputPreviewCoalescesAndSwapsModels()
+    {
+        m_window->addSourceFiles({m_a, m_b}, -1);
+        keyBox(m_window.get(), 0)->setChecked(true);
+        auto* output = m_window->findChild<TableView*>(QStringLiteral("mergeOutputPreview"));
+        QTRY_COMPARE(rowsOf(*qobject_cast<TableModel*>(output->model())).value(0),
+                     QStringLiteral("ID;a.Name;a. name;b.NAME"));
+        QPointer<QAbstractItemModel> first = output->model();
+        int replaced = 0;
+        connect(first, &QObject::destroyed, this, [&replaced] { ++replaced; });
+        byText<QRadioButton>(m_window.get(), "Combine")->setChecked(true);
+        byText<QRadioButton>(m_window.get(), "Pick One")->setChecked(true);
+        byText<QRadioButton>(m_window.get(), "Combine")->setChecked(true);
+        // Nothing ran yet: the burst waits for the event loop.
+        QCOMPARE(output->model(), first.data());
+        QTRY_VERIFY(!first);
+        QCOMPARE(replaced, 1);
+        auto* second = qobject_cast<TableModel*>(output->model());
+        QCOMPARE(rowsOf(*second), QStringList({"ID;Name", "1;Ann,x,Cy", "2;Ben,y", "3;Dee"}));
+        QTest::qWait(50);
+        QCOMPARE(output->model(), second);
+        output->grab(); // paints the new model
+    }
+
+    // A window destroyed while the worker's answer is still queued deletes the answer's table
+    // and spill file.
+    void destroyedWithAQueuedAnswerLeavesNoSpillFile()
+    {
+        QByteArray a = "id,v\n";
+        QByteArray b = "id,w\n";
+        for (int i = 0; i < 6000; ++i) {
+            a += QByteArray::number(i) + ",alpha bravo charlie delta\n";
+            b += QByteArray::number(i) + ",echo foxtrot golf hotel\n";
+        }
+        const QString pathA = writeFixture(*m_tmp, QStringLiteral("big a.csv"), a);
+        const QString pathB = writeFixture(*m_tmp, QStringLiteral("big b.csv"), b);
+        const QStringList before = spillFiles();
+        qputenv("QUILLGRID_MERGE_SPILL_THRESHOLD_MB", "1");
+        m_window->addSourceFiles({pathA, pathB}, -1);
+        keyBox(m_window.get(), 0)->setChecked(true);
+        // The test waits on the worker's thread for its answer, so that the answer stays queued.
+        QSemaphore answered;
+        QString spill;
+        connect(m_window->worker(), &MergeFilesWorker::finishedSignal, m_window->worker(),
+                [&](MergeFilesResult result) {
+                    spill = result.spill_filepath;
+                    answered.release();
+                },
+                Qt::DirectConnection);
+        byText<QPushButton>(m_window.get(), "Merge")->click();
+        const bool done = answered.tryAcquire(1, 20000);
+        qunsetenv("QUILLGRID_MERGE_SPILL_THRESHOLD_MB");
+        QVERIFY(done);
+        QVERIFY(!spill.isEmpty());
+        QVERIFY(QFileInfo::exists(spill));
+        m_window.reset();
+        QVERIFY(!QFileInfo::exists(spill));
+        QCOMPARE(spillFiles(), before);
+    }
+
     void secondClickDeselects()
     {
         m_window->addSourceFiles({m_a, m_b}, -1);
