@@ -6,9 +6,9 @@
 # --large runs the view ops on a 10,000,000-row file as well (ops view-first-frame-10m, view-scroll-10m).
 # --json: one object per line with "tool", "op", "seconds", "peak_mib" and the driver's own figures.
 # Ops: load-memory index-readonly save sort-number sort-text sort-undo model-load edit-undo filter scan
-# open-window dedupe-rows column-upper view-first-frame view-scroll (default all).
-# pandas and Miller are installed only when an op that compares with them runs; when they cannot
-# be installed, their lines say so and the run goes on.
+# open-window dedupe-rows column-upper view-first-frame view-scroll merge-join (default all).
+# pandas and Miller (and, for merge-join, DuckDB's Node package) are installed only when an op
+# that compares with them runs; when they cannot be installed, their lines say so and the run goes on.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 json=0
@@ -94,6 +94,14 @@ ready() {
 }
 pandas_ready() { ready python3-pandas "$py" -c "import pandas"; }
 miller_ready() { ready miller mlr --version; }
+# DuckDB through its Node package, installed under bench/out when first needed.
+duckdb_ready() {
+  NODE_PATH="$PWD/$out/duckdb/node_modules" node -e "require('@duckdb/node-api')" > /dev/null 2>&1 && return 0
+  ready nodejs node --version || return 1
+  ready npm npm --version || return 1
+  npm install --silent --no-audit --no-fund --prefix "$out/duckdb" @duckdb/node-api > /dev/null 2>&1 || true
+  NODE_PATH="$PWD/$out/duckdb/node_modules" node -e "require('@duckdb/node-api')" > /dev/null 2>&1
+}
 
 [ "$json" = 1 ] || printf '%-12s %-16s %11s %14s\n' tool op seconds "peak memory"
 if wants load-memory; then
@@ -197,5 +205,40 @@ if wants view-first-frame || wants view-scroll; then
       file_mib=$data_mib
     done
   done
+fi
+if wants merge-join; then
+  # Two files of $rows rows sharing the key column id, one row per key in each: every record
+  # of both, in key order, from the files to the written CSV. Quillgrid's engine runs as the
+  # merge window's worker runs it (merge_seconds, write_seconds, spilled). Targets: faster than
+  # each peer; peak memory at most 3 times the two files' size.
+  ma="$out/merge_a_${rows}.csv"
+  mb="$out/merge_b_${rows}.csv"
+  [ -f "$ma" ] && [ -f "$mb" ] || build-bench/bench/qg_merge_bench generate "$ma" "$mb" "$rows"
+  data_mib=$file_mib
+  file_mib=$(awk -v a="$(stat -c %s "$ma")" -v b="$(stat -c %s "$mb")" 'BEGIN { printf "%.1f", (a + b) / 1048576 }')
+  merged="$out/merged.csv"
+  measure quillgrid merge-join build-bench/bench/qg_merge_bench merge-join "$ma" "$mb" "$merged"
+  if pandas_ready; then
+    measure pandas merge-join "$py" -c "import sys, pandas
+a = pandas.read_csv(sys.argv[1], dtype=str, keep_default_na=False)
+b = pandas.read_csv(sys.argv[2], dtype=str, keep_default_na=False)
+a.merge(b, on='id', how='outer', sort=True).to_csv(sys.argv[3], index=False)" "$ma" "$mb" "$merged"
+  else
+    skip pandas merge-join "python3-pandas is not installed and could not be installed"
+  fi
+  if miller_ready; then
+    measure miller merge-join sh -c 'mlr --icsv --ocsv join --ul --ur -j id -f "$1" then sort -f id "$2" > "$3"' \
+      sh "$ma" "$mb" "$merged"
+  else
+    skip miller merge-join "miller is not installed and could not be installed"
+  fi
+  if duckdb_ready; then
+    measure duckdb merge-join env NODE_PATH="$PWD/$out/duckdb/node_modules" node bench/duckdb_merge.cjs \
+      "$ma" "$mb" "$merged"
+  else
+    skip duckdb merge-join "the DuckDB Node package is not installed and could not be installed"
+  fi
+  file_mib=$data_mib
+  rm -f "$merged"
 fi
 rm -f "$out/saved.csv" "$out/time.txt" "$out/stdout.txt" "$out/figures.txt" "$out/figures_all.txt"
