@@ -1,10 +1,10 @@
 #!/usr/bin/env bash
-# Installs what the build needs (Debian), builds, and runs the whole test suite headless.
+# Installs what the build and the screen test need (Debian), builds, and runs the whole test suite headless.
 # Usage: ./test.sh [extra ctest arguments]   e.g. ./test.sh -L perf
 set -euo pipefail
 cd "$(dirname "$0")"
 source scripts/setup.sh
-quillgrid_install_packages
+quillgrid_install_packages "${QUILLGRID_SCREEN_PACKAGES[@]}"
 quillgrid_build build RelWithDebInfo
 export QT_QPA_PLATFORM=offscreen
 cd build

@@ -1,6 +1,10 @@
 # Shared set-up for run.sh, test.sh and bench/run.sh (sourced, not run).
 QUILLGRID_PACKAGES=(cmake ninja-build g++ ccache pkg-config zlib1g-dev
-  qt6-base-dev qt6-svg-dev qt6-5compat-dev qt6-tools-dev qt6-l10n-tools libgl-dev tzdata)
+  qt6-base-dev qt6-svg-dev qt6-5compat-dev qt6-tools-dev qt6-l10n-tools libgl-dev tzdata
+  qt6-image-formats-plugins)
+# What scripts/screenshot.sh (and so the test "screenshot") needs: a private X server and the X
+# tools that wait for its window and grab the screen.
+QUILLGRID_SCREEN_PACKAGES=(xvfb x11-apps x11-utils imagemagick)
 
 quillgrid_jobs() { echo "${QUILLGRID_JOBS:-$(nproc 2>/dev/null || echo 2)}"; }
 
@@ -22,6 +26,9 @@ quillgrid_build() {
   local dir=$1 type=$2; shift 2
   if [ ! -f "$dir/build.ninja" ]; then
     cmake -S . -B "$dir" -G Ninja -DCMAKE_BUILD_TYPE="$type" "$@"
+  elif grep -q '^QUILLGRID_XVFB:FILEPATH=.*NOTFOUND' "$dir/CMakeCache.txt" && command -v Xvfb >/dev/null; then
+    # Configured before Xvfb was installed: look again, so that the screen test is added.
+    cmake "$dir" >/dev/null
   fi
   cmake --build "$dir" -j"$(quillgrid_jobs)"
 }

@@ -139,8 +139,6 @@ void Application::startPrimary()
     onThemeChanged(settings.getTheme());
     currentWrapper->showWindow();
     handleArguments(arguments());
-    if (m_firstRun)
-        showTutorialWindow(currentWindow);
     startupData();
     if (settings.getBool(kCheckForUpdatesSetting))
         checkForUpdates(true, ignoredUpdateVersion);
@@ -154,6 +152,9 @@ void Application::startPrimary()
         showChangelogWindow(currentWindow);
     if (savedWindowState == kMaximizedState)
         currentWrapper->setNativeWindowState(kMaximizedState);
+    // Last, so that it opens over the window activated above.
+    if (m_firstRun)
+        showTutorialWindow(currentWindow);
 }
 
 Application::~Application()
@@ -171,8 +172,10 @@ Application::~Application()
     windows.clear();
     currentWindow = nullptr;
     currentWrapper = nullptr;
-    if (isPrimary())
+    if (isPrimary()) {
         m_preferences.saveAll(settings, commands, extensionDataList);
+        traceProgram(QStringLiteral("preferences saved"));
+    }
 }
 
 MainWindowConfig Application::loadConfigFile()
@@ -190,7 +193,16 @@ void Application::updateConfigFile(MainWindowConfig config_data)
         return;
     writeMainWindowConfig(*configFile, config_data, ignoredUpdateVersion);
     configFile->sync();
-    QFile::setPermissions(configFile->fileName(), QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+    const QString path = configFile->fileName();
+    if (configFile->status() != QSettings::NoError) {
+        std::fprintf(stderr, "Quillgrid: could not write \"%s\"; the file on disk was left as it was.\n",
+                     qPrintable(path));
+        // A QSettings object keeps its first error: the next write is judged afresh.
+        configFile = std::make_unique<QSettings>(path, QSettings::IniFormat);
+        return;
+    }
+    QFile::setPermissions(path, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+    traceProgram(QStringLiteral("state saved %1").arg(windowSerial(sender())));
 }
 
 void Application::addMainWindow()
@@ -246,8 +258,8 @@ void Application::removeMainWindow()
         return;
     const std::size_t i = std::size_t(found - wrappers.begin());
     MainWindowWrapper* wrapper = wrappers[i];
-    // The wrapper reports from inside its own close; it goes once that has returned.
-    wrapper->hide();
+    // The wrapper reports from inside its own close, which then hides it (a closed window, not
+    // a hidden one, is what ends the program after the last); it goes once that has returned.
     wrapper->deleteLater();
     wrappers.erase(wrappers.begin() + qsizetype(i));
     windows.erase(windows.begin() + qsizetype(i));

@@ -6,6 +6,7 @@
 #include <QLocalSocket>
 #include <QLockFile>
 #include <QPointer>
+#include <QRandomGenerator>
 #include <QStringDecoder>
 #include <QThread>
 #include <QTimer>
@@ -14,17 +15,21 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdio>
 
 namespace {
 
 constexpr int kLengthBytes = 4;
+constexpr int kIdBytes = 8;
+constexpr int kHeaderBytes = kLengthBytes + kIdBytes;
 constexpr int kRetryInterval = 10;
 
-QByteArray frame(const QByteArray& payload)
+QByteArray frame(const QByteArray& payload, quint64 messageId)
 {
-    QByteArray bytes(kLengthBytes, '\0');
+    QByteArray bytes(kHeaderBytes, '\0');
     qToBigEndian<quint32>(quint32(payload.size()), bytes.data());
+    qToBigEndian<quint64>(messageId, bytes.data() + kLengthBytes);
     bytes.append(payload);
     return bytes;
 }
@@ -136,31 +141,39 @@ void InstanceChannel::dropPeer(QLocalSocket* socket)
 void InstanceChannel::readFrame(QLocalSocket* socket)
 {
     const qint64 available = socket->bytesAvailable();
-    if (available < kLengthBytes)
+    if (available < kHeaderBytes)
         return;
-    const QByteArray header = socket->peek(kLengthBytes);
+    const QByteArray header = socket->peek(kHeaderBytes);
     const qint64 length = qFromBigEndian<quint32>(header.constData());
-    if (length > kMaxPayloadSize || available > kLengthBytes + length) {
+    const quint64 messageId = qFromBigEndian<quint64>(header.constData() + kLengthBytes);
+    if (length > kMaxPayloadSize || available > kHeaderBytes + length) {
         dropPeer(socket);
         return;
     }
-    if (available < kLengthBytes + length)
+    if (available < kHeaderBytes + length)
         return;
 
-    socket->skip(kLengthBytes);
+    socket->skip(kHeaderBytes);
     QByteArray payload = socket->read(length);
     if (!isWellFormedInstancePayload(payload)) {
         dropPeer(socket);
         return;
     }
-    // Served: no more reading, no time-out; close once the reply is written.
+    // Served: no more reading, no time-out. The answer leaves before any handler runs (a
+    // sender that waits in vain sends again); the connection closes once it is written.
     stopTimeout(socket);
     socket->disconnect(this);
     socket->write(&kAcknowledgement, 1);
+    socket->flush();
     socket->disconnectFromServer();
 
+    if (std::find(m_recentIds.begin(), m_recentIds.end(), messageId) != m_recentIds.end())
+        return;
+    m_recentIds.push_back(messageId);
+    if (m_recentIds.size() > kRememberedIds)
+        m_recentIds.pop_front();
     m_pending.push_back(std::move(payload));
-    dispatchPending();
+    QMetaObject::invokeMethod(this, &InstanceChannel::dispatchPending, Qt::QueuedConnection);
 }
 
 void InstanceChannel::dispatchPending()
@@ -181,7 +194,16 @@ void InstanceChannel::dispatchPending()
     m_dispatching = false;
 }
 
-bool InstanceChannel::send(const QString& socketPath, const QByteArray& payload, int timeout)
+quint64 InstanceChannel::newMessageId()
+{
+    quint64 id = 0;
+    while (id == 0)
+        id = QRandomGenerator::system()->generate64();
+    return id;
+}
+
+bool InstanceChannel::send(const QString& socketPath, const QByteArray& payload, int timeout,
+                           quint64 messageId)
 {
     if (socketPath.isEmpty() || payload.size() > kMaxPayloadSize)
         return false;
@@ -201,7 +223,7 @@ bool InstanceChannel::send(const QString& socketPath, const QByteArray& payload,
         QThread::msleep(kRetryInterval);
     }
 
-    socket.write(frame(payload));
+    socket.write(frame(payload, messageId != 0 ? messageId : newMessageId()));
     while (socket.bytesToWrite() > 0) {
         if (remaining() == 0 || !socket.waitForBytesWritten(remaining()))
             return false;
@@ -217,7 +239,9 @@ bool InstanceChannel::send(const QString& socketPath, const QByteArray& payload,
 int InstanceChannel::forward(const QString& socketPath, const QByteArray& payload,
                              int messageTimeout, int connectionTimeout)
 {
-    if (send(socketPath, payload, messageTimeout) || send(socketPath, payload, connectionTimeout))
+    const quint64 messageId = newMessageId();
+    if (send(socketPath, payload, messageTimeout, messageId)
+        || send(socketPath, payload, connectionTimeout, messageId))
         return 0;
     warn(QStringLiteral("the running instance did not answer; the arguments were not passed on"));
     return 1;

@@ -23,10 +23,15 @@ void addPath(LaunchArguments& launch, const QString& argument, const QString& la
     // An empty entry names nothing (as written it would be the current folder).
     if (argument.isEmpty())
         return;
-    if (QDir::isRelativePath(argument) && !launchDirectory.isEmpty()
-        && addExisting(launch, QDir(launchDirectory).absoluteFilePath(argument)))
+    const bool relative = QDir::isRelativePath(argument) && !launchDirectory.isEmpty();
+    if (relative && addExisting(launch, QDir(launchDirectory).absoluteFilePath(argument)))
         return;
-    addExisting(launch, argument);
+    if (addExisting(launch, argument))
+        return;
+    // A path that names nothing still goes to the window, which tells the user so; where the
+    // sender's folder exists, named as the sender meant it.
+    launch.files.append(relative && QDir(launchDirectory).exists() ? QDir(launchDirectory).absoluteFilePath(argument)
+                                                                   : argument);
 }
 
 } // namespace

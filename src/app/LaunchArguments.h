@@ -39,9 +39,11 @@ struct LaunchArguments
 
 // Walks the arguments after the program path: "-w", "-h", "-x" and "-y" take
 // the next entry as a number (0 when not one; a flag without a value ends the
-// walk), existing folders and files are collected, anything else is skipped.
-// A relative name is looked for in launchDirectory first (absolute path kept)
-// and then as written, which resolves against the current directory.
+// walk), existing folders and files are collected. A relative name is looked
+// for in launchDirectory first (absolute path kept) and then as written, which
+// resolves against the current directory. A path that names nothing goes to
+// the files, so that the window says it cannot be opened (in launchDirectory
+// when that folder exists).
 LaunchArguments parseLaunchArguments(const QStringList& arguments, const QString& launchDirectory);
 
 // The window size to set, given the main window's current size; none leaves it.

@@ -102,6 +102,11 @@ ToolWindowHooks programToolWindowHooks()
 void showTutorialWindow(MainWindow* window)
 {
     window->showTutorial(true);
+    // In front of the window, which the window system may have raised meanwhile.
+    if (QWidget* tutorial = window->tutorialWindow()) {
+        tutorial->raise();
+        tutorial->activateWindow();
+    }
     traceProgram(QStringLiteral("tutorial %1").arg(windowSerial(window)));
 }
 

@@ -123,8 +123,34 @@ void MainWindowWrapper::onMinimizeButtonClicked()
 
 void MainWindowWrapper::onCloseButtonClicked()
 {
+    if (m_closing)
+        return;
     if (!m_hooks.close || m_hooks.close())
-        emit mainWindowClosedSignal();
+        finishClose();
+}
+
+// Reports the closed main window, then closes the frame as a window: only a closed window
+// (not a hidden or deleted one) counts for Qt's end of the program after the last window.
+void MainWindowWrapper::finishClose()
+{
+    if (m_closing)
+        return;
+    m_closing = true;
+    QPointer<MainWindowWrapper> self(this);
+    emit mainWindowClosedSignal();
+    if (self)
+        close();
+}
+
+// Runs once the main window has handled its close event; a refused close leaves it shown.
+void MainWindowWrapper::onMainWindowCloseHandled(bool deletesOnClose)
+{
+    if (m_mainWindow && !(m_mainWindow->isHidden() && m_mainWindow->testAttribute(Qt::WA_WState_ExplicitShowHide)))
+        return;
+    // The main window closed by itself (File > Exit): the frame reports it and closes too.
+    finishClose();
+    if (deletesOnClose)
+        deleteLater();
 }
 
 void MainWindowWrapper::setWindowTitle(const QString& title)
@@ -140,9 +166,10 @@ bool MainWindowWrapper::eventFilter(QObject* watched, QEvent* event)
         onCloseButtonClicked();
         return true;
     }
-    if (watched == m_mainWindow && event->type() == QEvent::Close &&
-        m_mainWindow->testAttribute(Qt::WA_DeleteOnClose)) {
-        deleteLater();
+    if (watched == m_mainWindow && event->type() == QEvent::Close) {
+        const bool deletesOnClose = m_mainWindow->testAttribute(Qt::WA_DeleteOnClose);
+        QMetaObject::invokeMethod(
+            this, [this, deletesOnClose] { onMainWindowCloseHandled(deletesOnClose); }, Qt::QueuedConnection);
     }
     return QWidget::eventFilter(watched, event);
 }
@@ -293,6 +320,10 @@ void MainWindowWrapper::resizeEvent(QResizeEvent* event)
 {
     QWidget::resizeEvent(event);
     recordNormalGeometry();
+    // The layout has just resized the main window, and Qt drops the maximised flag of a widget
+    // whose geometry changes: the main window keeps the frame's, which its saved state reads.
+    if (isMaximized() && m_hooks.setMaximized)
+        m_hooks.setMaximized(true);
 }
 
 void MainWindowWrapper::recordNormalGeometry()

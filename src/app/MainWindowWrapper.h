@@ -64,6 +64,8 @@ public:
     static constexpr int borderWidth = 6;
 
 signals:
+    // Once per frame, whichever way its main window closed (the close button, the
+    // window system, or the main window closing itself as File > Exit does).
     void mainWindowClosedSignal();
 
 public slots:
@@ -87,6 +89,8 @@ private:
     void clearResizeCursor();
     void showCaptionMenu(const QPoint& globalPos);
     void recordNormalGeometry();
+    void onMainWindowCloseHandled(bool deletesOnClose);
+    void finishClose();
 
     QPointer<QWidget> m_mainWindow;
     QPointer<QWidget> m_titleBar;

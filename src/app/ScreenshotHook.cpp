@@ -1,9 +1,18 @@
 #include "app/ScreenshotHook.h"
 
+#include "charts/Chart.h"
+#include "charts/ChartWidget.h"
+#include "filetools/ClickToDeselectTableWidget.h"
+#include "filetools/MergeFilesWindow.h"
 #include "mainwindow/MainWindow.h"
+#include "model/TableModel.h"
+#include "view/TableView.h"
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QTimer>
+
+#include <memory>
 
 namespace {
 
@@ -26,7 +35,114 @@ void openPaletteWhenShown(int polls_left)
         QTimer::singleShot(kPollMs, qApp, [polls_left] { openPaletteWhenShown(polls_left - 1); });
 }
 
+// The chart tab over the window's current table, for the spec "KIND:COLUMN,COLUMN[:trend]"
+// (KIND scatter, line, histogram, bar or pie; columns by number, the first the X dataset).
+void showChartWhenShown(const QString& spec, int polls_left)
+{
+    for (QWidget* top : QApplication::topLevelWidgets()) {
+        auto* window = qobject_cast<MainWindow*>(top);
+        if (!window)
+            window = top->findChild<MainWindow*>();
+        TableView* table = window && window->isVisible() ? window->activeTable() : nullptr;
+        TableModel* model = table ? table->tableModel() : nullptr;
+        if (!model || model->isLoading() || model->rowCountModel() < 2)
+            continue;
+        const QStringList parts = spec.split(QLatin1Char(':'));
+        const QStringList kinds{"scatter", "line", "histogram", "bar", "pie"};
+        std::vector<int> columns;
+        for (const QString& c : parts.value(1).split(QLatin1Char(','), Qt::SkipEmptyParts))
+            columns.push_back(c.toInt());
+        auto* chartTab = new ChartWidget(model, window->windowSettings(), nullptr);
+        chartTab->setAttribute(Qt::WA_DeleteOnClose);
+        chartTab->setWindowTitle(QStringLiteral("Chart"));
+        chartTab->resize(1240, 760);
+        QObject::connect(window, &QObject::destroyed, chartTab, &QWidget::close);
+        model->num_header_rows = std::max(model->num_header_rows, 1);
+        const int kind = std::max(int(kinds.indexOf(parts.value(0))), 0);
+        // A histogram of one column: the first build needs an X dataset, the table's first column.
+        std::vector<int> selected = columns;
+        if (kind == HistogramChart && selected.size() == 1 && selected.front() != 0)
+            selected.insert(selected.begin(), 0);
+        std::vector<Range> ranges;
+        for (int c : selected)
+            ranges.push_back(Range(c, RangeKind::Column, IndexModel));
+        model->setSelectionWithMainCell(Range(0, selected.empty() ? 0 : selected.front(), IndexModel),
+                                        RangeVector(ranges));
+        chartTab->chartSelectedColumns();
+        chartTab->updateChart();
+        ChartConfiguration c = chartTab->configuration();
+        c.chart_type = kind;
+        c.show_legend = true;
+        c.currentXAxis().show_ticks = c.currentYAxis().show_ticks = true;
+        c.currentYAxis().show_grid = true;
+        if (c.chart_type == HistogramChart)
+            c.histogram_columns = columns;
+        if (parts.value(2) == QLatin1String("trend"))
+            c.scatter_trend_line = c.scatter_equation = c.line_trend_line = true;
+        chartTab->onControlsChanged(c, true);
+        chartTab->move(20, 20);
+        chartTab->show();
+        chartTab->raise();
+        return;
+    }
+    if (polls_left > 0)
+        QTimer::singleShot(kPollMs, qApp, [spec, polls_left] { showChartWhenShown(spec, polls_left - 1); });
+}
+
+void showMergeWhenLoaded(int polls_left)
+{
+    for (QWidget* top : QApplication::topLevelWidgets()) {
+        auto* window = qobject_cast<MainWindow*>(top);
+        if (!window)
+            window = top->findChild<MainWindow*>();
+        if (!window || !window->isVisible())
+            continue;
+        QStringList paths;
+        bool loading = false;
+        for (TableView* table : window->getAllTableViews()) {
+            loading = loading || table->isLoading();
+            if (window->hasFilepath(table))
+                paths << table->tableModel()->getFilePath();
+        }
+        if (loading || paths.size() < 2)
+            continue;
+        window->commandMergeFiles();
+        MergeFilesWindow* merge = window->mergeFilesWindow();
+        if (!merge)
+            return;
+        merge->addSourceFiles(paths, -1);
+        auto* columns = merge->findChild<ClickToDeselectTableWidget*>(QStringLiteral("mergeColumns"));
+        const QString all = QStringLiteral("%1/%1").arg(paths.size());
+        for (int r = 0; columns && r < columns->rowCount(); ++r) {
+            if (columns->item(r, 2) && columns->item(r, 2)->text() == all) {
+                if (auto* box = qobject_cast<QCheckBox*>(columns->cellWidget(r, 0)))
+                    box->setChecked(true);
+                break;
+            }
+        }
+        merge->move(10, 10);
+        return;
+    }
+    if (polls_left > 0)
+        QTimer::singleShot(kPollMs, qApp, [polls_left] { showMergeWhenLoaded(polls_left - 1); });
+}
+
 } // namespace
+
+void scheduleScreenshotMerge()
+{
+    if (qgetenv("QUILLGRID_SCREENSHOT_MERGE") != "1")
+        return;
+    QTimer::singleShot(kPollMs, qApp, [] { showMergeWhenLoaded(kMaxPolls); });
+}
+
+void scheduleScreenshotChart()
+{
+    const QString spec = qEnvironmentVariable("QUILLGRID_SCREENSHOT_CHART");
+    if (spec.isEmpty())
+        return;
+    QTimer::singleShot(kPollMs, qApp, [spec] { showChartWhenShown(spec, kMaxPolls); });
+}
 
 void scheduleScreenshotPalette()
 {

@@ -55,7 +55,7 @@ void MergeRun::cancel()
     m_result.canceled = true;
 }
 
-void MergeRun::displayUtf8(const CharVec& bytes, EncodingType encoding, QTextCodec* codec, bool trim,
+void MergeRun::displayUtf8(std::string_view bytes, EncodingType encoding, QTextCodec* codec, bool trim,
                            std::string& out)
 {
     const char* data = bytes.data();
@@ -77,14 +77,14 @@ void MergeRun::displayUtf8(const CharVec& bytes, EncodingType encoding, QTextCod
         out.assign(data, size);
         return;
     }
-    QString text = bytesToString(bytes, encoding, codec);
+    QString text = bytesToString(bytes.data(), qsizetype(bytes.size()), encoding, codec);
     if (trim)
         text = text.trimmed();
     const QByteArray utf8 = text.toUtf8();
     out.assign(utf8.constData(), std::size_t(utf8.size()));
 }
 
-void MergeRun::displayCell(const CharVec& bytes, EncodingType encoding, QTextCodec* codec, CharVec& out)
+void MergeRun::displayCell(std::string_view bytes, EncodingType encoding, QTextCodec* codec, CharVec& out)
 {
     const char* data = bytes.data();
     const std::size_t size = bytes.size();
@@ -92,10 +92,10 @@ void MergeRun::displayCell(const CharVec& bytes, EncodingType encoding, QTextCod
     for (std::size_t i = 0; plain && i < size; ++i)
         plain = static_cast<unsigned char>(data[i]) - 1u < 0x7fu;
     if (plain) {
-        out = bytes;
+        out = CharVec(data, size);
         return;
     }
-    const QByteArray utf8 = bytesToString(bytes, encoding, codec).toUtf8();
+    const QByteArray utf8 = bytesToString(data, qsizetype(size), encoding, codec).toUtf8();
     out = CharVec(utf8.constData(), std::size_t(utf8.size()));
 }
 
@@ -250,17 +250,12 @@ void MergeRun::prepareSource(MergeLoadedSource& file)
     readKeys(file);
 }
 
-const CharVec& MergeRun::cellBytes(const MergeLoadedSource& file, int row, int col, CharVec& scratch)
+std::string_view MergeRun::cellBytes(const MergeLoadedSource& file, int row, int col, CharVec& scratch)
 {
-    if (file.editable) {
-        const CharVec* cell = file.editable->peekCell(row, col);
-        if (cell)
-            return *cell;
-        scratch.clear();
-        return scratch;
-    }
+    if (file.editable)
+        return file.editable->cellView(row, col);
     scratch = file.cells->getCell(row, col, false);
-    return scratch;
+    return scratch.view();
 }
 
 void MergeRun::readKeys(MergeLoadedSource& file)
@@ -305,7 +300,7 @@ void MergeRun::readKeys(MergeLoadedSource& file)
             for (int col : file.keyColumnIndexes)
                 parts.append(col < 0 || col >= file.cols
                                  ? QString()
-                                 : bytesToString(cellBytes(file, row, col, scratch), file.encoding, file.codec)
+                                 : cellText(file, row, col, scratch)
                                        .trimmed());
             file.ownParts.emplace(d, parts);
         }

@@ -16,6 +16,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <unordered_map>
 #include <utility>
 #include <vector>
@@ -74,10 +75,10 @@ public:
 
     // The UTF-8 form of a cell's display text (bytes in the file's encoding, decoded as the
     // table shows them), trimmed when asked.
-    static void displayUtf8(const CharVec& bytes, EncodingType encoding, QTextCodec* codec, bool trim,
+    static void displayUtf8(std::string_view bytes, EncodingType encoding, QTextCodec* codec, bool trim,
                             std::string& out);
     // The same for a result cell, untrimmed.
-    static void displayCell(const CharVec& bytes, EncodingType encoding, QTextCodec* codec, CharVec& out);
+    static void displayCell(std::string_view bytes, EncodingType encoding, QTextCodec* codec, CharVec& out);
     // Column names compare trimmed and case-folded.
     static QString fold(const QString& text) { return text.trimmed().toCaseFolded(); }
     static QString tr(const char* text);
@@ -95,7 +96,13 @@ private:
     void readKeys(MergeLoadedSource& file);
     bool insertKeys(MergeLoadedSource& file, int count);
     // The stored bytes of a cell, read in place where the store allows.
-    static const CharVec& cellBytes(const MergeLoadedSource& file, int row, int col, CharVec& scratch);
+    static std::string_view cellBytes(const MergeLoadedSource& file, int row, int col, CharVec& scratch);
+    // The cell's text as the table shows it.
+    static QString cellText(const MergeLoadedSource& file, int row, int col, CharVec& scratch)
+    {
+        const std::string_view bytes = cellBytes(file, row, col, scratch);
+        return bytesToString(bytes.data(), qsizetype(bytes.size()), file.encoding, file.codec);
+    }
     bool selectKeys();
     void orderKeys();
     bool buildColumns();

@@ -124,7 +124,7 @@ QString MergeRun::cellTextForKey(const MergeLoadedSource& file, int key, int col
     if (row < 0 || row >= file.rows || column < 0 || column >= file.cols)
         return {};
     CharVec scratch;
-    return bytesToString(cellBytes(file, row, column, scratch), file.encoding, file.codec);
+    return cellText(file, row, column, scratch);
 }
 
 void MergeRun::assembleRow(int key, CharVec* out)

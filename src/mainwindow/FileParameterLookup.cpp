@@ -143,15 +143,26 @@ ExtensionData openingParameters(const ExtensionDataVec& list, const QString& fil
         load = gz ? getDelimiterForExtension(list, ext, true, true, current_path) : detectDelimiter(filepath);
     load = validOr(load, QStringLiteral(","));
 
+    // A delimiter found in the file is also the one it is saved with: a row that detects on opening
+    // must not rewrite every record of a file separated otherwise. "Set Delimiter for File Save" still
+    // changes it.
     QString save = data.saveDelimiter;
-    if (noRow || isAutoDelimiterText(save))
+    if (!gz && (noRow || isAutoDelimiterText(data.delimiter)))
+        save = load;
+    else if (noRow || isAutoDelimiterText(save))
         save = gz ? getDelimiterForExtension(list, ext, false, true, current_path) : detectDelimiter(filepath);
     save = validOr(save, load);
 
     EncodingType encoding = EncodingType(data.encoding);
     if (!gz && (encoding == EncodingType::UTF16 || encoding == EncodingType::UTF32))
         encoding = getEncodingWithByteOrder(encoding, filepath);
-    return ExtensionData(ext, load, save, data.lineEnding, encoding, data.parsingStandard);
+    // The file keeps its own line ending; the row's is for a file that has none yet.
+    const QString delimiter = delimiterForTable(load);
+    const std::optional<LineEndingType> found =
+        detectLineEnding(filepath, encoding, delimiter.isEmpty() ? '\0' : delimiter.at(0).toLatin1(),
+                         ParsingStandard(data.parsingStandard));
+    const int line_ending = found ? int(*found) : data.lineEnding;
+    return ExtensionData(ext, load, save, line_ending, encoding, data.parsingStandard);
 }
 
 ExtensionData openingParameters(const ExtensionDataVec& list, const QString& filepath, ExtensionData params,

@@ -36,7 +36,8 @@ EncodingType guessUtfByteOrder(EncodingType encoding, const QString& filepath);
 EncodingType getEncodingWithByteOrder(EncodingType encoding, const QString& filepath);
 
 // The parameters a file opens with: from its extension's row, with "(auto)" detected on the
-// file itself (not for gzip, whose bytes are compressed). Delimiters in their text form.
+// file itself (not for gzip, whose bytes are compressed). Delimiters in their text form. The
+// line ending is the one the file's first record ends with, the row's for a file without one.
 ExtensionData openingParameters(const ExtensionDataVec& list, const QString& filepath,
                                 const std::optional<QString>& current_path);
 // The same from parameters given by the caller (files written by the import window).

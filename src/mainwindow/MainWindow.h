@@ -86,6 +86,9 @@ public:
     void removeContext(Context context, bool set_context);
     void setContext();
     Context context() const { return m_context; }
+    // False for the commands whose prompt or window is not built yet: their actions stay
+    // disabled, the palette leaves them out and their slots return false.
+    static bool commandCanAct(const QString& name);
     TableView* activeTable() const { return m_activeTable; }
     TableModel* activeModel() const { return m_activeModel; }
 
@@ -377,11 +380,19 @@ private:
     LargeFileAnswer askLargeFileQuestion(qint64 mebibytes, bool new_file);
     // Read-only from the setting, the write probe and the size question; false: skip the file.
     bool decideReadOnly(const QString& filepath, bool* read_only);
-    // Opens each existing file of the list that no table shows yet, with make_table.
+    // Opens each readable file of the list that no table shows yet, with make_table; names
+    // every path that opened nothing, with the reason, in one box that does not block.
     bool openEach(const QStringList& filepath_list, bool preference_rule,
                   const std::function<TableView*(const QString&, bool)>& make_table);
     // The activation, context and initial-table steps after tables were opened.
     bool finishOpening(TableView* first);
+    // For a command that cannot act yet, called all the same (a side-bar or tab menu, whose
+    // entries are never disabled): a toast that it is not available; false.
+    bool reportNotAvailable(const QString& name);
+    // The paths that opened nothing, each with its reason, in a box that does not block.
+    void showUnopenedFiles(const QString& text);
+    // A table whose load runs on a thread leaves the workspace with a message when it fails.
+    void closeIfLoadFails(TableView* view, const QString& filepath);
     void placeOpenedTable(TableView* view, const QString& filepath, bool read_only);
     std::optional<QString> currentTablePath() const;
     // Points the table at another file: its store's path and its analysis page.
@@ -984,6 +995,8 @@ public slots:
     bool onGoToColumnByNamePromptResponseReceived(QString goto_string);
     bool onGoToFilePrompt();
     bool onGoToFilePromptResponseReceived(QString goto_string);
+    bool onCloseFolderPrompt();
+    bool onCloseFolderPromptResponseReceived(QString goto_string);
     bool onSetSearchEnginePrompt();
     bool onSetOnlineMapPrompt();
     bool onCustomSearchEnginePrompt();
@@ -1415,6 +1428,18 @@ public slots:
     bool commandChartSelectedColumns();
     bool commandTerminal(QString filepath);
     bool commandTerminal();
+    // The user's command-line commands come with the terminal console (MainWindowToolsCommands.cpp).
+    bool commandAddCliCommand(QString filepath);
+    bool commandAddCliCommand();
+    bool commandEditCliCommand(QString filepath);
+    bool commandEditCliCommand();
+    bool commandRunCliCommand(QString filepath);
+    bool commandRunCliCommand();
+    bool commandRunCliCommand(int command_index);
+    bool commandRemoveCliCommand(QString filepath);
+    bool commandRemoveCliCommand();
+    bool commandDuplicateCliCommand(QString filepath);
+    bool commandDuplicateCliCommand();
     bool commandColumnLookup(QString filepath);
     bool commandColumnLookup();
     // The column lookup's chain of prompts (MainWindowColumnLookup.cpp).
@@ -1458,6 +1483,8 @@ private:
     void placeCentred(QWidget* tool) const;
     void forgetTutorialWindow();
     void closeTutorialTable();
+    // The tutorial sample table's path: the hooks' one, else the program's default place.
+    QString tutorialPath() const;
     void discardAnalysisPages(const QObject* closed_window);
     // Opens the analysis window on the current table and runs the analysis there.
     void runAnalysis(void (TableView::*analysis)());

@@ -19,7 +19,10 @@ bool MainWindow::closeFile(TableView* table_view)
 {
     if (!table_view)
         return false;
-    // The compare window's question and the tutorial window come with their own issues.
+    // The compare window's question comes with its own issue.
+    // The tutorial window belongs to its sample table: it closes with it, before any question.
+    if (hasFilepath(table_view) && table_view->tableModel()->getFilePath() == tutorialPath())
+        forgetTutorialWindow();
     // The question follows the undo stack and the read-only mode only: "Save After Each
     // Edit" saves nothing for an untitled table nor edits made before it was switched on.
     if (m_tableInfo.isSaved(table_view))

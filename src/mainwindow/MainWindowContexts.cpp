@@ -1,5 +1,6 @@
 #include "mainwindow/MainWindow.h"
 
+#include "mainwindow/CommandNames.h"
 #include "mainwindow/SideBar.h"
 #include "model/TableModel.h"
 #include "view/PaneView.h"
@@ -7,6 +8,7 @@
 #include "view/TableView.h"
 
 #include <QAction>
+#include <QSet>
 
 void MainWindow::addContext(Context context, bool set_context)
 {
@@ -40,13 +42,44 @@ void MainWindow::setContext()
     if (!m_contextApplied || m_context != m_appliedContext) {
         for (const Command& command : m_commands.commands) {
             if (command.action)
-                command.action->setEnabled(command.isAvailable(m_context));
+                command.action->setEnabled(command.isAvailable(m_context) && commandCanAct(command.name));
         }
         m_appliedContext = m_context;
         m_contextApplied = true;
     }
     m_settings.setBool(49, (m_context & EditorPaneOpen) != 0);
     updateStatusBar();
+}
+
+bool MainWindow::commandCanAct(const QString& name)
+{
+    // Their prompts, windows or the terminal console are built later.
+    static const QSet<QString> later = {
+        QStringLiteral("Open Recent File"),
+        QStringLiteral("Rename File"),
+        QStringLiteral("Import from JSON or XML"),
+        QStringLiteral("Export to JSON or XML"),
+        QStringLiteral("Merge Files"),
+        QStringLiteral("Split File"),
+        QStringLiteral("Terminal"),
+        QStringLiteral("Compare and Reconcile Columns"),
+        QStringLiteral("Add CLI Command"),
+        QStringLiteral("Edit CLI Command"),
+        QStringLiteral("Run CLI Command"),
+        QStringLiteral("Remove CLI Command"),
+        QStringLiteral("Duplicate CLI Command"),
+        QStringLiteral("Preferences"),
+        QStringLiteral("Edit Settings"),
+        QStringLiteral("Edit Keyboard Shortcuts"),
+        QStringLiteral("Edit File Extension Options"),
+    };
+    return !later.contains(name);
+}
+
+bool MainWindow::reportNotAvailable(const QString& name)
+{
+    showToast(tr("%1 is not available yet.").arg(commandNameTr(name)));
+    return false;
 }
 
 void MainWindow::setActiveTable(TableView* table_view)

@@ -17,9 +17,8 @@
 
 // The File commands. Each slot with a path acts on the table of that path, each without one
 // on the pane's current table; without a target it returns false and changes nothing. The
-// prompts of Open Recent File, Rename File and Close Folder (with two or more folders), and
-// the tool windows of Print, Export to PDF, Import, Export, Merge and Split File, come with
-// their own issues and are not opened here.
+// prompts of Open Recent File and Rename File, and the tool windows of Import, Export, Merge
+// and Split File, come with their own issues: their commands are disabled until then.
 
 TableView* MainWindow::currentTable() const
 {
@@ -101,7 +100,7 @@ bool MainWindow::commandOpenFolder()
 bool MainWindow::commandOpenRecentFile()
 {
     // Its prompt comes with the prompts' issue; the "Open Recent File" submenu works.
-    return false;
+    return reportNotAvailable(QStringLiteral("Open Recent File"));
 }
 
 bool MainWindow::commandSaveFile(QString filepath)
@@ -226,16 +225,19 @@ bool MainWindow::commandCloseAllFilesExceptCurrent()
 
 bool MainWindow::commandCloseFolder(QString folderpath)
 {
+    // True only when a folder of the side bar was closed.
+    const qsizetype before = m_sideBar->folderPaths().size();
     m_sideBar->closeFolder(folderpath);
-    return true;
+    return m_sideBar->folderPaths().size() < before;
 }
 
 bool MainWindow::commandCloseFolder()
 {
-    // With two or more folders the choice is a prompt of its own issue.
-    if (m_sideBar->folderPaths().size() < 2)
-        m_sideBar->closeFolder();
-    return true;
+    if (m_sideBar->folderPaths().size() >= 2)
+        return onCloseFolderPrompt();
+    const qsizetype before = m_sideBar->folderPaths().size();
+    m_sideBar->closeFolder();
+    return m_sideBar->folderPaths().size() < before;
 }
 
 bool MainWindow::confirmReloadDroppingEdits(TableView* table_view)
@@ -328,8 +330,10 @@ bool MainWindow::commandDuplicateFile(QString filepath)
 {
     TableView* current = currentTable();
     m_fileToDuplicate = !filepath.isEmpty() ? filepath : current ? current->tableModel()->getFilePath() : QString();
-    onDuplicateFilePrompt();
-    return true;
+    // An untitled table has no file to copy.
+    if (m_fileToDuplicate.isEmpty())
+        return false;
+    return onDuplicateFilePrompt();
 }
 
 bool MainWindow::commandDuplicateFile()
@@ -356,7 +360,7 @@ bool MainWindow::commandRenameFile(QString filepath)
     // The rename prompt that reads the new name comes with the prompts' issue.
     TableView* current = currentTable();
     m_fileToRename = !filepath.isEmpty() ? filepath : current ? current->tableModel()->getFilePath() : QString();
-    return true;
+    return reportNotAvailable(QStringLiteral("Rename File"));
 }
 
 bool MainWindow::commandRenameFile()

@@ -4,8 +4,8 @@
 
 // The File commands that open tool windows. Print and Export to PDF need a target table and
 // then open the print window of the active table. The import window, the export prompts and the
-// split window come with their own issues; until then their commands
-// open nothing and return false.
+// split window come with their own issues; until then their commands are disabled, and called
+// all the same they say so and return false.
 
 bool MainWindow::commandPrint(QString filepath)
 {
@@ -33,18 +33,18 @@ bool MainWindow::commandExportToPdf()
 
 bool MainWindow::commandImport()
 {
-    return false;
+    return reportNotAvailable(QStringLiteral("Import from JSON or XML"));
 }
 
 bool MainWindow::commandExport()
 {
-    return false;
+    return reportNotAvailable(QStringLiteral("Export to JSON or XML"));
 }
 
 bool MainWindow::commandSplitFile(QString filepath)
 {
     Q_UNUSED(filepath);
-    return false;
+    return reportNotAvailable(QStringLiteral("Split File"));
 }
 
 bool MainWindow::commandSplitFile()

@@ -80,6 +80,19 @@ bool MainWindow::onGoToFilePrompt()
     return true;
 }
 
+bool MainWindow::onCloseFolderPrompt()
+{
+    askChoice(tr("Close Folder:"), m_sideBar->folderPaths(),
+              [this](const QString& answer) { onCloseFolderPromptResponseReceived(answer); });
+    return true;
+}
+
+bool MainWindow::onCloseFolderPromptResponseReceived(QString goto_string)
+{
+    // A typed path that names no opened folder closes nothing.
+    return commandCloseFolder(goto_string);
+}
+
 bool MainWindow::onGoToFilePromptResponseReceived(QString goto_string)
 {
     // openFile opens only an existing file and activates a table that shows it already.

@@ -35,10 +35,9 @@ bool MainWindow::openMakerPage(const QString& path)
 {
     const QUrl url = makerPageUrl(path);
     if (url.isValid())
-        QDesktopServices::openUrl(url);
-    else
-        showToast(tr("This build names no web site."));
-    return true;
+        return QDesktopServices::openUrl(url);
+    showToast(tr("This build names no web site."));
+    return false;
 }
 
 QString MainWindow::preferenceFolderPath() const
@@ -84,33 +83,33 @@ bool MainWindow::commandViewChangelog()
 }
 
 // ---- Preferences ----
-// The preferences window comes with its own issue; until then its four commands open nothing.
+// The preferences window comes with its own issue; until then its four commands are disabled,
+// and called all the same they say so and return false.
 
 bool MainWindow::commandPreferences()
 {
-    return false;
+    return reportNotAvailable(QStringLiteral("Preferences"));
 }
 
 bool MainWindow::commandEditSettings()
 {
-    return false;
+    return reportNotAvailable(QStringLiteral("Edit Settings"));
 }
 
 bool MainWindow::commandEditKeyboardShortcuts()
 {
-    return false;
+    return reportNotAvailable(QStringLiteral("Edit Keyboard Shortcuts"));
 }
 
 bool MainWindow::commandEditFileExtensionOptions()
 {
-    return false;
+    return reportNotAvailable(QStringLiteral("Edit File Extension Options"));
 }
 
 bool MainWindow::commandOpenPreferenceFileFolder()
 {
     // fromLocalFile: an absolute path after "file:///" would give four slashes.
-    QDesktopServices::openUrl(QUrl::fromLocalFile(preferenceFolderPath()));
-    return true;
+    return QDesktopServices::openUrl(QUrl::fromLocalFile(preferenceFolderPath()));
 }
 
 // ---- Contact Us ----

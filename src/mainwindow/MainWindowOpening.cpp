@@ -1,6 +1,7 @@
 #include "mainwindow/MainWindow.h"
 
 #include "core/FilePaths.h"
+#include "data/TableData.h"
 #include "mainwindow/FileParameterLookup.h"
 #include "mainwindow/FileTransfer.h"
 #include "mainwindow/FileWatcher.h"
@@ -9,6 +10,7 @@
 #include "model/TableModel.h"
 #include "view/PaneView.h"
 #include "view/TableView.h"
+#include "widgets/MsgBox.h"
 #include "widgets/QuestionBox.h"
 
 #include <QAbstractButton>
@@ -17,7 +19,9 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QMenu>
+#include <QPointer>
 #include <QProcess>
+#include <QTimer>
 #include <QUrl>
 #include <QUndoStack>
 
@@ -40,6 +44,40 @@ bool isPreferenceFileName(const QString& filepath)
 bool isDesktopDefaultEditor(const QString& editor_path)
 {
     return editor_path.trimmed().isEmpty() || editor_path == QLatin1String("C:/Windows/System32/notepad.exe");
+}
+
+// Why the path cannot become a table; empty when it names a regular file that can be read.
+// Only regular files are opened: reading a pipe or a device could block the window.
+QString unopenableReason(const QString& filepath)
+{
+    const QFileInfo info(filepath);
+    if (!info.exists())
+        return MainWindow::tr("The file does not exist.");
+    if (info.isDir())
+        return MainWindow::tr("It is a folder.");
+    if (!info.isFile())
+        return MainWindow::tr("It is not a regular file.");
+    QFile file(filepath);
+    if (!file.open(QIODevice::ReadOnly))
+        return file.errorString();
+    return QString();
+}
+
+QString unopenedLine(const QString& filepath, const QString& reason)
+{
+    return MainWindow::tr("Could not open %1: %2").arg(QDir::toNativeSeparators(filepath), reason);
+}
+
+// The table's data, not the view, knows whether its load still runs: a load meant for a thread
+// can fail before the thread starts (a damaged gzip archive).
+bool loadRunning(TableView* view)
+{
+    return view->tableModel()->tableData().isLoading();
+}
+
+bool loadFailed(TableView* view)
+{
+    return !loadRunning(view) && view->tableModel()->tableData().lastLoadOutcome() == LoadOutcome::Failed;
 }
 
 } // namespace
@@ -208,10 +246,13 @@ bool MainWindow::openEach(const QStringList& filepath_list, bool preference_rule
 {
     TableView* first = nullptr;
     bool added = false;
+    // Paths that open nothing (and create nothing) are named to the user once, at the end.
+    QStringList unopened;
     for (const QString& path : filepath_list) {
-        // A typed path of a missing file opens nothing (and creates nothing).
-        if (!QFileInfo(path).isFile())
+        if (const QString reason = unopenableReason(path); !reason.isEmpty()) {
+            unopened << unopenedLine(path, reason);
             continue;
+        }
         TableView* view = getTableView(path);
         if (!view) {
             const bool editable_always = preference_rule && isPreferenceFileName(path);
@@ -219,6 +260,13 @@ bool MainWindow::openEach(const QStringList& filepath_list, bool preference_rule
             if (!editable_always && !decideReadOnly(path, &read_only))
                 continue;
             view = make_table(path, read_only);
+            if (loadFailed(view)) {
+                unopened << unopenedLine(path, view->tableModel()->tableData().lastLoadError());
+                closeFileWithoutPrompt(view);
+                continue;
+            }
+            if (loadRunning(view))
+                closeIfLoadFails(view, path);
             RecentFiles recent;
             recent.setPaths(m_recentFilepaths);
             recent.add(path);
@@ -234,7 +282,44 @@ bool MainWindow::openEach(const QStringList& filepath_list, bool preference_rule
     // The recent list's submenu and the interface state are written once for the batch.
     if (added)
         cleanRecentFilepaths();
+    if (!unopened.isEmpty())
+        showUnopenedFiles(unopened.join(QLatin1Char('\n')));
     return finishOpening(first);
+}
+
+void MainWindow::showUnopenedFiles(const QString& text)
+{
+    // Window-modal without a loop of its own: the caller (a second start's hand-over among
+    // them) goes on at once, and a window closed meanwhile takes the box with it. Paths are
+    // shown as they are, never as markup.
+    auto* box = new MsgBox(this);
+    box->setAttribute(Qt::WA_DeleteOnClose);
+    box->setTextFormat(Qt::PlainText);
+    box->QMessageBox::setText(text);
+    box->addButton(QMessageBox::Ok);
+    box->styleButtons();
+    box->setDefaultButton(QMessageBox::Ok);
+    box->open();
+}
+
+void MainWindow::closeIfLoadFails(TableView* view, const QString& filepath)
+{
+    // A load on a thread fails after its tab was made: the tab goes and the user hears why.
+    const QPointer<TableView> table(view);
+    connect(
+        view, &TableView::loadFinishedSignal, this,
+        [this, table, filepath] {
+            if (!table || !loadFailed(table))
+                return;
+            const QString line = unopenedLine(filepath, table->tableModel()->tableData().lastLoadError());
+            // Not inside the table's own signal: closing deletes it.
+            QTimer::singleShot(0, this, [this, table, line] {
+                if (table)
+                    closeFileWithoutPrompt(table);
+                showUnopenedFiles(line);
+            });
+        },
+        Qt::SingleShotConnection);
 }
 
 bool MainWindow::finishOpening(TableView* first)

@@ -187,12 +187,16 @@ QString MainWindow::duplicateFileProposal(int* select_start, int* select_length)
 
 bool MainWindow::onDuplicateFilePrompt()
 {
-    // The launcher's prompt text, editor text and selection ("Duplicate File Name:",
-    // duplicateFileProposal()) come with the launcher's own issue.
-    auto* launcher = new Launcher;
-    launcher->setSettings(m_settings);
+    // The proposal's " Duplicate" is selected, so that typing replaces the space and the word.
+    int select_start = -1;
+    int select_length = 0;
+    const QString proposal = duplicateFileProposal(&select_start, &select_length);
+    Launcher* launcher = makePrompt(tr("Duplicate File Name:"), false);
+    launcher->setPromptEditorText(proposal);
+    launcher->setPromptEditorSelection(select_start, select_length);
+    launcher->adjustHeight(0);
     connect(launcher, &Launcher::launcherResponseSignal, this, &MainWindow::onDuplicateFilePromptReceived);
-    m_pane->setLauncher(launcher);
+    showPrompt(launcher);
     return true;
 }
 

@@ -228,10 +228,14 @@ void MainWindow::forgetTutorialWindow()
     m_tutorialWindow = nullptr;
 }
 
+QString MainWindow::tutorialPath() const
+{
+    return m_toolHooks.tutorialFilePath.isEmpty() ? ::tutorialFilePath() : m_toolHooks.tutorialFilePath;
+}
+
 void MainWindow::closeTutorialTable()
 {
-    const QString path = m_toolHooks.tutorialFilePath.isEmpty() ? ::tutorialFilePath() : m_toolHooks.tutorialFilePath;
-    if (TableView* table = getTableView(path))
+    if (TableView* table = getTableView(tutorialPath()))
         closeFile(table);
 }
 

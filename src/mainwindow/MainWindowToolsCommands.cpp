@@ -119,12 +119,75 @@ bool MainWindow::commandTerminal(QString filepath)
     // The terminal tab of the bottom panel comes with the CLI commands; until then there is
     // no terminal to open.
     Q_UNUSED(filepath);
-    return false;
+    return reportNotAvailable(QStringLiteral("Terminal"));
 }
 
 bool MainWindow::commandTerminal()
 {
     return commandTerminal(QString());
+}
+
+// The user's command-line commands run in the terminal console, which comes with them.
+
+bool MainWindow::commandAddCliCommand(QString filepath)
+{
+    Q_UNUSED(filepath);
+    return reportNotAvailable(QStringLiteral("Add CLI Command"));
+}
+
+bool MainWindow::commandAddCliCommand()
+{
+    return commandAddCliCommand(QString());
+}
+
+bool MainWindow::commandEditCliCommand(QString filepath)
+{
+    Q_UNUSED(filepath);
+    return reportNotAvailable(QStringLiteral("Edit CLI Command"));
+}
+
+bool MainWindow::commandEditCliCommand()
+{
+    return commandEditCliCommand(QString());
+}
+
+bool MainWindow::commandRunCliCommand(QString filepath)
+{
+    Q_UNUSED(filepath);
+    return reportNotAvailable(QStringLiteral("Run CLI Command"));
+}
+
+bool MainWindow::commandRunCliCommand()
+{
+    return commandRunCliCommand(QString());
+}
+
+bool MainWindow::commandRunCliCommand(int command_index)
+{
+    Q_UNUSED(command_index);
+    return reportNotAvailable(QStringLiteral("Run CLI Command"));
+}
+
+bool MainWindow::commandRemoveCliCommand(QString filepath)
+{
+    Q_UNUSED(filepath);
+    return reportNotAvailable(QStringLiteral("Remove CLI Command"));
+}
+
+bool MainWindow::commandRemoveCliCommand()
+{
+    return commandRemoveCliCommand(QString());
+}
+
+bool MainWindow::commandDuplicateCliCommand(QString filepath)
+{
+    Q_UNUSED(filepath);
+    return reportNotAvailable(QStringLiteral("Duplicate CLI Command"));
+}
+
+bool MainWindow::commandDuplicateCliCommand()
+{
+    return commandDuplicateCliCommand(QString());
 }
 
 bool MainWindow::commandColumnLookup(QString filepath)
@@ -142,7 +205,7 @@ bool MainWindow::commandColumnLookup()
 bool MainWindow::commandCompareAndReconcileColumns()
 {
     // The compare-columns window comes with its own issue.
-    return false;
+    return reportNotAvailable(QStringLiteral("Compare and Reconcile Columns"));
 }
 
 bool MainWindow::commandToggleShowBottomPanel()

@@ -244,11 +244,15 @@ void SideBar::setCurrentTableView(TableView* view)
     if (it != m_tableToItem.end())
         m_openFilesView->selectionModel()->setCurrentIndex(it->second->index(), QItemSelectionModel::ClearAndSelect |
                                                                                     QItemSelectionModel::Rows);
+    // The selection models' signals are blocked, so their views learn nothing of the change:
+    // each repaints its rows itself, or the row chosen before stays highlighted.
+    m_openFilesView->viewport()->update();
     for (const FolderEntry& entry : m_folderEntries) {
         if (QItemSelectionModel* selection = entry.tree->selectionModel()) {
             const QSignalBlocker selectionBlocker(selection);
             selection->clear();
         }
+        entry.tree->viewport()->update();
     }
     const QString path = tablePath(view);
     if (path.isEmpty())

@@ -183,6 +183,8 @@ void SideBar::selectFileInFolderTree(QTreeView* tree, const QString& path)
         tree->expand(ancestor);
     tree->scrollTo(index, QAbstractItemView::EnsureVisible);
     selection->setCurrentIndex(index, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+    // The blocked selection model told the tree nothing: it repaints the rows itself.
+    tree->viewport()->update();
 }
 
 QStringList SideBar::getAllFilepaths() const

@@ -243,7 +243,30 @@ bool Launcher::eventFilter(QObject* object, QEvent* event)
 {
     if (object == m_promptEditor && event->type() == QEvent::KeyPress)
         return handleKey(static_cast<QKeyEvent*>(event));
+    if (object == m_promptEditor && event->type() == QEvent::ShortcutOverride) {
+        // The keys that move through the options belong to the prompt, not to the window's
+        // shortcuts ("Go Up One Screen" is PgUp): accepted here, they arrive as key presses.
+        auto* key = static_cast<QKeyEvent*>(event);
+        if (isListMoveKey(key)) {
+            key->accept();
+            return true;
+        }
+    }
     return QWidget::eventFilter(object, event);
+}
+
+bool Launcher::isListMoveKey(const QKeyEvent* event)
+{
+    const Qt::KeyboardModifiers mods = event->modifiers() & ~Qt::KeypadModifier;
+    switch (event->key()) {
+    case Qt::Key_Up:
+    case Qt::Key_Down:
+    case Qt::Key_PageUp:
+    case Qt::Key_PageDown:
+        return mods == Qt::NoModifier;
+    default:
+        return false;
+    }
 }
 
 bool Launcher::handleKey(QKeyEvent* event)

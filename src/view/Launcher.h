@@ -80,6 +80,8 @@ protected:
 
 private:
     bool handleKey(QKeyEvent* event);
+    // Up, Down, PgUp and PgDown without modifiers: they move through the options.
+    static bool isListMoveKey(const QKeyEvent* event);
     void onSelectionTimeout();
     void onPromptEditedForDelayedReport();
     // Hides the launcher and deletes it later.

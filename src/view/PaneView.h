@@ -113,6 +113,9 @@ private:
     TableView* m_currentTableView = nullptr;
     QSplitter* m_splitter = nullptr;
     QPointer<Launcher> m_launcher;
+    // The open launcher's address, only compared: it is still needed while the launcher is
+    // destroyed, when it is no longer a Launcher and m_launcher must not be read.
+    const QObject* m_launcherObject = nullptr;
     QPointer<QWidget> m_focusAfterLauncher;
     std::vector<PrevOptionWidget*> m_prevOptions;
     EditorPane* m_editorPane = nullptr;

@@ -8,6 +8,7 @@
 #include <QLocalSocket>
 #include <QProcess>
 #include <QSignalSpy>
+#include <QThread>
 #include <QTemporaryDir>
 #include <QtEndian>
 #include <QtTest>
@@ -22,10 +23,11 @@ namespace {
 const QString kKey = QStringLiteral("test");
 constexpr int kShortTimeout = 300;
 
-QByteArray frame(const QByteArray& payload, quint32 announced)
+QByteArray frame(const QByteArray& payload, quint32 announced, quint64 id = 1)
 {
-    QByteArray bytes(4, '\0');
+    QByteArray bytes(12, '\0');
     qToBigEndian<quint32>(announced, bytes.data());
+    qToBigEndian<quint64>(id, bytes.data() + 4);
     return bytes + payload;
 }
 
@@ -99,6 +101,8 @@ private slots:
     void badPeerDropped();
     void silentPeerDoesNotBlock();
     void nestedLoopDefersNextMessage();
+    void busyHandlerIsServedOnce();
+    void messageSentAgainIsReportedOnce();
     void sendFailures();
     void forwardRetriesThenFails();
     void forwardDelivers();
@@ -191,7 +195,8 @@ void TestInstanceChannel::messagesArriveInOrder()
         auto sent = sendAsync(channel.socketPath(), payload);
         QVERIFY(await(sent));
     }
-    QCOMPARE(spy.size(), payloads.size());
+    // Reported from the event loop, after the answer.
+    QTRY_COMPARE(spy.size(), payloads.size());
     for (qsizetype i = 0; i < payloads.size(); ++i)
         QCOMPARE(spy.at(i).at(1).toByteArray(), payloads[i]);
     QVERIFY(spy.at(0).at(0).toUInt() != spy.at(1).at(0).toUInt());
@@ -238,7 +243,7 @@ void TestInstanceChannel::badPeerDropped()
     const QByteArray payload = instancePayload(QStringLiteral("/w"), QByteArray("/q<b.csv"));
     auto sent = sendAsync(path, payload);
     QVERIFY(await(sent));
-    QCOMPARE(spy.size(), 1);
+    QTRY_COMPARE(spy.size(), 1);
     QCOMPARE(spy.at(0).at(1).toByteArray(), payload);
 }
 
@@ -255,7 +260,7 @@ void TestInstanceChannel::silentPeerDoesNotBlock()
     const QByteArray payload = instancePayload(QStringLiteral("/w"), QByteArray("/q<a.csv"));
     auto sent = sendAsync(primary.socketPath(), payload);
     QVERIFY(await(sent));
-    QCOMPARE(spy.size(), 1);
+    QTRY_COMPARE(spy.size(), 1);
     QCOMPARE(silent.state(), QLocalSocket::ConnectedState);
 
     // Then the time-out drops it.
@@ -290,6 +295,44 @@ void TestInstanceChannel::nestedLoopDefersNextMessage()
     QVERIFY(secondAcknowledged);
     QCOMPARE(deepest, 1);
     QCOMPARE(received, (QList<QByteArray>{"/w</q<first", "/w</q<second"}));
+}
+
+// A handler slower than the sender's first time-out: the answer must not wait for it, or the
+// sender gives up and sends the message a second time.
+void TestInstanceChannel::busyHandlerIsServedOnce()
+{
+    InstanceChannel channel(m_dir->path(), kKey);
+    QList<QByteArray> received;
+    connect(&channel, &InstanceChannel::messageReceivedSignal, this, [&](quint32, const QByteArray& payload) {
+        received.append(payload);
+        QThread::msleep(300);
+    });
+    const QString path = channel.socketPath();
+    auto forwarded = std::async(std::launch::async, [=] {
+        return InstanceChannel::forward(path, "/w</q<a.csv", 100, 1000);
+    });
+    QCOMPARE(await(forwarded), 0);
+    QTRY_COMPARE(received.size(), 1);
+    // Nothing else arrives once the first message is handled.
+    QTest::qWait(300);
+    QCOMPARE(received, QList<QByteArray>{"/w</q<a.csv"});
+}
+
+void TestInstanceChannel::messageSentAgainIsReportedOnce()
+{
+    InstanceChannel channel(m_dir->path(), kKey);
+    QSignalSpy spy(&channel, &InstanceChannel::messageReceivedSignal);
+    const QString path = channel.socketPath();
+    const quint64 id = InstanceChannel::newMessageId();
+    for (int i = 0; i < 2; ++i) {
+        auto sent = std::async(std::launch::async, [=] { return InstanceChannel::send(path, "/w</q<a.csv", 1000, id); });
+        QVERIFY(await(sent));
+    }
+    auto other = std::async(std::launch::async, [=] { return InstanceChannel::send(path, "/w</q<a.csv", 1000); });
+    QVERIFY(await(other));
+    QTRY_COMPARE(spy.size(), 2);
+    QTest::qWait(50);
+    QCOMPARE(spy.size(), 2);
 }
 
 void TestInstanceChannel::sendFailures()
@@ -331,7 +374,7 @@ void TestInstanceChannel::forwardDelivers()
         return InstanceChannel::forward(path, "/w</q<a.csv", 100, 1000);
     });
     QCOMPARE(await(forwarded), 0);
-    QCOMPARE(spy.size(), 1);
+    QTRY_COMPARE(spy.size(), 1);
 }
 
 void TestInstanceChannel::noChannelWithoutFolder()

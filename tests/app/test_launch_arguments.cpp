@@ -151,10 +151,10 @@ void TestLaunchArguments::parseLaunchArguments_data()
         << QStringList{"q", "a.csv", "-w", "800", "-h"} << "{S}" << QList<int>{800, 0, -1, -1}
         << QStringList() << QStringList{"{S}/a.csv"};
     QTest::newRow("value taken even when a flag")
-        << QStringList{"q", "-w", "-h", "300"} << "{S}" << none << QStringList() << QStringList();
+        << QStringList{"q", "-w", "-h", "300"} << "{S}" << none << QStringList() << QStringList{"{S}/300"};
     QTest::newRow("flags are case-sensitive")
         << QStringList{"q", "-X", "10", "b.csv"} << "{S}" << none << QStringList()
-        << QStringList{"{S}/b.csv"};
+        << QStringList{"{S}/-X", "{S}/10", "{S}/b.csv"};
     QTest::newRow("sender's file before home's")
         << QStringList{"q", "data.csv"} << "{S}" << none << QStringList()
         << QStringList{"{S}/data.csv"};
@@ -170,9 +170,11 @@ void TestLaunchArguments::parseLaunchArguments_data()
     QTest::newRow("absolute paths unchanged")
         << QStringList{"q", "{H}/data.csv", "{H}/hsub"} << "{S}" << none << QStringList{"{H}/hsub"}
         << QStringList{"{H}/data.csv"};
-    QTest::newRow("missing paths skipped, the rest applies")
+    // The window names the paths it cannot open.
+    QTest::newRow("missing paths kept for the window, the rest applies")
         << QStringList{"q", "nothing.csv", "a.csv", "/no/such/dir", "-h", "50"} << "{S}"
-        << QList<int>{0, 50, -1, -1} << QStringList() << QStringList{"{S}/a.csv"};
+        << QList<int>{0, 50, -1, -1} << QStringList()
+        << QStringList{"{S}/nothing.csv", "{S}/a.csv", "/no/such/dir"};
     QTest::newRow("empty entry names nothing")
         << QStringList{"q", "", "a.csv"} << "{S}" << none << QStringList()
         << QStringList{"{S}/a.csv"};

@@ -250,13 +250,56 @@ private slots:
     {
         Frame frame;
         auto& [main, calls, wrapper, closed] = frame;
+        QVERIFY(frame.show());
         calls.allowClose = false;
         wrapper.onCloseButtonClicked();
         QCOMPARE(closed.count(), 0);
+        QVERIFY(wrapper.isVisible());
         calls.allowClose = true;
         wrapper.onCloseButtonClicked();
         QCOMPARE(closed.count(), 1);
         QCOMPARE(calls.close, 2);
+        // Closed as a window, not only hidden: that is what ends the program after the last one.
+        QVERIFY(!wrapper.isVisible());
+        wrapper.onCloseButtonClicked();
+        QCOMPARE(closed.count(), 1);
+    }
+
+    // File > Exit closes the main window itself: the frame reports it once and closes too.
+    void mainWindowClosingItselfClosesTheFrame()
+    {
+        Frame frame;
+        auto& [main, calls, wrapper, closed] = frame;
+        QVERIFY(frame.show());
+        main.window->close();
+        QTRY_COMPARE(closed.count(), 1);
+        QVERIFY(!wrapper.isVisible());
+        QCOMPARE(calls.close, 0);
+        QCoreApplication::processEvents();
+        QCOMPARE(closed.count(), 1);
+    }
+
+    // Qt drops the maximised flag of a child whose geometry changes (the layout resizes the
+    // main window after the frame's state changed); the frame sets it again.
+    void maximisedFrameKeepsTheMainWindowMaximised()
+    {
+        FakeMainWindow main;
+        QWidget* window = main.window;
+        FrameHooks hooks;
+        // As the main window does: its own state follows the frame's, and its saved state reads it.
+        hooks.setMaximized = [window](bool on) {
+            window->setWindowState(on ? window->windowState() | Qt::WindowMaximized
+                                      : window->windowState() & ~Qt::WindowMaximized);
+        };
+        MainWindowWrapper wrapper(main.window, main.titleBar, main.icon, hooks);
+        wrapper.setGeometry(0, 0, 400, 300);
+        wrapper.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&wrapper));
+        wrapper.setNativeWindowState(2);
+        QTRY_VERIFY(wrapper.isMaximized());
+        QTRY_VERIFY(wrapper.width() > 400);
+        QTRY_COMPARE(window->size(), wrapper.size());
+        QVERIFY(window->windowState() & Qt::WindowMaximized);
     }
 
     // A close from the window manager arrives without a sender: the window asks,

@@ -21,6 +21,16 @@
 namespace {
 
 constexpr QFileDevice::Permissions kProgramModeBits = QFileDevice::Permissions(0x7077);
+// How long a second start may take in all, from its start to its exit, and how long the test
+// waits for a line of the program or its end. The sanitizers slow start-up and the leak check
+// at exit.
+#ifdef __SANITIZE_ADDRESS__
+constexpr qint64 kSecondStartMs = 8000;
+constexpr int kWaitMs = 40000;
+#else
+constexpr qint64 kSecondStartMs = 2000;
+constexpr int kWaitMs = 10000;
+#endif
 
 
 
@@ -30,16 +40,17 @@ class Primary
 public:
     explicit Primary(QProcess* process) : m_process(process) {}
 
-    // Waits for a line equal to `line` (or starting with it, with `prefix`).
-    bool waitForLine(const QString& line, bool prefix = false, int timeout = 10000)
+    // Waits for a line equal to `line` (or starting with it, with `prefix`), among the lines
+    // from number `from` on.
+    bool waitForLine(const QString& line, bool prefix = false, int timeout = kWaitMs, qsizetype from = 0)
     {
         QElapsedTimer clock;
         clock.start();
         for (;;) {
             while (m_process->canReadLine())
                 m_lines.append(QString::fromUtf8(m_process->readLine()).chopped(1));
-            for (const QString& seen : std::as_const(m_lines)) {
-                if (prefix ? seen.startsWith(line) : seen == line)
+            for (qsizetype i = from; i < m_lines.size(); ++i) {
+                if (prefix ? m_lines[i].startsWith(line) : m_lines[i] == line)
                     return true;
             }
             if (clock.elapsed() > timeout || m_process->state() != QProcess::Running)
@@ -48,12 +59,36 @@ public:
         }
     }
     QStringList lines() const { return m_lines; }
+    qsizetype lineCount() const { return m_lines.size(); }
+    // The lines from `from` on that equal `line`.
+    qsizetype countFrom(qsizetype from, const QString& line) const { return m_lines.mid(from).count(line); }
+
+    // Writes a line of the program's control input and waits for its answer.
+    bool command(const QString& line)
+    {
+        const qsizetype from = m_lines.size();
+        m_process->write(line.toUtf8() + '\n');
+        return waitForLine(QStringLiteral("done ") + line, false, kWaitMs, from);
+    }
+
+    // Waits for the program to end by itself; its exit code, -1 when it did not end normally.
+    int waitForExit(int timeout = kWaitMs)
+    {
+        const bool ended = m_process->waitForFinished(timeout);
+        while (m_process->canReadLine())
+            m_lines.append(QString::fromUtf8(m_process->readLine()).chopped(1));
+        if (!ended || m_process->exitStatus() != QProcess::NormalExit)
+            return -1;
+        return m_process->exitCode();
+    }
+    bool isRunning() const { return m_process->state() == QProcess::Running; }
+    QByteArray errors() const { return m_process->readAllStandardError(); }
 
     // Ends the program the way a session's end does; its exit code.
     int terminate()
     {
         ::kill(pid_t(m_process->processId()), SIGTERM);
-        const bool ended = m_process->waitForFinished(10000);
+        const bool ended = m_process->waitForFinished(kWaitMs);
         while (m_process->canReadLine())
             m_lines.append(QString::fromUtf8(m_process->readLine()).chopped(1));
         if (!ended || m_process->exitStatus() != QProcess::NormalExit)
@@ -82,8 +117,19 @@ private slots:
     void unreadableSettingsFileIsKept();
     void upgradeMigratesThePreferenceFiles();
     void windowStateComesBackAtTheNextStart();
+    void everyWayOutEndsTheProgram_data();
+    void everyWayOutEndsTheProgram();
+    void closingTheLastWindowEndsTheProgram();
+    void busyFirstInstanceOpensAFileOnce();
+    void failedStateWriteIsReported();
+    void firstStartShowsTheTutorialInFront();
 
 private:
+    // The program's files in the runtime folder (lock and socket) while it runs.
+    QStringList runtimeFiles() const
+    {
+        return QDir(QDir(m_dir->path()).filePath(QStringLiteral("run"))).entryList(QDir::Files | QDir::System);
+    }
     QProcessEnvironment environment() const;
     std::unique_ptr<Primary> startPrimary(const QStringList& arguments = {});
     int runSecondary(const QStringList& arguments, qint64* elapsed = nullptr);
@@ -135,6 +181,7 @@ QProcessEnvironment TestProgram::environment() const
     env.insert(QStringLiteral("XDG_CONFIG_HOME"), QDir(m_home).filePath(QStringLiteral(".config")));
     env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
     env.insert(QStringLiteral("QUILLGRID_TRACE"), QStringLiteral("1"));
+    env.insert(QStringLiteral("QUILLGRID_CONTROL"), QStringLiteral("1"));
     env.insert(QStringLiteral("LC_ALL"), m_locale);
     return env;
 }
@@ -149,7 +196,8 @@ std::unique_ptr<Primary> TestProgram::startPrimary(const QStringList& arguments)
         return nullptr;
     auto primary = std::make_unique<Primary>(process.get());
     m_processes.push_back(std::move(process));
-    if (!primary->waitForLine(QStringLiteral("window 1"))) {
+    // Started once its event loop answers (a loaded machine can take seconds over start-up).
+    if (!primary->waitForLine(QStringLiteral("window 1")) || !primary->command(QStringLiteral("tabs 1"))) {
         qWarning() << "primary did not start:" << primary->lines() << m_processes.back()->readAllStandardError()
                    << m_processes.back()->errorString();
         return nullptr;
@@ -165,7 +213,7 @@ int TestProgram::runSecondary(const QStringList& arguments, qint64* elapsed)
     QElapsedTimer clock;
     clock.start();
     process.start(m_program, arguments);
-    if (!process.waitForFinished(10000) || process.exitStatus() != QProcess::NormalExit)
+    if (!process.waitForFinished(kWaitMs) || process.exitStatus() != QProcess::NormalExit)
         return -1;
     if (elapsed)
         *elapsed = clock.elapsed();
@@ -221,16 +269,17 @@ void TestProgram::secondStartHandsOverItsFiles()
                            QStringLiteral("-h"), QStringLiteral("480"), QStringLiteral("missing.csv")},
                           &elapsed),
              0);
-    QVERIFY2(elapsed < 2000, qPrintable(QString::number(elapsed)));
+    QVERIFY2(elapsed < kSecondStartMs, qPrintable(QString::number(elapsed)));
     QVERIFY(primary->waitForLine(QStringLiteral("open 1 %1/data.csv").arg(m_work)));
     QVERIFY(primary->waitForLine(QStringLiteral("folder 1 %1/sub").arg(m_work)));
     QVERIFY(primary->waitForLine(QStringLiteral("geometry 1 10 20 640 480")));
+    // A path that names nothing reaches the window too, which says it cannot be opened.
+    QVERIFY(primary->waitForLine(QStringLiteral("open 1 %1/missing.csv").arg(m_work)));
 
     // A name that exists only relative to the home folder is still found there.
     QCOMPARE(runSecondary({QStringLiteral("only-home")}), 0);
     QVERIFY(primary->waitForLine(QStringLiteral("folder 1 only-home")));
     QVERIFY(!primary->lines().contains(QStringLiteral("open 1 data.csv")));
-    QVERIFY(!primary->lines().join(QLatin1Char('\n')).contains(QStringLiteral("missing.csv")));
     QCOMPARE(primary->terminate(), 0);
 }
 
@@ -346,6 +395,119 @@ void TestProgram::windowStateComesBackAtTheNextStart()
     QCOMPARE(primary->terminate(), 0);
     state.sync();
     QCOMPARE(state.value("main/window_state").toInt(), 0);
+}
+
+void TestProgram::everyWayOutEndsTheProgram_data()
+{
+    QTest::addColumn<QString>("way");
+    QTest::newRow("File > Exit") << QStringLiteral("exit 1");
+    QTest::newRow("title bar close button") << QStringLiteral("close-button 1");
+    QTest::newRow("Alt+F4") << QStringLiteral("window-close 1");
+    QTest::newRow("SIGTERM") << QString();
+}
+
+// Each way out ends the process with 0, writes the state file and the preference files once,
+// and leaves the single-instance channel to the next start.
+void TestProgram::everyWayOutEndsTheProgram()
+{
+    QFETCH(QString, way);
+    auto primary = startPrimary();
+    QVERIFY(primary);
+    QCOMPARE(runtimeFiles().size(), 2);
+    const qsizetype before = primary->lineCount();
+    if (way.isEmpty()) {
+        QCOMPARE(primary->terminate(), 0);
+    } else {
+        QVERIFY(primary->command(way));
+        QCOMPARE(primary->waitForExit(), 0);
+    }
+    QCOMPARE(primary->countFrom(before, QStringLiteral("closed 1")), 1);
+    QCOMPARE(primary->countFrom(before, QStringLiteral("state saved 1")), 1);
+    QCOMPARE(primary->countFrom(before, QStringLiteral("preferences saved")), 1);
+    QVERIFY(QSettings(configPath("Quillgrid.ini"), QSettings::IniFormat).contains("main/window_geometry"));
+    for (const char* name : {"Settings (User).csv", "Shortcuts (User).csv", "File Extensions (User).csv"})
+        QVERIFY2(QFile::exists(configPath(name)), name);
+    QCOMPARE(runtimeFiles(), QStringList());
+
+    // The next start is the primary again and opens its own window.
+    primary = startPrimary();
+    QVERIFY(primary);
+    QCOMPARE(primary->terminate(), 0);
+}
+
+void TestProgram::closingTheLastWindowEndsTheProgram()
+{
+    QVERIFY(writeFileBytes(QDir(m_work).filePath(QStringLiteral("data.csv")), "a,b\n"));
+    auto primary = startPrimary();
+    QVERIFY(primary);
+    QCOMPARE(runSecondary({}), 0);
+    QVERIFY(primary->waitForLine(QStringLiteral("window 2")));
+
+    // One window of two closes: the program stays, and the next start's file goes to the other.
+    QVERIFY(primary->command(QStringLiteral("close-button 2")));
+    QVERIFY(primary->waitForLine(QStringLiteral("closed 2")));
+    QCOMPARE(runSecondary({QStringLiteral("data.csv")}), 0);
+    QVERIFY(primary->waitForLine(QStringLiteral("open 1 %1/data.csv").arg(m_work)));
+    QVERIFY(primary->command(QStringLiteral("tabs 1")));
+    QVERIFY(primary->isRunning());
+
+    const qsizetype before = primary->lineCount();
+    QVERIFY(primary->command(QStringLiteral("window-close 1")));
+    QCOMPARE(primary->waitForExit(), 0);
+    QCOMPARE(primary->countFrom(before, QStringLiteral("state saved 1")), 1);
+    QCOMPARE(primary->countFrom(before, QStringLiteral("preferences saved")), 1);
+    QCOMPARE(runtimeFiles(), QStringList());
+}
+
+// The first instance takes 300 ms over each message: the second start still gets its answer
+// in time, and its file opens once.
+void TestProgram::busyFirstInstanceOpensAFileOnce()
+{
+    const QString data = QDir(m_work).filePath(QStringLiteral("data.csv"));
+    QVERIFY(writeFileBytes(data, "a,b\n1,2\n"));
+    auto primary = startPrimary();
+    QVERIFY(primary);
+    QVERIFY(primary->command(QStringLiteral("slow-messages 300")));
+    QCOMPARE(runSecondary({QStringLiteral("data.csv")}), 0);
+    QVERIFY(primary->waitForLine(QStringLiteral("open 1 %1").arg(data)));
+    // Long enough for a second delivery to have arrived and been handled.
+    QTest::qWait(1500);
+    QVERIFY(primary->command(QStringLiteral("tabs 1")));
+    QCOMPARE(primary->lines().filter(QStringLiteral("tabs 1 ")).last(), QStringLiteral("tabs 1 1"));
+    QCOMPARE(primary->lines().count(QStringLiteral("open 1 %1").arg(data)), 1);
+    QVERIFY(!primary->lines().contains(QStringLiteral("window 2")));
+    QCOMPARE(primary->terminate(), 0);
+}
+
+void TestProgram::failedStateWriteIsReported()
+{
+    auto primary = startPrimary();
+    QVERIFY(primary);
+    // A folder in the file's place: no write can replace it, whoever runs the test.
+    const QString state = configPath("Quillgrid.ini");
+    QVERIFY(!QFile::exists(state) || QFile::remove(state));
+    QVERIFY(QDir().mkdir(state));
+    QCOMPARE(primary->terminate(), 0);
+    const QString errors = QString::fromUtf8(primary->errors());
+    QVERIFY2(errors.contains(QStringLiteral("could not write \"%1\"").arg(state)), qPrintable(errors));
+    QVERIFY(!primary->lines().contains(QStringLiteral("state saved 1")));
+}
+
+void TestProgram::firstStartShowsTheTutorialInFront()
+{
+    auto primary = startPrimary();
+    QVERIFY(primary);
+    QVERIFY(primary->waitForLine(QStringLiteral("tutorial 1")));
+    // Activation is reported by the window system after the request.
+    QElapsedTimer clock;
+    clock.start();
+    while (!primary->lines().contains(QStringLiteral("active TutorialWindow")) && clock.elapsed() < 3000) {
+        QVERIFY(primary->command(QStringLiteral("active")));
+        QTest::qWait(100);
+    }
+    QVERIFY2(primary->lines().contains(QStringLiteral("active TutorialWindow")),
+             qPrintable(primary->lines().filter(QStringLiteral("active ")).join(QLatin1Char(' '))));
+    QCOMPARE(primary->terminate(), 0);
 }
 
 QTEST_GUILESS_MAIN(TestProgram)

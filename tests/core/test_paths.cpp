@@ -1,6 +1,7 @@
 #include "core/ConfigPaths.h"
 #include "core/DelimiterDetection.h"
 #include "core/FilePaths.h"
+#include "core/GzipUtils.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -34,6 +35,9 @@ private slots:
     void detectDelimiterWithoutFile();
     void delimiterForExtension_data();
     void delimiterForExtension();
+    void detectLineEnding_data();
+    void detectLineEnding();
+    void detectLineEndingThroughGzip();
 
     void configLocation();
     void configPathsOfApplication();
@@ -89,6 +93,84 @@ void TestPaths::detectDelimiterWithoutFile()
     QCOMPARE(::detectDelimiter(m_dir.filePath(QStringLiteral("missing.csv"))), QStringLiteral(","));
     // A folder opens but yields no bytes.
     QCOMPARE(::detectDelimiter(m_dir.path()), QStringLiteral(","));
+}
+
+namespace {
+
+// The text in UTF-16 code units of either byte order.
+QByteArray utf16(const QByteArray& text, bool big_endian)
+{
+    QByteArray bytes;
+    for (char c : text)
+        bytes += big_endian ? QByteArray(1, '\0') + c : QByteArray(1, c) + '\0';
+    return bytes;
+}
+
+} // namespace
+
+void TestPaths::detectLineEnding_data()
+{
+    QTest::addColumn<QByteArray>("content");
+    QTest::addColumn<int>("encoding");
+    QTest::addColumn<int>("standard");
+    QTest::addColumn<int>("expected"); // -1: none found
+
+    const int utf8 = EncodingType::UTF8;
+    const int rfc = ParsingStandard::RFC_4180;
+    QTest::newRow("LF") << QByteArray("a,b\n1,2\r\n") << utf8 << rfc << int(LineEndingType::LF);
+    QTest::newRow("CR LF") << QByteArray("a,b\r\n1,2\n") << utf8 << rfc << int(LineEndingType::CRLF);
+    QTest::newRow("record separator") << QByteArray("a\x1f" "b\x1e" "1\x1f" "2") << utf8 << rfc
+                                      << int(LineEndingType::RECORD_SEPARATOR);
+    QTest::newRow("one record without an end") << QByteArray("a,b") << utf8 << rfc << -1;
+    QTest::newRow("empty file") << QByteArray() << utf8 << rfc << -1;
+    QTest::newRow("lone CR") << QByteArray("a,b\r1,2\r") << utf8 << rfc << -1;
+    QTest::newRow("CR at the very end") << QByteArray("a,b\r") << utf8 << rfc << -1;
+    QTest::newRow("line break inside quotes") << QByteArray("\"x\ny\",b\r\n1,2\r\n") << utf8 << rfc
+                                              << int(LineEndingType::CRLF);
+    QTest::newRow("doubled quote stays inside") << QByteArray("\"x\"\"\ny\",b\r\n") << utf8 << rfc
+                                                << int(LineEndingType::CRLF);
+    QTest::newRow("quote inside a field is text") << QByteArray("5\" disk,b\n1,\"2\r\n\"\r\n") << utf8
+                                                  << rfc << int(LineEndingType::LF);
+    QTest::newRow("delimiter only: no quoting") << QByteArray("\"x\ny\",b\r\n") << utf8
+                                                << int(ParsingStandard::DELIMITER_ONLY) << int(LineEndingType::LF);
+    QTest::newRow("UTF-16LE") << utf16("a,\"b\nc\"\r\n", false) << int(EncodingType::UTF16LE) << rfc
+                              << int(LineEndingType::CRLF);
+    QTest::newRow("UTF-16BE") << utf16("a,b\n", true) << int(EncodingType::UTF16_BE_DETECTED) << rfc
+                              << int(LineEndingType::LF);
+    QByteArray utf32;
+    for (char c : QByteArray("a,b\r\n"))
+        utf32 += QByteArray(1, c) + QByteArray(3, '\0');
+    QTest::newRow("UTF-32LE") << utf32 << int(EncodingType::UTF32LE) << rfc << int(LineEndingType::CRLF);
+    QTest::newRow("first record past 64 KiB") << QByteArray(70000, 'x') + "\r\n" << utf8 << rfc
+                                              << int(LineEndingType::CRLF);
+    QTest::newRow("CR LF split by a read") << QByteArray(65535, 'x') + "\r\n" << utf8 << rfc
+                                           << int(LineEndingType::CRLF);
+}
+
+void TestPaths::detectLineEnding()
+{
+    QFETCH(QByteArray, content);
+    QFETCH(int, encoding);
+    QFETCH(int, standard);
+    QFETCH(int, expected);
+    const QString path = m_dir.filePath(QStringLiteral("ending.csv"));
+    QVERIFY(writeFile(path, content));
+    const std::optional<LineEndingType> found =
+        ::detectLineEnding(path, EncodingType(encoding), ',', ParsingStandard(standard));
+    QCOMPARE(found ? int(*found) : -1, expected);
+}
+
+void TestPaths::detectLineEndingThroughGzip()
+{
+    const QString plain = m_dir.filePath(QStringLiteral("plain.csv"));
+    QVERIFY(writeFile(plain, "a,b\n1,2\n"));
+    const QString gz = m_dir.filePath(QStringLiteral("plain.csv.gz"));
+    QVERIFY(gzipCompressFile(plain, gz));
+    QCOMPARE(::detectLineEnding(gz, EncodingType::UTF8, ',', ParsingStandard::RFC_4180),
+             std::optional<LineEndingType>(LineEndingType::LF));
+    QCOMPARE(::detectLineEnding(m_dir.filePath(QStringLiteral("missing.csv")), EncodingType::UTF8, ',',
+                                ParsingStandard::RFC_4180),
+             std::nullopt);
 }
 
 void TestPaths::delimiterForExtension_data()

@@ -2,7 +2,12 @@
 
 #include "window_helpers.h"
 
+#include "mainwindow/SideBar.h"
 #include "view/Launcher.h"
+#include "view/OptionListWidget.h"
+#include "view/OptionWidget.h"
+#include "view/PaneView.h"
+#include "widgets/Toast.h"
 
 #include <QLabel>
 #include <QMetaMethod>
@@ -14,6 +19,8 @@ class TestCommandSlots : public QObject
 private slots:
     void everyCommandHasItsSlotAndAction();
     void behaviorOnOutsideChangesIsAsked();
+    void commandsThatCannotActAreDisabled();
+    void closeFolderClosesOneOfSeveral();
 };
 
 void TestCommandSlots::everyCommandHasItsSlotAndAction()
@@ -21,15 +28,10 @@ void TestCommandSlots::everyCommandHasItsSlotAndAction()
     windowtest::WindowFixture fixture;
     MainWindow* window = fixture.window;
     const Commands& commands = window->windowCommands();
-    // The user's command-line commands come with the terminal console.
-    const QStringList later = {"commandAddCliCommand()", "commandEditCliCommand()", "commandRunCliCommand()",
-                               "commandRemoveCliCommand()", "commandDuplicateCliCommand()"};
     QStringList missing;
     QStringList unconnected;
     for (int position = 0; position < Commands::Count; ++position) {
         const QString signature = QString::fromLatin1(Commands::slotSignature(position));
-        if (later.contains(signature))
-            continue;
         const int index = window->metaObject()->indexOfSlot(Commands::slotSignature(position));
         if (index < 0) {
             missing << signature;
@@ -58,6 +60,79 @@ void TestCommandSlots::behaviorOnOutsideChangesIsAsked()
     window->commandSetBehaviorWhenFileIsChangedExternally();
     emit window->launcher()->launcherResponseSignal(QStringLiteral("Ask me what to do."));
     QCOMPARE(window->windowSettings().getRefreshBehavior(38), ASK_USER);
+}
+
+// A command whose prompt or window is not built is disabled and left out of the palette; its
+// slot, reached all the same (a tab's or the side bar's menu), says so, acts on nothing and
+// returns false.
+void TestCommandSlots::commandsThatCannotActAreDisabled()
+{
+    windowtest::WindowFixture f;
+    const QString path = f.write(QStringLiteral("a.csv"), "x\n");
+    QVERIFY(f.window->openFiles({path}));
+    MainWindow* window = f.window;
+    window->show();
+    const QStringList later = {"Rename File",     "Add CLI Command",    "Edit CLI Command", "Run CLI Command",
+                               "Remove CLI Command", "Duplicate CLI Command", "Preferences", "Terminal",
+                               "Compare and Reconcile Columns", "Import from JSON or XML", "Merge Files"};
+    QVERIFY(window->onCommandLauncher());
+    QStringList listed;
+    for (int i = 0; i < window->launcher()->optionList()->optionCount(); ++i)
+        listed << window->launcher()->optionList()->rowOfOption(i)->text();
+    window->closeLauncher();
+    for (const QString& name : later) {
+        const Command& command = window->windowCommands().at(name);
+        QVERIFY2(command.isAvailable(window->context()), qPrintable(name));
+        QVERIFY2(!command.action->isEnabled(), qPrintable(name));
+        QVERIFY2(!listed.contains(window->makeCommandLauncherName(command)), qPrintable(name));
+    }
+    QVERIFY(listed.contains(window->makeCommandLauncherName(window->windowCommands().at("Duplicate File"))));
+
+    QVERIFY(!window->commandRenameFile(path));
+    QVERIFY(QFile::exists(path));
+    QTRY_VERIFY(window->currentPane()->findChild<Toast*>());
+    QCOMPARE(window->currentPane()->findChild<Toast*>()->text(), QStringLiteral("Rename File is not available yet."));
+    // The CLI shortcuts reach their slot by name.
+    bool ran = true;
+    QVERIFY(QMetaObject::invokeMethod(window, "commandRunCliCommand", Q_RETURN_ARG(bool, ran), Q_ARG(int, 0)));
+    QVERIFY(!ran);
+    for (const char* slot : {"commandAddCliCommand", "commandEditCliCommand", "commandRunCliCommand",
+                             "commandRemoveCliCommand", "commandDuplicateCliCommand", "commandPreferences",
+                             "commandTerminal", "commandCompareAndReconcileColumns", "commandOpenRecentFile"}) {
+        ran = true;
+        QVERIFY2(QMetaObject::invokeMethod(window, slot, Q_RETURN_ARG(bool, ran)), slot);
+        QVERIFY2(!ran, slot);
+    }
+    // Pages of a site this build does not name open nothing.
+    QVERIFY(!window->commandReportABug());
+}
+
+void TestCommandSlots::closeFolderClosesOneOfSeveral()
+{
+    windowtest::WindowFixture f;
+    MainWindow* window = f.window;
+    QVERIFY(QDir(f.dir.path()).mkpath(QStringLiteral("one")));
+    QVERIFY(QDir(f.dir.path()).mkpath(QStringLiteral("two")));
+    const QString one = QDir::cleanPath(f.dir.filePath(QStringLiteral("one")));
+    const QString two = QDir::cleanPath(f.dir.filePath(QStringLiteral("two")));
+    QVERIFY(window->openFolder(one));
+    QVERIFY(window->openFolder(two));
+    QVERIFY(window->windowCommands().at("Close Folder").action->isEnabled());
+
+    // Two folders: the prompt lists them and closes the chosen one.
+    QVERIFY(window->commandCloseFolder());
+    QVERIFY(window->launcher());
+    QCOMPARE(window->launcher()->promptLabel()->text(), QStringLiteral("Close Folder:"));
+    QCOMPARE(window->launcher()->optionList()->optionCount(), 2);
+    window->launcher()->returnOptionResponseString(two);
+    QCOMPARE(window->sideBar()->folderPaths(), QStringList{one});
+
+    // A folder that is not open closes nothing; the last one closes at once.
+    QVERIFY(!window->commandCloseFolder(two));
+    QVERIFY(window->commandCloseFolder());
+    QVERIFY(window->sideBar()->folderPaths().isEmpty());
+    QVERIFY(!window->windowCommands().at("Close Folder").action->isEnabled());
+    QVERIFY(!window->commandCloseFolder());
 }
 
 QTEST_MAIN(TestCommandSlots)

@@ -284,7 +284,12 @@ private slots:
         const QString missing = f.dir.filePath("missing.csv");
         QVERIFY(f.action("Go to File")->isEnabled());
         f.action("Go to File")->trigger();
+        // A path that names no file creates nothing and says so.
+        support::ModalAnswerer answers;
+        answers.button("OK");
         QVERIFY(typeAnswer(f.window, missing));
+        QVERIFY2(answers.waitDone(), qPrintable(answers.report()));
+        QVERIFY(answers.seen().first().startsWith("Could not open " + missing + ": The file does not exist."));
         QVERIFY(!QFileInfo::exists(missing));
         QCOMPARE(f.tableCount(), 1);
         QCOMPARE(f.tabTexts(), QStringList({"untitled"}));

@@ -133,8 +133,13 @@ private slots:
         QTest::addColumn<QString>("save");
         QTest::addColumn<int>("lineEnding");
         QTest::addColumn<int>("encoding");
-        QTest::newRow("csv detects") << "a.csv" << QByteArray("x;y;z\n") << "csv" << ";" << "," << 0 << 0;
+        // The line ending and the delimiter are the file's own; the row's line ending only for a file without a
+        // record end.
+        QTest::newRow("csv detects") << "a.csv" << QByteArray("x;y;z\n") << "csv" << ";" << ";" << 1 << 0;
+        QTest::newRow("csv with CR LF") << "b.csv" << QByteArray("x,y\r\n1,2\r\n") << "csv" << "," << "," << 0 << 0;
+        QTest::newRow("csv of one record") << "c.csv" << QByteArray("x,y") << "csv" << "," << "," << 0 << 0;
         QTest::newRow("txt without a row") << "notes.txt" << QByteArray("x|y|z\n") << "txt" << "|" << "|" << 1 << 0;
+        QTest::newRow("txt with CR LF") << "crlf.txt" << QByteArray("x|y\r\n") << "txt" << "|" << "|" << 0 << 0;
         QTest::newRow("no suffix uses (none)") << "README" << QByteArray("x,y\n") << "(none)" << ";" << ";" << 1 << 0;
         QTest::newRow("invalid row texts") << "a.bad" << QByteArray("x,y\n") << "bad" << "," << "," << 1 << 0;
         QTest::newRow("utf-16 guessed") << "a.u16" << QByteArray("\0x\0,\0y", 6) << "u16" << "," << "," << 1 << 4;
@@ -158,7 +163,7 @@ private slots:
         QCOMPARE(p.encoding, encoding);
     }
 
-    // A gzip file is not read for detection: "(auto)" resolves without looking at its bytes.
+    // A gzip file is not read for the delimiter: "(auto)" resolves without looking at its bytes.
     void gzipSkipsDetection()
     {
         const QString plain = m_dir.filePath("plain.csv");
@@ -169,6 +174,8 @@ private slots:
         QCOMPARE(p.extension, QString("csv"));
         QCOMPARE(p.delimiter, QString(","));
         QCOMPARE(p.saveDelimiter, QString(","));
+        // The line ending is read through the compression: its first record ends in LF.
+        QCOMPARE(p.lineEnding, int(LineEndingType::LF));
     }
 
     // A small archive that inflates to much more counts by its inflated size.

@@ -11,9 +11,11 @@
 #include <QFileSystemWatcher>
 #include <QLabel>
 #include <QLocale>
+#include <QScreen>
 #include <QStatusBar>
 #include <QTabBar>
 #include <QTemporaryDir>
+#include <QTreeView>
 #include <QtTest>
 
 #include <memory>
@@ -235,6 +237,67 @@ private slots:
         window->tabBar()->tabStrip()->setCurrentIndex(1);
         QCOMPARE(window->activeTable(), added);
         QCOMPARE(window->currentPane()->currentTableView(), added);
+    }
+
+    // The side bar's list shows the active table, however it became active: the tab-switch
+    // command, a click on a tab, the window's own choice.
+    void sideBarFollowsTheActiveTable()
+    {
+        auto window = makeWindow();
+        TableView* a = addTableFile(*window, file(QStringLiteral("side-a.csv"), "1\n"));
+        TableView* b = addTableFile(*window, file(QStringLiteral("side-b.csv"), "2\n"));
+        window->show();
+        QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+        QTreeView* list = window->sideBar()->openFilesView();
+        const auto shown = [list] {
+            QStringList selected;
+            for (const QModelIndex& index : list->selectionModel()->selectedRows())
+                selected << index.data().toString();
+            return list->currentIndex().data().toString() + QStringLiteral(" | ") + selected.join(QLatin1Char(','));
+        };
+        // What the screen shows: the rows whose middle is painted in another colour than the
+        // list's background (the offscreen screen gives what was painted, not a fresh paint).
+        const auto painted = [&window, list] {
+            QCoreApplication::processEvents();
+            const QImage screen = window->screen()->grabWindow(window->winId()).toImage();
+            QStringList rows;
+            const QPoint background =
+                list->viewport()->mapTo(window.get(), QPoint(1, list->viewport()->height() - 2));
+            for (int row = 0; row < list->model()->rowCount(); ++row) {
+                const QModelIndex index = list->model()->index(row, 0);
+                const QRect rect = list->visualRect(index);
+                const QPoint middle =
+                    list->viewport()->mapTo(window.get(), QPoint(rect.right() - 3, rect.center().y()));
+                if (screen.pixel(middle) != screen.pixel(background))
+                    rows << index.data().toString();
+            }
+            return rows.join(QLatin1Char(','));
+        };
+        // The list's current and selected row, and the painted row, name the active table.
+        const auto expected = [&window] {
+            const QString name = window->activeModel()->getFileName();
+            return name + QStringLiteral(" | ") + name + QStringLiteral(" | ") + name;
+        };
+        const auto state = [&shown, &painted] { return shown() + QStringLiteral(" | ") + painted(); };
+        window->setActiveTable(a);
+        QCOMPARE(state(), expected());
+
+        // Through the three tables and back to the first.
+        for (int step = 0; step < 3; ++step) {
+            window->windowCommands().at(QStringLiteral("Switch to Tab on the Right")).action->trigger();
+            QCOMPARE(state(), expected());
+        }
+        QCOMPARE(window->activeTable(), a);
+        window->windowCommands().at(QStringLiteral("Switch to Tab on the Left")).action->trigger();
+        QCOMPARE(state(), expected());
+        window->setActiveTable(b);
+        QCOMPARE(state(), QStringLiteral("side-b.csv | side-b.csv | side-b.csv"));
+
+        QTabBar* strip = window->tabBar()->tabStrip();
+        const int tabOfA = window->tabBar()->indexOfTableView(a);
+        QTest::mouseClick(strip, Qt::LeftButton, {}, strip->tabRect(tabOfA).center());
+        QCOMPARE(window->activeTable(), a);
+        QCOMPARE(state(), QStringLiteral("side-a.csv | side-a.csv | side-a.csv"));
     }
 
     void findsTablesByTheirFile()

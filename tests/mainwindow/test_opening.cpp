@@ -6,10 +6,60 @@
 #include <QDesktopServices>
 #include <QLabel>
 #include <QMenu>
+#include <QMessageBox>
+#include <QTimer>
 #include <QUrl>
 #include <QtTest>
 
+#include <optional>
+
+#include <linux/capability.h>
+#include <sys/syscall.h>
+#include <unistd.h>
+
 using namespace windowtest;
+
+namespace {
+
+// Takes away this thread's power to read files it has no permission for (root's
+// CAP_DAC_OVERRIDE and CAP_DAC_READ_SEARCH) until destroyed; nothing to do for other users.
+class UnprivilegedReads
+{
+public:
+    UnprivilegedReads()
+    {
+        if (::geteuid() != 0)
+            return;
+        if (::syscall(SYS_capget, &m_header, m_saved) != 0) {
+            m_reason = QStringLiteral("capget failed");
+            return;
+        }
+        __user_cap_data_struct lowered[2] = {m_saved[0], m_saved[1]};
+        lowered[0].effective &= ~((1u << CAP_DAC_OVERRIDE) | (1u << CAP_DAC_READ_SEARCH));
+        if (::syscall(SYS_capset, &m_header, lowered) != 0) {
+            m_reason = QStringLiteral("capset failed");
+            return;
+        }
+        m_lowered = true;
+    }
+    ~UnprivilegedReads()
+    {
+        if (m_lowered)
+            ::syscall(SYS_capset, &m_header, m_saved);
+    }
+    UnprivilegedReads(const UnprivilegedReads&) = delete;
+    UnprivilegedReads& operator=(const UnprivilegedReads&) = delete;
+
+    QString reason() const { return m_reason; }
+
+private:
+    __user_cap_header_struct m_header{_LINUX_CAPABILITY_VERSION_3, 0};
+    __user_cap_data_struct m_saved[2]{};
+    bool m_lowered = false;
+    QString m_reason;
+};
+
+} // namespace
 
 // Receives the file addresses the desktop would open.
 class UrlSink : public QObject
@@ -30,7 +80,7 @@ private slots:
     {
         WindowFixture f;
         QCOMPARE(f.tabTexts(), QStringList({"untitled"}));
-        const QString a = f.write("a.csv", "x,y\n1,2\n");
+        const QString a = f.write("a.csv", "x,y\r\n1,2\r\n");
         const QString b = f.write("b.tsv", "x\ty\n1\t2\n");
         const QString c = f.write("c.txt", "x|y|z\n1|2|3\n");
         QVERIFY(f.window->openFiles({a, b, c}));
@@ -48,7 +98,7 @@ private slots:
         f.window->setActiveTable(f.table(b));
         QCOMPARE(status.delimiter->text(), QString("Delimiter: tab"));
         f.window->setActiveTable(f.table(c));
-        // No row for txt: detected, and LF.
+        // No row for txt: detected; LF as the file has it.
         QCOMPARE(status.delimiter->text(), QString("Delimiter: pipe (|)"));
         QCOMPARE(status.lineEnding->text(), QString("LF"));
         QCOMPARE(cell(f.table(c), 1, 2), QString("3"));
@@ -151,16 +201,120 @@ private slots:
         QCOMPARE(f.table(path)->lineEnding(), LineEndingType::CRLF);
     }
 
-    // A typed path of a missing file creates nothing and opens nothing.
+    // A typed path of a missing file creates nothing and opens nothing, and the user is told.
     void missingPathCreatesNothing()
     {
         WindowFixture f;
         const QString typo = f.dir.filePath("typo.csv");
+        support::ModalAnswerer answers;
+        answers.button("OK");
         QVERIFY(!f.window->openFiles({typo}));
+        QVERIFY2(answers.waitDone(), qPrintable(answers.report()));
+        answers.button("OK");
         QVERIFY(f.window->commandOpenFile(typo));
+        QVERIFY2(answers.waitDone(), qPrintable(answers.report()));
+        QVERIFY(answers.seen().first().startsWith("Could not open " + typo + ": The file does not exist. |"));
         QVERIFY(!QFile::exists(typo));
         QCOMPARE(f.tabTexts(), QStringList({"untitled"}));
         QVERIFY(f.window->recentFilepaths().isEmpty());
+    }
+
+    // A file that cannot be read opens no tab: one message names each such path and why,
+    // after the readable files of the list were opened.
+    void unreadableFilesOpenNoTab()
+    {
+        WindowFixture f;
+        const QString good = f.write("good.csv", "a,b\n");
+        const QString locked = f.write("locked.csv", "a,b\n");
+        QVERIFY(QFile::setPermissions(locked, QFileDevice::Permissions()));
+        QVERIFY(QDir(f.dir.path()).mkdir("folder.csv"));
+        const QString folder = f.dir.filePath("folder.csv");
+        const QString missing = f.dir.filePath("missing.csv");
+        // Without the superuser's right to read anything, as a user runs the program.
+        UnprivilegedReads unprivileged;
+        if (!unprivileged.reason().isEmpty())
+            QSKIP(qPrintable(unprivileged.reason()));
+        support::ModalAnswerer answers;
+        answers.button("OK");
+        QVERIFY(f.window->openFiles({locked, good, folder, missing}));
+        QVERIFY2(answers.waitDone(), qPrintable(answers.report()));
+        QCOMPARE(answers.seen().size(), 1);
+        QVERIFY2(answers.seen().first().startsWith("Could not open " + locked + ": Permission denied\n"
+                                                   "Could not open " + folder + ": It is a folder.\n"
+                                                   "Could not open " + missing + ": The file does not exist. |"),
+                 qPrintable(answers.seen().first()));
+        QCOMPARE(f.tabTexts(), QStringList({"good.csv"}));
+        QCOMPARE(f.active(), f.table(good));
+        QCOMPARE(f.window->recentFilepaths(), QStringList({QFileInfo(good).canonicalFilePath()}));
+
+        // Alone, it leaves the window as it was.
+        answers.button("OK");
+        QVERIFY(!f.window->openFiles({locked}));
+        QVERIFY2(answers.waitDone(), qPrintable(answers.report()));
+        QCOMPARE(f.tabTexts(), QStringList({"good.csv"}));
+    }
+
+    // A load on a thread that fails takes its tab away again and names the file. Here the file
+    // turns unreadable while the size question is open, after it was found readable.
+    void failedLoadOnAThreadClosesItsTab()
+    {
+        WindowFixture f;
+        const QString other = f.write("other.csv", "1\n");
+        QVERIFY(f.window->openFiles({other}));
+        const QString big = f.write("big.csv", QByteArray(25165825, 'x'));
+        f.settings.setInt(28, 0);
+        std::optional<UnprivilegedReads> unprivileged;
+        QStringList seen;
+        QTimer answering;
+        QObject::connect(&answering, &QTimer::timeout, [&] {
+            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            if (!box || !box->isVisible() || seen.contains(box->text()))
+                return;
+            seen << box->text();
+            const bool sizeQuestion = seen.size() == 1;
+            if (sizeQuestion) {
+                QVERIFY(QFile::setPermissions(big, QFileDevice::Permissions()));
+                unprivileged.emplace();
+            }
+            for (QAbstractButton* button : box->buttons())
+                if (button->text() == (sizeQuestion ? "Open in &Edit Mode" : "OK"))
+                    button->click();
+        });
+        answering.start(5);
+        QVERIFY(f.window->openFiles({big}));
+        if (!unprivileged || !unprivileged->reason().isEmpty())
+            QSKIP("the superuser's reading rights cannot be dropped here");
+        QTRY_COMPARE(seen.size(), 2);
+        QVERIFY2(seen.last().startsWith("Could not open " + big + ": "), qPrintable(seen.last()));
+        QVERIFY2(seen.last().contains("Permission denied"), qPrintable(seen.last()));
+        QTRY_COMPARE(f.tabTexts(), QStringList({"other.csv"}));
+        QCOMPARE(f.active(), f.table(other));
+    }
+
+    // A file that can be read but not loaded (a damaged gzip archive) leaves no tab either,
+    // also when the size its trailer claims meant a load on a thread that never started.
+    void failedLoadOpensNoTab_data()
+    {
+        QTest::addColumn<QByteArray>("trailer");
+        QTest::newRow("small") << QByteArray("\x10\0\0\0", 4);
+        QTest::newRow("claims 1 GiB") << QByteArray("\0\0\0\x40", 4);
+    }
+    void failedLoadOpensNoTab()
+    {
+        QFETCH(QByteArray, trailer);
+        WindowFixture f;
+        const QString other = f.write("other.csv", "1\n");
+        QVERIFY(f.window->openFiles({other}));
+        const QString damaged =
+            f.write("damaged.csv.gz", QByteArray("\x1f\x8b\x08\x00", 4) + QByteArray(40, 'x') + trailer);
+        support::ModalAnswerer answers;
+        answers.button("OK");
+        f.window->openFiles({damaged});
+        QVERIFY2(answers.waitDone(), qPrintable(answers.report()));
+        QVERIFY(answers.seen().first().startsWith("Could not open " + damaged + ": "));
+        QTRY_COMPARE(f.tabTexts(), QStringList({"other.csv"}));
+        QCOMPARE(f.active(), f.table(other));
+        QVERIFY(!f.table(damaged));
     }
 
     void unwritableFilesOpenReadOnly()

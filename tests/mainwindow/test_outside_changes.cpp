@@ -132,9 +132,9 @@ private slots:
         QVERIFY(answers.seen().first().startsWith("The file " + path + " was deleted or moved by another program."));
         QCOMPARE(f.table(path), table);
         QCOMPARE(cell(table, 1, 0), QString("kept"));
-        // Save writes the file again.
+        // Save writes the file again, with the line ending it had.
         QVERIFY(f.window->commandSaveFile());
-        QCOMPARE(readFile(path), QByteArray("x\r\nkept\r\n"));
+        QCOMPARE(readFile(path), QByteArray("x\nkept\n"));
     }
 
     void vanishedCleanTableCloses()

@@ -62,7 +62,8 @@ QStringList expectedNames(MainWindow* window, const QStringList& names = QString
     QStringList expected;
     const Commands& commands = window->windowCommands();
     const auto offer = [&](const Command& command) {
-        if (command.showInCommandLauncher && command.isAvailable(window->context()))
+        if (command.showInCommandLauncher && command.isAvailable(window->context())
+            && MainWindow::commandCanAct(command.name))
             expected << window->makeCommandLauncherName(command);
     };
     if (names.isEmpty()) {
@@ -119,6 +120,7 @@ private slots:
     void commandNamesInPrompts();
     void breadcrumbsGoBack();
     void escapeRestoresTheScrollPositionOfItsOwnPrompt();
+    void pagingMovesThroughThePaletteNotTheTable();
     void filterLocationTexts_data();
     void filterLocationTexts();
     void goToColumnAnswers_data();
@@ -158,7 +160,7 @@ void TestPromptsPalette::paletteListsTheAvailableCommands()
     QCOMPARE(on_disk, [&] {
         QStringList expected;
         for (const Command& command : f.window->windowCommands().commands)
-            if (command.showInCommandLauncher && command.isAvailable(before))
+            if (command.showInCommandLauncher && command.isAvailable(before) && MainWindow::commandCanAct(command.name))
                 expected << f.window->makeCommandLauncherName(command);
         return expected;
     }());
@@ -449,6 +451,43 @@ void TestPromptsPalette::escapeRestoresTheScrollPositionOfItsOwnPrompt()
     QVERIFY(f.window->onCommandLauncher());
     f.window->closeLauncher();
     QCOMPARE(bar->value(), scrolled);
+}
+
+// PgUp and PgDown are also the window's shortcuts of "Go Up/Down One Screen": in the
+// palette they move its list five options, and the table behind keeps its main cell.
+void TestPromptsPalette::pagingMovesThroughThePaletteNotTheTable()
+{
+    WindowFixture f;
+    QVERIFY(f.window->openFiles({f.write(QStringLiteral("tall.csv"), namedCells(400, 3))}));
+    f.window->show();
+    f.window->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(f.window));
+    TableView* table = f.active();
+    const QAction* down = f.window->windowCommands().at(QStringLiteral("Go Down One Screen")).action;
+    QVERIFY(down->isEnabled());
+    QCOMPARE(table->tableModel()->getMainCell().row1, 0);
+
+    QVERIFY(f.window->onCommandLauncher());
+    Launcher* launcher = f.window->launcher();
+    QLineEdit* editor = launcher->promptEditor();
+    editor->setFocus();
+    QTRY_VERIFY(editor->hasFocus());
+    OptionListWidget* list = launcher->optionList();
+    QCOMPARE(list->selectedIndex(), 0);
+    QTest::keyClick(editor, Qt::Key_PageDown);
+    QTest::keyClick(editor, Qt::Key_PageDown);
+    QCOMPARE(list->selectedIndex(), 10);
+    QTest::keyClick(editor, Qt::Key_PageUp);
+    QCOMPARE(list->selectedIndex(), 5);
+    QTest::keyClick(editor, Qt::Key_Down);
+    QCOMPARE(list->selectedIndex(), 6);
+    QCOMPARE(table->tableModel()->getMainCell().row1, 0);
+    QCOMPARE(f.window->launcher(), launcher);
+
+    // Without the palette the keys page the table as before.
+    f.window->closeLauncher();
+    QTest::keyClick(table, Qt::Key_PageDown);
+    QVERIFY(table->tableModel()->getMainCell().row1 > 0);
 }
 
 void TestPromptsPalette::filterLocationTexts_data()

@@ -3,6 +3,8 @@
 #include "support/ReadOnlyFolder.h"
 #include "window_helpers.h"
 
+#include <QLabel>
+#include <QLineEdit>
 #include <QtTest>
 
 using namespace windowtest;
@@ -90,7 +92,7 @@ private slots:
         QVERIFY(answers.seen().last().startsWith("File failed to save."));
         QCOMPARE(table->extension(), QString("csv"));
         QCOMPARE(table->openDelimiter(), QString(","));
-        QCOMPARE(table->lineEnding(), LineEndingType::CRLF);
+        QCOMPARE(table->lineEnding(), LineEndingType::LF);
         QCOMPARE(table->tableModel()->getFilePath(), path);
         QVERIFY(!isClean(table));
     }
@@ -154,6 +156,29 @@ private slots:
         QVERIFY(f.window->onDuplicateFilePromptReceived(copy));
         QCOMPARE(readFile(copy), QByteArray("1,2\n"));
         QVERIFY(f.table(copy));
+    }
+
+    // The prompt proposes "<name> Duplicate.<suffix>" beside the file with " Duplicate" selected:
+    // typing replaces the space and the word, Enter copies the file and opens the copy.
+    void duplicatePromptProposesAName()
+    {
+        WindowFixture f;
+        const QString source = f.write("sales.csv", "1,2\n");
+        QVERIFY(!f.window->commandDuplicateFile()); // an untitled table has no file to copy
+        QVERIFY(promptText(f.window).isEmpty());
+        QVERIFY(f.window->openFiles({source}));
+        f.window->windowCommands().at("Duplicate File").action->trigger();
+        QCOMPARE(promptText(f.window), QString("Duplicate File Name:"));
+        QLineEdit* editor = f.window->launcher()->promptEditor();
+        QCOMPARE(editor->text(), f.dir.path() + "/sales Duplicate.csv");
+        QCOMPARE(editor->selectedText(), QString(" Duplicate"));
+        QTest::keyClicks(editor, "-2024");
+        QCOMPARE(editor->text(), f.dir.path() + "/sales-2024.csv");
+        QTest::keyClick(editor, Qt::Key_Return);
+        const QString copy = f.dir.filePath("sales-2024.csv");
+        QCOMPARE(readFile(copy), QByteArray("1,2\n"));
+        QCOMPARE(f.active(), f.table(copy));
+        QCOMPARE(readFile(source), QByteArray("1,2\n"));
     }
 
     // "&Overwrite" into a folder that refuses the copy leaves the target as it was.
@@ -256,6 +281,56 @@ private slots:
         QVERIFY2(answers.done(), qPrintable(answers.report()));
     }
 
+    // An LF file named .csv (whose row says CR LF) keeps LF: a one-cell edit changes only
+    // that cell's bytes.
+    void oneCellEditKeepsTheFileFormat_data()
+    {
+        QTest::addColumn<QByteArray>("before");
+        QTest::addColumn<QByteArray>("after");
+        QTest::newRow("LF") << QByteArray("id,name\n1,alpha\n2,beta\n3,\"x\r\ny\"\n")
+                            << QByteArray("id,name\n1,alpha\n2,BETA\n3,\"x\r\ny\"\n");
+        QTest::newRow("CR LF") << QByteArray("id,name\r\n1,alpha\r\n2,beta\r\n")
+                               << QByteArray("id,name\r\n1,alpha\r\n2,BETA\r\n");
+        // The "csv" row opens with "(auto)": the delimiter found in the file is also the one saved.
+        QTest::newRow("semicolons") << QByteArray("id;name\n1;alpha,x\n2;beta\n")
+                                    << QByteArray("id;name\n1;alpha,x\n2;BETA\n");
+        QTest::newRow("tabs") << QByteArray("id\tname\r\n1\talpha\r\n2\tbeta\r\n")
+                              << QByteArray("id\tname\r\n1\talpha\r\n2\tBETA\r\n");
+    }
+    void oneCellEditKeepsTheFileFormat()
+    {
+        QFETCH(QByteArray, before);
+        QFETCH(QByteArray, after);
+        WindowFixture f;
+        const QString path = f.write("data.csv", before);
+        QVERIFY(f.window->openFiles({path}));
+        TableView* table = f.table(path);
+        QVERIFY(edit(table, 2, 1, "BETA"));
+        QVERIFY(f.window->commandSaveFile());
+        QCOMPARE(readFile(path), after);
+    }
+
+    // The line ending the user sets for saving wins over the file's own, also through a reload.
+    void chosenLineEndingWins()
+    {
+        WindowFixture f;
+        const QString path = f.write("data.csv", "a,b\n1,2\n");
+        QVERIFY(f.window->openFiles({path}));
+        TableView* table = f.table(path);
+        QCOMPARE(table->lineEnding(), LineEndingType::LF);
+        QCOMPARE(f.window->statusLabels().lineEnding->text(), QString("LF"));
+        QVERIFY(f.window->commandSetLineEndingForFileSave());
+        f.window->launcher()->returnOptionResponseString(QStringLiteral("Windows (CR LF)"));
+        QCOMPARE(f.window->statusLabels().lineEnding->text(), QString("CRLF"));
+        support::ModalAnswerer answers;
+        answers.button("Do&n't Save");
+        QVERIFY(f.window->commandReloadFile());
+        QVERIFY2(answers.done(), qPrintable(answers.report()));
+        QCOMPARE(table->lineEnding(), LineEndingType::CRLF);
+        QVERIFY(f.window->commandSaveFile());
+        QCOMPARE(readFile(path), QByteArray("a,b\r\n1,2\r\n"));
+    }
+
     // With "Save After Each Edit" an untitled table saves nothing: closing still asks.
     void saveAfterEachEditClosesHonestly()
     {
@@ -286,7 +361,7 @@ private slots:
         answers.path(QString());
         QVERIFY(f.window->commandSaveAllFiles());
         QVERIFY2(answers.done(), qPrintable(answers.report()));
-        QCOMPARE(readFile(path), QByteArray("2\r\n"));
+        QCOMPARE(readFile(path), QByteArray("2\n"));
         QVERIFY(!f.action("Delete File")->isEnabled());
         QVERIFY(!f.action("Reload File")->isEnabled());
         f.window->setActiveTable(f.table(path));

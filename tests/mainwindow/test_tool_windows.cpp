@@ -249,6 +249,38 @@ private slots:
         QTRY_VERIFY(!second);
     }
 
+    // Closing the sample table closes its tutorial window, even when the table stays after
+    // all; closing another table leaves the window open.
+    void closingTheSampleTableClosesTheTutorial()
+    {
+        WindowFixture f;
+        const QString sample = f.write("Tutorial (Fake Data).csv", "ID,Name\n0,A\n");
+        const QString other = f.write("other.csv", "1\n");
+        ToolWindowHooks hooks;
+        hooks.makeTutorialWindow = [](MainWindow* window) -> QWidget* { return new FakeTutorial(window); };
+        hooks.tutorialFilePath = sample;
+        f.window->setToolWindowHooks(hooks);
+        QVERIFY(f.window->openFiles({sample, other}));
+        QVERIFY(f.window->commandOpenTutorial());
+        QPointer<QWidget> tutorial = f.window->tutorialWindow();
+        QVERIFY(tutorial && tutorial->isVisible());
+
+        QVERIFY(f.window->closeFile(f.table(other)));
+        QVERIFY(tutorial && tutorial->isVisible());
+
+        // A modified sample table asks first; the window is gone whatever the answer.
+        QVERIFY(edit(f.table(sample), 1, 1, "B"));
+        support::ModalAnswerer answers;
+        answers.button("&Cancel");
+        QVERIFY(!f.window->closeFile(f.table(sample)));
+        QVERIFY2(answers.done(), qPrintable(answers.report()));
+        QVERIFY(f.table(sample));
+        QVERIFY(!f.window->tutorialWindow());
+        QTRY_VERIFY(!tutorial);
+        // Its end did not close the table a second time.
+        QVERIFY(f.table(sample));
+    }
+
     void changelogWindow()
     {
         WindowFixture f;

@@ -203,12 +203,13 @@ private slots:
                               QUrl("https://example.org/contact-us/"), QUrl::fromLocalFile(f.dir.path())}));
         QCOMPARE(catcher.urls.last().toString(), "file://" + f.dir.path());
 
-        // A site that is not a web address is never handed on.
+        // A site that is not a web address is never handed on; the command reports that it
+        // opened nothing.
         catcher.urls.clear();
         for (const QString& site : {QString("file:///etc"), QString("javascript:alert(1)"), QString()}) {
             hooks.websiteUrl = site;
             f.window->setToolWindowHooks(hooks);
-            QVERIFY(f.window->commandTakeASurvey());
+            QVERIFY(!f.window->commandTakeASurvey());
         }
         QVERIFY(catcher.urls.isEmpty());
         QVERIFY(f.window->currentPane()->findChild<Toast*>());
@@ -269,14 +270,17 @@ private slots:
         QCOMPARE(table->tableModel()->columnCountRaw(), 2);
         QCOMPARE(cell(table, 1, 1), QString("x"));
 
-        // A path that opens no table ends the chain.
+        // A path that opens no table ends the chain, with the reason.
         QVERIFY(f.window->commandColumnLookup());
+        support::ModalAnswerer answers;
+        answers.button("OK");
         emitPromptAnswer(f.window, f.dir.filePath("missing.csv"));
+        QVERIFY2(answers.waitDone(), qPrintable(answers.report()));
         QVERIFY(!QFileInfo::exists(f.dir.filePath("missing.csv")));
         QCOMPARE(f.tableCount(), 2);
     }
 
-    // Windows that later issues build open nothing yet.
+    // Windows that later issues build open nothing yet; they say so in a toast, not a box.
     void windowsNotYetBuilt()
     {
         WindowFixture f;

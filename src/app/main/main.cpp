@@ -1,4 +1,5 @@
 #include "app/Application.h"
+#include "app/ProgramControl.h"
 #include "app/ScreenshotHook.h"
 
 #include <QGuiApplication>
@@ -11,5 +12,8 @@ int main(int argc, char* argv[])
     if (app.isSecondary())
         return app.forwardArguments();
     scheduleScreenshotPalette();
+    ProgramControl::installIfRequested(&app);
+    scheduleScreenshotChart();
+    scheduleScreenshotMerge();
     return app.exec();
 }

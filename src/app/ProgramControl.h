@@ -1,0 +1,40 @@
+#pragma once
+
+#include <QByteArray>
+#include <QObject>
+
+class Application;
+class QSocketNotifier;
+
+// For the tests of the real program: with QUILLGRID_CONTROL set to "1", each line on standard
+// input does what a user would do to a window (windows numbered as QUILLGRID_TRACE numbers
+// them) and is answered, after the events already posted, with one line on standard output,
+// "done <line>" or "failed <line>":
+//   "exit N"             File > Exit in window N
+//   "close-button N"     the close button of window N's title bar
+//   "window-close N"     the window system's close of window N (Alt+F4, the taskbar)
+//   "tabs N"             also prints "tabs N <count>", the tables open in window N
+//   "active"             also prints "active <class>", the class of the active window
+//   "slow-messages MS"   the program takes MS more milliseconds over each message of a later start
+// Nothing is read without the variable.
+class ProgramControl : public QObject
+{
+    Q_OBJECT
+
+public:
+    // Starts reading standard input when the variable asks for it; otherwise does nothing.
+    static void installIfRequested(Application* app);
+
+private slots:
+    void onInputReadable();
+    void onMessageReceived();
+
+private:
+    explicit ProgramControl(Application* app);
+    bool run(const QByteArray& line);
+
+    Application* m_app;
+    QSocketNotifier* m_notifier = nullptr;
+    QByteArray m_buffer;
+    int m_messageDelayMs = 0;
+};
