@@ -59,7 +59,6 @@ bool MainWindow::commandCanAct(const QString& name)
         QStringLiteral("Rename File"),
         QStringLiteral("Import from JSON or XML"),
         QStringLiteral("Export to JSON or XML"),
-        QStringLiteral("Merge Files"),
         QStringLiteral("Split File"),
         QStringLiteral("Terminal"),
         QStringLiteral("Compare and Reconcile Columns"),

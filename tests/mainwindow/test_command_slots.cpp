@@ -74,7 +74,7 @@ void TestCommandSlots::commandsThatCannotActAreDisabled()
     window->show();
     const QStringList later = {"Rename File",     "Add CLI Command",    "Edit CLI Command", "Run CLI Command",
                                "Remove CLI Command", "Duplicate CLI Command", "Preferences", "Terminal",
-                               "Compare and Reconcile Columns", "Import from JSON or XML", "Merge Files"};
+                               "Compare and Reconcile Columns", "Import from JSON or XML"};
     QVERIFY(window->onCommandLauncher());
     QStringList listed;
     for (int i = 0; i < window->launcher()->optionList()->optionCount(); ++i)

@@ -289,7 +289,6 @@ private slots:
         QVERIFY(!f.window->commandEditKeyboardShortcuts());
         QVERIFY(!f.window->commandImport());
         QVERIFY(!f.window->commandExport());
-        QVERIFY(!f.window->commandMergeFiles());
         QVERIFY(!f.window->commandSplitFile());
         QVERIFY(!f.window->commandCompareAndReconcileColumns());
         QVERIFY(!f.window->commandTerminal());
