@@ -251,7 +251,7 @@ QWidget* MergeFilesWindow::buildFilesPanel()
     row->addWidget(filesGroup, 2);
 
     auto* columnsGroup = new QGroupBox(tr("Columns (Check key columns)"), panel);
-    columnsGroup->setMaximumWidth(210);
+    columnsGroup->setMaximumWidth(240);
     auto* columnsLayout = new QVBoxLayout(columnsGroup);
     columnsLayout->setContentsMargins(8, 8, 8, 8);
     columnsLayout->setSpacing(6);
@@ -278,7 +278,7 @@ QWidget* MergeFilesWindow::buildFilesPanel()
     row->addWidget(columnsGroup, 2);
 
     auto* paramsGroup = new QGroupBox(tr("Current File Parameters"), panel);
-    paramsGroup->setMaximumWidth(260);
+    paramsGroup->setMaximumWidth(300);
     auto* grid = new QGridLayout(paramsGroup);
     grid->setColumnStretch(1, 1);
     grid->setRowStretch(5, 1);

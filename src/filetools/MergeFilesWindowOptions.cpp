@@ -164,6 +164,8 @@ QWidget* MergeFilesWindow::buildIncludeAllPage()
     grid->addWidget(m_namingSeparatorBox, 0, 3);
     grid->addWidget(postfix, 1, 0);
     grid->addWidget(number, 1, 1);
+    // The free width goes before the right-aligned label, so that it never meets the buttons.
+    grid->setColumnStretch(2, 1);
     for (QButtonGroup* group : {m_affixButtons, m_tagButtons}) {
         connect(group, &QButtonGroup::idToggled, this, [this](int, bool checked) {
             if (checked)
