@@ -6,9 +6,9 @@
 #include "Offscreen.h"
 #include "core/ProcessMemory.h"
 #include "model/DuplicateLines.h"
-#include "model/RemoveLinesCommand.h"
 #include "model/TableModel.h"
-#include "model/UndoPushProtocol.h"
+#include "model/undo/RemoveLinesCommand.h"
+#include "model/undo/UndoPushProtocol.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -28,8 +28,9 @@ bool loadForDedupe(TableModel& model, const char* path)
         finished = true;
         loop.quit();
     });
-    model.loadFile(QString::fromLocal8Bit(path), false, false, QStringLiteral(","), QStringLiteral(","),
-                   EncodingType::UTF8, ParsingStandard::RFC_4180, INT_MAX);
+    LoadRequest request;
+    request.filePath = QString::fromLocal8Bit(path);
+    model.loadFile(request);
     if (!finished)
         loop.exec();
     return model.tableData().lastLoadOutcome() == LoadOutcome::Ok && model.rowCountRaw() > 0;

@@ -23,7 +23,7 @@
 #include "core/FilterPattern.h"
 #include "core/ProcessMemory.h"
 #include "data/TableData.h"
-#include "model/SortCommand.h"
+#include "model/undo/SortCommand.h"
 //   qg_bench open-window FILE         the main window on FILE (offscreen) until its first
 //                                     painted frame of the loaded table
 //   qg_bench huge-cell FILE           the main window on a one-cell file until its first frame,
@@ -33,10 +33,10 @@
 //   qg_bench edit-undo FILE OUT       load through the table model, then on an undo stack: remove
 //                                     column 3, undo, redo, undo; clear the name column and undo;
 //                                     save to OUT. Prints the seconds of the commands alone.
-#include "model/RemoveLinesCommand.h"
-#include "model/SetModelDataCommand.h"
 #include "model/TableModel.h"
-#include "model/UndoPushProtocol.h"
+#include "model/undo/RemoveLinesCommand.h"
+#include "model/undo/SetModelDataCommand.h"
+#include "model/undo/UndoPushProtocol.h"
 
 #include <QApplication>
 #include <QCoreApplication>
@@ -120,8 +120,10 @@ bool loadTable(TableData& table, const char* path, ReadOnlyMode readOnlyMode)
     QElapsedTimer timer;
     timer.start();
     table.setLineEnding(0);
-    table.load(QString::fromLocal8Bit(path), false, readOnlyMode, QStringLiteral(","), QStringLiteral(","), 0, 0,
-               INT_MAX, false);
+    LoadRequest request;
+    request.filePath = QString::fromLocal8Bit(path);
+    request.mode = readOnlyMode;
+    table.load(request);
     printFigure("load_seconds", timer.nsecsElapsed() / 1e9);
     return table.lastLoadOutcome() == LoadOutcome::Ok;
 }
@@ -160,8 +162,10 @@ bool loadModel(TableModel& model, const char* path, bool threaded)
         finished = true;
         loop.quit();
     });
-    model.loadFile(QString::fromLocal8Bit(path), threaded, false, QStringLiteral(","), QStringLiteral(","), EncodingType::UTF8,
-                   ParsingStandard::RFC_4180, INT_MAX);
+    LoadRequest request;
+    request.filePath = QString::fromLocal8Bit(path);
+    request.threaded = threaded;
+    model.loadFile(request);
     if (!finished)
         loop.exec();
     printFigure("load_seconds", timer.nsecsElapsed() / 1e9);

@@ -6,6 +6,7 @@
 #include "core/QueryRecords.h"
 #include "core/Range.h"
 #include "data/AbstractDataContainer.h"
+#include "data/LoadRequest.h"
 #include "data/TableDataTypes.h"
 
 #include <QEventLoop>
@@ -37,15 +38,7 @@ public:
     ~TableData() override;
 
     // Starts loading; every load ends with loadFinishedSignal (see lastLoadOutcome).
-    void load(QString filePath, bool threaded, ReadOnlyMode readOnlyMode, QString delimiter, QString saveDelimiter,
-              int encoding, int parsingStandard, int rowLimit, bool limitedRead);
-    // The same with the mode's number (1 read-only, anything else editable).
-    void load(QString filePath, bool threaded, int readOnlyMode, QString delimiter, QString saveDelimiter, int encoding,
-              int parsingStandard, int rowLimit, bool limitedRead)
-    {
-        load(filePath, threaded, readOnlyMode == 1 ? ReadOnlyMode::ReadOnly : ReadOnlyMode::Editable, delimiter,
-             saveDelimiter, encoding, parsingStandard, rowLimit, limitedRead);
-    }
+    void load(const LoadRequest& request);
     bool cancelLoad();
     bool save(bool viaBackup, bool excludeHidden);
     bool saveAs(QString filePath, bool viaBackup, bool excludeHidden);

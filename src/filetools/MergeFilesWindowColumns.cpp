@@ -2,6 +2,7 @@
 // have each, the key check boxes, and the highlighting that ties files and columns together.
 
 #include "filetools/MergeFilesWindow.h"
+#include "filetools/MergeSourceLoad.h"
 
 #include "filetools/ClickToDeselectTableWidget.h"
 #include "filetools/MergeSourceTableWidget.h"
@@ -27,8 +28,9 @@ QStringList MergeFilesWindow::sourceColumnNames(const MergeSourceEntry& entry)
     model.setPreviewMode(true);
     model.num_header_rows = entry.header_rows;
     const QString delimiter = delimiterFromText(entry.parameters.delimiter);
-    model.loadFile(entry.filepath, false, false, delimiter, delimiter, EncodingType(entry.parameters.encoding),
-                   ParsingStandard(entry.parameters.parsingStandard), std::max(entry.header_rows + 1, 1));
+    model.loadFile(mergeSourceLoad(entry.filepath, delimiter, EncodingType(entry.parameters.encoding),
+                                   ParsingStandard(entry.parameters.parsingStandard),
+                                   std::max(entry.header_rows + 1, 1)));
     const QStringList names = model.getHeaderRowValues();
     m_headerCache.insert(signature, names);
     return names;

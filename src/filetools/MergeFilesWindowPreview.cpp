@@ -2,6 +2,7 @@
 // on the files' first rows.
 
 #include "filetools/MergeFilesWindow.h"
+#include "filetools/MergeSourceLoad.h"
 
 #include "core/Range.h"
 #include "filetools/ClickToDeselectTableWidget.h"
@@ -87,9 +88,9 @@ void MergeFilesWindow::updateCurrentFilePreview()
     if (signature != m_previewSignature) {
         const int limit = headerRows + kPreviewRows;
         const QString delimiter = delimiterFromText(entry.parameters.delimiter);
-        m_currentPreviewModel->loadFile(entry.filepath, false, false, delimiter, delimiter,
-                                        EncodingType(entry.parameters.encoding),
-                                        ParsingStandard(entry.parameters.parsingStandard), limit);
+        m_currentPreviewModel->loadFile(mergeSourceLoad(entry.filepath, delimiter,
+                                                        EncodingType(entry.parameters.encoding),
+                                                        ParsingStandard(entry.parameters.parsingStandard), limit));
         m_previewSignature = signature;
         m_previewTruncated = m_currentPreviewModel->rowCountModel() >= limit;
     }

@@ -2,6 +2,7 @@
 // The output columns and rows are in MergeRunOutput.cpp, the spill file in MergeRunSpill.cpp.
 
 #include "filetools/MergeRun.h"
+#include "filetools/MergeSourceLoad.h"
 
 #include "core/DelimiterDetection.h"
 #include "data/AbstractDataContainer.h"
@@ -226,8 +227,7 @@ void MergeRun::prepareSource(MergeLoadedSource& file)
         model->highlight_header_rows = headerRows > 0;
         // The delimiter comes as the parameters store it ("tab", "space", "(none)", ",").
         const QString delimiter = delimiterFromText(file.source.delimiter);
-        model->loadFile(entry.filepath, false, false, delimiter, delimiter, entry.encoding, entry.parsing_standard,
-                        limit);
+        model->loadFile(mergeSourceLoad(entry.filepath, delimiter, entry.encoding, entry.parsing_standard, limit));
         file.model = model;
         if (m_cache)
             m_cache->store(signature, std::move(file.owned));

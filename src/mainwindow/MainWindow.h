@@ -191,8 +191,9 @@ private:
     void setupCentralWidget();
     void setupPane();
     void connectWorkspaceSignals();
-    // Connects sender's signal to this window's slot of that signature, when the window has it.
-    bool connectToWindowSlot(QObject* sender, const char* signal, const char* slot);
+    // The requests of a bar's file menu (the tab strip's or the side bar's) to the command slots.
+    template <typename Bar>
+    void connectFileMenuRequests(Bar* bar);
 
     // ---- Status bar (MainWindowStatusBar.cpp) ----
     void setupStatusBar();
@@ -359,7 +360,6 @@ public slots:
 
     // ---- Saving (MainWindowSaving.cpp) ----
     bool saveFileSlot(TableView* table_view);
-    void onSavedStatusChanged(bool is_saved);
     bool onDuplicateFilePrompt();
     bool onDuplicateFilePromptReceived(QString filepath_str);
 
@@ -421,7 +421,7 @@ private:
     QString m_fileToDelete;
     // Paths whose outside-change question is open; further notices fold into it.
     QSet<QString> m_askingPaths;
-    // The sort and filters kept over one reload (setting 41).
+    // The sort and filters kept over one reload ("Retain Sort and Filters Upon File Refresh").
     SortState m_retainedRowSort;
     SortState m_retainedColSort;
     std::vector<FilterData> m_retainedFilters;
@@ -1013,7 +1013,7 @@ private:
     // The answer of a cell prompt as a model row and column (-1 where not named).
     std::pair<int, int> modelCellFromAnswer(const TableView* table_view, const QString& answer) const;
     void goToModelCell(TableView* table_view, int row, int col);
-    bool askDomain(int setting_id, bool map);
+    bool askDomain(SettingId setting_id, bool map);
 
     FindReplaceQuery m_findQuery;
     QString m_lastFindText;
@@ -1112,7 +1112,7 @@ private:
     void setupPanels();
     void setupThemesWatcher();
     // Toggles a global bool setting and applies it to this window.
-    bool toggleGlobalSetting(int id);
+    bool toggleGlobalSetting(SettingId id);
     // Theme with the custom themes of the folder; what reloadThemes and a changed file share.
     void applyReloadedTheme(Theme theme, bool propagate);
 
@@ -1303,6 +1303,11 @@ private:
 public:
     void setToolWindowHooks(ToolWindowHooks hooks);
     const ToolWindowHooks& toolWindowHooks() const { return m_toolHooks; }
+    // A new print window (export_mode false) or export-to-PDF window for the table, without a
+    // parent; the window sizes, places and shows it after asking about a large table. The print
+    // floor that makes it is not built yet: none is set, and the print commands return false.
+    using PrintWindowMaker = std::function<QWidget*(TableView* table, bool export_mode)>;
+    void setPrintWindowMaker(PrintWindowMaker maker) { m_printWindowMaker = std::move(maker); }
     // The print (false) or export-to-PDF (true) window of the active table, after the question
     // about a large table; false when it did not open.
     bool openPrintDialog(bool export_mode);
@@ -1474,7 +1479,7 @@ private:
     // A window operation on the active table, run only when the command has a target.
     bool runOnTarget(const QString& filepath, void (MainWindow::*operation)());
     // Runs a per-table toggle: reads the table's value of the setting and writes its negation.
-    bool togglePerTable(const QString& filepath, int setting_id, void (TableView::*setter)(bool, bool));
+    bool togglePerTable(const QString& filepath, SettingId setting_id, void (TableView::*setter)(bool, bool));
     bool setHeadersFromMainCell(const QString& filepath, bool rows, bool cols);
     bool openMakerPage(const QString& path);
     // Re-applies the window's settings after a command changed one (the settings glue's
@@ -1505,6 +1510,7 @@ private:
     // Receives the ends of the tool windows; declared last, so that it goes first when the
     // window is destroyed and no end reaches a window half gone.
     ToolWindowHooks m_toolHooks;
+    PrintWindowMaker m_printWindowMaker;
     QPointer<QStackedWidget> m_fileAnalysisWindow;
     QPointer<QWidget> m_tutorialWindow;
     QObject m_toolWindowEnds;

@@ -31,7 +31,7 @@ bool MainWindow::closeFile(TableView* table_view)
         setActiveTable(table_view);
     QPointer<TableView> table(table_view);
     Question question;
-    question.text = tr("Do you want to save changes to %1?").arg(table_view->tableModel()->getFileName());
+    question.text = tr("Do you want to save changes to %1?").arg(table_view->document()->fileName());
     question.buttons = {{tr("&Save"), QMessageBox::AcceptRole},
                         {tr("Do&n't Save"), QMessageBox::DestructiveRole},
                         {tr("&Cancel"), QMessageBox::RejectRole}};
@@ -63,7 +63,7 @@ bool MainWindow::closeFileWithoutPrompt(TableView* table_view)
     if (!table_view)
         return false;
     if (hasFilepath(table_view))
-        outsideChangeWatcher()->removePath(table_view->tableModel()->getFilePath());
+        outsideChangeWatcher()->removePath(table_view->document()->filePath());
     const int count = m_pane->tableViewCount();
     const int position = m_pane->indexOfTableView(table_view);
     const bool active = table_view == m_activeTable;
@@ -92,7 +92,7 @@ bool MainWindow::renameFile(QString filepath_old, QString filepath_new)
     if (!QFile::rename(filepath_old, filepath_new))
         return false;
     if (table) {
-        outsideChangeWatcher()->replacePath(table->tableModel()->getFilePath(), filepath_new);
+        outsideChangeWatcher()->replacePath(table->document()->filePath(), filepath_new);
         setTableFilePath(table, filepath_new);
         m_sideBar->updateTableView(table);
         m_tabBar->updateTableView(table);
@@ -149,7 +149,7 @@ bool MainWindow::moveFileToFolder(QString src_filepath, QString folderpath)
         return false;
     }
     if (table) {
-        outsideChangeWatcher()->replacePath(table->tableModel()->getFilePath(), destination);
+        outsideChangeWatcher()->replacePath(table->document()->filePath(), destination);
         setTableFilePath(table, destination);
     }
     return true;

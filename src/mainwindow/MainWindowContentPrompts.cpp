@@ -652,7 +652,7 @@ bool MainWindow::onAddFilterPrompt(TableView* table)
     QPointer<TableView> target = promptTable(table);
     if (!target || !target->tableModel())
         return false;
-    const bool letters = m_settings.getBool(40);
+    const bool letters = m_settings.getBool(SettingId::RepresentColumnsAsLetters);
     const QString description =
         tr("Examples:") +
         (letters ? tr("<br>• <b>g</b> or <b>G</b> -> Column G") + tr("<br>• <b>25</b> -> Row 25")
@@ -698,7 +698,7 @@ bool MainWindow::onEditSpecificFilterPrompt(Range range, QString curr_filter_str
         return false;
     const TableModel& model = *target->tableModel();
     const Range location = target->filterLocationToRaw(range);
-    const QString prompt = QStringLiteral("Edit Filter for %1:").arg(filterLocationText(model, location, m_settings.getBool(40)));
+    const QString prompt = QStringLiteral("Edit Filter for %1:").arg(filterLocationText(model, location, m_settings.getBool(SettingId::RepresentColumnsAsLetters)));
     const QString description = QStringLiteral("Will show only %1 that match one of the filter strings.")
                                     .arg(location.kind == RangeKind::Row ? QStringLiteral("columns") : QStringLiteral("rows")) +
                                 tr("<br>• <b>#</b> as the first character uses regular expressions and ignores all of the above syntax.");
@@ -724,7 +724,7 @@ bool MainWindow::askFilterChoice(TableView* table, const QString& prompt_text, b
     if (!target || !target->tableModel())
         return false;
     const TableModel& model = *target->tableModel();
-    const bool letters = m_settings.getBool(40);
+    const bool letters = m_settings.getBool(SettingId::RepresentColumnsAsLetters);
     const std::vector<FilterData> filters = filtersInListOrder(model.getFilters());
     std::vector<OptionData> options;
     options.reserve(filters.size() + 1);

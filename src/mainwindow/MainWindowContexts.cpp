@@ -1,5 +1,6 @@
 #include "mainwindow/MainWindow.h"
 
+#include "document/TableDocument.h"
 #include "mainwindow/CommandNames.h"
 #include "mainwindow/SideBar.h"
 #include "model/TableModel.h"
@@ -47,7 +48,7 @@ void MainWindow::setContext()
         m_appliedContext = m_context;
         m_contextApplied = true;
     }
-    m_settings.setBool(49, (m_context & EditorPaneOpen) != 0);
+    m_settings.setBool(SettingId::ShowEditorPane, (m_context & EditorPaneOpen) != 0);
     updateStatusBar();
 }
 
@@ -106,7 +107,7 @@ void MainWindow::setActiveTable(TableView* table_view)
         removeContextFlags(m_context, FileOnDisk);
     else
         addContextFlags(m_context, FileOnDisk);
-    if (table_view->isReadOnly())
+    if (table_view->document() && table_view->document()->isReadOnly())
         addContextFlags(m_context, ReadOnly);
     else
         removeContextFlags(m_context, ReadOnly);

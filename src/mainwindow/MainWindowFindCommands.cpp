@@ -1,5 +1,4 @@
 #include "mainwindow/MainWindow.h"
-#include "mainwindow/WindowSettingIds.h"
 
 #include "core/References.h"
 #include "model/TableModel.h"
@@ -181,7 +180,7 @@ bool MainWindow::commandFindAllMatches(QString filepath)
         return false;
     const FindResultVector results = table->findAll(m_findQuery);
     const TableModel* model = table->tableModel();
-    const bool letters = m_settings.getBool(windowsetting::ColumnsAsLetters);
+    const bool letters = m_settings.getBool(SettingId::RepresentColumnsAsLetters);
     // Each entry names its cell as Go to Cell reads it, so the answer goes there.
     QStringList entries;
     const size_t listed = std::min(results.size(), size_t(kListedFindResults));

@@ -58,7 +58,7 @@ int MainWindow::modelColFromNumber(int number) const
     if (!m_activeModel || number == UnsetReference)
         return UnsetReference;
     // Letters name the visible position directly.
-    if (m_settings.getBool(40))
+    if (m_settings.getBool(SettingId::RepresentColumnsAsLetters))
         return number;
     const int raw = number - m_activeModel->first_col_index;
     if (raw < 0)
@@ -73,7 +73,7 @@ bool MainWindow::readCellTarget(const QString& answer, int* row, int* col) const
 {
     int rowNumber = UnsetReference;
     int colNumber = UnsetReference;
-    parseCellReference(&rowNumber, &colNumber, answer.trimmed(), m_settings.getBool(40), true);
+    parseCellReference(&rowNumber, &colNumber, answer.trimmed(), m_settings.getBool(SettingId::RepresentColumnsAsLetters), true);
     *row = rowNumber == UnsetReference ? -1 : modelRowFromNumber(rowNumber);
     *col = colNumber == UnsetReference ? -1 : modelColFromNumber(colNumber);
     return *row != UnsetReference && *col != UnsetReference;
@@ -241,7 +241,7 @@ bool MainWindow::onMoveColContentsToPrompt()
     askText(tr("Move to the Left of Column:"), [this](const QString& answer) {
         closeLauncher();
         int number = UnsetReference;
-        parseColumnReference(&number, answer.trimmed(), m_settings.getBool(40));
+        parseColumnReference(&number, answer.trimmed(), m_settings.getBool(SettingId::RepresentColumnsAsLetters));
         const int col = modelColFromNumber(number);
         if (m_activeTable && col != UnsetReference)
             m_activeTable->moveColContentsTo(col);

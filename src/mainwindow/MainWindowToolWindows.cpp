@@ -71,7 +71,7 @@ void MainWindow::setCurrentFileAnalysisWindow()
         m_fileAnalysisWindow->addWidget(page);
     m_fileAnalysisWindow->setCurrentWidget(page);
     page->setCurrentTab(m_fileAnalysisTabIndex);
-    const QString name = table->tableModel() ? table->tableModel()->getFileName() : QString();
+    const QString name = table->document() ? table->document()->fileName() : QString();
     m_fileAnalysisWindow->setWindowTitle(tr("File Analysis - %1").arg(name));
     setWindowCaptionColor(m_fileAnalysisWindow, m_settings.getTheme().Background1Color);
     m_fileAnalysisWindow->resize(1125, 650);
@@ -171,12 +171,12 @@ bool MainWindow::confirmLargeTablePrint(bool export_mode)
 
 bool MainWindow::openPrintDialog(bool export_mode)
 {
-    // The print window comes from the program; a build without it offers nothing to print.
-    if (!m_toolHooks.makePrintDialog || !m_activeTable)
+    // Without the print floor's window there is nothing to print with.
+    if (!m_printWindowMaker || !m_activeTable)
         return false;
     if (!confirmLargeTablePrint(export_mode))
         return false;
-    QWidget* dialog = m_toolHooks.makePrintDialog(this, m_activeTable, export_mode);
+    QWidget* dialog = m_printWindowMaker(m_activeTable, export_mode);
     if (!dialog)
         return false;
     dialog->setWindowModality(Qt::WindowModal);
@@ -202,7 +202,6 @@ void MainWindow::showTutorial(bool show)
         return;
     // A tutorial shown before stays open, no longer remembered.
     m_tutorialWindow = tutorial;
-    connect(tutorial, SIGNAL(restoreFileSignal()), this, SLOT(onTutorialFileRestored()));
     connect(tutorial, &QObject::destroyed, &m_toolWindowEnds, [this](QObject* closed) {
         if (m_tutorialWindow.data() == closed)
             m_tutorialWindow = nullptr;

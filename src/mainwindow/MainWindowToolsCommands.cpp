@@ -210,7 +210,7 @@ bool MainWindow::commandCompareAndReconcileColumns()
 
 bool MainWindow::commandToggleShowBottomPanel()
 {
-    // The panel's show operation records setting 47 "Show Bottom Panel".
-    showBottomPanel(!m_settings.getBool(47), true);
+    // The panel's show operation records "Show Bottom Panel".
+    showBottomPanel(!m_settings.getBool(SettingId::ShowBottomPanel), true);
     return true;
 }

@@ -28,14 +28,14 @@
 #include <utility>
 #include <vector>
 
-class ProgressDialog;
 class TableModelWorker;
 
 // The item model of one grid over its TableData. Rows and columns exist in three index
 // spaces: raw (stored order, hidden lines counted), model (visible lines only, what views
 // use) and header (raw index plus the first row or column number). The model also keeps the
 // selection, the hidden lines and filters, the sort states and the progress state of long
-// operations. Interface thread only; the worker runs the long requests.
+// operations, which it reports through its progress signals (the view shows the dialog).
+// Interface thread only; the worker runs the long requests.
 class TableModel : public QAbstractTableModel
 {
     Q_OBJECT
@@ -106,10 +106,12 @@ public:
     TableData& tableData() { return table_data; }
 
     // ---- Loading, saving and file parameters (TableModelFile.cpp) ----
-    void loadFile(QString path, bool threaded, bool read_only, QString delimiter, QString save_delimiter,
-                  EncodingType encoding, ParsingStandard parsing_standard, int row_limit);
+    // The model's preview mode decides the request's limited read.
+    void loadFile(LoadRequest request);
     bool cancelLoad(bool reset);
-    bool reloadWithSettings(QString delimiter, EncodingType encoding, ParsingStandard parsing_standard);
+    // Loads the file again with the delimiter (for reading and saving), encoding and parsing
+    // standard of format, when one of them differs; false when nothing was loaded.
+    bool reload(const FileFormat& format);
     bool reloadWithDelimiter(QString delimiter);
     bool saveFile(bool via_backup, bool skip_hidden);
     bool saveFileAs(QString path, bool via_backup, bool skip_hidden);
@@ -149,10 +151,15 @@ public:
     void setSaveWithTrailingDelimiters(bool value);
 
     // ---- Progress and cancellation (TableModelFile.cpp) ----
+    // Opens the progress of a long operation (a dialog in the view that shows the model):
+    // progressShownSignal, then progressValueSignal with each report and progressClosedSignal
+    // at its end. A second show while one is open changes nothing.
     void showProgressDialog(QString label, std::vector<int> stages, bool cancel_disabled);
     void closeProgressDialog();
-    bool hasProgressDialog() const { return progress_dialog != nullptr; }
-    ProgressDialog* progressDialog() const { return progress_dialog; }
+    bool hasProgressDialog() const { return m_progressOpen; }
+    QString progressLabel() const { return m_progressOpen ? m_progressLabel : QString(); }
+    // Whether the open progress still offers Cancel (not disabled, not cancelling).
+    bool progressCancelEnabled() const { return m_progressOpen && !m_progressCancelDisabled && !m_progressCancelling; }
     void setCancelState(std::shared_ptr<bool> cancel_flag, std::shared_ptr<QMutex> cancel_mutex);
     void clearCancelFlag();
     bool isCancelled() const;
@@ -604,6 +611,7 @@ public slots:
     void onSaveStarted(QString filepath);
     void onSaveFinished(QString filepath);
     void updateProgress(float proportion);
+    // The user's cancel of the open progress.
     void onProgressUpdateCanceled();
     void onGetModelWithColSubsetFinished(bool complete);
     void onGetEdgeIndexesOfSortedColumnsFinished(bool completed);
@@ -624,6 +632,12 @@ signals:
     void saveFinishedSignal(QString filepath);
     void undoStackCleanChangedSignal(bool is_saved);
     void updateProgressSignal(float proportion);
+    // The progress of a long operation, for its dialog: shown, its value (0-100), the cancel
+    // taken (Cancel turns to "Cancelling..." and off), and closed.
+    void progressShownSignal(QString label, bool cancel_disabled);
+    void progressValueSignal(int value);
+    void progressCancellingSignal();
+    void progressClosedSignal();
     void closeLauncherAggresivelySignal();
     void setDelimiterSignal(QString delimiter);
     void setLineEndingSignal(LineEndingType line_ending);
@@ -729,7 +743,10 @@ protected:
     TableModelWorker* worker = nullptr;
     std::shared_ptr<bool> cancel_flag;
     std::shared_ptr<QMutex> cancel_mutex;
-    ProgressDialog* progress_dialog = nullptr;
+    bool m_progressOpen = false;
+    QString m_progressLabel;
+    bool m_progressCancelDisabled = false;
+    bool m_progressCancelling = false;
     bool sub_model_complete = false;
     bool sort_cancelled = false;
 

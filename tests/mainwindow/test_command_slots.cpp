@@ -39,9 +39,9 @@ void TestCommandSlots::everyCommandHasItsSlotAndAction()
         }
         const Command& command = commands.memberAt(position);
         QVERIFY2(command.action, qPrintable(signature));
-        // disconnect() reports whether the connection existed.
-        if (!QObject::disconnect(command.action, QMetaMethod::fromSignal(&QAction::triggered), window,
-                                 window->metaObject()->method(index)))
+        // disconnect() reports whether a connection to the window existed (actions connect to
+        // their slots by member pointer, which test_actions follows to each slot).
+        if (!QObject::disconnect(command.action, &QAction::triggered, window, nullptr))
             unconnected << signature;
     }
     QVERIFY2(missing.isEmpty(), qPrintable(QStringLiteral("no slot: ") + missing.join(' ')));

@@ -1,4 +1,4 @@
-#include "model/SortCommand.h"
+#include "model/undo/SortCommand.h"
 #include "outside_writes.h"
 #include "support/ModalAnswerer.h"
 #include "window_helpers.h"

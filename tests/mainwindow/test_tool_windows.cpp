@@ -167,16 +167,14 @@ private slots:
         QCOMPARE(f.active()->tableModel()->columnCountModel(), cols);
         QPointer<QWidget> dialog;
         int made = 0;
-        ToolWindowHooks hooks;
-        hooks.makePrintDialog = [&](MainWindow*, TableView* table, bool export_mode) -> QWidget* {
+        f.window->setPrintWindowMaker([&](TableView* table, bool export_mode) -> QWidget* {
             ++made;
             if (table != f.active() || !export_mode)
                 return nullptr;
             dialog = new QWidget(nullptr, Qt::Window);
             dialog->setAttribute(Qt::WA_DeleteOnClose);
             return dialog;
-        };
-        f.window->setToolWindowHooks(hooks);
+        });
 
         support::ModalAnswerer answers;
         if (asks) {
@@ -216,7 +214,11 @@ private slots:
         const QString sample = f.write("Tutorial (Fake Data).csv", "ID,Name\n0,A\n");
         int restored = 0;
         ToolWindowHooks hooks;
-        hooks.makeTutorialWindow = [](MainWindow* window) -> QWidget* { return new FakeTutorial(window); };
+        hooks.makeTutorialWindow = [](MainWindow* window) -> QWidget* {
+            auto* tutorial = new FakeTutorial(window);
+            QObject::connect(tutorial, &FakeTutorial::restoreFileSignal, window, &MainWindow::onTutorialFileRestored);
+            return tutorial;
+        };
         hooks.restoreTutorialFile = [&restored] { ++restored; };
         hooks.tutorialFilePath = sample;
         f.window->setToolWindowHooks(hooks);

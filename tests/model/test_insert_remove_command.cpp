@@ -2,8 +2,8 @@
 #include "undo_roundtrip.h"
 
 #include "core/FilterPattern.h"
-#include "model/InsertLinesCommand.h"
-#include "model/RemoveLinesCommand.h"
+#include "model/undo/InsertLinesCommand.h"
+#include "model/undo/RemoveLinesCommand.h"
 
 #include <QTemporaryDir>
 #include <QUndoStack>
