@@ -1,6 +1,7 @@
 #include "merge_fixtures.h"
 
 #include "filetools/MergeFilesExecutor.h"
+#include "filetools/MergeSourceLoad.h"
 
 #include <QBuffer>
 #include <QtTest>
@@ -144,8 +145,8 @@ private slots:
 
         // Read back as a UTF-8 comma file, it holds the cells of the in-memory result.
         TableModel back;
-        back.loadFile(spilled.spill_filepath, false, false, ",", ",", EncodingType::UTF8, ParsingStandard::RFC_4180,
-                      INT_MAX);
+        back.loadFile(mergeSourceLoad(spilled.spill_filepath, QStringLiteral(","), EncodingType::UTF8,
+                                      ParsingStandard::RFC_4180, INT_MAX));
         QCOMPARE(rowsOf(back), rowsOf(*inMemory));
         QFile::remove(spilled.spill_filepath);
     }
