@@ -167,18 +167,14 @@ void MergeFilesWindow::updateOutputPreview()
 
 void MergeFilesWindow::setPreviewModel(TableView* view, TableModel* model)
 {
-    // The view lets go of the old model before it is deleted.
-    TableModel* old = view == m_outputPreview ? m_outputPreviewModel : nullptr;
+    // The view takes the model and deletes the one it showed before.
     view->setModel(model);
     view->processSettings(m_settings);
     view->setNumberOfHeaderRows(1, true);
     view->setFreezeHeaderRows(true, true);
     view->setHighlightHeaderRows(true, true);
-    if (view == m_outputPreview) {
+    if (view == m_outputPreview)
         m_outputPreviewModel = model;
-        if (old != model)
-            delete old;
-    }
 }
 
 void MergeFilesWindow::runOutputPreview()
