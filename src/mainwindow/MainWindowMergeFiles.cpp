@@ -101,9 +101,9 @@ void MainWindow::onMergeFilesRequested()
         // The new table shows one frozen, highlighted header row whatever the user's header
         // settings; the window's own settings stay as they are.
         Settings own = m_settings.clone();
-        own.setBool(17, true);
-        own.setBool(19, true);
-        own.setInt(33, 1);
+        own.setBool(SettingId::FreezeHeaderRows, true);
+        own.setBool(SettingId::HighlightHeaderRows, true);
+        own.setInt(SettingId::NumberOfHeaderRows, 1);
         TableView* view = makeTableView(own, result.model);
         view->scrollToTopLeft();
         addTableToWorkspace(view, false);

@@ -161,9 +161,9 @@ private slots:
     {
         WindowFixture fx;
         Settings user = fx.window->windowSettings();
-        user.setBool(17, false);
-        user.setBool(19, false);
-        user.setInt(33, 0);
+        user.setBool(SettingId::FreezeHeaderRows, false);
+        user.setBool(SettingId::HighlightHeaderRows, false);
+        user.setInt(SettingId::NumberOfHeaderRows, 0);
         const QString a = fx.write(QStringLiteral("a.csv"), "Name,ID\nAnn,1\nBen,2\n");
         const QString b = fx.write(QStringLiteral("b.csv"), "ID,City\n1,Oslo\n3,Riga\n");
         fx.window->openFiles({a});
@@ -189,9 +189,9 @@ private slots:
         QCOMPARE(merged->numberOfHeaderRows(), 1);
         QVERIFY(merged->freezeHeaderRows());
         QVERIFY(merged->highlightHeaderRows());
-        QVERIFY(!fx.window->windowSettings().getBool(17));
-        QVERIFY(!fx.window->windowSettings().getBool(19));
-        QCOMPARE(fx.window->windowSettings().getInt(33), 0);
+        QVERIFY(!fx.window->windowSettings().getBool(SettingId::FreezeHeaderRows));
+        QVERIFY(!fx.window->windowSettings().getBool(SettingId::HighlightHeaderRows));
+        QCOMPARE(fx.window->windowSettings().getInt(SettingId::NumberOfHeaderRows), 0);
         // The source's own tab is untouched.
         QCOMPARE(rowsOf(opened), QStringList({"Name;ID", "Ann;1", "Ben;2"}));
         QVERIFY(isClean(opened));
