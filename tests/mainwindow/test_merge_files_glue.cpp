@@ -75,7 +75,7 @@ bool tickKey(MergeFilesWindow* window, const QString& name, QString* countText =
     return false;
 }
 
-QStringList rowsOf(TableView* view)
+QStringList tableRows(TableView* view)
 {
     QStringList rows;
     TableModel* model = view->tableModel();
@@ -185,7 +185,7 @@ private slots:
         QVERIFY(merged && merged != opened);
         QVERIFY(merged->tableModel()->getFilePath().isEmpty());
         QVERIFY(isClean(merged));
-        QCOMPARE(rowsOf(merged), QStringList({"ID;a.Name;b.City", "1;Ann;Oslo", "2;Ben;", "3;;Riga"}));
+        QCOMPARE(tableRows(merged), QStringList({"ID;a.Name;b.City", "1;Ann;Oslo", "2;Ben;", "3;;Riga"}));
         QCOMPARE(merged->numberOfHeaderRows(), 1);
         QVERIFY(merged->freezeHeaderRows());
         QVERIFY(merged->highlightHeaderRows());
@@ -193,7 +193,7 @@ private slots:
         QVERIFY(!fx.window->windowSettings().getBool(SettingId::HighlightHeaderRows));
         QCOMPARE(fx.window->windowSettings().getInt(SettingId::NumberOfHeaderRows), 0);
         // The source's own tab is untouched.
-        QCOMPARE(rowsOf(opened), QStringList({"Name;ID", "Ann;1", "Ben;2"}));
+        QCOMPARE(tableRows(opened), QStringList({"Name;ID", "Ann;1", "Ben;2"}));
         QVERIFY(isClean(opened));
     }
 
@@ -218,7 +218,7 @@ private slots:
             QVERIFY(window);
             QPointer<MergeFilesWindow> guard = window;
             QTRY_VERIFY_WITH_TIMEOUT(!guard, 20000);
-            inMemory = rowsOf(fx.active());
+            inMemory = tableRows(fx.active());
         }
         QCOMPARE(inMemory.value(1), QStringLiteral("0;a,b;say \"hi\""));
         QCOMPARE(inMemory.value(2), QString::fromUtf8("1;\xc3\xa9;"));
@@ -230,7 +230,7 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(!guard, 20000);
         TableView* spilled = fx.active();
         QTRY_VERIFY(!spilled->isLoading());
-        QCOMPARE(rowsOf(spilled), inMemory);
+        QCOMPARE(tableRows(spilled), inMemory);
         // It was read from the spill file (UTF-8, LF), not made in memory with the ".csv" row.
         QCOMPARE(spilled->encoding(), EncodingType::UTF8);
         QCOMPARE(spilled->lineEnding(), LineEndingType::LF);
@@ -256,7 +256,7 @@ private slots:
         fx.window->openFiles({a});
         TableView* opened = fx.table(a);
         QVERIFY(opened);
-        const QStringList before = rowsOf(opened);
+        const QStringList before = tableRows(opened);
         const int tables = fx.tableCount();
 
         EnvValue threshold(kThreshold, "1");
@@ -274,7 +274,7 @@ private slots:
         QVERIFY(ended.wait(20000));
         QCOMPARE(statusOf(window), QStringLiteral("Merge canceled."));
         QCOMPARE(fx.tableCount(), tables);
-        QCOMPARE(rowsOf(opened), before);
+        QCOMPARE(tableRows(opened), before);
         QVERIFY(isClean(opened));
         QCOMPARE(support::readFile(a), bytesA);
         QVERIFY(spillFiles().isEmpty());
