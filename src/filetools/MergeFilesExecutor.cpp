@@ -29,7 +29,7 @@ QString numberText(double value)
 } // namespace
 
 MergeFilesResult MergeFilesExecutor::execute(const MergeFilesConfig& config, bool preview,
-                                             const std::function<bool(float)>& progress, MergeSourceCache* cache)
+                                             const ProgressCallback& progress, MergeSourceCache* cache)
 {
     MergeRun run(config, preview, progress, cache);
     return run.run();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "filetools/MergeFilesConfig.h"
+#include "filetools/ProgressCallback.h"
 
 #include <QHash>
 #include <QSet>
@@ -38,7 +39,7 @@ public:
     // progress gets proportions from 0 to 1 and stops the merge by answering false (an empty
     // function always goes on). cache, for the preview, keeps the loaded files between calls.
     static MergeFilesResult execute(const MergeFilesConfig& config, bool preview,
-                                    const std::function<bool(float)>& progress, MergeSourceCache* cache = nullptr);
+                                    const ProgressCallback& progress, MergeSourceCache* cache = nullptr);
 
     // The text of one merged cell ("Combine", "Pick One", numbers summarised).
     static QString resolveConflict(const std::vector<MergeCandidate>& candidates, const MergeFilesConfig& config,

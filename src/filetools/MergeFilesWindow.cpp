@@ -324,7 +324,7 @@ QWidget* MergeFilesWindow::buildFilesPanel()
     row->addWidget(m_currentPreviewGroup, 5);
 
     connect(m_sourcesTable, &QTableWidget::itemSelectionChanged, this, &MergeFilesWindow::onSourcesSelectionChanged);
-    connect(m_sourcesTable, &MergeSourceTableWidget::urlsDropped, this, &MergeFilesWindow::onSourceFilesDropped);
+    connect(m_sourcesTable, &MergeSourceTableWidget::urlsDroppedSignal, this, &MergeFilesWindow::onSourceFilesDropped);
     connect(launcherButton, &QPushButton::clicked, this, &MergeFilesWindow::onAddSourcesFromLauncher);
     connect(browseButton, &QPushButton::clicked, this, &MergeFilesWindow::onBrowseForFiles);
     connect(m_columnTable, &QTableWidget::cellClicked, this, &MergeFilesWindow::onColumnCellClicked);
@@ -414,7 +414,7 @@ void MergeFilesWindow::setRelatedHighlightColor(const QColor& color)
         m_sourcesTable->viewport()->update();
     if (m_columnTable)
         m_columnTable->viewport()->update();
-    emit relatedHighlightColorChanged();
+    emit relatedHighlightColorChangedSignal();
 }
 
 void MergeFilesWindow::closeEvent(QCloseEvent* event)

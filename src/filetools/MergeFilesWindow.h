@@ -53,13 +53,13 @@ struct MergeSourceEntry
 
 // The tool window that merges several table files by key columns: the files with how each is
 // read, the key columns, the merge options, a preview of the current file and of the result,
-// and the merge itself on a worker thread. A finished merge is announced by mergeRequested;
+// and the merge itself on a worker thread. A finished merge is announced by mergeRequestedSignal;
 // the opener takes the result with takePendingResult.
 class MergeFilesWindow : public QWidget
 {
     Q_OBJECT
     Q_PROPERTY(QColor relatedHighlightColor READ relatedHighlightColor WRITE setRelatedHighlightColor NOTIFY
-                   relatedHighlightColorChanged)
+                   relatedHighlightColorChangedSignal)
 
 public:
     MergeFilesWindow(Settings settings, QString folder, ExtensionDataVec extensions, QStringList open_paths,
@@ -151,8 +151,8 @@ public slots:
     void onMergeWorkerFinished(MergeFilesResult result);
 
 signals:
-    void mergeRequested();
-    void relatedHighlightColorChanged();
+    void mergeRequestedSignal();
+    void relatedHighlightColorChangedSignal();
     void runMergeSignal(MergeFilesConfig config);
     // A merge run has ended (whatever its outcome).
     void mergeLoopFinishedSignal();

@@ -94,7 +94,7 @@ void MergeFilesWindow::onMergeWorkerFinished(MergeFilesResult result)
         setStatusText(message);
         return;
     }
-    emit mergeRequested();
+    emit mergeRequestedSignal();
 }
 
 void MergeFilesWindow::onMergeProgress(float proportion)

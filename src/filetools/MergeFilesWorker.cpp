@@ -6,7 +6,7 @@
 #include <QCoreApplication>
 #include <QThread>
 
-std::function<bool(float)> MergeFilesWorker::progressFunction()
+ProgressCallback MergeFilesWorker::progressFunction()
 {
     return [this](float proportion) {
         if (!progressTimerElapsed() && proportion < 1.0f)

@@ -2,6 +2,7 @@
 
 #include "core/Worker.h"
 #include "filetools/MergeFilesConfig.h"
+#include "filetools/ProgressCallback.h"
 
 #include <functional>
 
@@ -16,7 +17,7 @@ public:
     using Worker::Worker;
 
     // The progress function the merge engine gets: throttled reports, false once cancelled.
-    std::function<bool(float)> progressFunction();
+    ProgressCallback progressFunction();
 
 public slots:
     void executeMerge(MergeFilesConfig config);

@@ -29,7 +29,7 @@ bool isAsciiSpace(unsigned char c) { return c == ' ' || (c >= 0x09 && c <= 0x0d)
 
 QString MergeRun::tr(const char* text) { return QCoreApplication::translate("MergeFilesExecutor", text); }
 
-MergeRun::MergeRun(const MergeFilesConfig& config, bool preview, const std::function<bool(float)>& progress,
+MergeRun::MergeRun(const MergeFilesConfig& config, bool preview, const ProgressCallback& progress,
                    MergeSourceCache* cache)
     : m_config(config), m_preview(preview), m_progress(progress), m_cache(preview ? cache : nullptr)
 {
@@ -39,8 +39,7 @@ MergeRun::~MergeRun() = default;
 
 bool MergeRun::report(float proportion)
 {
-    proportion = std::clamp(proportion, 0.0f, 1.0f);
-    return !m_progress || m_progress(proportion);
+    return reportProgress(m_progress, proportion);
 }
 
 void MergeRun::fail(const QString& message)

@@ -7,6 +7,7 @@
 #include "core/FileParameters.h"
 #include "filetools/MergeFilesExecutor.h"
 #include "filetools/MergeKeyTable.h"
+#include "filetools/ProgressCallback.h"
 
 #include <QHash>
 #include <QSet>
@@ -67,7 +68,7 @@ struct MergeOutputColumn
 class MergeRun
 {
 public:
-    MergeRun(const MergeFilesConfig& config, bool preview, const std::function<bool(float)>& progress,
+    MergeRun(const MergeFilesConfig& config, bool preview, const ProgressCallback& progress,
              MergeSourceCache* cache);
     ~MergeRun();
 
@@ -120,7 +121,7 @@ private:
 
     MergeFilesConfig m_config; // the effective request
     bool m_preview;
-    const std::function<bool(float)>& m_progress;
+    const ProgressCallback& m_progress;
     MergeSourceCache* m_cache;
     MergeFilesResult m_result;
     bool m_truncated = false;

@@ -37,6 +37,6 @@ void MergeSourceTableWidget::dropEvent(QDropEvent* event)
         ClickToDeselectTableWidget::dropEvent(event);
         return;
     }
-    emit urlsDropped(event->mimeData()->urls(), rowAt(qRound(event->position().y())));
+    emit urlsDroppedSignal(event->mimeData()->urls(), rowAt(qRound(event->position().y())));
     event->acceptProposedAction();
 }

@@ -15,7 +15,7 @@ public:
     explicit MergeSourceTableWidget(QWidget* parent = nullptr);
 
 signals:
-    void urlsDropped(QList<QUrl> urls, int row);
+    void urlsDroppedSignal(QList<QUrl> urls, int row);
 
 protected:
     void dragEnterEvent(QDragEnterEvent* event) override;

@@ -53,7 +53,7 @@ void MainWindow::openMergeFilesWindow()
     placeCentred(window);
     window->show();
     setWindowCaptionColor(window, m_settings.getTheme().Background1Color);
-    connect(window, &MergeFilesWindow::mergeRequested, this, &MainWindow::onMergeFilesRequested);
+    connect(window, &MergeFilesWindow::mergeRequestedSignal, this, &MainWindow::onMergeFilesRequested);
     // Through the tool-window receiver: a merge window destroyed with this window reaches no
     // slot of a window half gone.
     connect(window, &QObject::destroyed, &m_toolWindowEnds, [this] { onMergeFilesWindowClosed(); });

@@ -263,7 +263,7 @@ private slots:
     {
         m_window->addSourceFiles({m_a, m_b}, -1);
         keyBox(m_window.get(), 0)->setChecked(true);
-        QSignalSpy requested(m_window.get(), &MergeFilesWindow::mergeRequested);
+        QSignalSpy requested(m_window.get(), &MergeFilesWindow::mergeRequestedSignal);
         auto* merge = byText<QPushButton>(m_window.get(), "Merge");
         merge->click();
         QVERIFY(m_window->isMerging());
@@ -285,7 +285,7 @@ private slots:
         m_window->addSourceFiles({m_a, m_b}, -1);
         const QByteArray a = support::readFile(m_a);
         QSignalSpy ended(m_window.get(), &MergeFilesWindow::mergeLoopFinishedSignal);
-        QSignalSpy requested(m_window.get(), &MergeFilesWindow::mergeRequested);
+        QSignalSpy requested(m_window.get(), &MergeFilesWindow::mergeRequestedSignal);
         m_window->show();
         // The worker's thread is held until the window has asked to close.
         QSemaphore gate;
@@ -322,7 +322,7 @@ private slots:
         QVERIFY(ended.wait(10000));
         QTRY_VERIFY(!dialog);
 
-        QSignalSpy changed(m_window.get(), &MergeFilesWindow::relatedHighlightColorChanged);
+        QSignalSpy changed(m_window.get(), &MergeFilesWindow::relatedHighlightColorChangedSignal);
         m_window->setRelatedHighlightColor(Qt::red);
         m_window->setRelatedHighlightColor(Qt::red);
         QCOMPARE(changed.size(), 1);

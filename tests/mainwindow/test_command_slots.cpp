@@ -73,8 +73,7 @@ void TestCommandSlots::commandsThatCannotActAreDisabled()
     MainWindow* window = f.window;
     window->show();
     const QStringList later = {"Rename File",     "Add CLI Command",    "Edit CLI Command", "Run CLI Command",
-                               "Remove CLI Command", "Duplicate CLI Command", "Preferences", "Terminal",
-                               "Compare and Reconcile Columns", "Import from JSON or XML"};
+                               "Remove CLI Command", "Duplicate CLI Command", "Preferences", "Terminal"};
     QVERIFY(window->onCommandLauncher());
     QStringList listed;
     for (int i = 0; i < window->launcher()->optionList()->optionCount(); ++i)
@@ -86,7 +85,12 @@ void TestCommandSlots::commandsThatCannotActAreDisabled()
         QVERIFY2(!command.action->isEnabled(), qPrintable(name));
         QVERIFY2(!listed.contains(window->makeCommandLauncherName(command)), qPrintable(name));
     }
-    QVERIFY(listed.contains(window->makeCommandLauncherName(window->windowCommands().at("Duplicate File"))));
+    for (const char* name : {"Duplicate File", "Split File", "Compare and Reconcile Columns", "Import from JSON or XML",
+                             "Merge Files"}) {
+        const Command& command = window->windowCommands().at(name);
+        QVERIFY2(command.action->isEnabled(), name);
+        QVERIFY2(listed.contains(window->makeCommandLauncherName(command)), name);
+    }
 
     QVERIFY(!window->commandRenameFile(path));
     QVERIFY(QFile::exists(path));
@@ -98,7 +102,7 @@ void TestCommandSlots::commandsThatCannotActAreDisabled()
     QVERIFY(!ran);
     for (const char* slot : {"commandAddCliCommand", "commandEditCliCommand", "commandRunCliCommand",
                              "commandRemoveCliCommand", "commandDuplicateCliCommand", "commandPreferences",
-                             "commandTerminal", "commandCompareAndReconcileColumns", "commandOpenRecentFile"}) {
+                             "commandTerminal", "commandOpenRecentFile"}) {
         ran = true;
         QVERIFY2(QMetaObject::invokeMethod(window, slot, Q_RETURN_ARG(bool, ran)), slot);
         QVERIFY2(!ran, slot);

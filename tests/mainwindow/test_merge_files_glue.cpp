@@ -279,7 +279,7 @@ private slots:
         QCOMPARE(support::readFile(a), bytesA);
         QVERIFY(spillFiles().isEmpty());
 
-        emit window->mergeRequested();
+        emit window->mergeRequestedSignal();
         QCOMPARE(statusOf(window), QStringLiteral("Merge failed to produce a result."));
         QCOMPARE(fx.tableCount(), tables);
         window->close();

@@ -1,6 +1,6 @@
-#include "view/FileAnalysisWindow.h"
+#include "view/AnalysisPage.h"
 
-FileAnalysisWindow::FileAnalysisWindow(TableModel* model, Settings settings, QWidget* parent)
+AnalysisPage::AnalysisPage(TableModel* model, Settings settings, QWidget* parent)
     : QWidget(parent),
       m_model(model),
       m_settings(std::move(settings))
@@ -8,20 +8,20 @@ FileAnalysisWindow::FileAnalysisWindow(TableModel* model, Settings settings, QWi
     setWindowTitle(tr("File Analysis"));
 }
 
-void FileAnalysisWindow::setCurrentTab(int tab)
+void AnalysisPage::setCurrentTab(int tab)
 {
     if (tab >= Statistics && tab <= Chart)
         m_tab = tab;
 }
 
-void FileAnalysisWindow::refreshTab(int tab, int scope)
+void AnalysisPage::refreshTab(int tab, int scope)
 {
     m_lastTab = tab;
     m_lastScope = scope;
     update();
 }
 
-void FileAnalysisWindow::setUseThousandsSeparators(bool use, bool emit_signal, bool recompute)
+void AnalysisPage::setUseThousandsSeparators(bool use, bool emit_signal, bool recompute)
 {
     m_useThousandsSeparators = use;
     if (emit_signal)
@@ -30,7 +30,7 @@ void FileAnalysisWindow::setUseThousandsSeparators(bool use, bool emit_signal, b
         refreshTab(m_lastTab, m_lastScope);
 }
 
-void FileAnalysisWindow::setHideColsWithNoData(bool hide, bool emit_signal, bool recompute)
+void AnalysisPage::setHideColsWithNoData(bool hide, bool emit_signal, bool recompute)
 {
     m_hideColsWithNoData = hide;
     if (emit_signal)
@@ -39,7 +39,7 @@ void FileAnalysisWindow::setHideColsWithNoData(bool hide, bool emit_signal, bool
         refreshTab(m_lastTab, m_lastScope);
 }
 
-void FileAnalysisWindow::setExcludeEmptyCells(bool exclude, bool emit_signal, bool recompute)
+void AnalysisPage::setExcludeEmptyCells(bool exclude, bool emit_signal, bool recompute)
 {
     m_excludeEmptyCells = exclude;
     if (emit_signal)
