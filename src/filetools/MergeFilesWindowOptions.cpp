@@ -111,8 +111,9 @@ QWidget* MergeFilesWindow::buildColumnConflictsGroup()
     m_conflictPages->addWidget(buildIncludeAllPage());
     m_conflictPages->addWidget(buildCombinePage());
     m_conflictPages->addWidget(buildPickOnePage());
+    // The widest page's width, taken from the size hint whenever the layout asks: a width fixed
+    // here would be measured before the window's style sheet widens the buttons.
     m_conflictPages->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
-    m_conflictPages->setFixedWidth(m_conflictPages->sizeHint().width());
     pagesRow->addWidget(m_conflictPages, 0, Qt::AlignTop);
     QWidget* numbers = buildNumberOptions();
     numbers->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
