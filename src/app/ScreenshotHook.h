@@ -17,3 +17,8 @@ void scheduleScreenshotChart();
 // of the main cell's column) once the table is loaded (scripts/screenshot.sh --analysis);
 // "pivot:LEFT:TOP:DATA" shows the Pivot Table tab with those column lists and the Sum.
 void scheduleScreenshotAnalysis();
+
+// With QUILLGRID_SCREENSHOT_MERGE="1" set, opens the merge window over the window's open files
+// once they have loaded, and ticks the first column that every file has as the key
+// (scripts/screenshot.sh --merge).
+void scheduleScreenshotMerge();
