@@ -527,7 +527,6 @@ void PivotTable::adjustSizes(bool first)
     QHeaderView* viewRows = m_view->verticalHeader();
     QHeaderView* viewCols = m_view->horizontalHeader();
     QHeaderView* leftRows = m_leftHeader->verticalHeader();
-    QHeaderView* leftCols = m_leftHeader->horizontalHeader();
     QHeaderView* topRows = m_topHeader->verticalHeader();
     QHeaderView* topCols = m_topHeader->horizontalHeader();
     if (first) {
