@@ -2,6 +2,7 @@
 #include "filetools/SplitFileExecutor.h"
 
 #include "core/References.h"
+#include "model/TableLimits.h"
 #include "model/TableModel.h"
 
 #include <QCoreApplication>
@@ -46,12 +47,12 @@ bool isSeparatorItem(const QString& separator, const char* item)
 // The header number of a displayed row (column): raw index plus the first row (column) number.
 int rowHeaderNumber(const TableModel* source, int modelRow)
 {
-    return source->tableData().rawRowFromModelRow(modelRow) + source->first_row_index;
+    return headerFromRawIndex(source->tableData().rawRowFromModelRow(modelRow), source->first_row_index);
 }
 
 int colHeaderNumber(const TableModel* source, int modelCol)
 {
-    return source->tableData().rawColFromModelCol(modelCol) + source->first_col_index;
+    return headerFromRawIndex(source->tableData().rawColFromModelCol(modelCol), source->first_col_index);
 }
 
 } // namespace

@@ -4,6 +4,7 @@
 #include "core/References.h"
 #include "filetools/SplitFileExecutor.h"
 #include "filetools/SplitFileWorker.h"
+#include "model/TableLimits.h"
 #include "model/TableModel.h"
 #include "view/Launcher.h"
 #include "view/TableView.h"
@@ -289,7 +290,7 @@ std::optional<std::vector<int>> SplitFileWindow::parseStarts(const QString& inpu
         }
         if (!ok)
             return std::nullopt;
-        const int raw = value - first;
+        const int raw = rawFromHeaderIndex(value, first);
         const int index = rows ? data.modelRowFromRawRow(raw, false) : data.modelColFromRawCol(raw, false);
         if (index < header || index >= count)
             return std::nullopt;

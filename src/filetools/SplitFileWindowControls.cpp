@@ -6,6 +6,7 @@
 #include "core/OptionLists.h"
 #include "core/References.h"
 #include "filetools/SplitFileExecutor.h"
+#include "model/TableLimits.h"
 #include "model/TableModel.h"
 #include "view/Launcher.h"
 #include "view/OptionData.h"
@@ -937,7 +938,7 @@ void SplitFileWindow::keyPressEvent(QKeyEvent* event)
 QString SplitFileWindow::columnLabel(int model_col) const
 {
     TableModel* model = m_sourceView->tableModel();
-    const int number = model->first_col_index + model->tableData().rawColFromModelCol(model_col);
+    const int number = headerFromRawIndex(model->tableData().rawColFromModelCol(model_col), model->first_col_index);
     return m_settings.getBool(SettingId::RepresentColumnsAsLetters) ? columnNumberToLetters(number) : QString::number(number);
 }
 
@@ -1043,7 +1044,7 @@ void SplitFileWindow::fillStartRowsFromSelection()
         const int row = std::max(first, header);
         if (row > last)
             continue;
-        numbers << QString::number(model->first_row_index + model->tableData().rawRowFromModelRow(row));
+        numbers << QString::number(headerFromRawIndex(model->tableData().rawRowFromModelRow(row), model->first_row_index));
     }
     m_startRowsEdit->setPlainText(numbers.join(QStringLiteral(", ")));
 }
@@ -1060,7 +1061,7 @@ void SplitFileWindow::fillStartColumnsFromSelection()
         const int col = std::max(first, header);
         if (col > last)
             continue;
-        const int number = model->first_col_index + model->tableData().rawColFromModelCol(col);
+        const int number = headerFromRawIndex(model->tableData().rawColFromModelCol(col), model->first_col_index);
         numbers << (letters ? columnNumberToLetters(number) : QString::number(number));
     }
     m_startColsEdit->setPlainText(numbers.join(QStringLiteral(", ")));

@@ -415,6 +415,10 @@ private:
     void onOutsideChange(const QString& filepath);
     void onFileVanished(const QString& filepath);
     void reloadAfterOutsideChange(TableView* table_view, const QString& filepath);
+    // A print window keeps pointers to its table's view and model: while one is open over the
+    // table, the outside change of its file is looked at again once the window has gone.
+    // False when no print window shows the table.
+    bool deferWhilePrinting(TableView* table_view, const QString& filepath);
     void onReloadFinished(TableView* table_view);
 
     FileWatcher* m_outsideChanges = nullptr;
@@ -430,6 +434,10 @@ private:
     SortState m_retainedColSort;
     std::vector<FilterData> m_retainedFilters;
     bool m_hasRetainedState = false;
+    // The print windows opened, with their tables, and the paths whose outside change waits
+    // for one of them to close.
+    std::vector<std::pair<QPointer<TableView>, QPointer<QWidget>>> m_printWindows;
+    QSet<QString> m_pathsAfterPrinting;
 
     // Prompt building and ending (MainWindowPrompts.cpp)
 public:

@@ -1,6 +1,7 @@
 #include "mainwindow/MainWindow.h"
 
 #include "core/References.h"
+#include "model/TableLimits.h"
 #include "model/TableModel.h"
 #include "view/TableView.h"
 
@@ -61,7 +62,7 @@ std::vector<int> typedColumns(TableView* table, const QString& text, bool letter
     // Blank: the column after the key column.
     if (text.trimmed().isEmpty())
         return key + 1 < model->columnCountModel() ? std::vector<int>{key + 1} : cols;
-    parseColumnListText(cols, &label, text, letters, model->columnCountModel() + model->first_col_index);
+    parseColumnListText(cols, &label, text, letters, headerFromRawIndex(model->columnCountModel(), model->first_col_index));
     if (!letters)
         cols = model->colsHeaderToModel(cols);
     std::erase_if(cols, [model](int c) { return c < 0 || c >= model->columnCountModel(); });

@@ -4,6 +4,7 @@
 #include "core/References.h"
 #include "mainwindow/SideBar.h"
 #include "mainwindow/TabBar.h"
+#include "model/TableLimits.h"
 #include "model/TableModel.h"
 #include "view/PaneView.h"
 #include "view/TableView.h"
@@ -42,12 +43,12 @@ std::pair<int, int> MainWindow::modelCellFromAnswer(const TableView* table_view,
     int model_row = -1;
     int model_col = -1;
     if (row != INT_MIN)
-        model_row = data.modelRowFromRawRow(row - table_view->firstRowIndex(), true);
+        model_row = data.modelRowFromRawRow(rawFromHeaderIndex(row, table_view->firstRowIndex()), true);
     // Letters name the visible position; numbers the header number of a raw column.
     if (col != INT_MIN && letters)
         model_col = std::min(col, std::max(0, model->columnCount() - 1));
     else if (col != INT_MIN)
-        model_col = data.modelColFromRawCol(col - table_view->firstColIndex(), true);
+        model_col = data.modelColFromRawCol(rawFromHeaderIndex(col, table_view->firstColIndex()), true);
     return {model_row, model_col};
 }
 
@@ -127,7 +128,7 @@ bool MainWindow::onGoToColumnByNamePromptResponseReceived(QString goto_string)
         bool ok = false;
         const int number = QString(label).remove(separator).toInt(&ok);
         if (ok)
-            col = m_activeModel->tableData().modelColFromRawCol(number - m_activeTable->firstColIndex(), true);
+            col = m_activeModel->tableData().modelColFromRawCol(rawFromHeaderIndex(number, m_activeTable->firstColIndex()), true);
     }
     // A label that names no column counts as the first raw column.
     if (col < 0)

@@ -13,6 +13,8 @@
 #include <QTimer>
 #include <QUndoStack>
 
+#include <algorithm>
+
 namespace {
 
 bool hasUnsavedEdits(const TableView* table)
@@ -79,7 +81,7 @@ void MainWindow::onOutsideChange(const QString& filepath)
     const RefreshBehavior behavior = m_settings.getRefreshBehavior(SettingId::BehaviorWhenFileIsChangedExternally);
     if (!table || behavior == IGNORE_CHANGE || m_askingPaths.contains(filepath))
         return;
-    if (deferWhileBusy(table, [this, filepath] { onOutsideChange(filepath); }))
+    if (deferWhilePrinting(table, filepath) || deferWhileBusy(table, [this, filepath] { onOutsideChange(filepath); }))
         return;
     // Unsaved edits are never dropped unasked, whatever the setting says.
     const bool unsaved = hasUnsavedEdits(table);
@@ -106,6 +108,31 @@ void MainWindow::onOutsideChange(const QString& filepath)
         }
     }
     reloadAfterOutsideChange(table, filepath);
+}
+
+bool MainWindow::deferWhilePrinting(TableView* table_view, const QString& filepath)
+{
+    const auto open = std::find_if(m_printWindows.begin(), m_printWindows.end(), [table_view](const auto& entry) {
+        return entry.first == table_view && entry.second;
+    });
+    if (open == m_printWindows.end())
+        return false;
+    // Any number of changes while the window is open make one look afterwards, at the file as
+    // it is then.
+    if (!m_pathsAfterPrinting.contains(filepath)) {
+        m_pathsAfterPrinting.insert(filepath);
+        connect(
+            open->second, &QObject::destroyed, &m_toolWindowEnds,
+            [this, filepath] {
+                m_pathsAfterPrinting.remove(filepath);
+                if (QFileInfo::exists(filepath))
+                    onOutsideChange(filepath);
+                else
+                    onFileVanished(filepath);
+            },
+            Qt::QueuedConnection);
+    }
+    return true;
 }
 
 void MainWindow::reloadAfterOutsideChange(TableView* table_view, const QString& filepath)
@@ -164,7 +191,7 @@ void MainWindow::onFileVanished(const QString& filepath)
     const RefreshBehavior behavior = m_settings.getRefreshBehavior(SettingId::BehaviorWhenFileIsChangedExternally);
     if (!table || behavior == IGNORE_CHANGE || m_askingPaths.contains(filepath))
         return;
-    if (deferWhileBusy(table, [this, filepath] { onFileVanished(filepath); }))
+    if (deferWhilePrinting(table, filepath) || deferWhileBusy(table, [this, filepath] { onFileVanished(filepath); }))
         return;
     const QPointer<TableView> guard(table);
     m_askingPaths.insert(filepath);

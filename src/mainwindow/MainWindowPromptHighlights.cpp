@@ -4,6 +4,7 @@
 #include "core/References.h"
 #include "data/TableData.h"
 #include "mainwindow/CommandNames.h"
+#include "model/TableLimits.h"
 #include "model/TableModel.h"
 #include "view/Launcher.h"
 #include "view/TableView.h"
@@ -42,14 +43,14 @@ struct PreviewTable
     {
         if (row == INT_MIN)
             return -1;
-        const int model_row = data().modelRowFromRawRow(row - firstRow(), false);
+        const int model_row = data().modelRowFromRawRow(rawFromHeaderIndex(row, firstRow()), false);
         return model_row < model->rowCountModel() ? model_row : -1;
     }
     int modelColOfHeader(int col) const
     {
         if (col == INT_MIN)
             return -1;
-        const int model_col = data().modelColFromRawCol(col - firstCol(), false);
+        const int model_col = data().modelColFromRawCol(rawFromHeaderIndex(col, firstCol()), false);
         return model_col < model->columnCountModel() ? model_col : -1;
     }
     // Header number of the column at a visible position; INT_MIN when there is no such column.
@@ -57,7 +58,7 @@ struct PreviewTable
     {
         if (model_col < 0 || model_col >= model->columnCountModel())
             return INT_MIN;
-        return data().rawColFromModelCol(model_col) + firstCol();
+        return headerFromRawIndex(data().rawColFromModelCol(model_col), firstCol());
     }
 };
 
@@ -86,7 +87,7 @@ QString MainWindow::cellDataToString(Range range)
     if (!table.letters)
         return QStringLiteral("Column %1").arg(header.col1);
     // Letters name the visible position; a hidden column has none.
-    const int model_col = table.data().modelColFromRawCol(header.col1 - table.firstCol(), false);
+    const int model_col = table.data().modelColFromRawCol(rawFromHeaderIndex(header.col1, table.firstCol()), false);
     if (model_col < 0)
         return QString();
     return QStringLiteral("Column %1").arg(columnNumberToLetters(model_col));
@@ -203,8 +204,8 @@ bool MainWindow::highlightFromMainCellToUserResponse(QString response_str)
     int col = UnsetReference;
     parseCellReference(&row, &col, response_str.trimmed(), false, true);
     // A number left out counts as the first raw row or column.
-    int model_row = table.data().modelRowFromRawRow(row == UnsetReference ? 0 : row - table.firstRow(), false);
-    int model_col = table.data().modelColFromRawCol(col == UnsetReference ? 0 : col - table.firstCol(), false);
+    int model_row = table.data().modelRowFromRawRow(row == UnsetReference ? 0 : rawFromHeaderIndex(row, table.firstRow()), false);
+    int model_col = table.data().modelColFromRawCol(col == UnsetReference ? 0 : rawFromHeaderIndex(col, table.firstCol()), false);
     const Range main = table.model->getMainCell();
     if (model_row < 0)
         model_row = main.row1;
@@ -229,7 +230,7 @@ bool MainWindow::highlightColFromUserResponse(QString response_str)
         table.view->scrollToCol(table.data().modelColFromRawCol(0, false), true, false);
         return true;
     }
-    table.view->setHighlightedRanges(RangeVector({Range(col - table.firstCol(), RangeKind::Column, IndexRaw)}));
+    table.view->setHighlightedRanges(RangeVector({Range(rawFromHeaderIndex(col, table.firstCol()), RangeKind::Column, IndexRaw)}));
     table.view->scrollToCol(table.modelColOfHeader(col), true, false);
     return true;
 }

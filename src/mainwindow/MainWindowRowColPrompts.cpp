@@ -43,7 +43,7 @@ int MainWindow::modelRowFromNumber(int number) const
 {
     if (!m_activeModel || number == UnsetReference)
         return UnsetReference;
-    const int raw = number - m_activeModel->first_row_index;
+    const int raw = rawFromHeaderIndex(number, m_activeModel->first_row_index);
     if (raw < 0)
         return UnsetReference;
     const int rawCount = m_activeModel->rowCountRaw();
@@ -60,7 +60,7 @@ int MainWindow::modelColFromNumber(int number) const
     // Letters name the visible position directly.
     if (m_settings.getBool(SettingId::RepresentColumnsAsLetters))
         return number;
-    const int raw = number - m_activeModel->first_col_index;
+    const int raw = rawFromHeaderIndex(number, m_activeModel->first_col_index);
     if (raw < 0)
         return UnsetReference;
     const int rawCount = m_activeModel->columnCountRaw();

@@ -181,6 +181,8 @@ bool MainWindow::openPrintDialog(bool export_mode)
                                          : makePrintWindow(m_activeTable, export_mode);
     if (!dialog)
         return false;
+    std::erase_if(m_printWindows, [](const auto& entry) { return !entry.first || !entry.second; });
+    m_printWindows.emplace_back(m_activeTable, dialog);
     dialog->setWindowModality(Qt::WindowModal);
     dialog->setMinimumSize(900, 600);
     dialog->resize(1000, 800);

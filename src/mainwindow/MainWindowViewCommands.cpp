@@ -2,6 +2,7 @@
 
 #include "core/Languages.h"
 #include "mainwindow/SideBar.h"
+#include "model/TableLimits.h"
 #include "view/Launcher.h"
 #include "view/OptionData.h"
 #include "view/PaneView.h"
@@ -9,6 +10,7 @@
 #include "widgets/QuestionBox.h"
 
 #include <QFontDatabase>
+#include <QRegularExpression>
 
 #include <climits>
 #include <optional>
@@ -21,16 +23,28 @@ namespace {
 
 const char* const kFirstIndexDescription = "It can be positive, negative, or 0.";
 
-// A whole number in base 10 of at least `minimum`; otherwise the message is shown and
+// A whole number in base 10 from `minimum` to `maximum`; otherwise the message is shown and
 // nothing is returned, and the caller asks again.
-std::optional<int> acceptedWholeNumber(QWidget* parent, const QString& text, int minimum, const QString& message)
+std::optional<int> acceptedWholeNumber(QWidget* parent, const QString& text, int minimum, const QString& message,
+                                       int maximum = INT_MAX)
 {
     bool ok = false;
     const int number = text.toInt(&ok, 10);
-    if (ok && number >= minimum)
+    if (ok && number >= minimum && number <= maximum)
         return number;
     showMessage(parent, message);
     return std::nullopt;
+}
+
+// A first row or column index: a whole number whose header numbers stay ints.
+std::optional<int> acceptedFirstIndex(QWidget* parent, const QString& text)
+{
+    static const QRegularExpression digits(QStringLiteral("^\\s*[+-]?[0-9]+\\s*$"));
+    const QString message = digits.match(text).hasMatch() ? MainWindow::tr("Must be a whole number from %1 to %2.")
+                                     .arg(-kMaxFirstIndex)
+                                     .arg(kMaxFirstIndex)
+                               : MainWindow::tr("Must be a whole number.");
+    return acceptedWholeNumber(parent, text, -kMaxFirstIndex, message, kMaxFirstIndex);
 }
 
 } // namespace
@@ -188,7 +202,7 @@ bool MainWindow::onSetFirstRowIndexPrompt()
 
 bool MainWindow::onSetFirstRowIndexPromptReceived(QString number_str)
 {
-    const std::optional<int> number = acceptedWholeNumber(this, number_str, INT_MIN, tr("Must be a whole number."));
+    const std::optional<int> number = acceptedFirstIndex(this, number_str);
     if (!number)
         return onSetFirstRowIndexPrompt();
     m_pane->clearPrevOptionList();
@@ -206,7 +220,7 @@ bool MainWindow::onSetFirstColIndexPrompt()
 
 bool MainWindow::onSetFirstColIndexPromptReceived(QString number_str)
 {
-    const std::optional<int> number = acceptedWholeNumber(this, number_str, INT_MIN, tr("Must be a whole number."));
+    const std::optional<int> number = acceptedFirstIndex(this, number_str);
     if (!number)
         return onSetFirstColIndexPrompt();
     m_pane->clearPrevOptionList();

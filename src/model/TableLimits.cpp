@@ -14,3 +14,13 @@ bool tableGrowthFits(qint64 rows, qint64 cols, qint64 new_rows, qint64 new_cols)
         (new_rows - rows) * std::max<qint64>(new_cols, 1) + (new_cols - cols) * std::max<qint64>(rows, 1);
     return added <= kMaxAddedCells;
 }
+
+namespace {
+
+int clampedIndex(qint64 index) { return int(std::clamp<qint64>(index, qint64(INT_MIN) + 1, INT_MAX)); }
+
+} // namespace
+
+int headerFromRawIndex(qint64 raw, qint64 first) { return clampedIndex(raw + first); }
+
+int rawFromHeaderIndex(qint64 header, qint64 first) { return clampedIndex(header - first); }

@@ -19,3 +19,13 @@ constexpr int kMaxTypedCellChars = 10'000;
 // The most lines a count typed for the grid may ask for (header rows and columns, the minimum
 // and buffer rows and columns): the most the settings page offers for the same settings.
 constexpr int kMaxTypedLineCount = 1'000'000;
+
+// The first row and column index a user may set ("First Row Index", "First Column Index"):
+// header numbers of every table of up to a billion lines stay ints that can be typed back.
+constexpr int kMaxFirstIndex = 1'000'000'000;
+
+// A header number from a raw index and a raw index from a header number, computed in 64 bits
+// and clamped to the ints other than INT_MIN (the "absent" number): a number typed far
+// outside the table names an index far outside it instead of wrapping around.
+int headerFromRawIndex(qint64 raw, qint64 first);
+int rawFromHeaderIndex(qint64 header, qint64 first);

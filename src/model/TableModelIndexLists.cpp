@@ -3,6 +3,7 @@
 #include "model/TableModel.h"
 
 #include "core/References.h"
+#include "model/TableLimits.h"
 
 #include <algorithm>
 #include <climits>
@@ -162,8 +163,8 @@ void TableModel::convertIndexes(Axis axis, std::vector<int>& out, std::vector<in
     const auto rawToModel = [&](int r) {
         return rows ? table_data.modelRowFromRawRow(r, false) : table_data.modelColFromRawCol(r, false);
     };
-    const auto headerToRaw = [&](int h) { return h == INT_MIN ? 0 : h - first; };
-    const auto rawToHeader = [&](int r) { return r == -1 ? INT_MIN : r + first; };
+    const auto headerToRaw = [&](int h) { return h == INT_MIN ? 0 : rawFromHeaderIndex(h, first); };
+    const auto rawToHeader = [&](int r) { return r == -1 ? INT_MIN : headerFromRawIndex(r, first); };
     if (to_type != from_type) {
         for (int& i : indexes) {
             if (from_type == IndexModel && to_type == IndexRaw)

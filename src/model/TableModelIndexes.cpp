@@ -1,14 +1,15 @@
 // Conversions between the raw, model and header index spaces.
 
 #include "model/TableModel.h"
+#include "model/TableLimits.h"
 
 #include <climits>
 #include <stdexcept>
 
 namespace {
 
-int rawToHeader(int raw, int first) { return raw == -1 ? INT_MIN : raw + first; }
-int headerToRaw(int header, int first) { return header == INT_MIN ? 0 : header - first; }
+int rawToHeader(int raw, int first) { return raw == -1 ? INT_MIN : headerFromRawIndex(raw, first); }
+int headerToRaw(int header, int first) { return header == INT_MIN ? 0 : rawFromHeaderIndex(header, first); }
 
 } // namespace
 

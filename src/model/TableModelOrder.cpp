@@ -3,6 +3,7 @@
 #include "model/TableModel.h"
 
 #include "core/IndexLists.h"
+#include "model/TableLimits.h"
 
 #include <climits>
 
@@ -17,7 +18,7 @@ void remapIndex(int& v, const std::vector<int>& map)
 // Displayed-number pairs of one axis re-based onto the other axis's first number.
 std::vector<std::pair<int, int>> rebasePairs(std::vector<std::pair<int, int>> pairs, int fromFirst, int toFirst)
 {
-    const auto rebase = [&](int n) { return n == INT_MIN ? n : n - fromFirst + toFirst; };
+    const auto rebase = [&](int n) { return n == INT_MIN ? n : headerFromRawIndex(qint64(n) - fromFirst, toFirst); };
     for (auto& [a, b] : pairs) {
         a = rebase(a);
         b = rebase(b);

@@ -766,6 +766,13 @@ private:
     FindReplaceQuery m_findReplaceQuery;
     QPointer<AnalysisPage> m_fileAnalysisWindow;
     int m_autoFitPasses = -1;
+    // While settings are applied the column and row fits are only noted, then run once at the
+    // end: each setting that asks for one would otherwise measure the table again.
+    bool m_fitsDeferred = false;
+    bool m_colFitPending = false;
+    bool m_rowFitPending = false;
+    bool m_fitScrollPending = false;
+    void runDeferredFits();
     QTimer* m_wheelSnapTimer = nullptr;
 
     int m_defaultRowHeight = 24;

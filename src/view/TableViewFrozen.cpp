@@ -3,6 +3,7 @@
 
 #include "view/TableView.h"
 
+#include "model/TableLimits.h"
 #include "model/TableModel.h"
 #include "view/FrozenTableView.h"
 #include "view/HeaderLinesModel.h"
@@ -12,6 +13,8 @@
 #include <QEvent>
 #include <QScrollBar>
 #include <QSignalBlocker>
+
+#include <algorithm>
 
 void TableView::setupFrozenTableViews()
 {
@@ -427,6 +430,8 @@ void TableView::setHighlightHeaderCols(bool highlight, bool emit_signal)
 
 void TableView::setFirstRowIndex(int number, bool emit_signal)
 {
+    // A value read from a settings file is held within what the prompt accepts.
+    number = std::clamp(number, -kMaxFirstIndex, kMaxFirstIndex);
     m_firstRowIndex = number;
     if (m_model)
         m_model->first_row_index = number;
@@ -437,6 +442,7 @@ void TableView::setFirstRowIndex(int number, bool emit_signal)
 
 void TableView::setFirstColIndex(int number, bool emit_signal)
 {
+    number = std::clamp(number, -kMaxFirstIndex, kMaxFirstIndex);
     m_firstColIndexSet = number;
     m_firstColIndexShown = m_colsAsLetters ? 0 : number;
     if (m_model)

@@ -26,12 +26,17 @@ void TableView::processSettings(Settings settings)
     const bool all = m_firstSettings;
     const auto changedBool = [&](SettingId id, bool current) { return all || settings.getBool(id) != current; };
     const auto changedInt = [&](SettingId id, int current) { return all || settings.getInt(id) != current; };
+    m_fitsDeferred = true;
 
     if (changedInt(SettingId::DefaultRowHeight, m_defaultRowHeight)) {
         m_defaultRowHeight = settings.getInt(SettingId::DefaultRowHeight);
         for (AbstractTableView* view : {static_cast<AbstractTableView*>(this), static_cast<AbstractTableView*>(m_horizontalFrozen),
                                         static_cast<AbstractTableView*>(m_verticalFrozen),
                                         static_cast<AbstractTableView*>(m_cornerFrozen)}) {
+            // The headers start at the default sizes; setting one walks every section (a row
+            // each), so a header already at the value is left alone.
+            if (view->verticalHeader()->defaultSectionSize() == m_defaultRowHeight)
+                continue;
             const QSignalBlocker block(view->verticalHeader());
             view->verticalHeader()->setDefaultSectionSize(m_defaultRowHeight);
         }
@@ -45,6 +50,8 @@ void TableView::processSettings(Settings settings)
         for (AbstractTableView* view : {static_cast<AbstractTableView*>(this), static_cast<AbstractTableView*>(m_horizontalFrozen),
                                         static_cast<AbstractTableView*>(m_verticalFrozen),
                                         static_cast<AbstractTableView*>(m_cornerFrozen)}) {
+            if (view->horizontalHeader()->defaultSectionSize() == m_defaultColWidth)
+                continue;
             const QSignalBlocker block(view->horizontalHeader());
             view->horizontalHeader()->setDefaultSectionSize(m_defaultColWidth);
         }
@@ -122,6 +129,7 @@ void TableView::processSettings(Settings settings)
         applyTableSettings(settings);
         m_perFileSettings = false;
     }
+    runDeferredFits();
     if (m_fileAnalysisWindow)
         m_fileAnalysisWindow->applySettings(settings);
 }

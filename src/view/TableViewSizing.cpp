@@ -14,6 +14,7 @@
 
 #include <algorithm>
 #include <climits>
+#include <utility>
 
 namespace {
 
@@ -102,8 +103,26 @@ int TableView::estimateColWidth(int col, int num_eval_rows, int empty_width, int
     return estimateColWidths({col}, num_eval_rows, empty_width, max_width).front();
 }
 
+void TableView::runDeferredFits()
+{
+    m_fitsDeferred = false;
+    const bool scroll = std::exchange(m_fitScrollPending, false);
+    // Columns first: a fitted row's height depends on its columns' widths.
+    if (std::exchange(m_colFitPending, false))
+        enforceAutoFitColWidth(false);
+    if (std::exchange(m_rowFitPending, false))
+        enforceAutoFitRowHeight(false);
+    if (scroll)
+        scrollToMainCell(true, false);
+}
+
 void TableView::enforceAutoFitColWidth(bool scroll)
 {
+    if (m_fitsDeferred) {
+        m_colFitPending = true;
+        m_fitScrollPending = m_fitScrollPending || scroll;
+        return;
+    }
     if (m_autoFitPasses == 0)
         return;
     if (m_autoFitPasses > 0)
@@ -217,6 +236,11 @@ void TableView::fitRowsInView()
 
 void TableView::enforceAutoFitRowHeight(bool scroll)
 {
+    if (m_fitsDeferred) {
+        m_rowFitPending = true;
+        m_fitScrollPending = m_fitScrollPending || scroll;
+        return;
+    }
     if (!m_autoFitRowHeight)
         return;
     m_fittedRows.clear();

@@ -228,6 +228,64 @@ private slots:
         QCOMPARE(f.view->tableModel()->num_header_rows, 1000000);
     }
 
+    // A first row or column index whose header numbers would leave the ints is refused with a
+    // message naming the range; the prompt opens again and the headers keep their numbers.
+    void firstIndexPastItsBoundIsRefused_data()
+    {
+        QTest::addColumn<QString>("command");
+        QTest::addColumn<QString>("answer");
+        QTest::addColumn<QString>("message");
+        const QString range = QStringLiteral("Must be a whole number from -1000000000 to 1000000000.");
+        const QString whole = QStringLiteral("Must be a whole number.");
+        QTest::newRow("row, the largest int") << "Set First Row Index" << "2147483647" << range;
+        QTest::newRow("row, one past") << "Set First Row Index" << "1000000001" << range;
+        QTest::newRow("row, past 64 bits") << "Set First Row Index" << "99999999999999999999" << range;
+        QTest::newRow("row, not whole") << "Set First Row Index" << "2.5" << whole;
+        QTest::newRow("column, the smallest int") << "Set First Column Index" << "-2147483648" << range;
+        QTest::newRow("column, one past") << "Set First Column Index" << "-1000000001" << range;
+    }
+    void firstIndexPastItsBoundIsRefused()
+    {
+        QFETCH(QString, command);
+        QFETCH(QString, answer);
+        QFETCH(QString, message);
+        BoundsFixture f;
+        QVERIFY(f.view);
+        QVERIFY(f.run(command));
+        const QString prompt = promptText(f.window);
+        QVERIFY(!prompt.isEmpty());
+        support::ModalAnswerer answers;
+        answers.button(QStringLiteral("OK"));
+        QVERIFY(f.type(answer));
+        QVERIFY2(answers.waitDone(), qPrintable(answers.report()));
+        QCOMPARE(answers.seen().size(), 1);
+        QVERIFY2(answers.seen().first().startsWith(message), qPrintable(answers.seen().first()));
+        QCOMPARE(promptText(f.window), prompt);
+        const TableModel* model = f.view->tableModel();
+        QCOMPARE(model->headerData(2, Qt::Vertical).toString(), QStringLiteral("2"));
+        QCOMPARE(model->headerData(2, Qt::Horizontal).toString(), QStringLiteral("2"));
+    }
+
+    // At the bounds the headers count from the index typed, and typed cell numbers far past
+    // the table are taken in 64 bits: a column number 3 billion past the first index names
+    // the last column, not one wrapped around to before the first.
+    void firstIndexAtItsBound()
+    {
+        BoundsFixture f;
+        QVERIFY(f.view);
+        QVERIFY(f.run(QStringLiteral("Set First Row Index")));
+        QVERIFY(f.type(QStringLiteral("1000000000")));
+        QVERIFY(f.run(QStringLiteral("Set First Column Index")));
+        QVERIFY(f.type(QStringLiteral("-1000000000")));
+        const TableModel* model = f.view->tableModel();
+        QCOMPARE(model->headerData(2, Qt::Vertical).toString(), QStringLiteral("1000000002"));
+        QCOMPARE(model->headerData(2, Qt::Horizontal).toString(), QStringLiteral("-999999998"));
+        QVERIFY(f.run(QStringLiteral("Go to Cell")));
+        QVERIFY(f.type(QStringLiteral("r1000000001 c2000000000")));
+        QCOMPARE(model->getMainCell().row1, 1);
+        QCOMPARE(model->getMainCell().col1, 2);
+    }
+
     // A target cell so far away that the copied or moved cells would pass the table's limits
     // is refused with a message; a near one still acts.
     void farCellTargetsAreRefused_data()

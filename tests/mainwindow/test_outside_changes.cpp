@@ -1,5 +1,7 @@
 #include "model/undo/SortCommand.h"
 #include "outside_writes.h"
+#include "print/PrintDialog.h"
+#include "print/TablePrinter.h"
 #include "support/ModalAnswerer.h"
 #include "window_helpers.h"
 
@@ -13,6 +15,14 @@ namespace {
 
 // Longer than a settled notice and the second look at a missing file.
 constexpr int kQuiet = 1500;
+
+PrintDialog* shownPrintDialog()
+{
+    for (QWidget* top : QApplication::topLevelWidgets())
+        if (auto* dialog = qobject_cast<PrintDialog*>(top); dialog && dialog->isVisible())
+            return dialog;
+    return nullptr;
+}
 
 } // namespace
 
@@ -148,6 +158,43 @@ private slots:
         QTRY_VERIFY(!f.table(b));
         QVERIFY(f.table(a));
         QVERIFY2(answers.done(), qPrintable(answers.report()));
+    }
+
+    // The print window keeps pointers into its table: an outside change or removal of the file
+    // waits until the window has closed, then the table reloads or closes as without it.
+    void printedTableWaits_data()
+    {
+        QTest::addColumn<bool>("removed");
+        QTest::newRow("changed") << false;
+        QTest::newRow("removed") << true;
+    }
+    void printedTableWaits()
+    {
+        QFETCH(bool, removed);
+        WindowFixture f;
+        const QString path = f.write("a.csv", "x\n1\n");
+        QVERIFY(f.window->openFiles({path}));
+        TableView* table = f.table(path);
+        QVERIFY(f.window->commandPrint());
+        QPointer<PrintDialog> dialog = shownPrintDialog();
+        QVERIFY(dialog);
+        QTRY_COMPARE(dialog->tablePrinter()->pageCount(), 1);
+        // No answerer while the print window is up: it would close the modal window.
+        QVERIFY(removed ? QFile::remove(path) : replaceByRename(path, "x\n2\n"));
+        if (!removed)
+            QVERIFY(appendTo(path, "3\n"));
+        QTest::qWait(kQuiet);
+        QCOMPARE(f.table(path), table);
+        QCOMPARE(cell(table, 1, 0), QString("1"));
+        QVERIFY(dialog && dialog->isVisible());
+        dialog->close();
+        QTRY_VERIFY(!dialog);
+        if (removed) {
+            QTRY_VERIFY(!f.table(path));
+        } else {
+            QTRY_COMPARE(cell(table, 2, 0), QString("3"));
+            QCOMPARE(cell(table, 1, 0), QString("2"));
+        }
     }
 
     // While a worker reads the table's store (an analysis in flight), a reload or close of the

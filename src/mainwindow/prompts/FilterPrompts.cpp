@@ -3,6 +3,7 @@
 #include "core/FilterPattern.h"
 #include "core/References.h"
 #include "data/TableData.h"
+#include "model/TableLimits.h"
 #include "model/TableModel.h"
 #include "view/Launcher.h"
 #include "view/TableView.h"
@@ -26,7 +27,7 @@ Range readLocation(const TableView& table, const QString& text, bool letters)
     if (col != UnsetReference) {
         int raw = -1;
         if (!letters)
-            raw = col - model.first_col_index;
+            raw = rawFromHeaderIndex(col, model.first_col_index);
         else if (col >= 0 && col < model.columnCountModel())
             raw = model.tableData().rawColFromModelCol(col);
         if (raw < 0 || raw >= model.columnCountRaw())
@@ -34,7 +35,7 @@ Range readLocation(const TableView& table, const QString& text, bool letters)
         return Range(raw, RangeKind::Column, IndexRaw);
     }
     if (row != UnsetReference) {
-        const int raw = row - model.first_row_index;
+        const int raw = rawFromHeaderIndex(row, model.first_row_index);
         if (raw < 0 || raw >= model.rowCountRaw())
             return Range(RangeKind::All);
         return Range(raw, RangeKind::Row, IndexRaw);
@@ -58,11 +59,11 @@ QString columnLetters(const TableModel& model, int raw_col)
 QString locationText(const TableModel& model, const Range& raw, bool letters)
 {
     if (raw.kind == RangeKind::Row)
-        return QStringLiteral("Row %1").arg(raw.row1 + model.first_row_index);
+        return QStringLiteral("Row %1").arg(headerFromRawIndex(raw.row1, model.first_row_index));
     if (raw.kind != RangeKind::Column)
         return QString();
     if (!letters)
-        return QStringLiteral("Column %1").arg(raw.col1 + model.first_col_index);
+        return QStringLiteral("Column %1").arg(headerFromRawIndex(raw.col1, model.first_col_index));
     const QString name = columnLetters(model, raw.col1);
     return name.isEmpty() ? QString() : QStringLiteral("Column %1").arg(name);
 }
@@ -71,12 +72,12 @@ QString locationText(const TableModel& model, const Range& raw, bool letters)
 QString locationAnswer(const TableModel& model, const Range& raw, bool letters)
 {
     if (raw.kind == RangeKind::Row) {
-        const int header = raw.row1 + model.first_row_index;
+        const int header = headerFromRawIndex(raw.row1, model.first_row_index);
         return letters ? QString::number(header) : QStringLiteral("r%1").arg(header);
     }
     if (raw.kind != RangeKind::Column)
         return QString();
-    return letters ? columnLetters(model, raw.col1) : QString::number(raw.col1 + model.first_col_index);
+    return letters ? columnLetters(model, raw.col1) : QString::number(headerFromRawIndex(raw.col1, model.first_col_index));
 }
 
 QString patternGuide(const Range& location)
