@@ -9,6 +9,7 @@
 
 #include <QObject>
 
+#include <array>
 #include <cstring>
 #include <memory>
 
@@ -137,30 +138,68 @@ bool SplitRecordWriter::write(const QString& path, const std::vector<int>& rows,
         }
         const int modelRows = table.numModelRows();
         const int storedRows = table.numRawRows();
-        std::vector<std::string_view> cells(rawCols.size());
+        // Single-byte files quoted by RFC 4180 or sparse quotes: the bytes that force quotes
+        // are found through a table, as the quoter finds them.
+        const bool sparse = m_format.parsingStandard == ParsingStandard::SPARSE_QUOTES;
+        const bool byteRule = delimited && units.width == 1 && delimiterUnits.size() == 1 &&
+                              (sparse || m_format.parsingStandard == ParsingStandard::RFC_4180);
+        std::array<unsigned char, 256> forcesQuoting{};
+        char delimiterByte = 0;
+        unsigned char quoteByte = 0;
+        if (byteRule) {
+            for (const CharVec* unit : {&units.saveDelimiter, &units.cr, &units.lf, &units.rs})
+                forcesQuoting[static_cast<unsigned char>((*unit)[0])] = 1;
+            quoteByte = static_cast<unsigned char>(units.quote[0]);
+            if (!sparse)
+                forcesQuoting[quoteByte] = 1;
+            delimiterByte = delimiterUnits[0];
+        }
+        const std::size_t columns = rawCols.size();
         for (std::size_t i = 0; i < n; ++i) {
             const int raw = rows[i] >= 0 && rows[i] < modelRows ? table.rawRowFromModelRow(rows[i]) : -1;
-            std::size_t most = recordEnd.size();
-            for (std::size_t k = 0; k < rawCols.size(); ++k) {
-                cells[k] = raw >= 0 && raw < storedRows && rawCols[k] >= 0 ? store->cellView(raw, rawCols[k])
-                                                                            : std::string_view();
-                most += delimited ? quoter.maxWritten(cells[k].size()) + delimiterUnits.size() : cells[k].size();
-            }
-            if (!reserve(most))
-                return fail();
+            const bool stored = raw >= 0 && raw < storedRows;
+            // Each cell makes room for itself, so a record may span a flush.
             char* p = buffer.get() + length;
-            for (std::size_t k = 0; k < cells.size(); ++k) {
-                const std::string_view cell = cells[k];
-                if (!delimited) {
+            for (std::size_t k = 0; k < columns; ++k) {
+                const std::string_view cell =
+                    stored && rawCols[k] >= 0 ? store->cellView(raw, rawCols[k]) : std::string_view();
+                const std::size_t most = (delimited ? quoter.maxWritten(cell.size()) + delimiterUnits.size()
+                                                    : cell.size()) + recordEnd.size();
+                if (std::size_t(p - buffer.get()) + most > capacity) {
+                    length = std::size_t(p - buffer.get());
+                    if (!reserve(most))
+                        return fail();
+                    p = buffer.get() + length;
+                }
+                if (byteRule) {
+                    // Copied and tested in one pass; a cell that needs quotes is written again.
+                    if (k > 0)
+                        *p++ = delimiterByte;
+                    const auto* bytes = reinterpret_cast<const unsigned char*>(cell.data());
+                    unsigned char hit = 0;
+                    for (std::size_t j = 0; j < cell.size(); ++j) {
+                        p[j] = char(bytes[j]);
+                        hit |= forcesQuoting[bytes[j]];
+                    }
+                    if (hit || (sparse && !cell.empty() && bytes[0] == quoteByte))
+                        p = quoter.write(p, cell.data(), cell.size());
+                    else
+                        p += cell.size();
+                } else if (!delimited) {
                     std::memcpy(p, cell.data(), cell.size());
                     p += cell.size();
-                    continue;
+                } else {
+                    if (k > 0) {
+                        std::memcpy(p, delimiterUnits.data(), delimiterUnits.size());
+                        p += delimiterUnits.size();
+                    }
+                    p = quoter.write(p, cell.data(), cell.size());
                 }
-                if (k > 0) {
-                    std::memcpy(p, delimiterUnits.data(), delimiterUnits.size());
-                    p += delimiterUnits.size();
-                }
-                p = quoter.write(p, cell.data(), cell.size());
+            }
+            if (columns == 0 && length + recordEnd.size() > capacity) {
+                if (!reserve(recordEnd.size()))
+                    return fail();
+                p = buffer.get() + length;
             }
             if (!endRecord(p, i, n))
                 return false;
