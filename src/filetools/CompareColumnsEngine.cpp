@@ -131,15 +131,20 @@ public:
     std::shared_ptr<CompareValueStore> store;
     std::size_t bothCount = 0;
 
-    // The value with the probe's key, or noRef.
+    // The value with the probe's key, or noRef. The probe walks the one-byte fingerprints and
+    // reads a stored value only where its fingerprint matches.
     Ref find(const CompareProbe& probe) const
     {
         if (m_slots.empty())
             return CompareValueStore::noRef;
-        for (std::size_t i = slotOf(probe.hash, m_slots.size());; i = i + 1 == m_slots.size() ? 0 : i + 1) {
-            const Ref ref = m_slots[i];
-            if (ref == CompareValueStore::noRef || equals(ref, probe))
-                return ref;
+        const std::uint8_t want = fingerprint(probe.hash);
+        const std::size_t size = m_slots.size();
+        for (std::size_t i = slotOf(probe.hash, size);; i = i + 1 == size ? 0 : i + 1) {
+            const std::uint8_t seen = m_fingerprints[i];
+            if (seen == 0)
+                return CompareValueStore::noRef;
+            if (seen == want && equals(m_slots[i], probe))
+                return m_slots[i];
         }
     }
 
@@ -147,13 +152,13 @@ public:
     // rows_read and rows_total size the table when it grows.
     bool insert(const CompareProbe& probe, std::size_t rows_read, std::size_t rows_total)
     {
-        if ((m_used + 1) * 5 > m_slots.size() * 4)
+        if ((m_used + 1) * 8 > m_slots.size() * 7)
             grow(rows_read, rows_total);
         const std::string_view bytes = probe.displayAscii ? probe.ascii : std::string_view(probe.utf8.constData(), std::size_t(probe.utf8.size()));
         const Ref ref = store->append(bytes, probe.displayAscii, probe.keyAscii);
         if (ref == CompareValueStore::noRef)
             return false;
-        place(m_slots, ref, probe.hash);
+        place(m_slots, m_fingerprints, ref, probe.hash);
         ++m_used;
         return true;
     }
@@ -167,7 +172,11 @@ public:
     }
 
     // Frees the lookup table; the values stay.
-    void releaseIndex() { std::vector<Ref>().swap(m_slots); }
+    void releaseIndex()
+    {
+        std::vector<Ref>().swap(m_slots);
+        std::vector<std::uint8_t>().swap(m_fingerprints);
+    }
 
     // Whether a before b, case-insensitively, as QString::compare orders them.
     bool less(Ref a, Ref b) const
@@ -188,7 +197,9 @@ public:
     }
 
 private:
+    // Open addressing with linear probing, at most 7/8 full; a fingerprint of 0 marks a free slot.
     std::vector<Ref> m_slots;
+    std::vector<std::uint8_t> m_fingerprints;
     std::size_t m_used = 0;
     bool m_caseSensitive;
 
@@ -196,12 +207,18 @@ private:
     {
         return std::size_t((std::uint64_t(hash) * size) >> 32);
     }
-    static void place(std::vector<Ref>& table, Ref ref, std::uint32_t hash)
+    static std::uint8_t fingerprint(std::uint32_t hash)
+    {
+        const auto low = std::uint8_t(hash);
+        return low ? low : 1;
+    }
+    static void place(std::vector<Ref>& table, std::vector<std::uint8_t>& fingerprints, Ref ref, std::uint32_t hash)
     {
         std::size_t i = slotOf(hash, table.size());
-        while (table[i] != CompareValueStore::noRef)
+        while (fingerprints[i] != 0)
             i = i + 1 == table.size() ? 0 : i + 1;
         table[i] = ref;
+        fingerprints[i] = fingerprint(hash);
     }
 
     QString keyOf(Ref ref) const
@@ -239,21 +256,24 @@ private:
         return keyOf(ref) == probe.key;
     }
 
-    // A larger table: for twice the keys, or for as many as the rows read so far suggest for
-    // the whole column when that is more (a column of distinct values grows once), never for
-    // more than the keys held plus the rows left.
+    // A larger table: for twice the keys, or, once a few thousand rows gave mostly new keys,
+    // for as many as that rate gives the whole column (a column of distinct values then grows
+    // once more, not by doubling); never for more than the keys held plus the rows left.
     void grow(std::size_t rows_read, std::size_t rows_total)
     {
         const std::size_t left = rows_total > rows_read ? rows_total - rows_read : 0;
-        const double estimate = rows_read ? double(m_used) * double(rows_total) / double(rows_read) * 1.1 : 0.0;
-        const std::size_t wanted = std::max(m_used * 2, std::size_t(estimate));
+        std::size_t wanted = m_used * 2;
+        if (rows_read >= 4096 && m_used * 2 > rows_read)
+            wanted = std::max(wanted, std::size_t(double(m_used) * double(rows_total) / double(rows_read) * 1.1));
         const std::size_t target = std::max(m_used + 1, std::min(wanted, m_used + left));
-        const std::size_t size = std::max<std::size_t>(16, target * 5 / 4 + 2);
+        const std::size_t size = std::max<std::size_t>(16, target * 8 / 7 + 2);
         std::vector<Ref> grown(size, CompareValueStore::noRef);
-        for (const Ref ref : m_slots)
-            if (ref != CompareValueStore::noRef)
-                place(grown, ref, hashOf(ref));
+        std::vector<std::uint8_t> grownPrints(size, 0);
+        for (std::size_t i = 0; i < m_slots.size(); ++i)
+            if (m_fingerprints[i] != 0)
+                place(grown, grownPrints, m_slots[i], hashOf(m_slots[i]));
         m_slots.swap(grown);
+        m_fingerprints.swap(grownPrints);
     }
 };
 

@@ -3,38 +3,7 @@
 #include <algorithm>
 #include <cstring>
 
-std::size_t CompareValueStore::headerLength(const char* at, std::size_t* length)
-{
-    std::uint64_t value = 0;
-    std::size_t n = 0;
-    int shift = 0;
-    for (;;) {
-        const auto byte = static_cast<unsigned char>(at[n++]);
-        value |= std::uint64_t(byte & 0x7F) << shift;
-        if (!(byte & 0x80))
-            break;
-        shift += 7;
-    }
-    *length = std::size_t(value >> 3);
-    return n;
-}
-
-char* CompareValueStore::at(Ref ref) const
-{
-    return m_blocks[ref >> kOffsetBits].data.get() + (ref & (kBlockSize - 1));
-}
-
-unsigned CompareValueStore::header(Ref ref) const { return static_cast<unsigned char>(*at(ref)) & 7u; }
-
 void CompareValueStore::markInBoth(Ref ref) { *at(ref) = char(*at(ref) | char(kBothBit)); }
-
-std::string_view CompareValueStore::bytes(Ref ref) const
-{
-    const char* p = at(ref);
-    std::size_t length = 0;
-    const std::size_t h = headerLength(p, &length);
-    return {p + h, length};
-}
 
 QString CompareValueStore::text(Ref ref) const
 {

@@ -21,7 +21,13 @@ public:
 
     // Adds a value; noRef when the store is full (4 GiB of values).
     Ref append(std::string_view utf8, bool ascii, bool key_ascii);
-    std::string_view bytes(Ref ref) const;
+    std::string_view bytes(Ref ref) const
+    {
+        const char* p = at(ref);
+        std::size_t length = 0;
+        const std::size_t h = headerLength(p, &length);
+        return {p + h, length};
+    }
     bool isAscii(Ref ref) const { return header(ref) & kAsciiBit; }
     bool isKeyAscii(Ref ref) const { return header(ref) & kKeyAsciiBit; }
     bool inBoth(Ref ref) const { return header(ref) & kBothBit; }
@@ -62,9 +68,23 @@ private:
     std::size_t m_count = 0;
 
     // The header: a variable-length number, the value's length times 8 plus the three marks.
-    static std::size_t headerLength(const char* at, std::size_t* length);
-    unsigned header(Ref ref) const;
-    char* at(Ref ref) const;
+    static std::size_t headerLength(const char* at, std::size_t* length)
+    {
+        std::uint64_t value = 0;
+        std::size_t n = 0;
+        int shift = 0;
+        for (;;) {
+            const auto byte = static_cast<unsigned char>(at[n++]);
+            value |= std::uint64_t(byte & 0x7F) << shift;
+            if (!(byte & 0x80))
+                break;
+            shift += 7;
+        }
+        *length = std::size_t(value >> 3);
+        return n;
+    }
+    unsigned header(Ref ref) const { return static_cast<unsigned char>(*at(ref)) & 7u; }
+    char* at(Ref ref) const { return m_blocks[ref >> kOffsetBits].data.get() + (ref & (kBlockSize - 1)); }
 };
 
 // One list of a comparison's result: values of a side's store, in the list's order. Copies
