@@ -67,8 +67,14 @@ bool isAsciiText(const QString& text)
 }
 
 // The white space QString::trimmed removes, among ASCII bytes.
-bool isAsciiSpace(char c) { return c == ' ' || (c >= '\t' && c <= '\r'); }
-char lowerAscii(char c) { return c >= 'A' && c <= 'Z' ? char(c + 32) : c; }
+bool isAsciiSpace(char c)
+{
+    return c == ' ' || (c >= '\t' && c <= '\r');
+}
+char lowerAscii(char c)
+{
+    return c >= 'A' && c <= 'Z' ? char(c + 32) : c;
+}
 
 // A hash of a key's UTF-16 units: the same whether the key is read as ASCII bytes or as text.
 struct KeyHash
@@ -123,8 +129,8 @@ class CompareColumnKeys
 {
 public:
     CompareColumnKeys(bool case_sensitive)
-        : store(std::make_shared<CompareValueStore>())
-        , m_caseSensitive(case_sensitive)
+        : store(std::make_shared<CompareValueStore>()),
+          m_caseSensitive(case_sensitive)
     {
     }
 
@@ -154,7 +160,8 @@ public:
     {
         if ((m_used + 1) * 8 > m_slots.size() * 7)
             grow(rows_read, rows_total);
-        const std::string_view bytes = probe.displayAscii ? probe.ascii : std::string_view(probe.utf8.constData(), std::size_t(probe.utf8.size()));
+        const std::string_view bytes =
+            probe.displayAscii ? probe.ascii : std::string_view(probe.utf8.constData(), std::size_t(probe.utf8.size()));
         const Ref ref = store->append(bytes, probe.displayAscii, probe.keyAscii);
         if (ref == CompareValueStore::noRef)
             return false;
@@ -286,8 +293,8 @@ QString normalizeCompareValue(const QString& value, bool case_sensitive, bool tr
 }
 
 bool loadColumnValues(const ProgressCallback& progress, const CompareColumnsSource& source, bool case_sensitive,
-                      bool trim_whitespace, CompareColumnKeys& keys, CompareColumnKeys* other, float start,
-                      float end, QString* error)
+                      bool trim_whitespace, CompareColumnKeys& keys, CompareColumnKeys* other, float start, float end,
+                      QString* error)
 {
     const TableData* table = source.table();
     if (!table || source.column < 0)
@@ -360,8 +367,7 @@ bool sortValuesWithProgress(const ProgressCallback& progress, QStringList& value
 {
     return sortCountingProgress(
         progress, values.begin(), values.end(),
-        [](const QString& a, const QString& b) { return QString::compare(a, b, Qt::CaseInsensitive) < 0; }, start,
-        end);
+        [](const QString& a, const QString& b) { return QString::compare(a, b, Qt::CaseInsensitive) < 0; }, start, end);
 }
 
 CompareColumnsResult compareColumns(const CompareColumnsConfig& config, const ProgressCallback& progress)

@@ -266,17 +266,38 @@ void CompareColumnsWindow::resizeEvent(QResizeEvent* event) { QWidget::resizeEve
 
 // ---- Reconciling edits: each button sends one stored list (its texts made at the click) ----
 
-void CompareColumnsWindow::onRemoveRowsAOnlyClicked() { emit removeRowsRequested(true, m_results[AOnly].toStringList()); }
-void CompareColumnsWindow::onSelectCellsAOnlyClicked() { emit selectCellsRequested(true, m_results[AOnly].toStringList()); }
-void CompareColumnsWindow::onAddCellsToBClicked() { emit addValuesRequested(false, m_results[AOnly].toStringList(), false, false); }
+void CompareColumnsWindow::onRemoveRowsAOnlyClicked()
+{
+    emit removeRowsRequested(true, m_results[AOnly].toStringList());
+}
+void CompareColumnsWindow::onSelectCellsAOnlyClicked()
+{
+    emit selectCellsRequested(true, m_results[AOnly].toStringList());
+}
+void CompareColumnsWindow::onAddCellsToBClicked()
+{
+    emit addValuesRequested(false, m_results[AOnly].toStringList(), false, false);
+}
 void CompareColumnsWindow::onMergeColumnsToBClicked()
 {
     emit addValuesRequested(false, m_results[AOnly].toStringList(), true, m_addMissing[AOnly]->isChecked());
 }
-void CompareColumnsWindow::onRemoveRowsInABothClicked() { emit removeRowsRequested(true, m_results[InBoth].toStringList()); }
-void CompareColumnsWindow::onRemoveRowsInBBothClicked() { emit removeRowsRequested(false, m_results[InBoth].toStringList()); }
-void CompareColumnsWindow::onSelectCellsInABothClicked() { emit selectCellsRequested(true, m_results[InBoth].toStringList()); }
-void CompareColumnsWindow::onSelectCellsInBBothClicked() { emit selectCellsRequested(false, m_results[InBoth].toStringList()); }
+void CompareColumnsWindow::onRemoveRowsInABothClicked()
+{
+    emit removeRowsRequested(true, m_results[InBoth].toStringList());
+}
+void CompareColumnsWindow::onRemoveRowsInBBothClicked()
+{
+    emit removeRowsRequested(false, m_results[InBoth].toStringList());
+}
+void CompareColumnsWindow::onSelectCellsInABothClicked()
+{
+    emit selectCellsRequested(true, m_results[InBoth].toStringList());
+}
+void CompareColumnsWindow::onSelectCellsInBBothClicked()
+{
+    emit selectCellsRequested(false, m_results[InBoth].toStringList());
+}
 void CompareColumnsWindow::onMergeAToBBothClicked()
 {
     emit mergeColumnsRequested(true, m_results[InBoth].toStringList(), m_addMissing[InBoth]->isChecked());
@@ -285,9 +306,18 @@ void CompareColumnsWindow::onMergeBToABothClicked()
 {
     emit mergeColumnsRequested(false, m_results[InBoth].toStringList(), m_addMissing[InBoth]->isChecked());
 }
-void CompareColumnsWindow::onRemoveRowsBOnlyClicked() { emit removeRowsRequested(false, m_results[BOnly].toStringList()); }
-void CompareColumnsWindow::onSelectCellsBOnlyClicked() { emit selectCellsRequested(false, m_results[BOnly].toStringList()); }
-void CompareColumnsWindow::onAddCellsToAClicked() { emit addValuesRequested(true, m_results[BOnly].toStringList(), false, false); }
+void CompareColumnsWindow::onRemoveRowsBOnlyClicked()
+{
+    emit removeRowsRequested(false, m_results[BOnly].toStringList());
+}
+void CompareColumnsWindow::onSelectCellsBOnlyClicked()
+{
+    emit selectCellsRequested(false, m_results[BOnly].toStringList());
+}
+void CompareColumnsWindow::onAddCellsToAClicked()
+{
+    emit addValuesRequested(true, m_results[BOnly].toStringList(), false, false);
+}
 void CompareColumnsWindow::onMergeColumnsToAClicked()
 {
     emit addValuesRequested(true, m_results[BOnly].toStringList(), true, m_addMissing[BOnly]->isChecked());

@@ -3,7 +3,10 @@
 #include <algorithm>
 #include <cstring>
 
-void CompareValueStore::markInBoth(Ref ref) { *at(ref) = char(*at(ref) | char(kBothBit)); }
+void CompareValueStore::markInBoth(Ref ref)
+{
+    *at(ref) = char(*at(ref) | char(kBothBit));
+}
 
 QString CompareValueStore::text(Ref ref) const
 {
@@ -14,8 +17,7 @@ QString CompareValueStore::text(Ref ref) const
 CompareValueStore::Ref CompareValueStore::append(std::string_view utf8, bool ascii, bool key_ascii)
 {
     char header[10];
-    std::uint64_t value =
-        (std::uint64_t(utf8.size()) << 3) | (ascii ? kAsciiBit : 0) | (key_ascii ? kKeyAsciiBit : 0);
+    std::uint64_t value = (std::uint64_t(utf8.size()) << 3) | (ascii ? kAsciiBit : 0) | (key_ascii ? kKeyAsciiBit : 0);
     std::size_t h = 0;
     do {
         header[h] = char(value & 0x7F);
@@ -48,8 +50,8 @@ CompareValueStore::Ref CompareValueStore::append(std::string_view utf8, bool asc
 
 CompareValueList::CompareValueList(std::shared_ptr<const CompareValueStore> store,
                                    std::shared_ptr<const std::vector<CompareValueStore::Ref>> refs)
-    : m_store(std::move(store))
-    , m_refs(std::move(refs))
+    : m_store(std::move(store)),
+      m_refs(std::move(refs))
 {
 }
 

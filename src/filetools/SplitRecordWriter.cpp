@@ -163,8 +163,9 @@ bool SplitRecordWriter::write(const QString& path, const std::vector<int>& rows,
             for (std::size_t k = 0; k < columns; ++k) {
                 const std::string_view cell =
                     stored && rawCols[k] >= 0 ? store->cellView(raw, rawCols[k]) : std::string_view();
-                const std::size_t most = (delimited ? quoter.maxWritten(cell.size()) + delimiterUnits.size()
-                                                    : cell.size()) + recordEnd.size();
+                const std::size_t most =
+                    (delimited ? quoter.maxWritten(cell.size()) + delimiterUnits.size() : cell.size()) +
+                    recordEnd.size();
                 if (std::size_t(p - buffer.get()) + most > capacity) {
                     length = std::size_t(p - buffer.get());
                     if (!reserve(most))
