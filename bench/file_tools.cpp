@@ -22,6 +22,7 @@
 #include <QThread>
 
 #include <atomic>
+#include <sys/resource.h>
 #include <cstdio>
 #include <thread>
 
@@ -47,6 +48,16 @@ double residentMiB()
         if (line.startsWith("VmRSS:"))
             return line.mid(6).trimmed().split(' ').value(0).toDouble() / 1024.0;
     return 0;
+}
+
+// The processor time of the whole process so far (all threads, user and system), in seconds:
+// beside the wall clock it shows the op's own work on a machine that others share.
+double processCpuSeconds()
+{
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return double(usage.ru_utime.tv_sec + usage.ru_stime.tv_sec) +
+           double(usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e6;
 }
 
 // The largest resident size while it runs, sampled every millisecond.
@@ -110,6 +121,7 @@ int splitRows(TableModel& model, const char* path, const char* out)
     WorkerThread<SplitFileWorker> split;
     QElapsedTimer timer;
     timer.start();
+    const double cpuStart = processCpuSeconds();
 
     // The window plans on the worker, asks about existing files, then has the plan written.
     SplitPlanPointer plan;
@@ -130,6 +142,7 @@ int splitRows(TableModel& model, const char* path, const char* out)
                               Qt::QueuedConnection);
     loop.exec();
     printFigure("op_seconds", timer.nsecsElapsed() / 1e9);
+    printFigure("op_cpu_seconds", processCpuSeconds() - cpuStart);
     printFigure("files", result.outputFiles.size());
     if (!result.errorMessage.isEmpty())
         std::fprintf(stderr, "split-rows: %s\n", qPrintable(result.errorMessage));

@@ -234,7 +234,8 @@ fi
 if wants split-rows; then
   # The file into 10 files of 100,000 data rows each (every file with the header row), through
   # the split engine as the split window runs it: the table is loaded first (load_seconds), then
-  # the split is planned and written on the window's worker (op_seconds). Beside it GNU split
+  # the split is planned and written on the window's worker (op_seconds; op_cpu_seconds is the
+  # processor time it took, all threads, which a shared machine does not inflate). Beside it GNU split
   # into 10 files by line count and Miller's split; each writes into its own folder.
   split_out="$out/split"
   rm -rf "$split_out"
@@ -254,8 +255,8 @@ if wants compare-columns; then
   # as the column is read, so the compare's own peak memory (compare_peak_mib, above the loaded
   # table) stays under twice the two columns' text (text_mib; target ratio < 2).
   measure quillgrid compare-columns "$qg" compare-columns "$data" 5 9
-  # The id column (0) against the code column (8): a million distinct values a side, all listed,
-  # so the result lists themselves outweigh the text (no target; shown for the other extreme).
+  # The id column (0) against the code column (8): a million distinct ids, all listed; the
+  # values are kept once in blocks and the lists refer to them (target ratio < 2 here too).
   measure quillgrid compare-columns-distinct "$qg" compare-columns "$data" 0 8
 fi
 if wants view-first-frame || wants view-scroll; then

@@ -477,10 +477,16 @@ void ColumnPickerWidget::rebuildColumnList(bool keep_selection)
     if (!m_sourceModel)
         return;
     QStringList texts = m_sourceModel->getHeaderRowValues();
+    const QStringList labels = m_sourceModel->getColumnLabels();
     if (texts.isEmpty()) {
-        for (const QString& label : m_sourceModel->getColumnLabels())
+        for (const QString& label : labels)
             texts << tr("Column %1").arg(label);
     }
+    // A column whose header is blank is named by its label, as a table without header rows
+    // names all: a blank row could not be told apart nor picked by name in the launcher.
+    for (int col = 0; col < int(texts.size()); ++col)
+        if (texts[col].trimmed().isEmpty())
+            texts[col] = tr("Column %1").arg(labels.value(col, QString::number(col + 1)));
     m_columnList->setRowCount(int(texts.size()));
     for (int row = 0; row < int(texts.size()); ++row)
         m_columnList->setItem(row, 0, new QTableWidgetItem(texts[row]));

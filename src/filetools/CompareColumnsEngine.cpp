@@ -8,6 +8,9 @@
 #include <algorithm>
 #include <cmath>
 #include <exception>
+#include <memory>
+#include <string_view>
+#include <vector>
 
 namespace {
 
@@ -18,7 +21,268 @@ public:
     const char* what() const noexcept override { return "Compare columns operation cancelled by user"; }
 };
 
+using Ref = CompareValueStore::Ref;
+
+// Sorts [first, last) with less, counting comparisons for progress over [start, end].
+template <typename It, typename Less>
+bool sortCountingProgress(const ProgressCallback& progress, It first, It last, Less less, float start, float end)
+{
+    const auto n = std::distance(first, last);
+    if (n <= 1)
+        return reportProgress(progress, end);
+    const double expectedDouble = std::floor(std::log2(double(n) + 1.0) * (double(n) * 1.4));
+    const quint64 expected = std::max<quint64>(1, quint64(expectedDouble));
+    quint64 comparisons = 0;
+    try {
+        std::sort(first, last, [&](const auto& a, const auto& b) {
+            ++comparisons;
+            if (progress && comparisons % 16384 == 0) {
+                const double done = std::min(1.0, double(comparisons) / double(expected));
+                if (!reportProgress(progress, start + (end - start) * float(done)))
+                    throw CompareSortCanceledException();
+            }
+            return less(a, b);
+        });
+    } catch (const CompareSortCanceledException&) {
+        return false;
+    }
+    return reportProgress(progress, end);
+}
+
+// Cells whose bytes are all ASCII (a NUL ends a cell's text, so it is left to the decoder).
+bool isAsciiBytes(const char* p, std::size_t n)
+{
+    for (std::size_t i = 0; i < n; ++i)
+        if (static_cast<unsigned char>(p[i]) - 1u >= 0x7Fu)
+            return false;
+    return true;
+}
+
+bool isAsciiText(const QString& text)
+{
+    for (const QChar c : text)
+        if (c.unicode() - 1u >= 0x7Fu)
+            return false;
+    return true;
+}
+
+// The white space QString::trimmed removes, among ASCII bytes.
+bool isAsciiSpace(char c)
+{
+    return c == ' ' || (c >= '\t' && c <= '\r');
+}
+char lowerAscii(char c)
+{
+    return c >= 'A' && c <= 'Z' ? char(c + 32) : c;
+}
+
+// A hash of a key's UTF-16 units: the same whether the key is read as ASCII bytes or as text.
+struct KeyHash
+{
+    std::uint64_t h = 0xcbf29ce484222325ull;
+    void add(unsigned unit) { h = (h ^ unit) * 0x100000001b3ull; }
+    std::uint32_t finish() const
+    {
+        std::uint64_t x = h;
+        x ^= x >> 33;
+        x *= 0xff51afd7ed558ccdull;
+        x ^= x >> 33;
+        x *= 0xc4ceb9fe1a85ec53ull;
+        x ^= x >> 33;
+        return std::uint32_t(x);
+    }
+};
+
+std::uint32_t hashAscii(std::string_view bytes, bool case_sensitive)
+{
+    KeyHash hash;
+    for (const char c : bytes)
+        hash.add(static_cast<unsigned char>(case_sensitive ? c : lowerAscii(c)));
+    return hash.finish();
+}
+
+std::uint32_t hashText(const QString& key)
+{
+    KeyHash hash;
+    for (const QChar c : key)
+        hash.add(c.unicode());
+    return hash.finish();
+}
+
+// One cell as looked up: its display text as ASCII bytes, or its display and key as text.
+struct CompareProbe
+{
+    std::string_view ascii;
+    bool displayAscii = false;
+    bool keyAscii = false;
+    QString display;
+    QString key;
+    QByteArray utf8;
+    std::uint32_t hash = 0;
+};
+
 } // namespace
+
+// The distinct keys of one side: their display texts in a value store, and an open-addressing
+// table of references into it (hashes are computed again from the texts when it grows).
+class CompareColumnKeys
+{
+public:
+    CompareColumnKeys(bool case_sensitive)
+        : store(std::make_shared<CompareValueStore>()),
+          m_caseSensitive(case_sensitive)
+    {
+    }
+
+    std::shared_ptr<CompareValueStore> store;
+    std::size_t bothCount = 0;
+
+    // The value with the probe's key, or noRef. The probe walks the one-byte fingerprints and
+    // reads a stored value only where its fingerprint matches.
+    Ref find(const CompareProbe& probe) const
+    {
+        if (m_slots.empty())
+            return CompareValueStore::noRef;
+        const std::uint8_t want = fingerprint(probe.hash);
+        const std::size_t size = m_slots.size();
+        for (std::size_t i = slotOf(probe.hash, size);; i = i + 1 == size ? 0 : i + 1) {
+            const std::uint8_t seen = m_fingerprints[i];
+            if (seen == 0)
+                return CompareValueStore::noRef;
+            if (seen == want && equals(m_slots[i], probe))
+                return m_slots[i];
+        }
+    }
+
+    // Adds the probe's value (its key must not be held yet); false when the store is full.
+    // rows_read and rows_total size the table when it grows.
+    bool insert(const CompareProbe& probe, std::size_t rows_read, std::size_t rows_total)
+    {
+        if ((m_used + 1) * 8 > m_slots.size() * 7)
+            grow(rows_read, rows_total);
+        const std::string_view bytes =
+            probe.displayAscii ? probe.ascii : std::string_view(probe.utf8.constData(), std::size_t(probe.utf8.size()));
+        const Ref ref = store->append(bytes, probe.displayAscii, probe.keyAscii);
+        if (ref == CompareValueStore::noRef)
+            return false;
+        place(m_slots, m_fingerprints, ref, probe.hash);
+        ++m_used;
+        return true;
+    }
+
+    void markInBoth(Ref ref)
+    {
+        if (!store->inBoth(ref)) {
+            store->markInBoth(ref);
+            ++bothCount;
+        }
+    }
+
+    // Frees the lookup table; the values stay.
+    void releaseIndex()
+    {
+        std::vector<Ref>().swap(m_slots);
+        std::vector<std::uint8_t>().swap(m_fingerprints);
+    }
+
+    // Whether a before b, case-insensitively, as QString::compare orders them.
+    bool less(Ref a, Ref b) const
+    {
+        if (store->isAscii(a) && store->isAscii(b)) {
+            const std::string_view x = store->bytes(a);
+            const std::string_view y = store->bytes(b);
+            const std::size_t n = std::min(x.size(), y.size());
+            for (std::size_t i = 0; i < n; ++i) {
+                const char p = lowerAscii(x[i]);
+                const char q = lowerAscii(y[i]);
+                if (p != q)
+                    return static_cast<unsigned char>(p) < static_cast<unsigned char>(q);
+            }
+            return x.size() < y.size();
+        }
+        return QString::compare(store->text(a), store->text(b), Qt::CaseInsensitive) < 0;
+    }
+
+private:
+    // Open addressing with linear probing, at most 7/8 full; a fingerprint of 0 marks a free slot.
+    std::vector<Ref> m_slots;
+    std::vector<std::uint8_t> m_fingerprints;
+    std::size_t m_used = 0;
+    bool m_caseSensitive;
+
+    static std::size_t slotOf(std::uint32_t hash, std::size_t size)
+    {
+        return std::size_t((std::uint64_t(hash) * size) >> 32);
+    }
+    static std::uint8_t fingerprint(std::uint32_t hash)
+    {
+        const auto low = std::uint8_t(hash);
+        return low ? low : 1;
+    }
+    static void place(std::vector<Ref>& table, std::vector<std::uint8_t>& fingerprints, Ref ref, std::uint32_t hash)
+    {
+        std::size_t i = slotOf(hash, table.size());
+        while (fingerprints[i] != 0)
+            i = i + 1 == table.size() ? 0 : i + 1;
+        table[i] = ref;
+        fingerprints[i] = fingerprint(hash);
+    }
+
+    QString keyOf(Ref ref) const
+    {
+        QString text = store->text(ref);
+        return m_caseSensitive ? text : std::move(text).toLower();
+    }
+
+    std::uint32_t hashOf(Ref ref) const
+    {
+        if (store->isAscii(ref))
+            return hashAscii(store->bytes(ref), m_caseSensitive);
+        return hashText(keyOf(ref));
+    }
+
+    bool equals(Ref ref, const CompareProbe& probe) const
+    {
+        if (store->isKeyAscii(ref) != probe.keyAscii)
+            return false;
+        if (probe.displayAscii && store->isAscii(ref)) {
+            const std::string_view stored = store->bytes(ref);
+            if (stored.size() != probe.ascii.size())
+                return false;
+            if (m_caseSensitive)
+                return stored == probe.ascii;
+            for (std::size_t i = 0; i < stored.size(); ++i)
+                if (lowerAscii(stored[i]) != lowerAscii(probe.ascii[i]))
+                    return false;
+            return true;
+        }
+        if (probe.displayAscii) {
+            const QString key = QString::fromLatin1(probe.ascii.data(), qsizetype(probe.ascii.size()));
+            return keyOf(ref) == (m_caseSensitive ? key : key.toLower());
+        }
+        return keyOf(ref) == probe.key;
+    }
+
+    // A larger table: for twice the keys, or, once a few thousand rows gave mostly new keys,
+    // for as many as that rate gives the whole column (a column of distinct values then grows
+    // once more, not by doubling); never for more than the keys held plus the rows left.
+    void grow(std::size_t rows_read, std::size_t rows_total)
+    {
+        const std::size_t left = rows_total > rows_read ? rows_total - rows_read : 0;
+        std::size_t wanted = m_used * 2;
+        if (rows_read >= 4096 && m_used * 2 > rows_read)
+            wanted = std::max(wanted, std::size_t(double(m_used) * double(rows_total) / double(rows_read) * 1.1));
+        const std::size_t target = std::max(m_used + 1, std::min(wanted, m_used + left));
+        const std::size_t size = std::max<std::size_t>(16, target * 8 / 7 + 2);
+        std::vector<Ref> grown(size, CompareValueStore::noRef);
+        std::vector<std::uint8_t> grownPrints(size, 0);
+        for (std::size_t i = 0; i < m_slots.size(); ++i)
+            if (m_fingerprints[i] != 0)
+                place(grown, grownPrints, m_slots[i], hashOf(m_slots[i]));
+        m_slots.swap(grown);
+        m_fingerprints.swap(grownPrints);
+    }
+};
 
 QString normalizeCompareValue(const QString& value, bool case_sensitive, bool trim)
 {
@@ -29,7 +293,8 @@ QString normalizeCompareValue(const QString& value, bool case_sensitive, bool tr
 }
 
 bool loadColumnValues(const ProgressCallback& progress, const CompareColumnsSource& source, bool case_sensitive,
-                      bool trim_whitespace, CompareColumnKeys& keys, float start, float end)
+                      bool trim_whitespace, CompareColumnKeys& keys, CompareColumnKeys* other, float start, float end,
+                      QString* error)
 {
     const TableData* table = source.table();
     if (!table || source.column < 0)
@@ -44,16 +309,48 @@ bool loadColumnValues(const ProgressCallback& progress, const CompareColumnsSour
         return true;
     }
     const int count = rows - first;
-    return reader.forEach(first, [&](int row, const CharVec& bytes) {
+    const bool utf8 = table->format().encoding == EncodingType::UTF8;
+    CompareProbe probe;
+    bool full = false;
+    const bool read = reader.forEach(first, [&](int row, const CharVec& bytes) {
+        bool found = false;
         if (!bytes.empty()) {
-            QString value = reader.text(bytes);
-            QString key = normalizeCompareValue(value, case_sensitive, trim_whitespace);
-            if (!key.isEmpty() && !keys.contains(key)) {
-                QString display = trim_whitespace ? value.trimmed() : value;
-                // The same text twice shares one buffer.
-                if (display == key)
-                    display = key;
-                keys.insert(std::move(key), std::move(display));
+            if (utf8 && isAsciiBytes(bytes.data(), bytes.size())) {
+                // Read in place: no text is made for an ASCII cell.
+                std::string_view view(bytes.data(), bytes.size());
+                if (trim_whitespace) {
+                    while (!view.empty() && isAsciiSpace(view.front()))
+                        view.remove_prefix(1);
+                    while (!view.empty() && isAsciiSpace(view.back()))
+                        view.remove_suffix(1);
+                }
+                probe.ascii = view;
+                probe.displayAscii = probe.keyAscii = true;
+                found = !view.empty();
+                if (found)
+                    probe.hash = hashAscii(view, case_sensitive);
+            } else {
+                const QString value = reader.text(bytes);
+                probe.display = trim_whitespace ? value.trimmed() : value;
+                probe.key = case_sensitive ? probe.display : probe.display.toLower();
+                found = !probe.key.isEmpty();
+                if (found) {
+                    probe.displayAscii = isAsciiText(probe.display);
+                    probe.keyAscii = probe.displayAscii || isAsciiText(probe.key);
+                    probe.utf8 = probe.display.toUtf8();
+                    probe.ascii = std::string_view(probe.utf8.constData(), std::size_t(probe.utf8.size()));
+                    probe.hash = hashText(probe.key);
+                }
+            }
+        }
+        if (found) {
+            const Ref shared = other ? other->find(probe) : CompareValueStore::noRef;
+            if (shared != CompareValueStore::noRef)
+                other->markInBoth(shared);
+            else if (keys.find(probe) == CompareValueStore::noRef &&
+                     !keys.insert(probe, std::size_t(row - first + 1), std::size_t(count))) {
+                full = true;
+                return false;
             }
         }
         const int done = row - first;
@@ -61,30 +358,16 @@ bool loadColumnValues(const ProgressCallback& progress, const CompareColumnsSour
             return reportProgress(progress, start + (end - start) * float(done + 1) / float(count));
         return true;
     });
+    if (full && error)
+        *error = QObject::tr("The columns hold too much text to compare.");
+    return read;
 }
 
 bool sortValuesWithProgress(const ProgressCallback& progress, QStringList& values, float start, float end)
 {
-    const qsizetype n = values.size();
-    if (n <= 1)
-        return reportProgress(progress, end);
-    const double expectedDouble = std::floor(std::log2(double(n) + 1.0) * (double(n) * 1.4));
-    const quint64 expected = std::max<quint64>(1, quint64(expectedDouble));
-    quint64 comparisons = 0;
-    try {
-        std::sort(values.begin(), values.end(), [&](const QString& a, const QString& b) {
-            ++comparisons;
-            if (progress && comparisons % 16384 == 0) {
-                const double done = std::min(1.0, double(comparisons) / double(expected));
-                if (!reportProgress(progress, start + (end - start) * float(done)))
-                    throw CompareSortCanceledException();
-            }
-            return QString::compare(a, b, Qt::CaseInsensitive) < 0;
-        });
-    } catch (const CompareSortCanceledException&) {
-        return false;
-    }
-    return reportProgress(progress, end);
+    return sortCountingProgress(
+        progress, values.begin(), values.end(),
+        [](const QString& a, const QString& b) { return QString::compare(a, b, Qt::CaseInsensitive) < 0; }, start, end);
 }
 
 CompareColumnsResult compareColumns(const CompareColumnsConfig& config, const ProgressCallback& progress)
@@ -108,29 +391,41 @@ CompareColumnsResult compareColumns(const CompareColumnsConfig& config, const Pr
         return fail(QT_TRANSLATE_NOOP("QObject", "No column selected for B."));
 
     // Each side's keys are built while its column is read, so the two load bands carry the
-    // work and the key bands pass at once.
-    CompareColumnKeys keysA;
-    CompareColumnKeys keysB;
+    // work and the key bands pass at once. B's values that A holds only mark A's.
     const bool cs = config.case_sensitive;
     const bool trim = config.trim_whitespace;
-    if (!loadColumnValues(progress, config.source_a, cs, trim, keysA, 0.0f, 0.4f) ||
-        !loadColumnValues(progress, config.source_b, cs, trim, keysB, 0.4f, 0.8f) ||
+    CompareColumnKeys keysA(cs);
+    CompareColumnKeys keysB(cs);
+    QString error;
+    if (!loadColumnValues(progress, config.source_a, cs, trim, keysA, nullptr, 0.0f, 0.4f, &error) ||
+        !loadColumnValues(progress, config.source_b, cs, trim, keysB, &keysA, 0.4f, 0.8f, &error) ||
         !reportProgress(progress, 0.92f) || !reportProgress(progress, 0.96f)) {
+        result.error_message = error;
+        result.canceled = error.isEmpty();
+        return result;
+    }
+    keysA.releaseIndex();
+    keysB.releaseIndex();
+
+    auto aOnly = std::make_shared<std::vector<Ref>>();
+    auto inBoth = std::make_shared<std::vector<Ref>>();
+    auto bOnly = std::make_shared<std::vector<Ref>>();
+    aOnly->reserve(keysA.store->count() - keysA.bothCount);
+    inBoth->reserve(keysA.bothCount);
+    bOnly->reserve(keysB.store->count());
+    keysA.store->forEach([&](Ref ref) { (keysA.store->inBoth(ref) ? inBoth : aOnly)->push_back(ref); });
+    keysB.store->forEach([&](Ref ref) { bOnly->push_back(ref); });
+
+    const auto lessA = [&keysA](Ref a, Ref b) { return keysA.less(a, b); };
+    const auto lessB = [&keysB](Ref a, Ref b) { return keysB.less(a, b); };
+    if (!sortCountingProgress(progress, aOnly->begin(), aOnly->end(), lessA, 0.96f, 0.98f) ||
+        !sortCountingProgress(progress, inBoth->begin(), inBoth->end(), lessA, 0.98f, 0.99f) ||
+        !sortCountingProgress(progress, bOnly->begin(), bOnly->end(), lessB, 0.99f, 1.0f)) {
         result.canceled = true;
         return result;
     }
-
-    for (auto it = keysA.cbegin(); it != keysA.cend(); ++it)
-        (keysB.contains(it.key()) ? result.in_both : result.a_only).append(it.value());
-    for (auto it = keysB.cbegin(); it != keysB.cend(); ++it)
-        if (!keysA.contains(it.key()))
-            result.b_only.append(it.value());
-    keysA.clear();
-    keysB.clear();
-
-    if (!sortValuesWithProgress(progress, result.a_only, 0.96f, 0.98f) ||
-        !sortValuesWithProgress(progress, result.in_both, 0.98f, 0.99f) ||
-        !sortValuesWithProgress(progress, result.b_only, 0.99f, 1.0f))
-        result.canceled = true;
+    result.a_only = CompareValueList(keysA.store, std::move(aOnly));
+    result.in_both = CompareValueList(keysA.store, std::move(inBoth));
+    result.b_only = CompareValueList(keysB.store, std::move(bOnly));
     return result;
 }

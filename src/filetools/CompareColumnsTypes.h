@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/FileParameters.h"
+#include "filetools/CompareValueStore.h"
 
 #include <QMetaType>
 #include <QString>
@@ -42,12 +43,13 @@ struct CompareColumnsConfig
 };
 
 // The answer: the distinct values found only in A, in both and only in B. The lists mean
-// nothing when error_message is set or canceled is true.
+// nothing when error_message is set or canceled is true. Each list holds its values once, in
+// blocks shared by its copies.
 struct CompareColumnsResult
 {
-    QStringList a_only;
-    QStringList in_both;
-    QStringList b_only;
+    CompareValueList a_only;
+    CompareValueList in_both;
+    CompareValueList b_only;
     QString error_message;
     bool canceled = false;
 };

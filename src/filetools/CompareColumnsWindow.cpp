@@ -258,39 +258,69 @@ QWidget* CompareColumnsWindow::buildResultGroup(int list)
     return group;
 }
 
-QStringList CompareColumnsWindow::resultValues(int list) const { return m_resultModels[list]->values(); }
+QStringList CompareColumnsWindow::resultValues(int list) const { return m_resultModels[list]->values().toStringList(); }
 
 void CompareColumnsWindow::closeEvent(QCloseEvent* event) { QWidget::closeEvent(event); }
 
 void CompareColumnsWindow::resizeEvent(QResizeEvent* event) { QWidget::resizeEvent(event); }
 
-// ---- Reconciling edits: each button sends one stored list ----
+// ---- Reconciling edits: each button sends one stored list (its texts made at the click) ----
 
-void CompareColumnsWindow::onRemoveRowsAOnlyClicked() { emit removeRowsRequested(true, m_results[AOnly]); }
-void CompareColumnsWindow::onSelectCellsAOnlyClicked() { emit selectCellsRequested(true, m_results[AOnly]); }
-void CompareColumnsWindow::onAddCellsToBClicked() { emit addValuesRequested(false, m_results[AOnly], false, false); }
+void CompareColumnsWindow::onRemoveRowsAOnlyClicked()
+{
+    emit removeRowsRequested(true, m_results[AOnly].toStringList());
+}
+void CompareColumnsWindow::onSelectCellsAOnlyClicked()
+{
+    emit selectCellsRequested(true, m_results[AOnly].toStringList());
+}
+void CompareColumnsWindow::onAddCellsToBClicked()
+{
+    emit addValuesRequested(false, m_results[AOnly].toStringList(), false, false);
+}
 void CompareColumnsWindow::onMergeColumnsToBClicked()
 {
-    emit addValuesRequested(false, m_results[AOnly], true, m_addMissing[AOnly]->isChecked());
+    emit addValuesRequested(false, m_results[AOnly].toStringList(), true, m_addMissing[AOnly]->isChecked());
 }
-void CompareColumnsWindow::onRemoveRowsInABothClicked() { emit removeRowsRequested(true, m_results[InBoth]); }
-void CompareColumnsWindow::onRemoveRowsInBBothClicked() { emit removeRowsRequested(false, m_results[InBoth]); }
-void CompareColumnsWindow::onSelectCellsInABothClicked() { emit selectCellsRequested(true, m_results[InBoth]); }
-void CompareColumnsWindow::onSelectCellsInBBothClicked() { emit selectCellsRequested(false, m_results[InBoth]); }
+void CompareColumnsWindow::onRemoveRowsInABothClicked()
+{
+    emit removeRowsRequested(true, m_results[InBoth].toStringList());
+}
+void CompareColumnsWindow::onRemoveRowsInBBothClicked()
+{
+    emit removeRowsRequested(false, m_results[InBoth].toStringList());
+}
+void CompareColumnsWindow::onSelectCellsInABothClicked()
+{
+    emit selectCellsRequested(true, m_results[InBoth].toStringList());
+}
+void CompareColumnsWindow::onSelectCellsInBBothClicked()
+{
+    emit selectCellsRequested(false, m_results[InBoth].toStringList());
+}
 void CompareColumnsWindow::onMergeAToBBothClicked()
 {
-    emit mergeColumnsRequested(true, m_results[InBoth], m_addMissing[InBoth]->isChecked());
+    emit mergeColumnsRequested(true, m_results[InBoth].toStringList(), m_addMissing[InBoth]->isChecked());
 }
 void CompareColumnsWindow::onMergeBToABothClicked()
 {
-    emit mergeColumnsRequested(false, m_results[InBoth], m_addMissing[InBoth]->isChecked());
+    emit mergeColumnsRequested(false, m_results[InBoth].toStringList(), m_addMissing[InBoth]->isChecked());
 }
-void CompareColumnsWindow::onRemoveRowsBOnlyClicked() { emit removeRowsRequested(false, m_results[BOnly]); }
-void CompareColumnsWindow::onSelectCellsBOnlyClicked() { emit selectCellsRequested(false, m_results[BOnly]); }
-void CompareColumnsWindow::onAddCellsToAClicked() { emit addValuesRequested(true, m_results[BOnly], false, false); }
+void CompareColumnsWindow::onRemoveRowsBOnlyClicked()
+{
+    emit removeRowsRequested(false, m_results[BOnly].toStringList());
+}
+void CompareColumnsWindow::onSelectCellsBOnlyClicked()
+{
+    emit selectCellsRequested(false, m_results[BOnly].toStringList());
+}
+void CompareColumnsWindow::onAddCellsToAClicked()
+{
+    emit addValuesRequested(true, m_results[BOnly].toStringList(), false, false);
+}
 void CompareColumnsWindow::onMergeColumnsToAClicked()
 {
-    emit addValuesRequested(true, m_results[BOnly], true, m_addMissing[BOnly]->isChecked());
+    emit addValuesRequested(true, m_results[BOnly].toStringList(), true, m_addMissing[BOnly]->isChecked());
 }
 
 // ---- Undo buttons and refresh ----
@@ -446,7 +476,7 @@ void CompareColumnsWindow::clearResults()
     m_error.clear();
     m_canceled = false;
     for (int list = 0; list < 3; ++list) {
-        m_results[list].clear();
+        m_results[list] = CompareValueList();
         m_resultModels[list]->setValues({});
         m_resultGroups[list]->setTitle(tr(kGroupTitles[list]).arg(0));
     }

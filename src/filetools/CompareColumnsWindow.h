@@ -168,7 +168,7 @@ private:
     Settings m_settings;
     CompareColumnsConfig m_lastConfig;
     CompareColumnsConfig m_runningConfig;
-    QStringList m_results[3];
+    CompareValueList m_results[3];
     QString m_error;
     bool m_canceled = false;
 

@@ -1,6 +1,6 @@
 #include "filetools/CompareResultsModel.h"
 
-void CompareResultsModel::setValues(QStringList values)
+void CompareResultsModel::setValues(CompareValueList values)
 {
     beginResetModel();
     m_values = std::move(values);

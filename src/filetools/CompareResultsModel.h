@@ -1,10 +1,13 @@
 #pragma once
 
 #include <QAbstractListModel>
+#include "filetools/CompareValueStore.h"
+
 #include <QStringList>
 
-// One list of a comparison's result as the window shows it: the values are held once and
-// read in data(), so a list of a million values costs no item per row.
+// One list of a comparison's result as the window shows it: the values are held once, in the
+// comparison's value blocks, and made into text in data(), so a list of a million values costs
+// no item or string per row.
 class CompareResultsModel : public QAbstractListModel
 {
     Q_OBJECT
@@ -12,12 +15,12 @@ class CompareResultsModel : public QAbstractListModel
 public:
     using QAbstractListModel::QAbstractListModel;
 
-    void setValues(QStringList values);
-    const QStringList& values() const { return m_values; }
+    void setValues(CompareValueList values);
+    const CompareValueList& values() const { return m_values; }
 
     int rowCount(const QModelIndex& parent = QModelIndex()) const override;
     QVariant data(const QModelIndex& index, int role = Qt::DisplayRole) const override;
 
 private:
-    QStringList m_values;
+    CompareValueList m_values;
 };

@@ -95,8 +95,11 @@ void SplitFileExecutor::writeConcurrently(TableModel* source_model, const SplitF
         done.notify_all();
     };
 
-    const int threads = int(std::min<std::size_t>(n, std::size_t(std::min(QThread::idealThreadCount(),
-                                                                          maxWriterThreads))));
+    // As few threads as take the files in the fewest rounds: 10 files on up to 8 threads are
+    // two rounds of 5.
+    const std::size_t most = std::size_t(std::max(1, std::min(QThread::idealThreadCount(), maxWriterThreads)));
+    const std::size_t rounds = (n + most - 1) / most;
+    const int threads = int(std::max<std::size_t>(1, (n + rounds - 1) / rounds));
     std::vector<std::thread> pool;
     running = threads;
     for (int t = 0; t < threads; ++t)

@@ -39,7 +39,7 @@ public:
                                 const ProgressCallback& progress, bool& canceled, QString& error);
     // Splits that write at least this many rows in several files write them on several threads.
     static constexpr qint64 concurrentRows = 65536;
-    static constexpr int maxWriterThreads = 4;
+    static constexpr int maxWriterThreads = 8;
     static void writeConcurrently(TableModel* source_model, const SplitFileConfig& config, const SplitPlan& plan,
                                   const ProgressCallback& progress, SplitFileResult& result);
 

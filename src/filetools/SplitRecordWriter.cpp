@@ -2,12 +2,14 @@
 
 #include "core/TableFileWriter.h"
 #include "data/AbstractDataContainer.h"
+#include "data/EditableDataContainer.h"
 #include "filetools/RowCellReader.h"
 #include "filetools/SplitFileTypes.h"
 #include "model/TableModel.h"
 
 #include <QObject>
 
+#include <array>
 #include <cstring>
 #include <memory>
 
@@ -87,7 +89,6 @@ bool SplitRecordWriter::write(const QString& path, const std::vector<int>& rows,
         });
     }
 
-    const RowCellReader reader(table, cols);
     const EncodingType sourceEncoding = table.format().encoding;
     QTextCodec* sourceCodec = table.textCodec();
     QTextCodec* codec = encodingCodec(m_format.encoding);
@@ -96,39 +97,21 @@ bool SplitRecordWriter::write(const QString& path, const std::vector<int>& rows,
     const CharVec& delimiterUnits = units.saveDelimiter;
     CharVec recordEnd;
     appendRecordEnd(&recordEnd, m_format.lineEnding, units);
-    std::vector<CharVec> cells;
 
-    const std::size_t n = rows.size();
-    for (std::size_t i = 0; i < n; ++i) {
-        reader.read(rows[i], cells);
-        std::size_t most = recordEnd.size();
-        for (CharVec& cell : cells) {
-            if (m_format.encoding != sourceEncoding && !cell.empty())
-                cell = stringToBytes(bytesToString(cell, sourceEncoding, sourceCodec), m_format.encoding, codec);
-            most += delimited ? quoter.maxWritten(cell.size()) + delimiterUnits.size() : cell.size();
+    // Makes room for a record of at most most bytes; false when a flush failed.
+    const auto reserve = [&](std::size_t most) {
+        if (length + most <= capacity)
+            return true;
+        if (!flush())
+            return false;
+        if (most > capacity) {
+            capacity = most;
+            buffer.reset(new char[capacity]);
         }
-        if (length + most > capacity) {
-            if (!flush())
-                return fail();
-            if (most > capacity) {
-                capacity = most;
-                buffer.reset(new char[capacity]);
-            }
-        }
-        char* p = buffer.get() + length;
-        for (std::size_t k = 0; k < cells.size(); ++k) {
-            const CharVec& cell = cells[k];
-            if (!delimited) {
-                std::memcpy(p, cell.data(), cell.size());
-                p += cell.size();
-                continue;
-            }
-            if (k > 0) {
-                std::memcpy(p, delimiterUnits.data(), delimiterUnits.size());
-                p += delimiterUnits.size();
-            }
-            p = quoter.write(p, cell.data(), cell.size());
-        }
+        return true;
+    };
+    // Ends a record; false when the file failed or the run was canceled.
+    const auto endRecord = [&](char* p, std::size_t i, std::size_t n) {
         std::memcpy(p, recordEnd.data(), recordEnd.size());
         length = std::size_t(p - buffer.get()) + recordEnd.size();
         if (length >= kSplitWriteBlock && !flush())
@@ -136,6 +119,121 @@ bool SplitRecordWriter::write(const QString& path, const std::vector<int>& rows,
         if ((i % 16 == 0 || i + 1 == n) && !reportProgress(progress, 0.95f * float(i + 1) / float(n))) {
             canceled = true;
             return false; // the writer's destructor removes the staged file
+        }
+        return true;
+    };
+
+    const std::size_t n = rows.size();
+    // A loaded table in the output's encoding: the cells are quoted straight from where the
+    // store keeps them, without a copy per cell.
+    const auto* store = dynamic_cast<const EditableDataContainer*>(table.container());
+    if (store && !table.isTransposed() && !table.isLoading() && m_format.encoding == sourceEncoding) {
+        std::vector<int> rawCols;
+        rawCols.reserve(cols.size());
+        const int modelCols = table.numModelCols();
+        const int storedCols = table.numRawCols();
+        for (const int col : cols) {
+            const int raw = col >= 0 && col < modelCols ? table.rawColFromModelCol(col) : -1;
+            rawCols.push_back(raw >= 0 && raw < storedCols ? raw : -1);
+        }
+        const int modelRows = table.numModelRows();
+        const int storedRows = table.numRawRows();
+        // Single-byte files quoted by RFC 4180 or sparse quotes: the bytes that force quotes
+        // are found through a table, as the quoter finds them.
+        const bool sparse = m_format.parsingStandard == ParsingStandard::SPARSE_QUOTES;
+        const bool byteRule = delimited && units.width == 1 && delimiterUnits.size() == 1 &&
+                              (sparse || m_format.parsingStandard == ParsingStandard::RFC_4180);
+        std::array<unsigned char, 256> forcesQuoting{};
+        char delimiterByte = 0;
+        unsigned char quoteByte = 0;
+        if (byteRule) {
+            for (const CharVec* unit : {&units.saveDelimiter, &units.cr, &units.lf, &units.rs})
+                forcesQuoting[static_cast<unsigned char>((*unit)[0])] = 1;
+            quoteByte = static_cast<unsigned char>(units.quote[0]);
+            if (!sparse)
+                forcesQuoting[quoteByte] = 1;
+            delimiterByte = delimiterUnits[0];
+        }
+        const std::size_t columns = rawCols.size();
+        for (std::size_t i = 0; i < n; ++i) {
+            const int raw = rows[i] >= 0 && rows[i] < modelRows ? table.rawRowFromModelRow(rows[i]) : -1;
+            const bool stored = raw >= 0 && raw < storedRows;
+            // Each cell makes room for itself, so a record may span a flush.
+            char* p = buffer.get() + length;
+            for (std::size_t k = 0; k < columns; ++k) {
+                const std::string_view cell =
+                    stored && rawCols[k] >= 0 ? store->cellView(raw, rawCols[k]) : std::string_view();
+                const std::size_t most =
+                    (delimited ? quoter.maxWritten(cell.size()) + delimiterUnits.size() : cell.size()) +
+                    recordEnd.size();
+                if (std::size_t(p - buffer.get()) + most > capacity) {
+                    length = std::size_t(p - buffer.get());
+                    if (!reserve(most))
+                        return fail();
+                    p = buffer.get() + length;
+                }
+                if (byteRule) {
+                    // Copied and tested in one pass; a cell that needs quotes is written again.
+                    if (k > 0)
+                        *p++ = delimiterByte;
+                    const auto* bytes = reinterpret_cast<const unsigned char*>(cell.data());
+                    unsigned char hit = 0;
+                    for (std::size_t j = 0; j < cell.size(); ++j) {
+                        p[j] = char(bytes[j]);
+                        hit |= forcesQuoting[bytes[j]];
+                    }
+                    if (hit || (sparse && !cell.empty() && bytes[0] == quoteByte))
+                        p = quoter.write(p, cell.data(), cell.size());
+                    else
+                        p += cell.size();
+                } else if (!delimited) {
+                    std::memcpy(p, cell.data(), cell.size());
+                    p += cell.size();
+                } else {
+                    if (k > 0) {
+                        std::memcpy(p, delimiterUnits.data(), delimiterUnits.size());
+                        p += delimiterUnits.size();
+                    }
+                    p = quoter.write(p, cell.data(), cell.size());
+                }
+            }
+            if (columns == 0 && length + recordEnd.size() > capacity) {
+                if (!reserve(recordEnd.size()))
+                    return fail();
+                p = buffer.get() + length;
+            }
+            if (!endRecord(p, i, n))
+                return false;
+        }
+    } else {
+        const RowCellReader reader(table, cols);
+        std::vector<CharVec> cells;
+        for (std::size_t i = 0; i < n; ++i) {
+            reader.read(rows[i], cells);
+            std::size_t most = recordEnd.size();
+            for (CharVec& cell : cells) {
+                if (m_format.encoding != sourceEncoding && !cell.empty())
+                    cell = stringToBytes(bytesToString(cell, sourceEncoding, sourceCodec), m_format.encoding, codec);
+                most += delimited ? quoter.maxWritten(cell.size()) + delimiterUnits.size() : cell.size();
+            }
+            if (!reserve(most))
+                return fail();
+            char* p = buffer.get() + length;
+            for (std::size_t k = 0; k < cells.size(); ++k) {
+                const CharVec& cell = cells[k];
+                if (!delimited) {
+                    std::memcpy(p, cell.data(), cell.size());
+                    p += cell.size();
+                    continue;
+                }
+                if (k > 0) {
+                    std::memcpy(p, delimiterUnits.data(), delimiterUnits.size());
+                    p += delimiterUnits.size();
+                }
+                p = quoter.write(p, cell.data(), cell.size());
+            }
+            if (!endRecord(p, i, n))
+                return false;
         }
     }
     if (!flush() || !writer.commit())

@@ -12,7 +12,7 @@ using filetools_test::loadGrid;
 
 namespace {
 
-QString joined(const QStringList& list) { return list.join(QLatin1Char('|')); }
+QString joined(const CompareValueList& list) { return list.toStringList().join(QLatin1Char('|')); }
 
 // Both sides as one-column tables (rows split at '|', the cells may hold commas and blanks).
 struct ComparePair
@@ -92,6 +92,13 @@ private slots:
             << "h" << "h|b|c" << false << true << 1 << 1 << "" << "" << "b|c";
         QTest::newRow("counts: three only in A, two in both")
             << "h|1|2|3|4|5" << "h|4|5|5" << false << true << 1 << 1 << "1|2|3" << "4|5" << "";
+        QTest::newRow("non-ASCII: case ignored, A's spelling, Kelvin sign lower-cases to k")
+            << QString::fromUtf8("h|\xC3\x89lan|\xC3\xBC" "ber|k|Zed|\xC2\xA0y\xC2\xA0")
+            << QString::fromUtf8("h|\xC3\xA9LAN|\xC3\x9C" "BER|\xE2\x84\xAA|zed |y") << false << true << 1 << 1 << ""
+            << QString::fromUtf8("k|y|Zed|\xC3\x89lan|\xC3\xBC" "ber") << "";
+        QTest::newRow("non-ASCII: case kept")
+            << QString::fromUtf8("h|\xC3\x89lan|k") << QString::fromUtf8("h|\xC3\xA9lan|\xE2\x84\xAA|k") << true << true
+            << 1 << 1 << QString::fromUtf8("\xC3\x89lan") << "k" << QString::fromUtf8("\xE2\x84\xAA|\xC3\xA9lan");
         QTest::newRow("case-insensitive order in both modes")
             << "h|b|A|c" << "h" << true << true << 1 << 1 << "A|b|c" << "" << "";
     }
@@ -206,6 +213,31 @@ private slots:
             QVERIFY2(stopped.canceled, qPrintable(QString::number(stopAt)));
             QVERIFY(stopped.error_message.isEmpty());
         }
+    }
+
+    // Many distinct values and then repeats in other case: each value listed once, sorted.
+    void manyValuesWithRepeats()
+    {
+        QStringList a{QStringLiteral("h")};
+        QStringList b{QStringLiteral("h")};
+        for (int i = 0; i < 3000; ++i)
+            a << QStringLiteral("v%1").arg(i, 5, 10, QLatin1Char('0'));
+        for (int i = 0; i < 3000; ++i)
+            a << QStringLiteral("V%1").arg(i, 5, 10, QLatin1Char('0'));
+        for (int i = 1500; i < 4500; ++i)
+            b << QStringLiteral(" v%1").arg(i, 5, 10, QLatin1Char('0'));
+        ComparePair pair;
+        loadPair(pair, a.join(QLatin1Char('|')), b.join(QLatin1Char('|')), false);
+        const CompareColumnsResult result = compareColumns(pair.config, {});
+        QCOMPARE(result.a_only.size(), 1500);
+        QCOMPARE(result.in_both.size(), 1500);
+        QCOMPARE(result.b_only.size(), 1500);
+        QCOMPARE(result.a_only.at(0), QStringLiteral("v00000"));
+        QCOMPARE(result.in_both.at(1499), QStringLiteral("v02999"));
+        QCOMPARE(result.b_only.at(0), QStringLiteral("v03000"));
+        const QStringList both = result.in_both.toStringList();
+        QVERIFY(std::is_sorted(both.begin(), both.end()));
+        QCOMPARE(QSet<QString>(both.begin(), both.end()).size(), 1500);
     }
 
     void sortReportsBandEnd()

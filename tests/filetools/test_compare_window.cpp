@@ -464,6 +464,23 @@ private slots:
         QCOMPARE(picker.previewGroup()->title(), QStringLiteral("Preview"));
     }
 
+    // A blank header shows the column's label, and the launcher picks it by that name.
+    void pickerNamesBlankHeaders()
+    {
+        ColumnPickerWidget picker(QStringLiteral("A"), Settings(), QString(), {}, {}, {}, {}, QString());
+        TableModel model;
+        QVERIFY(loadGrid(model, m_dir, QStringLiteral("blank.csv"), QStringLiteral("id,,  ,x|1,2,3,4")));
+        model.num_header_rows = 1;
+        picker.setModel(&model);
+        const QStringList labels = model.getColumnLabels();
+        QCOMPARE(picker.columnList()->rowCount(), 4);
+        QCOMPARE(picker.columnList()->item(0, 0)->text(), QStringLiteral("id"));
+        QCOMPARE(picker.columnList()->item(1, 0)->text(), QStringLiteral("Column %1").arg(labels[1]));
+        QCOMPARE(picker.columnList()->item(2, 0)->text(), QStringLiteral("Column %1").arg(labels[2]));
+        picker.onColumnLauncherSelected(QStringLiteral("Column %1").arg(labels[2]));
+        QCOMPARE(picker.selectedColumn(), 2);
+    }
+
     void pickerFileLauncherListsEachFileOnce()
     {
         const QString a = m_dir.filePath(QStringLiteral("la.csv"));

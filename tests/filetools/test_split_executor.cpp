@@ -425,6 +425,33 @@ private slots:
         QCOMPARE(support::readFile(fallback.outputFiles[0]), QByteArray("h\tk\n1\ta,b\n"));
     }
 
+    // Unchanged rows in the source's own format come out as the source wrote them: quoted
+    // delimiters, doubled quotes, a line break inside a cell, empty cells, CR LF and the mark,
+    // from a loaded table (cells read in place) and from one opened read-only.
+    void unchangedRowsKeepTheSourceBytes()
+    {
+        const QByteArray header = "\xEF\xBB\xBFid,text,more\r\n";
+        const QByteArray first = "1,\"a,b\",\"say \"\"hi\"\"\"\r\n2,\"line\r\nbreak\",\xC3\xA9\r\n";
+        const QByteArray second = "3,,x\r\n4,plain,\r\n";
+        for (const bool readOnly : {false, true}) {
+            const QString folder = m_dir.filePath(QStringLiteral("bytes%1").arg(readOnly));
+            QDir().mkpath(folder);
+            const QString path = folder + QStringLiteral("/q.csv");
+            QVERIFY(support::writeFile(path, header + first + second));
+            TableModel model;
+            QVERIFY(modeltest::loadAndWait(model, path, false, readOnly));
+            model.num_header_rows = 1;
+            SplitFileConfig config = configFor(path);
+            config.rows.equalSplitKind = 1;
+            config.rows.rowsPerFile = 2;
+            const SplitFileResult result = SplitFileExecutor::execute(&model, config, {});
+            QVERIFY2(result.errorMessage.isEmpty(), qPrintable(result.errorMessage));
+            QCOMPARE(result.outputFiles.size(), 2);
+            QCOMPARE(support::readFile(result.outputFiles[0]), header + first);
+            QCOMPARE(support::readFile(result.outputFiles[1]), header + second);
+        }
+    }
+
     // A table opened read-only is read by the worker while the interface thread reads it too.
     void readOnlySourceReadFromTwoThreads()
     {
