@@ -185,7 +185,8 @@ void Chart::drawScatterPoints(QPainter& painter, int series, std::size_t i0, std
             layer.key = key;
             layer.colour = rgb;
             layer.dot = d;
-            const QSize size(W + d + 2, H + d + 2);
+            // Wider than the picture by the stamp's slack; only the picture is drawn.
+            const QSize size(W + d + 2 + kStampSlack, H + d + 2);
             if (layer.image.size() != size)
                 layer.image = QImage(size, QImage::Format_ARGB32_Premultiplied);
             layer.image.fill(Qt::transparent);
@@ -220,7 +221,8 @@ void Chart::drawScatterPoints(QPainter& painter, int series, std::size_t i0, std
             for (std::thread& worker : workers)
                 worker.join();
         }
-        painter.drawImage(QPoint(plotRect.left() - e, plotRect.top() - e), layer.image);
+        painter.drawImage(QPoint(plotRect.left() - e, plotRect.top() - e), layer.image,
+                          QRect(0, 0, W + d + 2, H + d + 2));
     } else {
         for (std::size_t k = 0; k < occupied; ++k) {
             const int column = int(pixels.column[k]);
