@@ -23,6 +23,8 @@ class QPaintDevice;
 class QPainter;
 class QRubberBand;
 struct ChartPaintCache;
+struct ChartViewKey;
+struct ScatterPixels;
 
 // One line of a hover read-out; an invalid colour for a line of no series.
 struct ReadoutEntry
@@ -184,6 +186,8 @@ private:
     void drawScatterPlot(QPainter& painter);
     // One series over the visible X window [i0, i1), from the cached pixel counts.
     void drawScatterPoints(QPainter& painter, int series, std::size_t i0, std::size_t i1, QColor colour);
+    // The occupied pixels of one series over [i0, i1) for the shown ranges and plot size.
+    void countScatterPixels(ScatterPixels& pixels, int series, std::size_t i0, std::size_t i1, const ChartViewKey& key);
     void drawTrendLine(QPainter& painter, const std::vector<float>& xs, const std::vector<float>& ys, QColor colour);
     void drawLineChart(QPainter& painter);
     // The density picture of one series over the visible window [lo, hi), from cached bins.

@@ -23,7 +23,8 @@ struct ChartViewKey
 struct ScatterPixels
 {
     ChartViewKey key;
-    std::vector<std::uint32_t> pixel; // column * height + row
+    std::vector<std::uint32_t> column;
+    std::vector<std::uint32_t> row;
     std::vector<std::uint32_t> count;
     std::uint64_t sum = 0;
     std::uint32_t largest = 0;
@@ -54,7 +55,8 @@ struct ChartPaintCache
     std::map<int, ScatterPixels> scatter;
     std::map<int, LineDensity> density;
     std::map<int, SeriesLayer> layers;
-    std::vector<int> gridBuffer;
+    // Counts of one plot column (X sorted) or of the whole plot, reused across series and zooms.
+    std::vector<std::uint32_t> gridBuffer;
     // Legend entries for a key of data version and the options that shape them.
     bool legendValid = false;
     std::uint64_t legendVersion = 0;

@@ -4,8 +4,13 @@
 #include <QPainter>
 
 #include <algorithm>
+#include <cstring>
 
 namespace {
+
+// Eight 16-bit lanes: four premultiplied pixels, blue and green in the low lane of each, red
+// and alpha in the high one.
+typedef std::uint16_t Lanes __attribute__((vector_size(16)));
 
 // x / 255 rounded, for x up to 255 * 255.
 inline std::uint32_t div255(std::uint32_t x)
@@ -80,6 +85,14 @@ const DotStamp::Prepared& DotStamp::prepared(QRgb colour, int alpha) const
                                div255(qBlue(colour) * a));
             p.inverse.push_back(255 - a);
         }
+        const int groups = (m_size + 3) / 4;
+        p.rowSource.assign(std::size_t(m_size) * std::size_t(groups) * 4, 0);
+        p.rowInverse.assign(p.rowSource.size(), 0x00ff00ffu);
+        for (std::size_t i = 0; i < p.source.size(); ++i) {
+            const std::size_t at = std::size_t(p.dy[i]) * std::size_t(groups) * 4 + std::size_t(p.dx[i]);
+            p.rowSource[at] = p.source[i];
+            p.rowInverse[at] = p.inverse[i] | (p.inverse[i] << 16); // in both lanes of the pixel
+        }
     }
     return p;
 }
@@ -96,6 +109,30 @@ void DotStamp::stamp(QImage& image, int x0, int y0, QRgb colour, int alpha) cons
     const int w = image.width(), h = image.height();
     auto* bits = reinterpret_cast<std::uint32_t*>(image.bits());
     const qsizetype stride = image.bytesPerLine() / 4;
+    const int groups = (m_size + 3) / 4;
+    if (x0 >= 0 && x0 + groups * 4 <= w) {
+        // Four pixels at a time, two channels in each 16-bit lane: the same arithmetic as the
+        // pixel loop below, since no lane carries into the next.
+        const int from = std::max(0, -y0), to = std::min(m_size, h - y0);
+        for (int dy = from; dy < to; ++dy) {
+            std::uint32_t* const line = bits + (y0 + dy) * stride + x0;
+            const std::uint32_t* const source = p.rowSource.data() + std::size_t(dy) * std::size_t(groups) * 4;
+            const std::uint32_t* const inverse = p.rowInverse.data() + std::size_t(dy) * std::size_t(groups) * 4;
+            for (int g = 0; g < groups; ++g) {
+                Lanes pixel, src, inv;
+                std::memcpy(&pixel, line + 4 * g, sizeof pixel);
+                std::memcpy(&src, source + 4 * g, sizeof src);
+                std::memcpy(&inv, inverse + 4 * g, sizeof inv);
+                Lanes rb = (pixel & 0xff) * inv;
+                rb = (rb + (rb >> 8) + 0x80) >> 8;
+                Lanes ag = (pixel >> 8) * inv;
+                ag = (ag + (ag >> 8) + 0x80) & 0xff00;
+                const Lanes out = src + (rb | ag);
+                std::memcpy(line + 4 * g, &out, sizeof out);
+            }
+        }
+        return;
+    }
     const bool inside = x0 >= 0 && y0 >= 0 && x0 + m_size <= w && y0 + m_size <= h;
     const std::size_t n = p.source.size();
     for (std::size_t i = 0; i < n; ++i) {

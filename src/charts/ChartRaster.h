@@ -38,6 +38,9 @@ private:
     {
         std::vector<int> dx, dy;
         std::vector<std::uint32_t> source, inverse;
+        // The same as whole rows of the square in groups of four pixels: a pixel outside the
+        // disc has source 0 and transparency 255, which leaves the pixel below unchanged.
+        std::vector<std::uint32_t> rowSource, rowInverse;
     };
     const Prepared& prepared(QRgb colour, int alpha) const;
 
@@ -48,6 +51,10 @@ private:
     mutable std::vector<Prepared> m_prepared;
     mutable std::vector<bool> m_preparedValid;
 };
+
+// The room stamp may write beyond the square on the right of each row (pixels it leaves as
+// they are): an image that many pixels wider than the squares need lets it take whole groups.
+constexpr int kStampSlack = 4;
 
 // Blends a rectangle of one colour and alpha over the premultiplied image.
 void blendSpan(QImage& image, int x, int y, int width, QRgb colour, int alpha);

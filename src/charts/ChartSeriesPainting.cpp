@@ -65,6 +65,89 @@ void Chart::drawScatterPlot(QPainter& painter)
     }
 }
 
+void Chart::countScatterPixels(ScatterPixels& pixels, int series, std::size_t i0, std::size_t i1,
+                               const ChartViewKey& key)
+{
+    const int W = plotRect.width(), H = plotRect.height();
+    // Cleared in place: the buffers keep their room for the next zoom step.
+    pixels.column.clear();
+    pixels.row.clear();
+    pixels.count.clear();
+    pixels.sum = 0;
+    pixels.largest = 0;
+    pixels.key = key;
+    pixels.points = i1 - i0;
+    const auto add = [&](std::uint32_t column, std::uint32_t row, std::uint32_t count) {
+        pixels.column.push_back(column);
+        pixels.row.push_back(row);
+        pixels.count.push_back(count);
+        pixels.sum += count;
+        pixels.largest = std::max(pixels.largest, count);
+    };
+    const auto& ys = ySeries[std::size_t(series)];
+    const double xmin = key.x0, xmax = key.x1, ymin = key.y0, ymax = key.y1;
+    const double xspan = xmax - xmin, yspan = ymax - ymin;
+    const auto pixelOf = [&](std::size_t i, int& column, int& row) {
+        const double x = xValues[i], y = ys[i];
+        if (!(x >= xmin && x <= xmax && y >= ymin && y <= ymax))
+            return false;
+        const double fx = (x - xmin) / xspan, fy = (y - ymin) / yspan;
+        column = int((W - 1) * fx);
+        row = int((H - 1) * (1 - fy));
+        return column >= 0 && column < W && row >= 0 && row < H;
+    };
+    std::vector<std::uint32_t>& counts = cache->gridBuffer;
+
+    // With X ascending the points arrive column by column: one column of counts is enough, and
+    // each column is listed (rows ascending) once its points are counted.
+    counts.assign(std::size_t(H), 0);
+    int current = -1;
+    bool ascending = true;
+    const auto flush = [&] {
+        if (current < 0)
+            return;
+        for (int row = 0; row < H; ++row)
+            if (const std::uint32_t c = counts[std::size_t(row)]) {
+                add(std::uint32_t(current), std::uint32_t(row), c);
+                counts[std::size_t(row)] = 0;
+            }
+    };
+    for (std::size_t i = i0; i < i1; ++i) {
+        int column = 0, row = 0;
+        if (!pixelOf(i, column, row))
+            continue;
+        if (column != current) {
+            if (column < current) {
+                ascending = false;
+                break;
+            }
+            flush();
+            current = column;
+        }
+        ++counts[std::size_t(row)];
+    }
+    if (ascending) {
+        flush();
+        return;
+    }
+
+    // X out of order: count over the whole plot, then list in column-major order.
+    pixels.column.clear();
+    pixels.row.clear();
+    pixels.count.clear();
+    pixels.sum = 0;
+    pixels.largest = 0;
+    counts.assign(std::size_t(W) * std::size_t(H), 0);
+    for (std::size_t i = i0; i < i1; ++i) {
+        int column = 0, row = 0;
+        if (pixelOf(i, column, row))
+            ++counts[std::size_t(column) * std::size_t(H) + std::size_t(row)];
+    }
+    for (std::size_t p = 0; p < counts.size(); ++p)
+        if (counts[p] != 0)
+            add(std::uint32_t(p / std::size_t(H)), std::uint32_t(p % std::size_t(H)), counts[p]);
+}
+
 void Chart::drawScatterPoints(QPainter& painter, int series, std::size_t i0, std::size_t i1, QColor colour)
 {
     const int W = plotRect.width(), H = plotRect.height();
@@ -76,39 +159,9 @@ void Chart::drawScatterPoints(QPainter& painter, int series, std::size_t i0, std
     const ChartViewKey key{cache->version, xmin, xmax, ymin, ymax, plotRect.size()};
 
     ScatterPixels& pixels = cache->scatter[series];
-    if (!(pixels.key == key) || pixels.points != i1 - i0) {
-        // Cleared in place: the buffers keep their room for the next zoom step.
-        pixels.pixel.clear();
-        pixels.count.clear();
-        pixels.sum = 0;
-        pixels.largest = 0;
-        pixels.key = key;
-        pixels.points = i1 - i0;
-        std::vector<int>& grid = cache->gridBuffer;
-        grid.assign(std::size_t(W) * std::size_t(H), 0);
-        const auto& ys = ySeries[std::size_t(series)];
-        const double xspan = xmax - xmin, yspan = ymax - ymin;
-        for (std::size_t i = i0; i < i1; ++i) {
-            const double x = xValues[i], y = ys[i];
-            if (!(x >= xmin && x <= xmax && y >= ymin && y <= ymax))
-                continue;
-            const double fx = (x - xmin) / xspan, fy = (y - ymin) / yspan;
-            const int column = int((W - 1) * fx);
-            const int row = int((H - 1) * (1 - fy));
-            if (column < 0 || column >= W || row < 0 || row >= H)
-                continue;
-            ++grid[std::size_t(column) * std::size_t(H) + std::size_t(row)];
-        }
-        for (std::size_t p = 0; p < grid.size(); ++p) {
-            if (grid[p] == 0)
-                continue;
-            pixels.pixel.push_back(std::uint32_t(p));
-            pixels.count.push_back(std::uint32_t(grid[p]));
-            pixels.sum += std::uint32_t(grid[p]);
-            pixels.largest = std::max(pixels.largest, std::uint32_t(grid[p]));
-        }
-    }
-    const std::size_t occupied = pixels.pixel.size();
+    if (!(pixels.key == key) || pixels.points != i1 - i0)
+        countScatterPixels(pixels, series, i0, i1, key);
+    const std::size_t occupied = pixels.count.size();
     if (occupied == 0)
         return;
     const bool dense = double(pixels.sum) / double(occupied) > 1.1;
@@ -132,7 +185,8 @@ void Chart::drawScatterPoints(QPainter& painter, int series, std::size_t i0, std
             layer.key = key;
             layer.colour = rgb;
             layer.dot = d;
-            const QSize size(W + d + 2, H + d + 2);
+            // Wider than the picture by the stamp's slack; only the picture is drawn.
+            const QSize size(W + d + 2 + kStampSlack, H + d + 2);
             if (layer.image.size() != size)
                 layer.image = QImage(size, QImage::Format_ARGB32_Premultiplied);
             layer.image.fill(Qt::transparent);
@@ -140,6 +194,10 @@ void Chart::drawScatterPoints(QPainter& painter, int series, std::size_t i0, std
             // order, so every pixel blends its dots in the order of the single-threaded walk.
             const DotStamp stamp(d);
             stamp.prepareAll(rgb);
+            // The alpha of every count, looked up once per count rather than once per dot.
+            std::vector<int> alphas(std::size_t(pixels.largest) + 1);
+            for (std::uint32_t c = 0; c <= pixels.largest; ++c)
+                alphas[c] = alphaOf(c);
             const int height = layer.image.height();
             uchar* const base = layer.image.bits();
             const qsizetype lineBytes = layer.image.bytesPerLine();
@@ -148,12 +206,12 @@ void Chart::drawScatterPoints(QPainter& painter, int series, std::size_t i0, std
                 const int top = height * band / bands, bottom = height * (band + 1) / bands;
                 QImage view(base + top * lineBytes, layer.image.width(), bottom - top, lineBytes,
                             QImage::Format_ARGB32_Premultiplied);
+                const std::uint32_t* const rows = pixels.row.data();
                 for (std::size_t k = 0; k < occupied; ++k) {
-                    const int row = int(pixels.pixel[k] % std::uint32_t(H));
+                    const int row = int(rows[k]);
                     if (row + d + 2 <= top || row >= bottom)
                         continue;
-                    const int column = int(pixels.pixel[k] / std::uint32_t(H));
-                    stamp.stamp(view, column, row - top, rgb, alphaOf(pixels.count[k]));
+                    stamp.stamp(view, int(pixels.column[k]), row - top, rgb, alphas[pixels.count[k]]);
                 }
             };
             std::vector<std::thread> workers;
@@ -163,11 +221,12 @@ void Chart::drawScatterPoints(QPainter& painter, int series, std::size_t i0, std
             for (std::thread& worker : workers)
                 worker.join();
         }
-        painter.drawImage(QPoint(plotRect.left() - e, plotRect.top() - e), layer.image);
+        painter.drawImage(QPoint(plotRect.left() - e, plotRect.top() - e), layer.image,
+                          QRect(0, 0, W + d + 2, H + d + 2));
     } else {
         for (std::size_t k = 0; k < occupied; ++k) {
-            const int column = int(pixels.pixel[k] / std::uint32_t(H));
-            const int row = int(pixels.pixel[k] % std::uint32_t(H));
+            const int column = int(pixels.column[k]);
+            const int row = int(pixels.row[k]);
             QColor c = colour;
             c.setAlpha(alphaOf(pixels.count[k]));
             painter.setBrush(c);
@@ -182,8 +241,8 @@ void Chart::drawScatterPoints(QPainter& painter, int series, std::size_t i0, std
         };
         std::vector<Candidate> candidates;
         for (std::size_t k = 0; k < occupied; ++k) {
-            const int x = plotRect.left() + int(pixels.pixel[k] / std::uint32_t(H));
-            const int y = plotRect.top() + int(pixels.pixel[k] % std::uint32_t(H));
+            const int x = plotRect.left() + int(pixels.column[k]);
+            const int y = plotRect.top() + int(pixels.row[k]);
             const int dx = std::abs(x - hoverPos.x()), dy = std::abs(y - hoverPos.y());
             if (dx <= 15 && dy <= 15)
                 for (std::uint32_t c = 0; c < pixels.count[k]; ++c)

@@ -335,6 +335,42 @@ private slots:
         QVERIFY(single.red() > 200 && single.blue() == 255);
     }
 
+    void scatterPictureIndependentOfPointOrder()
+    {
+        // Points arrive sorted by X from the tab, in any order from other callers: both give
+        // the same picture, with few dots and with enough to be composed in bands.
+        for (const int n : {12, 40000}) {
+            std::vector<std::pair<float, float>> points;
+            std::uint32_t seed = 7;
+            const auto next = [&] { return float((seed = seed * 1664525u + 1013904223u) >> 8) / float(1 << 24); };
+            for (int i = 0; i < n; ++i)
+                points.push_back({10 * next(), 10 * next()});
+            points.push_back(points.front()); // a pixel counted twice
+            const auto picture = [&](const std::vector<std::pair<float, float>>& order) {
+                PaintedChart p(QSize(400, 300));
+                p.chart.setConfiguration(withRanges(ScatterChart, 0, 10, 0, 10));
+                std::vector<float> xs, ys;
+                for (const auto& [x, y] : order) {
+                    xs.push_back(x);
+                    ys.push_back(y);
+                }
+                p.chart.setXYData({QStringLiteral("A")}, xs, {ys});
+                return p.paint();
+            };
+            const QImage shuffled = picture(points);
+            std::stable_sort(points.begin(), points.end(),
+                             [](const auto& a, const auto& b) { return a.first < b.first; });
+            const QImage sorted = picture(points);
+            QVERIFY2(shuffled == sorted, qPrintable(QString::number(n)));
+            // The dots are there: a good share of the plot holds the series colour.
+            int coloured = 0;
+            for (int y = 0; y < sorted.height(); ++y)
+                for (int x = 0; x < sorted.width(); ++x)
+                    coloured += qBlue(sorted.pixel(x, y)) > qRed(sorted.pixel(x, y)) + 40 ? 1 : 0;
+            QVERIFY2(coloured > std::min(n, 20000), qPrintable(QString::number(coloured)));
+        }
+    }
+
     void legendLines()
     {
         Chart chart;
