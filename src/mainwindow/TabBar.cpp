@@ -1,7 +1,7 @@
 #include "mainwindow/TabBar.h"
 
 #include "commands/Commands.h"
-#include "mainwindow/CloseButton.h"
+#include "widgets/CloseButton.h"
 #include "mainwindow/CommandNames.h"
 #include "mainwindow/TableViewInfo.h"
 #include "widgets/ColorUtils.h"

@@ -1,4 +1,4 @@
-#include "mainwindow/CloseButton.h"
+#include "widgets/CloseButton.h"
 
 #include <QPainter>
 
