@@ -7,6 +7,10 @@
 //   qg_bench sort-number FILE         load into memory, then sort stably by the amount column
 //   qg_bench sort-text FILE           load into memory, then sort stably by the name column
 //   qg_bench sort-column FILE N       load into memory, then sort stably by column N
+//   qg_bench sort-save FILE OUT [N]   sort-number (or by column N), then save to OUT (the rows in
+//                                     the new order)
+//   qg_bench generate-line FILE MB FIELDS  one line of about MB megabytes in FIELDS fields (1: a
+//                                     single huge cell)
 //   qg_bench model-load FILE [threaded]  load through the table model (synchronously, as
 //                                     load-memory does, or on the load thread)
 //   qg_bench filter FILE              model-load, then a column filter on the model's worker
@@ -22,6 +26,8 @@
 #include "model/SortCommand.h"
 //   qg_bench open-window FILE         the main window on FILE (offscreen) until its first
 //                                     painted frame of the loaded table
+//   qg_bench huge-cell FILE           the main window on a one-cell file until its first frame,
+//                                     then making the cell current again (bench/huge_cell.cpp)
 //   qg_bench view-first-frame FILE    the table view's first frame (bench/view.cpp)
 //   qg_bench view-scroll FILE         the table view's frames after random jumps
 //   qg_bench edit-undo FILE OUT       load through the table model, then on an undo stack: remove
@@ -86,6 +92,26 @@ int generate(const char* path, long rows)
                                     char('A' + (r >> 36) % 26), int((r >> 56) % 10000), note);
         std::fwrite(line, 1, size_t(n), f);
     }
+    return std::fclose(f) == 0 ? 0 : 1;
+}
+
+// One record of about mb MiB split into `fields` fields of letters, ended by CR LF.
+int generateLine(const char* path, long mb, long fields)
+{
+    FILE* f = std::fopen(path, "wb");
+    if (!f || mb < 1 || fields < 1)
+        return 1;
+    const long total = mb * 1048576L;
+    const long perField = std::max(1L, total / fields - 1);
+    std::string field(std::size_t(perField), 'x');
+    for (long i = 0; i < perField; ++i)
+        field[std::size_t(i)] = char('a' + i % 26);
+    for (long i = 0; i < fields; ++i) {
+        if (i)
+            std::fputc(',', f);
+        std::fwrite(field.data(), 1, field.size(), f);
+    }
+    std::fputs("\r\n", f);
     return std::fclose(f) == 0 ? 0 : 1;
 }
 
@@ -271,6 +297,7 @@ int editUndo(const char* path, const char* out)
 } // namespace
 
 int benchOpenWindow(int argc, char** argv);
+int benchHugeCell(int argc, char** argv);
 int benchColumnUpper(int argc, char** argv);
 int benchView(int argc, char** argv);
 int benchDedupeRows(int argc, char** argv);
@@ -279,10 +306,14 @@ int main(int argc, char** argv)
 {
     if (argc >= 3 && std::strcmp(argv[1], "open-window") == 0)
         return benchOpenWindow(argc, argv);
+    if (argc >= 3 && std::strcmp(argv[1], "huge-cell") == 0)
+        return benchHugeCell(argc, argv);
     if (argc >= 3 && std::strcmp(argv[1], "column-upper") == 0)
         return benchColumnUpper(argc, argv);
     if (argc >= 3 && std::strncmp(argv[1], "view-", 5) == 0)
         return benchView(argc, argv);
+    if (argc >= 5 && std::strcmp(argv[1], "generate-line") == 0)
+        return generateLine(argv[2], std::atol(argv[3]), std::atol(argv[4]));
     if (argc >= 4 && std::strcmp(argv[1], "generate") == 0)
         return generate(argv[2], std::atol(argv[3]));
     if (argc >= 3 && (std::strcmp(argv[1], "model-load") == 0 || std::strcmp(argv[1], "filter") == 0))
@@ -300,7 +331,7 @@ int main(int argc, char** argv)
     QCoreApplication app(argc, argv);
     if (argc < 3) {
         std::fprintf(stderr, "usage: qg_bench generate FILE ROWS | load-memory FILE | index-readonly FILE | "
-                             "save FILE OUT | sort-number FILE | sort-text FILE | sort-column FILE N | "
+                             "save FILE OUT | sort-number FILE | sort-text FILE | sort-column FILE N | sort-save FILE OUT | "
                              "model-load FILE | filter FILE | "
                              "sort-undo FILE | edit-undo FILE OUT\n");
         return 2;
@@ -321,6 +352,11 @@ int main(int argc, char** argv)
                        && timedOp([&] { return sortTable(table, op == "sort-number" ? 3 : 1); })
                    ? 0
                    : 1;
+    if (op == "sort-save" && argc >= 4) {
+        if (!loadTable(table, argv[2], ReadOnlyMode::Editable) || !sortTable(table, argc >= 5 ? std::atoi(argv[4]) : 3))
+            return 1;
+        return table.saveAs(QString::fromLocal8Bit(argv[3]), false, false) ? 0 : 1;
+    }
     if (op == "sort-column" && argc >= 4)
         return loadTable(table, argv[2], ReadOnlyMode::Editable)
                        && timedOp([&] { return sortTable(table, std::atoi(argv[3])); })

@@ -3,10 +3,17 @@
 # load-then-save, load-then-sort, load through the table model and a column filter, beside common
 # tools on the same file. Median of 3 runs.
 #   bench/run.sh [--json] [--rows N] [--ops OP,OP...] [--large]
-# --large runs the view ops on a 10,000,000-row file as well (ops view-first-frame-10m, view-scroll-10m).
+# --large runs the view ops on a 10,000,000-row file as well (ops view-first-frame-10m,
+# view-scroll-10m), and the 10,000,000-row ops (load-memory, save, sort-number, sort-text,
+# sort-save: a sort followed by a save) beside DuckDB (installed from the npm registry into
+# bench/out/duckdb when missing), pandas and GNU sort, and op huge-cell (the window's first frame
+# on a one-line file of a single 50 MB cell, beside that file's load, and making the cell current;
+# then a 50 MB line of 5,000,000 fields).
 # --json: one object per line with "tool", "op", "seconds", "peak_mib" and the driver's own figures.
 # Ops: load-memory index-readonly save sort-number sort-text sort-undo model-load edit-undo filter scan
-# open-window dedupe-rows column-upper view-first-frame view-scroll (default all).
+# open-window dedupe-rows column-upper view-first-frame view-scroll sort-save huge-cell (default all;
+# sort-save and huge-cell run with --large).
+# Chart ops: chart-scatter chart-line (beside matplotlib, installed from Debian only when they run).
 # pandas and Miller are installed only when an op that compares with them runs; when they cannot
 # be installed, their lines say so and the run goes on.
 set -euo pipefail
@@ -44,6 +51,9 @@ py=/usr/bin/python3
 # "name value" the command prints (the driver's own clocks: load_seconds, op_seconds,
 # first_frame_ms, ...) join the result line, each the median of the runs; they stay in
 # $out/figures.txt for the caller until the next measure.
+# "load_seconds" joins the line when $load_seconds is set and the driver printed none: the
+# tool's load of the same file, for ops that load first.
+load_seconds=
 measure() {
   local tool=$1 op=$2; shift 2
   local times=() mems=() i t
@@ -63,6 +73,15 @@ measure() {
                for (i = 1; i <= c; ++i) s[i] = v[name, i]
                for (i = 2; i <= c; ++i) for (j = i; j > 1 && s[j - 1] + 0 > s[j] + 0; --j) { x = s[j]; s[j] = s[j - 1]; s[j - 1] = x }
                print name, s[int((c + 1) / 2)] } }' "$out/figures_all.txt" > "$out/figures.txt"
+  # A driver that prints "seconds" times its op alone: that is the line's "seconds".
+  if grep -q '^seconds ' "$out/figures.txt"; then
+    sec=$(awk '$1 == "seconds" { print $2 }' "$out/figures.txt")
+    sed -i '/^seconds /d' "$out/figures.txt"
+  fi
+  if [ -n "$load_seconds" ] && ! grep -q '^load_seconds ' "$out/figures.txt"; then
+    echo "load_seconds $load_seconds" >> "$out/figures.txt"
+  fi
+  last_seconds=$sec
   if [ "$json" = 1 ]; then
     printf '{"tool": "%s", "op": "%s", "seconds": %s, "peak_mib": %s, "file_mib": %s%s}\n' \
       "$tool" "$op" "$sec" "$mib" "$file_mib" "$(awk '{ printf ", \"%s\": %s", $1, $2 }' "$out/figures.txt")"
@@ -196,6 +215,108 @@ if wants view-first-frame || wants view-scroll; then
       measure quillgrid "$op$suffix" "$qg" "$op" "$view_data"
       file_mib=$data_mib
     done
+  done
+fi
+if [ "$large" = 1 ]; then
+  # The 10,000,000-row ops. Each tool's load-memory median is the "load_seconds" of its ops
+  # that load first.
+  big="$out/bench_10000000.csv"
+  [ -f "$big" ] || "$qg" generate "$big" 10000000
+  data_mib=$file_mib
+  file_mib=$(awk -v b="$(stat -c %s "$big")" 'BEGIN { printf "%.1f", b / 1048576 }')
+  duck="env THREADS=$(nproc) NODE_PATH=$out/duckdb/node_modules node bench/duckdb_op.cjs"
+  duckdb_ready() {
+    NODE_PATH=$out/duckdb/node_modules node -e "require('@duckdb/node-api')" > /dev/null 2>&1 && return 0
+    command -v npm > /dev/null || quillgrid_install_packages npm >&2 || return 1
+    npm install --prefix "$out/duckdb" --no-audit --no-fund @duckdb/node-api > /dev/null 2>&1
+    NODE_PATH=$out/duckdb/node_modules node -e "require('@duckdb/node-api')" > /dev/null 2>&1
+  }
+  has_duckdb=0; duckdb_ready && has_duckdb=1
+  has_pandas=0; pandas_ready && has_pandas=1
+  pd_read="import sys, pandas; df = pandas.read_csv(sys.argv[1], dtype=str, keep_default_na=False)"
+  qg_load=; dd_load=; pd_load=
+  # load-memory runs whenever an op that loads first runs (its time is their "load_seconds").
+  loads_first=0
+  for op in save sort-number sort-text sort-save; do wants "$op" && loads_first=1; done
+  for op in load-memory save sort-number sort-text sort-save; do
+    wants "$op" || { [ "$op" = load-memory ] && [ "$loads_first" = 1 ]; } || continue
+    # quillgrid
+    case $op in
+      load-memory) measure quillgrid "$op" "$qg" load-memory "$big"; qg_load=$last_seconds ;;
+      save|sort-save) load_seconds=$qg_load measure quillgrid "$op" "$qg" "$op" "$big" "$out/saved.csv" ;;
+      *) load_seconds=$qg_load measure quillgrid "$op" "$qg" "$op" "$big" ;;
+    esac
+    # DuckDB
+    if [ "$has_duckdb" = 1 ]; then
+      case $op in
+        load-memory) measure duckdb "$op" $duck "$op" "$big"; dd_load=$last_seconds ;;
+        *) load_seconds=$dd_load measure duckdb "$op" $duck "$op" "$big" "$out/saved.csv" ;;
+      esac
+    else
+      skip duckdb "$op" "@duckdb/node-api could not be installed from the npm registry"
+    fi
+    # pandas (every cell a string, as the editor keeps it)
+    if [ "$has_pandas" = 1 ]; then
+      case $op in
+        load-memory) measure pandas "$op" "$py" -c "$pd_read" "$big"; pd_load=$last_seconds ;;
+        save) load_seconds=$pd_load measure pandas "$op" "$py" -c "$pd_read
+df.to_csv(sys.argv[2], index=False)" "$big" "$out/saved.csv" ;;
+        sort-number|sort-save) load_seconds=$pd_load measure pandas "$op" "$py" -c "$pd_read
+df = df.iloc[pandas.to_numeric(df['amount']).argsort(kind='stable')]
+if len(sys.argv) > 2: df.to_csv(sys.argv[2], index=False)" "$big" $([ "$op" = sort-save ] && echo "$out/saved.csv") ;;
+        sort-text) load_seconds=$pd_load measure pandas "$op" "$py" -c "$pd_read
+df = df.sort_values('name', kind='stable')" "$big" ;;
+      esac
+    else
+      skip pandas "$op" "python3-pandas is not installed and could not be installed"
+    fi
+    # GNU sort (by the same columns; sort-save writes its output file)
+    case $op in
+      sort-number) measure gnu-sort "$op" env LC_ALL=C sort -s -t, -k4,4 -g "$big" ;;
+      sort-text) measure gnu-sort "$op" env LC_ALL=C sort -s -t, -k2,2 "$big" ;;
+      sort-save) measure gnu-sort "$op" env LC_ALL=C sort -s -t, -k4,4 -g -o "$out/saved.csv" "$big" ;;
+    esac
+    load_seconds=
+  done
+  file_mib=$data_mib
+  if wants huge-cell; then
+    # One line of a single 50 MB cell: the window's first frame against the load of the file, and
+    # the moves off the cell and back onto it; then one line of 5,000,000 fields.
+    for shape in 1 5000000; do
+      huge="$out/huge_cell_${shape}.csv"
+      [ -f "$huge" ] || "$qg" generate-line "$huge" 50 "$shape"
+      data_mib=$file_mib
+      file_mib=$(awk -v b="$(stat -c %s "$huge")" 'BEGIN { printf "%.1f", b / 1048576 }')
+      op=huge-cell; [ "$shape" = 1 ] || op=huge-line
+      measure quillgrid "$op-load" "$qg" load-memory "$huge"
+      hc_load=$last_seconds
+      load_seconds=$hc_load measure quillgrid "$op" "$qg" huge-cell "$huge"
+      load_seconds=
+      hc=$("$qg" huge-cell "$huge")
+      hc_current=$(sed -n 's/^current_seconds //p' <<< "$hc")
+      if [ "$json" = 1 ]; then
+        printf '{"tool": "quillgrid", "op": "%s-current", "seconds": %s}\n' "$op" "$hc_current"
+      else
+        printf '%-12s %-16s %9s s\n' quillgrid "$op-current" "$hc_current"
+      fi
+      file_mib=$data_mib
+      rm -f "$huge"
+    done
+  fi
+fi
+if wants chart-scatter || wants chart-line; then
+  # Two number columns charted and painted in 10 frames of 1000 x 750 (the first builds the
+  # series; the others zoom or hover), beside matplotlib drawing the same points to a PNG of
+  # the same size with the Agg backend (its figure alone: the points are read before the clock).
+  mpl_ready() { ready python3-matplotlib /usr/bin/python3 -c "import matplotlib, numpy"; }
+  for op in chart-scatter chart-line; do
+    wants "$op" || continue
+    measure quillgrid "$op" build-bench/bench/qg_chart_bench "$op" "$data" "$out/$op.png"
+    if mpl_ready; then
+      measure matplotlib "$op" /usr/bin/python3 bench/chart_matplotlib.py "${op#chart-}" "$data" "$out/$op-matplotlib.png"
+    else
+      skip matplotlib "$op" "python3-matplotlib is not installed and could not be installed"
+    fi
   done
 fi
 rm -f "$out/saved.csv" "$out/time.txt" "$out/stdout.txt" "$out/figures.txt" "$out/figures_all.txt"

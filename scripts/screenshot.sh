@@ -4,10 +4,14 @@
 # the program.
 # Usage: scripts/screenshot.sh [--palette] [FILE...] OUT.png   (QUILLGRID_SCREEN=WxH, default 1280x800)
 # --palette opens the command palette in the window before the shot.
+# --chart KIND:COLUMNS[:trend] opens the chart tab over the first table (for example
+# scatter:1,2:trend or histogram:3; columns by number, the first the X dataset).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 palette=0
+chart=
 if [ "${1:-}" = "--palette" ]; then palette=1; shift; fi
+if [ "${1:-}" = "--chart" ]; then chart=$2; shift 2; fi
 [ $# -ge 1 ] || { echo "usage: scripts/screenshot.sh [--palette] [FILE...] OUT.png" >&2; exit 2; }
 out=${!#}
 files=("${@:1:$#-1}")
@@ -19,9 +23,13 @@ program=build/src/app/quillgrid
 # A private home and runtime folder: the program must not hand its files to a running copy.
 scratch=$(mktemp -d)
 mkdir -m 700 "$scratch/runtime"
-display=:$((90 + RANDOM % 100))
-Xvfb "$display" -screen 0 "${QUILLGRID_SCREEN:-1280x800}x24" -nolisten tcp >/dev/null 2>&1 &
+# Xvfb picks a free display itself and writes its number: parallel runs never share a screen.
+exec {dfd}<> <(:)
+Xvfb -displayfd "$dfd" -screen 0 "${QUILLGRID_SCREEN:-1280x800}x24" -nolisten tcp >/dev/null 2>&1 &
 xvfb=$!
+read -r -t 30 -u "$dfd" number || { echo "Xvfb did not start" >&2; exit 1; }
+exec {dfd}<&-
+display=:$number
 cleanup() {
   [ -n "${app:-}" ] && kill "$app" 2>/dev/null && wait "$app" 2>/dev/null || true
   kill "$xvfb" 2>/dev/null || true
@@ -33,10 +41,11 @@ for _ in $(seq 50); do xdpyinfo -display "$display" >/dev/null 2>&1 && break; sl
 abs=()
 for f in "${files[@]}"; do abs+=("$(realpath "$f")"); done
 DISPLAY=$display HOME=$scratch XDG_RUNTIME_DIR=$scratch/runtime XDG_CONFIG_HOME=$scratch/config \
-  QT_QPA_PLATFORM=xcb QUILLGRID_SCREENSHOT_PALETTE=$palette "$program" "${abs[@]}" >/dev/null 2>&1 &
+  QT_QPA_PLATFORM=xcb QUILLGRID_SCREENSHOT_PALETTE=$palette QUILLGRID_SCREENSHOT_CHART=$chart "$program" "${abs[@]}" >/dev/null 2>&1 &
 app=$!
-# The window is up once the root has a mapped child of a real size; then let it paint.
-for _ in $(seq 100); do
+# The window is up once the root has a mapped child of a real size (a loaded machine may take a
+# minute); then let it paint.
+for _ in $(seq 600); do
   xwininfo -display "$display" -root -children 2>/dev/null | grep -qE '[0-9]{3,}x[0-9]{3,}' && break
   sleep 0.1
 done

@@ -40,7 +40,6 @@ void forEachSelected(int start, int end, LineSelection mode, const std::vector<i
 
 bool isEmptyList(const std::vector<int>* list) { return !list || list->empty(); }
 
-const CharVec kEmptyCell;
 
 } // namespace
 
@@ -75,14 +74,15 @@ EditableDataContainer::PhysicalRow::PhysicalRow(const std::vector<CharVec>& cell
     m_size = m_capacity = std::uint32_t(cells.size());
 }
 
-EditableDataContainer::PhysicalRow EditableDataContainer::PhysicalRow::movedFrom(CharVec* first, std::size_t n)
+EditableDataContainer::PhysicalRow EditableDataContainer::PhysicalRow::packed(const char* ends, std::size_t size,
+                                                                              bool wideEnds) noexcept
 {
     PhysicalRow row;
-    if (n == 0)
+    if (size == 0)
         return row;
-    row.m_cells = allocateCells(n);
-    std::uninitialized_move_n(first, n, row.m_cells);
-    row.m_size = row.m_capacity = std::uint32_t(n);
+    row.m_record = ends;
+    row.m_size = std::uint32_t(size);
+    row.m_capacity = kPackedBit | (wideEnds ? kWideEndsBit : 0);
     return row;
 }
 
@@ -90,8 +90,12 @@ EditableDataContainer::PhysicalRow::PhysicalRow(const PhysicalRow& other)
 {
     if (other.m_size == 0)
         return;
+    // A packed record belongs to one row: the copy gets cells of its own.
     m_cells = allocateCells(other.m_size);
-    std::uninitialized_copy_n(other.m_cells, other.m_size, m_cells);
+    for (std::uint32_t i = 0; i < other.m_size; ++i) {
+        const std::string_view bytes = other.cell(i);
+        new (m_cells + i) CharVec(bytes.data(), bytes.size());
+    }
     m_size = m_capacity = other.m_size;
 }
 
@@ -128,31 +132,69 @@ EditableDataContainer::PhysicalRow& EditableDataContainer::PhysicalRow::operator
 
 void EditableDataContainer::PhysicalRow::release() noexcept
 {
-    if (m_capacity) {
+    // A packed record stays in its block until the block goes.
+    if (m_capacity && !isPacked()) {
         std::destroy_n(m_cells, m_size);
         ::operator delete(m_cells);
-    } else {
-        // Cells in a shared block stay constructed; emptying them frees their bytes now.
-        for (std::uint32_t i = 0; i < m_size; ++i)
-            m_cells[i] = CharVec();
     }
     m_cells = nullptr;
     m_size = m_capacity = 0;
 }
 
-void EditableDataContainer::PhysicalRow::releaseBeforeBlocks() noexcept
+template <typename End>
+bool EditableDataContainer::PhysicalRow::assignInPlaceAs(std::size_t i, std::string_view value)
 {
-    if (!m_capacity) {
-        m_cells = nullptr;
-        m_size = 0;
+    const auto endAt = [this](std::size_t k) {
+        End end;
+        std::memcpy(&end, m_record + k * sizeof(End), sizeof(End));
+        return std::size_t(end);
+    };
+    const std::size_t n = m_size;
+    const std::size_t total = endAt(n - 1);
+    char* bytes = const_cast<char*>(m_record) - ((total + 3) & ~std::size_t(3));
+    const std::size_t start = i ? endAt(i - 1) : 0;
+    const std::size_t end = endAt(i);
+    if (value.size() > end - start)
+        return false;
+    if (!value.empty())
+        std::memmove(bytes + start, value.data(), value.size());
+    const std::size_t shrink = end - start - value.size();
+    if (shrink == 0)
+        return true;
+    // The later bytes move left, the offsets after the cell follow, and so does the offsets'
+    // own place (it stays after the bytes).
+    std::memmove(bytes + start + value.size(), bytes + end, total - end);
+    char* ends = const_cast<char*>(m_record);
+    for (std::size_t k = i; k < n; ++k) {
+        const End moved = End(endAt(k) - shrink);
+        std::memcpy(ends + k * sizeof(End), &moved, sizeof(End));
     }
-    release();
+    char* to = bytes + ((total - shrink + 3) & ~std::size_t(3));
+    std::memmove(to, ends, n * sizeof(End));
+    m_record = to;
+    return true;
+}
+
+bool EditableDataContainer::PhysicalRow::assignInPlace(std::size_t i, std::string_view value)
+{
+    if (!isPacked() || i >= m_size)
+        return false;
+    return (m_capacity & kWideEndsBit) ? assignInPlaceAs<std::uint32_t>(i, value)
+                                        : assignInPlaceAs<std::uint16_t>(i, value);
+}
+
+void EditableDataContainer::PhysicalRow::unpack()
+{
+    PhysicalRow owned(static_cast<const PhysicalRow&>(*this));
+    *this = std::move(owned);
 }
 
 void EditableDataContainer::PhysicalRow::grow(std::size_t n)
 {
     if (n <= m_size)
         return;
+    if (isPacked())
+        unpack();
     if (m_capacity && n <= m_capacity) {
         std::uninitialized_value_construct_n(m_cells + m_size, n - m_size);
         m_size = std::uint32_t(n);
@@ -171,6 +213,51 @@ void EditableDataContainer::PhysicalRow::grow(std::size_t n)
 
 void EditableDataContainer::PhysicalRow::eraseSorted(const std::vector<int>& positions)
 {
+    if (isPacked()) {
+        // The record is rewritten in place: the kept bytes move left, the offsets follow them.
+        const bool wide = (m_capacity & kWideEndsBit) != 0;
+        std::vector<std::string_view> kept;
+        kept.reserve(m_size);
+        std::size_t k = 0;
+        for (std::size_t c = 0; c < m_size; ++c) {
+            while (k < positions.size() && std::size_t(positions[k]) < c)
+                ++k;
+            if (k < positions.size() && std::size_t(positions[k]) == c)
+                continue;
+            kept.push_back(cell(c));
+        }
+        while (!kept.empty() && kept.back().empty())
+            kept.pop_back();
+        if (kept.size() == m_size)
+            return;
+        if (kept.empty()) {
+            release();
+            return;
+        }
+        const std::string_view first = cell(0);
+        char* bytes = const_cast<char*>(first.data());
+        std::vector<std::uint32_t> ends;
+        ends.reserve(kept.size());
+        std::size_t total = 0;
+        for (const std::string_view& bytesOfCell : kept) {
+            if (bytesOfCell.size())
+                std::memmove(bytes + total, bytesOfCell.data(), bytesOfCell.size());
+            total += bytesOfCell.size();
+            ends.push_back(std::uint32_t(total));
+        }
+        char* at = bytes + ((total + 3) & ~std::size_t(3));
+        for (std::size_t i = 0; i < ends.size(); ++i) {
+            if (wide) {
+                std::memcpy(at + i * 4, &ends[i], 4);
+            } else {
+                const auto end = std::uint16_t(ends[i]);
+                std::memcpy(at + i * 2, &end, 2);
+            }
+        }
+        m_record = at;
+        m_size = std::uint32_t(ends.size());
+        return;
+    }
     std::size_t kept = 0;
     std::size_t k = 0;
     for (std::size_t c = 0; c < m_size; ++c) {
@@ -182,46 +269,92 @@ void EditableDataContainer::PhysicalRow::eraseSorted(const std::vector<int>& pos
             m_cells[kept] = std::move(m_cells[c]);
         ++kept;
     }
-    for (std::size_t c = kept; c < m_size; ++c)
-        m_cells[c] = CharVec(); // frees erased cells' bytes
-    if (m_capacity)
-        std::destroy_n(m_cells + kept, m_size - kept);
+    std::destroy_n(m_cells + kept, m_size - kept);
     m_size = std::uint32_t(kept);
 }
 
 // ---------------------------------------------------------------------------------------------
-// Shared cell blocks
+// Shared byte blocks
 
 namespace {
 constexpr std::size_t kHugePage = std::size_t(2) << 20;
 }
 
-EditableDataContainer::CellBlock::CellBlock(std::size_t cells)
-    : m_count(cells)
+EditableDataContainer::CellBlock::CellBlock(std::size_t bytes)
+    : m_size(std::max<std::size_t>(bytes, 1))
 {
-    const std::size_t bytes = std::max<std::size_t>(cells, 1) * sizeof(CharVec);
     void* memory = nullptr;
 #if defined(__linux__) && defined(MADV_HUGEPAGE)
     // A load writes every page of a block right away: one fault per huge page instead of one per
     // 4 KiB page makes a large load markedly faster.
-    if (bytes % kHugePage == 0) {
-        memory = std::aligned_alloc(kHugePage, bytes);
+    if (m_size % kHugePage == 0) {
+        memory = std::aligned_alloc(kHugePage, m_size);
         if (memory)
-            madvise(memory, bytes, MADV_HUGEPAGE);
+            madvise(memory, m_size, MADV_HUGEPAGE);
     }
 #endif
     if (!memory)
-        memory = std::malloc(bytes);
+        memory = std::malloc(m_size);
     if (!memory)
         throw std::bad_alloc();
-    m_cells = static_cast<CharVec*>(memory);
-    std::uninitialized_value_construct_n(m_cells, m_count);
+    m_bytes = static_cast<char*>(memory);
 }
 
 EditableDataContainer::CellBlock::~CellBlock()
 {
-    std::destroy_n(m_cells, m_count);
-    std::free(m_cells);
+#if defined(__linux__)
+    if (m_mapped) {
+        munmap(m_bytes, m_size);
+        return;
+    }
+#endif
+    std::free(m_bytes);
+}
+
+void EditableDataContainer::CellBlock::trim(std::size_t used)
+{
+#if defined(__linux__)
+    const std::size_t page = 4096;
+    const std::size_t kept = std::max<std::size_t>((used + page - 1) & ~(page - 1), page);
+    if (m_mapped && kept < m_size && mremap(m_bytes, m_size, kept, 0) != MAP_FAILED)
+        m_size = kept;
+#else
+    (void)used;
+#endif
+}
+
+void EditableDataContainer::CellBlock::resize(std::size_t bytes)
+{
+    bytes = std::max<std::size_t>(bytes, 1);
+#if defined(__linux__)
+    // A growing huge record lives in pages of its own that the system moves instead of copying.
+    void* memory;
+    if (m_mapped) {
+        memory = mremap(m_bytes, m_size, bytes, MREMAP_MAYMOVE);
+    } else {
+        memory = mmap(nullptr, bytes, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+        if (memory != MAP_FAILED) {
+            // The whole mapping at once: advice on a part would split it, and mremap moves
+            // only a mapping of one piece.
+#if defined(MADV_HUGEPAGE)
+            madvise(memory, bytes, MADV_HUGEPAGE);
+#endif
+            std::memcpy(memory, m_bytes, std::min(m_size, bytes));
+            std::free(m_bytes);
+        }
+    }
+    if (memory == MAP_FAILED)
+        throw std::bad_alloc();
+    m_mapped = true;
+    m_bytes = static_cast<char*>(memory);
+    m_size = bytes;
+#else
+    void* memory = std::realloc(m_bytes, bytes);
+    if (!memory)
+        throw std::bad_alloc();
+    m_bytes = static_cast<char*>(memory);
+    m_size = bytes;
+#endif
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -236,13 +369,13 @@ const EditableDataContainer::PhysicalRow* EditableDataContainer::physicalRowPtr(
     return p >= 0 && std::size_t(p) < m_rows.size() ? &m_rows[std::size_t(p)] : nullptr;
 }
 
-const CharVec* EditableDataContainer::cellPtr(int row, int col) const
+std::string_view EditableDataContainer::cellAt(int row, int col) const
 {
     const PhysicalRow* physical = physicalRowPtr(row);
     if (!physical)
-        return &kEmptyCell;
+        return {};
     const int c = mappedCol(col);
-    return c >= 0 && std::size_t(c) < physical->size() ? &(*physical)[std::size_t(c)] : &kEmptyCell;
+    return c >= 0 && std::size_t(c) < physical->size() ? physical->cell(std::size_t(c)) : std::string_view();
 }
 
 int EditableDataContainer::lastContentCol(const PhysicalRow* physical) const
@@ -251,7 +384,7 @@ int EditableDataContainer::lastContentCol(const PhysicalRow* physical) const
         return -1;
     for (int col = m_colCount - 1; col >= 0; --col) {
         const int c = mappedCol(col);
-        if (c >= 0 && std::size_t(c) < physical->size() && !(*physical)[std::size_t(c)].empty())
+        if (c >= 0 && std::size_t(c) < physical->size() && !physical->cell(std::size_t(c)).empty())
             return col;
     }
     return -1;
@@ -260,13 +393,17 @@ int EditableDataContainer::lastContentCol(const PhysicalRow* physical) const
 // ---------------------------------------------------------------------------------------------
 // Reading
 
-CharVec EditableDataContainer::getCell(int row, int col, bool) { return *cellPtr(row, col); }
+CharVec EditableDataContainer::getCell(int row, int col, bool)
+{
+    const std::string_view bytes = cellAt(row, col);
+    return CharVec(bytes.data(), bytes.size());
+}
 
 bool EditableDataContainer::hasContent(int row, int col, bool)
 {
     if (row < 0 || col < 0 || row >= m_rowCount)
         return false;
-    return !cellPtr(row, col)->empty();
+    return !cellAt(row, col).empty();
 }
 
 int EditableDataContainer::rowCount() { return m_rowCount; }
@@ -310,7 +447,7 @@ std::vector<int> EditableDataContainer::findEmptyRows(int start_col, LineSelecti
         bool empty = true;
         if (physicalRowPtr(row)) {
             forEachSelected(start_col, m_colCount, mode, cols, [&](int col) {
-                if (empty && !cellPtr(row, col)->empty())
+                if (empty && !cellAt(row, col).empty())
                     empty = false;
             });
         }
@@ -330,7 +467,7 @@ std::vector<int> EditableDataContainer::findEmptyCols(int start_row, LineSelecti
     for (int col = 0; col < m_colCount; ++col) {
         bool empty = true;
         forEachSelected(start_row, m_rowCount, mode, rows, [&](int row) {
-            if (empty && !cellPtr(row, col)->empty())
+            if (empty && !cellAt(row, col).empty())
                 empty = false;
         });
         if (empty)
@@ -351,7 +488,10 @@ void EditableDataContainer::getRowData(std::vector<CharVec>* out, int row, bool,
         return;
     if (mode == LineSelection::All)
         out->reserve(std::size_t(std::max(m_colCount, 0)));
-    forEachSelected(0, m_colCount, mode, cols, [&](int col) { out->push_back(*cellPtr(row, col)); });
+    forEachSelected(0, m_colCount, mode, cols, [&](int col) {
+        const std::string_view bytes = cellAt(row, col);
+        out->emplace_back(bytes.data(), bytes.size());
+    });
 }
 
 void EditableDataContainer::getColData(std::vector<CharVec>* out, int col, bool, LineSelection mode,
@@ -366,7 +506,10 @@ void EditableDataContainer::getColData(std::vector<CharVec>* out, int col, bool,
         mode = LineSelection::All;
     if (mode == LineSelection::All)
         out->reserve(std::size_t(std::max(m_rowCount, 0)));
-    forEachSelected(0, m_rowCount, mode, rows, [&](int row) { out->push_back(*cellPtr(row, col)); });
+    forEachSelected(0, m_rowCount, mode, rows, [&](int row) {
+        const std::string_view bytes = cellAt(row, col);
+        out->emplace_back(bytes.data(), bytes.size());
+    });
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -382,15 +525,62 @@ void EditableDataContainer::storeAt(int physicalRow, int physicalCol, const Char
 {
     if (physicalRow < 0 || physicalCol < 0)
         return;
+    ++m_cellsVersion;
     if (std::size_t(physicalRow) >= m_rows.size())
         m_rows.resize(std::size_t(physicalRow) + 1);
     PhysicalRow& cells = m_rows[std::size_t(physicalRow)];
-    if (std::size_t(physicalCol) < cells.size()) {
-        cells[std::size_t(physicalCol)] = value;
+    const auto col = std::size_t(physicalCol);
+    // A loaded row stays packed where it can: written in place when the value fits, written
+    // again elsewhere when the row is short.
+    if (col < cells.size()) {
+        if (cells.isPacked()
+            && (cells.cell(col) == value.view() || cells.assignInPlace(col, value.view())
+                || repack(cells, col, value.view())))
+            return;
+        cells.writable(col) = value;
     } else if (!value.empty()) {
-        cells.grow(std::size_t(physicalCol) + 1);
-        cells[std::size_t(physicalCol)] = value;
+        if (cells.isPacked() && repack(cells, col, value.view()))
+            return;
+        cells.grow(col + 1);
+        cells.writable(col) = value;
     }
+}
+
+bool EditableDataContainer::repack(PhysicalRow& row, std::size_t i, std::string_view value)
+{
+    constexpr std::size_t kMaxRepackedCells = 256;
+    constexpr std::size_t kMaxRepackedBytes = 4096;
+    constexpr std::size_t kEditBlockBytes = std::size_t(2) << 20; // one huge page
+    const std::size_t n = std::max(row.size(), i + 1);
+    if (n > kMaxRepackedCells)
+        return false;
+    std::size_t total = 0;
+    for (std::size_t k = 0; k < n; ++k)
+        total += k == i ? value.size() : k < row.size() ? row.cell(k).size() : 0;
+    if (total > kMaxRepackedBytes)
+        return false;
+    const std::size_t padded = (total + 3) & ~std::size_t(3);
+    const std::size_t need = padded + 2 * n;
+    if (!m_editBlock || m_editSize - m_editUsed < need) {
+        m_cellBlocks.push_back(std::make_unique<CellBlock>(kEditBlockBytes));
+        m_editBlock = m_cellBlocks.back()->bytes();
+        m_editSize = kEditBlockBytes;
+        m_editUsed = 0;
+    }
+    char* bytes = m_editBlock + m_editUsed;
+    char* ends = bytes + padded;
+    std::size_t at = 0;
+    for (std::size_t k = 0; k < n; ++k) {
+        const std::string_view cell = k == i ? value : k < row.size() ? row.cell(k) : std::string_view();
+        if (!cell.empty())
+            std::memcpy(bytes + at, cell.data(), cell.size());
+        at += cell.size();
+        const auto end = std::uint16_t(at);
+        std::memcpy(ends + 2 * k, &end, 2);
+    }
+    m_editUsed += need;
+    row = PhysicalRow::packed(ends, n, false);
+    return true;
 }
 
 bool EditableDataContainer::setCell(const int& row, const int& col, const CharVec& value)
@@ -443,8 +633,9 @@ bool EditableDataContainer::setColCount(int count)
 
 void EditableDataContainer::releaseRowsAndBlocks()
 {
-    for (PhysicalRow& row : m_rows)
-        row.releaseBeforeBlocks();
+    ++m_cellsVersion;
+    m_editBlock = nullptr;
+    m_editUsed = m_editSize = 0;
     std::vector<PhysicalRow>().swap(m_rows);
     std::vector<std::unique_ptr<CellBlock>>().swap(m_cellBlocks);
 }
@@ -527,6 +718,7 @@ void EditableDataContainer::insertRowsFromData(int row, const std::vector<std::v
 {
     if (rows.empty() || row < 0)
         return;
+    ++m_cellsVersion;
     // A position past the map's end is padded with new rows, as insertRows does.
     while (m_rowMap.size() < std::size_t(row))
         m_rowMap.push_back(newPhysicalRow());
@@ -626,6 +818,7 @@ void EditableDataContainer::copyRow(int from, int to)
     const int target = mappedRow(to);
     if (source == target || target < 0)
         return;
+    ++m_cellsVersion;
     if (std::size_t(target) >= m_rows.size())
         m_rows.resize(std::size_t(target) + 1);
     if (source >= 0 && std::size_t(source) < m_rows.size())
@@ -649,8 +842,9 @@ void EditableDataContainer::copyCol(int from, int to)
         if (physical < 0 || std::size_t(physical) >= m_rows.size())
             continue;
         const PhysicalRow& cells = m_rows[std::size_t(physical)];
-        const CharVec value = source >= 0 && std::size_t(source) < cells.size() ? cells[std::size_t(source)]
-                                                                                : CharVec();
+        const std::string_view bytes =
+            source >= 0 && std::size_t(source) < cells.size() ? cells.cell(std::size_t(source)) : std::string_view();
+        const CharVec value(bytes.data(), bytes.size());
         storeAt(physical, target, value);
     }
 }
@@ -746,6 +940,7 @@ bool EditableDataContainer::deleteDataCols(const std::vector<int>& physical_cols
     int lastPercent = 0;
     if (progress && !progress(0.0f))
         return false;
+    ++m_cellsVersion;
 
     // Each physical row is compacted once, dropping every listed column.
     // A cancel still finishes the compaction (without further reports), so that no row is left

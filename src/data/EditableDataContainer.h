@@ -4,7 +4,9 @@
 
 #include <cstdint>
 #include <functional>
+#include <cstring>
 #include <memory>
+#include <string_view>
 #include <vector>
 
 // The whole table in memory. Cells live in physical rows (each a run of cells indexed by
@@ -86,6 +88,13 @@ public:
     // Identity maps over the current counts.
     void resetMaps();
 
+    // The bytes of a cell where they are stored, valid until the store next changes; empty
+    // outside the table. Lets a whole-line reader (the sort's keys) skip copying the cells.
+    std::string_view cellView(int row, int col) const { return cellAt(row, col); }
+
+    // Changes whenever a stored cell may have changed (not when only the maps change).
+    quint64 cellsVersion() const { return m_cellsVersion; }
+
     // Size of the file when the last load opened it.
     qint64 fileSize() const { return m_fileSize; }
     // Number of physical rows, used or not.
@@ -110,21 +119,21 @@ private:
     template <int W>
     class Loader; // reads a file of W-byte units (EditableDataContainerLoader.cpp)
 
-    // One physical row: its cells indexed by physical column, exactly as many as it stores. Rows
-    // read by a load keep their cells in large blocks shared by many rows (no allocation per
-    // row); a row that has to grow, or is replaced, gets an array of its own.
+    // One physical row: its cells indexed by physical column, exactly as many as it stores.
+    //
+    // A row read by a load is packed: its record lives in a byte block shared by many rows, the
+    // cells' bytes one after another, then (at the next 4-byte boundary) the end offset of each
+    // cell, 16 bits wide when the bytes of the row fit, else 32; the row points at the offsets.
+    // About 2 bytes beside the content per cell, and no allocation per row or cell. A packed
+    // record belongs to one row only. A row that has to change is first unpacked into an array
+    // of cells of its own.
     class PhysicalRow
     {
     public:
         PhysicalRow() noexcept = default;
-        PhysicalRow(CharVec* sharedCells, std::size_t size) noexcept
-            : m_cells(sharedCells)
-            , m_size(std::uint32_t(size))
-        {
-        }
         explicit PhysicalRow(const std::vector<CharVec>& cells);
-        // A row with an array of its own holding the n cells moved from first.
-        static PhysicalRow movedFrom(CharVec* first, std::size_t n);
+        // A packed row over the record whose end offsets start at ends.
+        static PhysicalRow packed(const char* ends, std::size_t size, bool wideEnds) noexcept;
         PhysicalRow(const PhysicalRow& other);
         PhysicalRow(PhysicalRow&& other) noexcept;
         PhysicalRow& operator=(const PhysicalRow& other);
@@ -132,36 +141,78 @@ private:
         ~PhysicalRow() { release(); }
 
         std::size_t size() const { return m_size; }
-        const CharVec& operator[](std::size_t i) const { return m_cells[i]; }
-        CharVec& operator[](std::size_t i) { return m_cells[i]; }
+        bool isPacked() const { return (m_capacity & kPackedBit) != 0; }
+        std::string_view cell(std::size_t i) const
+        {
+            if (!isPacked())
+                return m_cells[i].view();
+            return (m_capacity & kWideEndsBit) ? packedCell<std::uint32_t>(i) : packedCell<std::uint16_t>(i);
+        }
+        // A cell to write to; unpacks a packed row first.
+        CharVec& writable(std::size_t i)
+        {
+            if (isPacked())
+                unpack();
+            return m_cells[i];
+        }
+        // Where a packed row's end offsets start (null when the row owns its cells), and an
+        // owned row's cells, for prefetching.
+        const char* packedEnds() const { return isPacked() ? m_record : nullptr; }
+        const CharVec* cellsArray() const { return isPacked() ? nullptr : m_cells; }
+        // Overwrites cell i of a packed row within its record when value is no longer than the
+        // cell; false (nothing changed) otherwise.
+        bool assignInPlace(std::size_t i, std::string_view value);
         // Lengthens the row to n cells; the new ones are empty.
         void grow(std::size_t n);
         // Drops the cells at the listed positions (sorted, unique), moving the rest left.
         void eraseSorted(const std::vector<int>& positions);
-        // Lets go of cells in a shared block without emptying them, for when the block itself
-        // is about to be destroyed; a row with its own array is released as usual.
-        void releaseBeforeBlocks() noexcept;
 
     private:
+        static constexpr std::uint32_t kPackedBit = 0x80000000u;
+        static constexpr std::uint32_t kWideEndsBit = 0x40000000u;
+
+        template <typename End>
+        std::string_view packedCell(std::size_t i) const
+        {
+            End ends[2] = {0, 0};
+            const char* at = m_record + (i ? (i - 1) * sizeof(End) : 0);
+            std::memcpy(i ? ends : ends + 1, at, i ? 2 * sizeof(End) : sizeof(End));
+            End total;
+            std::memcpy(&total, m_record + (m_size - 1) * sizeof(End), sizeof(End));
+            const char* bytes = m_record - ((std::size_t(total) + 3) & ~std::size_t(3));
+            return {bytes + ends[0], std::size_t(ends[1] - ends[0])};
+        }
+        template <typename End>
+        bool assignInPlaceAs(std::size_t i, std::string_view value);
+        void unpack();
         void release() noexcept;
-        CharVec* m_cells = nullptr;
+        union {
+            CharVec* m_cells = nullptr;
+            const char* m_record;
+        };
         std::uint32_t m_size = 0;
-        std::uint32_t m_capacity = 0; // 0: the cells belong to a shared block
+        std::uint32_t m_capacity = 0; // cells owned; kPackedBit (and kWideEndsBit) for a record
     };
 
-    // A run of cells shared by many loaded rows.
+    // Bytes shared by the packed records of many loaded rows.
     class CellBlock
     {
     public:
-        explicit CellBlock(std::size_t cells);
+        explicit CellBlock(std::size_t bytes);
         ~CellBlock();
         CellBlock(const CellBlock&) = delete;
         CellBlock& operator=(const CellBlock&) = delete;
-        CharVec* cells() const { return m_cells; }
+        char* bytes() const { return m_bytes; }
+        std::size_t size() const { return m_size; }
+        // Changes the size, keeping the bytes (the block may move).
+        void resize(std::size_t bytes);
+        // Gives back the pages past the first `used` bytes of a resized block, in place.
+        void trim(std::size_t used);
 
     private:
-        CharVec* m_cells;
-        std::size_t m_count;
+        char* m_bytes;
+        std::size_t m_size;
+        bool m_mapped = false; // pages of its own (a resized block), not the allocator's
     };
 
     bool runLoad(bool wide, bool withDelimiter);
@@ -170,7 +221,7 @@ private:
     void releaseRowsAndBlocks();
 
     const PhysicalRow* physicalRowPtr(int row) const;
-    const CharVec* cellPtr(int row, int col) const;
+    std::string_view cellAt(int row, int col) const;
     // The lookup rule: the map's entry inside the map, the index itself outside it.
     int mappedRow(int row) const
     {
@@ -183,9 +234,15 @@ private:
     // Puts value at physical (row, col) the way setCell does: overwrite inside the row, otherwise
     // lengthen it for a non-empty value only.
     void storeAt(int physicalRow, int physicalCol, const CharVec& value);
+    // Writes a packed row again with cell i set to value, in a block of edited records, when
+    // the row is short; false (nothing changed) for long rows, which are unpacked instead.
+    bool repack(PhysicalRow& row, std::size_t i, std::string_view value);
     int newPhysicalRow();
     int lastContentCol(const PhysicalRow* physical) const;
 
+    // Asks the memory system early for a row's entry and for its cells (a save's walk).
+    void prefetchRowEntry(int row) const;
+    void prefetchRowCells(int row) const;
     void appendRecord(CharVec* out, int index, bool isRow, LineSelection mode, const std::vector<int>* list);
     void growRecordBuffer(std::size_t needed, std::size_t used);
     struct SaveRule {
@@ -200,7 +257,7 @@ private:
     // The special units and the quoting rule of the current parameters, rebuilt when they change.
     const SaveRule& saveRule();
 
-    // Cells of loaded rows. Declared before m_rows: rows are destroyed first.
+    // Records of loaded rows. Declared before m_rows: rows are destroyed first.
     std::vector<std::unique_ptr<CellBlock>> m_cellBlocks;
     std::vector<PhysicalRow> m_rows;
     qint64 m_fileSize = 0;
@@ -209,6 +266,11 @@ private:
     std::vector<int> m_rowMap;
     std::vector<int> m_colMap;
     int m_nextPhysicalCol = 0;
+    quint64 m_cellsVersion = 0;
+    // The block that repacked rows are written to, and how much of it is used.
+    char* m_editBlock = nullptr;
+    std::size_t m_editUsed = 0;
+    std::size_t m_editSize = 0;
 
     // The file a failed or cancelled load read; saving over it would replace the whole file
     // with whatever part of the table was read.

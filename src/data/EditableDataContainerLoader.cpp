@@ -2,9 +2,9 @@
 //
 // The loader is a cell-building handler of the shared record scanner: a field's start is
 // remembered in the read buffer and its cell is built once, when the field ends, from those
-// bytes (without its quotes when it was a quoted field). A field that runs past the end of a
-// read window is carried over in a scratch buffer. Loaded rows put their cells into large
-// shared blocks.
+// bytes (without its quotes when it was a quoted field), straight into the packed record of
+// its row in a shared byte block. A field that runs past the end of a read window is carried
+// over in the record itself, piece by piece.
 #include "data/EditableDataContainer.h"
 
 #include "data/RecordScanner.h"
@@ -12,6 +12,7 @@
 #include <QIODevice>
 
 #include <algorithm>
+#include <cstdint>
 #include <cstring>
 #include <memory>
 #include <new>
@@ -25,8 +26,37 @@ constexpr qint64 kLimitedChunkSize = 5 * kMiB;
 constexpr qint64 kProgressMinSize = 24 * kMiB;
 constexpr qint64 kProgressStep = 8 * kMiB;
 constexpr qint64 kDefaultReadWindow = 1 * kMiB;
-// Cells per shared block of loaded rows (2 MiB, one huge page).
-constexpr std::size_t kBlockCells = 131072;
+// Bytes per shared block of packed rows (one huge page).
+constexpr std::size_t kBlockBytes = std::size_t(2) << 20;
+// A cell of up to this many bytes is copied with one fixed-size move (the read buffer and the
+// block both have room for it).
+constexpr std::size_t kFixedCopy = 16;
+
+// Removes the enclosing quotes of a quoted field in place and halves its doubled quotes;
+// returns the new size.
+std::size_t stripQuotesInPlace(char* cell, std::size_t size, const SpecialUnits& u)
+{
+    const std::size_t w = std::size_t(u.width);
+    if (size < 2 * w)
+        return 0;
+    const std::size_t end = size - w;
+    std::size_t pos = w;
+    std::size_t from = w;
+    std::size_t out = 0;
+    while (pos + w <= end) {
+        if (pos + 2 * w <= end && std::memcmp(cell + pos, u.quote.data(), w) == 0
+            && std::memcmp(cell + pos + w, u.quote.data(), w) == 0) {
+            std::memmove(cell + out, cell + from, pos + w - from);
+            out += pos + w - from;
+            pos += 2 * w;
+            from = pos;
+        } else {
+            pos += w;
+        }
+    }
+    std::memmove(cell + out, cell + from, end - from);
+    return out + end - from;
+}
 
 LoadProgress makeProgress(EditableDataContainer& store, qint64 size, int width)
 {
@@ -78,11 +108,17 @@ public:
             // Without doubled quotes inside, only the opening and the closing quote go.
             begin += W;
             size -= 2 * W;
-        } else if (quotes == record_scan::Quotes::Doubled) [[unlikely]] {
-            stripQuotes(m_fields.add(begin, size), m_units);
-            return true;
         }
-        m_fields.add(begin, size);
+        char* to = room(size + kFixedCopy);
+        // The read buffer may be read kFixedCopy bytes from any field's start.
+        if (size <= kFixedCopy)
+            std::memcpy(to, begin, kFixedCopy);
+        else
+            std::memcpy(to, begin, size);
+        if (quotes == record_scan::Quotes::Doubled) [[unlikely]]
+            size = stripQuotesInPlace(to, size, m_units);
+        m_pos = to + size;
+        addEnd();
         return true;
     }
     void pieceRead(const char* piece, qint64 base)
@@ -93,71 +129,26 @@ public:
     void pieceScanned(record_scan::State state, qint64 end);
 
 private:
-    // The cells of the record being read, built in place. A CharVec moves by copying its 16 bytes
-    // and leaving the source empty (owning nothing), so a finished record is handed on by copying
-    // bytes, and the list then forgets the cells it handed on without destroying them.
-    class RecordCells
+    // The end offset of each field of the record being read, from the record's start.
+    [[gnu::always_inline]] void addEnd()
     {
-    public:
-        RecordCells() { grow(); }
-        ~RecordCells()
-        {
-            std::destroy(m_begin, m_end);
-            ::operator delete(m_begin);
-        }
-        RecordCells(const RecordCells&) = delete;
-        RecordCells& operator=(const RecordCells&) = delete;
-
-        // bytes may be read CharVec::inlineCapacity + 1 bytes from its start.
-        [[gnu::always_inline]] CharVec& add(const char* bytes, std::size_t size)
-        {
-            if (m_end == m_cap) [[unlikely]]
-                grow();
-            CharVec* cell = new (m_end) CharVec(bytes, size, CharVec::Padded());
-            ++m_end;
-            return *cell;
-        }
-        void add(CharVec&& cell)
-        {
-            if (m_end == m_cap)
-                grow();
-            new (m_end) CharVec(std::move(cell));
-            ++m_end;
-        }
-        CharVec* data() const { return m_begin; }
-        std::size_t size() const { return std::size_t(m_end - m_begin); }
-        // Moves the first n cells onto cells that own nothing and empties the list.
-        void relocateTo(CharVec* to, std::size_t n)
-        {
-            if (n)
-                std::memcpy(static_cast<void*>(to), static_cast<const void*>(m_begin), n * sizeof(CharVec));
-            std::destroy(m_begin + n, m_end);
-            m_end = m_begin;
-        }
-        void clear()
-        {
-            std::destroy(m_begin, m_end);
-            m_end = m_begin;
-        }
-
-    private:
-        [[gnu::noinline]] void grow()
-        {
-            const std::size_t n = size();
-            const std::size_t cap = std::max<std::size_t>(64, 2 * std::size_t(m_cap - m_begin));
-            auto* cells = static_cast<CharVec*>(::operator new(cap * sizeof(CharVec)));
-            std::uninitialized_move(m_begin, m_end, cells);
-            std::destroy(m_begin, m_end);
-            ::operator delete(m_begin);
-            m_begin = cells;
-            m_end = cells + n;
-            m_cap = cells + cap;
-        }
-
-        CharVec* m_begin = nullptr;
-        CharVec* m_end = nullptr;
-        CharVec* m_cap = nullptr;
-    };
+        if (m_endsUsed == m_endsCapacity) [[unlikely]]
+            growEnds();
+        const std::size_t offset = std::size_t(m_pos - m_recordStart);
+        if (offset > 0xFFFFFFFFu) [[unlikely]]
+            throw std::length_error("record larger than 4 GiB");
+        m_ends[m_endsUsed++] = std::uint32_t(offset);
+    }
+    // Room for n more bytes of the record being read; may move the record to a new block.
+    [[gnu::always_inline]] char* room(std::size_t n)
+    {
+        if (std::size_t(m_blockEnd - m_pos) < n) [[unlikely]]
+            newBlock(n);
+        return m_pos;
+    }
+    void newBlock(std::size_t n);
+    void growEnds();
+    void appendCarried(const char* bytes, std::size_t size);
 
     LoadOutcome run(QIODevice& device, bool withDelimiter, QString* error);
     template <bool Delim> LoadOutcome readAll(QIODevice& device, QString* error);
@@ -176,29 +167,99 @@ private:
     qint64 m_fieldStart = 0;       // position of the current field's first unit
     const char* m_piece = nullptr; // the piece of input being scanned, and its first position
     qint64 m_pieceBase = 0;
-    CharVec m_carry;               // start of a field that began in an earlier piece
-    RecordCells m_fields;          // cells of the record being read
-    CharVec* m_block = nullptr;    // the shared cell block being filled
-    std::size_t m_blockUsed = 0;
-    std::size_t m_blockCells = 0;
+    // A field that began in an earlier piece: where its bytes so far start in the record.
+    std::size_t m_carryStart = 0;
+    // The block being filled: the record being read starts at m_recordStart, its bytes so far
+    // end at m_pos.
+    char* m_blockStart = nullptr;
+    char* m_blockEnd = nullptr;
+    char* m_recordStart = nullptr;
+    char* m_pos = nullptr;
+    std::unique_ptr<std::uint32_t[]> m_ends;
+    std::size_t m_endsUsed = 0;
+    std::size_t m_endsCapacity = 0;
 };
 
 // ---------------------------------------------------------------------------------------------
 // Cells and records
 
-// A field that began in an earlier piece: its start waits in m_carry. An unclosed quoted field
-// at the end of the input may end before the last unit carried.
+// A field that began in an earlier piece: its bytes so far end the record. An unclosed quoted
+// field at the end of the input may end before the last unit carried.
 template <int W>
 void EditableDataContainer::Loader<W>::addCarried(qint64 end, record_scan::Quotes quotes)
 {
-    if (end >= m_pieceBase)
-        m_carry.append(m_piece, std::size_t(end - m_pieceBase) * W);
-    else
-        m_carry.chop(std::size_t(m_pieceBase - end) * W);
+    if (end >= m_pieceBase) {
+        appendCarried(m_piece, std::size_t(end - m_pieceBase) * W);
+    } else {
+        const std::size_t carried = std::size_t(m_pos - m_recordStart) - m_carryStart;
+        m_pos -= std::min(carried, std::size_t(m_pieceBase - end) * W);
+    }
+    char* field = m_recordStart + m_carryStart;
     if (record_scan::isQuoted(quotes))
-        stripQuotes(m_carry, m_units);
-    m_fields.add(CharVec(m_carry.data(), m_carry.size()));
-    m_carry.clear();
+        m_pos = field + stripQuotesInPlace(field, std::size_t(m_pos - field), m_units);
+    addEnd();
+}
+
+template <int W>
+void EditableDataContainer::Loader<W>::appendCarried(const char* bytes, std::size_t size)
+{
+    char* to = room(size);
+    if (size)
+        std::memcpy(to, bytes, size);
+    m_pos = to + size;
+    if (std::size_t(m_pos - m_recordStart) - m_carryStart > CharVec::maxSize)
+        throw std::length_error("cell larger than 2 GiB");
+}
+
+template <int W>
+void EditableDataContainer::Loader<W>::newBlock(std::size_t n)
+{
+    const std::size_t partial = std::size_t(m_pos - m_recordStart);
+    std::vector<std::unique_ptr<CellBlock>>& blocks = m_store.m_cellBlocks;
+    // A record alone in its block (one that outgrew a block already) moves to a larger block
+    // and frees the old one; others leave their rows behind in the full block.
+    const bool alone = m_blockStart && m_recordStart == m_blockStart;
+    const std::size_t needed = partial + n;
+    if (alone && needed + needed / 4 > kBlockBytes) {
+        // A huge record (a huge cell or line) doubles its block where it lies, without a copy
+        // where the system can move the pages instead.
+        const std::size_t size = needed + std::max(needed, kBlockBytes);
+        blocks.back()->resize(size);
+        m_blockStart = m_recordStart = blocks.back()->bytes();
+        m_blockEnd = m_blockStart + size;
+        m_pos = m_blockStart + partial;
+        return;
+    }
+    std::size_t size;
+    if (needed + needed / 4 > kBlockBytes) {
+        size = needed + std::max(needed, kBlockBytes);
+    } else {
+        // The rest of the file bounds the bytes still to come, about: small files get small blocks.
+        const qint64 left = std::max<qint64>(0, m_store.m_fileSize - m_pieceBase * W);
+        size = std::size_t(std::clamp<qint64>(left + left / 2 + 256, qint64(needed), qint64(kBlockBytes)));
+    }
+    auto block = std::make_unique<CellBlock>(size);
+    char* bytes = block->bytes();
+    if (partial)
+        std::memcpy(bytes, m_recordStart, partial);
+    if (alone)
+        blocks.back() = std::move(block);
+    else
+        blocks.push_back(std::move(block));
+    m_blockStart = m_recordStart = bytes;
+    m_blockEnd = bytes + size;
+    m_pos = bytes + partial;
+}
+
+template <int W>
+void EditableDataContainer::Loader<W>::growEnds()
+{
+    const std::size_t capacity = std::max<std::size_t>(64, 2 * m_endsCapacity);
+    std::unique_ptr<std::uint32_t[]> ends(new std::uint32_t[capacity]);
+    if (m_endsUsed)
+        std::memcpy(ends.get(), m_ends.get(), m_endsUsed * sizeof(std::uint32_t));
+    m_ends = std::move(ends);
+    m_endsCapacity = capacity;
 }
 
 template <int W>
@@ -206,12 +267,17 @@ void EditableDataContainer::Loader<W>::pieceScanned(record_scan::State state, qi
 {
     using record_scan::State;
     if (state == State::Unquoted || state == State::Quoted || state == State::QuoteInQuoted) {
-        const char* from = m_fieldStart < m_pieceBase ? m_piece : at(m_fieldStart);
-        m_carry.append(from, std::size_t(at(end) - from));
+        const bool began = m_fieldStart >= m_pieceBase;
+        if (began)
+            m_carryStart = std::size_t(m_pos - m_recordStart);
+        const char* from = began ? at(m_fieldStart) : m_piece;
+        appendCarried(from, std::size_t(at(end) - from));
     }
-    // Whatever is still wanted of this piece is in m_carry now.
+    // Whatever is still wanted of this piece is in the record now.
     m_piece = at(end);
     m_pieceBase = end;
+    // A record that spans many pieces (a huge cell or line) still moves the progress display.
+    m_progress.update(end - 1);
     const qint64 size = m_store.m_fileSize;
     if (end * W < size)
         reserveRows(end * W, size);
@@ -220,35 +286,37 @@ void EditableDataContainer::Loader<W>::pieceScanned(record_scan::State state, qi
 template <int W>
 void EditableDataContainer::Loader<W>::endRecord()
 {
-    const int fields = int(m_fields.size());
-    m_store.m_colCount = std::max(m_store.m_colCount, fields);
+    const std::size_t fields = m_endsUsed;
+    m_store.m_colCount = std::max(m_store.m_colCount, int(fields));
     // Trailing empty cells are not stored (a physical row ends at its last non-empty cell).
-    int kept = fields;
-    while (kept > 0 && m_fields.data()[kept - 1].empty())
+    std::size_t kept = fields;
+    while (kept > 0 && m_ends[kept - 1] == (kept > 1 ? m_ends[kept - 2] : 0))
         --kept;
+    m_endsUsed = 0;
     if (kept == 0) {
         m_store.m_rows.emplace_back();
-        m_fields.clear();
-    } else if (std::size_t(kept) > kBlockCells / 4) {
-        // A very wide row gets an array of its own.
-        m_store.m_rows.push_back(PhysicalRow::movedFrom(m_fields.data(), std::size_t(kept)));
-        m_fields.clear();
-    } else {
-        if (!m_block || m_blockUsed + std::size_t(kept) > m_blockCells) {
-            // Every field takes at least one unit of the file (its delimiter or record end), so
-            // the rest of the file bounds the cells still to come: small files get small blocks.
-            const qint64 unitsLeft = std::max<qint64>(0, m_store.m_fileSize / W - m_pieceBase) + 2;
-            m_blockCells = std::size_t(std::clamp<qint64>(unitsLeft, kept, qint64(kBlockCells)));
-            m_store.m_cellBlocks.push_back(std::make_unique<CellBlock>(m_blockCells));
-            m_block = m_store.m_cellBlocks.back()->cells();
-            m_blockUsed = 0;
-        }
-        // The block's unused cells are empty: they take the record's cells as they are.
-        CharVec* cells = m_block + m_blockUsed;
-        m_fields.relocateTo(cells, std::size_t(kept));
-        m_blockUsed += std::size_t(kept);
-        m_store.m_rows.emplace_back(cells, std::size_t(kept));
+        m_pos = m_recordStart;
+        ++m_store.m_rowCount;
+        return;
     }
+    const std::size_t total = m_ends[kept - 1];
+    const bool wide = total > 0xFFFF;
+    const std::size_t padded = (total + 3) & ~std::size_t(3);
+    const std::size_t endsBytes = kept * (wide ? 4 : 2);
+    m_pos = m_recordStart + total;
+    if (std::size_t(m_blockEnd - m_recordStart) < padded + endsBytes)
+        newBlock(padded + endsBytes - total);
+    char* ends = m_recordStart + padded;
+    if (wide) {
+        std::memcpy(ends, m_ends.get(), endsBytes);
+    } else {
+        for (std::size_t i = 0; i < kept; ++i) {
+            const auto end = std::uint16_t(m_ends[i]);
+            std::memcpy(ends + 2 * i, &end, 2);
+        }
+    }
+    m_store.m_rows.push_back(PhysicalRow::packed(ends, kept, wide));
+    m_recordStart = m_pos = ends + endsBytes;
     ++m_store.m_rowCount;
 }
 
@@ -303,6 +371,9 @@ LoadOutcome EditableDataContainer::Loader<W>::readAll(QIODevice& device, QString
         return LoadOutcome::Cancelled;
     if (m_recordOpen)
         endRecord();
+    // A block that grew for a huge record gives back what it did not use.
+    if (m_blockStart)
+        m_store.m_cellBlocks.back()->trim(std::size_t(m_pos - m_blockStart));
     return LoadOutcome::Ok;
 }
 

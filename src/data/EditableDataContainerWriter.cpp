@@ -10,8 +10,9 @@ namespace {
 
 // Records are gathered into blocks of about this size before they are handed to the file.
 constexpr std::size_t kWriteBlock = 1 << 20;
-
-const CharVec kNoCell;
+// After a reorder, the rows of consecutive records lie anywhere in memory: a row's entry is
+// fetched this many records ahead, its record half as many.
+constexpr int kPrefetchRows = 16;
 
 } // namespace
 
@@ -49,7 +50,7 @@ void EditableDataContainer::appendRecord(CharVec* out, int index, bool isRow, Li
     const bool delimited = m_format.saveDelimiter != 0;
     const std::size_t delimiterSize = units.saveDelimiter.size();
     std::size_t length = 0;
-    auto put = [&](const CharVec& cell) {
+    auto put = [&](std::string_view cell) {
         const std::size_t most = delimited ? rule.quoter.maxWritten(cell.size()) + delimiterSize : cell.size();
         if (length + most > m_recordCapacity)
             growRecordBuffer(length + most, length);
@@ -68,18 +69,18 @@ void EditableDataContainer::appendRecord(CharVec* out, int index, bool isRow, Li
 
     if (isRow) {
         const PhysicalRow* physical = physicalRowPtr(index);
-        auto cellAt = [&](int col) -> const CharVec& {
+        auto cellOf = [&](int col) -> std::string_view {
             if (!physical)
-                return kNoCell;
+                return {};
             const int c = mappedCol(col);
-            return c >= 0 && std::size_t(c) < physical->size() ? (*physical)[std::size_t(c)] : kNoCell;
+            return c >= 0 && std::size_t(c) < physical->size() ? physical->cell(std::size_t(c)) : std::string_view();
         };
         // Without trailing delimiters a row ends at its last cell with content.
         const int end = m_format.saveWithTrailingDelimiters ? m_colCount : lastContentCol(physical) + 1;
         if (mode == LineSelection::Listed) {
             if (list)
                 for (int col : *list)
-                    put(cellAt(col));
+                    put(cellOf(col));
         } else if (mode == LineSelection::AllButListed || mode == LineSelection::All) {
             const std::vector<int>* skipped = mode == LineSelection::AllButListed ? list : nullptr;
             std::size_t k = 0;
@@ -90,14 +91,14 @@ void EditableDataContainer::appendRecord(CharVec* out, int index, bool isRow, Li
                     if (k < skipped->size() && (*skipped)[k] == col)
                         continue;
                 }
-                put(cellAt(col));
+                put(cellOf(col));
             }
         }
     } else {
         if (mode == LineSelection::Listed) {
             if (list)
                 for (int row : *list)
-                    put(*cellPtr(row, index));
+                    put(cellAt(row, index));
         } else if (mode == LineSelection::AllButListed || mode == LineSelection::All) {
             const std::vector<int>* skipped = mode == LineSelection::AllButListed ? list : nullptr;
             std::size_t k = 0;
@@ -108,7 +109,7 @@ void EditableDataContainer::appendRecord(CharVec* out, int index, bool isRow, Li
                     if (k < skipped->size() && (*skipped)[k] == row)
                         continue;
                 }
-                put(*cellPtr(row, index));
+                put(cellAt(row, index));
             }
         }
     }
@@ -153,6 +154,33 @@ bool EditableDataContainer::save(bool via_backup, bool transposed, const std::ve
     return saveTo(filePath_, via_backup, transposed, skip_rows, skip_cols);
 }
 
+void EditableDataContainer::prefetchRowEntry(int row) const
+{
+    if (row < m_rowCount) {
+        const int p = mappedRow(row);
+        if (p >= 0 && std::size_t(p) < m_rows.size())
+            __builtin_prefetch(&m_rows[std::size_t(p)]);
+    }
+}
+
+void EditableDataContainer::prefetchRowCells(int row) const
+{
+    if (row >= m_rowCount)
+        return;
+    const PhysicalRow* physical = physicalRowPtr(row);
+    if (!physical || physical->size() == 0)
+        return;
+    if (const char* ends = physical->packedEnds()) {
+        // The bytes lie before the end offsets; short rows span two or three cache lines.
+        __builtin_prefetch(ends - 128);
+        __builtin_prefetch(ends - 64);
+        __builtin_prefetch(ends);
+        __builtin_prefetch(ends + 2 * physical->size() - 1);
+    } else {
+        __builtin_prefetch(&physical->cellsArray()[0]);
+    }
+}
+
 bool EditableDataContainer::writeTable(TableFileWriter& writer, bool transposed, const std::vector<int>* skip_rows,
                                        const std::vector<int>* skip_cols)
 {
@@ -175,6 +203,10 @@ bool EditableDataContainer::writeTable(TableFileWriter& writer, bool transposed,
     const int count = transposed ? m_colCount : m_rowCount;
     std::size_t k = 0;
     for (int index = 0; index < count && ok; ++index) {
+        if (!transposed) {
+            prefetchRowEntry(index + kPrefetchRows);
+            prefetchRowCells(index + kPrefetchRows / 2);
+        }
         if (skipped) {
             while (k < skipped->size() && (*skipped)[k] < index)
                 ++k;

@@ -69,6 +69,7 @@ void TableData::load(QString filePath, bool threaded, ReadOnlyMode readOnlyMode_
         dataContainer->setAbortLoad(true);
     stopLoadThread();
     loading = false;
+    forgetHugeCellText();
     delete dataContainer;
     dataContainer = nullptr;
     rawRowCount = 0;
@@ -195,6 +196,7 @@ void TableData::finishLoad(LoadOutcome outcome, const QString& error)
 
 void TableData::replaceContainer(AbstractDataContainer* container)
 {
+    forgetHugeCellText();
     delete dataContainer;
     dataContainer = container;
 }

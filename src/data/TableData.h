@@ -443,6 +443,22 @@ signals:
     void endReplaceAllLoopSignal();
 
 protected:
+    // The text of the last huge cell of the in-memory store that was read, while that cell is
+    // unchanged: the grid, the status bar and the editor pane read it on every paint or move,
+    // and decoding it each time would hold the interface for seconds.
+    struct HugeCellText {
+        int physicalRow = -1;
+        int physicalCol = -1;
+        quint64 cellsVersion = 0;
+        EncodingType encoding = EncodingType::UTF8;
+        QTextCodec* codec = nullptr;
+        QString text;
+    };
+    QString hugeCellText(EditableDataContainer& store, int rawRow, int rawCol, std::string_view bytes) const;
+    void forgetHugeCellText();
+    mutable QMutex hugeCellMutex;
+    mutable HugeCellText hugeCell;
+
     AbstractDataContainer* dataContainer = nullptr;
     ReadOnlyMode readOnlyMode = ReadOnlyMode::NotLoaded;
     int rawRowCount = 0;

@@ -1,5 +1,10 @@
 #include "data/TableData.h"
 
+#include "core/HugePages.h"
+#include "data/EditableDataContainer.h"
+
+#include <QStringDecoder>
+
 #include <algorithm>
 #include <cstdlib>
 #include <functional>
@@ -35,6 +40,28 @@ void TableData::syncCounts()
 // ---------------------------------------------------------------------------------------------
 // Reading
 
+namespace {
+// Cells of at least this many bytes are decoded once while they stay unchanged.
+constexpr std::size_t kHugeCellBytes = std::size_t(1) << 20;
+
+// bytesToString of a huge UTF-8 cell, decoded into a text whose pages are asked for in huge
+// pages: the same text.
+QString decodeHugeUtf8(std::string_view bytes)
+{
+    // A UTF-8 byte never becomes more than one UTF-16 unit.
+    QString text(qsizetype(bytes.size()), Qt::Uninitialized);
+    adviseHugePages(text.data(), bytes.size() * sizeof(QChar));
+    // Like QString::fromUtf8, the decoder drops a leading byte-order mark.
+    QStringDecoder decoder(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+    const QChar* end = decoder.appendToBuffer(text.data(), QByteArrayView(bytes.data(), qsizetype(bytes.size())));
+    text.truncate(qsizetype(end - text.constData()));
+    const qsizetype nul = text.indexOf(QChar(0));
+    if (nul >= 0)
+        text.truncate(nul);
+    return text;
+}
+} // namespace
+
 QVariant TableData::getData(int modelRow, int modelCol) const
 {
     return getDataRaw(rawRowFromModelRow(modelRow, false), rawColFromModelCol(modelCol, false));
@@ -48,7 +75,42 @@ QVariant TableData::getDataRaw(int rawRow, int rawCol) const
         std::swap(rawRow, rawCol);
     if (loading || rawRow < 0 || rawCol < 0 || rawRow >= rawRowCount || rawCol >= rawColCount)
         return QString();
+    if (auto* store = qobject_cast<EditableDataContainer*>(dataContainer)) {
+        // The bytes are decoded where they are stored, without a copy.
+        const std::string_view bytes = store->cellView(rawRow, rawCol);
+        if (bytes.size() >= kHugeCellBytes)
+            return hugeCellText(*store, rawRow, rawCol, bytes);
+        return bytesToString(bytes.data(), qsizetype(bytes.size()), m_format.encoding, codec);
+    }
     return bytesToString(dataContainer->getCell(rawRow, rawCol, false), m_format.encoding, codec);
+}
+
+QString TableData::hugeCellText(EditableDataContainer& store, int rawRow, int rawCol, std::string_view bytes) const
+{
+    const int physicalRow = store.physicalRow(rawRow);
+    const int physicalCol = store.physicalCol(rawCol);
+    QMutexLocker lock(&hugeCellMutex);
+    HugeCellText& cached = hugeCell;
+    if (cached.physicalRow != physicalRow || cached.physicalCol != physicalCol
+        || cached.cellsVersion != store.cellsVersion() || cached.encoding != m_format.encoding
+        || cached.codec != codec || cached.text.isNull()) {
+        cached.text = QString(); // the old text goes before the new one is made
+        cached.text = m_format.encoding == EncodingType::UTF8 || !codec
+                          ? decodeHugeUtf8(bytes)
+                          : bytesToString(bytes.data(), qsizetype(bytes.size()), m_format.encoding, codec);
+        cached.physicalRow = physicalRow;
+        cached.physicalCol = physicalCol;
+        cached.cellsVersion = store.cellsVersion();
+        cached.encoding = m_format.encoding;
+        cached.codec = codec;
+    }
+    return cached.text;
+}
+
+void TableData::forgetHugeCellText()
+{
+    QMutexLocker lock(&hugeCellMutex);
+    hugeCell = HugeCellText();
 }
 
 void TableData::getCellBytesRaw(CharVec* out, int rawRow, int rawCol, bool ignoreOrder) const

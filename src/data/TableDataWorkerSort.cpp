@@ -7,6 +7,10 @@
 
 #include <QHash>
 
+#include <bit>
+#include <functional>
+#include <string_view>
+
 #include <algorithm>
 #include <cmath>
 #include <cstring>
@@ -139,24 +143,32 @@ std::uint64_t hashBytes(const char* bytes, std::size_t size)
     return h;
 }
 
+// The cells of the line that a sort goes by, in stored order. The in-memory store's cells are
+// read where they are; the read-only store's line is read into cells first.
+struct SortLine {
+    std::vector<CharVec> copied;
+    std::function<std::string_view(std::size_t)> cell;
+    std::size_t size = 0;
+};
+
 // The sort keys of one line. Cells of equal content share one CellSortKey, decoded and worked
 // out once; cells that are ASCII numbers keep only their value until a text is needed.
 class LineKeys
 {
 public:
-    LineKeys(std::vector<CharVec> cells, EncodingType encoding, QTextCodec* codec, bool caseSensitive)
-        : m_cells(std::move(cells))
+    LineKeys(SortLine cells, EncodingType encoding, QTextCodec* codec, bool caseSensitive)
+        : m_line(std::move(cells))
         , m_encoding(encoding)
         , m_codec(codec)
         , m_caseSensitive(caseSensitive)
     {
         // Other encodings decode ASCII bytes differently or not at all.
         const bool asciiNumbers = encoding == EncodingType::UTF8 || !codec;
-        const std::size_t n = m_cells.size();
+        const std::size_t n = m_line.size;
         ids.resize(n);
         for (std::size_t i = 0; i < n; ++i) {
             double number;
-            const CharVec& cell = m_cells[i];
+            const std::string_view cell = cellBytes(i);
             if (asciiNumbers && CellSortKey::readAsciiNumber(cell.data(), cell.size(), &number)) {
                 if (numbers.empty())
                     numbers.resize(n);
@@ -185,7 +197,7 @@ public:
     {
         return ids[cell] < 0 ? decode(cell) : keys[std::size_t(ids[cell])].text;
     }
-    void dropCells() { std::vector<CharVec>().swap(m_cells); }
+    void dropCells() { m_line = SortLine(); }
     // Whether each key belongs to a cell from first on; all cells must have keys.
     std::vector<char> keysInBody(std::size_t first) const
     {
@@ -206,7 +218,8 @@ public:
 private:
     QString decode(std::size_t cell) const
     {
-        QString text = bytesToString(m_cells[cell], m_encoding, m_codec);
+        const std::string_view bytes = cellBytes(cell);
+        QString text = bytesToString(bytes.data(), qsizetype(bytes.size()), m_encoding, m_codec);
         return m_caseSensitive ? text : std::move(text).toLower();
     }
 
@@ -214,7 +227,7 @@ private:
     // Open addressing; a bucket holds the upper half of the hash and the key number plus one.
     int group(std::size_t cell)
     {
-        const CharVec& bytes = m_cells[cell];
+        const std::string_view bytes = cellBytes(cell);
         const std::uint64_t hash = hashBytes(bytes.data(), bytes.size());
         const auto tag = std::uint32_t(hash >> 32);
         std::size_t mask = m_buckets.size() - 1;
@@ -227,7 +240,7 @@ private:
             if (std::uint32_t(bucket >> 32) != tag)
                 continue;
             const auto id = std::size_t(std::uint32_t(bucket)) - 1;
-            const CharVec& other = m_cells[m_firstCells[id]];
+            const std::string_view other = cellBytes(m_firstCells[id]);
             if (other.size() == bytes.size() && std::memcmp(other.data(), bytes.data(), bytes.size()) == 0)
                 return int(id);
         }
@@ -251,7 +264,9 @@ private:
         return int(keys.size() - 1);
     }
 
-    std::vector<CharVec> m_cells;
+    std::string_view cellBytes(std::size_t i) const { return m_line.cell(i); }
+
+    SortLine m_line;
     EncodingType m_encoding;
     QTextCodec* m_codec;
     bool m_caseSensitive;
@@ -395,8 +410,9 @@ std::vector<int> orderByDate(const LineKeys& line, std::size_t first, bool desce
     return orderByRank(line.ids, first, ranks);
 }
 
-// Numbers and empty cells: by value, empty cells last ascending and first descending.
-std::vector<int> orderByNumber(const LineKeys& line, std::size_t first, bool descending, Worker& worker)
+// Numbers and empty cells by comparing values: the order of orderByNumber, for values that
+// have no radix key (NaN).
+std::vector<int> orderByNumberCompared(const LineKeys& line, std::size_t first, bool descending, Worker& worker)
 {
     const std::size_t n = line.ids.size();
     std::vector<Entry<double>> numbers;
@@ -415,6 +431,93 @@ std::vector<int> orderByNumber(const LineKeys& line, std::size_t first, bool des
         order = empties;
     for (const Entry<double>& entry : numbers)
         order.push_back(entry.id);
+    if (!descending)
+        order.insert(order.end(), empties.begin(), empties.end());
+    return order;
+}
+
+// An unsigned key that orders as the number does (-0 and 0 alike), reversed when descending.
+std::uint64_t numberRadixKey(double value, bool descending)
+{
+    const std::uint64_t bits = std::bit_cast<std::uint64_t>(value == 0.0 ? 0.0 : value);
+    const std::uint64_t key = (bits >> 63) ? ~bits : bits | (std::uint64_t(1) << 63);
+    return descending ? ~key : key;
+}
+
+// Reports a pass of a sort that has `passes` of them; throws SortCanceledException once the
+// report is refused.
+void reportPass(Worker& worker, int pass, int passes)
+{
+    if (worker.progressTimerElapsed() && !worker.updateProgress(float(pass) / float(passes)))
+        throw SortCanceledException();
+}
+
+// Sorts ids stably by their keys: a least-significant-digit radix sort, 11 bits a pass,
+// skipping the digits that all keys share.
+void radixSortByKey(std::vector<std::uint64_t>& keys, std::vector<int>& ids, Worker& worker)
+{
+    constexpr int kBits = 11;
+    constexpr std::size_t kBuckets = std::size_t(1) << kBits;
+    constexpr int kPasses = (64 + kBits - 1) / kBits;
+    const std::size_t n = keys.size();
+    std::vector<std::uint32_t> counts(kBuckets * kPasses, 0);
+    for (const std::uint64_t key : keys)
+        for (int p = 0; p < kPasses; ++p)
+            ++counts[std::size_t(p) * kBuckets + std::size_t((key >> (p * kBits)) & (kBuckets - 1))];
+    std::vector<std::uint64_t> keysOut(n);
+    std::vector<int> idsOut(n);
+    for (int p = 0; p < kPasses; ++p) {
+        std::uint32_t* count = counts.data() + std::size_t(p) * kBuckets;
+        const int shift = p * kBits;
+        if (count[std::size_t((keys[0] >> shift) & (kBuckets - 1))] == n)
+            continue; // every key has this digit
+        reportPass(worker, p, kPasses);
+        std::uint32_t sum = 0;
+        for (std::size_t b = 0; b < kBuckets; ++b) {
+            const std::uint32_t c = count[b];
+            count[b] = sum;
+            sum += c;
+        }
+        for (std::size_t i = 0; i < n; ++i) {
+            const std::uint64_t key = keys[i];
+            const std::uint32_t to = count[std::size_t((key >> shift) & (kBuckets - 1))]++;
+            keysOut[to] = key;
+            idsOut[to] = ids[i];
+        }
+        keys.swap(keysOut);
+        ids.swap(idsOut);
+    }
+}
+
+// Numbers and empty cells: by value, empty cells last ascending and first descending.
+std::vector<int> orderByNumber(const LineKeys& line, std::size_t first, bool descending, Worker& worker)
+{
+    const std::size_t n = line.ids.size();
+    std::vector<std::uint64_t> keys;
+    std::vector<int> ids;
+    std::vector<int> empties;
+    keys.reserve(n - first);
+    ids.reserve(n - first);
+    bool ordered = true;
+    for (std::size_t i = first; i < n; ++i) {
+        if (line.kindOf(i) == CellSortKey::Kind::Empty) {
+            empties.push_back(int(i));
+            continue;
+        }
+        const double number = line.numberOf(i);
+        ordered = ordered && !std::isnan(number);
+        keys.push_back(numberRadixKey(number, descending));
+        ids.push_back(int(i));
+    }
+    if (!ordered || keys.size() < 2)
+        return orderByNumberCompared(line, first, descending, worker);
+    radixSortByKey(keys, ids, worker);
+    std::vector<uint64_t>().swap(keys);
+    std::vector<int> order;
+    order.reserve(n - first);
+    if (descending)
+        order = empties;
+    order.insert(order.end(), ids.begin(), ids.end());
     if (!descending)
         order.insert(order.end(), empties.begin(), empties.end());
     return order;
@@ -486,11 +589,21 @@ std::vector<int> sortBody(LineKeys& line, std::size_t first, bool descending, Da
     return orderMixed(line, first, descending, worker);
 }
 
-// The cells of the line that a sort goes by, in stored order. A sort by a column reads a
-// container column, unless the table is shown transposed.
-std::vector<CharVec> readSortLine(const TableData& data, AbstractDataContainer& container, int index, Axis axis)
+SortLine readSortLine(const TableData& data, AbstractDataContainer& container, int index, Axis axis)
 {
     const bool readColumn = (axis == Axis::Column) != data.isTransposed();
+    SortLine line;
+    if (auto* editable = qobject_cast<EditableDataContainer*>(&container)) {
+        const int lineCount = readColumn ? editable->colCount() : editable->rowCount();
+        if (index >= 0 && index < lineCount) {
+            line.size = std::size_t(std::max(readColumn ? editable->rowCount() : editable->colCount(), 0));
+            if (readColumn)
+                line.cell = [editable, index](std::size_t i) { return editable->cellView(int(i), index); };
+            else
+                line.cell = [editable, index](std::size_t i) { return editable->cellView(index, int(i)); };
+        }
+        return line;
+    }
     if (auto* readOnly = qobject_cast<ReadOnlyDataContainer*>(&container)) {
         // Keys are read in stored order, so the line itself is looked up through the order
         // shown along its own axis.
@@ -499,15 +612,17 @@ std::vector<CharVec> readSortLine(const TableData& data, AbstractDataContainer& 
         if (active && index >= 0 && std::size_t(index) < order.size())
             index = order[std::size_t(index)];
     }
-    std::vector<CharVec> cells;
     const int lineCount = readColumn ? container.colCount() : container.rowCount();
     if (index >= 0 && index < lineCount) {
         if (readColumn)
-            container.getColData(&cells, index, true, LineSelection::All, nullptr);
+            container.getColData(&line.copied, index, true, LineSelection::All, nullptr);
         else
-            container.getRowData(&cells, index, true, LineSelection::All, nullptr);
+            container.getRowData(&line.copied, index, true, LineSelection::All, nullptr);
     }
-    return cells;
+    line.size = line.copied.size();
+    const CharVec* copied = line.copied.data(); // stays in place when the vector moves
+    line.cell = [copied](std::size_t i) { return copied[i].view(); };
+    return line;
 }
 
 } // namespace
@@ -522,15 +637,15 @@ void TableDataWorker::getSortIndexes(std::vector<int>* indexes, int index, Axis 
         emit getSortIndexesFinishedSignal(false);
         return;
     }
-    std::vector<CharVec> cells = readSortLine(*data, *container, index, sort_axis);
+    SortLine cells = readSortLine(*data, *container, index, sort_axis);
     indexes->clear();
-    if (cells.empty()) {
+    if (cells.size == 0) {
         emit getSortIndexesFinishedSignal(false);
         return;
     }
 
     // Keys are worked out once per distinct content, never per comparison.
-    const std::size_t n = cells.size();
+    const std::size_t n = cells.size;
     LineKeys line(std::move(cells), data->format().encoding, data->textCodec(), data->isCaseSensitiveSort());
     const std::size_t headers = std::min(n, std::size_t(std::max(num_header_rows_or_cols, 0)));
     std::vector<int> order;

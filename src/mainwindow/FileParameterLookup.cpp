@@ -143,8 +143,13 @@ ExtensionData openingParameters(const ExtensionDataVec& list, const QString& fil
         load = gz ? getDelimiterForExtension(list, ext, true, true, current_path) : detectDelimiter(filepath);
     load = validOr(load, QStringLiteral(","));
 
+    // A delimiter found in the file is also the one it is saved with: a row that detects on opening
+    // must not rewrite every record of a file separated otherwise. "Set Delimiter for File Save" still
+    // changes it.
     QString save = data.saveDelimiter;
-    if (noRow || isAutoDelimiterText(save))
+    if (!gz && (noRow || isAutoDelimiterText(data.delimiter)))
+        save = load;
+    else if (noRow || isAutoDelimiterText(save))
         save = gz ? getDelimiterForExtension(list, ext, false, true, current_path) : detectDelimiter(filepath);
     save = validOr(save, load);
 

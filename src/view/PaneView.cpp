@@ -347,8 +347,14 @@ void PaneView::onTabIndexChanged(TableView* table_view)
 
 void PaneView::showMainCellInEditorPane(const Range& main_cell)
 {
+    // Laying out a huge cell would hold the interface for many seconds each time it becomes
+    // current: the pane shows its beginning, read-only, so that no edit can cut the cell short.
+    constexpr qsizetype kMaxEditedChars = 20000;
     const QSignalBlocker block(m_editorPane);
-    m_editorPane->setPlainText(main_cell.value.toString());
+    const QString text = main_cell.value.toString();
+    const bool whole = text.size() <= kMaxEditedChars;
+    m_editorPane->setReadOnly(!whole);
+    m_editorPane->setPlainText(whole ? text : text.left(kMaxEditedChars));
 }
 
 void PaneView::onMainCellChanged(Range main_cell)
@@ -360,8 +366,11 @@ void PaneView::onMainCellChanged(Range main_cell)
 void PaneView::onStartOffCellEdit(bool blank, bool move_cursor_to_end)
 {
     const QSignalBlocker block(m_editorPane);
-    if (blank)
+    if (blank) {
+        // Typing over a cell replaces it whole, however long it was.
+        m_editorPane->setReadOnly(false);
         m_editorPane->clear();
+    }
     m_editorPane->setFocus(Qt::OtherFocusReason);
     if (move_cursor_to_end)
         m_editorPane->moveCursor(QTextCursor::End);
@@ -371,8 +380,10 @@ void PaneView::onStartOffCellEdit(bool blank, QKeyEvent* ke)
 {
     const QSignalBlocker block(m_editorPane);
     m_editorPane->setFocus(Qt::OtherFocusReason);
-    if (blank)
+    if (blank) {
+        m_editorPane->setReadOnly(false);
         m_editorPane->clear();
+    }
     if (ke) {
         QKeyEvent copy(ke->type(), ke->key(), ke->modifiers(), ke->text());
         m_editorPane->handleKeyPress(&copy);

@@ -109,7 +109,10 @@ void TableView::enforceAutoFitColWidth(bool scroll)
     if (m_autoFitPasses > 0)
         --m_autoFitPasses;
     if (m_autoFitColWidth && m_model) {
-        std::vector<int> cols(std::size_t(std::max(m_model->columnCount(), 0)));
+        // Measuring costs about as much per column as per painted cell: a table of millions of
+        // columns (one huge line) fits its first columns and keeps the default width beyond.
+        constexpr int kMaxFittedCols = 10000;
+        std::vector<int> cols(std::size_t(std::clamp(m_model->columnCount(), 0, kMaxFittedCols)));
         for (std::size_t c = 0; c < cols.size(); ++c)
             cols[c] = int(c);
         enforceAutoFitColWidths(cols);

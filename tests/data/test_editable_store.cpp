@@ -509,10 +509,13 @@ void TestEditableStore::loadedRowsEditLikeFilledRows()
 {
     QFETCH(QString, edit);
 
-    const Table table{{"a0", "long cell number zero, heap", "c0"}, {"a1"}, {"", "b2", "c2"}, {"a3", "b3"}};
+    // The last row's bytes need offsets wider than 16 bits.
+    const QByteArray wide(70000, 'w');
+    const Table table{{"a0", "long cell number zero, heap", "c0"}, {"a1"}, {"", "b2", "c2"}, {"a3", "b3"},
+                      {"x", wide, "\"q\",w"}};
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("t.csv"));
-    QVERIFY(writeFile(path, "a0,\"long cell number zero, heap\",c0\na1\n,b2,c2\na3,b3\n"));
+    QVERIFY(writeFile(path, "a0,\"long cell number zero, heap\",c0\na1\n,b2,c2\na3,b3\nx," + wide + ",\"\"\"q\"\",w\"\n"));
     EditableDataContainer loaded;
     configure(loaded, path, LoadSettings());
     QVERIFY(loaded.loadCSV());
@@ -537,6 +540,7 @@ void TestEditableStore::loadedRowsEditLikeFilledRows()
         } else if (edit == "copy columns") {
             store->copyCol(1, 0);
             store->copyCol(2, 4);
+            store->copyRow(4, 7);
         } else if (edit == "delete data columns") {
             QVERIFY(store->removeCols(1, 1));
             QVERIFY(store->deleteDataCols({1}));
@@ -550,7 +554,7 @@ void TestEditableStore::loadedRowsEditLikeFilledRows()
             QVERIFY(store->removeRows(2, 2));
             store->insertColsFromData(1, {{cv("p"), cv("q")}});
         } else if (edit == "reorder") {
-            store->setRowOrder({3, 2, 1, 0});
+            store->setRowOrder({3, 2, 1, 0, 4});
             store->setColOrder({2, 0, 1});
             store->setCell(0, 0, cv("top"));
         } else if (edit == "set row data") {

@@ -647,6 +647,60 @@ private slots:
         }
     }
 
+    // A column of numbers (with every form a number takes, negative zero, ties and empty cells)
+    // read through a row order that an earlier sort left: exactly the standard library's stable
+    // sort of the shown texts.
+    void numberColumnsMatchAStableSort()
+    {
+        const int count = 60000;
+        std::mt19937 rng(7);
+        // "0" alone reads as a leading-zero text, which would make the column one of mixed kinds.
+        const QStringList forms{"-0", "0.0", "1e3", "1000", "1,000", "7", "-2.5", "1E-5", ""};
+        QStringList keys;
+        for (int i = 0; i < count; ++i) {
+            switch (rng() % 6) {
+            case 0:
+                keys << forms.at(int(rng() % forms.size()));
+                break;
+            case 1:
+                keys << QString::number((int(rng() % 1000000) + 1) * (rng() % 2 ? 1 : -1));
+                break;
+            case 2:
+                keys << QString::number(double(int(rng() % 20000000) - 10000000) / 100.0, 'f', 2);
+                break;
+            case 3:
+                keys << QString::number(double(rng()) * 1e-3, 'g', 12);
+                break;
+            case 4:
+                keys << QStringLiteral("%1e%2").arg((int(rng() % 49) + 1) * (rng() % 2 ? 1 : -1)).arg(int(rng() % 600) - 300);
+                break;
+            default:
+                keys << QString::number(int(rng() % 50) + 1); // many ties
+            }
+        }
+        for (const QString& key : keys) {
+            const CellSortKey::Kind kind = CellSortKey(key).kind;
+            QVERIFY2(kind == CellSortKey::Kind::Number || kind == CellSortKey::Kind::Empty, qPrintable(key));
+        }
+        for (bool descending : {false, true}) {
+            TableData table;
+            QVERIFY(grid::loadText(table, m_dir, keyedRows(keys), 0));
+            // The second column numbers the rows: sorting it descending reverses them.
+            sortBy(table, 1, SortType::Descending);
+            QStringList shownKeys = keys;
+            std::reverse(shownKeys.begin(), shownKeys.end());
+            QCOMPARE(columnShown(table, 0).first(), shownKeys.first());
+            std::vector<int> expected(static_cast<std::size_t>(count));
+            std::iota(expected.begin(), expected.end(), 0);
+            std::stable_sort(expected.begin(), expected.end(), [&](int a, int b) {
+                return compareCellValues(shownKeys.at(a), shownKeys.at(b), descending);
+            });
+            const std::vector<int> positions =
+                sortIndexes(table, 0, descending ? SortType::Descending : SortType::Ascending, 0);
+            QVERIFY(inverted(positions) == expected);
+        }
+    }
+
     void dateColumnProperty()
     {
         const int count = 100000;

@@ -478,6 +478,63 @@ private slots:
         QVERIFY(table.getDataRaw(4, 0).toString().isEmpty());
     }
 
+    // Cells of several MiB (each read over many read windows) read as their bytes decode, with
+    // multi-byte characters, an invalid byte, a leading byte-order mark and a NUL; the text of
+    // such a cell is kept between reads and follows every change of the cell.
+    void hugeCellsReadAsTheirBytes()
+    {
+        QByteArray huge;
+        const QByteArray pieces[] = {"plain ascii, ", "\xC3\xA9t\xC3\xA9 ", "\xE2\x82\xAC ", "\xF0\x9F\x98\x80 ",
+                                     "say \"hi\" ", "\xFF ", "line\r\nbreak "};
+        for (int i = 0; huge.size() < 3 * 1024 * 1024; ++i)
+            huge += pieces[i % 7];
+        const QByteArray withBom = "\xEF\xBB\xBF" + huge.left(1500000);
+        const QByteArray withNul = huge.left(1200000) + QByteArray(1, '\0') + "after";
+        const auto quoted = [](QByteArray cell) { return '"' + cell.replace("\"", "\"\"") + '"'; };
+        const QByteArray csv = "a," + quoted(huge) + "\n" + quoted(withBom) + ",b\n" + quoted(withNul) + ",c\n";
+        TableData table;
+        QVERIFY(grid::loadText(table, m_dir, csv));
+        const auto expected = [](const QByteArray& cell) {
+            return bytesToString(cell.constData(), cell.size(), EncodingType::UTF8, nullptr);
+        };
+        QCOMPARE(table.getDataRaw(0, 1).toString(), expected(huge));
+        QCOMPARE(table.getDataRaw(1, 0).toString(), expected(withBom));
+        QCOMPARE(table.getDataRaw(2, 0).toString(), expected(withNul));
+        QCOMPARE(table.getDataRaw(0, 1).toString(), expected(huge)); // read again
+        CharVec cell;
+        table.getCellBytesRaw(&cell, 0, 1);
+        QCOMPARE(QByteArray(cell.data(), qsizetype(cell.size())), huge);
+
+        // A change of the same length, a move of rows, a shorter text.
+        QString changed = expected(huge);
+        changed[5] = QLatin1Char('X');
+        QVERIFY(table.setDataRaw(0, 1, changed));
+        QCOMPARE(table.getDataRaw(0, 1).toString(), changed);
+        QVERIFY(table.moveRow(0, 2));
+        QCOMPARE(table.getDataRaw(2, 1).toString(), changed);
+        QCOMPARE(table.getDataRaw(0, 0).toString(), expected(withBom));
+        QVERIFY(table.setDataRaw(2, 1, QStringLiteral("short")));
+        QCOMPARE(table.getDataRaw(2, 1).toString(), QStringLiteral("short"));
+    }
+
+    // A line of many fields, several MiB long: its record outgrows block after block.
+    void hugeLinesLoadWhole()
+    {
+        const int fields = 800000;
+        QByteArray line;
+        line.reserve(fields * 9);
+        for (int i = 0; i < fields; ++i)
+            line += (i ? "," : "") + QByteArray::number(i).rightJustified(8, 'f');
+        TableData table;
+        QVERIFY(grid::loadText(table, m_dir, "a,b\n" + line + "\nlast\n"));
+        QCOMPARE(table.numRawRows(), 3);
+        QCOMPARE(table.numRawCols(), fields);
+        for (int col : {0, 1, 65535, 65536, 400000, fields - 1})
+            QCOMPARE(table.getDataRaw(1, col).toString(), QString::number(col).rightJustified(8, QLatin1Char('f')));
+        QCOMPARE(table.getDataRaw(2, 0).toString(), QStringLiteral("last"));
+        QCOMPARE(table.getDataRaw(0, 1).toString(), QStringLiteral("b"));
+    }
+
     void lineData_data()
     {
         QTest::addColumn<int>("readOnlyMode");

@@ -133,8 +133,9 @@ private slots:
         QTest::addColumn<QString>("save");
         QTest::addColumn<int>("lineEnding");
         QTest::addColumn<int>("encoding");
-        // The line ending is the file's own; the row's only for a file without a record end.
-        QTest::newRow("csv detects") << "a.csv" << QByteArray("x;y;z\n") << "csv" << ";" << "," << 1 << 0;
+        // The line ending and the delimiter are the file's own; the row's line ending only for a file without a
+        // record end.
+        QTest::newRow("csv detects") << "a.csv" << QByteArray("x;y;z\n") << "csv" << ";" << ";" << 1 << 0;
         QTest::newRow("csv with CR LF") << "b.csv" << QByteArray("x,y\r\n1,2\r\n") << "csv" << "," << "," << 0 << 0;
         QTest::newRow("csv of one record") << "c.csv" << QByteArray("x,y") << "csv" << "," << "," << 0 << 0;
         QTest::newRow("txt without a row") << "notes.txt" << QByteArray("x|y|z\n") << "txt" << "|" << "|" << 1 << 0;

@@ -283,7 +283,7 @@ private slots:
 
     // An LF file named .csv (whose row says CR LF) keeps LF: a one-cell edit changes only
     // that cell's bytes.
-    void oneCellEditKeepsTheLineEndings_data()
+    void oneCellEditKeepsTheFileFormat_data()
     {
         QTest::addColumn<QByteArray>("before");
         QTest::addColumn<QByteArray>("after");
@@ -291,8 +291,13 @@ private slots:
                             << QByteArray("id,name\n1,alpha\n2,BETA\n3,\"x\r\ny\"\n");
         QTest::newRow("CR LF") << QByteArray("id,name\r\n1,alpha\r\n2,beta\r\n")
                                << QByteArray("id,name\r\n1,alpha\r\n2,BETA\r\n");
+        // The "csv" row opens with "(auto)": the delimiter found in the file is also the one saved.
+        QTest::newRow("semicolons") << QByteArray("id;name\n1;alpha,x\n2;beta\n")
+                                    << QByteArray("id;name\n1;alpha,x\n2;BETA\n");
+        QTest::newRow("tabs") << QByteArray("id\tname\r\n1\talpha\r\n2\tbeta\r\n")
+                              << QByteArray("id\tname\r\n1\talpha\r\n2\tBETA\r\n");
     }
-    void oneCellEditKeepsTheLineEndings()
+    void oneCellEditKeepsTheFileFormat()
     {
         QFETCH(QByteArray, before);
         QFETCH(QByteArray, after);

@@ -188,6 +188,44 @@ private slots:
         QCOMPARE(pane.toPlainText(), QStringLiteral("a\nb\n"));
     }
 
+    // A cell too long to lay out at once shows its beginning, read-only, so that an edit in the
+    // pane cannot cut it short; typing over the cell still replaces it whole.
+    void editorPaneShowsTheBeginningOfAHugeCell()
+    {
+        PaneFixture f;
+        f.pane->show();
+        QApplication::setActiveWindow(f.pane.get());
+        QVERIFY(QTest::qWaitForWindowActive(f.pane.get()));
+        TableView* view = f.views[0];
+        f.pane->setCurrentTableView(view);
+        view->setContext(Context(int(Navigating) | int(EditorPaneOpen) | int(FileOpen)));
+        TableModel* model = view->tableModel();
+        QString huge;
+        for (int i = 0; huge.size() < 50000; ++i)
+            huge += QString::number(i) + QLatin1Char(' ');
+        QVERIFY(model->tableData().setData(0, 0, huge));
+        EditorPane* pane = f.pane->editorPane();
+        const auto select = [model](int row, int col) {
+            model->setSelectionWithMainCell(Range(row, col, IndexModel), RangeVector({Range(row, col, IndexModel)}));
+        };
+        select(0, 1);
+        QCOMPARE(pane->toPlainText(), QStringLiteral("b"));
+        QVERIFY(!pane->isReadOnly());
+        select(0, 0);
+        QCOMPARE(pane->toPlainText(), huge.left(20000));
+        QVERIFY(pane->isReadOnly());
+        QCOMPARE(model->data(model->index(0, 0)).toString(), huge);
+        select(1, 0);
+        QCOMPARE(pane->toPlainText(), QStringLiteral("d"));
+        QVERIFY(!pane->isReadOnly());
+        select(0, 0);
+        QTest::keyClick(view, Qt::Key_K);
+        QCOMPARE(pane->toPlainText(), QStringLiteral("k"));
+        QVERIFY(!pane->isReadOnly());
+        QTest::keyClick(pane, Qt::Key_Escape);
+        QCOMPARE(model->data(model->index(0, 0)).toString(), QStringLiteral("k"));
+    }
+
     void typingWithTheEditorPaneOpenGoesToThePane()
     {
         PaneFixture f;

@@ -13,5 +13,6 @@ int main(int argc, char* argv[])
         return app.forwardArguments();
     scheduleScreenshotPalette();
     ProgramControl::installIfRequested(&app);
+    scheduleScreenshotChart();
     return app.exec();
 }

@@ -1,0 +1,123 @@
+// The chart of two number columns of a table under the offscreen platform:
+//   qg_chart_bench chart-scatter FILE [PNG]   amount (X) against quantity (Y) as a scatter plot
+//   qg_chart_bench chart-line FILE [PNG]      amount (Y) over id (X) as a line chart
+// The table loads first (not timed). Then 10 frames of 1000 x 750 are painted as the widget
+// paints itself: the first one builds the series from the table; each following one zooms in
+// a step at the plot's centre or moves the hover read-out, without a change of data. Prints
+// "seconds" (all frames), "first_frame_seconds" and "frame_ms_median" (frames 2 to 10), one per
+// line; with PNG, the last frame is also saved there. With QG_TRACE set, the times of the steps
+// and of each frame go to the error output.
+#include "Offscreen.h"
+#include "charts/Chart.h"
+#include "charts/ChartWidget.h"
+#include "model/TableModel.h"
+#include "settings/Settings.h"
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QImage>
+#include <QMouseEvent>
+#include <QPainter>
+
+#include <algorithm>
+#include <climits>
+#include <cstdio>
+#include <cstring>
+#include <vector>
+
+namespace {
+
+void sendMouse(Chart& chart, QEvent::Type type, QPoint pos, Qt::MouseButton button, Qt::MouseButtons buttons)
+{
+    QMouseEvent event(type, QPointF(pos), chart.mapToGlobal(QPointF(pos)), button, buttons, Qt::NoModifier);
+    QApplication::sendEvent(&chart, &event);
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    if (argc < 3 || (std::strcmp(argv[1], "chart-scatter") != 0 && std::strcmp(argv[1], "chart-line") != 0)) {
+        std::fprintf(stderr, "usage: qg_chart_bench chart-scatter|chart-line FILE [PNG]\n");
+        return 2;
+    }
+    useOffscreenPlatform();
+    QApplication app(argc, argv);
+    const bool line = std::strcmp(argv[1], "chart-line") == 0;
+
+    TableModel model;
+    model.loadFile(QString::fromLocal8Bit(argv[2]), false, false, QStringLiteral(","), QStringLiteral(","),
+                   EncodingType::UTF8, ParsingStandard::RFC_4180, INT_MAX);
+    if (model.rowCountModel() < 2) {
+        std::fprintf(stderr, "%s: the file did not load\n", argv[1]);
+        return 1;
+    }
+    model.num_header_rows = 1;
+    const int xColumn = line ? 0 : 3, yColumn = line ? 3 : 4;
+    model.setSelectionWithMainCell(Range(0, xColumn, IndexModel),
+                                   RangeVector({Range(xColumn, RangeKind::Column, IndexModel),
+                                                Range(yColumn, RangeKind::Column, IndexModel)}));
+
+    ChartWidget tab(&model, Settings());
+    tab.resize(1012, 180 + 6 + 750 + 12);
+    Chart& chart = *tab.chart();
+    chart.setFixedSize(1000, 750);
+    tab.show();
+    QApplication::processEvents();
+
+    QImage frame(1000, 750, QImage::Format_ARGB32_Premultiplied);
+    const auto paint = [&] {
+        frame.fill(Qt::transparent);
+        static_cast<QWidget&>(chart).render(&frame);
+    };
+
+    QElapsedTimer clock;
+    clock.start();
+    tab.chartSelectedColumns();
+    if (qEnvironmentVariableIsSet("QG_TRACE"))
+        std::fprintf(stderr, "select %.3f\n", clock.nsecsElapsed() / 1e9);
+    if (line) {
+        ChartConfiguration c = tab.configuration();
+        tab.updateChart();
+        c = tab.configuration();
+        c.chart_type = LineChart;
+        tab.onControlsChanged(c, true);
+    } else {
+        tab.updateChart();
+    }
+    if (qEnvironmentVariableIsSet("QG_TRACE"))
+        std::fprintf(stderr, "built %.3f\n", clock.nsecsElapsed() / 1e9);
+    paint();
+    const double first = clock.nsecsElapsed() / 1e9;
+    if (chart.xValueList().size() < 2) {
+        std::fprintf(stderr, "%s: no series were built (%s)\n", argv[1], qPrintable(tab.message()));
+        return 1;
+    }
+
+    std::vector<double> frames;
+    const QPoint centre = chart.plotArea().center();
+    for (int i = 1; i < 10; ++i) {
+        QElapsedTimer one;
+        one.start();
+        if (i % 2 == 1) {
+            chart.zoomAt(0.9, centre, true, true);
+        } else {
+            const QPoint at = centre + QPoint(8 * i, 4 * i);
+            if (!chart.isHoverActive())
+                sendMouse(chart, QEvent::MouseButtonPress, at, Qt::MiddleButton, Qt::MiddleButton);
+            sendMouse(chart, QEvent::MouseMove, at, Qt::NoButton, Qt::MiddleButton);
+        }
+        const double applied = one.nsecsElapsed() / 1e6;
+        paint();
+        frames.push_back(one.nsecsElapsed() / 1e6);
+        if (qEnvironmentVariableIsSet("QG_TRACE"))
+            std::fprintf(stderr, "frame %d: change %.1f ms, total %.1f ms\n", i, applied, frames.back());
+    }
+    const double total = clock.nsecsElapsed() / 1e9;
+    if (argc >= 4)
+        frame.save(QString::fromLocal8Bit(argv[3]));
+    std::sort(frames.begin(), frames.end());
+    std::printf("seconds %.4f\nfirst_frame_seconds %.4f\nframe_ms_median %.2f\npoints %zu\n", total, first,
+                frames[frames.size() / 2], chart.xValueList().size());
+    return 0;
+}

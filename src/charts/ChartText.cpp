@@ -1,0 +1,90 @@
+#include "charts/ChartText.h"
+
+#include "core/NumberUtils.h"
+
+#include <QLocale>
+
+#include <algorithm>
+#include <charconv>
+#include <cstdlib>
+#include <cmath>
+
+QString formatSignificant(double v, int figures, char decimal, char group)
+{
+    if (std::isnan(v))
+        return QStringLiteral("-");
+    if (std::isinf(v))
+        return v > 0 ? QStringLiteral("Inf") : QStringLiteral("-Inf");
+    if (v == 0)
+        return QStringLiteral("0");
+    if (figures >= 1) {
+        const double f = std::pow(10.0, figures - 1 - std::floor(std::log10(std::abs(v))));
+        if (std::isfinite(f) && f != 0) {
+            const double rounded = std::round(v * f) / f;
+            if (std::isfinite(rounded))
+                v = rounded;
+        }
+    }
+    if (std::abs(v) >= std::pow(10.0, figures)) {
+        const QLocale locale = decimal == ',' && group == '.' ? QLocale(QLocale::German, QLocale::Germany)
+                                                              : QLocale(QLocale::English, QLocale::UnitedStates);
+        return locale.toString(v, 'g', figures);
+    }
+    return formatNumber(v, true, decimal, group);
+}
+
+std::vector<QColor> generatePalette(QColor base, int count)
+{
+    std::vector<QColor> out;
+    if (count < 1)
+        return out;
+    out.push_back(base);
+    if (count == 1)
+        return out;
+    float h = 0, sat = 0, lig = 0, a = 0;
+    base.getHslF(&h, &sat, &lig, &a);
+    // An achromatic colour reports hue -1; start such a palette from red.
+    if (h < 0)
+        h = 0;
+    const double step = double(0.05f);
+    for (int i = 1; i < count; ++i) {
+        h = std::fmod(h + 0.618034f, 1.0f);
+        const double x = i * 0.1;
+        sat = float(std::clamp(double(sat) + step * std::sin(x), 0.0, 1.0));
+        lig = float(std::clamp(double(lig) + step * std::cos(x), 0.2, 0.8));
+        out.push_back(QColor::fromHslF(h, sat, lig, a));
+    }
+    return out;
+}
+
+QStringList balanceLines(const QStringList& items, int maxLines)
+{
+    QStringList kept;
+    for (const QString& item : items) {
+        const QString t = item.trimmed();
+        if (!t.isEmpty())
+            kept << t;
+    }
+    const int lines = std::max(maxLines, 1);
+    if (kept.size() <= lines)
+        return kept;
+    QStringList out;
+    int next = 0;
+    for (int k = lines; k > 0; --k) {
+        const int remaining = int(kept.size()) - next;
+        const int take = (remaining + k - 1) / k;
+        out << kept.mid(next, take).join(QStringLiteral(" | "));
+        next += take;
+    }
+    return out;
+}
+
+double floatValue(float value)
+{
+    if (!std::isfinite(value))
+        return value;
+    char text[64];
+    const auto result = std::to_chars(text, text + sizeof text - 1, value);
+    *result.ptr = '\0';
+    return std::strtod(text, nullptr);
+}

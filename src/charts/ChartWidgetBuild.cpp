@@ -1,0 +1,576 @@
+// The chart tab's series builders: scatter and line series over numbers, dates or the row
+// index; categories and the "Total" bar; histogram bins; axis ranges and titles; and the line
+// chart's rule for its data points.
+
+#include "charts/Chart.h"
+#include "charts/ChartBuffers.h"
+#include "charts/ChartControlsWidget.h"
+#include "charts/ChartPixelMath.h"
+#include "charts/ChartSeriesBuilder.h"
+#include "charts/ChartWidget.h"
+#include "core/DateTimeDetection.h"
+#include "core/ValueCompare.h"
+#include "model/TableModel.h"
+
+#include <QHash>
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
+namespace {
+
+// Min - 20 % and max + 20 % of the span, or a pad around a single value.
+void widenXY(double& lo, double& hi)
+{
+    const double span = hi - lo;
+    if (span > 0 && std::isfinite(span)) {
+        lo -= 0.2 * span;
+        hi += 0.2 * span;
+    } else {
+        const double pad = std::max(0.2 * std::max(std::abs(lo), std::abs(hi)), 1.0);
+        lo -= pad;
+        hi += pad;
+    }
+}
+
+// The 5 % margin of the histogram and pie ranges; +-1 around a single value.
+void widenFive(double& lo, double& hi)
+{
+    const double span = hi - lo;
+    if (span != 0) {
+        lo -= 0.05 * span;
+        hi += 0.05 * span;
+    } else {
+        lo -= 1;
+        hi += 1;
+    }
+}
+
+} // namespace
+
+void ChartWidget::rebuildSeries()
+{
+    if (m_config.chart_type == HistogramChart) {
+        buildHistogram();
+        return;
+    }
+    if (!m_model)
+        return;
+    const int kind = m_config.chart_type;
+    const int xColumn = m_config.x_column;
+    if (xColumn < 0 && (kind == ScatterChart || kind == PieChart)) {
+        showMessage(QStringLiteral("X Axis dataset required."));
+        return;
+    }
+    const QString xTitle = xColumn >= 0 ? m_model->getColumnTitle(xColumn) : QString();
+    const QStringList yTitles = m_model->getColumnTitles(m_config.y_columns);
+    std::vector<std::vector<float>> series;
+    series.reserve(m_config.y_columns.size());
+    for (int column : m_config.y_columns)
+        series.push_back(copyLarge(*columnValues(column)));
+    m_config.x_is_datetime = false;
+    m_config.datetime_format.clear();
+    m_config.datetime_offset_ms = 0;
+    m_config.datetime_unit_ms = 1000;
+
+    if (xColumn < 0) {
+        if (kind == BarChart)
+            buildTotal(yTitles, std::move(series));
+        else
+            buildXY(QStringLiteral("Index"), yTitles, std::move(series), false);
+        return;
+    }
+    const ColumnNumericSummary summary = columnSummary(xColumn);
+    if (summary.hasNumbers)
+        columnRanges[xColumn] = {summary.min, summary.max};
+    if ((kind == BarChart || kind == PieChart) && summary.hasNumbers && !summary.hasText) {
+        showMessage(QStringLiteral("%1 require non-numerical X-axis data.")
+                        .arg(kind == PieChart ? QStringLiteral("Pie charts") : QStringLiteral("Bar charts")));
+        ignoreControlChanges = false;
+        return;
+    }
+    if (kind == BarChart || kind == PieChart)
+        buildCategories(xTitle, yTitles, std::move(series));
+    else
+        buildXY(xTitle, yTitles, std::move(series), summary.hasNumbers);
+}
+
+void ChartWidget::buildXY(const QString& xTitle, const QStringList& yTitles, std::vector<std::vector<float>> series,
+                          bool xHasNumbers)
+{
+    const int kind = m_config.chart_type;
+    const int xColumn = m_config.x_column;
+    std::vector<float> xs;
+    bool numericX = false;
+    m_pointXs.clear();
+    m_pointsByIndex = false;
+    m_pointsFromChart = false;
+    if (xColumn < 0) {
+        const int rows = dataRowCount(m_model);
+        reserveLarge(xs, std::size_t(rows));
+        xs.resize(std::size_t(rows));
+        for (int k = 0; k < rows; ++k)
+            xs[std::size_t(k)] = float(k);
+        m_pointsByIndex = true;
+    } else if (xHasNumbers) {
+        numericX = true;
+        const std::shared_ptr<const std::vector<float>> raw = columnValues(xColumn);
+        std::vector<int> kept;
+        reserveLarge(xs, raw->size());
+        double lo = std::numeric_limits<double>::max(), hi = -std::numeric_limits<double>::max();
+        for (std::size_t r = 0; r < raw->size(); ++r) {
+            const float v = (*raw)[r];
+            if (std::isnan(v)) {
+                // The first dropped row starts the list of kept ones.
+                if (kept.empty() && xs.size() == r) {
+                    reserveLarge(kept, raw->size());
+                    for (std::size_t k = 0; k < r; ++k)
+                        kept.push_back(int(k));
+                }
+                continue;
+            }
+            xs.push_back(v);
+            if (!kept.empty() || xs.size() != r + 1)
+                kept.push_back(int(r));
+            // Infinite values stay in the data but not in the range of the axis.
+            if (std::isfinite(v)) {
+                lo = std::min(lo, double(v));
+                hi = std::max(hi, double(v));
+            }
+        }
+        if (lo <= hi)
+            columnRanges[xColumn] = {lo, hi};
+        else
+            columnRanges.remove(xColumn);
+        if (xs.size() != raw->size())
+            keepRows(series, kept);
+        sortByX(xs, series);
+        m_pointsFromChart = true;
+    } else {
+        const QString chartName = kind == LineChart ? QStringLiteral("Line charts") : QStringLiteral("Scatter charts");
+        const QString failure = QStringLiteral("%1 require numerical or date/time X-axis data.").arg(chartName);
+        const QStringList texts = readColumnTexts(m_model, xColumn);
+        QString format;
+        for (const QString& text : texts) {
+            const QString trimmed = text.trimmed();
+            if (trimmed.isEmpty())
+                continue;
+            format = guessDateTime(trimmed, m_model->date_ordering);
+            if (!format.isEmpty())
+                break;
+        }
+        if (format.isEmpty()) {
+            showMessage(failure);
+            ignoreControlChanges = false;
+            return;
+        }
+        std::vector<int> kept;
+        std::vector<qint64> stamps;
+        for (int r = 0; r < int(texts.size()); ++r) {
+            qint64 ms = 0;
+            if (parseDateCell(texts[r], m_model->date_ordering, format, ms)) {
+                kept.push_back(r);
+                stamps.push_back(ms);
+            }
+        }
+        if (kept.empty()) {
+            showMessage(failure);
+            ignoreControlChanges = false;
+            return;
+        }
+        const qint64 origin = *std::min_element(stamps.begin(), stamps.end());
+        const double unit = dateUnitForFormat(format);
+        for (qint64 ms : stamps) {
+            xs.push_back(float(double(ms - origin) / unit));
+            m_pointXs.push_back(double(ms - origin) / unit);
+        }
+        keepRows(series, kept);
+        sortByX(xs, series);
+        m_config.x_is_datetime = true;
+        m_config.datetime_format = format;
+        m_config.datetime_offset_ms = origin;
+        m_config.datetime_unit_ms = unit;
+    }
+    if (!std::is_sorted(m_pointXs.begin(), m_pointXs.end()))
+        std::sort(m_pointXs.begin(), m_pointXs.end());
+
+    if (m_config.fit_axes_pending[kind]) {
+        std::vector<std::vector<float>> visible;
+        for (std::size_t i = 0; i < series.size(); ++i)
+            if (!chartmath::contains(m_config.hidden_y, int(i)))
+                visible.push_back(series[i]);
+        double xMin = 0, xMax = 0, yMin = 0, yMax = 0;
+        computeXYBounds(xs, visible, xMin, xMax, yMin, yMax);
+        if (numericX && columnRanges.contains(xColumn)) {
+            xMin = columnRanges[xColumn].first;
+            xMax = columnRanges[xColumn].second;
+            widenXY(xMin, xMax);
+        }
+        setAxisRanges(xMin, xMax, yMin, yMax, true);
+        m_config.fit_axes_pending[kind] = false;
+    }
+    hideMessage();
+    setAxisTitles(xTitle, yTitles);
+    m_chart->setConfiguration(m_config);
+    m_chart->setXYData(yTitles, std::move(xs), std::move(series));
+    if (kind == LineChart)
+        updateDataPointVisibility();
+    ignoreControlChanges = false;
+}
+
+void ChartWidget::buildCategories(const QString& xTitle, const QStringList& yTitles,
+                                  std::vector<std::vector<float>> series)
+{
+    const int kind = m_config.chart_type;
+    const QStringList texts = readColumnTexts(m_model, m_config.x_column);
+    std::vector<int> visible;
+    for (int i = 0; i < int(series.size()); ++i)
+        if (!chartmath::contains(m_config.hidden_y, i))
+            visible.push_back(i);
+    std::vector<int> retaining = visible;
+    if (retaining.empty())
+        for (int i = 0; i < int(series.size()); ++i)
+            retaining.push_back(i);
+
+    // Rows grouped by label through a hash; only the distinct labels are sorted.
+    QHash<QString, int> groupOf;
+    QStringList labels;
+    std::vector<std::vector<int>> groups;
+    for (int r = 0; r < int(texts.size()); ++r) {
+        if (std::isfinite(convertCellText(texts[r], m_model)))
+            continue;
+        bool any = false;
+        for (int i : retaining)
+            any = any || std::isfinite(series[std::size_t(i)][std::size_t(r)]);
+        if (!any)
+            continue;
+        for (int i : retaining)
+            if (!std::isfinite(series[std::size_t(i)][std::size_t(r)]))
+                series[std::size_t(i)][std::size_t(r)] = 0;
+        auto found = groupOf.find(texts[r]);
+        if (found == groupOf.end()) {
+            found = groupOf.insert(texts[r], int(labels.size()));
+            labels << texts[r];
+            groups.emplace_back();
+        }
+        groups[std::size_t(*found)].push_back(r);
+    }
+    if (labels.isEmpty()) {
+        showMessage(QStringLiteral("%1 require non-numerical X-axis data.")
+                        .arg(kind == PieChart ? QStringLiteral("Pie charts") : QStringLiteral("Bar charts")));
+        ignoreControlChanges = false;
+        return;
+    }
+    std::vector<int> order(std::size_t(labels.size()));
+    for (int i = 0; i < int(order.size()); ++i)
+        order[std::size_t(i)] = i;
+    std::sort(order.begin(), order.end(),
+              [&](int a, int b) { return compareCellValues(labels[a], labels[b], false); });
+    QStringList categoriesOfRows;
+    std::vector<int> rows;
+    for (int g : order)
+        for (int r : groups[std::size_t(g)]) {
+            categoriesOfRows << labels[g];
+            rows.push_back(r);
+        }
+    keepRows(series, rows);
+
+    if (kind == BarChart) {
+        double maximum = -std::numeric_limits<double>::max();
+        bool seen = false;
+        std::vector<double> sums(series.size(), 0.0);
+        const auto closeGroup = [&] {
+            if (!visible.empty()) {
+                double largest = -std::numeric_limits<double>::max(), positive = 0;
+                for (int i : visible) {
+                    largest = std::max(largest, sums[std::size_t(i)]);
+                    positive += std::max(sums[std::size_t(i)], 0.0);
+                }
+                maximum = std::max(maximum, m_config.bar_stacked ? positive : largest);
+            }
+            std::fill(sums.begin(), sums.end(), 0.0);
+        };
+        for (int k = 0; k < int(categoriesOfRows.size()); ++k) {
+            if (k > 0 && categoriesOfRows[k] != categoriesOfRows[k - 1])
+                closeGroup();
+            for (int i : visible) {
+                const float v = series[std::size_t(i)][std::size_t(k)];
+                if (std::isfinite(v)) {
+                    sums[std::size_t(i)] += v;
+                    seen = true;
+                }
+            }
+        }
+        closeGroup();
+        if (!seen)
+            maximum = 0;
+        maximum = maximum <= 0 ? 1 : maximum * 1.05;
+        if (m_config.fit_axes_pending[BarChart]) {
+            setAxisRanges(0, double(categoriesOfRows.size()), 0, maximum, true);
+            m_config.fit_axes_pending[BarChart] = false;
+        }
+    } else {
+        double lo = std::numeric_limits<double>::max(), hi = -std::numeric_limits<double>::max();
+        for (int i : visible)
+            for (float v : series[std::size_t(i)])
+                if (std::isfinite(v)) {
+                    lo = std::min(lo, double(v));
+                    hi = std::max(hi, double(v));
+                }
+        if (lo > hi) {
+            lo = 0;
+            hi = 100;
+        } else {
+            widenFive(lo, hi);
+        }
+        if (m_config.fit_axes_pending[PieChart]) {
+            setAxisRanges(0, double(categoriesOfRows.size()), lo, hi, true);
+            m_config.fit_axes_pending[PieChart] = false;
+        }
+    }
+    hideMessage();
+    setAxisTitles(xTitle, yTitles);
+    m_chart->setConfiguration(m_config);
+    m_chart->setCategoryData(yTitles, categoriesOfRows, series);
+    ignoreControlChanges = false;
+}
+
+void ChartWidget::buildTotal(const QStringList& yTitles, std::vector<std::vector<float>> series)
+{
+    std::vector<std::vector<float>> totals;
+    for (const auto& values : series) {
+        double sum = 0;
+        for (float v : values)
+            if (std::isfinite(v))
+                sum += v;
+        totals.push_back({float(sum)});
+    }
+    double maximum = -std::numeric_limits<double>::max(), positive = 0;
+    bool any = false;
+    for (int i = 0; i < int(totals.size()); ++i) {
+        if (chartmath::contains(m_config.hidden_y, i))
+            continue;
+        const double v = totals[std::size_t(i)][0];
+        if (!std::isfinite(v))
+            continue;
+        any = true;
+        maximum = std::max(maximum, v);
+        positive += std::max(v, 0.0);
+    }
+    if (m_config.bar_stacked)
+        maximum = std::max(maximum, positive);
+    if (!any || maximum <= 0)
+        maximum = 1;
+    setAxisRanges(0, 1, 0, maximum, true);
+    hideMessage();
+    setAxisTitles(QString(), yTitles);
+    m_chart->setConfiguration(m_config);
+    m_chart->setCategoryData(yTitles, QStringList{QStringLiteral("Total")}, totals);
+    ignoreControlChanges = false;
+}
+
+void ChartWidget::buildHistogram()
+{
+    if (!m_model)
+        return;
+    const QStringList titles = m_model->getColumnTitles(m_config.histogram_columns);
+    std::vector<std::shared_ptr<const std::vector<float>>> values;
+    for (int column : m_config.histogram_columns)
+        values.push_back(columnValues(column));
+    std::vector<bool> visible(values.size(), true);
+    for (int h : m_config.hidden_histogram)
+        if (h >= 0 && std::size_t(h) < visible.size())
+            visible[std::size_t(h)] = false;
+
+    double lo = std::numeric_limits<double>::max(), hi = -std::numeric_limits<double>::max();
+    for (std::size_t d = 0; d < values.size(); ++d)
+        if (visible[d])
+            for (float v : *values[d])
+                if (std::isfinite(v)) {
+                    lo = std::min(lo, double(v));
+                    hi = std::max(hi, double(v));
+                }
+    if (lo > hi) {
+        lo = 0;
+        hi = 100;
+    } else {
+        widenFive(lo, hi);
+    }
+    // A count below 1 makes one bin.
+    const int n = std::max(m_config.bin_count, 1);
+    const auto countInto = [n](const std::vector<float>& data, double from, double to) {
+        std::vector<int> counts(std::size_t(n), 0);
+        const double width = (to - from) / n;
+        for (float v : data) {
+            if (std::isnan(v) || !(v >= from && v < to))
+                continue;
+            const double index = std::trunc((v - from) / width);
+            counts[std::size_t(std::clamp(index, 0.0, double(n - 1)))]++;
+        }
+        return counts;
+    };
+    long long maxCount = 0;
+    for (std::size_t d = 0; d < values.size(); ++d) {
+        if (!visible[d])
+            continue;
+        const std::vector<int> counts = countInto(*values[d], lo, hi);
+        long long running = 0;
+        for (int c : counts) {
+            running = m_config.cumulative ? running + c : c;
+            maxCount = std::max(maxCount, running);
+        }
+    }
+    const double yTop = maxCount > 0 ? std::ceil(double(maxCount) + std::max(0.05 * double(maxCount), 1.0)) : 10;
+
+    double from = lo, to = hi;
+    if (m_config.fit_axes_pending[HistogramChart]) {
+        setAxisRanges(lo, hi, 0, yTop, true);
+        m_config.fit_axes_pending[HistogramChart] = false;
+    } else {
+        from = m_config.histogram_x.min;
+        to = m_config.histogram_x.max;
+        if (binSettingsChanged) {
+            ChartAxisConfig& y = m_config.currentYAxis();
+            y.default_min = 0;
+            y.default_max = yTop;
+            if (!y.zoomed) {
+                y.min = 0;
+                y.max = yTop;
+            }
+        }
+    }
+    QStringList kept;
+    for (const QString& title : titles)
+        if (!title.trimmed().isEmpty())
+            kept << title.trimmed();
+    setAxisTitles(kept.join(QStringLiteral(", ")), titles);
+    m_chart->setConfiguration(m_config);
+
+    const float fromF = float(from), toF = float(to);
+    if (!(fromF < toF)) {
+        qWarning("Invalid x-axis range for histogram: min=%f, max=%f", from, to);
+        return;
+    }
+    const float width = (toF - fromF) / float(n);
+    std::vector<float> edges(static_cast<std::size_t>(n));
+    for (int i = 0; i < n; ++i)
+        edges[std::size_t(i)] = fromF + float(i) * width;
+    std::vector<std::vector<int>> frequencies;
+    for (const auto& data : values) {
+        std::vector<int> counts(std::size_t(n), 0);
+        for (float v : *data) {
+            if (std::isnan(v) || !(v >= fromF && v < toF))
+                continue;
+            const float index = std::trunc((v - fromF) / width);
+            counts[std::size_t(std::clamp(index, 0.0f, float(n - 1)))]++;
+        }
+        frequencies.push_back(std::move(counts));
+    }
+    hideMessage();
+    m_chart->setHistogramData(titles, edges, frequencies);
+    ignoreControlChanges = false;
+    binSettingsChanged = false;
+}
+
+void ChartWidget::computeXYBounds(const std::vector<float>& xs, const std::vector<std::vector<float>>& series,
+                                  double& xMin, double& xMax, double& yMin, double& yMax) const
+{
+    const auto bounds = [](const std::vector<float>& values, double& lo, double& hi) {
+        for (float v : values)
+            if (std::isfinite(v)) {
+                lo = std::min(lo, double(v));
+                hi = std::max(hi, double(v));
+            }
+    };
+    const double big = std::numeric_limits<double>::max();
+    xMin = yMin = big;
+    xMax = yMax = -big;
+    bounds(xs, xMin, xMax);
+    for (const auto& values : series)
+        bounds(values, yMin, yMax);
+    if (xMin > xMax) {
+        xMin = 0;
+        xMax = 100;
+    }
+    if (yMin > yMax) {
+        yMin = 0;
+        yMax = 100;
+    }
+    widenXY(xMin, xMax);
+    widenXY(yMin, yMax);
+}
+
+void ChartWidget::setAxisRanges(double xMin, double xMax, double yMin, double yMax, bool alsoDefaults)
+{
+    ChartAxisConfig& x = m_config.currentXAxis();
+    ChartAxisConfig& y = m_config.currentYAxis();
+    x.min = xMin;
+    x.max = xMax;
+    y.min = yMin;
+    y.max = yMax;
+    if (alsoDefaults) {
+        x.default_min = xMin;
+        x.default_max = xMax;
+        y.default_min = yMin;
+        y.default_max = yMax;
+    }
+}
+
+void ChartWidget::setAxisTitles(const QString& xTitle, const QStringList& yTitles)
+{
+    QString xCandidate = xTitle.trimmed();
+    QStringList named;
+    for (const QString& title : yTitles)
+        if (!title.trimmed().isEmpty())
+            named << title.trimmed();
+    QString yCandidate = named.join(QStringLiteral(", "));
+    if (m_config.chart_type == HistogramChart)
+        yCandidate = QStringLiteral("Count");
+    if (m_config.chart_type == PieChart) {
+        xCandidate.clear();
+        yCandidate.clear();
+    }
+    ChartAxisConfig& x = m_config.currentXAxis();
+    ChartAxisConfig& y = m_config.currentYAxis();
+    if (resetAxisTitles || x.title.trimmed().isEmpty())
+        x.title = xCandidate;
+    if (resetAxisTitles || y.title.trimmed().isEmpty())
+        y.title = yCandidate;
+    resetAxisTitles = false;
+}
+
+void ChartWidget::updateDataPointVisibility()
+{
+    if (m_config.chart_type != LineChart)
+        return;
+    const double a = m_config.line_x.min, b = m_config.line_x.max;
+    if (!std::isfinite(a) || !std::isfinite(b) || a > b)
+        return;
+    long long count = 0;
+    if (m_model && !m_config.y_columns.empty()) {
+        if (m_config.x_column < 0) {
+            // The row index: the whole numbers in [a, b] below the row count.
+            const long long n = std::max(dataRowCount(m_model), 0);
+            const double from = std::max(std::ceil(a), 0.0), to = std::min(std::floor(b), double(n - 1));
+            count = to >= from ? (long long)(to - from) + 1 : 0;
+        } else {
+            const auto inRange = [&](const auto& xs) -> long long {
+                const auto lo = std::partition_point(xs.begin(), xs.end(), [&](double v) { return v < a; });
+                const auto hi = std::partition_point(xs.begin(), xs.end(), [&](double v) { return v <= b; });
+                return hi > lo ? hi - lo : 0;
+            };
+            count = m_pointsFromChart ? inRange(m_chart->xValueList()) : inRange(m_pointXs);
+        }
+    }
+    const int limit = std::max(2 * m_chart->plotArea().width() / 3, 1);
+    if (count <= limit) {
+        m_config.points_allowed = true;
+        m_config.line_show_points = m_config.line_show_points_choice;
+    } else {
+        if (m_config.points_allowed)
+            m_config.line_show_points_choice = m_config.line_show_points;
+        m_config.points_allowed = false;
+        m_config.line_show_points = false;
+    }
+}

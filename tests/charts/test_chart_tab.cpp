@@ -1,0 +1,358 @@
+// The chart tab end to end: a table's columns charted through the tab, the builders of every
+// kind, and what the tab does with the panel's and the chart's changes.
+#include "chart_fixture.h"
+
+#include "charts/Chart.h"
+#include "charts/ChartControlsWidget.h"
+#include "charts/ChartSeriesBuilder.h"
+#include "charts/ChartWidget.h"
+#include "charts/ColumnListWidgets.h"
+
+#include <QPainter>
+#include <QTest>
+
+using charttest::loadTable;
+using charttest::selectColumns;
+
+namespace {
+
+QImage renderChart(Chart& chart, QSize size)
+{
+    chart.resize(size);
+    QImage image(size, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::white);
+    QPainter painter(&image);
+    painter.setRenderHint(QPainter::Antialiasing, true);
+    chart.render(&painter, QColor(Qt::white), QColor(Qt::black));
+    return image;
+}
+
+// Changes the tab's configuration as the panel would, with a rebuild.
+void applyFromPanel(ChartWidget& tab, const std::function<void(ChartConfiguration&)>& change)
+{
+    ChartConfiguration c = tab.configuration();
+    change(c);
+    tab.onControlsChanged(c, true);
+}
+
+// The table's chart command on the columns; with two numeric columns the first build succeeds,
+// after which the tab takes the panel's changes.
+void chartColumns(ChartWidget& tab, TableModel& model, std::initializer_list<int> columns)
+{
+    selectColumns(model, columns);
+    tab.chartSelectedColumns();
+    tab.updateChart();
+}
+
+} // namespace
+
+class TestChartTab : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void scatterEndToEnd()
+    {
+        auto table = loadTable(charttest::xyzGrid());
+        selectColumns(*table.model, {0, 1});
+        ChartWidget tab(table.model.get(), Settings());
+        tab.chartSelectedColumns();
+        tab.updateChart();
+        const ChartConfiguration& c = tab.configuration();
+        QCOMPARE(c.chart_type, int(ScatterChart));
+        QCOMPARE(c.x_column, 0);
+        QCOMPARE(c.y_columns, std::vector<int>{1});
+        // X from the column's range 1..10 widened by 20 %, Y over the series 2..20 likewise.
+        QCOMPARE(c.scatter_x.min, 1 - 0.2 * 9);
+        QCOMPARE(c.scatter_x.max, 10 + 0.2 * 9);
+        QCOMPARE(c.scatter_y.min, 2 - 0.2 * 18);
+        QCOMPARE(c.scatter_y.max, 20 + 0.2 * 18);
+        QCOMPARE(c.scatter_x.title, QStringLiteral("X"));
+        QCOMPARE(c.scatter_y.title, QStringLiteral("Y"));
+        QVERIFY(tab.message().isEmpty());
+
+        Chart& chart = *tab.chart();
+        const QImage image = renderChart(chart, QSize(800, 600));
+        const QPoint at = chart.dataToPixel(5, 10);
+        QVERIFY(chart.plotArea().contains(at));
+        QCOMPARE(image.pixelColor(at), chart.palette().front());
+        QCOMPARE(chart.palette().front(), QColor(Qt::blue));
+        // No dot where there is no point.
+        QCOMPARE(image.pixelColor(chart.dataToPixel(5, 18)), QColor(Qt::white));
+    }
+
+    void everyKindRendersWithLegend()
+    {
+        auto table = loadTable(charttest::xyzGrid());
+        selectColumns(*table.model, {0, 1});
+        ChartWidget tab(table.model.get(), Settings());
+        tab.chartSelectedColumns();
+        tab.updateChart();
+        for (int kind : {LineChart, HistogramChart}) {
+            applyFromPanel(tab, [&](ChartConfiguration& c) {
+                c.chart_type = kind;
+                c.show_legend = true;
+                if (kind == HistogramChart)
+                    c.histogram_columns = {1};
+            });
+            QVERIFY2(tab.message().isEmpty(), qPrintable(tab.message()));
+            const QImage image = renderChart(*tab.chart(), QSize(800, 600));
+            QVERIFY(charttest::pixelsNear(image, tab.chart()->palette().front(), 0) > 100);
+            QCOMPARE(tab.chart()->buildLegendEntries().names, QStringList{QStringLiteral("Y")});
+        }
+        // Bars and pies need labels: over the numeric X they say so, over the text column they draw.
+        for (int kind : {BarChart, PieChart}) {
+            applyFromPanel(tab, [&](ChartConfiguration& c) {
+                c.chart_type = kind;
+                c.x_column = 0;
+            });
+            QCOMPARE(tab.message(), QStringLiteral("%1 require non-numerical X-axis data.")
+                                        .arg(kind == BarChart ? QStringLiteral("Bar charts") : QStringLiteral("Pie charts")));
+            applyFromPanel(tab, [&](ChartConfiguration& c) { c.x_column = 3; });
+            QVERIFY(tab.message().isEmpty());
+            const QImage image = renderChart(*tab.chart(), QSize(800, 600));
+            QVERIFY(charttest::pixelsNear(image, tab.chart()->palette().front(), 0) > 100);
+            const QStringList names = tab.chart()->buildLegendEntries().names;
+            QCOMPARE(names, kind == PieChart ? (QStringList{"a", "b", "c"}) : QStringList{QStringLiteral("Y")});
+        }
+    }
+
+    void selectionPicksKindAndColumns()
+    {
+        auto table = loadTable(QStringLiteral("A,B,C,When,Word,Note|1,2,3,2024-01-01,x,p|2,4,9,2024-01-03,y,q"));
+        ChartWidget tab(table.model.get(), Settings());
+        selectColumns(*table.model, {0, 1, 2});
+        tab.chartSelectedColumns();
+        tab.updateChart();
+        QCOMPARE(tab.configuration().x_column, 0);
+        QCOMPARE(tab.configuration().y_columns, (std::vector<int>{1, 2}));
+        QCOMPARE(tab.configuration().scatter_y.title, QStringLiteral("B, C"));
+        QCOMPARE(tab.configuration().histogram_columns, (std::vector<int>{0, 1, 2}));
+
+        // One numeric column: no X dataset yet; adding another column makes it the X.
+        selectColumns(*table.model, {1});
+        tab.chartSelectedColumns();
+        tab.updateChart();
+        QCOMPARE(tab.message(), QStringLiteral("X Axis dataset required."));
+        selectColumns(*table.model, {0});
+        tab.onAddSelectedColumnButtonClicked();
+        QCOMPARE(tab.configuration().x_column, 0);
+        QVERIFY(tab.message().isEmpty());
+
+        // Text columns: dates give a line chart over days, other words a bar chart.
+        table.model->date_ordering = YEAR_MONTH_DAY;
+        selectColumns(*table.model, {3, 4});
+        tab.chartSelectedColumns();
+        QCOMPARE(tab.configuration().chart_type, int(LineChart));
+        QCOMPARE(tab.configuration().x_column, 3);
+        tab.updateChart();
+        QVERIFY(tab.configuration().x_is_datetime);
+        QCOMPARE(tab.configuration().datetime_unit_ms, 86400000.0);
+        QCOMPARE(tab.chart()->xValueList(), (std::vector<float>{0, 2}));
+        QCOMPARE(tab.chart()->formatXValue(2), QStringLiteral("2024-01-03"));
+        selectColumns(*table.model, {4, 5});
+        tab.chartSelectedColumns();
+        QCOMPARE(tab.configuration().chart_type, int(BarChart));
+    }
+
+    void numericXDropsTextRows()
+    {
+        auto table = loadTable(QStringLiteral("X,Y|10,1|abc,2|2.5,3|1e999,4"));
+        ChartWidget tab(table.model.get(), Settings());
+        selectColumns(*table.model, {0, 1});
+        tab.chartSelectedColumns();
+        tab.updateChart();
+        QCOMPARE(tab.configuration().chart_type, int(ScatterChart));
+        const std::vector<float>& xs = tab.chart()->xValueList();
+        QCOMPARE(xs.size(), std::size_t(3));
+        QCOMPARE(xs[0], 2.5f);
+        QCOMPARE(xs[1], 10.0f);
+        QVERIFY(std::isinf(xs[2]));
+        QCOMPARE(tab.chart()->ySeriesList()[0], (std::vector<float>{3, 1, 4}));
+        // The infinite X stays in the data but the fitted range is finite.
+        QVERIFY(std::isfinite(tab.configuration().scatter_x.min) && std::isfinite(tab.configuration().scatter_x.max));
+        QCOMPARE(tab.configuration().scatter_x.max, 10 + 0.2 * 7.5);
+        renderChart(*tab.chart(), QSize(400, 300));
+    }
+
+    // The tab reads a column once for its class and its values: the same as the two readers.
+    void oneReadOfAColumn()
+    {
+        auto table = loadTable(QStringLiteral("V|1| 2 |x|\u00a03\u00a0||$4|5e999"));
+        const ColumnNumericSummary classified = classifyColumn(table.model.get(), 0);
+        std::vector<float> values;
+        const ColumnNumericSummary combined = readColumn(table.model.get(), 0, values);
+        QCOMPARE(combined.hasNumbers, classified.hasNumbers);
+        QCOMPARE(combined.hasText, classified.hasText);
+        QCOMPARE(combined.min, classified.min);
+        QCOMPARE(combined.max, classified.max);
+        QCOMPARE(combined.min, 1.0);
+        QCOMPARE(combined.max, 4.0);
+        const std::vector<float> read = readColumnValues(table.model.get(), 0);
+        QCOMPARE(values.size(), read.size());
+        for (std::size_t i = 0; i < read.size(); ++i)
+            QVERIFY(values[i] == read[i] || (std::isnan(values[i]) && std::isnan(read[i])));
+        // The build reads the text as it is: a padded number is not one there.
+        QVERIFY(std::isnan(values[1]));
+    }
+
+    void commaDecimalTable()
+    {
+        auto table = loadTable(QStringLiteral("X;Y|1,5;3,0|2,5;4,0"), COMMA_DECIMAL, QStringLiteral(";"));
+        ChartWidget tab(table.model.get(), Settings());
+        selectColumns(*table.model, {0, 1});
+        tab.chartSelectedColumns();
+        tab.updateChart();
+        QCOMPARE(tab.chart()->xValueList(), (std::vector<float>{1.5f, 2.5f}));
+        QCOMPARE(tab.chart()->ySeriesList()[0], (std::vector<float>{3.0f, 4.0f}));
+    }
+
+    void lineOverIndexAndDataPoints()
+    {
+        QStringList lines{QStringLiteral("V,W")};
+        for (int i = 0; i < 1000; ++i)
+            lines << QStringLiteral("%1,%2").arg(i % 7).arg(i % 5);
+        auto table = loadTable(lines.join(QLatin1Char('|')));
+        ChartWidget tab(table.model.get(), Settings());
+        chartColumns(tab, *table.model, {0, 1});
+        tab.resize(800, 700);
+        tab.chart()->resize(600 + 80, 400);
+        tab.chart()->updateLayout();
+        QCOMPARE(tab.chart()->plotArea().width(), 600);
+        applyFromPanel(tab, [](ChartConfiguration& c) {
+            c.chart_type = LineChart;
+            c.x_column = -1;
+            c.y_columns = {0};
+        });
+        QCOMPARE(tab.configuration().line_x.title, QStringLiteral("Index"));
+        QCOMPARE(tab.chart()->xValueList().size(), std::size_t(1000));
+        // 1,000 points in view over 600 pixels (limit 400): the dots go, the choice stays.
+        QVERIFY(!tab.configuration().points_allowed);
+        QVERIFY(!tab.configuration().line_show_points);
+        QVERIFY(tab.configuration().line_show_points_choice);
+        applyFromPanel(tab, [](ChartConfiguration& c) {
+            c.line_x.min = 0;
+            c.line_x.max = 299;
+        });
+        QVERIFY(tab.configuration().points_allowed);
+        QVERIFY(tab.configuration().line_show_points);
+    }
+
+    void histogramBins()
+    {
+        QStringList lines{QStringLiteral("V,W")};
+        for (int i = 1; i <= 10; ++i)
+            lines << QStringLiteral("%1,%1").arg(i);
+        auto table = loadTable(lines.join(QLatin1Char('|')));
+        ChartWidget tab(table.model.get(), Settings());
+        chartColumns(tab, *table.model, {0, 1});
+        applyFromPanel(tab, [](ChartConfiguration& c) {
+            c.chart_type = HistogramChart;
+            c.histogram_columns = {0};
+        });
+        const ChartConfiguration& c = tab.configuration();
+        QVERIFY(std::abs(c.histogram_x.min - 0.55) < 1e-9);
+        QVERIFY(std::abs(c.histogram_x.max - 10.45) < 1e-9);
+        QCOMPARE(c.histogram_y.max, 2.0);
+        QCOMPARE(c.histogram_y.title, QStringLiteral("Count"));
+        QCOMPARE(tab.chart()->histogramCountList()[0], std::vector<int>(10, 1));
+
+        applyFromPanel(tab, [](ChartConfiguration& c) { c.bin_count = 4; });
+        QCOMPARE(tab.chart()->histogramCountList()[0], (std::vector<int>{3, 2, 2, 3}));
+        QVERIFY(std::abs(tab.chart()->histogramBinList()[1] - 3.025f) < 1e-4);
+        applyFromPanel(tab, [](ChartConfiguration& c) { c.cumulative = true; });
+        QCOMPARE(tab.configuration().cumulative_y.max, 11.0);
+        // A count below 1 makes one bin.
+        applyFromPanel(tab, [](ChartConfiguration& c) { c.bin_count = 0; });
+        QCOMPARE(tab.chart()->histogramBinList().size(), std::size_t(1));
+        QCOMPARE(tab.chart()->histogramCountList()[0], std::vector<int>{10});
+    }
+
+    void barCategoriesAndTotal()
+    {
+        auto table = loadTable(QStringLiteral("L,V,W|a,1,5|b,2,5|3,5,5|a,4,5"));
+        ChartWidget tab(table.model.get(), Settings());
+        chartColumns(tab, *table.model, {1, 2});
+        applyFromPanel(tab, [](ChartConfiguration& c) {
+            c.chart_type = BarChart;
+            c.x_column = 0;
+            c.y_columns = {1};
+        });
+        QCOMPARE(tab.chart()->categoryList(), (QStringList{"a", "b"}));
+        QCOMPARE(tab.chart()->categorySumList()[0], (std::vector<float>{5, 2}));
+        QCOMPARE(tab.configuration().bar_y.max, 5.25);
+        QCOMPARE(tab.configuration().bar_x.max, 3.0);
+        // Without an X dataset: one "Total" bar per dataset, refitted on every build.
+        applyFromPanel(tab, [](ChartConfiguration& c) {
+            c.x_column = -1;
+            c.y_columns = {1, 2};
+        });
+        QCOMPARE(tab.chart()->categoryList(), QStringList{QStringLiteral("Total")});
+        QCOMPARE(tab.configuration().bar_y.max, 20.0);
+        applyFromPanel(tab, [](ChartConfiguration& c) { c.bar_stacked = true; });
+        QCOMPARE(tab.configuration().bar_y.max, 32.0);
+        applyFromPanel(tab, [](ChartConfiguration& c) {
+            c.chart_type = PieChart;
+            c.x_column = 0;
+            c.y_columns = {2};
+        });
+        QCOMPARE(tab.configuration().pie_y.min, 4.0);
+        QCOMPARE(tab.configuration().pie_y.max, 6.0);
+    }
+
+    void clearAndIgnore()
+    {
+        auto table = loadTable(charttest::xyzGrid());
+        selectColumns(*table.model, {0, 1});
+        ChartWidget tab(table.model.get(), Settings());
+        tab.chartSelectedColumns();
+        tab.updateChart();
+        tab.onClearChartsButtonClicked();
+        QCOMPARE(tab.message(), QStringLiteral("Please add datasets to create a chart."));
+        QCOMPARE(tab.controls()->yList()->rowCount(), 0);
+        applyFromPanel(tab, [](ChartConfiguration& c) { c.chart_type = BarChart; });
+        QCOMPARE(tab.configuration().chart_type, int(ScatterChart));
+        tab.onAddSelectedColumnButtonClicked();
+        QVERIFY(tab.message().isEmpty());
+        QCOMPARE(tab.configuration().x_column, 0);
+    }
+
+    void exportNames()
+    {
+        auto table = loadTable(charttest::xyzGrid(), DOT_DECIMAL, QStringLiteral(","), QStringLiteral("sales.final.csv"));
+        ChartWidget tab(table.model.get(), Settings());
+        chartColumns(tab, *table.model, {0, 1});
+        applyFromPanel(tab, [](ChartConfiguration& c) { c.chart_type = LineChart; });
+        QCOMPARE(tab.defaultExportName(), QStringLiteral("sales - Line Chart"));
+        applyFromPanel(tab, [](ChartConfiguration& c) { c.title = QStringLiteral("Q3"); });
+        QCOMPARE(tab.defaultExportName(), QStringLiteral("Q3"));
+        ChartWidget none(nullptr, Settings());
+        QCOMPARE(none.defaultExportName(), QStringLiteral("chart"));
+        TableModel untitled;
+        ChartWidget fresh(&untitled, Settings());
+        QCOMPARE(fresh.defaultExportName(), QStringLiteral("untitled - Scatter Plot"));
+    }
+
+    // The chart's zoom travels through the panel back to the tab without a rebuild.
+    void zoomReachesPanel()
+    {
+        auto table = loadTable(charttest::xyzGrid());
+        selectColumns(*table.model, {0, 1});
+        ChartWidget tab(table.model.get(), Settings());
+        tab.chartSelectedColumns();
+        tab.updateChart();
+        ChartConfiguration zoomed = tab.configuration();
+        zoomed.scatter_x.min = 2;
+        zoomed.scatter_x.max = 4;
+        zoomed.scatter_x.zoomed = true;
+        tab.onChartConfigurationChanged(zoomed);
+        QCOMPARE(tab.configuration().scatter_x.min, 2.0);
+        QCOMPARE(tab.configuration().scatter_x.max, 4.0);
+        QVERIFY(tab.configuration().scatter_x.zoomed);
+        QCOMPARE(tab.chart()->configuration().scatter_x.max, 4.0);
+        QCOMPARE(static_cast<QDoubleSpinBox*>(tab.controls()->control(QStringLiteral("X Max:")))->value(), 4.0);
+    }
+};
+
+QTEST_MAIN(TestChartTab)
+#include "test_chart_tab.moc"
