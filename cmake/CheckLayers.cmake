@@ -3,8 +3,8 @@
 #
 # Each source folder is a library; an include "folder/X.h" names the library it
 # comes from. A library may include its own headers and those of lower floors:
-#   core < settings < data < model < commands < view < mainwindow
-#        < panels, analysis, charts, filetools, io < app
+#   core < settings < data < model < commands < view < panels < mainwindow
+#        < analysis, charts, filetools, io < app
 # widgets stands beside core: it includes core only, and the floors from model up
 # may include it (the model shows its own progress dialog). Folders that are not listed are not checked, so folders that
 # do not exist yet cost nothing.
@@ -13,7 +13,7 @@ if(NOT SOURCE_DIR)
   message(FATAL_ERROR "CheckLayers: pass -DSOURCE_DIR=<src folder>")
 endif()
 
-set(_floors core settings data model commands view mainwindow "panels analysis charts filetools io" app)
+set(_floors core settings data model commands view panels mainwindow "analysis charts filetools io" app)
 set(_rank 0)
 foreach(_floor IN LISTS _floors)
   string(REPLACE " " ";" _names "${_floor}")

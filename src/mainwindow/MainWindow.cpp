@@ -1,4 +1,8 @@
 #include "mainwindow/MainWindow.h"
+#include "panels/FindReplaceWidget.h"
+#include "panels/FindResultsWidget.h"
+#include "panels/CliCommandsWidget.h"
+#include "panels/FilterManagerWidget.h"
 
 #include "core/ConfigPaths.h"
 #include "mainwindow/SideBar.h"
@@ -91,6 +95,13 @@ MainWindow::~MainWindow()
         if (view->tableModel())
             disconnect(view->tableModel(), nullptr, this, nullptr);
     }
+    // Nor the panels' pages, which send their closing signals as they go.
+    for (QObject* page : std::initializer_list<QObject*>{m_findBar, m_findResults, m_cliCommandsPage,
+                                                         m_filterManagerPage, m_bottomPanel}) {
+        if (page)
+            disconnect(page, nullptr, this, nullptr);
+    }
+    clearCliCommandShortcuts();
     m_commands.deleteActions();
     updateConfig();
 }
@@ -241,6 +252,9 @@ QWidget* MainWindow::titleBarIcon() const
 
 bool MainWindow::closeFindReplace()
 {
+    // Hiding the bar sends its closing signal (onFindReplaceClosed).
+    if (m_findBar && !m_findBar->isHidden())
+        m_findBar->hide();
     removeContext(FindReplaceOpen, true);
     return true;
 }

@@ -106,8 +106,10 @@ void CliCommandsWidget::setupUi()
 
 void CliCommandsWidget::loadCliCommands()
 {
+    // A missing list is written empty; when even that fails nothing is lost, and the next
+    // change reports its own failed save.
     if (m_file.load(&m_commands) == CliCommandsFile::ReadState::Missing)
-        saveCliCommands();
+        m_file.save(m_commands);
 }
 
 void CliCommandsWidget::saveCliCommands()

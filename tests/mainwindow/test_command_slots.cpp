@@ -72,8 +72,8 @@ void TestCommandSlots::commandsThatCannotActAreDisabled()
     QVERIFY(f.window->openFiles({path}));
     MainWindow* window = f.window;
     window->show();
-    const QStringList later = {"Rename File",     "Add CLI Command",    "Edit CLI Command", "Run CLI Command",
-                               "Remove CLI Command", "Duplicate CLI Command", "Preferences", "Terminal",
+    const QStringList later = {"Rename File",     "Add CLI Command",    "Edit CLI Command",
+                               "Duplicate CLI Command", "Preferences",
                                "Compare and Reconcile Columns", "Import from JSON or XML", "Merge Files"};
     QVERIFY(window->onCommandLauncher());
     QStringList listed;

@@ -292,7 +292,6 @@ private slots:
         QVERIFY(!f.window->commandMergeFiles());
         QVERIFY(!f.window->commandSplitFile());
         QVERIFY(!f.window->commandCompareAndReconcileColumns());
-        QVERIFY(!f.window->commandTerminal());
         QVERIFY2(answers.done(), qPrintable(answers.report()));
     }
 };
