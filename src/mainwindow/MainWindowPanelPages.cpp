@@ -65,6 +65,8 @@ void MainWindow::setupPanelPages()
     replacePage(m_utilitiesPanel, "cli_commands_page", m_cliCommandsPage);
     m_filterManagerPage = new FilterManagerWidget;
     replacePage(m_utilitiesPanel, "filter_manager_page", m_filterManagerPage);
+    // The pages' lists scroll: they set no floor to the height of the window's top part.
+    m_utilitiesPanel->setMinimumHeight(1);
 
     // The bar's buttons send their query (taken from the histories they just filled).
     connect(m_findBar, &FindReplaceWidget::closedSignal, this, &MainWindow::onFindReplaceClosed);

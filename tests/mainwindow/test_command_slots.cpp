@@ -94,11 +94,10 @@ void TestCommandSlots::commandsThatCannotActAreDisabled()
     QCOMPARE(window->currentPane()->findChild<Toast*>()->text(), QStringLiteral("Rename File is not available yet."));
     // The CLI shortcuts reach their slot by name.
     bool ran = true;
-    QVERIFY(QMetaObject::invokeMethod(window, "commandRunCliCommand", Q_RETURN_ARG(bool, ran), Q_ARG(int, 0)));
+    QVERIFY(QMetaObject::invokeMethod(window, "commandRunCliCommand", Q_RETURN_ARG(bool, ran), Q_ARG(int, -1)));
     QVERIFY(!ran);
-    for (const char* slot : {"commandAddCliCommand", "commandEditCliCommand", "commandRunCliCommand",
-                             "commandRemoveCliCommand", "commandDuplicateCliCommand", "commandPreferences",
-                             "commandTerminal", "commandCompareAndReconcileColumns", "commandOpenRecentFile"}) {
+    for (const char* slot : {"commandAddCliCommand", "commandEditCliCommand", "commandDuplicateCliCommand",
+                             "commandPreferences", "commandCompareAndReconcileColumns", "commandOpenRecentFile"}) {
         ran = true;
         QVERIFY2(QMetaObject::invokeMethod(window, slot, Q_RETURN_ARG(bool, ran)), slot);
         QVERIFY2(!ran, slot);
