@@ -20,7 +20,6 @@
 #include <QPainter>
 
 #include <algorithm>
-#include <climits>
 #include <cstdio>
 #include <cstring>
 #include <vector>
@@ -46,8 +45,9 @@ int main(int argc, char** argv)
     const bool line = std::strcmp(argv[1], "chart-line") == 0;
 
     TableModel model;
-    model.loadFile(QString::fromLocal8Bit(argv[2]), false, false, QStringLiteral(","), QStringLiteral(","),
-                   EncodingType::UTF8, ParsingStandard::RFC_4180, INT_MAX);
+    LoadRequest request;
+    request.filePath = QString::fromLocal8Bit(argv[2]);
+    model.loadFile(request);
     if (model.rowCountModel() < 2) {
         std::fprintf(stderr, "%s: the file did not load\n", argv[1]);
         return 1;

@@ -3,37 +3,22 @@
 // undo stack), first over all columns, then over the category and city columns only (which
 // leaves one row per pair). Prints the seconds of the load and of each removal and its undo,
 // as JSON lines with a third argument "--json".
+#include "ModelLoad.h"
 #include "Offscreen.h"
 #include "core/ProcessMemory.h"
 #include "model/DuplicateLines.h"
-#include "model/RemoveLinesCommand.h"
 #include "model/TableModel.h"
-#include "model/UndoPushProtocol.h"
+#include "model/undo/RemoveLinesCommand.h"
+#include "model/undo/UndoPushProtocol.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
-#include <QEventLoop>
 #include <QUndoStack>
 
 #include <cstdio>
 #include <cstring>
 
 namespace {
-
-bool loadForDedupe(TableModel& model, const char* path)
-{
-    QEventLoop loop;
-    bool finished = false;
-    QObject::connect(&model, &TableModel::loadFinishedSignal, &loop, [&] {
-        finished = true;
-        loop.quit();
-    });
-    model.loadFile(QString::fromLocal8Bit(path), false, false, QStringLiteral(","), QStringLiteral(","),
-                   EncodingType::UTF8, ParsingStandard::RFC_4180, INT_MAX);
-    if (!finished)
-        loop.exec();
-    return model.tableData().lastLoadOutcome() == LoadOutcome::Ok && model.rowCountRaw() > 0;
-}
 
 // Finds and removes the duplicate rows (over the given model columns, all when empty), then
 // undoes it; false when the table did not come back to its row count.
@@ -73,7 +58,7 @@ int benchDedupeRows(int argc, char** argv)
     TableModel model;
     QElapsedTimer timer;
     timer.start();
-    if (argc < 3 || !loadForDedupe(model, argv[2])) {
+    if (argc < 3 || !loadModelAndWait(model, argv[2])) {
         std::fprintf(stderr, "dedupe-rows: the file did not load\n");
         return 1;
     }

@@ -61,8 +61,9 @@ int benchView(int argc, char** argv)
     auto* model = new TableModel;
     QElapsedTimer load;
     load.start();
-    model->loadFile(QString::fromLocal8Bit(argv[2]), false, false, QStringLiteral(","), QStringLiteral(","),
-                    EncodingType::UTF8, ParsingStandard::RFC_4180, INT_MAX);
+    LoadRequest request;
+    request.filePath = QString::fromLocal8Bit(argv[2]);
+    model->loadFile(request);
     const double loadSeconds = load.nsecsElapsed() / 1e9;
     const int rows = model->rowCountModel();
     if (model->tableData().lastLoadOutcome() != LoadOutcome::Ok || rows < 2) {

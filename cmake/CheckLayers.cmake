@@ -3,17 +3,18 @@
 #
 # Each source folder is a library; an include "folder/X.h" names the library it
 # comes from. A library may include its own headers and those of lower floors:
-#   core < settings < data < model < commands < view < panels < mainwindow
-#        < analysis, charts, filetools, io < app
-# widgets stands beside core: it includes core only, and the floors from model up
-# may include it (the model shows its own progress dialog). Folders that are not listed are not checked, so folders that
-# do not exist yet cost nothing.
+#   core < settings < data < model < commands, document < view
+#        < panels, analysis, charts, filetools, io, print < mainwindow < app
+# Folders of one floor may include each other. widgets stands beside core: it includes
+# core only, and the floors from view up may include it (the model and the document report
+# progress and ask their questions; the view and the window show them). Folders that are not
+# listed are not checked, so folders that do not exist yet cost nothing.
 
 if(NOT SOURCE_DIR)
   message(FATAL_ERROR "CheckLayers: pass -DSOURCE_DIR=<src folder>")
 endif()
 
-set(_floors core settings data model commands view panels mainwindow "analysis charts filetools io" app)
+set(_floors core settings data model "commands document" view "panels analysis charts filetools io print" mainwindow app)
 set(_rank 0)
 foreach(_floor IN LISTS _floors)
   string(REPLACE " " ";" _names "${_floor}")
@@ -23,7 +24,7 @@ foreach(_floor IN LISTS _floors)
   math(EXPR _rank "${_rank} + 1")
 endforeach()
 set(_rank_widgets 0)
-set(_rank_widgets_floor ${_rank_model})
+set(_rank_widgets_floor ${_rank_view})
 
 # Whether library `from` may include a header of library `to`.
 function(_layer_allowed out from to)

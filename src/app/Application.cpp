@@ -32,10 +32,6 @@
 
 namespace {
 
-constexpr int kLanguageSetting = 22;
-constexpr int kNumberFormatSetting = 29;
-constexpr int kDateOrderingSetting = 3;
-constexpr int kCheckForUpdatesSetting = 10;
 constexpr int kMaximizedState = 2;
 // A preference file replaced by a save is briefly missing; the reload waits for it.
 constexpr int kReloadRetryMs = 300;
@@ -114,9 +110,9 @@ void Application::startPrimary()
 
     if (m_firstRun) {
         const QLocale locale = QLocale::system();
-        settings.setInt(kLanguageSetting, languageFromLocale(locale));
-        settings.setInt(kNumberFormatSetting, numberFormatFromLocale(locale));
-        settings.setInt(kDateOrderingSetting, dateOrderFromFormat(locale.dateFormat(QLocale::ShortFormat)));
+        settings.setInt(SettingId::Language, languageFromLocale(locale));
+        settings.setInt(SettingId::NumberFormat, numberFormatFromLocale(locale));
+        settings.setInt(SettingId::DateOrdering, dateOrderFromFormat(locale.dateFormat(QLocale::ShortFormat)));
     }
 
     // Written again whenever the user has deleted it.
@@ -140,7 +136,7 @@ void Application::startPrimary()
     currentWrapper->showWindow();
     handleArguments(arguments());
     startupData();
-    if (settings.getBool(kCheckForUpdatesSetting))
+    if (settings.getBool(SettingId::EnableCheckForUpdates))
         checkForUpdates(true, ignoredUpdateVersion);
     connect(preferenceWatcher, &QFileSystemWatcher::fileChanged, this, &Application::onPreferenceChanged,
             Qt::UniqueConnection);
@@ -420,7 +416,7 @@ void Application::aboutWindow(Settings window_settings)
 
 void Application::startupData()
 {
-    m_updateChecker->startupData(settings.getBool(kCheckForUpdatesSetting));
+    m_updateChecker->startupData(settings.getBool(SettingId::EnableCheckForUpdates));
 }
 
 void Application::checkForUpdates(bool startup, QString ignore_version)

@@ -53,16 +53,16 @@ struct PanelKey
 {
     const char* key;
     bool MainWindowConfig::*field;
-    int settingId;
+    SettingId settingId;
 };
 
 constexpr PanelKey kPanelKeys[] = {
-    {"/main/show_side_bar", &MainWindowConfig::showSideBar, 53},
-    {"/main/show_side_bar_open_files", &MainWindowConfig::showSideBarOpenFiles, 52},
-    {"/main/show_side_bar_folders", &MainWindowConfig::showSideBarFolders, 51},
-    {"/main/show_utilities_panel", &MainWindowConfig::showUtilitiesPanel, 55},
-    {"/main/show_editor_pane", &MainWindowConfig::showEditorPane, 49},
-    {"/main/show_bottom_panel", &MainWindowConfig::showBottomPanel, 47},
+    {"/main/show_side_bar", &MainWindowConfig::showSideBar, SettingId::ShowSideBar},
+    {"/main/show_side_bar_open_files", &MainWindowConfig::showSideBarOpenFiles, SettingId::ShowSideBarOpenFiles},
+    {"/main/show_side_bar_folders", &MainWindowConfig::showSideBarFolders, SettingId::ShowSideBarFolders},
+    {"/main/show_utilities_panel", &MainWindowConfig::showUtilitiesPanel, SettingId::ShowUtilitiesPanel},
+    {"/main/show_editor_pane", &MainWindowConfig::showEditorPane, SettingId::ShowEditorPane},
+    {"/main/show_bottom_panel", &MainWindowConfig::showBottomPanel, SettingId::ShowBottomPanel},
 };
 
 // The print options by kind, each key with its field.

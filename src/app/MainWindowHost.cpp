@@ -84,7 +84,9 @@ ToolWindowHooks programToolWindowHooks()
     const ConfigLocation location = userConfigLocation();
     ToolWindowHooks hooks;
     hooks.makeTutorialWindow = [](MainWindow* window) -> QWidget* {
-        return new TutorialWindow(window->windowSettings(), window);
+        auto* tutorial = new TutorialWindow(window->windowSettings(), window);
+        QObject::connect(tutorial, &TutorialWindow::restoreFileSignal, window, &MainWindow::onTutorialFileRestored);
+        return tutorial;
     };
     hooks.makeChangelogWindow = [](MainWindow* window) -> QWidget* {
         auto* changelog = new ChangelogWindow(window->windowSettings(), window);

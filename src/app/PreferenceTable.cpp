@@ -107,8 +107,9 @@ void fillTable(TableModel& model, const TableRows& rows)
 
 void loadPreferenceTable(TableModel& model, const QString& path)
 {
-    const QString comma = QStringLiteral(",");
-    model.loadFile(path, false, false, comma, comma, EncodingType::UTF8, ParsingStandard::RFC_4180, INT_MAX);
+    LoadRequest request;
+    request.filePath = path;
+    model.loadFile(request);
 }
 
 TableRows readPreferenceTable(const QString& path)

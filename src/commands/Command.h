@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/Context.h"
+#include "settings/SettingIds.h"
 
 #include <QMetaType>
 #include <QString>
@@ -27,11 +28,9 @@ struct Command
     QString defaultShortcut;
     // The name with at most one "&" before the mnemonic character.
     QString menuText;
-    // Id of the setting it changes; NoSetting when it changes none.
-    int settingId = NoSetting;
+    // The setting it changes; SettingId::None when it changes none.
+    SettingId settingId = SettingId::None;
     QAction* action = nullptr;
-
-    static constexpr int NoSetting = 61;
 
     // True when no excluded flag and every required flag is set in `context`.
     bool isAvailable(Context context) const

@@ -3,14 +3,8 @@
 
 #include <QAction>
 #include <QCoreApplication>
-#include <QLoggingCategory>
-#include <QMetaMethod>
 #include <QObject>
 #include <QVariant>
-
-// A window gains its command slots one menu at a time; a missing slot is worth a line only
-// when asked for (QT_LOGGING_RULES="quillgrid.commands.info=true").
-Q_LOGGING_CATEGORY(lcCommandSlots, "quillgrid.commands", QtWarningMsg)
 
 namespace {
 
@@ -30,18 +24,6 @@ void setPropertyOnce(QAction* action, const char* property, const QString& value
         action->setProperty(property, value);
 }
 
-void connectToSlot(QAction* action, QObject* receiver, const char* signature)
-{
-    static const QMetaMethod triggered = QMetaMethod::fromSignal(&QAction::triggered);
-    const QMetaObject* meta = receiver->metaObject();
-    const int index = meta->indexOfSlot(signature);
-    if (index < 0) {
-        qCInfo(lcCommandSlots, "Commands: %s has no slot %s", meta->className(), signature);
-        return;
-    }
-    QObject::connect(action, triggered, receiver, meta->method(index));
-}
-
 } // namespace
 
 const char* Commands::slotSignature(int position)
@@ -49,7 +31,7 @@ const char* Commands::slotSignature(int position)
     return kSlotSignatures[position];
 }
 
-void Commands::createActions(QObject* mainWindow)
+void Commands::makeActions(QObject* mainWindow)
 {
     for (int position = 0; position < Count; ++position) {
         Command& member = memberAt(position);
@@ -58,7 +40,6 @@ void Commands::createActions(QObject* mainWindow)
         member.action = action;
         // The element carries the user's shortcut; the member only the default.
         action->setShortcuts(parseShortcuts(element.shortcut));
-        connectToSlot(action, mainWindow, kSlotSignatures[position]);
         element.action = action;
     }
     for (const Command& command : commands) {

@@ -20,7 +20,7 @@ struct CommandRow
     Context excludedContext;
     const char* shortcut;
     const char* menuText;
-    int settingId;
+    SettingId settingId;
 };
 
 #define QUILLGRID_COMMAND_ROW(position, member, ...) {position, &Commands::member, __VA_ARGS__},

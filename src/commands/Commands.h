@@ -40,9 +40,13 @@ public:
     // lower-cased; unreadable ones dropped; "enter" and "return" each bring the other as a twin.
     static QList<QKeySequence> parseShortcuts(const QString& specification);
 
-    // Creates one action per command, owned by `mainWindow` and connected to its command slot.
-    // Each action takes the current shortcut of its element of `commands`.
-    void createActions(QObject* mainWindow);
+    // Creates one action per command, owned by `mainWindow` and connected to its command slot
+    // by member pointer (CommandConnections.h). Each action takes the current shortcut of its
+    // element of `commands`.
+    template <typename Window>
+    void createActions(Window* mainWindow);
+    // The actions alone, without their connections.
+    void makeActions(QObject* mainWindow);
     // Sets every action's text again from its "originalText" in the installed language.
     void retranslateActions();
     // Deletes the actions and empties `commands`; the table then serves only its destruction.
@@ -59,6 +63,15 @@ public:
     QUILLGRID_COMMAND_TABLE(QUILLGRID_DECLARE_COMMAND_MEMBER)
 #undef QUILLGRID_DECLARE_COMMAND_MEMBER
 };
+
+#include "commands/CommandConnections.h"
+
+template <typename Window>
+void Commands::createActions(Window* mainWindow)
+{
+    makeActions(mainWindow);
+    connectCommandActions(*this, mainWindow);
+}
 
 // The text an action shows for its untranslated menu text: the "&" signs taken out, the
 // plain text translated in the context "Commands" (else the context "QObject"), and the

@@ -97,17 +97,17 @@ void Worker::connectChildWorker(bool connect, Worker* child)
         return;
     if (connect) {
         childWorkers.append(child);
-        QObject::connect(child, SIGNAL(updateProgressSignal(float)), this, SLOT(updateProgress(float)),
+        QObject::connect(child, &Worker::updateProgressSignal, this, &Worker::updateProgress,
                          static_cast<Qt::ConnectionType>(Qt::QueuedConnection | Qt::UniqueConnection));
     } else {
         childWorkers.removeAll(child);
-        QObject::disconnect(child, SIGNAL(updateProgressSignal(float)), this, SLOT(updateProgress(float)));
+        QObject::disconnect(child, &Worker::updateProgressSignal, this, &Worker::updateProgress);
     }
 }
 
 void Worker::disconnectChildWorkers()
 {
     for (Worker* child : std::as_const(childWorkers))
-        QObject::disconnect(child, SIGNAL(updateProgressSignal(float)), this, SLOT(updateProgress(float)));
+        QObject::disconnect(child, &Worker::updateProgressSignal, this, &Worker::updateProgress);
     childWorkers.clear();
 }

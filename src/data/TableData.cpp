@@ -61,9 +61,10 @@ void TableData::removeTempFile()
     keptPath.clear();
 }
 
-void TableData::load(QString filePath, bool threaded, ReadOnlyMode readOnlyMode_, QString delimiter_,
-                     QString saveDelimiter_, int encoding_, int parsingStandard_, int rowLimit, bool limitedRead)
+void TableData::load(const LoadRequest& request)
 {
+    const QString& filePath = request.filePath;
+    const bool threaded = request.threaded;
     ++m_loadGeneration;
     if (loading && dataContainer)
         dataContainer->setAbortLoad(true);
@@ -75,7 +76,7 @@ void TableData::load(QString filePath, bool threaded, ReadOnlyMode readOnlyMode_
     rawRowCount = 0;
     rawColCount = 0;
     transposed = false;
-    readOnlyMode = readOnlyMode_;
+    readOnlyMode = request.mode;
 
     AbstractDataContainer* container;
     if (readOnlyMode == ReadOnlyMode::ReadOnly)
@@ -87,8 +88,8 @@ void TableData::load(QString filePath, bool threaded, ReadOnlyMode readOnlyMode_
     // load on the caller's thread just emits its progress signals.
     container->progressMutex = threaded ? loadMutex : nullptr;
     container->progressWaitCondition = threaded ? loadWaitCondition : nullptr;
-    container->rowLimit = rowLimit;
-    container->limitedRead = limitedRead;
+    container->rowLimit = request.rowLimit;
+    container->limitedRead = request.limitedRead;
 
     removeTempFile();
 
@@ -111,9 +112,10 @@ void TableData::load(QString filePath, bool threaded, ReadOnlyMode readOnlyMode_
     container->setFilePath(readPath);
     // A new file starts without a mark until its store finds one.
     m_format.byteOrderMark = CharVec();
-    setDelimiters(delimiter_, saveDelimiter_);
-    setEncoding(encoding_, false);
-    setParsingStandard(parsingStandard_);
+    m_format.delimiter = request.format.delimiter;
+    m_format.saveDelimiter = request.format.saveDelimiter;
+    setEncoding(request.format.encoding, false);
+    m_format.parsingStandard = request.format.parsingStandard;
     container->setFormat(m_format);
 
     if (!threaded) {

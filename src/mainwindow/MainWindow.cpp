@@ -5,6 +5,7 @@
 #include "panels/FilterManagerWidget.h"
 
 #include "core/ConfigPaths.h"
+#include "document/TableDocument.h"
 #include "mainwindow/SideBar.h"
 #include "mainwindow/TabBar.h"
 #include "model/TableModel.h"
@@ -23,18 +24,19 @@
 
 QString LiveTableViewInfo::filePath(const TableView* view) const
 {
-    const TableModel* model = view ? view->tableModel() : nullptr;
-    return model ? model->getFilePath() : QString();
+    const TableDocument* document = view ? view->document() : nullptr;
+    return document ? document->filePath() : QString();
 }
 
 bool LiveTableViewInfo::isUndoStackClean(const TableView* view) const
 {
-    return !view || !view->undoStack() || view->undoStack()->isClean();
+    const TableDocument* document = view ? view->document() : nullptr;
+    return !document || document->undoStack()->isClean();
 }
 
 bool LiveTableViewInfo::isReadOnly(const TableView* view) const
 {
-    return view && view->isReadOnly();
+    return view && view->document() && view->document()->isReadOnly();
 }
 
 MainWindow::MainWindow(Settings settings, Commands commands, ExtensionDataVec extension_options,
@@ -56,9 +58,9 @@ MainWindow::MainWindow(Settings settings, Commands commands, ExtensionDataVec ex
     m_commands.createActions(this);
     // "Check for Updates" is offered only while the update check is enabled.
     Command& check = m_commands.at(QStringLiteral("Check for Updates"));
-    check.showInCommandLauncher = m_settings.getBool(10);
+    check.showInCommandLauncher = m_settings.getBool(SettingId::EnableCheckForUpdates);
     if (check.action)
-        check.action->setVisible(m_settings.getBool(10));
+        check.action->setVisible(m_settings.getBool(SettingId::EnableCheckForUpdates));
     m_preferenceFilePaths = {settingsUserFilePath(), shortcutsUserFilePath(), fileExtensionsUserFilePath()};
 
     setupMenuBar();
@@ -78,7 +80,7 @@ MainWindow::MainWindow(Settings settings, Commands commands, ExtensionDataVec ex
         m_activeTable->setFocus(Qt::OtherFocusReason);
 
     connectWorkspaceSignals();
-    connectToWindowSlot(m_fileWatcher, SIGNAL(fileChanged(QString)), SLOT(onFileChanged(QString)));
+    connect(m_fileWatcher, &QFileSystemWatcher::fileChanged, this, &MainWindow::onFileChanged);
     propagateSettings(true);
 
     m_sideBar->setFileExtensionOptions(m_extensionOptions);
@@ -92,8 +94,10 @@ MainWindow::~MainWindow()
     // Nothing of the tables may reach a window that is half gone.
     for (TableView* view : getAllTableViews()) {
         disconnect(view, nullptr, this, nullptr);
-        if (view->tableModel())
-            disconnect(view->tableModel(), nullptr, this, nullptr);
+        if (view->document()) {
+            disconnect(view->document(), nullptr, this, nullptr);
+            disconnect(view->document()->model(), nullptr, this, nullptr);
+        }
     }
     // Nor the panels' pages, which send their closing signals as they go.
     for (QObject* page : std::initializer_list<QObject*>{m_findBar, m_findResults, m_cliCommandsPage,
@@ -149,6 +153,7 @@ void MainWindow::setupPane()
     m_tabBar->setTableViewInfo(&m_tableInfo);
     m_tabBar->setFixedHeight(28);
     m_pane->setTabBar(m_tabBar);
+    connect(m_tabBar, &TabBar::tabBarIndexChangedSignal, m_pane, &PaneView::onTabIndexChanged);
     m_pane->setSettings(m_settings);
     QSizePolicy policy = m_pane->sizePolicy();
     policy.setHorizontalStretch(1);
@@ -167,16 +172,6 @@ void MainWindow::setupPane()
     connect(m_pane, &PaneView::loadFinishedSignal, this, &MainWindow::onLoadFinished);
 }
 
-bool MainWindow::connectToWindowSlot(QObject* sender, const char* signal, const char* slot)
-{
-    // The slots of later commands join the window one by one; a request reaches its slot as
-    // soon as the window has it, and is dropped until then.
-    const QByteArray normalized = QMetaObject::normalizedSignature(slot + 1);
-    if (metaObject()->indexOfSlot(normalized.constData()) < 0)
-        return false;
-    return bool(connect(sender, signal, this, slot, Qt::UniqueConnection));
-}
-
 void MainWindow::connectWorkspaceSignals()
 {
     connect(m_tabBar, &TabBar::tabBarIndexChangedSignal, this, &MainWindow::onTabIndexChanged);
@@ -186,45 +181,40 @@ void MainWindow::connectWorkspaceSignals()
     connect(m_tabBar, &TabBar::closeFileSignal, this, &MainWindow::closeFile);
     connect(m_tabBar, &TabBar::closeFilesSignal, this, &MainWindow::closeFiles);
 
-    struct Route
-    {
-        const char* signal;
-        const char* slot;
-    };
-    static const Route tab_routes[] = {
-        {SIGNAL(closeFileCommandSignal(QString)), SLOT(commandCloseFile(QString))},
-        {SIGNAL(closeAllFilesCommandSignal()), SLOT(commandCloseAllFiles())},
-        {SIGNAL(newFileCommandSignal()), SLOT(commandNewFile())},
-        {SIGNAL(hideTabBarCommandSignal()), SLOT(commandToggleShowTabBar())},
-    };
-    static const Route shared_routes[] = {
-        {SIGNAL(copyFilePathToClipboardCommandSignal(QString)), SLOT(commandCopyFilePathToClipboard(QString))},
-        {SIGNAL(copyFolderPathToClipboardCommandSignal(QString)), SLOT(commandCopyFolderPathToClipboard(QString))},
-        {SIGNAL(copyFileNameToClipboardCommandSignal(QString)), SLOT(commandCopyFileNameToClipboard(QString))},
-        {SIGNAL(duplicateFileCommandSignal(QString)), SLOT(commandDuplicateFile(QString))},
-        {SIGNAL(moveFileCommandSignal(QString)), SLOT(commandMoveFile(QString))},
-        {SIGNAL(renameFileCommandSignal(QString)), SLOT(commandRenameFile(QString))},
-        {SIGNAL(deleteFileCommandSignal(QString)), SLOT(commandDeleteFile(QString))},
-        {SIGNAL(showFileInFileSystemCommandSignal(QString)), SLOT(commandShowFileInFileSystem(QString))},
-        {SIGNAL(openExternalTerminalToFilesDirectoryCommandSignal(QString)),
-         SLOT(commandOpenExternalTerminalToFilesDirectory(QString))},
-        {SIGNAL(openFileInTextEditorCommandSignal(QString)), SLOT(commandOpenFileInTextEditor(QString))},
-    };
-    static const Route side_routes[] = {
-        {SIGNAL(openFileCommandSignal(QString)), SLOT(commandOpenFile(QString))},
-        {SIGNAL(closeFolderCommandSignal(QString)), SLOT(commandCloseFolder(QString))},
-        {SIGNAL(hideSideBarCommandSignal()), SLOT(commandToggleShowSideBar())},
-        {SIGNAL(toggleOpenFilesCommandSignal()), SLOT(commandToggleShowSideBarOpenFiles())},
-        {SIGNAL(toggleFoldersCommandSignal()), SLOT(commandToggleShowSideBarFolders())},
-    };
-    for (const Route& route : tab_routes)
-        connectToWindowSlot(m_tabBar, route.signal, route.slot);
-    for (const Route& route : shared_routes) {
-        connectToWindowSlot(m_tabBar, route.signal, route.slot);
-        connectToWindowSlot(m_sideBar, route.signal, route.slot);
-    }
-    for (const Route& route : side_routes)
-        connectToWindowSlot(m_sideBar, route.signal, route.slot);
+    // The requests of the tab strip's and the side bar's menus go to the command slots of
+    // their file.
+    using PathSlot = bool (MainWindow::*)(QString);
+    connect(m_tabBar, &TabBar::closeFileCommandSignal, this, PathSlot(&MainWindow::commandCloseFile));
+    connect(m_tabBar, &TabBar::closeAllFilesCommandSignal, this, &MainWindow::commandCloseAllFiles);
+    connect(m_tabBar, &TabBar::newFileCommandSignal, this, &MainWindow::commandNewFile);
+    connect(m_tabBar, &TabBar::hideTabBarCommandSignal, this, &MainWindow::commandToggleShowTabBar);
+    connectFileMenuRequests(m_tabBar);
+    connectFileMenuRequests(m_sideBar);
+    connect(m_sideBar, &SideBar::openFileCommandSignal, this, PathSlot(&MainWindow::commandOpenFile));
+    connect(m_sideBar, &SideBar::closeFolderCommandSignal, this, PathSlot(&MainWindow::commandCloseFolder));
+    connect(m_sideBar, &SideBar::hideSideBarCommandSignal, this, &MainWindow::commandToggleShowSideBar);
+    connect(m_sideBar, &SideBar::toggleOpenFilesCommandSignal, this, &MainWindow::commandToggleShowSideBarOpenFiles);
+    connect(m_sideBar, &SideBar::toggleFoldersCommandSignal, this, &MainWindow::commandToggleShowSideBarFolders);
+}
+
+template <typename Bar>
+void MainWindow::connectFileMenuRequests(Bar* bar)
+{
+    using PathSlot = bool (MainWindow::*)(QString);
+    connect(bar, &Bar::copyFilePathToClipboardCommandSignal, this,
+            PathSlot(&MainWindow::commandCopyFilePathToClipboard));
+    connect(bar, &Bar::copyFolderPathToClipboardCommandSignal, this,
+            PathSlot(&MainWindow::commandCopyFolderPathToClipboard));
+    connect(bar, &Bar::copyFileNameToClipboardCommandSignal, this,
+            PathSlot(&MainWindow::commandCopyFileNameToClipboard));
+    connect(bar, &Bar::duplicateFileCommandSignal, this, PathSlot(&MainWindow::commandDuplicateFile));
+    connect(bar, &Bar::moveFileCommandSignal, this, PathSlot(&MainWindow::commandMoveFile));
+    connect(bar, &Bar::renameFileCommandSignal, this, PathSlot(&MainWindow::commandRenameFile));
+    connect(bar, &Bar::deleteFileCommandSignal, this, PathSlot(&MainWindow::commandDeleteFile));
+    connect(bar, &Bar::showFileInFileSystemCommandSignal, this, PathSlot(&MainWindow::commandShowFileInFileSystem));
+    connect(bar, &Bar::openExternalTerminalToFilesDirectoryCommandSignal, this,
+            PathSlot(&MainWindow::commandOpenExternalTerminalToFilesDirectory));
+    connect(bar, &Bar::openFileInTextEditorCommandSignal, this, PathSlot(&MainWindow::commandOpenFileInTextEditor));
 }
 
 bool MainWindow::close()

@@ -7,8 +7,10 @@
 #include "core/MainWindowConfig.h"
 #include "core/QueryRecords.h"
 #include "core/Range.h"
+#include "io/ImportSource.h"
 #include "mainwindow/TableViewInfo.h"
 #include "mainwindow/ToolWindowHooks.h"
+#include "mainwindow/prompts/PromptChain.h"
 #include "model/SortState.h"
 #include "settings/Settings.h"
 #include "settings/Theme.h"
@@ -27,6 +29,7 @@
 
 class AbstractTableView;
 class BottomPanelWidget;
+class CompareColumnsGlue;
 class CliCommandsWidget;
 class FilterManagerWidget;
 class FindReplaceWidget;
@@ -36,6 +39,7 @@ class TerminalWidget;
 struct CliExpansionValues;
 class Launcher;
 class FileWatcher;
+class ImportWindow;
 class QMenu;
 class PaneView;
 class QFileSystemWatcher;
@@ -67,7 +71,7 @@ public:
 // availability follows. Construction and lifetime are in MainWindow.cpp, the word in
 // MainWindowContexts.cpp, the tables in MainWindowWorkspace.cpp, the status bar and title in
 // MainWindowStatusBar.cpp, the file roads in MainWindowFiles.cpp.
-class MainWindow : public QMainWindow
+class MainWindow : public QMainWindow, public PromptHost
 {
     Q_OBJECT
 
@@ -197,8 +201,9 @@ private:
     void setupCentralWidget();
     void setupPane();
     void connectWorkspaceSignals();
-    // Connects sender's signal to this window's slot of that signature, when the window has it.
-    bool connectToWindowSlot(QObject* sender, const char* signal, const char* slot);
+    // The requests of a bar's file menu (the tab strip's or the side bar's) to the command slots.
+    template <typename Bar>
+    void connectFileMenuRequests(Bar* bar);
 
     // ---- Status bar (MainWindowStatusBar.cpp) ----
     void setupStatusBar();
@@ -365,7 +370,6 @@ public slots:
 
     // ---- Saving (MainWindowSaving.cpp) ----
     bool saveFileSlot(TableView* table_view);
-    void onSavedStatusChanged(bool is_saved);
     bool onDuplicateFilePrompt();
     bool onDuplicateFilePromptReceived(QString filepath_str);
 
@@ -427,7 +431,7 @@ private:
     QString m_fileToDelete;
     // Paths whose outside-change question is open; further notices fold into it.
     QSet<QString> m_askingPaths;
-    // The sort and filters kept over one reload (setting 41).
+    // The sort and filters kept over one reload ("Retain Sort and Filters Upon File Refresh").
     SortState m_retainedRowSort;
     SortState m_retainedColSort;
     std::vector<FilterData> m_retainedFilters;
@@ -437,10 +441,10 @@ private:
 public:
     // Steps every prompt shares: ends in-cell editing when asked, clears the active table's
     // highlights, makes a launcher with the window's settings and sets its prompt line.
-    Launcher* makePrompt(const QString& prompt_text, bool stop_editing = true);
+    Launcher* makePrompt(const QString& prompt_text, bool stop_editing = true) override;
     // Hands the launcher to the pane, which closes the prompt shown before, and keeps it as
     // the window's current prompt.
-    void showPrompt(Launcher* launcher);
+    void showPrompt(Launcher* launcher) override;
     // A one-step prompt: the answer clears the breadcrumbs and goes to on_answer.
     Launcher* askText(const QString& prompt_text, std::function<void(const QString&)> on_answer,
                       const QString& description = QString(), const QString& prefill = QString());
@@ -448,10 +452,15 @@ public:
     Launcher* askChoice(const QString& prompt_text, const QStringList& choices,
                         std::function<void(const QString&)> on_answer);
     Launcher* launcher() const;
+    // The rest of what the prompt chains ask of the window.
+    void clearBreadcrumbs() override;
+    TableView* currentPromptTable() const override;
+    void showPromptMessage(const QString& text) override;
+    bool columnsAsLetters() const override;
 
 public slots:
     // Ends the open prompt: breadcrumbs, launcher, highlights of the active table.
-    void closeLauncher();
+    void closeLauncher() override;
 
 private:
     // The last steps of askText and askChoice: height, answer connection, hand-over.
@@ -848,6 +857,15 @@ public slots:
     bool onEditSpecificFilterPrompt(Range range, QString curr_filter_str = QString(), TableView* table = nullptr);
     bool onViewEditFiltersPrompt(TableView* table = nullptr);
     bool onRemoveIndividualFiltersPrompt(TableView* table = nullptr);
+    // ---- Filter prompts (prompts/FilterPrompts.cpp) ----
+    bool onChangeFilterLocationPrompt(FilterData filter, bool retain_original = false, TableView* table = nullptr);
+    bool onChangeFilterLocation(FilterData filter);
+    bool duplicateFilter(FilterData filter);
+    bool onEditFilterPattern(FilterData filter);
+    // ---- Hidden-range prompts (prompts/HiddenRangePrompts.cpp); range in header numbers ----
+    bool onAddHiddenRangePrompt(TableView* table = nullptr);
+    bool onChangeHiddenRangePrompt(Range range, bool retain_original = false, TableView* table = nullptr);
+    bool onChangeHiddenRange(Range range);
 
 private:
     // The command's table operation on the target; false without a target.
@@ -866,7 +884,8 @@ private:
                     std::function<bool(TableView*, const QString&)> accept, const QString& refusal,
                     std::function<void(TableView*)> reopen);
     bool askSplitStep(TableView* table, bool horizontal, bool by_index);
-    bool askTextOrSeries(TableView* table, bool prepend, bool series);
+    // A count prompt whose answer goes to the received slot.
+    bool askCount(const char* text, bool (MainWindow::*received)(QString));
     bool askFilterChoice(TableView* table, const QString& prompt_text, bool with_add_option,
                          std::function<void(TableView*, const FilterData&)> on_filter);
 
@@ -1018,7 +1037,7 @@ private:
     // The answer of a cell prompt as a model row and column (-1 where not named).
     std::pair<int, int> modelCellFromAnswer(const TableView* table_view, const QString& answer) const;
     void goToModelCell(TableView* table_view, int row, int col);
-    bool askDomain(int setting_id, bool map);
+    bool askDomain(SettingId setting_id, bool map);
 
     FindReplaceQuery m_findQuery;
     QString m_lastFindText;
@@ -1117,7 +1136,7 @@ private:
     void setupPanels();
     void setupThemesWatcher();
     // Toggles a global bool setting and applies it to this window.
-    bool toggleGlobalSetting(int id);
+    bool toggleGlobalSetting(SettingId id);
     // Theme with the custom themes of the folder; what reloadThemes and a changed file share.
     void applyReloadedTheme(Theme theme, bool propagate);
 
@@ -1263,7 +1282,7 @@ public:
     // The breadcrumb of an answered step: the prompt line of the launcher that sent the answer
     // and the answer as the user recognises it. Clicking it, or Ctrl+Left in the next step,
     // reopens the step through reopen.
-    void addBreadcrumb(QObject* answering_launcher, const QString& shown_answer, std::function<void()> reopen);
+    void addBreadcrumb(QObject* answering_launcher, const QString& shown_answer, std::function<void()> reopen) override;
 
 public slots:
     // ---- Texts and previews shared by the prompts (MainWindowPromptHighlights.cpp) ----
@@ -1349,6 +1368,11 @@ private:
 public:
     void setToolWindowHooks(ToolWindowHooks hooks);
     const ToolWindowHooks& toolWindowHooks() const { return m_toolHooks; }
+    // A new print window (export_mode false) or export-to-PDF window for the table, without a
+    // parent; the window sizes, places and shows it after asking about a large table. Without a
+    // maker set, the print floor's own window (makePrintWindow).
+    using PrintWindowMaker = std::function<QWidget*(TableView* table, bool export_mode)>;
+    void setPrintWindowMaker(PrintWindowMaker maker) { m_printWindowMaker = std::move(maker); }
     // The print (false) or export-to-PDF (true) window of the active table, after the question
     // about a large table; false when it did not open.
     bool openPrintDialog(bool export_mode);
@@ -1389,6 +1413,36 @@ public slots:
     bool commandImport();
     bool commandExport();
     bool commandMergeFiles();
+
+    // ---- Import window, export prompts, print settings (MainWindowExchange.cpp) ----
+    void onFilesImported(QStringList filepaths, ExtensionData params);
+    void onImportWindowClosing();
+    void onPrintDialogClosing();
+    bool onExportWhichFilesPrompt();
+    bool onExportWhichFormatPrompt();
+
+public:
+    void openImportWindow();
+    // Offers the file to the import window, opened first when there is none.
+    void importFile(const QString& filepath);
+    ImportWindow* importWindow() const;
+    // The export run of the chosen tables: the folder and file names it asks, the conversions,
+    // and 20 ms later the completion message.
+    void exportTables(const std::vector<QPointer<TableView>>& tables, ExchangeFormat format,
+                      bool to_originating_folders);
+
+private:
+    // The open road's import questions (setting "Detect Imported File Type Upon Opening File"):
+    // one question for all JSON and XML files of the list, or one per file; the files sent to
+    // the import window leave the list.
+    QStringList handleImportableFiles(QStringList filepath_list);
+    QStringList askImportEach(QStringList filepath_list);
+    // The print window of the print floor, holding the window's print settings.
+    QWidget* makePrintWindow(TableView* table, bool export_mode);
+    QPointer<ImportWindow> m_importWindow;
+    std::function<void()> m_exportFormatStep;
+
+public slots:
     bool commandSplitFile(QString filepath);
     bool commandSplitFile();
 
@@ -1520,7 +1574,7 @@ private:
     // A window operation on the active table, run only when the command has a target.
     bool runOnTarget(const QString& filepath, void (MainWindow::*operation)());
     // Runs a per-table toggle: reads the table's value of the setting and writes its negation.
-    bool togglePerTable(const QString& filepath, int setting_id, void (TableView::*setter)(bool, bool));
+    bool togglePerTable(const QString& filepath, SettingId setting_id, void (TableView::*setter)(bool, bool));
     bool setHeadersFromMainCell(const QString& filepath, bool rows, bool cols);
     bool openMakerPage(const QString& path);
     // Re-applies the window's settings after a command changed one (the settings glue's
@@ -1535,9 +1589,19 @@ private:
     // Opens the analysis window on the current table and runs the analysis there.
     void runAnalysis(void (TableView::*analysis)());
 
+    // "Compare and Reconcile Columns" (MainWindowCompareColumns.cpp): the glue keeps the
+    // window's sides, edits and compare history; it is made with the first window.
+public:
+    void openCompareColumnsWindow();
+    CompareColumnsGlue* compareColumnsGlue() const { return m_compareGlue; }
+
+private:
+    CompareColumnsGlue* m_compareGlue = nullptr;
+
     // Receives the ends of the tool windows; declared last, so that it goes first when the
     // window is destroyed and no end reaches a window half gone.
     ToolWindowHooks m_toolHooks;
+    PrintWindowMaker m_printWindowMaker;
     QPointer<QStackedWidget> m_fileAnalysisWindow;
     QPointer<QWidget> m_tutorialWindow;
     QObject m_toolWindowEnds;

@@ -1,6 +1,7 @@
 #include "mainwindow/MainWindow.h"
 
 #include "core/FilePaths.h"
+#include "mainwindow/CompareColumnsGlue.h"
 #include "mainwindow/FileTransfer.h"
 #include "mainwindow/FileWatcher.h"
 #include "mainwindow/SideBar.h"
@@ -19,10 +20,19 @@ bool MainWindow::closeFile(TableView* table_view)
 {
     if (!table_view)
         return false;
-    // The compare window's question comes with its own issue.
     // The tutorial window belongs to its sample table: it closes with it, before any question.
     if (hasFilepath(table_view) && table_view->tableModel()->getFilePath() == tutorialPath())
         forgetTutorialWindow();
+    if (m_compareGlue && m_compareGlue->isUsingTable(table_view)) {
+        const QPointer<TableView> shown(table_view);
+        Question question;
+        question.text = tr("This file is open in Compare and Reconcile Columns. Closing it will remove it from "
+                           "that window.");
+        question.buttons = {{tr("&Close"), QMessageBox::AcceptRole}, {tr("&Cancel"), QMessageBox::RejectRole}};
+        question.defaultButton = 1;
+        if (askQuestion(this, question) != 0 || !shown)
+            return false;
+    }
     // The question follows the undo stack and the read-only mode only: "Save After Each
     // Edit" saves nothing for an untitled table nor edits made before it was switched on.
     if (m_tableInfo.isSaved(table_view))
@@ -31,7 +41,7 @@ bool MainWindow::closeFile(TableView* table_view)
         setActiveTable(table_view);
     QPointer<TableView> table(table_view);
     Question question;
-    question.text = tr("Do you want to save changes to %1?").arg(table_view->tableModel()->getFileName());
+    question.text = tr("Do you want to save changes to %1?").arg(table_view->document()->fileName());
     question.buttons = {{tr("&Save"), QMessageBox::AcceptRole},
                         {tr("Do&n't Save"), QMessageBox::DestructiveRole},
                         {tr("&Cancel"), QMessageBox::RejectRole}};
@@ -62,8 +72,11 @@ bool MainWindow::closeFileWithoutPrompt(TableView* table_view)
 {
     if (!table_view)
         return false;
+    // The compare window stops reading the table and forgets it before it goes.
+    if (m_compareGlue)
+        m_compareGlue->onTableClosing(table_view);
     if (hasFilepath(table_view))
-        outsideChangeWatcher()->removePath(table_view->tableModel()->getFilePath());
+        outsideChangeWatcher()->removePath(table_view->document()->filePath());
     const int count = m_pane->tableViewCount();
     const int position = m_pane->indexOfTableView(table_view);
     const bool active = table_view == m_activeTable;
@@ -96,7 +109,7 @@ bool MainWindow::renameFile(QString filepath_old, QString filepath_new)
         return false;
     }
     if (table) {
-        outsideChangeWatcher()->replacePath(table->tableModel()->getFilePath(), filepath_new);
+        outsideChangeWatcher()->replacePath(table->document()->filePath(), filepath_new);
         setTableFilePath(table, filepath_new);
         m_sideBar->updateTableView(table);
         m_tabBar->updateTableView(table);
@@ -153,7 +166,7 @@ bool MainWindow::moveFileToFolder(QString src_filepath, QString folderpath)
         return false;
     }
     if (table) {
-        outsideChangeWatcher()->replacePath(table->tableModel()->getFilePath(), destination);
+        outsideChangeWatcher()->replacePath(table->document()->filePath(), destination);
         setTableFilePath(table, destination);
     }
     return true;

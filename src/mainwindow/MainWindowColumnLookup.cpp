@@ -13,8 +13,6 @@
 
 namespace {
 
-enum : int { kColumnsAsLetters = 40 };
-
 struct LookupRequest
 {
     QPointer<TableView> source;
@@ -85,7 +83,7 @@ TableView* lookupTable(MainWindow* window, const QString& answer)
 bool MainWindow::onColumnLookupFromFilePrompt()
 {
     auto request = std::make_shared<LookupRequest>();
-    const bool letters = m_settings.getBool(kColumnsAsLetters);
+    const bool letters = m_settings.getBool(SettingId::RepresentColumnsAsLetters);
     auto ask_insert = [this, request] {
         askChoice(QStringLiteral("Do you want to insert new columns or overwrite existing columns?"),
                   {QStringLiteral("Insert new columns"), QStringLiteral("Overwrite existing columns")},

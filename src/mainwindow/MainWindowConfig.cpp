@@ -12,14 +12,6 @@ namespace {
 // The state file keeps at most this many recent files; the window keeps them all.
 constexpr int kStoredRecentFiles = 50;
 
-// Setting ids of the panels the configuration describes.
-constexpr int kShowBottomPanel = 47;
-constexpr int kShowEditorPane = 49;
-constexpr int kShowSideBarFolders = 51;
-constexpr int kShowSideBarOpenFiles = 52;
-constexpr int kShowSideBar = 53;
-constexpr int kShowUtilitiesPanel = 55;
-
 // The size of a splitter's part, 0 when the part is absent or collapsed.
 int splitterSize(const QSplitter* splitter, int index)
 {
@@ -36,12 +28,12 @@ MainWindowConfig MainWindow::getMainWindowConfig() const
     config.windowGeometry = geometry.saveGeometry();
     config.windowState = int(windowState());
 
-    config.showSideBar = m_settings.getBool(kShowSideBar);
-    config.showSideBarOpenFiles = m_settings.getBool(kShowSideBarOpenFiles);
-    config.showSideBarFolders = m_settings.getBool(kShowSideBarFolders);
-    config.showUtilitiesPanel = m_settings.getBool(kShowUtilitiesPanel);
-    config.showEditorPane = m_settings.getBool(kShowEditorPane);
-    config.showBottomPanel = m_settings.getBool(kShowBottomPanel);
+    config.showSideBar = m_settings.getBool(SettingId::ShowSideBar);
+    config.showSideBarOpenFiles = m_settings.getBool(SettingId::ShowSideBarOpenFiles);
+    config.showSideBarFolders = m_settings.getBool(SettingId::ShowSideBarFolders);
+    config.showUtilitiesPanel = m_settings.getBool(SettingId::ShowUtilitiesPanel);
+    config.showEditorPane = m_settings.getBool(SettingId::ShowEditorPane);
+    config.showBottomPanel = m_settings.getBool(SettingId::ShowBottomPanel);
 
     // A hidden panel reports the size it will open with again.
     const int side = splitterSize(m_horizontalSplitter, 0);
@@ -80,7 +72,7 @@ void MainWindow::setConfig(MainWindowConfig config)
         m_recentFilepaths = config.recentFilepathList;
         RecentFiles recent;
         recent.setPaths(m_recentFilepaths);
-        recent.fillMenu(recentFilesMenu(), this, SLOT(openRecentFile()));
+        recent.fillMenu(recentFilesMenu(), this, &MainWindow::openRecentFile);
     }
 
     m_sideBarShowWidth = config.sideBarShowWidth;
@@ -89,15 +81,15 @@ void MainWindow::setConfig(MainWindowConfig config)
         m_pane->setEditorPaneShowHeight(config.editorPaneShowHeight);
 
     // The panels' settings came from the application already; only the splitters follow them.
-    const int side = m_settings.getBool(kShowSideBar) ? m_sideBarShowWidth : 0;
-    const int utilities = m_settings.getBool(kShowUtilitiesPanel) ? config.utilitiesPanelShowWidth : 0;
+    const int side = m_settings.getBool(SettingId::ShowSideBar) ? m_sideBarShowWidth : 0;
+    const int utilities = m_settings.getBool(SettingId::ShowUtilitiesPanel) ? config.utilitiesPanelShowWidth : 0;
     m_horizontalSplitter->setSizes({side, width() - utilities - side, utilities});
     if (config.sideBarShowWidth > 0)
         m_sideBarShowWidth = config.sideBarShowWidth;
     if (config.utilitiesPanelShowWidth > 0)
         m_utilitiesPanelShowWidth = config.utilitiesPanelShowWidth;
 
-    const bool show_bottom = m_settings.getBool(kShowBottomPanel);
+    const bool show_bottom = m_settings.getBool(SettingId::ShowBottomPanel);
     const int bottom = show_bottom ? m_bottomPanelShowHeight : 0;
     QWidget* results = m_verticalSplitter->count() > 1 ? m_verticalSplitter->widget(1) : nullptr;
     const int results_height = results && results->isVisible() ? results->height() : 0;
@@ -107,14 +99,14 @@ void MainWindow::setConfig(MainWindowConfig config)
     if (config.bottomPanelShowHeight > 0)
         m_bottomPanelShowHeight = config.bottomPanelShowHeight;
 
-    m_settings.setBool(kShowSideBarOpenFiles, config.showSideBarOpenFiles);
+    m_settings.setBool(SettingId::ShowSideBarOpenFiles, config.showSideBarOpenFiles);
     m_sideBar->showOpenFiles(config.showSideBarOpenFiles);
-    m_settings.setBool(kShowSideBarFolders, config.showSideBarFolders);
+    m_settings.setBool(SettingId::ShowSideBarFolders, config.showSideBarFolders);
     m_sideBar->showFolders(config.showSideBarFolders);
 
     if ((m_context & Editing) && m_activeTable)
         m_activeTable->stopEditing(true);
-    m_settings.setBool(kShowEditorPane, config.showEditorPane);
+    m_settings.setBool(SettingId::ShowEditorPane, config.showEditorPane);
     m_pane->showEditorPane(config.showEditorPane, false);
 
     m_useThousandsSeparator = config.useThousandsSeparator;

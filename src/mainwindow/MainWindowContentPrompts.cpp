@@ -22,8 +22,6 @@
 
 namespace {
 
-const QString kSameText = QStringLiteral("Same text for all cells.");
-const QString kDifferentText = QStringLiteral("Different text for each cell.");
 const QString kSplitByDelimiter = QStringLiteral("Split by Delimiter");
 const QString kSplitByIndex = QStringLiteral("Split by Index");
 const QString kAddNewFilter = QStringLiteral("Add new filter");
@@ -70,13 +68,6 @@ std::vector<FilterData> filtersInListOrder(std::vector<FilterData> filters)
     return filters;
 }
 
-QString seriesDescription()
-{
-    return MainWindow::tr("For text, separate with spaces.") +
-           MainWindow::tr("<br>For text that includes spaces, enclose with double quotes.") +
-           MainWindow::tr("<br>For text that includes double quotes, use \\ as an escape character (i.e. \\\")") +
-           MainWindow::tr("<br>For numbers, the first number is the first value. The second number is the interval.");
-}
 
 } // namespace
 
@@ -563,66 +554,6 @@ bool MainWindow::onKeepOnlyMiddlePartPrompt(TableView* table)
 
 // ---- Prepend, append and the ID column ----
 
-bool MainWindow::askTextOrSeries(TableView* table, bool prepend, bool series)
-{
-    QPointer<TableView> target = table;
-    if (series) {
-        askText(prepend ? tr("Prepend the Following Series:") : tr("Append the Following Series:"),
-                [target, prepend](const QString& answer) {
-            if (target)
-                target->fillSeries(answer, prepend, !prepend);
-        }, seriesDescription());
-        return true;
-    }
-    askText(prepend ? tr("Prepend the Following Text:") : tr("Append the Following Text:"),
-            [target, prepend](const QString& answer) {
-        // An empty text changes nothing; the text is used untrimmed.
-        if (!target || answer.isEmpty())
-            return;
-        if (prepend)
-            target->prependCellContents(answer);
-        else
-            target->appendCellContents(answer);
-    });
-    return true;
-}
-
-bool MainWindow::onPrependCellContentsMultiCellPrompt(TableView* table)
-{
-    QPointer<TableView> target = promptTable(table);
-    if (!target)
-        return false;
-    askChoice(tr("Select a Prepend Option:"), {kSameText, kDifferentText}, [this, target](const QString& answer) {
-        if (target && (answer == kSameText || answer == kDifferentText))
-            askTextOrSeries(target, true, answer == kDifferentText);
-    });
-    return true;
-}
-
-bool MainWindow::onPrependCellContentsSingleValuePrompt(TableView* table)
-{
-    table = promptTable(table);
-    return table && askTextOrSeries(table, true, false);
-}
-
-bool MainWindow::onAppendCellContentsMultiCellPrompt(TableView* table)
-{
-    QPointer<TableView> target = promptTable(table);
-    if (!target)
-        return false;
-    askChoice(tr("Select an Append Option:"), {kSameText, kDifferentText}, [this, target](const QString& answer) {
-        if (target && (answer == kSameText || answer == kDifferentText))
-            askTextOrSeries(target, false, answer == kDifferentText);
-    });
-    return true;
-}
-
-bool MainWindow::onAppendCellContentsSingleValuePrompt(TableView* table)
-{
-    table = promptTable(table);
-    return table && askTextOrSeries(table, false, false);
-}
-
 bool MainWindow::onFirstIdValuePrompt(TableView* table)
 {
     QPointer<TableView> target = promptTable(table);
@@ -647,76 +578,6 @@ bool MainWindow::onFirstIdValuePrompt(TableView* table)
 
 // ---- Filters ----
 
-bool MainWindow::onAddFilterPrompt(TableView* table)
-{
-    QPointer<TableView> target = promptTable(table);
-    if (!target || !target->tableModel())
-        return false;
-    const bool letters = m_settings.getBool(40);
-    const QString description =
-        tr("Examples:") +
-        (letters ? tr("<br>• <b>g</b> or <b>G</b> -> Column G") + tr("<br>• <b>25</b> -> Row 25")
-                 : tr("<br>• <b>8</b>, <b>c8</b> or <b>col8</b> -> Column 8") + tr("<br>• <b>r25</b> or <b>row25</b> -> Row 25"));
-    askText(tr("Column or Row to Filter:"), [this, target, letters](const QString& answer) {
-        if (!target || !target->tableModel())
-            return;
-        const TableModel& model = *target->tableModel();
-        int row = UnsetReference;
-        int col = UnsetReference;
-        parseCellReference(&row, &col, answer.trimmed(), letters, false);
-        // A column wins over a row. Typed letters name the visible position.
-        Range location;
-        if (col != UnsetReference) {
-            const int raw = letters ? model.tableData().rawColFromModelCol(col) : col - model.first_col_index;
-            if (raw < 0 || raw >= model.columnCountRaw())
-                return;
-            location = Range(raw, RangeKind::Column, IndexRaw);
-        } else if (row != UnsetReference) {
-            const int raw = row - model.first_row_index;
-            if (raw < 0 || raw >= model.rowCountRaw())
-                return;
-            location = Range(raw, RangeKind::Row, IndexRaw);
-        } else {
-            return;
-        }
-        // A line that has a filter goes on to edit that filter.
-        for (const FilterData& filter : model.getFilters()) {
-            if (filter.location == location) {
-                onEditSpecificFilterPrompt(location, filter.pattern, target);
-                return;
-            }
-        }
-        onEditSpecificFilterPrompt(location, m_filterWithRegularExpressions ? QStringLiteral("#") : QString(), target);
-    }, description);
-    return true;
-}
-
-bool MainWindow::onEditSpecificFilterPrompt(Range range, QString curr_filter_str, TableView* table)
-{
-    QPointer<TableView> target = promptTable(table);
-    if (!target || !target->tableModel())
-        return false;
-    const TableModel& model = *target->tableModel();
-    const Range location = target->filterLocationToRaw(range);
-    const QString prompt = QStringLiteral("Edit Filter for %1:").arg(filterLocationText(model, location, m_settings.getBool(40)));
-    const QString description = QStringLiteral("Will show only %1 that match one of the filter strings.")
-                                    .arg(location.kind == RangeKind::Row ? QStringLiteral("columns") : QStringLiteral("rows")) +
-                                tr("<br>• <b>#</b> as the first character uses regular expressions and ignores all of the above syntax.");
-    askText(prompt, [target, location](const QString& answer) {
-        if (!target)
-            return;
-        // The pattern is kept as typed; an empty one is applied too.
-        FilterData filter;
-        filter.location = location;
-        filter.pattern = answer;
-        compileFilterPattern(filter);
-        target->includeFilterInList(std::move(filter));
-        target->clearHighlights();
-    }, description, curr_filter_str);
-    target->setHighlightedRange(location);
-    return true;
-}
-
 bool MainWindow::askFilterChoice(TableView* table, const QString& prompt_text, bool with_add_option,
                                  std::function<void(TableView*, const FilterData&)> on_filter)
 {
@@ -724,7 +585,7 @@ bool MainWindow::askFilterChoice(TableView* table, const QString& prompt_text, b
     if (!target || !target->tableModel())
         return false;
     const TableModel& model = *target->tableModel();
-    const bool letters = m_settings.getBool(40);
+    const bool letters = m_settings.getBool(SettingId::RepresentColumnsAsLetters);
     const std::vector<FilterData> filters = filtersInListOrder(model.getFilters());
     std::vector<OptionData> options;
     options.reserve(filters.size() + 1);

@@ -1,5 +1,6 @@
 #include "mainwindow/MainWindow.h"
 
+#include "document/TableDocument.h"
 #include "mainwindow/CommandNames.h"
 #include "mainwindow/SideBar.h"
 #include "model/TableModel.h"
@@ -47,7 +48,7 @@ void MainWindow::setContext()
         m_appliedContext = m_context;
         m_contextApplied = true;
     }
-    m_settings.setBool(49, (m_context & EditorPaneOpen) != 0);
+    m_settings.setBool(SettingId::ShowEditorPane, (m_context & EditorPaneOpen) != 0);
     updateStatusBar();
 }
 
@@ -57,11 +58,7 @@ bool MainWindow::commandCanAct(const QString& name)
     static const QSet<QString> later = {
         QStringLiteral("Open Recent File"),
         QStringLiteral("Rename File"),
-        QStringLiteral("Import from JSON or XML"),
-        QStringLiteral("Export to JSON or XML"),
         QStringLiteral("Merge Files"),
-        QStringLiteral("Split File"),
-        QStringLiteral("Compare and Reconcile Columns"),
         QStringLiteral("Add CLI Command"),
         QStringLiteral("Edit CLI Command"),
         QStringLiteral("Duplicate CLI Command"),
@@ -104,7 +101,7 @@ void MainWindow::setActiveTable(TableView* table_view)
         removeContextFlags(m_context, FileOnDisk);
     else
         addContextFlags(m_context, FileOnDisk);
-    if (table_view->isReadOnly())
+    if (table_view->document() && table_view->document()->isReadOnly())
         addContextFlags(m_context, ReadOnly);
     else
         removeContextFlags(m_context, ReadOnly);

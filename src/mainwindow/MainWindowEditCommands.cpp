@@ -1,5 +1,6 @@
 #include "mainwindow/MainWindow.h"
 
+#include "document/TableDocument.h"
 #include "model/TableModel.h"
 #include "view/PaneView.h"
 #include "view/TableView.h"
@@ -9,16 +10,6 @@
 
 // The Edit commands and Clear Cell Contents. Each slot with a path acts on the table of that
 // path, each without one on the pane's current table; without a target it returns false.
-
-namespace {
-
-// Setting ids these commands change.
-constexpr int kReadOnlySetting = 37;
-constexpr int kReadOnlyQuerySizeSetting = 28;
-constexpr int kRetainSortAndFiltersSetting = 41;
-constexpr int kLetEditorPaneConsumeNavigationSetting = 9;
-
-} // namespace
 
 bool MainWindow::selectionIsMoreThanOneCell(const TableView* table_view)
 {
@@ -35,7 +26,7 @@ bool MainWindow::commandUndo(QString filepath)
     TableView* table = commandTarget(filepath);
     if (!table)
         return false;
-    table->undo(false);
+    table->document()->undo(false);
     return true;
 }
 
@@ -49,7 +40,7 @@ bool MainWindow::commandRedo(QString filepath)
     TableView* table = commandTarget(filepath);
     if (!table)
         return false;
-    table->redo(false);
+    table->document()->redo(false);
     return true;
 }
 
@@ -152,11 +143,11 @@ bool MainWindow::commandToggleReadOnly(QString filepath)
 {
     TableView* table = commandTarget(filepath);
     // Switching the mode reloads the file: a table without one would lose its contents.
-    if (!table || !hasFilepath(table) || !QFileInfo(table->tableModel()->getFilePath()).isFile())
+    if (!table || !hasFilepath(table) || !QFileInfo(table->document()->filePath()).isFile())
         return false;
     table->updateFileAnalysisWindow();
-    const bool read_only = table->getFileSettings().getBool(kReadOnlySetting);
-    table->setReadOnlyAndLoad(!read_only);
+    const bool read_only = table->getFileSettings().getBool(SettingId::ReadOnly);
+    table->document()->setReadOnlyAndLoad(!read_only);
     return true;
 }
 
@@ -172,7 +163,7 @@ bool MainWindow::commandSetMinFileSizeReadOnlyModeQueryMb()
 
 bool MainWindow::onSetMinFileSizeReadOnlyQuery()
 {
-    const QString current = QString::number(m_settings.getInt(kReadOnlyQuerySizeSetting));
+    const QString current = QString::number(m_settings.getInt(SettingId::MinimumFileSizeForReadOnlyModeQueryMb));
     askText(
         tr("Minimum File Size for Read-Only Mode Query (MB):"),
         [this](const QString& answer) {
@@ -182,7 +173,7 @@ bool MainWindow::onSetMinFileSizeReadOnlyQuery()
                 showMessage(this, tr("Must be a whole number 0 or greater."));
                 return;
             }
-            m_settings.setInt(kReadOnlyQuerySizeSetting, size);
+            m_settings.setInt(SettingId::MinimumFileSizeForReadOnlyModeQueryMb, size);
             m_pane->processSettings();
         },
         QString(), current);
@@ -191,14 +182,14 @@ bool MainWindow::onSetMinFileSizeReadOnlyQuery()
 
 bool MainWindow::commandToggleRetainSortAndFiltersUponFileRefresh()
 {
-    m_settings.toggleBool(kRetainSortAndFiltersSetting);
+    m_settings.toggleBool(SettingId::RetainSortAndFiltersUponFileRefresh);
     m_pane->processSettings();
     return true;
 }
 
 bool MainWindow::commandToggleLetEditorPaneConsumeNavigationKeystrokes()
 {
-    m_settings.toggleBool(kLetEditorPaneConsumeNavigationSetting);
+    m_settings.toggleBool(SettingId::LetEditorPaneConsumeNavigationKeystrokes);
     m_pane->processSettings();
     return true;
 }

@@ -1,6 +1,7 @@
 #include "mainwindow/MainWindow.h"
 
 #include "core/FilePaths.h"
+#include "document/TableDocument.h"
 #include "mainwindow/FileParameterLookup.h"
 #include "mainwindow/FileWatcher.h"
 #include "mainwindow/SideBar.h"
@@ -42,7 +43,7 @@ bool MainWindow::commandNewFile()
 {
     TableView* table = addNewTable();
     setActiveTable(table);
-    table->setReadOnly(false, true);
+    table->document()->setReadOnly(false, true);
     addContext(FileOpen, true);
     removeContext(FileOnDisk, true);
     return true;
@@ -179,12 +180,12 @@ bool MainWindow::commandCloseFile()
 
 bool MainWindow::closeUntilRefused(int count, TableView* kept)
 {
-    const QString kept_path = kept && kept->tableModel() ? kept->tableModel()->getFilePath() : QString();
+    const QString kept_path = kept && kept->document() ? kept->document()->filePath() : QString();
     bool all = true;
     if (kept) {
         std::vector<QPointer<TableView>> others;
         for (TableView* table : getAllTableViews()) {
-            if (table != kept && table->tableModel()->getFilePath() != kept_path)
+            if (table != kept && table->document()->filePath() != kept_path)
                 others.emplace_back(table);
         }
         for (const QPointer<TableView>& table : others) {
@@ -242,10 +243,10 @@ bool MainWindow::commandCloseFolder()
 
 bool MainWindow::confirmReloadDroppingEdits(TableView* table_view)
 {
-    if (table_view->isReadOnly() || table_view->undoStack()->isClean())
+    if (table_view->document()->isReadOnly() || table_view->document()->undoStack()->isClean())
         return true;
     Question question;
-    question.text = tr("Do you want to save changes to %1?").arg(table_view->tableModel()->getFileName());
+    question.text = tr("Do you want to save changes to %1?").arg(table_view->document()->fileName());
     question.informativeText = tr("If not, changes will be lost.");
     question.buttons = {{tr("&Save"), QMessageBox::AcceptRole},
                         {tr("Do&n't Save"), QMessageBox::DestructiveRole},
@@ -270,12 +271,13 @@ bool MainWindow::commandReloadFile(QString filepath)
     const QPointer<TableView> guard(table);
     if (!confirmReloadDroppingEdits(table) || !guard)
         return false;
-    const QString path = table->tableModel()->getFilePath();
-    table->load(path, splitFilePath(path).size > kThreadedLoadBytes);
-    if (!table->tableModel()->getFilters().empty())
-        table->tableModel()->setFilters({}, true, false);
+    TableDocument* document = table->document();
+    const QString path = document->filePath();
+    document->load(document->loadRequest(path, splitFilePath(path).size > kThreadedLoadBytes));
+    if (!document->model()->getFilters().empty())
+        document->model()->setFilters({}, true, false);
     removeContext(FiltersApplied, true);
-    table->clearUndoStack();
+    document->clearUndoStack();
     return true;
 }
 
@@ -289,7 +291,7 @@ bool MainWindow::commandCopyFilePathToClipboard(QString filepath)
     TableView* table = commandTarget(filepath);
     if (!table)
         return false;
-    copyFilePathToClipboard(table->tableModel()->getFilePath());
+    copyFilePathToClipboard(table->document()->filePath());
     return true;
 }
 
@@ -303,7 +305,7 @@ bool MainWindow::commandCopyFolderPathToClipboard(QString filepath)
     TableView* table = commandTarget(filepath);
     if (!table)
         return false;
-    copyFolderPathToClipboard(table->tableModel()->getFilePath());
+    copyFolderPathToClipboard(table->document()->filePath());
     return true;
 }
 
@@ -317,7 +319,7 @@ bool MainWindow::commandCopyFileNameToClipboard(QString filepath)
     TableView* table = commandTarget(filepath);
     if (!table)
         return false;
-    copyFileNameToClipboard(table->tableModel()->getFilePath());
+    copyFileNameToClipboard(table->document()->filePath());
     return true;
 }
 
@@ -329,7 +331,7 @@ bool MainWindow::commandCopyFileNameToClipboard()
 bool MainWindow::commandDuplicateFile(QString filepath)
 {
     TableView* current = currentTable();
-    m_fileToDuplicate = !filepath.isEmpty() ? filepath : current ? current->tableModel()->getFilePath() : QString();
+    m_fileToDuplicate = !filepath.isEmpty() ? filepath : current ? current->document()->filePath() : QString();
     // An untitled table has no file to copy.
     if (m_fileToDuplicate.isEmpty())
         return false;
@@ -344,7 +346,7 @@ bool MainWindow::commandDuplicateFile()
 bool MainWindow::commandMoveFile(QString filepath)
 {
     TableView* current = currentTable();
-    m_fileToMove = !filepath.isEmpty() ? filepath : current ? current->tableModel()->getFilePath() : QString();
+    m_fileToMove = !filepath.isEmpty() ? filepath : current ? current->document()->filePath() : QString();
     if (current)
         current->stopEditing(true);
     return moveFile(m_fileToMove);
@@ -359,7 +361,7 @@ bool MainWindow::commandRenameFile(QString filepath)
 {
     // The rename prompt that reads the new name comes with the prompts' issue.
     TableView* current = currentTable();
-    m_fileToRename = !filepath.isEmpty() ? filepath : current ? current->tableModel()->getFilePath() : QString();
+    m_fileToRename = !filepath.isEmpty() ? filepath : current ? current->document()->filePath() : QString();
     return reportNotAvailable(QStringLiteral("Rename File"));
 }
 
@@ -375,7 +377,7 @@ bool MainWindow::commandDeleteFile(QString filepath)
     TableView* table = filepath.isEmpty() ? currentTable() : nullptr;
     if (filepath.isEmpty() && (!table || !hasFilepath(table)))
         return false;
-    m_fileToDelete = table ? table->tableModel()->getFilePath() : filepath;
+    m_fileToDelete = table ? table->document()->filePath() : filepath;
     const FilePathParts parts = splitFilePath(m_fileToDelete);
     const QString shown = parts.filePath.isEmpty() ? m_fileToDelete : parts.filePath;
     Question question;
@@ -390,7 +392,7 @@ bool MainWindow::commandDeleteFile(QString filepath)
     outsideChangeWatcher()->addOwnWrite(m_fileToDelete);
     TableView* shown_in = table ? table : getTableView(m_fileToDelete);
     if (shown_in)
-        outsideChangeWatcher()->addOwnWrite(shown_in->tableModel()->getFilePath());
+        outsideChangeWatcher()->addOwnWrite(shown_in->document()->filePath());
     const bool removed = QFile::remove(m_fileToDelete);
     onSaveFinished(m_fileToDelete);
     if (!removed) {
@@ -412,7 +414,7 @@ bool MainWindow::commandShowFileInFileSystem(QString filepath)
     TableView* table = commandTarget(filepath);
     if (!table)
         return false;
-    emit showFileInFileSystemSignal(QFileInfo(table->tableModel()->getFilePath()).absoluteFilePath());
+    emit showFileInFileSystemSignal(QFileInfo(table->document()->filePath()).absoluteFilePath());
     return true;
 }
 
@@ -426,7 +428,7 @@ bool MainWindow::commandOpenExternalTerminalToFilesDirectory(QString filepath)
     TableView* table = commandTarget(filepath);
     if (!table)
         return false;
-    const QFileInfo info(QFileInfo(table->tableModel()->getFilePath()).absoluteFilePath());
+    const QFileInfo info(QFileInfo(table->document()->filePath()).absoluteFilePath());
     emit openExternalTerminalToFilesDirectorySignal(info.absolutePath());
     return true;
 }
@@ -441,7 +443,7 @@ bool MainWindow::commandOpenFileInTextEditor(QString filepath)
     TableView* table = commandTarget(filepath);
     if (!table)
         return false;
-    openFileInTextEditor(table->tableModel()->getFilePath(), m_settings.getString(58));
+    openFileInTextEditor(table->document()->filePath(), m_settings.getString(SettingId::TextEditor));
     return true;
 }
 
@@ -462,28 +464,28 @@ bool MainWindow::commandSetTextEditor()
     const QString editor = chooseTextEditor(&chosen);
     if (!chosen)
         return false;
-    m_settings.setString(58, editor);
+    m_settings.setString(SettingId::TextEditor, editor);
     m_pane->processSettings();
     return true;
 }
 
 bool MainWindow::commandToggleSaveWithTrailingDelimiters()
 {
-    m_settings.toggleBool(43);
+    m_settings.toggleBool(SettingId::SaveWithTrailingDelimiters);
     m_pane->processSettings();
     return true;
 }
 
 bool MainWindow::commandToggleSaveAfterEachEdit()
 {
-    m_settings.toggleBool(42);
+    m_settings.toggleBool(SettingId::SaveAfterEachEdit);
     m_pane->processSettings();
     return true;
 }
 
 bool MainWindow::commandToggleRemoveExtraneousRowsColumnsOnFileSave()
 {
-    m_settings.toggleBool(39);
+    m_settings.toggleBool(SettingId::RemoveExtraneousRowsColumnsOnFileSave);
     m_pane->processSettings();
     return true;
 }
@@ -495,10 +497,11 @@ bool MainWindow::commandSetBehaviorWhenFileIsChangedExternally()
 
 bool MainWindow::onSetBehaviorWhenFileIsChangedExternally()
 {
-    // Setting 38: 0 refresh, 1 ask, 2 ignore; an unmatched answer means refresh.
+    // "Behavior When File Is Changed Externally": 0 refresh, 1 ask, 2 ignore; an unmatched answer
+    // means refresh.
     const QStringList choices = {tr("Refresh automatically."), tr("Ask me what to do."), tr("Ignore it (do nothing).")};
     askChoice(tr("Behavior When File Is Changed Externally:"), choices, [this, choices](const QString& answer) {
-        m_settings.setInt(38, std::max(0, int(choices.indexOf(answer))));
+        m_settings.setInt(SettingId::BehaviorWhenFileIsChangedExternally, std::max(0, int(choices.indexOf(answer))));
         propagateSettings(false);
     });
     return true;

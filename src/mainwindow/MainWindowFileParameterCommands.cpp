@@ -2,6 +2,7 @@
 
 #include "core/FileParameters.h"
 #include "core/OptionLists.h"
+#include "document/TableDocument.h"
 #include "mainwindow/FileParameterLookup.h"
 #include "model/TableModel.h"
 #include "view/Launcher.h"
@@ -225,10 +226,14 @@ bool MainWindow::applyDelimiterAnswer(const QString& answer, bool for_save)
         m_parameterTargetPending = true;
         return for_save ? onSetDelimiterForFileSavePrompt() : onReloadFileWithDelimiterPrompt();
     }
-    if (for_save)
-        table->setDelimiterForSave(delimiter);
-    else
-        table->reloadWithDelimiter(delimiter);
+    TableDocument* document = table->document();
+    if (for_save) {
+        document->setDelimiterForSave(delimiter);
+    } else {
+        FileFormat format = document->format();
+        format.delimiter = delimiterByte(delimiter);
+        document->reload(format);
+    }
     return true;
 }
 
@@ -260,8 +265,10 @@ bool MainWindow::onReloadFileWithEncodingPromptReceived(QString encoding_str)
         return false;
     // UTF-16 and UTF-32 take their byte order from the file.
     if (encoding == EncodingType::UTF16 || encoding == EncodingType::UTF32)
-        encoding = getEncodingWithByteOrder(encoding, table->tableModel() ? table->tableModel()->getFilePath() : QString());
-    table->reloadWithEncoding(encoding);
+        encoding = getEncodingWithByteOrder(encoding, table->document()->filePath());
+    FileFormat format = table->document()->format();
+    format.encoding = encoding;
+    table->document()->reload(format);
     return true;
 }
 
@@ -279,7 +286,7 @@ bool MainWindow::onSetEncodingForFileSavePromptReceived(QString encoding_str)
     const EncodingType encoding = encodingFromString(encoding_str);
     if (!table || encoding == EncodingType::ENCODING_NONE)
         return false;
-    table->setEncodingForSave(encoding);
+    table->document()->setEncodingForSave(encoding);
     return true;
 }
 
@@ -299,7 +306,9 @@ bool MainWindow::onReloadFileWithParsingStandardPromptReceived(QString standard_
     const ParsingStandard standard = standardOfAnswer(standard_str);
     if (!table || standard == ParsingStandard::PARSING_STANDARD_INVALID)
         return false;
-    table->reloadWithParsingStandard(standard);
+    FileFormat format = table->document()->format();
+    format.parsingStandard = standard;
+    table->document()->reload(format);
     return true;
 }
 
@@ -317,7 +326,7 @@ bool MainWindow::onSetParsingStandardForFileSavePromptReceived(QString standard_
     const ParsingStandard standard = standardOfAnswer(standard_str);
     if (!table || standard == ParsingStandard::PARSING_STANDARD_INVALID)
         return false;
-    table->setParsingStandardForSave(standard);
+    table->document()->setParsingStandardForSave(standard);
     return true;
 }
 
@@ -338,6 +347,6 @@ bool MainWindow::onSetLineEndingForFileSavePromptReceived(QString line_ending_st
     const LineEndingType line_ending = lineEndingFromString(line_ending_str);
     if (!table || line_ending == LineEndingType::LINE_ENDING_INVALID)
         return false;
-    table->setLineEndingForSave(line_ending);
+    table->document()->setLineEndingForSave(line_ending);
     return true;
 }

@@ -1,5 +1,4 @@
 #include "mainwindow/MainWindow.h"
-#include "mainwindow/WindowSettingIds.h"
 
 #include "core/References.h"
 #include "model/TableModel.h"

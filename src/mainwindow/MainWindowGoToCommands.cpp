@@ -1,5 +1,4 @@
 #include "mainwindow/MainWindow.h"
-#include "mainwindow/WindowSettingIds.h"
 
 #include "core/OptionLists.h"
 #include "core/References.h"
@@ -15,9 +14,6 @@
 // header text or a file, and the search engine and map service of the web look-ups.
 
 namespace {
-
-constexpr int kOnlineMapSetting = 34;
-constexpr int kSearchEngineSetting = 44;
 
 const char* const kCustomDomain = QT_TRANSLATE_NOOP("MainWindow", "Enter Custom Domain");
 
@@ -38,7 +34,7 @@ std::pair<int, int> MainWindow::modelCellFromAnswer(const TableView* table_view,
     const TableModel* model = table_view->tableModel();
     if (!model)
         return {-1, -1};
-    const bool letters = m_settings.getBool(windowsetting::ColumnsAsLetters);
+    const bool letters = m_settings.getBool(SettingId::RepresentColumnsAsLetters);
     int row = INT_MIN;
     int col = INT_MIN;
     parseCellReference(&row, &col, answer.trimmed(), letters, true);
@@ -68,25 +64,6 @@ bool MainWindow::commandGoToFile()
     return onGoToFilePrompt();
 }
 
-bool MainWindow::onGoToFilePrompt()
-{
-    QStringList paths;
-    for (const QString& path : m_sideBar->getAllFilepaths()) {
-        if (!path.isEmpty())
-            paths << path;
-    }
-    paths.removeDuplicates();
-    askChoice(tr("Go to File:"), paths, [this](const QString& answer) { onGoToFilePromptResponseReceived(answer); });
-    return true;
-}
-
-bool MainWindow::onCloseFolderPrompt()
-{
-    askChoice(tr("Close Folder:"), m_sideBar->folderPaths(),
-              [this](const QString& answer) { onCloseFolderPromptResponseReceived(answer); });
-    return true;
-}
-
 bool MainWindow::onCloseFolderPromptResponseReceived(QString goto_string)
 {
     // A typed path that names no opened folder closes nothing.
@@ -113,19 +90,6 @@ bool MainWindow::commandGoToCell()
     return commandGoToCell(QString());
 }
 
-bool MainWindow::onGoToCellPrompt()
-{
-    if (!m_activeTable)
-        return false;
-    const QString description = m_settings.getBool(windowsetting::ColumnsAsLetters)
-                                    ? tr("A column letter and a row number (B7), or one of them.")
-                                    : tr("A row and a column number (25 3, r25 c3), or one of them (25, c3).");
-    m_activeTable->saveScrollPosition();
-    askText(
-        tr("Go to Cell:"), [this](const QString& answer) { onGoToCellPromptResponseReceived(answer); }, description);
-    return true;
-}
-
 bool MainWindow::onGoToCellPromptResponseReceived(QString goto_string)
 {
     if (!m_activeTable)
@@ -147,22 +111,6 @@ bool MainWindow::commandGoToColumnByName()
     return commandGoToColumnByName(QString());
 }
 
-bool MainWindow::onGoToColumnByNamePrompt()
-{
-    if (!m_activeModel)
-        return false;
-    const QStringList labels = m_activeModel->getColumnLabels();
-    const QStringList names = m_activeModel->getHeaderRowValues();
-    QStringList options;
-    options.reserve(labels.size());
-    for (qsizetype i = 0; i < labels.size(); ++i)
-        options << QStringLiteral("%1: %2").arg(labels.at(i), i < names.size() ? names.at(i) : QString());
-    m_activeTable->saveScrollPosition();
-    askChoice(tr("Go to Column:"), options,
-              [this](const QString& answer) { onGoToColumnByNamePromptResponseReceived(answer); });
-    return true;
-}
-
 bool MainWindow::onGoToColumnByNamePromptResponseReceived(QString goto_string)
 {
     if (!m_activeTable || !m_activeModel)
@@ -170,7 +118,7 @@ bool MainWindow::onGoToColumnByNamePromptResponseReceived(QString goto_string)
     // The label before ": ": letters of the visible position, or the header number.
     const QString label = goto_string.section(QStringLiteral(": "), 0, 0).trimmed();
     int col = -1;
-    if (m_settings.getBool(windowsetting::ColumnsAsLetters)) {
+    if (m_settings.getBool(SettingId::RepresentColumnsAsLetters)) {
         const int letters = columnLettersToNumber(label.toLower());
         if (letters != INT_MIN)
             col = std::min(letters, std::max(0, m_activeModel->columnCount() - 1));
@@ -481,7 +429,7 @@ bool MainWindow::commandSetOnlineMap()
     return onSetOnlineMapPrompt();
 }
 
-bool MainWindow::askDomain(int setting_id, bool map)
+bool MainWindow::askDomain(SettingId setting_id, bool map)
 {
     QStringList options = map ? mapServiceOptions() : searchEngineOptions();
     options << tr(kCustomDomain);
@@ -501,12 +449,12 @@ bool MainWindow::askDomain(int setting_id, bool map)
 
 bool MainWindow::onSetSearchEnginePrompt()
 {
-    return askDomain(kSearchEngineSetting, false);
+    return askDomain(SettingId::SearchEngine, false);
 }
 
 bool MainWindow::onSetOnlineMapPrompt()
 {
-    return askDomain(kOnlineMapSetting, true);
+    return askDomain(SettingId::OnlineMap, true);
 }
 
 bool MainWindow::onCustomSearchEnginePrompt()
@@ -515,7 +463,7 @@ bool MainWindow::onCustomSearchEnginePrompt()
         tr("Enter Custom Search Engine Domain:"),
         [this](const QString& domain) {
             // Stored as typed; the view trims and lower-cases it when it builds an address.
-            m_settings.setString(kSearchEngineSetting, domain);
+            m_settings.setString(SettingId::SearchEngine, domain);
             m_pane->processSettings();
         },
         tr("For example: duckduckgo.com or duckduckgo.com/?q=<br>If you don't include it, it's assumed to be "
@@ -528,7 +476,7 @@ bool MainWindow::onCustomOnlineMapPrompt()
     askText(
         tr("Enter Custom Map Domain:"),
         [this](const QString& domain) {
-            m_settings.setString(kOnlineMapSetting, domain);
+            m_settings.setString(SettingId::OnlineMap, domain);
             m_pane->processSettings();
         },
         tr("For example: bing.com/maps?q=<br>If you don't include it, it's assumed to be <b>/search?q=</b>."));

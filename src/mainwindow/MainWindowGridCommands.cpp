@@ -14,26 +14,6 @@
 // open. A per-table setting changes the target table only; a global one changes the window's
 // settings, which are then applied again.
 
-namespace {
-
-// Setting ids of the registry read or written here.
-enum : int {
-    kAutoFitColWidth = 0,
-    kAutoFitRowHeight = 1,
-    kDefaultColWidth = 4,
-    kDefaultRowHeight = 5,
-    kFreezeHeaderCols = 16,
-    kFreezeHeaderRows = 17,
-    kHighlightHeaderCols = 18,
-    kHighlightHeaderRows = 19,
-    kMinNumCols = 26,
-    kMinNumRows = 27,
-    kNumBufferCols = 30,
-    kNumBufferRows = 31,
-};
-
-} // namespace
-
 // One number prompt: its text, how the answer is read, what a refusal shows and whether the
 // prompt then opens again, and what an accepted number does.
 struct MainWindow::NumberPrompt
@@ -60,7 +40,7 @@ struct MainWindow::NumberPrompt
     // The number goes to the window's current table.
     static std::function<void(MainWindow*, int)> onTable(void (*operation)(TableView*, int));
     // The number becomes a global setting, as text or as an int; the window applies it.
-    static std::function<void(MainWindow*, int)> toSetting(int id, bool as_text);
+    static std::function<void(MainWindow*, int)> toSetting(SettingId id, bool as_text);
 };
 
 bool MainWindow::NumberPrompt::read(const QString& answer, int* out) const
@@ -121,7 +101,7 @@ std::function<void(MainWindow*, int)> MainWindow::NumberPrompt::onTable(void (*o
     };
 }
 
-std::function<void(MainWindow*, int)> MainWindow::NumberPrompt::toSetting(int id, bool as_text)
+std::function<void(MainWindow*, int)> MainWindow::NumberPrompt::toSetting(SettingId id, bool as_text)
 {
     return [id, as_text](MainWindow* window, int n) {
         if (as_text)
@@ -148,14 +128,14 @@ bool MainWindow::onSetDefaultRowHeightPrompt()
 {
     return askNumber({QT_TR_NOOP("Set Default Row Height:"), NumberPrompt::Rule::Truncated, 1,
                       QT_TR_NOOP("Invalid row height. Enter a value greater than 0."), false,
-                      NumberPrompt::toSetting(kDefaultRowHeight, true)});
+                      NumberPrompt::toSetting(SettingId::DefaultRowHeight, true)});
 }
 
 bool MainWindow::onSetDefaultColumnWidthPrompt()
 {
     return askNumber({QT_TR_NOOP("Set Default Column Width:"), NumberPrompt::Rule::Truncated, 1,
                       QT_TR_NOOP("Invalid column width. Enter a value greater than 0."), false,
-                      NumberPrompt::toSetting(kDefaultColWidth, true)});
+                      NumberPrompt::toSetting(SettingId::DefaultColumnWidth, true)});
 }
 
 bool MainWindow::onSetMaxRowHeightPrompt()
@@ -192,33 +172,34 @@ bool MainWindow::onSetMinNumTableRowsPrompt()
 {
     return askNumber({QT_TR_NOOP("Minimum Number of Table Rows:"), NumberPrompt::Rule::Whole, 1,
                       QT_TR_NOOP("Must be a whole number 1 or greater."), true,
-                      NumberPrompt::toSetting(kMinNumRows, false), kMaxTypedLineCount});
+                      NumberPrompt::toSetting(SettingId::MinimumNumberOfTableRows, false), kMaxTypedLineCount});
 }
 
 bool MainWindow::onSetMinNumTableColsPrompt()
 {
     return askNumber({QT_TR_NOOP("Minimum Number of Table Columns:"), NumberPrompt::Rule::Whole, 1,
                       QT_TR_NOOP("Must be a whole number 1 or greater."), true,
-                      NumberPrompt::toSetting(kMinNumCols, false), kMaxTypedLineCount});
+                      NumberPrompt::toSetting(SettingId::MinimumNumberOfTableColumns, false), kMaxTypedLineCount});
 }
 
 bool MainWindow::onSetNumBufferRowsPrompt()
 {
     return askNumber({QT_TR_NOOP("Number of Buffer Rows:"), NumberPrompt::Rule::Whole, 0,
                       QT_TR_NOOP("Must be a whole number 0 or greater."), true,
-                      NumberPrompt::toSetting(kNumBufferRows, false), kMaxTypedLineCount});
+                      NumberPrompt::toSetting(SettingId::NumberOfBufferRows, false), kMaxTypedLineCount});
 }
 
 bool MainWindow::onSetNumBufferColsPrompt()
 {
     return askNumber({QT_TR_NOOP("Number of Buffer Columns:"), NumberPrompt::Rule::Whole, 0,
                       QT_TR_NOOP("Must be a whole number 0 or greater."), true,
-                      NumberPrompt::toSetting(kNumBufferCols, false), kMaxTypedLineCount});
+                      NumberPrompt::toSetting(SettingId::NumberOfBufferColumns, false), kMaxTypedLineCount});
 }
 
 // ---- Shared bodies ----
 
-bool MainWindow::togglePerTable(const QString& filepath, int setting_id, void (TableView::*setter)(bool, bool))
+bool MainWindow::togglePerTable(const QString& filepath, SettingId setting_id,
+                                void (TableView::*setter)(bool, bool))
 {
     TableView* table = commandTarget(filepath);
     if (!table)
@@ -304,7 +285,7 @@ bool MainWindow::commandSetMaximumColumnWidthForAutoFit()
 
 bool MainWindow::commandToggleAutoFitRowHeight(QString filepath)
 {
-    return togglePerTable(filepath, kAutoFitRowHeight, &TableView::setAutoFitRowHeight);
+    return togglePerTable(filepath, SettingId::AutoFitRowHeight, &TableView::setAutoFitRowHeight);
 }
 
 bool MainWindow::commandToggleAutoFitRowHeight()
@@ -314,7 +295,7 @@ bool MainWindow::commandToggleAutoFitRowHeight()
 
 bool MainWindow::commandToggleAutoFitColumnWidth(QString filepath)
 {
-    return togglePerTable(filepath, kAutoFitColWidth, &TableView::setAutoFitColWidth);
+    return togglePerTable(filepath, SettingId::AutoFitColumnWidth, &TableView::setAutoFitColWidth);
 }
 
 bool MainWindow::commandToggleAutoFitColumnWidth()
@@ -423,7 +404,7 @@ bool MainWindow::commandSetNumberOfHeaderColumns()
 
 bool MainWindow::commandToggleHighlightHeaderRows(QString filepath)
 {
-    return togglePerTable(filepath, kHighlightHeaderRows, &TableView::setHighlightHeaderRows);
+    return togglePerTable(filepath, SettingId::HighlightHeaderRows, &TableView::setHighlightHeaderRows);
 }
 
 bool MainWindow::commandToggleHighlightHeaderRows()
@@ -433,7 +414,7 @@ bool MainWindow::commandToggleHighlightHeaderRows()
 
 bool MainWindow::commandToggleHighlightHeaderColumns(QString filepath)
 {
-    return togglePerTable(filepath, kHighlightHeaderCols, &TableView::setHighlightHeaderCols);
+    return togglePerTable(filepath, SettingId::HighlightHeaderColumns, &TableView::setHighlightHeaderCols);
 }
 
 bool MainWindow::commandToggleHighlightHeaderColumns()
@@ -443,7 +424,7 @@ bool MainWindow::commandToggleHighlightHeaderColumns()
 
 bool MainWindow::commandToggleFreezeHeaderRows(QString filepath)
 {
-    return togglePerTable(filepath, kFreezeHeaderRows, &TableView::setFreezeHeaderRows);
+    return togglePerTable(filepath, SettingId::FreezeHeaderRows, &TableView::setFreezeHeaderRows);
 }
 
 bool MainWindow::commandToggleFreezeHeaderRows()
@@ -453,7 +434,7 @@ bool MainWindow::commandToggleFreezeHeaderRows()
 
 bool MainWindow::commandToggleFreezeHeaderColumns(QString filepath)
 {
-    return togglePerTable(filepath, kFreezeHeaderCols, &TableView::setFreezeHeaderCols);
+    return togglePerTable(filepath, SettingId::FreezeHeaderColumns, &TableView::setFreezeHeaderCols);
 }
 
 bool MainWindow::commandToggleFreezeHeaderColumns()
@@ -468,7 +449,7 @@ bool MainWindow::commandToggleFreezeHeaderRowsAndColumns(QString filepath)
     if (!table)
         return false;
     const Settings table_settings = table->getFileSettings();
-    const bool freeze = !(table_settings.getBool(kFreezeHeaderRows) && table_settings.getBool(kFreezeHeaderCols));
+    const bool freeze = !(table_settings.getBool(SettingId::FreezeHeaderRows) && table_settings.getBool(SettingId::FreezeHeaderColumns));
     table->setFreezeHeaderRows(freeze, true);
     table->setFreezeHeaderCols(freeze, true);
     return true;

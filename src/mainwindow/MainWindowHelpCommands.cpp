@@ -8,15 +8,6 @@
 // The Help, Preferences and Contact Us commands and the two setting toggles that are in no
 // menu. Web pages are opened only as http or https addresses of the maker's site.
 
-namespace {
-
-enum : int {
-    kDetectImportedFileType = 8,
-    kEnableCheckForUpdates = 10,
-};
-
-} // namespace
-
 QUrl MainWindow::makerPageUrl(const QString& path) const
 {
     QString base = m_toolHooks.websiteUrl.trimmed();
@@ -138,14 +129,14 @@ bool MainWindow::commandGeneralFeedbackQuestions()
 
 bool MainWindow::commandToggleEnableCheckForUpdates()
 {
-    m_settings.toggleBool(kEnableCheckForUpdates);
+    m_settings.toggleBool(SettingId::EnableCheckForUpdates);
     propagateWindowSettings();
     return true;
 }
 
 bool MainWindow::commandToggleDetectImportedFileTypeUponOpeningFile()
 {
-    m_settings.toggleBool(kDetectImportedFileType);
+    m_settings.toggleBool(SettingId::DetectImportedFileTypeUponOpeningFile);
     propagateWindowSettings();
     return true;
 }

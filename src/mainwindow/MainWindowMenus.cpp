@@ -386,7 +386,7 @@ void MainWindow::moveRecentFilepathToFront(QString path)
     // Beyond the entries the submenu shows: show the list as it is now.
     RecentFiles recent;
     recent.setPaths(m_recentFilepaths);
-    recent.fillMenu(menu, this, SLOT(openRecentFile()));
+    recent.fillMenu(menu, this, &MainWindow::openRecentFile);
 }
 
 void MainWindow::updateMenuBarColors()

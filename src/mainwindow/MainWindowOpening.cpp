@@ -2,6 +2,7 @@
 
 #include "core/FilePaths.h"
 #include "data/TableData.h"
+#include "document/TableDocument.h"
 #include "mainwindow/FileParameterLookup.h"
 #include "mainwindow/FileTransfer.h"
 #include "mainwindow/FileWatcher.h"
@@ -39,7 +40,7 @@ bool isPreferenceFileName(const QString& filepath)
     return false;
 }
 
-// The default of setting 58 names a Windows program; it and an empty setting mean the
+// The default of "Text Editor" names a Windows program; it and an empty setting mean the
 // desktop's own handler for the file.
 bool isDesktopDefaultEditor(const QString& editor_path)
 {
@@ -85,9 +86,9 @@ bool loadFailed(TableView* view)
 std::optional<QString> MainWindow::currentTablePath() const
 {
     const TableView* table = m_pane ? m_pane->currentTableView() : nullptr;
-    if (!table || !table->tableModel())
+    if (!table || !table->document())
         return std::nullopt;
-    return table->tableModel()->getFilePath();
+    return table->document()->filePath();
 }
 
 ExtensionData MainWindow::getExtensionData(QString extension) const
@@ -122,9 +123,10 @@ ParsingStandard MainWindow::getParsingStandardForExtension(QString extension) co
 
 void MainWindow::placeOpenedTable(TableView* view, const QString& filepath, bool read_only)
 {
-    view->load(filepath, loadSizeOf(filepath) > kThreadedLoadBytes);
+    TableDocument* document = view->document();
+    document->load(document->loadRequest(filepath, loadSizeOf(filepath) > kThreadedLoadBytes));
     addTableToWorkspace(view, read_only);
-    outsideChangeWatcher()->addPath(view->tableModel()->getFilePath());
+    outsideChangeWatcher()->addPath(view->document()->filePath());
     view->setFrozenColWidths(true);
     view->setFrozenRowHeights(true);
     view->scrollToTopLeft();
@@ -135,24 +137,25 @@ TableView* MainWindow::addTableFromFile(QString filepath, bool read_only, bool i
 {
     TableView* view = makeTableView(m_settings);
     view->setColumnAutoFitPasses(1);
+    TableDocument* document = view->document();
     if (is_preference_file) {
-        view->setReadOnly(false, true);
-        view->setExtensionData(ExtensionData(QStringLiteral("csv"), QStringLiteral(","), QStringLiteral(","),
-                                             LineEndingType::CRLF, EncodingType::UTF8, ParsingStandard::RFC_4180));
-        view->load(filepath, false);
+        document->setReadOnly(false, true);
+        document->setExtensionData(ExtensionData(QStringLiteral("csv"), QStringLiteral(","), QStringLiteral(","),
+                                                 LineEndingType::CRLF, EncodingType::UTF8, ParsingStandard::RFC_4180));
+        document->load(document->loadRequest(filepath, false));
         addTableToWorkspace(view, false);
-        outsideChangeWatcher()->addPath(view->tableModel()->getFilePath());
+        outsideChangeWatcher()->addPath(view->document()->filePath());
         view->setFrozenColWidths(true);
         view->setFrozenRowHeights(true);
         view->scrollToTopLeft();
         view->setColumnAutoFitPasses(-1);
         return view;
     }
-    view->setReadOnly(read_only, true);
+    document->setReadOnly(read_only, true);
     ExtensionData params = openingParameters(m_extensionOptions, filepath, currentTablePath());
     params.delimiter = delimiterForTable(params.delimiter);
     params.saveDelimiter = delimiterForTable(params.saveDelimiter);
-    view->setExtensionData(params);
+    document->setExtensionData(params);
     placeOpenedTable(view, filepath, read_only);
     return view;
 }
@@ -161,11 +164,11 @@ TableView* MainWindow::addTableFromFile(QString filepath, bool read_only, Extens
 {
     TableView* view = makeTableView(m_settings);
     view->setColumnAutoFitPasses(1);
-    view->setReadOnly(read_only, true);
+    view->document()->setReadOnly(read_only, true);
     params = openingParameters(m_extensionOptions, filepath, params, currentTablePath());
     params.delimiter = delimiterForTable(params.delimiter);
     params.saveDelimiter = delimiterForTable(params.saveDelimiter);
-    view->setExtensionData(params);
+    view->document()->setExtensionData(params);
     placeOpenedTable(view, filepath, read_only);
     return view;
 }
@@ -207,11 +210,11 @@ MainWindow::LargeFileAnswer MainWindow::askLargeFileQuestion(qint64 mebibytes, b
 bool MainWindow::decideReadOnly(const QString& filepath, bool* read_only)
 {
     // The probe never creates a file; a file that cannot be written opens read-only.
-    *read_only = m_settings.getBool(37) || !isFileWritable(filepath);
+    *read_only = m_settings.getBool(SettingId::ReadOnly) || !isFileWritable(filepath);
     if (*read_only)
         return true;
     const qint64 size = QFileInfo(filepath).size();
-    if (!asksLargeFileQuestion(size, m_settings.getInt(28)))
+    if (!asksLargeFileQuestion(size, m_settings.getInt(SettingId::MinimumFileSizeForReadOnlyModeQueryMb)))
         return true;
     switch (askLargeFileQuestion(wholeMebibytes(size), false)) {
     case LargeFileAnswer::ReadOnly:
@@ -227,8 +230,8 @@ bool MainWindow::decideReadOnly(const QString& filepath, bool* read_only)
 
 bool MainWindow::openFiles(QStringList filepath_list)
 {
-    // The import question for JSON and XML files belongs to the import window, which comes
-    // with its own issue; until then such files open as tables.
+    if (m_settings.getBool(SettingId::DetectImportedFileTypeUponOpeningFile))
+        filepath_list = handleImportableFiles(filepath_list);
     return openEach(filepath_list, true, [this](const QString& path, bool read_only) {
         return addTableFromFile(path, read_only, isPreferenceFileName(path));
     });
@@ -236,6 +239,8 @@ bool MainWindow::openFiles(QStringList filepath_list)
 
 bool MainWindow::openFiles(QStringList filepath_list, ExtensionData params)
 {
+    if (m_settings.getBool(SettingId::DetectImportedFileTypeUponOpeningFile))
+        filepath_list = askImportEach(filepath_list);
     return openEach(filepath_list, false, [this, &params](const QString& path, bool read_only) {
         return addTableFromFile(path, read_only, params);
     });
@@ -272,7 +277,7 @@ bool MainWindow::openEach(const QStringList& filepath_list, bool preference_rule
             recent.add(path);
             m_recentFilepaths = recent.paths();
             added = true;
-            view->setUndoStackClean();
+            view->document()->setUndoStackClean();
         }
         if (!first) {
             first = view;
@@ -373,7 +378,7 @@ void MainWindow::cleanRecentFilepaths()
     m_recentFilepaths = RecentFiles::cleaned(m_recentFilepaths);
     RecentFiles recent;
     recent.setPaths(m_recentFilepaths);
-    recent.fillMenu(recentFilesMenu(), this, SLOT(openRecentFile()));
+    recent.fillMenu(recentFilesMenu(), this, &MainWindow::openRecentFile);
     updateConfig();
 }
 
@@ -383,7 +388,7 @@ QMenu* MainWindow::recentFilesMenu()
         m_recentFilesMenu = new QMenu(tr("Open &Recent File"), this);
         RecentFiles recent;
         recent.setPaths(m_recentFilepaths);
-        recent.fillMenu(m_recentFilesMenu, this, SLOT(openRecentFile()));
+        recent.fillMenu(m_recentFilesMenu, this, &MainWindow::openRecentFile);
     }
     return m_recentFilesMenu;
 }

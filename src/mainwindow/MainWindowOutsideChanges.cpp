@@ -1,8 +1,9 @@
 #include "mainwindow/MainWindow.h"
 
+#include "document/TableDocument.h"
 #include "mainwindow/FileWatcher.h"
-#include "model/SortCommand.h"
 #include "model/TableModel.h"
+#include "model/undo/SortCommand.h"
 #include "view/TableView.h"
 #include "widgets/QuestionBox.h"
 
@@ -16,7 +17,8 @@ namespace {
 
 bool hasUnsavedEdits(const TableView* table)
 {
-    return table->undoStack() && !table->undoStack()->isClean() && !table->isReadOnly();
+    const TableDocument* document = table->document();
+    return document && !document->undoStack()->isClean() && !document->isReadOnly();
 }
 
 } // namespace
@@ -32,6 +34,22 @@ FileWatcher* MainWindow::outsideChangeWatcher()
     }
     return m_outsideChanges;
 }
+
+namespace {
+
+// A worker (an analysis, a blocking model request) reads the table's store while its event
+// loop runs: a reload or close of the table waits until it has answered. False when the table
+// is not busy.
+template <typename Again>
+bool deferWhileBusy(TableView* table, Again again)
+{
+    if (!table->tableModel() || !table->tableModel()->isBusy())
+        return false;
+    QTimer::singleShot(50, table, std::move(again));
+    return true;
+}
+
+} // namespace
 
 void MainWindow::onFileChanged(QString filepath)
 {
@@ -58,8 +76,10 @@ void MainWindow::resetFilepathSavedList()
 void MainWindow::onOutsideChange(const QString& filepath)
 {
     TableView* table = getTableView(filepath);
-    const RefreshBehavior behavior = m_settings.getRefreshBehavior(38);
+    const RefreshBehavior behavior = m_settings.getRefreshBehavior(SettingId::BehaviorWhenFileIsChangedExternally);
     if (!table || behavior == IGNORE_CHANGE || m_askingPaths.contains(filepath))
+        return;
+    if (deferWhileBusy(table, [this, filepath] { onOutsideChange(filepath); }))
         return;
     // Unsaved edits are never dropped unasked, whatever the setting says.
     const bool unsaved = hasUnsavedEdits(table);
@@ -68,7 +88,7 @@ void MainWindow::onOutsideChange(const QString& filepath)
         question.text =
             tr("This file has been changed externally.") + QLatin1Char('\n') + tr("Would you like to reload it?");
         if (unsaved)
-            question.informativeText = tr("Unsaved changes to %1 will be lost.").arg(table->tableModel()->getFileName());
+            question.informativeText = tr("Unsaved changes to %1 will be lost.").arg(table->document()->fileName());
         question.buttons = {{tr("&Reload"), QMessageBox::AcceptRole}, {tr("Do&n't Reload"), QMessageBox::AcceptRole}};
         question.defaultButton = unsaved ? 1 : 0;
         m_askingPaths.insert(filepath);
@@ -91,7 +111,7 @@ void MainWindow::onOutsideChange(const QString& filepath)
 void MainWindow::reloadAfterOutsideChange(TableView* table_view, const QString& filepath)
 {
     TableModel* model = table_view->tableModel();
-    m_hasRetainedState = m_settings.getBool(41);
+    m_hasRetainedState = m_settings.getBool(SettingId::RetainSortAndFiltersUponFileRefresh);
     if (m_hasRetainedState) {
         m_retainedRowSort = model->getRowSortState();
         m_retainedColSort = model->getColSortState();
@@ -100,7 +120,7 @@ void MainWindow::reloadAfterOutsideChange(TableView* table_view, const QString& 
     const int vertical = table_view->verticalScrollBar()->value();
     const int horizontal = table_view->horizontalScrollBar()->value();
     // The old history does not fit the new contents.
-    table_view->clearUndoStack();
+    table_view->document()->clearUndoStack();
     outsideChangeWatcher()->addOwnWrite(filepath);
     const QPointer<TableView> table(table_view);
     connect(
@@ -113,7 +133,7 @@ void MainWindow::reloadAfterOutsideChange(TableView* table_view, const QString& 
             }
         },
         Qt::SingleShotConnection);
-    table_view->load(filepath, true);
+    table_view->document()->load(table_view->document()->loadRequest(filepath, true));
     table_view->verticalScrollBar()->setValue(vertical);
     table_view->horizontalScrollBar()->setValue(horizontal);
 }
@@ -141,8 +161,10 @@ void MainWindow::onReloadFinished(TableView* table_view)
 void MainWindow::onFileVanished(const QString& filepath)
 {
     TableView* table = getTableView(filepath);
-    const RefreshBehavior behavior = m_settings.getRefreshBehavior(38);
+    const RefreshBehavior behavior = m_settings.getRefreshBehavior(SettingId::BehaviorWhenFileIsChangedExternally);
     if (!table || behavior == IGNORE_CHANGE || m_askingPaths.contains(filepath))
+        return;
+    if (deferWhileBusy(table, [this, filepath] { onFileVanished(filepath); }))
         return;
     const QPointer<TableView> guard(table);
     m_askingPaths.insert(filepath);

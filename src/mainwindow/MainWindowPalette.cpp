@@ -16,13 +16,12 @@ namespace {
 // else the table's own.
 QString paletteValueText(const Command& command, const Settings& window_settings, const Settings& table_settings)
 {
-    if (command.settingId == Command::NoSetting)
+    if (command.settingId == SettingId::None)
         return QString();
     const Settings& source = command.scope == GLOBAL_SCOPE ? window_settings : table_settings;
-    const auto it = source.settingsById.find(command.settingId);
-    if (it == source.settingsById.end() || !it->second)
+    const Setting* setting = source.setting(command.settingId);
+    if (!setting)
         return QString();
-    const Setting* setting = it->second;
     return setting->getter ? setting->getter() : source.getValueString(command.settingId);
 }
 

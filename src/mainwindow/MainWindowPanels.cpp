@@ -27,11 +27,6 @@ namespace {
 
 constexpr int kPanelAnimationMs = 125;
 constexpr int kUtilitiesPanelMinimumWidth = 380;
-constexpr int kShowSideBarSetting = 53;
-constexpr int kShowTabBarSetting = 54;
-constexpr int kShowUtilitiesPanelSetting = 55;
-constexpr int kShowBottomPanelSetting = 47;
-constexpr int kShowEditorPaneSetting = 49;
 
 QVariantAnimation* makePanelAnimation(QObject* parent)
 {
@@ -41,11 +36,11 @@ QVariantAnimation* makePanelAnimation(QObject* parent)
     return animation;
 }
 
-void recordPanelSetting(Settings& settings, int id, bool show)
+void recordPanelSetting(Settings& settings, SettingId id, bool show)
 {
     // The value only: nothing is signalled or written to the preference files.
-    if (const auto found = settings.settingsById.find(id); found != settings.settingsById.end())
-        found->second->value = show;
+    if (Setting* setting = settings.setting(id))
+        setting->value = show;
 }
 
 // A hidden panel takes no room, whatever height it had when it was hidden.
@@ -116,7 +111,7 @@ void MainWindow::setupPanels()
 
 void MainWindow::showSideBar(bool show, bool animate)
 {
-    recordPanelSetting(m_settings, kShowSideBarSetting, show);
+    recordPanelSetting(m_settings, SettingId::ShowSideBar, show);
     const int current = m_horizontalSplitter->sizes().value(0);
     const std::optional<int> target = panelTarget(current, show, m_sideBarShowWidth);
     if (!target)
@@ -130,7 +125,7 @@ void MainWindow::showSideBar(bool show, bool animate)
 
 void MainWindow::showTabBar(bool show, bool animate)
 {
-    recordPanelSetting(m_settings, kShowTabBarSetting, show);
+    recordPanelSetting(m_settings, SettingId::ShowTabBar, show);
     const int current = m_tabBar->height();
     const std::optional<int> target = panelTarget(current, show, m_tabBarShowHeight);
     // A tab bar stretched very tall comes back at its usual height.
@@ -146,7 +141,7 @@ void MainWindow::showTabBar(bool show, bool animate)
 
 void MainWindow::showUtilitiesPanel(bool show, bool animate)
 {
-    recordPanelSetting(m_settings, kShowUtilitiesPanelSetting, show);
+    recordPanelSetting(m_settings, SettingId::ShowUtilitiesPanel, show);
     const int current = m_horizontalSplitter->sizes().value(2);
     const std::optional<int> target = panelTarget(current, show, m_utilitiesPanelShowWidth);
     if (!target)
@@ -170,7 +165,7 @@ void MainWindow::showUtilitiesPanelPage(bool show, int page, bool animate)
 
 void MainWindow::showBottomPanel(bool show, bool animate)
 {
-    recordPanelSetting(m_settings, kShowBottomPanelSetting, show);
+    recordPanelSetting(m_settings, SettingId::ShowBottomPanel, show);
     const int current = shownPanelHeight(m_verticalSplitter, m_bottomPanel);
     const std::optional<int> target = panelTarget(current, show, m_bottomPanelShowHeight);
     if (!target)
@@ -187,7 +182,7 @@ void MainWindow::showEditorPane(bool show, bool animate)
 {
     if ((m_context & Editing) && m_activeTable)
         m_activeTable->stopEditing(true);
-    recordPanelSetting(m_settings, kShowEditorPaneSetting, show);
+    recordPanelSetting(m_settings, SettingId::ShowEditorPane, show);
     m_pane->showEditorPane(show, animate);
 }
 
@@ -247,7 +242,7 @@ void MainWindow::onHorizontalSplitterMoved(int, int index)
 
 void MainWindow::onBottomPanelCloseButtonClicked()
 {
-    recordPanelSetting(m_settings, kShowBottomPanelSetting, false);
+    recordPanelSetting(m_settings, SettingId::ShowBottomPanel, false);
     const int current = shownPanelHeight(m_verticalSplitter, m_bottomPanel);
     if (current > 0)
         m_bottomPanelShowHeight = current;

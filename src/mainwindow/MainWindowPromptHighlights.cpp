@@ -18,8 +18,6 @@
 
 namespace {
 
-constexpr int kColsAsLettersSetting = 40;
-
 // A base-10 int of the trimmed text, or INT_MIN.
 int readHeaderNumber(const QString& text)
 {
@@ -77,7 +75,7 @@ PreviewTable previewTable(TableView* view, TableModel* model, bool letters_setti
 
 QString MainWindow::cellDataToString(Range range)
 {
-    const PreviewTable table = previewTable(m_activeTable, m_activeModel, m_settings.getBool(kColsAsLettersSetting));
+    const PreviewTable table = previewTable(m_activeTable, m_activeModel, m_settings.getBool(SettingId::RepresentColumnsAsLetters));
     if (!table || range.index_type < IndexRaw || range.index_type > IndexHeader)
         return QString();
     const Range header = table.model->rangeToHeader(range);
@@ -113,7 +111,7 @@ Range MainWindow::stringToCellData(QString range_str)
     if (!range_str.startsWith(col_prefix))
         return Range(RangeKind::All);
     range_str.remove(col_prefix);
-    const PreviewTable table = previewTable(m_activeTable, m_activeModel, m_settings.getBool(kColsAsLettersSetting));
+    const PreviewTable table = previewTable(m_activeTable, m_activeModel, m_settings.getBool(SettingId::RepresentColumnsAsLetters));
     int col = 0;
     if (table.letters) {
         const int position = columnLettersToNumber(range_str);
@@ -127,7 +125,7 @@ Range MainWindow::stringToCellData(QString range_str)
 QString MainWindow::getCellInputInstructions()
 {
     const bool letters = m_activeTable ? m_activeTable->representColumnsAsLetters()
-                                       : m_settings.getBool(kColsAsLettersSetting);
+                                       : m_settings.getBool(SettingId::RepresentColumnsAsLetters);
     QString text = tr("Examples:");
     if (letters) {
         text += tr("<br>• <b>25</b> -> Row 25, Current Column");
@@ -147,7 +145,7 @@ int MainWindow::getColUserFromGoToColResponseStr(QString str)
     const qsizetype label_end = str.indexOf(QStringLiteral(": "));
     if (label_end >= 0)
         str.truncate(label_end);
-    const PreviewTable table = previewTable(m_activeTable, m_activeModel, m_settings.getBool(kColsAsLettersSetting));
+    const PreviewTable table = previewTable(m_activeTable, m_activeModel, m_settings.getBool(SettingId::RepresentColumnsAsLetters));
     if (table.letters) {
         const int position = columnLettersToNumber(str);
         if (position == INT_MIN || !table)
@@ -162,7 +160,7 @@ int MainWindow::getColUserFromGoToColResponseStr(QString str)
 
 bool MainWindow::highlightRangeFromUserResponse(QString response_str)
 {
-    const PreviewTable table = previewTable(m_activeTable, m_activeModel, m_settings.getBool(kColsAsLettersSetting));
+    const PreviewTable table = previewTable(m_activeTable, m_activeModel, m_settings.getBool(SettingId::RepresentColumnsAsLetters));
     if (!table)
         return true;
     const Range main = table.model->getMainCell();
@@ -198,7 +196,7 @@ bool MainWindow::highlightRangeFromUserResponse(QString response_str)
 
 bool MainWindow::highlightFromMainCellToUserResponse(QString response_str)
 {
-    const PreviewTable table = previewTable(m_activeTable, m_activeModel, m_settings.getBool(kColsAsLettersSetting));
+    const PreviewTable table = previewTable(m_activeTable, m_activeModel, m_settings.getBool(SettingId::RepresentColumnsAsLetters));
     if (!table)
         return true;
     int row = UnsetReference;
@@ -221,7 +219,7 @@ bool MainWindow::highlightFromMainCellToUserResponse(QString response_str)
 
 bool MainWindow::highlightColFromUserResponse(QString response_str)
 {
-    const PreviewTable table = previewTable(m_activeTable, m_activeModel, m_settings.getBool(kColsAsLettersSetting));
+    const PreviewTable table = previewTable(m_activeTable, m_activeModel, m_settings.getBool(SettingId::RepresentColumnsAsLetters));
     if (!table)
         return true;
     if (response_str.isEmpty())
@@ -238,7 +236,7 @@ bool MainWindow::highlightColFromUserResponse(QString response_str)
 
 bool MainWindow::highlightColLineFromUserResponse(QString response_str)
 {
-    const PreviewTable table = previewTable(m_activeTable, m_activeModel, m_settings.getBool(kColsAsLettersSetting));
+    const PreviewTable table = previewTable(m_activeTable, m_activeModel, m_settings.getBool(SettingId::RepresentColumnsAsLetters));
     if (!table)
         return true;
     const QString text = response_str.trimmed();
@@ -261,7 +259,7 @@ bool MainWindow::highlightColLineFromUserResponse(QString response_str)
 
 bool MainWindow::highlightRowLineFromUserResponse(QString response_str)
 {
-    const PreviewTable table = previewTable(m_activeTable, m_activeModel, m_settings.getBool(kColsAsLettersSetting));
+    const PreviewTable table = previewTable(m_activeTable, m_activeModel, m_settings.getBool(SettingId::RepresentColumnsAsLetters));
     if (!table)
         return true;
     const int row = readHeaderNumber(response_str);

@@ -58,7 +58,7 @@ int MainWindow::modelColFromNumber(int number) const
     if (!m_activeModel || number == UnsetReference)
         return UnsetReference;
     // Letters name the visible position directly.
-    if (m_settings.getBool(40))
+    if (m_settings.getBool(SettingId::RepresentColumnsAsLetters))
         return number;
     const int raw = number - m_activeModel->first_col_index;
     if (raw < 0)
@@ -73,7 +73,7 @@ bool MainWindow::readCellTarget(const QString& answer, int* row, int* col) const
 {
     int rowNumber = UnsetReference;
     int colNumber = UnsetReference;
-    parseCellReference(&rowNumber, &colNumber, answer.trimmed(), m_settings.getBool(40), true);
+    parseCellReference(&rowNumber, &colNumber, answer.trimmed(), m_settings.getBool(SettingId::RepresentColumnsAsLetters), true);
     *row = rowNumber == UnsetReference ? -1 : modelRowFromNumber(rowNumber);
     *col = colNumber == UnsetReference ? -1 : modelColFromNumber(colNumber);
     return *row != UnsetReference && *col != UnsetReference;
@@ -110,21 +110,9 @@ bool MainWindow::runWithLineCount(const QString& answer, Axis axis,
 
 // ---- Count prompts ----
 
-bool MainWindow::onInsertRowsMultipleTimesPrompt()
-{
-    askText(tr("Number of Rows:"), [this](const QString& answer) { onInsertRowsMultipleTimesPromptReceived(answer); });
-    return true;
-}
-
 bool MainWindow::onInsertRowsMultipleTimesPromptReceived(QString num_rows_str)
 {
     return runWithLineCount(num_rows_str, Axis::Row, [](TableView* table, int n) { table->insertRows(n, true); });
-}
-
-bool MainWindow::onInsertColsMultipleTimesPrompt()
-{
-    askText(tr("Number of Cols:"), [this](const QString& answer) { onInsertColsMultipleTimesPromptReceived(answer); });
-    return true;
 }
 
 bool MainWindow::onInsertColsMultipleTimesPromptReceived(QString num_rows_str)
@@ -132,22 +120,9 @@ bool MainWindow::onInsertColsMultipleTimesPromptReceived(QString num_rows_str)
     return runWithLineCount(num_rows_str, Axis::Column, [](TableView* table, int n) { table->insertCols(n, true); });
 }
 
-bool MainWindow::onDuplicateRowsMultipleTimesPrompt()
-{
-    askText(tr("Number of Rows:"), [this](const QString& answer) { onDuplicateRowsMultipleTimesPromptReceived(answer); });
-    return true;
-}
-
 bool MainWindow::onDuplicateRowsMultipleTimesPromptReceived(QString num_rows_str)
 {
     return runWithLineCount(num_rows_str, Axis::Row, [](TableView* table, int n) { table->duplicateRows(false, n); });
-}
-
-bool MainWindow::onDuplicateColsMultipleTimesPrompt()
-{
-    askText(tr("Number of Columns:"),
-            [this](const QString& answer) { onDuplicateColsMultipleTimesPromptReceived(answer); });
-    return true;
 }
 
 bool MainWindow::onDuplicateColsMultipleTimesPromptReceived(QString num_cols_str)
@@ -157,15 +132,6 @@ bool MainWindow::onDuplicateColsMultipleTimesPromptReceived(QString num_cols_str
 }
 
 // ---- Duplicate to, fill with a series ----
-
-bool MainWindow::onDuplicateCellContentsToPrompt()
-{
-    askText(tr("Duplicate Cell Contents To:"),
-            [this](const QString& answer) { onDuplicateCellContentsToPromptReceived(answer); });
-    if (m_activeTable)
-        m_activeTable->saveScrollPosition();
-    return true;
-}
 
 bool MainWindow::onDuplicateCellContentsToPromptReceived(QString duplicate_to_string)
 {
@@ -184,23 +150,6 @@ bool MainWindow::onDuplicateCellContentsToPromptReceived(QString duplicate_to_st
     m_activeTable->duplicateCellContentsTo(row, col);
     m_activeModel->refreshLayout();
     m_activeTable->scrollToMainCell(true, false);
-    return true;
-}
-
-bool MainWindow::onFillSelectedCellsWithSeriesPrompt()
-{
-    const QString description = tr("For text, separate with spaces.") +
-                                tr("<br>For text that includes spaces, enclose with double quotes.") +
-                                tr("<br>For text that includes double quotes, use \\ as an escape character (i.e. \\\")") +
-                                tr("<br>For numbers, the first number is the first value. The second number is the interval.");
-    askText(
-        tr("Fill Selected Cells With Series:"),
-        [this](const QString& answer) {
-            closeLauncher();
-            if (m_activeTable)
-                m_activeTable->fillSeries(answer, false, false);
-        },
-        description);
     return true;
 }
 
@@ -241,7 +190,7 @@ bool MainWindow::onMoveColContentsToPrompt()
     askText(tr("Move to the Left of Column:"), [this](const QString& answer) {
         closeLauncher();
         int number = UnsetReference;
-        parseColumnReference(&number, answer.trimmed(), m_settings.getBool(40));
+        parseColumnReference(&number, answer.trimmed(), m_settings.getBool(SettingId::RepresentColumnsAsLetters));
         const int col = modelColFromNumber(number);
         if (m_activeTable && col != UnsetReference)
             m_activeTable->moveColContentsTo(col);

@@ -1,14 +1,14 @@
 #include "mainwindow/MainWindow.h"
 
 #include "core/FilePaths.h"
-#include "data/TableData.h"
+#include "document/TableDocument.h"
 #include "mainwindow/FileParameterLookup.h"
 #include "mainwindow/FileTransfer.h"
 #include "mainwindow/FileWatcher.h"
 #include "mainwindow/SideBar.h"
 #include "mainwindow/TabBar.h"
-#include "model/RemoveEmptyRowsColsAtEndCommand.h"
 #include "model/TableModel.h"
+#include "model/undo/RemoveEmptyRowsColsAtEndCommand.h"
 #include "view/Launcher.h"
 #include "view/PaneView.h"
 #include "view/TableView.h"
@@ -20,11 +20,13 @@
 
 namespace {
 
-// The parameters a table saves with, to put back after a copy or a failed Save As.
-ExtensionData saveParametersOf(const TableView* table)
+// The parameters a document saves with, to put back after a copy or a failed Save As.
+ExtensionData saveParametersOf(const TableDocument& document)
 {
-    return ExtensionData(table->extension(), table->openDelimiter(), table->saveDelimiter(), table->lineEnding(),
-                         table->encoding(), table->parsingStandard());
+    const FileFormat& format = document.format();
+    return ExtensionData(document.extension(), delimiterString(format.delimiter),
+                         delimiterString(format.saveDelimiter), format.lineEnding, format.encoding,
+                         format.parsingStandard);
 }
 
 } // namespace
@@ -63,25 +65,22 @@ QString MainWindow::getFileDialogFilters(bool for_open) const
 
 bool MainWindow::saveFileSlot(TableView* table_view)
 {
-    if (!table_view || !table_view->tableModel())
+    if (!table_view || !table_view->document())
         return false;
-    TableModel* model = table_view->tableModel();
+    TableDocument* document = table_view->document();
+    TableModel* model = document->model();
     if (!hasFilepath(table_view)) {
         table_view->stopEditing(true);
         const bool saved = saveTableAs(table_view, false);
         updateFileOnDiskContext();
         return saved;
     }
-    const bool via_backup = !isPreferenceFilePath(model->getFilePath());
-    if (m_settings.getBool(39))
-        table_view->pushCommand(new RemoveEmptyRowsColsAtEndCommand(model, model->getSelection(), false));
-    const bool saved = model->saveFile(via_backup, false);
-    if (saved) {
-        table_view->setUndoStackClean();
-        table_view->onSuccessfulSave();
-    } else {
+    const bool via_backup = !isPreferenceFilePath(document->filePath());
+    if (m_settings.getBool(SettingId::RemoveExtraneousRowsColumnsOnFileSave))
+        document->pushCommand(new RemoveEmptyRowsColsAtEndCommand(model, model->getSelection(), false));
+    const bool saved = document->save(via_backup);
+    if (!saved)
         showMessage(this, QStringLiteral("File failed to save."));
-    }
     table_view->scrollToMainCell(true, false);
     table_view->updateFileAnalysisWindow();
     return saved;
@@ -89,11 +88,12 @@ bool MainWindow::saveFileSlot(TableView* table_view)
 
 bool MainWindow::saveTableAs(TableView* table_view, bool visible_only)
 {
-    if (!table_view || !table_view->tableModel())
+    if (!table_view || !table_view->document())
         return false;
-    TableModel* model = table_view->tableModel();
-    const QString old_path = model->getFilePath();
-    const QString extension = table_view->extension();
+    TableDocument* document = table_view->document();
+    const TableModel* model = document->model();
+    const QString old_path = document->filePath();
+    const QString extension = document->extension();
     QString selected = tr("%1 File (*.%2)").arg(extension.toUpper(), extension.toLower());
     const QString new_path = QFileDialog::getSaveFileName(nullptr, QStringLiteral("Save File"), old_path,
                                                           getFileDialogFilters(false), &selected);
@@ -103,22 +103,22 @@ bool MainWindow::saveTableAs(TableView* table_view, bool visible_only)
     QString new_ext = getExtensionFromPath(new_path, extension);
     if (new_ext.isEmpty())
         new_ext = QStringLiteral("(none)");
-    const ExtensionData before = saveParametersOf(table_view);
+    const ExtensionData before = saveParametersOf(*document);
     const QString load_delimiter = delimiterForTable(getDelimiterForExtension(new_ext, true, false));
     const QString save_delimiter = delimiterForTable(getDelimiterForExtension(new_ext, false, false));
-    table_view->setExtension(new_ext);
+    document->setExtension(new_ext);
     if (!model->delimiter_set_by_user)
-        table_view->setDelimiter(load_delimiter, save_delimiter, true);
-    table_view->setLineEnding(getLineEndingForExtension(new_ext), true);
+        document->setDelimiter(load_delimiter, save_delimiter, true);
+    document->setLineEnding(getLineEndingForExtension(new_ext), true);
     if (!model->encoding_set_by_user)
-        table_view->setEncoding(getEncodingForExtension(new_ext), true);
+        document->setEncoding(getEncodingForExtension(new_ext), true);
     if (!model->parsing_standard_set_by_user)
-        table_view->setParsingStandard(getParsingStandardForExtension(new_ext), true);
+        document->setParsingStandard(getParsingStandardForExtension(new_ext), true);
 
-    const bool written = model->saveFileAs(new_path, !isPreferenceFilePath(new_path), visible_only);
+    const bool written = document->saveAs(new_path, !isPreferenceFilePath(new_path), visible_only);
     if (visible_only || !written) {
         // A copy, or a write that failed: the table keeps its own file, parameters and state.
-        table_view->setExtensionData(before);
+        document->setExtensionData(before);
         setTableFilePath(table_view, old_path);
     }
     if (!written) {
@@ -128,7 +128,7 @@ bool MainWindow::saveTableAs(TableView* table_view, bool visible_only)
     if (visible_only)
         return openVisibleCopy(new_path);
 
-    table_view->setUndoStackClean();
+    document->setUndoStackClean();
     m_tabBar->onSavedStatusChanged(true, table_view);
     m_sideBar->updateTableView(table_view);
     m_tabBar->updateTableView(table_view);
@@ -144,7 +144,7 @@ bool MainWindow::openVisibleCopy(const QString& new_path)
 {
     const qint64 size = QFileInfo(new_path).size();
     bool read_only = false;
-    if (asksLargeFileQuestion(size, m_settings.getInt(28))) {
+    if (asksLargeFileQuestion(size, m_settings.getInt(SettingId::MinimumFileSizeForReadOnlyModeQueryMb))) {
         switch (askLargeFileQuestion(wholeMebibytes(size), true)) {
         case LargeFileAnswer::ReadOnly:
             read_only = true;
@@ -161,16 +161,10 @@ bool MainWindow::openVisibleCopy(const QString& new_path)
         copy = addTableFromFile(new_path, read_only, false);
     addRecentFilepath(new_path);
     setActiveTable(copy);
-    copy->setUndoStackClean();
+    copy->document()->setUndoStackClean();
     updateWindowTitle();
     copy->updateFileAnalysisWindow();
     return true;
-}
-
-void MainWindow::onSavedStatusChanged(bool is_saved)
-{
-    if (auto* table = qobject_cast<TableView*>(sender()))
-        m_tabBar->onSavedStatusChanged(is_saved, table);
 }
 
 QString MainWindow::duplicateFileProposal(int* select_start, int* select_length) const
@@ -250,9 +244,8 @@ MainWindow::OverwriteAnswer MainWindow::askOverwrite()
 
 void MainWindow::setTableFilePath(TableView* table_view, const QString& filepath)
 {
-    if (!table_view || !table_view->tableModel())
+    if (!table_view || !table_view->document())
         return;
-    if (AbstractDataContainer* container = table_view->tableModel()->tableData().container())
-        container->setFilePath(filepath);
+    table_view->document()->setFilePath(filepath);
     table_view->updateFileAnalysisWindow();
 }

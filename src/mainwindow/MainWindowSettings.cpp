@@ -12,9 +12,6 @@
 
 namespace {
 
-constexpr int kThemeSetting = 60;
-constexpr int kCheckForUpdatesSetting = 10;
-
 void takeShortcut(Command& own, const QString& shortcut)
 {
     own.shortcut = shortcut;
@@ -28,7 +25,7 @@ void MainWindow::setSetting(Setting setting)
 {
     if (const auto found = m_settings.settingsById.find(setting.id); found != m_settings.settingsById.end())
         found->second->value = setting.value;
-    propagateSettings(setting.id == kThemeSetting);
+    propagateSettings(setting.id == int(SettingId::Theme));
 }
 
 void MainWindow::setSettings(Settings settings, bool theme_changed)
@@ -46,7 +43,7 @@ void MainWindow::propagateSettings(bool theme_changed)
 
     // "Check for Updates" is offered only while the update check is enabled.
     Command& check = m_commands.at(QStringLiteral("Check for Updates"));
-    const bool check_enabled = m_settings.getBool(kCheckForUpdatesSetting);
+    const bool check_enabled = m_settings.getBool(SettingId::EnableCheckForUpdates);
     check.showInCommandLauncher = check_enabled;
     if (check.action)
         check.action->setVisible(check_enabled);

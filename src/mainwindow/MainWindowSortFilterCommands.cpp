@@ -79,7 +79,7 @@ bool MainWindow::commandSortSelectedCellsVerticallyDescending(QString filepath)
 bool MainWindow::commandToggleCaseSensitiveSorting()
 {
     // "Case Sensitive Sorting"; no table needed.
-    m_settings.toggleBool(2);
+    m_settings.toggleBool(SettingId::CaseSensitiveSorting);
     propagateSettings(false);
     return true;
 }

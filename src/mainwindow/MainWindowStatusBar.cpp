@@ -3,6 +3,7 @@
 #include "core/FileParameters.h"
 #include "core/QueryRecords.h"
 #include "core/References.h"
+#include "document/TableDocument.h"
 #include "model/TableModel.h"
 #include "view/PaneView.h"
 #include "view/TableView.h"
@@ -57,8 +58,9 @@ void MainWindow::setupStatusBar()
     m_filePropertiesButton->setIconSize(QSize(16, 12));
     m_filePropertiesButton->setToolTip(tr("Open or Close File Properties (%1)")
                                            .arg(m_commands.at(QStringLiteral("Toggle Show Utilities Panel")).shortcut));
-    connectToWindowSlot(m_sideBarButton, SIGNAL(clicked()), SLOT(commandToggleShowSideBar()));
-    connectToWindowSlot(m_filePropertiesButton, SIGNAL(clicked()), SLOT(commandToggleShowUtilitiesPanel()));
+    connect(m_sideBarButton, &QAbstractButton::clicked, this, &MainWindow::commandToggleShowSideBar);
+    connect(m_filePropertiesButton, &QAbstractButton::clicked, this,
+            qOverload<>(&MainWindow::commandToggleShowUtilitiesPanel));
 
     const Qt::Alignment left = Qt::AlignLeft;
     const Qt::Alignment right = Qt::AlignRight;
@@ -89,23 +91,24 @@ void MainWindow::updateStatusBar()
 {
     if (!m_activeTable || !m_status.fileMode)
         return;
-    const TableView* table = m_activeTable;
-    m_status.fileMode->setText(table->isReadOnly() ? tr("Read-Only") : tr("Editable"));
+    const TableDocument* document = m_activeTable->document();
+    const FileFormat& format = document->format();
+    m_status.fileMode->setText(document->isReadOnly() ? tr("Read-Only") : tr("Editable"));
     m_status.fileMode->adjustSize();
 
     QString load_text;
     QString save_text;
-    delimiterToLongText(table->openDelimiter(), &load_text);
-    delimiterToLongText(table->saveDelimiter(), &save_text);
+    delimiterToLongText(delimiterString(format.delimiter), &load_text);
+    delimiterToLongText(delimiterString(format.saveDelimiter), &save_text);
     if (load_text == save_text || save_text.isEmpty())
         m_status.delimiter->setText(tr("Delimiter: %1").arg(load_text));
     else
         m_status.delimiter->setText(tr("Delimiters (Load, Save): %1, %2").arg(load_text, save_text));
     m_status.delimiter->adjustSize();
 
-    m_status.encoding->setText(encodingToText(table->encoding(), true));
+    m_status.encoding->setText(encodingToText(format.encoding, true));
     m_status.encoding->adjustSize();
-    m_status.lineEnding->setText(lineEndingToShortText(table->lineEnding(), true, true));
+    m_status.lineEnding->setText(lineEndingToShortText(format.lineEnding, true, true));
     m_status.lineEnding->adjustSize();
     m_status.filters->setText(filtersText());
     m_status.filters->adjustSize();
@@ -120,7 +123,7 @@ QString MainWindow::filtersText() const
             return a.location.col1 < b.location.col1;
         return a.location.row1 < b.location.row1;
     });
-    const bool letters = m_settings.getBool(40);
+    const bool letters = m_settings.getBool(SettingId::RepresentColumnsAsLetters);
     QStringList entries;
     for (const FilterData& filter : filters) {
         const int kind = filter.location.kind;

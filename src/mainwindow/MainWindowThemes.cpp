@@ -178,8 +178,9 @@ void MainWindow::applyReloadedTheme(Theme theme, bool propagate)
 void MainWindow::loadThemeFile(QString filepath, Theme& theme)
 {
     TableModel model;
-    const QString comma = QStringLiteral(",");
-    model.loadFile(filepath, false, false, comma, comma, EncodingType::UTF8, ParsingStandard::RFC_4180, INT_MAX);
+    LoadRequest request;
+    request.filePath = filepath;
+    model.loadFile(request);
     CustomThemeEntries entries = model.getKeyToValuesMap(0, {1, 2}, 0);
     const QString name = QFileInfo(filepath).baseName();
     if (!name.isEmpty())

@@ -212,13 +212,13 @@ bool MainWindow::commandColumnLookup()
 
 bool MainWindow::commandCompareAndReconcileColumns()
 {
-    // The compare-columns window comes with its own issue.
-    return reportNotAvailable(QStringLiteral("Compare and Reconcile Columns"));
+    openCompareColumnsWindow();
+    return true;
 }
 
 bool MainWindow::commandToggleShowBottomPanel()
 {
-    // The panel's show operation records setting 47 "Show Bottom Panel".
-    showBottomPanel(!m_settings.getBool(47), true);
+    // The panel's show operation records "Show Bottom Panel".
+    showBottomPanel(!m_settings.getBool(SettingId::ShowBottomPanel), true);
     return true;
 }

@@ -19,25 +19,6 @@
 
 namespace {
 
-constexpr int kShowTabBar = 54;
-constexpr int kShowSideBar = 53;
-constexpr int kShowUtilitiesPanel = 55;
-constexpr int kShowSideBarOpenFiles = 52;
-constexpr int kShowSideBarFolders = 51;
-constexpr int kShowRowLabels = 50;
-constexpr int kShowColumnLabels = 48;
-constexpr int kShowEditorPane = 49;
-constexpr int kColumnsAsLetters = 40;
-constexpr int kShadeRows = 46;
-constexpr int kShadeColumns = 45;
-constexpr int kHighlightMainRow = 21;
-constexpr int kHighlightMainColumn = 20;
-constexpr int kSnapToRow = 57;
-constexpr int kSnapToColumn = 56;
-constexpr int kFontSetting = 15;
-constexpr int kTextSizeSetting = 59;
-constexpr int kLanguageSetting = 22;
-
 const char* const kFirstIndexDescription = "It can be positive, negative, or 0.";
 
 // A whole number in base 10 of at least `minimum`; otherwise the message is shown and
@@ -54,7 +35,7 @@ std::optional<int> acceptedWholeNumber(QWidget* parent, const QString& text, int
 
 } // namespace
 
-bool MainWindow::toggleGlobalSetting(int id)
+bool MainWindow::toggleGlobalSetting(SettingId id)
 {
     m_settings.toggleBool(id);
     propagateSettings(false);
@@ -63,13 +44,13 @@ bool MainWindow::toggleGlobalSetting(int id)
 
 bool MainWindow::commandToggleShowTabBar()
 {
-    showTabBar(!m_settings.getBool(kShowTabBar), true);
+    showTabBar(!m_settings.getBool(SettingId::ShowTabBar), true);
     return true;
 }
 
 bool MainWindow::commandToggleShowSideBar()
 {
-    showSideBar(!m_settings.getBool(kShowSideBar), true);
+    showSideBar(!m_settings.getBool(SettingId::ShowSideBar), true);
     return true;
 }
 
@@ -77,7 +58,7 @@ bool MainWindow::commandToggleShowUtilitiesPanel(QString filepath)
 {
     if (!commandTarget(filepath))
         return false;
-    showUtilitiesPanel(!m_settings.getBool(kShowUtilitiesPanel), true);
+    showUtilitiesPanel(!m_settings.getBool(SettingId::ShowUtilitiesPanel), true);
     return true;
 }
 
@@ -89,31 +70,31 @@ bool MainWindow::commandToggleShowUtilitiesPanel()
 bool MainWindow::commandToggleShowSideBarOpenFiles()
 {
     // This window's side bar only, without propagation.
-    m_settings.toggleBool(kShowSideBarOpenFiles);
-    m_sideBar->showOpenFiles(m_settings.getBool(kShowSideBarOpenFiles));
+    m_settings.toggleBool(SettingId::ShowSideBarOpenFiles);
+    m_sideBar->showOpenFiles(m_settings.getBool(SettingId::ShowSideBarOpenFiles));
     return true;
 }
 
 bool MainWindow::commandToggleShowSideBarFolders()
 {
-    m_settings.toggleBool(kShowSideBarFolders);
-    m_sideBar->showFolders(m_settings.getBool(kShowSideBarFolders));
+    m_settings.toggleBool(SettingId::ShowSideBarFolders);
+    m_sideBar->showFolders(m_settings.getBool(SettingId::ShowSideBarFolders));
     return true;
 }
 
 bool MainWindow::commandToggleShowRowLabels()
 {
-    return toggleGlobalSetting(kShowRowLabels);
+    return toggleGlobalSetting(SettingId::ShowRowLabels);
 }
 
 bool MainWindow::commandToggleShowColumnLabels()
 {
-    return toggleGlobalSetting(kShowColumnLabels);
+    return toggleGlobalSetting(SettingId::ShowColumnLabels);
 }
 
 bool MainWindow::commandToggleShowEditorPane()
 {
-    showEditorPane(!m_settings.getBool(kShowEditorPane), true);
+    showEditorPane(!m_settings.getBool(SettingId::ShowEditorPane), true);
     return true;
 }
 
@@ -143,7 +124,7 @@ bool MainWindow::commandSetFirstColumnIndex()
 
 bool MainWindow::commandToggleRepresentColumnsAsLetters()
 {
-    return toggleGlobalSetting(kColumnsAsLetters);
+    return toggleGlobalSetting(SettingId::RepresentColumnsAsLetters);
 }
 
 bool MainWindow::commandSetFont()
@@ -163,32 +144,32 @@ bool MainWindow::commandSetTheme()
 
 bool MainWindow::commandToggleShadeEveryOtherRow()
 {
-    return toggleGlobalSetting(kShadeRows);
+    return toggleGlobalSetting(SettingId::ShadeEveryOtherRow);
 }
 
 bool MainWindow::commandToggleShadeEveryOtherColumn()
 {
-    return toggleGlobalSetting(kShadeColumns);
+    return toggleGlobalSetting(SettingId::ShadeEveryOtherColumn);
 }
 
 bool MainWindow::commandToggleHighlightMainSelectedCellsRow()
 {
-    return toggleGlobalSetting(kHighlightMainRow);
+    return toggleGlobalSetting(SettingId::HighlightMainSelectedCellsRow);
 }
 
 bool MainWindow::commandToggleHighlightMainSelectedCellsColumn()
 {
-    return toggleGlobalSetting(kHighlightMainColumn);
+    return toggleGlobalSetting(SettingId::HighlightMainSelectedCellsColumn);
 }
 
 bool MainWindow::commandToggleSnapToRowAfterScrolling()
 {
-    return toggleGlobalSetting(kSnapToRow);
+    return toggleGlobalSetting(SettingId::SnapToRowAfterScrolling);
 }
 
 bool MainWindow::commandToggleSnapToColumnAfterScrolling()
 {
-    return toggleGlobalSetting(kSnapToColumn);
+    return toggleGlobalSetting(SettingId::SnapToColumnAfterScrolling);
 }
 
 bool MainWindow::commandSetLanguage()
@@ -244,8 +225,8 @@ bool MainWindow::onSetFontPrompt()
 bool MainWindow::onSetFontPromptReceived(QString font_str)
 {
     m_pane->clearPrevOptionList();
-    if (const auto found = m_settings.settingsById.find(kFontSetting); found != m_settings.settingsById.end())
-        found->second->value = QFont(font_str);
+    if (Setting* font = m_settings.setting(SettingId::Font))
+        font->value = QFont(font_str);
     propagateSettings(false);
     return true;
 }
@@ -263,7 +244,7 @@ bool MainWindow::onSetTextSizePromptReceived(QString number_str)
     if (!number)
         return onSetTextSizePrompt();
     m_pane->clearPrevOptionList();
-    m_settings.setInt(kTextSizeSetting, *number);
+    m_settings.setInt(SettingId::TextSize, *number);
     propagateSettings(false);
     return true;
 }
@@ -333,7 +314,7 @@ bool MainWindow::onSetLanguagePromptReceived(QString language_str)
     const LanguageType chosen = languageFromString(language_str.trimmed(), current);
     if (chosen == current)
         return true;
-    m_settings.setInt(kLanguageSetting, int(chosen));
+    m_settings.setInt(SettingId::Language, int(chosen));
     propagateSettings(false);
     setLanguage(chosen);
     return true;

@@ -1,7 +1,8 @@
 #include "mainwindow/MainWindow.h"
 
+#include "mainwindow/CompareColumnsGlue.h"
+#include "document/TableDocument.h"
 #include "mainwindow/FileParameterLookup.h"
-
 #include "mainwindow/SideBar.h"
 #include "mainwindow/TabBar.h"
 #include "model/TableModel.h"
@@ -22,12 +23,13 @@ TableView* MainWindow::makeTableView(Settings settings, TableModel* model, Table
     view->setModel(model);
     view->setItemDelegate(delegate);
 
+    TableDocument* document = view->document();
     const QString csv = QStringLiteral("csv");
-    view->setDelimiter(delimiterForTable(getDelimiterForExtension(csv, true, true)),
-                       delimiterForTable(getDelimiterForExtension(csv, false, true)), true);
-    view->setLineEnding(getLineEndingForExtension(csv), true);
-    view->setEncoding(getEncodingForExtension(csv), true);
-    view->setParsingStandard(getParsingStandardForExtension(csv), true);
+    document->setDelimiter(delimiterForTable(getDelimiterForExtension(csv, true, true)),
+                           delimiterForTable(getDelimiterForExtension(csv, false, true)), true);
+    document->setLineEnding(getLineEndingForExtension(csv), true);
+    document->setEncoding(getEncodingForExtension(csv), true);
+    document->setParsingStandard(getParsingStandardForExtension(csv), true);
     view->processSettings(settings);
 
     connect(view, &TableView::tableSizeChangedSignal, this, &MainWindow::onTableSizeChanged);
@@ -37,16 +39,14 @@ TableView* MainWindow::makeTableView(Settings settings, TableModel* model, Table
     connect(view, &TableView::hideColsWithNoDataToggledSignal, this, &MainWindow::onHideColsWithNoDataToggled);
     connect(view, &TableView::excludeEmptyCellsToggledSignal, this, &MainWindow::onExcludeEmptyCellsToggled);
     connect(model, &TableModel::updateStatsLabelSignal, this, &MainWindow::onStatsLabelUpdated);
-    // The file roads' slots: each request reaches its slot once the window has it.
-    connectToWindowSlot(view, SIGNAL(undoStackCleanChangedSignal(bool)), SLOT(onSavedStatusChanged(bool)));
-    connectToWindowSlot(view, SIGNAL(saveStartedSignal(QString)), SLOT(onSaveStarted(QString)));
-    connectToWindowSlot(view, SIGNAL(saveFinishedSignal(QString)), SLOT(onSaveFinished(QString)));
-    connectToWindowSlot(view, SIGNAL(noMatchSignal(QString)), SLOT(onNoMatch(QString)));
-    connectToWindowSlot(view, SIGNAL(renameFileSignal(QString, QString)), SLOT(renameFile(QString, QString)));
-    connectToWindowSlot(view, SIGNAL(moveFileSignal(QString)), SLOT(moveFile(QString)));
-    connectToWindowSlot(view, SIGNAL(saveFileSignal(TableView*)), SLOT(saveFileSlot(TableView*)));
-    connectToWindowSlot(view, SIGNAL(filePropertiesChangedSignal()), SLOT(onFilePropertiesChanged()));
-    connectToWindowSlot(view, SIGNAL(concealedChangedSignal()), SLOT(onFiltersChanged()));
+    // The file roads: the document's saves and clean state, the view's requests.
+    connect(document, &TableDocument::undoStackCleanChangedSignal, this,
+            [this, view](bool is_saved) { m_tabBar->onSavedStatusChanged(is_saved, view); });
+    connect(document, &TableDocument::saveStartedSignal, this, &MainWindow::onSaveStarted);
+    connect(document, &TableDocument::saveFinishedSignal, this, &MainWindow::onSaveFinished);
+    connect(view, &TableView::renameFileSignal, this, &MainWindow::renameFile);
+    connect(view, &TableView::moveFileSignal, this, &MainWindow::moveFile);
+    connect(view, &TableView::saveFileSignal, this, &MainWindow::saveFileSlot);
     return view;
 }
 
@@ -65,13 +65,13 @@ void MainWindow::addTableToWorkspace(TableView* view, bool read_only)
     m_tabBar->addTableView(view);
     m_sideBar->addTableView(view);
     Settings own = m_settings.clone();
-    own.setBool(37, read_only);
+    own.setBool(SettingId::ReadOnly, read_only);
     view->processSettings(own);
     // A view takes its per-file settings only once, when it is made: the mode is set here.
     if (read_only)
-        view->setReadOnly(true, false);
+        view->document()->setReadOnly(true, false);
     if (hasFilepath(view))
-        m_fileWatcher->addPath(view->tableModel()->getFilePath());
+        m_fileWatcher->addPath(view->document()->filePath());
 }
 
 TableView* MainWindow::getTableView(QString filepath) const
@@ -97,7 +97,7 @@ std::vector<TableView*> MainWindow::getAllTableViews() const
 
 bool MainWindow::hasFilepath(TableView* view) const
 {
-    return view && view->tableModel() && !view->tableModel()->getFilePath().isEmpty();
+    return view && view->document() && !view->document()->filePath().isEmpty();
 }
 
 void MainWindow::onLoadFinished(TableView* view)
@@ -109,6 +109,8 @@ void MainWindow::onLoadFinished(TableView* view)
     // thread keeps its loading flags until it is made active again.
     m_tabBar->updateTableView(view);
     m_sideBar->updateTableView(view);
+    if (m_compareGlue)
+        m_compareGlue->onTableLoadFinished(view);
 }
 
 void MainWindow::onTableViewDestroyed()

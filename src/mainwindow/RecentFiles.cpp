@@ -36,12 +36,13 @@ QStringList RecentFiles::cleaned(QStringList paths)
     return paths;
 }
 
-void RecentFiles::fillMenu(QMenu* menu, QObject* receiver, const char* slot) const
+QList<QAction*> RecentFiles::fillMenuEntries(QMenu* menu) const
 {
     menu->clear();
+    QList<QAction*> entries;
     if (m_paths.isEmpty()) {
         menu->addAction(QCoreApplication::translate("MainWindow", "(none)"));
-        return;
+        return entries;
     }
     const int count = qMin<int>(kMenuEntries, int(m_paths.size()));
     for (int i = 0; i < count; ++i) {
@@ -50,8 +51,9 @@ void RecentFiles::fillMenu(QMenu* menu, QObject* receiver, const char* slot) con
         QAction* action = menu->addAction(text);
         action->setData(m_paths.at(i));
         action->setProperty(kRecentFileProperty, true);
-        QObject::connect(action, SIGNAL(triggered()), receiver, slot);
+        entries.append(action);
     }
+    return entries;
 }
 
 QString RecentFiles::pathOfAction(const QAction* action)

@@ -1,10 +1,11 @@
 #pragma once
 
+#include <QAction>
+#include <QList>
+#include <QObject>
 #include <QStringList>
 
-class QAction;
 class QMenu;
-class QObject;
 
 // The recently opened files of a window, newest first: canonical paths, without duplicates
 // or blank entries. The list itself is not capped; the submenu shows its first entries.
@@ -23,14 +24,23 @@ public:
     // The later duplicates and blank entries removed.
     static QStringList cleaned(QStringList paths);
 
-    // Rebuilds the submenu: "(none)" that does nothing, or one entry per path. An entry keeps
-    // its path in data() and shows it with "&" doubled, so that no character becomes a
-    // mnemonic; entries carry the property "recentFile" and are not retranslated.
-    void fillMenu(QMenu* menu, QObject* receiver, const char* slot) const;
+    // Rebuilds the submenu: "(none)" that does nothing, or one entry per path, whose trigger
+    // reaches the receiver's slot (which reads the path of its sender with pathOfAction). An
+    // entry keeps its path in data() and shows it with "&" doubled, so that no character
+    // becomes a mnemonic; entries carry the property "recentFile" and are not retranslated.
+    template <typename Receiver>
+    void fillMenu(QMenu* menu, Receiver* receiver, void (Receiver::*slot)()) const
+    {
+        for (QAction* entry : fillMenuEntries(menu))
+            QObject::connect(entry, &QAction::triggered, receiver, slot);
+    }
     // The path of an entry of the submenu; empty for any other action.
     static QString pathOfAction(const QAction* action);
     static bool isRecentFileAction(const QAction* action);
 
 private:
+    // The submenu rebuilt; the entries of the paths (none for "(none)").
+    QList<QAction*> fillMenuEntries(QMenu* menu) const;
+
     QStringList m_paths;
 };

@@ -6,24 +6,21 @@
 
 class MainWindow;
 class QWidget;
-class TableView;
 
-// What a window takes from the program for the tool windows and files that live above the
-// window's own library. The program fills these in when it builds the window; a maker left
-// empty means that this build has no such window, and the command that opens it does nothing
-// and returns false.
+// What a window takes from the application shell, which lives above the window's own library:
+// its information windows, the tutorial file and the places of the program. The program fills
+// these in when it builds the window; a maker left empty means that this build has no such
+// window, and the command that opens it does nothing and returns false.
 struct ToolWindowHooks
 {
     // A new tutorial window with the window as parent, its page loaded with the theme and the
-    // language of the window's settings; it has the signal restoreFileSignal().
+    // language of the window's settings; the maker connects the window's request to restore the
+    // sample table to MainWindow::onTutorialFileRestored.
     std::function<QWidget*(MainWindow* window)> makeTutorialWindow;
     // A new change-log window with the window as parent, its page loaded.
     std::function<QWidget*(MainWindow* window)> makeChangelogWindow;
     // Writes the tutorial sample table again.
     std::function<void()> restoreTutorialFile;
-    // A new print window (export_mode false) or export-to-PDF window for the table, without a
-    // parent; the window sizes, places and shows it after asking about a large table.
-    std::function<QWidget*(MainWindow* window, TableView* table, bool export_mode)> makePrintDialog;
 
     // The configuration folder and the tutorial sample table in it; empty: the program's
     // default places (core/ConfigPaths.h).

@@ -1,11 +1,12 @@
 #include "model/TableModel.h"
 
-#include "widgets/ColorUtils.h"
-#include "widgets/ProgressDialog.h"
 #include "core/References.h"
 #include "model/TableModelWorker.h"
 
+#include <QBrush>
 #include <QFileInfo>
+#include <QGuiApplication>
+#include <QScreen>
 
 #include <algorithm>
 #include <cmath>
@@ -48,7 +49,10 @@ TableModel::TableModel(QObject* parent) : QAbstractTableModel(parent)
     number_regex = QRegularExpression(
         QStringLiteral("(?<num>(((\\+|-)?((\\d+|\\d*(\\.\\d+)?))(e|E)(\\+|-)?\\d+)|(\\+|-)?\\d*(\\.\\d+)?))"));
     max_double_compare_length = 16;
-    const float scale = screenScaleFactor();
+    // The header font keeps its pixel size on any screen: its point size over the first screen's
+    // logical dots per inch (96 is 1).
+    const QList<QScreen*> screens = QGuiApplication::screens();
+    const float scale = screens.isEmpty() ? 1.0f : float(screens.first()->logicalDotsPerInchX() / 96.0);
     header_font_point_size = int(10.0f / (scale > 0.0f ? scale : 1.0f));
     header_font = cell_font;
     header_font.setWeight(QFont::Bold);
@@ -82,7 +86,6 @@ TableModel::~TableModel()
 {
     worker_thread.quit();
     worker_thread.wait();
-    delete progress_dialog;
 }
 
 QModelIndex TableModel::index(int row, int column, const QModelIndex& parent) const

@@ -28,14 +28,14 @@
 #include <utility>
 #include <vector>
 
-class ProgressDialog;
 class TableModelWorker;
 
 // The item model of one grid over its TableData. Rows and columns exist in three index
 // spaces: raw (stored order, hidden lines counted), model (visible lines only, what views
 // use) and header (raw index plus the first row or column number). The model also keeps the
 // selection, the hidden lines and filters, the sort states and the progress state of long
-// operations. Interface thread only; the worker runs the long requests.
+// operations, which it reports through its progress signals (the view shows the dialog).
+// Interface thread only; the worker runs the long requests.
 class TableModel : public QAbstractTableModel
 {
     Q_OBJECT
@@ -104,10 +104,12 @@ public:
     TableData& tableData() { return table_data; }
 
     // ---- Loading, saving and file parameters (TableModelFile.cpp) ----
-    void loadFile(QString path, bool threaded, bool read_only, QString delimiter, QString save_delimiter,
-                  EncodingType encoding, ParsingStandard parsing_standard, int row_limit);
+    // The model's preview mode decides the request's limited read.
+    void loadFile(LoadRequest request);
     bool cancelLoad(bool reset);
-    bool reloadWithSettings(QString delimiter, EncodingType encoding, ParsingStandard parsing_standard);
+    // Loads the file again with the delimiter (for reading and saving), encoding and parsing
+    // standard of format, when one of them differs; false when nothing was loaded.
+    bool reload(const FileFormat& format);
     bool reloadWithDelimiter(QString delimiter);
     bool saveFile(bool via_backup, bool skip_hidden);
     bool saveFileAs(QString path, bool via_backup, bool skip_hidden);
@@ -147,10 +149,15 @@ public:
     void setSaveWithTrailingDelimiters(bool value);
 
     // ---- Progress and cancellation (TableModelFile.cpp) ----
+    // Opens the progress of a long operation (a dialog in the view that shows the model):
+    // progressShownSignal, then progressValueSignal with each report and progressClosedSignal
+    // at its end. A second show while one is open changes nothing.
     void showProgressDialog(QString label, std::vector<int> stages, bool cancel_disabled);
     void closeProgressDialog();
-    bool hasProgressDialog() const { return progress_dialog != nullptr; }
-    ProgressDialog* progressDialog() const { return progress_dialog; }
+    bool hasProgressDialog() const { return m_progressOpen; }
+    QString progressLabel() const { return m_progressOpen ? m_progressLabel : QString(); }
+    // Whether the open progress still offers Cancel (not disabled, not cancelling).
+    bool progressCancelEnabled() const { return m_progressOpen && !m_progressCancelDisabled && !m_progressCancelling; }
     void setCancelState(std::shared_ptr<bool> cancel_flag, std::shared_ptr<QMutex> cancel_mutex);
     void clearCancelFlag();
     bool isCancelled() const;
@@ -476,6 +483,9 @@ public:
     // again where unchanged, the saved bytes otherwise.
     bool restoreLinesRawAt(Axis axis, const std::vector<int>& positions, const std::vector<int>& stored_lines,
                            const std::vector<CellBytesBuffer>& lines);
+    // The same with the lines' cells in one buffer, cells_per_line each.
+    bool restoreLinesRawAt(Axis axis, const std::vector<int>& positions, const std::vector<int>& stored_lines,
+                           const CellBytesBuffer& cells, int cells_per_line);
     void removeRowsRaw(int raw_row, int count);
     void removeColsRaw(int raw_col, int count);
     // Removes the listed raw lines (ascending) in one pass.
@@ -602,6 +612,7 @@ public slots:
     void onSaveStarted(QString filepath);
     void onSaveFinished(QString filepath);
     void updateProgress(float proportion);
+    // The user's cancel of the open progress.
     void onProgressUpdateCanceled();
     void onGetModelWithColSubsetFinished(bool complete);
     void onGetEdgeIndexesOfSortedColumnsFinished(bool completed);
@@ -614,6 +625,8 @@ signals:
     void startProgressUpdateSignal();
     void loadProgressUpdateSignal(int curr_num_reports, int num_total_reports, int filesize_mb);
     void tableSizeChangedSignal(int num_raw_rows, int num_raw_cols, int num_model_rows, int num_model_cols);
+    // A load or reload is about to replace the cells; readers on other threads stop first.
+    void loadStartingSignal();
     void loadFinishedSignal();
     void loadCanceledSignal();
     // A load that failed to read its file; the grid is empty and loadFinishedSignal follows.
@@ -622,6 +635,12 @@ signals:
     void saveFinishedSignal(QString filepath);
     void undoStackCleanChangedSignal(bool is_saved);
     void updateProgressSignal(float proportion);
+    // The progress of a long operation, for its dialog: shown, its value (0-100), the cancel
+    // taken (Cancel turns to "Cancelling..." and off), and closed.
+    void progressShownSignal(QString label, bool cancel_disabled);
+    void progressValueSignal(int value);
+    void progressCancellingSignal();
+    void progressClosedSignal();
     void closeLauncherAggresivelySignal();
     void setDelimiterSignal(QString delimiter);
     void setLineEndingSignal(LineEndingType line_ending);
@@ -727,7 +746,10 @@ protected:
     TableModelWorker* worker = nullptr;
     std::shared_ptr<bool> cancel_flag;
     std::shared_ptr<QMutex> cancel_mutex;
-    ProgressDialog* progress_dialog = nullptr;
+    bool m_progressOpen = false;
+    QString m_progressLabel;
+    bool m_progressCancelDisabled = false;
+    bool m_progressCancelling = false;
     bool sub_model_complete = false;
     bool sort_cancelled = false;
 
@@ -736,8 +758,10 @@ protected:
     int m_last_extension_direction = 4;
     std::vector<int> m_extension_steps;
 
-private:
-    // Raises the busy flag for the life of a blocking worker request.
+public:
+    // Raises the busy flag for the life of a blocking worker request, or of an analysis whose
+    // worker reads the table's store: the table refuses edits and loads meanwhile, and the
+    // window puts off reloading or closing it. Scopes nest.
     struct BusyScope
     {
         explicit BusyScope(TableModel& model)
@@ -747,9 +771,13 @@ private:
             model.busy = true;
         }
         ~BusyScope() { m_model.busy = m_before; }
+        BusyScope(const BusyScope&) = delete;
+        BusyScope& operator=(const BusyScope&) = delete;
         TableModel& m_model;
         bool m_before;
     };
+
+private:
     bool busy = false;
 
     void getLinesInRanges(Axis axis, std::vector<int>& out, const RangeVector& ranges, int index_type) const;

@@ -2,23 +2,19 @@
 
 #include "model/TableModel.h"
 
-#include "widgets/ProgressDialog.h"
 #include "model/TableModelWorker.h"
-
-#include <QAbstractButton>
-#include <QPushButton>
 
 #include <climits>
 
-void TableModel::loadFile(QString path, bool threaded, bool read_only_, QString delimiter_, QString save_delimiter_,
-                          EncodingType encoding_, ParsingStandard parsing_standard_, int row_limit)
+void TableModel::loadFile(LoadRequest request)
 {
     // A worker is reading the table; the caller retries when the request has ended.
     if (busy)
         return;
+    emit loadStartingSignal();
     load_cancelled = false;
     clearTable();
-    read_only = read_only_;
+    read_only = request.mode == ReadOnlyMode::ReadOnly;
 
     row_sort_state = SortState();
     m_row_order_read_only.clear();
@@ -31,8 +27,8 @@ void TableModel::loadFile(QString path, bool threaded, bool read_only_, QString 
     clearFiltersAndHiddenRanges();
 
     // A synchronous load ends inside this call (onLoadFinished), once.
-    table_data.load(path, threaded, read_only ? ReadOnlyMode::ReadOnly : ReadOnlyMode::Editable, delimiter_,
-                    save_delimiter_, encoding_, parsing_standard_, row_limit, preview_mode);
+    request.limitedRead = preview_mode;
+    table_data.load(request);
 }
 
 void TableModel::onLoadFinished()
@@ -80,25 +76,39 @@ bool TableModel::cancelLoad(bool reset)
     return running;
 }
 
-bool TableModel::reloadWithSettings(QString delimiter_, EncodingType encoding_, ParsingStandard parsing_standard_)
+bool TableModel::reload(const FileFormat& format)
 {
-    if (delimiter_ == getDelimiter() && encoding_ == getEncoding() && parsing_standard_ == getParsingStandard())
+    const FileFormat& current = table_data.format();
+    if (format.delimiter == current.delimiter && format.encoding == current.encoding
+        && format.parsingStandard == current.parsingStandard)
         return false;
     const QString path = getFilePath();
     if (path.isEmpty()) {
         // Nothing to reload: the table keeps its cells under the new parameters.
-        table_data.setDelimiters(delimiter_, delimiter_);
-        table_data.setEncoding(encoding_, true);
-        table_data.setParsingStandard(parsing_standard_);
+        const QString delimiter = delimiterString(format.delimiter);
+        table_data.setDelimiters(delimiter, delimiter);
+        table_data.setEncoding(format.encoding, true);
+        table_data.setParsingStandard(format.parsingStandard);
         return false;
     }
-    loadFile(path, true, read_only, delimiter_, delimiter_, encoding_, parsing_standard_, INT_MAX);
+    LoadRequest request;
+    request.filePath = path;
+    request.format = current;
+    request.format.delimiter = format.delimiter;
+    request.format.saveDelimiter = format.delimiter;
+    request.format.encoding = format.encoding;
+    request.format.parsingStandard = format.parsingStandard;
+    request.mode = read_only ? ReadOnlyMode::ReadOnly : ReadOnlyMode::Editable;
+    request.threaded = true;
+    loadFile(request);
     return true;
 }
 
 bool TableModel::reloadWithDelimiter(QString delimiter_)
 {
-    return reloadWithSettings(delimiter_, getEncoding(), getParsingStandard());
+    FileFormat format = table_data.format();
+    format.delimiter = delimiterByte(delimiter_);
+    return reload(format);
 }
 
 bool TableModel::saveFile(bool via_backup, bool skip_hidden) { return table_data.save(via_backup, skip_hidden); }
@@ -250,25 +260,24 @@ void TableModel::setSaveWithTrailingDelimiters(bool value)
 
 void TableModel::showProgressDialog(QString label, std::vector<int> stages, bool cancel_disabled)
 {
-    if (progress_dialog)
+    if (m_progressOpen)
         return;
     setCancelState(std::make_shared<bool>(false), std::make_shared<QMutex>());
     progress.stageIndex = -1;
     progress.progressStages = std::move(stages);
     emit closeLauncherAggresivelySignal();
-    progress_dialog = new ProgressDialog(label, tr("Cancel"), 0, 100, cancel_disabled);
-    connect(progress_dialog, &QProgressDialog::canceled, this, &TableModel::onProgressUpdateCanceled,
-            Qt::UniqueConnection);
+    m_progressOpen = true;
+    m_progressLabel = label;
+    m_progressCancelDisabled = cancel_disabled;
+    m_progressCancelling = false;
+    emit progressShownSignal(label, cancel_disabled);
 }
 
 void TableModel::closeProgressDialog()
 {
-    if (progress_dialog) {
-        // Closing a progress dialog emits canceled(); that is no cancel by the user.
-        disconnect(progress_dialog, &QProgressDialog::canceled, this, &TableModel::onProgressUpdateCanceled);
-        progress_dialog->close();
-        delete progress_dialog;
-        progress_dialog = nullptr;
+    if (m_progressOpen) {
+        m_progressOpen = false;
+        emit progressClosedSignal();
     }
     progress.stageIndex = -1;
     progress.progressStages.clear();
@@ -278,10 +287,8 @@ void TableModel::updateProgress(float proportion)
 {
     const float value = float(progress.subRangeStart) +
                         float(progress.subRangeEnd - progress.subRangeStart) * proportion;
-    if (progress_dialog) {
-        progress_dialog->setValue(int(value));
-        progress_dialog->repaint();
-    }
+    if (m_progressOpen)
+        emit progressValueSignal(int(value));
     emit updateProgressSignal(value / 100.0f);
 }
 
@@ -295,10 +302,9 @@ void TableModel::onProgressUpdateCanceled()
             *cancel_flag = true;
         }
     }
-    if (progress_dialog) {
-        progress_dialog->setCancelButtonText(tr("Cancelling..."));
-        if (auto* button = progress_dialog->findChild<QPushButton*>())
-            button->setEnabled(false);
+    if (m_progressOpen) {
+        m_progressCancelling = true;
+        emit progressCancellingSignal();
     }
 }
 

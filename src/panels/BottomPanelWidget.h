@@ -1,19 +1,11 @@
 #pragma once
 
-#include <QTabWidget>
+#include "widgets/StaticTabWidget.h"
+
 #include <QWidget>
 
 class QLabel;
 class QPushButton;
-
-// The tabs of the bottom panel; its own class name lets the style sheet address it.
-class StaticTabWidget : public QTabWidget
-{
-    Q_OBJECT
-
-public:
-    using QTabWidget::QTabWidget;
-};
 
 // The dock area at the foot of the window: tabs opened on demand ("Terminal"), the text "No
 // tabs" while there are none, and a close button floating in the top-right corner.

@@ -195,6 +195,12 @@ Setting* Settings::getSetting(QString name) const
     return it == settingsByName.end() ? nullptr : it->second;
 }
 
+Setting* Settings::setting(SettingId id) const
+{
+    const auto it = settingsById.find(int(id));
+    return it == settingsById.end() ? nullptr : it->second;
+}
+
 Setting* Settings::settingById(int id) const
 {
     const auto it = settingsById.find(id);
@@ -268,27 +274,27 @@ RefreshBehavior Settings::getRefreshBehavior(int id) const
 
 DateOrderingType Settings::getDateOrdering() const
 {
-    return DateOrderingType(settingEnumValue(settingById(3)->value));
+    return DateOrderingType(settingEnumValue(settingById(int(SettingId::DateOrdering))->value));
 }
 
 QFont Settings::getFont() const
 {
-    return QFont(settingFontFamily(settingById(15)->value));
+    return QFont(settingFontFamily(settingById(int(SettingId::Font))->value));
 }
 
 LanguageType Settings::getLanguage() const
 {
-    return LanguageType(settingEnumValue(settingById(22)->value));
+    return LanguageType(settingEnumValue(settingById(int(SettingId::Language))->value));
 }
 
 NumberFormatType Settings::getNumberFormat() const
 {
-    return NumberFormatType(settingEnumValue(settingById(29)->value));
+    return NumberFormatType(settingEnumValue(settingById(int(SettingId::NumberFormat))->value));
 }
 
 Theme Settings::getTheme() const
 {
-    const QVariant& value = settingById(60)->value;
+    const QVariant& value = settingById(int(SettingId::Theme))->value;
     if (value.metaType() == QMetaType::fromType<Theme>())
         return value.value<Theme>();
     // A theme stored as its name (setString) reads as the theme of that name.
@@ -318,5 +324,5 @@ void Settings::setInt(int id, int value)
 
 void Settings::setTheme(Theme theme)
 {
-    settingById(60)->value = QVariant::fromValue(std::move(theme));
+    settingById(int(SettingId::Theme))->value = QVariant::fromValue(std::move(theme));
 }

@@ -3,6 +3,7 @@
 #include "core/DateTimeUtils.h"
 #include "core/NumberUtils.h"
 #include "core/OptionLists.h"
+#include "settings/SettingIds.h"
 #include "settings/Theme.h"
 
 #include <QFont>
@@ -100,19 +101,33 @@ public:
     // Orders settings by name, case-sensitively by UTF-16 code units.
     static bool compareSettingNames(const Setting* a, const Setting* b);
 
-    // Typed getters. An id that is not registered throws std::out_of_range; a setting of a
-    // data type the getter does not serve throws std::runtime_error("Invalid type").
-    bool getBool(int id) const;                            // type 0
-    int getInt(int id) const;                              // types 8, 9, 10
-    QString getString(int id) const;                       // types 2, 5, 7, 16
-    RefreshBehavior getRefreshBehavior(int id) const;      // type 15
-    DateOrderingType getDateOrdering() const;              // setting 3
-    QFont getFont() const;                                 // family of setting 15
-    LanguageType getLanguage() const;                      // setting 22
-    NumberFormatType getNumberFormat() const;              // setting 29
-    Theme getTheme() const;                                // setting 60
+    // The setting of that name, or null when the registry has none.
+    Setting* setting(SettingId id) const;
+
+    // Typed getters, by name (SettingId) or by the setting's number. An id that is not
+    // registered throws std::out_of_range; a setting of a data type the getter does not serve
+    // throws std::runtime_error("Invalid type").
+    bool getBool(SettingId id) const { return getBool(int(id)); }
+    int getInt(SettingId id) const { return getInt(int(id)); }
+    QString getString(SettingId id) const { return getString(int(id)); }
+    RefreshBehavior getRefreshBehavior(SettingId id) const { return getRefreshBehavior(int(id)); }
+    QString getValueString(SettingId id) const { return getValueString(int(id)); }
+    QString getDefaultValueString(SettingId id) const { return getDefaultValueString(int(id)); }
+    bool getBool(int id) const;                       // type 0
+    int getInt(int id) const;                         // types 8, 9, 10
+    QString getString(int id) const;                  // types 2, 5, 7, 16
+    RefreshBehavior getRefreshBehavior(int id) const; // type 15
+    DateOrderingType getDateOrdering() const;         // Date Ordering
+    QFont getFont() const;                            // family of Font
+    LanguageType getLanguage() const;                 // Language
+    NumberFormatType getNumberFormat() const;         // Number Format
+    Theme getTheme() const;                           // Theme
 
     // Inverts a bool setting (type 0 only).
+    void toggleBool(SettingId id) { toggleBool(int(id)); }
+    void setString(SettingId id, QString text) { setString(int(id), std::move(text)); }
+    void setBool(SettingId id, bool value) { setBool(int(id), value); }
+    void setInt(SettingId id, int value) { setInt(int(id), value); }
     void toggleBool(int id);
     // Raw stores: no parsing, no type check, no notification.
     void setString(int id, QString text);
@@ -131,8 +146,8 @@ public:
     std::map<QString, Setting*> settingsByName;
 
 private:
-    std::shared_ptr<Setting> addSharedSetting(int id, QString name, QVariant value, QVariant defaultValue,
-                                              int scope, int dataType, bool savedToFile);
+    std::shared_ptr<Setting> addSharedSetting(int id, QString name, QVariant value, QVariant defaultValue, int scope,
+                                              int dataType, bool savedToFile);
     // The 61 settings in their creation order, each with its setter and getter (SettingsTable.cpp).
     void addDefaultSettings();
     void populateDataTypeStringToValFunctionMap();

@@ -169,16 +169,15 @@ DisplayForm boolTexts(const char* trueText, const char* falseText)
 
 void Settings::addDefaultSettings()
 {
-    const auto add = [this](int id, const char* name, int scope, int dataType, QVariant defaultValue,
+    const auto add = [this](SettingId id, const char* name, int scope, int dataType, QVariant defaultValue,
                             bool savedToFile, SetterKind setterKind, DisplayForm display) {
-        const auto setting = addSharedSetting(id, QString::fromLatin1(name), defaultValue, defaultValue, scope,
+        const auto setting = addSharedSetting(int(id), QString::fromLatin1(name), defaultValue, defaultValue, scope,
                                               dataType, savedToFile);
         bindAccessors(setting, setterKind, display);
     };
-    const auto addBool = [&add](int id, const char* name, int scope, bool defaultValue, bool savedToFile,
+    const auto addBool = [&add](SettingId id, const char* name, int scope, bool defaultValue, bool savedToFile,
                                 const char* trueText, const char* falseText) {
-        add(id, name, scope, BOOL_TYPE, defaultValue, savedToFile, SetterKind::Bool,
-            boolTexts(trueText, falseText));
+        add(id, name, scope, BOOL_TYPE, defaultValue, savedToFile, SetterKind::Bool, boolTexts(trueText, falseText));
     };
 
     constexpr int G = GLOBAL_SCOPE;
@@ -189,112 +188,122 @@ void Settings::addDefaultSettings()
     const QString mapDomain = mapServiceOptions().value(0);
 
     // Creation order matters: of two settings with one name, the later one is found by name.
-    // Read parameters of the open file (7, 12, 36), then its save parameters (6, 23, 11, 35).
-    add(7, "Delimiter", T, STRING_TYPE, QStringLiteral(","), false, SetterKind::Text, text);
-    add(12, "Encoding", T, ENCODING_TYPE, int(EncodingType::UTF8), false, SetterKind::Encoding,
+    // Read parameters of the open file, then its save parameters.
+    add(SettingId::ReadDelimiter, "Delimiter", T, STRING_TYPE, QStringLiteral(","), false, SetterKind::Text, text);
+    add(SettingId::ReadEncoding, "Encoding", T, ENCODING_TYPE, int(EncodingType::UTF8), false, SetterKind::Encoding,
         {GetterKind::EncodingLabel});
-    add(36, "Parsing Standard", T, PARSING_STANDARD_TYPE, int(ParsingStandard::RFC_4180), false,
-        SetterKind::ParsingStandard, {GetterKind::StandardName});
-    add(6, "Delimiter", T, STRING_TYPE, QStringLiteral(","), false, SetterKind::Text, text);
-    add(23, "Line Ending", T, LINE_ENDING_TYPE, int(LineEndingType::CRLF), false, SetterKind::LineEnding,
-        {GetterKind::LineEndingName});
-    add(11, "Encoding", T, ENCODING_TYPE, int(EncodingType::UTF8), false, SetterKind::Encoding,
+    add(SettingId::ReadParsingStandard, "Parsing Standard", T, PARSING_STANDARD_TYPE, int(ParsingStandard::RFC_4180),
+        false, SetterKind::ParsingStandard, {GetterKind::StandardName});
+    add(SettingId::SaveDelimiter, "Delimiter", T, STRING_TYPE, QStringLiteral(","), false, SetterKind::Text, text);
+    add(SettingId::LineEnding, "Line Ending", T, LINE_ENDING_TYPE, int(LineEndingType::CRLF), false,
+        SetterKind::LineEnding, {GetterKind::LineEndingName});
+    add(SettingId::SaveEncoding, "Encoding", T, ENCODING_TYPE, int(EncodingType::UTF8), false, SetterKind::Encoding,
         {GetterKind::EncodingLabel});
-    add(35, "Parsing Standard", T, PARSING_STANDARD_TYPE, int(ParsingStandard::RFC_4180), false,
-        SetterKind::ParsingStandard, {GetterKind::StandardName});
-    addBool(43, "Save With Trailing Delimiters", G, true, true, QT_TRANSLATE_NOOP("Settings", "Enabled"),
-            QT_TRANSLATE_NOOP("Settings", "Disabled"));
-    add(38, "Behavior When File Is Changed Externally", G, REFRESH_BEHAVIOR_TYPE, int(REFRESH_FROM_FILE), true,
-        SetterKind::ChangedFile, {GetterKind::BehaviorName});
-    add(58, "Text Editor", G, FILE_PATH_TYPE, QStringLiteral("C:/Windows/System32/notepad.exe"), true,
-        SetterKind::TextOrDefault, text);
-    addBool(42, "Save After Each Edit", G, false, true, QT_TRANSLATE_NOOP("Settings", "Enabled"),
-            QT_TRANSLATE_NOOP("Settings", "Disabled"));
-    addBool(39, "Remove Extraneous Rows/Columns on File Save", G, false, true,
-            QT_TRANSLATE_NOOP("Settings", "True"), QT_TRANSLATE_NOOP("Settings", "False"));
-    addBool(37, "Read-Only", T, false, true, QT_TRANSLATE_NOOP("Settings", "Read-only"),
-            QT_TRANSLATE_NOOP("Settings", "Editable"));
-    add(28, "Minimum File Size for Read-Only Mode Query (MB)", G, NON_NEGATIVE_INT_TYPE, 100, true,
-        SetterKind::NonNegativeInt, number);
-    addBool(41, "Retain Sort and Filters Upon File Refresh", G, true, true,
-            QT_TRANSLATE_NOOP("Settings", "Retained"), QT_TRANSLATE_NOOP("Settings", "Not Retained"));
-    addBool(9, "Let Editor Pane Consume Navigation Keystrokes", G, true, true,
+    add(SettingId::SaveParsingStandard, "Parsing Standard", T, PARSING_STANDARD_TYPE, int(ParsingStandard::RFC_4180),
+        false, SetterKind::ParsingStandard, {GetterKind::StandardName});
+    addBool(SettingId::SaveWithTrailingDelimiters, "Save With Trailing Delimiters", G, true, true,
             QT_TRANSLATE_NOOP("Settings", "Enabled"), QT_TRANSLATE_NOOP("Settings", "Disabled"));
-    add(29, "Number Format", T, NUMBER_FORMAT_TYPE, int(DOT_DECIMAL), true, SetterKind::NumberFormat,
-        {GetterKind::NumberFormatText});
+    add(SettingId::BehaviorWhenFileIsChangedExternally, "Behavior When File Is Changed Externally", G,
+        REFRESH_BEHAVIOR_TYPE, int(REFRESH_FROM_FILE), true, SetterKind::ChangedFile, {GetterKind::BehaviorName});
+    add(SettingId::TextEditor, "Text Editor", G, FILE_PATH_TYPE, QStringLiteral("C:/Windows/System32/notepad.exe"),
+        true, SetterKind::TextOrDefault, text);
+    addBool(SettingId::SaveAfterEachEdit, "Save After Each Edit", G, false, true,
+            QT_TRANSLATE_NOOP("Settings", "Enabled"), QT_TRANSLATE_NOOP("Settings", "Disabled"));
+    addBool(SettingId::RemoveExtraneousRowsColumnsOnFileSave, "Remove Extraneous Rows/Columns on File Save", G, false,
+            true, QT_TRANSLATE_NOOP("Settings", "True"), QT_TRANSLATE_NOOP("Settings", "False"));
+    addBool(SettingId::ReadOnly, "Read-Only", T, false, true, QT_TRANSLATE_NOOP("Settings", "Read-only"),
+            QT_TRANSLATE_NOOP("Settings", "Editable"));
+    add(SettingId::MinimumFileSizeForReadOnlyModeQueryMb, "Minimum File Size for Read-Only Mode Query (MB)", G,
+        NON_NEGATIVE_INT_TYPE, 100, true, SetterKind::NonNegativeInt, number);
+    addBool(SettingId::RetainSortAndFiltersUponFileRefresh, "Retain Sort and Filters Upon File Refresh", G, true, true,
+            QT_TRANSLATE_NOOP("Settings", "Retained"), QT_TRANSLATE_NOOP("Settings", "Not Retained"));
+    addBool(SettingId::LetEditorPaneConsumeNavigationKeystrokes, "Let Editor Pane Consume Navigation Keystrokes", G,
+            true, true, QT_TRANSLATE_NOOP("Settings", "Enabled"), QT_TRANSLATE_NOOP("Settings", "Disabled"));
+    add(SettingId::NumberFormat, "Number Format", T, NUMBER_FORMAT_TYPE, int(DOT_DECIMAL), true,
+        SetterKind::NumberFormat, {GetterKind::NumberFormatText});
     // Held as the text "dmy", which reads as 0 (month-day-year) like any text.
-    add(3, "Date Ordering", T, DATE_ORDER_TYPE, QStringLiteral("dmy"), true, SetterKind::DateOrder,
-        {GetterKind::DateOrderText});
-    addBool(2, "Case Sensitive Sorting", G, true, true, QT_TRANSLATE_NOOP("Settings", "Case Sensitive"),
-            QT_TRANSLATE_NOOP("Settings", "Case Insensitive"));
-    addBool(54, "Show Tab Bar", G, true, true, QT_TRANSLATE_NOOP("Settings", "Shown"),
+    add(SettingId::DateOrdering, "Date Ordering", T, DATE_ORDER_TYPE, QStringLiteral("dmy"), true,
+        SetterKind::DateOrder, {GetterKind::DateOrderText});
+    addBool(SettingId::CaseSensitiveSorting, "Case Sensitive Sorting", G, true, true,
+            QT_TRANSLATE_NOOP("Settings", "Case Sensitive"), QT_TRANSLATE_NOOP("Settings", "Case Insensitive"));
+    addBool(SettingId::ShowTabBar, "Show Tab Bar", G, true, true, QT_TRANSLATE_NOOP("Settings", "Shown"),
             QT_TRANSLATE_NOOP("Settings", "Hidden"));
-    addBool(53, "Show Side Bar", G, true, false, QT_TRANSLATE_NOOP("Settings", "Shown"),
+    addBool(SettingId::ShowSideBar, "Show Side Bar", G, true, false, QT_TRANSLATE_NOOP("Settings", "Shown"),
             QT_TRANSLATE_NOOP("Settings", "Hidden"));
-    addBool(55, "Show Utilities Panel", G, false, false, QT_TRANSLATE_NOOP("Settings", "Shown"),
+    addBool(SettingId::ShowUtilitiesPanel, "Show Utilities Panel", G, false, false,
+            QT_TRANSLATE_NOOP("Settings", "Shown"), QT_TRANSLATE_NOOP("Settings", "Hidden"));
+    addBool(SettingId::ShowSideBarOpenFiles, "Show Side Bar Open Files", G, true, false,
+            QT_TRANSLATE_NOOP("Settings", "Shown"), QT_TRANSLATE_NOOP("Settings", "Hidden"));
+    addBool(SettingId::ShowSideBarFolders, "Show Side Bar Folders", G, true, false,
+            QT_TRANSLATE_NOOP("Settings", "Shown"), QT_TRANSLATE_NOOP("Settings", "Hidden"));
+    addBool(SettingId::ShowRowLabels, "Show Row Labels", G, true, true, QT_TRANSLATE_NOOP("Settings", "Shown"),
             QT_TRANSLATE_NOOP("Settings", "Hidden"));
-    addBool(52, "Show Side Bar Open Files", G, true, false, QT_TRANSLATE_NOOP("Settings", "Shown"),
+    addBool(SettingId::ShowColumnLabels, "Show Column Labels", G, true, true, QT_TRANSLATE_NOOP("Settings", "Shown"),
             QT_TRANSLATE_NOOP("Settings", "Hidden"));
-    addBool(51, "Show Side Bar Folders", G, true, false, QT_TRANSLATE_NOOP("Settings", "Shown"),
+    addBool(SettingId::ShowEditorPane, "Show Editor Pane", G, false, false, QT_TRANSLATE_NOOP("Settings", "Shown"),
             QT_TRANSLATE_NOOP("Settings", "Hidden"));
-    addBool(50, "Show Row Labels", G, true, true, QT_TRANSLATE_NOOP("Settings", "Shown"),
-            QT_TRANSLATE_NOOP("Settings", "Hidden"));
-    addBool(48, "Show Column Labels", G, true, true, QT_TRANSLATE_NOOP("Settings", "Shown"),
-            QT_TRANSLATE_NOOP("Settings", "Hidden"));
-    addBool(49, "Show Editor Pane", G, false, false, QT_TRANSLATE_NOOP("Settings", "Shown"),
-            QT_TRANSLATE_NOOP("Settings", "Hidden"));
-    add(14, "First Row Index", T, INT_TYPE, 0, true, SetterKind::Int, number);
-    add(13, "First Column Index", T, INT_TYPE, 0, true, SetterKind::Int, number);
-    addBool(40, "Represent Columns as Letters", G, false, true, QT_TRANSLATE_NOOP("Settings", "Letters"),
-            QT_TRANSLATE_NOOP("Settings", "Numbers"));
-    add(15, "Font", G, FONT_TYPE, QStringLiteral("Verdana"), true, SetterKind::Font, {GetterKind::FontFamily});
-    add(59, "Text Size", G, POSITIVE_INT_TYPE, 12, true, SetterKind::PositiveInt, number);
-    add(60, "Theme", G, THEME_TYPE, QVariant::fromValue(::Theme(QStringLiteral("system"))), true,
+    add(SettingId::FirstRowIndex, "First Row Index", T, INT_TYPE, 0, true, SetterKind::Int, number);
+    add(SettingId::FirstColumnIndex, "First Column Index", T, INT_TYPE, 0, true, SetterKind::Int, number);
+    addBool(SettingId::RepresentColumnsAsLetters, "Represent Columns as Letters", G, false, true,
+            QT_TRANSLATE_NOOP("Settings", "Letters"), QT_TRANSLATE_NOOP("Settings", "Numbers"));
+    add(SettingId::Font, "Font", G, FONT_TYPE, QStringLiteral("Verdana"), true, SetterKind::Font,
+        {GetterKind::FontFamily});
+    add(SettingId::TextSize, "Text Size", G, POSITIVE_INT_TYPE, 12, true, SetterKind::PositiveInt, number);
+    add(SettingId::Theme, "Theme", G, THEME_TYPE, QVariant::fromValue(::Theme(QStringLiteral("system"))), true,
         SetterKind::Theme, {GetterKind::ThemeName});
-    addBool(46, "Shade Every Other Row", G, false, true, QT_TRANSLATE_NOOP("Settings", "Shaded"),
-            QT_TRANSLATE_NOOP("Settings", "Not Shaded"));
-    addBool(45, "Shade Every Other Column", G, false, true, QT_TRANSLATE_NOOP("Settings", "Shaded"),
-            QT_TRANSLATE_NOOP("Settings", "Not Shaded"));
-    addBool(21, "Highlight Main Selected Cell's Row", G, false, true,
+    addBool(SettingId::ShadeEveryOtherRow, "Shade Every Other Row", G, false, true,
+            QT_TRANSLATE_NOOP("Settings", "Shaded"), QT_TRANSLATE_NOOP("Settings", "Not Shaded"));
+    addBool(SettingId::ShadeEveryOtherColumn, "Shade Every Other Column", G, false, true,
+            QT_TRANSLATE_NOOP("Settings", "Shaded"), QT_TRANSLATE_NOOP("Settings", "Not Shaded"));
+    addBool(SettingId::HighlightMainSelectedCellsRow, "Highlight Main Selected Cell's Row", G, false, true,
             QT_TRANSLATE_NOOP("Settings", "Highlighted"), QT_TRANSLATE_NOOP("Settings", "Not Highlighted"));
-    addBool(20, "Highlight Main Selected Cell's Column", G, false, true,
+    addBool(SettingId::HighlightMainSelectedCellsColumn, "Highlight Main Selected Cell's Column", G, false, true,
             QT_TRANSLATE_NOOP("Settings", "Highlighted"), QT_TRANSLATE_NOOP("Settings", "Not Highlighted"));
-    addBool(57, "Snap to Row After Scrolling", G, true, true, QT_TRANSLATE_NOOP("Settings", "Snap"),
-            QT_TRANSLATE_NOOP("Settings", "Don't Snap"));
-    addBool(56, "Snap to Column After Scrolling", G, false, true, QT_TRANSLATE_NOOP("Settings", "Snap"),
-            QT_TRANSLATE_NOOP("Settings", "Don't Snap"));
+    addBool(SettingId::SnapToRowAfterScrolling, "Snap to Row After Scrolling", G, true, true,
+            QT_TRANSLATE_NOOP("Settings", "Snap"), QT_TRANSLATE_NOOP("Settings", "Don't Snap"));
+    addBool(SettingId::SnapToColumnAfterScrolling, "Snap to Column After Scrolling", G, false, true,
+            QT_TRANSLATE_NOOP("Settings", "Snap"), QT_TRANSLATE_NOOP("Settings", "Don't Snap"));
     // Held as the text "English", which reads as 0 (English).
-    add(22, "Language", G, LANGUAGE_TYPE, QStringLiteral("English"), true, SetterKind::Language,
+    add(SettingId::Language, "Language", G, LANGUAGE_TYPE, QStringLiteral("English"), true, SetterKind::Language,
         {GetterKind::LanguageName});
-    add(27, "Minimum Number of Table Rows", G, POSITIVE_INT_TYPE, 50, true, SetterKind::PositiveInt, number);
-    add(26, "Minimum Number of Table Columns", G, POSITIVE_INT_TYPE, 50, true, SetterKind::PositiveInt, number);
-    add(31, "Number of Buffer Rows", G, NON_NEGATIVE_INT_TYPE, 2, true, SetterKind::Int, number);
-    add(30, "Number of Buffer Columns", G, NON_NEGATIVE_INT_TYPE, 2, true, SetterKind::Int, number);
-    add(5, "Default Row Height", G, POSITIVE_INT_TYPE, 24, true, SetterKind::PositiveInt, number);
-    add(4, "Default Column Width", G, POSITIVE_INT_TYPE, 80, true, SetterKind::PositiveInt, number);
-    add(25, "Maximum Row Height for Auto-Fit", T, POSITIVE_INT_TYPE, 240, true, SetterKind::PositiveInt, number);
-    add(24, "Maximum Column Width for Auto-Fit", T, POSITIVE_INT_TYPE, 800, true, SetterKind::PositiveInt,
+    add(SettingId::MinimumNumberOfTableRows, "Minimum Number of Table Rows", G, POSITIVE_INT_TYPE, 50, true,
+        SetterKind::PositiveInt, number);
+    add(SettingId::MinimumNumberOfTableColumns, "Minimum Number of Table Columns", G, POSITIVE_INT_TYPE, 50, true,
+        SetterKind::PositiveInt, number);
+    add(SettingId::NumberOfBufferRows, "Number of Buffer Rows", G, NON_NEGATIVE_INT_TYPE, 2, true, SetterKind::Int,
         number);
-    addBool(1, "Auto-Fit Row Height", T, false, true, QT_TRANSLATE_NOOP("Settings", "Auto-Fit"),
-            QT_TRANSLATE_NOOP("Settings", "Not Auto-Fit"));
-    addBool(0, "Auto-Fit Column Width", T, true, true, QT_TRANSLATE_NOOP("Settings", "Auto-Fit"),
-            QT_TRANSLATE_NOOP("Settings", "Not Auto-Fit"));
-    add(33, "Number of Header Rows", T, NON_NEGATIVE_INT_TYPE, 1, true, SetterKind::Int, number);
-    add(32, "Number of Header Columns", T, NON_NEGATIVE_INT_TYPE, 0, true, SetterKind::Int, number);
-    addBool(19, "Highlight Header Rows", T, true, true, QT_TRANSLATE_NOOP("Settings", "Highlighted"),
-            QT_TRANSLATE_NOOP("Settings", "Not Highlighted"));
-    addBool(18, "Highlight Header Columns", T, true, true, QT_TRANSLATE_NOOP("Settings", "Highlighted"),
-            QT_TRANSLATE_NOOP("Settings", "Not Highlighted"));
-    addBool(17, "Freeze Header Rows", T, true, true, QT_TRANSLATE_NOOP("Settings", "Frozen"),
+    add(SettingId::NumberOfBufferColumns, "Number of Buffer Columns", G, NON_NEGATIVE_INT_TYPE, 2, true,
+        SetterKind::Int, number);
+    add(SettingId::DefaultRowHeight, "Default Row Height", G, POSITIVE_INT_TYPE, 24, true, SetterKind::PositiveInt,
+        number);
+    add(SettingId::DefaultColumnWidth, "Default Column Width", G, POSITIVE_INT_TYPE, 80, true, SetterKind::PositiveInt,
+        number);
+    add(SettingId::MaximumRowHeightForAutoFit, "Maximum Row Height for Auto-Fit", T, POSITIVE_INT_TYPE, 240, true,
+        SetterKind::PositiveInt, number);
+    add(SettingId::MaximumColumnWidthForAutoFit, "Maximum Column Width for Auto-Fit", T, POSITIVE_INT_TYPE, 800, true,
+        SetterKind::PositiveInt, number);
+    addBool(SettingId::AutoFitRowHeight, "Auto-Fit Row Height", T, false, true,
+            QT_TRANSLATE_NOOP("Settings", "Auto-Fit"), QT_TRANSLATE_NOOP("Settings", "Not Auto-Fit"));
+    addBool(SettingId::AutoFitColumnWidth, "Auto-Fit Column Width", T, true, true,
+            QT_TRANSLATE_NOOP("Settings", "Auto-Fit"), QT_TRANSLATE_NOOP("Settings", "Not Auto-Fit"));
+    add(SettingId::NumberOfHeaderRows, "Number of Header Rows", T, NON_NEGATIVE_INT_TYPE, 1, true, SetterKind::Int,
+        number);
+    add(SettingId::NumberOfHeaderColumns, "Number of Header Columns", T, NON_NEGATIVE_INT_TYPE, 0, true,
+        SetterKind::Int, number);
+    addBool(SettingId::HighlightHeaderRows, "Highlight Header Rows", T, true, true,
+            QT_TRANSLATE_NOOP("Settings", "Highlighted"), QT_TRANSLATE_NOOP("Settings", "Not Highlighted"));
+    addBool(SettingId::HighlightHeaderColumns, "Highlight Header Columns", T, true, true,
+            QT_TRANSLATE_NOOP("Settings", "Highlighted"), QT_TRANSLATE_NOOP("Settings", "Not Highlighted"));
+    addBool(SettingId::FreezeHeaderRows, "Freeze Header Rows", T, true, true, QT_TRANSLATE_NOOP("Settings", "Frozen"),
             QT_TRANSLATE_NOOP("Settings", "Not Frozen"));
-    addBool(16, "Freeze Header Columns", T, true, true, QT_TRANSLATE_NOOP("Settings", "Frozen"),
-            QT_TRANSLATE_NOOP("Settings", "Not Frozen"));
-    addBool(47, "Show Bottom Panel", G, false, false, QT_TRANSLATE_NOOP("Settings", "Shown"),
+    addBool(SettingId::FreezeHeaderColumns, "Freeze Header Columns", T, true, true,
+            QT_TRANSLATE_NOOP("Settings", "Frozen"), QT_TRANSLATE_NOOP("Settings", "Not Frozen"));
+    addBool(SettingId::ShowBottomPanel, "Show Bottom Panel", G, false, false, QT_TRANSLATE_NOOP("Settings", "Shown"),
             QT_TRANSLATE_NOOP("Settings", "Hidden"));
-    add(44, "Search Engine", G, DOMAIN_TYPE, searchDomain, true, SetterKind::TextOrDefault, text);
-    add(34, "Online Map", G, DOMAIN_TYPE, mapDomain, true, SetterKind::TextOrDefault, text);
-    addBool(10, "Enable Check for Updates", G, true, true, QT_TRANSLATE_NOOP("Settings", "Enabled"),
-            QT_TRANSLATE_NOOP("Settings", "Disabled"));
-    addBool(8, "Detect Imported File Type Upon Opening File", G, true, true,
-            QT_TRANSLATE_NOOP("Settings", "Detect"), QT_TRANSLATE_NOOP("Settings", "Don't Detect"));
+    add(SettingId::SearchEngine, "Search Engine", G, DOMAIN_TYPE, searchDomain, true, SetterKind::TextOrDefault, text);
+    add(SettingId::OnlineMap, "Online Map", G, DOMAIN_TYPE, mapDomain, true, SetterKind::TextOrDefault, text);
+    addBool(SettingId::EnableCheckForUpdates, "Enable Check for Updates", G, true, true,
+            QT_TRANSLATE_NOOP("Settings", "Enabled"), QT_TRANSLATE_NOOP("Settings", "Disabled"));
+    addBool(SettingId::DetectImportedFileTypeUponOpeningFile, "Detect Imported File Type Upon Opening File", G, true,
+            true, QT_TRANSLATE_NOOP("Settings", "Detect"), QT_TRANSLATE_NOOP("Settings", "Don't Detect"));
 }

@@ -4,8 +4,8 @@ class QWidget;
 class TableView;
 
 // The file tab strip a pane shows above its tables. The main window makes it and hands it to
-// the pane, which keeps it in step with the current table; a choice of tab reaches the pane
-// through the strip's signal tabBarIndexChangedSignal(TableView*).
+// the pane, which keeps it in step with the current table; the window connects the strip's
+// choice of tab to the pane's onTabIndexChanged.
 class PaneTabBar
 {
 public:

@@ -70,8 +70,6 @@ void PaneView::setTabBar(PaneTabBar* tab_bar)
     QWidget* strip = tab_bar->tabBarWidget();
     strip->setParent(this);
     m_layout->insertWidget(0, strip);
-    // The strip lives above the view layer, so its signal is reached by name.
-    connect(strip, SIGNAL(tabBarIndexChangedSignal(TableView*)), this, SLOT(onTabIndexChanged(TableView*)));
 }
 
 PaneView::~PaneView()
@@ -234,9 +232,9 @@ void PaneView::setSettings(Settings settings)
 void PaneView::processSettings()
 {
     QFont font = m_settings.getFont();
-    font.setPointSize(m_settings.getInt(59));
+    font.setPointSize(m_settings.getInt(SettingId::TextSize));
     m_editorPane->setFont(font);
-    m_editorPane->setConsumeNavigationKeystrokes(m_settings.getBool(9));
+    m_editorPane->setConsumeNavigationKeystrokes(m_settings.getBool(SettingId::LetEditorPaneConsumeNavigationKeystrokes));
     if (m_launcher)
         m_launcher->setSettings(m_settings);
     for (QWidget* widget : tableViews()) {
@@ -431,7 +429,7 @@ void PaneView::onEditorPaneFocusIn()
 
 void PaneView::showEditorPane(bool show, bool animate)
 {
-    if (auto* setting = m_settings.settingsById.count(49) ? m_settings.settingsById.at(49) : nullptr)
+    if (Setting* setting = m_settings.setting(SettingId::ShowEditorPane))
         setting->value = show;
     const int h = m_splitter->sizes().value(1);
     int target = 0;

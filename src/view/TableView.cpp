@@ -1,14 +1,12 @@
 #include "view/TableView.h"
 
-#include "core/ConfigPaths.h"
-#include "core/FilePaths.h"
-#include "model/SetModelDataCommand.h"
+#include "document/TableDocument.h"
 #include "model/TableModel.h"
-#include "model/UndoPushProtocol.h"
-#include "view/FileAnalysisWindow.h"
+#include "view/AnalysisPage.h"
 #include "view/FrozenTableView.h"
 #include "view/HeaderLinesModel.h"
 #include "view/HeaderView.h"
+#include "view/ModelProgressDialog.h"
 #include "view/TLCornerButton.h"
 #include "view/TableDelegate.h"
 #include "widgets/MsgBox.h"
@@ -22,8 +20,6 @@
 #include <QUndoStack>
 #include <QVariantAnimation>
 
-#include <climits>
-
 namespace {
 
 QVariantAnimation* makeSizeAnimation()
@@ -36,7 +32,7 @@ QVariantAnimation* makeSizeAnimation()
     return animation;
 }
 
-// The three-button save-changes question of the reload and the read-only switch.
+// The three-button save-changes question of the document's reload and read-only switch.
 int askWithMessageBox(QWidget* parent, const QString& text)
 {
     MsgBox box(parent);
@@ -68,11 +64,6 @@ TableView::TableView(QWidget* parent) : AbstractTableView(parent)
     setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     setHorizontalScrollMode(QAbstractItemView::ScrollPerPixel);
     setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
-
-    m_undoStack = new QUndoStack(this);
-    m_undoProtocol = std::make_unique<UndoPushProtocol>(m_undoStack, nullptr);
-    m_undoProtocol->beforeStep = [this] { beforeUndoStep(); };
-    m_undoProtocol->afterStep = [this] { afterUndoStep(); };
 
     m_rowAnimation = makeSizeAnimation();
     m_colAnimation = makeSizeAnimation();
@@ -114,7 +105,6 @@ TableView::TableView(QWidget* parent) : AbstractTableView(parent)
     connect(this, &AbstractTableView::scrollSignal, this,
             [this](Direction direction, bool full) { scroll(direction, full); });
     connect(this, &AbstractTableView::scrollToMainCellSignal, this, &TableView::scrollToMainCell);
-    connect(m_undoStack, &QUndoStack::cleanChanged, this, &TableView::onUndoStackCleanChanged);
     // The window hands the combined flags back through setContext; until it does (and for a
     // view without a window) the view's own flags take effect at once.
     connect(this, &AbstractTableView::addContextSignal, this, [this](Context flags) {
@@ -155,8 +145,10 @@ TableView::~TableView()
     if (m_fileAnalysisWindow)
         m_fileAnalysisWindow->close();
     delete m_fileAnalysisWindow;
-    m_undoStack->clear();
-    TableModel* model = m_model;
+    if (m_document)
+        m_document->clearUndoStack();
+    TableDocument* document = m_document;
+    m_document = nullptr;
     m_model = nullptr;
     viewport()->removeEventFilter(this);
     m_cornerButton->removeEventFilter(this);
@@ -166,15 +158,19 @@ TableView::~TableView()
     for (FrozenTableView* view : {m_horizontalFrozen, m_verticalFrozen, m_cornerFrozen})
         view->setModel(nullptr);
     m_headerRowsModel->setSourceModel(nullptr);
-    delete model;
+    delete document;
 }
 
 void TableView::setModel(TableModel* model)
 {
+    TableDocument* old = m_document;
+    m_document = model ? new TableDocument(model, this) : nullptr;
     AbstractTableView::setModel(model);
-    m_undoProtocol = std::make_unique<UndoPushProtocol>(m_undoStack, model);
-    m_undoProtocol->beforeStep = [this] { beforeUndoStep(); };
-    m_undoProtocol->afterStep = [this] { afterUndoStep(); };
+    if (model && isPreviewMode())
+        model->setPreviewMode(true);
+    if (model)
+        new ModelProgressDialog(model, this);
+    connectDocumentSignals();
     connectModelSignals();
     m_headerRowsModel->setSourceModel(model);
     m_horizontalFrozen->setModel(m_headerRowsModel);
@@ -191,6 +187,36 @@ void TableView::setModel(TableModel* model)
         selectionModel()->clear();
     setFrozenColWidths(true);
     setFrozenRowHeights(true);
+    delete old;
+}
+
+void TableView::connectDocumentSignals()
+{
+    TableDocument* document = m_document;
+    if (!document)
+        return;
+    document->askSaveChanges = [this](const QString& text) {
+        return askSaveChanges ? askSaveChanges(text) : askWithMessageBox(this, text);
+    };
+    document->showSaveFailed = [this] {
+        if (showSaveFailed) {
+            showSaveFailed();
+            return;
+        }
+        MsgBox box(this);
+        box.setText(tr("File failed to save."));
+        box.addButton(QMessageBox::Ok);
+        box.styleButtons();
+        box.exec();
+    };
+    connect(document, &TableDocument::undoStepStartingSignal, this, &TableView::onUndoStepStarting);
+    connect(document, &TableDocument::undoStepFinishedSignal, this, &TableView::onUndoStepFinished);
+    connect(document, &TableDocument::loadStartingSignal, this, &TableView::onLoadStarting);
+    connect(document, &TableDocument::loadStartedSignal, this, &TableView::onLoadStarted);
+    connect(document, &TableDocument::readOnlyChangedSignal, this, &TableView::onReadOnlyChanged);
+    connect(document, &TableDocument::updateStatusBarSignal, this, &TableView::updateStatusBarSignal);
+    connect(document, &TableDocument::filePropertiesChangedSignal, this, &TableView::filePropertiesChangedSignal);
+    connect(document, &TableDocument::removeContextSignal, this, &AbstractTableView::removeContextSignal);
 }
 
 void TableView::setItemDelegate(TableDelegate* delegate)
@@ -238,8 +264,6 @@ void TableView::connectModelSignals()
     connect(model, &TableModel::startProgressUpdateSignal, this, &TableView::startProgressUpdateSignal);
     connect(model, &TableModel::loadProgressUpdateSignal, this, &TableView::loadProgressUpdateSignal);
     connect(model, &TableModel::loadFinishedSignal, this, &TableView::loadFinishedSignal);
-    connect(model, &TableModel::saveStartedSignal, this, &TableView::onSaveStarted);
-    connect(model, &TableModel::saveFinishedSignal, this, &TableView::onSaveFinished);
     connect(model, &TableModel::refreshHeadersSignal, this, &TableView::refreshHeaders);
     connect(model, &TableModel::newPendingSelectionCornerSignal, this, &TableView::onNewPendingSelectionCorner);
     connect(model, &TableModel::scrollToMainCellSignal, this, &TableView::scrollToMainCell);
@@ -248,14 +272,8 @@ void TableView::connectModelSignals()
     connect(model, &TableModel::selectionChangedSignal, this, &TableView::onSelectionChanged);
     connect(model, &TableModel::mainCellChangedSignal, this, &TableView::mainCellChangedSignal);
     connect(model, &TableModel::tableSizeChangedSignal, this, &TableView::tableSizeChangedSignal);
-    connect(model, &TableModel::setDelimiterSignal, this, [this](QString d) { setDelimiter(d); });
-    connect(model, &TableModel::setLineEndingSignal, this, [this](LineEndingType l) { setLineEnding(l); });
-    connect(model, &TableModel::setEncodingSignal, this, [this](EncodingType e) { setEncoding(e); });
-    connect(model, &TableModel::setParsingStandardSignal, this,
-            [this](ParsingStandard p) { setParsingStandard(p); });
     connect(model, &TableModel::updateStatusBarSignal, this, &TableView::updateStatusBarSignal);
     connect(model, &TableModel::selectionSizeChangedSignal, this, &TableView::selectionSizeChangedSignal);
-    connect(model, &TableModel::undoStackCleanChangedSignal, this, &TableView::undoStackCleanChangedSignal);
     connect(model, &TableModel::concealedChangedSignal, this, &TableView::concealedChangedSignal);
     connect(model, &TableModel::closeLauncherAggresivelySignal, this, &TableView::closeLauncherAggresivelySignal);
     connect(model, &TableModel::updateFindReplaceMatchesSignal, this, &TableView::scheduleFindReplaceMatchesUpdate);
@@ -278,23 +296,23 @@ int TableView::resizePrecisionForRows(int model_rows)
     return 100;
 }
 
-void TableView::load(QString filepath, bool hide_while_loading)
+void TableView::onLoadStarting(bool hidden)
 {
-    if (!m_model)
+    if (!hidden)
         return;
-    if (hide_while_loading) {
-        hide();
-        m_loading = true;
-        setUpdatesEnabled(false);
-    }
-    m_model->loadFile(filepath, hide_while_loading, m_readOnly, m_openDelimiter, m_saveDelimiter, m_encoding,
-                      m_parsingStandard, INT_MAX);
-    if (!hide_while_loading) {
-        setHeadersResizePrecision(50);
-        enforceAutoFitColWidth(true);
-        enforceAutoFitRowHeight(true);
-        refreshViewport();
-    }
+    hide();
+    m_loading = true;
+    setUpdatesEnabled(false);
+}
+
+void TableView::onLoadStarted(bool hidden)
+{
+    if (hidden)
+        return;
+    setHeadersResizePrecision(50);
+    enforceAutoFitColWidth(true);
+    enforceAutoFitRowHeight(true);
+    refreshViewport();
 }
 
 // The loading thread waits briefly on the model's wait condition after each report.
@@ -319,110 +337,22 @@ void TableView::onLoadFinished()
     show();
 }
 
-bool TableView::confirmDropOfUnsavedEdits(const QString& text)
-{
-    if (m_readOnly || m_undoStack->isClean() || m_saveAfterEachEdit || !m_model)
-        return true;
-    const QString question = text.arg(m_model->getFileName().toHtmlEscaped());
-    const int answer = askSaveChanges ? askSaveChanges(question) : askWithMessageBox(this, question);
-    if (answer == 2)
-        return false;
-    if (answer == 0) {
-        if (!m_model->saveFile(true, false)) {
-            // A failed save ends the operation like Cancel: the unsaved edits stay.
-            if (showSaveFailed) {
-                showSaveFailed();
-            } else {
-                MsgBox box(this);
-                box.setText(tr("File failed to save."));
-                box.addButton(QMessageBox::Ok);
-                box.styleButtons();
-                box.exec();
-            }
-            return false;
-        }
-        setUndoStackClean();
-    }
-    return true;
-}
-
 void TableView::reload(QString delimiter, EncodingType encoding, ParsingStandard parsing_standard)
 {
-    if (!m_model)
-        return;
-    if (delimiter == m_openDelimiter && encoding == m_encoding && parsing_standard == m_parsingStandard)
-        return;
-    if (!confirmDropOfUnsavedEdits(tr("Do you want to save changes to %1?\nIf not, changes will be lost.")))
-        return;
-    m_openDelimiter = delimiter;
-    m_saveDelimiter = delimiter;
-    m_encoding = encoding;
-    m_parsingStandard = parsing_standard;
-    clearUndoStack();
-    const bool large = splitFilePath(m_model->getFilePath()).size > kHiddenLoadBytes;
-    if (large) {
-        hide();
-        m_loading = true;
-        setUpdatesEnabled(false);
-    }
-    m_model->reloadWithSettings(delimiter, encoding, parsing_standard);
-    if (!large) {
-        setHeadersResizePrecision(50);
-        enforceAutoFitColWidth(true);
-        enforceAutoFitRowHeight(true);
-        refreshViewport();
-    }
+    FileFormat format = m_document->format();
+    format.delimiter = delimiterByte(delimiter);
+    format.encoding = encoding;
+    format.parsingStandard = parsing_standard;
+    m_document->reload(format);
 }
 
-void TableView::reloadFile(QString delimiter, EncodingType encoding, ParsingStandard parsing_standard)
+void TableView::onReadOnlyChanged(bool read_only)
 {
-    reload(delimiter, encoding, parsing_standard);
-}
-
-void TableView::reloadWithDelimiter(QString delimiter) { reload(delimiter, m_encoding, m_parsingStandard); }
-void TableView::reloadWithEncoding(EncodingType encoding) { reload(m_openDelimiter, encoding, m_parsingStandard); }
-void TableView::reloadWithParsingStandard(ParsingStandard parsing_standard)
-{
-    reload(m_openDelimiter, m_encoding, parsing_standard);
-}
-
-void TableView::setReadOnly(bool read_only, bool emit_signal)
-{
-    if (!m_model)
-        return;
-    const QString path = m_model->getFilePath();
-    if (!path.isEmpty() && (path == settingsUserFilePath() || path == shortcutsUserFilePath()))
-        read_only = false;
-    if (read_only == m_readOnly)
-        return;
-    if (read_only) {
-        if (!confirmDropOfUnsavedEdits(tr("Do you want to save changes to %1?")))
-            return;
-        m_readOnly = true;
-        clearUndoStack();
+    if (read_only)
         emit addContextSignal(ReadOnly);
-        setHeadersResizePrecision(50);
-    } else {
-        m_readOnly = false;
-        clearUndoStack();
+    else
         emit removeContextSignal(ReadOnly);
-        setHeadersResizePrecision(500);
-    }
-    m_model->setReadOnly(m_readOnly);
-    if (emit_signal)
-        emit filePropertiesChangedSignal();
-}
-
-void TableView::setReadOnlyAndLoad(bool read_only)
-{
-    if (!m_model || read_only == m_readOnly)
-        return;
-    setReadOnly(read_only, true);
-    if (m_readOnly != read_only)
-        return;
-    const QString path = m_model->getFilePath();
-    load(path, splitFilePath(path).size > kHiddenLoadBytes);
-    emit updateStatusBarSignal();
+    setHeadersResizePrecision(read_only ? 50 : 500);
 }
 
 void TableView::saveFile() { emit saveFileSignal(this); }
@@ -433,8 +363,6 @@ void TableView::renameFile(QString new_filepath)
 }
 
 void TableView::moveFile() { emit moveFileSignal(m_model ? m_model->getFilePath() : QString()); }
-void TableView::onSaveStarted(QString filepath) { emit saveStartedSignal(filepath); }
-void TableView::onSaveFinished(QString filepath) { emit saveFinishedSignal(filepath); }
 
 void TableView::setContext(Context context)
 {
@@ -478,26 +406,26 @@ void TableView::refreshHeaders(Axis axis)
         horizontalHeader()->viewport()->update();
 }
 
-void TableView::openFileAnalysisWindow()
+void TableView::openFileAnalysisWindow(const AnalysisPageMaker& make)
 {
     if (m_fileAnalysisWindow)
         return;
-    m_fileAnalysisWindow = new FileAnalysisWindow(m_model, getFileSettings(), nullptr);
-    connect(m_fileAnalysisWindow, &FileAnalysisWindow::thousandsSeparatorsToggledSignal, this,
+    m_fileAnalysisWindow = make ? make(m_model, getFileSettings()) : new AnalysisPage(m_model, getFileSettings(), nullptr);
+    connect(m_fileAnalysisWindow, &AnalysisPage::thousandsSeparatorsToggledSignal, this,
             &TableView::thousandsSeparatorsToggledSignal);
-    connect(m_fileAnalysisWindow, &FileAnalysisWindow::hideColsWithNoDataToggledSignal, this,
+    connect(m_fileAnalysisWindow, &AnalysisPage::hideColsWithNoDataToggledSignal, this,
             &TableView::hideColsWithNoDataToggledSignal);
-    connect(m_fileAnalysisWindow, &FileAnalysisWindow::excludeEmptyCellsToggledSignal, this,
+    connect(m_fileAnalysisWindow, &AnalysisPage::excludeEmptyCellsToggledSignal, this,
             &TableView::excludeEmptyCellsToggledSignal);
-    connect(m_fileAnalysisWindow, &FileAnalysisWindow::includeFilterInListSignal, this,
+    connect(m_fileAnalysisWindow, &AnalysisPage::includeFilterInListSignal, this,
             &TableView::includeFilterInListSlot);
-    connect(m_fileAnalysisWindow, &FileAnalysisWindow::removeFilterSignal, this, &TableView::removeFilterSlot);
+    connect(m_fileAnalysisWindow, &AnalysisPage::removeFilterSignal, this, &TableView::removeFilterSlot);
 }
 
 namespace {
 
 // The launchers require the window; the main window opens it first.
-void showAnalysis(FileAnalysisWindow* window, int tab, int scope)
+void showAnalysis(AnalysisPage* window, int tab, int scope)
 {
     window->setCurrentTab(tab);
     window->refreshTab(tab, scope);
@@ -519,17 +447,4 @@ void TableView::updateFileAnalysisWindow()
 {
     if (m_fileAnalysisWindow)
         m_fileAnalysisWindow->update();
-}
-
-void TableView::deleteCells()
-{
-    if (!m_model)
-        return;
-    RangeVector ranges = m_model->getSelection();
-    for (Range& range : ranges.ranges) {
-        range.value = QVariant();
-        range.values.clear();
-        range.block_values.clear();
-    }
-    pushCommand(new SetModelDataCommand(m_model, ranges, true, true));
 }

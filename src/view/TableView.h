@@ -3,10 +3,11 @@
 #include "core/FileParameters.h"
 #include "core/QueryRecords.h"
 #include "data/TableDataTypes.h"
+#include "document/TableDocument.h"
 #include "model/SortState.h"
 #include "settings/Settings.h"
 #include "view/AbstractTableView.h"
-#include "view/FileAnalysisWindow.h"
+#include "view/AnalysisPage.h"
 
 #include <QColor>
 #include <QFont>
@@ -27,17 +28,19 @@ class QUndoStack;
 class QVariantAnimation;
 class ScrollAreaBottomRightCornerWidget;
 class TableDelegate;
+class TableDocument;
 class TableUndoCommand;
 class TLCornerButton;
-class UndoPushProtocol;
 struct ExtensionData;
 
-// The grid of one open file: the main view over its TableModel, with three frozen bands
-// over the header rows, the header columns and their corner. It owns the file's undo stack;
-// every edit ends in one command pushed through pushCommand. Loading, reloading and the
-// read-only switch are in TableView.cpp, undo in TableViewUndo.cpp, the frozen bands and
-// header settings in TableViewFrozen.cpp, sizing in TableViewSizing.cpp, settings and file
-// parameters in TableViewSettings.cpp, editing in TableViewEditing.cpp, selection moves in
+// The grid of one open file: the main view over the TableModel of its TableDocument, with
+// three frozen bands over the header rows, the header columns and their corner. The document
+// (the file, its undo stack and the edit operations) is the view's; the view shows it, hides
+// while a large file loads, covers large undo steps with its waiting overlay and asks the
+// document's questions. Set-up in TableView.cpp, the forwards to the document in
+// TableViewDocument.cpp, the overlay in TableViewUndo.cpp, the frozen bands and header
+// settings in TableViewFrozen.cpp, sizing in TableViewSizing.cpp, settings in
+// TableViewSettings.cpp, editing in TableViewEditing.cpp, selection moves in
 // TableViewNavigation.cpp and scrolling in TableViewScrolling.cpp.
 class TableView : public AbstractTableView
 {
@@ -64,38 +67,32 @@ public:
     ~TableView() override;
 
     // ---- Core (TableView.cpp) ----
+    // Shows the model in a document of its own, which the view owns (and with it the model).
     void setModel(TableModel* model);
+    TableDocument* document() const { return m_document; }
     void setItemDelegate(TableDelegate* delegate);
     void connectDelegateSignals(TableDelegate* delegate);
     void connectModelSignals();
     TableDelegate* tableDelegate() const;
-    void load(QString filepath, bool hide_while_loading);
-    void reload(QString delimiter, EncodingType encoding, ParsingStandard parsing_standard);
-    void reloadFile(QString delimiter, EncodingType encoding, ParsingStandard parsing_standard);
-    void reloadWithDelimiter(QString delimiter);
-    void reloadWithEncoding(EncodingType encoding);
-    void reloadWithParsingStandard(ParsingStandard parsing_standard);
-    void setReadOnly(bool read_only, bool emit_signal);
-    bool isReadOnly() const { return m_readOnly; }
     void saveFile();
     void renameFile(QString new_filepath);
     void moveFile();
     void setContext(Context context) override;
     void refreshViewport() override;
-    void deleteCells() override;
     int resizePrecision() const { return m_resizePrecision; }
     // The header sampling precision after a load of that many model rows.
     static int resizePrecisionForRows(int model_rows);
-    // Files above this size load and reload with the view hidden.
-    static constexpr qint64 kHiddenLoadBytes = 25165824;
 
-    // The save-changes question: returns 0 Save, 1 Don't Save, 2 Cancel. Tests replace it.
+    // The save-changes question of the document: returns 0 Save, 1 Don't Save, 2 Cancel.
+    // Tests replace it.
     std::function<int(const QString& text)> askSaveChanges;
     // Shows "File failed to save."; tests replace it.
     std::function<void()> showSaveFailed;
 
-    void openFileAnalysisWindow();
-    FileAnalysisWindow* fileAnalysisWindow() const { return m_fileAnalysisWindow; }
+    // Makes the table's analysis window once, with `make` when given (the analysis library's
+    // window), else the plain page.
+    void openFileAnalysisWindow(const AnalysisPageMaker& make = {});
+    AnalysisPage* fileAnalysisWindow() const { return m_fileAnalysisWindow; }
     void statisticsSelectedColumns();
     void statisticsAllColumns();
     void statisticsSelectedCells();
@@ -107,64 +104,242 @@ public:
     void chart();
     void updateFileAnalysisWindow();
 
-    // ---- Undo stack (TableViewUndo.cpp) ----
-    bool pushCommand(TableUndoCommand* command);
-    void undo(bool silent);
-    void redo(bool silent);
-    void setUndoStackClean();
-    void clearUndoStack();
-    QUndoStack* undoStack() const { return m_undoStack; }
+    // ---- The waiting overlay over large undo steps (TableViewUndo.cpp) ----
     void showWaitingOverlay();
     void hideWaitingOverlay();
-    // Commands covering more cells than this show the waiting overlay while they run.
-    static constexpr long long kOverlayCells = 10000;
 
-    // ---- Text transformations, split and join, generated values (TableViewTransform.cpp,
-    //      TableViewSplitJoin.cpp, TableViewGenerate.cpp) ----
-    void lowerCase();
-    void upperCase();
-    void titleCase();
-    void lowerCamelCase();
-    void upperCamelCase();
-    void lowerSnakeCase();
-    void upperSnakeCase();
-    void convertToAcronym();
-    void trimSelectedCells();
-    void removeLeadingZeros();
-    void keepOnlyLeftPart(int length);
-    void keepOnlyMiddlePart(int index, int count);
-    void keepOnlyRightPart(int length);
-    void setNumDecimals(int decimals);
-    void setNumDigits(int digits);
+    // ---- The document's file matters and edit operations under the view's names: each hands
+    //      the call to the document (reload builds the format in TableView.cpp) ----
+    QUndoStack* undoStack() const { return m_document->undoStack(); }
+    bool pushCommand(TableUndoCommand* command) { return m_document->pushCommand(command); }
+    void undo(bool silent) { m_document->undo(silent); }
+    void redo(bool silent) { m_document->redo(silent); }
+    void setUndoStackClean() { m_document->setUndoStackClean(); }
+    void clearUndoStack() { m_document->clearUndoStack(); }
+    void load(QString filepath, bool hide_while_loading)
+    {
+        m_document->load(m_document->loadRequest(filepath, hide_while_loading));
+    }
+    void reload(QString delimiter, EncodingType encoding, ParsingStandard parsing_standard);
+    void reloadFile(QString delimiter, EncodingType encoding, ParsingStandard parsing_standard)
+    {
+        reload(delimiter, encoding, parsing_standard);
+    }
+    void reloadWithDelimiter(QString delimiter) { reload(delimiter, encoding(), parsingStandard()); }
+    void reloadWithEncoding(EncodingType encoding) { reload(openDelimiter(), encoding, parsingStandard()); }
+    void reloadWithParsingStandard(ParsingStandard parsing_standard)
+    {
+        reload(openDelimiter(), encoding(), parsing_standard);
+    }
+    void setReadOnly(bool read_only, bool emit_signal) { m_document->setReadOnly(read_only, emit_signal); }
+    bool isReadOnly() const { return m_document->isReadOnly(); }
+    void onSuccessfulSave() { m_document->onSuccessfulSave(); }
+    void setExtension(QString extension) { m_document->setExtension(std::move(extension)); }
+    void setExtensionData(ExtensionData ext_data) { m_document->setExtensionData(std::move(ext_data)); }
+    QString openDelimiter() const { return delimiterString(m_document->format().delimiter); }
+    QString saveDelimiter() const { return delimiterString(m_document->format().saveDelimiter); }
+    EncodingType encoding() const { return m_document->format().encoding; }
+    LineEndingType lineEnding() const { return m_document->format().lineEnding; }
+    ParsingStandard parsingStandard() const { return m_document->format().parsingStandard; }
+    QString extension() const { return m_document->extension(); }
+    bool saveAfterEachEdit() const { return m_document->saveAfterEachEdit(); }
+    void deleteCells() override { m_document->deleteCells(); }
+    void lowerCase() { m_document->lowerCase(); }
+    void upperCase() { m_document->upperCase(); }
+    void titleCase() { m_document->titleCase(); }
+    void lowerCamelCase() { m_document->lowerCamelCase(); }
+    void upperCamelCase() { m_document->upperCamelCase(); }
+    void lowerSnakeCase() { m_document->lowerSnakeCase(); }
+    void upperSnakeCase() { m_document->upperSnakeCase(); }
+    void convertToAcronym() { m_document->convertToAcronym(); }
+    void trimSelectedCells() { m_document->trimSelectedCells(); }
+    void removeLeadingZeros() { m_document->removeLeadingZeros(); }
+    void keepOnlyLeftPart(int length) { m_document->keepOnlyLeftPart(length); }
+    void keepOnlyMiddlePart(int index, int count) { m_document->keepOnlyMiddlePart(index, count); }
+    void keepOnlyRightPart(int length) { m_document->keepOnlyRightPart(length); }
+    void setNumDecimals(int decimals) { m_document->setNumDecimals(decimals); }
+    void setNumDigits(int digits) { m_document->setNumDigits(digits); }
     // Formats: 0 "Dot Decimal", 1 "Comma Decimal".
-    void convertNumberFormat(int from_format, int to_format);
-    void convertDateTimeFormat(int from_kind, int to_kind, QString from_format, QString to_format);
-    void appendCellContents(QString text);
-    void prependCellContents(QString text);
-    void fillSeries(QString pattern, bool prepend, bool append);
-    void splitSelectedCellsHorizontallyByIndex(std::vector<int> positions);
-    void splitSelectedCellsHorizontallyByDelimiter(QString delimiter);
-    void splitSelectedCellsVerticallyByIndex(std::vector<int> positions);
-    void splitSelectedCellsVerticallyByDelimiter(QString delimiter);
-    void splitSelectedCellsHorizontallyByIndexMoveRestOfRow(std::vector<int> positions);
-    void splitSelectedCellsHorizontallyByDelimiterMoveRestOfRow(QString delimiter);
-    void joinSelectedCellsHorizontally(QString separator, bool select);
-    void joinSelectedCellsHorizontallyMoveRestOfRow(QString separator);
-    void joinSelectedCellsVertically(QString separator);
-    void copyMainCellContentsToSelectedCells();
+    void convertNumberFormat(int from_format, int to_format)
+    {
+        m_document->convertNumberFormat(from_format, to_format);
+    }
+    void convertDateTimeFormat(int from_kind, int to_kind, QString from_format, QString to_format)
+    {
+        m_document->convertDateTimeFormat(from_kind, to_kind, std::move(from_format), std::move(to_format));
+    }
+    void appendCellContents(QString text) { m_document->appendCellContents(std::move(text)); }
+    void prependCellContents(QString text) { m_document->prependCellContents(std::move(text)); }
+    void fillSeries(QString pattern, bool prepend, bool append)
+    {
+        m_document->fillSeries(std::move(pattern), prepend, append);
+    }
+    void splitSelectedCellsHorizontallyByIndex(std::vector<int> positions)
+    {
+        m_document->splitSelectedCellsHorizontallyByIndex(std::move(positions));
+    }
+    void splitSelectedCellsHorizontallyByDelimiter(QString delimiter)
+    {
+        m_document->splitSelectedCellsHorizontallyByDelimiter(std::move(delimiter));
+    }
+    void splitSelectedCellsVerticallyByIndex(std::vector<int> positions)
+    {
+        m_document->splitSelectedCellsVerticallyByIndex(std::move(positions));
+    }
+    void splitSelectedCellsVerticallyByDelimiter(QString delimiter)
+    {
+        m_document->splitSelectedCellsVerticallyByDelimiter(std::move(delimiter));
+    }
+    void splitSelectedCellsHorizontallyByIndexMoveRestOfRow(std::vector<int> positions)
+    {
+        m_document->splitSelectedCellsHorizontallyByIndexMoveRestOfRow(std::move(positions));
+    }
+    void splitSelectedCellsHorizontallyByDelimiterMoveRestOfRow(QString delimiter)
+    {
+        m_document->splitSelectedCellsHorizontallyByDelimiterMoveRestOfRow(std::move(delimiter));
+    }
+    void joinSelectedCellsHorizontally(QString separator, bool select)
+    {
+        m_document->joinSelectedCellsHorizontally(std::move(separator), select);
+    }
+    void joinSelectedCellsHorizontallyMoveRestOfRow(QString separator)
+    {
+        m_document->joinSelectedCellsHorizontallyMoveRestOfRow(std::move(separator));
+    }
+    void joinSelectedCellsVertically(QString separator)
+    {
+        m_document->joinSelectedCellsVertically(std::move(separator));
+    }
+    void copyMainCellContentsToSelectedCells() { m_document->copyMainCellContentsToSelectedCells(); }
     // -1 stands for the main cell's row or column.
-    void duplicateCellContentsTo(int row, int col);
-    void placeCurrentDateTimeStamp(QString text, RangeVector targets);
-    void placeRandomIntegers(std::vector<std::pair<int, int>> ranges, std::vector<int> values, RangeVector targets);
+    void duplicateCellContentsTo(int row, int col) { m_document->duplicateCellContentsTo(row, col); }
+    void placeCurrentDateTimeStamp(QString text, RangeVector targets)
+    {
+        m_document->placeCurrentDateTimeStamp(std::move(text), std::move(targets));
+    }
+    void placeRandomIntegers(std::vector<std::pair<int, int>> ranges, std::vector<int> values, RangeVector targets)
+    {
+        m_document->placeRandomIntegers(std::move(ranges), std::move(values), std::move(targets));
+    }
     void placeRandomDecimalNumbers(std::vector<std::pair<double, double>> ranges, std::vector<double> values,
-                                   RangeVector targets);
-    void placeGeneratedValues(RangeVector cells, RangeVector targets, QStringList texts);
-    void addIdColumn(int first_id);
-    void addOrUpdateIdColumn();
-    // Seeds the random fills' generator; empty: one value of the system's random source.
-    // Tests set a fixed seed.
-    std::function<quint32()> randomSeed;
+                                   RangeVector targets)
+    {
+        m_document->placeRandomDecimalNumbers(std::move(ranges), std::move(values), std::move(targets));
+    }
+    void placeGeneratedValues(RangeVector cells, RangeVector targets, QStringList texts)
+    {
+        m_document->placeGeneratedValues(std::move(cells), std::move(targets), std::move(texts));
+    }
+    void addIdColumn(int first_id) { m_document->addIdColumn(first_id); }
+    void addOrUpdateIdColumn() { m_document->addOrUpdateIdColumn(); }
 
+    void insertCells(bool vertical) { m_document->insertCells(vertical); }
+    void insertCellsAt(RangeVector cells, bool vertical) { m_document->insertCellsAt(std::move(cells), vertical); }
+    void insertCols(int count, bool before) { m_document->insertCols(count, before); }
+    void insertRows(int count, bool before) { m_document->insertRows(count, before); }
+    // An empty cells list stands for the selection.
+    void removeSelectedCells(bool vertical, bool select_ranges, RangeVector cells = RangeVector())
+    {
+        m_document->removeSelectedCells(vertical, select_ranges, std::move(cells));
+    }
+    void removeSelectedCellsAndRestOfLines(bool vertical) { m_document->removeSelectedCellsAndRestOfLines(vertical); }
+    void removeCols() { m_document->removeCols(); }
+    void removeRows() { m_document->removeRows(); }
+    void removeDuplicateCols(bool based_on_selected_rows) { m_document->removeDuplicateCols(based_on_selected_rows); }
+    void removeDuplicateRows(bool based_on_selected_cols) { m_document->removeDuplicateRows(based_on_selected_cols); }
+    void removeEmptyCols(bool based_on_selected_rows) { m_document->removeEmptyCols(based_on_selected_rows); }
+    void removeEmptyRows(bool based_on_selected_cols) { m_document->removeEmptyRows(based_on_selected_cols); }
+    void removeExtraneousRowsAndCols() { m_document->removeExtraneousRowsAndCols(); }
+    void removeAllFilteredOutAndHiddenData() { m_document->removeAllFilteredOutAndHiddenData(); }
+    // One step up, down, left or right; both offsets non-zero is refused.
+    void moveCellContentsRelative(int rows, int cols) { m_document->moveCellContentsRelative(rows, cols); }
+    void moveCellContentsTo(int row, int col) { m_document->moveCellContentsTo(row, col); }
+    void moveCellContents(RangeVector cells, Range main_cell, int row, int col)
+    {
+        m_document->moveCellContents(std::move(cells), main_cell, row, col);
+    }
+    void moveCols(int offset) { m_document->moveCols(offset); }
+    void moveRows(int offset) { m_document->moveRows(offset); }
+    void moveColContentsTo(int col) { m_document->moveColContentsTo(col); }
+    void moveRowContentsTo(int row) { m_document->moveRowContentsTo(row); }
+    void duplicateSelectedCellContents(Direction direction)
+    {
+        m_document->duplicateSelectedCellContents(EdgeDirection(direction));
+    }
+    void duplicateCols(bool flag, int times) { m_document->duplicateCols(flag, times); }
+    void duplicateRows(bool flag, int times) { m_document->duplicateRows(flag, times); }
+    void sort(SortState state) { m_document->sort(std::move(state)); }
+    void sortSelected(Axis axis, bool descending) { m_document->sortSelected(axis, descending); }
+    void sortSelectedCells(Axis axis, bool descending) { m_document->sortSelectedCells(axis, descending); }
+    void transposeTable() { m_document->transposeTable(); }
+    void transposeSelectedCells() { m_document->transposeSelectedCells(); }
+    void reshapeSelectedCellsColWise(int rows) { m_document->reshapeSelectedCellsColWise(rows); }
+    void reshapeSelectedCellsRowWise(int cols) { m_document->reshapeSelectedCellsRowWise(cols); }
+    void hideSelectedCols() { m_document->hideSelectedCols(); }
+    void hideSelectedRows() { m_document->hideSelectedRows(); }
+    void hideAllButSelectedCols() { m_document->hideAllButSelectedCols(); }
+    void hideAllButSelectedRows() { m_document->hideAllButSelectedRows(); }
+    void hideEmptyCols() { m_document->hideEmptyCols(); }
+    void hideEmptyRows() { m_document->hideEmptyRows(); }
+    void showHiddenCols() { m_document->showHiddenCols(); }
+    void showHiddenRows() { m_document->showHiddenRows(); }
+    void showEmptyCols() { m_document->showEmptyCols(); }
+    void showEmptyRows() { m_document->showEmptyRows(); }
+    void setHiddenColsEnabled(std::vector<std::pair<int, int>> disabled)
+    {
+        m_document->setHiddenColsEnabled(std::move(disabled));
+    }
+    void setHiddenRowsEnabled(std::vector<std::pair<int, int>> disabled)
+    {
+        m_document->setHiddenRowsEnabled(std::move(disabled));
+    }
+    void removeOrChangeHiddenRange(Range range) { m_document->removeOrChangeHiddenRange(range); }
+    void filterSelectedColsWithSelectedCellContents() { m_document->filterSelectedColsWithSelectedCellContents(); }
+    void filterSelectedRowsWithSelectedCellContents() { m_document->filterSelectedRowsWithSelectedCellContents(); }
+    void includeFilterInList(FilterData filter) { m_document->includeFilterInList(std::move(filter)); }
+    void includeFiltersInList(std::vector<FilterData> filters) { m_document->includeFiltersInList(std::move(filters)); }
+    void changeFilterLocation(Range from, Range to) { m_document->changeFilterLocation(from, to); }
+    void duplicateFilter(Range from, Range to) { m_document->duplicateFilter(from, to); }
+    void removeFilter(Range location) { m_document->removeFilter(location); }
+    void clearFilters() { m_document->clearFilters(); }
+    void refreshFilters() { m_document->refreshFilters(); }
+    FilterData getFilterAtLocation(Range location) const { return m_document->getFilterAtLocation(location); }
+    Range filterLocationToRaw(const Range& location) const { return m_document->filterLocationToRaw(location); }
+public slots:
+    void setReadOnlyAndLoad(bool read_only) { m_document->setReadOnlyAndLoad(read_only); }
+    void includeFilterInListSlot(FilterData filter) { m_document->includeFilterInList(std::move(filter)); }
+    void removeFilterSlot(Range range) { m_document->removeFilter(range); }
+    void setDelimiter(QString delimiter_open, QString delimiter_save = QString(), bool emit_signal = true)
+    {
+        m_document->setDelimiter(std::move(delimiter_open), std::move(delimiter_save), emit_signal);
+    }
+    void setLineEnding(LineEndingType line_ending, bool emit_signal = true)
+    {
+        m_document->setLineEnding(line_ending, emit_signal);
+    }
+    void setEncoding(EncodingType encoding, bool emit_signal = true) { m_document->setEncoding(encoding, emit_signal); }
+    void setParsingStandard(ParsingStandard parsing_standard, bool emit_signal = true)
+    {
+        m_document->setParsingStandard(parsing_standard, emit_signal);
+    }
+    // Save-side file parameters as undo steps: the ...ForSave forms serve the main window's
+    // prompts, the ...ForSaveSlot forms the file properties panel.
+    void setDelimiterForSave(QString delimiter) { m_document->setDelimiterForSave(std::move(delimiter)); }
+    void setDelimiterForSaveSlot(QString delimiter) { m_document->setDelimiterForSaveSlot(std::move(delimiter)); }
+    void setEncodingForSave(EncodingType encoding) { m_document->setEncodingForSave(encoding); }
+    void setEncodingForSaveSlot(EncodingType encoding) { m_document->setEncodingForSave(encoding); }
+    void setLineEndingForSave(LineEndingType line_ending) { m_document->setLineEndingForSave(line_ending); }
+    void setLineEndingForSaveSlot(LineEndingType line_ending) { m_document->setLineEndingForSave(line_ending); }
+    void setParsingStandardForSave(ParsingStandard parsing_standard)
+    {
+        m_document->setParsingStandardForSave(parsing_standard);
+    }
+    void setParsingStandardForSaveSlot(ParsingStandard parsing_standard)
+    {
+        m_document->setParsingStandardForSave(parsing_standard);
+    }
+
+public:
     // ---- Frozen bands and header settings (TableViewFrozen.cpp) ----
     void setupFrozenTableViews();
     FrozenTableView* horizontalFrozenView() const { return m_horizontalFrozen; }
@@ -197,8 +372,7 @@ public:
     // all_empty, when given, tells whether every sampled text was empty.
     int estimateColWidth(int col, int num_eval_rows, int empty_width, int max_width, bool* all_empty = nullptr);
     // The same for several columns from one pass over the sampled rows.
-    std::vector<int> estimateColWidths(const std::vector<int>& cols, int num_eval_rows, int empty_width,
-                                       int max_width);
+    std::vector<int> estimateColWidths(const std::vector<int>& cols, int num_eval_rows, int empty_width, int max_width);
     void enforceEmptyRowHeight(int row);
     void enforceEmptyRowHeights();
     void resizeColumnToContents(int col, int num_eval_rows = 50);
@@ -223,21 +397,11 @@ public:
     int characterWidth() const { return m_characterWidth; }
     QFont cellFont() const { return m_cellFont; }
 
-    // ---- Settings and file parameters (TableViewSettings.cpp) ----
+    // ---- Settings (TableViewSettings.cpp) ----
     void processSettings(Settings settings);
     Settings getFileSettings() const;
-    void onSuccessfulSave();
-    void setExtension(QString extension);
-    void setExtensionData(ExtensionData ext_data);
     void setNumberFormat(int format, bool emit_signal);
     void setDateOrdering(int ordering, bool emit_signal);
-    QString openDelimiter() const { return m_openDelimiter; }
-    QString saveDelimiter() const { return m_saveDelimiter; }
-    EncodingType encoding() const { return m_encoding; }
-    LineEndingType lineEnding() const { return m_lineEnding; }
-    ParsingStandard parsingStandard() const { return m_parsingStandard; }
-    QString extension() const { return m_extension; }
-    bool saveAfterEachEdit() const { return m_saveAfterEachEdit; }
     bool snapToRow() const { return m_snapToRow; }
     bool snapToCol() const { return m_snapToCol; }
     bool representColumnsAsLetters() const { return m_colsAsLetters; }
@@ -250,44 +414,11 @@ public:
     bool edit(const QModelIndex& index, EditTrigger trigger, QEvent* event) override;
     QWidget* currentEditor() const { return m_editor; }
 
-    // ---- Structural edits, clipboard, sorting, transposition and reshaping (TableViewStructure.cpp,
-    // TableViewStructureSlots.cpp, TableViewClipboard.cpp, TableViewSortReshape.cpp) ----
-    void insertCells(bool vertical);
-    void insertCellsAt(RangeVector cells, bool vertical);
-    void insertCols(int count, bool before);
-    void insertRows(int count, bool before);
-    // An empty cells list stands for the selection.
-    void removeSelectedCells(bool vertical, bool select_ranges, RangeVector cells = RangeVector());
-    void removeSelectedCellsAndRestOfLines(bool vertical);
-    void removeCols();
-    void removeRows();
-    void removeDuplicateCols(bool based_on_selected_rows);
-    void removeDuplicateRows(bool based_on_selected_cols);
-    void removeEmptyCols(bool based_on_selected_rows);
-    void removeEmptyRows(bool based_on_selected_cols);
-    void removeExtraneousRowsAndCols();
-    void removeAllFilteredOutAndHiddenData();
-    // One step up, down, left or right; both offsets non-zero is refused.
-    void moveCellContentsRelative(int rows, int cols);
-    void moveCellContentsTo(int row, int col);
-    void moveCellContents(RangeVector cells, Range main_cell, int row, int col);
-    void moveCols(int offset);
-    void moveRows(int offset);
-    void moveColContentsTo(int col);
-    void moveRowContentsTo(int row);
-    void duplicateSelectedCellContents(Direction direction);
-    void duplicateCols(bool flag, int times);
-    void duplicateRows(bool flag, int times);
+    // ---- Clipboard (TableViewClipboard.cpp) ----
     void copyCells(bool with_header);
     void cutCells();
     void pasteCells();
-    void sort(SortState state);
-    void sortSelected(Axis axis, bool descending);
-    void sortSelectedCells(Axis axis, bool descending);
-    void transposeTable();
-    void transposeSelectedCells();
-    void reshapeSelectedCellsColWise(int rows);
-    void reshapeSelectedCellsRowWise(int cols);
+    // ---- Lines following inserts and removals (TableViewStructureSlots.cpp) ----
 public slots:
     void onMoveCellContentsAbsolute(RangeVector selection, Range main_cell, int row_model, int col_model);
     void insertColsSlot(std::vector<int>& cols);
@@ -302,17 +433,17 @@ public slots:
     void performRemoveRows();
     void enforceTableSize();
     void toggleTranspose();
+
 private:
     void connectStructureSignals();
     void insertLinesAnimated(Axis axis, std::vector<int> lines);
     void removeLinesAnimated(Axis axis, std::vector<int> lines);
     void performRemoveLines(Axis axis);
     void resetScrollRanges();
-    void reshapeSelectedCells(bool col_wise, int size);
     QMetaObject::Connection m_removeColsConnection;
     QMetaObject::Connection m_removeRowsConnection;
-public:
 
+public:
     // ---- Selection and navigation (TableViewNavigation.cpp, TableViewScrolling.cpp) ----
     Range getMainCell() const;
     void setMainCell(Range cell);
@@ -345,32 +476,8 @@ public:
     // the end of the table instead of 1000 lines past their start.
     RangeVector boundedToGrid(std::vector<Range> ranges) const;
 
-    // ---- Hidden lines and filters, find and replace, header clicks and drag reordering
-    // (TableViewHidden.cpp, TableViewFind.cpp, TableViewHeaderDrag.cpp) ----
-    void hideSelectedCols();
-    void hideSelectedRows();
-    void hideAllButSelectedCols();
-    void hideAllButSelectedRows();
-    void hideEmptyCols();
-    void hideEmptyRows();
-    void showHiddenCols();
-    void showHiddenRows();
-    void showEmptyCols();
-    void showEmptyRows();
-    void setHiddenColsEnabled(std::vector<std::pair<int, int>> disabled);
-    void setHiddenRowsEnabled(std::vector<std::pair<int, int>> disabled);
-    void removeOrChangeHiddenRange(Range range);
-    void filterSelectedColsWithSelectedCellContents();
-    void filterSelectedRowsWithSelectedCellContents();
-    void includeFilterInList(FilterData filter);
-    void includeFiltersInList(std::vector<FilterData> filters);
-    void changeFilterLocation(Range from, Range to);
-    void duplicateFilter(Range from, Range to);
-    void removeFilter(Range location);
-    void clearFilters();
-    void refreshFilters();
-    FilterData getFilterAtLocation(Range location) const;
-
+    // ---- Find and replace, header clicks and drag reordering (TableViewFind.cpp,
+    // TableViewHeaderDrag.cpp) ----
     FindResultVector findAll(FindReplaceQuery query);
     void findNext(FindReplaceQuery query, bool new_search);
     void findPrev(FindReplaceQuery query, bool new_search);
@@ -382,8 +489,6 @@ public:
     void setHighlightedRange(Range range);
     void setHighlightedRanges(RangeVector ranges);
     void clearHighlights();
-    // A filter location given in any index space as the whole raw row or column it names.
-    Range filterLocationToRaw(const Range& location) const;
     void saveScrollPosition();
     void restoreScrollPosition();
     // Drops the saved position without scrolling (the prompt that saved it was answered).
@@ -406,8 +511,6 @@ public:
     static std::vector<int> arrayDragTargets(const std::vector<int>& dragged, int delta);
 
 public slots:
-    void includeFilterInListSlot(FilterData filter);
-    void removeFilterSlot(Range range);
     void updateFindReplaceMatches();
 
     void onHorizontalSectionClicked(int index_model);
@@ -435,16 +538,6 @@ public slots:
 
 private:
     void addBoundedToSelection(Range range);
-    // The lines of a hidden list with the raw lines the selection touches (inside the table).
-    std::vector<int> selectedRawLines(Axis axis) const;
-    void hideSelected(Axis axis);
-    void hideAllButSelected(Axis axis);
-    void hideEmpty(Axis axis);
-    void showEmpty(Axis axis);
-    void filterWithSelectedCellContents(Axis axis);
-    void pushHiddenList(Axis axis, std::vector<int> list);
-    void pushFilters(std::vector<FilterData> filters);
-    void pushFilters(std::vector<FilterData> filters, std::vector<FilterData> previous);
     void findOne(const FindReplaceQuery& query, bool new_search, bool forward);
     void replaceOne(const FindReplaceQuery& query, bool new_search, bool forward);
     // One recompute of the find highlights per event-loop turn, however often it is asked for.
@@ -527,11 +620,7 @@ public slots:
     void onStartProgressUpdate();
     void onLoadProgressUpdate(int curr_num_reports, int num_total_reports, int filesize_mb);
     void onLoadFinished();
-    void setReadOnlyAndLoad(bool read_only);
-    void onSaveStarted(QString filepath);
-    void onSaveFinished(QString filepath);
     void onNewPendingSelectionCorner(Range range);
-    void onUndoStackCleanChanged(bool is_clean);
     void onSelectionChanged();
     void refreshHeaders(Axis axis);
 
@@ -571,22 +660,6 @@ public slots:
     void setRowHeightsSlot(const QVariant& normalized_row_height);
     void onScrollBarReleased();
     void onScrollBarValueChanged();
-
-    void setDelimiter(QString delimiter_open, QString delimiter_save = QString(), bool emit_signal = true);
-    void setLineEnding(LineEndingType line_ending, bool emit_signal = true);
-    void setEncoding(EncodingType encoding, bool emit_signal = true);
-    void setParsingStandard(ParsingStandard parsing_standard, bool emit_signal = true);
-
-    // Save-side file parameters as undoable commands (TableViewSettings.cpp): the ...ForSave forms
-    // serve the main window's prompts, the ...ForSaveSlot forms the file properties panel.
-    void setDelimiterForSave(QString delimiter);
-    void setDelimiterForSaveSlot(QString delimiter);
-    void setEncodingForSave(EncodingType encoding);
-    void setEncodingForSaveSlot(EncodingType encoding);
-    void setLineEndingForSave(LineEndingType line_ending);
-    void setLineEndingForSaveSlot(LineEndingType line_ending);
-    void setParsingStandardForSave(ParsingStandard parsing_standard);
-    void setParsingStandardForSaveSlot(ParsingStandard parsing_standard);
 
     void startEditing(bool blank, bool move_cursor_to_end);
     void startEditing(bool blank);
@@ -641,14 +714,15 @@ protected:
     void wheelEvent(QWheelEvent* event) override;
 
 private:
-    // Asks the save-changes question when unsaved edits would be dropped; false when the
-    // operation is to end (Cancel, or a save that failed).
-    bool confirmDropOfUnsavedEdits(const QString& text);
     void setHeadersResizePrecision(int precision);
+    void connectDocumentSignals();
+    // The document's load: the view hides while a large file loads, and fits a small one.
+    void onLoadStarting(bool hidden);
+    void onLoadStarted(bool hidden);
+    void onReadOnlyChanged(bool read_only);
     // A step of the undo protocol wrapped in the overlay when the command is large.
-    void beforeUndoStep();
-    void afterUndoStep();
-    long long commandCellCount(const TableUndoCommand* command) const;
+    void onUndoStepStarting(bool large);
+    void onUndoStepFinished();
     // The cells whose live preview an edit has written, with their texts before it.
     void restorePreviewedCells();
     void previewEditText(const QString& text);
@@ -672,9 +746,7 @@ private:
     // The band over the header columns gets the model only once it is shown (view performance).
     void attachVerticalFrozenModel();
 
-    QUndoStack* m_undoStack = nullptr;
-    std::unique_ptr<UndoPushProtocol> m_undoProtocol;
-    bool m_overlayForStep = false;
+    TableDocument* m_document = nullptr;
     FrozenTableView* m_horizontalFrozen = nullptr;
     FrozenTableView* m_verticalFrozen = nullptr;
     FrozenTableView* m_cornerFrozen = nullptr;
@@ -692,7 +764,7 @@ private:
     bool m_perFileSettings = true;
     int m_resizePrecision = 500;
     FindReplaceQuery m_findReplaceQuery;
-    QPointer<FileAnalysisWindow> m_fileAnalysisWindow;
+    QPointer<AnalysisPage> m_fileAnalysisWindow;
     int m_autoFitPasses = -1;
     QTimer* m_wheelSnapTimer = nullptr;
 
@@ -707,7 +779,6 @@ private:
     bool m_showRowLabels = true;
     bool m_showColLabels = true;
     bool m_colsAsLetters = false;
-    bool m_caseSensitiveSorting = true;
     bool m_snapToRow = true;
     bool m_snapToCol = true;
     bool m_autoFitRowHeight = false;
@@ -723,19 +794,6 @@ private:
     int m_firstColIndexSet = 0;
     QFont m_cellFont;
     int m_textSize = 12;
-    int m_minRows = 1;
-    int m_minCols = 1;
-    int m_bufferRows = 1;
-    int m_bufferCols = 1;
-    bool m_saveAfterEachEdit = false;
-    bool m_saveWithTrailingDelimiters = true;
-    QString m_extension = QStringLiteral("csv");
-    QString m_openDelimiter = QStringLiteral(",");
-    QString m_saveDelimiter = QStringLiteral(",");
-    LineEndingType m_lineEnding = LineEndingType::LF;
-    EncodingType m_encoding = EncodingType::UTF8;
-    ParsingStandard m_parsingStandard = ParsingStandard::RFC_4180;
-    bool m_readOnly = false;
     int m_readOnlyQuerySize = 100;
     QString m_onlineMap;
     QString m_searchEngine;

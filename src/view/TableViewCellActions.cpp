@@ -3,9 +3,9 @@
 
 #include "view/TableView.h"
 
-#include "model/ColumnLookupCommand.h"
 #include "core/CellBands.h"
 #include "model/TableModel.h"
+#include "model/undo/ColumnLookupCommand.h"
 #include "view/CellActionUrls.h"
 #include "widgets/MsgBox.h"
 

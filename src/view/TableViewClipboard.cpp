@@ -2,8 +2,8 @@
 
 #include "view/TableView.h"
 
-#include "model/PasteCommand.h"
 #include "model/TableModel.h"
+#include "model/undo/PasteCommand.h"
 #include "widgets/QuestionBox.h"
 
 #include <QApplication>

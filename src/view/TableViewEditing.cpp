@@ -3,8 +3,8 @@
 
 #include "view/TableView.h"
 
-#include "model/SetModelDataCommand.h"
 #include "model/TableModel.h"
+#include "model/undo/SetModelDataCommand.h"
 #include "view/FrozenTableView.h"
 #include "view/HeaderView.h"
 #include "view/QuickEdit.h"
@@ -62,7 +62,7 @@ void TableView::startEditing(bool blank) { startEditing(blank, true); }
 
 void TableView::startEditing(bool blank, bool move_cursor_to_end)
 {
-    if (!m_model || (int(m_context) & int(ReadOnly)) || m_readOnly || isPreviewMode())
+    if (!m_model || (int(m_context) & int(ReadOnly)) || isReadOnly() || isPreviewMode())
         return;
     scrollToMainCell(true, true);
     deselectAllButMainCell();
@@ -90,7 +90,7 @@ void TableView::startEditing(bool blank, bool move_cursor_to_end)
 
 void TableView::startEditing(bool blank, QKeyEvent* ke)
 {
-    if (!m_model || (int(m_context) & int(ReadOnly)) || m_readOnly || isPreviewMode())
+    if (!m_model || (int(m_context) & int(ReadOnly)) || isReadOnly() || isPreviewMode())
         return;
     emit addContextSignal(Editing);
     scrollToMainCell(true, true);

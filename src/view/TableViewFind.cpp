@@ -3,8 +3,8 @@
 
 #include "view/TableView.h"
 
-#include "model/SetModelDataCommand.h"
 #include "model/TableModel.h"
+#include "model/undo/SetModelDataCommand.h"
 #include "view/FrozenTableView.h"
 
 #include <QScrollBar>

@@ -457,3 +457,33 @@ std::array<TableDelegate*, 4> TableView::allDelegates() const
 {
     return {tableDelegate(), m_frozenDelegates[0], m_frozenDelegates[1], m_frozenDelegates[2]};
 }
+
+// The model's transposition toggled: the row and column settings change places.
+void TableView::toggleTranspose()
+{
+    std::swap(m_shadeEveryOtherRow, m_shadeEveryOtherCol);
+    if (m_model) {
+        m_model->shade_every_other_row = m_shadeEveryOtherRow;
+        m_model->shade_every_other_col = m_shadeEveryOtherCol;
+    }
+    refreshViewport();
+
+    const bool freezeRows = m_freezeHeaderRows;
+    const bool freezeCols = m_freezeHeaderCols;
+    setFreezeHeaderRows(freezeCols, true);
+    setFreezeHeaderCols(freezeRows, true);
+
+    const int headerRows = m_numHeaderRows;
+    const int headerCols = m_numHeaderCols;
+    setNumberOfHeaderRows(headerCols, true);
+    setNumberOfHeaderCols(headerRows, true);
+
+    const bool highlightRows = m_highlightHeaderRows;
+    const bool highlightCols = m_highlightHeaderCols;
+    setHighlightHeaderRows(highlightCols, true);
+    setHighlightHeaderCols(highlightRows, true);
+
+    const int firstRow = m_firstRowIndex;
+    setFirstRowIndex(m_firstColIndexShown, true);
+    setFirstColIndex(firstRow, true);
+}

@@ -4,9 +4,9 @@
 #include "view/TableView.h"
 
 #include "core/IndexLists.h"
-#include "model/MoveLinesCommand.h"
-#include "model/SortCommand.h"
 #include "model/TableModel.h"
+#include "model/undo/MoveLinesCommand.h"
+#include "model/undo/SortCommand.h"
 #include "view/FrozenTableView.h"
 #include "view/HeaderView.h"
 #include "view/TLCornerButton.h"

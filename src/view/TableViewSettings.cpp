@@ -1,15 +1,10 @@
-// The view's copy of the settings that concern one table, and its file parameters.
+// The view's copy of the settings that concern one table; its document takes those of the
+// table and its file.
 
 #include "view/TableView.h"
 
-#include "core/DelimiterDetection.h"
-#include "core/ExtensionData.h"
-#include "model/SetDelimiterCommand.h"
-#include "model/SetEncodingCommand.h"
-#include "model/SetLineEndingCommand.h"
-#include "model/SetParsingStandardCommand.h"
 #include "model/TableModel.h"
-#include "view/FileAnalysisWindow.h"
+#include "view/AnalysisPage.h"
 #include "view/FrozenTableView.h"
 #include "view/TableDelegate.h"
 
@@ -19,60 +14,9 @@
 
 namespace {
 
-// Settings ids of the registry used here.
-enum SettingId : int {
-    AutoFitColWidth = 0,
-    AutoFitRowHeight = 1,
-    CaseSensitiveSorting = 2,
-    DateOrdering = 3,
-    DefaultColWidth = 4,
-    DefaultRowHeight = 5,
-    SaveDelimiter = 6,
-    OpenDelimiter = 7,
-    EditorPaneConsumesKeys = 9,
-    SaveEncoding = 11,
-    OpenEncoding = 12,
-    FirstColIndex = 13,
-    FirstRowIndex = 14,
-    Font = 15,
-    FreezeHeaderCols = 16,
-    FreezeHeaderRows = 17,
-    HighlightHeaderCols = 18,
-    HighlightHeaderRows = 19,
-    HighlightMainCol = 20,
-    HighlightMainRow = 21,
-    LineEnding = 23,
-    MaxColWidth = 24,
-    MaxRowHeight = 25,
-    MinCols = 26,
-    MinRows = 27,
-    ReadOnlyQuerySize = 28,
-    NumberFormat = 29,
-    BufferCols = 30,
-    BufferRows = 31,
-    NumHeaderCols = 32,
-    NumHeaderRows = 33,
-    OnlineMap = 34,
-    SaveParsingStandard = 35,
-    OpenParsingStandard = 36,
-    ReadOnlySetting = 37,
-    ColsAsLetters = 40,
-    SaveAfterEachEdit = 42,
-    SaveWithTrailingDelimiters = 43,
-    SearchEngine = 44,
-    ShadeCols = 45,
-    ShadeRows = 46,
-    ShowColLabels = 48,
-    ShowRowLabels = 50,
-    SnapToCol = 56,
-    SnapToRow = 57,
-    TextEditor = 58,
-    TextSize = 59,
-};
-
-int enumSetting(const Settings& settings, int id)
+int enumSetting(const Settings& settings, SettingId id)
 {
-    return settingEnumValue(settings.settingsById.at(id)->value);
+    return settingEnumValue(settings.settingsById.at(int(id))->value);
 }
 
 } // namespace
@@ -80,11 +24,11 @@ int enumSetting(const Settings& settings, int id)
 void TableView::processSettings(Settings settings)
 {
     const bool all = m_firstSettings;
-    const auto changedBool = [&](int id, bool current) { return all || settings.getBool(id) != current; };
-    const auto changedInt = [&](int id, int current) { return all || settings.getInt(id) != current; };
+    const auto changedBool = [&](SettingId id, bool current) { return all || settings.getBool(id) != current; };
+    const auto changedInt = [&](SettingId id, int current) { return all || settings.getInt(id) != current; };
 
-    if (changedInt(DefaultRowHeight, m_defaultRowHeight)) {
-        m_defaultRowHeight = settings.getInt(DefaultRowHeight);
+    if (changedInt(SettingId::DefaultRowHeight, m_defaultRowHeight)) {
+        m_defaultRowHeight = settings.getInt(SettingId::DefaultRowHeight);
         for (AbstractTableView* view : {static_cast<AbstractTableView*>(this), static_cast<AbstractTableView*>(m_horizontalFrozen),
                                         static_cast<AbstractTableView*>(m_verticalFrozen),
                                         static_cast<AbstractTableView*>(m_cornerFrozen)}) {
@@ -96,8 +40,8 @@ void TableView::processSettings(Settings settings)
         setVerticalFrozenWidth();
         refreshViewport();
     }
-    if (changedInt(DefaultColWidth, m_defaultColWidth)) {
-        m_defaultColWidth = settings.getInt(DefaultColWidth);
+    if (changedInt(SettingId::DefaultColumnWidth, m_defaultColWidth)) {
+        m_defaultColWidth = settings.getInt(SettingId::DefaultColumnWidth);
         for (AbstractTableView* view : {static_cast<AbstractTableView*>(this), static_cast<AbstractTableView*>(m_horizontalFrozen),
                                         static_cast<AbstractTableView*>(m_verticalFrozen),
                                         static_cast<AbstractTableView*>(m_cornerFrozen)}) {
@@ -107,16 +51,16 @@ void TableView::processSettings(Settings settings)
         enforceAutoFitColWidth(true);
         refreshViewport();
     }
-    if (changedBool(EditorPaneConsumesKeys, m_letEditorPaneConsume))
-        setLetEditorPaneConsumeNavigationKeystrokes(settings.getBool(EditorPaneConsumesKeys));
+    if (changedBool(SettingId::LetEditorPaneConsumeNavigationKeystrokes, m_letEditorPaneConsume))
+        setLetEditorPaneConsumeNavigationKeystrokes(settings.getBool(SettingId::LetEditorPaneConsumeNavigationKeystrokes));
     const struct {
-        int id;
+        SettingId id;
         bool* field;
         bool TableModel::*modelField;
-    } shading[] = {{ShadeRows, &m_shadeEveryOtherRow, &TableModel::shade_every_other_row},
-                   {ShadeCols, &m_shadeEveryOtherCol, &TableModel::shade_every_other_col},
-                   {HighlightMainRow, &m_highlightMainCellRow, &TableModel::highlight_main_cell_row},
-                   {HighlightMainCol, &m_highlightMainCellCol, &TableModel::highlight_main_cell_col}};
+    } shading[] = {{SettingId::ShadeEveryOtherRow, &m_shadeEveryOtherRow, &TableModel::shade_every_other_row},
+                   {SettingId::ShadeEveryOtherColumn, &m_shadeEveryOtherCol, &TableModel::shade_every_other_col},
+                   {SettingId::HighlightMainSelectedCellsRow, &m_highlightMainCellRow, &TableModel::highlight_main_cell_row},
+                   {SettingId::HighlightMainSelectedCellsColumn, &m_highlightMainCellCol, &TableModel::highlight_main_cell_col}};
     for (const auto& entry : shading) {
         if (changedBool(entry.id, *entry.field)) {
             *entry.field = settings.getBool(entry.id);
@@ -125,22 +69,22 @@ void TableView::processSettings(Settings settings)
             refreshViewport();
         }
     }
-    if (changedBool(ShowRowLabels, m_showRowLabels)) {
-        m_showRowLabels = settings.getBool(ShowRowLabels);
+    if (changedBool(SettingId::ShowRowLabels, m_showRowLabels)) {
+        m_showRowLabels = settings.getBool(SettingId::ShowRowLabels);
         verticalHeader()->setVisible(m_showRowLabels);
         m_horizontalFrozen->verticalHeader()->setVisible(m_showRowLabels);
         setFrozenPos();
         setHorizontalFrozenWidth();
     }
-    if (changedBool(ShowColLabels, m_showColLabels)) {
-        m_showColLabels = settings.getBool(ShowColLabels);
+    if (changedBool(SettingId::ShowColumnLabels, m_showColLabels)) {
+        m_showColLabels = settings.getBool(SettingId::ShowColumnLabels);
         horizontalHeader()->setVisible(m_showColLabels);
         m_verticalFrozen->horizontalHeader()->setVisible(m_showColLabels);
         setFrozenPos();
         setVerticalFrozenHeight();
     }
-    if (changedBool(ColsAsLetters, m_colsAsLetters)) {
-        m_colsAsLetters = settings.getBool(ColsAsLetters);
+    if (changedBool(SettingId::RepresentColumnsAsLetters, m_colsAsLetters)) {
+        m_colsAsLetters = settings.getBool(SettingId::RepresentColumnsAsLetters);
         m_firstColIndexShown = m_colsAsLetters ? 0 : m_firstColIndexSet;
         if (m_model)
             m_model->first_col_index = m_firstColIndexShown;
@@ -150,20 +94,15 @@ void TableView::processSettings(Settings settings)
             m_model->cols_as_letters = m_colsAsLetters;
         horizontalHeader()->reset();
     }
-    if (changedBool(CaseSensitiveSorting, m_caseSensitiveSorting)) {
-        m_caseSensitiveSorting = settings.getBool(CaseSensitiveSorting);
-        if (m_model)
-            m_model->case_sensitive_sorting = m_caseSensitiveSorting;
-    }
-    if (changedBool(SnapToRow, m_snapToRow))
-        m_snapToRow = settings.getBool(SnapToRow);
-    if (changedBool(SnapToCol, m_snapToCol))
-        m_snapToCol = settings.getBool(SnapToCol);
+    if (changedBool(SettingId::SnapToRowAfterScrolling, m_snapToRow))
+        m_snapToRow = settings.getBool(SettingId::SnapToRowAfterScrolling);
+    if (changedBool(SettingId::SnapToColumnAfterScrolling, m_snapToCol))
+        m_snapToCol = settings.getBool(SettingId::SnapToColumnAfterScrolling);
     const QFont font = settings.getFont();
     if (all || font.family() != m_cellFont.family())
         setFont(font);
-    if (changedInt(TextSize, m_textSize)) {
-        m_textSize = settings.getInt(TextSize);
+    if (changedInt(SettingId::TextSize, m_textSize)) {
+        m_textSize = settings.getInt(SettingId::TextSize);
         if (m_model)
             m_model->setTextSize(m_textSize);
         if (TableDelegate* delegate = tableDelegate())
@@ -171,32 +110,13 @@ void TableView::processSettings(Settings settings)
         m_cellFont.setPixelSize(m_textSize);
         applyCellFontToMeasuresAndFit();
     }
-    // The table's least size and its buffer of empty lines; each reaches the model when it changed.
-    const auto updateSize = [&](int id, int& field, auto apply) {
-        if (!changedInt(id, field))
-            return;
-        field = settings.getInt(id);
-        if (m_model)
-            apply(*m_model, field);
-    };
-    updateSize(MinRows, m_minRows, [](TableModel& model, int value) { model.setMinNumRows(value); });
-    updateSize(MinCols, m_minCols, [](TableModel& model, int value) { model.setMinNumCols(value); });
-    updateSize(BufferRows, m_bufferRows, [](TableModel& model, int value) { model.setNumBufferRows(value); });
-    updateSize(BufferCols, m_bufferCols, [](TableModel& model, int value) { model.setNumBufferCols(value); });
-    if (changedBool(SaveAfterEachEdit, m_saveAfterEachEdit)) {
-        m_saveAfterEachEdit = settings.getBool(SaveAfterEachEdit);
-        if (m_model)
-            m_model->setSaveAfterEachEdit(m_saveAfterEachEdit);
-    }
-    if (changedBool(SaveWithTrailingDelimiters, m_saveWithTrailingDelimiters)) {
-        m_saveWithTrailingDelimiters = settings.getBool(SaveWithTrailingDelimiters);
-        if (m_model)
-            m_model->setSaveWithTrailingDelimiters(m_saveWithTrailingDelimiters);
-    }
-    m_readOnlyQuerySize = settings.getInt(ReadOnlyQuerySize);
-    m_onlineMap = settings.getString(OnlineMap);
-    m_searchEngine = settings.getString(SearchEngine);
-    m_textEditor = settings.getString(TextEditor);
+    // The table's least size, its buffer of empty lines, sorting and saving.
+    if (m_document)
+        m_document->applySettings(settings);
+    m_readOnlyQuerySize = settings.getInt(SettingId::MinimumFileSizeForReadOnlyModeQueryMb);
+    m_onlineMap = settings.getString(SettingId::OnlineMap);
+    m_searchEngine = settings.getString(SettingId::SearchEngine);
+    m_textEditor = settings.getString(SettingId::TextEditor);
     m_firstSettings = false;
     if (m_perFileSettings) {
         applyTableSettings(settings);
@@ -208,147 +128,73 @@ void TableView::processSettings(Settings settings)
 
 void TableView::applyTableSettings(const Settings& settings)
 {
-    m_maxRowHeight = settings.getInt(MaxRowHeight);
+    m_maxRowHeight = settings.getInt(SettingId::MaximumRowHeightForAutoFit);
     if (m_model)
         m_model->max_row_height_auto_fit = m_maxRowHeight;
     enforceAutoFitRowHeight(true);
     emit filePropertiesChangedSignal();
-    m_maxColWidth = settings.getInt(MaxColWidth);
+    m_maxColWidth = settings.getInt(SettingId::MaximumColumnWidthForAutoFit);
     if (m_model)
         m_model->max_col_width_auto_fit = m_maxColWidth;
     enforceAutoFitColWidth(true);
     emit filePropertiesChangedSignal();
-    setAutoFitRowHeight(settings.getBool(AutoFitRowHeight), true);
-    setAutoFitColWidth(settings.getBool(AutoFitColWidth), true);
+    setAutoFitRowHeight(settings.getBool(SettingId::AutoFitRowHeight), true);
+    setAutoFitColWidth(settings.getBool(SettingId::AutoFitColumnWidth), true);
     m_applyingTableSettings = true;
-    setFreezeHeaderRows(settings.getBool(FreezeHeaderRows), true);
-    setFreezeHeaderCols(settings.getBool(FreezeHeaderCols), true);
-    setNumberOfHeaderRows(settings.getInt(NumHeaderRows), true);
-    setNumberOfHeaderCols(settings.getInt(NumHeaderCols), true);
+    setFreezeHeaderRows(settings.getBool(SettingId::FreezeHeaderRows), true);
+    setFreezeHeaderCols(settings.getBool(SettingId::FreezeHeaderColumns), true);
+    setNumberOfHeaderRows(settings.getInt(SettingId::NumberOfHeaderRows), true);
+    setNumberOfHeaderCols(settings.getInt(SettingId::NumberOfHeaderColumns), true);
     m_applyingTableSettings = false;
     attachVerticalFrozenModel();
-    setHighlightHeaderRows(settings.getBool(HighlightHeaderRows), true);
-    setHighlightHeaderCols(settings.getBool(HighlightHeaderCols), true);
-    setFirstRowIndex(settings.getInt(FirstRowIndex), true);
-    setFirstColIndex(settings.getInt(FirstColIndex), true);
-    setReadOnly(settings.getBool(ReadOnlySetting), true);
-    setNumberFormat(enumSetting(settings, NumberFormat), true);
-    setDateOrdering(enumSetting(settings, DateOrdering), true);
+    setHighlightHeaderRows(settings.getBool(SettingId::HighlightHeaderRows), true);
+    setHighlightHeaderCols(settings.getBool(SettingId::HighlightHeaderColumns), true);
+    setFirstRowIndex(settings.getInt(SettingId::FirstRowIndex), true);
+    setFirstColIndex(settings.getInt(SettingId::FirstColumnIndex), true);
+    setReadOnly(settings.getBool(SettingId::ReadOnly), true);
+    setNumberFormat(enumSetting(settings, SettingId::NumberFormat), true);
+    setDateOrdering(enumSetting(settings, SettingId::DateOrdering), true);
 }
 
 Settings TableView::getFileSettings() const
 {
     Settings settings;
-    settings.setBool(ColsAsLetters, m_colsAsLetters);
-    settings.setString(OpenDelimiter, m_openDelimiter);
-    settings.setInt(OpenEncoding, m_encoding);
-    settings.setInt(SaveEncoding, m_encoding);
-    settings.setInt(OpenParsingStandard, m_parsingStandard);
-    settings.setInt(SaveParsingStandard, m_parsingStandard);
-    settings.setString(SaveDelimiter, m_saveDelimiter);
-    settings.setInt(LineEnding, m_lineEnding);
-    settings.setInt(DefaultRowHeight, m_defaultRowHeight);
-    settings.setInt(DefaultColWidth, m_defaultColWidth);
-    settings.setBool(ShadeRows, m_shadeEveryOtherRow);
-    settings.setBool(ShadeCols, m_shadeEveryOtherCol);
-    settings.setBool(HighlightMainRow, m_highlightMainCellRow);
-    settings.setBool(HighlightMainCol, m_highlightMainCellCol);
-    settings.settingsById.at(Font)->value = m_cellFont.family();
-    settings.setInt(TextSize, m_textSize);
-    settings.setInt(MaxRowHeight, m_maxRowHeight);
-    settings.setInt(MaxColWidth, m_maxColWidth);
-    settings.setBool(AutoFitRowHeight, m_autoFitRowHeight);
-    settings.setBool(AutoFitColWidth, m_autoFitColWidth);
-    settings.setBool(FreezeHeaderRows, m_freezeHeaderRows);
-    settings.setBool(FreezeHeaderCols, m_freezeHeaderCols);
-    settings.setInt(NumHeaderRows, m_numHeaderRows);
-    settings.setInt(NumHeaderCols, m_numHeaderCols);
-    settings.setBool(HighlightHeaderRows, m_highlightHeaderRows);
-    settings.setBool(HighlightHeaderCols, m_highlightHeaderCols);
-    settings.setInt(FirstRowIndex, m_firstRowIndex);
-    settings.setInt(FirstColIndex, m_firstColIndexShown);
-    settings.setBool(ReadOnlySetting, m_readOnly);
-    settings.setInt(ReadOnlyQuerySize, m_readOnlyQuerySize);
-    settings.setString(SearchEngine, m_searchEngine);
-    settings.setString(OnlineMap, m_onlineMap);
-    settings.setString(TextEditor, m_textEditor);
-    settings.setInt(NumberFormat, m_numberFormat);
-    settings.setInt(DateOrdering, m_dateOrdering);
+    settings.setBool(SettingId::RepresentColumnsAsLetters, m_colsAsLetters);
+    settings.setString(SettingId::ReadDelimiter, openDelimiter());
+    settings.setInt(SettingId::ReadEncoding, encoding());
+    settings.setInt(SettingId::SaveEncoding, encoding());
+    settings.setInt(SettingId::ReadParsingStandard, parsingStandard());
+    settings.setInt(SettingId::SaveParsingStandard, parsingStandard());
+    settings.setString(SettingId::SaveDelimiter, saveDelimiter());
+    settings.setInt(SettingId::LineEnding, lineEnding());
+    settings.setInt(SettingId::DefaultRowHeight, m_defaultRowHeight);
+    settings.setInt(SettingId::DefaultColumnWidth, m_defaultColWidth);
+    settings.setBool(SettingId::ShadeEveryOtherRow, m_shadeEveryOtherRow);
+    settings.setBool(SettingId::ShadeEveryOtherColumn, m_shadeEveryOtherCol);
+    settings.setBool(SettingId::HighlightMainSelectedCellsRow, m_highlightMainCellRow);
+    settings.setBool(SettingId::HighlightMainSelectedCellsColumn, m_highlightMainCellCol);
+    settings.setting(SettingId::Font)->value = m_cellFont.family();
+    settings.setInt(SettingId::TextSize, m_textSize);
+    settings.setInt(SettingId::MaximumRowHeightForAutoFit, m_maxRowHeight);
+    settings.setInt(SettingId::MaximumColumnWidthForAutoFit, m_maxColWidth);
+    settings.setBool(SettingId::AutoFitRowHeight, m_autoFitRowHeight);
+    settings.setBool(SettingId::AutoFitColumnWidth, m_autoFitColWidth);
+    settings.setBool(SettingId::FreezeHeaderRows, m_freezeHeaderRows);
+    settings.setBool(SettingId::FreezeHeaderColumns, m_freezeHeaderCols);
+    settings.setInt(SettingId::NumberOfHeaderRows, m_numHeaderRows);
+    settings.setInt(SettingId::NumberOfHeaderColumns, m_numHeaderCols);
+    settings.setBool(SettingId::HighlightHeaderRows, m_highlightHeaderRows);
+    settings.setBool(SettingId::HighlightHeaderColumns, m_highlightHeaderCols);
+    settings.setInt(SettingId::FirstRowIndex, m_firstRowIndex);
+    settings.setInt(SettingId::FirstColumnIndex, m_firstColIndexShown);
+    settings.setBool(SettingId::ReadOnly, isReadOnly());
+    settings.setInt(SettingId::MinimumFileSizeForReadOnlyModeQueryMb, m_readOnlyQuerySize);
+    settings.setString(SettingId::SearchEngine, m_searchEngine);
+    settings.setString(SettingId::OnlineMap, m_onlineMap);
+    settings.setString(SettingId::TextEditor, m_textEditor);
+    settings.setInt(SettingId::NumberFormat, m_numberFormat);
+    settings.setInt(SettingId::DateOrdering, m_dateOrdering);
     return settings;
-}
-
-void TableView::onSuccessfulSave()
-{
-    if (m_saveDelimiter != m_openDelimiter)
-        setDelimiter(m_saveDelimiter, m_saveDelimiter, true);
-}
-
-void TableView::setDelimiter(QString delimiter_open, QString delimiter_save, bool emit_signal)
-{
-    if (delimiter_save.isEmpty())
-        delimiter_save = delimiter_open;
-    m_openDelimiter = delimiter_open;
-    m_saveDelimiter = delimiter_save;
-    if (m_model)
-        m_model->setDelimiter(delimiter_open, delimiter_save);
-    emit updateStatusBarSignal();
-    if (emit_signal)
-        emit filePropertiesChangedSignal();
-}
-
-void TableView::setLineEnding(LineEndingType line_ending, bool emit_signal)
-{
-    m_lineEnding = line_ending;
-    if (m_model)
-        m_model->setLineEnding(line_ending);
-    emit updateStatusBarSignal();
-    if (emit_signal)
-        emit filePropertiesChangedSignal();
-}
-
-void TableView::setEncoding(EncodingType encoding, bool emit_signal)
-{
-    m_encoding = encoding;
-    if (m_model)
-        m_model->setEncoding(encoding);
-    emit updateStatusBarSignal();
-    if (emit_signal)
-        emit filePropertiesChangedSignal();
-}
-
-void TableView::setParsingStandard(ParsingStandard parsing_standard, bool emit_signal)
-{
-    m_parsingStandard = parsing_standard;
-    if (m_model)
-        m_model->setParsingStandard(parsing_standard);
-    emit updateStatusBarSignal();
-    if (emit_signal)
-        emit filePropertiesChangedSignal();
-}
-
-void TableView::setExtension(QString extension)
-{
-    m_extension = extension;
-    if (m_model)
-        m_model->setExtension(extension);
-}
-
-void TableView::setExtensionData(ExtensionData ext_data)
-{
-    m_extension = ext_data.extension;
-    m_openDelimiter = ext_data.delimiter;
-    m_saveDelimiter = ext_data.saveDelimiter;
-    m_lineEnding = LineEndingType(ext_data.lineEnding);
-    m_encoding = EncodingType(ext_data.encoding);
-    m_parsingStandard = ParsingStandard(ext_data.parsingStandard);
-    if (m_model) {
-        m_model->setExtension(m_extension);
-        m_model->setDelimiter(m_openDelimiter, m_saveDelimiter);
-        m_model->setLineEnding(m_lineEnding);
-        m_model->setEncoding(m_encoding);
-        m_model->setParsingStandard(m_parsingStandard);
-    }
-    emit updateStatusBarSignal();
 }
 
 void TableView::setNumberFormat(int format, bool emit_signal)
@@ -367,48 +213,4 @@ void TableView::setDateOrdering(int ordering, bool emit_signal)
         m_model->date_ordering = DateOrderingType(ordering);
     if (emit_signal)
         emit filePropertiesChangedSignal();
-}
-
-// ---- Save-side parameters as undo steps ----
-
-void TableView::setDelimiterForSave(QString delimiter)
-{
-    if (m_model)
-        pushCommand(new SetDelimiterCommand(m_model, m_model->getSelection(), std::move(delimiter), true));
-}
-
-void TableView::setDelimiterForSaveSlot(QString delimiter)
-{
-    if (!m_model)
-        return;
-    if (delimiter == QLatin1String("(auto)"))
-        delimiter = detectDelimiter(m_model->getFilePath());
-    setDelimiterForSave(std::move(delimiter));
-}
-
-void TableView::setEncodingForSave(EncodingType encoding)
-{
-    if (m_model)
-        pushCommand(new SetEncodingCommand(m_model, m_model->getSelection(), encoding, true));
-}
-
-void TableView::setEncodingForSaveSlot(EncodingType encoding) { setEncodingForSave(encoding); }
-
-void TableView::setLineEndingForSave(LineEndingType line_ending)
-{
-    if (m_model)
-        pushCommand(new SetLineEndingCommand(m_model, m_model->getSelection(), line_ending, true));
-}
-
-void TableView::setLineEndingForSaveSlot(LineEndingType line_ending) { setLineEndingForSave(line_ending); }
-
-void TableView::setParsingStandardForSave(ParsingStandard parsing_standard)
-{
-    if (m_model)
-        pushCommand(new SetParsingStandardCommand(m_model, m_model->getSelection(), parsing_standard, true));
-}
-
-void TableView::setParsingStandardForSaveSlot(ParsingStandard parsing_standard)
-{
-    setParsingStandardForSave(parsing_standard);
 }

@@ -42,6 +42,11 @@ private:
 
 } // namespace
 
+void TableView::onMoveCellContentsAbsolute(RangeVector selection, Range main_cell, int row_model, int col_model)
+{
+    m_document->moveCellContents(std::move(selection), main_cell, row_model, col_model);
+}
+
 void TableView::connectStructureSignals()
 {
     TableModel* model = m_model;

@@ -17,8 +17,8 @@ QString settingIdsUsedOnce(const Commands& table)
 {
     std::vector<int> ids;
     for (const Command& command : table.commands) {
-        if (command.settingId != Command::NoSetting)
-            ids.push_back(command.settingId);
+        if (command.settingId != SettingId::None)
+            ids.push_back(int(command.settingId));
     }
     std::sort(ids.begin(), ids.end());
     for (int i = 0; i < int(ids.size()); ++i) {
@@ -82,7 +82,7 @@ void TestRegistry::registryFacts_data()
         << count([](const Command& c) { return !c.defaultShortcut.isEmpty(); }) << "109";
     QTest::newRow("mnemonics") << count([](const Command& c) { return c.menuText.contains('&'); }) << "73";
     QTest::newRow("setting commands")
-        << count([](const Command& c) { return c.settingId != Command::NoSetting; }) << "61";
+        << count([](const Command& c) { return c.settingId != SettingId::None; }) << "61";
     QTest::newRow("setting ids") << settingIdsUsedOnce(table) << "0-60";
     QTest::newRow("not in the palette")
         << joined(notOffered)
@@ -188,7 +188,7 @@ void TestRegistry::rows()
         QCOMPARE(int(command->requiredContext), required);
         QCOMPARE(int(command->excludedContext), excluded);
         QCOMPARE(command->scope, scope);
-        QCOMPARE(command->settingId, settingId);
+        QCOMPARE(int(command->settingId), settingId);
         QCOMPARE(command->showInCommandLauncher, offered);
         QVERIFY(command->action == nullptr);
     }
@@ -212,7 +212,7 @@ void TestRegistry::everyRowFollowsTheTableRules()
         QVERIFY(command.requiredContext == Context(-1) || (command.requiredContext & ~Context(usedFlags)) == 0);
         QCOMPARE(command.excludedContext & ~Context(usedFlags), Context(0));
         const bool settingCommand = position >= 274;
-        QCOMPARE(command.settingId != Command::NoSetting, settingCommand);
+        QCOMPARE(command.settingId != SettingId::None, settingCommand);
         if (settingCommand) {
             QCOMPARE(command.menuText, command.name);
             QVERIFY(command.scope == 1 || command.scope == 2);
@@ -227,9 +227,9 @@ void TestRegistry::settingCommandsMatchTheSettingsRegistry()
     const Commands table;
     const Settings settings;
     for (const Command& command : table.commands) {
-        if (command.settingId == Command::NoSetting)
+        if (command.settingId == SettingId::None)
             continue;
-        const Setting* setting = settings.settingsById.at(command.settingId);
+        const Setting* setting = settings.settingsById.at(int(command.settingId));
         QVERIFY2(command.scope == setting->scope, qPrintable(command.name));
         // The toggles are exactly the commands of the true|false settings.
         QCOMPARE(command.name.startsWith(QLatin1String("Toggle ")), setting->dataType == BOOL_TYPE);
@@ -377,7 +377,7 @@ void TestRegistry::commandIsAMetaType()
     const Command blank;
     QVERIFY(blank.name.isEmpty() && blank.category.isEmpty() && blank.shortcut.isEmpty() &&
             blank.defaultShortcut.isEmpty() && blank.menuText.isEmpty());
-    QCOMPARE(blank.settingId, 61);
+    QCOMPARE(int(blank.settingId), 61);
     QVERIFY(blank.action == nullptr);
 }
 

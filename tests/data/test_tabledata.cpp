@@ -331,8 +331,7 @@ private slots:
         QCOMPARE(stored.parsingStandard, ParsingStandard::ALL_QUOTES);
 
         QSignalSpy finished(&table, &TableData::loadFinishedSignal);
-        table.load(path("big.csv"), true, readOnlyMode, QStringLiteral(","), QStringLiteral(","), 0, 0, INT_MAX,
-                   false);
+        table.load(support::loadRequest(path("big.csv"), true, readOnlyMode == 1));
         table.setLineEnding(LineEndingType::RECORD_SEPARATOR);
         QVERIFY(finished.wait(30000));
         QVERIFY(!table.format().hasByteOrderMark());

@@ -43,7 +43,7 @@ private slots:
         QSignalSpy sizes(&table, &TableData::tableSizeChangedSignal);
         connect(&table, &TableData::startProgressUpdateSignal, &table, [&] { QVERIFY(table.cancelLoad()); });
         connect(&table, &TableData::loadProgressUpdateSignal, &table, [&] { wait.wakeAll(); });
-        table.load(m_file, true, 0, QStringLiteral(","), QStringLiteral(","), 0, 0, INT_MAX, false);
+        table.load(support::loadRequest(m_file, true));
         QVERIFY(finished.wait(60000));
         QCOMPARE(int(table.lastLoadOutcome()), int(LoadOutcome::Cancelled));
         QCOMPARE(sizes.at(0), (QVariantList{0, 0, 0, 0}));
@@ -64,7 +64,7 @@ private slots:
         {
             TableData table;
             table.setLineEnding(0);
-            table.load(m_file, true, readOnlyMode, QStringLiteral(","), QStringLiteral(","), 0, 0, INT_MAX, false);
+            table.load(support::loadRequest(m_file, true, readOnlyMode == 1));
             QTest::qWait(10);
         }
         QCOMPARE(QCryptographicHash::hash(readAll(m_file), QCryptographicHash::Md5), before);

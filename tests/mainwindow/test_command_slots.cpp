@@ -39,9 +39,9 @@ void TestCommandSlots::everyCommandHasItsSlotAndAction()
         }
         const Command& command = commands.memberAt(position);
         QVERIFY2(command.action, qPrintable(signature));
-        // disconnect() reports whether the connection existed.
-        if (!QObject::disconnect(command.action, QMetaMethod::fromSignal(&QAction::triggered), window,
-                                 window->metaObject()->method(index)))
+        // disconnect() reports whether a connection to the window existed (actions connect to
+        // their slots by member pointer, which test_actions follows to each slot).
+        if (!QObject::disconnect(command.action, &QAction::triggered, window, nullptr))
             unconnected << signature;
     }
     QVERIFY2(missing.isEmpty(), qPrintable(QStringLiteral("no slot: ") + missing.join(' ')));
@@ -74,7 +74,7 @@ void TestCommandSlots::commandsThatCannotActAreDisabled()
     window->show();
     const QStringList later = {"Rename File",     "Add CLI Command",    "Edit CLI Command",
                                "Duplicate CLI Command", "Preferences",
-                               "Compare and Reconcile Columns", "Import from JSON or XML", "Merge Files"};
+                               "Merge Files"};
     QVERIFY(window->onCommandLauncher());
     QStringList listed;
     for (int i = 0; i < window->launcher()->optionList()->optionCount(); ++i)
@@ -86,7 +86,11 @@ void TestCommandSlots::commandsThatCannotActAreDisabled()
         QVERIFY2(!command.action->isEnabled(), qPrintable(name));
         QVERIFY2(!listed.contains(window->makeCommandLauncherName(command)), qPrintable(name));
     }
-    QVERIFY(listed.contains(window->makeCommandLauncherName(window->windowCommands().at("Duplicate File"))));
+    for (const char* name : {"Duplicate File", "Split File", "Compare and Reconcile Columns", "Import from JSON or XML"}) {
+        const Command& command = window->windowCommands().at(name);
+        QVERIFY2(command.action->isEnabled(), name);
+        QVERIFY2(listed.contains(window->makeCommandLauncherName(command)), name);
+    }
 
     QVERIFY(!window->commandRenameFile(path));
     QVERIFY(QFile::exists(path));
@@ -97,7 +101,7 @@ void TestCommandSlots::commandsThatCannotActAreDisabled()
     QVERIFY(QMetaObject::invokeMethod(window, "commandRunCliCommand", Q_RETURN_ARG(bool, ran), Q_ARG(int, -1)));
     QVERIFY(!ran);
     for (const char* slot : {"commandAddCliCommand", "commandEditCliCommand", "commandDuplicateCliCommand",
-                             "commandPreferences", "commandCompareAndReconcileColumns", "commandOpenRecentFile"}) {
+                             "commandPreferences", "commandOpenRecentFile"}) {
         ran = true;
         QVERIFY2(QMetaObject::invokeMethod(window, slot, Q_RETURN_ARG(bool, ran)), slot);
         QVERIFY2(!ran, slot);

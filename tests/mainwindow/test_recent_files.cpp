@@ -73,7 +73,7 @@ private slots:
         recent.add(path);
         QMenu menu;
         Opener opener;
-        recent.fillMenu(&menu, &opener, SLOT(openRecentFile()));
+        recent.fillMenu(&menu, &opener, &Opener::openRecentFile);
         QCOMPARE(menu.actions().size(), 1);
         QAction* entry = menu.actions().first();
         QCOMPARE(entry->text(), QString(path).replace("&", "&&"));
@@ -93,12 +93,12 @@ private slots:
         recent.setPaths(many);
         QMenu menu;
         Opener opener;
-        recent.fillMenu(&menu, &opener, SLOT(openRecentFile()));
+        recent.fillMenu(&menu, &opener, &Opener::openRecentFile);
         QCOMPARE(menu.actions().size(), RecentFiles::kMenuEntries);
         QCOMPARE(recent.paths().size(), 30);
 
         recent.setPaths({});
-        recent.fillMenu(&menu, &opener, SLOT(openRecentFile()));
+        recent.fillMenu(&menu, &opener, &Opener::openRecentFile);
         QCOMPARE(menu.actions().size(), 1);
         QCOMPARE(menu.actions().first()->text(), QString("(none)"));
         QVERIFY(!RecentFiles::isRecentFileAction(menu.actions().first()));

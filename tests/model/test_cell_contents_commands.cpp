@@ -2,8 +2,8 @@
 #include "undo_roundtrip.h"
 
 #include "core/FilterPattern.h"
-#include "model/DuplicateCellContentsCommand.h"
-#include "model/MoveCellContentsCommand.h"
+#include "model/undo/DuplicateCellContentsCommand.h"
+#include "model/undo/MoveCellContentsCommand.h"
 
 #include <QRandomGenerator>
 #include <QTemporaryDir>

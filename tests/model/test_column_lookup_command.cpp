@@ -1,6 +1,6 @@
 #include "undo_roundtrip.h"
 
-#include "model/ColumnLookupCommand.h"
+#include "model/undo/ColumnLookupCommand.h"
 
 #include <QTemporaryDir>
 #include <QUndoStack>

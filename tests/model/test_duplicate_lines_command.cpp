@@ -2,11 +2,8 @@
 #include "undo_roundtrip.h"
 
 #include "core/FilterPattern.h"
-#include "model/DuplicateColsCommand.h"
+#include "model/undo/DuplicateColsCommand.h"
 
-#include "widgets/ProgressDialog.h"
-
-#include <QPushButton>
 #include <QTemporaryDir>
 #include <QSet>
 #include <QTimer>
@@ -178,10 +175,8 @@ private slots:
         // caller waits in an event loop) and at each progress report.
         QSet<QString> dialogs;
         const auto note = [&] {
-            if (ProgressDialog* dialog = model.progressDialog()) {
-                auto* button = dialog->findChild<QPushButton*>();
-                dialogs << dialog->labelText() + (button && button->isEnabled() ? " +cancel" : " -cancel");
-            }
+            if (model.hasProgressDialog())
+                dialogs << model.progressLabel() + (model.progressCancelEnabled() ? " +cancel" : " -cancel");
         };
         connect(&model, &TableModel::closeLauncherAggresivelySignal, this,
                 [&] { QTimer::singleShot(0, this, note); });

@@ -1,9 +1,9 @@
 #include "undo_roundtrip.h"
 
-#include "model/SetDelimiterCommand.h"
-#include "model/SetEncodingCommand.h"
-#include "model/SetLineEndingCommand.h"
-#include "model/SetParsingStandardCommand.h"
+#include "model/undo/SetDelimiterCommand.h"
+#include "model/undo/SetEncodingCommand.h"
+#include "model/undo/SetLineEndingCommand.h"
+#include "model/undo/SetParsingStandardCommand.h"
 
 #include <QTemporaryDir>
 #include <QUndoStack>

@@ -1,11 +1,11 @@
 #include "undo_roundtrip.h"
 
 #include "core/FilterPattern.h"
-#include "model/ApplyFiltersCommand.h"
-#include "model/ApplyHiddenColsCommand.h"
-#include "model/ApplyHiddenDisabledColsCommand.h"
-#include "model/ApplyHiddenDisabledRowsCommand.h"
-#include "model/ApplyHiddenRowsCommand.h"
+#include "model/undo/ApplyFiltersCommand.h"
+#include "model/undo/ApplyHiddenColsCommand.h"
+#include "model/undo/ApplyHiddenDisabledColsCommand.h"
+#include "model/undo/ApplyHiddenDisabledRowsCommand.h"
+#include "model/undo/ApplyHiddenRowsCommand.h"
 
 #include <QTemporaryDir>
 #include <QUndoStack>

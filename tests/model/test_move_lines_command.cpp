@@ -2,7 +2,7 @@
 #include "undo_roundtrip.h"
 
 #include "core/FilterPattern.h"
-#include "model/MoveLinesCommand.h"
+#include "model/undo/MoveLinesCommand.h"
 
 #include <QTemporaryDir>
 #include <QUndoStack>

@@ -1,8 +1,8 @@
 #include "support/ModelHelpers.h"
 #include "undo_roundtrip.h"
 
-#include "model/PasteCommand.h"
-#include "model/TransposeTableCommand.h"
+#include "model/undo/PasteCommand.h"
+#include "model/undo/TransposeTableCommand.h"
 
 #include <QTemporaryDir>
 #include <QUndoStack>

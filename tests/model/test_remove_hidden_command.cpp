@@ -2,8 +2,8 @@
 #include "undo_roundtrip.h"
 
 #include "core/FilterPattern.h"
-#include "model/RemoveAllFilteredOutAndHiddenDataCommand.h"
-#include "model/RemoveEmptyRowsColsAtEndCommand.h"
+#include "model/undo/RemoveAllFilteredOutAndHiddenDataCommand.h"
+#include "model/undo/RemoveEmptyRowsColsAtEndCommand.h"
 
 #include <QTemporaryDir>
 #include <QUndoStack>

@@ -1,8 +1,8 @@
 #include "support/ModelHelpers.h"
 #include "undo_roundtrip.h"
 
-#include "model/SetModelDataCommand.h"
-#include "model/UndoPushProtocol.h"
+#include "model/undo/SetModelDataCommand.h"
+#include "model/undo/UndoPushProtocol.h"
 
 #include <QTemporaryDir>
 #include <QUndoStack>

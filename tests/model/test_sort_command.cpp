@@ -1,8 +1,7 @@
 #include "undo_roundtrip.h"
 
 #include "core/FilterPattern.h"
-#include "model/SortCommand.h"
-#include "widgets/ProgressDialog.h"
+#include "model/undo/SortCommand.h"
 
 #include <QTemporaryDir>
 #include <QUndoStack>
@@ -22,8 +21,8 @@ public:
         connect(this, &TableModel::refreshHeadersSignal, this, [this](Axis axis) {
             if (axis != Axis(0))
                 return;
-            if (hasProgressDialog() && (dialogLabels.isEmpty() || dialogLabels.last() != progressDialog()->labelText()))
-                dialogLabels << progressDialog()->labelText();
+            if (hasProgressDialog() && (dialogLabels.isEmpty() || dialogLabels.last() != progressLabel()))
+                dialogLabels << progressLabel();
             if (!interruptNextRowReorder)
                 return;
             interruptNextRowReorder = false;

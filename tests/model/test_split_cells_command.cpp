@@ -1,8 +1,8 @@
 #include "undo_roundtrip.h"
 
 #include "core/FilterPattern.h"
-#include "model/SplitCellsHorizontallyCommand.h"
-#include "model/SplitCellsVerticallyCommand.h"
+#include "model/undo/SplitCellsHorizontallyCommand.h"
+#include "model/undo/SplitCellsVerticallyCommand.h"
 
 #include <QTemporaryDir>
 #include <QUndoStack>

@@ -1,8 +1,5 @@
 #include "support/ModelHelpers.h"
 
-#include "widgets/ProgressDialog.h"
-
-#include <QPushButton>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -51,8 +48,7 @@ private slots:
         model.setNumBufferRows(2);
         model.setNumBufferCols(1);
         QSignalSpy finished(&model, &TableModel::loadFinishedSignal);
-        model.loadFile(file, threaded, readOnly, QStringLiteral(","), QStringLiteral(","), EncodingType::UTF8,
-                       ParsingStandard::RFC_4180, INT_MAX);
+        model.loadFile(support::loadRequest(file, threaded, readOnly));
         // A direct load has ended when loadFile returns; a threaded one ends later, once.
         QCOMPARE(finished.count(), threaded ? 0 : 1);
         if (threaded)
@@ -115,8 +111,10 @@ private slots:
     {
         const QString file = fixture();
         TableModel model;
-        model.loadFile(file, false, false, QStringLiteral(","), QStringLiteral(";"), EncodingType::UTF8,
-                       ParsingStandard::SPARSE_QUOTES, INT_MAX);
+        LoadRequest request = support::loadRequest(file);
+        request.format.saveDelimiter = ';';
+        request.format.parsingStandard = ParsingStandard::SPARSE_QUOTES;
+        model.loadFile(request);
         QCOMPARE(model.getParsingStandard(), ParsingStandard::SPARSE_QUOTES);
         QCOMPARE(model.getSaveDelimiter(), QStringLiteral(";"));
         QVERIFY(model.setLineEnding(LineEndingType::LF));
@@ -184,8 +182,7 @@ private slots:
         const QString file = path(QStringLiteral("big.csv"));
         QVERIFY(writeFile(file, big));
         QSignalSpy finished(&model, &TableModel::loadFinishedSignal);
-        model.loadFile(file, true, false, QStringLiteral(","), QStringLiteral(","), EncodingType::UTF8,
-                       ParsingStandard::RFC_4180, INT_MAX);
+        model.loadFile(support::loadRequest(file, true));
         QVERIFY(model.cancelLoad(true));
         QVERIFY(finished.wait(10000));
         QCOMPARE(cancelled.count(), 1);
@@ -392,43 +389,6 @@ private slots:
         QCOMPARE(bg(2, 2), QColor(150, 50, 50));
         QCOMPARE(bg(1, 2), QColor(100, 100, 100));
         QCOMPARE(model.data(model.index(0, 0), Qt::FontRole).value<QFont>().weight(), int(QFont::Bold));
-    }
-
-    void progressDialogAndCancel()
-    {
-        TableModel model;
-        QSignalSpy closeLauncher(&model, &TableModel::closeLauncherAggresivelySignal);
-        model.showProgressDialog(QStringLiteral("Working..."), {50}, false);
-        QVERIFY(model.hasProgressDialog());
-        ProgressDialog* first = model.progressDialog();
-        model.showProgressDialog(QStringLiteral("Other"), {10, 20}, true);
-        QCOMPARE(model.progressDialog(), first);
-        QCOMPARE(model.progress.progressStages, (std::vector<int>{50}));
-        QCOMPARE(closeLauncher.count(), 1);
-
-        QSignalSpy progress(&model, &TableModel::updateProgressSignal);
-        model.progress.subRangeStart = 50;
-        model.progress.subRangeEnd = 100;
-        model.updateProgress(0.5f);
-        QCOMPARE(first->value(), 75);
-        QCOMPARE(progress.at(0).at(0).toFloat(), 0.75f);
-
-        QVERIFY(!model.isCancelled());
-        emit first->canceled();
-        QVERIFY(model.isCancelled());
-        QCOMPARE(first->findChild<QPushButton*>()->text(), QStringLiteral("Cancelling..."));
-        QVERIFY(!first->findChild<QPushButton*>()->isEnabled());
-        model.clearCancelFlag();
-        QVERIFY(!model.isCancelled());
-
-        model.closeProgressDialog();
-        QVERIFY(!model.hasProgressDialog());
-        QCOMPARE(model.progress.stageIndex, -1);
-        QVERIFY(model.progress.progressStages.empty());
-        // A new dialog brings a new flag: an old cancellation does not carry over.
-        model.showProgressDialog(QStringLiteral("Again"), {}, false);
-        QVERIFY(!model.isCancelled());
-        model.closeProgressDialog();
     }
 
     void parameterSetters()

@@ -1,6 +1,6 @@
 #include "model/TableModel.h"
-#include "model/TableUndoCommand.h"
-#include "model/UndoPushProtocol.h"
+#include "model/undo/TableUndoCommand.h"
+#include "model/undo/UndoPushProtocol.h"
 
 #include <QUndoStack>
 #include <QtTest>

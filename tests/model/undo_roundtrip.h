@@ -8,8 +8,8 @@
 #include "support/ModelHelpers.h"
 
 #include "model/TableModel.h"
-#include "model/TableUndoCommand.h"
-#include "model/UndoPushProtocol.h"
+#include "model/undo/TableUndoCommand.h"
+#include "model/undo/UndoPushProtocol.h"
 
 #include <QString>
 #include <QStringList>

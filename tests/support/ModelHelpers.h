@@ -3,6 +3,7 @@
 #include "core/FilterPattern.h"
 #include "model/TableModel.h"
 #include "support/Files.h"
+#include "support/LoadRequests.h"
 
 #include <QAbstractItemModelTester>
 #include <QByteArrayList>
@@ -42,8 +43,7 @@ inline bool loadAndWait(TableModel& model, const QString& path, bool threaded = 
                         const QString& delimiter = QStringLiteral(","))
 {
     QSignalSpy finished(&model, &TableModel::loadFinishedSignal);
-    model.loadFile(path, threaded, readOnly, delimiter, delimiter, EncodingType::UTF8, ParsingStandard::RFC_4180,
-                   INT_MAX);
+    model.loadFile(support::loadRequest(path, threaded, readOnly, delimiterByte(delimiter)));
     if (finished.isEmpty() && !finished.wait(30000))
         return false;
     return finished.count() == 1;

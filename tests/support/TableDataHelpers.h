@@ -2,6 +2,7 @@
 
 #include "data/TableData.h"
 #include "support/Files.h"
+#include "support/LoadRequests.h"
 
 #include <QDir>
 #include <QEventLoop>
@@ -44,7 +45,10 @@ inline bool loadAndWait(TableData& table, const QString& path, bool threaded, in
                         const QString& delimiter = QStringLiteral(","), int encoding = 0, int standard = 0)
 {
     QSignalSpy finished(&table, &TableData::loadFinishedSignal);
-    table.load(path, threaded, readOnlyMode, delimiter, delimiter, encoding, standard, INT_MAX, false);
+    LoadRequest request = support::loadRequest(path, threaded, readOnlyMode == 1, delimiterByte(delimiter));
+    request.format.encoding = EncodingType(encoding);
+    request.format.parsingStandard = ParsingStandard(standard);
+    table.load(request);
     if (finished.isEmpty() && !finished.wait(30000))
         return false;
     return finished.count() == 1;

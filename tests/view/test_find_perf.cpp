@@ -1,6 +1,8 @@
 // labels: perf
 #include "view_helpers.h"
 
+#include "support/LoadRequests.h"
+
 #include <QElapsedTimer>
 #include <QRandomGenerator>
 #include <QScrollBar>
@@ -36,8 +38,7 @@ private slots:
         }
         auto* model = new TableModel;
         QSignalSpy loaded(model, &TableModel::loadFinishedSignal);
-        model->loadFile(path, false, false, QStringLiteral(","), QStringLiteral(","), EncodingType::UTF8,
-                        ParsingStandard::RFC_4180, INT_MAX);
+        model->loadFile(support::loadRequest(path));
         QVERIFY(model->rowCountModel() >= rows);
         TableView view;
         view.setModel(model);

@@ -2,6 +2,8 @@
 #include "core/ProcessMemory.h"
 #include "view_helpers.h"
 
+#include "support/LoadRequests.h"
+
 #include <QElapsedTimer>
 #include <QRandomGenerator>
 #include <QScrollBar>
@@ -35,7 +37,7 @@ private slots:
         }
         auto* model = new TableModel;
         QSignalSpy loaded(model, &TableModel::loadFinishedSignal);
-        model->loadFile(path, false, false, QStringLiteral(","), QStringLiteral(","), EncodingType::UTF8, ParsingStandard::RFC_4180, INT_MAX);
+        model->loadFile(support::loadRequest(path));
         QCOMPARE(model->rowCountModel(), rows);
         const double modelPeak = peakResidentMiB();
 

@@ -1,2 +1,2 @@
 #include "view/V.h"
-#include "io/Reader.h"
+#include "app/App.h"

@@ -1,0 +1,269 @@
+#pragma once
+
+#include "core/Context.h"
+#include "core/ExtensionData.h"
+#include "core/FileParameters.h"
+#include "core/QueryRecords.h"
+#include "core/Range.h"
+#include "data/LoadRequest.h"
+#include "data/TableDataTypes.h"
+#include "model/SortState.h"
+
+#include <QObject>
+#include <QString>
+#include <QStringList>
+
+#include <functional>
+#include <memory>
+#include <utility>
+#include <vector>
+
+class QUndoStack;
+class Settings;
+class TableModel;
+class TableUndoCommand;
+class UndoPushProtocol;
+
+// One open table file: its path and format (the data layer's one FileFormat), its model and
+// undo stack, loading, reloading and saving, and the edit operations on its cells, each one
+// undo step. No widgets: the view that shows the document answers its questions through the
+// hooks below and follows its signals. File matters, undo and settings are in
+// TableDocument.cpp and TableDocumentFormat.cpp; the edit operations in TableDocument<Topic>.cpp.
+class TableDocument : public QObject
+{
+    Q_OBJECT
+
+public:
+    // Takes the model (a new one when none is given); the document deletes it.
+    explicit TableDocument(TableModel* model = nullptr, QObject* parent = nullptr);
+    ~TableDocument() override;
+
+    TableModel* model() const { return m_model; }
+    QUndoStack* undoStack() const { return m_undoStack; }
+
+    // ---- The file (TableDocument.cpp) ----
+    QString filePath() const;
+    QString fileName() const;
+    // The file the table now belongs to (after a rename, a move or a failed Save As).
+    void setFilePath(const QString& path);
+    const FileFormat& format() const;
+    QString extension() const;
+    bool isReadOnly() const { return m_readOnly; }
+    // The request that loads path in this document's format and mode, on a thread when asked.
+    LoadRequest loadRequest(const QString& path, bool threaded) const;
+    void load(const LoadRequest& request);
+    // Loads the file again with the delimiter (for reading and saving), encoding and parsing
+    // standard of format, after asking about unsaved edits; nothing when none of them differs.
+    void reload(const FileFormat& format);
+    bool cancelLoad();
+    // Set to read-only (after asking about unsaved edits) or back to editable; the undo
+    // history ends either way. The preference files stay editable.
+    void setReadOnly(bool read_only, bool emit_signal);
+    // The same, then the file is loaded again into the store of that mode.
+    void setReadOnlyAndLoad(bool read_only);
+    // Writes the file (through a backup copy when asked). On success the undo stack is clean
+    // and a save delimiter that differs becomes the read delimiter as well.
+    bool save(bool via_backup);
+    // Writes the table (only its visible cells when asked) to path; the window sets the
+    // parameters of the new file first.
+    bool saveAs(const QString& path, bool via_backup, bool visible_only);
+    // Whether closing or reloading would drop edits that were never saved.
+    bool hasUnsavedEdits() const;
+    // Asks the save-changes question when unsaved edits would be dropped and saves on Save;
+    // false when the operation is to end (Cancel, or a save that failed).
+    bool confirmDropOfUnsavedEdits(const QString& text);
+    // Files above this size load and reload on a thread, with the view hidden.
+    static constexpr qint64 kLargeFileBytes = 25165824;
+
+    // The save-changes question: 0 Save, 1 Don't Save, 2 Cancel. Set by the view that shows
+    // the document; without it the answer is Cancel.
+    std::function<int(const QString& text)> askSaveChanges;
+    // Tells the user that a save failed (set by the view).
+    std::function<void()> showSaveFailed;
+
+    // ---- Format and settings (TableDocumentFormat.cpp) ----
+    // Each setter changes one part of the format and reports it.
+    void setDelimiter(QString delimiter_open, QString delimiter_save = QString(), bool emit_signal = true);
+    void setLineEnding(LineEndingType line_ending, bool emit_signal = true);
+    void setEncoding(EncodingType encoding, bool emit_signal = true);
+    void setParsingStandard(ParsingStandard parsing_standard, bool emit_signal = true);
+    void setExtension(QString extension);
+    // The parameters of a file extension's row: the format and the extension at once.
+    void setExtensionData(ExtensionData ext_data);
+    void onSuccessfulSave();
+    // Save-side parameters as undo steps; the ...Slot forms serve the file properties panel
+    // ("(auto)" detects the delimiter of the file).
+    void setDelimiterForSave(QString delimiter);
+    void setDelimiterForSaveSlot(QString delimiter);
+    void setEncodingForSave(EncodingType encoding);
+    void setLineEndingForSave(LineEndingType line_ending);
+    void setParsingStandardForSave(ParsingStandard parsing_standard);
+    // The settings that shape the table and its file: least size, buffer lines, sorting case,
+    // saving after each edit and trailing delimiters. Each reaches the model when it changed.
+    void applySettings(const Settings& settings);
+    bool saveAfterEachEdit() const { return m_saveAfterEachEdit; }
+
+    // ---- Undo stack (TableDocument.cpp) ----
+    bool pushCommand(TableUndoCommand* command);
+    void undo(bool silent);
+    void redo(bool silent);
+    void setUndoStackClean();
+    void clearUndoStack();
+    // Commands covering more cells than this are large steps (the view covers them).
+    static constexpr long long kLargeStepCells = 10000;
+
+    // ---- Text transformations, split and join, generated values (TableDocumentTransform.cpp,
+    //      TableDocumentSplitJoin.cpp, TableDocumentGenerate.cpp) ----
+    void lowerCase();
+    void upperCase();
+    void titleCase();
+    void lowerCamelCase();
+    void upperCamelCase();
+    void lowerSnakeCase();
+    void upperSnakeCase();
+    void convertToAcronym();
+    void trimSelectedCells();
+    void removeLeadingZeros();
+    void keepOnlyLeftPart(int length);
+    void keepOnlyMiddlePart(int index, int count);
+    void keepOnlyRightPart(int length);
+    void setNumDecimals(int decimals);
+    void setNumDigits(int digits);
+    // Formats: 0 "Dot Decimal", 1 "Comma Decimal".
+    void convertNumberFormat(int from_format, int to_format);
+    void convertDateTimeFormat(int from_kind, int to_kind, QString from_format, QString to_format);
+    void appendCellContents(QString text);
+    void prependCellContents(QString text);
+    void fillSeries(QString pattern, bool prepend, bool append);
+    void splitSelectedCellsHorizontallyByIndex(std::vector<int> positions);
+    void splitSelectedCellsHorizontallyByDelimiter(QString delimiter);
+    void splitSelectedCellsVerticallyByIndex(std::vector<int> positions);
+    void splitSelectedCellsVerticallyByDelimiter(QString delimiter);
+    void splitSelectedCellsHorizontallyByIndexMoveRestOfRow(std::vector<int> positions);
+    void splitSelectedCellsHorizontallyByDelimiterMoveRestOfRow(QString delimiter);
+    void joinSelectedCellsHorizontally(QString separator, bool select);
+    void joinSelectedCellsHorizontallyMoveRestOfRow(QString separator);
+    void joinSelectedCellsVertically(QString separator);
+    void copyMainCellContentsToSelectedCells();
+    // -1 stands for the main cell's row or column.
+    void duplicateCellContentsTo(int row, int col);
+    void placeCurrentDateTimeStamp(QString text, RangeVector targets);
+    void placeRandomIntegers(std::vector<std::pair<int, int>> ranges, std::vector<int> values, RangeVector targets);
+    void placeRandomDecimalNumbers(std::vector<std::pair<double, double>> ranges, std::vector<double> values,
+                                   RangeVector targets);
+    void placeGeneratedValues(RangeVector cells, RangeVector targets, QStringList texts);
+    void addIdColumn(int first_id);
+    void addOrUpdateIdColumn();
+    // Seeds the random fills' generator; empty: one value of the system's random source.
+    // Tests set a fixed seed.
+    std::function<quint32()> randomSeed;
+
+    // ---- Structural edits, sorting, transposition and reshaping (TableDocumentStructure.cpp,
+    //      TableDocumentSortReshape.cpp) ----
+    void deleteCells();
+    void insertCells(bool vertical);
+    void insertCellsAt(RangeVector cells, bool vertical);
+    void insertCols(int count, bool before);
+    void insertRows(int count, bool before);
+    // An empty cells list stands for the selection.
+    void removeSelectedCells(bool vertical, bool select_ranges, RangeVector cells = RangeVector());
+    void removeSelectedCellsAndRestOfLines(bool vertical);
+    void removeCols();
+    void removeRows();
+    void removeDuplicateCols(bool based_on_selected_rows);
+    void removeDuplicateRows(bool based_on_selected_cols);
+    void removeEmptyCols(bool based_on_selected_rows);
+    void removeEmptyRows(bool based_on_selected_cols);
+    void removeExtraneousRowsAndCols();
+    void removeAllFilteredOutAndHiddenData();
+    // One step up, down, left or right; both offsets non-zero is refused.
+    void moveCellContentsRelative(int rows, int cols);
+    void moveCellContentsTo(int row, int col);
+    void moveCellContents(RangeVector cells, Range main_cell, int row, int col);
+    void moveCols(int offset);
+    void moveRows(int offset);
+    void moveColContentsTo(int col);
+    void moveRowContentsTo(int row);
+    void duplicateSelectedCellContents(EdgeDirection direction);
+    void duplicateCols(bool flag, int times);
+    void duplicateRows(bool flag, int times);
+    void sort(SortState state);
+    void sortSelected(Axis axis, bool descending);
+    void sortSelectedCells(Axis axis, bool descending);
+    void transposeTable();
+    void transposeSelectedCells();
+    void reshapeSelectedCellsColWise(int rows);
+    void reshapeSelectedCellsRowWise(int cols);
+
+    // ---- Hidden lines and filters (TableDocumentHidden.cpp) ----
+    void hideSelectedCols();
+    void hideSelectedRows();
+    void hideAllButSelectedCols();
+    void hideAllButSelectedRows();
+    void hideEmptyCols();
+    void hideEmptyRows();
+    void showHiddenCols();
+    void showHiddenRows();
+    void showEmptyCols();
+    void showEmptyRows();
+    void setHiddenColsEnabled(std::vector<std::pair<int, int>> disabled);
+    void setHiddenRowsEnabled(std::vector<std::pair<int, int>> disabled);
+    void removeOrChangeHiddenRange(Range range);
+    void filterSelectedColsWithSelectedCellContents();
+    void filterSelectedRowsWithSelectedCellContents();
+    void includeFilterInList(FilterData filter);
+    void includeFiltersInList(std::vector<FilterData> filters);
+    void changeFilterLocation(Range from, Range to);
+    void duplicateFilter(Range from, Range to);
+    void removeFilter(Range location);
+    void clearFilters();
+    void refreshFilters();
+    FilterData getFilterAtLocation(Range location) const;
+    // A filter location given in any index space as the whole raw row or column it names.
+    Range filterLocationToRaw(const Range& location) const;
+
+signals:
+    // Around each undo step; large: the command covers more than kLargeStepCells cells.
+    void undoStepStartingSignal(bool large);
+    void undoStepFinishedSignal();
+    // Around the start of a load or reload; hidden: the file is large and loads on a thread.
+    void loadStartingSignal(bool hidden);
+    void loadStartedSignal(bool hidden);
+    void readOnlyChangedSignal(bool read_only);
+    void undoStackCleanChangedSignal(bool is_saved);
+    void saveStartedSignal(QString filepath);
+    void saveFinishedSignal(QString filepath);
+    void updateStatusBarSignal();
+    void filePropertiesChangedSignal();
+    void removeContextSignal(Context context);
+
+private:
+    void onUndoStackCleanChanged(bool is_clean);
+    long long commandCellCount(const TableUndoCommand* command) const;
+    std::vector<int> selectedRawLines(Axis axis) const;
+    void hideSelected(Axis axis);
+    void hideAllButSelected(Axis axis);
+    void hideEmpty(Axis axis);
+    void showEmpty(Axis axis);
+    void filterWithSelectedCellContents(Axis axis);
+    void pushHiddenList(Axis axis, std::vector<int> list);
+    void pushFilters(std::vector<FilterData> filters);
+    void pushFilters(std::vector<FilterData> filters, std::vector<FilterData> previous);
+    void reshapeSelectedCells(bool col_wise, int size);
+
+    TableModel* m_model = nullptr;
+    QUndoStack* m_undoStack = nullptr;
+    std::unique_ptr<UndoPushProtocol> m_undoProtocol;
+    bool m_largeStep = false;
+    bool m_readOnly = false;
+
+    // The settings last applied (applySettings); the first call applies all of them.
+    bool m_settingsApplied = false;
+    bool m_caseSensitiveSorting = true;
+    bool m_saveAfterEachEdit = false;
+    bool m_saveWithTrailingDelimiters = true;
+    int m_minRows = 1;
+    int m_minCols = 1;
+    int m_bufferRows = 1;
+    int m_bufferCols = 1;
+};

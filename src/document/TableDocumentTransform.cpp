@@ -1,0 +1,230 @@
+// Text transformations of the selected cells: case forms, trimming, parts of texts, numbers,
+// date-times, appending, prepending and series. Each is one value command on the undo stack.
+
+#include "document/TableDocument.h"
+
+#include "core/DateTimeUtils.h"
+#include "core/NumberUtils.h"
+#include "core/TextUtils.h"
+#include "document/CellLineRanges.h"
+#include "model/TableModel.h"
+#include "model/undo/SetModelDataCommand.h"
+
+#include <functional>
+
+namespace {
+
+using TextFunction = std::function<QString(QString)>;
+// Rewrites a text in place; true when it changed.
+using TextEdit = std::function<bool(QString&)>;
+
+// A text function as an edit. Every text function keeps an empty text empty, so empty cells
+// are passed over.
+TextEdit asEdit(TextFunction fn)
+{
+    return [fn = std::move(fn)](QString& text) {
+        if (text.isEmpty())
+            return false;
+        const QString before = text; // shared, not copied
+        text = fn(std::move(text));
+        // A function that changes nothing mostly hands back the same shared text.
+        return !text.isSharedWith(before) && text != before;
+    };
+}
+
+bool rewriteRangeValues(Range& range, const TextEdit& edit)
+{
+    bool changed = false;
+    switch (range.kind) {
+    case RangeKind::Cell:
+        changed = edit(valueText(range.value));
+        break;
+    case RangeKind::Row:
+    case RangeKind::Column:
+        for (QVariant& value : range.values)
+            changed = edit(valueText(value)) || changed;
+        break;
+    case RangeKind::Block:
+        for (auto& line : range.block_values)
+            for (QVariant& value : line)
+                changed = edit(valueText(value)) || changed;
+        break;
+    default:
+        break;
+    }
+    return changed;
+}
+
+// The value command of a rewrite: the old texts are read by the command, and the selection
+// after redo and undo is the given one (set here, so that the command's value lists are not
+// copied into it).
+void pushValueCommand(TableDocument& document, TableModel* model, RangeVector ranges, const RangeVector& selection,
+                      bool changed)
+{
+    auto* command = new SetModelDataCommand(model, std::move(ranges), false, true);
+    command->set_selection = true;
+    command->setSelection(selection);
+    command->has_effect = changed;
+    document.pushCommand(command);
+}
+
+// The rewrite frame: every cell the selection covers, open ends reaching the grid's end.
+void rewriteSelection(TableDocument& document, TableModel* model, const TextEdit& edit)
+{
+    if (!model)
+        return;
+    const RangeVector selection = model->getSelection();
+    RangeVector ranges = selection;
+    model->fetchRangesValues(ranges, true, false);
+    bool changed = false;
+    for (Range& range : ranges.ranges)
+        changed = rewriteRangeValues(range, edit) || changed;
+    pushValueCommand(document, model, std::move(ranges), selection, changed);
+}
+
+// The selected cells inside the data (open ends stop at the last data row and column), the
+// first limit of them in reading order, each set to fn(its text, its reading index).
+void rewriteSelectedLines(TableDocument& document, TableModel* model, bool with_texts, std::int64_t limit,
+                          const std::function<QString(const QString&, std::int64_t)>& fn)
+{
+    if (!model || limit <= 0)
+        return;
+    const RangeVector selection = model->getSelection();
+    std::vector<ReadingOrder> order;
+    RangeVector ranges = cellLineRanges(model->selectedCellBands(selection, false), limit, order);
+    if (ranges.ranges.empty())
+        return;
+    if (with_texts)
+        model->fetchRangesValues(ranges, true, false);
+    bool changed = false;
+    for (std::size_t i = 0; i < ranges.ranges.size(); ++i) {
+        Range& range = ranges.ranges[i];
+        if (!with_texts)
+            sizeLineValues(range);
+        forEachLineValue(range, order[i], [&](QVariant& value, std::int64_t index) {
+            QString& text = valueText(value);
+            QString next = fn(text, index);
+            changed = changed || next != text;
+            text = std::move(next);
+        });
+    }
+    pushValueCommand(document, model, std::move(ranges), selection, changed);
+}
+
+} // namespace
+
+// The case mappings and trimming test for a change first and then convert the fetched text,
+// which nothing else shares, in place: no second text per cell.
+void TableDocument::lowerCase()
+{
+    rewriteSelection(*this, m_model, [](QString& text) {
+        if (text.isLower())
+            return false;
+        text = std::move(text).toLower();
+        return true;
+    });
+}
+
+void TableDocument::upperCase()
+{
+    rewriteSelection(*this, m_model, [](QString& text) {
+        if (text.isUpper())
+            return false;
+        text = std::move(text).toUpper();
+        return true;
+    });
+}
+
+void TableDocument::titleCase() { rewriteSelection(*this, m_model, asEdit(toTitleCase)); }
+void TableDocument::lowerCamelCase() { rewriteSelection(*this, m_model, asEdit(toCamelCase)); }
+void TableDocument::upperCamelCase() { rewriteSelection(*this, m_model, asEdit(toPascalCase)); }
+void TableDocument::lowerSnakeCase() { rewriteSelection(*this, m_model, asEdit(toSnakeCase)); }
+void TableDocument::upperSnakeCase() { rewriteSelection(*this, m_model, asEdit(toUpperSnakeCase)); }
+void TableDocument::convertToAcronym() { rewriteSelection(*this, m_model, asEdit(toAcronym)); }
+
+void TableDocument::trimSelectedCells()
+{
+    rewriteSelection(*this, m_model, [](QString& text) {
+        const qsizetype size = text.size();
+        text = std::move(text).trimmed();
+        return text.size() != size;
+    });
+}
+
+void TableDocument::removeLeadingZeros() { rewriteSelection(*this, m_model, asEdit(::removeLeadingZeros)); }
+
+void TableDocument::keepOnlyLeftPart(int length)
+{
+    rewriteSelection(*this, m_model, asEdit([length](QString text) { return keepLeftPart(std::move(text), length); }));
+}
+
+void TableDocument::keepOnlyMiddlePart(int index, int count)
+{
+    rewriteSelection(*this, m_model,
+                     asEdit([index, count](QString text) { return keepMiddlePart(std::move(text), index, count); }));
+}
+
+void TableDocument::keepOnlyRightPart(int length)
+{
+    rewriteSelection(*this, m_model, asEdit([length](QString text) { return keepRightPart(std::move(text), length); }));
+}
+
+void TableDocument::setNumDecimals(int decimals)
+{
+    rewriteSelection(*this, m_model,
+                     asEdit([decimals](QString text) { return setDecimalPlaces(std::move(text), decimals); }));
+}
+
+void TableDocument::setNumDigits(int digits)
+{
+    rewriteSelection(*this, m_model, asEdit([digits](QString text) { return padLeadingZeros(std::move(text), digits); }));
+}
+
+void TableDocument::convertNumberFormat(int from_format, int to_format)
+{
+    // An empty result means the text is no number to convert: the cell keeps it.
+    rewriteSelection(*this, m_model, asEdit([from_format, to_format](QString text) {
+        QString converted = convertDecimalSeparator(text, from_format, to_format);
+        return converted.isEmpty() ? text : converted;
+    }));
+}
+
+void TableDocument::convertDateTimeFormat(int from_kind, int to_kind, QString from_format, QString to_format)
+{
+    rewriteSelection(*this, m_model, asEdit([=](QString text) {
+        QString converted = convertDateTimeCell(text, from_kind, to_kind, from_format, to_format);
+        return converted.isEmpty() ? text : converted;
+    }));
+}
+
+void TableDocument::appendCellContents(QString text)
+{
+    rewriteSelectedLines(*this, m_model, true, INT64_MAX,
+                         [&text](const QString& cell, std::int64_t) { return cell + text; });
+}
+
+void TableDocument::prependCellContents(QString text)
+{
+    rewriteSelectedLines(*this, m_model, true, INT64_MAX,
+                         [&text](const QString& cell, std::int64_t) { return text + cell; });
+}
+
+void TableDocument::fillSeries(QString pattern, bool prepend, bool append)
+{
+    if (!m_model)
+        return;
+    const QStringList items = generateSeries(pattern, m_model->numSelectedCells());
+    // No items (an empty or blank pattern): nothing to write, and no undo step.
+    if (items.isEmpty())
+        return;
+    const auto item = [&items](std::int64_t index) -> const QString& { return items.at(qsizetype(index)); };
+    if (prepend)
+        rewriteSelectedLines(*this, m_model, true, items.size(),
+                             [&](const QString& cell, std::int64_t k) { return item(k) + cell; });
+    else if (append)
+        rewriteSelectedLines(*this, m_model, true, items.size(),
+                             [&](const QString& cell, std::int64_t k) { return cell + item(k); });
+    else
+        rewriteSelectedLines(*this, m_model, false, items.size(),
+                             [&](const QString&, std::int64_t k) { return item(k); });
+}

@@ -1,0 +1,20 @@
+#include "model/undo/ApplyHiddenColsCommand.h"
+
+#include <algorithm>
+
+ApplyHiddenColsCommand::ApplyHiddenColsCommand(TableModel* model, RangeVector selection, std::vector<int> new_list,
+                                               bool set_selection, QUndoCommand* parent)
+    : HiddenListCommand(model, std::move(selection), std::move(new_list), model->getHiddenCols(), set_selection, parent)
+{
+    setText(QStringLiteral("ApplyHiddenColsCommand"));
+    // The same set in another order changes nothing and makes no undo step.
+    std::sort(previousList.begin(), previousList.end());
+    std::vector<int> sorted = newList;
+    std::sort(sorted.begin(), sorted.end());
+    has_effect = sorted != previousList;
+}
+
+void ApplyHiddenColsCommand::applyList(const std::vector<int>& list)
+{
+    model->setHiddenCols(list, true);
+}

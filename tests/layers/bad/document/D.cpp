@@ -1,0 +1,2 @@
+#include "model/M.h"
+#include "view/TableView.h"

@@ -1,0 +1,2 @@
+#include "document/Doc.h"
+#include "mainwindow/MainWindow.h"

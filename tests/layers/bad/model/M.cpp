@@ -1,0 +1,2 @@
+#include "data/B.h"
+#include "widgets/ProgressDialog.h"

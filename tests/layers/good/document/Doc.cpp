@@ -1,0 +1,3 @@
+#include "model/M.h"
+#include "commands/C.h"
+#include "data/B.h"

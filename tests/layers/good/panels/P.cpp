@@ -1,0 +1,4 @@
+#include "view/V.h"
+#include "document/Doc.h"
+#include "widgets/W.h"
+#include "analysis/Stats.h"
