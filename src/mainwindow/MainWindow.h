@@ -42,6 +42,7 @@ class FileWatcher;
 class ImportWindow;
 class QMenu;
 class PaneView;
+class PreferencesWindow;
 class QFileSystemWatcher;
 class QLabel;
 class QSplitter;
@@ -1182,6 +1183,19 @@ private:
     FindResultsWidget* m_findResults = nullptr;
     CliCommandsWidget* m_cliCommandsPage = nullptr;
     FilterManagerWidget* m_filterManagerPage = nullptr;
+
+public:
+    // ---- Preferences window (MainWindowPreferences.cpp) ----
+    // Creates the window on first use, else refreshes it from the window's current data; shows,
+    // resets and raises it.
+    void openPreferencesWindow();
+    PreferencesWindow* preferencesWindow() const;
+
+private slots:
+    void onPreferencesWindowClosed();
+
+private:
+    QPointer<PreferencesWindow> m_preferencesWindow;
     QList<QShortcut*> m_cliShortcuts;
     class QVariantAnimation* m_tabBarAnimation = nullptr;
     QVariantAnimation* m_bottomPanelAnimation = nullptr;

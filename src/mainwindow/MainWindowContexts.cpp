@@ -62,10 +62,6 @@ bool MainWindow::commandCanAct(const QString& name)
         QStringLiteral("Add CLI Command"),
         QStringLiteral("Edit CLI Command"),
         QStringLiteral("Duplicate CLI Command"),
-        QStringLiteral("Preferences"),
-        QStringLiteral("Edit Settings"),
-        QStringLiteral("Edit Keyboard Shortcuts"),
-        QStringLiteral("Edit File Extension Options"),
     };
     return !later.contains(name);
 }

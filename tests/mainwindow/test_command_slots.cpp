@@ -73,7 +73,7 @@ void TestCommandSlots::commandsThatCannotActAreDisabled()
     MainWindow* window = f.window;
     window->show();
     const QStringList later = {"Rename File",     "Add CLI Command",    "Edit CLI Command",
-                               "Duplicate CLI Command", "Preferences",
+                               "Duplicate CLI Command",
                                "Merge Files"};
     QVERIFY(window->onCommandLauncher());
     QStringList listed;
@@ -101,7 +101,7 @@ void TestCommandSlots::commandsThatCannotActAreDisabled()
     QVERIFY(QMetaObject::invokeMethod(window, "commandRunCliCommand", Q_RETURN_ARG(bool, ran), Q_ARG(int, -1)));
     QVERIFY(!ran);
     for (const char* slot : {"commandAddCliCommand", "commandEditCliCommand", "commandDuplicateCliCommand",
-                             "commandPreferences", "commandOpenRecentFile"}) {
+                             "commandOpenRecentFile"}) {
         ran = true;
         QVERIFY2(QMetaObject::invokeMethod(window, slot, Q_RETURN_ARG(bool, ran)), slot);
         QVERIFY2(!ran, slot);

@@ -285,8 +285,6 @@ private slots:
     {
         WindowFixture f;
         support::ModalAnswerer answers;
-        QVERIFY(!f.window->commandPreferences());
-        QVERIFY(!f.window->commandEditKeyboardShortcuts());
         QVERIFY(!f.window->commandMergeFiles());
         QVERIFY2(answers.done(), qPrintable(answers.report()));
     }
