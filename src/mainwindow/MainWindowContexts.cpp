@@ -58,7 +58,6 @@ bool MainWindow::commandCanAct(const QString& name)
     static const QSet<QString> later = {
         QStringLiteral("Open Recent File"),
         QStringLiteral("Rename File"),
-        QStringLiteral("Merge Files"),
         QStringLiteral("Add CLI Command"),
         QStringLiteral("Edit CLI Command"),
         QStringLiteral("Duplicate CLI Command"),

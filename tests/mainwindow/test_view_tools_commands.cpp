@@ -285,7 +285,7 @@ private slots:
     {
         WindowFixture f;
         support::ModalAnswerer answers;
-        QVERIFY(!f.window->commandMergeFiles());
+        QVERIFY(!f.window->commandAddCliCommand());
         QVERIFY2(answers.done(), qPrintable(answers.report()));
     }
 };
