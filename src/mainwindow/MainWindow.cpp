@@ -1,4 +1,6 @@
 #include "mainwindow/MainWindow.h"
+
+#include "panels/PreferencesWindow.h"
 #include "panels/FindReplaceWidget.h"
 #include "panels/FindResultsWidget.h"
 #include "panels/CliCommandsWidget.h"
@@ -91,6 +93,9 @@ MainWindow::MainWindow(Settings settings, Commands commands, ExtensionDataVec ex
 
 MainWindow::~MainWindow()
 {
+    // The preferences window tells this window when it is destroyed: it must go while the
+    // window it tells is still whole.
+    delete m_preferencesWindow.data();
     // Nothing of the tables may reach a window that is half gone.
     for (TableView* view : getAllTableViews()) {
         disconnect(view, nullptr, this, nullptr);

@@ -224,7 +224,8 @@ private slots:
         group = term.runningProcessId();
         QVERIFY(QTest::qWaitFor([&] { return liveProcessesInGroup(group).size() >= 2; }, 5000));
         term.startNewSession();
-        QVERIFY(liveProcessesInGroup(group).isEmpty());
+        // SIGKILL is delivered asynchronously; a loaded machine takes a moment to end the group.
+        QTRY_VERIFY_WITH_TIMEOUT(liveProcessesInGroup(group).isEmpty(), 2000);
         QTest::qWait(100);
         QCOMPARE(terminalCount(term.toPlainText(), QStringLiteral("]> ")), 1);
         QVERIFY(!term.toPlainText().contains(QStringLiteral("Process crashed")));
