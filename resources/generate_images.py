@@ -52,6 +52,75 @@ DRAWINGS = {
     "Sidebar Icon Bottom": (20, 20,
         '<rect x="2.75" y="3.75" width="14.5" height="12.5" rx="2" fill="none" stroke="{c}" '
         'stroke-width="1.5"/><rect x="4" y="10.5" width="12" height="4.5" rx="0.5" fill="{c}"/>'),
+    # The find bar's options.
+    "Case Sensitive": (24, 16,
+        '<text x="12" y="12.5" text-anchor="middle" font-family="sans-serif" font-size="12" '
+        'font-weight="bold" fill="{c}">Aa</text>'),
+    "Regex": (24, 16,
+        '<text x="12" y="13" text-anchor="middle" font-family="sans-serif" font-size="14" '
+        'font-weight="bold" fill="{c}">.*</text>'),
+    "Whole Word": (24, 16,
+        '<text x="12" y="10.5" text-anchor="middle" font-family="sans-serif" font-size="10" '
+        'font-weight="bold" fill="{c}">ab</text>'
+        '<path d="M4 10 V14 H20 V10" fill="none" stroke="{c}" stroke-width="1.4"/>'),
+    "Whole Cell": (24, 16,
+        '<rect x="2.5" y="2.5" width="19" height="11" fill="none" stroke="{c}" stroke-width="1.4"/>'
+        '<text x="12" y="11.5" text-anchor="middle" font-family="sans-serif" font-size="9" '
+        'font-weight="bold" fill="{c}">ab</text>'),
+    "In Selected Cells": (24, 16,
+        '<rect x="2.5" y="2.5" width="19" height="11" fill="none" stroke="{c}" stroke-width="1.2" '
+        'stroke-dasharray="2,1.5"/><rect x="6" y="5.5" width="5" height="5" fill="{c}"/>'
+        '<rect x="13" y="5.5" width="5" height="5" fill="{c}"/>'),
+    "Highlight Matches": (24, 16,
+        '<rect x="3" y="3" width="18" height="10" rx="2" fill="{c}" fill-opacity="0.35"/>'
+        '<text x="12" y="11.5" text-anchor="middle" font-family="sans-serif" font-size="9" '
+        'font-weight="bold" fill="{c}">ab</text>'),
+    "Preview Replace": (24, 16,
+        '<path d="M2 8 Q12 -1 22 8 Q12 17 2 8 Z" fill="none" stroke="{c}" stroke-width="1.4"/>'
+        '<circle cx="12" cy="8" r="2.8" fill="{c}"/>'),
+    # The utilities panel's page buttons.
+    "File Properties": (24, 24,
+        '<path d="M6 3 H14 L19 8 V21 H6 Z" fill="none" stroke="{c}" stroke-width="1.6" '
+        'stroke-linejoin="round"/><path d="M9 12 H16 M9 15 H16 M9 18 H14" stroke="{c}" stroke-width="1.4"/>'),
+    "CLI Commands": (24, 24,
+        '<rect x="2.75" y="4.75" width="18.5" height="14.5" rx="2" fill="none" stroke="{c}" '
+        'stroke-width="1.5"/><path d="M6.5 9 L9.5 12 L6.5 15" fill="none" stroke="{c}" '
+        'stroke-width="1.6" stroke-linecap="round"/><path d="M11 15.5 H16" stroke="{c}" stroke-width="1.6"/>'),
+    "Filter Manager": (24, 24,
+        '<path d="M3.5 5 H20.5 L14 12.5 V19 L10 17 V12.5 Z" fill="none" stroke="{c}" '
+        'stroke-width="1.6" stroke-linejoin="round"/>'),
+    # The row and list buttons of the CLI commands list and the filter manager.
+    "Add": (20, 20, '<path d="M10 3.5 V16.5 M3.5 10 H16.5" stroke="{c}" stroke-width="2" '
+        'stroke-linecap="round"/>'),
+    "Run": (20, 20, '<polygon points="6,4 16,10 6,16" fill="{c}"/>'),
+    "Edit": (20, 20,
+        '<path d="M4 16 L4.8 12.6 L13.2 4.2 L15.8 6.8 L7.4 15.2 Z" fill="none" stroke="{c}" '
+        'stroke-width="1.5" stroke-linejoin="round"/><path d="M11.6 5.8 L14.2 8.4" stroke="{c}" '
+        'stroke-width="1.5"/>'),
+    "Duplicate": (20, 20,
+        '<rect x="3.5" y="6.5" width="9" height="10" rx="1" fill="none" stroke="{c}" stroke-width="1.5"/>'
+        '<path d="M7.5 4.5 V3.5 H16.5 V13.5 H14.5" fill="none" stroke="{c}" stroke-width="1.5"/>'),
+    "Remove": (20, 20, '<path d="M5 5 L15 15 M15 5 L5 15" stroke="{c}" stroke-width="2" '
+        'stroke-linecap="round"/>'),
+    "Refresh": (20, 20,
+        '<path d="M15.5 10 A5.5 5.5 0 1 1 13.8 6" fill="none" stroke="{c}" stroke-width="1.7" '
+        'stroke-linecap="round"/><polygon points="12,3 17,4.5 14,8.5" fill="{c}"/>'),
+    "Filter Selected Column": (20, 20,
+        '<rect x="2.5" y="2.5" width="5" height="15" fill="none" stroke="{c}" stroke-width="1.4"/>'
+        '<path d="M9.5 5 H18 L14.8 9.5 V15 L12.8 14 V9.5 Z" fill="{c}"/>'),
+    "Hide Selected Rows": (20, 20,
+        '<path d="M3 5 H17 M3 10 H17 M3 15 H17" stroke="{c}" stroke-width="1.6"/>'
+        '<path d="M4 17.5 L16 2.5" stroke="{c}" stroke-width="1.8" stroke-linecap="round"/>'),
+    "Hide Selected Columns": (20, 20,
+        '<path d="M5 3 V17 M10 3 V17 M15 3 V17" stroke="{c}" stroke-width="1.6"/>'
+        '<path d="M2.5 16 L17.5 4" stroke="{c}" stroke-width="1.8" stroke-linecap="round"/>'),
+}
+
+# The bottom panel's close button: one image in one colour, under its own name.
+FIXED_IMAGES = {
+    "Close File X- Windows- Black": (18, 13,
+        '<path d="M5.5 2.5 L12.5 10.5 M12.5 2.5 L5.5 10.5" stroke="#000000" stroke-width="1.4" '
+        'stroke-linecap="round"/>'),
 }
 
 # Subject -> palette roles whose colours pick it.
@@ -78,6 +147,23 @@ EXTRA_COLOURS = {
     "Go Previous": ["000000"],
     "Go Next": ["000000"],
     "Go Last": ["000000"],
+}
+for _subject in ("Case Sensitive", "Regex", "Whole Word", "Whole Cell", "In Selected Cells",
+                 "Highlight Matches", "Preview Replace", "File Properties", "CLI Commands",
+                 "Filter Manager"):
+    PICKING_ROLES[_subject] = ["StaticTextColor"]
+for _subject in ("Add", "Run", "Edit", "Duplicate", "Remove", "Refresh", "Filter Selected Column",
+                 "Hide Selected Rows", "Hide Selected Columns"):
+    PICKING_ROLES[_subject] = ["AccentColor"]
+
+# Colours a widget starts with before the style sheet gives it its theme's colour.
+START_COLOURS = {
+    **{s: ["00cc00"] for s in ("Case Sensitive", "Regex", "Whole Word", "Whole Cell",
+                               "In Selected Cells", "Highlight Matches", "Preview Replace")},
+    **{s: ["000000"] for s in ("Add", "Run", "Edit", "Duplicate", "Remove", "Refresh",
+                               "Filter Selected Column", "Hide Selected Rows",
+                               "Hide Selected Columns", "File Properties", "CLI Commands",
+                               "Filter Manager")},
 }
 
 
@@ -107,12 +193,20 @@ def main() -> None:
 
     entries = []
     for subject, roles in PICKING_ROLES.items():
-        digits = sorted({d for role in roles for d in colours[role]} | set(EXTRA_COLOURS.get(subject, [])))
+        digits = sorted({d for role in roles for d in colours[role]}
+                        | set(START_COLOURS.get(subject, [])) | set(EXTRA_COLOURS.get(subject, [])))
         for d in digits:
             file_name = f"{subject} - {d}.svg"
             (IMAGE_DIR / file_name).write_text(svg(subject, d), encoding="utf-8")
             entries.append((f"images/{subject} - {d}.png",
                             f"../../resources/images/{file_name}"))
+
+    for name, (width, height, body) in FIXED_IMAGES.items():
+        file_name = f"{name}.svg"
+        (IMAGE_DIR / file_name).write_text(
+            f'<svg xmlns="http://www.w3.org/2000/svg" width="{width}" height="{height}" '
+            f'viewBox="0 0 {width} {height}">{body}</svg>\n', encoding="utf-8")
+        entries.append((f"images/{name}.png", f"../../resources/images/{file_name}"))
 
     lines = ['<!DOCTYPE RCC>', '<RCC version="1.0">', '<qresource prefix="/">']
     lines += [f'    <file alias="{alias}">{path}</file>' for alias, path in entries]

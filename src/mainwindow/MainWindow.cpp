@@ -1,5 +1,11 @@
 #include "mainwindow/MainWindow.h"
 
+#include "panels/PreferencesWindow.h"
+#include "panels/FindReplaceWidget.h"
+#include "panels/FindResultsWidget.h"
+#include "panels/CliCommandsWidget.h"
+#include "panels/FilterManagerWidget.h"
+
 #include "core/ConfigPaths.h"
 #include "document/TableDocument.h"
 #include "mainwindow/SideBar.h"
@@ -87,6 +93,9 @@ MainWindow::MainWindow(Settings settings, Commands commands, ExtensionDataVec ex
 
 MainWindow::~MainWindow()
 {
+    // The preferences window tells this window when it is destroyed: it must go while the
+    // window it tells is still whole.
+    delete m_preferencesWindow.data();
     // Nothing of the tables may reach a window that is half gone.
     for (TableView* view : getAllTableViews()) {
         disconnect(view, nullptr, this, nullptr);
@@ -95,6 +104,13 @@ MainWindow::~MainWindow()
             disconnect(view->document()->model(), nullptr, this, nullptr);
         }
     }
+    // Nor the panels' pages, which send their closing signals as they go.
+    for (QObject* page : std::initializer_list<QObject*>{m_findBar, m_findResults, m_cliCommandsPage,
+                                                         m_filterManagerPage, m_bottomPanel}) {
+        if (page)
+            disconnect(page, nullptr, this, nullptr);
+    }
+    clearCliCommandShortcuts();
     m_commands.deleteActions();
     updateConfig();
 }
@@ -231,6 +247,9 @@ QWidget* MainWindow::titleBarIcon() const
 
 bool MainWindow::closeFindReplace()
 {
+    // Hiding the bar sends its closing signal (onFindReplaceClosed).
+    if (m_findBar && !m_findBar->isHidden())
+        m_findBar->hide();
     removeContext(FindReplaceOpen, true);
     return true;
 }

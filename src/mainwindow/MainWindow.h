@@ -28,12 +28,21 @@
 #include <vector>
 
 class AbstractTableView;
+class BottomPanelWidget;
 class CompareColumnsGlue;
+class CliCommandsWidget;
+class FilterManagerWidget;
+class FindReplaceWidget;
+class FindResultsWidget;
+class QShortcut;
+class TerminalWidget;
+struct CliExpansionValues;
 class Launcher;
 class FileWatcher;
 class ImportWindow;
 class QMenu;
 class PaneView;
+class PreferencesWindow;
 class QFileSystemWatcher;
 class QLabel;
 class QSplitter;
@@ -1033,7 +1042,6 @@ private:
     // The table's selection is more than one single cell.
     static bool selectionIsMoreThanOneCell(const TableView* table_view);
     // The stand-in find bar: opens with flag 512 and the layout's flag, asks for its texts.
-    void openFindReplacePrompt(TableView* table_view, bool replace);
     // Stepping through matches or replacements with the query of the find commands.
     void stepFind(TableView* table_view, bool forward);
     void stepReplace(TableView* table_view, bool forward);
@@ -1145,6 +1153,60 @@ private:
 
     QStackedWidget* m_utilitiesPanel = nullptr;
     QWidget* m_bottomPanel = nullptr;
+
+    // The panels' contents: find bar and results, terminal tab, CLI commands and filter
+    // manager pages (MainWindowPanelPages.cpp)
+public:
+    FindReplaceWidget* findReplaceWidget() const { return m_findBar; }
+    FindResultsWidget* findResultsWidget() const { return m_findResults; }
+    BottomPanelWidget* bottomPanelWidget() const;
+    CliCommandsWidget* cliCommandsWidget() const { return m_cliCommandsPage; }
+    FilterManagerWidget* filterManagerWidget() const { return m_filterManagerPage; }
+    // The terminal of the bottom panel's "Terminal" tab, made when needed; shown and focused.
+    TerminalWidget* openTerminalTab();
+    QString tableFolderPath(TableView* table) const;
+    CliExpansionValues cliExpansionValues(TableView* table) const;
+    bool showCliCommandChooser(const QString& prompt, const QString& empty_text, std::function<void(int)> on_answer);
+    void rebuildCliCommandShortcuts();
+    void clearCliCommandShortcuts();
+
+public slots:
+    void onFindReplaceEdited(FindReplaceQuery query);
+    void onFindReplaceClosed();
+    void onNoMatch(QString find_str);
+    void onFindAllResultSelected(Range cell);
+    void removeCliCommandAt(int command_index);
+
+private:
+    void setupPanelPages();
+    FindReplaceQuery findBarQuery(bool from_line_edits) const;
+    void openFindBar(TableView* table_view, bool replace);
+    void findNextWith(TableView* table, FindReplaceQuery query);
+    void findPrevWith(TableView* table, FindReplaceQuery query);
+    void findAllWith(TableView* table, FindReplaceQuery query);
+    void replaceNextWith(TableView* table, FindReplaceQuery query);
+    void replacePrevWith(TableView* table, FindReplaceQuery query);
+    void replaceAllWith(TableView* table, FindReplaceQuery query);
+    bool runCliCommandAt(int command_index);
+
+    FindReplaceWidget* m_findBar = nullptr;
+    FindResultsWidget* m_findResults = nullptr;
+    CliCommandsWidget* m_cliCommandsPage = nullptr;
+    FilterManagerWidget* m_filterManagerPage = nullptr;
+
+public:
+    // ---- Preferences window (MainWindowPreferences.cpp) ----
+    // Creates the window on first use, else refreshes it from the window's current data; shows,
+    // resets and raises it.
+    void openPreferencesWindow();
+    PreferencesWindow* preferencesWindow() const;
+
+private slots:
+    void onPreferencesWindowClosed();
+
+private:
+    QPointer<PreferencesWindow> m_preferencesWindow;
+    QList<QShortcut*> m_cliShortcuts;
     class QVariantAnimation* m_tabBarAnimation = nullptr;
     QVariantAnimation* m_bottomPanelAnimation = nullptr;
     QVariantAnimation* m_sideBarAnimation = nullptr;

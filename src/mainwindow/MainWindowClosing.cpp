@@ -102,8 +102,12 @@ bool MainWindow::closeFileWithoutPrompt(TableView* table_view)
 bool MainWindow::renameFile(QString filepath_old, QString filepath_new)
 {
     TableView* table = getTableView(filepath_old);
-    if (!QFile::rename(filepath_old, filepath_new))
+    // An existing target (the user chose to overwrite it) is replaced in one step, never
+    // removed first: a rename that fails leaves both files as they were.
+    if (moveFileSafely(filepath_old, filepath_new) != TransferResult::Done) {
+        showMessage(this, tr("The file could not be renamed."));
         return false;
+    }
     if (table) {
         outsideChangeWatcher()->replacePath(table->document()->filePath(), filepath_new);
         setTableFilePath(table, filepath_new);

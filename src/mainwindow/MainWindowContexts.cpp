@@ -58,16 +58,9 @@ bool MainWindow::commandCanAct(const QString& name)
     static const QSet<QString> later = {
         QStringLiteral("Open Recent File"),
         QStringLiteral("Rename File"),
-        QStringLiteral("Terminal"),
         QStringLiteral("Add CLI Command"),
         QStringLiteral("Edit CLI Command"),
-        QStringLiteral("Run CLI Command"),
-        QStringLiteral("Remove CLI Command"),
         QStringLiteral("Duplicate CLI Command"),
-        QStringLiteral("Preferences"),
-        QStringLiteral("Edit Settings"),
-        QStringLiteral("Edit Keyboard Shortcuts"),
-        QStringLiteral("Edit File Extension Options"),
     };
     return !later.contains(name);
 }

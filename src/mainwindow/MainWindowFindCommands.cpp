@@ -5,54 +5,16 @@
 #include "view/PaneView.h"
 #include "view/TableView.h"
 
-// The Find commands. The find and replace bar and its results list are not part of the
-// window yet: Find and Replace ask for their texts in the launcher and keep them in
-// m_findQuery, which the stepping commands search with, and Find All Matches lists its
-// results as a prompt whose answer goes to the chosen match.
-
-namespace {
-
-// More results than this are counted in the list's prompt but not listed.
-constexpr int kListedFindResults = 1000;
-
-} // namespace
-
-void MainWindow::openFindReplacePrompt(TableView* table_view, bool replace)
-{
-    addContext(FindReplaceOpen | (replace ? ReplaceOpen : FindOpen), true);
-    // "Match Only in Selected Cells" follows the selection at every opening.
-    m_findQuery.inSelection = (m_context & EntireLinesSelected) != 0;
-    m_findQuery.mode = replace ? 1 : 0;
-    table_view->onFindReplaceQueryChanged(m_findQuery);
-
-    QPointer<TableView> table = table_view;
-    askText(
-        tr("Find:"),
-        [this, table, replace](const QString& find_text) {
-            m_findQuery.findText = find_text;
-            if (!replace) {
-                if (table)
-                    stepFind(table, true);
-                return;
-            }
-            askText(
-                tr("Replace With:"),
-                [this, table](const QString& replace_text) {
-                    m_findQuery.replaceText = replace_text;
-                    if (table)
-                        stepReplace(table, true);
-                },
-                QString(), m_findQuery.replaceText);
-        },
-        QString(), m_findQuery.findText);
-}
+// The Find commands drive the find and replace bar: the commands' own actions search with the
+// texts as they stand in the bar's fields, the bar's buttons with the newest entries of its
+// histories (MainWindowPanelPages.cpp).
 
 bool MainWindow::commandFindPrompt(QString filepath)
 {
     TableView* table = commandTarget(filepath);
     if (!table)
         return false;
-    openFindReplacePrompt(table, false);
+    openFindBar(table, false);
     return true;
 }
 
@@ -66,7 +28,7 @@ bool MainWindow::commandReplacePrompt(QString filepath)
     TableView* table = commandTarget(filepath);
     if (!table)
         return false;
-    openFindReplacePrompt(table, true);
+    openFindBar(table, true);
     return true;
 }
 
@@ -107,6 +69,7 @@ bool MainWindow::commandFindNextMatch(QString filepath)
     TableView* table = commandTarget(filepath);
     if (!table)
         return false;
+    m_findQuery = findBarQuery(true);
     stepFind(table, true);
     return true;
 }
@@ -121,6 +84,7 @@ bool MainWindow::commandFindPrevMatch(QString filepath)
     TableView* table = commandTarget(filepath);
     if (!table)
         return false;
+    m_findQuery = findBarQuery(true);
     stepFind(table, false);
     return true;
 }
@@ -135,6 +99,7 @@ bool MainWindow::commandReplaceNextMatch(QString filepath)
     TableView* table = commandTarget(filepath);
     if (!table)
         return false;
+    m_findQuery = findBarQuery(true);
     stepReplace(table, true);
     return true;
 }
@@ -149,6 +114,7 @@ bool MainWindow::commandReplacePreviousMatch(QString filepath)
     TableView* table = commandTarget(filepath);
     if (!table)
         return false;
+    m_findQuery = findBarQuery(true);
     stepReplace(table, false);
     return true;
 }
@@ -163,8 +129,7 @@ bool MainWindow::commandReplaceAllMatches(QString filepath)
     TableView* table = commandTarget(filepath);
     if (!table)
         return false;
-    table->replaceAll(m_findQuery);
-    m_pane->setFocus(Qt::OtherFocusReason);
+    replaceAllWith(table, findBarQuery(true));
     return true;
 }
 
@@ -178,28 +143,7 @@ bool MainWindow::commandFindAllMatches(QString filepath)
     TableView* table = commandTarget(filepath);
     if (!table)
         return false;
-    const FindResultVector results = table->findAll(m_findQuery);
-    const TableModel* model = table->tableModel();
-    const bool letters = m_settings.getBool(SettingId::RepresentColumnsAsLetters);
-    // Each entry names its cell as Go to Cell reads it, so the answer goes there.
-    QStringList entries;
-    const size_t listed = std::min(results.size(), size_t(kListedFindResults));
-    entries.reserve(qsizetype(listed));
-    for (size_t i = 0; i < listed; ++i) {
-        const Range& header = results[i].cell;
-        const Range cell = model->rangeToModel(header);
-        const QString reference = letters ? columnNumberToLetters(cell.col1) + QString::number(header.row1)
-                                          : QStringLiteral("r%1 c%2").arg(header.row1).arg(header.col1);
-        const QString text = model->data(model->index(cell.row1, cell.col1)).toString();
-        entries << reference + QStringLiteral(": ") + text.left(200).simplified();
-    }
-    QPointer<TableView> target = table;
-    askChoice(tr("%1 matches found:").arg(results.size()), entries, [this, target](const QString& answer) {
-        if (!target || answer.isEmpty())
-            return;
-        const auto [row, col] = modelCellFromAnswer(target, answer.section(QStringLiteral(": "), 0, 0));
-        goToModelCell(target, row, col);
-    });
+    findAllWith(table, findBarQuery(true));
     return true;
 }
 

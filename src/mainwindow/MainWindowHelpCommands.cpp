@@ -1,6 +1,7 @@
 #include "mainwindow/MainWindow.h"
 
 #include "core/ConfigPaths.h"
+#include "panels/PreferencesWindow.h"
 
 #include <QDesktopServices>
 #include <QUrl>
@@ -79,22 +80,29 @@ bool MainWindow::commandViewChangelog()
 
 bool MainWindow::commandPreferences()
 {
-    return reportNotAvailable(QStringLiteral("Preferences"));
+    openPreferencesWindow();
+    return true;
 }
 
 bool MainWindow::commandEditSettings()
 {
-    return reportNotAvailable(QStringLiteral("Edit Settings"));
+    openPreferencesWindow();
+    m_preferencesWindow->setCurrentTab(PreferencesWindow::SettingsTab);
+    return true;
 }
 
 bool MainWindow::commandEditKeyboardShortcuts()
 {
-    return reportNotAvailable(QStringLiteral("Edit Keyboard Shortcuts"));
+    openPreferencesWindow();
+    m_preferencesWindow->setCurrentTab(PreferencesWindow::ShortcutsTab);
+    return true;
 }
 
 bool MainWindow::commandEditFileExtensionOptions()
 {
-    return reportNotAvailable(QStringLiteral("Edit File Extension Options"));
+    openPreferencesWindow();
+    m_preferencesWindow->setCurrentTab(PreferencesWindow::FileExtensionsTab);
+    return true;
 }
 
 bool MainWindow::commandOpenPreferenceFileFolder()

@@ -2,6 +2,7 @@
 
 #include "mainwindow/SideBar.h"
 #include "mainwindow/TabBar.h"
+#include "panels/BottomPanelWidget.h"
 #include "view/PaneView.h"
 #include "view/TableView.h"
 
@@ -80,27 +81,20 @@ void MainWindow::setupPanels()
         widget->setObjectName(QString::fromLatin1(page));
         m_utilitiesPanel->addWidget(widget);
     }
+    setupPanelPages();
     m_horizontalSplitter->addWidget(m_utilitiesPanel);
     m_horizontalSplitter->setCollapsible(m_horizontalSplitter->indexOf(m_utilitiesPanel), true);
     m_horizontalSplitter->setSizes({250, 1000, 0});
 
-    m_bottomPanel = new QWidget;
-    m_bottomPanel->setObjectName(QStringLiteral("bottom_panel"));
-    auto* bottom_layout = new QVBoxLayout(m_bottomPanel);
-    bottom_layout->setContentsMargins(0, 0, 0, 0);
-    auto* header = new QHBoxLayout;
-    header->addStretch(1);
-    auto* close_button = new QPushButton(QStringLiteral("\u2715"), m_bottomPanel);
-    close_button->setObjectName(QStringLiteral("bottom_panel_close_button"));
-    close_button->setFlat(true);
-    close_button->setFixedSize(20, 20);
-    header->addWidget(close_button);
-    bottom_layout->addLayout(header);
-    bottom_layout->addStretch(1);
+    auto* bottom_panel = new BottomPanelWidget;
+    bottom_panel->setObjectName(QStringLiteral("bottom_panel"));
+    bottom_panel->closeButton()->setObjectName(QStringLiteral("bottom_panel_close_button"));
+    m_bottomPanel = bottom_panel;
     m_bottomPanel->hide();
     m_verticalSplitter->addWidget(m_bottomPanel);
     m_verticalSplitter->setStretchFactor(m_verticalSplitter->indexOf(m_bottomPanel), 0);
-    connect(close_button, &QPushButton::clicked, this, &MainWindow::onBottomPanelCloseButtonClicked);
+    connect(bottom_panel, &BottomPanelWidget::closeButtonClickedSignal, this,
+            &MainWindow::onBottomPanelCloseButtonClicked);
 
     m_tabBarAnimation = makePanelAnimation(this);
     m_bottomPanelAnimation = makePanelAnimation(this);

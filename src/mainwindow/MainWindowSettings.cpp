@@ -1,6 +1,8 @@
 #include "mainwindow/MainWindow.h"
 
 #include "mainwindow/SideBar.h"
+#include "panels/FindResultsWidget.h"
+#include "panels/PreferencesWindow.h"
 #include "view/PaneView.h"
 
 #include <QAction>
@@ -49,8 +51,10 @@ void MainWindow::propagateSettings(bool theme_changed)
         check.action->setVisible(check_enabled);
 
     setLanguage(m_settings.getLanguage());
-    // The find results list, the file properties page and the preferences window take their
-    // copies here once they exist.
+    if (m_findResults)
+        m_findResults->applySettings(m_settings);
+    if (m_preferencesWindow)
+        m_preferencesWindow->applySettings(m_settings);
     if (m_pane)
         m_pane->setSettings(m_settings);
     if (theme_changed)

@@ -116,10 +116,8 @@ bool MainWindow::commandChartSelectedColumns()
 
 bool MainWindow::commandTerminal(QString filepath)
 {
-    // The terminal tab of the bottom panel comes with the CLI commands; until then there is
-    // no terminal to open.
     Q_UNUSED(filepath);
-    return reportNotAvailable(QStringLiteral("Terminal"));
+    return openTerminalTab() != nullptr;
 }
 
 bool MainWindow::commandTerminal()
@@ -127,7 +125,9 @@ bool MainWindow::commandTerminal()
     return commandTerminal(QString());
 }
 
-// The user's command-line commands run in the terminal console, which comes with them.
+// The user's command-line commands run in the terminal console (MainWindowPanelPages.cpp).
+// Adding and editing a command through the prompt chain is not built yet; the CLI Commands
+// page lists them, and they run, are removed and get their shortcuts from here.
 
 bool MainWindow::commandAddCliCommand(QString filepath)
 {
@@ -153,8 +153,14 @@ bool MainWindow::commandEditCliCommand()
 
 bool MainWindow::commandRunCliCommand(QString filepath)
 {
-    Q_UNUSED(filepath);
-    return reportNotAvailable(QStringLiteral("Run CLI Command"));
+    if (!commandTarget(filepath) || !m_cliCommandsPage)
+        return false;
+    m_pane->clearPrevOptionList();
+    return showCliCommandChooser(tr("Select CLI Command to Run:"), tr("There are no commands to run."),
+                                 [this](int index) {
+                                     closeLauncher();
+                                     commandRunCliCommand(index);
+                                 });
 }
 
 bool MainWindow::commandRunCliCommand()
@@ -164,14 +170,16 @@ bool MainWindow::commandRunCliCommand()
 
 bool MainWindow::commandRunCliCommand(int command_index)
 {
-    Q_UNUSED(command_index);
-    return reportNotAvailable(QStringLiteral("Run CLI Command"));
+    return runCliCommandAt(command_index);
 }
 
 bool MainWindow::commandRemoveCliCommand(QString filepath)
 {
-    Q_UNUSED(filepath);
-    return reportNotAvailable(QStringLiteral("Remove CLI Command"));
+    if (!commandTarget(filepath) || !m_cliCommandsPage)
+        return false;
+    m_pane->clearPrevOptionList();
+    return showCliCommandChooser(tr("Select CLI Command to Remove:"), tr("There are no commands to remove."),
+                                 [this](int index) { removeCliCommandAt(index); });
 }
 
 bool MainWindow::commandRemoveCliCommand()

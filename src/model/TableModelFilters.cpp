@@ -90,6 +90,9 @@ void TableModel::applyColumnFiltersBlocking(std::vector<FilterData> new_filters,
 bool TableModel::collectFilteredLines(const FilterData& filter, const std::vector<int>* skip_sorted,
                                       std::vector<int>& out, const std::function<bool(int, int)>& progress) const
 {
+    // A filter switched off in the filter manager stays in the list and hides nothing.
+    if (!filter.option5)
+        return true;
     const bool columnFilter = filter.location.kind == RangeKind::Column;
     // One copy per run: number pieces rewrite their bounds, and the exempt list is bisected.
     FilterData own = filter;

@@ -72,8 +72,7 @@ void TestCommandSlots::commandsThatCannotActAreDisabled()
     QVERIFY(f.window->openFiles({path}));
     MainWindow* window = f.window;
     window->show();
-    const QStringList later = {"Rename File",     "Add CLI Command",    "Edit CLI Command", "Run CLI Command",
-                               "Remove CLI Command", "Duplicate CLI Command", "Preferences", "Terminal"};
+    const QStringList later = {"Rename File", "Add CLI Command", "Edit CLI Command", "Duplicate CLI Command"};
     QVERIFY(window->onCommandLauncher());
     QStringList listed;
     for (int i = 0; i < window->launcher()->optionList()->optionCount(); ++i)
@@ -98,11 +97,10 @@ void TestCommandSlots::commandsThatCannotActAreDisabled()
     QCOMPARE(window->currentPane()->findChild<Toast*>()->text(), QStringLiteral("Rename File is not available yet."));
     // The CLI shortcuts reach their slot by name.
     bool ran = true;
-    QVERIFY(QMetaObject::invokeMethod(window, "commandRunCliCommand", Q_RETURN_ARG(bool, ran), Q_ARG(int, 0)));
+    QVERIFY(QMetaObject::invokeMethod(window, "commandRunCliCommand", Q_RETURN_ARG(bool, ran), Q_ARG(int, -1)));
     QVERIFY(!ran);
-    for (const char* slot : {"commandAddCliCommand", "commandEditCliCommand", "commandRunCliCommand",
-                             "commandRemoveCliCommand", "commandDuplicateCliCommand", "commandPreferences",
-                             "commandTerminal", "commandOpenRecentFile"}) {
+    for (const char* slot : {"commandAddCliCommand", "commandEditCliCommand", "commandDuplicateCliCommand",
+                             "commandOpenRecentFile"}) {
         ran = true;
         QVERIFY2(QMetaObject::invokeMethod(window, slot, Q_RETURN_ARG(bool, ran)), slot);
         QVERIFY2(!ran, slot);

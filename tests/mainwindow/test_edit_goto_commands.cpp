@@ -1,3 +1,6 @@
+#include "panels/FindReplaceWidget.h"
+#include "panels/FindResultsWidget.h"
+#include "widgets/CloseButton.h"
 #include "support/ModalAnswerer.h"
 #include "support/ModelHelpers.h"
 #include "view/Launcher.h"
@@ -6,7 +9,10 @@
 #include <QClipboard>
 #include <QDesktopServices>
 #include <QGuiApplication>
+#include <QLabel>
 #include <QLineEdit>
+#include <QPushButton>
+#include <QTableView>
 #include <QScrollBar>
 #include <QSet>
 #include <QUrl>
@@ -146,9 +152,6 @@ private slots:
         QTest::newRow("Data/Delete: Clear Cell Contents")
             << "Clear Cell Contents" << 2 << 0 << QStringList() << "a,b,c|d,e,f|,h,i"
             << "2,0";
-        QTest::newRow("Find: Replace") << "Replace" << 0 << 0 << QStringList{"e", "E"} << "a,b,c|d,E,f|g,h,i"
-                                       << "1,1";
-        QTest::newRow("Find: Find") << "Find" << 0 << 0 << QStringList{"h"} << same << "2,1";
         QTest::newRow("Go To: Go to Cell") << "Go to Cell" << 0 << 0 << QStringList{"r1 c2"} << same << "1,2";
         QTest::newRow("Go To: Go to Bottom") << "Go to Bottom" << 0 << 1 << QStringList() << same << "2,1";
         QTest::newRow("Go To: Go to Far Right") << "Go to Far Right" << 1 << 0 << QStringList() << same << "1,2";
@@ -369,17 +372,24 @@ private slots:
         QCOMPARE(mainCell(f.view), QString("2,2"));
     }
 
-    // Find opens with "Match Only in Selected Cells" as the selection says, and the find
-    // steps start a new search only for a new text.
+    // Find opens the bar with "Match Only in Selected Cells" as the selection says; Return in
+    // the bar and the find commands step through the matches, starting a new search only for
+    // a new text.
     void findSteps()
     {
         EditCommandFixture f("x,x|x,x|x,x");
+        FindReplaceWidget* bar = f.window->findReplaceWidget();
+        QVERIFY(bar->isHidden());
         selectBlock(f.view, 0, 1, 1, 1);
         QVERIFY(f.window->context() & EntireLinesSelected);
         QVERIFY(f.run("Find"));
+        QVERIFY(!bar->isHidden());
+        QCOMPARE(bar->mode(), FindReplaceWidget::FindMode);
+        QVERIFY(bar->optionButton(FindReplaceWidget::InSelection)->isChecked());
         QVERIFY(f.window->findReplaceQuery().inSelection);
         QVERIFY(f.window->context() & FindReplaceOpen);
-        QVERIFY(typeAnswer(f.window, "x"));
+        QTest::keyClicks(bar->findEdit(), "x");
+        QTest::keyClick(bar->findEdit(), Qt::Key_Return);
         // A new search takes the main cell itself; inside the selection only.
         QCOMPARE(mainCell(f.view), QString("0,1"));
         QVERIFY(f.run("Find Next Match"));
@@ -387,26 +397,48 @@ private slots:
 
         selectCell(f.view, 0, 0);
         QVERIFY(f.run("Find"));
+        QVERIFY(!bar->optionButton(FindReplaceWidget::InSelection)->isChecked());
         QVERIFY(!f.window->findReplaceQuery().inSelection);
-        QVERIFY(typeAnswer(f.window, "")); // the text stands: the search continues
+        QTest::keyClick(bar->findEdit(), Qt::Key_Return); // the text stands: the search continues
         QCOMPARE(mainCell(f.view), QString("0,1"));
         QVERIFY(f.run("Find Next Match"));
         QCOMPARE(mainCell(f.view), QString("1,0"));
         QVERIFY(f.run("Find Previous Match"));
         QCOMPARE(mainCell(f.view), QString("0,1"));
 
-        // All matches listed; choosing one goes there.
+        // A text without a match says so in the bar.
+        bar->findEdit()->setText("nothing");
+        QTest::keyClick(bar->findEdit(), Qt::Key_Return);
+        QCOMPARE(mainCell(f.view), QString("0,1"));
+        QCOMPARE(bar->messageLabel()->text(), QString("No matches found for \"nothing\"."));
+
+        // Find All fills the results list; clicking a result selects its cell.
+        bar->findEdit()->setText("x");
         QVERIFY(f.run("Find All Matches"));
-        QVERIFY(typeAnswer(f.window, "r2 c0"));
+        FindResultsWidget* results = f.window->findResultsWidget();
+        QVERIFY(!results->isHidden());
+        QCOMPARE(results->table()->model()->rowCount(), 7);
+        QCOMPARE(results->table()->model()->index(0, 0).data().toString(), QString("6 matches found:"));
+        QTest::qWait(10);
+        QTableView* list = results->table();
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualRect(list->model()->index(5, 1)).center());
         QCOMPARE(mainCell(f.view), QString("2,0"));
+
+        // The close button hides the bar and ends its context.
+        QTest::mouseClick(bar->closeButton(), Qt::LeftButton);
+        QVERIFY(bar->isHidden());
+        QVERIFY(!(f.window->context() & FindReplaceOpen));
     }
 
     void replaceStepsAndAll()
     {
         EditCommandFixture f("x,y|x,y|x,y");
+        FindReplaceWidget* bar = f.window->findReplaceWidget();
         QVERIFY(f.run("Replace"));
-        QVERIFY(typeAnswer(f.window, "x"));
-        QVERIFY(typeAnswer(f.window, "z"));
+        QCOMPARE(bar->mode(), FindReplaceWidget::ReplaceMode);
+        bar->findEdit()->setText("x");
+        bar->replaceEdit()->setText("z");
+        QTest::mouseClick(bar->replaceNextButton(), Qt::LeftButton);
         QCOMPARE(grid(f.view), QString("z,y|x,y|x,y"));
         QVERIFY(f.run("Replace Next Match"));
         QCOMPARE(grid(f.view), QString("z,y|z,y|x,y"));
@@ -414,6 +446,8 @@ private slots:
         QCOMPARE(grid(f.view), QString("z,y|z,y|z,y"));
         QVERIFY(f.run("Undo"));
         QCOMPARE(grid(f.view), QString("z,y|z,y|x,y"));
+        QTest::mouseClick(bar->replaceAllButton(), Qt::LeftButton);
+        QCOMPARE(grid(f.view), QString("z,y|z,y|z,y"));
     }
 
     // With a whole column selected, editing starts with flags 8 and 32.

@@ -442,7 +442,38 @@ private slots:
         QCOMPARE(f.window->windowTitleText(), QString("renamed.csv - Quillgrid"));
         QCOMPARE(f.window->recentFilepaths(), QStringList({QFileInfo(renamed).canonicalFilePath()}));
         QVERIFY(f.window->outsideChangeWatcher()->isTracked(renamed));
+        support::ModalAnswerer answers;
+        answers.button("OK");
         QVERIFY(!f.window->renameFile(a, renamed));
+        QVERIFY2(answers.done(), qPrintable(answers.report()));
+        QVERIFY(answers.seen().last().startsWith("The file could not be renamed."));
+    }
+
+    // Renaming over an existing file replaces it in one step; when that fails, both files
+    // keep their names and contents and the user is told.
+    void renameOverAnExistingFile()
+    {
+        WindowFixture f;
+        const QString a = f.write("a.csv", "1\n");
+        const QString b = f.write("b.csv", "2\n");
+        QVERIFY(f.window->openFiles({a}));
+        QVERIFY(f.window->renameFile(a, b));
+        QCOMPARE(readFile(b), QByteArray("1\n"));
+        QVERIFY(!QFile::exists(a));
+
+        support::ReadOnlyFolder folder;
+        if (!folder.reason().isEmpty())
+            QSKIP(qPrintable(folder.reason()));
+        QVERIFY(folder.addFile("c.csv", "3\n"));
+        QVERIFY(folder.addFile("d.csv", "4\n"));
+        QVERIFY(folder.lock());
+        support::ModalAnswerer answers;
+        answers.button("OK");
+        QVERIFY(!f.window->renameFile(folder.filePath("c.csv"), folder.filePath("d.csv")));
+        QVERIFY2(answers.done(), qPrintable(answers.report()));
+        QVERIFY(answers.seen().last().startsWith("The file could not be renamed."));
+        QCOMPARE(readFile(folder.filePath("c.csv")), QByteArray("3\n"));
+        QCOMPARE(readFile(folder.filePath("d.csv")), QByteArray("4\n"));
     }
 };
 

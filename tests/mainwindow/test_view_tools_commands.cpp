@@ -285,9 +285,7 @@ private slots:
     {
         WindowFixture f;
         support::ModalAnswerer answers;
-        QVERIFY(!f.window->commandPreferences());
-        QVERIFY(!f.window->commandEditKeyboardShortcuts());
-        QVERIFY(!f.window->commandTerminal());
+        QVERIFY(!f.window->commandAddCliCommand());
         QVERIFY2(answers.done(), qPrintable(answers.report()));
     }
 };

@@ -1,0 +1,388 @@
+#include "mainwindow/MainWindow.h"
+
+#include "core/ConfigPaths.h"
+#include "model/TableModel.h"
+#include "panels/BottomPanelWidget.h"
+#include "panels/CliCommandsWidget.h"
+#include "panels/CliExpansion.h"
+#include "panels/FilterManagerWidget.h"
+#include "panels/FindReplaceWidget.h"
+#include "panels/FindResultsWidget.h"
+#include "panels/TerminalWidget.h"
+#include "view/Launcher.h"
+#include "view/PaneView.h"
+#include "view/TableView.h"
+
+#include <QFileInfo>
+#include <QKeySequence>
+#include <QShortcut>
+#include <QSplitter>
+#include <QStackedWidget>
+#include <QTimer>
+#include <QVBoxLayout>
+
+// The contents of the panels: the find and replace bar under the tables, the find results
+// list above the bottom panel, the terminal tab of the bottom panel, and the CLI commands and
+// filter manager pages of the utilities panel. The pages know no window: they take a table
+// view and emit signals that the window turns into its own commands.
+
+namespace {
+
+constexpr int kFindResultsHeight = 150;
+constexpr int kFirstRowNumberSetting = 14;
+constexpr int kFirstColumnNumberSetting = 13;
+
+void replacePage(QStackedWidget* stack, const char* name, QWidget* page)
+{
+    for (int i = 0; i < stack->count(); ++i) {
+        QWidget* old = stack->widget(i);
+        if (old->objectName() == QLatin1String(name)) {
+            page->setObjectName(QString::fromLatin1(name));
+            stack->insertWidget(i, page);
+            stack->removeWidget(old);
+            old->deleteLater();
+            return;
+        }
+    }
+}
+
+} // namespace
+
+void MainWindow::setupPanelPages()
+{
+    m_findBar = new FindReplaceWidget;
+    m_findBar->setObjectName(QStringLiteral("find_replace_widget"));
+    m_findBar->hide();
+    static_cast<QVBoxLayout*>(m_topWidget->layout())->addWidget(m_findBar);
+
+    m_findResults = new FindResultsWidget;
+    m_findResults->setObjectName(QStringLiteral("find_results"));
+    m_findResults->hide();
+    m_verticalSplitter->insertWidget(1, m_findResults);
+    m_verticalSplitter->setStretchFactor(1, 0);
+
+    m_cliCommandsPage = new CliCommandsWidget(cliCommandsFilePath());
+    replacePage(m_utilitiesPanel, "cli_commands_page", m_cliCommandsPage);
+    m_filterManagerPage = new FilterManagerWidget;
+    replacePage(m_utilitiesPanel, "filter_manager_page", m_filterManagerPage);
+    // The pages' lists scroll: they set no floor to the height of the window's top part.
+    m_utilitiesPanel->setMinimumHeight(1);
+
+    // The bar's buttons send their query (taken from the histories they just filled).
+    connect(m_findBar, &FindReplaceWidget::closedSignal, this, &MainWindow::onFindReplaceClosed);
+    connect(m_findBar, &FindReplaceWidget::closeButtonClickedSignal, this, &MainWindow::closeFindReplace);
+    connect(m_findBar, &FindReplaceWidget::findReplaceQuerySignal, this, &MainWindow::onFindReplaceEdited);
+    const auto runWithQuery = [this](auto step) {
+        return [this, step](FindReplaceQuery query) {
+            if (TableView* table = commandTarget(QString()))
+                (this->*step)(table, query);
+        };
+    };
+    connect(m_findBar, &FindReplaceWidget::findNextMatchButtonClickedSignal, this,
+            runWithQuery(&MainWindow::findNextWith));
+    connect(m_findBar, &FindReplaceWidget::findPrevMatchClickedSignal, this, runWithQuery(&MainWindow::findPrevWith));
+    connect(m_findBar, &FindReplaceWidget::findAllButtonClickedSignal, this, runWithQuery(&MainWindow::findAllWith));
+    connect(m_findBar, &FindReplaceWidget::replaceNextMatchButtonClickedSignal, this,
+            runWithQuery(&MainWindow::replaceNextWith));
+    connect(m_findBar, &FindReplaceWidget::replacePrevButtonClickedSignal, this,
+            runWithQuery(&MainWindow::replacePrevWith));
+    connect(m_findBar, &FindReplaceWidget::replaceAllButtonClickedSignal, this,
+            runWithQuery(&MainWindow::replaceAllWith));
+    connect(m_findResults, &FindResultsWidget::findAllResultSelected, this, &MainWindow::onFindAllResultSelected);
+
+    connect(m_cliCommandsPage, &CliCommandsWidget::runCliCommandPressed, this,
+            qOverload<int>(&MainWindow::commandRunCliCommand));
+    connect(m_cliCommandsPage, &CliCommandsWidget::removeCliCommandPressed, this,
+            &MainWindow::removeCliCommandAt);
+    connect(m_cliCommandsPage, &CliCommandsWidget::cliCommandsChanged, this,
+            &MainWindow::rebuildCliCommandShortcuts);
+    rebuildCliCommandShortcuts();
+}
+
+BottomPanelWidget* MainWindow::bottomPanelWidget() const
+{
+    return static_cast<BottomPanelWidget*>(m_bottomPanel);
+}
+
+// ---- find bar ----
+
+FindReplaceQuery MainWindow::findBarQuery(bool from_line_edits) const
+{
+    return m_findBar->getFindReplaceQuery(from_line_edits);
+}
+
+void MainWindow::onFindReplaceEdited(FindReplaceQuery query)
+{
+    m_findQuery = query;
+    if (TableView* table = m_pane->currentTableView())
+        table->onFindReplaceQueryChanged(query);
+}
+
+void MainWindow::onFindReplaceClosed()
+{
+    m_findBar->hide();
+    m_pane->setFocus(Qt::OtherFocusReason);
+    if (TableView* table = m_pane->currentTableView()) {
+        if (TableModel* model = table->tableModel())
+            model->resetFindReplaceQuery();
+    }
+}
+
+void MainWindow::onNoMatch(QString find_str)
+{
+    m_findBar->showNoMatch(find_str);
+}
+
+void MainWindow::findNextWith(TableView* table, FindReplaceQuery query)
+{
+    m_findQuery = query;
+    stepFind(table, true);
+}
+
+void MainWindow::findPrevWith(TableView* table, FindReplaceQuery query)
+{
+    m_findQuery = query;
+    stepFind(table, false);
+}
+
+void MainWindow::replaceNextWith(TableView* table, FindReplaceQuery query)
+{
+    m_findQuery = query;
+    stepReplace(table, true);
+}
+
+void MainWindow::replacePrevWith(TableView* table, FindReplaceQuery query)
+{
+    m_findQuery = query;
+    stepReplace(table, false);
+}
+
+void MainWindow::replaceAllWith(TableView* table, FindReplaceQuery query)
+{
+    m_findQuery = query;
+    table->replaceAll(query);
+    m_pane->setFocus(Qt::OtherFocusReason);
+}
+
+void MainWindow::findAllWith(TableView* table, FindReplaceQuery query)
+{
+    m_findQuery = query;
+    m_findResults->setupUi();
+    m_findResults->applySettings(m_settings);
+    m_findResults->setFindResults(table->findAll(query));
+    m_findResults->show();
+    const QList<int> sizes = m_verticalSplitter->sizes();
+    int total = 0;
+    for (int size : sizes)
+        total += size;
+    const int bottom = sizes.value(m_verticalSplitter->indexOf(m_bottomPanel));
+    m_verticalSplitter->setSizes({total - bottom - kFindResultsHeight, kFindResultsHeight, bottom});
+}
+
+void MainWindow::onFindAllResultSelected(Range cell)
+{
+    TableView* table = m_activeTable;
+    if (!table || !table->tableModel())
+        return;
+    const FindReplaceQuery query = findBarQuery(false);
+    const Range model_cell = table->tableModel()->rangeToModel(cell);
+    if (query.inSelection)
+        table->setMainCell(model_cell);
+    else
+        table->selectRange(model_cell);
+    table->scrollToMainCell(true, false);
+}
+
+void MainWindow::openFindBar(TableView* table_view, bool replace)
+{
+    if (replace)
+        m_findBar->showReplaceLayout();
+    else
+        m_findBar->showFindLayout();
+    m_findBar->show();
+    addContext(FindReplaceOpen | (replace ? ReplaceOpen : FindOpen), true);
+    // "Match Only in Selected Cells" follows the selection at every opening.
+    m_findBar->optionButton(FindReplaceWidget::InSelection)->setChecked((m_context & EntireLinesSelected) != 0);
+    m_findQuery = findBarQuery(true);
+    onFindReplaceEdited(m_findQuery);
+    Q_UNUSED(table_view);
+    if (replace)
+        QTimer::singleShot(10, this, &MainWindow::setFocusOnFindReplaceWidget);
+    else
+        m_findBar->setFocus(Qt::OtherFocusReason);
+}
+
+// ---- CLI commands and the terminal ----
+
+QString MainWindow::tableFolderPath(TableView* table) const
+{
+    if (!table || !table->tableModel())
+        return QString();
+    const QString path = table->tableModel()->getFilePath();
+    return path.isEmpty() ? QString() : QFileInfo(path).absolutePath();
+}
+
+CliExpansionValues MainWindow::cliExpansionValues(TableView* table) const
+{
+    CliExpansionValues values;
+    const TableModel* model = table ? table->tableModel() : nullptr;
+    if (!model)
+        return values;
+    values.filePath = model->getFilePath();
+    values.fileName = QFileInfo(values.filePath).fileName();
+    values.folderPath = tableFolderPath(table);
+
+    // Header numbers as the grid shows them, 0 and negative ones included.
+    const Range main = model->getMainCell();
+    if (main.kind != RangeKind::All) {
+        const TableData& data = model->tableData();
+        const Settings file_settings = table->getFileSettings();
+        if (main.row1 >= 0) {
+            const int raw = data.rawRowFromModelRow(main.row1);
+            if (raw >= 0)
+                values.rowText = QString::number(raw + file_settings.getInt(kFirstRowNumberSetting));
+        }
+        if (main.col1 >= 0) {
+            const int raw = data.rawColFromModelCol(main.col1);
+            if (raw >= 0)
+                values.colText = QString::number(raw + file_settings.getInt(kFirstColumnNumberSetting));
+        }
+        if (main.row1 >= 0 && main.col1 >= 0 && main.row1 < model->rowCountModel()
+            && main.col1 < model->columnCountModel())
+            values.cellText = model->data(model->index(main.row1, main.col1)).toString();
+    }
+    std::vector<RangeVector> rows;
+    model->getSelectionValuesHorizontally(rows, true, false);
+    for (const RangeVector& row : rows) {
+        for (const Range& cell : row.ranges)
+            values.selection << cell.value.toString();
+    }
+    return values;
+}
+
+TerminalWidget* MainWindow::openTerminalTab()
+{
+    BottomPanelWidget* panel = bottomPanelWidget();
+    const QString folder = tableFolderPath(m_pane->currentTableView());
+    int index = panel->indexOfTab(QStringLiteral("Terminal"));
+    TerminalWidget* terminal = nullptr;
+    if (index < 0) {
+        terminal = new TerminalWidget;
+        QPointer<MainWindow> window = this;
+        terminal->setCurrentFileDirectoryProvider([window]() -> QString {
+            TableView* table = window ? window->m_pane->currentTableView() : nullptr;
+            return table && table->tableModel() ? table->tableModel()->getFilePath() : QString();
+        });
+        if (!folder.isEmpty())
+            terminal->setWorkingDirectory(folder);
+        terminal->clearOutput();
+        index = panel->addTab(terminal, QStringLiteral("Terminal"));
+    } else {
+        terminal = qobject_cast<TerminalWidget*>(panel->widget(index));
+        if (!terminal)
+            return nullptr;
+        if (!folder.isEmpty() && !terminal->isCommandRunning())
+            terminal->setWorkingDirectory(folder);
+    }
+    panel->setCurrentIndex(index);
+    showBottomPanel(true, false);
+    terminal->setFocus(Qt::OtherFocusReason);
+    return terminal;
+}
+
+bool MainWindow::runCliCommandAt(int command_index)
+{
+    if (!m_cliCommandsPage)
+        return false;
+    const CliCommandVector& commands = m_cliCommandsPage->getCliCommands();
+    if (command_index < 0 || command_index >= int(commands.size()))
+        return false;
+    TableView* table = m_pane->currentTableView();
+    if (!table || !table->tableModel())
+        return false;
+    const CliCommand& command = commands[size_t(command_index)];
+    const CliExpansionValues values = cliExpansionValues(table);
+    if (expandCliCommandSyntax(command.syntax, values).trimmed().isEmpty()) {
+        showToast(tr("The selected CLI command has no syntax."));
+        return false;
+    }
+    TerminalWidget* terminal = openTerminalTab();
+    if (!terminal)
+        return false;
+    // The values travel as environment variables: the shell never parses them.
+    const CliScript script = buildCliScript(command.syntax, values);
+    if (!terminal->runCommand(script.script, script.variables)) {
+        showToast(tr("The terminal is busy running another command."));
+        return false;
+    }
+    return true;
+}
+
+void MainWindow::removeCliCommandAt(int command_index)
+{
+    if (!m_cliCommandsPage || command_index < 0 || command_index >= int(m_cliCommandsPage->getCliCommands().size()))
+        return;
+    m_pane->closeLauncher();
+    m_pane->clearPrevOptionList();
+    m_cliCommandsPage->removeCliCommand(command_index);
+}
+
+bool MainWindow::showCliCommandChooser(const QString& prompt, const QString& empty_text,
+                                       std::function<void(int)> on_answer)
+{
+    if (!m_cliCommandsPage)
+        return false;
+    const CliCommandVector& commands = m_cliCommandsPage->getCliCommands();
+    if (commands.empty()) {
+        showToast(empty_text);
+        return false;
+    }
+    Launcher* launcher = makePrompt(prompt);
+    std::vector<OptionData> options;
+    for (size_t i = 0; i < commands.size(); ++i) {
+        const CliCommand& command = commands[i];
+        OptionData option(command.name.isEmpty() ? QStringLiteral("(No name)") : command.name, command.syntax,
+                          QString::number(i));
+        option.first_pill = command.shortcut;
+        options.push_back(std::move(option));
+    }
+    launcher->setOptions(std::move(options));
+    showOneStepPrompt(launcher, [on_answer = std::move(on_answer)](const QString& answer) {
+        bool number = false;
+        const int index = answer.toInt(&number);
+        if (number)
+            on_answer(index);
+    });
+    return true;
+}
+
+void MainWindow::clearCliCommandShortcuts()
+{
+    qDeleteAll(m_cliShortcuts);
+    m_cliShortcuts.clear();
+    m_cliShortcutIndexes.clear();
+}
+
+void MainWindow::rebuildCliCommandShortcuts()
+{
+    clearCliCommandShortcuts();
+    if (!m_cliCommandsPage)
+        return;
+    const CliCommandVector& commands = m_cliCommandsPage->getCliCommands();
+    for (size_t i = 0; i < commands.size(); ++i) {
+        const QString text = commands[i].shortcut.trimmed();
+        if (text.isEmpty() || text.compare(QStringLiteral("(none)"), Qt::CaseInsensitive) == 0)
+            continue;
+        for (const QKeySequence& sequence : Commands::parseShortcuts(text)) {
+            const QString key = sequence.toString(QKeySequence::PortableText).toLower();
+            if (key.isEmpty() || m_cliShortcutIndexes.contains(key))
+                continue;
+            m_cliShortcutIndexes.insert(key, int(i));
+            auto* shortcut = new QShortcut(sequence, this);
+            shortcut->setContext(Qt::WidgetWithChildrenShortcut);
+            const int index = int(i);
+            connect(shortcut, &QShortcut::activated, this, [this, index] { commandRunCliCommand(index); });
+            m_cliShortcuts.push_back(shortcut);
+        }
+    }
+}

@@ -1,0 +1,83 @@
+#include "panels/FindResultsModel.h"
+
+#include <limits>
+
+FindResultsModel::FindResultsModel(QObject* parent)
+    : QAbstractTableModel(parent)
+{
+}
+
+void FindResultsModel::setResults(FindResultVector results)
+{
+    beginResetModel();
+    m_results = std::move(results);
+    endResetModel();
+}
+
+const FindResult* FindResultsModel::resultAt(int row) const
+{
+    if (row < 1 || std::size_t(row) > m_results.size())
+        return nullptr;
+    return &m_results[std::size_t(row) - 1];
+}
+
+void FindResultsModel::setFont(const QFont& font)
+{
+    m_font = font;
+    if (rowCount() > 0)
+        emit dataChanged(index(0, 0), index(rowCount() - 1, 1), {Qt::FontRole});
+}
+
+QString FindResultsModel::headerText(std::size_t count)
+{
+    // Plain texts, not translated.
+    if (count == 0)
+        return QStringLiteral("0 matches found.");
+    if (count == 1)
+        return QStringLiteral("1 match found:");
+    return QStringLiteral("%1 matches found:").arg(qulonglong(count));
+}
+
+QString FindResultsModel::positionText(const Range& cell)
+{
+    return QStringLiteral("r%1 c%2:").arg(cell.row1).arg(cell.col1);
+}
+
+int FindResultsModel::rowCount(const QModelIndex& parent) const
+{
+    if (parent.isValid())
+        return 0;
+    // A view counts rows in an int: beyond that the list ends.
+    const std::size_t rows = m_results.size() + 1;
+    return int(std::min<std::size_t>(rows, std::size_t(std::numeric_limits<int>::max())));
+}
+
+int FindResultsModel::columnCount(const QModelIndex& parent) const
+{
+    return parent.isValid() ? 0 : 2;
+}
+
+QVariant FindResultsModel::data(const QModelIndex& index, int role) const
+{
+    if (!index.isValid())
+        return {};
+    if (role == Qt::FontRole)
+        return m_font;
+    if (role != Qt::DisplayRole && role != Qt::ToolTipRole)
+        return {};
+    if (index.row() == 0)
+        return index.column() == 0 ? QVariant(headerText(m_results.size())) : QVariant();
+    const FindResult* result = resultAt(index.row());
+    if (!result)
+        return {};
+    if (index.column() == 0)
+        return positionText(result->cell);
+    return result->cell.value.toString();
+}
+
+Qt::ItemFlags FindResultsModel::flags(const QModelIndex& index) const
+{
+    if (!index.isValid() || index.row() == 0)
+        return Qt::NoItemFlags;
+    return Qt::ItemIsSelectable | Qt::ItemIsEnabled;
+}

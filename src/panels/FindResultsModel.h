@@ -1,0 +1,39 @@
+#pragma once
+
+#include "data/TableDataTypes.h"
+
+#include <QAbstractTableModel>
+#include <QFont>
+
+// The rows of the Find All results list over the results themselves: row 0 is the header line
+// ("3 matches found:"), rows 1 to n the matches in their order, column 0 the position label
+// ("r15 c3:", displayed row and column numbers) and column 1 the matched cell's text. Texts
+// are made when a view asks for them, so a million matches cost no item per cell.
+class FindResultsModel : public QAbstractTableModel
+{
+    Q_OBJECT
+
+public:
+    explicit FindResultsModel(QObject* parent = nullptr);
+
+    void setResults(FindResultVector results);
+    const FindResultVector& results() const { return m_results; }
+    // The match shown in a row (1 to n); null for the header row and rows outside.
+    const FindResult* resultAt(int row) const;
+
+    void setFont(const QFont& font);
+    QFont font() const { return m_font; }
+
+    // "0 matches found.", "1 match found:" or "%1 matches found:".
+    static QString headerText(std::size_t count);
+    static QString positionText(const Range& cell);
+
+    int rowCount(const QModelIndex& parent = QModelIndex()) const override;
+    int columnCount(const QModelIndex& parent = QModelIndex()) const override;
+    QVariant data(const QModelIndex& index, int role = Qt::DisplayRole) const override;
+    Qt::ItemFlags flags(const QModelIndex& index) const override;
+
+private:
+    FindResultVector m_results;
+    QFont m_font;
+};

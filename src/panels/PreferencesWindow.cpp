@@ -1,0 +1,84 @@
+#include "panels/PreferencesWindow.h"
+
+#include "panels/FileExtensionsWidget.h"
+#include "panels/SettingsWidget.h"
+#include "panels/ShortcutsWidget.h"
+
+#include <QHBoxLayout>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QTabWidget>
+#include <QVBoxLayout>
+
+PreferencesWindow::PreferencesWindow(Settings settings, const Commands& commands, const ExtensionDataVec& extensions,
+                                     QWidget* parent)
+    : QWidget(parent, Qt::Window | Qt::WindowCloseButtonHint)
+{
+    setWindowTitle(tr("Preferences - %1").arg(QStringLiteral("Quillgrid")));
+
+    m_settingsPage = new SettingsWidget(settings);
+    m_shortcutsPage = new ShortcutsWidget(settings, commands);
+    m_extensionsPage = new FileExtensionsWidget(settings, extensions);
+    m_tabs = new QTabWidget;
+    m_tabs->addTab(m_settingsPage, tr("Settings"));
+    m_tabs->addTab(m_shortcutsPage, tr("Keyboard Shortcuts"));
+    m_tabs->addTab(m_extensionsPage, tr("File Extension Options"));
+
+    m_closeButton = new QPushButton(tr("Close"));
+    m_closeButton->setFlat(true);
+    m_closeButton->setFixedSize(80, 25);
+    // A translation longer than the button widens it.
+    const int needed = m_closeButton->fontMetrics().horizontalAdvance(m_closeButton->text()) + 20;
+    if (needed > m_closeButton->width())
+        m_closeButton->setFixedWidth(needed);
+
+    auto* buttonRow = new QHBoxLayout;
+    buttonRow->setContentsMargins(6, 6, 6, 6);
+    buttonRow->addStretch();
+    buttonRow->addWidget(m_closeButton);
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(4, 4, 4, 4);
+    layout->addWidget(m_tabs);
+    layout->addLayout(buttonRow);
+
+    connect(m_settingsPage, &SettingsWidget::openFilePropertiesSignal, this, &PreferencesWindow::openFilePropertiesSignal);
+    connect(m_settingsPage, &SettingsWidget::settingUpdatedSignal, this, &PreferencesWindow::settingUpdatedSignal);
+    connect(m_shortcutsPage, &ShortcutsWidget::shortcutUpdatedSignal, this, &PreferencesWindow::shortcutUpdatedSignal);
+    connect(m_extensionsPage, &FileExtensionsWidget::extensionDataListUpdatedSignal, this,
+            &PreferencesWindow::fileExtensionOptionsUpdatedSignal);
+    connect(m_closeButton, &QPushButton::clicked, this, &PreferencesWindow::onCloseClicked);
+}
+
+void PreferencesWindow::onCloseClicked() { close(); }
+
+void PreferencesWindow::activateAndReset()
+{
+    activateWindow();
+    m_settingsPage->scrollArea()->verticalScrollBar()->setValue(0);
+    m_shortcutsPage->scrollArea()->verticalScrollBar()->setValue(0);
+    if (QWidget* page = m_tabs->currentWidget())
+        page->setFocus(Qt::OtherFocusReason);
+}
+
+void PreferencesWindow::setCurrentTab(int tab)
+{
+    m_tabs->setCurrentIndex(tab);
+    if (tab >= SettingsTab && tab <= FileExtensionsTab)
+        m_tabs->widget(tab)->setFocus(Qt::OtherFocusReason);
+}
+
+void PreferencesWindow::applySettings(Settings settings)
+{
+    m_settingsPage->applySettings(settings);
+    m_shortcutsPage->applySettings(settings);
+    m_extensionsPage->applySettings(settings);
+}
+
+void PreferencesWindow::setPreferenceData(const Settings& settings, const Commands& commands,
+                                          const ExtensionDataVec& extensions)
+{
+    m_settingsPage->setPreferenceData(settings);
+    m_shortcutsPage->setPreferenceData(settings, commands);
+    m_extensionsPage->setPreferenceData(settings, extensions);
+}

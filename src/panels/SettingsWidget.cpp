@@ -1,0 +1,623 @@
+#include "panels/SettingsWidget.h"
+
+#include "core/FuzzyMatch.h"
+#include "core/Languages.h"
+#include "core/NumberUtils.h"
+#include "core/OptionLists.h"
+#include "core/TextUtils.h"
+#include "widgets/ColorUtils.h"
+#include "widgets/FileActions.h"
+#include "widgets/SearchEdit.h"
+#include "widgets/ToggleButton.h"
+
+#include <QComboBox>
+#include <QCoreApplication>
+#include <QFontDatabase>
+#include <QFrame>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QSpinBox>
+#include <QTableWidget>
+#include <QVBoxLayout>
+
+#include <functional>
+
+namespace {
+
+constexpr int kSettingNameColumn = 0;
+constexpr int kSettingEditorColumn = 1;
+constexpr int kSettingDefaultColumn = 2;
+
+// The order of the two sections; settings the user file holds that are not listed follow.
+const std::vector<SettingId>& globalOrder()
+{
+    static const std::vector<SettingId> order{
+        SettingId::SaveWithTrailingDelimiters, SettingId::BehaviorWhenFileIsChangedExternally,
+        SettingId::TextEditor, SettingId::SaveAfterEachEdit, SettingId::RemoveExtraneousRowsColumnsOnFileSave,
+        SettingId::MinimumFileSizeForReadOnlyModeQueryMb, SettingId::RetainSortAndFiltersUponFileRefresh,
+        SettingId::LetEditorPaneConsumeNavigationKeystrokes, SettingId::CaseSensitiveSorting, SettingId::ShowTabBar,
+        SettingId::ShowRowLabels, SettingId::ShowColumnLabels, SettingId::RepresentColumnsAsLetters, SettingId::Font,
+        SettingId::TextSize, SettingId::Theme, SettingId::ShadeEveryOtherRow, SettingId::ShadeEveryOtherColumn,
+        SettingId::HighlightMainSelectedCellsRow, SettingId::HighlightMainSelectedCellsColumn,
+        SettingId::SnapToRowAfterScrolling, SettingId::SnapToColumnAfterScrolling, SettingId::Language,
+        SettingId::MinimumNumberOfTableRows, SettingId::MinimumNumberOfTableColumns, SettingId::NumberOfBufferRows,
+        SettingId::NumberOfBufferColumns, SettingId::DefaultRowHeight, SettingId::DefaultColumnWidth,
+        SettingId::SearchEngine, SettingId::OnlineMap, SettingId::EnableCheckForUpdates,
+        SettingId::DetectImportedFileTypeUponOpeningFile};
+    return order;
+}
+
+const std::vector<SettingId>& tableOrder()
+{
+    static const std::vector<SettingId> order{
+        SettingId::ReadOnly, SettingId::NumberFormat, SettingId::DateOrdering, SettingId::FirstRowIndex,
+        SettingId::FirstColumnIndex, SettingId::MaximumRowHeightForAutoFit, SettingId::MaximumColumnWidthForAutoFit,
+        SettingId::AutoFitRowHeight, SettingId::AutoFitColumnWidth, SettingId::NumberOfHeaderRows,
+        SettingId::NumberOfHeaderColumns, SettingId::HighlightHeaderRows, SettingId::HighlightHeaderColumns,
+        SettingId::FreezeHeaderRows, SettingId::FreezeHeaderColumns};
+    return order;
+}
+
+// The panel switches live in the interface state file, not on this page.
+bool isPanelSwitch(int id)
+{
+    switch (SettingId(id)) {
+    case SettingId::ShowSideBar:
+    case SettingId::ShowUtilitiesPanel:
+    case SettingId::ShowSideBarOpenFiles:
+    case SettingId::ShowSideBarFolders:
+    case SettingId::ShowEditorPane:
+    case SettingId::ShowBottomPanel:
+        return true;
+    default:
+        return false;
+    }
+}
+
+QFont settingsPageFont(int pointSize, int weight)
+{
+    QFont font(QStringLiteral("Lucida Sans Unicode"), scaledPointSize(pointSize, screenScaleFactor()));
+    font.setWeight(QFont::Weight(weight));
+    font.setItalic(false);
+    return font;
+}
+
+QString textOrDefault(const Setting& setting)
+{
+    const QString text = settingValueText(setting.value);
+    return text.isEmpty() ? settingValueText(setting.defaultValue) : text;
+}
+
+int intOrDefault(const Setting& setting)
+{
+    bool ok = false;
+    const int value = setting.value.toString().toInt(&ok);
+    if (ok)
+        return value;
+    return setting.defaultValue.toString().toInt();
+}
+
+// Rule R: the value's member, or the default's when the value is the invalid member; the item
+// whose data is that member's text; failing that the default's item; else no change.
+void selectEnumItem(QComboBox* combo, const Setting& setting, int invalid,
+                    const std::function<QString(int)>& toText)
+{
+    int member = settingEnumValue(setting.value);
+    const int fallback = settingEnumValue(setting.defaultValue);
+    if (member == invalid)
+        member = fallback;
+    int index = combo->findData(toText(member));
+    if (index < 0)
+        index = combo->findData(toText(fallback));
+    if (index >= 0)
+        combo->setCurrentIndex(index);
+}
+
+QString refreshText(int v) { return changedFileActionToText(v, true, false); }
+QString languageText(int v) { return languageToText(v, false); }
+QString numberFormatText(int v) { return decimalToText(NumberFormatType(v)); }
+
+void centreItems(QComboBox* combo)
+{
+    for (int i = 0; i < combo->count(); ++i)
+        combo->setItemData(i, int(Qt::AlignCenter), Qt::TextAlignmentRole);
+}
+
+QString fontChoice(const Setting& setting, const QStringList& families)
+{
+    const QString first = settingFontFamily(setting.value).section(QLatin1Char(','), 0, 0).trimmed();
+    if (families.contains(first))
+        return first;
+    const QString fallback = settingFontFamily(setting.defaultValue).section(QLatin1Char(','), 0, 0).trimmed();
+    if (families.contains(fallback))
+        return fallback;
+    return families.value(0);
+}
+
+} // namespace
+
+SettingsWidget::SettingsWidget(Settings settings, QWidget* parent) : QWidget(parent), m_settings(std::move(settings))
+{
+    setFocusPolicy(Qt::StrongFocus);
+    setupUi();
+}
+
+void SettingsWidget::applySettings(Settings settings) { m_settings = std::move(settings); }
+
+QString SettingsWidget::translatedSettingName(const Setting& setting)
+{
+    const QByteArray name = setting.name.toUtf8();
+    const QString translated = QCoreApplication::translate("Settings", name.constData());
+    if (translated != setting.name)
+        return translated;
+    return QObject::tr(name.constData());
+}
+
+void SettingsWidget::fillLists()
+{
+    m_global.clear();
+    m_table.clear();
+    const auto shown = [this](SettingId id, int scope) -> Setting* {
+        Setting* setting = m_settings.setting(id);
+        if (!setting || !setting->savedToFile || setting->scope != scope || isPanelSwitch(setting->id))
+            return nullptr;
+        return setting;
+    };
+    for (SettingId id : globalOrder())
+        if (Setting* setting = shown(id, GLOBAL_SCOPE))
+            m_global.push_back(setting);
+    for (SettingId id : tableOrder())
+        if (Setting* setting = shown(id, TABLE_SCOPE))
+            m_table.push_back(setting);
+}
+
+void SettingsWidget::setupUi()
+{
+    m_scrollArea = new QScrollArea(this);
+    m_scrollArea->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    m_scrollArea->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    m_spanOpen = QStringLiteral("<span>");
+    m_spanClose = QStringLiteral("</span>");
+    m_boldOpen = QStringLiteral("<b>");
+    m_boldClose = QStringLiteral("</b>");
+
+    fillLists();
+    m_searchEdit = new SearchEdit;
+    m_searchEdit->setPlaceholderText(tr("Search"));
+    connect(m_searchEdit, &QLineEdit::textChanged, this, &SettingsWidget::onSearchTextChanged);
+
+    m_globalTable = createSettingsTable(GLOBAL_SCOPE);
+    m_tableTable = createSettingsTable(TABLE_SCOPE);
+
+    const QFont headingFont = settingsPageFont(12, 2);
+    const QFont noteFont = settingsPageFont(9, 2);
+    auto* globalHeading = new QLabel(tr("Global Settings"));
+    globalHeading->setFont(headingFont);
+    auto* globalNote = new QLabel(tr("Global settings apply immediately to all files."));
+    globalNote->setFont(noteFont);
+    auto* tableHeading = new QLabel(tr("Default Table Settings"));
+    tableHeading->setFont(headingFont);
+    auto* tableNote = new QLabel(tr("Default table settings apply only to newly opened files.<br>To change settings "
+                                    "in the current file, use the File Properties pane."));
+    tableNote->setTextFormat(Qt::RichText);
+    tableNote->setFont(noteFont);
+
+    m_filePropertiesButton = new QPushButton(tr("File Properties"));
+    m_filePropertiesButton->setFlat(true);
+    m_filePropertiesButton->setFixedSize(100, 30);
+    connect(m_filePropertiesButton, &QPushButton::clicked, this, &SettingsWidget::openFilePropertiesSignal);
+    auto* noteRow = new QHBoxLayout;
+    noteRow->addWidget(tableNote);
+    noteRow->addSpacing(20);
+    noteRow->addWidget(m_filePropertiesButton, 128);
+    noteRow->addStretch();
+
+    m_restoreButton = new QPushButton(tr("Restore Default Settings"));
+    m_restoreButton->setFlat(true);
+    m_restoreButton->setFixedSize(200, 25);
+    connect(m_restoreButton, &QPushButton::clicked, this, &SettingsWidget::onRestoreDefaultsButtonClicked);
+    auto* restoreRow = new QHBoxLayout;
+    restoreRow->addStretch();
+    restoreRow->addWidget(m_restoreButton);
+    restoreRow->addStretch();
+
+    auto* line = new QFrame;
+    line->setFrameShape(QFrame::HLine);
+
+    auto* column = new QVBoxLayout;
+    column->addSpacing(10);
+    column->addWidget(globalHeading);
+    column->addWidget(globalNote);
+    column->addSpacing(20);
+    column->addWidget(m_globalTable);
+    column->addSpacing(10);
+    column->addWidget(line);
+    column->addSpacing(10);
+    column->addWidget(tableHeading);
+    column->addLayout(noteRow);
+    column->addSpacing(20);
+    column->addWidget(m_tableTable);
+    column->addStretch();
+    column->addSpacing(10);
+    column->addLayout(restoreRow);
+
+    m_container = new QWidget;
+    auto* outer = new QHBoxLayout(m_container);
+    outer->addLayout(column);
+    outer->addStretch();
+    m_scrollArea->setWidget(m_container);
+    m_scrollArea->setWidgetResizable(true);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addSpacing(10);
+    layout->addWidget(m_searchEdit);
+    layout->addWidget(m_scrollArea, 1);
+
+    m_extraHeight = m_container->sizeHint().height() - m_globalTable->height() - m_tableTable->height();
+}
+
+QTableWidget* SettingsWidget::createSettingsTable(int scope)
+{
+    const std::vector<Setting*>& list = scope == GLOBAL_SCOPE ? m_global : m_table;
+    auto* table = new QTableWidget(int(list.size()), 3);
+    for (int row = 0; row < int(list.size()); ++row) {
+        Setting* setting = list[size_t(row)];
+        auto* label = new QLabel(m_spanOpen + translatedSettingName(*setting).toHtmlEscaped() + m_spanClose);
+        label->setTextFormat(Qt::RichText);
+        auto* button = new QPushButton(tr("Default"));
+        button->setFlat(true);
+        connect(button, &QPushButton::clicked, this, &SettingsWidget::onDefaultButtonClicked);
+        table->setCellWidget(row, kSettingNameColumn, label);
+        table->setCellWidget(row, kSettingEditorColumn, createSettingWidget(setting));
+        table->setCellWidget(row, kSettingDefaultColumn, button);
+    }
+    table->setShowGrid(false);
+    table->horizontalHeader()->hide();
+    table->verticalHeader()->hide();
+    table->setSelectionMode(QAbstractItemView::NoSelection);
+    table->setColumnWidth(kSettingNameColumn, 420);
+    table->setColumnWidth(kSettingEditorColumn, 200);
+    table->setFocusPolicy(Qt::NoFocus);
+    fitTableSize(table);
+    return table;
+}
+
+QWidget* SettingsWidget::createSettingWidget(Setting* setting)
+{
+    const auto report = [this, setting](QWidget* editor) { onSettingUpdated(setting, editor); };
+    switch (setting->dataType) {
+    case BOOL_TYPE: {
+        auto* toggle = new ToggleButton;
+        toggle->setMinimumHeight(25);
+        toggle->setAlignment(Qt::AlignHCenter);
+        toggle->setChecked(setting->value.toBool());
+        connect(toggle, &ToggleButton::toggled, this, [report, toggle] { report(toggle); });
+        return toggle;
+    }
+    case NON_NEGATIVE_INT_TYPE:
+    case POSITIVE_INT_TYPE:
+    case INT_TYPE: {
+        auto* spin = new QSpinBox;
+        spin->setAlignment(Qt::AlignHCenter);
+        spin->setRange(setting->dataType == NON_NEGATIVE_INT_TYPE ? 0
+                       : setting->dataType == POSITIVE_INT_TYPE   ? 1
+                                                                  : -1000000,
+                       1000000);
+        spin->setValue(intOrDefault(*setting));
+        connect(spin, &QSpinBox::valueChanged, this, [report, spin] { report(spin); });
+        return spin;
+    }
+    case FONT_TYPE: {
+        auto* combo = new QComboBox;
+        const QStringList families = QFontDatabase::families();
+        combo->addItems(families);
+        centreItems(combo);
+        combo->setCurrentText(fontChoice(*setting, families));
+        connect(combo, &QComboBox::currentTextChanged, this, [report, combo] { report(combo); });
+        return combo;
+    }
+    case REFRESH_BEHAVIOR_TYPE: {
+        auto* combo = new QComboBox;
+        combo->addItem(tr("Refresh automatically."), QStringLiteral("refresh"));
+        combo->addItem(tr("Ask me what to do."), QStringLiteral("ask"));
+        combo->addItem(tr("Ignore it (do nothing)."), QStringLiteral("ignore"));
+        centreItems(combo);
+        selectEnumItem(combo, *setting, 3, refreshText);
+        connect(combo, &QComboBox::currentIndexChanged, this, [report, combo] { report(combo); });
+        return combo;
+    }
+    case THEME_TYPE: {
+        auto* combo = new QComboBox;
+        const Theme theme = m_settings.getTheme();
+        for (const QString& name : theme.themeNames())
+            combo->addItem(name);
+        centreItems(combo);
+        const int index = combo->findText(theme.name);
+        if (index >= 0)
+            combo->setCurrentIndex(index);
+        connect(combo, &QComboBox::currentIndexChanged, this, [report, combo] { report(combo); });
+        return combo;
+    }
+    case LANGUAGE_TYPE: {
+        auto* combo = new QComboBox;
+        const LanguageType current = m_settings.getLanguage();
+        const QHash<LanguageType, QString> ownNames = languageNameLookup(LanguageNameStyle::NativeName);
+        for (const auto& [language, name] : languageDisplayList(LanguageNameStyle::TranslatedName)) {
+            QString text = name;
+            const QString own = ownNames.value(language);
+            if (language != current && !own.isEmpty() && own.compare(name, Qt::CaseInsensitive) != 0)
+                text = QStringLiteral("%1 (%2)").arg(name, own);
+            combo->addItem(text, languageToText(language, false));
+        }
+        centreItems(combo);
+        selectEnumItem(combo, *setting, 16, languageText);
+        connect(combo, &QComboBox::currentIndexChanged, this, [report, combo] { report(combo); });
+        return combo;
+    }
+    case NUMBER_FORMAT_TYPE: {
+        auto* combo = new QComboBox;
+        combo->addItem(tr("Dot Decimal (1,234.56)"), QStringLiteral("Dot Decimal"));
+        combo->addItem(tr("Comma Decimal (1.234,56)"), QStringLiteral("Comma Decimal"));
+        centreItems(combo);
+        selectEnumItem(combo, *setting, 2, numberFormatText);
+        connect(combo, &QComboBox::currentIndexChanged, this, [report, combo] { report(combo); });
+        return combo;
+    }
+    case DOMAIN_TYPE: {
+        auto* combo = new QComboBox;
+        combo->setEditable(true);
+        if (setting->id == int(SettingId::SearchEngine))
+            combo->addItems(searchEngineOptions());
+        else if (setting->id == int(SettingId::OnlineMap))
+            combo->addItems(mapServiceOptions());
+        centreItems(combo);
+        combo->setCurrentText(textOrDefault(*setting));
+        connect(combo, &QComboBox::currentTextChanged, this, [report, combo] { report(combo); });
+        return combo;
+    }
+    case FILE_PATH_TYPE: {
+        auto* holder = new QWidget;
+        auto* row = new QHBoxLayout(holder);
+        row->setContentsMargins(0, 0, 0, 0);
+        m_textEditorEdit = new QLineEdit(textOrDefault(*setting));
+        auto* browse = new QPushButton(QStringLiteral("..."));
+        browse->setFlat(true);
+        browse->setFixedWidth(30);
+        connect(browse, &QPushButton::clicked, this, &SettingsWidget::onTextEditorButtonPressed);
+        row->addWidget(m_textEditorEdit);
+        row->addWidget(browse);
+        connect(m_textEditorEdit, &QLineEdit::textChanged, this, [report, holder] { report(holder); });
+        return holder;
+    }
+    default: {
+        auto* edit = new QLineEdit(textOrDefault(*setting));
+        connect(edit, &QLineEdit::textChanged, this, [report, edit] { report(edit); });
+        return edit;
+    }
+    }
+}
+
+void SettingsWidget::setSettingValueFromWidget(Setting* setting, const QWidget* widget)
+{
+    if (const auto* toggle = qobject_cast<const ToggleButton*>(widget)) {
+        setting->value = toggle->isChecked();
+    } else if (const auto* spin = qobject_cast<const QSpinBox*>(widget)) {
+        setting->value = QString::number(spin->value());
+    } else if (const auto* combo = qobject_cast<const QComboBox*>(widget)) {
+        switch (setting->dataType) {
+        case THEME_TYPE: {
+            Theme theme;
+            theme.setTheme(combo->currentText());
+            setting->value = QVariant::fromValue(theme);
+            break;
+        }
+        case LANGUAGE_TYPE:
+            setting->value = languageFromString(combo->currentData().toString(), settingEnumValue(setting->defaultValue));
+            break;
+        case NUMBER_FORMAT_TYPE:
+            setting->value = int(decimalFromString(combo->currentData().toString(),
+                                                   NumberFormatType(settingEnumValue(setting->defaultValue))));
+            break;
+        case REFRESH_BEHAVIOR_TYPE:
+            setting->value = changedFileActionFromString(combo->currentData().toString());
+            break;
+        default:
+            setting->value = combo->currentText();
+        }
+    } else if (const auto* edit = qobject_cast<const QLineEdit*>(widget)) {
+        setting->value = edit->text();
+    } else if (const auto* inner = widget ? widget->findChild<QLineEdit*>() : nullptr) {
+        setting->value = inner->text();
+    }
+}
+
+void SettingsWidget::onSettingUpdated(Setting* setting, const QWidget* widget)
+{
+    setSettingValueFromWidget(setting, widget);
+    emit settingUpdatedSignal(*setting);
+}
+
+void SettingsWidget::updateSettingWidget(Setting* setting, int row)
+{
+    QTableWidget* table = setting->scope == GLOBAL_SCOPE ? m_globalTable : m_tableTable;
+    QWidget* editor = table->cellWidget(row, kSettingEditorColumn);
+    if (auto* toggle = qobject_cast<ToggleButton*>(editor)) {
+        toggle->setChecked(setting->value.toBool());
+    } else if (auto* spin = qobject_cast<QSpinBox*>(editor)) {
+        spin->setValue(intOrDefault(*setting));
+    } else if (auto* combo = qobject_cast<QComboBox*>(editor)) {
+        switch (setting->dataType) {
+        case REFRESH_BEHAVIOR_TYPE:
+            selectEnumItem(combo, *setting, 3, refreshText);
+            break;
+        case LANGUAGE_TYPE:
+            selectEnumItem(combo, *setting, 16, languageText);
+            break;
+        case NUMBER_FORMAT_TYPE:
+            selectEnumItem(combo, *setting, 2, numberFormatText);
+            break;
+        case THEME_TYPE:
+            combo->setCurrentText(textOrDefault(*setting));
+            break;
+        case FONT_TYPE: {
+            const QString family = settingFontFamily(setting->value);
+            combo->setCurrentText(toTitleCase(isFontFamilyInstalled(family) ? family
+                                                                            : settingFontFamily(setting->defaultValue)));
+            break;
+        }
+        default:
+            combo->setCurrentText(settingValueText(setting->value));
+        }
+    } else if (auto* edit = qobject_cast<QLineEdit*>(editor)) {
+        edit->setText(settingValueText(setting->value));
+    } else if (editor && m_textEditorEdit && editor->isAncestorOf(m_textEditorEdit)) {
+        m_textEditorEdit->setText(textOrDefault(*setting));
+    }
+}
+
+void SettingsWidget::setToDefault(QTableWidget* table, int row)
+{
+    Setting* setting = (table == m_globalTable ? m_global : m_table)[size_t(row)];
+    setting->value = setting->defaultValue;
+    updateSettingWidget(setting, row);
+}
+
+void SettingsWidget::onDefaultButtonClicked()
+{
+    for (QTableWidget* table : {m_globalTable, m_tableTable})
+        for (int row = 0; row < table->rowCount(); ++row)
+            if (table->cellWidget(row, kSettingDefaultColumn) == sender()) {
+                setToDefault(table, row);
+                return;
+            }
+}
+
+void SettingsWidget::onRestoreDefaultsButtonClicked()
+{
+    for (QTableWidget* table : {m_globalTable, m_tableTable})
+        for (int row = 0; row < table->rowCount(); ++row)
+            setToDefault(table, row);
+}
+
+void SettingsWidget::onTextEditorButtonPressed()
+{
+    bool ok = false;
+    const QString path = chooseTextEditor(&ok);
+    if (ok && !path.isEmpty() && m_textEditorEdit)
+        m_textEditorEdit->setText(path);
+}
+
+void SettingsWidget::onSearchTextChanged(QString str)
+{
+    for (QTableWidget* table : {m_globalTable, m_tableTable}) {
+        const std::vector<Setting*>& list = table == m_globalTable ? m_global : m_table;
+        for (int row = 0; row < table->rowCount(); ++row) {
+            const QString name = translatedSettingName(*list[size_t(row)]);
+            auto* label = qobject_cast<QLabel*>(table->cellWidget(row, kSettingNameColumn));
+            if (str.isEmpty()) {
+                label->setText(m_spanOpen + name.toHtmlEscaped() + m_spanClose);
+                table->setRowHidden(row, false);
+                continue;
+            }
+            int score = -1;
+            std::vector<int> positions;
+            fuzzyMatch(score, positions, str, name);
+            table->setRowHidden(row, score < 0);
+            if (score >= 0)
+                label->setText(wrapMatchedPositions(name, positions, m_spanOpen, m_spanClose, m_boldOpen, m_boldClose));
+        }
+        fitTableSize(table);
+    }
+    m_container->setFixedHeight(m_globalTable->height() + m_tableTable->height() + m_extraHeight);
+}
+
+void SettingsWidget::fitTableSize(QTableWidget* table)
+{
+    int last = -1;
+    for (int row = table->rowCount() - 1; row >= 0 && last < 0; --row)
+        if (!table->isRowHidden(row))
+            last = row;
+    const int height =
+        last < 0 ? 0 : table->verticalHeader()->sectionPosition(last) + table->rowHeight(last) + 1;
+    const int lastColumn = table->columnCount() - 1;
+    const int width = lastColumn < 0 ? 2
+                                     : table->horizontalHeader()->sectionPosition(lastColumn)
+                                           + table->columnWidth(lastColumn) + 1;
+    table->setFixedSize(width, height);
+}
+
+void SettingsWidget::setPreferenceData(const Settings& settings)
+{
+    m_settings = settings;
+    for (std::vector<Setting*>* list : {&m_global, &m_table})
+        for (size_t row = 0; row < list->size(); ++row) {
+            Setting*& entry = (*list)[row];
+            if (entry->id == int(SettingId::None))
+                continue;
+            const auto it = m_settings.settingsById.find(entry->id);
+            if (it != m_settings.settingsById.end() && it->second)
+                entry = it->second;
+            updateSettingWidget(entry, int(row));
+        }
+    onSearchTextChanged(m_searchEdit->text());
+}
+
+QTableWidget* SettingsWidget::tableOf(SettingId id) const
+{
+    for (const Setting* s : m_global)
+        if (s->id == int(id))
+            return m_globalTable;
+    for (const Setting* s : m_table)
+        if (s->id == int(id))
+            return m_tableTable;
+    return nullptr;
+}
+
+int SettingsWidget::rowOf(SettingId id) const
+{
+    for (const std::vector<Setting*>* list : {&m_global, &m_table})
+        for (size_t row = 0; row < list->size(); ++row)
+            if ((*list)[row]->id == int(id))
+                return int(row);
+    return -1;
+}
+
+QWidget* SettingsWidget::editorOf(SettingId id) const
+{
+    QTableWidget* table = tableOf(id);
+    return table ? table->cellWidget(rowOf(id), kSettingEditorColumn) : nullptr;
+}
+
+QPushButton* SettingsWidget::defaultButtonOf(SettingId id) const
+{
+    QTableWidget* table = tableOf(id);
+    return table ? qobject_cast<QPushButton*>(table->cellWidget(rowOf(id), kSettingDefaultColumn)) : nullptr;
+}
+
+void SettingsWidget::focusInEvent(QFocusEvent* event)
+{
+    QWidget::focusInEvent(event);
+    m_searchEdit->setFocus(Qt::OtherFocusReason);
+}
+
+void SettingsWidget::setTextColor(const QColor& color)
+{
+    m_textColor = color;
+    m_spanOpen = QStringLiteral("<span style=\"color:%1;\">").arg(color.name());
+    if (isVisible() && m_globalTable)
+        onSearchTextChanged(m_searchEdit->text());
+}
+
+void SettingsWidget::setHighlightedTextColor(const QColor& color)
+{
+    m_highlightedTextColor = color;
+    m_boldOpen = QStringLiteral("<b style=\"color:%1;\">").arg(color.name());
+    if (isVisible() && m_globalTable)
+        onSearchTextChanged(m_searchEdit->text());
+}

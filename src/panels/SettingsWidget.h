@@ -1,0 +1,91 @@
+#pragma once
+
+#include "settings/Settings.h"
+
+#include <QColor>
+#include <QWidget>
+
+#include <vector>
+
+class QLineEdit;
+class QPushButton;
+class QScrollArea;
+class QTableWidget;
+class SearchEdit;
+
+// The "Settings" page of the preferences window: the settings the user settings file holds, in
+// a global and a default-table section, each row with the setting's name, an editor chosen by
+// the setting's data type and a "Default" button. Every change is written into the shared
+// Setting record at once and announced; the page reads and writes no file.
+class SettingsWidget : public QWidget
+{
+    Q_OBJECT
+    Q_PROPERTY(QColor textColor READ textColor WRITE setTextColor)
+    Q_PROPERTY(QColor highlightedTextColor READ highlightedTextColor WRITE setHighlightedTextColor)
+
+public:
+    explicit SettingsWidget(Settings settings, QWidget* parent = nullptr);
+
+    void applySettings(Settings settings);
+    void setPreferenceData(const Settings& settings);
+
+    QColor textColor() const { return m_textColor; }
+    void setTextColor(const QColor& color);
+    QColor highlightedTextColor() const { return m_highlightedTextColor; }
+    void setHighlightedTextColor(const QColor& color);
+
+    QTableWidget* globalTable() const { return m_globalTable; }
+    QTableWidget* defaultTableTable() const { return m_tableTable; }
+    SearchEdit* searchEdit() const { return m_searchEdit; }
+    QScrollArea* scrollArea() const { return m_scrollArea; }
+    QPushButton* restoreDefaultsButton() const { return m_restoreButton; }
+    QPushButton* filePropertiesButton() const { return m_filePropertiesButton; }
+    const std::vector<Setting*>& globalSettings() const { return m_global; }
+    const std::vector<Setting*>& defaultTableSettings() const { return m_table; }
+    // The editor of a setting and its row's table; null when the page does not show it.
+    QWidget* editorOf(SettingId id) const;
+    QPushButton* defaultButtonOf(SettingId id) const;
+    QTableWidget* tableOf(SettingId id) const;
+    int rowOf(SettingId id) const;
+
+    static QString translatedSettingName(const Setting& setting);
+
+signals:
+    void settingUpdatedSignal(Setting setting);
+    void openFilePropertiesSignal();
+
+public slots:
+    void onSettingUpdated(Setting* setting, const QWidget* widget);
+    void onDefaultButtonClicked();
+    void onRestoreDefaultsButtonClicked();
+    void onTextEditorButtonPressed();
+    void onSearchTextChanged(QString str);
+
+protected:
+    void focusInEvent(QFocusEvent* event) override;
+
+private:
+    void setupUi();
+    void fillLists();
+    QTableWidget* createSettingsTable(int scope);
+    QWidget* createSettingWidget(Setting* setting);
+    void setSettingValueFromWidget(Setting* setting, const QWidget* widget);
+    void updateSettingWidget(Setting* setting, int row);
+    static void fitTableSize(QTableWidget* table);
+    void setToDefault(QTableWidget* table, int row);
+
+    Settings m_settings;
+    std::vector<Setting*> m_global;
+    std::vector<Setting*> m_table;
+    SearchEdit* m_searchEdit = nullptr;
+    QTableWidget* m_globalTable = nullptr;
+    QTableWidget* m_tableTable = nullptr;
+    QLineEdit* m_textEditorEdit = nullptr;
+    QPushButton* m_restoreButton = nullptr;
+    QPushButton* m_filePropertiesButton = nullptr;
+    QScrollArea* m_scrollArea = nullptr;
+    QWidget* m_container = nullptr;
+    QString m_spanOpen, m_spanClose, m_boldOpen, m_boldClose;
+    QColor m_textColor, m_highlightedTextColor;
+    int m_extraHeight = 0;
+};

@@ -1,0 +1,380 @@
+#include "panels/ShortcutsWidget.h"
+
+#include "core/FuzzyMatch.h"
+#include "widgets/ColorUtils.h"
+#include "widgets/SearchEdit.h"
+
+#include <QAction>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QSet>
+#include <QTableWidget>
+#include <QTimer>
+#include <QVBoxLayout>
+
+namespace {
+
+constexpr int kShortcutNameColumn = 0;
+constexpr int kShortcutTextColumn = 1;
+constexpr int kShortcutDefaultColumn = 2;
+
+QFont shortcutsPageFont(int pointSize, int weight)
+{
+    QFont font(QStringLiteral("Lucida Sans Unicode"), scaledPointSize(pointSize, screenScaleFactor()));
+    font.setWeight(QFont::Weight(weight));
+    font.setItalic(false);
+    return font;
+}
+
+// A command's name in the user's language (plain text: "&" is no mnemonic).
+QString shortcutCommandName(const QString& name)
+{
+    QString escaped = name;
+    escaped.replace(QLatin1Char('&'), QLatin1String("&&"));
+    return commandActionText(escaped);
+}
+
+const QSet<QString>& modifierNames()
+{
+    static const QSet<QString> names{QStringLiteral("ctrl"), QStringLiteral("alt"),   QStringLiteral("shift"),
+                                     QStringLiteral("super"), QStringLiteral("meta"), QStringLiteral("cmd")};
+    return names;
+}
+
+const QSet<QString>& singleKeys()
+{
+    static const QSet<QString> keys = [] {
+        QSet<QString> set{QStringLiteral("backspace"), QStringLiteral("delete"), QStringLiteral("home"),
+                          QStringLiteral("end"),       QStringLiteral("pgup"),   QStringLiteral("pgdn"),
+                          QStringLiteral("del"),       QStringLiteral("pgdown")};
+        for (int f = 1; f <= 35; ++f)
+            set.insert(QStringLiteral("f%1").arg(f));
+        return set;
+    }();
+    return keys;
+}
+
+// The chord's keys joined by "+", or empty when the chord is not valid.
+QString normalizedChord(const QString& chord)
+{
+    QStringList keys;
+    for (const QString& part : chord.split(QLatin1Char('+'), Qt::SkipEmptyParts)) {
+        const QString key = part.trimmed();
+        if (!key.isEmpty())
+            keys << key;
+    }
+    bool hasModifier = false;
+    for (const QString& key : keys)
+        hasModifier = hasModifier || modifierNames().contains(key.toLower());
+    const bool valid = (keys.size() >= 2 && hasModifier)
+                       || (keys.size() == 1 && !hasModifier && singleKeys().contains(keys.first().toLower()));
+    return valid ? keys.join(QLatin1Char('+')) : QString();
+}
+
+} // namespace
+
+ShortcutsWidget::ShortcutsWidget(Settings settings, const Commands& commands, QWidget* parent)
+    : QWidget(parent), m_commands(commands), m_settings(std::move(settings))
+{
+    setFocusPolicy(Qt::StrongFocus);
+    setupUi();
+}
+
+void ShortcutsWidget::applySettings(Settings settings) { m_settings = std::move(settings); }
+
+QString ShortcutsWidget::normalizeShortcutText(const QString& text)
+{
+    QStringList kept;
+    for (const QString& part : text.split(QLatin1Char('|'), Qt::SkipEmptyParts)) {
+        const QString alternative = part.trimmed();
+        if (alternative.isEmpty())
+            continue;
+        const QStringList chords = alternative.split(QLatin1Char(','), Qt::SkipEmptyParts);
+        if (chords.isEmpty())
+            continue;
+        QStringList normalized;
+        bool valid = true;
+        for (const QString& chord : chords) {
+            const QString trimmed = chord.trimmed();
+            const QString result = trimmed.isEmpty() ? QString() : normalizedChord(trimmed);
+            if (result.isEmpty()) {
+                valid = false;
+                break;
+            }
+            normalized << result;
+        }
+        if (valid)
+            kept << normalized.join(QStringLiteral(", "));
+    }
+    return kept.join(QStringLiteral(" | "));
+}
+
+void ShortcutsWidget::setupUi()
+{
+    m_scrollArea = new QScrollArea(this);
+    m_scrollArea->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    m_scrollArea->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+
+    m_spanOpen = QStringLiteral("<span>");
+    m_spanClose = QStringLiteral("</span>");
+    m_boldOpen = QStringLiteral("<b>");
+    m_boldClose = QStringLiteral("</b>");
+
+    m_searchEdit = new SearchEdit;
+    m_searchEdit->setPlaceholderText(tr("Search"));
+    connect(m_searchEdit, &QLineEdit::textChanged, this, &ShortcutsWidget::onSearchTextChanged);
+
+    createShortcutsTable();
+
+    auto* heading = new QLabel(tr("Shortcuts"));
+    heading->setFont(shortcutsPageFont(12, 2));
+    auto* note = new QLabel(tr("You may apply several shortcuts to a command by separating with the | character."));
+    note->setFont(shortcutsPageFont(9, 2));
+
+    m_restoreButton = new QPushButton(tr("Restore Default Shortcuts"));
+    m_restoreButton->setFlat(true);
+    m_restoreButton->setFixedSize(200, 25);
+    connect(m_restoreButton, &QPushButton::clicked, this, &ShortcutsWidget::onRestoreDefaultsButtonClicked);
+
+    auto* column = new QVBoxLayout;
+    column->setSpacing(10);
+    column->addWidget(heading);
+    column->addWidget(note);
+    column->addSpacing(20);
+    column->addWidget(m_table);
+    column->addStretch();
+    column->addSpacing(10);
+    auto* buttonRow = new QHBoxLayout;
+    buttonRow->addStretch();
+    buttonRow->addWidget(m_restoreButton);
+    buttonRow->addStretch();
+    column->addLayout(buttonRow);
+
+    m_container = new QWidget;
+    auto* outer = new QHBoxLayout(m_container);
+    outer->addLayout(column);
+    outer->addStretch();
+    m_scrollArea->setWidget(m_container);
+    m_scrollArea->setWidgetResizable(true);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addSpacing(10);
+    layout->addWidget(m_searchEdit);
+    layout->addWidget(m_scrollArea, 1);
+
+    m_extraHeight = m_container->sizeHint().height() - m_table->height();
+}
+
+void ShortcutsWidget::createShortcutsTable()
+{
+    for (QTimer* timer : m_timers)
+        timer->deleteLater();
+    m_timers.clear();
+    m_pendingTexts.clear();
+
+    const int rows = int(m_commands.commands.size());
+    if (!m_table)
+        m_table = new QTableWidget;
+    m_table->clear();
+    m_table->setRowCount(rows);
+    m_table->setColumnCount(3);
+    m_timers.resize(size_t(rows), nullptr);
+    m_pendingTexts.resize(rows);
+    for (int i = 0; i < rows; ++i) {
+        const Command& command = m_commands.commands[size_t(i)];
+        auto* label = new QLabel(m_spanOpen + shortcutCommandName(command.name).toHtmlEscaped() + m_spanClose);
+        label->setTextFormat(Qt::RichText);
+        auto* edit = new QLineEdit(command.shortcut);
+        edit->setPlaceholderText(QStringLiteral("(none)"));
+        auto* button = new QPushButton(tr("Default"));
+        button->setFlat(true);
+        connect(button, &QPushButton::clicked, this, &ShortcutsWidget::onDefaultButtonClicked);
+        m_table->setCellWidget(i, kShortcutNameColumn, label);
+        m_table->setCellWidget(i, kShortcutTextColumn, edit);
+        m_table->setCellWidget(i, kShortcutDefaultColumn, button);
+
+        auto* timer = new QTimer(this);
+        timer->setInterval(kApplyDelayMs);
+        timer->setSingleShot(true);
+        connect(timer, &QTimer::timeout, this, [this, i] { applyShortcutText(i); });
+        m_timers[size_t(i)] = timer;
+        m_pendingTexts[i] = edit->text();
+        connect(edit, &QLineEdit::textChanged, this, [this, i](const QString& text) {
+            if (i >= m_pendingTexts.size())
+                m_pendingTexts.resize(i + 1);
+            m_pendingTexts[i] = text;
+            m_timers[size_t(i)]->stop();
+            m_timers[size_t(i)]->start();
+        });
+    }
+    m_table->setShowGrid(false);
+    m_table->horizontalHeader()->hide();
+    m_table->verticalHeader()->hide();
+    m_table->setSelectionMode(QAbstractItemView::NoSelection);
+    m_table->setColumnWidth(kShortcutNameColumn, 400);
+    m_table->setColumnWidth(kShortcutTextColumn, 200);
+    m_table->setFocusPolicy(Qt::NoFocus);
+    fitTable();
+}
+
+void ShortcutsWidget::fitTable()
+{
+    int lastVisible = -1;
+    for (int row = m_table->rowCount() - 1; row >= 0 && lastVisible < 0; --row)
+        if (!m_table->isRowHidden(row))
+            lastVisible = row;
+    int height = 0;
+    if (lastVisible >= 0)
+        height = m_table->verticalHeader()->sectionPosition(lastVisible)
+                 + m_table->rowHeight(lastVisible) + 1;
+    const int lastColumn = m_table->columnCount() - 1;
+    const int width = lastColumn >= 0 ? m_table->horizontalHeader()->sectionPosition(lastColumn)
+                                            + m_table->columnWidth(lastColumn) + 1
+                                      : 0;
+    m_table->setFixedSize(width, height);
+}
+
+QLineEdit* ShortcutsWidget::shortcutEdit(int row) const
+{
+    return qobject_cast<QLineEdit*>(m_table->cellWidget(row, kShortcutTextColumn));
+}
+
+QPushButton* ShortcutsWidget::defaultButton(int row) const
+{
+    return qobject_cast<QPushButton*>(m_table->cellWidget(row, kShortcutDefaultColumn));
+}
+
+QLabel* ShortcutsWidget::nameLabel(int row) const
+{
+    return qobject_cast<QLabel*>(m_table->cellWidget(row, kShortcutNameColumn));
+}
+
+int ShortcutsWidget::rowOfCommand(const QString& name) const
+{
+    const auto it = m_commands.nameToIndex.find(name);
+    return it == m_commands.nameToIndex.end() ? -1 : it->second;
+}
+
+Command& ShortcutsWidget::commandOfRow(int row) { return m_commands.commands[size_t(row)]; }
+
+void ShortcutsWidget::applyShortcutText(int row)
+{
+    if (row < 0 || row >= m_table->rowCount() || row >= int(m_commands.commands.size()))
+        return;
+    const QString text = row < m_pendingTexts.size() ? m_pendingTexts[row] : QString();
+    const QString norm = normalizeShortcutText(text);
+    Command& command = commandOfRow(row);
+    if (!norm.isEmpty())
+        command.shortcut = norm;
+    else
+        command.shortcut = command.defaultShortcut.isEmpty() ? QString() : QStringLiteral("(none)");
+    if (command.action)
+        command.action->setShortcuts(Commands::parseShortcuts(command.shortcut));
+
+    const bool blank = text.trimmed().isEmpty();
+    if (!norm.isEmpty() || blank) {
+        QLineEdit* edit = shortcutEdit(row);
+        if (edit && edit->text() != norm) {
+            const QSignalBlocker block(edit);
+            edit->setText(norm);
+        }
+        m_pendingTexts[row] = norm;
+    }
+    Command announced = command;
+    announced.shortcut = norm;
+    emit shortcutUpdatedSignal(announced);
+}
+
+void ShortcutsWidget::setRowDefault(int row)
+{
+    Command& command = commandOfRow(row);
+    command.shortcut = command.defaultShortcut;
+    if (QLineEdit* edit = shortcutEdit(row))
+        edit->setText(command.defaultShortcut);
+}
+
+void ShortcutsWidget::onDefaultButtonClicked()
+{
+    for (int row = 0; row < m_table->rowCount(); ++row)
+        if (m_table->cellWidget(row, kShortcutDefaultColumn) == sender()) {
+            setRowDefault(row);
+            return;
+        }
+}
+
+void ShortcutsWidget::onRestoreDefaultsButtonClicked()
+{
+    for (int row = 0; row < m_table->rowCount(); ++row)
+        setRowDefault(row);
+}
+
+void ShortcutsWidget::onSearchTextChanged(QString str)
+{
+    for (int row = 0; row < m_table->rowCount(); ++row) {
+        const QString name = shortcutCommandName(commandOfRow(row).name);
+        QLabel* label = nameLabel(row);
+        if (str.isEmpty()) {
+            label->setText(m_spanOpen + name.toHtmlEscaped() + m_spanClose);
+            m_table->setRowHidden(row, false);
+            continue;
+        }
+        int score = -1;
+        std::vector<int> positions;
+        fuzzyMatch(score, positions, str, name);
+        if (score < 0) {
+            m_table->setRowHidden(row, true);
+            continue;
+        }
+        label->setText(wrapMatchedPositions(name, positions, m_spanOpen, m_spanClose, m_boldOpen, m_boldClose));
+        m_table->setRowHidden(row, false);
+    }
+    fitTable();
+    m_container->setFixedHeight(m_table->height() + m_extraHeight);
+}
+
+void ShortcutsWidget::setPreferenceData(const Settings& settings, const Commands& commands)
+{
+    m_settings = settings;
+    m_commands = commands;
+    if (!m_table) {
+        createShortcutsTable();
+        return;
+    }
+    for (int row = 0; row < m_table->rowCount() && row < int(m_commands.commands.size()); ++row) {
+        const QString shown =
+            m_commands.commands[size_t(row)].shortcut.isEmpty() ? QStringLiteral("(none)") : m_commands.commands[size_t(row)].shortcut;
+        QLineEdit* edit = shortcutEdit(row);
+        if (edit && edit->text() != shown) {
+            const QSignalBlocker block(edit);
+            edit->setText(shown);
+        }
+    }
+}
+
+void ShortcutsWidget::focusInEvent(QFocusEvent* event)
+{
+    QWidget::focusInEvent(event);
+    m_searchEdit->setFocus(Qt::OtherFocusReason);
+}
+
+void ShortcutsWidget::setTextColor(const QColor& color)
+{
+    m_textColor = color;
+    m_spanOpen = QStringLiteral("<span style=\"color:%1;\">").arg(color.name());
+    if (isVisible() && m_table)
+        onSearchTextChanged(m_searchEdit->text());
+}
+
+void ShortcutsWidget::setHighlightedTextColor(const QColor& color)
+{
+    m_highlightedTextColor = color;
+    m_boldOpen = QStringLiteral("<b style=\"color:%1;\">").arg(color.name());
+    if (isVisible() && m_table)
+        onSearchTextChanged(m_searchEdit->text());
+}

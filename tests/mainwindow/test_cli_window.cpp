@@ -1,0 +1,180 @@
+#include "core/ConfigPaths.h"
+#include "panels/BottomPanelWidget.h"
+#include "panels/CliCommandsWidget.h"
+#include "panels/TerminalWidget.h"
+#include "support/ModelHelpers.h"
+#include "view/Launcher.h"
+#include "view/PaneView.h"
+#include "widgets/Toast.h"
+#include "window_helpers.h"
+
+#include <QDir>
+#include <QLineEdit>
+#include <QtTest>
+
+using namespace windowtest;
+
+namespace {
+
+// A window on one table, with the CLI commands it adds taken out again at the end (the list's
+// file is shared by every window of the test program).
+struct CliWindowFixture : WindowFixture
+{
+    explicit CliWindowFixture(const QString& contents)
+    {
+        window->show();
+        window->activateWindow();
+        QTest::qWaitForWindowActive(window);
+        // Tab-separated, so that no character of the cells is taken for the delimiter.
+        path = write(QStringLiteral("t.tab"), modeltest::gridCsv(contents));
+        window->openFiles({path});
+        view = table(path);
+        page = window->cliCommandsWidget();
+        // The list is saved beside the program, in a folder a test build may not have yet.
+        QDir().mkpath(QFileInfo(cliCommandsFilePath()).absolutePath());
+        firstOwn = int(page->getCliCommands().size());
+    }
+    ~CliWindowFixture()
+    {
+        if (TerminalWidget* term = terminal())
+            term->startNewSession();
+        while (int(page->getCliCommands().size()) > firstOwn)
+            page->removeCliCommand(firstOwn);
+    }
+    int add(const QString& name, const QString& syntax, const QString& shortcut = QString())
+    {
+        page->addCliCommand(CliCommand{name, syntax, shortcut});
+        return int(page->getCliCommands().size()) - 1;
+    }
+    TerminalWidget* terminal() const
+    {
+        BottomPanelWidget* panel = window->bottomPanelWidget();
+        return qobject_cast<TerminalWidget*>(panel->widget(panel->indexOfTab(QStringLiteral("Terminal"))));
+    }
+    void select(int row, int col) { view->tableModel()->setSelectionToCell(Range(row, col, IndexModel)); }
+    QString toast() const
+    {
+        const QList<Toast*> toasts = window->currentPane()->findChildren<Toast*>();
+        return toasts.isEmpty() ? QString() : toasts.last()->text();
+    }
+    bool finished() const
+    {
+        TerminalWidget* term = terminal();
+        return term && QTest::qWaitFor([term] { return !term->isCommandRunning(); }, 10000);
+    }
+    // The output lines of the last command (without the prompt lines).
+    QString lastOutput() const
+    {
+        const QStringList lines = terminal()->toPlainText().split(u'\n');
+        return lines.mid(lines.size() - 2, 1).value(0);
+    }
+
+    QString path;
+    TableView* view = nullptr;
+    CliCommandsWidget* page = nullptr;
+    int firstOwn = 0;
+};
+
+} // namespace
+
+class TestCliWindow : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    // A cell's text reaches the command as text, whatever it holds; the terminal runs in the
+    // table's folder and the bottom panel shows its tab.
+    void cellTextsNeverRunAsCode()
+    {
+        CliWindowFixture f("$(touch pwned)|'; touch pwned; '|\"\"\"; touch pwned; \"\"\"|`touch pwned`");
+        const QList<QPair<QString, int>> templates = {
+            {QStringLiteral("echo {cell}"), 0}, {QStringLiteral("echo \"{cell}\""), 1},
+            {QStringLiteral("echo '{cell}'"), 2}, {QStringLiteral("echo {selection}"), 3}};
+        const QStringList cells = {QStringLiteral("$(touch pwned)"), QStringLiteral("'; touch pwned; '"),
+                                   QStringLiteral("\"; touch pwned; \""), QStringLiteral("`touch pwned`")};
+        for (const auto& [syntax, ignored] : templates) {
+            const int index = f.add(QStringLiteral("echo"), syntax);
+            for (int row = 0; row < cells.size(); ++row) {
+                f.select(row, 0);
+                QVERIFY(f.window->commandRunCliCommand(index));
+                QVERIFY(f.finished());
+                QCOMPARE(f.lastOutput(), cells[row]);
+                QVERIFY2(!QFile::exists(f.dir.filePath(QStringLiteral("pwned"))), qPrintable(syntax));
+            }
+        }
+        QVERIFY(!f.window->bottomPanel()->isHidden());
+        QCOMPARE(f.terminal()->workingDirectory(), QFileInfo(f.path).absolutePath());
+    }
+
+    // Row and column as the grid numbers them (0 included); a busy terminal refuses with a toast.
+    void placeholdersBusyAndEmpty()
+    {
+        CliWindowFixture f("a\tb|c\td");
+        f.select(0, 0);
+        const int where = f.add(QString(), QStringLiteral("printf '%s\\n' {row}:{col}:{filename}"));
+        QVERIFY(f.window->commandRunCliCommand(where));
+        QVERIFY(f.finished());
+        QCOMPARE(f.lastOutput(), QString("0:0:t.tab"));
+
+        const int slow = f.add(QString(), QStringLiteral("sleep 5"));
+        QVERIFY(f.window->commandRunCliCommand(slow));
+        QVERIFY(!f.window->commandRunCliCommand(where));
+        QCOMPARE(f.toast(), QString("The terminal is busy running another command."));
+        f.terminal()->killRunningCommand();
+        QVERIFY(f.finished());
+
+        QVERIFY(edit(f.view, 1, 1, QString()));
+        f.select(1, 1);
+        QCOMPARE(cell(f.view, 1, 1), QString());
+        const int empty = f.add(QString(), QStringLiteral("{cell}"));
+        QVERIFY(!f.window->commandRunCliCommand(empty));
+        QCOMPARE(f.toast(), QString("The selected CLI command has no syntax."));
+        QVERIFY(!f.window->commandRunCliCommand(99));
+    }
+
+    // A command's shortcut runs it; "Run CLI Command" asks which one.
+    void shortcutAndChooserRunACommand()
+    {
+        CliWindowFixture f("x");
+        f.select(0, 0);
+        f.add(QStringLiteral("Say"), QStringLiteral("echo said {cell}"), QStringLiteral("Ctrl+Alt+J"));
+        QTest::keyClick(f.window->currentPane()->currentTableView(), Qt::Key_J, Qt::ControlModifier | Qt::AltModifier);
+        QVERIFY(f.terminal());
+        QVERIFY(f.finished());
+        QCOMPARE(f.lastOutput(), QString("said x"));
+
+        f.add(QStringLiteral("Other"), QStringLiteral("echo other"));
+        QAction* run = f.action(QStringLiteral("Run CLI Command"));
+        QVERIFY(run && run->isEnabled());
+        run->trigger();
+        Launcher* prompt = f.window->launcher();
+        QVERIFY(prompt);
+        QCOMPARE(promptText(f.window), QString("Select CLI Command to Run:"));
+        QTest::keyClicks(prompt->promptEditor(), QStringLiteral("Other"));
+        QTest::keyClick(prompt->promptEditor(), Qt::Key_Return);
+        QVERIFY(f.finished());
+        QCOMPARE(f.lastOutput(), QString("other"));
+
+        // "Remove CLI Command" takes the chosen one out of the list.
+        const int before = int(f.page->getCliCommands().size());
+        QVERIFY(f.window->commandRemoveCliCommand());
+        QTest::keyClicks(f.window->launcher()->promptEditor(), QStringLiteral("Other"));
+        QTest::keyClick(f.window->launcher()->promptEditor(), Qt::Key_Return);
+        QCOMPARE(int(f.page->getCliCommands().size()), before - 1);
+    }
+
+    void terminalCommandOpensTheTab()
+    {
+        CliWindowFixture f("x");
+        QVERIFY(f.window->commandTerminal());
+        TerminalWidget* term = f.terminal();
+        QVERIFY(term);
+        QCOMPARE(term->toPlainText(), QStringLiteral("[%1]> ").arg(QDir(f.dir.path()).dirName()));
+        QVERIFY(!f.window->bottomPanel()->isHidden());
+        QVERIFY(f.window->commandTerminal());
+        QCOMPARE(f.window->bottomPanelWidget()->count(), 1);
+    }
+};
+
+QTEST_MAIN(TestCliWindow)
+#include "test_cli_window.moc"
