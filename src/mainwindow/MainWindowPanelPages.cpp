@@ -15,6 +15,7 @@
 
 #include <QFileInfo>
 #include <QKeySequence>
+#include <QPushButton>
 #include <QShortcut>
 #include <QSplitter>
 #include <QStackedWidget>
