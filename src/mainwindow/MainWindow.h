@@ -10,6 +10,7 @@
 #include "mainwindow/TableViewInfo.h"
 #include "mainwindow/ToolWindowHooks.h"
 #include "model/SortState.h"
+#include "view/OptionData.h"
 #include "settings/Settings.h"
 #include "settings/Theme.h"
 
@@ -857,7 +858,6 @@ private:
     bool askChecked(TableView* table, const QString& prompt_text, const QString& description,
                     std::function<bool(TableView*, const QString&)> accept, const QString& refusal,
                     std::function<void(TableView*)> reopen);
-    bool askSplitStep(TableView* table, bool horizontal, bool by_index);
     bool askTextOrSeries(TableView* table, bool prepend, bool series);
     bool askFilterChoice(TableView* table, const QString& prompt_text, bool with_add_option,
                          std::function<void(TableView*, const FilterData&)> on_filter);
@@ -997,6 +997,8 @@ public slots:
     bool onCloseFolderPromptResponseReceived(QString goto_string);
     bool onSetSearchEnginePrompt();
     bool onSetOnlineMapPrompt();
+    bool onSetOnlineMapPromptReceived(QString option_str);
+    bool onSetSearchEnginePromptReceived(QString option_str);
     bool onCustomSearchEnginePrompt();
     bool onCustomOnlineMapPrompt();
 
@@ -1011,7 +1013,9 @@ private:
     // The answer of a cell prompt as a model row and column (-1 where not named).
     std::pair<int, int> modelCellFromAnswer(const TableView* table_view, const QString& answer) const;
     void goToModelCell(TableView* table_view, int row, int col);
-    bool askDomain(SettingId setting_id, bool map);
+    // The map and search-engine domain lists (prompts/DomainPrompts.cpp).
+    bool askDomainList(bool map);
+    bool onDomainAnswer(bool map, const QString& option_str);
 
     FindReplaceQuery m_findQuery;
     QString m_lastFindText;
@@ -1222,6 +1226,10 @@ public slots:
     QString cellDataToString(Range range);
     QString getFilterResponseString(FilterData filter);
     Range stringToCellData(QString range_str);
+    // The options of the filter list: by location, each answering with its location text and
+    // pattern (prompts/FilterListPrompts.cpp).
+    std::vector<OptionData> populateFilterOptionsList(std::vector<FilterData> filter_list);
+    bool onViewEditFiltersPromptReceived(QString response_str);
     QString getCellInputInstructions();
     int getColUserFromGoToColResponseStr(QString str);
     bool highlightRangeFromUserResponse(QString response_str);
@@ -1471,9 +1479,53 @@ public slots:
     bool commandToggleDetectImportedFileTypeUponOpeningFile();
 
 private:
+public:
+    // ---- One-step number prompts (prompts/NumberPrompts.cpp): global rows first ----
+    enum class NumberPromptId {
+        DefaultColumnWidth, DefaultRowHeight, MinFileSizeReadOnlyQuery, MinNumTableCols, MinNumTableRows,
+        NumBufferCols, NumBufferRows, TextSize, MaxColWidth, MaxRowHeight, SelectedColWidths,
+        SelectedRowHeights, FirstColIndex, FirstRowIndex, NumberOfHeaderCols, NumberOfHeaderRows, NumDecimals,
+        ZeroFill, Count
+    };
     struct NumberPrompt;
-    bool askNumber(const NumberPrompt& prompt);
-    void onNumberAnswer(const NumberPrompt& prompt, const QString& answer);
+    static const NumberPrompt& numberPrompt(NumberPromptId id);
+    // Opens the row's prompt; a table row answers for the given table, else the current one.
+    bool askNumber(NumberPromptId id, TableView* table = nullptr);
+    // The row's answer: true when it was accepted and applied.
+    bool onNumberAnswer(NumberPromptId id, TableView* target, const QString& answer);
+
+    // ---- One-step choice prompts (prompts/ChoicePrompts.cpp) ----
+    enum class ChoicePromptId { BehaviorWhenFileIsChangedExternally, DateOrdering, NumberFormat, Count };
+    struct ChoicePrompt;
+    static const ChoicePrompt& choicePrompt(ChoicePromptId id);
+    bool askChoiceRow(ChoicePromptId id, TableView* table = nullptr);
+    bool onChoiceAnswer(ChoicePromptId id, TableView* target, const QString& answer);
+
+    // ---- Cell position prompts (prompts/PositionPrompts.cpp) ----
+    enum class PositionPromptId { MoveCellContentsTo, MoveColContentsTo, MoveRowContentsTo, SelectToCell, Count };
+    struct PositionPrompt;
+    static const PositionPrompt& positionPrompt(PositionPromptId id);
+    bool askPosition(PositionPromptId id);
+    bool onMoveCellContentsToPromptReceived(QString answer);
+    bool onMoveColContentsToPromptReceived(QString answer);
+    bool onMoveRowContentsToPromptReceived(QString answer);
+    bool onSelectFromMainCellToPromptReceived(QString answer);
+
+    // ---- Reshape prompts (prompts/ReshapePrompts.cpp) ----
+    bool onReshapeSelectedCellsColumnWisePromptEdited(QString answer);
+    bool onReshapeSelectedCellsColumnWisePromptReceived(QString answer);
+    bool onReshapeSelectedCellsRowWisePromptEdited(QString answer);
+    bool onReshapeSelectedCellsRowWisePromptReceived(QString answer);
+
+private:
+    bool askReshape(bool col_wise);
+    bool previewReshape(bool col_wise, const QString& answer);
+    bool applyReshape(bool col_wise, const QString& answer);
+    bool reshapeFits(bool col_wise, qint64 cells, qint64 rows, qint64 cols) const;
+    // The selected cells counted when a reshape prompt opened.
+    qint64 m_reshapeCellCount = 0;
+    static bool numberPromptIsGlobal(NumberPromptId id);
+    void storeNumberSetting(SettingId id, int n, bool as_text);
     // A window operation on the active table, run only when the command has a target.
     bool runOnTarget(const QString& filepath, void (MainWindow::*operation)());
     // Runs a per-table toggle: reads the table's value of the setting and writes its negation.

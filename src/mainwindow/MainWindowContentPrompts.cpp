@@ -24,8 +24,6 @@ namespace {
 
 const QString kSameText = QStringLiteral("Same text for all cells.");
 const QString kDifferentText = QStringLiteral("Different text for each cell.");
-const QString kSplitByDelimiter = QStringLiteral("Split by Delimiter");
-const QString kSplitByIndex = QStringLiteral("Split by Index");
 const QString kAddNewFilter = QStringLiteral("Add new filter");
 const QString kCustomFormat = QStringLiteral("Custom Format");
 
@@ -102,54 +100,6 @@ bool MainWindow::askChecked(TableView* table, const QString& prompt_text, const 
     return true;
 }
 
-// ---- Numbers ----
-
-namespace {
-
-// A base-10 whole number from minimum to maximum.
-bool readWholeNumber(const QString& answer, int minimum, int maximum, int* out)
-{
-    bool ok = false;
-    *out = answer.toInt(&ok, 10);
-    return ok && *out >= minimum && *out <= maximum;
-}
-
-} // namespace
-
-bool MainWindow::onZeroFillWholeNumbers(TableView* table)
-{
-    table = promptTable(table);
-    if (!table)
-        return false;
-    return askChecked(
-        table, tr("Total Number of Digits:"), QString(),
-        [](TableView* t, const QString& answer) {
-            int digits = 0;
-            if (!readWholeNumber(answer, 0, kMaxTypedCellChars, &digits))
-                return false;
-            t->setNumDigits(digits);
-            return true;
-        },
-        tr("Must be a whole number 0 or greater."), [this](TableView* t) { onZeroFillWholeNumbers(t); });
-}
-
-bool MainWindow::onSetNumDecimals(TableView* table)
-{
-    table = promptTable(table);
-    if (!table)
-        return false;
-    return askChecked(
-        table, tr("Number of Decimals:"), QString(),
-        [](TableView* t, const QString& answer) {
-            int decimals = 0;
-            if (!readWholeNumber(answer, 0, kMaxTypedCellChars, &decimals))
-                return false;
-            t->setNumDecimals(decimals);
-            return true;
-        },
-        tr("Must be a whole number 0 or greater."), [this](TableView* t) { onSetNumDecimals(t); });
-}
-
 namespace {
 
 // The random prompts: the answer read by parse (ranges and single values) fills the selected
@@ -219,20 +169,6 @@ bool MainWindow::onRandomNumberDecimalPrompt(TableView* table)
     });
 }
 
-bool MainWindow::onSetNumberFormatPrompt(TableView* table)
-{
-    QPointer<TableView> target = promptTable(table);
-    if (!target)
-        return false;
-    const QStringList formats = {QStringLiteral("Dot Decimal"), QStringLiteral("Comma Decimal")};
-    askChoice(tr("Number Format:"), formats, [target, formats](const QString& answer) {
-        // An answer that names no format sets dot decimal.
-        if (target)
-            target->setNumberFormat(std::max(0, int(formats.indexOf(answer))), true);
-    });
-    return true;
-}
-
 bool MainWindow::onConvertNumberFormatTo(TableView* table)
 {
     QPointer<TableView> target = promptTable(table);
@@ -254,21 +190,6 @@ bool MainWindow::onConvertNumberFormatTo(TableView* table)
 }
 
 // ---- Dates and times ----
-
-bool MainWindow::onSetDateOrderingPrompt(TableView* table)
-{
-    QPointer<TableView> target = promptTable(table);
-    if (!target)
-        return false;
-    const QStringList orders = {QStringLiteral("Month Day Year"), QStringLiteral("Day Month Year"),
-                                QStringLiteral("Year Month Day")};
-    askChoice(tr("Date Ordering:"), orders, [target, orders](const QString& answer) {
-        // An answer that names no ordering sets month-day-year.
-        if (target)
-            target->setDateOrdering(std::max(0, int(orders.indexOf(answer))), true);
-    });
-    return true;
-}
 
 bool MainWindow::onConvertDateTimeFormatFrom(TableView* table)
 {
@@ -411,75 +332,6 @@ bool MainWindow::onJoinSelectedCellsVerticallyPrompt(TableView* table)
         if (target)
             target->joinSelectedCellsVertically(separatorOf(answer));
     }, separatorDescription());
-    return true;
-}
-
-bool MainWindow::askSplitStep(TableView* table, bool horizontal, bool by_index)
-{
-    QPointer<TableView> target = table;
-    if (!by_index) {
-        const QString description = tr("For example, a comma or a space. Hit enter for none.") +
-                                    tr("<br>If none, it will separate each character.") +
-                                    tr("<br>For newline, type <b>\\n</b>.") + tr("<br>For tab, type <b>\\t</b>.");
-        askText(tr("Type in a Delimiter:"), [this, target, horizontal](const QString& answer) {
-            if (!target)
-                return;
-            const QString delimiter = separatorOf(answer);
-            if (!horizontal)
-                target->splitSelectedCellsVerticallyByDelimiter(delimiter);
-            else if (m_moveRestOfRow)
-                target->splitSelectedCellsHorizontallyByDelimiterMoveRestOfRow(delimiter);
-            else
-                target->splitSelectedCellsHorizontallyByDelimiter(delimiter);
-        }, description);
-        return true;
-    }
-    const QString description =
-        tr("Separate numbers with spaces.") +
-        tr("<br>Positive numbers are indexes from the left (first character's index is 0).") +
-        tr("<br>Negative numbers are indexes from the right (last character's index is -1).") +
-        tr("<br>Example: Input is <b>2 4 -3</b>:") +
-        tr("<br><b>Lorem Ipsum</b> -> <b>Lo</b> | <b>re</b> | <b>m Ip</b> | <b>sum</b>");
-    return askChecked(
-        table, tr("Type in Indexes:"), description,
-        [this, horizontal](TableView* t, const QString& answer) {
-            std::vector<int> positions;
-            parseIntegerList(answer, positions);
-            if (positions.empty())
-                return false;
-            if (!horizontal)
-                t->splitSelectedCellsVerticallyByIndex(std::move(positions));
-            else if (m_moveRestOfRow)
-                t->splitSelectedCellsHorizontallyByIndexMoveRestOfRow(std::move(positions));
-            else
-                t->splitSelectedCellsHorizontallyByIndex(std::move(positions));
-            return true;
-        },
-        tr("Must input a valid index (or indexes)."),
-        [this, horizontal](TableView* t) { askSplitStep(t, horizontal, true); });
-}
-
-bool MainWindow::onSplitSelectedCellsHorizontallyPrompt(TableView* table)
-{
-    QPointer<TableView> target = promptTable(table);
-    if (!target)
-        return false;
-    askChoice(tr("Select a Split Option:"), {kSplitByDelimiter, kSplitByIndex}, [this, target](const QString& answer) {
-        if (target && (answer == kSplitByDelimiter || answer == kSplitByIndex))
-            askSplitStep(target, true, answer == kSplitByIndex);
-    });
-    return true;
-}
-
-bool MainWindow::onSplitSelectedCellsVerticallyPrompt(TableView* table)
-{
-    QPointer<TableView> target = promptTable(table);
-    if (!target)
-        return false;
-    askChoice(tr("Select a Split Option:"), {kSplitByDelimiter, kSplitByIndex}, [this, target](const QString& answer) {
-        if (target && (answer == kSplitByDelimiter || answer == kSplitByIndex))
-            askSplitStep(target, false, answer == kSplitByIndex);
-    });
     return true;
 }
 
@@ -753,13 +605,6 @@ bool MainWindow::askFilterChoice(TableView* table, const QString& prompt_text, b
     });
     showPrompt(launcher);
     return true;
-}
-
-bool MainWindow::onViewEditFiltersPrompt(TableView* table)
-{
-    return askFilterChoice(promptTable(table), tr("Edit Filter:"), true, [this](TableView* t, const FilterData& filter) {
-        onEditSpecificFilterPrompt(filter.location, filter.pattern, t);
-    });
 }
 
 bool MainWindow::onRemoveIndividualFiltersPrompt(TableView* table)

@@ -494,15 +494,3 @@ bool MainWindow::commandSetBehaviorWhenFileIsChangedExternally()
 {
     return onSetBehaviorWhenFileIsChangedExternally();
 }
-
-bool MainWindow::onSetBehaviorWhenFileIsChangedExternally()
-{
-    // "Behavior When File Is Changed Externally": 0 refresh, 1 ask, 2 ignore; an unmatched answer
-    // means refresh.
-    const QStringList choices = {tr("Refresh automatically."), tr("Ask me what to do."), tr("Ignore it (do nothing).")};
-    askChoice(tr("Behavior When File Is Changed Externally:"), choices, [this, choices](const QString& answer) {
-        m_settings.setInt(SettingId::BehaviorWhenFileIsChangedExternally, std::max(0, int(choices.indexOf(answer))));
-        propagateSettings(false);
-    });
-    return true;
-}

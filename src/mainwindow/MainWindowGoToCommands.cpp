@@ -15,8 +15,6 @@
 
 namespace {
 
-const char* const kCustomDomain = QT_TRANSLATE_NOOP("MainWindow", "Enter Custom Domain");
-
 // Every Go To slot on a table: the target, then one view operation.
 template <typename Operation>
 bool onTarget(TableView* table, Operation operation)
@@ -475,34 +473,6 @@ bool MainWindow::commandSetSearchEngine()
 bool MainWindow::commandSetOnlineMap()
 {
     return onSetOnlineMapPrompt();
-}
-
-bool MainWindow::askDomain(SettingId setting_id, bool map)
-{
-    QStringList options = map ? mapServiceOptions() : searchEngineOptions();
-    options << tr(kCustomDomain);
-    askChoice(map ? tr("Select Online Map:") : tr("Select Search Engine:"), options,
-              [this, setting_id, map](const QString& answer) {
-                  if (answer.isEmpty())
-                      return;
-                  if (answer == tr(kCustomDomain)) {
-                      map ? onCustomOnlineMapPrompt() : onCustomSearchEnginePrompt();
-                      return;
-                  }
-                  m_settings.setString(setting_id, answer);
-                  m_pane->processSettings();
-              });
-    return true;
-}
-
-bool MainWindow::onSetSearchEnginePrompt()
-{
-    return askDomain(SettingId::SearchEngine, false);
-}
-
-bool MainWindow::onSetOnlineMapPrompt()
-{
-    return askDomain(SettingId::OnlineMap, true);
 }
 
 bool MainWindow::onCustomSearchEnginePrompt()

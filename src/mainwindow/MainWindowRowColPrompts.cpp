@@ -17,12 +17,6 @@
 
 namespace {
 
-// The lines needed along one axis to lay out cells with other lines along the other.
-int reshapeLineCount(int cells, int other)
-{
-    return int((qint64(cells) + other - 1) / other);
-}
-
 // Whether the selection, copied or moved so that the main cell lands on (row, col) (-1 keeps
 // the main cell's own line), keeps the table within its limits: a far target grows the table.
 bool selectionFitsAt(const TableModel& model, int row, int col)
@@ -110,17 +104,6 @@ bool MainWindow::runWithLineCount(const QString& answer, Axis axis,
 
 // ---- Count prompts ----
 
-bool MainWindow::onInsertRowsMultipleTimesPrompt()
-{
-    askText(tr("Number of Rows:"), [this](const QString& answer) { onInsertRowsMultipleTimesPromptReceived(answer); });
-    return true;
-}
-
-bool MainWindow::onInsertRowsMultipleTimesPromptReceived(QString num_rows_str)
-{
-    return runWithLineCount(num_rows_str, Axis::Row, [](TableView* table, int n) { table->insertRows(n, true); });
-}
-
 bool MainWindow::onInsertColsMultipleTimesPrompt()
 {
     askText(tr("Number of Cols:"), [this](const QString& answer) { onInsertColsMultipleTimesPromptReceived(answer); });
@@ -201,112 +184,5 @@ bool MainWindow::onFillSelectedCellsWithSeriesPrompt()
                 m_activeTable->fillSeries(answer, false, false);
         },
         description);
-    return true;
-}
-
-// ---- Move to a cell, above a row, left of a column ----
-
-bool MainWindow::onMoveCellContentsToPrompt()
-{
-    askText(tr("Move to Cell:"), [this](const QString& answer) {
-        closeLauncher();
-        int row = -1;
-        int col = -1;
-        if (!m_activeTable || !readCellTarget(answer, &row, &col))
-            return;
-        if (!selectionFitsAt(*m_activeModel, row, col)) {
-            showMessage(this, tr("The table cannot grow by that many lines."));
-            return;
-        }
-        m_activeTable->moveCellContentsTo(row, col);
-    });
-    return true;
-}
-
-bool MainWindow::onMoveRowContentsToPrompt()
-{
-    askText(tr("Move Above Row:"), [this](const QString& answer) {
-        closeLauncher();
-        int number = UnsetReference;
-        parseRowReference(&number, answer.trimmed());
-        const int row = modelRowFromNumber(number);
-        if (m_activeTable && row != UnsetReference)
-            m_activeTable->moveRowContentsTo(row);
-    });
-    return true;
-}
-
-bool MainWindow::onMoveColContentsToPrompt()
-{
-    askText(tr("Move to the Left of Column:"), [this](const QString& answer) {
-        closeLauncher();
-        int number = UnsetReference;
-        parseColumnReference(&number, answer.trimmed(), m_settings.getBool(SettingId::RepresentColumnsAsLetters));
-        const int col = modelColFromNumber(number);
-        if (m_activeTable && col != UnsetReference)
-            m_activeTable->moveColContentsTo(col);
-    });
-    return true;
-}
-
-// ---- Reshape: lines along one axis, or along the other, from which the first follows ----
-
-bool MainWindow::onReshapeSelectedCellsRowWisePrompt()
-{
-    askText(
-        tr("Number of Columns (or Rows - See Examples Below):"),
-        [this](const QString& answer) {
-            int rows = UnsetReference;
-            int cols = UnsetReference;
-            parseReshapeRowsText(&rows, &cols, answer.trimmed().toLower());
-            if (cols < 1 && rows >= 1 && m_activeModel)
-                cols = reshapeLineCount(std::max(m_activeModel->numSelectedCells(), 1), rows);
-            if (cols < 1) {
-                showMessage(this, tr("Must be a whole number 1 or greater."));
-                return;
-            }
-            closeLauncher();
-            if (m_activeTable)
-                m_activeTable->reshapeSelectedCellsRowWise(cols);
-        },
-        tr("Examples:<br>4 or 4 columns: four cells in each row<br>4 rows: four rows, as many columns as needed"));
-    return true;
-}
-
-bool MainWindow::onReshapeSelectedCellsColumnWisePrompt()
-{
-    askText(
-        tr("Number of Rows (or Columns - See Examples Below):"),
-        [this](const QString& answer) {
-            int rows = UnsetReference;
-            int cols = UnsetReference;
-            parseReshapeColumnsText(&rows, &cols, answer.trimmed().toLower());
-            if (rows < 1 && cols >= 1 && m_activeModel)
-                rows = reshapeLineCount(std::max(m_activeModel->numSelectedCells(), 1), cols);
-            if (rows < 1) {
-                showMessage(this, tr("Must be a whole number 1 or greater."));
-                return;
-            }
-            closeLauncher();
-            if (m_activeTable)
-                m_activeTable->reshapeSelectedCellsColWise(rows);
-        },
-        tr("Examples:<br>4 or 4 rows: four cells in each column<br>4 columns: four columns, as many rows as needed"));
-    return true;
-}
-
-// ---- Select to a cell ----
-
-bool MainWindow::onSelectFromMainCellToPrompt()
-{
-    askText(tr("Select to Cell:"), [this](const QString& answer) {
-        closeLauncher();
-        int row = -1;
-        int col = -1;
-        if (!m_activeTable || !readCellTarget(answer, &row, &col))
-            return;
-        m_activeTable->selectFromMainCellTo(row, col);
-        m_activeTable->scrollToMainCell(true, false);
-    });
     return true;
 }

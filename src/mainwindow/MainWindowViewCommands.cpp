@@ -10,30 +10,10 @@
 
 #include <QFontDatabase>
 
-#include <climits>
-#include <optional>
 
 // The View commands: panel toggles, global display settings and their prompts. A panel
 // toggle runs the panel's show operation with animation; a global toggle flips the shared
 // setting and applies it to this window (other windows follow at their next propagation).
-
-namespace {
-
-const char* const kFirstIndexDescription = "It can be positive, negative, or 0.";
-
-// A whole number in base 10 of at least `minimum`; otherwise the message is shown and
-// nothing is returned, and the caller asks again.
-std::optional<int> acceptedWholeNumber(QWidget* parent, const QString& text, int minimum, const QString& message)
-{
-    bool ok = false;
-    const int number = text.toInt(&ok, 10);
-    if (ok && number >= minimum)
-        return number;
-    showMessage(parent, message);
-    return std::nullopt;
-}
-
-} // namespace
 
 bool MainWindow::toggleGlobalSetting(SettingId id)
 {
@@ -179,42 +159,6 @@ bool MainWindow::commandSetLanguage()
 
 // ---- Prompts ---------------------------------------------------------------------------
 
-bool MainWindow::onSetFirstRowIndexPrompt()
-{
-    askText(tr("First Row Index:"), [this](const QString& answer) { onSetFirstRowIndexPromptReceived(answer); },
-            QString::fromLatin1(kFirstIndexDescription));
-    return true;
-}
-
-bool MainWindow::onSetFirstRowIndexPromptReceived(QString number_str)
-{
-    const std::optional<int> number = acceptedWholeNumber(this, number_str, INT_MIN, tr("Must be a whole number."));
-    if (!number)
-        return onSetFirstRowIndexPrompt();
-    m_pane->clearPrevOptionList();
-    if (TableView* table = currentTable())
-        table->setFirstRowIndex(*number, true);
-    return true;
-}
-
-bool MainWindow::onSetFirstColIndexPrompt()
-{
-    askText(tr("First Column Index:"), [this](const QString& answer) { onSetFirstColIndexPromptReceived(answer); },
-            QString::fromLatin1(kFirstIndexDescription));
-    return true;
-}
-
-bool MainWindow::onSetFirstColIndexPromptReceived(QString number_str)
-{
-    const std::optional<int> number = acceptedWholeNumber(this, number_str, INT_MIN, tr("Must be a whole number."));
-    if (!number)
-        return onSetFirstColIndexPrompt();
-    m_pane->clearPrevOptionList();
-    if (TableView* table = currentTable())
-        table->setFirstColIndex(*number, true);
-    return true;
-}
-
 bool MainWindow::onSetFontPrompt()
 {
     askChoice(tr("Select a Font:"), QFontDatabase::families(),
@@ -227,24 +171,6 @@ bool MainWindow::onSetFontPromptReceived(QString font_str)
     m_pane->clearPrevOptionList();
     if (Setting* font = m_settings.setting(SettingId::Font))
         font->value = QFont(font_str);
-    propagateSettings(false);
-    return true;
-}
-
-bool MainWindow::onSetTextSizePrompt()
-{
-    askText(tr("Text Size (Whole Number):"), [this](const QString& answer) { onSetTextSizePromptReceived(answer); });
-    return true;
-}
-
-bool MainWindow::onSetTextSizePromptReceived(QString number_str)
-{
-    const std::optional<int> number =
-        acceptedWholeNumber(this, number_str, 1, tr("Must be a whole number 1 or greater."));
-    if (!number)
-        return onSetTextSizePrompt();
-    m_pane->clearPrevOptionList();
-    m_settings.setInt(SettingId::TextSize, *number);
     propagateSettings(false);
     return true;
 }

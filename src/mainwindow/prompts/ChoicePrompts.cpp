@@ -1,0 +1,96 @@
+#include "mainwindow/MainWindow.h"
+
+#include "view/Launcher.h"
+#include "view/OptionData.h"
+#include "view/PaneView.h"
+#include "view/TableView.h"
+
+#include <QPointer>
+
+// The one-step choice prompts of a setting or a table format: each is a row of a prompt text,
+// its options (shown translated, answering with the untranslated text) and an effect that
+// takes the position of the chosen option. An answer that names no option (typed while the
+// list is filtered to nothing) takes the first option.
+
+struct MainWindow::ChoicePrompt
+{
+    using Apply = void (*)(MainWindow*, TableView*, int);
+    const char* text;
+    std::vector<const char*> options;
+    bool onTable;
+    Apply apply;
+};
+
+const MainWindow::ChoicePrompt& MainWindow::choicePrompt(ChoicePromptId id)
+{
+    static const ChoicePrompt rows[] = {
+        {QT_TR_NOOP("Behavior When File Is Changed Externally:"),
+         {QT_TR_NOOP("Refresh automatically."), QT_TR_NOOP("Ask me what to do."), QT_TR_NOOP("Ignore it (do nothing).")},
+         false,
+         [](MainWindow* w, TableView*, int value) {
+             w->m_settings.setInt(SettingId::BehaviorWhenFileIsChangedExternally, value);
+             w->propagateSettings(false);
+         }},
+        {QT_TR_NOOP("Date Ordering:"),
+         {QT_TR_NOOP("Month Day Year"), QT_TR_NOOP("Day Month Year"), QT_TR_NOOP("Year Month Day")},
+         true,
+         [](MainWindow*, TableView* t, int value) { t->setDateOrdering(value, true); }},
+        {QT_TR_NOOP("Number Format:"),
+         {QT_TR_NOOP("Dot Decimal"), QT_TR_NOOP("Comma Decimal")},
+         true,
+         [](MainWindow*, TableView* t, int value) { t->setNumberFormat(value, true); }},
+    };
+    static_assert(std::size(rows) == std::size_t(ChoicePromptId::Count));
+    return rows[int(id)];
+}
+
+bool MainWindow::askChoiceRow(ChoicePromptId id, TableView* table)
+{
+    const ChoicePrompt& row = choicePrompt(id);
+    QPointer<TableView> target = row.onTable ? (table ? table : currentTable()) : nullptr;
+    if (row.onTable && !target)
+        return false;
+    Launcher* launcher = makePrompt(tr(row.text));
+    std::vector<OptionData> options;
+    for (const char* option : row.options)
+        options.emplace_back(tr(option), QString(), QString::fromLatin1(option));
+    launcher->setOptions(std::move(options));
+    launcher->adjustHeight(0);
+    connect(launcher, &Launcher::launcherResponseSignal, this,
+            [this, id, target](QString answer) { onChoiceAnswer(id, target, answer); });
+    showPrompt(launcher);
+    return true;
+}
+
+bool MainWindow::onChoiceAnswer(ChoicePromptId id, TableView* target, const QString& answer)
+{
+    m_pane->clearPrevOptionList();
+    const ChoicePrompt& row = choicePrompt(id);
+    if (row.onTable && !target)
+        return false;
+    // Exact, case-sensitive comparison with the untranslated texts.
+    int value = 0;
+    for (std::size_t i = 0; i < row.options.size(); ++i) {
+        if (answer == QLatin1String(row.options[i])) {
+            value = int(i);
+            break;
+        }
+    }
+    row.apply(this, target, value);
+    return true;
+}
+
+bool MainWindow::onSetBehaviorWhenFileIsChangedExternally()
+{
+    return askChoiceRow(ChoicePromptId::BehaviorWhenFileIsChangedExternally);
+}
+
+bool MainWindow::onSetDateOrderingPrompt(TableView* table)
+{
+    return askChoiceRow(ChoicePromptId::DateOrdering, table);
+}
+
+bool MainWindow::onSetNumberFormatPrompt(TableView* table)
+{
+    return askChoiceRow(ChoicePromptId::NumberFormat, table);
+}
