@@ -35,7 +35,7 @@ QString gridText(TableView* view)
 }
 
 // Types the text into the open prompt and presses Enter, as a user does.
-void typeAnswer(MainWindow* window, const QString& text, bool enter = true)
+void typeInPrompt(MainWindow* window, const QString& text, bool enter = true)
 {
     Launcher* launcher = window->launcher();
     QVERIFY(launcher);
@@ -196,7 +196,7 @@ void TestPromptFamilies::numberPrompts()
     support::ModalAnswerer answers;
     if (!message.isEmpty())
         answers.button(QStringLiteral("OK"));
-    typeAnswer(f.window, answer);
+    typeInPrompt(f.window, answer);
     QVERIFY2(answers.waitDone(), qPrintable(answers.report()));
     if (!message.isEmpty())
         QVERIFY2(answers.seen().value(0).startsWith(message), qPrintable(answers.report()));
@@ -254,7 +254,7 @@ void TestPromptFamilies::choicePrompts()
     QVERIFY(open(f.window));
     QCOMPARE(promptText(f.window), prompt);
     QCOMPARE(shownOptions(f.window->launcher()), options);
-    typeAnswer(f.window, typed);
+    typeInPrompt(f.window, typed);
     QVERIFY(check(f.window, table));
     QCOMPARE(promptText(f.window), QString());
 }
@@ -269,7 +269,7 @@ void TestPromptFamilies::splitChain()
     QVERIFY(command("Split Selected Cells Horizontally, Move Rest of Row Right")(f.window));
     QCOMPARE(promptText(f.window), QStringLiteral("Select a Split Option:"));
     QCOMPARE(shownOptions(f.window->launcher()), (QStringList{"Split by Delimiter", "Split by Index"}));
-    typeAnswer(f.window, QStringLiteral("Delim"));
+    typeInPrompt(f.window, QStringLiteral("Delim"));
     QCOMPARE(promptText(f.window), QStringLiteral("Type in a Delimiter:"));
     QVERIFY(descriptionText(f.window).contains(QStringLiteral("If none, it will separate each character.")));
     QCOMPARE(crumbsShown(f.window).size(), 1);
@@ -280,12 +280,12 @@ void TestPromptFamilies::splitChain()
     QTest::mouseClick(crumbsShown(f.window).first(), Qt::LeftButton);
     QCOMPARE(promptText(f.window), QStringLiteral("Select a Split Option:"));
     QVERIFY(crumbsShown(f.window).isEmpty());
-    typeAnswer(f.window, QStringLiteral("Delim"));
+    typeInPrompt(f.window, QStringLiteral("Delim"));
     QTest::keyClick(f.window->launcher()->promptEditor(), Qt::Key_Left, Qt::ControlModifier);
     QCOMPARE(promptText(f.window), QStringLiteral("Select a Split Option:"));
-    typeAnswer(f.window, QStringLiteral("Delim"));
+    typeInPrompt(f.window, QStringLiteral("Delim"));
 
-    typeAnswer(f.window, QStringLiteral("-"));
+    typeInPrompt(f.window, QStringLiteral("-"));
     QVERIFY(crumbsShown(f.window).isEmpty());
     QCOMPARE(gridText(table).section(QLatin1Char('|'), 1), QStringLiteral("a,b|c,d"));
     table->undoStack()->undo();
@@ -297,14 +297,14 @@ void TestPromptFamilies::splitChain()
     TableView* other = f.active();
     selectCells(other, 1, 0, 1, 0);
     QVERIFY(command("Split Selected Cells Horizontally")(f.window));
-    typeAnswer(f.window, QStringLiteral("Index"));
+    typeInPrompt(f.window, QStringLiteral("Index"));
     QCOMPARE(promptText(f.window), QStringLiteral("Type in Indexes:"));
-    typeAnswer(f.window, QStringLiteral("2, x 4"));
+    typeInPrompt(f.window, QStringLiteral("2, x 4"));
     QCOMPARE(gridText(other).section(QLatin1Char('|'), 1), QStringLiteral("ab,cd,ef"));
 
     // An answer that matches neither option ends the chain without a step.
     QVERIFY(command("Split Selected Cells Vertically")(f.window));
-    typeAnswer(f.window, QStringLiteral("nothing"));
+    typeInPrompt(f.window, QStringLiteral("nothing"));
     QCOMPARE(promptText(f.window), QString());
     QVERIFY(crumbsShown(f.window).isEmpty());
 }
@@ -316,10 +316,10 @@ void TestPromptFamilies::splitIndexRefusalAsksAgain()
     QVERIFY(table);
     selectCells(table, 1, 0, 1, 0);
     QVERIFY(command("Split Selected Cells Vertically")(f.window));
-    typeAnswer(f.window, QStringLiteral("Index"));
+    typeInPrompt(f.window, QStringLiteral("Index"));
     support::ModalAnswerer answers;
     answers.button(QStringLiteral("OK"));
-    typeAnswer(f.window, QStringLiteral("x y"));
+    typeInPrompt(f.window, QStringLiteral("x y"));
     QVERIFY2(answers.waitDone(), qPrintable(answers.report()));
     QVERIFY(answers.seen().value(0).startsWith(QStringLiteral("Must input a valid index (or indexes).")));
     QCOMPARE(promptText(f.window), QStringLiteral("Type in Indexes:"));
@@ -358,7 +358,7 @@ void TestPromptFamilies::reshapePreviewsAndLimits()
     selectCells(table, 1, 0, 10, 0);
     QVERIFY(command(colWise ? "Reshape Selected Cells Column-Wise" : "Reshape Selected Cells Row-Wise")(f.window));
     QCOMPARE(feedbackText(f.window), QStringLiteral("(No shape defined)"));
-    typeAnswer(f.window, answer, false);
+    typeInPrompt(f.window, answer, false);
     QCOMPARE(feedbackText(f.window), preview);
     const QString before = gridText(table);
     support::ModalAnswerer answers;
@@ -384,13 +384,13 @@ void TestPromptFamilies::insertRowsCount()
     const int rows = table->tableModel()->rowCountRaw();
     QVERIFY(command("Insert Row(s) Before Multiple Times")(f.window));
     QCOMPARE(promptText(f.window), QStringLiteral("Number of Rows:"));
-    typeAnswer(f.window, QStringLiteral("3"));
+    typeInPrompt(f.window, QStringLiteral("3"));
     QCOMPARE(table->tableModel()->rowCountRaw(), rows + 3);
     for (const QString& bad : {QStringLiteral("0"), QStringLiteral("-2"), QStringLiteral("2.5"), QString()}) {
         QVERIFY(command("Insert Row(s) Before Multiple Times")(f.window));
         support::ModalAnswerer answers;
         answers.button(QStringLiteral("OK"));
-        typeAnswer(f.window, bad);
+        typeInPrompt(f.window, bad);
         QVERIFY2(answers.waitDone(), qPrintable(answers.report()));
         QVERIFY(answers.seen().value(0).startsWith(QStringLiteral("Must be a whole number 1 or greater.")));
         QCOMPARE(promptText(f.window), QString());
@@ -409,7 +409,7 @@ void TestPromptFamilies::positionPrompts()
     selectCells(table, 3, 0, 3, 2);
     QVERIFY(command("Move Row(s) Just Above Row ...")(f.window));
     QCOMPARE(promptText(f.window), QStringLiteral("Move Above Row:"));
-    typeAnswer(f.window, QStringLiteral("2"), false);
+    typeInPrompt(f.window, QStringLiteral("2"), false);
     QCOMPARE(feedbackText(f.window), QStringLiteral("Row 2"));
     QTest::keyClick(f.window->launcher()->promptEditor(), Qt::Key_Return);
     QCOMPARE(gridText(table), QStringLiteral("h0,h1,h2|g,h,i|a,b,c|d,e,f"));
@@ -423,7 +423,7 @@ void TestPromptFamilies::positionPrompts()
     QVERIFY(descriptionText(f.window).endsWith(
         QStringLiteral("Alternatively, shift+left-click and drag the cells to a different location.")));
     QCOMPARE(feedbackText(f.window), QStringLiteral("(No cell selected)"));
-    typeAnswer(f.window, QStringLiteral("4 2"), false);
+    typeInPrompt(f.window, QStringLiteral("4 2"), false);
     QCOMPARE(feedbackText(f.window), QStringLiteral("Row 4, Column 2"));
     QVERIFY(!table->tableModel()->getHighlightedRanges().ranges.empty());
     QTest::keyClick(f.window->launcher()->promptEditor(), Qt::Key_Escape);
@@ -432,14 +432,14 @@ void TestPromptFamilies::positionPrompts()
     QCOMPARE(gridText(table), QStringLiteral("h0,h1,h2|a,b,c|d,e,f|g,h,i"));
 
     QVERIFY(command("Move Cell Contents To ...")(f.window));
-    typeAnswer(f.window, QStringLiteral("4 2"));
+    typeInPrompt(f.window, QStringLiteral("4 2"));
     QCOMPARE(gridText(table), QStringLiteral("h0,h1,h2|,b,c|d,e,f|g,h,a"));
 
     // Select to Cell: numbers only, from the main cell to row 3, column 1.
     selectCells(table, 1, 0, 1, 0);
     QVERIFY(command("Select From Main Cell To ...")(f.window));
     QCOMPARE(promptText(f.window), QStringLiteral("Select to Cell:"));
-    typeAnswer(f.window, QStringLiteral("3 1"));
+    typeInPrompt(f.window, QStringLiteral("3 1"));
     QCOMPARE(table->tableModel()->numSelectedCells(), 4);
 }
 
@@ -477,7 +477,7 @@ void TestPromptFamilies::filterListOrderAndAnswers()
     QCOMPARE(shownOptions(f.window->launcher()).size(), 4);
     QCOMPARE(table->tableModel()->getHighlightedRanges().ranges.size(), std::size_t(1));
     QCOMPARE(table->tableModel()->getHighlightedRanges().ranges.front().kind, RangeKind::Column);
-    typeAnswer(f.window, QStringLiteral("Row 7"));
+    typeInPrompt(f.window, QStringLiteral("Row 7"));
     QCOMPARE(promptText(f.window), QStringLiteral("Edit Filter for Row 7:"));
     QCOMPARE(f.window->launcher()->promptEditor()->text(), QStringLiteral("a|b"));
     QCOMPARE(crumbsShown(f.window).size(), 1);
@@ -486,14 +486,14 @@ void TestPromptFamilies::filterListOrderAndAnswers()
     QCOMPARE(promptText(f.window), QStringLiteral("Edit Filter:"));
 
     // Typed text that names no filter line changes nothing and opens no step.
-    typeAnswer(f.window, QStringLiteral("zzz"));
+    typeInPrompt(f.window, QStringLiteral("zzz"));
     QCOMPARE(promptText(f.window), QString());
     QVERIFY(crumbsShown(f.window).isEmpty());
     QCOMPARE(table->tableModel()->getFilters().size(), std::size_t(3));
 
     // The add option goes on to the prompt that adds a filter.
     QVERIFY(command("View/Edit Filter(s)")(f.window));
-    typeAnswer(f.window, QStringLiteral("Add new"));
+    typeInPrompt(f.window, QStringLiteral("Add new"));
     QCOMPARE(promptText(f.window), QStringLiteral("Column or Row to Filter:"));
     QVERIFY(table->tableModel()->getHighlightedRanges().ranges.empty());
 }
@@ -526,7 +526,7 @@ void TestPromptFamilies::filterListWithLettersAndHiddenColumn()
     table->hideSelectedCols();
     QVERIFY(command("View/Edit Filter(s)")(f.window));
     QCOMPARE(shownOptions(f.window->launcher()), (QStringList{"Column B: 3", "Column C: 4", "Add new filter"}));
-    typeAnswer(f.window, QStringLiteral("Column C"));
+    typeInPrompt(f.window, QStringLiteral("Column C"));
     QCOMPARE(promptText(f.window), QStringLiteral("Edit Filter for Column C:"));
     QCOMPARE(f.window->launcher()->promptEditor()->text(), QStringLiteral("4"));
 }
