@@ -3,6 +3,7 @@
 // undo stack), first over all columns, then over the category and city columns only (which
 // leaves one row per pair). Prints the seconds of the load and of each removal and its undo,
 // as JSON lines with a third argument "--json".
+#include "ModelLoad.h"
 #include "Offscreen.h"
 #include "core/ProcessMemory.h"
 #include "model/DuplicateLines.h"
@@ -12,29 +13,12 @@
 
 #include <QApplication>
 #include <QElapsedTimer>
-#include <QEventLoop>
 #include <QUndoStack>
 
 #include <cstdio>
 #include <cstring>
 
 namespace {
-
-bool loadForDedupe(TableModel& model, const char* path)
-{
-    QEventLoop loop;
-    bool finished = false;
-    QObject::connect(&model, &TableModel::loadFinishedSignal, &loop, [&] {
-        finished = true;
-        loop.quit();
-    });
-    LoadRequest request;
-    request.filePath = QString::fromLocal8Bit(path);
-    model.loadFile(request);
-    if (!finished)
-        loop.exec();
-    return model.tableData().lastLoadOutcome() == LoadOutcome::Ok && model.rowCountRaw() > 0;
-}
 
 // Finds and removes the duplicate rows (over the given model columns, all when empty), then
 // undoes it; false when the table did not come back to its row count.
@@ -74,7 +58,7 @@ int benchDedupeRows(int argc, char** argv)
     TableModel model;
     QElapsedTimer timer;
     timer.start();
-    if (argc < 3 || !loadForDedupe(model, argv[2])) {
+    if (argc < 3 || !loadModelAndWait(model, argv[2])) {
         std::fprintf(stderr, "dedupe-rows: the file did not load\n");
         return 1;
     }

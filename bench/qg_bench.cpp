@@ -30,6 +30,9 @@
 //                                     then making the cell current again (bench/huge_cell.cpp)
 //   qg_bench view-first-frame FILE    the table view's first frame (bench/view.cpp)
 //   qg_bench view-scroll FILE         the table view's frames after random jumps
+//   qg_bench stats FILE               model-load, then the statistics of all columns (bench/analysis.cpp)
+//   qg_bench unique-values FILE       model-load, then the unique values of the quantity column
+//   qg_bench pivot FILE               model-load, then the pivot grouping of amount by category and city
 //   qg_bench edit-undo FILE OUT       load through the table model, then on an undo stack: remove
 //                                     column 3, undo, redo, undo; clear the name column and undo;
 //                                     save to OUT. Prints the seconds of the commands alone.
@@ -305,6 +308,12 @@ int benchHugeCell(int argc, char** argv);
 int benchColumnUpper(int argc, char** argv);
 int benchView(int argc, char** argv);
 int benchDedupeRows(int argc, char** argv);
+int benchGenerateJson(const char* path, long rows);
+int benchJsonImport(int argc, char** argv);
+int benchJsonExport(int argc, char** argv);
+int benchPrintPdf(int argc, char** argv);
+int benchAnalysis(int argc, char** argv);
+int benchFileTools(int argc, char** argv);
 
 int main(int argc, char** argv)
 {
@@ -318,6 +327,15 @@ int main(int argc, char** argv)
         return benchView(argc, argv);
     if (argc >= 5 && std::strcmp(argv[1], "generate-line") == 0)
         return generateLine(argv[2], std::atol(argv[3]), std::atol(argv[4]));
+    // JSON import and export and printing to PDF (bench/exchange.cpp).
+    if (argc >= 4 && std::strcmp(argv[1], "generate-json") == 0)
+        return benchGenerateJson(argv[2], std::atol(argv[3]));
+    if (argc >= 4 && std::strcmp(argv[1], "json-import") == 0)
+        return benchJsonImport(argc, argv);
+    if (argc >= 4 && std::strcmp(argv[1], "json-export") == 0)
+        return benchJsonExport(argc, argv);
+    if (argc >= 4 && std::strcmp(argv[1], "print-pdf") == 0)
+        return benchPrintPdf(argc, argv);
     if (argc >= 4 && std::strcmp(argv[1], "generate") == 0)
         return generate(argv[2], std::atol(argv[3]));
     if (argc >= 3 && (std::strcmp(argv[1], "model-load") == 0 || std::strcmp(argv[1], "filter") == 0))
@@ -326,6 +344,11 @@ int main(int argc, char** argv)
         return sortUndo(argc, argv);
     if (argc >= 3 && std::strcmp(argv[1], "dedupe-rows") == 0)
         return benchDedupeRows(argc, argv);
+    if (argc >= 3 && (std::strcmp(argv[1], "stats") == 0 || std::strcmp(argv[1], "unique-values") == 0
+                      || std::strcmp(argv[1], "pivot") == 0))
+        return benchAnalysis(argc, argv);
+    if (argc >= 3 && (std::strcmp(argv[1], "split-rows") == 0 || std::strcmp(argv[1], "compare-columns") == 0))
+        return benchFileTools(argc, argv);
     if (argc >= 4 && std::strcmp(argv[1], "edit-undo") == 0) {
         // The model lives in a widgets library; no window is shown.
         qputenv("QT_QPA_PLATFORM", "offscreen");

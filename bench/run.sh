@@ -11,10 +11,11 @@
 # then a 50 MB line of 5,000,000 fields).
 # --json: one object per line with "tool", "op", "seconds", "peak_mib" and the driver's own figures.
 # Ops: load-memory index-readonly save sort-number sort-text sort-undo model-load edit-undo filter scan
-# open-window dedupe-rows column-upper view-first-frame view-scroll sort-save huge-cell (default all;
-# sort-save and huge-cell run with --large).
+# open-window dedupe-rows column-upper view-first-frame view-scroll json-import json-export print-pdf
+# stats unique-values pivot split-rows compare-columns sort-save huge-cell (default all; sort-save and
+# huge-cell run with --large).
 # Chart ops: chart-scatter chart-line (beside matplotlib, installed from Debian only when they run).
-# pandas and Miller are installed only when an op that compares with them runs; when they cannot
+# pandas, Miller and jq are installed only when an op that compares with them runs; when they cannot
 # be installed, their lines say so and the run goes on.
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -111,8 +112,17 @@ ready() {
   quillgrid_install_packages "$package" >&2 || true
   "$@" > /dev/null 2>&1
 }
+# DuckDB from the npm registry, installed into bench/out/duckdb only when an op compares with it.
+duck="env THREADS=$(nproc) NODE_PATH=$out/duckdb/node_modules node bench/duckdb_op.cjs"
+duckdb_ready() {
+  NODE_PATH=$out/duckdb/node_modules node -e "require('@duckdb/node-api')" > /dev/null 2>&1 && return 0
+  command -v npm > /dev/null || quillgrid_install_packages npm >&2 || return 1
+  npm install --prefix "$out/duckdb" --no-audit --no-fund @duckdb/node-api > /dev/null 2>&1
+  NODE_PATH=$out/duckdb/node_modules node -e "require('@duckdb/node-api')" > /dev/null 2>&1
+}
 pandas_ready() { ready python3-pandas "$py" -c "import pandas"; }
 miller_ready() { ready miller mlr --version; }
+jq_ready() { ready jq jq --version; }
 
 [ "$json" = 1 ] || printf '%-12s %-16s %11s %14s\n' tool op seconds "peak memory"
 if wants load-memory; then
@@ -184,6 +194,28 @@ if wants dedupe-rows; then
   # the load of the file through the model (target: the removal under the load).
   if [ "$json" = 1 ]; then "$qg" dedupe-rows "$data" --json; else "$qg" dedupe-rows "$data"; fi
 fi
+if wants stats || wants unique-values || wants pivot; then
+  # The analysis tabs on the loaded model ("seconds": the analysis alone; "end_to_end_seconds":
+  # the model load plus the analysis), beside pandas and DuckDB from the file (their own clocks:
+  # the analysis after the read, and the read plus the analysis).
+  an_pandas=0; pandas_ready && an_pandas=1
+  an_duckdb=0; duckdb_ready && an_duckdb=1
+  for op in stats unique-values pivot; do
+    wants "$op" || continue
+    # The pivot is its grouping and measures alone: the tab's tables are not built yet.
+    measure quillgrid "$op" "$qg" "$op" "$data"
+    if [ "$an_pandas" = 1 ]; then
+      measure pandas "$op" "$py" bench/analysis_pandas.py "$op" "$data"
+    else
+      skip pandas "$op" "python3-pandas is not installed and could not be installed"
+    fi
+    if [ "$an_duckdb" = 1 ]; then
+      measure duckdb "$op" $duck "$op" "$data"
+    else
+      skip duckdb "$op" "@duckdb/node-api could not be installed from the npm registry"
+    fi
+  done
+fi
 if wants column-upper; then
   # Upper-casing the whole name column through the table view (one undo step) and its undo,
   # against the load of the same file into the view; the target is an op under the load time.
@@ -198,6 +230,33 @@ if wants column-upper; then
   else
     printf '%-12s %-16s %9s s   (undo %s s; load %s s)\n' quillgrid column-upper "$cu_op" "$cu_undo" "$cu_load"
   fi
+fi
+if wants split-rows; then
+  # The file into 10 files of 100,000 data rows each (every file with the header row), through
+  # the split engine as the split window runs it: the table is loaded first (load_seconds), then
+  # the split is planned and written on the window's worker (op_seconds). Beside it GNU split
+  # into 10 files by line count and Miller's split; each writes into its own folder.
+  split_out="$out/split"
+  rm -rf "$split_out"
+  mkdir -p "$split_out/quillgrid" "$split_out/gnu" "$split_out/miller"
+  measure quillgrid split-rows "$qg" split-rows "$data" "$split_out/quillgrid"
+  split_lines=$(( $(wc -l < "$data") / 10 + 1 ))
+  measure gnu-split split-rows split -l "$split_lines" -d "$data" "$split_out/gnu/part_"
+  if miller_ready; then
+    measure miller split-rows mlr --csv split -n 100000 --prefix "$split_out/miller/part" "$data"
+  else
+    skip miller split-rows "miller is not installed and could not be installed"
+  fi
+  rm -rf "$split_out"
+fi
+if wants compare-columns; then
+  # The category column (5) against the note column (9): each side's distinct values are kept
+  # as the column is read, so the compare's own peak memory (compare_peak_mib, above the loaded
+  # table) stays under twice the two columns' text (text_mib; target ratio < 2).
+  measure quillgrid compare-columns "$qg" compare-columns "$data" 5 9
+  # The id column (0) against the code column (8): a million distinct values a side, all listed,
+  # so the result lists themselves outweigh the text (no target; shown for the other extreme).
+  measure quillgrid compare-columns-distinct "$qg" compare-columns "$data" 0 8
 fi
 if wants view-first-frame || wants view-scroll; then
   # The table view over the model of the file (offscreen) as a whole process; inside it the
@@ -217,6 +276,59 @@ if wants view-first-frame || wants view-scroll; then
     done
   done
 fi
+if wants json-import || wants json-export || wants print-pdf; then
+  # A JSON array of as many objects with 10 members (about 100 bytes each), to a table and back,
+  # and the first 100,000 rows of that table printed to PDF. "load_seconds": for an import the
+  # read of the JSON file (for jq its parse alone, "jq empty"), for an export or a print the
+  # load of the CSV table.
+  json_data="$out/bench_${rows}.json"
+  [ -f "$json_data" ] || "$qg" generate-json "$json_data" "$rows"
+  json_table="$out/bench_${rows}_json.csv"
+  [ -f "$json_table" ] || "$qg" json-import "$json_data" "$json_table" > /dev/null
+  csv_mib=$file_mib
+  if wants json-import; then
+    file_mib=$(awk -v b="$(stat -c %s "$json_data")" 'BEGIN { printf "%.1f", b / 1048576 }')
+    measure quillgrid json-import "$qg" json-import "$json_data" "$out/imported.csv"
+    if pandas_ready; then
+      measure pandas json-import "$py" -c "import sys, time, io, pandas
+t = time.perf_counter()
+text = open(sys.argv[1], encoding='utf-8').read()
+print('load_seconds %.3f' % (time.perf_counter() - t))
+pandas.read_json(io.StringIO(text)).to_csv(sys.argv[2], index=False)" "$json_data" "$out/imported.csv"
+    else
+      skip pandas json-import "python3-pandas is not installed and could not be installed"
+    fi
+    if jq_ready; then
+      jq_start=$(date +%s.%N)
+      jq empty "$json_data"
+      load_seconds=$(awk -v a="$jq_start" -v b="$(date +%s.%N)" 'BEGIN { printf "%.3f", b - a }')
+      measure jq json-import jq -c '.[]' "$json_data"
+      load_seconds=
+    else
+      skip jq json-import "jq is not installed and could not be installed"
+    fi
+  fi
+  if wants json-export; then
+    file_mib=$(awk -v b="$(stat -c %s "$json_table")" 'BEGIN { printf "%.1f", b / 1048576 }')
+    measure quillgrid json-export "$qg" json-export "$json_table" "$out/exported.json"
+    if pandas_ready; then
+      measure pandas json-export "$py" -c "import sys, time, pandas
+t = time.perf_counter()
+df = pandas.read_csv(sys.argv[1])
+print('load_seconds %.3f' % (time.perf_counter() - t))
+df.to_json(sys.argv[2], orient='records')" "$json_table" "$out/exported.json"
+    else
+      skip pandas json-export "python3-pandas is not installed and could not be installed"
+    fi
+  fi
+  if wants print-pdf; then
+    file_mib=$(awk -v b="$(stat -c %s "$json_table")" 'BEGIN { printf "%.1f", b / 1048576 }')
+    measure quillgrid print-pdf "$qg" print-pdf "$json_table" "$out/printed.pdf"
+  fi
+  file_mib=$csv_mib
+  rm -f "$out/imported.csv" "$out/exported.json" "$out/printed.pdf"
+fi
+rm -f "$out/saved.csv" "$out/time.txt"
 if [ "$large" = 1 ]; then
   # The 10,000,000-row ops. Each tool's load-memory median is the "load_seconds" of its ops
   # that load first.
@@ -224,13 +336,6 @@ if [ "$large" = 1 ]; then
   [ -f "$big" ] || "$qg" generate "$big" 10000000
   data_mib=$file_mib
   file_mib=$(awk -v b="$(stat -c %s "$big")" 'BEGIN { printf "%.1f", b / 1048576 }')
-  duck="env THREADS=$(nproc) NODE_PATH=$out/duckdb/node_modules node bench/duckdb_op.cjs"
-  duckdb_ready() {
-    NODE_PATH=$out/duckdb/node_modules node -e "require('@duckdb/node-api')" > /dev/null 2>&1 && return 0
-    command -v npm > /dev/null || quillgrid_install_packages npm >&2 || return 1
-    npm install --prefix "$out/duckdb" --no-audit --no-fund @duckdb/node-api > /dev/null 2>&1
-    NODE_PATH=$out/duckdb/node_modules node -e "require('@duckdb/node-api')" > /dev/null 2>&1
-  }
   has_duckdb=0; duckdb_ready && has_duckdb=1
   has_pandas=0; pandas_ready && has_pandas=1
   pd_read="import sys, pandas; df = pandas.read_csv(sys.argv[1], dtype=str, keep_default_na=False)"

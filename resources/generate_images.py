@@ -45,6 +45,10 @@ DRAWINGS = {
     "Sidebar Icon Right": (20, 20,
         '<rect x="2.75" y="3.75" width="14.5" height="12.5" rx="2" fill="none" stroke="{c}" '
         'stroke-width="1.5"/><rect x="11.5" y="5" width="4.5" height="10" rx="0.5" fill="{c}"/>'),
+    "Go First": (16, 16, '<rect x="3" y="3" width="2" height="10" fill="{c}"/><polygon points="13,3 6,8 13,13" fill="{c}"/>'),
+    "Go Previous": (16, 16, '<polygon points="11,3 4,8 11,13" fill="{c}"/>'),
+    "Go Next": (16, 16, '<polygon points="5,3 12,8 5,13" fill="{c}"/>'),
+    "Go Last": (16, 16, '<polygon points="3,3 10,8 3,13" fill="{c}"/><rect x="11" y="3" width="2" height="10" fill="{c}"/>'),
     "Sidebar Icon Bottom": (20, 20,
         '<rect x="2.75" y="3.75" width="14.5" height="12.5" rx="2" fill="none" stroke="{c}" '
         'stroke-width="1.5"/><rect x="4" y="10.5" width="12" height="4.5" rx="0.5" fill="{c}"/>'),
@@ -62,6 +66,18 @@ PICKING_ROLES = {
     "Sidebar Icon Left": ["StaticTextColor"],
     "Sidebar Icon Right": ["StaticTextColor"],
     "Sidebar Icon Bottom": ["StaticTextColor"],
+    "Go First": ["AccentColor"],
+    "Go Previous": ["AccentColor"],
+    "Go Next": ["AccentColor"],
+    "Go Last": ["AccentColor"],
+}
+
+# Subject -> colours drawn besides the palettes' (black stands for a colour not set).
+EXTRA_COLOURS = {
+    "Go First": ["000000"],
+    "Go Previous": ["000000"],
+    "Go Next": ["000000"],
+    "Go Last": ["000000"],
 }
 
 
@@ -91,7 +107,7 @@ def main() -> None:
 
     entries = []
     for subject, roles in PICKING_ROLES.items():
-        digits = sorted({d for role in roles for d in colours[role]})
+        digits = sorted({d for role in roles for d in colours[role]} | set(EXTRA_COLOURS.get(subject, [])))
         for d in digits:
             file_name = f"{subject} - {d}.svg"
             (IMAGE_DIR / file_name).write_text(svg(subject, d), encoding="utf-8")

@@ -3,15 +3,24 @@
 # saves a screenshot of it to OUT.png (the bare screen around the window cut away) and ends
 # the program.
 # Usage: scripts/screenshot.sh [--palette] [FILE...] OUT.png   (QUILLGRID_SCREEN=WxH, default 1280x800)
-# --palette opens the command palette in the window before the shot.
+# --palette opens the command palette in the window before the shot; --import FILE opens the
+# import window with FILE; --print opens the print window of the current table.
 # --chart KIND:COLUMNS[:trend] opens the chart tab over the first table (for example
 # scatter:1,2:trend or histogram:3; columns by number, the first the X dataset).
+# --analysis KIND runs "statistics", "column-analysis" or "unique-values" on the first table and
+# shows the analysis window.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 palette=0
 chart=
+import=
+print=0
 if [ "${1:-}" = "--palette" ]; then palette=1; shift; fi
 if [ "${1:-}" = "--chart" ]; then chart=$2; shift 2; fi
+if [ "${1:-}" = "--import" ]; then import=$(realpath "$2"); shift 2; fi
+if [ "${1:-}" = "--print" ]; then print=1; shift; fi
+analysis=
+if [ "${1:-}" = "--analysis" ]; then analysis=$2; shift 2; fi
 [ $# -ge 1 ] || { echo "usage: scripts/screenshot.sh [--palette] [FILE...] OUT.png" >&2; exit 2; }
 out=${!#}
 files=("${@:1:$#-1}")
@@ -41,7 +50,8 @@ for _ in $(seq 50); do xdpyinfo -display "$display" >/dev/null 2>&1 && break; sl
 abs=()
 for f in "${files[@]}"; do abs+=("$(realpath "$f")"); done
 DISPLAY=$display HOME=$scratch XDG_RUNTIME_DIR=$scratch/runtime XDG_CONFIG_HOME=$scratch/config \
-  QT_QPA_PLATFORM=xcb QUILLGRID_SCREENSHOT_PALETTE=$palette QUILLGRID_SCREENSHOT_CHART=$chart "$program" "${abs[@]}" >/dev/null 2>&1 &
+  QT_QPA_PLATFORM=xcb QUILLGRID_SCREENSHOT_PALETTE=$palette QUILLGRID_SCREENSHOT_CHART=$chart QUILLGRID_SCREENSHOT_ANALYSIS=$analysis \
+  QUILLGRID_SCREENSHOT_IMPORT=$import QUILLGRID_SCREENSHOT_PRINT=$print "$program" "${abs[@]}" >/dev/null 2>&1 &
 app=$!
 # The window is up once the root has a mapped child of a real size (a loaded machine may take a
 # minute); then let it paint.
@@ -50,5 +60,11 @@ for _ in $(seq 600); do
   sleep 0.1
 done
 sleep "${QUILLGRID_SETTLE:-1.5}"
-xwd -display "$display" -root -silent | convert xwd:- -trim +repage "png:$out"
+if [ -n "$import" ]; then
+  # The import window alone: under Xvfb without a compositor the root shows it black.
+  wid=$(xwininfo -display "$display" -root -children | awk '/"Import - / { print $1; exit }')
+  xwd -display "$display" -id "$wid" -silent | convert xwd:- "png:$out"
+else
+  xwd -display "$display" -root -silent | convert xwd:- -trim +repage "png:$out"
+fi
 echo "$out"

@@ -2,13 +2,16 @@
 
 #include "charts/Chart.h"
 #include "charts/ChartWidget.h"
+#include "commands/Commands.h"
 #include "mainwindow/MainWindow.h"
 #include "model/TableModel.h"
 #include "view/TableView.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QTimer>
 
+#include <functional>
 #include <memory>
 
 namespace {
@@ -16,7 +19,18 @@ namespace {
 constexpr int kPollMs = 100;
 constexpr int kMaxPolls = 100;
 
-void openPaletteWhenShown(int polls_left)
+// The command of that name, as its menu entry would run it.
+void runCommand(MainWindow* window, const QString& name)
+{
+    const Commands& commands = window->windowCommands();
+    for (int i = 0; i < Commands::Count; ++i) {
+        const Command& command = commands.memberAt(i);
+        if (command.name == name && command.action)
+            command.action->trigger();
+    }
+}
+
+void actWhenShown(int polls_left, const std::function<void(MainWindow*)>& act)
 {
     for (QWidget* top : QApplication::topLevelWidgets()) {
         auto* window = qobject_cast<MainWindow*>(top);
@@ -24,12 +38,17 @@ void openPaletteWhenShown(int polls_left)
             window = top->findChild<MainWindow*>();
         if (window && window->isVisible()) {
             // One more turn, so that the tables the window opened are laid out first.
-            QTimer::singleShot(kPollMs, window, [window] { window->onCommandLauncher(); });
+            QTimer::singleShot(kPollMs, window, [window, act] { act(window); });
             return;
         }
     }
     if (polls_left > 0)
-        QTimer::singleShot(kPollMs, qApp, [polls_left] { openPaletteWhenShown(polls_left - 1); });
+        QTimer::singleShot(kPollMs, qApp, [polls_left, act] { actWhenShown(polls_left - 1, act); });
+}
+
+void schedule(std::function<void(MainWindow*)> act)
+{
+    QTimer::singleShot(kPollMs, qApp, [act = std::move(act)] { actWhenShown(kMaxPolls, act); });
 }
 
 // The chart tab over the window's current table, for the spec "KIND:COLUMN,COLUMN[:trend]"
@@ -86,7 +105,39 @@ void showChartWhenShown(const QString& spec, int polls_left)
         QTimer::singleShot(kPollMs, qApp, [spec, polls_left] { showChartWhenShown(spec, polls_left - 1); });
 }
 
+void runAnalysisWhenShown(const QString& kind, int polls_left)
+{
+    for (QWidget* top : QApplication::topLevelWidgets()) {
+        auto* window = qobject_cast<MainWindow*>(top);
+        if (!window)
+            window = top->findChild<MainWindow*>();
+        TableView* table = window && window->isVisible() ? window->activeTable() : nullptr;
+        TableModel* model = table ? table->tableModel() : nullptr;
+        if (!model || model->isLoading() || model->rowCountModel() < 2)
+            continue;
+        if (kind == QLatin1String("column-analysis"))
+            window->columnAnalysisAllColumns();
+        else if (kind == QLatin1String("unique-values"))
+            window->uniqueValuesSelectedColumn();
+        else
+            window->statisticsAllColumns();
+        if (QWidget* analysis = window->fileAnalysisContainer())
+            analysis->move(10, 10);
+        return;
+    }
+    if (polls_left > 0)
+        QTimer::singleShot(kPollMs, qApp, [kind, polls_left] { runAnalysisWhenShown(kind, polls_left - 1); });
+}
+
 } // namespace
+
+void scheduleScreenshotAnalysis()
+{
+    const QString kind = qEnvironmentVariable("QUILLGRID_SCREENSHOT_ANALYSIS");
+    if (kind.isEmpty())
+        return;
+    QTimer::singleShot(kPollMs, qApp, [kind] { runAnalysisWhenShown(kind, kMaxPolls); });
+}
 
 void scheduleScreenshotChart()
 {
@@ -98,7 +149,14 @@ void scheduleScreenshotChart()
 
 void scheduleScreenshotPalette()
 {
-    if (qgetenv("QUILLGRID_SCREENSHOT_PALETTE") != "1")
-        return;
-    QTimer::singleShot(kPollMs, qApp, [] { openPaletteWhenShown(kMaxPolls); });
+    if (qgetenv("QUILLGRID_SCREENSHOT_PALETTE") == "1")
+        schedule([](MainWindow* window) { window->onCommandLauncher(); });
+    const QString import = qEnvironmentVariable("QUILLGRID_SCREENSHOT_IMPORT");
+    if (!import.isEmpty())
+        schedule([import](MainWindow* window) { window->importFile(import); });
+    if (qgetenv("QUILLGRID_SCREENSHOT_PRINT") == "1")
+        schedule([](MainWindow* window) { window->commandPrint(); });
+    const QString command = qEnvironmentVariable("QUILLGRID_SCREENSHOT_COMMAND");
+    if (!command.isEmpty())
+        schedule([command](MainWindow* window) { runCommand(window, command); });
 }

@@ -1,10 +1,18 @@
 #pragma once
 
-// For pictures of the program: when QUILLGRID_SCREENSHOT_PALETTE is "1", the command palette
-// opens in the first main window once that window is shown. Nothing else is read from the
-// variable, and nothing happens without it.
+// For pictures of the program, once the first main window is shown: when
+// QUILLGRID_SCREENSHOT_PALETTE is "1", the command palette opens in it; when
+// QUILLGRID_SCREENSHOT_COMMAND names a command ("Split File"), that command runs there instead;
+// when QUILLGRID_SCREENSHOT_IMPORT names a file, the import window opens with that file; when
+// QUILLGRID_SCREENSHOT_PRINT is "1", the print window of the current table opens. Nothing else
+// is read from the variables, and nothing happens without them.
 void scheduleScreenshotPalette();
 
 // With QUILLGRID_SCREENSHOT_CHART="KIND:COLUMNS[:trend]" set, opens the chart tab over the
 // window's current table once it is shown (scripts/screenshot.sh --chart).
 void scheduleScreenshotChart();
+
+// With QUILLGRID_SCREENSHOT_ANALYSIS set to "statistics", "column-analysis" or "unique-values",
+// runs that analysis command of the window on its current table (all columns; unique values
+// of the main cell's column) once the table is loaded (scripts/screenshot.sh --analysis).
+void scheduleScreenshotAnalysis();

@@ -3,7 +3,7 @@
 
 #include "charts/Chart.h"
 #include "charts/ChartExportWindow.h"
-#include "charts/ChartPrintOptions.h"
+#include "print/PrintOptionsWidget.h"
 
 #include <QApplication>
 #include <QButtonGroup>

@@ -4,6 +4,7 @@
 
 #include "charts/Chart.h"
 #include "charts/ChartPrintOptions.h"
+#include "print/PrintOptionsWidget.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>
@@ -412,13 +413,12 @@ QWidget* ChartExportWindow::buildPdfOptions()
 {
     auto* page = new QWidget;
     auto* column = new QVBoxLayout(page);
-    m_printOptions = new ChartPrintOptionsWidget(1, m_printer.get(), this);
+    m_printOptions = new PrintOptionsWidget(PrintOptionsWidget::ChartMode, m_printer.get(), this);
     m_printOptions->setPrintToFile(true);
-    connect(m_printOptions, &ChartPrintOptionsWidget::settingsChanged, this, &ChartExportWindow::updatePreview);
     if (!m_fileName.isEmpty()) {
         // The suggested name is the chart's title or the table's name: kept to one file-name
         // component inside the folder of the current output file, never a path of its own.
-        ChartPrintSettings settings = m_printOptions->settings();
+        PrintSettings settings = m_printOptions->settings();
         QString name = safeFileNameComponent(m_fileName);
         if (!name.endsWith(QLatin1String(".pdf"), Qt::CaseInsensitive))
             name += QLatin1String(".pdf");
@@ -427,6 +427,8 @@ QWidget* ChartExportWindow::buildPdfOptions()
         settings.outputFile = folder.absoluteFilePath(name);
         m_printOptions->setSettings(settings);
     }
+    // Connected once the suggested file is in: the window is still being built before.
+    connect(m_printOptions, &PrintOptionsWidget::settingsChanged, this, &ChartExportWindow::updatePreview);
     column->addWidget(m_printOptions);
     return page;
 }
@@ -684,7 +686,7 @@ void ChartExportWindow::onSaveClicked()
                 path = m_chooseFile(this, tr("Save PDF"), suggestion, tr("PDF Files (*.pdf)"));
                 if (path.isEmpty())
                     return;
-                ChartPrintSettings settings = m_printOptions->settings();
+                PrintSettings settings = m_printOptions->settings();
                 settings.outputFile = path;
                 m_printOptions->setSettings(settings);
             }

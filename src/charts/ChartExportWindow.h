@@ -10,7 +10,7 @@
 #include <memory>
 
 class Chart;
-class ChartPrintOptionsWidget;
+class PrintOptionsWidget;
 class QAbstractButton;
 class QButtonGroup;
 class QCheckBox;
@@ -65,7 +65,7 @@ public:
     QCheckBox* webpLossless() const { return m_webpLossless; }
     QComboBox* icoSizeCombo() const { return m_icoSize; }
     QPushButton* aspectButton() const { return m_aspect; }
-    ChartPrintOptionsWidget* printOptions() const { return m_printOptions; }
+    PrintOptionsWidget* printOptions() const { return m_printOptions; }
     QLabel* previewLabel() const { return m_previewLabel; }
     QWidget* optionsPage(int index) const;
     QString fileName() const { return m_fileName; }
@@ -117,7 +117,7 @@ private:
     QColor m_customBackground{0xc0, 0xc0, 0xc0};
     QColor m_customText{Qt::black};
     std::unique_ptr<QPrinter> m_printer;
-    ChartPrintOptionsWidget* m_printOptions = nullptr;
+    PrintOptionsWidget* m_printOptions = nullptr;
 
     QComboBox* m_format = nullptr;
     QStackedWidget* m_pages = nullptr;

@@ -19,6 +19,12 @@ public:
         m_lengths.push_back(std::uint32_t(size));
     }
     void append(const CharVec& cell) { append(cell.data(), cell.size()); }
+    // Room for this many more cells of this many bytes in all, so a large copy grows once.
+    void reserveMore(std::size_t cells, std::size_t bytes)
+    {
+        m_bytes.reserve(m_bytes.size() + bytes);
+        m_lengths.reserve(m_lengths.size() + cells);
+    }
     void append(std::string_view bytes) { append(bytes.data(), bytes.size()); }
 
     std::size_t count() const { return m_lengths.size(); }

@@ -1,6 +1,7 @@
 #include "data/EditableDataContainer.h"
 
 #include <algorithm>
+#include <functional>
 #include <cstdlib>
 #include <iterator>
 #include <memory>
@@ -902,6 +903,57 @@ void EditableDataContainer::moveRowMapEntry(int from, int to) { moveEntry(m_rowM
 void EditableDataContainer::moveColMapEntry(int from, int to) { moveEntry(m_colMap, from, to); }
 void EditableDataContainer::setRowOrder(const std::vector<int>& order) { reorder(m_rowMap, order); }
 void EditableDataContainer::setColOrder(const std::vector<int>& order) { reorder(m_colMap, order); }
+
+namespace {
+
+// The merge behind insertRowMapEntries and insertColMapEntries: map holds count entries (an
+// index past its end maps to itself); fresh() hands out a new stored line.
+template <typename Fresh>
+bool insertMapEntries(std::vector<int>& map, int& count, const std::vector<int>& positions,
+                      const std::vector<int>& stored, int storedCount, Fresh&& fresh)
+{
+    if (positions.size() != stored.size())
+        return false;
+    if (positions.empty())
+        return true;
+    const std::size_t grown = std::size_t(count) + positions.size();
+    if (positions.front() < 0 || std::size_t(positions.back()) >= grown
+        || std::adjacent_find(positions.begin(), positions.end(), std::greater_equal<int>()) != positions.end())
+        return false;
+    for (int i = int(map.size()); i < count; ++i)
+        map.push_back(i);
+    std::vector<int> merged;
+    merged.reserve(grown + (map.size() - std::size_t(count)));
+    std::size_t j = 0;
+    std::size_t o = 0;
+    for (std::size_t p = 0; p < grown; ++p) {
+        if (j < positions.size() && std::size_t(positions[j]) == p) {
+            const int line = stored[j++];
+            merged.push_back(line >= 0 && line < storedCount ? line : fresh());
+        } else {
+            merged.push_back(map[o++]);
+        }
+    }
+    // Entries past the count (set beyond it, not shown) stay behind the shown ones.
+    merged.insert(merged.end(), map.begin() + count, map.end());
+    map.swap(merged);
+    count = int(grown);
+    return true;
+}
+
+} // namespace
+
+bool EditableDataContainer::insertRowMapEntries(const std::vector<int>& positions, const std::vector<int>& stored)
+{
+    return insertMapEntries(m_rowMap, m_rowCount, positions, stored, int(m_rows.size()),
+                            [this] { return newPhysicalRow(); });
+}
+
+bool EditableDataContainer::insertColMapEntries(const std::vector<int>& positions, const std::vector<int>& stored)
+{
+    return insertMapEntries(m_colMap, m_colCount, positions, stored, m_nextPhysicalCol,
+                            [this] { return m_nextPhysicalCol++; });
+}
 
 void EditableDataContainer::resetMaps()
 {

@@ -87,6 +87,12 @@ public:
                         const std::function<bool(float)>& progress = {});
     // Identity maps over the current counts.
     void resetMaps();
+    // Puts lines back into the row (column) map in one pass: entry positions[k] (ascending
+    // final positions) becomes stored[k], a new empty line where that is -1 or out of range;
+    // the other entries keep their order. No cell is touched. False (nothing changes) when
+    // the lists differ in length or the positions are not ascending within the grown map.
+    bool insertRowMapEntries(const std::vector<int>& positions, const std::vector<int>& stored);
+    bool insertColMapEntries(const std::vector<int>& positions, const std::vector<int>& stored);
 
     // The bytes of a cell where they are stored, valid until the store next changes; empty
     // outside the table. Lets a whole-line reader (the sort's keys) skip copying the cells.

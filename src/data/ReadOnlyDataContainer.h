@@ -159,8 +159,10 @@ private:
     int fileCol(int col, bool ignore_order) const;
     qint64 spanStart(qint64 k) const;
     // Reads the units [from_unit, to_unit) into buffer (grown as needed); returns the number
-    // of whole units read.
+    // of whole units read. Reads from several threads (a file tool's worker beside the view)
+    // take turns on the one file handle.
     qint64 readSpan(qint64 from_unit, qint64 to_unit, std::vector<char>* buffer);
+    QMutex m_readMutex; // guards the seek and read of readSpan
     // Reads the cells of the wanted slots (sorted here by position) and hands each one to sink as
     // (slot, bytes, size, quoted). Slots outside the index are left out.
     template <class Sink>

@@ -163,6 +163,7 @@ qint64 ReadOnlyDataContainer::readSpan(qint64 from_unit, qint64 to_unit, std::ve
     } catch (const std::exception&) {
         return 0;
     }
+    const QMutexLocker lock(&m_readMutex);
     if (!file->seek(from_unit * width))
         return 0;
     const qint64 got = record_scan::readFully(file.get(), buffer->data(), bytes);

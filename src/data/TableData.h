@@ -314,6 +314,13 @@ public:
     // shown twice: a removed one is out of every map until its undo points at it.
     bool restoreLinesRawAt(Axis axis, const std::vector<int>& positions, const std::vector<int>& storedLines,
                            const std::vector<CellBytesBuffer>& lines);
+    // The same with the lines' cells one after another in one buffer, cellsPerLine each (as
+    // appendLineCells wrote them).
+    bool restoreLinesRawAt(Axis axis, const std::vector<int>& positions, const std::vector<int>& storedLines,
+                           const CellBytesBuffer& cells, int cellsPerLine);
+    // Appends the cells of the listed raw rows (columns) to out, line after line, as many for
+    // each as the table has lines across (the count returned); read where they are stored.
+    int appendLineCells(Axis axis, const std::vector<int>& rawIndexes, CellBytesBuffer& out) const;
     bool insertRows(int modelRow, int count, bool ignoreTranspose = false);
     bool insertCols(int modelCol, int count, bool ignoreTranspose = false);
     bool insertRowsRaw(int rawRow, int count, bool ignoreTranspose = false);
@@ -523,6 +530,9 @@ private:
     bool isEditable() const;
     // Re-reads the counts from the container after an edit, so they never drift apart.
     void syncCounts();
+    // The map part of restoreLinesRawAt, in the container's orientation: the lines are back at
+    // their positions, pointing at their former stored lines where those are given.
+    bool reinsertStoredLines(Axis stored, const std::vector<int>& positions, const std::vector<int>& storedLines);
     // Container-orientation bodies of the twin operations (rows: Axis::Row, columns: Axis::Column).
     bool beginInsert(Axis axis, int index, int count);
     bool insertLinesFromDataAt(Axis axis, const std::vector<int>& positions,

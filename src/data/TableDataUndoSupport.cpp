@@ -2,6 +2,8 @@
 
 #include "data/TableData.h"
 
+#include "data/EditableDataContainer.h"
+
 #include <algorithm>
 #include <cstring>
 
@@ -85,6 +87,73 @@ int TableData::storedLineOf(Axis axis, int rawIndex) const
     return containerRows ? dataContainer->physicalRow(rawIndex) : dataContainer->physicalCol(rawIndex);
 }
 
+namespace {
+
+// A cell of the container: read in place from the in-memory store, else copied into scratch.
+std::string_view storedCell(AbstractDataContainer* c, EditableDataContainer* editable, int row, int col,
+                            CharVec& scratch)
+{
+    if (editable)
+        return editable->cellView(row, col);
+    scratch = c->getCell(row, col, false);
+    return scratch.view();
+}
+
+} // namespace
+
+int TableData::appendLineCells(Axis axis, const std::vector<int>& rawIndexes, CellBytesBuffer& out) const
+{
+    if (!dataContainer || loading)
+        return 0;
+    const bool containerRows = (transposed ? otherAxis(axis) : axis) == Axis::Row;
+    const int across = std::max(containerRows ? rawColCount : rawRowCount, 0);
+    AbstractDataContainer* c = dataContainer;
+    auto* editable = qobject_cast<EditableDataContainer*>(c);
+    CharVec scratch;
+    if (editable) {
+        // The in-memory store reads its cells in place: measure first, then copy into one allocation.
+        std::size_t bytes = 0;
+        for (int line : rawIndexes)
+            for (int i = 0; i < across; ++i)
+                bytes += (containerRows ? editable->cellView(line, i) : editable->cellView(i, line)).size();
+        out.reserveMore(rawIndexes.size() * std::size_t(across), bytes);
+    }
+    for (int line : rawIndexes)
+        for (int i = 0; i < across; ++i)
+            out.append(containerRows ? storedCell(c, editable, line, i, scratch)
+                                     : storedCell(c, editable, i, line, scratch));
+    return across;
+}
+
+bool TableData::reinsertStoredLines(Axis stored, const std::vector<int>& positions, const std::vector<int>& storedLines)
+{
+    const bool containerRows = stored == Axis::Row;
+    auto* editable = qobject_cast<EditableDataContainer*>(dataContainer);
+    if (!editable) {
+        // Empty lines first (no cell is stored for them), then each points at its old stored line.
+        if (!insertLinesFromDataAt(stored, positions, std::vector<std::vector<CharVec>>(positions.size())))
+            return false;
+        for (std::size_t k = 0; k < positions.size(); ++k)
+            if (storedLines[k] >= 0)
+                containerRows ? dataContainer->setRowMapEntry(positions[k], storedLines[k])
+                              : dataContainer->setColMapEntry(positions[k], storedLines[k]);
+        return true;
+    }
+    // The map entries are put back as they were, without new stored lines.
+    if (!(containerRows ? editable->insertRowMapEntries(positions, storedLines)
+                        : editable->insertColMapEntries(positions, storedLines)))
+        return false;
+    // A line that was at old index i now stands after every inserted line placed before it.
+    std::size_t k = 0;
+    for (int& h : containerRows ? hiddenRows : hiddenCols) {
+        while (k < positions.size() && positions[k] <= h + int(k))
+            ++k;
+        h += int(k);
+    }
+    syncCounts();
+    return true;
+}
+
 bool TableData::restoreLinesRawAt(Axis axis, const std::vector<int>& positions, const std::vector<int>& storedLines,
                                   const std::vector<CellBytesBuffer>& lines)
 {
@@ -92,16 +161,12 @@ bool TableData::restoreLinesRawAt(Axis axis, const std::vector<int>& positions, 
         return false;
     const Axis stored = transposed ? otherAxis(axis) : axis;
     const bool containerRows = stored == Axis::Row;
-    // Empty lines first (no cell is stored for them), then each points at its old stored line.
-    if (!insertLinesFromDataAt(stored, positions, std::vector<std::vector<CharVec>>(positions.size())))
+    if (!reinsertStoredLines(stored, positions, storedLines))
         return false;
     AbstractDataContainer* c = dataContainer;
-    for (std::size_t k = 0; k < positions.size(); ++k)
-        if (storedLines[k] >= 0)
-            containerRows ? c->setRowMapEntry(positions[k], storedLines[k])
-                          : c->setColMapEntry(positions[k], storedLines[k]);
+    auto* editable = qobject_cast<EditableDataContainer*>(c);
     const int across = containerRows ? rawColCount : rawRowCount;
-    const CharVec empty;
+    CharVec scratch;
     for (std::size_t k = 0; k < positions.size(); ++k) {
         const int at = positions[k];
         CellBytesBuffer::Reader reader = lines[k].reader();
@@ -109,10 +174,40 @@ bool TableData::restoreLinesRawAt(Axis axis, const std::vector<int>& positions, 
             const std::string_view saved = reader.next();
             const int row = containerRows ? at : i;
             const int col = containerRows ? i : at;
-            const CharVec now = c->getCell(row, col, false);
-            if (now.size() == saved.size() && (saved.empty() || std::memcmp(now.data(), saved.data(), saved.size()) == 0))
+            if (storedCell(c, editable, row, col, scratch) != saved)
+                c->setCell(row, col, CharVec(saved));
+        }
+    }
+    syncCounts();
+    return true;
+}
+
+bool TableData::restoreLinesRawAt(Axis axis, const std::vector<int>& positions, const std::vector<int>& storedLines,
+                                  const CellBytesBuffer& cells, int cellsPerLine)
+{
+    if (storedLines.size() != positions.size() || cellsPerLine < 0
+        || cells.count() != positions.size() * std::size_t(cellsPerLine) || !isEditable())
+        return false;
+    const Axis stored = transposed ? otherAxis(axis) : axis;
+    const bool containerRows = stored == Axis::Row;
+    if (!reinsertStoredLines(stored, positions, storedLines))
+        return false;
+    AbstractDataContainer* c = dataContainer;
+    auto* editable = qobject_cast<EditableDataContainer*>(c);
+    const int across = containerRows ? rawColCount : rawRowCount;
+    CharVec scratch;
+    CellBytesBuffer::Reader reader = cells.reader();
+    for (std::size_t k = 0; k < positions.size(); ++k) {
+        const int at = positions[k];
+        for (int i = 0; i < std::max(across, cellsPerLine); ++i) {
+            // Cells past the saved ones are empty; saved cells past the table's width are passed over.
+            const std::string_view saved = i < cellsPerLine ? reader.next() : std::string_view();
+            if (i >= across)
                 continue;
-            c->setCell(row, col, CharVec(saved.data(), saved.size()));
+            const int row = containerRows ? at : i;
+            const int col = containerRows ? i : at;
+            if (storedCell(c, editable, row, col, scratch) != saved)
+                c->setCell(row, col, CharVec(saved));
         }
     }
     syncCounts();

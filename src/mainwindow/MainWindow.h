@@ -7,8 +7,10 @@
 #include "core/MainWindowConfig.h"
 #include "core/QueryRecords.h"
 #include "core/Range.h"
+#include "io/ImportSource.h"
 #include "mainwindow/TableViewInfo.h"
 #include "mainwindow/ToolWindowHooks.h"
+#include "mainwindow/prompts/PromptChain.h"
 #include "model/SortState.h"
 #include "view/OptionData.h"
 #include "settings/Settings.h"
@@ -27,8 +29,10 @@
 #include <vector>
 
 class AbstractTableView;
+class CompareColumnsGlue;
 class Launcher;
 class FileWatcher;
+class ImportWindow;
 class QMenu;
 class PaneView;
 class QFileSystemWatcher;
@@ -60,7 +64,7 @@ public:
 // availability follows. Construction and lifetime are in MainWindow.cpp, the word in
 // MainWindowContexts.cpp, the tables in MainWindowWorkspace.cpp, the status bar and title in
 // MainWindowStatusBar.cpp, the file roads in MainWindowFiles.cpp.
-class MainWindow : public QMainWindow
+class MainWindow : public QMainWindow, public PromptHost
 {
     Q_OBJECT
 
@@ -249,8 +253,6 @@ private:
     int m_fileAnalysisTabIndex = 5;
     QStringList m_recentFilepaths;
 
-    // Column lookup table references; cleared when their view goes.
-    TableView* m_lookupTables[3] = {nullptr, nullptr, nullptr};
 
     // Shell state.
     QRect m_normalGeometry = QRect(0, 0, 300, 150);
@@ -430,10 +432,10 @@ private:
 public:
     // Steps every prompt shares: ends in-cell editing when asked, clears the active table's
     // highlights, makes a launcher with the window's settings and sets its prompt line.
-    Launcher* makePrompt(const QString& prompt_text, bool stop_editing = true);
+    Launcher* makePrompt(const QString& prompt_text, bool stop_editing = true) override;
     // Hands the launcher to the pane, which closes the prompt shown before, and keeps it as
     // the window's current prompt.
-    void showPrompt(Launcher* launcher);
+    void showPrompt(Launcher* launcher) override;
     // A one-step prompt: the answer clears the breadcrumbs and goes to on_answer.
     Launcher* askText(const QString& prompt_text, std::function<void(const QString&)> on_answer,
                       const QString& description = QString(), const QString& prefill = QString());
@@ -441,10 +443,15 @@ public:
     Launcher* askChoice(const QString& prompt_text, const QStringList& choices,
                         std::function<void(const QString&)> on_answer);
     Launcher* launcher() const;
+    // The rest of what the prompt chains ask of the window.
+    void clearBreadcrumbs() override;
+    TableView* currentPromptTable() const override;
+    void showPromptMessage(const QString& text) override;
+    bool columnsAsLetters() const override;
 
 public slots:
     // Ends the open prompt: breadcrumbs, launcher, highlights of the active table.
-    void closeLauncher();
+    void closeLauncher() override;
 
 private:
     // The last steps of askText and askChoice: height, answer connection, hand-over.
@@ -822,7 +829,6 @@ public slots:
     bool onConvertNumberFormatTo(TableView* table = nullptr);
     bool onSetDateOrderingPrompt(TableView* table = nullptr);
     bool onConvertDateTimeFormatFrom(TableView* table = nullptr);
-    bool onConvertDateTimeFormatTo(TableView* table = nullptr);
     bool onPlaceCurrentDateTimeStamp(TableView* table = nullptr);
     bool onCustomPlaceCurrentDateTimeStamp(TableView* table = nullptr);
     bool onJoinSelectedCellsHorizontallyPrompt(TableView* table = nullptr);
@@ -841,6 +847,15 @@ public slots:
     bool onEditSpecificFilterPrompt(Range range, QString curr_filter_str = QString(), TableView* table = nullptr);
     bool onViewEditFiltersPrompt(TableView* table = nullptr);
     bool onRemoveIndividualFiltersPrompt(TableView* table = nullptr);
+    // ---- Filter prompts (prompts/FilterPrompts.cpp) ----
+    bool onChangeFilterLocationPrompt(FilterData filter, bool retain_original = false, TableView* table = nullptr);
+    bool onChangeFilterLocation(FilterData filter);
+    bool duplicateFilter(FilterData filter);
+    bool onEditFilterPattern(FilterData filter);
+    // ---- Hidden-range prompts (prompts/HiddenRangePrompts.cpp); range in header numbers ----
+    bool onAddHiddenRangePrompt(TableView* table = nullptr);
+    bool onChangeHiddenRangePrompt(Range range, bool retain_original = false, TableView* table = nullptr);
+    bool onChangeHiddenRange(Range range);
 
 private:
     // The command's table operation on the target; false without a target.
@@ -858,7 +873,8 @@ private:
     bool askChecked(TableView* table, const QString& prompt_text, const QString& description,
                     std::function<bool(TableView*, const QString&)> accept, const QString& refusal,
                     std::function<void(TableView*)> reopen);
-    bool askTextOrSeries(TableView* table, bool prepend, bool series);
+    // A count prompt whose answer goes to the received slot.
+    bool askCount(const char* text, bool (MainWindow::*received)(QString));
     bool askFilterChoice(TableView* table, const QString& prompt_text, bool with_add_option,
                          std::function<void(TableView*, const FilterData&)> on_filter);
 
@@ -866,16 +882,6 @@ private:
     bool m_filterWithRegularExpressions = false;
     // The reference time of the date prompts, in milliseconds since the epoch.
     qint64 m_referenceTimeMs = 0;
-    // Date/time conversion kinds (7: none) and custom formats, detection of the last conversion.
-    int m_dateSourceKind = 7;
-    int m_dateTargetKind = 7;
-    QString m_dateSourceFormat;
-    QString m_dateTargetFormat;
-    int m_detectedDateKind = 7;
-    QString m_detectedDateFormat;
-    // Number conversion formats: 0 dot decimal, 1 comma decimal, 2 none yet.
-    int m_numberSourceFormat = 2;
-    int m_numberTargetFormat = 2;
     // Edit, Find and Go To commands
     // (MainWindowEditCommands.cpp, MainWindowFindCommands.cpp, MainWindowGoToCommands.cpp)
 public:
@@ -997,8 +1003,6 @@ public slots:
     bool onCloseFolderPromptResponseReceived(QString goto_string);
     bool onSetSearchEnginePrompt();
     bool onSetOnlineMapPrompt();
-    bool onSetOnlineMapPromptReceived(QString option_str);
-    bool onSetSearchEnginePromptReceived(QString option_str);
     bool onCustomSearchEnginePrompt();
     bool onCustomOnlineMapPrompt();
 
@@ -1013,9 +1017,8 @@ private:
     // The answer of a cell prompt as a model row and column (-1 where not named).
     std::pair<int, int> modelCellFromAnswer(const TableView* table_view, const QString& answer) const;
     void goToModelCell(TableView* table_view, int row, int col);
-    // The map and search-engine domain lists (prompts/DomainPrompts.cpp).
-    bool askDomainList(bool map);
-    bool onDomainAnswer(bool map, const QString& option_str);
+    // The map and search-engine domain chain, or its custom-domain step alone (prompts/DomainPrompts.cpp).
+    bool askDomainList(bool map, bool custom_only);
 
     FindReplaceQuery m_findQuery;
     QString m_lastFindText;
@@ -1219,7 +1222,7 @@ public:
     // The breadcrumb of an answered step: the prompt line of the launcher that sent the answer
     // and the answer as the user recognises it. Clicking it, or Ctrl+Left in the next step,
     // reopens the step through reopen.
-    void addBreadcrumb(QObject* answering_launcher, const QString& shown_answer, std::function<void()> reopen);
+    void addBreadcrumb(QObject* answering_launcher, const QString& shown_answer, std::function<void()> reopen) override;
 
 public slots:
     // ---- Texts and previews shared by the prompts (MainWindowPromptHighlights.cpp) ----
@@ -1310,8 +1313,8 @@ public:
     void setToolWindowHooks(ToolWindowHooks hooks);
     const ToolWindowHooks& toolWindowHooks() const { return m_toolHooks; }
     // A new print window (export_mode false) or export-to-PDF window for the table, without a
-    // parent; the window sizes, places and shows it after asking about a large table. The print
-    // floor that makes it is not built yet: none is set, and the print commands return false.
+    // parent; the window sizes, places and shows it after asking about a large table. Without a
+    // maker set, the print floor's own window (makePrintWindow).
     using PrintWindowMaker = std::function<QWidget*(TableView* table, bool export_mode)>;
     void setPrintWindowMaker(PrintWindowMaker maker) { m_printWindowMaker = std::move(maker); }
     // The print (false) or export-to-PDF (true) window of the active table, after the question
@@ -1354,6 +1357,36 @@ public slots:
     bool commandImport();
     bool commandExport();
     bool commandMergeFiles();
+
+    // ---- Import window, export prompts, print settings (MainWindowExchange.cpp) ----
+    void onFilesImported(QStringList filepaths, ExtensionData params);
+    void onImportWindowClosing();
+    void onPrintDialogClosing();
+    bool onExportWhichFilesPrompt();
+    bool onExportWhichFormatPrompt();
+
+public:
+    void openImportWindow();
+    // Offers the file to the import window, opened first when there is none.
+    void importFile(const QString& filepath);
+    ImportWindow* importWindow() const;
+    // The export run of the chosen tables: the folder and file names it asks, the conversions,
+    // and 20 ms later the completion message.
+    void exportTables(const std::vector<QPointer<TableView>>& tables, ExchangeFormat format,
+                      bool to_originating_folders);
+
+private:
+    // The open road's import questions (setting "Detect Imported File Type Upon Opening File"):
+    // one question for all JSON and XML files of the list, or one per file; the files sent to
+    // the import window leave the list.
+    QStringList handleImportableFiles(QStringList filepath_list);
+    QStringList askImportEach(QStringList filepath_list);
+    // The print window of the print floor, holding the window's print settings.
+    QWidget* makePrintWindow(TableView* table, bool export_mode);
+    QPointer<ImportWindow> m_importWindow;
+    std::function<void()> m_exportFormatStep;
+
+public slots:
     bool commandSplitFile(QString filepath);
     bool commandSplitFile();
 
@@ -1511,6 +1544,12 @@ public:
     bool onMoveRowContentsToPromptReceived(QString answer);
     bool onSelectFromMainCellToPromptReceived(QString answer);
 
+    // ---- File prompts (prompts/FilePrompts.cpp) ----
+    bool onOpenRecentFilePrompt();
+    bool onOpenRecentFilePromptResponseReceived(QString file_string);
+    bool onRenameFilePrompt();
+    bool onRenameFilePromptReceived(QString filepath_str);
+
     // ---- Reshape prompts (prompts/ReshapePrompts.cpp) ----
     bool onReshapeSelectedCellsColumnWisePromptEdited(QString answer);
     bool onReshapeSelectedCellsColumnWisePromptReceived(QString answer);
@@ -1543,6 +1582,15 @@ private:
     void discardAnalysisPages(const QObject* closed_window);
     // Opens the analysis window on the current table and runs the analysis there.
     void runAnalysis(void (TableView::*analysis)());
+
+    // "Compare and Reconcile Columns" (MainWindowCompareColumns.cpp): the glue keeps the
+    // window's sides, edits and compare history; it is made with the first window.
+public:
+    void openCompareColumnsWindow();
+    CompareColumnsGlue* compareColumnsGlue() const { return m_compareGlue; }
+
+private:
+    CompareColumnsGlue* m_compareGlue = nullptr;
 
     // Receives the ends of the tool windows; declared last, so that it goes first when the
     // window is destroyed and no end reaches a window half gone.

@@ -1,6 +1,7 @@
 #include "mainwindow/MainWindow.h"
 
 #include "core/FilePaths.h"
+#include "mainwindow/CompareColumnsGlue.h"
 #include "mainwindow/FileTransfer.h"
 #include "mainwindow/FileWatcher.h"
 #include "mainwindow/SideBar.h"
@@ -19,10 +20,19 @@ bool MainWindow::closeFile(TableView* table_view)
 {
     if (!table_view)
         return false;
-    // The compare window's question comes with its own issue.
     // The tutorial window belongs to its sample table: it closes with it, before any question.
     if (hasFilepath(table_view) && table_view->tableModel()->getFilePath() == tutorialPath())
         forgetTutorialWindow();
+    if (m_compareGlue && m_compareGlue->isUsingTable(table_view)) {
+        const QPointer<TableView> shown(table_view);
+        Question question;
+        question.text = tr("This file is open in Compare and Reconcile Columns. Closing it will remove it from "
+                           "that window.");
+        question.buttons = {{tr("&Close"), QMessageBox::AcceptRole}, {tr("&Cancel"), QMessageBox::RejectRole}};
+        question.defaultButton = 1;
+        if (askQuestion(this, question) != 0 || !shown)
+            return false;
+    }
     // The question follows the undo stack and the read-only mode only: "Save After Each
     // Edit" saves nothing for an untitled table nor edits made before it was switched on.
     if (m_tableInfo.isSaved(table_view))
@@ -62,6 +72,9 @@ bool MainWindow::closeFileWithoutPrompt(TableView* table_view)
 {
     if (!table_view)
         return false;
+    // The compare window stops reading the table and forgets it before it goes.
+    if (m_compareGlue)
+        m_compareGlue->onTableClosing(table_view);
     if (hasFilepath(table_view))
         outsideChangeWatcher()->removePath(table_view->document()->filePath());
     const int count = m_pane->tableViewCount();

@@ -22,27 +22,7 @@
 
 namespace {
 
-const QString kSameText = QStringLiteral("Same text for all cells.");
-const QString kDifferentText = QStringLiteral("Different text for each cell.");
 const QString kAddNewFilter = QStringLiteral("Add new filter");
-const QString kCustomFormat = QStringLiteral("Custom Format");
-
-// Date/time formats of kinds 2 to 6, in option order.
-const QStringList& dateTimeFormatNames()
-{
-    static const QStringList names = {
-        QStringLiteral("ISO 8601 Format"), QStringLiteral("ISO 8601 Format (date only)"),
-        QStringLiteral("Unix Epoch Time (seconds)"), QStringLiteral("Unix Epoch Time (milliseconds)"),
-        QStringLiteral("Excel Format")};
-    return names;
-}
-
-// Kind 2 to 6 of an option name, 7 for any other text.
-int dateTimeKindOfName(const QString& name)
-{
-    const qsizetype index = dateTimeFormatNames().indexOf(name);
-    return index < 0 ? 7 : int(index) + 2;
-}
 
 // "Row 3" or "Column 5" (letters of the visible position with letters on) of a filter line.
 QString filterLocationText(const TableModel& model, const Range& location, bool letters)
@@ -68,13 +48,6 @@ std::vector<FilterData> filtersInListOrder(std::vector<FilterData> filters)
     return filters;
 }
 
-QString seriesDescription()
-{
-    return MainWindow::tr("For text, separate with spaces.") +
-           MainWindow::tr("<br>For text that includes spaces, enclose with double quotes.") +
-           MainWindow::tr("<br>For text that includes double quotes, use \\ as an escape character (i.e. \\\")") +
-           MainWindow::tr("<br>For numbers, the first number is the first value. The second number is the interval.");
-}
 
 } // namespace
 
@@ -87,17 +60,19 @@ bool MainWindow::askChecked(TableView* table, const QString& prompt_text, const 
                             std::function<bool(TableView*, const QString&)> accept, const QString& refusal,
                             std::function<void(TableView*)> reopen)
 {
-    QPointer<TableView> target = table;
-    askText(prompt_text, [this, target, accept = std::move(accept), refusal, reopen = std::move(reopen)](const QString& answer) {
-        if (!target)
+    PromptChain::Step step;
+    step.prompt = prompt_text;
+    step.description = description;
+    return PromptChain::ask(*this, table, step,
+                            [this, accept = std::move(accept), refusal, reopen = std::move(reopen)](TableView& target,
+                                                                                                   const QString& answer) {
+        if (accept(&target, answer))
             return;
-        if (!accept(target, answer)) {
-            showMessage(this, refusal);
-            if (target)
-                reopen(target);
-        }
-    }, description);
-    return true;
+        QPointer<TableView> kept = &target;
+        showMessage(this, refusal);
+        if (kept)
+            reopen(kept);
+    });
 }
 
 namespace {
@@ -107,27 +82,26 @@ namespace {
 template <typename Number, typename Parse, typename Place>
 bool askRandomNumbers(MainWindow* window, TableView* table, const QString& description, Parse parse, Place place)
 {
-    QPointer<TableView> target = table;
-    Launcher* launcher = window->askText(MainWindow::tr("Enter the range or values to select from:"),
-                                         [target, parse, place](const QString& answer) {
-        std::vector<std::pair<Number, Number>> ranges;
-        std::vector<Number> values;
-        parse(ranges, values, nullptr, answer);
-        if (target)
-            place(*target, std::move(ranges), std::move(values));
-    }, description);
-    launcher->showFeedbackLabel();
-    const auto preview = [launcher, parse](const QString& text) {
-        std::vector<std::pair<Number, Number>> ranges;
-        std::vector<Number> values;
-        QString label;
-        parse(ranges, values, &label, text);
-        launcher->setFeedbackText(label);
-    };
-    preview(QString());
-    QObject::connect(launcher, &Launcher::promptEditedSignal, launcher, preview);
-    launcher->adjustHeight(0);
-    return true;
+    PromptChain::Step step;
+    step.prompt = MainWindow::tr("Enter the range or values to select from:");
+    step.description = description;
+    step.feedback = true;
+    return PromptChain::ask(
+        *window, table, step,
+        [parse, place](TableView& target, const QString& answer) {
+            std::vector<std::pair<Number, Number>> ranges;
+            std::vector<Number> values;
+            parse(ranges, values, nullptr, answer);
+            place(target, std::move(ranges), std::move(values));
+        },
+        [window, parse](const QString& text) {
+            std::vector<std::pair<Number, Number>> ranges;
+            std::vector<Number> values;
+            QString label;
+            parse(ranges, values, &label, text);
+            if (Launcher* launcher = window->launcher())
+                launcher->setFeedbackText(label);
+        });
 }
 
 } // namespace
@@ -169,124 +143,6 @@ bool MainWindow::onRandomNumberDecimalPrompt(TableView* table)
     });
 }
 
-bool MainWindow::onConvertNumberFormatTo(TableView* table)
-{
-    QPointer<TableView> target = promptTable(table);
-    if (!target)
-        return false;
-    const QStringList formats = {QStringLiteral("Dot Decimal"), QStringLiteral("Comma Decimal")};
-    Launcher* launcher = askChoice(tr("Select Format to Convert To:"), formats, [this, target, formats](const QString& answer) {
-        // An answer that names no format converts nothing.
-        const int to = int(formats.indexOf(answer));
-        if (to < 0 || !target)
-            return;
-        m_numberTargetFormat = to;
-        m_numberSourceFormat = to == 0 ? 1 : 0;
-        target->convertNumberFormat(m_numberSourceFormat, m_numberTargetFormat);
-    });
-    launcher->setPromptDescription(tr("(Assumes numbers are currently in the opposite format.)"));
-    launcher->adjustHeight(0);
-    return true;
-}
-
-// ---- Dates and times ----
-
-bool MainWindow::onConvertDateTimeFormatFrom(TableView* table)
-{
-    QPointer<TableView> target = promptTable(table);
-    if (!target || !target->tableModel())
-        return false;
-    QString example;
-    target->tableModel()->detectDateTimeFormats(m_detectedDateKind, example, m_detectedDateFormat);
-    QStringList options;
-    if (m_detectedDateKind != 7)
-        options << QStringLiteral("Auto-Detected Format");
-    options << kCustomFormat << dateTimeFormatNames();
-    Launcher* launcher = askChoice(tr("Select Format to Convert From:"), options, [this, target](const QString& answer) {
-        if (!target)
-            return;
-        const int kind = dateTimeFormatKindFromText(answer);
-        if (kind == 1) {
-            askText(tr("Enter Current Date Format:"), [this, target](const QString& format) {
-                m_dateSourceKind = 1;
-                m_dateSourceFormat = format;
-                if (target)
-                    onConvertDateTimeFormatTo(target);
-            });
-            return;
-        }
-        m_dateSourceKind = kind == 0 ? m_detectedDateKind : kind;
-        m_dateSourceFormat = kind == 0 ? m_detectedDateFormat : QString();
-        onConvertDateTimeFormatTo(target);
-    });
-    launcher->setPromptDescription(tr("Hit enter for auto-detected format."));
-    launcher->adjustHeight(0);
-    return true;
-}
-
-bool MainWindow::onConvertDateTimeFormatTo(TableView* table)
-{
-    QPointer<TableView> target = promptTable(table);
-    if (!target)
-        return false;
-    const auto convert = [this, target] {
-        if (target)
-            target->convertDateTimeFormat(m_dateSourceKind, m_dateTargetKind, m_dateSourceFormat, m_dateTargetFormat);
-    };
-    Launcher* launcher = askChoice(tr("Select Format to Convert To:"), QStringList{kCustomFormat} + dateTimeFormatNames(),
-                                   [this, convert](const QString& answer) {
-        if (answer == kCustomFormat) {
-            askText(tr("Enter New Date Format:"), [this, convert](const QString& format) {
-                m_dateTargetKind = 1;
-                m_dateTargetFormat = format;
-                convert();
-            });
-            return;
-        }
-        // An answer that names no format converts nothing.
-        const int kind = dateTimeKindOfName(answer);
-        if (kind == 7)
-            return;
-        m_dateTargetKind = kind;
-        convert();
-    });
-    launcher->setPromptDescription(tr("Hit enter for custom format."));
-    launcher->adjustHeight(0);
-    return true;
-}
-
-bool MainWindow::onPlaceCurrentDateTimeStamp(TableView* table)
-{
-    QPointer<TableView> target = promptTable(table);
-    if (!target)
-        return false;
-    askChoice(tr("Select Current Date/Time Format:"), QStringList{kCustomFormat} + dateTimeFormatNames(),
-              [this, target](const QString& answer) {
-        if (!target)
-            return;
-        if (answer == kCustomFormat) {
-            onCustomPlaceCurrentDateTimeStamp(target);
-            return;
-        }
-        const int kind = dateTimeKindOfName(answer);
-        if (kind != 7)
-            target->placeCurrentDateTimeStamp(dateTimeToText(referenceTime(), kind), RangeVector());
-    });
-    return true;
-}
-
-bool MainWindow::onCustomPlaceCurrentDateTimeStamp(TableView* table)
-{
-    QPointer<TableView> target = promptTable(table);
-    if (!target)
-        return false;
-    askText(tr("Enter Date/Time Format:"), [this, target](const QString& format) {
-        if (target)
-            target->placeCurrentDateTimeStamp(formatDateTime(referenceTime(), format), RangeVector());
-    });
-    return true;
-}
-
 // ---- Join, split and keep-part ----
 
 namespace {
@@ -308,31 +164,26 @@ QString separatorOf(const QString& answer)
 
 bool MainWindow::onJoinSelectedCellsHorizontallyPrompt(TableView* table)
 {
-    QPointer<TableView> target = promptTable(table);
-    if (!target)
-        return false;
-    askText(tr("Type in a Separator:"), [this, target](const QString& answer) {
-        if (target) {
-            if (m_moveRestOfRow)
-                target->joinSelectedCellsHorizontallyMoveRestOfRow(separatorOf(answer));
-            else
-                target->joinSelectedCellsHorizontally(separatorOf(answer), true);
-        }
+    PromptChain::Step step;
+    step.prompt = tr("Type in a Separator:");
+    step.description = separatorDescription();
+    return PromptChain::ask(*this, table, step, [this](TableView& target, const QString& answer) {
+        if (m_moveRestOfRow)
+            target.joinSelectedCellsHorizontallyMoveRestOfRow(separatorOf(answer));
+        else
+            target.joinSelectedCellsHorizontally(separatorOf(answer), true);
         m_moveRestOfRow = false;
-    }, separatorDescription());
-    return true;
+    });
 }
 
 bool MainWindow::onJoinSelectedCellsVerticallyPrompt(TableView* table)
 {
-    QPointer<TableView> target = promptTable(table);
-    if (!target)
-        return false;
-    askText(tr("Type in a Separator:"), [target](const QString& answer) {
-        if (target)
-            target->joinSelectedCellsVertically(separatorOf(answer));
-    }, separatorDescription());
-    return true;
+    PromptChain::Step step;
+    step.prompt = tr("Type in a Separator:");
+    step.description = separatorDescription();
+    return PromptChain::ask(*this, table, step, [](TableView& target, const QString& answer) {
+        target.joinSelectedCellsVertically(separatorOf(answer));
+    });
 }
 
 namespace {
@@ -399,7 +250,9 @@ bool MainWindow::onKeepOnlyMiddlePartPrompt(TableView* table)
         tr("<br>Negative numbers are indexes from the right (last character's index is -1).") +
         tr("<br><b>Number of Characters:</b>") + tr("<br>Positive numbers keep characters to the right of index.") +
         tr("<br>Negative numbers keep characters to the left of index.") + tr("<br>Example: Input is <b>2 5</b>:") +
-        tr("<br><b>Lorem Ipsum</b> -> <b>rem I</b>");
+        tr("<br><b>Lorem Ipsum</b> -> <b>rem I</b>") + tr("<br>Example: Input is <b>-5 3</b>:") +
+        tr("<br><b>Lorem Ipsum</b> -> <b>Ips</b>") + tr("<br>Example: Input is <b>7 -4</b>:") +
+        tr("<br><b>Lorem Ipsum</b> -> <b>em I</b>");
     return askChecked(
         table, tr("Type in Index and Number of Characters:"), description,
         [](TableView* t, const QString& answer) {
@@ -413,161 +266,7 @@ bool MainWindow::onKeepOnlyMiddlePartPrompt(TableView* table)
         [this](TableView* t) { onKeepOnlyMiddlePartPrompt(t); });
 }
 
-// ---- Prepend, append and the ID column ----
-
-bool MainWindow::askTextOrSeries(TableView* table, bool prepend, bool series)
-{
-    QPointer<TableView> target = table;
-    if (series) {
-        askText(prepend ? tr("Prepend the Following Series:") : tr("Append the Following Series:"),
-                [target, prepend](const QString& answer) {
-            if (target)
-                target->fillSeries(answer, prepend, !prepend);
-        }, seriesDescription());
-        return true;
-    }
-    askText(prepend ? tr("Prepend the Following Text:") : tr("Append the Following Text:"),
-            [target, prepend](const QString& answer) {
-        // An empty text changes nothing; the text is used untrimmed.
-        if (!target || answer.isEmpty())
-            return;
-        if (prepend)
-            target->prependCellContents(answer);
-        else
-            target->appendCellContents(answer);
-    });
-    return true;
-}
-
-bool MainWindow::onPrependCellContentsMultiCellPrompt(TableView* table)
-{
-    QPointer<TableView> target = promptTable(table);
-    if (!target)
-        return false;
-    askChoice(tr("Select a Prepend Option:"), {kSameText, kDifferentText}, [this, target](const QString& answer) {
-        if (target && (answer == kSameText || answer == kDifferentText))
-            askTextOrSeries(target, true, answer == kDifferentText);
-    });
-    return true;
-}
-
-bool MainWindow::onPrependCellContentsSingleValuePrompt(TableView* table)
-{
-    table = promptTable(table);
-    return table && askTextOrSeries(table, true, false);
-}
-
-bool MainWindow::onAppendCellContentsMultiCellPrompt(TableView* table)
-{
-    QPointer<TableView> target = promptTable(table);
-    if (!target)
-        return false;
-    askChoice(tr("Select an Append Option:"), {kSameText, kDifferentText}, [this, target](const QString& answer) {
-        if (target && (answer == kSameText || answer == kDifferentText))
-            askTextOrSeries(target, false, answer == kDifferentText);
-    });
-    return true;
-}
-
-bool MainWindow::onAppendCellContentsSingleValuePrompt(TableView* table)
-{
-    table = promptTable(table);
-    return table && askTextOrSeries(table, false, false);
-}
-
-bool MainWindow::onFirstIdValuePrompt(TableView* table)
-{
-    QPointer<TableView> target = promptTable(table);
-    if (!target)
-        return false;
-    askText(tr("First ID Number:"), [this, target](const QString& answer) {
-        if (!target)
-            return;
-        // Any whole number, 0 and negative ones too.
-        bool ok = false;
-        const int first = answer.toInt(&ok, 10);
-        if (ok) {
-            target->addIdColumn(first);
-            return;
-        }
-        showMessage(this, tr("Must be a whole number."));
-        if (target)
-            onFirstIdValuePrompt(target);
-    }, QString(), QStringLiteral("1"));
-    return true;
-}
-
 // ---- Filters ----
-
-bool MainWindow::onAddFilterPrompt(TableView* table)
-{
-    QPointer<TableView> target = promptTable(table);
-    if (!target || !target->tableModel())
-        return false;
-    const bool letters = m_settings.getBool(SettingId::RepresentColumnsAsLetters);
-    const QString description =
-        tr("Examples:") +
-        (letters ? tr("<br>• <b>g</b> or <b>G</b> -> Column G") + tr("<br>• <b>25</b> -> Row 25")
-                 : tr("<br>• <b>8</b>, <b>c8</b> or <b>col8</b> -> Column 8") + tr("<br>• <b>r25</b> or <b>row25</b> -> Row 25"));
-    askText(tr("Column or Row to Filter:"), [this, target, letters](const QString& answer) {
-        if (!target || !target->tableModel())
-            return;
-        const TableModel& model = *target->tableModel();
-        int row = UnsetReference;
-        int col = UnsetReference;
-        parseCellReference(&row, &col, answer.trimmed(), letters, false);
-        // A column wins over a row. Typed letters name the visible position.
-        Range location;
-        if (col != UnsetReference) {
-            const int raw = letters ? model.tableData().rawColFromModelCol(col) : col - model.first_col_index;
-            if (raw < 0 || raw >= model.columnCountRaw())
-                return;
-            location = Range(raw, RangeKind::Column, IndexRaw);
-        } else if (row != UnsetReference) {
-            const int raw = row - model.first_row_index;
-            if (raw < 0 || raw >= model.rowCountRaw())
-                return;
-            location = Range(raw, RangeKind::Row, IndexRaw);
-        } else {
-            return;
-        }
-        // A line that has a filter goes on to edit that filter.
-        for (const FilterData& filter : model.getFilters()) {
-            if (filter.location == location) {
-                onEditSpecificFilterPrompt(location, filter.pattern, target);
-                return;
-            }
-        }
-        onEditSpecificFilterPrompt(location, m_filterWithRegularExpressions ? QStringLiteral("#") : QString(), target);
-    }, description);
-    return true;
-}
-
-bool MainWindow::onEditSpecificFilterPrompt(Range range, QString curr_filter_str, TableView* table)
-{
-    QPointer<TableView> target = promptTable(table);
-    if (!target || !target->tableModel())
-        return false;
-    const TableModel& model = *target->tableModel();
-    const Range location = target->filterLocationToRaw(range);
-    const QString prompt = QStringLiteral("Edit Filter for %1:").arg(filterLocationText(model, location, m_settings.getBool(SettingId::RepresentColumnsAsLetters)));
-    const QString description = QStringLiteral("Will show only %1 that match one of the filter strings.")
-                                    .arg(location.kind == RangeKind::Row ? QStringLiteral("columns") : QStringLiteral("rows")) +
-                                tr("<br>• <b>#</b> as the first character uses regular expressions and ignores all of the above syntax.");
-    askText(prompt, [target, location](const QString& answer) {
-        if (!target)
-            return;
-        // The pattern is kept as typed; an empty one is applied too.
-        FilterData filter;
-        filter.location = location;
-        filter.pattern = answer;
-        compileFilterPattern(filter);
-        target->includeFilterInList(std::move(filter));
-        target->clearHighlights();
-    }, description, curr_filter_str);
-    target->setHighlightedRange(location);
-    return true;
-}
 
 bool MainWindow::askFilterChoice(TableView* table, const QString& prompt_text, bool with_add_option,
                                  std::function<void(TableView*, const FilterData&)> on_filter)

@@ -56,14 +56,8 @@ bool MainWindow::commandCanAct(const QString& name)
 {
     // Their prompts, windows or the terminal console are built later.
     static const QSet<QString> later = {
-        QStringLiteral("Open Recent File"),
-        QStringLiteral("Rename File"),
-        QStringLiteral("Import from JSON or XML"),
-        QStringLiteral("Export to JSON or XML"),
         QStringLiteral("Merge Files"),
-        QStringLiteral("Split File"),
         QStringLiteral("Terminal"),
-        QStringLiteral("Compare and Reconcile Columns"),
         QStringLiteral("Add CLI Command"),
         QStringLiteral("Edit CLI Command"),
         QStringLiteral("Run CLI Command"),

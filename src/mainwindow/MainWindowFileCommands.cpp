@@ -100,8 +100,7 @@ bool MainWindow::commandOpenFolder()
 
 bool MainWindow::commandOpenRecentFile()
 {
-    // Its prompt comes with the prompts' issue; the "Open Recent File" submenu works.
-    return reportNotAvailable(QStringLiteral("Open Recent File"));
+    return onOpenRecentFilePrompt();
 }
 
 bool MainWindow::commandSaveFile(QString filepath)
@@ -359,10 +358,9 @@ bool MainWindow::commandMoveFile()
 
 bool MainWindow::commandRenameFile(QString filepath)
 {
-    // The rename prompt that reads the new name comes with the prompts' issue.
     TableView* current = currentTable();
     m_fileToRename = !filepath.isEmpty() ? filepath : current ? current->document()->filePath() : QString();
-    return reportNotAvailable(QStringLiteral("Rename File"));
+    return onRenameFilePrompt();
 }
 
 bool MainWindow::commandRenameFile()

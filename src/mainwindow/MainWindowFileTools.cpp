@@ -1,11 +1,12 @@
 #include "mainwindow/MainWindow.h"
 
+#include "filetools/SplitFileWindow.h"
 #include "view/TableView.h"
 
 // The File commands that open tool windows. Print and Export to PDF need a target table and
-// then open the print window of the active table. The import window, the export prompts, the
-// merge window and the split window come with their own issues; until then their commands
-// are disabled, and called all the same they say so and return false.
+// then open the print window of the active table; Import and Export are in
+// MainWindowExchange.cpp. The merge window and the split window come with their own issues;
+// until then their commands are disabled, and called all the same they say so and return false.
 
 bool MainWindow::commandPrint(QString filepath)
 {
@@ -31,16 +32,6 @@ bool MainWindow::commandExportToPdf()
     return commandExportToPdf(QString());
 }
 
-bool MainWindow::commandImport()
-{
-    return reportNotAvailable(QStringLiteral("Import from JSON or XML"));
-}
-
-bool MainWindow::commandExport()
-{
-    return reportNotAvailable(QStringLiteral("Export to JSON or XML"));
-}
-
 bool MainWindow::commandMergeFiles()
 {
     return reportNotAvailable(QStringLiteral("Merge Files"));
@@ -48,8 +39,19 @@ bool MainWindow::commandMergeFiles()
 
 bool MainWindow::commandSplitFile(QString filepath)
 {
-    Q_UNUSED(filepath);
-    return reportNotAvailable(QStringLiteral("Split File"));
+    TableView* table = commandTarget(filepath);
+    if (!table)
+        return false;
+    table->stopEditing(true);
+    auto* window = new SplitFileWindow(table, m_settings, this);
+    window->setAttribute(Qt::WA_DeleteOnClose);
+    // The written files open here; the window closes itself after a split.
+    connect(window, &SplitFileWindow::openFilesRequestedSignal, this,
+            [this](const QStringList& paths) { openFiles(paths); });
+    window->show();
+    window->raise();
+    window->activateWindow();
+    return true;
 }
 
 bool MainWindow::commandSplitFile()

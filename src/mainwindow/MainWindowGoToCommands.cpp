@@ -62,25 +62,6 @@ bool MainWindow::commandGoToFile()
     return onGoToFilePrompt();
 }
 
-bool MainWindow::onGoToFilePrompt()
-{
-    QStringList paths;
-    for (const QString& path : m_sideBar->getAllFilepaths()) {
-        if (!path.isEmpty())
-            paths << path;
-    }
-    paths.removeDuplicates();
-    askChoice(tr("Go to File:"), paths, [this](const QString& answer) { onGoToFilePromptResponseReceived(answer); });
-    return true;
-}
-
-bool MainWindow::onCloseFolderPrompt()
-{
-    askChoice(tr("Close Folder:"), m_sideBar->folderPaths(),
-              [this](const QString& answer) { onCloseFolderPromptResponseReceived(answer); });
-    return true;
-}
-
 bool MainWindow::onCloseFolderPromptResponseReceived(QString goto_string)
 {
     // A typed path that names no opened folder closes nothing.
@@ -107,19 +88,6 @@ bool MainWindow::commandGoToCell()
     return commandGoToCell(QString());
 }
 
-bool MainWindow::onGoToCellPrompt()
-{
-    if (!m_activeTable)
-        return false;
-    const QString description = m_settings.getBool(SettingId::RepresentColumnsAsLetters)
-                                    ? tr("A column letter and a row number (B7), or one of them.")
-                                    : tr("A row and a column number (25 3, r25 c3), or one of them (25, c3).");
-    m_activeTable->saveScrollPosition();
-    askText(
-        tr("Go to Cell:"), [this](const QString& answer) { onGoToCellPromptResponseReceived(answer); }, description);
-    return true;
-}
-
 bool MainWindow::onGoToCellPromptResponseReceived(QString goto_string)
 {
     if (!m_activeTable)
@@ -139,22 +107,6 @@ bool MainWindow::commandGoToColumnByName(QString filepath)
 bool MainWindow::commandGoToColumnByName()
 {
     return commandGoToColumnByName(QString());
-}
-
-bool MainWindow::onGoToColumnByNamePrompt()
-{
-    if (!m_activeModel)
-        return false;
-    const QStringList labels = m_activeModel->getColumnLabels();
-    const QStringList names = m_activeModel->getHeaderRowValues();
-    QStringList options;
-    options.reserve(labels.size());
-    for (qsizetype i = 0; i < labels.size(); ++i)
-        options << QStringLiteral("%1: %2").arg(labels.at(i), i < names.size() ? names.at(i) : QString());
-    m_activeTable->saveScrollPosition();
-    askChoice(tr("Go to Column:"), options,
-              [this](const QString& answer) { onGoToColumnByNamePromptResponseReceived(answer); });
-    return true;
 }
 
 bool MainWindow::onGoToColumnByNamePromptResponseReceived(QString goto_string)
@@ -473,30 +425,4 @@ bool MainWindow::commandSetSearchEngine()
 bool MainWindow::commandSetOnlineMap()
 {
     return onSetOnlineMapPrompt();
-}
-
-bool MainWindow::onCustomSearchEnginePrompt()
-{
-    askText(
-        tr("Enter Custom Search Engine Domain:"),
-        [this](const QString& domain) {
-            // Stored as typed; the view trims and lower-cases it when it builds an address.
-            m_settings.setString(SettingId::SearchEngine, domain);
-            m_pane->processSettings();
-        },
-        tr("For example: duckduckgo.com or duckduckgo.com/?q=<br>If you don't include it, it's assumed to be "
-           "<b>/search?q=</b>."));
-    return true;
-}
-
-bool MainWindow::onCustomOnlineMapPrompt()
-{
-    askText(
-        tr("Enter Custom Map Domain:"),
-        [this](const QString& domain) {
-            m_settings.setString(SettingId::OnlineMap, domain);
-            m_pane->processSettings();
-        },
-        tr("For example: bing.com/maps?q=<br>If you don't include it, it's assumed to be <b>/search?q=</b>."));
-    return true;
 }

@@ -230,8 +230,8 @@ bool MainWindow::decideReadOnly(const QString& filepath, bool* read_only)
 
 bool MainWindow::openFiles(QStringList filepath_list)
 {
-    // The import question for JSON and XML files belongs to the import window, which comes
-    // with its own issue; until then such files open as tables.
+    if (m_settings.getBool(SettingId::DetectImportedFileTypeUponOpeningFile))
+        filepath_list = handleImportableFiles(filepath_list);
     return openEach(filepath_list, true, [this](const QString& path, bool read_only) {
         return addTableFromFile(path, read_only, isPreferenceFileName(path));
     });
@@ -239,6 +239,8 @@ bool MainWindow::openFiles(QStringList filepath_list)
 
 bool MainWindow::openFiles(QStringList filepath_list, ExtensionData params)
 {
+    if (m_settings.getBool(SettingId::DetectImportedFileTypeUponOpeningFile))
+        filepath_list = askImportEach(filepath_list);
     return openEach(filepath_list, false, [this, &params](const QString& path, bool read_only) {
         return addTableFromFile(path, read_only, params);
     });

@@ -35,6 +35,22 @@ FileWatcher* MainWindow::outsideChangeWatcher()
     return m_outsideChanges;
 }
 
+namespace {
+
+// A worker (an analysis, a blocking model request) reads the table's store while its event
+// loop runs: a reload or close of the table waits until it has answered. False when the table
+// is not busy.
+template <typename Again>
+bool deferWhileBusy(TableView* table, Again again)
+{
+    if (!table->tableModel() || !table->tableModel()->isBusy())
+        return false;
+    QTimer::singleShot(50, table, std::move(again));
+    return true;
+}
+
+} // namespace
+
 void MainWindow::onFileChanged(QString filepath)
 {
     // Notices settle in the watcher layer first: bursts fold, own saves drop, replaced files
@@ -62,6 +78,8 @@ void MainWindow::onOutsideChange(const QString& filepath)
     TableView* table = getTableView(filepath);
     const RefreshBehavior behavior = m_settings.getRefreshBehavior(SettingId::BehaviorWhenFileIsChangedExternally);
     if (!table || behavior == IGNORE_CHANGE || m_askingPaths.contains(filepath))
+        return;
+    if (deferWhileBusy(table, [this, filepath] { onOutsideChange(filepath); }))
         return;
     // Unsaved edits are never dropped unasked, whatever the setting says.
     const bool unsaved = hasUnsavedEdits(table);
@@ -145,6 +163,8 @@ void MainWindow::onFileVanished(const QString& filepath)
     TableView* table = getTableView(filepath);
     const RefreshBehavior behavior = m_settings.getRefreshBehavior(SettingId::BehaviorWhenFileIsChangedExternally);
     if (!table || behavior == IGNORE_CHANGE || m_askingPaths.contains(filepath))
+        return;
+    if (deferWhileBusy(table, [this, filepath] { onFileVanished(filepath); }))
         return;
     const QPointer<TableView> guard(table);
     m_askingPaths.insert(filepath);

@@ -4,6 +4,7 @@
 #include "view/PaneView.h"
 #include "view/PrevOptionWidget.h"
 #include "view/TableView.h"
+#include "widgets/QuestionBox.h"
 
 #include <QLabel>
 
@@ -103,4 +104,24 @@ void MainWindow::closeLauncher()
 Launcher* MainWindow::launcher() const
 {
     return m_launcher;
+}
+
+void MainWindow::clearBreadcrumbs()
+{
+    m_pane->clearPrevOptionList();
+}
+
+TableView* MainWindow::currentPromptTable() const
+{
+    return currentTable();
+}
+
+void MainWindow::showPromptMessage(const QString& text)
+{
+    showMessage(this, text);
+}
+
+bool MainWindow::columnsAsLetters() const
+{
+    return m_settings.getBool(SettingId::RepresentColumnsAsLetters);
 }

@@ -2,6 +2,7 @@
 
 #include "core/PromptAnswers.h"
 #include "core/References.h"
+#include "mainwindow/prompts/PromptLimits.h"
 #include "model/TableLimits.h"
 #include "model/TableModel.h"
 #include "view/TableView.h"
@@ -10,28 +11,9 @@
 #include <algorithm>
 #include <climits>
 
-// The prompts of the row, column and cell commands, each one step that hands its answer to
-// one operation of the active table: the count prompts, duplicate-to and fill-with-series, the
-// move-to prompts, the reshape prompts and select-to-cell. Typed rows and columns are header
-// numbers (column letters name the visible position) and become model indices here.
-
-namespace {
-
-// Whether the selection, copied or moved so that the main cell lands on (row, col) (-1 keeps
-// the main cell's own line), keeps the table within its limits: a far target grows the table.
-bool selectionFitsAt(const TableModel& model, int row, int col)
-{
-    const Range main = model.getMainCell();
-    RangeVector shape = model.getSelection();
-    const qint64 bottom = model.findBottomRow(shape, false) + (row == -1 ? 0 : qint64(row) - main.row1);
-    const qint64 right = model.findRightmostCol(shape, false) + (col == -1 ? 0 : qint64(col) - main.col1);
-    const qint64 rows = model.rowCountRaw();
-    const qint64 cols = model.columnCountRaw();
-    return tableGrowthFits(rows, cols, rows + std::max<qint64>(0, bottom + 1 - model.rowCountModel()),
-                           cols + std::max<qint64>(0, right + 1 - model.columnCountModel()));
-}
-
-} // namespace
+// The answers of the row, column and cell prompts, each handed to one operation of the active
+// table: the counts and duplicate-to. Typed rows and columns are header numbers (column
+// letters name the visible position) and become model indices here.
 
 int MainWindow::modelRowFromNumber(int number) const
 {
@@ -104,10 +86,9 @@ bool MainWindow::runWithLineCount(const QString& answer, Axis axis,
 
 // ---- Count prompts ----
 
-bool MainWindow::onInsertColsMultipleTimesPrompt()
+bool MainWindow::onInsertRowsMultipleTimesPromptReceived(QString num_rows_str)
 {
-    askText(tr("Number of Cols:"), [this](const QString& answer) { onInsertColsMultipleTimesPromptReceived(answer); });
-    return true;
+    return runWithLineCount(num_rows_str, Axis::Row, [](TableView* table, int n) { table->insertRows(n, true); });
 }
 
 bool MainWindow::onInsertColsMultipleTimesPromptReceived(QString num_rows_str)
@@ -115,22 +96,9 @@ bool MainWindow::onInsertColsMultipleTimesPromptReceived(QString num_rows_str)
     return runWithLineCount(num_rows_str, Axis::Column, [](TableView* table, int n) { table->insertCols(n, true); });
 }
 
-bool MainWindow::onDuplicateRowsMultipleTimesPrompt()
-{
-    askText(tr("Number of Rows:"), [this](const QString& answer) { onDuplicateRowsMultipleTimesPromptReceived(answer); });
-    return true;
-}
-
 bool MainWindow::onDuplicateRowsMultipleTimesPromptReceived(QString num_rows_str)
 {
     return runWithLineCount(num_rows_str, Axis::Row, [](TableView* table, int n) { table->duplicateRows(false, n); });
-}
-
-bool MainWindow::onDuplicateColsMultipleTimesPrompt()
-{
-    askText(tr("Number of Columns:"),
-            [this](const QString& answer) { onDuplicateColsMultipleTimesPromptReceived(answer); });
-    return true;
 }
 
 bool MainWindow::onDuplicateColsMultipleTimesPromptReceived(QString num_cols_str)
@@ -141,15 +109,6 @@ bool MainWindow::onDuplicateColsMultipleTimesPromptReceived(QString num_cols_str
 
 // ---- Duplicate to, fill with a series ----
 
-bool MainWindow::onDuplicateCellContentsToPrompt()
-{
-    askText(tr("Duplicate Cell Contents To:"),
-            [this](const QString& answer) { onDuplicateCellContentsToPromptReceived(answer); });
-    if (m_activeTable)
-        m_activeTable->saveScrollPosition();
-    return true;
-}
-
 bool MainWindow::onDuplicateCellContentsToPromptReceived(QString duplicate_to_string)
 {
     closeLauncher();
@@ -159,7 +118,7 @@ bool MainWindow::onDuplicateCellContentsToPromptReceived(QString duplicate_to_st
     // line, changes nothing.
     if (!m_activeTable || !readCellTarget(duplicate_to_string, &row, &col))
         return false;
-    if (!selectionFitsAt(*m_activeModel, row, col)) {
+    if (!promptlimits::selectionFitsAt(*m_activeModel, row, col)) {
         showMessage(this, tr("The table cannot grow by that many lines."));
         return false;
     }
@@ -167,22 +126,5 @@ bool MainWindow::onDuplicateCellContentsToPromptReceived(QString duplicate_to_st
     m_activeTable->duplicateCellContentsTo(row, col);
     m_activeModel->refreshLayout();
     m_activeTable->scrollToMainCell(true, false);
-    return true;
-}
-
-bool MainWindow::onFillSelectedCellsWithSeriesPrompt()
-{
-    const QString description = tr("For text, separate with spaces.") +
-                                tr("<br>For text that includes spaces, enclose with double quotes.") +
-                                tr("<br>For text that includes double quotes, use \\ as an escape character (i.e. \\\")") +
-                                tr("<br>For numbers, the first number is the first value. The second number is the interval.");
-    askText(
-        tr("Fill Selected Cells With Series:"),
-        [this](const QString& answer) {
-            closeLauncher();
-            if (m_activeTable)
-                m_activeTable->fillSeries(answer, false, false);
-        },
-        description);
     return true;
 }

@@ -1,8 +1,9 @@
 #include "mainwindow/MainWindow.h"
 
+#include "analysis/FileAnalysisWindow.h"
 #include "core/ConfigPaths.h"
 #include "model/TableModel.h"
-#include "view/FileAnalysisWindow.h"
+#include "view/AnalysisPage.h"
 #include "view/PaneView.h"
 #include "view/TableView.h"
 #include "widgets/QuestionBox.h"
@@ -47,7 +48,7 @@ void MainWindow::openFileAnalysisWindow()
     m_fileAnalysisWindow->activateWindow();
     m_fileAnalysisWindow->raise();
     if (TableView* table = currentTable(); table && table->fileAnalysisWindow()) {
-        FileAnalysisWindow* page = table->fileAnalysisWindow();
+        AnalysisPage* page = table->fileAnalysisWindow();
         page->setUseThousandsSeparators(m_useThousandsSeparator, false, false);
         page->setHideColsWithNoData(m_hideColsWithNoData, false, false);
         page->setExcludeEmptyCells(m_excludeEmptyCells, false, false);
@@ -65,8 +66,8 @@ void MainWindow::setCurrentFileAnalysisWindow()
     TableView* table = currentTable();
     if (!m_fileAnalysisWindow || !table)
         return;
-    table->openFileAnalysisWindow();
-    FileAnalysisWindow* page = table->fileAnalysisWindow();
+    table->openFileAnalysisWindow(makeFileAnalysisWindow);
+    AnalysisPage* page = table->fileAnalysisWindow();
     if (m_fileAnalysisWindow->indexOf(page) < 0)
         m_fileAnalysisWindow->addWidget(page);
     m_fileAnalysisWindow->setCurrentWidget(page);
@@ -87,7 +88,7 @@ void MainWindow::discardAnalysisPages(const QObject* closed)
     // The pages in the closed stack go with it; pages made since but never shown go now, so
     // that every table makes a new page at the next opening.
     for (TableView* table : getAllTableViews()) {
-        FileAnalysisWindow* page = table->fileAnalysisWindow();
+        AnalysisPage* page = table->fileAnalysisWindow();
         if (page && page->parent() != closed)
             delete page;
     }
@@ -171,12 +172,13 @@ bool MainWindow::confirmLargeTablePrint(bool export_mode)
 
 bool MainWindow::openPrintDialog(bool export_mode)
 {
-    // Without the print floor's window there is nothing to print with.
-    if (!m_printWindowMaker || !m_activeTable)
+    if (!m_activeTable)
         return false;
     if (!confirmLargeTablePrint(export_mode))
         return false;
-    QWidget* dialog = m_printWindowMaker(m_activeTable, export_mode);
+    // The print floor's window unless another maker was set.
+    QWidget* dialog = m_printWindowMaker ? m_printWindowMaker(m_activeTable, export_mode)
+                                         : makePrintWindow(m_activeTable, export_mode);
     if (!dialog)
         return false;
     dialog->setWindowModality(Qt::WindowModal);

@@ -204,8 +204,8 @@ bool MainWindow::commandColumnLookup()
 
 bool MainWindow::commandCompareAndReconcileColumns()
 {
-    // The compare-columns window comes with its own issue.
-    return reportNotAvailable(QStringLiteral("Compare and Reconcile Columns"));
+    openCompareColumnsWindow();
+    return true;
 }
 
 bool MainWindow::commandToggleShowBottomPanel()

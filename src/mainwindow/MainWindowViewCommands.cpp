@@ -161,9 +161,11 @@ bool MainWindow::commandSetLanguage()
 
 bool MainWindow::onSetFontPrompt()
 {
-    askChoice(tr("Select a Font:"), QFontDatabase::families(),
-              [this](const QString& answer) { onSetFontPromptReceived(answer); });
-    return true;
+    PromptChain::Step step;
+    step.prompt = tr("Select a Font:");
+    for (const QString& family : QFontDatabase::families())
+        step.options.emplace_back(family, QString(), family);
+    return PromptChain::askWindow(*this, step, [this](const QString& answer) { onSetFontPromptReceived(answer); });
 }
 
 bool MainWindow::onSetFontPromptReceived(QString font_str)
@@ -177,13 +179,15 @@ bool MainWindow::onSetFontPromptReceived(QString font_str)
 
 bool MainWindow::onSetThemePrompt()
 {
-    QStringList names;
+    PromptChain::Step step;
+    step.prompt = tr("Select a Theme:");
     for (const QString& name : m_settings.getTheme().themeNames())
-        names << name;
-    Launcher* launcher =
-        askChoice(tr("Select a Theme:"), names, [this](const QString& answer) { onSetThemePromptReceived(answer); });
-    launcher->enableDelayedSelectionChangedSignal();
-    connect(launcher, &Launcher::selectionChangedSignal, this, &MainWindow::onSetThemePromptSelectionChanged);
+        step.options.emplace_back(name, QString(), name);
+    if (!PromptChain::askWindow(*this, step, [this](const QString& answer) { onSetThemePromptReceived(answer); }))
+        return false;
+    // The highlighted theme is previewed once the highlight has rested.
+    m_launcher->enableDelayedSelectionChangedSignal();
+    connect(m_launcher, &Launcher::selectionChangedSignal, this, &MainWindow::onSetThemePromptSelectionChanged);
     return true;
 }
 
@@ -211,7 +215,9 @@ bool MainWindow::onSetLanguagePrompt()
     const LanguageType current = m_settings.getLanguage();
     const QHash<LanguageType, QString> native = languageNameLookup(LanguageNameStyle::NativeName);
     const QHash<LanguageType, QString> english = languageNameLookup(LanguageNameStyle::EnglishName);
-    std::vector<OptionData> options;
+    PromptChain::Step step;
+    step.prompt = tr("Select a Language:");
+    std::vector<OptionData>& options = step.options;
     for (const auto& [language, translated] : languageDisplayList(LanguageNameStyle::TranslatedName)) {
         QStringList extra;
         const QString own = native.value(language);
@@ -225,12 +231,7 @@ bool MainWindow::onSetLanguagePrompt()
             extra.isEmpty() ? translated : QStringLiteral("%1 (%2)").arg(translated, extra.join(QStringLiteral(", ")));
         options.emplace_back(text, QString(), languageToText(language, false));
     }
-    Launcher* launcher = makePrompt(tr("Select a Language:"));
-    launcher->setOptions(std::move(options));
-    launcher->adjustHeight(0);
-    connect(launcher, &Launcher::launcherResponseSignal, this, &MainWindow::onSetLanguagePromptReceived);
-    showPrompt(launcher);
-    return true;
+    return PromptChain::askWindow(*this, step, [this](const QString& answer) { onSetLanguagePromptReceived(answer); });
 }
 
 bool MainWindow::onSetLanguagePromptReceived(QString language_str)

@@ -1,5 +1,6 @@
 #include "mainwindow/MainWindow.h"
 
+#include "mainwindow/CompareColumnsGlue.h"
 #include "document/TableDocument.h"
 #include "mainwindow/FileParameterLookup.h"
 #include "mainwindow/SideBar.h"
@@ -108,15 +109,13 @@ void MainWindow::onLoadFinished(TableView* view)
     // thread keeps its loading flags until it is made active again.
     m_tabBar->updateTableView(view);
     m_sideBar->updateTableView(view);
+    if (m_compareGlue)
+        m_compareGlue->onTableLoadFinished(view);
 }
 
 void MainWindow::onTableViewDestroyed()
 {
     QObject* gone = sender();
-    for (TableView*& table : m_lookupTables) {
-        if (table == gone)
-            table = nullptr;
-    }
     if (gone == m_activeTable) {
         m_activeTable = nullptr;
         m_activeModel = nullptr;

@@ -1,9 +1,10 @@
+// unity-build: skip (its file-local MenuRow has the name of the side bar's)
 #include "mainwindow/TabBar.h"
 
 #include "commands/Commands.h"
-#include "mainwindow/CloseButton.h"
 #include "mainwindow/CommandNames.h"
 #include "mainwindow/TableViewInfo.h"
+#include "widgets/CloseButton.h"
 #include "widgets/ColorUtils.h"
 
 #include <QAction>

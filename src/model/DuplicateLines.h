@@ -11,6 +11,7 @@ class TableModel;
 // columns. With use_cross the cells of the given model lines across are compared, otherwise
 // those of every line across that is not hidden.
 //
-// Each line is hashed once from its record bytes and only lines with equal hashes are
-// compared cell by cell, so the cost is one pass over the table plus a sort of integers.
+// Each line's cells are hashed where they are stored, and only lines with equal hashes are
+// read again and compared, in line order, so the cost is about two passes over the compared
+// cells plus a sort of integers, with no allocation per line.
 std::vector<int> findDuplicateLines(TableModel& model, Axis axis, bool use_cross, std::vector<int> cross);

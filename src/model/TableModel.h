@@ -483,6 +483,9 @@ public:
     // again where unchanged, the saved bytes otherwise.
     bool restoreLinesRawAt(Axis axis, const std::vector<int>& positions, const std::vector<int>& stored_lines,
                            const std::vector<CellBytesBuffer>& lines);
+    // The same with the lines' cells in one buffer, cells_per_line each.
+    bool restoreLinesRawAt(Axis axis, const std::vector<int>& positions, const std::vector<int>& stored_lines,
+                           const CellBytesBuffer& cells, int cells_per_line);
     void removeRowsRaw(int raw_row, int count);
     void removeColsRaw(int raw_col, int count);
     // Removes the listed raw lines (ascending) in one pass.
@@ -622,6 +625,8 @@ signals:
     void startProgressUpdateSignal();
     void loadProgressUpdateSignal(int curr_num_reports, int num_total_reports, int filesize_mb);
     void tableSizeChangedSignal(int num_raw_rows, int num_raw_cols, int num_model_rows, int num_model_cols);
+    // A load or reload is about to replace the cells; readers on other threads stop first.
+    void loadStartingSignal();
     void loadFinishedSignal();
     void loadCanceledSignal();
     // A load that failed to read its file; the grid is empty and loadFinishedSignal follows.
@@ -753,8 +758,10 @@ protected:
     int m_last_extension_direction = 4;
     std::vector<int> m_extension_steps;
 
-private:
-    // Raises the busy flag for the life of a blocking worker request.
+public:
+    // Raises the busy flag for the life of a blocking worker request, or of an analysis whose
+    // worker reads the table's store: the table refuses edits and loads meanwhile, and the
+    // window puts off reloading or closing it. Scopes nest.
     struct BusyScope
     {
         explicit BusyScope(TableModel& model)
@@ -764,9 +771,13 @@ private:
             model.busy = true;
         }
         ~BusyScope() { m_model.busy = m_before; }
+        BusyScope(const BusyScope&) = delete;
+        BusyScope& operator=(const BusyScope&) = delete;
         TableModel& m_model;
         bool m_before;
     };
+
+private:
     bool busy = false;
 
     void getLinesInRanges(Axis axis, std::vector<int>& out, const RangeVector& ranges, int index_type) const;

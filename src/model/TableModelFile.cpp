@@ -11,6 +11,7 @@ void TableModel::loadFile(LoadRequest request)
     // A worker is reading the table; the caller retries when the request has ended.
     if (busy)
         return;
+    emit loadStartingSignal();
     load_cancelled = false;
     clearTable();
     read_only = request.mode == ReadOnlyMode::ReadOnly;

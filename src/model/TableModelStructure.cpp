@@ -128,6 +128,14 @@ bool TableModel::restoreLinesRawAt(Axis axis, const std::vector<int>& positions,
     return table_data.restoreLinesRawAt(axis, positions, stored_lines, lines);
 }
 
+bool TableModel::restoreLinesRawAt(Axis axis, const std::vector<int>& positions, const std::vector<int>& stored_lines,
+                                   const CellBytesBuffer& cells, int cells_per_line)
+{
+    if (preview_mode)
+        return false;
+    return table_data.restoreLinesRawAt(axis, positions, stored_lines, cells, cells_per_line);
+}
+
 void TableModel::removeRowsRaw(int raw_row, int count)
 {
     if (!preview_mode)

@@ -2,7 +2,7 @@
 
 #include "document/TableDocument.h"
 #include "model/TableModel.h"
-#include "view/FileAnalysisWindow.h"
+#include "view/AnalysisPage.h"
 #include "view/FrozenTableView.h"
 #include "view/HeaderLinesModel.h"
 #include "view/HeaderView.h"
@@ -406,26 +406,26 @@ void TableView::refreshHeaders(Axis axis)
         horizontalHeader()->viewport()->update();
 }
 
-void TableView::openFileAnalysisWindow()
+void TableView::openFileAnalysisWindow(const AnalysisPageMaker& make)
 {
     if (m_fileAnalysisWindow)
         return;
-    m_fileAnalysisWindow = new FileAnalysisWindow(m_model, getFileSettings(), nullptr);
-    connect(m_fileAnalysisWindow, &FileAnalysisWindow::thousandsSeparatorsToggledSignal, this,
+    m_fileAnalysisWindow = make ? make(m_model, getFileSettings()) : new AnalysisPage(m_model, getFileSettings(), nullptr);
+    connect(m_fileAnalysisWindow, &AnalysisPage::thousandsSeparatorsToggledSignal, this,
             &TableView::thousandsSeparatorsToggledSignal);
-    connect(m_fileAnalysisWindow, &FileAnalysisWindow::hideColsWithNoDataToggledSignal, this,
+    connect(m_fileAnalysisWindow, &AnalysisPage::hideColsWithNoDataToggledSignal, this,
             &TableView::hideColsWithNoDataToggledSignal);
-    connect(m_fileAnalysisWindow, &FileAnalysisWindow::excludeEmptyCellsToggledSignal, this,
+    connect(m_fileAnalysisWindow, &AnalysisPage::excludeEmptyCellsToggledSignal, this,
             &TableView::excludeEmptyCellsToggledSignal);
-    connect(m_fileAnalysisWindow, &FileAnalysisWindow::includeFilterInListSignal, this,
+    connect(m_fileAnalysisWindow, &AnalysisPage::includeFilterInListSignal, this,
             &TableView::includeFilterInListSlot);
-    connect(m_fileAnalysisWindow, &FileAnalysisWindow::removeFilterSignal, this, &TableView::removeFilterSlot);
+    connect(m_fileAnalysisWindow, &AnalysisPage::removeFilterSignal, this, &TableView::removeFilterSlot);
 }
 
 namespace {
 
 // The launchers require the window; the main window opens it first.
-void showAnalysis(FileAnalysisWindow* window, int tab, int scope)
+void showAnalysis(AnalysisPage* window, int tab, int scope)
 {
     window->setCurrentTab(tab);
     window->refreshTab(tab, scope);

@@ -7,7 +7,7 @@
 #include "model/SortState.h"
 #include "settings/Settings.h"
 #include "view/AbstractTableView.h"
-#include "view/FileAnalysisWindow.h"
+#include "view/AnalysisPage.h"
 
 #include <QColor>
 #include <QFont>
@@ -89,8 +89,10 @@ public:
     // Shows "File failed to save."; tests replace it.
     std::function<void()> showSaveFailed;
 
-    void openFileAnalysisWindow();
-    FileAnalysisWindow* fileAnalysisWindow() const { return m_fileAnalysisWindow; }
+    // Makes the table's analysis window once, with `make` when given (the analysis library's
+    // window), else the plain page.
+    void openFileAnalysisWindow(const AnalysisPageMaker& make = {});
+    AnalysisPage* fileAnalysisWindow() const { return m_fileAnalysisWindow; }
     void statisticsSelectedColumns();
     void statisticsAllColumns();
     void statisticsSelectedCells();
@@ -762,7 +764,7 @@ private:
     bool m_perFileSettings = true;
     int m_resizePrecision = 500;
     FindReplaceQuery m_findReplaceQuery;
-    QPointer<FileAnalysisWindow> m_fileAnalysisWindow;
+    QPointer<AnalysisPage> m_fileAnalysisWindow;
     int m_autoFitPasses = -1;
     QTimer* m_wheelSnapTimer = nullptr;
 

@@ -4,7 +4,7 @@
 #include "view/TableView.h"
 
 #include "model/TableModel.h"
-#include "view/FileAnalysisWindow.h"
+#include "view/AnalysisPage.h"
 #include "view/FrozenTableView.h"
 #include "view/TableDelegate.h"
 

@@ -87,7 +87,10 @@ public:
     // Ends the program the way a session's end does; its exit code.
     int terminate()
     {
-        ::kill(pid_t(m_process->processId()), SIGTERM);
+        // A process that has already ended has id 0, and kill(0) would signal the whole
+        // process group, the test runner included.
+        if (const qint64 pid = m_process->processId(); pid > 0)
+            ::kill(pid_t(pid), SIGTERM);
         const bool ended = m_process->waitForFinished(kWaitMs);
         while (m_process->canReadLine())
             m_lines.append(QString::fromUtf8(m_process->readLine()).chopped(1));

@@ -6,6 +6,7 @@
 #include "charts/ChartExportWindow.h"
 #include "charts/ChartPrintOptions.h"
 #include "charts/ChartWidget.h"
+#include "print/PrintOptionsWidget.h"
 #include "support/ModalAnswerer.h"
 
 #include <QButtonGroup>
@@ -13,6 +14,8 @@
 #include <QClipboard>
 #include <QComboBox>
 #include <QDir>
+#include <QGroupBox>
+#include <QRegularExpression>
 #include <QImageReader>
 #include <QLabel>
 #include <QSpinBox>
@@ -154,6 +157,34 @@ private slots:
         QCOMPARE(safeFileNameComponent(QStringLiteral("  ..a/b:c*d?.. ")), QStringLiteral("a_b_c_d_"));
         QCOMPARE(safeFileNameComponent(QStringLiteral("../")), QStringLiteral("_"));
         QCOMPARE(safeFileNameComponent(QStringLiteral(" . ")), QStringLiteral("chart"));
+    }
+
+    // The PDF page holds the printing window's options in their chart form: page setup and
+    // printer only; its page size and orientation shape the written PDF.
+    void pdfPageUsesThePrintOptions()
+    {
+        ExportFixture f;
+        ChartExportWindow dialog(f.chart, ScatterChart, QStringLiteral("sales"), Settings());
+        dialog.formatCombo()->setCurrentText(QStringLiteral("PDF/Print"));
+        PrintOptionsWidget* options = dialog.printOptions();
+        QVERIFY(options);
+        QVERIFY(options->findChild<QComboBox*>() != nullptr);
+        QVERIFY(options->findChildren<QGroupBox*>().size() == 2); // no print range, no table options
+        PrintSettings settings = options->settings();
+        settings.pageSize = QStringLiteral("A4");
+        settings.isPortrait = false;
+        const QString path = m_dir->filePath(QStringLiteral("wide.pdf"));
+        settings.outputFile = path;
+        options->setSettings(settings);
+        QVERIFY(options->isPrintToFile());
+        QCOMPARE(options->outputFileName(), path);
+        dialog.onSaveClicked();
+        const QByteArray pdf = support::readFile(path);
+        QVERIFY(pdf.startsWith("%PDF-"));
+        // A4 landscape: 842 x 595 points.
+        const QRegularExpressionMatch box = QRegularExpression(QStringLiteral("/MediaBox \\[([^\\]]*)\\]"))
+                                                .match(QString::fromLatin1(pdf));
+        QCOMPARE(box.captured(1).simplified(), QStringLiteral("0 0 842.000000 595.000000"));
     }
 
     void rasterBackgrounds()

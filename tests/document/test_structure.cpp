@@ -241,6 +241,8 @@ private slots:
         QTest::newRow("hidden column left out") << "x,1|x,2|y,3" << false << 1 << "x,1|y,3";
         QTest::newRow("selected column only") << "x,1|x,2|y,3|y,4" << true << -1 << "x,1|y,3";
         QTest::newRow("nothing to remove") << "a,1|b,2" << false << -1 << "a,1|b,2";
+        QTest::newRow("missing cells count as empty") << "a,|a|a,b|b" << false << -1 << "a,|a,b|b,";
+        QTest::newRow("empty cell moved along") << "x,,y|x,y,|x,,y" << false << -1 << "x,,y|x,y,";
     }
 
     void removeDuplicateRows()
@@ -296,6 +298,17 @@ private slots:
         // Based on the selected row 0 only, columns 2 and 3 equal column 0.
         f.document->removeDuplicateCols(true);
         QCOMPARE(modeltest::tableText(*f.model), QStringLiteral("a,b|1,2"));
+    }
+
+    // A short row's missing cells equal empty ones, down a column as along a row.
+    void removeDuplicateColsOfShortRows()
+    {
+        DocumentFixture f(csv("a,,|b,|c"));
+        f.select(0, 0);
+        f.document->removeDuplicateCols(false);
+        QCOMPARE(modeltest::tableText(*f.model), QStringLiteral("a,|b,|c,"));
+        f.document->undo(false);
+        QCOMPARE(modeltest::tableText(*f.model), QStringLiteral("a,,|b,,|c,,"));
     }
 
     // A column with a header cell and nothing below it is empty; header rows are skipped.

@@ -72,9 +72,9 @@ void TestCommandSlots::commandsThatCannotActAreDisabled()
     QVERIFY(f.window->openFiles({path}));
     MainWindow* window = f.window;
     window->show();
-    const QStringList later = {"Rename File",     "Add CLI Command",    "Edit CLI Command", "Run CLI Command",
+    const QStringList later = {"Add CLI Command",    "Edit CLI Command", "Run CLI Command",
                                "Remove CLI Command", "Duplicate CLI Command", "Preferences", "Terminal",
-                               "Compare and Reconcile Columns", "Import from JSON or XML", "Merge Files"};
+                               "Merge Files"};
     QVERIFY(window->onCommandLauncher());
     QStringList listed;
     for (int i = 0; i < window->launcher()->optionList()->optionCount(); ++i)
@@ -86,19 +86,19 @@ void TestCommandSlots::commandsThatCannotActAreDisabled()
         QVERIFY2(!command.action->isEnabled(), qPrintable(name));
         QVERIFY2(!listed.contains(window->makeCommandLauncherName(command)), qPrintable(name));
     }
-    QVERIFY(listed.contains(window->makeCommandLauncherName(window->windowCommands().at("Duplicate File"))));
+    for (const char* name : {"Duplicate File", "Split File", "Compare and Reconcile Columns", "Import from JSON or XML"}) {
+        const Command& command = window->windowCommands().at(name);
+        QVERIFY2(command.action->isEnabled(), name);
+        QVERIFY2(listed.contains(window->makeCommandLauncherName(command)), name);
+    }
 
-    QVERIFY(!window->commandRenameFile(path));
-    QVERIFY(QFile::exists(path));
-    QTRY_VERIFY(window->currentPane()->findChild<Toast*>());
-    QCOMPARE(window->currentPane()->findChild<Toast*>()->text(), QStringLiteral("Rename File is not available yet."));
     // The CLI shortcuts reach their slot by name.
     bool ran = true;
     QVERIFY(QMetaObject::invokeMethod(window, "commandRunCliCommand", Q_RETURN_ARG(bool, ran), Q_ARG(int, 0)));
     QVERIFY(!ran);
     for (const char* slot : {"commandAddCliCommand", "commandEditCliCommand", "commandRunCliCommand",
                              "commandRemoveCliCommand", "commandDuplicateCliCommand", "commandPreferences",
-                             "commandTerminal", "commandCompareAndReconcileColumns", "commandOpenRecentFile"}) {
+                             "commandTerminal"}) {
         ran = true;
         QVERIFY2(QMetaObject::invokeMethod(window, slot, Q_RETURN_ARG(bool, ran)), slot);
         QVERIFY2(!ran, slot);

@@ -150,6 +150,30 @@ private slots:
         QVERIFY2(answers.done(), qPrintable(answers.report()));
     }
 
+    // While a worker reads the table's store (an analysis in flight), a reload or close of the
+    // table waits until the table is free again.
+    void busyTableWaits()
+    {
+        WindowFixture f;
+        const QString a = f.write("a.csv", "x\n1\n");
+        const QString b = f.write("b.csv", "y\n");
+        QVERIFY(f.window->openFiles({a, b}));
+        TableView* table = f.table(a);
+        support::ModalAnswerer answers;
+        {
+            TableModel::BusyScope busyA(*table->tableModel());
+            TableModel::BusyScope busyB(*f.table(b)->tableModel());
+            QVERIFY(replaceByRename(a, "x\n2\n"));
+            QVERIFY(QFile::remove(b));
+            QTest::qWait(kQuiet);
+            QCOMPARE(cell(table, 1, 0), QString("1"));
+            QVERIFY(f.table(b));
+        }
+        QTRY_COMPARE(cell(table, 1, 0), QString("2"));
+        QTRY_VERIFY(!f.table(b));
+        QVERIFY2(answers.done(), qPrintable(answers.report()));
+    }
+
     // Deleting the old file before writing the new one is a change, not a vanished file.
     void deleteThenWriteReloads()
     {

@@ -1,7 +1,7 @@
 #include "workspace_helpers.h"
 
 #include "commands/Commands.h"
-#include "mainwindow/CloseButton.h"
+#include "widgets/CloseButton.h"
 #include "mainwindow/TabBar.h"
 
 #include <QtTest>

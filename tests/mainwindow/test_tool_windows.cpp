@@ -1,5 +1,8 @@
+#include "analysis/FileAnalysisWindow.h"
+#include "charts/ChartWidget.h"
+#include "model/TableModel.h"
 #include "support/ModalAnswerer.h"
-#include "view/FileAnalysisWindow.h"
+#include "view/AnalysisPage.h"
 #include "widgets/Toast.h"
 #include "window_helpers.h"
 
@@ -108,20 +111,20 @@ private slots:
         auto* stack = qobject_cast<QStackedWidget*>(f.window->fileAnalysisContainer());
         QVERIFY(stack);
         QVERIFY(stack->isVisible());
-        FileAnalysisWindow* pageA = f.table(a)->fileAnalysisWindow();
+        AnalysisPage* pageA = f.table(a)->fileAnalysisWindow();
         QCOMPARE(stack->currentWidget(), pageA);
         QCOMPARE(stack->windowTitle(), QString("File Analysis - a.csv"));
         QCOMPARE(stack->size(), QSize(1125, 650));
-        QCOMPARE(pageA->currentTab(), int(FileAnalysisWindow::UniqueValues));
+        QCOMPARE(pageA->currentTab(), int(AnalysisPage::UniqueValues));
         QCOMPARE(pageA->lastScope(), 0);
         QVERIFY(!pageA->useThousandsSeparators());
         QVERIFY(pageA->excludeEmptyCells());
 
         f.window->setActiveTable(f.table(b));
-        FileAnalysisWindow* pageB = f.table(b)->fileAnalysisWindow();
+        AnalysisPage* pageB = f.table(b)->fileAnalysisWindow();
         QVERIFY(pageB);
         QCOMPARE(stack->currentWidget(), pageB);
-        QCOMPARE(pageB->currentTab(), int(FileAnalysisWindow::UniqueValues));
+        QCOMPARE(pageB->currentTab(), int(AnalysisPage::UniqueValues));
         QCOMPARE(stack->windowTitle(), QString("File Analysis - b.csv"));
         QCOMPARE(stack->count(), 2);
 
@@ -134,14 +137,34 @@ private slots:
         QVERIFY(!f.table(a)->fileAnalysisWindow());
     }
 
+    // "Chart - Selected Columns" on two selected number columns shows their scatter chart, the
+    // first column as X, in the analysis window's chart tab.
+    void chartCommandShowsTheSelectedColumns()
+    {
+        WindowFixture f;
+        QByteArray bytes = "X,Y,Z\n";
+        for (int x = 1; x <= 10; ++x)
+            bytes += QByteArray::number(x) + ',' + QByteArray::number(2 * x) + ',' + QByteArray::number(x * x) + '\n';
+        QVERIFY(f.window->openFiles({f.write("xyz.csv", bytes)}));
+        f.active()->tableModel()->setSelection(RangeVector({Range(1, 0, 10, 1, IndexModel)}), true);
+        QVERIFY(f.window->commandChartSelectedColumns());
+        auto* page = qobject_cast<FileAnalysisWindow*>(f.active()->fileAnalysisWindow());
+        QVERIFY(page);
+        QCOMPARE(page->currentTab(), int(AnalysisPage::Chart));
+        const ChartConfiguration& chart = page->chartWidget()->configuration();
+        QCOMPARE(chart.chart_type, int(ScatterChart));
+        QCOMPARE(chart.x_column, 0);
+        QCOMPARE(chart.y_columns, std::vector<int>({1}));
+    }
+
     void analysisLaunchersNeedATable()
     {
         WindowFixture f;
         QVERIFY(!f.window->commandStatisticsAllColumns(f.dir.filePath("not-open.csv")));
         QVERIFY(!f.window->fileAnalysisContainer());
         QVERIFY(f.window->commandStatisticsAllColumns());
-        FileAnalysisWindow* page = f.active()->fileAnalysisWindow();
-        QCOMPARE(page->lastRefreshedTab(), int(FileAnalysisWindow::Statistics));
+        AnalysisPage* page = f.active()->fileAnalysisWindow();
+        QCOMPARE(page->lastRefreshedTab(), int(AnalysisPage::Statistics));
         QCOMPARE(page->lastScope(), 1);
     }
 
@@ -197,11 +220,13 @@ private slots:
         delete dialog.data();
     }
 
-    void printWithoutAPrintWindow()
+    // The print window opens for a table of the window only, and not against "Do&n't Open".
+    void printNeedsATable()
     {
         WindowFixture f;
         QVERIFY(f.window->openFiles({writeGrid(f, "big.csv", 200, 100)}));
         support::ModalAnswerer answers;
+        answers.button("Do&n't Open");
         QVERIFY(!f.window->commandPrint());
         QVERIFY(!f.window->commandPrint(f.dir.filePath("other.csv")));
         QVERIFY2(answers.done(), qPrintable(answers.report()));

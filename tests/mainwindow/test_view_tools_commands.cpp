@@ -287,11 +287,7 @@ private slots:
         support::ModalAnswerer answers;
         QVERIFY(!f.window->commandPreferences());
         QVERIFY(!f.window->commandEditKeyboardShortcuts());
-        QVERIFY(!f.window->commandImport());
-        QVERIFY(!f.window->commandExport());
         QVERIFY(!f.window->commandMergeFiles());
-        QVERIFY(!f.window->commandSplitFile());
-        QVERIFY(!f.window->commandCompareAndReconcileColumns());
         QVERIFY(!f.window->commandTerminal());
         QVERIFY2(answers.done(), qPrintable(answers.report()));
     }

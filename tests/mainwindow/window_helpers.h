@@ -5,7 +5,7 @@
 
 #include "commands/Commands.h"
 #include "core/MainWindowConfig.h"
-#include "mainwindow/CloseButton.h"
+#include "widgets/CloseButton.h"
 #include "mainwindow/MainWindow.h"
 #include "mainwindow/TabBar.h"
 #include "model/TableModel.h"

@@ -235,7 +235,7 @@ private slots:
     }
 
     // Hundreds of scattered rows (line mode) and of consecutive rows (block mode) both undo to
-    // the identical file; the removed lines are kept one buffer each.
+    // the identical file; the removed lines' cells are kept in one buffer, three per line.
     void manyRowsUndoExactly_data()
     {
         QTest::addColumn<int>("step");
@@ -258,7 +258,8 @@ private slots:
         UndoPushProtocol pusher(&stack, &model);
         auto* command = new RemoveRowsCommand(&model, RangeVector(), rows, false);
         QCOMPARE(command->blockMode, step == 1);
-        QCOMPARE(command->savedLines.size(), std::size_t(250));
+        QCOMPARE(command->savedCellsPerLine, 3);
+        QCOMPARE(command->savedCells.count(), std::size_t(250 * 3));
         const auto trip = undotest::roundTrip(model, pusher, command);
         QG_VERIFY_ROUNDTRIP(trip);
         QCOMPARE(trip.afterRedo.rawRows, 350);
@@ -279,6 +280,10 @@ private slots:
         model.removeLinesRawAt(Axis::Row, {4});
         QCOMPARE(model.rowCountRaw(), 11);
         QVERIFY(model.restoreLinesRawAt(Axis::Row, {4}, {-1}, saved));
+        QCOMPARE(undotest::captureState(model).saved, before);
+        // The same from one buffer of all lines' cells.
+        model.removeLinesRawAt(Axis::Row, {4});
+        QVERIFY(model.restoreLinesRawAt(Axis::Row, {4}, {-1}, saved[0], int(cells.size())));
         QCOMPARE(undotest::captureState(model).saved, before);
     }
 

@@ -22,6 +22,7 @@
 #include <QMenu>
 #include <QMessageBox>
 #include <QPointer>
+#include <QProgressDialog>
 #include <QPushButton>
 #include <QStringList>
 #include <QTest>
@@ -57,6 +58,12 @@ public:
     ModalAnswerer& menuEntry(const QString& text) { return queue(Kind::MenuEntry, {text}); }
     // Any modal widget: closes it as Escape or the title bar's close button would.
     ModalAnswerer& reject() { return queue(Kind::Reject, {}); }
+    // Lets progress dialogs come and go unanswered: they ask nothing, the program closes them.
+    ModalAnswerer& passProgressDialogs()
+    {
+        m_passProgress = true;
+        return *this;
+    }
 
     // Every queued answer was used and nothing unexpected appeared.
     bool done() const { return m_answers.empty() && m_failures.isEmpty(); }
@@ -100,6 +107,8 @@ private:
         if (!qobject_cast<QMenu*>(widget))
             widget = QApplication::activeModalWidget();
         if (!widget || !widget->isVisible() || widget == m_lastAnswered)
+            return;
+        if (m_passProgress && qobject_cast<QProgressDialog*>(widget))
             return;
         m_busy = true;
         m_lastAnswered = widget;
@@ -264,6 +273,7 @@ private:
     QStringList m_seen;
     QPointer<QWidget> m_lastAnswered;
     bool m_busy = false;
+    bool m_passProgress = false;
 };
 
 } // namespace support

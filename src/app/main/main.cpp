@@ -14,5 +14,6 @@ int main(int argc, char* argv[])
     scheduleScreenshotPalette();
     ProgramControl::installIfRequested(&app);
     scheduleScreenshotChart();
+    scheduleScreenshotAnalysis();
     return app.exec();
 }

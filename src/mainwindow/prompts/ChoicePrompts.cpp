@@ -1,11 +1,6 @@
 #include "mainwindow/MainWindow.h"
 
-#include "view/Launcher.h"
-#include "view/OptionData.h"
-#include "view/PaneView.h"
 #include "view/TableView.h"
-
-#include <QPointer>
 
 // The one-step choice prompts of a setting or a table format: each is a row of a prompt text,
 // its options (shown translated, answering with the untranslated text) and an effect that
@@ -47,24 +42,18 @@ const MainWindow::ChoicePrompt& MainWindow::choicePrompt(ChoicePromptId id)
 bool MainWindow::askChoiceRow(ChoicePromptId id, TableView* table)
 {
     const ChoicePrompt& row = choicePrompt(id);
-    QPointer<TableView> target = row.onTable ? (table ? table : currentTable()) : nullptr;
-    if (row.onTable && !target)
-        return false;
-    Launcher* launcher = makePrompt(tr(row.text));
-    std::vector<OptionData> options;
+    PromptChain::Step step;
+    step.prompt = tr(row.text);
     for (const char* option : row.options)
-        options.emplace_back(tr(option), QString(), QString::fromLatin1(option));
-    launcher->setOptions(std::move(options));
-    launcher->adjustHeight(0);
-    connect(launcher, &Launcher::launcherResponseSignal, this,
-            [this, id, target](QString answer) { onChoiceAnswer(id, target, answer); });
-    showPrompt(launcher);
-    return true;
+        step.options.emplace_back(tr(option), QString(), QString::fromLatin1(option));
+    if (!row.onTable)
+        return PromptChain::askWindow(*this, step, [this, id](const QString& answer) { onChoiceAnswer(id, nullptr, answer); });
+    return PromptChain::ask(*this, table, step,
+                            [this, id](TableView& target, const QString& answer) { onChoiceAnswer(id, &target, answer); });
 }
 
 bool MainWindow::onChoiceAnswer(ChoicePromptId id, TableView* target, const QString& answer)
 {
-    m_pane->clearPrevOptionList();
     const ChoicePrompt& row = choicePrompt(id);
     if (row.onTable && !target)
         return false;

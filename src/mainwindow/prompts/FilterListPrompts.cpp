@@ -3,7 +3,6 @@
 #include "model/TableModel.h"
 #include "view/Launcher.h"
 #include "view/OptionData.h"
-#include "view/PaneView.h"
 #include "view/TableView.h"
 
 #include <algorithm>
@@ -55,18 +54,15 @@ bool MainWindow::onViewEditFiltersPrompt(TableView* table)
     table = promptTable(table);
     if (!table || !table->tableModel())
         return false;
-    std::vector<OptionData> options = populateFilterOptionsList(table->tableModel()->getFilters());
-    options.emplace_back(tr(filterlistprompts::kAddNewFilter), QString(),
-                         QString::fromLatin1(filterlistprompts::kAddNewFilter));
-    Launcher* launcher = makePrompt(tr("Edit Filter:"));
-    launcher->setOptions(std::move(options));
-    connect(launcher, &Launcher::launcherResponseSignal, this, &MainWindow::onViewEditFiltersPromptReceived);
+    PromptChain::Step step;
+    step.prompt = tr("Edit Filter:");
+    step.options = populateFilterOptionsList(table->tableModel()->getFilters());
+    step.options.emplace_back(tr(filterlistprompts::kAddNewFilter), QString(),
+                              QString::fromLatin1(filterlistprompts::kAddNewFilter));
     // The highlighted filter's line is highlighted in the table (the add option clears it).
-    launcher->enableSelectionChangedSignal();
-    connect(launcher, &Launcher::selectionChangedSignal, this, &MainWindow::highlightRangeFromFilterString);
-    highlightRangeFromFilterString(launcher->getSelectedOption());
-    showPrompt(launcher);
-    return true;
+    return PromptChain::ask(
+        *this, table, step, [this](TableView&, const QString& answer) { onViewEditFiltersPromptReceived(answer); }, {},
+        [this](const QString& option) { highlightRangeFromFilterString(option); });
 }
 
 bool MainWindow::onViewEditFiltersPromptReceived(QString response_str)
@@ -83,10 +79,9 @@ bool MainWindow::onViewEditFiltersPromptReceived(QString response_str)
     // Typed text that names no filter line (the list filtered to nothing) changes nothing.
     const bool names_line = (location.kind == RangeKind::Row && location.row1 != INT_MIN)
                             || (location.kind == RangeKind::Column && location.col1 != INT_MIN);
-    if (!names_line) {
-        m_pane->clearPrevOptionList();
+    if (!names_line)
         return false;
-    }
-    addBreadcrumb(sender(), tr(qPrintable(response_str)), [this] { onViewEditFiltersPrompt(); });
+    // The list stays above the pattern step as a breadcrumb that opens it again.
+    addBreadcrumb(m_launcher.data(), tr(qPrintable(response_str)), [this] { onViewEditFiltersPrompt(); });
     return onEditSpecificFilterPrompt(location, pattern);
 }

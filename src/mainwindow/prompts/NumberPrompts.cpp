@@ -1,8 +1,6 @@
 #include "mainwindow/MainWindow.h"
 
 #include "model/TableLimits.h"
-#include "view/Launcher.h"
-#include "view/PaneView.h"
 #include "view/TableView.h"
 #include "widgets/QuestionBox.h"
 
@@ -146,24 +144,20 @@ void MainWindow::storeNumberSetting(SettingId id, int n, bool as_text)
 
 bool MainWindow::askNumber(NumberPromptId id, TableView* table)
 {
-    // A table row needs its table; the answer goes to the table the prompt was opened for.
-    QPointer<TableView> target = numberPromptIsGlobal(id) ? nullptr : (table ? table : currentTable());
-    if (!numberPromptIsGlobal(id) && !target)
-        return false;
     const NumberPrompt& row = numberPrompt(id);
-    Launcher* launcher = makePrompt(tr(row.text));
+    PromptChain::Step step;
+    step.prompt = tr(row.text);
     if (row.description)
-        launcher->setPromptDescription(QString::fromLatin1(row.description));
-    launcher->adjustHeight(0);
-    connect(launcher, &Launcher::launcherResponseSignal, this,
-            [this, id, target](QString answer) { onNumberAnswer(id, target, answer); });
-    showPrompt(launcher);
-    return true;
+        step.description = QString::fromLatin1(row.description);
+    if (numberPromptIsGlobal(id))
+        return PromptChain::askWindow(*this, step, [this, id](const QString& answer) { onNumberAnswer(id, nullptr, answer); });
+    // The answer goes to the table the prompt was opened for.
+    return PromptChain::ask(*this, table, step,
+                            [this, id](TableView& target, const QString& answer) { onNumberAnswer(id, &target, answer); });
 }
 
 bool MainWindow::onNumberAnswer(NumberPromptId id, TableView* target, const QString& answer)
 {
-    m_pane->clearPrevOptionList();
     const NumberPrompt& row = numberPrompt(id);
     const bool global = numberPromptIsGlobal(id);
     if (!global && !target)

@@ -2,8 +2,6 @@
 
 #include "core/References.h"
 #include "mainwindow/prompts/PromptLimits.h"
-#include "view/Launcher.h"
-#include "view/PaneView.h"
 #include "view/TableView.h"
 #include "widgets/QuestionBox.h"
 
@@ -40,28 +38,23 @@ const MainWindow::PositionPrompt& MainWindow::positionPrompt(PositionPromptId id
 
 bool MainWindow::askPosition(PositionPromptId id)
 {
+    if (!m_activeTable)
+        return false;
     const PositionPrompt& row = positionPrompt(id);
-    Launcher* launcher = makePrompt(tr(row.text));
-    QString description;
+    PromptChain::Step step;
+    step.prompt = tr(row.text);
     if (row.cellInstructions)
-        description = getCellInputInstructions();
+        step.description = getCellInputInstructions();
     if (row.moreDescription)
-        description += tr(row.moreDescription);
-    if (!description.isEmpty())
-        launcher->setPromptDescription(description);
-    launcher->showFeedbackLabel();
-    // The preview on an empty answer clears what an earlier prompt left on the table.
-    (this->*row.preview)(QString());
-    launcher->adjustHeight(0);
-    connect(launcher, &Launcher::launcherResponseSignal, this, row.received);
-    if (id == PositionPromptId::SelectToCell)
-        connect(launcher, &Launcher::promptEditedSignal, this, &MainWindow::highlightFromMainCellToUserResponse);
-    else
-        connect(launcher, &Launcher::promptEditedSignal, this, row.preview);
-    if (m_activeTable)
-        m_activeTable->saveScrollPosition();
-    showPrompt(launcher);
-    return true;
+        step.description += tr(row.moreDescription);
+    step.feedback = true;
+    m_activeTable->saveScrollPosition();
+    // The preview runs on the empty line when shown, clearing what an earlier prompt left.
+    const auto preview = id == PositionPromptId::SelectToCell ? &MainWindow::highlightFromMainCellToUserResponse : row.preview;
+    return PromptChain::ask(
+        *this, m_activeTable, step,
+        [this, received = row.received](TableView&, const QString& answer) { (this->*received)(answer); },
+        [this, preview](const QString& text) { (this->*preview)(text); });
 }
 
 bool MainWindow::onMoveCellContentsToPrompt()
@@ -86,7 +79,6 @@ bool MainWindow::onSelectFromMainCellToPrompt()
 
 bool MainWindow::onMoveCellContentsToPromptReceived(QString answer)
 {
-    m_pane->clearPrevOptionList();
     if (!m_activeTable || !m_activeModel)
         return true;
     m_activeTable->clearHighlights();
@@ -106,7 +98,6 @@ bool MainWindow::onMoveCellContentsToPromptReceived(QString answer)
 
 bool MainWindow::onMoveColContentsToPromptReceived(QString answer)
 {
-    m_pane->clearPrevOptionList();
     if (!m_activeTable || !m_activeModel)
         return true;
     m_activeTable->clearColLines();
@@ -124,7 +115,6 @@ bool MainWindow::onMoveColContentsToPromptReceived(QString answer)
 
 bool MainWindow::onMoveRowContentsToPromptReceived(QString answer)
 {
-    m_pane->clearPrevOptionList();
     if (!m_activeTable || !m_activeModel)
         return true;
     m_activeTable->clearRowLines();
@@ -141,7 +131,6 @@ bool MainWindow::onMoveRowContentsToPromptReceived(QString answer)
 
 bool MainWindow::onSelectFromMainCellToPromptReceived(QString answer)
 {
-    m_pane->clearPrevOptionList();
     if (!m_activeTable || !m_activeModel)
         return true;
     m_activeTable->clearHighlights();

@@ -3,11 +3,8 @@
 #include "core/PromptAnswers.h"
 #include "mainwindow/prompts/PromptLimits.h"
 #include "view/Launcher.h"
-#include "view/PaneView.h"
 #include "view/TableView.h"
 #include "widgets/QuestionBox.h"
-
-#include <QPointer>
 
 #include <algorithm>
 
@@ -82,28 +79,20 @@ bool MainWindow::reshapeFits(bool col_wise, qint64 cells, qint64 rows, qint64 co
 
 bool MainWindow::askReshape(bool col_wise)
 {
-    m_reshapeCellCount = m_activeModel ? m_activeModel->numSelectedCells() : 0;
-    Launcher* launcher = makePrompt(col_wise ? tr("Number of Rows (or Columns - See Examples Below):")
-                                             : tr("Number of Columns (or Rows - See Examples Below):"));
+    if (!m_activeModel)
+        return false;
+    m_reshapeCellCount = m_activeModel->numSelectedCells();
+    PromptChain::Step step;
+    step.prompt = col_wise ? tr("Number of Rows (or Columns - See Examples Below):")
+                           : tr("Number of Columns (or Rows - See Examples Below):");
     if (col_wise)
-        launcher->setPromptDescription(tr("Examples:") + tr("<br>• <b>25</b> -> 25 rows") +
-                                       tr("<br>• <b>c8</b> or <b>8 cols</b> -> 8 columns"));
+        step.description = tr("Examples:") + tr("<br>• <b>25</b> -> 25 rows") + tr("<br>• <b>c8</b> or <b>8 cols</b> -> 8 columns");
     else
-        launcher->setPromptDescription(tr("Examples:") + tr("<br>• <b>25</b> -> 25 columns") +
-                                       tr("<br>• <b>r8</b> or <b>8 rows</b> -> 8 rows"));
-    launcher->adjustHeight(0);
-    launcher->showFeedbackLabel();
-    if (col_wise) {
-        onReshapeSelectedCellsColumnWisePromptEdited(QString());
-        connect(launcher, &Launcher::launcherResponseSignal, this, &MainWindow::onReshapeSelectedCellsColumnWisePromptReceived);
-        connect(launcher, &Launcher::promptEditedSignal, this, &MainWindow::onReshapeSelectedCellsColumnWisePromptEdited);
-    } else {
-        onReshapeSelectedCellsRowWisePromptEdited(QString());
-        connect(launcher, &Launcher::launcherResponseSignal, this, &MainWindow::onReshapeSelectedCellsRowWisePromptReceived);
-        connect(launcher, &Launcher::promptEditedSignal, this, &MainWindow::onReshapeSelectedCellsRowWisePromptEdited);
-    }
-    showPrompt(launcher);
-    return true;
+        step.description = tr("Examples:") + tr("<br>• <b>25</b> -> 25 columns") + tr("<br>• <b>r8</b> or <b>8 rows</b> -> 8 rows");
+    step.feedback = true;
+    return PromptChain::ask(
+        *this, m_activeTable, step, [this, col_wise](TableView&, const QString& answer) { applyReshape(col_wise, answer); },
+        [this, col_wise](const QString& text) { previewReshape(col_wise, text); });
 }
 
 bool MainWindow::previewReshape(bool col_wise, const QString& answer)
@@ -114,18 +103,13 @@ bool MainWindow::previewReshape(bool col_wise, const QString& answer)
     if (shown)
         text = reshapeFits(col_wise, m_reshapeCellCount, shape.rows, shape.cols) ? reshapeprompts::shapeText(shape)
                                                                                   : tr(reshapeprompts::kTooLarge);
-    // The feedback goes to the prompt that asked, also while it is still being built.
-    Launcher* launcher = qobject_cast<Launcher*>(sender());
-    if (!launcher)
-        launcher = m_launcher;
-    if (launcher)
-        launcher->setFeedbackText(text);
+    if (m_launcher)
+        m_launcher->setFeedbackText(text);
     return shown;
 }
 
 bool MainWindow::applyReshape(bool col_wise, const QString& answer)
 {
-    m_pane->clearPrevOptionList();
     reshapeprompts::Shape shape;
     if (!m_activeTable || !reshapeprompts::shapeOf(answer, col_wise, m_reshapeCellCount, &shape))
         return false;
@@ -168,21 +152,4 @@ bool MainWindow::onReshapeSelectedCellsRowWisePromptEdited(QString answer)
 bool MainWindow::onReshapeSelectedCellsRowWisePromptReceived(QString answer)
 {
     return applyReshape(false, answer);
-}
-
-// ---- Insert rows multiple times: the count of rows to insert before the selection ----
-
-bool MainWindow::onInsertRowsMultipleTimesPrompt()
-{
-    Launcher* launcher = makePrompt(tr("Number of Rows:"));
-    launcher->adjustHeight(0);
-    connect(launcher, &Launcher::launcherResponseSignal, this, &MainWindow::onInsertRowsMultipleTimesPromptReceived);
-    showPrompt(launcher);
-    return true;
-}
-
-bool MainWindow::onInsertRowsMultipleTimesPromptReceived(QString num_rows_str)
-{
-    m_pane->clearPrevOptionList();
-    return runWithLineCount(num_rows_str, Axis::Row, [](TableView* table, int n) { table->insertRows(n, true); });
 }

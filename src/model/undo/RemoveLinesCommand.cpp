@@ -44,16 +44,11 @@ void RemoveLinesCommand::prepare()
     lines.erase(std::unique(lines.begin(), lines.end()), lines.end());
     removedCount = int(lines.size());
 
-    savedLines.resize(lines.size());
     storedLines.resize(lines.size());
-    std::vector<CharVec> cells;
-    for (std::size_t k = 0; k < lines.size(); ++k) {
+    for (std::size_t k = 0; k < lines.size(); ++k)
         storedLines[k] = model->tableData().storedLineOf(m_axis, lines[k]);
-        model->readLineCells(m_axis, lines[k], cells);
-        for (const CharVec& cell : cells)
-            savedLines[k].append(cell);
-        savedLines[k].shrink();
-    }
+    savedCellsPerLine = model->tableData().appendLineCells(m_axis, lines, savedCells);
+    savedCells.shrink();
 
     listsBefore = model->lineLists(m_axis);
     const std::vector<int>& removed = lines;
@@ -97,7 +92,7 @@ void RemoveLinesCommand::redo()
 void RemoveLinesCommand::undo()
 {
     const bool rows = m_axis == Axis::Row;
-    model->restoreLinesRawAt(m_axis, lines, storedLines, savedLines);
+    model->restoreLinesRawAt(m_axis, lines, storedLines, savedCells, savedCellsPerLine);
     model->notifyLinesInsertedAtEnd(m_axis, removedCount);
     model->setLineLists(m_axis, listsBefore);
     model->setFilters(listsBefore.filters, reapplyFilters, false);

@@ -7,7 +7,7 @@
 #include <utility>
 #include <vector>
 
-// Removes rows (columns) and keeps their cells as stored bytes, one buffer per line, so that
+// Removes rows (columns) and keeps their cells as stored bytes, all lines in one buffer, so that
 // undo puts them back byte for byte. Removal is one pass over the data layer and undo one
 // merging insert, whatever the number of runs; the stored raw-index lists follow.
 class RemoveLinesCommand : public TableUndoCommand
@@ -28,7 +28,9 @@ public:
     bool blockMode = true;
     std::vector<int> lines;
     std::vector<std::pair<int, int>> blocks;
-    std::vector<CellBytesBuffer> savedLines;
+    // The removed lines' cells, line after line, savedCellsPerLine each.
+    CellBytesBuffer savedCells;
+    int savedCellsPerLine = 0;
     // The store's line behind each removed line, pointed at again by undo.
     std::vector<int> storedLines;
     int removedCount = 0;

@@ -1,0 +1,151 @@
+// The exchange and printing operations of the benchmark driver:
+//   qg_bench generate-json FILE ROWS  a JSON array of ROWS objects with 10 members (about 100
+//                                     bytes each), deterministic
+//   qg_bench json-import FILE OUT     the JSON file to a CSV table, as the import window does it
+//                                     (read, decoded, converted); prints "load_seconds" (the
+//                                     file read and decoded) and "convert_seconds" (the rest)
+//   qg_bench json-export FILE OUT     the CSV table loaded through the table model, then
+//                                     exported as JSON; prints "load_seconds" and "export_seconds"
+//   qg_bench print-pdf FILE OUT       the first 100,000 rows of the CSV table in a table view,
+//                                     printed to a PDF file as the print dialog does; prints
+//                                     "load_seconds", "print_seconds" and the page count
+#include "Offscreen.h"
+#include "io/Conversion.h"
+#include "io/SourceText.h"
+#include "data/LoadRequest.h"
+#include "model/TableModel.h"
+#include "print/TablePrinter.h"
+#include "view/TableDelegate.h"
+#include "view/TableView.h"
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QPainter>
+
+#include <climits>
+#include <cstdio>
+#include <cstdlib>
+
+int benchGenerateJson(const char* path, long rows)
+{
+    static const char* const names[] = {"Ann", "Bo", "Cy", "Dee", "Eve", "Fay", "Gus", "Hal"};
+    static const char* const cities[] = {"Oslo", "Lima", "Pune", "Accra", "Quito", "Perth", "Riga", "Nice"};
+    QFile file(QString::fromLocal8Bit(path));
+    if (!file.open(QIODevice::WriteOnly))
+        return 1;
+    QByteArray out = "[\n";
+    std::uint32_t state = 12345;
+    auto next = [&state] {
+        state = state * 1103515245u + 12345u;
+        return (state >> 8) & 0xFFFFFF;
+    };
+    for (long r = 0; r < rows; ++r) {
+        const std::uint32_t a = next();
+        const std::uint32_t b = next();
+        out += "{\"id\":" + QByteArray::number(qlonglong(r)) + ",\"nm\":\"" + names[a % 8] + "\",\"ct\":\"" +
+               cities[b % 8] + "\",\"amt\":" + QByteArray::number(double(a % 100000) / 100.0, 'f', 2) +
+               ",\"mo\":" + QByteArray::number(1 + a % 12) + ",\"fl\":" + (a & 1 ? "true" : "false") +
+               ",\"cd\":" + QByteArray::number(b % 9973) + ",\"sc\":" + QByteArray::number(b % 1000) +
+               ",\"ok\":" + (b & 2 ? "null" : "1") + ",\"nt\":\"" + names[(a >> 3) % 8] + "\"}" +
+               (r + 1 < rows ? ",\n" : "\n");
+        if (out.size() > (1 << 20)) {
+            file.write(out);
+            out.clear();
+        }
+    }
+    out += "]\n";
+    file.write(out);
+    return file.error() == QFile::NoError ? 0 : 1;
+}
+
+int benchJsonImport(int argc, char** argv)
+{
+    QCoreApplication app(argc, argv);
+    QElapsedTimer timer;
+    timer.start();
+    ImportSource source;
+    source.fileType = ExchangeFormat::Json;
+    {
+        QFile file(QString::fromLocal8Bit(argv[2]));
+        if (!file.open(QIODevice::ReadOnly))
+            return 1;
+        source.text = decodeSourceBytes(file.readAll());
+    }
+    std::printf("load_seconds %.3f\n", timer.nsecsElapsed() / 1e9);
+    timer.restart();
+    Conversion conversion;
+    const bool ok = conversion.importSource(
+        source, QString::fromLocal8Bit(argv[3]),
+        ExtensionData(QStringLiteral("csv"), QStringLiteral(","), QStringLiteral(","), 1, 0, 0), false);
+    std::printf("convert_seconds %.3f\n", timer.nsecsElapsed() / 1e9);
+    if (!ok)
+        std::fprintf(stderr, "json-import: %s\n", qPrintable(conversion.errorString()));
+    return ok ? 0 : 1;
+}
+
+namespace {
+
+bool loadForExchange(TableModel& model, const char* path, int rowLimit)
+{
+    // Not threaded: the load is complete when the call returns.
+    LoadRequest request;
+    request.filePath = QString::fromLocal8Bit(path);
+    request.rowLimit = rowLimit;
+    model.loadFile(request);
+    return model.rowCountModel() > 1;
+}
+
+} // namespace
+
+int benchJsonExport(int argc, char** argv)
+{
+    useOffscreenPlatform();
+    QGuiApplication app(argc, argv);
+    QElapsedTimer timer;
+    timer.start();
+    TableModel model;
+    if (!loadForExchange(model, argv[2], INT_MAX)) {
+        std::fprintf(stderr, "json-export: the file did not load\n");
+        return 1;
+    }
+    std::printf("load_seconds %.3f\n", timer.nsecsElapsed() / 1e9);
+    timer.restart();
+    Conversion conversion;
+    const bool ok =
+        conversion.exportTable(ExchangeFormat::Json, model, LineEndingType::LF, QString::fromLocal8Bit(argv[3]));
+    std::printf("export_seconds %.3f\n", timer.nsecsElapsed() / 1e9);
+    return ok ? 0 : 1;
+}
+
+int benchPrintPdf(int argc, char** argv)
+{
+    useOffscreenPlatform();
+    QApplication app(argc, argv);
+    TableView view;
+    auto* model = new TableModel;
+    view.setModel(model);
+    view.setItemDelegate(new TableDelegate);
+    view.resize(1200, 800);
+    QElapsedTimer timer;
+    timer.start();
+    if (!loadForExchange(*model, argv[2], 100000)) {
+        std::fprintf(stderr, "print-pdf: the file did not load\n");
+        return 1;
+    }
+    std::printf("load_seconds %.3f\n", timer.nsecsElapsed() / 1e9);
+    timer.restart();
+    TablePrinter printer(&view, QPrinter::ScreenResolution);
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(QString::fromLocal8Bit(argv[3]));
+    printer.setPageSize(QPageSize(QPageSize::Letter));
+    printer.setPageMargins(QMarginsF(12.7, 12.7, 12.7, 12.7), QPageLayout::Millimeter);
+    printer.showTitle = printer.showPageNumbers = printer.showRowGridlines = printer.showColumnGridlines = true;
+    QPainter painter;
+    if (!painter.begin(&printer))
+        return 1;
+    printer.print(&painter);
+    painter.end();
+    std::printf("print_seconds %.3f\npages %d\n", timer.nsecsElapsed() / 1e9, printer.pageCount());
+    return 0;
+}

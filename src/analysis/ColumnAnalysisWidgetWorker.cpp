@@ -1,0 +1,84 @@
+#include "analysis/ColumnAnalysisWidgetWorker.h"
+
+#include "analysis/TableRowCursor.h"
+#include "core/DateTimeUtils.h"
+#include "data/TableData.h"
+
+#include <algorithm>
+#include <climits>
+
+int ValueTypeCache::typeOf(const QString& text)
+{
+    bool isNumber = false;
+    text.toDouble(&isNumber);
+    if (isNumber)
+        return VALUE_TYPE_NUMBER;
+    const auto found = m_dateAnswers.constFind(text);
+    if (found != m_dateAnswers.constEnd())
+        return *found;
+    int flags = 0;
+    accumulateValueType(flags, text);
+    if (m_dateAnswers.size() < kMaxEntries)
+        m_dateAnswers.insert(text, flags);
+    return flags;
+}
+
+void ColumnAnalysisWidgetWorker::computeAnalysis(ColumnAnalysisParams params)
+{
+    startProgressTimer();
+    const std::size_t n = params.rawColumns.size();
+    std::vector<ColumnAnalysisResult> results;
+    results.reserve(n);
+    progress.progressStages.clear();
+    for (std::size_t i = 1; i < n; ++i)
+        progress.progressStages.push_back(int(100 * i / n));
+    progress.stageIndex = -1;
+    for (std::size_t i = 0; i < n; ++i) {
+        progress.nextProgressStage();
+        const QString title = i < params.titles.size() ? params.titles[i] : QString();
+        ColumnAnalysisResult result =
+            analyseColumn(int(i), params.rawColumns[i], title, params.tableData, params.headerRows);
+        if (isCancelled()) {
+            emit finishedSignal(false, results);
+            return;
+        }
+        results.push_back(std::move(result));
+    }
+    emit finishedSignal(true, results);
+}
+
+ColumnAnalysisResult ColumnAnalysisWidgetWorker::analyseColumn(int column, int raw_column, const QString& title,
+                                                               TableData* table_data, int header_rows)
+{
+    ColumnAnalysisResult result;
+    result.column = column;
+    result.title = title;
+    result.minimumLength = INT_MAX;
+    if (table_data) {
+        constexpr int kAllTypes = VALUE_TYPE_NUMBER | VALUE_TYPE_DATE | VALUE_TYPE_TEXT;
+        const CellDecoder decoder(*table_data);
+        TableRowCursor cursor(*table_data, {raw_column}, header_rows);
+        ValueTypeCache types;
+        const float span = float(std::max<std::int64_t>(cursor.spanCount(), 1));
+        while (cursor.next()) {
+            ++result.fieldCount;
+            const CharVec& bytes = cursor.cell(0);
+            const QString text = bytes.empty() ? QString() : decoder.text(bytes);
+            if (text.isEmpty()) {
+                ++result.emptyCount;
+            } else {
+                ++result.nonEmptyCount;
+                const int length = int(text.size());
+                result.minimumLength = std::min(result.minimumLength, length);
+                result.maximumLength = std::max(result.maximumLength, length);
+                if (result.valueTypes != kAllTypes)
+                    result.valueTypes |= types.typeOf(text);
+            }
+            if (progressTimerElapsed() && !updateProgress(float(cursor.spanPosition()) / span))
+                break;
+        }
+    }
+    if (result.nonEmptyCount == 0)
+        result.minimumLength = 0;
+    return result;
+}

@@ -1,0 +1,227 @@
+#include "analysis/PivotTableWidgetWorker.h"
+
+#include "analysis/TableRowCursor.h"
+#include "core/NumberUtils.h"
+#include "core/ValueCompare.h"
+#include "data/TableData.h"
+
+#include <QHash>
+
+#include <algorithm>
+#include <cmath>
+#include <unordered_map>
+
+void PivotTableConfig::clear() { *this = PivotTableConfig(); }
+
+void PivotTableConfig::fillPositions()
+{
+    const int nL = int(left_header_cols.size());
+    const int nT = int(top_header_cols.size());
+    const int nD = int(data_cols.size());
+    left_header_positions.clear();
+    top_header_positions.clear();
+    data_positions.clear();
+    for (int i = 0; i < nL; ++i)
+        left_header_positions.push_back(i);
+    for (int i = 0; i < nT; ++i)
+        top_header_positions.push_back(nL + i);
+    for (int i = 0; i < nD; ++i)
+        data_positions.push_back(nL + nT + i);
+}
+
+bool PivotTableConfig::sameColumns(const PivotTableConfig& other) const
+{
+    return left_header_cols == other.left_header_cols && top_header_cols == other.top_header_cols
+           && data_cols == other.data_cols;
+}
+
+QString pivotDataTypeName(PivotTableDataType type)
+{
+    switch (type) {
+    case Sum:
+        return QStringLiteral("Sum");
+    case Mean:
+        return QStringLiteral("Mean");
+    case Median:
+        return QStringLiteral("Median");
+    case Count:
+        return QStringLiteral("Count");
+    case Variance:
+        return QStringLiteral("Variance");
+    case StdDev:
+        return QStringLiteral("Std Dev");
+    default:
+        return QString();
+    }
+}
+
+std::size_t hashHeaderValues(const std::vector<QString>& values)
+{
+    std::size_t seed = values.size();
+    for (const QString& text : values)
+        seed ^= qHash(text, 0) + 0x9e3779b9 + (seed << 6) + (seed >> 2);
+    return seed;
+}
+
+namespace {
+
+struct KeyHash
+{
+    std::size_t operator()(const std::vector<QString>& key) const { return hashHeaderValues(key); }
+};
+
+struct Group
+{
+    int rows = 0;
+    std::vector<std::vector<double>> numbers; // per data column
+};
+
+// The distinct combinations of `width` texts from `offset` of the keys, in the table's row
+// sort order (ascending, the first text most significant). A stable merge sort: the number-aware
+// cell order is not a strict weak order.
+std::vector<std::vector<QString>> headerSet(const headers_values_map& values, std::size_t offset, std::size_t width,
+                                            bool caseSensitive)
+{
+    std::vector<std::vector<QString>> set;
+    if (width == 0)
+        return set;
+    {
+        std::map<std::vector<QString>, int> distinct;
+        for (const auto& entry : values)
+            distinct.emplace(std::vector<QString>(entry.first.begin() + std::ptrdiff_t(offset),
+                                                  entry.first.begin() + std::ptrdiff_t(offset + width)),
+                             0);
+        set.reserve(distinct.size());
+        for (auto& entry : distinct)
+            set.push_back(entry.first);
+    }
+    std::vector<std::vector<CellSortKey>> keys(set.size());
+    for (std::size_t i = 0; i < set.size(); ++i)
+        for (const QString& text : set[i])
+            keys[i].emplace_back(caseSensitive ? text : text.toLower());
+    std::vector<std::size_t> order(set.size());
+    for (std::size_t i = 0; i < order.size(); ++i)
+        order[i] = i;
+    std::stable_sort(order.begin(), order.end(), [&](std::size_t a, std::size_t b) {
+        for (std::size_t c = 0; c < width; ++c) {
+            if (compareCellSortKeys(keys[a][c], keys[b][c], false))
+                return true;
+            if (compareCellSortKeys(keys[b][c], keys[a][c], false))
+                return false;
+        }
+        return false;
+    });
+    std::vector<std::vector<QString>> sorted;
+    sorted.reserve(set.size());
+    for (std::size_t i : order)
+        sorted.push_back(std::move(set[i]));
+    return sorted;
+}
+
+} // namespace
+
+StatParams PivotTableWidgetWorker::measures(std::vector<double>& values, int count)
+{
+    StatParams params;
+    params.count = count;
+    if (values.empty())
+        return params;
+    const double k = double(values.size());
+    params.sum = sumDoubles(values);
+    params.mean = params.sum / k;
+    params.variance = variance(values, params.mean);
+    params.std_dev = std::sqrt(params.variance);
+    std::sort(values.begin(), values.end());
+    params.median = percentile(values, 50);
+    return params;
+}
+
+void PivotTableWidgetWorker::computePivotTableData(PivotRequest request)
+{
+    startProgressTimer();
+    progress.progressStages = {70, 95};
+    progress.stageIndex = -1;
+    PivotTableConfig config = request.config;
+    if (config.left_header_positions.empty())
+        config.fillPositions();
+    const auto halted = [&] { emit finishedSignal(false, std::make_shared<const PivotResult>(), config); };
+    if (!request.tableData) {
+        halted();
+        return;
+    }
+    const TableData& data = *request.tableData;
+    const std::size_t nL = request.rawLeft.size();
+    const std::size_t nT = request.rawTop.size();
+    const std::size_t nD = request.rawData.size();
+    std::vector<int> columns = request.rawLeft;
+    columns.insert(columns.end(), request.rawTop.begin(), request.rawTop.end());
+    columns.insert(columns.end(), request.rawData.begin(), request.rawData.end());
+
+    // Reading: one pass over the visible rows below the header rows.
+    progress.nextProgressStage();
+    const CellDecoder decoder(data);
+    std::unordered_map<std::vector<QString>, Group, KeyHash> groups;
+    groups.max_load_factor(1.0f);
+    std::vector<QString> key(nL + nT);
+    if (data.numRawRows(false) > request.headerRows) {
+        TableRowCursor cursor(data, columns, request.headerRows);
+        const float span = float(std::max<std::int64_t>(cursor.spanCount(), 1));
+        while (cursor.next()) {
+            if (progressTimerElapsed() && !updateProgress(float(cursor.spanPosition()) / span)) {
+                halted();
+                return;
+            }
+            for (std::size_t c = 0; c < nL + nT; ++c)
+                key[c] = decoder.text(cursor.cell(c));
+            auto found = groups.find(key);
+            if (found == groups.end()) {
+                found = groups.emplace(key, Group()).first;
+                found->second.numbers.resize(nD);
+            }
+            Group& group = found->second;
+            ++group.rows;
+            for (std::size_t d = 0; d < nD; ++d) {
+                const double value =
+                    decoder.number(cursor.cell(nL + nT + d), request.decimalSeparator, request.groupSeparator);
+                if (!std::isnan(value))
+                    group.numbers[d].push_back(value);
+            }
+        }
+    }
+    if (isCancelled()) {
+        halted();
+        return;
+    }
+
+    // Measures, group by group into the ordered map.
+    progress.nextProgressStage();
+    auto result = std::make_shared<PivotResult>();
+    const float total = float(std::max<std::size_t>(groups.size(), 1));
+    std::size_t done = 0;
+    for (auto it = groups.begin(); it != groups.end(); it = groups.erase(it)) {
+        if (progressTimerElapsed() && !updateProgress(float(done) / total)) {
+            halted();
+            return;
+        }
+        std::vector<StatParams> stats;
+        stats.reserve(nD);
+        for (std::size_t d = 0; d < nD; ++d)
+            stats.push_back(measures(it->second.numbers[d], it->second.rows));
+        result->values.emplace(it->first, std::move(stats));
+        ++done;
+    }
+    if (isCancelled()) {
+        halted();
+        return;
+    }
+
+    // The header sets from the groups' keys.
+    progress.nextProgressStage();
+    result->leftSets = headerSet(result->values, 0, nL, request.caseSensitive);
+    result->topSets = headerSet(result->values, nL, nT, request.caseSensitive);
+    if (isCancelled()) {
+        halted();
+        return;
+    }
+    emit finishedSignal(true, result, config);
+}

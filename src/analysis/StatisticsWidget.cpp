@@ -1,0 +1,464 @@
+#include "analysis/StatisticsWidget.h"
+
+#include "analysis/AnalysisTabParts.h"
+#include "analysis/AnalysisTableModel.h"
+#include "analysis/AnalysisTableView.h"
+#include "model/TableModel.h"
+#include "widgets/StyledBackground.h"
+#include "widgets/ToggleButton.h"
+#include "widgets/WidthFitting.h"
+
+#include <QCloseEvent>
+#include <QCoreApplication>
+#include <QEventLoop>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QPushButton>
+#include <QSignalBlocker>
+#include <QVBoxLayout>
+
+namespace {
+
+const char* const kStatisticLabels[12] = {
+    QT_TRANSLATE_NOOP("StatisticsWidget", "Number Of Data Points"),
+    QT_TRANSLATE_NOOP("StatisticsWidget", "Sum"),
+    QT_TRANSLATE_NOOP("StatisticsWidget", "Mean"),
+    QT_TRANSLATE_NOOP("StatisticsWidget", "Variance"),
+    QT_TRANSLATE_NOOP("StatisticsWidget", "Standard Deviation"),
+    QT_TRANSLATE_NOOP("StatisticsWidget", "Median"),
+    QT_TRANSLATE_NOOP("StatisticsWidget", "Min"),
+    QT_TRANSLATE_NOOP("StatisticsWidget", "Max"),
+    QT_TRANSLATE_NOOP("StatisticsWidget", "20th Percentile"),
+    QT_TRANSLATE_NOOP("StatisticsWidget", "40th Percentile"),
+    QT_TRANSLATE_NOOP("StatisticsWidget", "60th Percentile"),
+    QT_TRANSLATE_NOOP("StatisticsWidget", "80th Percentile"),
+};
+
+QString statisticLabel(int id)
+{
+    return QCoreApplication::translate("StatisticsWidget", kStatisticLabels[id], "StatisticsWidget");
+}
+
+double statisticValue(const ColumnStatistics& r, int id)
+{
+    switch (id) {
+    case 1: return r.sum;
+    case 2: return r.mean;
+    case 3: return r.variance;
+    case 4: return r.standardDeviation;
+    case 5: return r.median;
+    case 6: return r.minimum;
+    case 7: return r.maximum;
+    case 8: return r.percentile20;
+    case 9: return r.percentile40;
+    case 10: return r.percentile60;
+    case 11: return r.percentile80;
+    default: return 0;
+    }
+}
+
+} // namespace
+
+StatisticsWidget::StatisticsWidget(TableModel* model, Settings settings, QWidget* parent)
+    : QWidget(parent)
+    , m_tableModel(model)
+    , m_settings(std::move(settings))
+{
+    for (int id = 0; id < 12; ++id) {
+        m_templates[std::size_t(id)].id = id;
+        m_templates[std::size_t(id)].label = QString::fromLatin1(kStatisticLabels[id]);
+    }
+    setupUi();
+}
+
+StatisticsWidget::~StatisticsWidget()
+{
+    m_thread.quit();
+    m_thread.wait();
+}
+
+void StatisticsWidget::setupUi()
+{
+    setAttribute(Qt::WA_StyledBackground);
+    m_model = new AnalysisTableModel(this);
+    m_view = new AnalysisTableView(this);
+    m_view->setModel(m_model);
+    m_view->setFocusPolicy(Qt::NoFocus);
+    m_view->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    m_view->horizontalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    m_view->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+
+    QStringList labels{tr("Column Title")};
+    for (int id = 0; id < 12; ++id)
+        labels << statisticLabel(id);
+    m_model->setRowCount(13);
+    m_model->setColumnCount(0);
+    m_model->setHeaderLabels(Qt::Vertical, labels);
+
+    auto* gridArea = new QWidget(this);
+    auto* gridLayout = new QVBoxLayout(gridArea);
+    gridLayout->setSpacing(0);
+    gridLayout->setContentsMargins(0, 0, 0, 0);
+    gridLayout->addWidget(m_view);
+    setGridFonts(m_view, m_model);
+
+    createButtons();
+    auto* bar = new QWidget(this);
+    auto* barLayout = new QHBoxLayout(bar);
+    barLayout->setSpacing(12);
+    barLayout->setContentsMargins(0, 0, 0, 0);
+    barLayout->addSpacing(10);
+
+    QGroupBox* copyGroup = makeFlatGroup(tr("Copy to Clipboard"), Qt::AlignHCenter, bar);
+    auto* copyLayout = new QVBoxLayout(copyGroup);
+    copyLayout->setSpacing(6);
+    copyLayout->addWidget(m_copyAllButton);
+    copyLayout->addWidget(m_copySelectedButton);
+    barLayout->addWidget(copyGroup);
+
+    QGroupBox* refreshGroup = makeFlatGroup(tr("Refresh Data"), Qt::AlignHCenter, bar);
+    auto* refreshLayout = new QGridLayout(refreshGroup);
+    refreshLayout->setSpacing(6);
+    refreshLayout->addWidget(m_sameColsButton, 0, 0);
+    refreshLayout->addWidget(m_selColsButton, 1, 0);
+    refreshLayout->addWidget(m_allColsButton, 2, 0);
+    refreshLayout->addWidget(m_selCellsButton, 0, 1);
+    refreshLayout->addWidget(m_selCellsByColsButton, 1, 1);
+    barLayout->addWidget(refreshGroup);
+
+    QGroupBox* optionsGroup = makeFlatGroup(tr("Options"), Qt::AlignLeft, bar);
+    auto* optionsLayout = new QVBoxLayout(optionsGroup);
+    optionsLayout->setSpacing(6);
+    m_thousandsSwitch = new ToggleButton(tr("Use Thousands Separators"), optionsGroup);
+    m_thousandsSwitch->setFixedHeight(25);
+    m_hideSwitch = new ToggleButton(tr("Hide Columns with No Data"), optionsGroup);
+    m_hideSwitch->setFixedHeight(25);
+    optionsLayout->addWidget(m_thousandsSwitch);
+    optionsLayout->addWidget(m_hideSwitch);
+    optionsLayout->addStretch();
+    barLayout->addWidget(optionsGroup);
+    barLayout->addStretch();
+
+    fitGroupBoxWidth(copyGroup, copyLayout, {m_copyAllButton, m_copySelectedButton}, kProcessWidthFittingLanguage);
+    fitGroupBoxWidth(refreshGroup, refreshLayout,
+                     {m_sameColsButton, m_selColsButton, m_allColsButton, m_selCellsButton, m_selCellsByColsButton},
+                     kProcessWidthFittingLanguage);
+    if (widthFittingDisabled()) {
+        bar->setFixedSize(800, 125);
+    } else {
+        bar->setMinimumWidth(800);
+        bar->setFixedHeight(125);
+        bar->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
+    }
+
+    auto* layout = new QVBoxLayout(this);
+    layout->setSpacing(12);
+    layout->setContentsMargins(3, 3, 3, 3);
+    layout->addWidget(bar);
+    layout->addWidget(gridArea);
+    layout->addStretch();
+
+    connect(m_thousandsSwitch, &ToggleButton::toggled, this, &StatisticsWidget::thousandsSeparatorsToggledSignal);
+    connect(m_hideSwitch, &ToggleButton::toggled, this, &StatisticsWidget::hideColsWithNoDataToggledSignal);
+
+    m_run = new AnalysisRunState(this);
+    connect(m_run, &AnalysisRunState::canceledSignal, this, &StatisticsWidget::onProgressUpdateCanceled);
+    qRegisterMetaType<ColumnStatistics>("ColumnStatistics");
+    qRegisterMetaType<std::vector<ColumnStatistics>>("std::vector<ColumnStatistics>");
+    qRegisterMetaType<StatisticsParams>("StatisticsParams");
+    m_worker = new StatisticsWidgetWorker(m_run->cancelFlag(), m_run->cancelMutex());
+    m_worker->moveToThread(&m_thread);
+    connect(&m_thread, &QThread::finished, m_worker, &QObject::deleteLater);
+    connect(&m_thread, &QThread::finished, this, &StatisticsWidget::onProgressUpdateComplete, Qt::QueuedConnection);
+    connect(this, &StatisticsWidget::computeStatisticsSignal, m_worker, &StatisticsWidgetWorker::computeStatistics,
+            Qt::QueuedConnection);
+    connect(m_worker, &StatisticsWidgetWorker::finishedSignal, this, &StatisticsWidget::onComputeStatisticsFinished,
+            Qt::QueuedConnection);
+    connect(m_worker, &Worker::updateProgressSignal, this, &StatisticsWidget::updateProgress, Qt::QueuedConnection);
+    m_thread.start(QThread::InheritPriority);
+
+    applySettings(m_settings);
+    m_view->hide();
+}
+
+void StatisticsWidget::createButtons()
+{
+    m_copyAllButton = makeAnalysisButton(tr("Whole Table"), this);
+    m_copySelectedButton = makeAnalysisButton(tr("Selected Values"), this);
+    m_sameColsButton = makeAnalysisButton(tr("Same Columns"), this);
+    m_selColsButton = makeAnalysisButton(tr("Selected Columns"), this);
+    m_allColsButton = makeAnalysisButton(tr("All Columns"), this);
+    m_selCellsButton = makeAnalysisButton(tr("Selected Cells"), this);
+    m_selCellsByColsButton = makeAnalysisButton(tr("Selection by Columns"), this);
+    connect(m_copyAllButton, &QPushButton::clicked, this, &StatisticsWidget::onCopyAllButtonClicked);
+    connect(m_copySelectedButton, &QPushButton::clicked, this, &StatisticsWidget::onCopySelectedButtonClicked);
+    connect(m_sameColsButton, &QPushButton::clicked, this, &StatisticsWidget::onRefreshSameColsButtonClicked);
+    connect(m_selColsButton, &QPushButton::clicked, this, &StatisticsWidget::onRefreshSelColsButtonClicked);
+    connect(m_allColsButton, &QPushButton::clicked, this, &StatisticsWidget::onRefreshAllColsButtonClicked);
+    connect(m_selCellsButton, &QPushButton::clicked, this, &StatisticsWidget::onRefreshSelectedCellsButtonClicked);
+    connect(m_selCellsByColsButton, &QPushButton::clicked, this,
+            &StatisticsWidget::onRefreshSelectedCellsByColsButtonClicked);
+}
+
+void StatisticsWidget::refreshData(int scope)
+{
+    m_scope = scope;
+    if (!m_tableModel)
+        return;
+    switch (scope) {
+    case SelectedColumns:
+        computeColumns(m_tableModel->selectedCols(1, false));
+        break;
+    case AllColumns: {
+        std::vector<int> cols(std::size_t(std::max(m_tableModel->columnCountModel(), 0)));
+        for (std::size_t i = 0; i < cols.size(); ++i)
+            cols[i] = int(i);
+        computeColumns(cols);
+        break;
+    }
+    case SelectedCells:
+    case SelectionByColumns:
+        m_storedSelection = m_tableModel->getSelection();
+        computeSelection(scope == SelectionByColumns);
+        break;
+    default:
+        break;
+    }
+}
+
+void StatisticsWidget::computeColumns(std::vector<int> model_cols)
+{
+    if (!m_tableModel)
+        return;
+    if (model_cols.empty())
+        model_cols = m_tableModel->selectedCols(1, false);
+    m_sameCols = model_cols;
+    QStringList labels;
+    for (int col : model_cols)
+        labels << QString::number(col);
+    const QStringList titles = m_tableModel->getColumnTitles(model_cols);
+    if (titles.isEmpty()) {
+        m_sameCols.clear();
+        m_model->setColumnCount(0);
+        return;
+    }
+    StatisticsParams params;
+    params.tableData = &m_tableModel->tableData();
+    params.titles.assign(titles.begin(), titles.end());
+    const auto [decimal, thousands] = numberSeparators(int(m_tableModel->number_format));
+    params.decimalSeparator = decimal;
+    params.thousandsSeparator = thousands;
+    params.rawColumns = m_tableModel->colsModelToRaw(model_cols);
+    params.headerRows = m_tableModel->num_header_rows;
+    run(std::move(params), labels, true);
+}
+
+void StatisticsWidget::computeSelection(bool by_columns)
+{
+    if (!m_tableModel)
+        return;
+    const TableData& data = m_tableModel->tableData();
+    // Columns first: each band is a run of model columns with the same model row intervals.
+    const std::vector<CellBand> bands = m_tableModel->selectedCellBands(m_storedSelection, true);
+    std::vector<int> columns;
+    std::vector<CellGroup> groups;
+    for (const CellBand& band : bands) {
+        for (int col = band.rowBegin; col < band.rowEnd; ++col) {
+            CellGroup group;
+            const int rawCol = data.rawColFromModelCol(col, false);
+            for (const auto& [first, last] : band.cols)
+                group.push_back({rawCol, data.rawRowFromModelRow(first, false), last - first + 1});
+            columns.push_back(col);
+            groups.push_back(std::move(group));
+        }
+    }
+    StatisticsParams params;
+    params.tableData = &m_tableModel->tableData();
+    const auto [decimal, thousands] = numberSeparators(int(m_tableModel->number_format));
+    params.decimalSeparator = decimal;
+    params.thousandsSeparator = thousands;
+    QStringList labels;
+    if (by_columns) {
+        const QStringList titles = m_tableModel->getColumnTitles(columns);
+        params.titles.assign(titles.begin(), titles.end());
+        for (int col : columns)
+            labels << QString::number(col);
+        params.cellGroups = std::move(groups);
+    } else {
+        CellGroup all;
+        for (CellGroup& group : groups)
+            all.insert(all.end(), group.begin(), group.end());
+        params.cellGroups.push_back(std::move(all));
+        params.titles.push_back(QString());
+        labels << tr("Selection");
+    }
+    run(std::move(params), labels, by_columns);
+}
+
+void StatisticsWidget::run(StatisticsParams params, QStringList labels, bool showTitleRow)
+{
+    m_pendingLabels = std::move(labels);
+    m_pendingShowTitleRow = showTitleRow;
+    // The worker reads the table's store: the table stays as it is until the answer is in.
+    TableModel::BusyScope busy(*m_tableModel);
+    m_run->start(tr("Computing statistics..."), this);
+    QEventLoop loop;
+    connect(this, &StatisticsWidget::endComputeStatisticsLoopSignal, &loop, &QEventLoop::quit);
+    emit computeStatisticsSignal(std::move(params));
+    loop.exec();
+}
+
+void StatisticsWidget::onComputeStatisticsFinished(bool completed, std::vector<ColumnStatistics> results)
+{
+    // A Cancel pressed after the worker's last check still discards the result.
+    if (completed && !m_run->isCancelled()) {
+        // The grid takes the request's columns only now: a cancelled run leaves the earlier
+        // result whole, labels included.
+        m_model->setColumnCount(int(m_pendingLabels.size()));
+        m_model->setHeaderLabels(Qt::Horizontal, m_pendingLabels);
+        m_showTitleRow = m_pendingShowTitleRow;
+        for (const ColumnStatistics& result : results)
+            addResultColumn(result);
+        applyHideColsWithNoData();
+        m_view->setRowHidden(0, !m_showTitleRow);
+        formatResults();
+        fitTableToContents();
+        fitTableToContents();
+        m_view->show();
+        m_run->closeDialog();
+        m_run->clearFlag();
+    } else {
+        m_run->closeDialog();
+    }
+    emit endComputeStatisticsLoopSignal();
+}
+
+void StatisticsWidget::addResultColumn(const ColumnStatistics& result)
+{
+    const int col = result.column;
+    if (col < 0 || col >= m_model->columnCount())
+        return;
+    m_model->setData(m_model->index(0, col), result.title, Qt::EditRole);
+    for (Statistic statistic : m_templates) {
+        statistic.label = statisticLabel(statistic.id);
+        const QModelIndex index = m_model->index(statistic.id + 1, col);
+        if (result.hasData) {
+            if (statistic.id == 0) {
+                statistic.intValue = result.count;
+                statistic.kind = Statistic::Integer;
+            } else {
+                statistic.value = statisticValue(result, statistic.id);
+                statistic.kind = Statistic::Double;
+            }
+            statistic.noData = false;
+        } else {
+            statistic.noData = true;
+            m_model->setData(index, statistic.id == 0 ? QStringLiteral("0") : QStringLiteral("-"), Qt::EditRole);
+        }
+        m_model->setData(index, QVariant::fromValue(statistic), AnalysisTableModel::FirstValueRole);
+    }
+}
+
+void StatisticsWidget::formatResults()
+{
+    const bool group = m_thousandsSwitch->isChecked();
+    const auto [decimal, thousands] = numberSeparators(m_tableModel ? int(m_tableModel->number_format) : 0);
+    for (int row = 0; row < m_model->rowCount(); ++row) {
+        for (int col = 0; col < m_model->columnCount(); ++col) {
+            const QModelIndex index = m_model->index(row, col);
+            const QVariant value = m_model->data(index, AnalysisTableModel::FirstValueRole);
+            if (!value.canConvert<Statistic>() || !value.isValid())
+                continue;
+            const Statistic statistic = value.value<Statistic>();
+            QString text;
+            if (statistic.noData)
+                text = statistic.id == 0 ? QStringLiteral("0") : QStringLiteral("-");
+            else if (statistic.kind == Statistic::Integer)
+                text = formatInteger(statistic.intValue, group, decimal, thousands);
+            else
+                text = formatNumber(statistic.value, group, decimal, thousands);
+            m_model->setData(index, text, Qt::EditRole);
+        }
+    }
+    fitTableToContents();
+    fitTableToContents();
+}
+
+void StatisticsWidget::applyHideColsWithNoData()
+{
+    if (m_model->rowCount() == 0)
+        return;
+    if (m_scope == SelectedCells && m_model->columnCount() > 0)
+        m_view->setColumnHidden(0, false);
+    const bool hide = m_hideSwitch->isChecked();
+    for (int col = 0; col < m_model->columnCount(); ++col) {
+        const QVariant value = m_model->data(m_model->index(1, col), AnalysisTableModel::FirstValueRole);
+        if (!value.isValid() || !value.canConvert<Statistic>())
+            continue;
+        m_view->setColumnHidden(col, hide && value.value<Statistic>().noData);
+    }
+    fitTableToContents();
+    fitTableToContents();
+}
+
+void StatisticsWidget::fitTableToContents() { fitGridToContents(m_view); }
+
+void StatisticsWidget::setHideColsWithNoData(bool hide, bool)
+{
+    {
+        const QSignalBlocker blocker(this);
+        const QSignalBlocker switchBlocker(m_hideSwitch);
+        m_hideSwitch->setChecked(hide);
+    }
+    applyHideColsWithNoData();
+}
+
+void StatisticsWidget::setUseThousandsSeparators(bool use, bool)
+{
+    {
+        const QSignalBlocker blocker(this);
+        const QSignalBlocker switchBlocker(m_thousandsSwitch);
+        m_thousandsSwitch->setChecked(use);
+    }
+    formatResults();
+}
+
+void StatisticsWidget::applySettings(Settings settings) { m_settings = std::move(settings); }
+
+void StatisticsWidget::copySelectedCells() { m_view->copySelectedCells(); }
+
+void StatisticsWidget::selectAll() { m_view->onSelectAll(); }
+
+void StatisticsWidget::onCopyAllButtonClicked() { m_view->copyAllCells(true); }
+
+void StatisticsWidget::onCopySelectedButtonClicked() { m_view->copySelectedCells(); }
+
+void StatisticsWidget::onRefreshSameColsButtonClicked() { computeColumns(m_sameCols); }
+
+void StatisticsWidget::onRefreshSelColsButtonClicked() { refreshData(SelectedColumns); }
+
+void StatisticsWidget::onRefreshAllColsButtonClicked() { refreshData(AllColumns); }
+
+void StatisticsWidget::onRefreshSelectedCellsButtonClicked() { refreshData(SelectedCells); }
+
+void StatisticsWidget::onRefreshSelectedCellsByColsButtonClicked() { refreshData(SelectionByColumns); }
+
+void StatisticsWidget::updateProgress(float proportion) { m_run->setValue(proportion); }
+
+void StatisticsWidget::onProgressUpdateCanceled()
+{
+    if (!m_run->isCancelled())
+        m_run->cancel();
+}
+
+void StatisticsWidget::onProgressUpdateComplete() {}
+
+void StatisticsWidget::closeEvent(QCloseEvent* event)
+{
+    emit destroyedSignal();
+    event->accept();
+}
+
+void StatisticsWidget::paintEvent(QPaintEvent*) { paintStyledBackground(this); }

@@ -1,0 +1,128 @@
+#include "analysis/TableRowCursor.h"
+
+#include "core/NumberUtils.h"
+#include "data/TableData.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+
+CellDecoder::CellDecoder(const TableData& data)
+    : m_encoding(data.format().encoding)
+    , m_codec(data.textCodec())
+    , m_utf8(data.format().encoding == EncodingType::UTF8 || !data.textCodec())
+{
+}
+
+QString CellDecoder::text(const CharVec& bytes) const
+{
+    return bytesToString(bytes, m_encoding, m_codec);
+}
+
+double CellDecoder::number(const CharVec& bytes, char decimalSeparator, char groupSeparator) const
+{
+    if (bytes.empty())
+        return std::nan("");
+    if (m_utf8) {
+        // The bytes are the UTF-8 text already; the reader stops at a NUL as the text does.
+        char buffer[64];
+        if (bytes.size() < sizeof buffer) {
+            std::memcpy(buffer, bytes.data(), bytes.size());
+            buffer[bytes.size()] = '\0';
+            return fastStringToDouble(buffer, true, decimalSeparator, groupSeparator);
+        }
+        std::string copy(bytes.data(), bytes.size());
+        return fastStringToDouble(copy.c_str(), true, decimalSeparator, groupSeparator);
+    }
+    return fastStringToDouble(QStringView(text(bytes)), true, decimalSeparator, groupSeparator);
+}
+
+std::vector<int> hiddenRawRows(const TableData& data)
+{
+    std::vector<int> hidden;
+    data.getHiddenRows(&hidden, false);
+    return hidden;
+}
+
+CharVec readRawCell(const TableData& data, int rawRow, int rawCol)
+{
+    AbstractDataContainer* container = data.container();
+    if (!container || rawRow < 0 || rawCol < 0)
+        return {};
+    return data.isTransposed() ? container->getCell(rawCol, rawRow, false) : container->getCell(rawRow, rawCol, false);
+}
+
+std::int64_t cellGroupSize(const CellGroup& group)
+{
+    std::int64_t size = 0;
+    for (const CellSpan& span : group)
+        size += span.rowCount;
+    return size;
+}
+
+TableRowCursor::TableRowCursor(const TableData& data, std::vector<int> rawCols, int firstRawRow)
+    : m_container(data.container())
+    , m_cols(std::move(rawCols))
+    , m_hidden(hiddenRawRows(data))
+    , m_transposed(data.isTransposed())
+    , m_readOnly(data.getReadOnlyMode() == ReadOnlyMode::ReadOnly)
+{
+    m_firstRow = std::max(firstRawRow, 0);
+    m_endRow = m_container ? data.numRawRows(false) : 0;
+    m_nextRow = m_firstRow;
+    m_nextHidden = std::size_t(std::lower_bound(m_hidden.begin(), m_hidden.end(), m_firstRow) - m_hidden.begin());
+    if (m_endRow > m_firstRow) {
+        m_span = m_endRow - m_firstRow;
+        const auto hiddenInside = std::lower_bound(m_hidden.begin(), m_hidden.end(), m_endRow) -
+                                  std::lower_bound(m_hidden.begin(), m_hidden.end(), m_firstRow);
+        m_total = m_span - hiddenInside;
+    }
+}
+
+void TableRowCursor::fillBlock()
+{
+    m_rows.clear();
+    while (m_nextRow < m_endRow && int(m_rows.size()) < kBlockRows) {
+        while (m_nextHidden < m_hidden.size() && m_hidden[m_nextHidden] < m_nextRow)
+            ++m_nextHidden;
+        if (m_nextHidden < m_hidden.size() && m_hidden[m_nextHidden] == m_nextRow) {
+            ++m_nextRow;
+            continue;
+        }
+        m_rows.push_back(m_nextRow++);
+    }
+    const std::size_t cols = m_cols.size();
+    m_cells.resize(m_rows.size() * cols);
+    if (m_rows.empty() || cols == 0)
+        return;
+    if (m_readOnly && !m_transposed) {
+        // One read of the block's stretch of the file per column.
+        for (std::size_t c = 0; c < cols; ++c) {
+            m_column.clear();
+            m_container->getColData(&m_column, m_cols[c], false, LineSelection::Listed, &m_rows);
+            for (std::size_t r = 0; r < m_rows.size(); ++r)
+                m_cells[r * cols + c] = r < m_column.size() ? std::move(m_column[r]) : CharVec();
+        }
+        return;
+    }
+    for (std::size_t r = 0; r < m_rows.size(); ++r) {
+        for (std::size_t c = 0; c < cols; ++c) {
+            const int col = m_cols[c];
+            m_cells[r * cols + c] = col < 0 ? CharVec()
+                                    : m_transposed ? m_container->getCell(col, m_rows[r], false)
+                                                   : m_container->getCell(m_rows[r], col, false);
+        }
+    }
+}
+
+bool TableRowCursor::next()
+{
+    if (m_started && m_inBlock + 1 < m_rows.size()) {
+        ++m_inBlock;
+        return true;
+    }
+    m_started = true;
+    m_inBlock = 0;
+    fillBlock();
+    return !m_rows.empty();
+}

@@ -1,0 +1,426 @@
+#include "analysis/UniqueValuesWidget.h"
+
+#include "analysis/AnalysisTabParts.h"
+#include "analysis/AnalysisTableView.h"
+#include "analysis/UniqueValuesTableModel.h"
+#include "core/ValueCompare.h"
+#include "model/TableModel.h"
+#include "widgets/ColorUtils.h"
+#include "widgets/StyledBackground.h"
+#include "widgets/ToggleButton.h"
+#include "widgets/WidthFitting.h"
+
+#include <QCloseEvent>
+#include <QEventLoop>
+#include <QGroupBox>
+#include <QGuiApplication>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QPushButton>
+#include <QScreen>
+#include <QSignalBlocker>
+#include <QVBoxLayout>
+
+#include <algorithm>
+#include <numeric>
+
+UniqueValuesWidget::UniqueValuesWidget(TableModel* model, Settings settings, QWidget* parent)
+    : QWidget(parent)
+    , m_tableModel(model)
+    , m_settings(std::move(settings))
+{
+    setupUi();
+}
+
+UniqueValuesWidget::~UniqueValuesWidget()
+{
+    m_thread.quit();
+    m_thread.wait();
+}
+
+void UniqueValuesWidget::createButtons()
+{
+    m_copyAllButton = makeAnalysisButton(tr("Whole Table"), this);
+    m_copySelectedButton = makeAnalysisButton(tr("Selected Values"), this);
+    m_sameColButton = makeAnalysisButton(tr("Same Column"), this);
+    m_selColButton = makeAnalysisButton(tr("Selected Column"), this);
+    m_filterInButton = makeAnalysisButton(tr("Selected Values In"), this);
+    m_filterOutButton = makeAnalysisButton(tr("Selected Values Out"), this);
+    m_removeFilterButton = makeAnalysisButton(tr("Remove Filter"), this);
+    connect(m_copyAllButton, &QPushButton::clicked, this, &UniqueValuesWidget::onCopyAllButtonClicked);
+    connect(m_copySelectedButton, &QPushButton::clicked, this, &UniqueValuesWidget::onCopySelectedButtonClicked);
+    connect(m_sameColButton, &QPushButton::clicked, this, &UniqueValuesWidget::onRefreshSameColsButtonClicked);
+    connect(m_selColButton, &QPushButton::clicked, this, &UniqueValuesWidget::onRefreshSelColsButtonClicked);
+    connect(m_filterInButton, &QPushButton::clicked, this, &UniqueValuesWidget::onFilterInSelValsButtonClicked);
+    connect(m_filterOutButton, &QPushButton::clicked, this, &UniqueValuesWidget::onFilterOutSelValsButtonClicked);
+    connect(m_removeFilterButton, &QPushButton::clicked, this, &UniqueValuesWidget::onRemoveFilterButtonClicked);
+}
+
+void UniqueValuesWidget::setupUi()
+{
+    m_model = new UniqueValuesTableModel(this);
+    m_view = new AnalysisTableView(this);
+    m_view->setModel(m_model);
+    m_view->setFocusPolicy(Qt::NoFocus);
+    m_view->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    m_view->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    m_view->horizontalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    m_view->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    QSizePolicy policy(QSizePolicy::Expanding, QSizePolicy::Expanding);
+    policy.setVerticalStretch(255);
+    m_view->setSizePolicy(policy);
+    auto* gridArea = new QWidget(this);
+    auto* outer = new QHBoxLayout(gridArea);
+    outer->setContentsMargins(0, 0, 0, 0);
+    auto* column = new QVBoxLayout;
+    column->setContentsMargins(0, 0, 0, 0);
+    column->addWidget(m_view);
+    column->addStretch();
+    outer->addLayout(column);
+    outer->addStretch();
+
+    const int points = std::max(1, scaledPointSize(10, screenScaleFactor()));
+    QFont headerFont(QStringLiteral("Lucida Sans Unicode"));
+    headerFont.setPointSize(points);
+    m_view->horizontalHeader()->setFont(headerFont);
+    m_view->verticalHeader()->setFont(headerFont);
+    QFont cellFont = m_view->font();
+    cellFont.setPointSize(points);
+    m_model->font = cellFont;
+
+    createButtons();
+    m_thousandsToggle = new ToggleButton(tr("Use Thousands Separators"), this);
+    m_thousandsToggle->setFixedHeight(25);
+    m_excludeToggle = new ToggleButton(tr("Exclude Empty Cells"), this);
+    m_excludeToggle->setFixedHeight(25);
+
+    auto* bar = new QWidget(this);
+    auto* barLayout = new QHBoxLayout(bar);
+    barLayout->setSpacing(12);
+    barLayout->setContentsMargins(0, 0, 0, 0);
+    auto addGroup = [&](const QString& title, std::initializer_list<QAbstractButton*> buttons,
+                        std::initializer_list<QWidget*> others) {
+        QGroupBox* group = makeFlatGroup(title, Qt::AlignHCenter, bar);
+        auto* layout = new QVBoxLayout(group);
+        layout->setSpacing(6);
+        for (QAbstractButton* button : buttons)
+            layout->addWidget(button);
+        for (QWidget* widget : others)
+            layout->addWidget(widget);
+        if (others.size() > 0)
+            layout->addStretch();
+        fitGroupBoxWidth(group, layout, buttons, kProcessWidthFittingLanguage);
+        barLayout->addWidget(group);
+    };
+    addGroup(tr("Copy to Clipboard"), {m_copyAllButton, m_copySelectedButton}, {});
+    addGroup(tr("Refresh Data"), {m_sameColButton, m_selColButton}, {});
+    addGroup(tr("Filter"), {m_filterInButton, m_filterOutButton, m_removeFilterButton}, {});
+    addGroup(tr("Options"), {}, {m_thousandsToggle, m_excludeToggle});
+    barLayout->addStretch();
+    if (widthFittingDisabled()) {
+        bar->setFixedSize(850, 125);
+    } else {
+        bar->setMinimumWidth(850);
+        bar->setFixedHeight(125);
+        bar->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
+    }
+
+    auto* layout = new QVBoxLayout(this);
+    layout->setSpacing(12);
+    layout->setContentsMargins(3, 3, 3, 3);
+    layout->addWidget(bar);
+    layout->addWidget(gridArea);
+    applySettings(m_settings);
+    m_view->hide();
+
+    m_run = new AnalysisRunState(this);
+    connect(m_run, &AnalysisRunState::canceledSignal, this, &UniqueValuesWidget::onProgressUpdateCanceled);
+    qRegisterMetaType<UniqueValueResult>("UniqueValueResult");
+    qRegisterMetaType<std::vector<UniqueValueResult>>("std::vector<UniqueValueResult>");
+    qRegisterMetaType<UniqueValuesParams>("UniqueValuesParams");
+    qRegisterMetaType<UniqueValuesPtr>("UniqueValuesPtr");
+    m_worker = new UniqueValuesWidgetWorker(m_run->cancelFlag(), m_run->cancelMutex());
+    m_worker->moveToThread(&m_thread);
+    connect(&m_thread, &QThread::finished, m_worker, &QObject::deleteLater);
+    connect(&m_thread, &QThread::finished, this, &UniqueValuesWidget::onProgressUpdateComplete, Qt::QueuedConnection);
+    connect(this, &UniqueValuesWidget::computeUniqueValuesSignal, m_worker,
+            &UniqueValuesWidgetWorker::computeUniqueValues, Qt::QueuedConnection);
+    connect(m_worker, &UniqueValuesWidgetWorker::finishedSignal, this, &UniqueValuesWidget::onComputeValuesFinished,
+            Qt::QueuedConnection);
+    connect(m_worker, &Worker::updateProgressSignal, this, &UniqueValuesWidget::updateProgress, Qt::QueuedConnection);
+    m_thread.start(QThread::InheritPriority);
+    connect(m_view->horizontalHeader(), &QHeaderView::sectionDoubleClicked, this,
+            &UniqueValuesWidget::onHorizontalSectionDoubleClicked);
+    connect(m_thousandsToggle, &ToggleButton::toggled, this, &UniqueValuesWidget::thousandsSeparatorsToggledSignal);
+    connect(m_excludeToggle, &ToggleButton::toggled, this, &UniqueValuesWidget::excludeEmptyCellsToggledSignal);
+}
+
+void UniqueValuesWidget::refreshData(int scope)
+{
+    if (!m_tableModel)
+        return;
+    std::vector<int> cols;
+    if (scope == 0)
+        m_tableModel->getSelectedCols(cols, 1, false);
+    if (cols.empty()) {
+        const int main = m_tableModel->getMainCell().col1;
+        if (main >= 0)
+            cols.push_back(main);
+    }
+    if (scope == 0 || scope == 1)
+        computeColumns(cols);
+}
+
+QStringList UniqueValuesWidget::headerLabels() const
+{
+    QStringList labels(m_titles.begin(), m_titles.end());
+    labels << tr("Count") << tr("Percent") << tr("Histogram");
+    return labels;
+}
+
+void UniqueValuesWidget::computeColumns(std::vector<int> model_cols)
+{
+    if (!m_tableModel || model_cols.empty())
+        return;
+    m_model->clearRows();
+    m_columns = model_cols;
+    m_n = int(model_cols.size());
+    std::vector<int> rawCols;
+    m_titles.clear();
+    const TableData& data = m_tableModel->tableData();
+    for (int col : model_cols) {
+        rawCols.push_back(data.rawColFromModelCol(col, false));
+        QString title;
+        m_tableModel->fillColumnTitle(title, col);
+        m_titles.push_back(title);
+    }
+    m_model->setColumns(m_n, headerLabels());
+
+    UniqueValuesParams params;
+    params.tableData = &m_tableModel->tableData();
+    params.columnTitles = m_titles;
+    params.rawColumns = rawCols;
+    params.headerRows = m_tableModel->num_header_rows;
+    params.excludeEmptyCells = m_excludeToggle->isChecked();
+    // The worker reads the table's store: the table stays as it is until the answer is in.
+    TableModel::BusyScope busy(*m_tableModel);
+    m_run->start(tr("Computing unique values..."), this);
+    QEventLoop loop;
+    connect(this, &UniqueValuesWidget::endComputeValuesLoopSignal, &loop, &QEventLoop::quit);
+    emit computeUniqueValuesSignal(std::move(params));
+    loop.exec();
+}
+
+void UniqueValuesWidget::onComputeValuesFinished(bool completed, UniqueValuesPtr results, int max_count)
+{
+    m_run->closeDialog();
+    // A Cancel pressed after the worker's last check still discards the result.
+    if (!completed || m_run->isCancelled()) {
+        // The new labels stay over no rows: nothing shown under a label it does not belong to.
+        emit endComputeValuesLoopSignal();
+        return;
+    }
+    m_run->clearFlag();
+    m_maxCount = max_count;
+    const auto [decimal, group] = numberSeparators(int(m_settings.getNumberFormat()));
+    m_model->setNumberFormat(decimal, group);
+    m_model->setResults(std::move(results));
+    m_view->show();
+    QHeaderView* header = m_view->horizontalHeader();
+    for (int c = 0; c < m_n; ++c)
+        header->resizeSection(c, std::max(m_view->columnSizeHint(c) + 50, 80));
+    header->resizeSection(m_n, std::max(m_view->columnSizeHint(m_n) + 30, 70));
+    header->resizeSection(m_n + 1, std::max(m_view->columnSizeHint(m_n + 1) + 30, 80));
+    header->resizeSection(m_n + 2, 250);
+    formatResults();
+    m_view->show();
+    emit endComputeValuesLoopSignal();
+}
+
+void UniqueValuesWidget::formatResults()
+{
+    const auto [decimal, group] = numberSeparators(int(m_settings.getNumberFormat()));
+    m_model->setNumberFormat(decimal, group);
+    m_model->setUseThousandsSeparators(m_thousandsToggle->isChecked());
+    fitTableToContents();
+    fitTableToContents();
+}
+
+void UniqueValuesWidget::fitTableToContents()
+{
+    QHeaderView* vertical = m_view->verticalHeader();
+    QHeaderView* horizontal = m_view->horizontalHeader();
+    const int rows = m_model->rowCount();
+    const int cols = m_model->columnCount();
+    int contentHeight = horizontal->height() + 1;
+    if (rows > 0)
+        contentHeight += vertical->sectionPosition(rows - 1) + vertical->sectionSize(rows - 1);
+    else
+        contentHeight += 1;
+    int screenHeight = contentHeight;
+    if (const QScreen* screen = QGuiApplication::primaryScreen())
+        screenHeight = int(0.95 * screen->availableGeometry().height());
+    m_view->setMaximumHeight(std::min(screenHeight, contentHeight));
+    int width = vertical->width() + 10;
+    if (cols > 0)
+        width += horizontal->sectionPosition(cols - 1) + horizontal->sectionSize(cols - 1);
+    m_view->setFixedWidth(width);
+}
+
+void UniqueValuesWidget::applySettings(Settings settings) { m_settings = std::move(settings); }
+
+void UniqueValuesWidget::setExcludeEmptyCells(bool exclude, bool recompute)
+{
+    if (!m_excludeToggle)
+        return;
+    {
+        const QSignalBlocker blocker(this);
+        const QSignalBlocker toggleBlocker(m_excludeToggle);
+        m_excludeToggle->setChecked(exclude);
+    }
+    if (recompute)
+        computeColumns(m_columns);
+}
+
+void UniqueValuesWidget::setUseThousandsSeparators(bool use, bool refresh)
+{
+    if (!m_thousandsToggle)
+        return;
+    const QSignalBlocker blocker(this);
+    const QSignalBlocker toggleBlocker(m_thousandsToggle);
+    m_thousandsToggle->setChecked(use);
+    if (refresh)
+        formatResults();
+}
+
+void UniqueValuesWidget::setPercentChunkColor(QColor color)
+{
+    if (color == m_percentChunkColor)
+        return;
+    m_percentChunkColor = color;
+    m_view->setPercentBarColor(color);
+    update();
+}
+
+void UniqueValuesWidget::setPercentBackgroundColor(QColor color)
+{
+    if (color == m_percentBackgroundColor)
+        return;
+    m_percentBackgroundColor = color;
+    m_view->setPercentBackgroundColor(color);
+    update();
+}
+
+void UniqueValuesWidget::copySelectedCells() { m_view->copySelectedCells(); }
+
+void UniqueValuesWidget::selectAll() { m_view->onSelectAll(); }
+
+void UniqueValuesWidget::updateProgress(float proportion) { m_run->setValue(proportion); }
+
+void UniqueValuesWidget::onProgressUpdateCanceled()
+{
+    if (!m_run->isCancelled())
+        m_run->cancel();
+}
+
+void UniqueValuesWidget::onProgressUpdateComplete() { m_run->closeDialog(); }
+
+void UniqueValuesWidget::onCopyAllButtonClicked() { m_view->copyAllCells(false); }
+
+void UniqueValuesWidget::onCopySelectedButtonClicked() { m_view->copySelectedCells(); }
+
+void UniqueValuesWidget::onRefreshSameColsButtonClicked() { computeColumns(m_columns); }
+
+void UniqueValuesWidget::onRefreshSelColsButtonClicked() { refreshData(0); }
+
+void UniqueValuesWidget::onHorizontalSectionDoubleClicked(int col)
+{
+    const int n = m_n;
+    const int order = (col == m_sortColumn && m_sortOrder == 0) ? 1 : 0;
+    m_sortColumn = col;
+    m_sortOrder = order;
+    QStringList labels = headerLabels();
+    m_model->setHeaderLabels(labels);
+    const UniqueValuesPtr results = m_model->results();
+    if (!results || col < 0 || col > n + 2)
+        return;
+    const bool descending = order == 1;
+    std::vector<int> rows(std::size_t(m_model->rowCount()));
+    for (std::size_t i = 0; i < rows.size(); ++i)
+        rows[i] = m_model->resultAt(int(i));
+    // Stable merge sorts: the value order is not a strict weak order, and results with equal
+    // keys may come in any order.
+    if (col < n) {
+        const bool caseSensitive = m_settings.getBool(SettingId::CaseSensitiveSorting);
+        std::vector<CellSortKey> keys(std::size_t(results->size()));
+        for (int r : rows) {
+            const QString text = results->text(r, col);
+            keys[std::size_t(r)] = CellSortKey(caseSensitive ? text : text.toLower());
+        }
+        std::stable_sort(rows.begin(), rows.end(), [&](int a, int b) {
+            return compareCellSortKeys(keys[std::size_t(a)], keys[std::size_t(b)], descending);
+        });
+    } else if (col == n) {
+        std::stable_sort(rows.begin(), rows.end(), [&](int a, int b) {
+            return descending ? results->count(a) > results->count(b) : results->count(a) < results->count(b);
+        });
+    } else {
+        // Percent; the histogram reads the other way round (largest first when ascending).
+        const bool largestFirst = (col == n + 1) == descending;
+        std::stable_sort(rows.begin(), rows.end(), [&](int a, int b) {
+            return largestFirst ? results->percent(a) > results->percent(b)
+                                : results->percent(a) < results->percent(b);
+        });
+    }
+    const QChar arrow = descending ? QChar(0x2BC6) : QChar(0x2BC5);
+    labels[col] = tr("%1 %2").arg(labels[col], arrow);
+    m_model->setHeaderLabels(labels);
+    m_model->setPercentStyle(UniqueValuesTableModel::PercentStyle::Significant);
+    m_model->setOrder(std::move(rows));
+    formatResults();
+}
+
+void UniqueValuesWidget::filterSelectedValues(bool out)
+{
+    const std::vector<int> rows = m_view->getSelectedRows();
+    if (rows.empty() || m_columns.empty() || m_n < 1 || !m_tableModel)
+        return;
+    const TableData& data = m_tableModel->tableData();
+    for (int j = 0; j < m_n && j < int(m_columns.size()); ++j) {
+        QStringList items;
+        for (int row : rows) {
+            if (row < 0 || row >= m_model->rowCount())
+                continue;
+            const QString item = escapeFilterPattern(m_model->valueText(row, j).toLower());
+            items << (out ? QStringLiteral("!") + item : item);
+        }
+        if (items.isEmpty())
+            continue;
+        FilterData filter;
+        filter.location = Range(data.rawColFromModelCol(m_columns[std::size_t(j)], false), RangeKind::Column,
+                                IndexRaw);
+        filter.pattern = items.join(out ? QLatin1Char('&') : QLatin1Char('|'));
+        compileFilterPattern(filter);
+        emit includeFilterInListSignal(filter);
+    }
+}
+
+void UniqueValuesWidget::onFilterInSelValsButtonClicked() { filterSelectedValues(false); }
+
+void UniqueValuesWidget::onFilterOutSelValsButtonClicked() { filterSelectedValues(true); }
+
+void UniqueValuesWidget::onRemoveFilterButtonClicked()
+{
+    if (m_columns.empty() || m_n < 1)
+        return;
+    for (int j = 0; j < m_n && j < int(m_columns.size()); ++j)
+        emit removeFilterSignal(Range(m_columns[std::size_t(j)], RangeKind::Column, IndexModel));
+}
+
+void UniqueValuesWidget::closeEvent(QCloseEvent* event)
+{
+    emit destroyedSignal();
+    event->accept();
+}
+
+void UniqueValuesWidget::paintEvent(QPaintEvent*) { paintStyledBackground(this); }

@@ -1,0 +1,520 @@
+#include "filetools/CompareColumnsWindow.h"
+
+#include "filetools/ColumnPickerWidget.h"
+#include "filetools/CompareColumnsWorker.h"
+#include "filetools/CompareResultsModel.h"
+#include "model/TableModel.h"
+#include "widgets/ProgressDialog.h"
+#include "widgets/ToggleButton.h"
+
+#include <QCloseEvent>
+#include <QFileSystemWatcher>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QTableView>
+#include <QVBoxLayout>
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+const char* const kGroupTitles[3] = {QT_TRANSLATE_NOOP("CompareColumnsWindow", "A Only (%1)"),
+                                     QT_TRANSLATE_NOOP("CompareColumnsWindow", "In Both A and B (%1)"),
+                                     QT_TRANSLATE_NOOP("CompareColumnsWindow", "B Only (%1)")};
+
+void setSharedFlag(const std::shared_ptr<bool>& flag, const std::shared_ptr<QMutex>& mutex, bool value)
+{
+    if (!flag || !mutex)
+        return;
+    const QMutexLocker lock(mutex.get());
+    *flag = value;
+}
+
+} // namespace
+
+CompareColumnsWindow::CompareColumnsWindow(Settings settings, QString browse_folder, ExtensionDataVec extensions,
+                                           QStringList open_tab_paths, QStringList recent_paths,
+                                           QStringList side_bar_paths, QString current_tab_path, QWidget* parent)
+    : QWidget(parent),
+      m_settings(std::move(settings))
+{
+    setWindowTitle(tr("Compare and Reconcile Columns - %1").arg(QStringLiteral("Quillgrid")));
+    setWindowFlag(Qt::Window);
+    setAttribute(Qt::WA_DeleteOnClose);
+    setAcceptDrops(true);
+
+    m_watcher = new QFileSystemWatcher(this);
+    connect(m_watcher, &QFileSystemWatcher::fileChanged, this, &CompareColumnsWindow::onWatchedFileChanged);
+
+    const auto makePicker = [&](const QString& label) {
+        return new ColumnPickerWidget(label, m_settings, browse_folder, extensions, open_tab_paths, recent_paths,
+                                      side_bar_paths, current_tab_path);
+    };
+    m_pickerA = makePicker(QStringLiteral("A"));
+    m_pickerB = makePicker(QStringLiteral("B"));
+    buildLayout();
+    resize(1100, 850);
+
+    registerCompareColumnsMetaTypes();
+    m_cancelFlag = std::make_shared<bool>(false);
+    m_cancelMutex = std::make_shared<QMutex>();
+    m_worker = new CompareColumnsWorker(m_cancelFlag, m_cancelMutex);
+    m_worker->moveToThread(&m_workerThread);
+    m_workerThread.start(QThread::InheritPriority);
+    connect(&m_workerThread, &QThread::finished, m_worker, &QObject::deleteLater);
+    connect(this, &CompareColumnsWindow::runComparisonSignal, m_worker, &CompareColumnsWorker::executeComparison,
+            Qt::QueuedConnection);
+    connect(m_worker, &CompareColumnsWorker::updateProgressSignal, this, &CompareColumnsWindow::onCompareProgress,
+            Qt::QueuedConnection);
+    connect(m_worker, &CompareColumnsWorker::finishedSignal, this, &CompareColumnsWindow::onCompareWorkerFinished,
+            Qt::QueuedConnection);
+}
+
+CompareColumnsWindow::~CompareColumnsWindow()
+{
+    setSharedFlag(m_cancelFlag, m_cancelMutex, true);
+    clearLoadTracking();
+    closeLoadProgressDialog();
+    closeCompareProgressDialog();
+    m_workerThread.quit();
+    m_workerThread.wait();
+}
+
+QPushButton* CompareColumnsWindow::makeButton(const QString& text, const QString& objectName,
+                                             void (CompareColumnsWindow::*slot)())
+{
+    auto* button = new QPushButton(text);
+    button->setFlat(true);
+    button->setObjectName(objectName);
+    if (slot)
+        connect(button, &QPushButton::clicked, this, slot);
+    return button;
+}
+
+QPushButton* CompareColumnsWindow::button(const QString& objectName) const
+{
+    return findChild<QPushButton*>(objectName);
+}
+
+void CompareColumnsWindow::buildLayout()
+{
+    auto* main = new QVBoxLayout(this);
+    main->setContentsMargins(12, 12, 12, 12);
+    main->setSpacing(10);
+
+    auto* scroll = new QScrollArea(this);
+    scroll->setWidgetResizable(true);
+    scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    scroll->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    main->addWidget(scroll, 1);
+    auto* content = new QWidget;
+    scroll->setWidget(content);
+    auto* contentLayout = new QVBoxLayout(content);
+    contentLayout->setContentsMargins(0, 0, 0, 0);
+    contentLayout->setSpacing(10);
+
+    auto* columns = new QHBoxLayout;
+    columns->setContentsMargins(0, 0, 0, 0);
+    columns->setSpacing(20);
+    for (const bool isA : {true, false}) {
+        auto* group = new QGroupBox(isA ? tr("Column A") : tr("Column B"), content);
+        auto* layout = new QVBoxLayout(group);
+        ColumnPickerWidget* side = picker(isA);
+        layout->addWidget(side);
+        columns->addWidget(group, 1);
+        connect(side, &ColumnPickerWidget::sourceChanged, this, &CompareColumnsWindow::onSourceChanged);
+        connect(side, &ColumnPickerWidget::requestFileOpenSignal, this,
+                [this, isA](QString filepath) { onOpenFileRequested(isA, filepath); });
+        connect(side, &ColumnPickerWidget::requestFileReloadSignal, this,
+                [this, isA](QString filepath, QString delimiter, EncodingType encoding, ParsingStandard standard) {
+                    onReloadFileRequested(isA, filepath, delimiter, encoding, standard);
+                });
+    }
+    contentLayout->addLayout(columns);
+
+    auto* options = new QGroupBox(tr("Comparison Options"), content);
+    auto* optionsLayout = new QHBoxLayout(options);
+    optionsLayout->setContentsMargins(12, 8, 12, 8);
+    optionsLayout->setSpacing(10);
+    m_caseSwitch = new ToggleButton(tr("Case sensitive"), options);
+    m_trimSwitch = new ToggleButton(tr("Trim whitespace"), options);
+    m_trimSwitch->setChecked(true);
+    optionsLayout->addWidget(m_caseSwitch);
+    optionsLayout->addWidget(m_trimSwitch);
+    optionsLayout->addStretch();
+    connect(m_caseSwitch, &ToggleButton::toggled, this, &CompareColumnsWindow::onOptionsChanged);
+    connect(m_trimSwitch, &ToggleButton::toggled, this, &CompareColumnsWindow::onOptionsChanged);
+    contentLayout->addWidget(options);
+
+    auto* results = new QWidget(content);
+    results->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Expanding);
+    auto* resultsLayout = new QHBoxLayout(results);
+    resultsLayout->setContentsMargins(0, 0, 0, 0);
+    resultsLayout->setSpacing(10);
+    for (int list = 0; list < 3; ++list)
+        resultsLayout->addWidget(buildResultGroup(list), 1);
+    contentLayout->addWidget(results, 1);
+
+    auto* bottom = new QHBoxLayout;
+    m_statusLabel = new QLabel(tr("Select files and columns to compare."), this);
+    m_statusLabel->setMinimumHeight(24);
+    bottom->addWidget(m_statusLabel);
+    bottom->addStretch();
+    m_undoLastButton = makeButton(tr("Undo Last Change"), QStringLiteral("undoLastChangeButton"), nullptr);
+    m_undoAllButton = makeButton(tr("Undo All Changes"), QStringLiteral("undoAllChangesButton"), nullptr);
+    auto* close = makeButton(tr("Close"), QStringLiteral("closeButton"), nullptr);
+    for (QPushButton* b : {m_undoLastButton, m_undoAllButton})
+        b->setMinimumSize(140, 30);
+    close->setMinimumSize(100, 30);
+    m_undoLastButton->setEnabled(false);
+    m_undoAllButton->setEnabled(false);
+    connect(m_undoLastButton, &QPushButton::clicked, this, &CompareColumnsWindow::undoLastChangeRequestedSignal);
+    connect(m_undoAllButton, &QPushButton::clicked, this, &CompareColumnsWindow::undoAllChangesRequestedSignal);
+    connect(close, &QPushButton::clicked, this, &QWidget::close);
+    bottom->addWidget(m_undoLastButton);
+    bottom->addWidget(m_undoAllButton);
+    bottom->addWidget(close);
+    main->addLayout(bottom);
+}
+
+QWidget* CompareColumnsWindow::buildResultGroup(int list)
+{
+    auto* group = new QGroupBox(tr(kGroupTitles[list]).arg(0));
+    m_resultGroups[list] = group;
+    auto* layout = new QVBoxLayout(group);
+    auto* table = new QTableView(group);
+    auto* model = new CompareResultsModel(table);
+    table->setModel(model);
+    table->horizontalHeader()->hide();
+    table->verticalHeader()->hide();
+    table->setSelectionMode(QAbstractItemView::NoSelection);
+    table->setShowGrid(false);
+    table->setDragEnabled(false);
+    table->setAcceptDrops(false);
+    table->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    table->horizontalHeader()->setStretchLastSection(true);
+    table->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    table->verticalHeader()->setDefaultSectionSize(std::max(fontMetrics().height() + 4, 18));
+    table->setWordWrap(false);
+    table->setStyleSheet(
+        QStringLiteral("QTableView { padding: 0; margin: 0; }QTableView::item { padding: 2px 4px; }"));
+    m_resultTables[list] = table;
+    m_resultModels[list] = model;
+    layout->addWidget(table, 1);
+
+    const auto addMissing = [&](const QString& tip) {
+        auto* toggle = new ToggleButton(tr("Add missing columns"), group);
+        toggle->setToolTip(tip);
+        m_addMissing[list] = toggle;
+        return toggle;
+    };
+    if (list == InBoth) {
+        auto* grid = new QGridLayout;
+        grid->setSpacing(6);
+        grid->addWidget(makeButton(tr("Remove Rows in A"), QStringLiteral("removeRowsInABoth"),
+                                   &CompareColumnsWindow::onRemoveRowsInABothClicked), 0, 0);
+        grid->addWidget(makeButton(tr("Remove Rows in B"), QStringLiteral("removeRowsInBBoth"),
+                                   &CompareColumnsWindow::onRemoveRowsInBBothClicked), 0, 1);
+        grid->addWidget(makeButton(tr("Select Cells in A"), QStringLiteral("selectCellsInABoth"),
+                                   &CompareColumnsWindow::onSelectCellsInABothClicked), 1, 0);
+        grid->addWidget(makeButton(tr("Select Cells in B"), QStringLiteral("selectCellsInBBoth"),
+                                   &CompareColumnsWindow::onSelectCellsInBBothClicked), 1, 1);
+        grid->addWidget(makeButton(tr("Merge A Columns to B"), QStringLiteral("mergeAToBBoth"),
+                                   &CompareColumnsWindow::onMergeAToBBothClicked), 2, 0);
+        grid->addWidget(makeButton(tr("Merge B Columns to A"), QStringLiteral("mergeBToABoth"),
+                                   &CompareColumnsWindow::onMergeBToABothClicked), 2, 1);
+        layout->addLayout(grid);
+        layout->addWidget(addMissing(tr("Add columns that don't exist in the target file")), 0, Qt::AlignLeft);
+        return group;
+    }
+    const bool aOnly = list == AOnly;
+    layout->addWidget(makeButton(tr("Remove Rows"), aOnly ? QStringLiteral("removeRowsAOnly") : QStringLiteral("removeRowsBOnly"),
+                                 aOnly ? &CompareColumnsWindow::onRemoveRowsAOnlyClicked
+                                       : &CompareColumnsWindow::onRemoveRowsBOnlyClicked));
+    layout->addWidget(makeButton(tr("Select Cells"), aOnly ? QStringLiteral("selectCellsAOnly") : QStringLiteral("selectCellsBOnly"),
+                                 aOnly ? &CompareColumnsWindow::onSelectCellsAOnlyClicked
+                                       : &CompareColumnsWindow::onSelectCellsBOnlyClicked));
+    layout->addWidget(makeButton(aOnly ? tr("Add Cells to B") : tr("Add Cells to A"),
+                                 aOnly ? QStringLiteral("addCellsToB") : QStringLiteral("addCellsToA"),
+                                 aOnly ? &CompareColumnsWindow::onAddCellsToBClicked
+                                       : &CompareColumnsWindow::onAddCellsToAClicked));
+    auto* row = new QHBoxLayout;
+    row->setSpacing(6);
+    row->addWidget(makeButton(aOnly ? tr("Merge Columns to B") : tr("Merge Columns to A"),
+                              aOnly ? QStringLiteral("mergeColumnsToB") : QStringLiteral("mergeColumnsToA"),
+                              aOnly ? &CompareColumnsWindow::onMergeColumnsToBClicked
+                                    : &CompareColumnsWindow::onMergeColumnsToAClicked),
+                   1);
+    row->addWidget(addMissing(aOnly ? tr("Add columns from A that don't exist in B")
+                                    : tr("Add columns from B that don't exist in A")));
+    layout->addLayout(row);
+    return group;
+}
+
+QStringList CompareColumnsWindow::resultValues(int list) const { return m_resultModels[list]->values(); }
+
+void CompareColumnsWindow::closeEvent(QCloseEvent* event) { QWidget::closeEvent(event); }
+
+void CompareColumnsWindow::resizeEvent(QResizeEvent* event) { QWidget::resizeEvent(event); }
+
+// ---- Reconciling edits: each button sends one stored list ----
+
+void CompareColumnsWindow::onRemoveRowsAOnlyClicked() { emit removeRowsRequested(true, m_results[AOnly]); }
+void CompareColumnsWindow::onSelectCellsAOnlyClicked() { emit selectCellsRequested(true, m_results[AOnly]); }
+void CompareColumnsWindow::onAddCellsToBClicked() { emit addValuesRequested(false, m_results[AOnly], false, false); }
+void CompareColumnsWindow::onMergeColumnsToBClicked()
+{
+    emit addValuesRequested(false, m_results[AOnly], true, m_addMissing[AOnly]->isChecked());
+}
+void CompareColumnsWindow::onRemoveRowsInABothClicked() { emit removeRowsRequested(true, m_results[InBoth]); }
+void CompareColumnsWindow::onRemoveRowsInBBothClicked() { emit removeRowsRequested(false, m_results[InBoth]); }
+void CompareColumnsWindow::onSelectCellsInABothClicked() { emit selectCellsRequested(true, m_results[InBoth]); }
+void CompareColumnsWindow::onSelectCellsInBBothClicked() { emit selectCellsRequested(false, m_results[InBoth]); }
+void CompareColumnsWindow::onMergeAToBBothClicked()
+{
+    emit mergeColumnsRequested(true, m_results[InBoth], m_addMissing[InBoth]->isChecked());
+}
+void CompareColumnsWindow::onMergeBToABothClicked()
+{
+    emit mergeColumnsRequested(false, m_results[InBoth], m_addMissing[InBoth]->isChecked());
+}
+void CompareColumnsWindow::onRemoveRowsBOnlyClicked() { emit removeRowsRequested(false, m_results[BOnly]); }
+void CompareColumnsWindow::onSelectCellsBOnlyClicked() { emit selectCellsRequested(false, m_results[BOnly]); }
+void CompareColumnsWindow::onAddCellsToAClicked() { emit addValuesRequested(true, m_results[BOnly], false, false); }
+void CompareColumnsWindow::onMergeColumnsToAClicked()
+{
+    emit addValuesRequested(true, m_results[BOnly], true, m_addMissing[BOnly]->isChecked());
+}
+
+// ---- Undo buttons and refresh ----
+
+void CompareColumnsWindow::setUndoLastChangeEnabled(bool enabled) { m_undoLastButton->setEnabled(enabled); }
+void CompareColumnsWindow::setUndoAllChangesEnabled(bool enabled) { m_undoAllButton->setEnabled(enabled); }
+
+void CompareColumnsWindow::refreshAndRecompare()
+{
+    m_pickerA->refresh();
+    m_pickerB->refresh();
+    if (configFromControls().source_a.isReady() && configFromControls().source_b.isReady())
+        runComparison();
+}
+
+// ---- Comparisons ----
+
+void CompareColumnsWindow::fillSource(CompareColumnsSource& source, ColumnPickerWidget* side) const
+{
+    source.filepath = side->filePath();
+    source.delimiter = side->delimiterText();
+    source.encoding = encodingFromString(side->encodingText());
+    source.parsing_standard = parsingStandardFromString(side->parsingStandardText());
+    source.header_rows = side->headerRows();
+    source.column = side->selectedColumn();
+    source.model = side->sourceModel();
+    source.data = source.model ? &source.model->tableData() : nullptr;
+}
+
+CompareColumnsConfig CompareColumnsWindow::configFromControls() const
+{
+    CompareColumnsConfig config;
+    fillSource(config.source_a, m_pickerA);
+    fillSource(config.source_b, m_pickerB);
+    config.case_sensitive = m_caseSwitch->isChecked();
+    config.trim_whitespace = m_trimSwitch->isChecked();
+    return config;
+}
+
+void CompareColumnsWindow::onSourceChanged()
+{
+    retargetWatcher();
+    onOptionsChanged();
+}
+
+void CompareColumnsWindow::onOptionsChanged()
+{
+    const CompareColumnsConfig config = configFromControls();
+    if (config.source_a.isReady() && config.source_b.isReady()) {
+        runComparison();
+        return;
+    }
+    clearResults();
+    m_pending = false;
+    m_latestRequestId = m_nextRequestId++;
+    stopRunningComparison();
+}
+
+void CompareColumnsWindow::stopRunningComparison()
+{
+    if (m_runningRequestId == -1)
+        return;
+    setSharedFlag(m_cancelFlag, m_cancelMutex, true);
+    m_cancelledRequestId = m_runningRequestId;
+    if (m_compareProgress) {
+        m_compareProgress->setCancelButtonText(tr("Cancelling..."));
+        if (auto* cancel = m_compareProgress->findChild<QPushButton*>())
+            cancel->setEnabled(false);
+    }
+}
+
+void CompareColumnsWindow::runComparison()
+{
+    const CompareColumnsConfig config = configFromControls();
+    if (!config.source_a.isReady() || !config.source_b.isReady()) {
+        m_statusLabel->setText(tr("Please select a file and column for both A and B."));
+        return;
+    }
+    // A table that is still loading cannot be read; its end of loading brings the comparison.
+    if ((config.source_a.model && config.source_a.model->isLoading()) ||
+        (config.source_b.model && config.source_b.model->isLoading()))
+        return;
+    m_pendingConfig = config;
+    m_latestRequestId = m_nextRequestId++;
+    m_pending = true;
+    if (m_runningRequestId != -1) {
+        stopRunningComparison();
+        return;
+    }
+    startComparison(m_pendingConfig, m_latestRequestId);
+}
+
+void CompareColumnsWindow::startComparison(const CompareColumnsConfig& config, int request_id)
+{
+    if (!m_worker || !m_cancelFlag || !m_cancelMutex)
+        return;
+    setSharedFlag(m_cancelFlag, m_cancelMutex, false);
+    m_cancelledRequestId = -1;
+    m_runningConfig = config;
+    m_runningRequestId = request_id;
+    m_pending = false;
+    showCompareProgressDialog();
+    m_statusLabel->setText(tr("Comparing columns..."));
+    emit runComparisonSignal(config, request_id);
+}
+
+void CompareColumnsWindow::onCompareWorkerFinished(int request_id, CompareColumnsResult result)
+{
+    if (request_id != m_runningRequestId)
+        return;
+    const bool cancelledHere = m_cancelledRequestId == request_id;
+    if (cancelledHere)
+        m_cancelledRequestId = -1;
+    m_runningRequestId = -1;
+    closeCompareProgressDialog();
+    if (m_latestRequestId <= request_id) {
+        if (!result.canceled && !cancelledHere) {
+            // The edits act on the request whose answer is shown.
+            m_lastConfig = m_runningConfig;
+            showResult(result);
+        } else {
+            m_statusLabel->setText(tr("Comparison canceled."));
+        }
+    } else if (m_pending) {
+        startComparison(m_pendingConfig, m_latestRequestId);
+    }
+}
+
+void CompareColumnsWindow::showResult(const CompareColumnsResult& result)
+{
+    if (!result.error_message.isEmpty()) {
+        clearResults();
+        m_error = result.error_message;
+        m_statusLabel->setText(tr("Error: %1").arg(result.error_message));
+        return;
+    }
+    m_results[AOnly] = result.a_only;
+    m_results[InBoth] = result.in_both;
+    m_results[BOnly] = result.b_only;
+    m_error.clear();
+    m_canceled = false;
+    qsizetype total = 0;
+    for (int list = 0; list < 3; ++list) {
+        m_resultModels[list]->setValues(m_results[list]);
+        m_resultGroups[list]->setTitle(tr(kGroupTitles[list]).arg(m_results[list].size()));
+        total += m_results[list].size();
+    }
+    m_statusLabel->setText(tr("Comparison complete. %1 unique values found.").arg(total));
+}
+
+void CompareColumnsWindow::clearResults()
+{
+    m_error.clear();
+    m_canceled = false;
+    for (int list = 0; list < 3; ++list) {
+        m_results[list].clear();
+        m_resultModels[list]->setValues({});
+        m_resultGroups[list]->setTitle(tr(kGroupTitles[list]).arg(0));
+    }
+}
+
+void CompareColumnsWindow::showCompareProgressDialog()
+{
+    if (m_compareProgress)
+        return;
+    m_compareProgress = new ProgressDialog(tr("Comparing columns..."), tr("Cancel"), 0, 100, false, this);
+    m_compareProgress->setAutoClose(false);
+    m_compareProgress->setAutoReset(false);
+    // Cancel keeps the dialog up, and the user away from the tables, until the worker answers.
+    disconnect(m_compareProgress, &QProgressDialog::canceled, m_compareProgress, &QProgressDialog::cancel);
+    m_compareProgress->setValue(0);
+    if (auto* cancel = m_compareProgress->findChild<QPushButton*>())
+        connect(cancel, &QPushButton::clicked, this, &CompareColumnsWindow::onCompareProgressCanceled,
+                Qt::UniqueConnection);
+}
+
+void CompareColumnsWindow::closeCompareProgressDialog()
+{
+    if (!m_compareProgress)
+        return;
+    ProgressDialog* dialog = m_compareProgress;
+    m_compareProgress = nullptr;
+    disconnect(dialog, nullptr, this, nullptr);
+    if (auto* cancel = dialog->findChild<QPushButton*>())
+        disconnect(cancel, nullptr, this, nullptr);
+    dialog->close();
+    delete dialog;
+}
+
+void CompareColumnsWindow::onCompareProgress(float proportion)
+{
+    if (!m_compareProgress)
+        return;
+    // The bar itself: the dialog's own setValue would process events here, and a queued answer
+    // could close the dialog under it.
+    if (auto* bar = m_compareProgress->findChild<QProgressBar*>())
+        bar->setValue(std::clamp(int(std::lround(proportion * 100.0f)), 0, 100));
+    m_compareProgress->repaint();
+}
+
+void CompareColumnsWindow::onCompareProgressCanceled() { stopRunningComparison(); }
+
+bool CompareColumnsWindow::usesTable(const CompareColumnsConfig& config, const TableModel* model)
+{
+    if (!model)
+        return false;
+    for (const CompareColumnsSource* source : {&config.source_a, &config.source_b})
+        if (source->model == model || source->data == &model->tableData())
+            return true;
+    return false;
+}
+
+void CompareColumnsWindow::releaseTable(TableModel* model)
+{
+    if (!model)
+        return;
+    if (m_runningRequestId != -1 && usesTable(m_runningConfig, model)) {
+        setSharedFlag(m_cancelFlag, m_cancelMutex, true);
+        m_cancelledRequestId = m_runningRequestId;
+        // The worker runs one request at a time and only emits queued signals, so this returns
+        // once it has left the comparison that reads the table.
+        if (m_worker && m_workerThread.isRunning())
+            QMetaObject::invokeMethod(m_worker, [] {}, Qt::BlockingQueuedConnection);
+    }
+    if (m_pending && usesTable(m_pendingConfig, model))
+        m_pending = false;
+}

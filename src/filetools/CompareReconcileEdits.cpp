@@ -1,0 +1,239 @@
+#include "filetools/CompareReconcileEdits.h"
+
+#include "filetools/CompareColumnsEngine.h"
+#include "model/undo/InsertLinesCommand.h"
+#include "model/undo/RemoveLinesCommand.h"
+#include "model/undo/SetModelDataCommand.h"
+#include "model/TableModel.h"
+#include "model/undo/TableUndoCommand.h"
+
+#include <QHash>
+#include <QSet>
+
+#include <algorithm>
+#include <memory>
+
+namespace {
+
+using Side = CompareReconcileEdits::Side;
+using Options = CompareReconcileEdits::Options;
+
+QString cellText(const TableModel* model, int row, int col)
+{
+    return model->data(model->index(row, col), Qt::DisplayRole).toString();
+}
+
+QString normalised(const QString& text, const Options& options)
+{
+    return normalizeCompareValue(text, options.case_sensitive, options.trim_whitespace);
+}
+
+QSet<QString> valueSet(const QStringList& values, const Options& options)
+{
+    QSet<QString> set;
+    set.reserve(values.size());
+    for (const QString& value : values)
+        set.insert(normalised(value, options));
+    return set;
+}
+
+int firstDataRow(const Side& side) { return std::max(side.header_rows, 0); }
+
+// The normalised compared cell of every visible data row -> the last row that holds it.
+QHash<QString, int> rowsByKey(const Side& side, const Options& options)
+{
+    QHash<QString, int> rows;
+    const int count = side.model->rowCountModel();
+    for (int row = firstDataRow(side); row < count; ++row)
+        rows.insert(normalised(cellText(side.model, row, side.column), options), row);
+    return rows;
+}
+
+// Source columns -> target columns: columns of equal header name (when map_matching), and
+// appended target columns for the source columns without one (when add_missing). Appended
+// names are added to target_names, so later source columns can match them.
+std::vector<std::pair<int, int>> columnMap(const Side& source, const Side& target, QStringList& target_names,
+                                           bool map_matching, bool add_missing)
+{
+    std::vector<std::pair<int, int>> map;
+    const QStringList sourceNames = source.model->getHeaderRowValues();
+    for (int j = 0; j < sourceNames.size(); ++j) {
+        if (j == source.column)
+            continue;
+        int match = -1;
+        for (int k = 0; k < target_names.size(); ++k) {
+            if (k != target.column && target_names[k] == sourceNames[j]) {
+                match = k;
+                break;
+            }
+        }
+        if (match >= 0) {
+            if (map_matching)
+                map.emplace_back(j, match);
+        } else if (add_missing) {
+            target_names << sourceNames[j];
+            map.emplace_back(j, int(target_names.size()) - 1);
+        }
+    }
+    return map;
+}
+
+// Inserts the appended columns after the last visible column and names them in row 0, as
+// children of parent.
+void appendNamedColumns(TableUndoCommand* parent, const Side& target, const QStringList& target_names)
+{
+    TableModel* model = target.model;
+    const int columns = model->columnCountModel();
+    const int added = int(target_names.size()) - columns;
+    if (added <= 0)
+        return;
+    if (columns > 0)
+        new InsertColsCommand(model, RangeVector({Range(0, columns - 1, IndexModel)}), added, false, false, parent);
+    RangeVector names;
+    for (int k = columns; k < target_names.size(); ++k) {
+        Range cell(0, k, IndexModel);
+        cell.value = target_names[k];
+        names.ranges.push_back(std::move(cell));
+    }
+    new SetModelDataCommand(model, std::move(names), false, false, parent);
+}
+
+} // namespace
+
+Side CompareReconcileEdits::side(TableModel* model, const CompareColumnsSource& source)
+{
+    return Side{model, source.column, source.header_rows};
+}
+
+CompareReconcileEdits::Options CompareReconcileEdits::options(const CompareColumnsConfig& config)
+{
+    return Options{config.case_sensitive, config.trim_whitespace};
+}
+
+bool CompareReconcileEdits::hasColumn(const Side& side)
+{
+    return side.model && side.column >= 0 && side.column < side.model->columnCountModel();
+}
+
+std::vector<int> CompareReconcileEdits::matchingRows(const Side& side, const QStringList& values,
+                                                     const Options& options)
+{
+    std::vector<int> rows;
+    if (!hasColumn(side) || values.isEmpty())
+        return rows;
+    const QSet<QString> set = valueSet(values, options);
+    const int count = side.model->rowCountModel();
+    for (int row = firstDataRow(side); row < count; ++row)
+        if (set.contains(normalised(cellText(side.model, row, side.column), options)))
+            rows.push_back(row);
+    return rows;
+}
+
+TableUndoCommand* CompareReconcileEdits::removeRows(const Side& side, const QStringList& values,
+                                                    const Options& options)
+{
+    const std::vector<int> rows = matchingRows(side, values, options);
+    if (rows.empty())
+        return nullptr;
+    std::vector<int> raw = side.model->rowsModelToRaw(rows);
+    std::sort(raw.begin(), raw.end());
+    raw.erase(std::unique(raw.begin(), raw.end()), raw.end());
+    return new RemoveRowsCommand(side.model, side.model->getSelection(), std::move(raw), true);
+}
+
+RangeVector CompareReconcileEdits::matchingCells(const Side& side, const QStringList& values, const Options& options)
+{
+    RangeVector cells;
+    for (int row : matchingRows(side, values, options))
+        cells.ranges.emplace_back(row, side.column, IndexModel);
+    if (!cells.ranges.empty())
+        cells.ranges.front().is_relative = true;
+    return cells;
+}
+
+TableUndoCommand* CompareReconcileEdits::addValues(const Side& target, const Side& source, const QStringList& values,
+                                                   bool merge_all_columns, bool add_missing_columns,
+                                                   const Options& options)
+{
+    if (!hasColumn(target) || values.isEmpty())
+        return nullptr;
+    TableModel* model = target.model;
+    const int rowsBefore = model->rowCountModel();
+    QStringList targetNames = model->getHeaderRowValues();
+    std::vector<std::pair<int, int>> map;
+    if ((merge_all_columns || add_missing_columns) && hasColumn(source))
+        map = columnMap(source, target, targetNames, merge_all_columns, add_missing_columns);
+
+    auto parent = std::make_unique<TableUndoCommand>(model);
+    appendNamedColumns(parent.get(), target, targetNames);
+    if (rowsBefore > 0)
+        new InsertRowsCommand(model, RangeVector({Range(rowsBefore - 1, target.column, IndexModel)}),
+                              int(values.size()), false, false, parent.get());
+
+    RangeVector cells;
+    for (int i = 0; i < values.size(); ++i) {
+        Range cell(rowsBefore + i, target.column, IndexModel);
+        cell.value = values[i];
+        cells.ranges.push_back(std::move(cell));
+    }
+    if (!map.empty()) {
+        const QHash<QString, int> sourceRows = rowsByKey(source, options);
+        for (int i = 0; i < values.size(); ++i) {
+            const auto found = sourceRows.constFind(normalised(values[i], options));
+            if (found == sourceRows.constEnd())
+                continue;
+            for (const auto& [j, k] : map) {
+                Range cell(rowsBefore + i, k, IndexModel);
+                cell.value = cellText(source.model, *found, j);
+                cells.ranges.push_back(std::move(cell));
+            }
+        }
+    }
+    new SetModelDataCommand(model, std::move(cells), false, false, parent.get());
+    return parent.release();
+}
+
+TableUndoCommand* CompareReconcileEdits::mergeColumns(const Side& source, const Side& target,
+                                                      const QStringList& values, bool add_missing_columns,
+                                                      const Options& options)
+{
+    if (!hasColumn(source) || !hasColumn(target) || values.isEmpty())
+        return nullptr;
+    TableModel* model = target.model;
+    const int columnsBefore = model->columnCountModel();
+    QStringList targetNames = model->getHeaderRowValues();
+    const std::vector<std::pair<int, int>> map =
+        columnMap(source, target, targetNames, true, add_missing_columns);
+    if (map.empty())
+        return nullptr;
+
+    auto parent = std::make_unique<TableUndoCommand>(model);
+    appendNamedColumns(parent.get(), target, targetNames);
+    const QHash<QString, int> sourceRows = rowsByKey(source, options);
+    const QHash<QString, int> targetRows = rowsByKey(target, options);
+    RangeVector existing; // cells of columns the target had: their texts come back on undo
+    RangeVector appended;
+    for (const QString& value : values) {
+        const QString key = normalised(value, options);
+        const auto from = sourceRows.constFind(key);
+        const auto to = targetRows.constFind(key);
+        if (from == sourceRows.constEnd() || to == targetRows.constEnd())
+            continue;
+        for (const auto& [j, k] : map) {
+            Range cell(*to, k, IndexModel);
+            cell.value = cellText(source.model, *from, j);
+            (k < columnsBefore ? existing : appended).ranges.push_back(std::move(cell));
+        }
+    }
+    if (existing.ranges.empty() && appended.ranges.empty()) {
+        if (targetNames.size() == columnsBefore)
+            return nullptr;
+    } else {
+        model->fetchRangesValues(existing, false, true);
+        RangeVector cells = std::move(existing);
+        for (Range& cell : appended.ranges)
+            cells.ranges.push_back(std::move(cell));
+        new SetModelDataCommand(model, std::move(cells), false, false, parent.get());
+    }
+    return parent.release();
+}

@@ -1,0 +1,25 @@
+#pragma once
+
+#include <QString>
+#include <QStringView>
+
+#include <vector>
+
+// Column names in the order first met, looked up by text without building a string for each
+// lookup (an open-addressing table over the names).
+class ColumnRegister
+{
+public:
+    // The column of a name, or -1.
+    int find(QStringView name) const;
+    // The column of a name, registered at the end when new.
+    int add(QStringView name);
+    int size() const { return int(m_names.size()); }
+    const std::vector<QString>& names() const { return m_names; }
+
+private:
+    void grow();
+
+    std::vector<QString> m_names;
+    std::vector<int> m_slots; // column + 1, 0 for a free slot
+};

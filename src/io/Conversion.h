@@ -1,0 +1,62 @@
+#pragma once
+
+#include "core/ExtensionData.h"
+#include "core/FileParameters.h"
+#include "io/ImportSource.h"
+
+#include <QList>
+#include <QObject>
+#include <QString>
+#include <QStringList>
+
+class TableModel;
+class TableView;
+
+// JSON and XML to table files and back, one run per object: an import writes one source as a
+// delimited table file with path-named columns (a column header is the path from a record to
+// the value); an export rebuilds a document from a table's header paths. Every call reports
+// whether the file was written; errorString() says why not.
+class Conversion : public QObject
+{
+    Q_OBJECT
+
+public:
+    explicit Conversion(QObject* parent = nullptr);
+
+    // ---- Import (ConversionImport.cpp) ----
+    bool importSource(const ImportSource& source, const QString& outputPath, const ExtensionData& parameters,
+                      bool preserveStructure);
+    bool importJson(const ImportSource& source, const QString& outputPath, const ExtensionData& parameters,
+                    bool preserveStructure);
+    bool importXml(const ImportSource& source, const QString& outputPath, const ExtensionData& parameters,
+                   bool preserveStructure);
+    // The names of the open elements from depth 0 to depth joined by "/"; empty for a
+    // negative depth.
+    static QString elementPath(const QStringList& names, int depth);
+    // name/occurrence pieces for the depths from to to, joined by "/".
+    static QString relativeElementPath(const QStringList& names, const QList<int>& occurrences, int from, int to);
+
+    // ---- Export (ConversionExport.cpp) ----
+    // The table's visible cells, first visible row as the header row; the line ending of the
+    // table's file breaks the lines.
+    bool exportTable(ExchangeFormat fileType, TableView* view, const QString& path);
+    bool exportTable(ExchangeFormat fileType, const TableModel& model, LineEndingType lineEnding, const QString& path);
+    bool exportJson(const TableModel& model, LineEndingType lineEnding, const QString& path);
+    bool exportXml(const TableModel& model, LineEndingType lineEnding, const QString& path);
+    // Every "/" with a character (not a line break) before it and a digit after it becomes
+    // "&", so that a name and its occurrence number travel as one segment.
+    static QString foldIndices(const QString& text);
+    static void escapeAttribute(QString& text);
+    static void escapeText(QString& text);
+    static void sanitizeElementPath(QString& path);
+
+    QString errorString() const { return m_error; }
+    // After an import that wrote its file: what of the source could not be read, if anything.
+    QString warningString() const { return m_warning; }
+
+private:
+    bool fail(const QString& message);
+
+    QString m_error;
+    QString m_warning;
+};

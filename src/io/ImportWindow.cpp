@@ -1,0 +1,662 @@
+// The import window: its controls, its tabs and the import run.
+#include "io/ImportWindow.h"
+
+#include "core/DelimiterDetection.h"
+#include "core/FileParameters.h"
+#include "core/OptionLists.h"
+#include "io/Conversion.h"
+#include "io/FileImportWidget.h"
+#include "io/ImportNames.h"
+#include "io/JsonTree.h"
+#include "widgets/CloseButton.h"
+#include "widgets/ColorUtils.h"
+#include "widgets/MsgBox.h"
+#include "widgets/ToggleButton.h"
+#include "widgets/WidthFitting.h"
+
+#include <QAction>
+#include <QComboBox>
+#include <QDir>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMouseEvent>
+#include <QNetworkReply>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QRubberBand>
+#include <QTabBar>
+#include <QTabWidget>
+#include <QVBoxLayout>
+
+const QString ImportWindow::kClipboardKey = QStringLiteral("__clipboard__");
+
+namespace {
+
+const std::vector<ExtensionData>& defaultExtensions()
+{
+    static const std::vector<ExtensionData> defaults = {
+        ExtensionData(QStringLiteral("csv"), QStringLiteral(","), QStringLiteral(","), 0, 0, 0),
+        ExtensionData(QStringLiteral("tsv"), QStringLiteral("\t"), QStringLiteral("\t"), 0, 0, 0),
+        ExtensionData(QStringLiteral("tab"), QStringLiteral("\t"), QStringLiteral("\t"), 0, 0, 0),
+        ExtensionData(QStringLiteral("dsv"), QStringLiteral(";"), QStringLiteral(";"), 0, 0, 0),
+        ExtensionData(QStringLiteral("psv"), QStringLiteral("|"), QStringLiteral("|"), 0, 0, 0),
+    };
+    return defaults;
+}
+
+int scaledPoints(double points)
+{
+    return std::max(1, int(points / screenScaleFactor()));
+}
+
+QGroupBox* flatGroup(const QString& title)
+{
+    auto* box = new QGroupBox(title);
+    box->setFlat(true);
+    box->setAlignment(Qt::AlignHCenter);
+    return box;
+}
+
+QPushButton* flatButton(const QString& text, int width, int height)
+{
+    auto* button = new QPushButton(text);
+    button->setFlat(true);
+    button->setFixedSize(width, height);
+    return button;
+}
+
+} // namespace
+
+ImportWindow::ImportWindow(Settings settings, QString defaultFolder, std::vector<ExtensionData> extensions,
+                           QWidget* parent)
+    : QWidget(parent, Qt::Window),
+      m_extensionList(std::move(extensions)),
+      m_settings(std::move(settings))
+{
+    setWindowTitle(tr("Import - %1").arg(QStringLiteral("Quillgrid")));
+    setAcceptDrops(true);
+    setAttribute(Qt::WA_DeleteOnClose);
+    auto* closeTab = new QAction(this);
+    closeTab->setShortcut(QKeySequence(QStringLiteral("ctrl+w")));
+    connect(closeTab, &QAction::triggered, this, &ImportWindow::onCloseCurrentTab);
+    addAction(closeTab);
+
+    m_defaultFolder = defaultFolder;
+    if (m_defaultFolder.isEmpty() || !QDir(m_defaultFolder).exists())
+        m_defaultFolder = QDir::homePath();
+    for (const ExtensionData& d : defaultExtensions()) {
+        const bool listed = std::any_of(m_extensionList.begin(), m_extensionList.end(),
+                                        [&](const ExtensionData& e) { return e.extension == d.extension; });
+        if (!listed)
+            m_extensionList.push_back(d);
+    }
+    for (ExtensionData& e : m_extensionList) {
+        if (e.delimiter == QLatin1String("(auto)"))
+            e.delimiter = delimiterForExtension(e.extension);
+        if (e.saveDelimiter == QLatin1String("(auto)"))
+            e.saveDelimiter = delimiterForExtension(e.extension);
+    }
+
+    m_tabs = new QTabWidget;
+    m_tabs->installEventFilter(this);
+    m_tabs->tabBar()->installEventFilter(this);
+    m_tabs->setDocumentMode(true);
+    m_tabs->setMovable(true);
+    m_tabs->setTabsClosable(false);
+    QTabBar* bar = m_tabs->tabBar();
+    bar->setExpanding(false);
+    bar->setElideMode(Qt::ElideRight);
+    bar->setFont(QFont(QStringLiteral("Lucida Sans Unicode"), scaledPoints(10)));
+    bar->setFocusPolicy(Qt::NoFocus);
+    bar->setDrawBase(false);
+    connect(m_tabs, &QTabWidget::currentChanged, this, &ImportWindow::onTabChanged);
+
+    m_cancelButton = flatButton(tr("Cancel"), 80, 25);
+    m_importButton = flatButton(tr("Import"), 80, 25);
+    connect(m_cancelButton, &QPushButton::clicked, this, &ImportWindow::onCancelClicked);
+    connect(m_importButton, &QPushButton::clicked, this, &ImportWindow::onImportClicked);
+
+    // A download in progress, with its stop button.
+    m_downloadRow = new QWidget;
+    m_downloadLabel = new QLabel;
+    m_downloadLabel->setTextFormat(Qt::PlainText);
+    m_downloadProgress = new QProgressBar;
+    m_downloadProgress->setTextVisible(false);
+    m_downloadProgress->setMaximumHeight(12);
+    auto* stop = flatButton(tr("Stop"), 60, 25);
+    connect(stop, &QPushButton::clicked, this, &ImportWindow::onStopDownloadClicked);
+    auto* downloadLayout = new QHBoxLayout(m_downloadRow);
+    downloadLayout->setContentsMargins(0, 0, 0, 0);
+    downloadLayout->addWidget(m_downloadLabel);
+    downloadLayout->addWidget(m_downloadProgress, 1);
+    downloadLayout->addWidget(stop);
+    m_downloadRow->hide();
+
+    auto* buttons = new QHBoxLayout;
+    buttons->setContentsMargins(6, 6, 6, 6);
+    buttons->addWidget(m_downloadRow, 1);
+    buttons->addStretch(0);
+    buttons->addWidget(m_cancelButton);
+    buttons->addWidget(m_importButton);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(6, 6, 6, 6);
+    layout->addWidget(buildPanel());
+    layout->addWidget(m_tabs, 1);
+    layout->addLayout(buttons);
+
+    m_dropBand = new QRubberBand(QRubberBand::Rectangle, this);
+    m_dropBand->hide();
+    m_hint = new QLabel(tr("Drag and drop") + QLatin1Char('\n') + tr("files here."), this);
+    QFont hintFont = m_hint->font();
+    hintFont.setPointSize(14);
+    m_hint->setFont(hintFont);
+    m_hint->setAlignment(Qt::AlignCenter);
+    m_hint->setAttribute(Qt::WA_TransparentForMouseEvents);
+    updateOverlay();
+}
+
+ImportWindow::~ImportWindow()
+{
+    if (m_reply) {
+        m_reply->disconnect(this);
+        m_reply->abort();
+    }
+}
+
+QWidget* ImportWindow::buildPanel()
+{
+    auto* panel = new QWidget;
+    auto* grid = new QGridLayout(panel);
+    grid->setContentsMargins(0, 0, 0, 0);
+    QFont smallFont = font();
+    smallFont.setPointSize(scaledPoints(9));
+
+    // Import From
+    QGroupBox* from = flatGroup(tr("Import From"));
+    auto* fromLayout = new QVBoxLayout(from);
+    fromLayout->setContentsMargins(6, 16, 6, 6);
+    QPushButton* local = flatButton(tr("Local Files"), 90, 25);
+    QPushButton* clipboard = flatButton(tr("Clipboard"), 90, 25);
+    QPushButton* url = flatButton(tr("URL"), 90, 25);
+    for (QPushButton* b : {local, clipboard, url})
+        fromLayout->addWidget(b, 0, Qt::AlignHCenter);
+    connect(local, &QPushButton::clicked, this, &ImportWindow::onLocalFilesButtonClicked);
+    connect(clipboard, &QPushButton::clicked, this, &ImportWindow::onClipboardContentsButtonClicked);
+    connect(url, &QPushButton::clicked, this, &ImportWindow::onUrlButtonClicked);
+    fitGroupBoxWidth(from, fromLayout, {local, clipboard, url}, kProcessWidthFittingLanguage);
+
+    // Table Parameters
+    QGroupBox* parameters = flatGroup(tr("Table Parameters"));
+    auto* parametersGrid = new QGridLayout(parameters);
+    parametersGrid->setContentsMargins(6, 16, 6, 6);
+    parametersGrid->setSpacing(4);
+    m_extensionCombo = new QComboBox;
+    m_delimiterCombo = new QComboBox;
+    m_lineEndingCombo = new QComboBox;
+    m_encodingCombo = new QComboBox;
+    m_parsingStandardCombo = new QComboBox;
+    m_extensionCombo->setEditable(true);
+    m_delimiterCombo->setEditable(true);
+    for (const ExtensionData& e : m_extensionList)
+        m_extensionCombo->addItem(e.extension);
+    m_delimiterCombo->addItems(delimiterOptions(false));
+    m_lineEndingCombo->addItems(lineEndingOptions(false));
+    m_lineEndingCombo->setCurrentIndex(0);
+    m_encodingCombo->addItems(encodingOptions());
+    m_parsingStandardCombo->addItems(parsingStandardOptions());
+    const QStringList labels = {tr("Extension:"), tr("Delimiter:"), tr("Line Ending:"), tr("Encoding:"),
+                                tr("Parsing Standard:")};
+    const QList<QComboBox*> combos = {m_extensionCombo, m_delimiterCombo, m_lineEndingCombo, m_encodingCombo,
+                                      m_parsingStandardCombo};
+    for (int row = 0; row < labels.size(); ++row) {
+        auto* label = new QLabel(labels.at(row));
+        label->setFont(smallFont);
+        label->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+        combos.at(row)->setFixedSize(190, 22);
+        parametersGrid->addWidget(label, row, 0);
+        parametersGrid->addWidget(combos.at(row), row, 1, Qt::AlignHCenter);
+    }
+    connect(m_extensionCombo, &QComboBox::currentTextChanged, this, &ImportWindow::onExtensionComboChanged);
+
+    // Save To
+    QGroupBox* saveTo = flatGroup(tr("Save To"));
+    auto* saveLayout = new QVBoxLayout(saveTo);
+    saveLayout->setContentsMargins(6, 16, 6, 6);
+    m_saveDirEdit = new QLineEdit(m_defaultFolder);
+    m_saveDirEdit->setObjectName(QStringLiteral("saveDirEdit"));
+    QPushButton* browse = flatButton(tr("Browse"), 55, 20);
+    fitButtonWidth(browse, kProcessWidthFittingLanguage);
+    auto* folderRow = new QHBoxLayout;
+    folderRow->addWidget(m_saveDirEdit, 1);
+    folderRow->addWidget(browse);
+    saveLayout->addLayout(folderRow);
+    m_saveLocalToggle = new ToggleButton(tr("Save Local Files to Originating Directory"));
+    m_saveLocalToggle->setChecked(true);
+    saveLayout->addWidget(m_saveLocalToggle);
+    saveTo->setFixedWidth(325);
+    connect(browse, &QPushButton::clicked, this, &ImportWindow::onCustomDirBrowseButtonClicked);
+    connect(m_saveDirEdit, &QLineEdit::textChanged, this, &ImportWindow::onSaveDirChanged);
+    connect(m_saveLocalToggle, &ToggleButton::toggled, this, &ImportWindow::onSaveDirChanged);
+
+    // Import Options
+    QGroupBox* options = flatGroup(tr("Import Options"));
+    auto* optionsLayout = new QVBoxLayout(options);
+    optionsLayout->setContentsMargins(6, 6, 6, 6);
+    m_openAfterToggle = new ToggleButton(tr("Open Files After Importing"));
+    m_preserveToggle = new ToggleButton(tr("Preserve Original File Structure"));
+    m_openAfterToggle->setChecked(true);
+    m_preserveToggle->setChecked(true);
+    optionsLayout->addWidget(m_openAfterToggle);
+    optionsLayout->addWidget(m_preserveToggle);
+    options->setFixedWidth(325);
+    for (ToggleButton* toggle : {m_saveLocalToggle, m_openAfterToggle, m_preserveToggle})
+        toggle->setFont(smallFont);
+
+    grid->addWidget(from, 0, 0, 2, 1);
+    grid->addWidget(parameters, 0, 1, 2, 1);
+    grid->addWidget(saveTo, 0, 2);
+    grid->addWidget(options, 1, 2);
+    grid->setColumnStretch(3, 1);
+    return panel;
+}
+
+// ---- Options ----
+
+void ImportWindow::setParameterBoxes(const ExtensionData& parameters)
+{
+    m_delimiterCombo->setCurrentText(delimiterToShortText(parameters.saveDelimiter));
+    m_lineEndingCombo->setCurrentText(lineEndingToText(LineEndingType(parameters.lineEnding)));
+    m_encodingCombo->setCurrentText(encodingToText(EncodingType(parameters.encoding)));
+    m_parsingStandardCombo->setCurrentText(parsingStandardToText(ParsingStandard(parameters.parsingStandard)));
+}
+
+void ImportWindow::setImportOptions(ExtensionData parameters, bool saveLocalInOriginatingDir, bool openFilesAfterImport,
+                                    bool preserveStructure)
+{
+    // Remembered options of a first start have no extension: the box keeps its first entry, so
+    // that the written files get one.
+    if (!parameters.extension.isEmpty())
+        m_extensionCombo->setCurrentText(parameters.extension);
+    setParameterBoxes(parameters);
+    m_saveLocalToggle->setChecked(saveLocalInOriginatingDir);
+    m_openAfterToggle->setChecked(openFilesAfterImport);
+    m_preserveToggle->setChecked(preserveStructure);
+}
+
+void ImportWindow::setSettings(Settings settings)
+{
+    m_settings = std::move(settings);
+}
+
+ExtensionData ImportWindow::extensionData() const
+{
+    const QString delimiter = delimiterFromText(m_delimiterCombo->currentText());
+    return ExtensionData(m_extensionCombo->currentText(), delimiter, delimiter,
+                         lineEndingFromString(m_lineEndingCombo->currentText()),
+                         encodingFromString(m_encodingCombo->currentText()),
+                         parsingStandardFromString(m_parsingStandardCombo->currentText()));
+}
+
+ExtensionData ImportWindow::tableParameters() const
+{
+    ExtensionData parameters = extensionData();
+    QString delimiter = QStringLiteral(",");
+    QString parsed;
+    if (parseDelimiterText(m_delimiterCombo->currentText(), &parsed))
+        delimiter = parsed;
+    parameters.delimiter = delimiter;
+    parameters.saveDelimiter = delimiter;
+    return parameters;
+}
+
+bool ImportWindow::saveLocalInOriginatingDir() const
+{
+    return m_saveLocalToggle->isChecked();
+}
+bool ImportWindow::openFilesAfterImport() const
+{
+    return m_openAfterToggle->isChecked();
+}
+bool ImportWindow::preserveStructure() const
+{
+    return m_preserveToggle->isChecked();
+}
+
+void ImportWindow::onExtensionComboChanged()
+{
+    const QString extension = m_extensionCombo->currentText();
+    const auto it = std::find_if(m_extensionList.begin(), m_extensionList.end(),
+                                 [&](const ExtensionData& e) { return e.extension == extension; });
+    if (it == m_extensionList.end())
+        return;
+    setParameterBoxes(*it);
+    for (int i = 0; i < m_tabs->count(); ++i) {
+        FileImportWidget* widget = tab(i);
+        widget->setFileName(QFileInfo(widget->fileName()).baseName() + QLatin1Char('.') + extension);
+    }
+}
+
+QString ImportWindow::folderFor(const ImportSource& source) const
+{
+    if (source.sourceKind == ImportSourceKind::LocalFile && m_saveLocalToggle->isChecked())
+        return QFileInfo(source.source).absolutePath();
+    return m_saveDirEdit->text();
+}
+
+void ImportWindow::onSaveDirChanged()
+{
+    for (int i = 0; i < m_tabs->count(); ++i)
+        tab(i)->setSaveFolder(folderFor(tab(i)->source()));
+}
+
+void ImportWindow::onCustomDirBrowseButtonClicked()
+{
+    const QString folder = QFileDialog::getExistingDirectory(
+        this, tr("Save to Folder"), m_defaultFolder, QFileDialog::ShowDirsOnly | QFileDialog::DontResolveSymlinks);
+    if (!folder.isEmpty())
+        m_saveDirEdit->setText(folder);
+}
+
+// ---- Type detection and save paths ----
+
+ExchangeFormat ImportWindow::detectFileType(const QString& path)
+{
+    const QString suffix = QFileInfo(path).suffix().toLower();
+    if (suffix == QLatin1String("json"))
+        return ExchangeFormat::Json;
+    if (suffix == QLatin1String("xml"))
+        return ExchangeFormat::Xml;
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
+        return ExchangeFormat::None;
+    return detectContentType(QString::fromUtf8(file.read(200)));
+}
+
+ExchangeFormat ImportWindow::detectContentType(const QString& text)
+{
+    JSONTree tree(text);
+    if (tree.parse(1)) {
+        const JsonType type = tree.node(0)->type;
+        if (type == JsonType::Object || type == JsonType::Array)
+            return ExchangeFormat::Json;
+    }
+    if (!text.isEmpty() && text.front() == QLatin1Char('<'))
+        return ExchangeFormat::Xml;
+    return ExchangeFormat::None;
+}
+
+QString ImportWindow::savePathFor(const ImportSource& source) const
+{
+    const QString extension = tableParameters().extension;
+    QString name;
+    switch (source.sourceKind) {
+    case ImportSourceKind::LocalFile:
+        name = QFileInfo(source.source).baseName();
+        break;
+    case ImportSourceKind::Clipboard:
+        name = QStringLiteral("clipboard contents");
+        break;
+    case ImportSourceKind::WebAddress:
+        name = savedNameForAddress(source.source, extension);
+        break;
+    }
+    return QFileInfo(QDir(folderFor(source)), name + QLatin1Char('.') + extension).absoluteFilePath();
+}
+
+// ---- Tabs ----
+
+FileImportWidget* ImportWindow::tab(int index) const
+{
+    return qobject_cast<FileImportWidget*>(m_tabs->widget(index));
+}
+
+void ImportWindow::addImportTab(const QString& previewText, ImportSourceKind sourceKind, const QString& source,
+                                bool truncated)
+{
+    ImportSource s;
+    const QString suffix = QFileInfo(QUrl(source).path()).suffix().toLower();
+    const QString localSuffix = QFileInfo(source).suffix().toLower();
+    const QString chosen = sourceKind == ImportSourceKind::WebAddress ? suffix : localSuffix;
+    if (chosen == QLatin1String("json"))
+        s.fileType = ExchangeFormat::Json;
+    else if (chosen == QLatin1String("xml"))
+        s.fileType = ExchangeFormat::Xml;
+    else
+        s.fileType = detectContentType(previewText);
+    s.sourceKind = sourceKind;
+    s.source = source;
+    s.text = previewText;
+    auto* widget = new FileImportWidget(savePathFor(s), m_settings, s, truncated);
+    QString title = tr("Clipboard");
+    if (sourceKind == ImportSourceKind::LocalFile)
+        title = QFileInfo(source).fileName();
+    else if (sourceKind == ImportSourceKind::WebAddress)
+        title = source;
+    const int index = m_tabs->addTab(widget, title);
+    m_tabs->setTabToolTip(index, source);
+    m_tabs->setCurrentIndex(index);
+    addCloseButton(index);
+    updateOverlay();
+    widget->focusFileName();
+}
+
+void ImportWindow::addCloseButton(int index)
+{
+    auto* button = new CloseButton(m_tabs->tabBar());
+    button->setFixedSize(17, 17);
+    button->setFlat(true);
+    button->setFocusPolicy(Qt::ClickFocus);
+    connect(button, &QPushButton::clicked, this, &ImportWindow::onTabCloseButtonClicked);
+    m_tabs->tabBar()->setTabButton(index, QTabBar::RightSide, button);
+}
+
+void ImportWindow::setTextColor(const QColor& color)
+{
+    m_textColor = color;
+    for (int i = 0; i < m_tabs->count(); ++i) {
+        if (QWidget* old = m_tabs->tabBar()->tabButton(i, QTabBar::RightSide))
+            old->deleteLater();
+        addCloseButton(i);
+    }
+}
+
+void ImportWindow::removeTab(int index)
+{
+    if (index < 0 || index >= m_tabs->count())
+        return;
+    QWidget* widget = m_tabs->widget(index);
+    m_tabs->removeTab(index);
+    widget->deleteLater();
+    updateOverlay();
+}
+
+void ImportWindow::onTabCloseButtonClicked()
+{
+    QTabBar* bar = m_tabs->tabBar();
+    for (int i = 0; i < bar->count(); ++i) {
+        if (bar->tabButton(i, QTabBar::RightSide) == sender()) {
+            removeTab(i);
+            return;
+        }
+    }
+}
+
+void ImportWindow::onTabChanged(int index)
+{
+    if (FileImportWidget* widget = tab(index))
+        widget->focusFileName();
+}
+
+void ImportWindow::onCloseCurrentTab()
+{
+    removeTab(m_tabs->currentIndex());
+}
+
+bool ImportWindow::eventFilter(QObject* watched, QEvent* event)
+{
+    // A middle click (press and release over one tab, no modifier) closes that tab.
+    if (watched == m_tabs->tabBar()) {
+        if (event->type() == QEvent::MouseButtonPress) {
+            auto* mouse = static_cast<QMouseEvent*>(event);
+            if (mouse->button() == Qt::MiddleButton && mouse->modifiers() == Qt::NoModifier)
+                m_middlePressedTab = m_tabs->tabBar()->tabAt(mouse->position().toPoint());
+        } else if (event->type() == QEvent::MouseButtonRelease) {
+            auto* mouse = static_cast<QMouseEvent*>(event);
+            if (mouse->button() == Qt::MiddleButton) {
+                const int pressed = m_middlePressedTab;
+                m_middlePressedTab = -1;
+                if (pressed != -1 && m_tabs->tabBar()->tabAt(mouse->position().toPoint()) == pressed)
+                    removeTab(pressed);
+            }
+        }
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+void ImportWindow::updateOverlay()
+{
+    const int buttonHeight = m_cancelButton ? m_cancelButton->height() : 25;
+    const QRect area(20, 200, width() - 40, height() - 240 - buttonHeight);
+    m_dropBand->setGeometry(area);
+    m_hint->setGeometry(area);
+    m_hint->setVisible(m_tabs->count() == 0);
+    if (m_tabs->count() > 0)
+        m_dropBand->hide();
+    m_hint->raise();
+}
+
+void ImportWindow::resizeEvent(QResizeEvent* event)
+{
+    QWidget::resizeEvent(event);
+    updateOverlay();
+}
+
+// ---- The import run ----
+
+void ImportWindow::showMessage(const QString& text, const QString& informative, const QString& title)
+{
+    MsgBox box;
+    if (!title.isEmpty())
+        box.setWindowTitle(title);
+    box.setText(text);
+    box.setInformativeText(informative.toHtmlEscaped().replace(QLatin1Char('\n'), QLatin1String("<br>")));
+    box.styleButtons();
+    box.exec();
+}
+
+void ImportWindow::onCancelClicked()
+{
+    emit importWindowClosingSignal();
+    close();
+}
+
+void ImportWindow::onImportClicked()
+{
+    struct Target
+    {
+        FileImportWidget* widget;
+        QString path;
+        bool valid;
+    };
+    std::vector<Target> targets;
+    QStringList runList;
+    QStringList existing;
+    QStringList refused;
+    for (int i = 0; i < m_tabs->count(); ++i) {
+        FileImportWidget* widget = tab(i);
+        const QString folder = widget->saveFolderText();
+        QString name = widget->fileName();
+        // Only a plain file name inside the folder shown is written.
+        const bool valid = widget->isImportable() && isPlainFileNameIn(folder, name);
+        QString path = QDir(folder).filePath(name);
+        if (valid) {
+            // A different source aimed at a path taken by an earlier tab gets the next free name.
+            for (const Target& earlier : targets) {
+                const bool sameSource = earlier.widget->source().sourceKind == widget->source().sourceKind &&
+                                        earlier.widget->source().source == widget->source().source;
+                if (earlier.valid && earlier.path == path && !sameSource) {
+                    QStringList taken;
+                    for (const Target& t : targets)
+                        taken << t.path;
+                    name = freeFileName(folder, name, taken);
+                    widget->setFileName(name);
+                    path = QDir(folder).filePath(name);
+                    break;
+                }
+            }
+            if (!runList.contains(path))
+                runList << path;
+            if (QFileInfo::exists(path) && !existing.contains(path))
+                existing << path;
+        } else if (widget->isImportable()) {
+            refused << path;
+        }
+        targets.push_back(Target{widget, path, valid});
+    }
+
+    if (!existing.isEmpty()) {
+        MsgBox box;
+        box.setText(existing.size() == 1 ? tr("The following file already exists. Do you want to overwrite it?")
+                                         : tr("The following files already exist. Do you want to overwrite them?"));
+        box.setInformativeText(
+            existing.join(QLatin1Char('\n')).toHtmlEscaped().replace(QLatin1Char('\n'), QLatin1String("<br>")));
+        QPushButton* overwrite = box.addButton(tr("&Overwrite"), QMessageBox::AcceptRole);
+        box.addButton(tr("Do&n't Overwrite"), QMessageBox::RejectRole);
+        box.setDefaultButton(overwrite);
+        box.setEscapeButton(box.buttons().last());
+        box.styleButtons();
+        box.exec();
+        if (box.clickedButton() != overwrite)
+            for (const QString& path : existing)
+                runList.removeAll(path);
+    }
+    if (runList.isEmpty() && refused.isEmpty())
+        return;
+
+    emit importWindowClosingSignal();
+    Conversion conversion;
+    const ExtensionData parameters = tableParameters();
+    QStringList written;
+    QStringList failed = refused;
+    QStringList rejected;
+    QStringList incomplete;
+    for (const Target& t : targets) {
+        const ImportSource& tabSource = t.widget->source();
+        if (!t.widget->isImportable()) {
+            rejected << tabSource.source;
+            continue;
+        }
+        if (!t.valid || !runList.contains(t.path) || written.contains(t.path) || failed.contains(t.path))
+            continue;
+        ImportSource source = tabSource;
+        const QString key = source.sourceKind == ImportSourceKind::Clipboard ? kClipboardKey : QString(source.source);
+        if (m_fullTexts.contains(key))
+            source.text = m_fullTexts.value(key);
+        if (conversion.importSource(source, t.path, parameters, m_preserveToggle->isChecked())) {
+            written << t.path;
+            if (!conversion.warningString().isEmpty()) {
+                const QString origin =
+                    source.sourceKind == ImportSourceKind::Clipboard ? tr("Clipboard") : source.source;
+                incomplete << origin + QStringLiteral(": ") + conversion.warningString();
+            }
+        } else {
+            failed << t.path;
+        }
+    }
+    emit filesImportedSignal(written, parameters);
+    if (!rejected.isEmpty())
+        showMessage(tr("The following sources cannot be imported because they're not JSON or XML:"),
+                    rejected.join(QLatin1Char('\n')));
+    if (!failed.isEmpty())
+        showMessage(tr("The following files could not be written:"), failed.join(QLatin1Char('\n')));
+    if (!incomplete.isEmpty())
+        showMessage(tr("The following sources could not be read completely; their tables hold what was read:"),
+                    incomplete.join(QLatin1Char('\n')));
+    close();
+}

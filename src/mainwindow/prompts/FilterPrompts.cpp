@@ -1,0 +1,315 @@
+#include "mainwindow/MainWindow.h"
+
+#include "core/FilterPattern.h"
+#include "core/References.h"
+#include "data/TableData.h"
+#include "model/TableModel.h"
+#include "view/Launcher.h"
+#include "view/TableView.h"
+
+// The filter prompts: add a filter (location, then pattern), edit a filter's pattern, and move
+// or duplicate a filter to another location. Locations are whole rows or columns in raw
+// indices; typed letters name the visible column.
+
+namespace {
+
+const QString kNoLocation = QStringLiteral("(No row or column selected)");
+
+// A typed location: a column wins over a row, a bare number names a column. Kind All when
+// the text names no existing row or column.
+Range readLocation(const TableView& table, const QString& text, bool letters)
+{
+    const TableModel& model = *table.tableModel();
+    int row = UnsetReference;
+    int col = UnsetReference;
+    parseCellReference(&row, &col, text.trimmed(), letters, false);
+    if (col != UnsetReference) {
+        int raw = -1;
+        if (!letters)
+            raw = col - model.first_col_index;
+        else if (col >= 0 && col < model.columnCountModel())
+            raw = model.tableData().rawColFromModelCol(col);
+        if (raw < 0 || raw >= model.columnCountRaw())
+            return Range(RangeKind::All);
+        return Range(raw, RangeKind::Column, IndexRaw);
+    }
+    if (row != UnsetReference) {
+        const int raw = row - model.first_row_index;
+        if (raw < 0 || raw >= model.rowCountRaw())
+            return Range(RangeKind::All);
+        return Range(raw, RangeKind::Row, IndexRaw);
+    }
+    return Range(RangeKind::All);
+}
+
+bool isLine(const Range& location)
+{
+    return location.kind == RangeKind::Row || location.kind == RangeKind::Column;
+}
+
+// The letters of a raw column's visible position; empty for a hidden column.
+QString columnLetters(const TableModel& model, int raw_col)
+{
+    const int model_col = model.tableData().modelColFromRawCol(raw_col, false);
+    return model_col < 0 ? QString() : columnNumberToLetters(model_col);
+}
+
+// "Row 3", "Column 5", or with letters "Column C" (the visible position); empty otherwise.
+QString locationText(const TableModel& model, const Range& raw, bool letters)
+{
+    if (raw.kind == RangeKind::Row)
+        return QStringLiteral("Row %1").arg(raw.row1 + model.first_row_index);
+    if (raw.kind != RangeKind::Column)
+        return QString();
+    if (!letters)
+        return QStringLiteral("Column %1").arg(raw.col1 + model.first_col_index);
+    const QString name = columnLetters(model, raw.col1);
+    return name.isEmpty() ? QString() : QStringLiteral("Column %1").arg(name);
+}
+
+// The location typed so that it reads back as itself: "r5" or "8" (letters: "5" or "H").
+QString locationAnswer(const TableModel& model, const Range& raw, bool letters)
+{
+    if (raw.kind == RangeKind::Row) {
+        const int header = raw.row1 + model.first_row_index;
+        return letters ? QString::number(header) : QStringLiteral("r%1").arg(header);
+    }
+    if (raw.kind != RangeKind::Column)
+        return QString();
+    return letters ? columnLetters(model, raw.col1) : QString::number(raw.col1 + model.first_col_index);
+}
+
+QString patternGuide(const Range& location)
+{
+    QString guide =
+        QStringLiteral("Will show only %1 that match one of the filter strings.")
+            .arg(location.kind == RangeKind::Row ? QStringLiteral("columns") : QStringLiteral("rows")) +
+        MainWindow::tr("<br>• <b>*</b> is the wildcard character. Example: <b>abc*</b> matches <b>abcdef</b>.") +
+        MainWindow::tr("<br>• <b>|</b> and <b>&</b> are OR and AND operators. Example: <b>*abc*&*def*|*ghi</b> "
+                       "matches <b>def123abc</b> or <b>ghi</b> but not <b>abc</b> or <b>def</b>.") +
+        MainWindow::tr("<br>• <b>!</b> (NOT) matches only phrases that don't meet the conditional. Example: "
+                       "<b>!*abc*</b> matches <b>def</b> but not <b>abcdef</b>.") +
+        MainWindow::tr("<br>• <b>&lt;</b> and <b>&gt;</b> are LESS THAN and GREATER THAN. Example: <b>&lt;50</b> "
+                       "matches <b>30</b>, but not <b>70</b>.") +
+        MainWindow::tr("<br>• <b>&lt;=</b> and <b>&gt;=</b> are LESS THAN OR EQUAL and GREATER THAN OR EQUAL.") +
+        MainWindow::tr("<br><tab>Example: <b>&lt;=50</b> matches <b>50</b> and <b>30</b>, but not <b>70</b>.") +
+        MainWindow::tr("<br>• <b>+</b> and <b>-</b> after a number are also LESS THAN OR EQUAL and GREATER THAN OR "
+                       "EQUAL.") +
+        MainWindow::tr("<br><tab>Example: <b>50+</b> matches <b>50</b> and <b>70</b>, but not <b>30</b>.") +
+        MainWindow::tr("<br>• <b>-</b> between two numbers matches numbers BETWEEN the two (inclusive).") +
+        MainWindow::tr("<br><tab>Example: <b>0-10</b> matches <b>0</b>, <b>4.2</b>, and <b>10</b>, but not "
+                       "<b>12</b>.") +
+        MainWindow::tr("<br>• <b>#</b> as the first character uses regular expressions and ignores all of the above "
+                       "syntax.") +
+        MainWindow::tr("<br>• <b>\\</b> is the escape character. Use it to match the above characters (i.e. "
+                       "<b>\\\\</b>, <b>\\*</b>, <b>\\|</b>, <b>\\&</b>, <b>\\&lt;</b>, <b>\\&gt;</b>, <b>\\+</b>, "
+                       "<b>\\-</b>, or <b>\\#</b>).") +
+        MainWindow::tr("<br>Note: <b>#</b> only needs to be escaped if it's the first character.") +
+        MainWindow::tr("<br>Except for regex, matching is case insensitive. Spaces before and after filter strings "
+                       "are ignored.");
+    return guide.replace(QStringLiteral("<tab>"), QStringLiteral("&nbsp;&nbsp;&nbsp;&nbsp;"));
+}
+
+// The filter prompts of one table: the add chain's two steps and the move/duplicate step.
+class FilterChain : public PromptChain
+{
+public:
+    enum class Start { Add, Pattern, ChangeLocation };
+
+    FilterChain(PromptHost& host, TableView* target, Start start, bool regular_expressions, FilterData filter,
+                bool retain_original)
+        : PromptChain(host, target)
+        , m_start(start)
+        , m_regularExpressions(regular_expressions)
+        , m_filter(std::move(filter))
+        , m_retain(retain_original)
+    {
+    }
+
+protected:
+    bool firstStep() override
+    {
+        if (!target() || !target()->tableModel())
+            return false;
+        switch (m_start) {
+        case Start::Add:
+            askLocation();
+            break;
+        case Start::Pattern:
+            askPattern(target()->filterLocationToRaw(m_filter.location), m_filter.pattern);
+            break;
+        case Start::ChangeLocation:
+            askNewLocation();
+            break;
+        }
+        return true;
+    }
+
+private:
+    bool letters() const { return host().columnsAsLetters(); }
+    const TableModel& model() const { return *target()->tableModel(); }
+
+    // Feedback and highlight of a typed location.
+    void preview(const QString& text)
+    {
+        TableView* table = target();
+        if (!table)
+            return;
+        const Range location = readLocation(*table, text, letters());
+        table->clearHighlights();
+        if (!isLine(location)) {
+            setFeedback(kNoLocation);
+            return;
+        }
+        setFeedback(locationText(model(), location, letters()));
+        table->setHighlightedRange(location);
+    }
+
+    QString locationDescription(bool for_move) const
+    {
+        QString text = MainWindow::tr("Examples:");
+        if (letters())
+            return text + MainWindow::tr("<br>• <b>g</b> or <b>G</b> -> Column G") +
+                   MainWindow::tr("<br>• <b>25</b> -> Row 25");
+        text += for_move ? MainWindow::tr("<br>• <b>8</b>, <b>c8</b> or <b>col8</b> -> Column 8")
+                         : MainWindow::tr("<br>• <b>c8</b> or <b>col8</b> -> Column 8");
+        return text + MainWindow::tr("<br>• <b>r25</b> or <b>row25</b> -> Row 25");
+    }
+
+    void askLocation()
+    {
+        Step step;
+        step.prompt = MainWindow::tr("Column or Row to Filter:");
+        step.description = locationDescription(false);
+        step.feedback = true;
+        showStep(
+            step, [this](const QString& answer) { onLocationAnswer(answer); },
+            [this](const QString& text) { preview(text); });
+    }
+
+    void onLocationAnswer(const QString& answer)
+    {
+        TableView* table = target();
+        if (!table)
+            return;
+        const Range location = readLocation(*table, answer, letters());
+        if (!isLine(location)) {
+            table->clearHighlights();
+            finish();
+            return;
+        }
+        // A line that has a filter goes on to edit that filter.
+        for (const FilterData& filter : model().getFilters()) {
+            if (filter.location == location) {
+                finish();
+                askPattern(location, filter.pattern);
+                return;
+            }
+        }
+        stepOn(locationText(model(), location, letters()), [this] { askLocation(); });
+        askPattern(location, m_regularExpressions ? QStringLiteral("#") : QString());
+    }
+
+    void askPattern(const Range& raw_location, const QString& pattern)
+    {
+        TableView* table = target();
+        if (!table)
+            return;
+        m_location = raw_location;
+        Step step;
+        step.prompt = QStringLiteral("Edit Filter for %1:").arg(locationText(model(), raw_location, letters()));
+        step.description = patternGuide(raw_location);
+        step.prefill = pattern;
+        showStep(step, [this](const QString& answer) { onPatternAnswer(answer); });
+        table->setHighlightedRange(raw_location);
+    }
+
+    void onPatternAnswer(const QString& answer)
+    {
+        finish();
+        TableView* table = target();
+        if (!table)
+            return;
+        // The pattern is kept as typed; an empty one is applied too.
+        FilterData filter;
+        filter.location = m_location;
+        filter.pattern = answer;
+        compileFilterPattern(filter);
+        table->includeFilterInList(std::move(filter));
+        table->clearHighlights();
+    }
+
+    void askNewLocation()
+    {
+        const Range current = target()->filterLocationToRaw(m_filter.location);
+        m_location = current;
+        Step step;
+        step.prompt = MainWindow::tr("Column or Row:");
+        step.description = locationDescription(true);
+        step.prefill = locationAnswer(model(), current, letters());
+        step.feedback = true;
+        showStep(
+            step, [this](const QString& answer) { onNewLocationAnswer(answer); },
+            [this](const QString& text) { preview(text); });
+    }
+
+    void onNewLocationAnswer(const QString& answer)
+    {
+        finish();
+        TableView* table = target();
+        if (!table)
+            return;
+        table->clearHighlights();
+        const Range location = readLocation(*table, answer, letters());
+        if (!isLine(location) || location == m_location)
+            return;
+        if (m_retain)
+            table->duplicateFilter(m_location, location);
+        else
+            table->changeFilterLocation(m_location, location);
+    }
+
+    Start m_start;
+    bool m_regularExpressions;
+    FilterData m_filter;
+    bool m_retain;
+    // The location being edited or moved, in raw indices.
+    Range m_location;
+};
+
+} // namespace
+
+bool MainWindow::onAddFilterPrompt(TableView* table)
+{
+    return PromptChain::start<FilterChain>(*this, table, FilterChain::Start::Add, m_filterWithRegularExpressions,
+                                           FilterData(), false);
+}
+
+bool MainWindow::onEditSpecificFilterPrompt(Range range, QString curr_filter_str, TableView* table)
+{
+    FilterData filter;
+    filter.location = range;
+    filter.pattern = curr_filter_str;
+    return PromptChain::start<FilterChain>(*this, table, FilterChain::Start::Pattern, false, std::move(filter), false);
+}
+
+bool MainWindow::onChangeFilterLocationPrompt(FilterData filter, bool retain_original, TableView* table)
+{
+    return PromptChain::start<FilterChain>(*this, table, FilterChain::Start::ChangeLocation, false, std::move(filter),
+                                           retain_original);
+}
+
+bool MainWindow::onChangeFilterLocation(FilterData filter)
+{
+    return onChangeFilterLocationPrompt(std::move(filter), false);
+}
+
+bool MainWindow::duplicateFilter(FilterData filter)
+{
+    return onChangeFilterLocationPrompt(std::move(filter), true);
+}
+
+bool MainWindow::onEditFilterPattern(FilterData filter)
+{
+    return onEditSpecificFilterPrompt(filter.location, filter.pattern);
+}

@@ -1,0 +1,249 @@
+#include "analysis_fixture.h"
+
+#include "analysis/AnalysisTabParts.h"
+#include "analysis/PivotTableWidgetWorker.h"
+#include "analysis/StatisticsWidgetWorker.h"
+
+#include <QSignalSpy>
+#include <QTest>
+
+#include <cmath>
+
+using analysistest::Table;
+
+namespace {
+
+class EagerPivotWorker : public PivotTableWidgetWorker
+{
+public:
+    using PivotTableWidgetWorker::PivotTableWidgetWorker;
+
+protected:
+    qint64 msSinceProgressReport() const override { return 1000; }
+};
+
+PivotRequest pivotRequest(Table& table, std::vector<int> left, std::vector<int> top, std::vector<int> data)
+{
+    PivotRequest request;
+    request.tableData = &table.model->tableData();
+    const TableData& store = table.model->tableData();
+    for (int c : left)
+        request.rawLeft.push_back(store.rawColFromModelCol(c, false));
+    for (int c : top)
+        request.rawTop.push_back(store.rawColFromModelCol(c, false));
+    for (int c : data)
+        request.rawData.push_back(store.rawColFromModelCol(c, false));
+    request.config.left_header_cols = std::move(left);
+    request.config.top_header_cols = std::move(top);
+    request.config.data_cols = std::move(data);
+    request.headerRows = table.model->num_header_rows;
+    const auto [decimal, group] = numberSeparators(int(table.model->number_format));
+    request.decimalSeparator = decimal;
+    request.groupSeparator = group;
+    return request;
+}
+
+PivotResultPtr run(PivotTableWidgetWorker& worker, const PivotRequest& request, bool* completed = nullptr)
+{
+    QSignalSpy finished(&worker, &PivotTableWidgetWorker::finishedSignal);
+    worker.computePivotTableData(request);
+    if (finished.count() != 1)
+        return {};
+    if (completed)
+        *completed = finished.first().at(0).toBool();
+    return finished.first().at(1).value<PivotResultPtr>();
+}
+
+// The Sum the statistics worker finds in one column of the table.
+double statisticsSum(Table& table, int col)
+{
+    StatisticsWidgetWorker worker;
+    StatisticsParams params;
+    params.tableData = &table.model->tableData();
+    params.rawColumns = {table.model->tableData().rawColFromModelCol(col, false)};
+    params.headerRows = table.model->num_header_rows;
+    const auto [decimal, group] = numberSeparators(int(table.model->number_format));
+    params.decimalSeparator = decimal;
+    params.thousandsSeparator = group;
+    QSignalSpy finished(&worker, &StatisticsWidgetWorker::finishedSignal);
+    worker.computeStatistics(params);
+    return finished.first().at(1).value<std::vector<ColumnStatistics>>().at(0).sum;
+}
+
+QStringList keys(const PivotResult& result)
+{
+    QStringList out;
+    for (const auto& entry : result.values)
+        out << QStringList(entry.first.begin(), entry.first.end()).join(QLatin1Char('/'));
+    return out;
+}
+
+QStringList sets(const std::vector<std::vector<QString>>& set)
+{
+    QStringList out;
+    for (const auto& tuple : set)
+        out << QStringList(tuple.begin(), tuple.end()).join(QLatin1Char('/'));
+    return out;
+}
+
+} // namespace
+
+class TestPivotGrouping : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase()
+    {
+        qRegisterMetaType<PivotResultPtr>("PivotResultPtr");
+        qRegisterMetaType<PivotTableConfig>("PivotTableConfig");
+        qRegisterMetaType<std::vector<ColumnStatistics>>("std::vector<ColumnStatistics>");
+    }
+
+    // What a data cell adds to its group's sum (dot-decimal table).
+    void dataTexts_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<double>("sum");
+        QTest::addColumn<int>("values");
+        QTest::newRow("grouped") << "\"1,234.5\"" << 1234.5 << 1;
+        QTest::newRow("dollar") << "$12" << 12.0 << 1;
+        QTest::newRow("euro") << "€5" << 5.0 << 1;
+        QTest::newRow("euro after") << "5 €" << 5.0 << 1;
+        QTest::newRow("negative") << "-3" << -3.0 << 1;
+        QTest::newRow("exponent") << "1e3" << 1000.0 << 1;
+        QTest::newRow("short group") << "\"1,23\"" << 0.0 << 0;
+        QTest::newRow("uneven groups") << "\"12,34,567\"" << 0.0 << 0;
+        QTest::newRow("empty") << "" << 0.0 << 0;
+        QTest::newRow("word") << "n/a" << 0.0 << 0;
+    }
+
+    void dataTexts()
+    {
+        QFETCH(QString, text);
+        QFETCH(double, sum);
+        QFETCH(int, values);
+        auto table = Table::fromBytes("k,v\ng," + text.toUtf8() + "\n");
+        QVERIFY(table->loaded);
+        PivotTableWidgetWorker worker;
+        const PivotResultPtr result = run(worker, pivotRequest(*table, {0}, {}, {1}));
+        QVERIFY(result);
+        const StatParams stats = result->values.at({QStringLiteral("g")}).at(0);
+        QCOMPARE(stats.count, 1);
+        QCOMPARE(stats.sum, sum);
+        QCOMPARE(stats.mean, values ? sum : 0.0);
+    }
+
+    // The measures: the mean and variance over the numbers found, the count over the rows.
+    void measures()
+    {
+        Table table(QStringLiteral("k,v|a,4|a,n/a|a,8|b,2|b,4|b,4|b,4|b,5|b,5|b,7|b,9|c,3|c,1|c,2|d,x"));
+        QVERIFY(table.loaded);
+        PivotTableWidgetWorker worker;
+        const PivotResultPtr result = run(worker, pivotRequest(table, {0}, {}, {1}));
+        QVERIFY(result);
+        const StatParams a = result->values.at({QStringLiteral("a")}).at(0);
+        QCOMPARE(a.count, 3);
+        QCOMPARE(a.sum, 12.0);
+        QCOMPARE(a.mean, 6.0);
+        QCOMPARE(a.median, 6.0);
+        QCOMPARE(a.variance, 4.0);
+        QCOMPARE(a.std_dev, 2.0);
+        const StatParams b = result->values.at({QStringLiteral("b")}).at(0);
+        QCOMPARE(b.count, 8);
+        QCOMPARE(b.mean, 5.0);
+        QCOMPARE(b.variance, 4.0);
+        QCOMPARE(b.std_dev, 2.0);
+        QCOMPARE(result->values.at({QStringLiteral("c")}).at(0).median, 2.0);
+        const StatParams d = result->values.at({QStringLiteral("d")}).at(0);
+        QCOMPARE(d.count, 1);
+        QCOMPARE(d.sum, 0.0);
+        QCOMPARE(d.variance, 0.0);
+    }
+
+    // Groups by exact text, an empty header cell included; the header sets follow the table's
+    // row sort (numbers by value); hidden rows are not counted.
+    void groupsAndHeaderSets()
+    {
+        Table table(QStringLiteral("Region,Year,Sales|North,2024,1|north,2024,2|,10,4|North,9,8|South,2024,16|"
+                                   "South,9,32"));
+        QVERIFY(table.loaded);
+        table.model->setHiddenRows({6}, true);
+        PivotTableWidgetWorker worker;
+        const PivotResultPtr result = run(worker, pivotRequest(table, {0}, {1}, {2}));
+        QVERIFY(result);
+        QCOMPARE(keys(*result), QStringList({"/10", "North/2024", "North/9", "South/2024", "north/2024"}));
+        // Ascending as the table sorts rows: case-sensitive by default, empty cells last.
+        QCOMPARE(sets(result->leftSets), QStringList({"North", "South", "north", ""}));
+        QCOMPARE(sets(result->topSets), QStringList({"9", "10", "2024"}));
+        QCOMPARE(result->values.at({QStringLiteral("North"), QStringLiteral("9")}).at(0).sum, 8.0);
+
+        // Without header rows the first row is a group of its own.
+        table.model->num_header_rows = 0;
+        const PivotResultPtr all = run(worker, pivotRequest(table, {0}, {}, {2}));
+        QVERIFY(all->values.count({QStringLiteral("Region")}) == 1);
+    }
+
+    // A hidden header row is counted alike in the pivot and in the statistics.
+    void hiddenHeaderRowCountsAlike()
+    {
+        Table table(QStringLiteral("k,v|A,1|A,2"));
+        QVERIFY(table.loaded);
+        table.model->setHiddenRows({0}, true);
+        PivotTableWidgetWorker worker;
+        const PivotResultPtr result = run(worker, pivotRequest(table, {0}, {}, {1}));
+        QCOMPARE(result->values.size(), std::size_t(1));
+        QCOMPARE(result->values.at({QStringLiteral("A")}).at(0).sum, 3.0);
+        QCOMPARE(statisticsSum(table, 1), 3.0);
+    }
+
+    // A comma-decimal table reads its numbers in its own format, as the statistics do.
+    void commaDecimalTableAgrees()
+    {
+        auto table = Table::fromBytes("k,v\ng,\"1,5\"\ng,1.234\n");
+        QVERIFY(table->loaded);
+        table->model->number_format = COMMA_DECIMAL;
+        PivotTableWidgetWorker worker;
+        const PivotResultPtr result = run(worker, pivotRequest(*table, {0}, {}, {1}));
+        QVERIFY(result);
+        QCOMPARE(result->values.at({QStringLiteral("g")}).at(0).sum, 1235.5);
+        QCOMPARE(statisticsSum(*table, 1), 1235.5);
+    }
+
+    // A cancel at any stage ends the run incomplete, without an exception.
+    void cancelAtEveryStage_data()
+    {
+        QTest::addColumn<int>("stageShare");
+        QTest::newRow("reading") << 0;
+        QTest::newRow("measures") << 70;
+    }
+
+    void cancelAtEveryStage()
+    {
+        QFETCH(int, stageShare);
+        QStringList rows{QStringLiteral("k,v")};
+        for (int i = 0; i < 100000; ++i)
+            rows << QStringLiteral("g%1,%2").arg(i % 5000).arg(i);
+        Table table(rows.join(QLatin1Char('|')));
+        QVERIFY(table.loaded);
+        auto flag = std::make_shared<bool>(false);
+        auto mutex = std::make_shared<QMutex>();
+        EagerPivotWorker worker(flag, mutex);
+        bool reached = false;
+        connect(&worker, &Worker::updateProgressSignal, this, [&] {
+            if (worker.progress.subRangeStart >= stageShare) {
+                reached = true;
+                QMutexLocker lock(mutex.get());
+                *flag = true;
+            }
+        });
+        bool completed = true;
+        const PivotResultPtr result = run(worker, pivotRequest(table, {0}, {}, {1}), &completed);
+        QVERIFY(reached);
+        QVERIFY(!completed);
+        QVERIFY(result && result->values.empty());
+    }
+};
+
+QTEST_MAIN(TestPivotGrouping)
+#include "test_pivot_grouping.moc"

@@ -1,0 +1,364 @@
+#include "io/Conversion.h"
+
+#include "model/TableModel.h"
+#include "support/Files.h"
+#include "support/LoadRequests.h"
+
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QRandomGenerator>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+#include <QXmlStreamReader>
+#include <QtTest>
+
+namespace {
+
+// A table model holding rows split at '|' and cells at ','.
+std::unique_ptr<TableModel> tableOf(const QStringList& rows)
+{
+    auto model = std::make_unique<TableModel>();
+    int columns = 0;
+    std::vector<QStringList> cells;
+    for (const QString& row : rows) {
+        cells.push_back(row.split(QLatin1Char(',')));
+        columns = std::max(columns, int(cells.back().size()));
+    }
+    model->suppress_layout_signals = true;
+    model->insertRows(0, int(rows.size()));
+    model->insertColumns(0, columns);
+    for (std::size_t r = 0; r < cells.size(); ++r)
+        for (int c = 0; c < cells[r].size(); ++c)
+            model->setDataWithoutSignal(model->index(int(r), c), cells[r][c]);
+    model->suppress_layout_signals = false;
+    model->refreshLayout();
+    return model;
+}
+
+QByteArray exported(ExchangeFormat format, const TableModel& model, LineEndingType ending = LineEndingType::LF)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("out"));
+    Conversion conversion;
+    if (!conversion.exportTable(format, model, ending, path))
+        return "(failed: " + conversion.errorString().toUtf8() + ")";
+    return support::readFile(path);
+}
+
+QByteArray exported(ExchangeFormat format, const QStringList& rows)
+{
+    return exported(format, *tableOf(rows));
+}
+
+// The element structure of an XML document, or the reader's error.
+QString xmlOutline(const QByteArray& xml)
+{
+    QXmlStreamReader reader(xml);
+    QStringList out;
+    QString text;
+    auto flushText = [&] {
+        if (!text.trimmed().isEmpty())
+            out << QLatin1Char('"') + text + QLatin1Char('"');
+        text.clear();
+    };
+    while (!reader.atEnd()) {
+        reader.readNext();
+        if (reader.isStartElement()) {
+            flushText();
+            QString e = reader.name().toString();
+            for (const QXmlStreamAttribute& a : reader.attributes())
+                e += QStringLiteral("[%1=%2]").arg(a.name().toString(), a.value().toString());
+            out << e;
+        } else if (reader.isEndElement()) {
+            flushText();
+        } else if (reader.isCharacters()) {
+            text += reader.text();
+        }
+    }
+    if (reader.hasError())
+        return QStringLiteral("error: ") + reader.errorString();
+    return out.join(QLatin1Char(' '));
+}
+
+// The folding loop as first written: the regular expression replaced until nothing matches.
+QString foldByExpression(QString text)
+{
+    static const QRegularExpression pattern(QStringLiteral("(.+?)/(\\d+)"));
+    while (pattern.match(text).hasMatch())
+        text.replace(pattern, QStringLiteral("\\1&\\2"));
+    return text;
+}
+
+} // namespace
+
+class TestExportConversion : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void jsonBytes_data();
+    void jsonBytes();
+    void jsonIsValidForAnyText();
+    void jsonFromAnyEncoding();
+    void jsonRoundTrip();
+    void xmlBytes_data();
+    void xmlBytes();
+    void xmlIsWellFormedForAnyText();
+    void deepHeadersStayWithinTheStack();
+    void hiddenLinesAreLeftOut();
+    void failedWriteKeepsTarget();
+    void foldIndicesInOnePass();
+    void escapingAndSanitizing();
+};
+
+void TestExportConversion::jsonBytes_data()
+{
+    QTest::addColumn<QStringList>("rows");
+    QTest::addColumn<QByteArray>("json");
+    QTest::newRow("plain") << QStringList{"name,address/city,tags/0,tags/1", "Ann,Oslo,a,b", "Bo,,,"}
+                           << QByteArray("[\n    {\n        \"name\" : \"Ann\",\n        \"address\" : {\n"
+                                         "            \"city\" : \"Oslo\"\n        },\n        \"tags\" : [\n"
+                                         "            \"a\",\n            \"b\"\n        ]\n    },\n    {\n"
+                                         "        \"name\" : \"Bo\"\n    }\n]");
+    QTest::newRow("header only") << QStringList{"a,b"} << QByteArray("[\n]");
+    QTest::newRow("record column data/")
+        << QStringList{"data/,name,age", "0,a,1", "1,b,2"}
+        << QByteArray(
+               "{\n    \"data\" : [\n        {\n            \"name\" : \"a\",\n            \"age\" : 1\n"
+               "        },\n        {\n            \"name\" : \"b\",\n            \"age\" : 2\n        }\n    ]\n}");
+    QTest::newRow("lone slash is not a record column")
+        << QStringList{"/,name", "0,a", "1,b"}
+        << QByteArray("[\n    {\n        \"name\" : \"a\"\n    },\n    {\n        \"name\" : \"b\"\n    }\n]");
+    QTest::newRow("named keys") << QStringList{"users/,age", "alice,30", "bob,40"}
+                                << QByteArray("{\n    \"users\" : {\n        \"alice\" : {\n            \"age\" : 30\n"
+                                              "        },\n        \"bob\" : {\n            \"age\" : 40\n        }\n"
+                                              "    }\n}");
+    QTest::newRow("key counter") << QStringList{"k/,v", ",a", "5,b", ",c", "x,d", ",e"}
+                                 << QByteArray("{\n    \"k\" : {\n        \"0\" : {\n            \"v\" : \"a\"\n"
+                                               "        },\n        \"5\" : {\n            \"v\" : \"b\"\n        },\n"
+                                               "        \"6\" : {\n            \"v\" : \"c\"\n        },\n"
+                                               "        \"x\" : {\n            \"v\" : \"d\"\n        },\n"
+                                               "        \"7\" : {\n            \"v\" : \"e\"\n        }\n    }\n}");
+    QTest::newRow("attribute row") << QStringList{"meta/n_,d/,v", "3,,", ",,x"}
+                                   << QByteArray("{\n    \"meta\" : {\n        \"n\" : 3\n    },\n    \"d\" : [\n"
+                                                 "        {\n            \"v\" : \"x\"\n        }\n    ]\n}");
+    QTest::newRow("number and literal forms") << QStringList{"a,b,c,d,e,f,g", "007,1e5, 5 ,True,true,null,-0.5"}
+                                              << QByteArray("[\n    {\n        \"a\" : \"007\",\n        \"b\" : 1e5,\n"
+                                                            "        \"c\" : \" 5 \",\n        \"d\" : \"True\",\n"
+                                                            "        \"e\" : true,\n        \"f\" : null,\n"
+                                                            "        \"g\" : -0.5\n    }\n]");
+    QTest::newRow("adjacent equal headers: first counts")
+        << QStringList{"a,a", ",x"} << QByteArray("[\n    {\n        \"a\" : \"\"\n    }\n]");
+    QTest::newRow("equal keys merge") << QStringList{"k/,v", "1,a", "1,b"}
+                                      << QByteArray("{\n    \"k\" : {\n        \"1\" : {\n"
+                                                    "            \"v\" : \"a\"\n        }\n    }\n}");
+    QTest::newRow("repeated key apart") << QStringList{"a,b,a", "1,2,3"}
+                                        << QByteArray("[\n    {\n        \"a\" : 1,\n        \"b\" : 2,\n"
+                                                      "        \"a\" : 3\n    }\n]");
+}
+
+void TestExportConversion::jsonBytes()
+{
+    QFETCH(QStringList, rows);
+    QFETCH(QByteArray, json);
+    QCOMPARE(exported(ExchangeFormat::Json, rows), json);
+}
+
+void TestExportConversion::jsonIsValidForAnyText()
+{
+    auto model = tableOf({QStringLiteral("v,k\"1,n"), QStringLiteral("x\\,a\"b,1")});
+    model->setDataWithoutSignal(model->index(1, 2), QStringLiteral("l1\nl2\t\x01"));
+    const QByteArray json = exported(ExchangeFormat::Json, *model, LineEndingType::CRLF);
+    QVERIFY(json.contains("\r\n"));
+    QJsonParseError error;
+    const QJsonDocument doc = QJsonDocument::fromJson(json, &error);
+    QCOMPARE(error.error, QJsonParseError::NoError);
+    const QJsonObject record = doc.array().at(0).toObject();
+    QCOMPARE(record.value("v").toString(), QStringLiteral("x\\"));
+    QCOMPARE(record.value("k\"1").toString(), QStringLiteral("a\"b"));
+    QCOMPARE(record.value("n").toString(), QStringLiteral("l1\nl2\t\x01"));
+
+    // Texts a number parser would take but JSON does not are strings: the file stays JSON.
+    const QByteArray forms =
+        exported(ExchangeFormat::Json, QStringList{"a,b,c,d,e,f,g,h,i", "007,+5,.5,5.,nan,inf, 5 ,1e5,-0.5"});
+    const QJsonObject parsedForms = QJsonDocument::fromJson(forms, &error).array().at(0).toObject();
+    QCOMPARE(error.error, QJsonParseError::NoError);
+    QCOMPARE(parsedForms.value("a").toString(), QStringLiteral("007"));
+    QCOMPARE(parsedForms.value("f").toString(), QStringLiteral("inf"));
+    QCOMPARE(parsedForms.value("h").toDouble(), 1e5);
+
+    // A cell that tries to close its string adds no member.
+    auto hostile = tableOf({QStringLiteral("a,b"), QStringLiteral("x\\,y")});
+    hostile->setDataWithoutSignal(hostile->index(1, 0), QStringLiteral("x\\\", \"admin\": true, \"y\": \""));
+    const QJsonDocument parsed = QJsonDocument::fromJson(exported(ExchangeFormat::Json, *hostile), &error);
+    QCOMPARE(error.error, QJsonParseError::NoError);
+    QCOMPARE(parsed.array().at(0).toObject().keys(), (QStringList{"a", "b"}));
+}
+
+void TestExportConversion::jsonFromAnyEncoding()
+{
+    // Cells written from their stored bytes and cells decoded first give the same document.
+    const QStringList rows{QStringLiteral("name,v/0,v/1"), QString::fromUtf8("é\"q,12,true"),
+                           QStringLiteral("a\\b,,x")};
+    const QByteArray utf8 = exported(ExchangeFormat::Json, rows);
+    auto wide = tableOf(rows);
+    wide->setEncoding(EncodingType::UTF16LE);
+    QCOMPARE(exported(ExchangeFormat::Json, *wide), utf8);
+    QVERIFY(utf8.contains(QByteArray("\"name\" : \"\xC3\xA9\\\"q\"")));
+
+    // Bytes that are not UTF-8 go out as the table shows them.
+    auto broken = tableOf({QStringLiteral("v"), QStringLiteral("x")});
+    broken->setCellBytesModel(1, 0, CharVec("a\xFF", 2));
+    QCOMPARE(exported(ExchangeFormat::Json, *broken),
+             QByteArray("[\n    {\n        \"v\" : \"a\xEF\xBF\xBD\"\n    }\n]"));
+}
+
+void TestExportConversion::jsonRoundTrip()
+{
+    // Strings the import keeps raw (escapes undecoded) go back out byte for byte.
+    QTemporaryDir dir;
+    const QString csv = dir.filePath("t.csv");
+    ImportSource source;
+    source.fileType = ExchangeFormat::Json;
+    source.text = QStringLiteral(R"([{"a":"x\"y","p":"C:\\"},{"a":"\u00e9\n","p":"z"}])");
+    Conversion conversion;
+    QVERIFY(conversion.importSource(source, csv, ExtensionData("csv", ",", ",", 1, 0, 0), false));
+    TableModel model;
+    QSignalSpy loaded(&model, &TableModel::loadFinishedSignal);
+    model.loadFile(support::loadRequest(csv));
+    QVERIFY(loaded.count() == 1 || loaded.wait());
+    const QByteArray json = exported(ExchangeFormat::Json, model);
+    QCOMPARE(json, QByteArray("[\n    {\n        \"a\" : \"x\\\"y\",\n        \"p\" : \"C:\\\\\"\n    },\n    {\n"
+                              "        \"a\" : \"\\u00e9\\n\",\n        \"p\" : \"z\"\n    }\n]"));
+    QCOMPARE(QJsonDocument::fromJson(json).array(), QJsonDocument::fromJson(source.text.toUtf8()).array());
+}
+
+void TestExportConversion::xmlBytes_data()
+{
+    QTest::addColumn<QStringList>("rows");
+    QTest::addColumn<QByteArray>("xml");
+    const QByteArray declaration = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n";
+    QTest::newRow("plain") << QStringList{"book/title/0,book/author/0,book/author/1,book/title/0/lang_",
+                                          "Dune,Herbert,,en", "Emma,Austen,Other,"}
+                           << declaration + "<root>\n    <record>\n        <book>\n"
+                                            "            <title lang=\"en\">Dune</title>\n"
+                                            "            <author>Herbert</author>\n        </book>\n    </record>\n"
+                                            "    <record>\n        <book>\n            <title>Emma</title>\n"
+                                            "            <author>Austen</author>\n            <author>Other</author>\n"
+                                            "        </book>\n    </record>\n</root>\n";
+    QTest::newRow("record mode with attribute row")
+        << QStringList{"catalog/version_,catalog/,book/title/0/lang_,book/title/0,book/author/0,book/author/1",
+                       "2,,,,,", ",,en,Dune,Herbert,", ",,,Emma,Austen,Other"}
+        << declaration + "<catalog version=\"2\">\n    <book>\n        <title lang=\"en\">Dune</title>\n"
+                         "        <author>Herbert</author>\n    </book>\n    <book>\n        <title>Emma</title>\n"
+                         "        <author>Austen</author>\n        <author>Other</author>\n    </book>\n</catalog>\n";
+    QTest::newRow("data/ records flatten") << QStringList{"data/,name,age", "0,a,1", "1,b,2"}
+                                           << declaration + "<data>\n    <name>a</name>\n    <age>1</age>\n"
+                                                            "    <name>b</name>\n    <age>2</age>\n</data>\n";
+    QTest::newRow("named keys") << QStringList{"users/,age", "alice,30"}
+                                << declaration + "<users>\n    <alice>\n        <age>30</age>\n    </alice>\n"
+                                                 "</users>\n";
+    QTest::newRow("indices fold into names") << QStringList{"tags/0,tags/1", "a,b"}
+                                             << declaration + "<root>\n    <record>\n        <tags>a</tags>\n"
+                                                              "        <tags>b</tags>\n    </record>\n</root>\n";
+    QTest::newRow("escapes and names") << QStringList{"my title,x/q_", "a&b<c>\"d',1\"&'"}
+                                       << declaration + "<root>\n    <record>\n"
+                                                        "        <my-title>a&amp;b&lt;c&gt;\"d'</my-title>\n"
+                                                        "    </record>\n</root>\n";
+    QTest::newRow("header only") << QStringList{"a"} << declaration;
+}
+
+void TestExportConversion::xmlBytes()
+{
+    QFETCH(QStringList, rows);
+    QFETCH(QByteArray, xml);
+    QCOMPARE(exported(ExchangeFormat::Xml, rows), xml);
+}
+
+void TestExportConversion::xmlIsWellFormedForAnyText()
+{
+    // Record keys become element names only after sanitizing.
+    const QByteArray keys =
+        exported(ExchangeFormat::Xml, QStringList{"r/,v", "alice,1", "a b<c>/d,2", "x><evil/><y,3"});
+    QCOMPARE(xmlOutline(keys), QStringLiteral("r alice v \"1\" a-b-c--d v \"2\" x--evil---y v \"3\""));
+
+    // Names that would not be names, attribute prefixes, control characters and line breaks.
+    auto model = tableOf({QStringLiteral("x,x/2d_,x/a:b_,.cfg"), QStringLiteral("v,1,2,w")});
+    model->setDataWithoutSignal(model->index(1, 0), QStringLiteral("a\x01"
+                                                                   "b"));
+    model->setDataWithoutSignal(model->index(1, 3), QStringLiteral("l1\r\nl2"));
+    model->setDataWithoutSignal(model->index(1, 1), QStringLiteral("t\tx\ny"));
+    const QByteArray plain = exported(ExchangeFormat::Xml, *model);
+    QCOMPARE(xmlOutline(plain), QStringLiteral("root record x[_2d=t\tx\ny][a-b=2] \"ab\" _.cfg \"l1\r\nl2\""));
+
+    const QByteArray year = exported(ExchangeFormat::Xml, QStringList{"2024/,v", "a,1"});
+    QCOMPARE(xmlOutline(year), QStringLiteral("_2024 a v \"1\""));
+}
+
+void TestExportConversion::deepHeadersStayWithinTheStack()
+{
+    // A header of 50,000 levels is cut to the first 1,024; both writers finish.
+    const QString deep = QStringList(50000, QStringLiteral("a")).join(QLatin1Char('/'));
+    auto model = tableOf({deep, QStringLiteral("v")});
+    const QByteArray json = exported(ExchangeFormat::Json, *model);
+    QCOMPARE(json.count("\"a\" : {"), 1022); // the index, 1,022 objects and the value
+    QVERIFY(json.contains("\"a\" : \"v\""));
+    const QByteArray xml = exported(ExchangeFormat::Xml, *model);
+    QCOMPARE(xml.count("<a>"), 1024 - 2);
+}
+
+void TestExportConversion::hiddenLinesAreLeftOut()
+{
+    auto model = tableOf({QStringLiteral("skip,skip"), QStringLiteral("a,h"), QStringLiteral("1,2")});
+    model->setHiddenRows({0}, true);
+    model->setHiddenCols({1}, true);
+    QCOMPARE(exported(ExchangeFormat::Json, *model), QByteArray("[\n    {\n        \"a\" : 1\n    }\n]"));
+}
+
+void TestExportConversion::failedWriteKeepsTarget()
+{
+    QTemporaryDir dir;
+    const QString file = dir.filePath("file");
+    QVERIFY(support::writeFile(file, "x"));
+    auto model = tableOf({QStringLiteral("a"), QStringLiteral("1")});
+    Conversion conversion;
+    QVERIFY(!conversion.exportTable(ExchangeFormat::Json, *model, LineEndingType::LF, file + "/out.json"));
+    QVERIFY(!conversion.errorString().isEmpty());
+    QVERIFY(!conversion.exportTable(ExchangeFormat::Xml, *model, LineEndingType::LF, file + "/out.xml"));
+    QVERIFY(conversion.exportTable(ExchangeFormat::Json, *model, LineEndingType::LF, dir.filePath("ok.json")));
+}
+
+void TestExportConversion::foldIndicesInOnePass()
+{
+    QCOMPARE(Conversion::foldIndices(QStringLiteral("root/record/5/title/0")), QStringLiteral("root/record&5/title&0"));
+    QCOMPARE(Conversion::foldIndices(QStringLiteral("/5/x//7")), QStringLiteral("/5/x/&7"));
+    QRandomGenerator random(7);
+    const QString alphabet = QStringLiteral("ab/0123\n&");
+    for (int k = 0; k < 2000; ++k) {
+        QString text;
+        const int length = int(random.bounded(12));
+        for (int i = 0; i < length; ++i)
+            text += alphabet.at(int(random.bounded(alphabet.size())));
+        QCOMPARE(Conversion::foldIndices(text), foldByExpression(text));
+    }
+}
+
+void TestExportConversion::escapingAndSanitizing()
+{
+    QString text = QStringLiteral("a&b<c>\"'");
+    Conversion::escapeText(text);
+    QCOMPARE(text, QStringLiteral("a&amp;b&lt;c&gt;\"'"));
+    QString attribute = QStringLiteral("a&b<c>\"'");
+    Conversion::escapeAttribute(attribute);
+    QCOMPARE(attribute, QStringLiteral("a&amp;b&lt;c&gt;&quot;&apos;"));
+    QString path = QStringLiteral("/ my book//title?/-x/0 ");
+    Conversion::sanitizeElementPath(path);
+    QCOMPARE(path, QStringLiteral("my-book/title-/_x/0"));
+    QString empty;
+    Conversion::sanitizeElementPath(empty);
+    QCOMPARE(empty, QString());
+}
+
+QTEST_MAIN(TestExportConversion)
+#include "test_export_conversion.moc"
