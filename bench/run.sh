@@ -12,8 +12,8 @@
 # --json: one object per line with "tool", "op", "seconds", "peak_mib" and the driver's own figures.
 # Ops: load-memory index-readonly save sort-number sort-text sort-undo model-load edit-undo filter scan
 # open-window dedupe-rows column-upper view-first-frame view-scroll json-import json-export print-pdf
-# stats unique-values pivot split-rows compare-columns sort-save huge-cell (default all; sort-save and
-# huge-cell run with --large).
+# stats unique-values pivot split-rows compare-columns merge-join sort-save huge-cell (default all;
+# sort-save and huge-cell run with --large).
 # Chart ops: chart-scatter chart-line (beside matplotlib, installed from Debian only when they run).
 # pandas, Miller and jq are installed only when an op that compares with them runs; when they cannot
 # be installed, their lines say so and the run goes on.
@@ -423,5 +423,40 @@ if wants chart-scatter || wants chart-line; then
       skip matplotlib "$op" "python3-matplotlib is not installed and could not be installed"
     fi
   done
+fi
+if wants merge-join; then
+  # Two files of $rows rows sharing the key column id, one row per key in each: every record
+  # of both, in key order, from the files to the written CSV. Quillgrid's engine runs as the
+  # merge window's worker runs it (merge_seconds, write_seconds, spilled). Targets: faster than
+  # each peer; peak memory at most 3 times the two files' size.
+  ma="$out/merge_a_${rows}.csv"
+  mb="$out/merge_b_${rows}.csv"
+  [ -f "$ma" ] && [ -f "$mb" ] || build-bench/bench/qg_merge_bench generate "$ma" "$mb" "$rows"
+  data_mib=$file_mib
+  file_mib=$(awk -v a="$(stat -c %s "$ma")" -v b="$(stat -c %s "$mb")" 'BEGIN { printf "%.1f", (a + b) / 1048576 }')
+  merged="$out/merged.csv"
+  measure quillgrid merge-join build-bench/bench/qg_merge_bench merge-join "$ma" "$mb" "$merged"
+  if pandas_ready; then
+    measure pandas merge-join "$py" -c "import sys, pandas
+a = pandas.read_csv(sys.argv[1], dtype=str, keep_default_na=False)
+b = pandas.read_csv(sys.argv[2], dtype=str, keep_default_na=False)
+a.merge(b, on='id', how='outer', sort=True).to_csv(sys.argv[3], index=False)" "$ma" "$mb" "$merged"
+  else
+    skip pandas merge-join "python3-pandas is not installed and could not be installed"
+  fi
+  if miller_ready; then
+    measure miller merge-join sh -c 'mlr --icsv --ocsv join --ul --ur -j id -f "$1" then sort -f id "$2" > "$3"' \
+      sh "$ma" "$mb" "$merged"
+  else
+    skip miller merge-join "miller is not installed and could not be installed"
+  fi
+  if duckdb_ready; then
+    measure duckdb merge-join env THREADS=$(nproc) NODE_PATH="$PWD/$out/duckdb/node_modules" \
+      node bench/duckdb_merge.cjs "$ma" "$mb" "$merged"
+  else
+    skip duckdb merge-join "@duckdb/node-api could not be installed from the npm registry"
+  fi
+  file_mib=$data_mib
+  rm -f "$merged"
 fi
 rm -f "$out/saved.csv" "$out/time.txt" "$out/stdout.txt" "$out/figures.txt" "$out/figures_all.txt"

@@ -9,6 +9,8 @@
 # scatter:1,2:trend or histogram:3; columns by number, the first the X dataset).
 # --analysis KIND runs "statistics", "column-analysis" or "unique-values" on the first table and
 # shows the analysis window.
+# --merge opens the merge window over the files (at least two), with the first column that all
+# of them have ticked as the key.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 palette=0
@@ -21,7 +23,9 @@ if [ "${1:-}" = "--import" ]; then import=$(realpath "$2"); shift 2; fi
 if [ "${1:-}" = "--print" ]; then print=1; shift; fi
 analysis=
 if [ "${1:-}" = "--analysis" ]; then analysis=$2; shift 2; fi
-[ $# -ge 1 ] || { echo "usage: scripts/screenshot.sh [--palette] [FILE...] OUT.png" >&2; exit 2; }
+merge=0
+if [ "${1:-}" = "--merge" ]; then merge=1; shift; fi
+[ $# -ge 1 ] || { echo "usage: scripts/screenshot.sh [--palette | --chart SPEC | --import FILE | --print | --analysis KIND | --merge] [FILE...] OUT.png" >&2; exit 2; }
 out=${!#}
 files=("${@:1:$#-1}")
 source scripts/setup.sh
@@ -51,7 +55,8 @@ abs=()
 for f in "${files[@]}"; do abs+=("$(realpath "$f")"); done
 DISPLAY=$display HOME=$scratch XDG_RUNTIME_DIR=$scratch/runtime XDG_CONFIG_HOME=$scratch/config \
   QT_QPA_PLATFORM=xcb QUILLGRID_SCREENSHOT_PALETTE=$palette QUILLGRID_SCREENSHOT_CHART=$chart QUILLGRID_SCREENSHOT_ANALYSIS=$analysis \
-  QUILLGRID_SCREENSHOT_IMPORT=$import QUILLGRID_SCREENSHOT_PRINT=$print "$program" "${abs[@]}" >/dev/null 2>&1 &
+  QUILLGRID_SCREENSHOT_IMPORT=$import QUILLGRID_SCREENSHOT_PRINT=$print \
+  QUILLGRID_SCREENSHOT_MERGE=$merge "$program" "${abs[@]}" >/dev/null 2>&1 &
 app=$!
 # The window is up once the root has a mapped child of a real size (a loaded machine may take a
 # minute); then let it paint.

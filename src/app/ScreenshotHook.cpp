@@ -3,12 +3,15 @@
 #include "charts/Chart.h"
 #include "charts/ChartWidget.h"
 #include "commands/Commands.h"
+#include "filetools/ClickToDeselectTableWidget.h"
+#include "filetools/MergeFilesWindow.h"
 #include "mainwindow/MainWindow.h"
 #include "model/TableModel.h"
 #include "view/TableView.h"
 
 #include <QAction>
 #include <QApplication>
+#include <QCheckBox>
 #include <QTimer>
 
 #include <functional>
@@ -129,6 +132,44 @@ void runAnalysisWhenShown(const QString& kind, int polls_left)
         QTimer::singleShot(kPollMs, qApp, [kind, polls_left] { runAnalysisWhenShown(kind, polls_left - 1); });
 }
 
+void showMergeWhenLoaded(int polls_left)
+{
+    for (QWidget* top : QApplication::topLevelWidgets()) {
+        auto* window = qobject_cast<MainWindow*>(top);
+        if (!window)
+            window = top->findChild<MainWindow*>();
+        if (!window || !window->isVisible())
+            continue;
+        QStringList paths;
+        bool loading = false;
+        for (TableView* table : window->getAllTableViews()) {
+            loading = loading || table->isLoading();
+            if (window->hasFilepath(table))
+                paths << table->tableModel()->getFilePath();
+        }
+        if (loading || paths.size() < 2)
+            continue;
+        window->commandMergeFiles();
+        MergeFilesWindow* merge = window->mergeFilesWindow();
+        if (!merge)
+            return;
+        merge->addSourceFiles(paths, -1);
+        auto* columns = merge->findChild<ClickToDeselectTableWidget*>(QStringLiteral("mergeColumns"));
+        const QString all = QStringLiteral("%1/%1").arg(paths.size());
+        for (int r = 0; columns && r < columns->rowCount(); ++r) {
+            if (columns->item(r, 2) && columns->item(r, 2)->text() == all) {
+                if (auto* box = qobject_cast<QCheckBox*>(columns->cellWidget(r, 0)))
+                    box->setChecked(true);
+                break;
+            }
+        }
+        merge->move(10, 10);
+        return;
+    }
+    if (polls_left > 0)
+        QTimer::singleShot(kPollMs, qApp, [polls_left] { showMergeWhenLoaded(polls_left - 1); });
+}
+
 } // namespace
 
 void scheduleScreenshotAnalysis()
@@ -137,6 +178,13 @@ void scheduleScreenshotAnalysis()
     if (kind.isEmpty())
         return;
     QTimer::singleShot(kPollMs, qApp, [kind] { runAnalysisWhenShown(kind, kMaxPolls); });
+}
+
+void scheduleScreenshotMerge()
+{
+    if (qgetenv("QUILLGRID_SCREENSHOT_MERGE") != "1")
+        return;
+    QTimer::singleShot(kPollMs, qApp, [] { showMergeWhenLoaded(kMaxPolls); });
 }
 
 void scheduleScreenshotChart()

@@ -16,3 +16,8 @@ void scheduleScreenshotChart();
 // runs that analysis command of the window on its current table (all columns; unique values
 // of the main cell's column) once the table is loaded (scripts/screenshot.sh --analysis).
 void scheduleScreenshotAnalysis();
+
+// With QUILLGRID_SCREENSHOT_MERGE="1" set, opens the merge window over the window's open files
+// once they have loaded, and ticks the first column that every file has as the key
+// (scripts/screenshot.sh --merge).
+void scheduleScreenshotMerge();

@@ -675,6 +675,94 @@ void EditableDataContainer::setColData(int col, std::vector<CharVec> cells)
 // ---------------------------------------------------------------------------------------------
 // Structure
 
+void EditableDataContainer::appendRowsMoved(std::vector<CharVec>& cells, std::size_t width)
+{
+    if (width == 0 || cells.empty())
+        return;
+    const std::size_t rows = cells.size() / width;
+    if (width > std::size_t(m_colCount))
+        setColCount(int(width));
+    // A physical row is indexed by physical column: with a reordered column map every row is
+    // placed cell by cell instead.
+    bool identity = true;
+    for (std::size_t k = 0; k < width && identity; ++k)
+        identity = mappedCol(int(k)) == int(k);
+    // Grown by doubling: callers append many batches.
+    const auto grow = [](auto& list, std::size_t needed) {
+        if (list.capacity() < needed)
+            list.reserve(std::max(needed, list.capacity() * 2));
+    };
+    grow(m_rows, m_rows.size() + rows);
+    // Rows past the map's end map to themselves: the map is made to cover them before the new
+    // rows' entries follow.
+    grow(m_rowMap, std::size_t(m_rowCount) + rows);
+    while (m_rowMap.size() < std::size_t(m_rowCount))
+        m_rowMap.push_back(int(m_rowMap.size()));
+    if (!identity) {
+        for (std::size_t r = 0; r < rows; ++r) {
+            const int physical = newPhysicalRow();
+            m_rowMap.push_back(physical);
+            for (std::size_t k = 0; k < width; ++k)
+                storeAt(physical, mappedCol(int(k)), cells[r * width + k]);
+        }
+    } else {
+        // Each row becomes a packed record, as a load lays it out: the cells' bytes, then their
+        // end offsets at the next 4-byte boundary; trailing empty cells are not stored.
+        const auto keptOf = [&](std::size_t r) {
+            std::size_t kept = width;
+            while (kept > 0 && cells[r * width + kept - 1].empty())
+                --kept;
+            return kept;
+        };
+        std::size_t need = 0;
+        for (std::size_t r = 0; r < rows; ++r) {
+            const std::size_t kept = keptOf(r);
+            std::size_t total = 0;
+            for (std::size_t k = 0; k < kept; ++k)
+                total += cells[r * width + k].size();
+            need += ((total + 3) & ~std::size_t(3)) + kept * (total > 0xFFFF ? 4 : 2);
+        }
+        char* at = nullptr;
+        if (need > 0) {
+            m_cellBlocks.push_back(std::make_unique<CellBlock>(need));
+            at = m_cellBlocks.back()->bytes();
+        }
+        for (std::size_t r = 0; r < rows; ++r) {
+            const std::size_t kept = keptOf(r);
+            if (kept == 0) {
+                m_rows.emplace_back();
+            } else {
+                const CharVec* row = cells.data() + r * width;
+                std::size_t total = 0;
+                for (std::size_t k = 0; k < kept; ++k)
+                    total += row[k].size();
+                const bool wide = total > 0xFFFF;
+                char* ends = at + ((total + 3) & ~std::size_t(3));
+                std::size_t end = 0;
+                for (std::size_t k = 0; k < kept; ++k) {
+                    const std::string_view cell = row[k].view();
+                    if (!cell.empty())
+                        std::memcpy(at + end, cell.data(), cell.size());
+                    end += cell.size();
+                    if (wide) {
+                        const auto offset = std::uint32_t(end);
+                        std::memcpy(ends + 4 * k, &offset, 4);
+                    } else {
+                        const auto offset = std::uint16_t(end);
+                        std::memcpy(ends + 2 * k, &offset, 2);
+                    }
+                }
+                m_rows.push_back(PhysicalRow::packed(ends, kept, wide));
+                at = ends + kept * (wide ? 4 : 2);
+            }
+            m_rowMap.push_back(int(m_rows.size() - 1));
+        }
+    }
+    ++m_cellsVersion;
+    m_rowCount += int(rows);
+    cells.clear();
+}
+
 bool EditableDataContainer::insertRows(int row, int count)
 {
     if (count < 1 || row < 0)

@@ -94,6 +94,12 @@ public:
     bool insertRowMapEntries(const std::vector<int>& positions, const std::vector<int>& stored);
     bool insertColMapEntries(const std::vector<int>& positions, const std::vector<int>& stored);
 
+    // Appends rows given as one run of cells, width cells per row: the cells are packed into one
+    // block that the new rows share, as a load lays rows out, so that a table built in code
+    // costs no allocation per row. Rows go to the end of the row map; cells is left empty.
+    void appendRowsMoved(std::vector<CharVec>& cells, std::size_t width);
+    // The stored cell at (row, col) without a copy; null past a row's end or outside the table.
+
     // The bytes of a cell where they are stored, valid until the store next changes; empty
     // outside the table. Lets a whole-line reader (the sort's keys) skip copying the cells.
     std::string_view cellView(int row, int col) const { return cellAt(row, col); }

@@ -24,7 +24,7 @@ TableData::TableData(QObject* parent)
     worker = new TableDataWorker();
     worker->setCancelState(cancelFlag, cancelMutex);
     worker->moveToThread(&workerThread);
-    directWorker = new TableDataWorker();
+    directWorker = new TableDataWorker(this); // moves with the table between threads
     connect(&workerThread, &QThread::finished, worker, &QObject::deleteLater, Qt::UniqueConnection);
     connect(worker, &Worker::updateProgressSignal, this, &TableData::updateProgressSignal);
     connectWorkerRequests();

@@ -285,6 +285,9 @@ public:
     bool insertCol(int rawCol, const std::vector<CharVec>& cells, bool ignoreTranspose = false);
     bool insertRowsFromData(int rawRow, const std::vector<std::vector<CharVec>>& rows,
                             bool ignoreTranspose = false);
+    // Appends rows given as one run of cells (width per row) to an editable table that is not
+    // transposed, moving the cells; false, with nothing changed, otherwise.
+    bool appendRowsMoved(std::vector<CharVec>& cells, int width);
     bool insertColsFromData(int rawCol, const std::vector<std::vector<CharVec>>& cols,
                             bool ignoreTranspose = false);
     // Puts rows[k] back at raw row rawRows[k] (ascending final positions) in one pass, as the

@@ -269,6 +269,16 @@ bool TableData::insertRowsFromData(int rawRow, const std::vector<std::vector<Cha
     return true;
 }
 
+bool TableData::appendRowsMoved(std::vector<CharVec>& cells, int width)
+{
+    auto* editable = dynamic_cast<EditableDataContainer*>(dataContainer);
+    if (!editable || transposed || width < 1 || !beginInsert(Axis::Row, rawRowCount, 1))
+        return false;
+    editable->appendRowsMoved(cells, std::size_t(width));
+    syncCounts();
+    return true;
+}
+
 bool TableData::insertColsFromData(int rawCol, const std::vector<std::vector<CharVec>>& cols, bool ignoreTranspose)
 {
     if (transposed && !ignoreTranspose)

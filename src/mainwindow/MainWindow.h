@@ -51,6 +51,8 @@ class TableModel;
 class TableView;
 
 // What the tab bar and the side bar read of the window's tables.
+class MergeFilesWindow;
+
 class LiveTableViewInfo : public TableViewInfo
 {
 public:
@@ -1591,6 +1593,19 @@ public:
 
 private:
     CompareColumnsGlue* m_compareGlue = nullptr;
+
+    // Merge files (MainWindowMergeFiles.cpp): the merge window and the table it hands over.
+public:
+    void openMergeFilesWindow();
+    // Makes the table of a spilled merge result an untitled table and deletes the spill file.
+    void finishMerge(TableView* table_view, QString temp_filepath);
+    MergeFilesWindow* mergeFilesWindow() const;
+public slots:
+    void onMergeFilesRequested();
+    void onMergeFilesWindowClosed();
+
+private:
+    QPointer<QWidget> m_mergeFilesWindow; // a MergeFilesWindow
 
     // Receives the ends of the tool windows; declared last, so that it goes first when the
     // window is destroyed and no end reaches a window half gone.

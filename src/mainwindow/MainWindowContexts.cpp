@@ -56,7 +56,6 @@ bool MainWindow::commandCanAct(const QString& name)
 {
     // Their prompts, windows or the terminal console are built later.
     static const QSet<QString> later = {
-        QStringLiteral("Merge Files"),
         QStringLiteral("Terminal"),
         QStringLiteral("Add CLI Command"),
         QStringLiteral("Edit CLI Command"),

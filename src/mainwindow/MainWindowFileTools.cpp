@@ -4,9 +4,8 @@
 #include "view/TableView.h"
 
 // The File commands that open tool windows. Print and Export to PDF need a target table and
-// then open the print window of the active table; Import and Export are in
-// MainWindowExchange.cpp. The merge window and the split window come with their own issues;
-// until then their commands are disabled, and called all the same they say so and return false.
+// then open the print window of the active table; the split window opens over the target table.
+// Import and Export are in MainWindowExchange.cpp, Merge Files in MainWindowMergeFiles.cpp.
 
 bool MainWindow::commandPrint(QString filepath)
 {
@@ -30,11 +29,6 @@ bool MainWindow::commandExportToPdf(QString filepath)
 bool MainWindow::commandExportToPdf()
 {
     return commandExportToPdf(QString());
-}
-
-bool MainWindow::commandMergeFiles()
-{
-    return reportNotAvailable(QStringLiteral("Merge Files"));
 }
 
 bool MainWindow::commandSplitFile(QString filepath)

@@ -111,6 +111,12 @@ void MainWindow::onLoadFinished(TableView* view)
     m_sideBar->updateTableView(view);
     if (m_compareGlue)
         m_compareGlue->onTableLoadFinished(view);
+    // The table of a spilled merge result becomes untitled once it has loaded.
+    const QVariant mergeTemp = view->property("_merge_temp_filepath");
+    if (mergeTemp.isValid()) {
+        view->setProperty("_merge_temp_filepath", QVariant());
+        finishMerge(view, mergeTemp.toString());
+    }
 }
 
 void MainWindow::onTableViewDestroyed()

@@ -1,6 +1,7 @@
 #include "model/TableModel.h"
 
 #include "core/References.h"
+#include "data/AbstractDataContainer.h"
 #include "model/TableModelWorker.h"
 
 #include <QBrush>
@@ -36,6 +37,9 @@ void registerModelMetaTypes()
 TableModel::TableModel(QObject* parent) : QAbstractTableModel(parent)
 {
     registerModelMetaTypes();
+    // The data layer moves with the model when the model changes threads (a table built on a
+    // worker and handed to the interface thread), so that its queued answers reach it there.
+    table_data.setParent(this);
 
     connect(&table_data, &TableData::startProgressUpdateSignal, this, &TableModel::startProgressUpdateSignal);
     connect(&table_data, &TableData::loadProgressUpdateSignal, this, &TableModel::loadProgressUpdateSignal);
@@ -383,6 +387,12 @@ void TableModel::clearTable()
     removeRows(0, rowCount());
     removeColumns(0, columnCount());
     notification_only = before;
+}
+
+void TableModel::setFilePath(const QString& path)
+{
+    if (AbstractDataContainer* container = table_data.container())
+        container->setFilePath(path);
 }
 
 QString TableModel::getFileName() const

@@ -99,6 +99,8 @@ public:
 
     QString getFileName() const;
     QString getFilePath() const { return table_data.getFilePath(); }
+    // Gives the table another file path (empty: an untitled table); the cells stay.
+    void setFilePath(const QString& path);
     std::vector<FilterData> getFilters() const { return filters; }
     const TableData& tableData() const { return table_data; }
     TableData& tableData() { return table_data; }

@@ -73,8 +73,7 @@ void TestCommandSlots::commandsThatCannotActAreDisabled()
     MainWindow* window = f.window;
     window->show();
     const QStringList later = {"Add CLI Command",    "Edit CLI Command", "Run CLI Command",
-                               "Remove CLI Command", "Duplicate CLI Command", "Preferences", "Terminal",
-                               "Merge Files"};
+                               "Remove CLI Command", "Duplicate CLI Command", "Preferences", "Terminal"};
     QVERIFY(window->onCommandLauncher());
     QStringList listed;
     for (int i = 0; i < window->launcher()->optionList()->optionCount(); ++i)
@@ -86,7 +85,8 @@ void TestCommandSlots::commandsThatCannotActAreDisabled()
         QVERIFY2(!command.action->isEnabled(), qPrintable(name));
         QVERIFY2(!listed.contains(window->makeCommandLauncherName(command)), qPrintable(name));
     }
-    for (const char* name : {"Duplicate File", "Split File", "Compare and Reconcile Columns", "Import from JSON or XML"}) {
+    for (const char* name : {"Duplicate File", "Split File", "Compare and Reconcile Columns", "Import from JSON or XML",
+                             "Merge Files"}) {
         const Command& command = window->windowCommands().at(name);
         QVERIFY2(command.action->isEnabled(), name);
         QVERIFY2(listed.contains(window->makeCommandLauncherName(command)), name);

@@ -287,7 +287,6 @@ private slots:
         support::ModalAnswerer answers;
         QVERIFY(!f.window->commandPreferences());
         QVERIFY(!f.window->commandEditKeyboardShortcuts());
-        QVERIFY(!f.window->commandMergeFiles());
         QVERIFY(!f.window->commandTerminal());
         QVERIFY2(answers.done(), qPrintable(answers.report()));
     }

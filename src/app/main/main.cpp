@@ -15,5 +15,6 @@ int main(int argc, char* argv[])
     ProgramControl::installIfRequested(&app);
     scheduleScreenshotChart();
     scheduleScreenshotAnalysis();
+    scheduleScreenshotMerge();
     return app.exec();
 }

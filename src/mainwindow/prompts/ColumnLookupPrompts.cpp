@@ -288,12 +288,19 @@ private:
                     return;
                 }
                 m_typed[3] = answer;
-                m_destinationValue = readColumnOrMainCell(m_destination.view, answer);
+                // Blank is the column after the key column, as the guide says.
+                m_destinationValue = answer.trimmed().isEmpty() ? m_destinationKey + 1
+                                                                : readColumnOrMainCell(m_destination.view, answer);
                 clearHighlights();
                 stepOn(columnText(m_destination.view, m_destinationValue, true), [this] { askDestinationValue(); });
                 askInsert();
             },
-            [this, count](const QString& text) { previewColumns(true, text, count); });
+            [this, count](const QString& text) {
+                if (!m_destination.view)
+                    return;
+                const bool blank = text.trimmed().isEmpty();
+                previewColumns(true, blank ? columnText(m_destination.view, m_destinationKey + 1, false) : text, count);
+            });
     }
 
     void askInsert()

@@ -1,0 +1,7 @@
+#include "filetools/MergeFilesConfig.h"
+
+void registerMergeFilesMetaTypes()
+{
+    qRegisterMetaType<MergeFilesConfig>("MergeFilesConfig");
+    qRegisterMetaType<MergeFilesResult>("MergeFilesResult");
+}

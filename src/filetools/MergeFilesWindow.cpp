@@ -1,0 +1,459 @@
+// The merge window's construction, frame, files panel and the calls its opener makes.
+
+#include "filetools/MergeFilesWindow.h"
+
+#include "core/OptionLists.h"
+#include "filetools/HighlightDelegate.h"
+#include "filetools/MergeFilesWorker.h"
+#include "filetools/MergeSourceTableWidget.h"
+#include "model/TableModel.h"
+#include "view/Launcher.h"
+#include "view/TableDelegate.h"
+#include "view/TableView.h"
+#include "widgets/ProgressDialog.h"
+
+#include <QCloseEvent>
+#include <QCoreApplication>
+#include <QFile>
+#include <QComboBox>
+#include <QDragEnterEvent>
+#include <QDropEvent>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QKeySequence>
+#include <QLabel>
+#include <QMimeData>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QShortcut>
+#include <QSpinBox>
+#include <QTimer>
+#include <QVBoxLayout>
+
+MergeFilesWindow::MergeFilesWindow(Settings settings, QString folder, ExtensionDataVec extensions,
+                                   QStringList open_paths, QStringList recent_paths, QStringList sidebar_paths,
+                                   QWidget* parent)
+    : QWidget(parent),
+      m_settings(std::move(settings)),
+      m_folder(std::move(folder)),
+      m_extensions(std::move(extensions)),
+      m_openPaths(std::move(open_paths)),
+      m_recentPaths(std::move(recent_paths)),
+      m_sidebarPaths(std::move(sidebar_paths))
+{
+    for (const ExtensionData& data : m_extensions) {
+        const QString ext = data.extension.toLower();
+        if (!ext.isEmpty() && !m_extensionByName.contains(ext))
+            m_extensionByName.insert(ext, data);
+    }
+    setWindowTitle(tr("Merge Files - %1").arg(QStringLiteral("Quillgrid")));
+    setWindowFlag(Qt::Window, true);
+    setAcceptDrops(true);
+    setAttribute(Qt::WA_DeleteOnClose);
+
+    m_outputPreviewTimer = new QTimer(this);
+    m_outputPreviewTimer->setSingleShot(true);
+    m_outputPreviewTimer->setInterval(0);
+    connect(m_outputPreviewTimer, &QTimer::timeout, this, &MergeFilesWindow::runOutputPreview);
+
+    m_theme = m_settings.getTheme();
+    buildLayout();
+    applySettings(m_settings);
+    resize(1140, 780);
+
+    auto* launcherShortcut = new QShortcut(QKeySequence(tr("Ctrl+P")), this);
+    connect(launcherShortcut, &QShortcut::activated, this, &MergeFilesWindow::onAddSourcesFromLauncher);
+    auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
+    connect(escape, &QShortcut::activated, this, [this] {
+        if (m_launcher) {
+            m_launcher->hide();
+            m_launcher->deleteLater();
+            m_launcher = nullptr;
+        }
+    });
+
+    registerMergeFilesMetaTypes();
+    m_cancelFlag = std::make_shared<bool>(false);
+    m_cancelMutex = std::make_shared<QMutex>();
+    m_worker = new MergeFilesWorker(m_cancelFlag, m_cancelMutex);
+    m_worker->moveToThread(&m_workerThread);
+    connect(&m_workerThread, &QThread::finished, m_worker, &QObject::deleteLater);
+    m_workerThread.start(QThread::InheritPriority);
+    connect(this, &MergeFilesWindow::runMergeSignal, m_worker, &MergeFilesWorker::executeMerge, Qt::QueuedConnection);
+    connect(m_worker, &Worker::updateProgressSignal, this, &MergeFilesWindow::onMergeProgress, Qt::QueuedConnection);
+    connect(m_worker, &MergeFilesWorker::finishedSignal, this, &MergeFilesWindow::onMergeWorkerFinished,
+            Qt::QueuedConnection);
+}
+
+MergeFilesWindow::~MergeFilesWindow()
+{
+    if (m_merging) {
+        QMutexLocker lock(m_cancelMutex.get());
+        *m_cancelFlag = true;
+    }
+    if (m_progressDialog) {
+        m_progressDialog->close();
+        delete m_progressDialog;
+    }
+    m_workerThread.quit();
+    m_workerThread.wait();
+    // An answer the worker sent before it stopped is still queued: its table and spill file
+    // are let go of here.
+    m_closing = true;
+    QCoreApplication::sendPostedEvents(this, QEvent::MetaCall);
+    if (m_launcher) {
+        m_launcher->hide();
+        m_launcher->deleteLater();
+    }
+    discardPendingResult();
+    // Each preview view deletes its model with itself.
+}
+
+void MergeFilesWindow::applySettings(Settings settings)
+{
+    m_settings = std::move(settings);
+    m_theme = m_settings.getTheme();
+    if (m_currentPreview)
+        m_currentPreview->processSettings(m_settings);
+    if (m_outputPreview)
+        m_outputPreview->processSettings(m_settings);
+    applyHeaderRowsToPreviews();
+}
+
+void MergeFilesWindow::buildLayout()
+{
+    auto* top = new QVBoxLayout(this);
+    top->setContentsMargins(12, 12, 12, 12);
+    top->setSpacing(6);
+
+    auto* scroll = new QScrollArea(this);
+    scroll->setWidgetResizable(true);
+    scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    scroll->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    auto* content = new QWidget(scroll);
+    auto* sections = new QVBoxLayout(content);
+    sections->setContentsMargins(0, 0, 0, 0);
+    sections->setSpacing(10);
+    const auto addSection = [sections, content](const QString& title, QWidget* body) {
+        auto* section = new QVBoxLayout;
+        section->setContentsMargins(0, 0, 0, 0);
+        section->setSpacing(2);
+        auto* label = new QLabel(title, content);
+        label->setStyleSheet(QStringLiteral("font-weight: bold;"));
+        section->addWidget(label);
+        section->addWidget(body);
+        sections->addLayout(section);
+    };
+    addSection(tr("Files to Merge"), buildFilesPanel());
+
+    auto* options = new QWidget(content);
+    options->setFixedHeight(180);
+    options->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
+    auto* optionsRow = new QHBoxLayout(options);
+    optionsRow->setContentsMargins(0, 0, 0, 0);
+    optionsRow->setSpacing(10);
+    QWidget* recordGroup = buildRecordSelectionGroup();
+    QWidget* orderGroup = buildRowOrderGroup();
+    for (QWidget* group : {recordGroup, orderGroup}) {
+        group->setFixedWidth(group->sizeHint().width());
+        group->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Preferred);
+        optionsRow->addWidget(group, 0);
+    }
+    QWidget* conflicts = buildColumnConflictsGroup();
+    conflicts->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
+    optionsRow->addWidget(conflicts, 1);
+    addSection(tr("Merge Options"), options);
+
+    QWidget* output = buildOutputPreviewGroup();
+    output->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Expanding);
+    addSection(tr("Output Preview"), output);
+    scroll->setWidget(content);
+    top->addWidget(scroll, 1);
+
+    auto* bottom = new QHBoxLayout;
+    m_statusLabel = new QLabel(tr("Add at least two files to begin configuring the merge."), this);
+    m_statusLabel->setObjectName(QStringLiteral("mergeStatus"));
+    m_statusLabel->setMinimumHeight(24);
+    bottom->addWidget(m_statusLabel);
+    bottom->addStretch();
+    auto* cancel = new QPushButton(tr("Cancel"), this);
+    m_mergeButton = new QPushButton(tr("Merge"), this);
+    for (QPushButton* button : {cancel, m_mergeButton}) {
+        button->setFlat(true);
+        button->setMinimumSize(100, 30);
+        bottom->addWidget(button);
+    }
+    m_mergeButton->setEnabled(false);
+    connect(cancel, &QPushButton::clicked, this, &QWidget::close);
+    connect(m_mergeButton, &QPushButton::clicked, this, &MergeFilesWindow::onMergeButtonClicked);
+    top->addLayout(bottom, 0);
+
+    refreshSourceList();
+    setColumnList({});
+    syncOptionsToConfig();
+}
+
+namespace {
+
+QString listStyle() { return QStringLiteral("QTableWidget { padding: 0; margin: 0; }QTableWidget::item { padding: 2px 4px; }"); }
+
+void setUpList(QTableWidget* table, int columns)
+{
+    table->setColumnCount(columns);
+    table->horizontalHeader()->hide();
+    table->verticalHeader()->hide();
+    table->setSelectionBehavior(QAbstractItemView::SelectRows);
+    table->setSelectionMode(QAbstractItemView::SingleSelection);
+    table->setShowGrid(false);
+    table->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    table->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    table->setHorizontalScrollMode(QAbstractItemView::ScrollPerPixel);
+    table->setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
+    table->setWordWrap(false);
+    table->setStyleSheet(listStyle());
+    table->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    table->verticalHeader()->setDefaultSectionSize(std::max(table->fontMetrics().height() + 4, 18));
+}
+
+} // namespace
+
+QWidget* MergeFilesWindow::buildFilesPanel()
+{
+    auto* panel = new QWidget;
+    auto* row = new QHBoxLayout(panel);
+    row->setContentsMargins(0, 0, 0, 0);
+    row->setSpacing(10);
+
+    auto* filesGroup = new QGroupBox(tr("Files"), panel);
+    filesGroup->setMaximumWidth(210);
+    auto* filesLayout = new QVBoxLayout(filesGroup);
+    filesLayout->setSpacing(6);
+    m_sourcesTable = new MergeSourceTableWidget(filesGroup);
+    m_sourcesTable->setObjectName(QStringLiteral("mergeSources"));
+    setUpList(m_sourcesTable, 2);
+    m_sourcesTable->setFocusPolicy(Qt::StrongFocus);
+    m_sourcesTable->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    m_sourcesTable->horizontalHeader()->setSectionResizeMode(0, QHeaderView::Stretch);
+    m_sourcesTable->horizontalHeader()->setSectionResizeMode(1, QHeaderView::ResizeToContents);
+    m_sourcesTable->horizontalHeader()->setMinimumSectionSize(20);
+    m_sourcesDelegate = new HighlightDelegate(m_sourcesTable);
+    m_sourcesTable->setItemDelegate(m_sourcesDelegate);
+    filesLayout->addWidget(m_sourcesTable, 1);
+    auto* launcherButton = new QPushButton(tr("Launcher"), filesGroup);
+    auto* browseButton = new QPushButton(tr("Browse…"), filesGroup);
+    for (QPushButton* button : {launcherButton, browseButton}) {
+        button->setFlat(true);
+        button->setFixedSize(90, 26);
+        filesLayout->addWidget(button, 0, Qt::AlignLeft);
+    }
+    row->addWidget(filesGroup, 2);
+
+    auto* columnsGroup = new QGroupBox(tr("Columns (Check key columns)"), panel);
+    columnsGroup->setMaximumWidth(240);
+    auto* columnsLayout = new QVBoxLayout(columnsGroup);
+    columnsLayout->setContentsMargins(8, 8, 8, 8);
+    columnsLayout->setSpacing(6);
+    m_columnTable = new ClickToDeselectTableWidget(columnsGroup);
+    m_columnTable->setObjectName(QStringLiteral("mergeColumns"));
+    setUpList(m_columnTable, 3);
+    m_columnTable->setDragEnabled(false);
+    m_columnTable->setAcceptDrops(false);
+    m_columnTable->setFocusPolicy(Qt::NoFocus);
+    m_columnTable->setAlternatingRowColors(false);
+    m_columnTable->horizontalHeader()->setSectionResizeMode(0, QHeaderView::ResizeToContents);
+    m_columnTable->horizontalHeader()->setSectionResizeMode(1, QHeaderView::Stretch);
+    m_columnTable->horizontalHeader()->setSectionResizeMode(2, QHeaderView::ResizeToContents);
+    m_columnTable->horizontalHeader()->setDefaultSectionSize(40);
+    m_columnTable->horizontalHeader()->setMinimumSectionSize(24);
+    m_columnTable->setSizeAdjustPolicy(QAbstractScrollArea::AdjustToContents);
+    m_columnsDelegate = new HighlightDelegate(m_columnTable);
+    m_columnTable->setItemDelegate(m_columnsDelegate);
+    columnsLayout->addWidget(m_columnTable, 1);
+    auto* clearAll = new QPushButton(tr("Clear All"), columnsGroup);
+    clearAll->setFlat(true);
+    clearAll->setFixedSize(90, 26);
+    columnsLayout->addWidget(clearAll, 0, Qt::AlignLeft);
+    row->addWidget(columnsGroup, 2);
+
+    auto* paramsGroup = new QGroupBox(tr("Current File Parameters"), panel);
+    paramsGroup->setMaximumWidth(300);
+    auto* grid = new QGridLayout(paramsGroup);
+    grid->setColumnStretch(1, 1);
+    grid->setRowStretch(5, 1);
+    const QStringList labels = {tr("Extension:"), tr("Delimiter:"), tr("Encoding:"), tr("Parsing Standard:"),
+                                tr("Header Rows:")};
+    for (int i = 0; i < labels.size(); ++i)
+        grid->addWidget(new QLabel(labels[i], paramsGroup), i, 0);
+    m_delimiterBox = new QComboBox(paramsGroup);
+    m_delimiterBox->setObjectName(QStringLiteral("mergeDelimiter"));
+    m_delimiterBox->setEditable(true);
+    m_delimiterBox->addItems(delimiterOptions(false));
+    m_extensionLabel = new QLabel(paramsGroup);
+    m_extensionLabel->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    m_extensionLabel->setMargin(2);
+    m_extensionLabel->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+    m_extensionLabel->setMinimumSize(m_delimiterBox->sizeHint());
+    m_encodingBox = new QComboBox(paramsGroup);
+    m_encodingBox->setObjectName(QStringLiteral("mergeEncoding"));
+    m_encodingBox->addItems(encodingOptions());
+    m_parsingBox = new QComboBox(paramsGroup);
+    m_parsingBox->setObjectName(QStringLiteral("mergeParsingStandard"));
+    m_parsingBox->addItems(parsingStandardOptions());
+    m_headerRowsBox = new QSpinBox(paramsGroup);
+    m_headerRowsBox->setObjectName(QStringLiteral("mergeHeaderRows"));
+    m_headerRowsBox->setRange(0, 100);
+    m_headerRowsBox->setValue(1);
+    m_headerRowsBox->setFixedWidth(m_delimiterBox->sizeHint().width());
+    grid->addWidget(m_extensionLabel, 0, 1);
+    grid->addWidget(m_delimiterBox, 1, 1);
+    grid->addWidget(m_encodingBox, 2, 1);
+    grid->addWidget(m_parsingBox, 3, 1);
+    grid->addWidget(m_headerRowsBox, 4, 1, Qt::AlignLeft);
+    setFileParameterEditorsEnabled(false);
+    row->addWidget(paramsGroup, 3);
+
+    m_currentPreviewGroup = new QGroupBox(tr("Current File Preview"), panel);
+    auto* previewLayout = new QVBoxLayout(m_currentPreviewGroup);
+    m_currentPreviewModel = new TableModel;
+    m_currentPreviewModel->setPreviewMode(true);
+    m_currentPreview = buildPreviewView(m_currentPreviewModel);
+    m_currentPreview->setObjectName(QStringLiteral("mergeCurrentPreview"));
+    previewLayout->addWidget(m_currentPreview);
+    row->addWidget(m_currentPreviewGroup, 5);
+
+    connect(m_sourcesTable, &QTableWidget::itemSelectionChanged, this, &MergeFilesWindow::onSourcesSelectionChanged);
+    connect(m_sourcesTable, &MergeSourceTableWidget::urlsDroppedSignal, this, &MergeFilesWindow::onSourceFilesDropped);
+    connect(launcherButton, &QPushButton::clicked, this, &MergeFilesWindow::onAddSourcesFromLauncher);
+    connect(browseButton, &QPushButton::clicked, this, &MergeFilesWindow::onBrowseForFiles);
+    connect(m_columnTable, &QTableWidget::cellClicked, this, &MergeFilesWindow::onColumnCellClicked);
+    connect(m_columnTable->selectionModel(), &QItemSelectionModel::selectionChanged, this,
+            &MergeFilesWindow::updatePreviewKeyHighlight);
+    connect(clearAll, &QPushButton::clicked, this, &MergeFilesWindow::onClearKeyColumnsClicked);
+    for (QComboBox* box : {m_delimiterBox, m_encodingBox, m_parsingBox})
+        connect(box, &QComboBox::currentTextChanged, this, &MergeFilesWindow::onSourceParamsChanged);
+    connect(m_headerRowsBox, &QSpinBox::valueChanged, this, &MergeFilesWindow::onHeaderRowsChanged);
+    connect(m_currentPreview, &QAbstractItemView::clicked, this, &MergeFilesWindow::onSourcePreviewClicked);
+    connect(m_currentPreview, &QAbstractItemView::doubleClicked, this,
+            &MergeFilesWindow::onSourcePreviewDoubleClicked);
+    connect(m_currentPreview->horizontalHeader(), &QHeaderView::sectionClicked, this, [this](int section) {
+        const int row = columnRowForPreviewColumn(section);
+        if (row >= 0 && m_columnTable)
+            m_columnTable->selectRow(row);
+    });
+    connect(m_currentPreview->horizontalHeader(), &QHeaderView::sectionDoubleClicked, this, [this](int section) {
+        const int row = columnRowForPreviewColumn(section);
+        if (row >= 0)
+            onColumnCellClicked(row, 0);
+    });
+    return panel;
+}
+
+TableView* MergeFilesWindow::buildPreviewView(TableModel* model)
+{
+    auto* view = new TableView;
+    view->setModel(model);
+    view->setItemDelegate(new TableDelegate(view));
+    view->setPreviewMode(true);
+    view->processSettings(m_settings);
+    view->setNumberOfHeaderRows(1, true);
+    view->setFreezeHeaderRows(true, true);
+    view->setHighlightHeaderRows(true, true);
+    return view;
+}
+
+QWidget* MergeFilesWindow::buildOutputPreviewGroup()
+{
+    m_outputPreviewGroup = new QGroupBox;
+    m_outputPreviewGroup->setMinimumHeight(200);
+    auto* layout = new QVBoxLayout(m_outputPreviewGroup);
+    m_outputPreviewModel = new TableModel;
+    m_outputPreviewModel->setPreviewMode(true);
+    m_outputPreview = buildPreviewView(m_outputPreviewModel);
+    m_outputPreview->setObjectName(QStringLiteral("mergeOutputPreview"));
+    layout->addWidget(m_outputPreview);
+    return m_outputPreviewGroup;
+}
+
+void MergeFilesWindow::setStatusText(const QString& text)
+{
+    if (m_statusLabel)
+        m_statusLabel->setText(text);
+}
+
+bool MergeFilesWindow::takePendingResult(MergeFilesResult* out)
+{
+    if (!m_resultPending || !out)
+        return false;
+    *out = m_pendingResult;
+    m_pendingResult = MergeFilesResult();
+    m_resultPending = false;
+    return true;
+}
+
+void MergeFilesWindow::discardPendingResult()
+{
+    delete m_pendingResult.model;
+    if (!m_pendingResult.spill_filepath.isEmpty())
+        QFile::remove(m_pendingResult.spill_filepath);
+    m_pendingResult = MergeFilesResult();
+    m_resultPending = false;
+}
+
+void MergeFilesWindow::setRelatedHighlightColor(const QColor& color)
+{
+    if (color == m_relatedHighlightColor)
+        return;
+    m_relatedHighlightColor = color;
+    for (HighlightDelegate* delegate : {m_sourcesDelegate, m_columnsDelegate}) {
+        if (delegate)
+            delegate->setColor(color);
+    }
+    if (m_sourcesTable)
+        m_sourcesTable->viewport()->update();
+    if (m_columnTable)
+        m_columnTable->viewport()->update();
+    emit relatedHighlightColorChangedSignal();
+}
+
+void MergeFilesWindow::closeEvent(QCloseEvent* event)
+{
+    if (m_merging) {
+        // Closing during a merge cancels it; the window stays until the merge has ended.
+        onMergeProgressCanceled();
+        event->ignore();
+        return;
+    }
+    if (m_launcher) {
+        m_launcher->hide();
+        m_launcher->deleteLater();
+        m_launcher = nullptr;
+    }
+    QWidget::closeEvent(event);
+}
+
+void MergeFilesWindow::resizeEvent(QResizeEvent* event)
+{
+    QWidget::resizeEvent(event);
+    repositionLauncher();
+}
+
+void MergeFilesWindow::dragEnterEvent(QDragEnterEvent* event)
+{
+    if (event->mimeData() && event->mimeData()->hasUrls() && !collectDroppedFiles(event->mimeData()->urls()).isEmpty()) {
+        event->acceptProposedAction();
+        return;
+    }
+    QWidget::dragEnterEvent(event);
+}
+
+void MergeFilesWindow::dropEvent(QDropEvent* event)
+{
+    if (!event->mimeData() || !event->mimeData()->hasUrls()) {
+        QWidget::dropEvent(event);
+        return;
+    }
+    addSourceFiles(collectDroppedFiles(event->mimeData()->urls()), -1);
+    event->acceptProposedAction();
+}
