@@ -12,6 +12,7 @@
 #include "mainwindow/ToolWindowHooks.h"
 #include "mainwindow/prompts/PromptChain.h"
 #include "model/SortState.h"
+#include "view/OptionData.h"
 #include "settings/Settings.h"
 #include "settings/Theme.h"
 
@@ -263,8 +264,6 @@ private:
     int m_fileAnalysisTabIndex = 5;
     QStringList m_recentFilepaths;
 
-    // Column lookup table references; cleared when their view goes.
-    TableView* m_lookupTables[3] = {nullptr, nullptr, nullptr};
 
     // Shell state.
     QRect m_normalGeometry = QRect(0, 0, 300, 150);
@@ -456,12 +455,6 @@ public:
     // Hands the launcher to the pane, which closes the prompt shown before, and keeps it as
     // the window's current prompt.
     void showPrompt(Launcher* launcher) override;
-    // A one-step prompt: the answer clears the breadcrumbs and goes to on_answer.
-    Launcher* askText(const QString& prompt_text, std::function<void(const QString&)> on_answer,
-                      const QString& description = QString(), const QString& prefill = QString());
-    // A one-step choice among fixed texts; the answer is the chosen (or typed) text.
-    Launcher* askChoice(const QString& prompt_text, const QStringList& choices,
-                        std::function<void(const QString&)> on_answer);
     Launcher* launcher() const;
     // The rest of what the prompt chains ask of the window.
     void clearBreadcrumbs() override;
@@ -474,7 +467,7 @@ public slots:
     void closeLauncher() override;
 
 private:
-    // The last steps of askText and askChoice: height, answer connection, hand-over.
+    // The last steps of a one-step prompt built by hand: height, answer connection, hand-over.
     Launcher* showOneStepPrompt(Launcher* launcher, std::function<void(const QString&)> on_answer);
     QPointer<Launcher> m_launcher;
 
@@ -849,7 +842,6 @@ public slots:
     bool onConvertNumberFormatTo(TableView* table = nullptr);
     bool onSetDateOrderingPrompt(TableView* table = nullptr);
     bool onConvertDateTimeFormatFrom(TableView* table = nullptr);
-    bool onConvertDateTimeFormatTo(TableView* table = nullptr);
     bool onPlaceCurrentDateTimeStamp(TableView* table = nullptr);
     bool onCustomPlaceCurrentDateTimeStamp(TableView* table = nullptr);
     bool onJoinSelectedCellsHorizontallyPrompt(TableView* table = nullptr);
@@ -894,7 +886,6 @@ private:
     bool askChecked(TableView* table, const QString& prompt_text, const QString& description,
                     std::function<bool(TableView*, const QString&)> accept, const QString& refusal,
                     std::function<void(TableView*)> reopen);
-    bool askSplitStep(TableView* table, bool horizontal, bool by_index);
     // A count prompt whose answer goes to the received slot.
     bool askCount(const char* text, bool (MainWindow::*received)(QString));
     bool askFilterChoice(TableView* table, const QString& prompt_text, bool with_add_option,
@@ -904,16 +895,6 @@ private:
     bool m_filterWithRegularExpressions = false;
     // The reference time of the date prompts, in milliseconds since the epoch.
     qint64 m_referenceTimeMs = 0;
-    // Date/time conversion kinds (7: none) and custom formats, detection of the last conversion.
-    int m_dateSourceKind = 7;
-    int m_dateTargetKind = 7;
-    QString m_dateSourceFormat;
-    QString m_dateTargetFormat;
-    int m_detectedDateKind = 7;
-    QString m_detectedDateFormat;
-    // Number conversion formats: 0 dot decimal, 1 comma decimal, 2 none yet.
-    int m_numberSourceFormat = 2;
-    int m_numberTargetFormat = 2;
     // Edit, Find and Go To commands
     // (MainWindowEditCommands.cpp, MainWindowFindCommands.cpp, MainWindowGoToCommands.cpp)
 public:
@@ -1048,7 +1029,8 @@ private:
     // The answer of a cell prompt as a model row and column (-1 where not named).
     std::pair<int, int> modelCellFromAnswer(const TableView* table_view, const QString& answer) const;
     void goToModelCell(TableView* table_view, int row, int col);
-    bool askDomain(SettingId setting_id, bool map);
+    // The map and search-engine domain chain, or its custom-domain step alone (prompts/DomainPrompts.cpp).
+    bool askDomainList(bool map, bool custom_only);
 
     FindReplaceQuery m_findQuery;
     QString m_lastFindText;
@@ -1313,6 +1295,10 @@ public slots:
     QString cellDataToString(Range range);
     QString getFilterResponseString(FilterData filter);
     Range stringToCellData(QString range_str);
+    // The options of the filter list: by location, each answering with its location text and
+    // pattern (prompts/FilterListPrompts.cpp).
+    std::vector<OptionData> populateFilterOptionsList(std::vector<FilterData> filter_list);
+    bool onViewEditFiltersPromptReceived(QString response_str);
     QString getCellInputInstructions();
     int getColUserFromGoToColResponseStr(QString str);
     bool highlightRangeFromUserResponse(QString response_str);
@@ -1592,9 +1578,59 @@ public slots:
     bool commandToggleDetectImportedFileTypeUponOpeningFile();
 
 private:
+public:
+    // ---- One-step number prompts (prompts/NumberPrompts.cpp): global rows first ----
+    enum class NumberPromptId {
+        DefaultColumnWidth, DefaultRowHeight, MinFileSizeReadOnlyQuery, MinNumTableCols, MinNumTableRows,
+        NumBufferCols, NumBufferRows, TextSize, MaxColWidth, MaxRowHeight, SelectedColWidths,
+        SelectedRowHeights, FirstColIndex, FirstRowIndex, NumberOfHeaderCols, NumberOfHeaderRows, NumDecimals,
+        ZeroFill, Count
+    };
     struct NumberPrompt;
-    bool askNumber(const NumberPrompt& prompt);
-    void onNumberAnswer(const NumberPrompt& prompt, const QString& answer);
+    static const NumberPrompt& numberPrompt(NumberPromptId id);
+    // Opens the row's prompt; a table row answers for the given table, else the current one.
+    bool askNumber(NumberPromptId id, TableView* table = nullptr);
+    // The row's answer: true when it was accepted and applied.
+    bool onNumberAnswer(NumberPromptId id, TableView* target, const QString& answer);
+
+    // ---- One-step choice prompts (prompts/ChoicePrompts.cpp) ----
+    enum class ChoicePromptId { BehaviorWhenFileIsChangedExternally, DateOrdering, NumberFormat, Count };
+    struct ChoicePrompt;
+    static const ChoicePrompt& choicePrompt(ChoicePromptId id);
+    bool askChoiceRow(ChoicePromptId id, TableView* table = nullptr);
+    bool onChoiceAnswer(ChoicePromptId id, TableView* target, const QString& answer);
+
+    // ---- Cell position prompts (prompts/PositionPrompts.cpp) ----
+    enum class PositionPromptId { MoveCellContentsTo, MoveColContentsTo, MoveRowContentsTo, SelectToCell, Count };
+    struct PositionPrompt;
+    static const PositionPrompt& positionPrompt(PositionPromptId id);
+    bool askPosition(PositionPromptId id);
+    bool onMoveCellContentsToPromptReceived(QString answer);
+    bool onMoveColContentsToPromptReceived(QString answer);
+    bool onMoveRowContentsToPromptReceived(QString answer);
+    bool onSelectFromMainCellToPromptReceived(QString answer);
+
+    // ---- File prompts (prompts/FilePrompts.cpp) ----
+    bool onOpenRecentFilePrompt();
+    bool onOpenRecentFilePromptResponseReceived(QString file_string);
+    bool onRenameFilePrompt();
+    bool onRenameFilePromptReceived(QString filepath_str);
+
+    // ---- Reshape prompts (prompts/ReshapePrompts.cpp) ----
+    bool onReshapeSelectedCellsColumnWisePromptEdited(QString answer);
+    bool onReshapeSelectedCellsColumnWisePromptReceived(QString answer);
+    bool onReshapeSelectedCellsRowWisePromptEdited(QString answer);
+    bool onReshapeSelectedCellsRowWisePromptReceived(QString answer);
+
+private:
+    bool askReshape(bool col_wise);
+    bool previewReshape(bool col_wise, const QString& answer);
+    bool applyReshape(bool col_wise, const QString& answer);
+    bool reshapeFits(bool col_wise, qint64 cells, qint64 rows, qint64 cols) const;
+    // The selected cells counted when a reshape prompt opened.
+    qint64 m_reshapeCellCount = 0;
+    static bool numberPromptIsGlobal(NumberPromptId id);
+    void storeNumberSetting(SettingId id, int n, bool as_text);
     // A window operation on the active table, run only when the command has a target.
     bool runOnTarget(const QString& filepath, void (MainWindow::*operation)());
     // Runs a per-table toggle: reads the table's value of the setting and writes its negation.

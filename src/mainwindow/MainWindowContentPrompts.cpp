@@ -22,27 +22,7 @@
 
 namespace {
 
-const QString kSplitByDelimiter = QStringLiteral("Split by Delimiter");
-const QString kSplitByIndex = QStringLiteral("Split by Index");
 const QString kAddNewFilter = QStringLiteral("Add new filter");
-const QString kCustomFormat = QStringLiteral("Custom Format");
-
-// Date/time formats of kinds 2 to 6, in option order.
-const QStringList& dateTimeFormatNames()
-{
-    static const QStringList names = {
-        QStringLiteral("ISO 8601 Format"), QStringLiteral("ISO 8601 Format (date only)"),
-        QStringLiteral("Unix Epoch Time (seconds)"), QStringLiteral("Unix Epoch Time (milliseconds)"),
-        QStringLiteral("Excel Format")};
-    return names;
-}
-
-// Kind 2 to 6 of an option name, 7 for any other text.
-int dateTimeKindOfName(const QString& name)
-{
-    const qsizetype index = dateTimeFormatNames().indexOf(name);
-    return index < 0 ? 7 : int(index) + 2;
-}
 
 // "Row 3" or "Column 5" (letters of the visible position with letters on) of a filter line.
 QString filterLocationText(const TableModel& model, const Range& location, bool letters)
@@ -80,65 +60,19 @@ bool MainWindow::askChecked(TableView* table, const QString& prompt_text, const 
                             std::function<bool(TableView*, const QString&)> accept, const QString& refusal,
                             std::function<void(TableView*)> reopen)
 {
-    QPointer<TableView> target = table;
-    askText(prompt_text, [this, target, accept = std::move(accept), refusal, reopen = std::move(reopen)](const QString& answer) {
-        if (!target)
+    PromptChain::Step step;
+    step.prompt = prompt_text;
+    step.description = description;
+    return PromptChain::ask(*this, table, step,
+                            [this, accept = std::move(accept), refusal, reopen = std::move(reopen)](TableView& target,
+                                                                                                   const QString& answer) {
+        if (accept(&target, answer))
             return;
-        if (!accept(target, answer)) {
-            showMessage(this, refusal);
-            if (target)
-                reopen(target);
-        }
-    }, description);
-    return true;
-}
-
-// ---- Numbers ----
-
-namespace {
-
-// A base-10 whole number from minimum to maximum.
-bool readWholeNumber(const QString& answer, int minimum, int maximum, int* out)
-{
-    bool ok = false;
-    *out = answer.toInt(&ok, 10);
-    return ok && *out >= minimum && *out <= maximum;
-}
-
-} // namespace
-
-bool MainWindow::onZeroFillWholeNumbers(TableView* table)
-{
-    table = promptTable(table);
-    if (!table)
-        return false;
-    return askChecked(
-        table, tr("Total Number of Digits:"), QString(),
-        [](TableView* t, const QString& answer) {
-            int digits = 0;
-            if (!readWholeNumber(answer, 0, kMaxTypedCellChars, &digits))
-                return false;
-            t->setNumDigits(digits);
-            return true;
-        },
-        tr("Must be a whole number 0 or greater."), [this](TableView* t) { onZeroFillWholeNumbers(t); });
-}
-
-bool MainWindow::onSetNumDecimals(TableView* table)
-{
-    table = promptTable(table);
-    if (!table)
-        return false;
-    return askChecked(
-        table, tr("Number of Decimals:"), QString(),
-        [](TableView* t, const QString& answer) {
-            int decimals = 0;
-            if (!readWholeNumber(answer, 0, kMaxTypedCellChars, &decimals))
-                return false;
-            t->setNumDecimals(decimals);
-            return true;
-        },
-        tr("Must be a whole number 0 or greater."), [this](TableView* t) { onSetNumDecimals(t); });
+        QPointer<TableView> kept = &target;
+        showMessage(this, refusal);
+        if (kept)
+            reopen(kept);
+    });
 }
 
 namespace {
@@ -148,27 +82,26 @@ namespace {
 template <typename Number, typename Parse, typename Place>
 bool askRandomNumbers(MainWindow* window, TableView* table, const QString& description, Parse parse, Place place)
 {
-    QPointer<TableView> target = table;
-    Launcher* launcher = window->askText(MainWindow::tr("Enter the range or values to select from:"),
-                                         [target, parse, place](const QString& answer) {
-        std::vector<std::pair<Number, Number>> ranges;
-        std::vector<Number> values;
-        parse(ranges, values, nullptr, answer);
-        if (target)
-            place(*target, std::move(ranges), std::move(values));
-    }, description);
-    launcher->showFeedbackLabel();
-    const auto preview = [launcher, parse](const QString& text) {
-        std::vector<std::pair<Number, Number>> ranges;
-        std::vector<Number> values;
-        QString label;
-        parse(ranges, values, &label, text);
-        launcher->setFeedbackText(label);
-    };
-    preview(QString());
-    QObject::connect(launcher, &Launcher::promptEditedSignal, launcher, preview);
-    launcher->adjustHeight(0);
-    return true;
+    PromptChain::Step step;
+    step.prompt = MainWindow::tr("Enter the range or values to select from:");
+    step.description = description;
+    step.feedback = true;
+    return PromptChain::ask(
+        *window, table, step,
+        [parse, place](TableView& target, const QString& answer) {
+            std::vector<std::pair<Number, Number>> ranges;
+            std::vector<Number> values;
+            parse(ranges, values, nullptr, answer);
+            place(target, std::move(ranges), std::move(values));
+        },
+        [window, parse](const QString& text) {
+            std::vector<std::pair<Number, Number>> ranges;
+            std::vector<Number> values;
+            QString label;
+            parse(ranges, values, &label, text);
+            if (Launcher* launcher = window->launcher())
+                launcher->setFeedbackText(label);
+        });
 }
 
 } // namespace
@@ -210,153 +143,6 @@ bool MainWindow::onRandomNumberDecimalPrompt(TableView* table)
     });
 }
 
-bool MainWindow::onSetNumberFormatPrompt(TableView* table)
-{
-    QPointer<TableView> target = promptTable(table);
-    if (!target)
-        return false;
-    const QStringList formats = {QStringLiteral("Dot Decimal"), QStringLiteral("Comma Decimal")};
-    askChoice(tr("Number Format:"), formats, [target, formats](const QString& answer) {
-        // An answer that names no format sets dot decimal.
-        if (target)
-            target->setNumberFormat(std::max(0, int(formats.indexOf(answer))), true);
-    });
-    return true;
-}
-
-bool MainWindow::onConvertNumberFormatTo(TableView* table)
-{
-    QPointer<TableView> target = promptTable(table);
-    if (!target)
-        return false;
-    const QStringList formats = {QStringLiteral("Dot Decimal"), QStringLiteral("Comma Decimal")};
-    Launcher* launcher = askChoice(tr("Select Format to Convert To:"), formats, [this, target, formats](const QString& answer) {
-        // An answer that names no format converts nothing.
-        const int to = int(formats.indexOf(answer));
-        if (to < 0 || !target)
-            return;
-        m_numberTargetFormat = to;
-        m_numberSourceFormat = to == 0 ? 1 : 0;
-        target->convertNumberFormat(m_numberSourceFormat, m_numberTargetFormat);
-    });
-    launcher->setPromptDescription(tr("(Assumes numbers are currently in the opposite format.)"));
-    launcher->adjustHeight(0);
-    return true;
-}
-
-// ---- Dates and times ----
-
-bool MainWindow::onSetDateOrderingPrompt(TableView* table)
-{
-    QPointer<TableView> target = promptTable(table);
-    if (!target)
-        return false;
-    const QStringList orders = {QStringLiteral("Month Day Year"), QStringLiteral("Day Month Year"),
-                                QStringLiteral("Year Month Day")};
-    askChoice(tr("Date Ordering:"), orders, [target, orders](const QString& answer) {
-        // An answer that names no ordering sets month-day-year.
-        if (target)
-            target->setDateOrdering(std::max(0, int(orders.indexOf(answer))), true);
-    });
-    return true;
-}
-
-bool MainWindow::onConvertDateTimeFormatFrom(TableView* table)
-{
-    QPointer<TableView> target = promptTable(table);
-    if (!target || !target->tableModel())
-        return false;
-    QString example;
-    target->tableModel()->detectDateTimeFormats(m_detectedDateKind, example, m_detectedDateFormat);
-    QStringList options;
-    if (m_detectedDateKind != 7)
-        options << QStringLiteral("Auto-Detected Format");
-    options << kCustomFormat << dateTimeFormatNames();
-    Launcher* launcher = askChoice(tr("Select Format to Convert From:"), options, [this, target](const QString& answer) {
-        if (!target)
-            return;
-        const int kind = dateTimeFormatKindFromText(answer);
-        if (kind == 1) {
-            askText(tr("Enter Current Date Format:"), [this, target](const QString& format) {
-                m_dateSourceKind = 1;
-                m_dateSourceFormat = format;
-                if (target)
-                    onConvertDateTimeFormatTo(target);
-            });
-            return;
-        }
-        m_dateSourceKind = kind == 0 ? m_detectedDateKind : kind;
-        m_dateSourceFormat = kind == 0 ? m_detectedDateFormat : QString();
-        onConvertDateTimeFormatTo(target);
-    });
-    launcher->setPromptDescription(tr("Hit enter for auto-detected format."));
-    launcher->adjustHeight(0);
-    return true;
-}
-
-bool MainWindow::onConvertDateTimeFormatTo(TableView* table)
-{
-    QPointer<TableView> target = promptTable(table);
-    if (!target)
-        return false;
-    const auto convert = [this, target] {
-        if (target)
-            target->convertDateTimeFormat(m_dateSourceKind, m_dateTargetKind, m_dateSourceFormat, m_dateTargetFormat);
-    };
-    Launcher* launcher = askChoice(tr("Select Format to Convert To:"), QStringList{kCustomFormat} + dateTimeFormatNames(),
-                                   [this, convert](const QString& answer) {
-        if (answer == kCustomFormat) {
-            askText(tr("Enter New Date Format:"), [this, convert](const QString& format) {
-                m_dateTargetKind = 1;
-                m_dateTargetFormat = format;
-                convert();
-            });
-            return;
-        }
-        // An answer that names no format converts nothing.
-        const int kind = dateTimeKindOfName(answer);
-        if (kind == 7)
-            return;
-        m_dateTargetKind = kind;
-        convert();
-    });
-    launcher->setPromptDescription(tr("Hit enter for custom format."));
-    launcher->adjustHeight(0);
-    return true;
-}
-
-bool MainWindow::onPlaceCurrentDateTimeStamp(TableView* table)
-{
-    QPointer<TableView> target = promptTable(table);
-    if (!target)
-        return false;
-    askChoice(tr("Select Current Date/Time Format:"), QStringList{kCustomFormat} + dateTimeFormatNames(),
-              [this, target](const QString& answer) {
-        if (!target)
-            return;
-        if (answer == kCustomFormat) {
-            onCustomPlaceCurrentDateTimeStamp(target);
-            return;
-        }
-        const int kind = dateTimeKindOfName(answer);
-        if (kind != 7)
-            target->placeCurrentDateTimeStamp(dateTimeToText(referenceTime(), kind), RangeVector());
-    });
-    return true;
-}
-
-bool MainWindow::onCustomPlaceCurrentDateTimeStamp(TableView* table)
-{
-    QPointer<TableView> target = promptTable(table);
-    if (!target)
-        return false;
-    askText(tr("Enter Date/Time Format:"), [this, target](const QString& format) {
-        if (target)
-            target->placeCurrentDateTimeStamp(formatDateTime(referenceTime(), format), RangeVector());
-    });
-    return true;
-}
-
 // ---- Join, split and keep-part ----
 
 namespace {
@@ -378,100 +164,26 @@ QString separatorOf(const QString& answer)
 
 bool MainWindow::onJoinSelectedCellsHorizontallyPrompt(TableView* table)
 {
-    QPointer<TableView> target = promptTable(table);
-    if (!target)
-        return false;
-    askText(tr("Type in a Separator:"), [this, target](const QString& answer) {
-        if (target) {
-            if (m_moveRestOfRow)
-                target->joinSelectedCellsHorizontallyMoveRestOfRow(separatorOf(answer));
-            else
-                target->joinSelectedCellsHorizontally(separatorOf(answer), true);
-        }
+    PromptChain::Step step;
+    step.prompt = tr("Type in a Separator:");
+    step.description = separatorDescription();
+    return PromptChain::ask(*this, table, step, [this](TableView& target, const QString& answer) {
+        if (m_moveRestOfRow)
+            target.joinSelectedCellsHorizontallyMoveRestOfRow(separatorOf(answer));
+        else
+            target.joinSelectedCellsHorizontally(separatorOf(answer), true);
         m_moveRestOfRow = false;
-    }, separatorDescription());
-    return true;
+    });
 }
 
 bool MainWindow::onJoinSelectedCellsVerticallyPrompt(TableView* table)
 {
-    QPointer<TableView> target = promptTable(table);
-    if (!target)
-        return false;
-    askText(tr("Type in a Separator:"), [target](const QString& answer) {
-        if (target)
-            target->joinSelectedCellsVertically(separatorOf(answer));
-    }, separatorDescription());
-    return true;
-}
-
-bool MainWindow::askSplitStep(TableView* table, bool horizontal, bool by_index)
-{
-    QPointer<TableView> target = table;
-    if (!by_index) {
-        const QString description = tr("For example, a comma or a space. Hit enter for none.") +
-                                    tr("<br>If none, it will separate each character.") +
-                                    tr("<br>For newline, type <b>\\n</b>.") + tr("<br>For tab, type <b>\\t</b>.");
-        askText(tr("Type in a Delimiter:"), [this, target, horizontal](const QString& answer) {
-            if (!target)
-                return;
-            const QString delimiter = separatorOf(answer);
-            if (!horizontal)
-                target->splitSelectedCellsVerticallyByDelimiter(delimiter);
-            else if (m_moveRestOfRow)
-                target->splitSelectedCellsHorizontallyByDelimiterMoveRestOfRow(delimiter);
-            else
-                target->splitSelectedCellsHorizontallyByDelimiter(delimiter);
-        }, description);
-        return true;
-    }
-    const QString description =
-        tr("Separate numbers with spaces.") +
-        tr("<br>Positive numbers are indexes from the left (first character's index is 0).") +
-        tr("<br>Negative numbers are indexes from the right (last character's index is -1).") +
-        tr("<br>Example: Input is <b>2 4 -3</b>:") +
-        tr("<br><b>Lorem Ipsum</b> -> <b>Lo</b> | <b>re</b> | <b>m Ip</b> | <b>sum</b>");
-    return askChecked(
-        table, tr("Type in Indexes:"), description,
-        [this, horizontal](TableView* t, const QString& answer) {
-            std::vector<int> positions;
-            parseIntegerList(answer, positions);
-            if (positions.empty())
-                return false;
-            if (!horizontal)
-                t->splitSelectedCellsVerticallyByIndex(std::move(positions));
-            else if (m_moveRestOfRow)
-                t->splitSelectedCellsHorizontallyByIndexMoveRestOfRow(std::move(positions));
-            else
-                t->splitSelectedCellsHorizontallyByIndex(std::move(positions));
-            return true;
-        },
-        tr("Must input a valid index (or indexes)."),
-        [this, horizontal](TableView* t) { askSplitStep(t, horizontal, true); });
-}
-
-bool MainWindow::onSplitSelectedCellsHorizontallyPrompt(TableView* table)
-{
-    QPointer<TableView> target = promptTable(table);
-    if (!target)
-        return false;
-    askChoice(tr("Select a Split Option:"), {kSplitByDelimiter, kSplitByIndex}, [this, target](const QString& answer) {
-        if (target && (answer == kSplitByDelimiter || answer == kSplitByIndex))
-            askSplitStep(target, true, answer == kSplitByIndex);
+    PromptChain::Step step;
+    step.prompt = tr("Type in a Separator:");
+    step.description = separatorDescription();
+    return PromptChain::ask(*this, table, step, [](TableView& target, const QString& answer) {
+        target.joinSelectedCellsVertically(separatorOf(answer));
     });
-    return true;
-}
-
-bool MainWindow::onSplitSelectedCellsVerticallyPrompt(TableView* table)
-{
-    QPointer<TableView> target = promptTable(table);
-    if (!target)
-        return false;
-    askChoice(tr("Select a Split Option:"), {kSplitByDelimiter, kSplitByIndex}, [this, target](const QString& answer) {
-        if (target && (answer == kSplitByDelimiter || answer == kSplitByIndex))
-            askSplitStep(target, false, answer == kSplitByIndex);
-    });
-    return true;
 }
 
 namespace {
@@ -538,7 +250,9 @@ bool MainWindow::onKeepOnlyMiddlePartPrompt(TableView* table)
         tr("<br>Negative numbers are indexes from the right (last character's index is -1).") +
         tr("<br><b>Number of Characters:</b>") + tr("<br>Positive numbers keep characters to the right of index.") +
         tr("<br>Negative numbers keep characters to the left of index.") + tr("<br>Example: Input is <b>2 5</b>:") +
-        tr("<br><b>Lorem Ipsum</b> -> <b>rem I</b>");
+        tr("<br><b>Lorem Ipsum</b> -> <b>rem I</b>") + tr("<br>Example: Input is <b>-5 3</b>:") +
+        tr("<br><b>Lorem Ipsum</b> -> <b>Ips</b>") + tr("<br>Example: Input is <b>7 -4</b>:") +
+        tr("<br><b>Lorem Ipsum</b> -> <b>em I</b>");
     return askChecked(
         table, tr("Type in Index and Number of Characters:"), description,
         [](TableView* t, const QString& answer) {
@@ -550,30 +264,6 @@ bool MainWindow::onKeepOnlyMiddlePartPrompt(TableView* table)
         },
         tr("Must input two numbers - an index and number of characters."),
         [this](TableView* t) { onKeepOnlyMiddlePartPrompt(t); });
-}
-
-// ---- Prepend, append and the ID column ----
-
-bool MainWindow::onFirstIdValuePrompt(TableView* table)
-{
-    QPointer<TableView> target = promptTable(table);
-    if (!target)
-        return false;
-    askText(tr("First ID Number:"), [this, target](const QString& answer) {
-        if (!target)
-            return;
-        // Any whole number, 0 and negative ones too.
-        bool ok = false;
-        const int first = answer.toInt(&ok, 10);
-        if (ok) {
-            target->addIdColumn(first);
-            return;
-        }
-        showMessage(this, tr("Must be a whole number."));
-        if (target)
-            onFirstIdValuePrompt(target);
-    }, QString(), QStringLiteral("1"));
-    return true;
 }
 
 // ---- Filters ----
@@ -614,13 +304,6 @@ bool MainWindow::askFilterChoice(TableView* table, const QString& prompt_text, b
     });
     showPrompt(launcher);
     return true;
-}
-
-bool MainWindow::onViewEditFiltersPrompt(TableView* table)
-{
-    return askFilterChoice(promptTable(table), tr("Edit Filter:"), true, [this](TableView* t, const FilterData& filter) {
-        onEditSpecificFilterPrompt(filter.location, filter.pattern, t);
-    });
 }
 
 bool MainWindow::onRemoveIndividualFiltersPrompt(TableView* table)

@@ -56,8 +56,6 @@ bool MainWindow::commandCanAct(const QString& name)
 {
     // Their prompts, windows or the terminal console are built later.
     static const QSet<QString> later = {
-        QStringLiteral("Open Recent File"),
-        QStringLiteral("Rename File"),
         QStringLiteral("Add CLI Command"),
         QStringLiteral("Edit CLI Command"),
         QStringLiteral("Duplicate CLI Command"),

@@ -161,25 +161,6 @@ bool MainWindow::commandSetMinFileSizeReadOnlyModeQueryMb()
     return onSetMinFileSizeReadOnlyQuery();
 }
 
-bool MainWindow::onSetMinFileSizeReadOnlyQuery()
-{
-    const QString current = QString::number(m_settings.getInt(SettingId::MinimumFileSizeForReadOnlyModeQueryMb));
-    askText(
-        tr("Minimum File Size for Read-Only Mode Query (MB):"),
-        [this](const QString& answer) {
-            bool ok = false;
-            const int size = answer.trimmed().toInt(&ok);
-            if (!ok || size < 0) {
-                showMessage(this, tr("Must be a whole number 0 or greater."));
-                return;
-            }
-            m_settings.setInt(SettingId::MinimumFileSizeForReadOnlyModeQueryMb, size);
-            m_pane->processSettings();
-        },
-        QString(), current);
-    return true;
-}
-
 bool MainWindow::commandToggleRetainSortAndFiltersUponFileRefresh()
 {
     m_settings.toggleBool(SettingId::RetainSortAndFiltersUponFileRefresh);

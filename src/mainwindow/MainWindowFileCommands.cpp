@@ -100,8 +100,7 @@ bool MainWindow::commandOpenFolder()
 
 bool MainWindow::commandOpenRecentFile()
 {
-    // Its prompt comes with the prompts' issue; the "Open Recent File" submenu works.
-    return reportNotAvailable(QStringLiteral("Open Recent File"));
+    return onOpenRecentFilePrompt();
 }
 
 bool MainWindow::commandSaveFile(QString filepath)
@@ -359,10 +358,9 @@ bool MainWindow::commandMoveFile()
 
 bool MainWindow::commandRenameFile(QString filepath)
 {
-    // The rename prompt that reads the new name comes with the prompts' issue.
     TableView* current = currentTable();
     m_fileToRename = !filepath.isEmpty() ? filepath : current ? current->document()->filePath() : QString();
-    return reportNotAvailable(QStringLiteral("Rename File"));
+    return onRenameFilePrompt();
 }
 
 bool MainWindow::commandRenameFile()
@@ -493,16 +491,4 @@ bool MainWindow::commandToggleRemoveExtraneousRowsColumnsOnFileSave()
 bool MainWindow::commandSetBehaviorWhenFileIsChangedExternally()
 {
     return onSetBehaviorWhenFileIsChangedExternally();
-}
-
-bool MainWindow::onSetBehaviorWhenFileIsChangedExternally()
-{
-    // "Behavior When File Is Changed Externally": 0 refresh, 1 ask, 2 ignore; an unmatched answer
-    // means refresh.
-    const QStringList choices = {tr("Refresh automatically."), tr("Ask me what to do."), tr("Ignore it (do nothing).")};
-    askChoice(tr("Behavior When File Is Changed Externally:"), choices, [this, choices](const QString& answer) {
-        m_settings.setInt(SettingId::BehaviorWhenFileIsChangedExternally, std::max(0, int(choices.indexOf(answer))));
-        propagateSettings(false);
-    });
-    return true;
 }

@@ -16,8 +16,6 @@
 
 namespace {
 
-const char* const kCustomDomain = QT_TRANSLATE_NOOP("MainWindow", "Enter Custom Domain");
-
 // Every Go To slot on a table: the target, then one view operation.
 template <typename Operation>
 bool onTarget(TableView* table, Operation operation)
@@ -428,58 +426,4 @@ bool MainWindow::commandSetSearchEngine()
 bool MainWindow::commandSetOnlineMap()
 {
     return onSetOnlineMapPrompt();
-}
-
-bool MainWindow::askDomain(SettingId setting_id, bool map)
-{
-    QStringList options = map ? mapServiceOptions() : searchEngineOptions();
-    options << tr(kCustomDomain);
-    askChoice(map ? tr("Select Online Map:") : tr("Select Search Engine:"), options,
-              [this, setting_id, map](const QString& answer) {
-                  if (answer.isEmpty())
-                      return;
-                  if (answer == tr(kCustomDomain)) {
-                      map ? onCustomOnlineMapPrompt() : onCustomSearchEnginePrompt();
-                      return;
-                  }
-                  m_settings.setString(setting_id, answer);
-                  m_pane->processSettings();
-              });
-    return true;
-}
-
-bool MainWindow::onSetSearchEnginePrompt()
-{
-    return askDomain(SettingId::SearchEngine, false);
-}
-
-bool MainWindow::onSetOnlineMapPrompt()
-{
-    return askDomain(SettingId::OnlineMap, true);
-}
-
-bool MainWindow::onCustomSearchEnginePrompt()
-{
-    askText(
-        tr("Enter Custom Search Engine Domain:"),
-        [this](const QString& domain) {
-            // Stored as typed; the view trims and lower-cases it when it builds an address.
-            m_settings.setString(SettingId::SearchEngine, domain);
-            m_pane->processSettings();
-        },
-        tr("For example: duckduckgo.com or duckduckgo.com/?q=<br>If you don't include it, it's assumed to be "
-           "<b>/search?q=</b>."));
-    return true;
-}
-
-bool MainWindow::onCustomOnlineMapPrompt()
-{
-    askText(
-        tr("Enter Custom Map Domain:"),
-        [this](const QString& domain) {
-            m_settings.setString(SettingId::OnlineMap, domain);
-            m_pane->processSettings();
-        },
-        tr("For example: bing.com/maps?q=<br>If you don't include it, it's assumed to be <b>/search?q=</b>."));
-    return true;
 }

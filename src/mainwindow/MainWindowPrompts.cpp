@@ -37,19 +37,6 @@ void MainWindow::showPrompt(Launcher* launcher)
     m_pane->setLauncher(launcher);
 }
 
-Launcher* MainWindow::askText(const QString& prompt_text, std::function<void(const QString&)> on_answer,
-                              const QString& description, const QString& prefill)
-{
-    Launcher* launcher = makePrompt(prompt_text);
-    if (!description.isEmpty())
-        launcher->setPromptDescription(description);
-    if (!prefill.isEmpty()) {
-        launcher->setPromptEditorText(prefill);
-        launcher->setPromptEditorSelection(0, int(prefill.size()));
-    }
-    return showOneStepPrompt(launcher, std::move(on_answer));
-}
-
 Launcher* MainWindow::showOneStepPrompt(Launcher* launcher, std::function<void(const QString&)> on_answer)
 {
     launcher->adjustHeight(0);
@@ -59,18 +46,6 @@ Launcher* MainWindow::showOneStepPrompt(Launcher* launcher, std::function<void(c
     });
     showPrompt(launcher);
     return launcher;
-}
-
-Launcher* MainWindow::askChoice(const QString& prompt_text, const QStringList& choices,
-                                std::function<void(const QString&)> on_answer)
-{
-    Launcher* launcher = makePrompt(prompt_text);
-    std::vector<OptionData> options;
-    options.reserve(size_t(choices.size()));
-    for (const QString& choice : choices)
-        options.emplace_back(choice, QString(), QString());
-    launcher->setOptions(std::move(options));
-    return showOneStepPrompt(launcher, std::move(on_answer));
 }
 
 void MainWindow::addBreadcrumb(QObject* answering_launcher, const QString& shown_answer, std::function<void()> reopen)

@@ -2,6 +2,7 @@
 
 #include "core/PromptAnswers.h"
 #include "core/References.h"
+#include "mainwindow/prompts/PromptLimits.h"
 #include "model/TableLimits.h"
 #include "model/TableModel.h"
 #include "view/TableView.h"
@@ -10,34 +11,9 @@
 #include <algorithm>
 #include <climits>
 
-// The prompts of the row, column and cell commands, each one step that hands its answer to
-// one operation of the active table: the count prompts, duplicate-to and fill-with-series, the
-// move-to prompts, the reshape prompts and select-to-cell. Typed rows and columns are header
-// numbers (column letters name the visible position) and become model indices here.
-
-namespace {
-
-// The lines needed along one axis to lay out cells with other lines along the other.
-int reshapeLineCount(int cells, int other)
-{
-    return int((qint64(cells) + other - 1) / other);
-}
-
-// Whether the selection, copied or moved so that the main cell lands on (row, col) (-1 keeps
-// the main cell's own line), keeps the table within its limits: a far target grows the table.
-bool selectionFitsAt(const TableModel& model, int row, int col)
-{
-    const Range main = model.getMainCell();
-    RangeVector shape = model.getSelection();
-    const qint64 bottom = model.findBottomRow(shape, false) + (row == -1 ? 0 : qint64(row) - main.row1);
-    const qint64 right = model.findRightmostCol(shape, false) + (col == -1 ? 0 : qint64(col) - main.col1);
-    const qint64 rows = model.rowCountRaw();
-    const qint64 cols = model.columnCountRaw();
-    return tableGrowthFits(rows, cols, rows + std::max<qint64>(0, bottom + 1 - model.rowCountModel()),
-                           cols + std::max<qint64>(0, right + 1 - model.columnCountModel()));
-}
-
-} // namespace
+// The answers of the row, column and cell prompts, each handed to one operation of the active
+// table: the counts and duplicate-to. Typed rows and columns are header numbers (column
+// letters name the visible position) and become model indices here.
 
 int MainWindow::modelRowFromNumber(int number) const
 {
@@ -142,7 +118,7 @@ bool MainWindow::onDuplicateCellContentsToPromptReceived(QString duplicate_to_st
     // line, changes nothing.
     if (!m_activeTable || !readCellTarget(duplicate_to_string, &row, &col))
         return false;
-    if (!selectionFitsAt(*m_activeModel, row, col)) {
+    if (!promptlimits::selectionFitsAt(*m_activeModel, row, col)) {
         showMessage(this, tr("The table cannot grow by that many lines."));
         return false;
     }
@@ -150,112 +126,5 @@ bool MainWindow::onDuplicateCellContentsToPromptReceived(QString duplicate_to_st
     m_activeTable->duplicateCellContentsTo(row, col);
     m_activeModel->refreshLayout();
     m_activeTable->scrollToMainCell(true, false);
-    return true;
-}
-
-// ---- Move to a cell, above a row, left of a column ----
-
-bool MainWindow::onMoveCellContentsToPrompt()
-{
-    askText(tr("Move to Cell:"), [this](const QString& answer) {
-        closeLauncher();
-        int row = -1;
-        int col = -1;
-        if (!m_activeTable || !readCellTarget(answer, &row, &col))
-            return;
-        if (!selectionFitsAt(*m_activeModel, row, col)) {
-            showMessage(this, tr("The table cannot grow by that many lines."));
-            return;
-        }
-        m_activeTable->moveCellContentsTo(row, col);
-    });
-    return true;
-}
-
-bool MainWindow::onMoveRowContentsToPrompt()
-{
-    askText(tr("Move Above Row:"), [this](const QString& answer) {
-        closeLauncher();
-        int number = UnsetReference;
-        parseRowReference(&number, answer.trimmed());
-        const int row = modelRowFromNumber(number);
-        if (m_activeTable && row != UnsetReference)
-            m_activeTable->moveRowContentsTo(row);
-    });
-    return true;
-}
-
-bool MainWindow::onMoveColContentsToPrompt()
-{
-    askText(tr("Move to the Left of Column:"), [this](const QString& answer) {
-        closeLauncher();
-        int number = UnsetReference;
-        parseColumnReference(&number, answer.trimmed(), m_settings.getBool(SettingId::RepresentColumnsAsLetters));
-        const int col = modelColFromNumber(number);
-        if (m_activeTable && col != UnsetReference)
-            m_activeTable->moveColContentsTo(col);
-    });
-    return true;
-}
-
-// ---- Reshape: lines along one axis, or along the other, from which the first follows ----
-
-bool MainWindow::onReshapeSelectedCellsRowWisePrompt()
-{
-    askText(
-        tr("Number of Columns (or Rows - See Examples Below):"),
-        [this](const QString& answer) {
-            int rows = UnsetReference;
-            int cols = UnsetReference;
-            parseReshapeRowsText(&rows, &cols, answer.trimmed().toLower());
-            if (cols < 1 && rows >= 1 && m_activeModel)
-                cols = reshapeLineCount(std::max(m_activeModel->numSelectedCells(), 1), rows);
-            if (cols < 1) {
-                showMessage(this, tr("Must be a whole number 1 or greater."));
-                return;
-            }
-            closeLauncher();
-            if (m_activeTable)
-                m_activeTable->reshapeSelectedCellsRowWise(cols);
-        },
-        tr("Examples:<br>4 or 4 columns: four cells in each row<br>4 rows: four rows, as many columns as needed"));
-    return true;
-}
-
-bool MainWindow::onReshapeSelectedCellsColumnWisePrompt()
-{
-    askText(
-        tr("Number of Rows (or Columns - See Examples Below):"),
-        [this](const QString& answer) {
-            int rows = UnsetReference;
-            int cols = UnsetReference;
-            parseReshapeColumnsText(&rows, &cols, answer.trimmed().toLower());
-            if (rows < 1 && cols >= 1 && m_activeModel)
-                rows = reshapeLineCount(std::max(m_activeModel->numSelectedCells(), 1), cols);
-            if (rows < 1) {
-                showMessage(this, tr("Must be a whole number 1 or greater."));
-                return;
-            }
-            closeLauncher();
-            if (m_activeTable)
-                m_activeTable->reshapeSelectedCellsColWise(rows);
-        },
-        tr("Examples:<br>4 or 4 rows: four cells in each column<br>4 columns: four columns, as many rows as needed"));
-    return true;
-}
-
-// ---- Select to a cell ----
-
-bool MainWindow::onSelectFromMainCellToPrompt()
-{
-    askText(tr("Select to Cell:"), [this](const QString& answer) {
-        closeLauncher();
-        int row = -1;
-        int col = -1;
-        if (!m_activeTable || !readCellTarget(answer, &row, &col))
-            return;
-        m_activeTable->selectFromMainCellTo(row, col);
-        m_activeTable->scrollToMainCell(true, false);
-    });
     return true;
 }

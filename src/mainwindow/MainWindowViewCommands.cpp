@@ -12,42 +12,10 @@
 #include <QFontDatabase>
 #include <QRegularExpression>
 
-#include <climits>
-#include <optional>
 
 // The View commands: panel toggles, global display settings and their prompts. A panel
 // toggle runs the panel's show operation with animation; a global toggle flips the shared
 // setting and applies it to this window (other windows follow at their next propagation).
-
-namespace {
-
-const char* const kFirstIndexDescription = "It can be positive, negative, or 0.";
-
-// A whole number in base 10 from `minimum` to `maximum`; otherwise the message is shown and
-// nothing is returned, and the caller asks again.
-std::optional<int> acceptedWholeNumber(QWidget* parent, const QString& text, int minimum, const QString& message,
-                                       int maximum = INT_MAX)
-{
-    bool ok = false;
-    const int number = text.toInt(&ok, 10);
-    if (ok && number >= minimum && number <= maximum)
-        return number;
-    showMessage(parent, message);
-    return std::nullopt;
-}
-
-// A first row or column index: a whole number whose header numbers stay ints.
-std::optional<int> acceptedFirstIndex(QWidget* parent, const QString& text)
-{
-    static const QRegularExpression digits(QStringLiteral("^\\s*[+-]?[0-9]+\\s*$"));
-    const QString message = digits.match(text).hasMatch() ? MainWindow::tr("Must be a whole number from %1 to %2.")
-                                     .arg(-kMaxFirstIndex)
-                                     .arg(kMaxFirstIndex)
-                               : MainWindow::tr("Must be a whole number.");
-    return acceptedWholeNumber(parent, text, -kMaxFirstIndex, message, kMaxFirstIndex);
-}
-
-} // namespace
 
 bool MainWindow::toggleGlobalSetting(SettingId id)
 {
@@ -193,47 +161,13 @@ bool MainWindow::commandSetLanguage()
 
 // ---- Prompts ---------------------------------------------------------------------------
 
-bool MainWindow::onSetFirstRowIndexPrompt()
-{
-    askText(tr("First Row Index:"), [this](const QString& answer) { onSetFirstRowIndexPromptReceived(answer); },
-            QString::fromLatin1(kFirstIndexDescription));
-    return true;
-}
-
-bool MainWindow::onSetFirstRowIndexPromptReceived(QString number_str)
-{
-    const std::optional<int> number = acceptedFirstIndex(this, number_str);
-    if (!number)
-        return onSetFirstRowIndexPrompt();
-    m_pane->clearPrevOptionList();
-    if (TableView* table = currentTable())
-        table->setFirstRowIndex(*number, true);
-    return true;
-}
-
-bool MainWindow::onSetFirstColIndexPrompt()
-{
-    askText(tr("First Column Index:"), [this](const QString& answer) { onSetFirstColIndexPromptReceived(answer); },
-            QString::fromLatin1(kFirstIndexDescription));
-    return true;
-}
-
-bool MainWindow::onSetFirstColIndexPromptReceived(QString number_str)
-{
-    const std::optional<int> number = acceptedFirstIndex(this, number_str);
-    if (!number)
-        return onSetFirstColIndexPrompt();
-    m_pane->clearPrevOptionList();
-    if (TableView* table = currentTable())
-        table->setFirstColIndex(*number, true);
-    return true;
-}
-
 bool MainWindow::onSetFontPrompt()
 {
-    askChoice(tr("Select a Font:"), QFontDatabase::families(),
-              [this](const QString& answer) { onSetFontPromptReceived(answer); });
-    return true;
+    PromptChain::Step step;
+    step.prompt = tr("Select a Font:");
+    for (const QString& family : QFontDatabase::families())
+        step.options.emplace_back(family, QString(), family);
+    return PromptChain::askWindow(*this, step, [this](const QString& answer) { onSetFontPromptReceived(answer); });
 }
 
 bool MainWindow::onSetFontPromptReceived(QString font_str)
@@ -245,33 +179,17 @@ bool MainWindow::onSetFontPromptReceived(QString font_str)
     return true;
 }
 
-bool MainWindow::onSetTextSizePrompt()
-{
-    askText(tr("Text Size (Whole Number):"), [this](const QString& answer) { onSetTextSizePromptReceived(answer); });
-    return true;
-}
-
-bool MainWindow::onSetTextSizePromptReceived(QString number_str)
-{
-    const std::optional<int> number =
-        acceptedWholeNumber(this, number_str, 1, tr("Must be a whole number 1 or greater."));
-    if (!number)
-        return onSetTextSizePrompt();
-    m_pane->clearPrevOptionList();
-    m_settings.setInt(SettingId::TextSize, *number);
-    propagateSettings(false);
-    return true;
-}
-
 bool MainWindow::onSetThemePrompt()
 {
-    QStringList names;
+    PromptChain::Step step;
+    step.prompt = tr("Select a Theme:");
     for (const QString& name : m_settings.getTheme().themeNames())
-        names << name;
-    Launcher* launcher =
-        askChoice(tr("Select a Theme:"), names, [this](const QString& answer) { onSetThemePromptReceived(answer); });
-    launcher->enableDelayedSelectionChangedSignal();
-    connect(launcher, &Launcher::selectionChangedSignal, this, &MainWindow::onSetThemePromptSelectionChanged);
+        step.options.emplace_back(name, QString(), name);
+    if (!PromptChain::askWindow(*this, step, [this](const QString& answer) { onSetThemePromptReceived(answer); }))
+        return false;
+    // The highlighted theme is previewed once the highlight has rested.
+    m_launcher->enableDelayedSelectionChangedSignal();
+    connect(m_launcher, &Launcher::selectionChangedSignal, this, &MainWindow::onSetThemePromptSelectionChanged);
     return true;
 }
 
@@ -299,7 +217,9 @@ bool MainWindow::onSetLanguagePrompt()
     const LanguageType current = m_settings.getLanguage();
     const QHash<LanguageType, QString> native = languageNameLookup(LanguageNameStyle::NativeName);
     const QHash<LanguageType, QString> english = languageNameLookup(LanguageNameStyle::EnglishName);
-    std::vector<OptionData> options;
+    PromptChain::Step step;
+    step.prompt = tr("Select a Language:");
+    std::vector<OptionData>& options = step.options;
     for (const auto& [language, translated] : languageDisplayList(LanguageNameStyle::TranslatedName)) {
         QStringList extra;
         const QString own = native.value(language);
@@ -313,12 +233,7 @@ bool MainWindow::onSetLanguagePrompt()
             extra.isEmpty() ? translated : QStringLiteral("%1 (%2)").arg(translated, extra.join(QStringLiteral(", ")));
         options.emplace_back(text, QString(), languageToText(language, false));
     }
-    Launcher* launcher = makePrompt(tr("Select a Language:"));
-    launcher->setOptions(std::move(options));
-    launcher->adjustHeight(0);
-    connect(launcher, &Launcher::launcherResponseSignal, this, &MainWindow::onSetLanguagePromptReceived);
-    showPrompt(launcher);
-    return true;
+    return PromptChain::askWindow(*this, step, [this](const QString& answer) { onSetLanguagePromptReceived(answer); });
 }
 
 bool MainWindow::onSetLanguagePromptReceived(QString language_str)

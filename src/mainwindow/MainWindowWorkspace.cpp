@@ -38,6 +38,7 @@ TableView* MainWindow::makeTableView(Settings settings, TableModel* model, Table
     connect(view, &TableView::thousandsSeparatorsToggledSignal, this, &MainWindow::onUseThousandsSeparatedToggled);
     connect(view, &TableView::hideColsWithNoDataToggledSignal, this, &MainWindow::onHideColsWithNoDataToggled);
     connect(view, &TableView::excludeEmptyCellsToggledSignal, this, &MainWindow::onExcludeEmptyCellsToggled);
+    connect(view, &TableView::noMatchSignal, this, &MainWindow::onNoMatch);
     connect(model, &TableModel::updateStatsLabelSignal, this, &MainWindow::onStatsLabelUpdated);
     // The file roads: the document's saves and clean state, the view's requests.
     connect(document, &TableDocument::undoStackCleanChangedSignal, this,
@@ -122,10 +123,6 @@ void MainWindow::onLoadFinished(TableView* view)
 void MainWindow::onTableViewDestroyed()
 {
     QObject* gone = sender();
-    for (TableView*& table : m_lookupTables) {
-        if (table == gone)
-            table = nullptr;
-    }
     if (gone == m_activeTable) {
         m_activeTable = nullptr;
         m_activeModel = nullptr;

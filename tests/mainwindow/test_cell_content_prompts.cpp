@@ -119,6 +119,34 @@ private slots:
         f.prompt.enter();
         QCOMPARE(shownText(view), QStringLiteral("h,k|a,x|b,y|a,z|d,w"));
     }
+
+    // The first ID: "1" pre-filled; a text that is no whole number is refused and asked again;
+    // a negative number numbers the new ID column from it.
+    void firstIdNumber()
+    {
+        PromptFixture f;
+        TableView* view = f.open(kCellTable);
+        QVERIFY(view);
+        f.run(QStringLiteral("Add or Update ID Column"));
+        QCOMPARE(f.prompt.prompt(), QStringLiteral("First ID Number:"));
+        QCOMPARE(f.prompt.text(), QStringLiteral("1"));
+        {
+            support::ModalAnswerer answers;
+            answers.button(QStringLiteral("OK"));
+            QVERIFY(f.prompt.answer(QStringLiteral("1.5")));
+            QVERIFY2(answers.waitDone(), qPrintable(answers.report()));
+            QVERIFY(answers.seen().first().startsWith(QStringLiteral("Must be a whole number.")));
+        }
+        QCOMPARE(shownText(view), kCellTable);
+        QCOMPARE(f.prompt.prompt(), QStringLiteral("First ID Number:"));
+        QCOMPARE(f.prompt.text(), QStringLiteral("1"));
+        const int steps = view->undoStack()->count();
+        QVERIFY(f.prompt.answer(QStringLiteral("-5")));
+        TableModel* model = view->tableModel();
+        QCOMPARE(model->data(model->index(1, 0)).toString(), QStringLiteral("-5"));
+        QCOMPARE(model->data(model->index(4, 0)).toString(), QStringLiteral("-2"));
+        QCOMPARE(view->undoStack()->count(), steps + 1);
+    }
 };
 
 QTEST_MAIN(TestCellContentPrompts)

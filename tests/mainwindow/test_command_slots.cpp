@@ -72,7 +72,7 @@ void TestCommandSlots::commandsThatCannotActAreDisabled()
     QVERIFY(f.window->openFiles({path}));
     MainWindow* window = f.window;
     window->show();
-    const QStringList later = {"Rename File", "Add CLI Command", "Edit CLI Command", "Duplicate CLI Command"};
+    const QStringList later = {"Add CLI Command", "Edit CLI Command", "Duplicate CLI Command"};
     QVERIFY(window->onCommandLauncher());
     QStringList listed;
     for (int i = 0; i < window->launcher()->optionList()->optionCount(); ++i)
@@ -85,22 +85,17 @@ void TestCommandSlots::commandsThatCannotActAreDisabled()
         QVERIFY2(!listed.contains(window->makeCommandLauncherName(command)), qPrintable(name));
     }
     for (const char* name : {"Duplicate File", "Split File", "Compare and Reconcile Columns", "Import from JSON or XML",
-                             "Merge Files"}) {
+                             "Merge Files", "Rename File", "Preferences", "Terminal"}) {
         const Command& command = window->windowCommands().at(name);
         QVERIFY2(command.action->isEnabled(), name);
         QVERIFY2(listed.contains(window->makeCommandLauncherName(command)), name);
     }
 
-    QVERIFY(!window->commandRenameFile(path));
-    QVERIFY(QFile::exists(path));
-    QTRY_VERIFY(window->currentPane()->findChild<Toast*>());
-    QCOMPARE(window->currentPane()->findChild<Toast*>()->text(), QStringLiteral("Rename File is not available yet."));
     // The CLI shortcuts reach their slot by name.
     bool ran = true;
     QVERIFY(QMetaObject::invokeMethod(window, "commandRunCliCommand", Q_RETURN_ARG(bool, ran), Q_ARG(int, -1)));
     QVERIFY(!ran);
-    for (const char* slot : {"commandAddCliCommand", "commandEditCliCommand", "commandDuplicateCliCommand",
-                             "commandOpenRecentFile"}) {
+    for (const char* slot : {"commandAddCliCommand", "commandEditCliCommand", "commandDuplicateCliCommand"}) {
         ran = true;
         QVERIFY2(QMetaObject::invokeMethod(window, slot, Q_RETURN_ARG(bool, ran)), slot);
         QVERIFY2(!ran, slot);

@@ -390,7 +390,7 @@ private slots:
 
         f.action(QStringLiteral("View/Edit Filter(s)"))->trigger();
         QCOMPARE(promptText(f.window), QStringLiteral("Edit Filter:"));
-        QVERIFY(emitAnswer(f.window, QStringLiteral("0")));
+        QVERIFY(emitAnswer(f.window, QStringLiteral("Column 1|#^[12]$")));
         QCOMPARE(promptText(f.window), QStringLiteral("Edit Filter for Column 1:"));
         QVERIFY(emitAnswer(f.window, QStringLiteral("3")));
         QTRY_COMPARE(tableText(view), QStringLiteral("h,k|ae,3"));

@@ -309,6 +309,13 @@ void TestPromptsPalette::subPalettesListTheirCommands()
                  QStringLiteral("50|"));
         QCOMPARE(optionPills(f.window->launcher(), QStringLiteral("View/Table Size: Set Number of Buffer Columns")),
                  QStringLiteral("2|"));
+        // The chosen command opens its number prompt; the palette then shows the new value.
+        f.window->launcher()->returnOptionResponseString(QStringLiteral("View/Table Size: Set Number of Buffer Rows"));
+        QCOMPARE(f.window->launcher()->promptLabel()->text(), QStringLiteral("Number of Buffer Rows:"));
+        typePromptAnswer(f.window, QStringLiteral("5"));
+        QVERIFY(f.window->onTableDimensionsOptionsPrompt());
+        QCOMPARE(optionPills(f.window->launcher(), QStringLiteral("View/Table Size: Set Number of Buffer Rows")),
+                 QStringLiteral("5|"));
     }
 }
 

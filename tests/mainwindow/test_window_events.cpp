@@ -73,7 +73,7 @@ private slots:
     void escapeClosesThePrompt()
     {
         WindowFixture f;
-        f.window->askText(QStringLiteral("Go to Cell:"), [](const QString&) {});
+        QVERIFY(f.window->onSetDefaultColumnWidthPrompt());
         QVERIFY(has(f.window, LauncherOpen) && has(f.window, Navigating));
         QPointer<Launcher> launcher = f.window->launcher();
         QVERIFY(sendEscape(f.window));

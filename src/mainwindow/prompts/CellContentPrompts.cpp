@@ -3,6 +3,7 @@
 #include "core/NumberUtils.h"
 #include "model/TableModel.h"
 #include "view/TableView.h"
+#include "widgets/QuestionBox.h"
 
 #include <algorithm>
 
@@ -83,7 +84,7 @@ protected:
         if (m_first == First::Options)
             askOption();
         else if (m_first == First::Text)
-            askText();
+            askSingleText();
         else
             askSeries();
         return true;
@@ -103,11 +104,11 @@ private:
                 return;
             }
             stepOn(MainWindow::tr(answer.toUtf8().constData()), [this] { askOption(); });
-            answer == kSameText ? askText() : askSeries();
+            answer == kSameText ? askSingleText() : askSeries();
         });
     }
 
-    void askText()
+    void askSingleText()
     {
         Step step;
         step.prompt = m_mode == Mode::Prepend ? MainWindow::tr("Prepend the Following Text:")
@@ -255,4 +256,26 @@ bool MainWindow::onDuplicateCellContentsToPrompt()
         *this, nullptr, step,
         [this](TableView&, const QString& answer) { onDuplicateCellContentsToPromptReceived(answer); },
         [this](const QString& text) { highlightRangeFromUserResponse(text); });
+}
+
+// ---- The first number of a new ID column ----
+
+bool MainWindow::onFirstIdValuePrompt(TableView* table)
+{
+    PromptChain::Step step;
+    step.prompt = tr("First ID Number:");
+    step.prefill = QStringLiteral("1");
+    return PromptChain::ask(*this, table, step, [this](TableView& target, const QString& answer) {
+        // Any whole number, 0 and negative ones too; anything else asks again.
+        bool ok = false;
+        const int first = answer.toInt(&ok, 10);
+        if (ok) {
+            target.addIdColumn(first);
+            return;
+        }
+        QPointer<TableView> kept = &target;
+        showMessage(this, tr("Must be a whole number."));
+        if (kept)
+            onFirstIdValuePrompt(kept);
+    });
 }

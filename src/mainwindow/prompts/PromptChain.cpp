@@ -182,25 +182,29 @@ namespace {
 class OneStepPrompt : public PromptChain
 {
 public:
-    OneStepPrompt(PromptHost& host, TableView* target, Step step, TableAnswer on_answer, Answer on_edited)
+    OneStepPrompt(PromptHost& host, TableView* target, Step step, TableAnswer on_answer, Answer on_edited,
+                  Answer on_selection)
         : PromptChain(host, target)
         , m_step(std::move(step))
         , m_onAnswer(std::move(on_answer))
         , m_onEdited(std::move(on_edited))
+        , m_onSelection(std::move(on_selection))
     {
     }
 
 protected:
     bool firstStep() override
     {
-        showStep(
+        Launcher* shown = showStep(
             m_step,
             [this](const QString& answer) {
                 finish();
                 if (TableView* table = target())
                     m_onAnswer(*table, answer);
             },
-            m_onEdited);
+            m_onEdited, m_onSelection);
+        if (m_onSelection)
+            m_onSelection(shown->getSelectedOption());
         return true;
     }
 
@@ -208,11 +212,46 @@ private:
     Step m_step;
     TableAnswer m_onAnswer;
     Answer m_onEdited;
+    Answer m_onSelection;
+};
+
+class WindowPrompt : public PromptChain
+{
+public:
+    static constexpr bool needsTable = false;
+
+    WindowPrompt(PromptHost& host, TableView* target, Step step, Answer on_answer)
+        : PromptChain(host, target)
+        , m_step(std::move(step))
+        , m_onAnswer(std::move(on_answer))
+    {
+    }
+
+protected:
+    bool firstStep() override
+    {
+        showStep(m_step, [this](const QString& answer) {
+            finish();
+            m_onAnswer(answer);
+        });
+        return true;
+    }
+
+private:
+    Step m_step;
+    Answer m_onAnswer;
 };
 
 } // namespace
 
-bool PromptChain::ask(PromptHost& host, TableView* table, Step step, TableAnswer on_answer, Answer on_edited)
+bool PromptChain::ask(PromptHost& host, TableView* table, Step step, TableAnswer on_answer, Answer on_edited,
+                      Answer on_selection)
 {
-    return start<OneStepPrompt>(host, table, std::move(step), std::move(on_answer), std::move(on_edited));
+    return start<OneStepPrompt>(host, table, std::move(step), std::move(on_answer), std::move(on_edited),
+                                std::move(on_selection));
+}
+
+bool PromptChain::askWindow(PromptHost& host, Step step, Answer on_answer)
+{
+    return start<WindowPrompt>(host, nullptr, std::move(step), std::move(on_answer));
 }

@@ -73,11 +73,15 @@ class PromptChain : public std::enable_shared_from_this<PromptChain>
 public:
     virtual ~PromptChain();
 
+    // A chain that acts on the window (its settings) declares needsTable = false: it opens
+    // with no table open and target() may be null.
+    static constexpr bool needsTable = true;
+
     template <typename Chain, typename... Args>
     static bool start(PromptHost& host, TableView* table, Args&&... args)
     {
         TableView* target = table ? table : host.currentPromptTable();
-        if (!target)
+        if (!target && Chain::needsTable)
             return false;
         auto chain = std::make_shared<Chain>(host, target, std::forward<Args>(args)...);
         return static_cast<PromptChain&>(*chain).firstStep();
@@ -98,8 +102,12 @@ public:
     using TableAnswer = std::function<void(TableView&, const QString&)>;
 
     // A prompt of one step on the table (the current one without it): the answer clears the
-    // breadcrumbs and runs on_answer while the table is open; on_edited is a live preview.
-    static bool ask(PromptHost& host, TableView* table, Step step, TableAnswer on_answer, Answer on_edited = {});
+    // breadcrumbs and runs on_answer while the table is open; on_edited is a live preview;
+    // on_selection runs when the highlighted option changes (and once when shown).
+    static bool ask(PromptHost& host, TableView* table, Step step, TableAnswer on_answer, Answer on_edited = {},
+                    Answer on_selection = {});
+    // A prompt of one step on the window's own settings: shown with or without an open table.
+    static bool askWindow(PromptHost& host, Step step, Answer on_answer);
 
 protected:
     PromptChain(PromptHost& host, TableView* target);

@@ -1,0 +1,343 @@
+#include "mainwindow/MainWindow.h"
+
+#include "core/References.h"
+#include "document/TableDocument.h"
+#include "mainwindow/SideBar.h"
+#include "model/TableLimits.h"
+#include "model/TableModel.h"
+#include "view/TableView.h"
+
+#include <QDir>
+#include <QFileInfo>
+
+// The column lookup chain: source file, its key column and value columns, destination file,
+// its key column and first value column, then insert or overwrite. Columns are typed as the
+// headers show them (header numbers, or the letters of the visible position); the columns an
+// answer names light up in their table while it is typed. The texts are shown as written.
+
+namespace {
+
+constexpr const char* kCurrentFile = "(Current file)";
+
+// One table of the lookup and the path it was opened from (empty: the unsaved current table).
+struct LookupTable
+{
+    QPointer<TableView> view;
+    QString path;
+};
+
+class ColumnLookupChain : public PromptChain
+{
+public:
+    ColumnLookupChain(PromptHost& host, TableView* target, MainWindow& window)
+        : PromptChain(host, target)
+        , m_window(window)
+        , m_letters(host.columnsAsLetters())
+    {
+        m_source.view = target;
+        m_destination.view = target;
+    }
+
+protected:
+    bool firstStep() override
+    {
+        askFile(false);
+        return true;
+    }
+
+private:
+    // ---- Columns as the headers show them ----
+
+    int shownIndex(TableView* table, int model_col) const
+    {
+        const TableModel* model = table->tableModel();
+        return m_letters ? model_col : headerFromRawIndex(model->tableData().rawColFromModelCol(model_col), model->first_col_index);
+    }
+    QString columnText(TableView* table, int model_col, bool prefix) const
+    {
+        return columnLabel(shownIndex(table, model_col), prefix, m_letters);
+    }
+    QString columnsText(TableView* table, const std::vector<int>& model_cols, bool prefix) const
+    {
+        std::vector<int> shown;
+        for (int c : model_cols)
+            shown.push_back(shownIndex(table, c));
+        return columnListLabel(shown, prefix, m_letters);
+    }
+
+    // The model column one typed column names; -1 when it names none.
+    int readColumn(TableView* table, const QString& text) const
+    {
+        const TableModel* model = table->tableModel();
+        const QString typed = text.trimmed();
+        int col = -1;
+        if (m_letters) {
+            col = columnLettersToNumber(typed.toUpper());
+        } else {
+            bool ok = false;
+            const int header = typed.toInt(&ok, 10);
+            if (ok && header >= model->first_col_index)
+                col = model->colsHeaderToModel({header}).front();
+        }
+        return col >= 0 && col < model->columnCountModel() ? col : -1;
+    }
+    int readColumnOrMainCell(TableView* table, const QString& text) const
+    {
+        const int col = readColumn(table, text);
+        return col >= 0 ? col : std::max(table->tableModel()->getMainCell().col1, 0);
+    }
+
+    // The model columns a list names: "*" every column but the key, blank the selected columns.
+    std::vector<int> readColumns(TableView* table, const QString& text, int key) const
+    {
+        const TableModel* model = table->tableModel();
+        std::vector<int> cols;
+        const QString typed = text.trimmed();
+        if (typed == QLatin1String("*")) {
+            for (int c = 0; c < model->columnCountModel(); ++c)
+                if (c != key)
+                    cols.push_back(c);
+            return cols;
+        }
+        if (typed.isEmpty()) {
+            model->getSelectedCols(cols, IndexModel, false);
+        } else {
+            QString label;
+            const int limit = headerFromRawIndex(model->columnCountModel(), model->first_col_index);
+            parseColumnListText(cols, &label, typed, m_letters, limit);
+            if (!m_letters)
+                cols = model->colsHeaderToModel(cols);
+        }
+        std::erase_if(cols, [model](int c) { return c < 0 || c >= model->columnCountModel(); });
+        return cols;
+    }
+
+    // ---- Highlights ----
+
+    void highlight(TableView* table, const std::vector<int>& model_cols)
+    {
+        clearHighlights();
+        RangeVector ranges;
+        for (int c : model_cols)
+            ranges.ranges.push_back(Range(c, RangeKind::Column, IndexModel));
+        if (table && !ranges.ranges.empty())
+            table->setHighlightedRanges(ranges);
+    }
+    void clearHighlights()
+    {
+        if (m_source.view)
+            m_source.view->clearHighlights();
+        if (m_destination.view)
+            m_destination.view->clearHighlights();
+    }
+    // Brings the table's tab to the front.
+    void activate(const LookupTable& table)
+    {
+        if (!table.path.isEmpty())
+            m_window.openFile(table.path);
+    }
+
+    // ---- Steps ----
+
+    void askFile(bool destination)
+    {
+        clearHighlights();
+        if (destination)
+            m_destination.view = host().currentPromptTable();
+        Step step;
+        step.prompt = destination ? QStringLiteral("Select the File to Write Data To:")
+                                  : QStringLiteral("Select the File to Look Up Data From:");
+        step.description = QStringLiteral("Press enter for current file.");
+        TableView* current = host().currentPromptTable();
+        const QString current_path = current && current->document() ? current->document()->filePath() : QString();
+        step.options.emplace_back(QString::fromLatin1(kCurrentFile), QDir::toNativeSeparators(current_path),
+                                  QString::fromLatin1(kCurrentFile));
+        QStringList seen;
+        for (const QString& path : m_window.sideBar()->getAllFilepaths()) {
+            if (path.isEmpty() || seen.contains(path))
+                continue;
+            seen << path;
+            const QFileInfo info(path);
+            step.options.emplace_back(info.fileName(), QDir::toNativeSeparators(info.absolutePath()), path);
+        }
+        showStep(step, [this, destination, current_path](const QString& answer) {
+            const QString typed = answer.trimmed();
+            LookupTable chosen;
+            chosen.path = typed.isEmpty() || typed == QLatin1String(kCurrentFile) ? current_path : typed;
+            stepOn(chosen.path.isEmpty() ? QString::fromLatin1(kCurrentFile) : chosen.path,
+                   [this, destination] { askFile(destination); });
+            if (chosen.path.isEmpty()) {
+                chosen.view = host().currentPromptTable();
+            } else {
+                // A path that names no readable file opens no table (the window says why).
+                m_window.openFile(chosen.path);
+                chosen.view = m_window.getTableView(chosen.path);
+            }
+            if (!chosen.view) {
+                finish();
+                return;
+            }
+            (destination ? m_destination : m_source) = chosen;
+            destination ? askKey(true) : askKey(false);
+        });
+    }
+
+    void askKey(bool destination)
+    {
+        LookupTable& table = destination ? m_destination : m_source;
+        activate(table);
+        clearHighlights();
+        Step step;
+        step.prompt = destination ? QStringLiteral("Enter the Destination Key Column:") : QStringLiteral("Enter the Source Key Column:");
+        step.description = destination ? QStringLiteral("For the first column, leave blank and hit enter.")
+                                       : QStringLiteral("For selected column, leave blank and hit enter.");
+        step.prefill = destination ? m_typed[2] : m_typed[0];
+        step.feedback = true;
+        step.extraHeight = -20;
+        showStep(
+            step,
+            [this, destination](const QString& answer) {
+                LookupTable& chosen = destination ? m_destination : m_source;
+                if (!chosen.view) {
+                    finish();
+                    return;
+                }
+                (destination ? m_typed[2] : m_typed[0]) = answer;
+                const int col = readColumnOrMainCell(chosen.view, answer);
+                (destination ? m_destinationKey : m_sourceKey) = col;
+                clearHighlights();
+                stepOn(columnText(chosen.view, col, true), [this, destination] { askKey(destination); });
+                destination ? askDestinationValue() : askSourceValues();
+            },
+            [this, destination](const QString& text) { previewColumns(destination, text, 1); });
+    }
+
+    // The typed column (or, blank, the main cell's) and count - 1 after it, highlighted with their label.
+    void previewColumns(bool destination, const QString& text, int count)
+    {
+        TableView* table = (destination ? m_destination : m_source).view;
+        if (!table || !table->tableModel())
+            return;
+        const int first = text.trimmed().isEmpty() ? table->tableModel()->getMainCell().col1 : readColumn(table, text);
+        std::vector<int> cols;
+        for (int c = first; first >= 0 && c < first + count && c < table->tableModel()->columnCountModel(); ++c)
+            cols.push_back(c);
+        highlight(table, cols);
+        setFeedback(columnsText(table, cols, true));
+    }
+
+    void askSourceValues()
+    {
+        activate(m_source);
+        TableView* table = m_source.view;
+        if (!table) {
+            finish();
+            return;
+        }
+        Step step;
+        step.prompt = QStringLiteral("Enter the Source Value Column(s):");
+        step.description = QStringLiteral("For selected column, leave blank and hit enter.") +
+                           QStringLiteral("<br>For all columns except the key column, type *.");
+        if (m_sourceKey + 1 < table->tableModel()->columnCountModel())
+            m_typed[1] = columnText(table, m_sourceKey + 1, false);
+        step.prefill = m_typed[1];
+        step.feedback = true;
+        step.extraHeight = -20;
+        showStep(
+            step,
+            [this](const QString& answer) {
+                if (!m_source.view) {
+                    finish();
+                    return;
+                }
+                m_typed[1] = answer;
+                m_sourceValues = readColumns(m_source.view, answer, m_sourceKey);
+                clearHighlights();
+                stepOn(columnsText(m_source.view, m_sourceValues, true), [this] { askSourceValues(); });
+                askFile(true);
+            },
+            [this](const QString& text) {
+                if (!m_source.view)
+                    return;
+                const std::vector<int> cols = readColumns(m_source.view, text, m_sourceKey);
+                highlight(m_source.view, cols);
+                setFeedback(columnsText(m_source.view, cols, true));
+            });
+    }
+
+    void askDestinationValue()
+    {
+        activate(m_destination);
+        TableView* table = m_destination.view;
+        if (!table) {
+            finish();
+            return;
+        }
+        Step step;
+        step.prompt = QStringLiteral("Enter the Destination Value Column:");
+        step.description = QStringLiteral("For the first column after the key column, leave blank and hit enter.");
+        m_typed[3] = columnText(table, m_destinationKey + 1, false);
+        step.prefill = m_typed[3];
+        step.feedback = true;
+        step.extraHeight = -20;
+        const int count = std::max<int>(1, int(m_sourceValues.size()));
+        showStep(
+            step,
+            [this](const QString& answer) {
+                if (!m_destination.view) {
+                    finish();
+                    return;
+                }
+                m_typed[3] = answer;
+                // Blank is the column after the key column, as the guide says.
+                m_destinationValue = answer.trimmed().isEmpty() ? m_destinationKey + 1
+                                                                : readColumnOrMainCell(m_destination.view, answer);
+                clearHighlights();
+                stepOn(columnText(m_destination.view, m_destinationValue, true), [this] { askDestinationValue(); });
+                askInsert();
+            },
+            [this, count](const QString& text) {
+                if (!m_destination.view)
+                    return;
+                const bool blank = text.trimmed().isEmpty();
+                previewColumns(true, blank ? columnText(m_destination.view, m_destinationKey + 1, false) : text, count);
+            });
+    }
+
+    void askInsert()
+    {
+        Step step;
+        step.prompt = QStringLiteral("Do you want to insert new columns or overwrite existing columns?");
+        step.options.emplace_back(QStringLiteral("Insert new columns"), QString(), QStringLiteral("Insert new columns"));
+        step.options.emplace_back(QStringLiteral("Overwrite existing columns"), QString(),
+                                  QStringLiteral("Overwrite existing columns"));
+        step.extraHeight = -20;
+        showStep(step, [this](const QString& answer) {
+            finish();
+            clearHighlights();
+            if (!m_source.view || !m_destination.view || m_sourceValues.empty())
+                return;
+            // Any answer but insert overwrites.
+            m_destination.view->columnLookup(m_source.view->tableModel(), m_sourceKey, m_sourceValues, m_destinationKey,
+                                             m_destinationValue, answer == QLatin1String("Insert new columns"), QString());
+        });
+    }
+
+    MainWindow& m_window;
+    bool m_letters;
+    LookupTable m_source;
+    LookupTable m_destination;
+    int m_sourceKey = 0;
+    std::vector<int> m_sourceValues;
+    int m_destinationKey = 0;
+    int m_destinationValue = 0;
+    // The typed answers of the four column steps, shown again when a step reopens.
+    QString m_typed[4];
+};
+
+} // namespace
+
+bool MainWindow::onColumnLookupFromFilePrompt()
+{
+    return PromptChain::start<ColumnLookupChain>(*this, nullptr, *this);
+}

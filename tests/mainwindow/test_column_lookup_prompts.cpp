@@ -1,0 +1,118 @@
+#include "prompt_fixture.h"
+
+#include <QDir>
+#include <QUndoStack>
+#include <QtTest>
+
+// The column lookup chain driven through the launcher across two open files: the typed
+// columns light up with their label, each step leaves a breadcrumb, the later source row of a
+// key wins, and the lookup is one undo step.
+
+using namespace prompttest;
+
+namespace {
+
+const QString kSource = QStringLiteral("key,value,note|7,a,p|8,b,q|7,c,r");
+const QString kDestination = QStringLiteral("id,x|9,|7,|8,");
+
+} // namespace
+
+class TestColumnLookupPrompts : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void lookupAcrossTwoFiles_data()
+    {
+        QTest::addColumn<bool>("letters");
+        QTest::addColumn<QString>("sourceKey");
+        QTest::addColumn<QString>("sourceValues");
+        QTest::addColumn<QString>("valuesLabel");
+        QTest::addColumn<QString>("destinationKey");
+        QTest::addColumn<QString>("insert");
+        QTest::addColumn<QString>("after");
+        // Column numbers start at the table's first column number (0 here).
+        QTest::newRow("numbers, overwrite") << false << "0" << "1" << "Column 1" << "0" << "Overwrite existing columns"
+                                            << "id,x|9,|7,c|8,b";
+        QTest::newRow("letters, insert two") << true << "A" << "B-C" << "Columns B-C" << "A" << "Insert new columns"
+                                             << "id,,,x|9,,,|7,c,r,|8,b,q,";
+    }
+    void lookupAcrossTwoFiles()
+    {
+        QFETCH(bool, letters);
+        PromptFixture f;
+        TableView* source = f.open(kSource, QStringLiteral("source.csv"));
+        TableView* destination = f.open(kDestination, QStringLiteral("destination.csv"));
+        QVERIFY(source && destination);
+        f.setLetters(letters);
+        const int steps = destination->undoStack()->count();
+
+        f.run(QStringLiteral("Column Lookup"));
+        QCOMPARE(f.prompt.prompt(), QStringLiteral("Select the File to Look Up Data From:"));
+        QCOMPARE(f.prompt.description(), QStringLiteral("Press enter for current file."));
+        // The open files are listed by name; the answer is the chosen file's path.
+        QVERIFY(f.prompt.answer(QStringLiteral("source.csv")));
+        QCOMPARE(f.window->activeTable(), source);
+
+        QCOMPARE(f.prompt.prompt(), QStringLiteral("Enter the Source Key Column:"));
+        QFETCH(QString, sourceKey);
+        f.prompt.type(sourceKey);
+        QCOMPARE(f.prompt.feedback(), letters ? QStringLiteral("Column A") : QStringLiteral("Column 0"));
+        QCOMPARE(source->tableModel()->getHighlightedRanges().ranges.size(), std::size_t(1));
+        f.prompt.enter();
+
+        QCOMPARE(f.prompt.prompt(), QStringLiteral("Enter the Source Value Column(s):"));
+        // Pre-filled with the column after the key.
+        QCOMPARE(f.prompt.text(), letters ? QStringLiteral("B") : QStringLiteral("1"));
+        QFETCH(QString, sourceValues);
+        QFETCH(QString, valuesLabel);
+        f.prompt.type(sourceValues);
+        QCOMPARE(f.prompt.feedback(), valuesLabel);
+        f.prompt.enter();
+
+        QCOMPARE(f.prompt.prompt(), QStringLiteral("Select the File to Write Data To:"));
+        QVERIFY(f.prompt.answer(QStringLiteral("destination.csv")));
+        QCOMPARE(f.window->activeTable(), destination);
+        QFETCH(QString, destinationKey);
+        QVERIFY(f.prompt.answer(destinationKey));
+        QCOMPARE(f.prompt.prompt(), QStringLiteral("Enter the Destination Value Column:"));
+        QCOMPARE(f.prompt.text(), letters ? QStringLiteral("B") : QStringLiteral("1"));
+        f.prompt.enter();
+        QCOMPARE(f.prompt.breadcrumbs().size(), 6);
+        QCOMPARE(f.prompt.breadcrumbs().at(2), QStringLiteral("Enter the Source Value Column(s):|") + valuesLabel);
+
+        QCOMPARE(f.prompt.prompt(), QStringLiteral("Do you want to insert new columns or overwrite existing columns?"));
+        QFETCH(QString, insert);
+        QVERIFY(f.prompt.answer(insert));
+        QVERIFY(!f.prompt.isOpen());
+        QVERIFY(f.prompt.breadcrumbs().isEmpty());
+        QTEST(shownText(destination), "after");
+        QCOMPARE(shownText(source), kSource);
+        QCOMPARE(destination->undoStack()->count(), steps + 1);
+        destination->undoStack()->undo();
+        QCOMPARE(shownText(destination), kDestination);
+    }
+
+    // Stepping back from the value step reopens the key step with the typed answer.
+    void stepBackKeepsTheAnswer()
+    {
+        PromptFixture f;
+        QVERIFY(f.open(kSource, QStringLiteral("only.csv")));
+        f.run(QStringLiteral("Column Lookup"));
+        // Enter at once takes the current file.
+        QVERIFY(f.prompt.answer(QString()));
+        QVERIFY(f.prompt.answer(QStringLiteral("1")));
+        QCOMPARE(f.prompt.breadcrumbs(), (QStringList{QStringLiteral("Select the File to Look Up Data From:|")
+                                                          + f.dir.filePath(QStringLiteral("only.csv")),
+                                                      QStringLiteral("Enter the Source Key Column:|Column 1")}));
+        f.prompt.back();
+        QCOMPARE(f.prompt.prompt(), QStringLiteral("Enter the Source Key Column:"));
+        QCOMPARE(f.prompt.text(), QStringLiteral("1"));
+        f.prompt.escape();
+        QTRY_VERIFY(!f.prompt.isOpen());
+        QVERIFY(f.active()->tableModel()->getHighlightedRanges().ranges.empty());
+    }
+};
+
+QTEST_MAIN(TestColumnLookupPrompts)
+#include "test_column_lookup_prompts.moc"
