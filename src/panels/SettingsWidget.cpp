@@ -181,10 +181,6 @@ void SettingsWidget::setupUi()
     m_scrollArea = new QScrollArea(this);
     m_scrollArea->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     m_scrollArea->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    m_spanOpen = QStringLiteral("<span>");
-    m_spanClose = QStringLiteral("</span>");
-    m_boldOpen = QStringLiteral("<b>");
-    m_boldClose = QStringLiteral("</b>");
 
     fillLists();
     m_searchEdit = new SearchEdit;
@@ -268,7 +264,7 @@ QTableWidget* SettingsWidget::createSettingsTable(int scope)
     auto* table = new QTableWidget(int(list.size()), 3);
     for (int row = 0; row < int(list.size()); ++row) {
         Setting* setting = list[size_t(row)];
-        auto* label = new QLabel(m_spanOpen + translatedSettingName(*setting).toHtmlEscaped() + m_spanClose);
+        auto* label = new QLabel(m_markup.plain(translatedSettingName(*setting)));
         label->setTextFormat(Qt::RichText);
         auto* button = new QPushButton(tr("Default"));
         button->setFlat(true);
@@ -521,7 +517,7 @@ void SettingsWidget::onSearchTextChanged(QString str)
             const QString name = translatedSettingName(*list[size_t(row)]);
             auto* label = qobject_cast<QLabel*>(table->cellWidget(row, kSettingNameColumn));
             if (str.isEmpty()) {
-                label->setText(m_spanOpen + name.toHtmlEscaped() + m_spanClose);
+                label->setText(m_markup.plain(name));
                 table->setRowHidden(row, false);
                 continue;
             }
@@ -530,7 +526,7 @@ void SettingsWidget::onSearchTextChanged(QString str)
             fuzzyMatch(score, positions, str, name);
             table->setRowHidden(row, score < 0);
             if (score >= 0)
-                label->setText(wrapMatchedPositions(name, positions, m_spanOpen, m_spanClose, m_boldOpen, m_boldClose));
+                label->setText(m_markup.matched(name, positions));
         }
         fitTableSize(table);
     }
@@ -608,16 +604,14 @@ void SettingsWidget::focusInEvent(QFocusEvent* event)
 
 void SettingsWidget::setTextColor(const QColor& color)
 {
-    m_textColor = color;
-    m_spanOpen = QStringLiteral("<span style=\"color:%1;\">").arg(color.name());
+    m_markup.setTextColor(color);
     if (isVisible() && m_globalTable)
         onSearchTextChanged(m_searchEdit->text());
 }
 
 void SettingsWidget::setHighlightedTextColor(const QColor& color)
 {
-    m_highlightedTextColor = color;
-    m_boldOpen = QStringLiteral("<b style=\"color:%1;\">").arg(color.name());
+    m_markup.setHighlightedTextColor(color);
     if (isVisible() && m_globalTable)
         onSearchTextChanged(m_searchEdit->text());
 }

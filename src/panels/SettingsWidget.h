@@ -1,5 +1,6 @@
 #pragma once
 
+#include "panels/MatchMarkup.h"
 #include "settings/Settings.h"
 
 #include <QColor>
@@ -29,9 +30,9 @@ public:
     void applySettings(Settings settings);
     void setPreferenceData(const Settings& settings);
 
-    QColor textColor() const { return m_textColor; }
+    QColor textColor() const { return m_markup.textColor(); }
     void setTextColor(const QColor& color);
-    QColor highlightedTextColor() const { return m_highlightedTextColor; }
+    QColor highlightedTextColor() const { return m_markup.highlightedTextColor(); }
     void setHighlightedTextColor(const QColor& color);
 
     QTableWidget* globalTable() const { return m_globalTable; }
@@ -85,7 +86,6 @@ private:
     QPushButton* m_filePropertiesButton = nullptr;
     QScrollArea* m_scrollArea = nullptr;
     QWidget* m_container = nullptr;
-    QString m_spanOpen, m_spanClose, m_boldOpen, m_boldClose;
-    QColor m_textColor, m_highlightedTextColor;
+    MatchMarkup m_markup;
     int m_extraHeight = 0;
 };

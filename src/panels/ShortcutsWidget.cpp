@@ -120,10 +120,6 @@ void ShortcutsWidget::setupUi()
     m_scrollArea->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     m_scrollArea->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
 
-    m_spanOpen = QStringLiteral("<span>");
-    m_spanClose = QStringLiteral("</span>");
-    m_boldOpen = QStringLiteral("<b>");
-    m_boldClose = QStringLiteral("</b>");
 
     m_searchEdit = new SearchEdit;
     m_searchEdit->setPlaceholderText(tr("Search"));
@@ -188,7 +184,7 @@ void ShortcutsWidget::createShortcutsTable()
     m_pendingTexts.resize(rows);
     for (int i = 0; i < rows; ++i) {
         const Command& command = m_commands.commands[size_t(i)];
-        auto* label = new QLabel(m_spanOpen + shortcutCommandName(command.name).toHtmlEscaped() + m_spanClose);
+        auto* label = new QLabel(m_markup.plain(shortcutCommandName(command.name)));
         label->setTextFormat(Qt::RichText);
         auto* edit = new QLineEdit(command.shortcut);
         edit->setPlaceholderText(QStringLiteral("(none)"));
@@ -320,7 +316,7 @@ void ShortcutsWidget::onSearchTextChanged(QString str)
         const QString name = shortcutCommandName(commandOfRow(row).name);
         QLabel* label = nameLabel(row);
         if (str.isEmpty()) {
-            label->setText(m_spanOpen + name.toHtmlEscaped() + m_spanClose);
+            label->setText(m_markup.plain(name));
             m_table->setRowHidden(row, false);
             continue;
         }
@@ -331,7 +327,7 @@ void ShortcutsWidget::onSearchTextChanged(QString str)
             m_table->setRowHidden(row, true);
             continue;
         }
-        label->setText(wrapMatchedPositions(name, positions, m_spanOpen, m_spanClose, m_boldOpen, m_boldClose));
+        label->setText(m_markup.matched(name, positions));
         m_table->setRowHidden(row, false);
     }
     fitTable();
@@ -365,16 +361,14 @@ void ShortcutsWidget::focusInEvent(QFocusEvent* event)
 
 void ShortcutsWidget::setTextColor(const QColor& color)
 {
-    m_textColor = color;
-    m_spanOpen = QStringLiteral("<span style=\"color:%1;\">").arg(color.name());
+    m_markup.setTextColor(color);
     if (isVisible() && m_table)
         onSearchTextChanged(m_searchEdit->text());
 }
 
 void ShortcutsWidget::setHighlightedTextColor(const QColor& color)
 {
-    m_highlightedTextColor = color;
-    m_boldOpen = QStringLiteral("<b style=\"color:%1;\">").arg(color.name());
+    m_markup.setHighlightedTextColor(color);
     if (isVisible() && m_table)
         onSearchTextChanged(m_searchEdit->text());
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "panels/MatchMarkup.h"
 #include "commands/Commands.h"
 #include "settings/Settings.h"
 
@@ -37,9 +38,9 @@ public:
     // chords by ", "; an alternative with an invalid chord is dropped. Empty when nothing is valid.
     static QString normalizeShortcutText(const QString& text);
 
-    QColor textColor() const { return m_textColor; }
+    QColor textColor() const { return m_markup.textColor(); }
     void setTextColor(const QColor& color);
-    QColor highlightedTextColor() const { return m_highlightedTextColor; }
+    QColor highlightedTextColor() const { return m_markup.highlightedTextColor(); }
     void setHighlightedTextColor(const QColor& color);
 
     QTableWidget* table() const { return m_table; }
@@ -81,7 +82,6 @@ private:
     QWidget* m_container = nullptr;
     std::vector<QTimer*> m_timers;
     QStringList m_pendingTexts;
-    QString m_spanOpen, m_spanClose, m_boldOpen, m_boldClose;
-    QColor m_textColor, m_highlightedTextColor;
+    MatchMarkup m_markup;
     int m_extraHeight = 0;
 };
