@@ -1158,6 +1158,10 @@ public slots:
     void onNoMatch(QString find_str);
     void onFindAllResultSelected(Range cell);
     void removeCliCommandAt(int command_index);
+    // The page's edit buttons: column 0-2 edits that field only, any other the whole command.
+    bool editCliCommandAt(int command_index, int column);
+    // Lists a copy of the command at once and edits the copy.
+    bool duplicateCliCommandAt(int command_index);
 
 private:
     void setupPanelPages();

@@ -54,13 +54,8 @@ void MainWindow::setContext()
 
 bool MainWindow::commandCanAct(const QString& name)
 {
-    // Their prompts, windows or the terminal console are built later.
-    static const QSet<QString> later = {
-        QStringLiteral("Add CLI Command"),
-        QStringLiteral("Edit CLI Command"),
-        QStringLiteral("Duplicate CLI Command"),
-    };
-    return !later.contains(name);
+    Q_UNUSED(name);
+    return true;
 }
 
 bool MainWindow::reportNotAvailable(const QString& name)

@@ -95,6 +95,13 @@ void MainWindow::setupPanelPages()
             qOverload<int>(&MainWindow::commandRunCliCommand));
     connect(m_cliCommandsPage, &CliCommandsWidget::removeCliCommandPressed, this,
             &MainWindow::removeCliCommandAt);
+    connect(m_cliCommandsPage, &CliCommandsWidget::addCliCommandPressed, this,
+            qOverload<>(&MainWindow::commandAddCliCommand));
+    connect(m_cliCommandsPage, &CliCommandsWidget::editCliCommandPressed, this,
+            [this](int row) { editCliCommandAt(row, -1); });
+    connect(m_cliCommandsPage, &CliCommandsWidget::cliCommandDoubleClicked, this, &MainWindow::editCliCommandAt);
+    connect(m_cliCommandsPage, &CliCommandsWidget::duplicateCliCommandPressed, this,
+            &MainWindow::duplicateCliCommandAt);
     connect(m_cliCommandsPage, &CliCommandsWidget::cliCommandsChanged, this,
             &MainWindow::rebuildCliCommandShortcuts);
     rebuildCliCommandShortcuts();

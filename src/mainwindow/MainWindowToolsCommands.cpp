@@ -125,31 +125,8 @@ bool MainWindow::commandTerminal()
     return commandTerminal(QString());
 }
 
-// The user's command-line commands run in the terminal console (MainWindowPanelPages.cpp).
-// Adding and editing a command through the prompt chain is not built yet; the CLI Commands
-// page lists them, and they run, are removed and get their shortcuts from here.
-
-bool MainWindow::commandAddCliCommand(QString filepath)
-{
-    Q_UNUSED(filepath);
-    return reportNotAvailable(QStringLiteral("Add CLI Command"));
-}
-
-bool MainWindow::commandAddCliCommand()
-{
-    return commandAddCliCommand(QString());
-}
-
-bool MainWindow::commandEditCliCommand(QString filepath)
-{
-    Q_UNUSED(filepath);
-    return reportNotAvailable(QStringLiteral("Edit CLI Command"));
-}
-
-bool MainWindow::commandEditCliCommand()
-{
-    return commandEditCliCommand(QString());
-}
+// The user's command-line commands run in the terminal console (MainWindowPanelPages.cpp);
+// adding, editing and duplicating one is a prompt chain (prompts/CliCommandPrompts.cpp).
 
 bool MainWindow::commandRunCliCommand(QString filepath)
 {
@@ -185,17 +162,6 @@ bool MainWindow::commandRemoveCliCommand(QString filepath)
 bool MainWindow::commandRemoveCliCommand()
 {
     return commandRemoveCliCommand(QString());
-}
-
-bool MainWindow::commandDuplicateCliCommand(QString filepath)
-{
-    Q_UNUSED(filepath);
-    return reportNotAvailable(QStringLiteral("Duplicate CLI Command"));
-}
-
-bool MainWindow::commandDuplicateCliCommand()
-{
-    return commandDuplicateCliCommand(QString());
 }
 
 bool MainWindow::commandColumnLookup(QString filepath)

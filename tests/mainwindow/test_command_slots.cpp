@@ -19,7 +19,7 @@ class TestCommandSlots : public QObject
 private slots:
     void everyCommandHasItsSlotAndAction();
     void behaviorOnOutsideChangesIsAsked();
-    void commandsThatCannotActAreDisabled();
+    void commandsThatActAreEnabledAndListed();
     void closeFolderClosesOneOfSeveral();
 };
 
@@ -62,30 +62,23 @@ void TestCommandSlots::behaviorOnOutsideChangesIsAsked()
     QCOMPARE(window->windowSettings().getRefreshBehavior(38), ASK_USER);
 }
 
-// A command whose prompt or window is not built is disabled and left out of the palette; its
-// slot, reached all the same (a tab's or the side bar's menu), says so, acts on nothing and
-// returns false.
-void TestCommandSlots::commandsThatCannotActAreDisabled()
+// Commands whose prompt or window opens from the palette are enabled and listed there; the CLI
+// command slots are reached by name (the page's buttons and shortcuts).
+void TestCommandSlots::commandsThatActAreEnabledAndListed()
 {
     windowtest::WindowFixture f;
     const QString path = f.write(QStringLiteral("a.csv"), "x\n");
     QVERIFY(f.window->openFiles({path}));
     MainWindow* window = f.window;
     window->show();
-    const QStringList later = {"Add CLI Command", "Edit CLI Command", "Duplicate CLI Command"};
     QVERIFY(window->onCommandLauncher());
     QStringList listed;
     for (int i = 0; i < window->launcher()->optionList()->optionCount(); ++i)
         listed << window->launcher()->optionList()->rowOfOption(i)->text();
     window->closeLauncher();
-    for (const QString& name : later) {
-        const Command& command = window->windowCommands().at(name);
-        QVERIFY2(command.isAvailable(window->context()), qPrintable(name));
-        QVERIFY2(!command.action->isEnabled(), qPrintable(name));
-        QVERIFY2(!listed.contains(window->makeCommandLauncherName(command)), qPrintable(name));
-    }
     for (const char* name : {"Duplicate File", "Split File", "Compare and Reconcile Columns", "Import from JSON or XML",
-                             "Merge Files", "Rename File", "Preferences", "Terminal"}) {
+                             "Merge Files", "Rename File", "Preferences", "Terminal", "Add CLI Command",
+                             "Edit CLI Command", "Duplicate CLI Command"}) {
         const Command& command = window->windowCommands().at(name);
         QVERIFY2(command.action->isEnabled(), name);
         QVERIFY2(listed.contains(window->makeCommandLauncherName(command)), name);
@@ -95,11 +88,17 @@ void TestCommandSlots::commandsThatCannotActAreDisabled()
     bool ran = true;
     QVERIFY(QMetaObject::invokeMethod(window, "commandRunCliCommand", Q_RETURN_ARG(bool, ran), Q_ARG(int, -1)));
     QVERIFY(!ran);
-    for (const char* slot : {"commandAddCliCommand", "commandEditCliCommand", "commandDuplicateCliCommand"}) {
+    // With no command listed, edit and duplicate have nothing to choose; add asks for a syntax.
+    for (const char* slot : {"commandEditCliCommand", "commandDuplicateCliCommand"}) {
         ran = true;
         QVERIFY2(QMetaObject::invokeMethod(window, slot, Q_RETURN_ARG(bool, ran)), slot);
         QVERIFY2(!ran, slot);
+        QVERIFY2(!window->launcher() || !window->launcher()->isVisible(), slot);
     }
+    QVERIFY(QMetaObject::invokeMethod(window, "commandAddCliCommand", Q_RETURN_ARG(bool, ran)));
+    QVERIFY(ran);
+    QCOMPARE(window->launcher()->promptLabel()->text(), QStringLiteral("CLI Command Syntax:"));
+    window->closeLauncher();
     // Pages of a site this build does not name open nothing.
     QVERIFY(!window->commandReportABug());
 }

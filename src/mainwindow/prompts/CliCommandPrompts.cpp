@@ -1,0 +1,256 @@
+#include "mainwindow/MainWindow.h"
+
+#include "panels/CliCommandsWidget.h"
+#include "view/Launcher.h"
+
+#include <QPointer>
+
+// The prompts that add, edit and duplicate the user's command-line commands: syntax, then
+// shortcut, then name; editing one field of a listed command asks only that field. The CLI
+// Commands page keeps the list and saves its file after each change.
+
+namespace {
+
+QString shownName(const CliCommand& command)
+{
+    return command.name.isEmpty() ? QStringLiteral("(No name)") : command.name;
+}
+
+class CliCommandChain : public PromptChain
+{
+public:
+    enum class Start { Add, ChooseToEdit, ChooseToDuplicate, EditOne };
+    // field: 0 the whole chain, 1 the name, 2 the syntax, 3 the shortcut.
+    CliCommandChain(PromptHost& host, TableView* target, CliCommandsWidget* page, Start start, int index = -1,
+                    int field = 0)
+        : PromptChain(host, target)
+        , m_page(page)
+        , m_start(start)
+        , m_index(index)
+        , m_field(field)
+    {
+    }
+
+protected:
+    bool firstStep() override
+    {
+        if (!m_page)
+            return false;
+        switch (m_start) {
+        case Start::Add:
+            askSyntax();
+            return true;
+        case Start::ChooseToEdit:
+        case Start::ChooseToDuplicate:
+            askCommand();
+            return true;
+        case Start::EditOne:
+            if (!take(m_index))
+                return false;
+            m_field == 1 ? askName() : m_field == 3 ? askShortcut() : askSyntax();
+            return true;
+        }
+        return false;
+    }
+
+private:
+    bool inRange(int index) const { return m_page && index >= 0 && index < int(m_page->getCliCommands().size()); }
+
+    // The chain edits the command at index, starting from its fields.
+    bool take(int index)
+    {
+        if (!inRange(index))
+            return false;
+        m_command = m_page->getCliCommands()[size_t(index)];
+        m_index = index;
+        return true;
+    }
+
+    void askCommand()
+    {
+        const bool duplicate = m_start == Start::ChooseToDuplicate;
+        Step step;
+        step.prompt = duplicate ? QStringLiteral("Select CLI Command to Duplicate:")
+                                : QStringLiteral("Select CLI Command to Edit:");
+        const CliCommandVector& commands = m_page->getCliCommands();
+        for (size_t i = 0; i < commands.size(); ++i) {
+            OptionData option(shownName(commands[i]), commands[i].syntax, QString::number(i));
+            option.first_pill = commands[i].shortcut;
+            step.options.push_back(std::move(option));
+        }
+        showStep(step, [this, duplicate](const QString& answer) {
+            bool number = false;
+            const int index = answer.toInt(&number);
+            if (!number || !inRange(index))
+                return;
+            take(index);
+            if (duplicate) {
+                // The copy is listed at once; the chain goes on to edit it.
+                m_index = int(m_page->getCliCommands().size());
+                m_page->addCliCommand(m_command);
+            }
+            m_field = 0;
+            stepOn(shownName(m_command), [this] { askCommand(); });
+            askSyntax();
+        });
+    }
+
+    void askSyntax()
+    {
+        Step step;
+        step.prompt = QStringLiteral("CLI Command Syntax:");
+        step.description =
+            QStringLiteral("Data placeholders:") +
+            QStringLiteral("<br>&bull; Paths: <b>{filename}</b>, <b>{filepath}</b>, <b>{folderpath}</b>") +
+            QStringLiteral("<br>&bull; Selected cell location: <b>{row}</b>, <b>{col}</b>") +
+            QStringLiteral("<br>&bull; Selected cell contents: <b>{cell}</b>, <b>{selection}</b> (comma separated)") +
+            QStringLiteral("<br>&bull; Selected cell contents with non-comma separators:") +
+            QStringLiteral("<br>&nbsp;&nbsp;&bull; <b>{selection:;}</b>: Semicolon") +
+            QStringLiteral("<br>&nbsp;&nbsp;&bull; <b>{selection:|}</b>: Pipe") +
+            QStringLiteral("<br>&nbsp;&nbsp;&bull; <b>{selection:\\}</b>, Backslash") +
+            QStringLiteral("<br>&nbsp;&nbsp;&bull; <b>{selection:\\t}</b>, <b>{selection:tab}</b>: Tab") +
+            QStringLiteral("<br>&nbsp;&nbsp;&bull; <b>{selection:\\s}</b>, <b>{selection:space}</b>: Space") +
+            QStringLiteral("<br>&nbsp;&nbsp;&bull; <b>{selection:\\n}</b>, <b>{selection:newline}</b>: Newline") +
+            QStringLiteral("<br>&nbsp;&nbsp;&bull; <b>{selection:none}</b>: No separator") +
+            QStringLiteral("<br>&nbsp;&nbsp;&bull; <b>{selection:, }</b>: Comma with space after") +
+            QStringLiteral("<br>&nbsp;&nbsp;&bull; <b>{selection: | }</b>: Pipe with spaces before and after") +
+            QStringLiteral("<br>Example: <b>powershell -NoExit -Command \"./analyze_selection.ps1 '{filepath}' "
+                           "'{selection: | }'\"</b>");
+        step.prefill = m_command.syntax;
+        showStep(step, [this](const QString& answer) {
+            if (answer.trimmed().isEmpty()) {
+                host().showPromptMessage(QStringLiteral("Enter a command syntax."));
+                askSyntax();
+                return;
+            }
+            m_command.syntax = answer;
+            if (m_field == 2)
+                return store();
+            stepOn(answer.trimmed(), [this] { askSyntax(); });
+            askShortcut();
+        });
+    }
+
+    void askShortcut()
+    {
+        Step step;
+        step.prompt = QStringLiteral("CLI Command Shortcut (Optional):");
+        step.description = QStringLiteral("Optional keyboard shortcut (Qt format, e.g. Ctrl+Alt+V).") +
+                           QStringLiteral("<br>Leave blank to skip.");
+        step.prefill = m_command.shortcut;
+        showStep(step, [this](const QString& answer) {
+            m_command.shortcut = answer.trimmed();
+            if (m_field == 3)
+                return store();
+            stepOn(m_command.shortcut.isEmpty() ? QStringLiteral("(none)") : m_command.shortcut,
+                   [this] { askShortcut(); });
+            askName();
+        });
+    }
+
+    void askName()
+    {
+        Step step;
+        step.prompt = QStringLiteral("CLI Command Name (Optional):");
+        step.description = QStringLiteral("Optional label shown in the CLI Commands panel.") +
+                           QStringLiteral("<br>Leave blank to skip.") +
+                           QStringLiteral("<br>Example: <b>Validate Numeric Data</b>");
+        step.prefill = m_command.name;
+        showStep(step, [this](const QString& answer) {
+            m_command.name = answer.trimmed();
+            store();
+        });
+    }
+
+    // The chain ends: a new command is appended, an edited one (or the copy) replaced.
+    void store()
+    {
+        finish();
+        if (!m_page)
+            return;
+        if (m_start != Start::Add && inRange(m_index))
+            m_page->setCliCommand(m_index, m_command);
+        else
+            m_page->addCliCommand(m_command);
+    }
+
+    QPointer<CliCommandsWidget> m_page;
+    Start m_start;
+    int m_index;
+    int m_field;
+    CliCommand m_command;
+};
+
+} // namespace
+
+bool MainWindow::commandAddCliCommand(QString filepath)
+{
+    TableView* table = commandTarget(filepath);
+    if (!table || !m_cliCommandsPage)
+        return false;
+    clearBreadcrumbs();
+    return PromptChain::start<CliCommandChain>(*this, table, m_cliCommandsPage, CliCommandChain::Start::Add);
+}
+
+bool MainWindow::commandAddCliCommand()
+{
+    return commandAddCliCommand(QString());
+}
+
+bool MainWindow::commandEditCliCommand(QString filepath)
+{
+    TableView* table = commandTarget(filepath);
+    if (!table || !m_cliCommandsPage)
+        return false;
+    if (m_cliCommandsPage->getCliCommands().empty()) {
+        showToast(tr("There are no commands to edit."));
+        return false;
+    }
+    clearBreadcrumbs();
+    return PromptChain::start<CliCommandChain>(*this, table, m_cliCommandsPage,
+                                               CliCommandChain::Start::ChooseToEdit);
+}
+
+bool MainWindow::commandEditCliCommand()
+{
+    return commandEditCliCommand(QString());
+}
+
+bool MainWindow::commandDuplicateCliCommand(QString filepath)
+{
+    TableView* table = commandTarget(filepath);
+    if (!table || !m_cliCommandsPage)
+        return false;
+    if (m_cliCommandsPage->getCliCommands().empty()) {
+        showToast(tr("There are no commands to duplicate."));
+        return false;
+    }
+    clearBreadcrumbs();
+    return PromptChain::start<CliCommandChain>(*this, table, m_cliCommandsPage,
+                                               CliCommandChain::Start::ChooseToDuplicate);
+}
+
+bool MainWindow::commandDuplicateCliCommand()
+{
+    return commandDuplicateCliCommand(QString());
+}
+
+bool MainWindow::editCliCommandAt(int command_index, int column)
+{
+    if (!m_cliCommandsPage || command_index < 0 || command_index >= int(m_cliCommandsPage->getCliCommands().size()))
+        return false;
+    // The page's columns are name, syntax and shortcut; any other edits the whole command.
+    const int field = column == 0 ? 1 : column == 1 ? 2 : column == 2 ? 3 : 0;
+    clearBreadcrumbs();
+    return PromptChain::start<CliCommandChain>(*this, nullptr, m_cliCommandsPage,
+                                               CliCommandChain::Start::EditOne, command_index, field);
+}
+
+bool MainWindow::duplicateCliCommandAt(int command_index)
+{
+    if (!m_cliCommandsPage || command_index < 0 || command_index >= int(m_cliCommandsPage->getCliCommands().size()))
+        return false;
+    const CliCommand copy = m_cliCommandsPage->getCliCommands()[size_t(command_index)];
+    m_cliCommandsPage->addCliCommand(copy);
+    return editCliCommandAt(int(m_cliCommandsPage->getCliCommands().size()) - 1, -1);
+}

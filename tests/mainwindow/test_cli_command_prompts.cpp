@@ -1,0 +1,100 @@
+#include "panels/CliCommandsWidget.h"
+#include "prompt_fixture.h"
+
+#include <QFile>
+#include <QtTest>
+
+// Adding, editing and duplicating the user's command-line commands through their prompts;
+// every finished chain is checked in the saved "CLI Commands.json".
+
+using namespace prompttest;
+
+namespace {
+
+QByteArray entry(const char* name, const char* shortcut, const char* syntax)
+{
+    return QByteArray("    {\n        \"name\": \"") + name + "\",\n        \"shortcut\": \"" + shortcut +
+           "\",\n        \"syntax\": \"" + syntax + "\"\n    }";
+}
+
+QByteArray fileOf(MainWindow* window)
+{
+    QFile file(window->cliCommandsWidget()->filePath());
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+} // namespace
+
+class TestCliCommandPrompts : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void addEditDuplicate()
+    {
+        PromptFixture f;
+        QVERIFY(f.open(QStringLiteral("h|1")));
+        MainWindow* window = f.window;
+
+        // Add: syntax, shortcut, name; going back to the shortcut keeps what was typed.
+        f.run(QStringLiteral("Add CLI Command"));
+        QCOMPARE(f.prompt.prompt(), QStringLiteral("CLI Command Syntax:"));
+        QVERIFY(f.prompt.description().contains(QStringLiteral("<b>{selection:;}</b>: Semicolon")));
+        QVERIFY(f.prompt.answer(QStringLiteral("echo {cell}")));
+        QCOMPARE(f.prompt.prompt(), QStringLiteral("CLI Command Shortcut (Optional):"));
+        QVERIFY(f.prompt.answer(QStringLiteral(" Ctrl+Alt+E ")));
+        QCOMPARE(f.prompt.prompt(), QStringLiteral("CLI Command Name (Optional):"));
+        QCOMPARE(f.prompt.breadcrumbs(),
+                 QStringList({QStringLiteral("CLI Command Syntax:|echo {cell}"),
+                              QStringLiteral("CLI Command Shortcut (Optional):|Ctrl+Alt+E")}));
+        f.prompt.back();
+        QCOMPARE(f.prompt.prompt(), QStringLiteral("CLI Command Shortcut (Optional):"));
+        QCOMPARE(f.prompt.text(), QStringLiteral("Ctrl+Alt+E"));
+        f.prompt.enter();
+        QVERIFY(f.prompt.answer(QStringLiteral("Echo")));
+        QVERIFY(!f.prompt.isOpen());
+        QVERIFY(f.prompt.breadcrumbs().isEmpty());
+        QCOMPARE(fileOf(window), "[\n" + entry("Echo", "Ctrl+Alt+E", "echo {cell}") + "\n]\n");
+
+        // Edit: the chooser, then the chain pre-filled with the command; the chooser's breadcrumb
+        // starts again from the stored command.
+        f.run(QStringLiteral("Edit CLI Command"));
+        QCOMPARE(f.prompt.prompt(), QStringLiteral("Select CLI Command to Edit:"));
+        QVERIFY(f.prompt.answer(QStringLiteral("Echo")));
+        QCOMPARE(f.prompt.breadcrumbs(), QStringList({QStringLiteral("Select CLI Command to Edit:|Echo")}));
+        QCOMPARE(f.prompt.text(), QStringLiteral("echo {cell}"));
+        QVERIFY(f.prompt.answer(QStringLiteral("echo {row}")));
+        QCOMPARE(f.prompt.text(), QStringLiteral("Ctrl+Alt+E"));
+        QVERIFY(f.prompt.clickBreadcrumb(0));
+        QCOMPARE(f.prompt.prompt(), QStringLiteral("Select CLI Command to Edit:"));
+        QVERIFY(f.prompt.answer(QStringLiteral("Echo")));
+        QCOMPARE(f.prompt.text(), QStringLiteral("echo {cell}"));
+        QVERIFY(f.prompt.answer(QStringLiteral("echo {row}")));
+        QVERIFY(f.prompt.answer(QString()));
+        QVERIFY(f.prompt.answer(QStringLiteral("Row")));
+        QVERIFY(!f.prompt.isOpen());
+        QCOMPARE(fileOf(window), "[\n" + entry("Row", "", "echo {row}") + "\n]\n");
+
+        // Duplicate: the copy is listed at once and stays when the chain is left with Escape.
+        f.run(QStringLiteral("Duplicate CLI Command"));
+        QCOMPARE(f.prompt.prompt(), QStringLiteral("Select CLI Command to Duplicate:"));
+        QVERIFY(f.prompt.answer(QStringLiteral("Row")));
+        QCOMPARE(f.prompt.prompt(), QStringLiteral("CLI Command Syntax:"));
+        const QByteArray twice = "[\n" + entry("Row", "", "echo {row}") + ",\n" + entry("Row", "", "echo {row}") + "\n]\n";
+        QCOMPARE(fileOf(window), twice);
+        f.prompt.escape();
+        QVERIFY(!f.prompt.isOpen());
+        QCOMPARE(fileOf(window), twice);
+
+        // A double click on the copy's name asks for the name only and replaces the copy.
+        emit window->cliCommandsWidget()->cliCommandDoubleClicked(1, 0);
+        QCOMPARE(f.prompt.prompt(), QStringLiteral("CLI Command Name (Optional):"));
+        QCOMPARE(f.prompt.text(), QStringLiteral("Row"));
+        QVERIFY(f.prompt.answer(QStringLiteral("Copy")));
+        QCOMPARE(fileOf(window), "[\n" + entry("Row", "", "echo {row}") + ",\n" + entry("Copy", "", "echo {row}") + "\n]\n");
+        QCOMPARE(int(window->cliCommandsWidget()->getCliCommands().size()), 2);
+    }
+};
+
+QTEST_MAIN(TestCliCommandPrompts)
+#include "test_cli_command_prompts.moc"
