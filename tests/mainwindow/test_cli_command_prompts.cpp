@@ -1,7 +1,9 @@
 #include "panels/CliCommandsWidget.h"
 #include "prompt_fixture.h"
 
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QtTest>
 
 // Adding, editing and duplicating the user's command-line commands through their prompts;
@@ -23,6 +25,29 @@ QByteArray fileOf(MainWindow* window)
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
+// The list is saved beside the test program and shared by the tests there: it is emptied for
+// the test and given back afterwards.
+struct OwnList
+{
+    explicit OwnList(CliCommandsWidget* page)
+        : page(page)
+        , kept(page->getCliCommands())
+    {
+        QDir().mkpath(QFileInfo(page->filePath()).absolutePath());
+        while (!page->getCliCommands().empty())
+            page->removeCliCommand(0);
+    }
+    ~OwnList()
+    {
+        while (!page->getCliCommands().empty())
+            page->removeCliCommand(0);
+        for (const CliCommand& command : kept)
+            page->addCliCommand(command);
+    }
+    CliCommandsWidget* page;
+    CliCommandVector kept;
+};
+
 } // namespace
 
 class TestCliCommandPrompts : public QObject
@@ -35,6 +60,7 @@ private slots:
         PromptFixture f;
         QVERIFY(f.open(QStringLiteral("h|1")));
         MainWindow* window = f.window;
+        OwnList own(window->cliCommandsWidget());
 
         // Add: syntax, shortcut, name; going back to the shortcut keeps what was typed.
         f.run(QStringLiteral("Add CLI Command"));

@@ -88,13 +88,7 @@ void TestCommandSlots::commandsThatActAreEnabledAndListed()
     bool ran = true;
     QVERIFY(QMetaObject::invokeMethod(window, "commandRunCliCommand", Q_RETURN_ARG(bool, ran), Q_ARG(int, -1)));
     QVERIFY(!ran);
-    // With no command listed, edit and duplicate have nothing to choose; add asks for a syntax.
-    for (const char* slot : {"commandEditCliCommand", "commandDuplicateCliCommand"}) {
-        ran = true;
-        QVERIFY2(QMetaObject::invokeMethod(window, slot, Q_RETURN_ARG(bool, ran)), slot);
-        QVERIFY2(!ran, slot);
-        QVERIFY2(!window->launcher() || !window->launcher()->isVisible(), slot);
-    }
+    // Add asks for a syntax (edit and duplicate are driven in test_cli_command_prompts).
     QVERIFY(QMetaObject::invokeMethod(window, "commandAddCliCommand", Q_RETURN_ARG(bool, ran)));
     QVERIFY(ran);
     QCOMPARE(window->launcher()->promptLabel()->text(), QStringLiteral("CLI Command Syntax:"));

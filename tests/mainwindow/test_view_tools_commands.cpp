@@ -279,15 +279,6 @@ private slots:
         QVERIFY(!QFileInfo::exists(f.dir.filePath("missing.csv")));
         QCOMPARE(f.tableCount(), 2);
     }
-
-    // Windows that later issues build open nothing yet; they say so in a toast, not a box.
-    void windowsNotYetBuilt()
-    {
-        WindowFixture f;
-        support::ModalAnswerer answers;
-        QVERIFY(!f.window->commandAddCliCommand());
-        QVERIFY2(answers.done(), qPrintable(answers.report()));
-    }
 };
 
 QTEST_MAIN(TestViewToolsCommands)
