@@ -100,9 +100,6 @@ public:
     void removeContext(Context context, bool set_context);
     void setContext();
     Context context() const { return m_context; }
-    // False for the commands whose prompt or window is not built yet: their actions stay
-    // disabled, the palette leaves them out and their slots return false.
-    static bool commandCanAct(const QString& name);
     TableView* activeTable() const { return m_activeTable; }
     TableModel* activeModel() const { return m_activeModel; }
 
@@ -398,9 +395,6 @@ private:
                   const std::function<TableView*(const QString&, bool)>& make_table);
     // The activation, context and initial-table steps after tables were opened.
     bool finishOpening(TableView* first);
-    // For a command that cannot act yet, called all the same (a side-bar or tab menu, whose
-    // entries are never disabled): a toast that it is not available; false.
-    bool reportNotAvailable(const QString& name);
     // The paths that opened nothing, each with its reason, in a box that does not block.
     void showUnopenedFiles(const QString& text);
     // A table whose load runs on a thread leaves the workspace with a message when it fails.

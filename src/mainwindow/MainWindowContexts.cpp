@@ -43,25 +43,13 @@ void MainWindow::setContext()
     if (!m_contextApplied || m_context != m_appliedContext) {
         for (const Command& command : m_commands.commands) {
             if (command.action)
-                command.action->setEnabled(command.isAvailable(m_context) && commandCanAct(command.name));
+                command.action->setEnabled(command.isAvailable(m_context));
         }
         m_appliedContext = m_context;
         m_contextApplied = true;
     }
     m_settings.setBool(SettingId::ShowEditorPane, (m_context & EditorPaneOpen) != 0);
     updateStatusBar();
-}
-
-bool MainWindow::commandCanAct(const QString& name)
-{
-    Q_UNUSED(name);
-    return true;
-}
-
-bool MainWindow::reportNotAvailable(const QString& name)
-{
-    showToast(tr("%1 is not available yet.").arg(commandNameTr(name)));
-    return false;
 }
 
 void MainWindow::setActiveTable(TableView* table_view)

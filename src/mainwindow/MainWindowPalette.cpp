@@ -47,7 +47,7 @@ bool MainWindow::showSubPalette(const QString& prompt_text, const QStringList& n
 
     std::vector<OptionData> options;
     const auto offer = [&](const Command& command) {
-        if (!command.showInCommandLauncher || !command.isAvailable(context) || !commandCanAct(command.name))
+        if (!command.showInCommandLauncher || !command.isAvailable(context))
             return;
         OptionData option(makeCommandLauncherName(command), QString(), QString());
         option.first_pill = paletteValueText(command, m_settings, table_settings);

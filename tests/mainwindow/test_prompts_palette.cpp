@@ -62,8 +62,7 @@ QStringList expectedNames(MainWindow* window, const QStringList& names = QString
     QStringList expected;
     const Commands& commands = window->windowCommands();
     const auto offer = [&](const Command& command) {
-        if (command.showInCommandLauncher && command.isAvailable(window->context())
-            && MainWindow::commandCanAct(command.name))
+        if (command.showInCommandLauncher && command.isAvailable(window->context()))
             expected << window->makeCommandLauncherName(command);
     };
     if (names.isEmpty()) {
@@ -160,7 +159,7 @@ void TestPromptsPalette::paletteListsTheAvailableCommands()
     QCOMPARE(on_disk, [&] {
         QStringList expected;
         for (const Command& command : f.window->windowCommands().commands)
-            if (command.showInCommandLauncher && command.isAvailable(before) && MainWindow::commandCanAct(command.name))
+            if (command.showInCommandLauncher && command.isAvailable(before))
                 expected << f.window->makeCommandLauncherName(command);
         return expected;
     }());
