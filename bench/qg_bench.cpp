@@ -26,6 +26,8 @@
 #include "model/undo/SortCommand.h"
 //   qg_bench open-window FILE         the main window on FILE (offscreen) until its first
 //                                     painted frame of the loaded table
+//   qg_bench prompt-preview FILE      the main window on FILE; keystrokes in the series and random-number
+//                                     prompts over a whole column, then over 1,000 rows (bench/prompt_preview.cpp)
 //   qg_bench huge-cell FILE           the main window on a one-cell file until its first frame,
 //                                     then making the cell current again (bench/huge_cell.cpp)
 //   qg_bench view-first-frame FILE    the table view's first frame (bench/view.cpp)
@@ -314,11 +316,14 @@ int benchJsonExport(int argc, char** argv);
 int benchPrintPdf(int argc, char** argv);
 int benchAnalysis(int argc, char** argv);
 int benchFileTools(int argc, char** argv);
+int benchPromptPreview(int argc, char** argv);
 
 int main(int argc, char** argv)
 {
     if (argc >= 3 && std::strcmp(argv[1], "open-window") == 0)
         return benchOpenWindow(argc, argv);
+    if (argc >= 3 && std::strcmp(argv[1], "prompt-preview") == 0)
+        return benchPromptPreview(argc, argv);
     if (argc >= 3 && std::strcmp(argv[1], "huge-cell") == 0)
         return benchHugeCell(argc, argv);
     if (argc >= 3 && std::strcmp(argv[1], "column-upper") == 0)

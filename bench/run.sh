@@ -12,7 +12,7 @@
 # --json: one object per line with "tool", "op", "seconds", "peak_mib" and the driver's own figures.
 # Ops: load-memory index-readonly save sort-number sort-text sort-undo model-load edit-undo filter scan
 # open-window dedupe-rows column-upper view-first-frame view-scroll json-import json-export print-pdf
-# stats unique-values pivot split-rows compare-columns merge-join sort-save huge-cell (default all;
+# prompt-preview stats unique-values pivot split-rows compare-columns merge-join sort-save huge-cell (default all;
 # sort-save and huge-cell run with --large).
 # Chart ops: chart-scatter chart-line (beside matplotlib, installed from Debian only when they run).
 # pandas, Miller and jq are installed only when an op that compares with them runs; when they cannot
@@ -193,6 +193,12 @@ if wants dedupe-rows; then
   # Duplicate rows found by hashing and removed in one command, timed in the process beside
   # the load of the file through the model (target: the removal under the load).
   if [ "$json" = 1 ]; then "$qg" dedupe-rows "$data" --json; else "$qg" dedupe-rows "$data"; fi
+fi
+if wants prompt-preview; then
+  # 20 characters typed into the series prompt and into the random-number prompt over a whole
+  # column, one paint per keystroke; p95_ms against p95_ms_small (the same over 1,000 rows).
+  # Target: p95_ms within 1.5 x p95_ms_small (the preview writes only the cells on screen).
+  measure quillgrid prompt-preview "$qg" prompt-preview "$data"
 fi
 if wants stats || wants unique-values || wants pivot; then
   # The analysis tabs on the loaded model ("seconds": the analysis alone; "end_to_end_seconds":
