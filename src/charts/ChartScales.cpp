@@ -1,7 +1,8 @@
 #include "charts/ChartScales.h"
 
+#include "charts/ChartParallel.h"
+
 #include <algorithm>
-#include <thread>
 #include <cmath>
 #include <limits>
 
@@ -327,7 +328,7 @@ std::vector<std::vector<int>> binColumnDensity(const float* values, int count, i
     const int columns = count <= 0 ? 0 : (count - 1) / valuesPerColumn + 1;
     out.resize(std::size_t(columns));
     // Columns are binned apart from each other: large inputs in parts on threads of their own.
-    const int parts = count >= 200000 ? std::clamp(int(std::thread::hardware_concurrency()), 1, 4) : 1;
+    const int parts = chartWorkParts(std::size_t(std::max(count, 0)));
     std::vector<int> largestOfPart(std::size_t(parts), 0);
     const auto binPart = [&](int part) {
         int& largest = largestOfPart[std::size_t(part)];
@@ -347,12 +348,7 @@ std::vector<std::vector<int>> binColumnDensity(const float* values, int count, i
             }
         }
     };
-    std::vector<std::thread> workers;
-    for (int part = 1; part < parts; ++part)
-        workers.emplace_back(binPart, part);
-    binPart(0);
-    for (std::thread& worker : workers)
-        worker.join();
+    runChartParts(parts, binPart);
     const int largest = *std::max_element(largestOfPart.begin(), largestOfPart.end());
     maxCount = largest;
     return out;

@@ -1,6 +1,7 @@
 #include "charts/ChartSeriesBuilder.h"
 
 #include "charts/ChartBuffers.h"
+#include "charts/ChartParallel.h"
 #include "core/DateTimeDetection.h"
 #include "core/NumberUtils.h"
 #include "data/EditableDataContainer.h"
@@ -14,7 +15,6 @@
 #include <cstring>
 #include <string>
 #include <string_view>
-#include <thread>
 
 namespace {
 
@@ -28,22 +28,14 @@ void separators(const TableModel* model, char& decimal, char& group)
 // Runs work(begin, end, part) over [first, rows) in up to four parts on threads of their own
 // when the table is held in memory and large; reading cells of such a table changes nothing.
 template <class Work>
-int inParts(const TableModel* model, int first, int rows, Work work)
+void inParts(const TableModel* model, int first, int rows, Work work)
 {
     const bool inMemory = model->tableData().getReadOnlyMode() == ReadOnlyMode::Editable;
-    const int parts = inMemory && rows - first >= 200000
-                          ? std::clamp(int(std::thread::hardware_concurrency()), 1, 4)
-                          : 1;
-    std::vector<std::thread> threads;
-    for (int part = 1; part < parts; ++part) {
-        const int begin = first + int((long long)(rows - first) * part / parts);
-        const int end = first + int((long long)(rows - first) * (part + 1) / parts);
-        threads.emplace_back(work, begin, end, part);
-    }
-    work(first, first + int((long long)(rows - first) / parts), 0);
-    for (std::thread& thread : threads)
-        thread.join();
-    return parts;
+    const int parts = inMemory ? chartWorkParts(std::size_t(std::max(rows - first, 0))) : 1;
+    runChartParts(parts, [&](int part) {
+        work(first + int((long long)(rows - first) * part / parts),
+             first + int((long long)(rows - first) * (part + 1) / parts), part);
+    });
 }
 
 // Reads a number from a cell's UTF-8 bytes, which need not end in a NUL.
@@ -250,15 +242,8 @@ void gatherSortedByX(const std::vector<float>& xColumn, const std::vector<int>* 
     const auto valueOf = [](const std::vector<float>& column, std::size_t row) {
         return row < column.size() ? column[row] : 0.0f;
     };
-    const int parts = n >= 200000 ? std::clamp(int(std::thread::hardware_concurrency()), 1, 4) : 1;
-    const auto inThreads = [parts](auto work) {
-        std::vector<std::thread> threads;
-        for (int part = 1; part < parts; ++part)
-            threads.emplace_back(work, part);
-        work(0);
-        for (std::thread& thread : threads)
-            thread.join();
-    };
+    const int parts = chartWorkParts(n);
+    const auto inThreads = [parts](auto work) { runChartParts(parts, work); };
     const auto partOf = [&](int part) {
         return std::pair(n * std::size_t(part) / std::size_t(parts), n * std::size_t(part + 1) / std::size_t(parts));
     };

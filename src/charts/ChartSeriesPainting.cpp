@@ -5,6 +5,7 @@
 #include "charts/Chart.h"
 
 #include "charts/ChartPaintCache.h"
+#include "charts/ChartParallel.h"
 #include "charts/ChartRaster.h"
 
 #include <QLineF>
@@ -12,7 +13,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <thread>
 
 namespace {
 
@@ -104,7 +104,7 @@ void Chart::countScatterPixels(ScatterPixels& pixels, int series, std::size_t i0
     // each column is listed (rows ascending) once its points are counted. Parts of the points
     // that start on a new column are counted on threads of their own.
     const std::size_t n = i1 - i0;
-    const int parts = n >= 200000 ? std::clamp(int(std::thread::hardware_concurrency()), 1, 4) : 1;
+    const int parts = chartWorkParts(n);
     std::vector<std::size_t> bounds(std::size_t(parts) + 1, i1);
     bounds[0] = i0;
     for (int part = 1; part < parts; ++part) {
@@ -158,12 +158,7 @@ void Chart::countScatterPixels(ScatterPixels& pixels, int series, std::size_t i0
         flush();
         lastColumn[std::size_t(part)] = current;
     };
-    std::vector<std::thread> workers;
-    for (int part = 1; part < parts; ++part)
-        workers.emplace_back(countPart, part);
-    countPart(0);
-    for (std::thread& worker : workers)
-        worker.join();
+    runChartParts(parts, countPart);
     // The parts join in order when each ascends and each starts right of where the last ended.
     bool inOrder = true;
     int previous = -1;
@@ -260,7 +255,7 @@ void Chart::drawScatterPoints(QPainter& painter, int series, std::size_t i0, std
             uchar* const bits = layer.image.bits();
             const qsizetype lineBytes = layer.image.bytesPerLine();
             const int reach = d + 2; // columns a dot covers
-            const int bands = occupied > 20000 ? std::clamp(int(std::thread::hardware_concurrency()), 1, 4) : 1;
+            const int bands = chartWorkParts(occupied, 20001);
             const auto composeBand = [&](int band) {
                 const int left = W * band / bands;
                 const int right = band + 1 == bands ? width : W * (band + 1) / bands;
@@ -276,12 +271,7 @@ void Chart::drawScatterPoints(QPainter& painter, int series, std::size_t i0, std
                         stamp.stamp(view, int(part.column[k]) - left, int(part.row[k]), rgb, alphas[part.count[k]]);
                 }
             };
-            std::vector<std::thread> workers;
-            for (int band = 1; band < bands; ++band)
-                workers.emplace_back(composeBand, band);
-            composeBand(0);
-            for (std::thread& worker : workers)
-                worker.join();
+            runChartParts(bands, composeBand);
         }
         painter.drawImage(QPoint(plotRect.left() - e, plotRect.top() - e), layer.image,
                           QRect(0, 0, W + d + 2, H + d + 2));
