@@ -175,7 +175,7 @@ void runAnalysisWhenShown(const QString& kind, int polls_left)
 }
 
 // A prompt that scripts/screenshot.sh --prompt NAME opens: its command, the model block it
-// works on (rows r1..r2, columns c1..c2) and the text typed into it.
+// works on (rows r1..r2, columns c1..c2; below the launcher) and the text typed into it.
 struct ScreenshotPrompt
 {
     const char* name;
@@ -184,10 +184,10 @@ struct ScreenshotPrompt
     const char* typed;
 };
 constexpr ScreenshotPrompt kScreenshotPrompts[] = {
-    {"series", "Fill Selected Cells With Series", 1, 3, 15, 3, "100 110"},
-    {"random", "Random Integers in Selected Cells", 1, 3, 15, 3, "1-500"},
-    {"reshape", "Reshape Selected Cells Row-Wise", 1, 1, 6, 2, "4"},
-    {"filter", "Add Filter", 0, 0, 0, 0, "c5"},
+    {"series", "Fill Selected Cells with Series", 8, 3, 22, 3, "100 10"},
+    {"random", "Random Integers in Selected Cells", 8, 3, 22, 3, "1-500"},
+    {"reshape", "Reshape Selected Cells Row-Wise", 8, 1, 13, 2, "4"},
+    {"filter", "Add Filter", 0, 0, 0, 0, "c2"},
     {"goto", "Go to Cell", 0, 0, 0, 0, "25 c3"},
 };
 
