@@ -372,11 +372,15 @@ const EditableDataContainer::PhysicalRow* EditableDataContainer::physicalRowPtr(
 
 std::string_view EditableDataContainer::cellAt(int row, int col) const
 {
-    const PhysicalRow* physical = physicalRowPtr(row);
-    if (!physical)
+    return storedCellView(mappedRow(row), mappedCol(col));
+}
+
+std::string_view EditableDataContainer::storedCellView(int physicalRow, int physicalCol) const
+{
+    if (physicalRow < 0 || std::size_t(physicalRow) >= m_rows.size() || physicalCol < 0)
         return {};
-    const int c = mappedCol(col);
-    return c >= 0 && std::size_t(c) < physical->size() ? physical->cell(std::size_t(c)) : std::string_view();
+    const PhysicalRow& physical = m_rows[std::size_t(physicalRow)];
+    return std::size_t(physicalCol) < physical.size() ? physical.cell(std::size_t(physicalCol)) : std::string_view();
 }
 
 int EditableDataContainer::lastContentCol(const PhysicalRow* physical) const

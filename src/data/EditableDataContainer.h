@@ -15,7 +15,8 @@
 //
 // A cell past a row's end, or in a physical row that does not exist, reads as empty, so rows
 // store nothing after their last non-empty cell. Removed rows and columns keep their cells until
-// deleteDataCols or destruction, and a physical index is never handed out twice.
+// deleteDataCols or destruction, and a physical index is never handed out twice; nothing writes
+// to a removed physical row, so undo can put it back by its index alone.
 //
 // Loading (EditableDataContainerLoader.cpp) and saving (EditableDataContainerWriter.cpp) follow
 // the delimited text format; every load ends with loadFinishedSignal, and a load that fails or
@@ -103,6 +104,8 @@ public:
     // The bytes of a cell where they are stored, valid until the store next changes; empty
     // outside the table. Lets a whole-line reader (the sort's keys) skip copying the cells.
     std::string_view cellView(int row, int col) const { return cellAt(row, col); }
+    // The same by physical row and column (also of a removed line); empty where nothing is stored.
+    std::string_view storedCellView(int physicalRow, int physicalCol) const;
 
     // Changes whenever a stored cell may have changed (not when only the maps change).
     quint64 cellsVersion() const { return m_cellsVersion; }
