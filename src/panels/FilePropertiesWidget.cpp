@@ -85,6 +85,13 @@ QString currentValue(const QComboBox* combo)
     return combo->currentData().toString();
 }
 
+// The entry at a combo box position; null outside the list.
+template <typename T>
+const T* entryAt(const std::vector<T>& list, int index)
+{
+    return index >= 0 && index < int(list.size()) ? &list[size_t(index)] : nullptr;
+}
+
 template <typename T>
 int positionOf(const std::vector<T>& list, T value)
 {
@@ -636,26 +643,24 @@ void FilePropertiesWidget::onDelimiterSaveComboChanged(QString delimiter)
 
 void FilePropertiesWidget::onEncodingSaveComboChanged(int index)
 {
-    if (index >= 0 && index < int(m_encodings.size()))
-        emit encodingSavedChangedSignal(m_encodings[size_t(index)]);
+    if (const EncodingType* encoding = entryAt(m_encodings, index))
+        emit encodingSavedChangedSignal(*encoding);
 }
 
 void FilePropertiesWidget::onLineEndingSaveComboChanged(int index)
 {
-    if (index < 0 || index >= int(m_lineEndings.size()))
-        return;
-    const LineEndingType ending = m_lineEndings[size_t(index)];
-    emit lineEndingSaveChangedSignal(ending);
-    setAsciiSeparatedSaveMode(ending == LineEndingType::RECORD_SEPARATOR);
+    if (const LineEndingType* ending = entryAt(m_lineEndings, index)) {
+        emit lineEndingSaveChangedSignal(*ending);
+        setAsciiSeparatedSaveMode(*ending == LineEndingType::RECORD_SEPARATOR);
+    }
 }
 
 void FilePropertiesWidget::onParsingStandardSaveComboChanged(int index)
 {
-    if (index < 0 || index >= int(m_parsingStandards.size()))
-        return;
-    const ParsingStandard standard = m_parsingStandards[size_t(index)];
-    emit parsingStandardSaveChangedSignal(standard);
-    setAsciiSeparatedSaveMode(standard == ParsingStandard::ASCII_SEPARATED_VALUES);
+    if (const ParsingStandard* standard = entryAt(m_parsingStandards, index)) {
+        emit parsingStandardSaveChangedSignal(*standard);
+        setAsciiSeparatedSaveMode(*standard == ParsingStandard::ASCII_SEPARATED_VALUES);
+    }
 }
 
 void FilePropertiesWidget::setAsciiSeparatedSaveMode(bool on)
@@ -710,10 +715,10 @@ void FilePropertiesWidget::onReloadFileButtonClicked()
         showDelimiterError();
         return;
     }
-    const int encoding = c.loadEncoding->currentIndex();
-    const int parsing = c.loadParsing->currentIndex();
-    emit reloadFileSignal(delimiter, m_encodings[size_t(std::max(0, encoding))],
-                          m_parsingStandards[size_t(std::max(0, parsing))]);
+    const EncodingType* encoding = entryAt(m_encodings, c.loadEncoding->currentIndex());
+    const ParsingStandard* parsing = entryAt(m_parsingStandards, c.loadParsing->currentIndex());
+    emit reloadFileSignal(delimiter, encoding ? *encoding : m_encodings.front(),
+                          parsing ? *parsing : m_parsingStandards.front());
 }
 
 void FilePropertiesWidget::onRenameFileButtonClicked()
@@ -740,13 +745,7 @@ void FilePropertiesWidget::onRenameFileButtonClicked()
             continue;
         }
         if (QFileInfo::exists(path)) {
-            Question question;
-            question.text = tr("A file already exists there. Do you want to overwrite it?");
-            question.buttons = {{tr("&Overwrite"), QMessageBox::AcceptRole},
-                                {tr("Do&n't Overwrite"), QMessageBox::DestructiveRole},
-                                {tr("&Cancel"), QMessageBox::RejectRole}};
-            question.defaultButton = 1;
-            const int answer = askQuestion(this, question);
+            const int answer = askOverwrite(this);
             if (answer == 1)
                 continue;
             if (answer != 0)

@@ -4,10 +4,10 @@
 
 #include "prompt_fixture.h"
 
-#include "core/FilterPattern.h"
 #include "panels/FilePropertiesWidget.h"
 #include "panels/FilterManagerWidget.h"
 #include "panels/UtilitiesPanelWidget.h"
+#include "support/FilterTables.h"
 
 #include <QComboBox>
 #include <QPushButton>
@@ -18,15 +18,6 @@ using prompttest::PromptFixture;
 using prompttest::selectModelBlock;
 
 namespace {
-
-FilterData columnFilter(int raw_col, const QString& pattern)
-{
-    FilterData filter;
-    filter.location = Range(raw_col, RangeKind::Column, IndexRaw);
-    filter.pattern = pattern;
-    compileFilterPattern(filter);
-    return filter;
-}
 
 // The filter manager's push buttons by their tooltip.
 QPushButton* managerButton(FilterManagerWidget* manager, const QString& tooltip)
@@ -74,7 +65,7 @@ private slots:
         TableModel* model = view->tableModel();
         QUndoStack* stack = view->undoStack();
 
-        view->includeFilterInList(columnFilter(0, QStringLiteral("a")));
+        view->includeFilterInList(support::rawColumnFilter(0, QStringLiteral("a")));
         QCOMPARE(manager->filtersTable()->rowCount(), 1);
         int steps = stack->count();
         managerButton(manager, QStringLiteral("Remove All Filters"))->click();

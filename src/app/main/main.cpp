@@ -16,5 +16,7 @@ int main(int argc, char* argv[])
     scheduleScreenshotChart();
     scheduleScreenshotAnalysis();
     scheduleScreenshotMerge();
+    scheduleScreenshotPanels();
+    scheduleScreenshotPreferences();
     return app.exec();
 }
