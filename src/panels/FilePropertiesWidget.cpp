@@ -24,6 +24,7 @@
 #include <QLineEdit>
 #include <QPainter>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QSignalBlocker>
 #include <QSpinBox>
 #include <QStyleOption>
@@ -31,10 +32,11 @@
 
 #include <algorithm>
 #include <functional>
+#include <iterator>
 
 namespace {
 
-const QChar kUnitSeparator(0x1F);
+const QChar kUnitSeparatorChar(0x1F);
 constexpr int kComboWidth = 190;
 
 // Captions in grid order: the ten of File Properties, then the four of each parameter group.
@@ -478,6 +480,18 @@ void FilePropertiesWidget::setTableView(TableView* view)
     updateFromModel();
 }
 
+QSize FilePropertiesWidget::minimumSizeHint() const
+{
+    const QSize base = QScrollArea::minimumSizeHint();
+    const int width = m_container->minimumSizeHint().width() + verticalScrollBar()->sizeHint().width() + 2 * frameWidth();
+    return QSize(std::max(base.width(), width), base.height());
+}
+
+TableView* FilePropertiesWidget::tableView() const
+{
+    return m_view;
+}
+
 void FilePropertiesWidget::onViewDestroyed()
 {
     m_view = nullptr;
@@ -634,7 +648,7 @@ void FilePropertiesWidget::onDelimiterSaveComboChanged(QString delimiter)
     QString parsed;
     if (parseDelimiterText(delimiterFromOptionText(delimiter), &parsed)) {
         emit delimiterSaveChangedSignal(parsed);
-        setAsciiSeparatedSaveMode(parsed == QString(kUnitSeparator));
+        setAsciiSeparatedSaveMode(parsed == QString(kUnitSeparatorChar));
         return;
     }
     showDelimiterError();

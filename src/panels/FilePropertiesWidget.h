@@ -66,11 +66,14 @@ public:
 
     // The view whose model the page shows; the frozen flags are the view's own.
     void setTableView(TableView* view);
-    TableView* tableView() const { return m_view; }
+    TableView* tableView() const;
     void updateFromModel();
     void applySettings(Settings settings) { m_settings = std::move(settings); }
     void setContext(Context context);
     void retranslate();
+
+    // Never narrower than the rows it shows: they are not scrolled sideways.
+    QSize minimumSizeHint() const override;
 
     const Controls& controls() const { return m_controls; }
     // "%L1 KB (%L2 bytes)" and its kin for a size in bytes.

@@ -124,6 +124,11 @@ void UtilitiesPanelWidget::setTableView(TableView* view)
     m_cliCommands->setTableView(view);
 }
 
+TableView* UtilitiesPanelWidget::tableView() const
+{
+    return m_view;
+}
+
 void UtilitiesPanelWidget::setCurrentWidget(int index)
 {
     if (index < 0 || index >= m_stack->count())

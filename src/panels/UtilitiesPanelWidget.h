@@ -32,7 +32,7 @@ public:
     explicit UtilitiesPanelWidget(const QString& cli_commands_path, QWidget* parent = nullptr);
 
     void setTableView(TableView* view);
-    TableView* tableView() const { return m_view; }
+    TableView* tableView() const;
     void setCurrentWidget(int index);
     int currentIndex() const;
     void retranslate();

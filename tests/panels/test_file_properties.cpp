@@ -18,6 +18,12 @@ using viewtest::ViewFixture;
 
 namespace {
 
+// The fixture loads with the comma; the reload test finds the semicolon itself.
+QByteArray commaTable()
+{
+    return QByteArray("a,b,c\n1,2,3\n4,5,6\n");
+}
+
 QByteArray semicolonTable()
 {
     return QByteArray("a;b;c\n1;2;3\n4;5;6\n");
@@ -87,7 +93,7 @@ private slots:
 
     void showsTheTableAndRefreshesSilently()
     {
-        ViewFixture f(semicolonTable());
+        ViewFixture f(commaTable());
         FilePropertiesWidget page;
         AllSignals all(&page);
         page.setTableView(f.view.get());
@@ -96,7 +102,7 @@ private slots:
         QCOMPARE(c.folder->text(), QFileInfo(f.path).absolutePath());
         QCOMPARE(c.size->text(), QStringLiteral("18 bytes"));
         QCOMPARE(c.dimensions->text(), QStringLiteral("3 rows x 3 columns"));
-        QCOMPARE(value(c.loadDelimiter), QStringLiteral(";"));
+        QCOMPARE(value(c.loadDelimiter), QStringLiteral(","));
         QCOMPARE(c.saveEncoding->currentText(), QStringLiteral("UTF-8"));
         QCOMPARE(c.loadEncoding->count(), 38);
         QVERIFY(c.rename->isEnabled());
@@ -113,7 +119,7 @@ private slots:
 
     void controlsLeaveAsSignals()
     {
-        ViewFixture f(semicolonTable());
+        ViewFixture f(commaTable());
         FilePropertiesWidget page;
         page.setTableView(f.view.get());
         const FilePropertiesWidget::Controls& c = page.controls();
@@ -122,11 +128,12 @@ private slots:
         QSignalSpy encoding(&page, &FilePropertiesWidget::encodingSavedChangedSignal);
         QSignalSpy read_only(&page, &FilePropertiesWidget::readOnlyChangedSignal);
         c.headerRows->setValue(2);
-        c.headerColsFrozen->setChecked(true);
+        const bool frozen_before = c.headerColsFrozen->isChecked();
+        c.headerColsFrozen->setChecked(!frozen_before);
         c.saveEncoding->setCurrentIndex(1);
         c.readOnly->setChecked(true);
         QCOMPARE(rows.value(0).value(0).toInt(), 2);
-        QCOMPARE(frozen.value(0).value(0).toBool(), true);
+        QCOMPARE(frozen.value(0).value(0).toBool(), !frozen_before);
         QCOMPARE(encoding.value(0).value(0).value<EncodingType>(), EncodingType::UTF16BE);
         QCOMPARE(read_only.count(), 1);
         // Nobody set the model read-only: the toggle shows the model's flag again.
@@ -137,7 +144,7 @@ private slots:
 
     void typedSaveDelimiter()
     {
-        ViewFixture f(semicolonTable());
+        ViewFixture f(commaTable());
         FilePropertiesWidget page;
         page.setTableView(f.view.get());
         QComboBox* box = page.controls().saveDelimiter;
@@ -153,13 +160,13 @@ private slots:
         box->setEditText(QStringLiteral("ab"));
         QVERIFY2(answers.done(), qPrintable(answers.report()));
         QVERIFY(answers.seen().value(0).contains(QStringLiteral("limited to one ASCII character")));
-        QCOMPARE(value(box), QStringLiteral(";"));
+        QCOMPARE(value(box), QStringLiteral(","));
         QCOMPARE(spy.count(), 1);
     }
 
     void focusOutRestoresAnInvalidLoadDelimiter()
     {
-        ViewFixture f(semicolonTable());
+        ViewFixture f(commaTable());
         FilePropertiesWidget page;
         page.setTableView(f.view.get());
         QComboBox* box = page.controls().loadDelimiter;
@@ -172,7 +179,7 @@ private slots:
         answers.button(QStringLiteral("OK"));
         focus(box, QEvent::FocusOut);
         QVERIFY2(answers.done(), qPrintable(answers.report()));
-        QCOMPARE(value(box), QStringLiteral(";"));
+        QCOMPARE(value(box), QStringLiteral(","));
     }
 
     void asciiSeparatedSaveCoupling()
@@ -236,7 +243,7 @@ private slots:
 
     void renameFlow()
     {
-        ViewFixture f(semicolonTable());
+        ViewFixture f(commaTable());
         const QString other = QFileInfo(f.path).absolutePath() + QStringLiteral("/other.csv");
         QFile file(other);
         QVERIFY(file.open(QIODevice::WriteOnly));
@@ -277,7 +284,7 @@ private slots:
 
     void withoutAFileOnDisk()
     {
-        ViewFixture f(semicolonTable());
+        ViewFixture f(commaTable());
         FilePropertiesWidget page;
         page.setTableView(f.view.get());
         page.setContext(Context(FileOpen));
@@ -297,7 +304,7 @@ private slots:
 
     void aDestroyedViewShowsAnUntitledTable()
     {
-        auto f = std::make_unique<ViewFixture>(semicolonTable());
+        auto f = std::make_unique<ViewFixture>(commaTable());
         FilePropertiesWidget page;
         page.setTableView(f->view.get());
         f.reset();

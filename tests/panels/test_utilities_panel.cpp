@@ -55,8 +55,7 @@ private slots:
         QVERIFY(panel.setProperty("iconColor", QColor(QStringLiteral("#00CC00"))));
         QCOMPARE(spy.count(), 1);
         QCOMPARE(panel.iconColor(), QColor(0x00, 0xcc, 0x00));
-        // A theme's colour has its images: each button shows one.
-        panel.setIconColor(QColor(QStringLiteral("#333333")));
+        // The images named with "00cc00" exist: each button shows one.
         for (int id = 0; id < 3; ++id)
             QVERIFY(!panel.pageButton(id)->icon().pixmap(24).isNull());
     }
