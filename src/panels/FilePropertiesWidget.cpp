@@ -639,8 +639,11 @@ void FilePropertiesWidget::showDelimiterError()
 void FilePropertiesWidget::onReadOnlyChanged(bool enabled)
 {
     emit readOnlyChangedSignal(enabled);
-    if (m_model)
+    // Shows what the table took, without asking again.
+    if (m_model) {
+        const QSignalBlocker blocker(m_controls.readOnly->switchButton());
         m_controls.readOnly->switchButton()->setChecked(m_model->isReadOnly());
+    }
 }
 
 void FilePropertiesWidget::onDelimiterSaveComboChanged(QString delimiter)

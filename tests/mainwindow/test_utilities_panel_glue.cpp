@@ -111,9 +111,11 @@ private slots:
         f.window->showUtilitiesPanelPage(true, UtilitiesPanelWidget::FilePropertiesPage, false);
         const FilePropertiesWidget::Controls& c = f.window->filePropertiesWidget()->controls();
         TableModel* model = view->tableModel();
-        QCOMPARE(model->columnCountModel() >= 3, true);
 
-        // Reload with another delimiter.
+        // Reload with one delimiter, then with the other.
+        c.loadDelimiter->setCurrentIndex(c.loadDelimiter->findData(QStringLiteral(",")));
+        c.reload->click();
+        QTRY_COMPARE(windowtest::cell(view, 0, 1), QStringLiteral("b;c"));
         c.loadDelimiter->setCurrentIndex(c.loadDelimiter->findData(QStringLiteral(";")));
         c.reload->click();
         QTRY_COMPARE(windowtest::cell(view, 0, 0), QStringLiteral("a,b"));
