@@ -81,15 +81,23 @@ for _ in $(seq 600); do
   sleep 0.1
 done
 sleep "${QUILLGRID_SETTLE:-1.5}"
-if [ -n "$import" ]; then
-  # The import window alone: under Xvfb without a compositor the root shows it black.
-  wid=$(xwininfo -display "$display" -root -children | awk '/"Import - / { print $1; exit }')
-  xwd -display "$display" -id "$wid" -silent | convert xwd:- "png:$out"
-elif [ -n "$preferences" ]; then
-  # The preferences window alone, as the import window.
-  wid=$(xwininfo -display "$display" -root -children | awk '/"Preferences - / { print $1; exit }')
-  xwd -display "$display" -id "$wid" -silent | convert xwd:- "png:$out"
-else
-  xwd -display "$display" -root -silent | convert xwd:- -trim +repage "png:$out"
-fi
+grab() {
+  if [ -n "$import" ]; then
+    # The import window alone: under Xvfb without a compositor the root shows it black.
+    wid=$(xwininfo -display "$display" -root -children | awk '/"Import - / { print $1; exit }')
+    xwd -display "$display" -id "$wid" -silent | convert xwd:- "png:$out"
+  elif [ -n "$preferences" ]; then
+    # The preferences window alone, as the import window.
+    wid=$(xwininfo -display "$display" -root -children | awk '/"Preferences - / { print $1; exit }')
+    xwd -display "$display" -id "$wid" -silent | convert xwd:- "png:$out"
+  else
+    xwd -display "$display" -root -silent | convert xwd:- -trim +repage "png:$out"
+  fi
+}
+# A loaded machine may not have painted the window yet: a picture of one colour is taken again.
+for _ in $(seq 30); do
+  grab 2>/dev/null || true
+  [ "$(identify -format %k "$out" 2>/dev/null || echo 0)" -gt 1 ] && break
+  sleep 1
+done
 echo "$out"
