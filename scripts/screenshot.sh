@@ -16,8 +16,13 @@
 # opens the utilities panel on PAGE (properties, cli or filters); the two can be combined.
 # --preferences PAGE opens the preferences window on PAGE (settings, shortcuts or extensions)
 # and shoots that window alone.
+# --prompt NAME (given first) opens a prompt over the first table with a block selected and an
+# answer typed, so that its live preview shows: "series", "random", "reshape", "filter" or "goto".
 set -euo pipefail
 cd "$(dirname "$0")/.."
+# Read by the program itself.
+export QUILLGRID_SCREENSHOT_PROMPT=
+if [ "${1:-}" = "--prompt" ]; then QUILLGRID_SCREENSHOT_PROMPT=$2; shift 2; fi
 palette=0
 chart=
 import=
@@ -40,7 +45,7 @@ if [ "${1:-}" = "--utilities" ]; then
 fi
 preferences=
 if [ "${1:-}" = "--preferences" ]; then preferences=$2; shift 2; fi
-[ $# -ge 1 ] || { echo "usage: scripts/screenshot.sh [--palette | --chart SPEC | --import FILE | --print | --analysis KIND | --merge | --find TEXT --utilities PAGE | --preferences PAGE] [FILE...] OUT.png" >&2; exit 2; }
+[ $# -ge 1 ] || { echo "usage: scripts/screenshot.sh [--prompt NAME] [--palette | --chart SPEC | --import FILE | --print | --analysis KIND | --merge | --find TEXT --utilities PAGE | --preferences PAGE] [FILE...] OUT.png" >&2; exit 2; }
 out=${!#}
 files=("${@:1:$#-1}")
 source scripts/setup.sh
