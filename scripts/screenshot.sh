@@ -12,8 +12,13 @@
 # the Pivot Table tab with those lists and the Sum.
 # --merge opens the merge window over the files (at least two), with the first column that all
 # of them have ticked as the key.
+# --prompt NAME (given first) opens a prompt over the first table with a block selected and an
+# answer typed, so that its live preview shows: "series", "random", "reshape", "filter" or "goto".
 set -euo pipefail
 cd "$(dirname "$0")/.."
+# Read by the program itself.
+export QUILLGRID_SCREENSHOT_PROMPT=
+if [ "${1:-}" = "--prompt" ]; then QUILLGRID_SCREENSHOT_PROMPT=$2; shift 2; fi
 palette=0
 chart=
 import=
@@ -26,7 +31,7 @@ analysis=
 if [ "${1:-}" = "--analysis" ]; then analysis=$2; shift 2; fi
 merge=0
 if [ "${1:-}" = "--merge" ]; then merge=1; shift; fi
-[ $# -ge 1 ] || { echo "usage: scripts/screenshot.sh [--palette | --chart SPEC | --import FILE | --print | --analysis KIND | --merge] [FILE...] OUT.png" >&2; exit 2; }
+[ $# -ge 1 ] || { echo "usage: scripts/screenshot.sh [--prompt NAME] [--palette | --chart SPEC | --import FILE | --print | --analysis KIND | --merge] [FILE...] OUT.png" >&2; exit 2; }
 out=${!#}
 files=("${@:1:$#-1}")
 source scripts/setup.sh

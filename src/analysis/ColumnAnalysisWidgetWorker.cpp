@@ -63,7 +63,7 @@ ColumnAnalysisResult ColumnAnalysisWidgetWorker::analyseColumn(int column, int r
         const float span = float(std::max<std::int64_t>(cursor.spanCount(), 1));
         while (cursor.next()) {
             ++result.fieldCount;
-            const CharVec& bytes = cursor.cell(0);
+            const std::string_view bytes = cursor.cell(0);
             const QString text = bytes.empty() ? QString() : decoder.text(bytes);
             if (text.isEmpty()) {
                 ++result.emptyCount;

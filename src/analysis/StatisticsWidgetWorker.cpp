@@ -266,7 +266,7 @@ void StatisticsWidgetWorker::computeColumnsSideBySide(const StatisticsParams& pa
             results[i] = plainStatistics(int(i), title, values);
         }
     };
-    const int threads = int(std::min<std::size_t>(n, std::size_t(std::clamp(QThread::idealThreadCount() / 2, 1, 4))));
+    const int threads = int(std::min<std::size_t>(n, std::size_t(std::clamp(QThread::idealThreadCount(), 1, 4))));
     std::vector<std::thread> pool;
     running = threads;
     for (int t = 0; t < threads; ++t)

@@ -1,6 +1,7 @@
 #include "analysis/TableRowCursor.h"
 
 #include "core/NumberUtils.h"
+#include "data/EditableDataContainer.h"
 #include "data/TableData.h"
 
 #include <algorithm>
@@ -14,12 +15,12 @@ CellDecoder::CellDecoder(const TableData& data)
 {
 }
 
-QString CellDecoder::text(const CharVec& bytes) const
+QString CellDecoder::text(std::string_view bytes) const
 {
-    return bytesToString(bytes, m_encoding, m_codec);
+    return bytesToString(bytes.data(), qsizetype(bytes.size()), m_encoding, m_codec);
 }
 
-double CellDecoder::number(const CharVec& bytes, char decimalSeparator, char groupSeparator) const
+double CellDecoder::number(std::string_view bytes, char decimalSeparator, char groupSeparator) const
 {
     if (bytes.empty())
         return std::nan("");
@@ -62,6 +63,7 @@ std::int64_t cellGroupSize(const CellGroup& group)
 
 TableRowCursor::TableRowCursor(const TableData& data, std::vector<int> rawCols, int firstRawRow)
     : m_container(data.container())
+    , m_loaded(data.isTransposed() ? nullptr : qobject_cast<const EditableDataContainer*>(data.container()))
     , m_cols(std::move(rawCols))
     , m_hidden(hiddenRawRows(data))
     , m_transposed(data.isTransposed())
@@ -92,9 +94,16 @@ void TableRowCursor::fillBlock()
         m_rows.push_back(m_nextRow++);
     }
     const std::size_t cols = m_cols.size();
-    m_cells.resize(m_rows.size() * cols);
+    m_views.resize(m_rows.size() * cols);
     if (m_rows.empty() || cols == 0)
         return;
+    if (m_loaded) {
+        for (std::size_t r = 0; r < m_rows.size(); ++r)
+            for (std::size_t c = 0; c < cols; ++c)
+                m_views[r * cols + c] = m_cols[c] < 0 ? std::string_view() : m_loaded->cellView(m_rows[r], m_cols[c]);
+        return;
+    }
+    m_cells.resize(m_rows.size() * cols);
     if (m_readOnly && !m_transposed) {
         // One read of the block's stretch of the file per column.
         for (std::size_t c = 0; c < cols; ++c) {
@@ -103,16 +112,18 @@ void TableRowCursor::fillBlock()
             for (std::size_t r = 0; r < m_rows.size(); ++r)
                 m_cells[r * cols + c] = r < m_column.size() ? std::move(m_column[r]) : CharVec();
         }
-        return;
-    }
-    for (std::size_t r = 0; r < m_rows.size(); ++r) {
-        for (std::size_t c = 0; c < cols; ++c) {
-            const int col = m_cols[c];
-            m_cells[r * cols + c] = col < 0 ? CharVec()
-                                    : m_transposed ? m_container->getCell(col, m_rows[r], false)
-                                                   : m_container->getCell(m_rows[r], col, false);
+    } else {
+        for (std::size_t r = 0; r < m_rows.size(); ++r) {
+            for (std::size_t c = 0; c < cols; ++c) {
+                const int col = m_cols[c];
+                m_cells[r * cols + c] = col < 0 ? CharVec()
+                                        : m_transposed ? m_container->getCell(col, m_rows[r], false)
+                                                       : m_container->getCell(m_rows[r], col, false);
+            }
         }
     }
+    for (std::size_t i = 0; i < m_cells.size(); ++i)
+        m_views[i] = m_cells[i].view();
 }
 
 bool TableRowCursor::next()

@@ -7,9 +7,11 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <string_view>
 #include <vector>
 
 class AbstractDataContainer;
+class EditableDataContainer;
 class QTextCodec;
 class TableData;
 
@@ -21,10 +23,15 @@ public:
     CellDecoder() = default;
     explicit CellDecoder(const TableData& data);
 
-    QString text(const CharVec& bytes) const;
+    QString text(std::string_view bytes) const;
+    QString text(const CharVec& bytes) const { return text(bytes.view()); }
     // The cell as a number in the given separators (currency signs allowed); NaN when it is
     // not one.
-    double number(const CharVec& bytes, char decimalSeparator, char groupSeparator) const;
+    double number(std::string_view bytes, char decimalSeparator, char groupSeparator) const;
+    double number(const CharVec& bytes, char decimalSeparator, char groupSeparator) const
+    {
+        return number(bytes.view(), decimalSeparator, groupSeparator);
+    }
     bool isUtf8() const { return m_utf8; }
 
 private:
@@ -40,7 +47,8 @@ inline constexpr std::uint32_t kRowsPerTimerLook = 0x3FF;
 // Walks the visible rows of a table from a first raw row to the last, in raw order, reading
 // the chosen raw columns of each row. Rows are fetched from the store a block at a time:
 // from the on-disk store one pass over the file per block and column instead of one seek per
-// cell. Rows and columns are in the orientation shown (a transposed table is read across).
+// cell; from a loaded store as views of the bytes where they are kept, without a copy. Rows
+// and columns are in the orientation shown (a transposed table is read across).
 class TableRowCursor
 {
 public:
@@ -56,7 +64,8 @@ public:
     // The row's position among the raw rows from the first one (hidden rows counted), for
     // progress reports.
     std::int64_t spanPosition() const { return std::int64_t(rawRow()) - m_firstRow; }
-    const CharVec& cell(std::size_t column) const { return m_cells[m_inBlock * m_cols.size() + column]; }
+    // The cell's bytes, valid until the next call of next() (the store is only read meanwhile).
+    std::string_view cell(std::size_t column) const { return m_views[m_inBlock * m_cols.size() + column]; }
     std::size_t columnCount() const { return m_cols.size(); }
 
     // Rows fetched per block.
@@ -66,6 +75,7 @@ private:
     void fillBlock();
 
     AbstractDataContainer* m_container = nullptr;
+    const EditableDataContainer* m_loaded = nullptr; // the store when its cells can be viewed in place
     std::vector<int> m_cols;
     std::vector<int> m_hidden; // sorted raw rows
     std::size_t m_nextHidden = 0;
@@ -77,7 +87,8 @@ private:
     std::int64_t m_total = 0;
     std::int64_t m_span = 0;
     std::vector<int> m_rows; // raw rows of the block
-    std::vector<CharVec> m_cells; // row-major, m_cols.size() per row
+    std::vector<std::string_view> m_views; // row-major, m_cols.size() per row
+    std::vector<CharVec> m_cells; // the copied cells the views show, when the store has no views
     std::vector<CharVec> m_column; // one column of the block from the on-disk store
     std::size_t m_inBlock = 0;
     bool m_started = false;

@@ -219,7 +219,7 @@ void UniqueValuesWidgetWorker::computeUniqueValues(UniqueValuesParams params)
         key.clear();
         bool allEmpty = true;
         for (int c = 0; c < columns; ++c) {
-            const CharVec& cell = cursor.cell(std::size_t(c));
+            const std::string_view cell = cursor.cell(std::size_t(c));
             std::size_t length = cell.size();
             if (utf8) {
                 // The text ends at a NUL, so the bytes after it do not tell values apart.

@@ -10,12 +10,14 @@
 #include "filetools/MergeFilesWindow.h"
 #include "mainwindow/MainWindow.h"
 #include "model/TableModel.h"
+#include "view/Launcher.h"
 #include "view/TableView.h"
 
 #include <QAction>
 #include <QCheckBox>
 #include <QApplication>
 #include <QCheckBox>
+#include <QLineEdit>
 #include <QTimer>
 
 #include <functional>
@@ -58,18 +60,29 @@ void schedule(std::function<void(MainWindow*)> act)
     QTimer::singleShot(kPollMs, qApp, [act = std::move(act)] { actWhenShown(kMaxPolls, act); });
 }
 
-// The chart tab over the window's current table, for the spec "KIND:COLUMN,COLUMN[:trend]"
-// (KIND scatter, line, histogram, bar or pie; columns by number, the first the X dataset).
-void showChartWhenShown(const QString& spec, int polls_left)
+// The shown window whose current table has loaded two rows or more, and that table; null
+// while there is none.
+TableView* loadedActiveTable(MainWindow*& window)
 {
     for (QWidget* top : QApplication::topLevelWidgets()) {
-        auto* window = qobject_cast<MainWindow*>(top);
+        window = qobject_cast<MainWindow*>(top);
         if (!window)
             window = top->findChild<MainWindow*>();
         TableView* table = window && window->isVisible() ? window->activeTable() : nullptr;
         TableModel* model = table ? table->tableModel() : nullptr;
-        if (!model || model->isLoading() || model->rowCountModel() < 2)
-            continue;
+        if (model && !model->isLoading() && model->rowCountModel() >= 2)
+            return table;
+    }
+    return nullptr;
+}
+
+// The chart tab over the window's current table, for the spec "KIND:COLUMN,COLUMN[:trend]"
+// (KIND scatter, line, histogram, bar or pie; columns by number, the first the X dataset).
+void showChartWhenShown(const QString& spec, int polls_left)
+{
+    MainWindow* window = nullptr;
+    if (TableView* table = loadedActiveTable(window)) {
+        TableModel* model = table->tableModel();
         const QStringList parts = spec.split(QLatin1Char(':'));
         const QStringList kinds{"scatter", "line", "histogram", "bar", "pie"};
         std::vector<int> columns;
@@ -141,14 +154,8 @@ void showPivot(MainWindow* window, TableView* table, const QString& kind)
 
 void runAnalysisWhenShown(const QString& kind, int polls_left)
 {
-    for (QWidget* top : QApplication::topLevelWidgets()) {
-        auto* window = qobject_cast<MainWindow*>(top);
-        if (!window)
-            window = top->findChild<MainWindow*>();
-        TableView* table = window && window->isVisible() ? window->activeTable() : nullptr;
-        TableModel* model = table ? table->tableModel() : nullptr;
-        if (!model || model->isLoading() || model->rowCountModel() < 2)
-            continue;
+    MainWindow* window = nullptr;
+    if (TableView* table = loadedActiveTable(window)) {
         if (kind.startsWith(QLatin1String("pivot:"))) {
             showPivot(window, table, kind);
             return;
@@ -165,6 +172,46 @@ void runAnalysisWhenShown(const QString& kind, int polls_left)
     }
     if (polls_left > 0)
         QTimer::singleShot(kPollMs, qApp, [kind, polls_left] { runAnalysisWhenShown(kind, polls_left - 1); });
+}
+
+// A prompt that scripts/screenshot.sh --prompt NAME opens: its command, the model block it
+// works on (rows r1..r2, columns c1..c2; below the launcher) and the text typed into it.
+struct ScreenshotPrompt
+{
+    const char* name;
+    const char* command;
+    int r1, c1, r2, c2;
+    const char* typed;
+};
+constexpr ScreenshotPrompt kScreenshotPrompts[] = {
+    {"series", "Fill Selected Cells with Series", 8, 3, 22, 3, "100 10"},
+    {"random", "Random Integers in Selected Cells", 8, 3, 22, 3, "1-500"},
+    {"reshape", "Reshape Selected Cells Row-Wise", 8, 1, 13, 2, "4"},
+    {"filter", "Add Filter", 0, 0, 0, 0, "c2"},
+    {"goto", "Go to Cell", 0, 0, 0, 0, "25 c3"},
+};
+
+void showPromptWhenLoaded(const QString& name, int polls_left)
+{
+    MainWindow* window = nullptr;
+    if (TableView* table = loadedActiveTable(window)) {
+        for (const ScreenshotPrompt& p : kScreenshotPrompts) {
+            if (name != QLatin1String(p.name))
+                continue;
+            const Range cell(p.r1, p.c1, IndexModel);
+            const Range block = p.r1 == p.r2 && p.c1 == p.c2 ? cell : Range(p.r1, p.c1, p.r2, p.c2, IndexModel);
+            table->tableModel()->setSelectionWithMainCell(cell, RangeVector({block}));
+            runCommand(window, QString::fromLatin1(p.command));
+            // Typed as keys are: each one an edit of the line, so the live preview follows.
+            if (Launcher* launcher = window->launcher()) {
+                for (const QChar c : QString::fromLatin1(p.typed))
+                    launcher->promptEditor()->insert(QString(c));
+            }
+        }
+        return;
+    }
+    if (polls_left > 0)
+        QTimer::singleShot(kPollMs, qApp, [name, polls_left] { showPromptWhenLoaded(name, polls_left - 1); });
 }
 
 void showMergeWhenLoaded(int polls_left)
@@ -228,6 +275,14 @@ void scheduleScreenshotChart()
     if (spec.isEmpty())
         return;
     QTimer::singleShot(kPollMs, qApp, [spec] { showChartWhenShown(spec, kMaxPolls); });
+}
+
+void scheduleScreenshotPrompt()
+{
+    const QString name = qEnvironmentVariable("QUILLGRID_SCREENSHOT_PROMPT");
+    if (name.isEmpty())
+        return;
+    QTimer::singleShot(kPollMs, qApp, [name] { showPromptWhenLoaded(name, kMaxPolls); });
 }
 
 void scheduleScreenshotPalette()

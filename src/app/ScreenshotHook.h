@@ -12,6 +12,11 @@ void scheduleScreenshotPalette();
 // window's current table once it is shown (scripts/screenshot.sh --chart).
 void scheduleScreenshotChart();
 
+// With QUILLGRID_SCREENSHOT_PROMPT set to "series", "random", "reshape", "filter" or "goto",
+// opens that prompt over the window's current table once it has loaded, with a block selected
+// and an answer typed, so that its live preview shows (scripts/screenshot.sh --prompt).
+void scheduleScreenshotPrompt();
+
 // With QUILLGRID_SCREENSHOT_ANALYSIS set to "statistics", "column-analysis" or "unique-values",
 // runs that analysis command of the window on its current table (all columns; unique values
 // of the main cell's column) once the table is loaded (scripts/screenshot.sh --analysis);

@@ -9,6 +9,9 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
+
+class QIODevice;
 class TableModel;
 class TableView;
 
@@ -56,6 +59,9 @@ public:
 
 private:
     bool fail(const QString& message);
+    // Writes the file through write (false: a write failed) and replaces the old one only
+    // when all of it was written.
+    bool writeExport(const QString& path, const std::function<bool(QIODevice*)>& write);
 
     QString m_error;
     QString m_warning;

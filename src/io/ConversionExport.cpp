@@ -11,7 +11,9 @@
 #include <QSaveFile>
 #include <QXmlStreamAttribute>
 
+#include <algorithm>
 #include <cstring>
+#include <iterator>
 #include <map>
 #include <string_view>
 
@@ -121,6 +123,45 @@ bool endsWith(const QString& text, char c)
 {
     return text.endsWith(QLatin1Char(c));
 }
+
+// The header row as both exports read it: a leading run of attribute headers ("_") and lone
+// "/" may come before the record column (a header ending in "/"); empty headers are passed over.
+class ExportHeaders
+{
+public:
+    explicit ExportHeaders(const CellReader& cells)
+        : m_cells(cells)
+    {
+        bool leading = true;
+        for (int c = 0; c < cells.columns(); ++c) {
+            const QString h = at(c);
+            if (h.isEmpty())
+                continue;
+            if (leading) {
+                if (!endsWith(h, '_') && !endsWith(h, '/')) {
+                    leading = false;
+                } else if (endsWith(h, '/') && h.size() > 1) {
+                    recordColumn = c;
+                    leading = false;
+                    continue;
+                }
+            }
+            if (endsWith(h, '_'))
+                attributeColumns.push_back(c);
+            else
+                valueColumns.push_back(c);
+        }
+    }
+    QString at(int column) const { return m_cells.rows() > 0 ? m_cells.at(0, column) : QString(); }
+
+    int recordColumn = -1;
+    // Every attribute header's column, and every other non-empty one but the record column.
+    std::vector<int> attributeColumns;
+    std::vector<int> valueColumns;
+
+private:
+    const CellReader& m_cells;
+};
 
 // ---- JSON ----
 
@@ -389,30 +430,14 @@ bool Conversion::exportJson(const TableModel& model, LineEndingType lineEnding, 
     const CellReader cells(model);
     const int rowCount = cells.rows();
     const int columnCount = cells.columns();
-    auto header = [&](int c) { return rowCount > 0 ? cells.at(0, c) : QString(); };
-
-    // Header scan: a leading run of attribute headers ("_") and a lone "/" may come before the
-    // record column (a header ending in "/").
-    int recordColumn = -1;
-    QString recordPrefix;
+    const ExportHeaders headers(cells);
+    auto header = [&headers](int c) { return headers.at(c); };
+    const int recordColumn = headers.recordColumn;
+    const QString recordPrefix = recordColumn >= 0 ? header(recordColumn) : QString();
+    // The attributes of a document with records are the headers before the record column.
     std::vector<int> attributeColumns;
-    bool leading = true;
-    for (int c = 0; c < columnCount; ++c) {
-        const QString h = header(c);
-        if (h.isEmpty())
-            continue;
-        if (leading) {
-            if (!endsWith(h, '_') && !endsWith(h, '/')) {
-                leading = false;
-            } else if (endsWith(h, '/') && h.size() > 1) {
-                recordColumn = c;
-                recordPrefix = h;
-                break;
-            }
-        }
-        if (endsWith(h, '_'))
-            attributeColumns.push_back(c);
-    }
+    std::copy_if(headers.attributeColumns.begin(), headers.attributeColumns.end(), std::back_inserter(attributeColumns),
+                 [recordColumn](int c) { return c < recordColumn; });
 
     ExportPaths paths(false);
     paths.setEmptinessTest([&cells](int row, int column) { return cells.isEmpty(row, column); });
@@ -455,54 +480,36 @@ bool Conversion::exportJson(const TableModel& model, LineEndingType lineEnding, 
         paths.addRows(firstKey, rowCount - 1, columns);
     }
 
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        return fail(tr("Cannot write '%1': %2").arg(path, file.errorString()));
-    JsonOutput out(&file, true, lineEnding == LineEndingType::CRLF);
-    JsonWriter(paths, cells, out).write(0, 0, paths.rowCount(), 0, nullptr);
-    if (!out.flush() || !file.commit())
-        return fail(tr("Cannot write '%1': %2").arg(path, file.errorString()));
-    return true;
+    return writeExport(path, [&](QIODevice* file) {
+        JsonOutput out(file, true, lineEnding == LineEndingType::CRLF);
+        JsonWriter(paths, cells, out).write(0, 0, paths.rowCount(), 0, nullptr);
+        return out.flush();
+    });
 }
 
 bool Conversion::exportXml(const TableModel& model, LineEndingType lineEnding, const QString& path)
 {
     const CellReader cells(model);
     const int rowCount = cells.rows();
-    const int columnCount = cells.columns();
-    auto header = [&](int c) { return rowCount > 0 ? cells.at(0, c) : QString(); };
+    const ExportHeaders headers(cells);
+    auto header = [&headers](int c) { return headers.at(c); };
 
-    int recordColumn = -1;
+    const int recordColumn = headers.recordColumn;
     QString recordPrefix;
+    if (recordColumn >= 0) {
+        recordPrefix = header(recordColumn);
+        sanitizeElementPath(recordPrefix);
+        recordPrefix += QLatin1Char('/');
+    }
     struct AttributeColumn
     {
         int column;
         QString name;
     };
     std::vector<AttributeColumn> attributeColumns;
-    std::vector<int> valueColumns;
-    bool leading = true;
-    for (int c = 0; c < columnCount; ++c) {
-        const QString h = header(c);
-        if (h.isEmpty())
-            continue;
-        if (leading) {
-            if (!endsWith(h, '_') && !endsWith(h, '/')) {
-                leading = false;
-            } else if (endsWith(h, '/') && h.size() > 1) {
-                recordColumn = c;
-                QString prefix = h;
-                sanitizeElementPath(prefix);
-                recordPrefix = prefix + QLatin1Char('/');
-                leading = false;
-                continue;
-            }
-        }
-        if (endsWith(h, '_'))
-            attributeColumns.push_back(AttributeColumn{c, attributeName(h)});
-        else
-            valueColumns.push_back(c);
-    }
+    for (int c : headers.attributeColumns)
+        attributeColumns.push_back(AttributeColumn{c, attributeName(header(c))});
+    const std::vector<int>& valueColumns = headers.valueColumns;
     auto sanitized = [&](int c) {
         QString h = header(c);
         sanitizeElementPath(h);
@@ -591,15 +598,20 @@ bool Conversion::exportXml(const TableModel& model, LineEndingType lineEnding, c
         }
     }
 
+    return writeExport(path, [&](QIODevice* file) {
+        XmlOutput out(file, lineEnding == LineEndingType::CRLF);
+        out.latin1("<?xml version=\"1.0\" encoding=\"UTF-8\"?>");
+        out.lineBreak();
+        XmlWriter writer(paths, cells, attributes, out);
+        writer.write(writer.elements(0, 0, paths.rowCount()), 0, 0);
+        return out.flush();
+    });
+}
+
+bool Conversion::writeExport(const QString& path, const std::function<bool(QIODevice*)>& write)
+{
     QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        return fail(tr("Cannot write '%1': %2").arg(path, file.errorString()));
-    XmlOutput out(&file, lineEnding == LineEndingType::CRLF);
-    out.latin1("<?xml version=\"1.0\" encoding=\"UTF-8\"?>");
-    out.lineBreak();
-    XmlWriter writer(paths, cells, attributes, out);
-    writer.write(writer.elements(0, 0, paths.rowCount()), 0, 0);
-    if (!out.flush() || !file.commit())
+    if (!file.open(QIODevice::WriteOnly) || !write(&file) || !file.commit())
         return fail(tr("Cannot write '%1': %2").arg(path, file.errorString()));
     return true;
 }

@@ -1609,10 +1609,13 @@ public:
     bool onSelectFromMainCellToPromptReceived(QString answer);
 
     // ---- File prompts (prompts/FilePrompts.cpp) ----
+public slots:
     bool onOpenRecentFilePrompt();
     bool onOpenRecentFilePromptResponseReceived(QString file_string);
     bool onRenameFilePrompt();
     bool onRenameFilePromptReceived(QString filepath_str);
+
+public:
 
     // ---- Reshape prompts (prompts/ReshapePrompts.cpp) ----
     bool onReshapeSelectedCellsColumnWisePromptEdited(QString answer);

@@ -1,6 +1,7 @@
 #include "prompt_fixture.h"
 
 #include <QDir>
+#include <QLineEdit>
 #include <QUndoStack>
 #include <QtTest>
 
@@ -14,6 +15,15 @@ namespace {
 
 const QString kSource = QStringLiteral("key,value,note|7,a,p|8,b,q|7,c,r");
 const QString kDestination = QStringLiteral("id,x|9,|7,|8,");
+
+// The model columns the table shows highlighted.
+std::vector<int> highlightedColumns(TableView* view)
+{
+    std::vector<int> cols;
+    for (const Range& range : view->tableModel()->getHighlightedRanges().ranges)
+        cols.push_back(range.col1);
+    return cols;
+}
 
 } // namespace
 
@@ -91,6 +101,55 @@ private slots:
         QCOMPARE(destination->undoStack()->count(), steps + 1);
         destination->undoStack()->undo();
         QCOMPARE(shownText(destination), kDestination);
+    }
+
+    // A column step follows the table's selection: the selected columns light up and fill the
+    // line, selected, so that typing replaces them; a cleared line shows them again. Here
+    // within one file, whose later row of key 7 wins.
+    void followsTheSelection()
+    {
+        PromptFixture f;
+        TableView* view = f.open(kSource, QStringLiteral("only.csv"));
+        QVERIFY(view);
+        selectModelBlock(view, 1, 2, 1, 2);
+        f.run(QStringLiteral("Column Lookup"));
+        QVERIFY(f.prompt.answer(QString()));
+        QLineEdit* line = f.prompt.launcher()->promptEditor();
+
+        QCOMPARE(f.prompt.prompt(), QStringLiteral("Enter the Source Key Column:"));
+        QCOMPARE(f.prompt.text(), QStringLiteral("2"));
+        QCOMPARE(f.prompt.feedback(), QStringLiteral("Column 2"));
+        QCOMPARE(highlightedColumns(view), std::vector<int>{2});
+        selectModelBlock(view, 2, 1, 2, 1);
+        QCOMPARE(line->selectedText(), QStringLiteral("1"));
+        QCOMPARE(f.prompt.feedback(), QStringLiteral("Column 1"));
+        QCOMPARE(highlightedColumns(view), std::vector<int>{1});
+        f.prompt.type(QStringLiteral("0"));
+        QCOMPARE(highlightedColumns(view), std::vector<int>{0});
+        f.prompt.type(QString());
+        QCOMPARE(f.prompt.text(), QStringLiteral("1"));
+        f.prompt.type(QStringLiteral("0"));
+        f.prompt.enter();
+
+        // Every column the selection touches.
+        QCOMPARE(f.prompt.prompt(), QStringLiteral("Enter the Source Value Column(s):"));
+        selectModelBlock(view, 1, 1, 3, 2);
+        QCOMPARE(f.prompt.launcher()->promptEditor()->selectedText(), QStringLiteral("1-2"));
+        QCOMPARE(f.prompt.feedback(), QStringLiteral("Columns 1-2"));
+        QCOMPARE(highlightedColumns(view), (std::vector<int>{1, 2}));
+        f.prompt.enter();
+
+        QVERIFY(f.prompt.answer(QString()));
+        QVERIFY(f.prompt.answer(QStringLiteral("0")));
+        // As many columns as there are value columns, from the main cell's on.
+        QCOMPARE(f.prompt.prompt(), QStringLiteral("Enter the Destination Value Column:"));
+        selectModelBlock(view, 3, 1, 3, 1);
+        QCOMPARE(f.prompt.text(), QStringLiteral("1-2"));
+        QCOMPARE(f.prompt.feedback(), QStringLiteral("Columns 1-2"));
+        QCOMPARE(highlightedColumns(view), (std::vector<int>{1, 2}));
+        f.prompt.enter();
+        QVERIFY(f.prompt.answer(QStringLiteral("Overwrite existing columns")));
+        QCOMPARE(shownText(view), QStringLiteral("key,value,note|7,c,r|8,b,q|7,c,r"));
     }
 
     // Stepping back from the value step reopens the key step with the typed answer.

@@ -14,6 +14,7 @@ int main(int argc, char* argv[])
     scheduleScreenshotPalette();
     ProgramControl::installIfRequested(&app);
     scheduleScreenshotChart();
+    scheduleScreenshotPrompt();
     scheduleScreenshotAnalysis();
     scheduleScreenshotMerge();
     return app.exec();

@@ -5,6 +5,7 @@
 #include "mainwindow/SideBar.h"
 #include "model/TableLimits.h"
 #include "model/TableModel.h"
+#include "view/Launcher.h"
 #include "view/TableView.h"
 
 #include <QDir>
@@ -100,7 +101,7 @@ private:
             return cols;
         }
         if (typed.isEmpty()) {
-            model->getSelectedCols(cols, IndexModel, false);
+            cols = selectedColumns(table, 0);
         } else {
             QString label;
             const int limit = headerFromRawIndex(model->columnCountModel(), model->first_col_index);
@@ -110,6 +111,51 @@ private:
         }
         std::erase_if(cols, [model](int c) { return c < 0 || c >= model->columnCountModel(); });
         return cols;
+    }
+
+    // ---- Following the selection ----
+
+    // The columns the table's selection names: count columns from the main cell's on, or (count
+    // 0) every column the selection touches, its block being dragged out included.
+    std::vector<int> selectedColumns(TableView* table, int count) const
+    {
+        const TableModel* model = table->tableModel();
+        std::vector<int> cols;
+        if (count == 0) {
+            model->getSelectedCols(cols, IndexModel, true);
+            return cols;
+        }
+        const int first = model->getMainCell().col1;
+        for (int c = std::max(first, 0); c < first + count && c < model->columnCountModel(); ++c)
+            cols.push_back(c);
+        return cols;
+    }
+    // The selected columns light up and fill the line, selected, so that typing replaces them.
+    void showSelection(TableView* table, int count)
+    {
+        if (!table || !table->tableModel())
+            return;
+        const std::vector<int> cols = selectedColumns(table, count);
+        highlight(table, cols);
+        const QString text = columnsText(table, cols, false);
+        if (Launcher* shown = launcher()) {
+            shown->setPromptEditorText(text);
+            shown->setPromptEditorSelection(0, int(text.size()));
+        }
+        setFeedback(columnsText(table, cols, true));
+    }
+    // While the step is shown, each change of the table's selection (a block being dragged out
+    // too) shows the selected columns.
+    void followSelection(Launcher* shown, TableView* table, int count)
+    {
+        if (!shown || !table)
+            return;
+        auto follow = [this, shown = QPointer<Launcher>(shown), table = QPointer<TableView>(table), count] {
+            if (shown && !shown->isHidden())
+                showSelection(table, count);
+        };
+        QObject::connect(table, &TableView::selectionChangedSignal, shown, follow);
+        QObject::connect(table, &AbstractTableView::selectionExpandingSignal, shown, follow);
     }
 
     // ---- Highlights ----
@@ -194,7 +240,7 @@ private:
         step.prefill = destination ? m_typed[2] : m_typed[0];
         step.feedback = true;
         step.extraHeight = -20;
-        showStep(
+        Launcher* shown = showStep(
             step,
             [this, destination](const QString& answer) {
                 LookupTable& chosen = destination ? m_destination : m_source;
@@ -210,15 +256,21 @@ private:
                 destination ? askDestinationValue() : askSourceValues();
             },
             [this, destination](const QString& text) { previewColumns(destination, text, 1); });
+        followSelection(shown, table.view, 1);
     }
 
-    // The typed column (or, blank, the main cell's) and count - 1 after it, highlighted with their label.
+    // The typed column and count - 1 after it, highlighted with their label; a blank line shows
+    // the selection's.
     void previewColumns(bool destination, const QString& text, int count)
     {
         TableView* table = (destination ? m_destination : m_source).view;
         if (!table || !table->tableModel())
             return;
-        const int first = text.trimmed().isEmpty() ? table->tableModel()->getMainCell().col1 : readColumn(table, text);
+        if (text.trimmed().isEmpty()) {
+            showSelection(table, count);
+            return;
+        }
+        const int first = readColumn(table, text);
         std::vector<int> cols;
         for (int c = first; first >= 0 && c < first + count && c < table->tableModel()->columnCountModel(); ++c)
             cols.push_back(c);
@@ -243,7 +295,7 @@ private:
         step.prefill = m_typed[1];
         step.feedback = true;
         step.extraHeight = -20;
-        showStep(
+        Launcher* shown = showStep(
             step,
             [this](const QString& answer) {
                 if (!m_source.view) {
@@ -259,10 +311,15 @@ private:
             [this](const QString& text) {
                 if (!m_source.view)
                     return;
+                if (text.trimmed().isEmpty()) {
+                    showSelection(m_source.view, 0);
+                    return;
+                }
                 const std::vector<int> cols = readColumns(m_source.view, text, m_sourceKey);
                 highlight(m_source.view, cols);
                 setFeedback(columnsText(m_source.view, cols, true));
             });
+        followSelection(shown, table, 0);
     }
 
     void askDestinationValue()
@@ -281,7 +338,7 @@ private:
         step.feedback = true;
         step.extraHeight = -20;
         const int count = std::max<int>(1, int(m_sourceValues.size()));
-        showStep(
+        Launcher* shown = showStep(
             step,
             [this](const QString& answer) {
                 if (!m_destination.view) {
@@ -296,12 +353,8 @@ private:
                 stepOn(columnText(m_destination.view, m_destinationValue, true), [this] { askDestinationValue(); });
                 askInsert();
             },
-            [this, count](const QString& text) {
-                if (!m_destination.view)
-                    return;
-                const bool blank = text.trimmed().isEmpty();
-                previewColumns(true, blank ? columnText(m_destination.view, m_destinationKey + 1, false) : text, count);
-            });
+            [this, count](const QString& text) { previewColumns(true, text, count); });
+        followSelection(shown, table, count);
     }
 
     void askInsert()
