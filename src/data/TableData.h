@@ -288,6 +288,8 @@ public:
     // Appends rows given as one run of cells (width per row) to an editable table that is not
     // transposed, moving the cells; false, with nothing changed, otherwise.
     bool appendRowsMoved(std::vector<CharVec>& cells, int width);
+    // The same for rows given as views of cells (rows * width of them), which are copied.
+    bool appendRowViews(const std::string_view* cells, int rows, int width);
     bool insertColsFromData(int rawCol, const std::vector<std::vector<CharVec>>& cols,
                             bool ignoreTranspose = false);
     // Puts rows[k] back at raw row rawRows[k] (ascending final positions) in one pass, as the
