@@ -223,7 +223,8 @@ void UniqueValuesWidgetWorker::computeUniqueValues(UniqueValuesParams params)
             std::size_t length = cell.size();
             if (utf8) {
                 // The text ends at a NUL, so the bytes after it do not tell values apart.
-                if (const void* nul = std::memchr(cell.data(), 0, length))
+                // (An empty cell's view may have no data pointer.)
+                if (const void* nul = length ? std::memchr(cell.data(), 0, length) : nullptr)
                     length = std::size_t(static_cast<const char*>(nul) - cell.data());
                 allEmpty = allEmpty && length == 0;
             } else if (allEmpty) {

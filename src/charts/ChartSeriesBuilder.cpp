@@ -44,7 +44,8 @@ double parseBytes(std::string_view bytes, std::string& spill, char decimal, char
     char local[64];
     const char* text = local;
     if (bytes.size() < sizeof local) {
-        std::memcpy(local, bytes.data(), bytes.size());
+        if (!bytes.empty()) // an empty cell's view may have no data pointer
+            std::memcpy(local, bytes.data(), bytes.size());
         local[bytes.size()] = '\0';
     } else {
         spill.assign(bytes.data(), bytes.size());

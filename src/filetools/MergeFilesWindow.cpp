@@ -104,6 +104,9 @@ MergeFilesWindow::~MergeFilesWindow()
     m_closing = true;
     QCoreApplication::sendPostedEvents(this, QEvent::MetaCall);
     if (m_launcher) {
+        // The launcher is a child and goes with this window: its end must not reach a slot of
+        // a window that is half destroyed.
+        disconnect(m_launcher, nullptr, this, nullptr);
         m_launcher->hide();
         m_launcher->deleteLater();
     }

@@ -1,6 +1,7 @@
 #include "io/XmlTree.h"
 
 #include <algorithm>
+#include <vector>
 
 XMLNode::XMLNode(int kind_, XMLNode* parent_)
     : kind(kind_)
@@ -105,10 +106,15 @@ XMLTree::~XMLTree()
 
 void XMLTree::clear()
 {
+    // The list holds every node and a root deletes its descendants: take the roots first, so
+    // no deleted child is read.
+    std::vector<XMLNode*> roots;
     for (XMLNode* node : nodes)
         if (!node->parent)
-            delete node;
+            roots.push_back(node);
     nodes.clear();
+    for (XMLNode* root : roots)
+        delete root;
 }
 
 void XMLTree::write(QByteArray& out, bool pretty, int lineEnding) const

@@ -146,7 +146,9 @@ bool MainWindow::commandImport()
 QWidget* MainWindow::makePrintWindow(TableView* table, bool export_mode)
 {
     auto* dialog = new PrintDialog(table, export_mode, m_config.printSettings);
-    connect(dialog, &PrintDialog::printDialogClosingSignal, this, &MainWindow::onPrintDialogClosing);
+    // Through the tool-window receiver: the window closes when its table goes, which may be
+    // while this window is half destroyed.
+    connect(dialog, &PrintDialog::printDialogClosingSignal, &m_toolWindowEnds, [this] { onPrintDialogClosing(); });
     return dialog;
 }
 

@@ -175,6 +175,15 @@ void FindReplaceWidget::equalizeActionButtons()
                          kProcessWidthFittingLanguage);
 }
 
+FindReplaceWidget::~FindReplaceWidget()
+{
+    // A row that the shown mode does not use belongs to no layout.
+    for (QLayout* row : {static_cast<QLayout*>(m_optionsRow), static_cast<QLayout*>(m_findRow),
+                         static_cast<QLayout*>(m_replaceRow)})
+        if (row && !row->parent())
+            delete row;
+}
+
 void FindReplaceWidget::resetMainLayout()
 {
     while (QLayoutItem* item = m_mainLayout->takeAt(0)) {

@@ -44,6 +44,8 @@ public:
 
     explicit FindReplaceWidget(QWidget* parent = nullptr);
 
+    ~FindReplaceWidget() override;
+
     void showFindLayout();
     void showReplaceLayout();
     int mode() const { return m_mode; }
