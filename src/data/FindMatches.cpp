@@ -1,18 +1,35 @@
 #include "data/FindMatches.h"
 
+#include <algorithm>
+
 void FindMatches::clear()
 {
     m_matches = std::vector<FindMatch>();
-    m_texts = std::string();
+    m_blocks = std::vector<std::string>();
+    m_blockFirst = std::vector<std::size_t>();
+}
+
+void FindMatches::addBlock(std::size_t atLeast)
+{
+    // A text longer than a block gets a block of its own size.
+    std::string block;
+    block.reserve(std::max(kBlockSize, atLeast));
+    m_blocks.push_back(std::move(block));
+    m_blockFirst.push_back(m_matches.size());
 }
 
 std::string_view FindMatches::textBytes(std::size_t i) const
 {
     if (i >= m_matches.size())
         return {};
-    const std::uint64_t begin = m_matches[i].textBegin;
-    const std::uint64_t end = i + 1 < m_matches.size() ? m_matches[i + 1].textBegin : m_texts.size();
-    return std::string_view(m_texts).substr(std::size_t(begin), std::size_t(end - begin));
+    // The block of match i: the last one that starts at or before it.
+    const auto after = std::upper_bound(m_blockFirst.begin(), m_blockFirst.end(), i);
+    const std::size_t block = std::size_t(after - m_blockFirst.begin()) - 1;
+    const std::string& texts = m_blocks[block];
+    const bool nextInBlock = i + 1 < m_matches.size() && (after == m_blockFirst.end() || i + 1 < *after);
+    const std::size_t begin = m_matches[i].textBegin;
+    const std::size_t end = nextInBlock ? m_matches[i + 1].textBegin : texts.size();
+    return std::string_view(texts).substr(begin, end - begin);
 }
 
 QString FindMatches::text(std::size_t i) const

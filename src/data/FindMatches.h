@@ -19,13 +19,15 @@ struct FindMatch
     int col = 0;
     int start = 0;
     int length = 0;
-    // Where the cell's text begins in the shared text buffer; it ends where the next one begins.
-    std::uint64_t textBegin = 0;
+    // Where the cell's text begins in its text block; it ends where the next text of the block
+    // begins, or at the block's end.
+    std::uint32_t textBegin = 0;
 };
 
 // The results of a Find All in compact form: one FindMatch per matching cell in one array, and
-// the texts of the cells as found, one after another in one UTF-8 buffer. Nothing is allocated
-// per match; a text, a QString or a full FindResult is made only when one is asked for. The
+// the texts of the cells as found, one after another in UTF-8 in a few large blocks (filled in
+// turn, so that a growing list never copies its texts). Nothing is allocated per match; a text,
+// a QString or a full FindResult is made only when one is asked for. The
 // texts are kept (not read again from the table), so the list shows the cells as they were
 // found whatever edits follow.
 class FindMatches
@@ -38,9 +40,15 @@ public:
     // Adds a match; utf8 is the cell's whole text.
     void add(int row, int col, int start, int length, std::string_view utf8)
     {
-        m_matches.push_back(FindMatch{row, col, start, length, std::uint64_t(m_texts.size())});
-        m_texts.append(utf8);
+        if (m_blocks.empty() || m_blocks.back().capacity() - m_blocks.back().size() < utf8.size())
+            addBlock(utf8.size());
+        std::string& block = m_blocks.back();
+        m_matches.push_back(FindMatch{row, col, start, length, std::uint32_t(block.size())});
+        block.append(utf8);
     }
+    // Room for this many matches, asked for before a search of up to that many cells (memory
+    // the list does not fill is never touched).
+    void reserve(std::size_t matches) { m_matches.reserve(matches); }
     void clear();
 
     std::size_t size() const { return m_matches.size(); }
@@ -64,8 +72,14 @@ public:
     static FindMatches fromResults(const FindResultVector& results);
 
 private:
+    static constexpr std::size_t kBlockSize = std::size_t(1) << 22;
+
+    void addBlock(std::size_t atLeast);
+
     std::vector<FindMatch> m_matches;
-    std::string m_texts;
+    // The text blocks, and the index of the first match whose text is in each.
+    std::vector<std::string> m_blocks;
+    std::vector<std::size_t> m_blockFirst;
     int m_indexType = IndexRaw;
 };
 

@@ -389,6 +389,9 @@ private:
     int m_row = -1;
 };
 
+// The most matches reserved before a search; more grow the array as usual.
+constexpr std::int64_t kReservedMatches = std::int64_t(1) << 24;
+
 inline char asciiLower(char c) { return c >= 'A' && c <= 'Z' ? char(c - 'A' + 'a') : c; }
 
 bool isAscii(std::string_view bytes)
@@ -572,7 +575,11 @@ bool TableDataWorker::collectMatchesTable(FindMatches* result, const FindReplace
     const bool completed = walkTable(
         data,
         [&](std::int64_t total) {
-            // The clock is asked every 4096 cells only; the count stays exact.
+            // Room for a match in every cell, asked for once: untouched memory costs nothing,
+            // and the array never moves while it grows. The clock is asked every 4096 cells
+            // only; the count stays exact.
+            if (visited == 0)
+                result->reserve(std::size_t(std::min<std::int64_t>(total, kReservedMatches)));
             if ((++visited & 4095) != 0)
                 return true;
             std::int64_t before = visited - 1;
@@ -603,6 +610,8 @@ bool TableDataWorker::collectMatchesSelection(FindMatches* result, const FindRep
     const bool completed = walkSelection(
         data, selection,
         [&](std::int64_t total) {
+            if (visited == 0)
+                result->reserve(std::size_t(std::min<std::int64_t>(total, kReservedMatches)));
             if ((++visited & 4095) != 0)
                 return true;
             std::int64_t before = visited - 1;

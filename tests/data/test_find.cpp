@@ -638,6 +638,33 @@ private slots:
         }
     }
 
+    // Texts live in blocks filled in turn; a text longer than a block gets one of its own, and
+    // every text still ends where it ended, across the block boundaries.
+    void compactTextsAcrossBlocks()
+    {
+        FindMatches matches;
+        const std::string big(5 << 20, 'x');
+        const std::string mid((3 << 20) + 7, 'y');
+        matches.add(0, 0, 0, 1, "a");
+        matches.add(1, 0, 0, 1, mid);
+        matches.add(2, 0, 0, 1, big);
+        matches.add(3, 0, 0, 1, "");
+        matches.add(4, 0, 0, 1, "b");
+        matches.add(5, 0, 0, 1, mid);
+        matches.add(6, 0, 0, 1, "c");
+        QCOMPARE(matches.size(), std::size_t(7));
+        QVERIFY(matches.textBytes(0) == "a");
+        QCOMPARE(matches.textBytes(1).size(), mid.size());
+        QCOMPARE(matches.textBytes(2).size(), big.size());
+        QCOMPARE(matches.textBytes(3).size(), std::size_t(0));
+        QVERIFY(matches.textBytes(4) == "b");
+        QVERIFY(matches.textBytes(5) == mid);
+        QCOMPARE(matches.text(6), QStringLiteral("c"));
+        QCOMPARE(matches.textBytes(7).size(), std::size_t(0));
+        QCOMPARE(matches.result(4).cell.value.toString(), QStringLiteral("b"));
+        QCOMPARE(matches.result(4).cell.row1, 4);
+    }
+
     void findAllSkipsHiddenCells()
     {
         for (int store : {0, 1}) {

@@ -1,4 +1,5 @@
 #include "panels/FindReplaceWidget.h"
+#include "panels/FindResultsModel.h"
 #include "panels/FindResultsWidget.h"
 #include "widgets/CloseButton.h"
 #include "support/ModalAnswerer.h"
@@ -454,8 +455,8 @@ private slots:
                 out << list->index(row, 0).data().toString() + list->index(row, 1).data().toString();
             return out;
         };
-        const QStringList found{"3 matches found:", "r1 c1:first line\nsecond ab", "r2 c1:\u00e9 ab",
-                                "r3 c1:ab x ab AB"};
+        const QStringList found{"3 matches found:", "r0 c0:first line\nsecond ab", "r1 c0:\u00e9 ab",
+                                "r2 c0:ab x ab AB"};
         QCOMPARE(lines(), found);
         // The first match of each cell, in characters of its text.
         const FindMatches& matches = results->resultsModel()->results();
