@@ -6,6 +6,7 @@
 #include "core/QueryRecords.h"
 #include "core/Range.h"
 #include "data/AbstractDataContainer.h"
+#include "data/FindMatches.h"
 #include "data/LoadRequest.h"
 #include "data/TableDataTypes.h"
 
@@ -136,6 +137,9 @@ public:
     // coordinates while transposed). The replace forms compute texts only; they change no cell.
     FindResultVector findAll(FindReplaceQuery query);
     FindResultVector findAllInSelection(FindReplaceQuery query, RangeVector* selectionRaw);
+    // The same in compact form (what the find results list keeps): no QString or Range per match.
+    FindMatches findAllMatches(FindReplaceQuery query);
+    FindMatches findAllMatchesInSelection(FindReplaceQuery query, RangeVector* selectionRaw);
     Range findNextMatch(FindReplaceQuery query, Range referenceCellRaw, bool includeCurrentCell);
     Range findPrevMatch(FindReplaceQuery query, Range referenceCellRaw, bool includeCurrentCell);
     Range findNextMatchInSelection(FindReplaceQuery query, Range referenceCellRaw, bool includeCurrentCell,
@@ -222,6 +226,9 @@ public:
     // Whether the text matches the query; with a vector, every match position (UTF-16 offsets)
     // in it. An empty find text matches only an empty text.
     bool doesTextMatch(const FindReplaceQuery& query, const QString& text, std::vector<int>* matchIndices) const;
+    // Whether the text matches, with the first match's start and length (UTF-16 units): the
+    // start that doesTextMatch gives first, and the length of that match.
+    bool firstTextMatch(const FindReplaceQuery& query, const QString& text, int* start, int* length) const;
     bool doesCellMatch(FindReplaceQuery query, int modelRow, int modelCol) const;
     bool doesCellMatchWithIndices(FindReplaceQuery query, int modelRow, int modelCol,
                                   std::vector<int>* matchIndices) const;
@@ -442,6 +449,9 @@ signals:
     void findAllSignal(FindResultVector* result, FindReplaceQuery query, const TableData* data);
     void findAllInSelectionSignal(FindResultVector* result, FindReplaceQuery query, RangeVector* selection_raw,
                                   const TableData* data);
+    void findAllMatchesSignal(FindMatches* result, FindReplaceQuery query, const TableData* data);
+    void findAllMatchesInSelectionSignal(FindMatches* result, FindReplaceQuery query, RangeVector* selection_raw,
+                                         const TableData* data);
     void replaceAllSignal(FindResultVector* result, FindReplaceQuery query, const TableData* data);
     void replaceAllInSelectionSignal(FindResultVector* result, FindReplaceQuery query, RangeVector* selection_raw,
                                      const TableData* data);

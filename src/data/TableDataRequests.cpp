@@ -27,6 +27,9 @@ void TableData::connectWorkerRequests()
     connect(this, &TableData::findAllSignal, worker, &TableDataWorker::findAll, Qt::QueuedConnection);
     connect(this, &TableData::findAllInSelectionSignal, worker, &TableDataWorker::findAllInSelection,
             Qt::QueuedConnection);
+    connect(this, &TableData::findAllMatchesSignal, worker, &TableDataWorker::findAllMatches, Qt::QueuedConnection);
+    connect(this, &TableData::findAllMatchesInSelectionSignal, worker, &TableDataWorker::findAllMatchesInSelection,
+            Qt::QueuedConnection);
     connect(this, &TableData::replaceAllSignal, worker, &TableDataWorker::replaceAll, Qt::QueuedConnection);
     connect(this, &TableData::replaceAllInSelectionSignal, worker, &TableDataWorker::replaceAllInSelection,
             Qt::QueuedConnection);

@@ -83,6 +83,22 @@ FindResultVector TableData::findAllInSelection(FindReplaceQuery query, RangeVect
     return result;
 }
 
+FindMatches TableData::findAllMatches(FindReplaceQuery query)
+{
+    FindMatches result;
+    runWorkerRequest(&TableData::findAllMatchesSignal, &TableData::endFindAllLoopSignal,
+                     [&] { emit findAllMatchesSignal(&result, query, this); });
+    return result;
+}
+
+FindMatches TableData::findAllMatchesInSelection(FindReplaceQuery query, RangeVector* selectionRaw)
+{
+    FindMatches result;
+    runWorkerRequest(&TableData::findAllMatchesInSelectionSignal, &TableData::endFindAllLoopSignal,
+                     [&] { emit findAllMatchesInSelectionSignal(&result, query, selectionRaw, this); });
+    return result;
+}
+
 FindResultVector TableData::replaceAll(FindReplaceQuery query)
 {
     FindResultVector result;

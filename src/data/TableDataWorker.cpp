@@ -5,6 +5,7 @@ namespace {
 // The request types travel in queued signals between TableData and its worker thread.
 const int sortTypeMetaTypeId = qRegisterMetaType<SortType>("SortType");
 const int findResultVectorMetaTypeId = qRegisterMetaType<FindResultVector*>("FindResultVector*");
+const int findMatchesMetaTypeId = qRegisterMetaType<FindMatches*>("FindMatches*");
 
 } // namespace
 
@@ -13,6 +14,7 @@ TableDataWorker::TableDataWorker(QObject* parent)
 {
     Q_UNUSED(sortTypeMetaTypeId);
     Q_UNUSED(findResultVectorMetaTypeId);
+    Q_UNUSED(findMatchesMetaTypeId);
 }
 
 void TableDataWorker::resetSortState()

@@ -63,6 +63,9 @@ public slots:
     void findAll(FindResultVector* result, FindReplaceQuery query, const TableData* data);
     void findAllInSelection(FindResultVector* result, FindReplaceQuery query, RangeVector* selection_raw,
                             const TableData* data);
+    void findAllMatches(FindMatches* result, FindReplaceQuery query, const TableData* data);
+    void findAllMatchesInSelection(FindMatches* result, FindReplaceQuery query, RangeVector* selection_raw,
+                                   const TableData* data);
     void replaceAll(FindResultVector* result, FindReplaceQuery query, const TableData* data);
     void replaceAllInSelection(FindResultVector* result, FindReplaceQuery query, RangeVector* selection_raw,
                                const TableData* data);
@@ -102,6 +105,9 @@ private:
     bool collectTable(Collect what, FindResultVector* result, const FindReplaceQuery& query, const TableData& data);
     bool collectSelection(Collect what, FindResultVector* result, const FindReplaceQuery& query,
                           const RangeVector& selection, const TableData& data);
+    bool collectMatchesTable(FindMatches* result, const FindReplaceQuery& query, const TableData& data);
+    bool collectMatchesSelection(FindMatches* result, const FindReplaceQuery& query, const RangeVector& selection,
+                                 const TableData& data);
     // Counts a visited cell and reports progress when the timer allows; false once cancelled.
     bool countVisited(std::int64_t* visited, std::int64_t total);
     bool writeColumns(const std::vector<std::vector<CharVec>>* buffer, const std::vector<int>* targets,

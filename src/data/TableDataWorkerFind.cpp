@@ -1,5 +1,6 @@
 #include "data/TableDataWorker.h"
 
+#include "data/EditableDataContainer.h"
 #include "data/ReadOnlyDataContainer.h"
 #include "data/SelectionCellWalker.h"
 
@@ -286,12 +287,13 @@ bool makeResult(const TableData& data, bool replace, const FindReplaceQuery& que
 
 } // namespace
 
-bool TableDataWorker::collectTable(Collect what, FindResultVector* result, const FindReplaceQuery& query,
-                                   const TableData& data)
+namespace {
+
+// Calls visit(row, col) for every visible cell of the table in the order shown (raw cells in
+// the orientation shown), counting each for the progress; false once cancelled.
+template <typename Count, typename Visit>
+bool walkTable(const TableData& data, Count&& count, Visit&& visit)
 {
-    result->clear();
-    if (!data.container())
-        return true;
     const int rows = data.numRawRows();
     const int cols = data.numRawCols();
     std::vector<int> visibleCols;
@@ -300,11 +302,7 @@ bool TableDataWorker::collectTable(Collect what, FindResultVector* result, const
             visibleCols.push_back(c);
     std::vector<int> hiddenRows;
     data.getHiddenRows(&hiddenRows);
-
-    CellTextReader reader(data);
     const std::int64_t total = std::int64_t(rows) * cols;
-    std::int64_t visited = 0;
-    std::vector<int> positions;
     auto hidden = hiddenRows.cbegin();
     for (int r = 0; r < rows; ++r) {
         while (hidden != hiddenRows.cend() && *hidden < r)
@@ -312,19 +310,230 @@ bool TableDataWorker::collectTable(Collect what, FindResultVector* result, const
         if (hidden != hiddenRows.cend() && *hidden == r)
             continue;
         for (int c : visibleCols) {
-            if (!countVisited(&visited, total)) {
-                result->clear();
+            if (!count(total))
                 return false;
-            }
-            const QString text = reader.text(r, c);
-            if (!data.doesTextMatch(query, text, &positions))
-                continue;
-            FindResult found;
-            if (makeResult(data, what == Collect::Replace, query, r, c, text, positions, &found))
-                result->push_back(std::move(found));
+            visit(r, c);
         }
     }
     return true;
+}
+
+// The same over the cells of a selection.
+template <typename Count, typename Visit>
+bool walkSelection(const TableData& data, const RangeVector& selection, Count&& count, Visit&& visit)
+{
+    const SelectionCellWalker walker(data, selection);
+    const std::int64_t total = walker.count();
+    SelectionCellWalker::Cell cell;
+    for (bool more = walker.first(&cell); more; more = walker.next(&cell)) {
+        if (!count(total))
+            return false;
+        visit(cell.row, cell.col);
+    }
+    return true;
+}
+
+// Reads the bytes of cells by raw cell in the orientation shown, without a copy where the store
+// allows it: the in-memory store hands out views of its cells; the read-only store is read a
+// whole row at a time as CellTextReader does. A view stays valid until the next read.
+class CellBytesReader
+{
+public:
+    explicit CellBytesReader(const TableData& data)
+        : m_container(data.container()),
+          m_editable(qobject_cast<EditableDataContainer*>(data.container())),
+          m_readOnly(qobject_cast<ReadOnlyDataContainer*>(data.container())),
+          m_transposed(data.isTransposed())
+    {
+        if (m_readOnly && !m_transposed && m_readOnly->colOrderActive) {
+            const int count = m_readOnly->colCount();
+            m_fileCols.resize(std::size_t(std::max(count, 0)));
+            for (int c = 0; c < count; ++c)
+                m_fileCols[std::size_t(c)] = std::size_t(c) < m_readOnly->colOrder.size()
+                                                 ? m_readOnly->colOrder[std::size_t(c)]
+                                                 : c;
+        }
+    }
+
+    std::string_view bytes(int row, int col)
+    {
+        if (!m_container || row < 0 || col < 0)
+            return {};
+        if (m_editable)
+            return m_transposed ? m_editable->cellView(col, row) : m_editable->cellView(row, col);
+        if (!m_readOnly || m_transposed) {
+            m_cell = m_transposed ? m_container->getCell(col, row, false) : m_container->getCell(row, col, false);
+            return std::string_view(m_cell.data(), m_cell.size());
+        }
+        if (row != m_row) {
+            if (m_fileCols.empty())
+                m_readOnly->getRowData(&m_cells, row, false, LineSelection::All, nullptr);
+            else
+                m_readOnly->getRowData(&m_cells, row, false, LineSelection::Listed, &m_fileCols);
+            m_row = row;
+        }
+        if (std::size_t(col) >= m_cells.size())
+            return {};
+        const CharVec& cell = m_cells[std::size_t(col)];
+        return std::string_view(cell.data(), cell.size());
+    }
+
+private:
+    AbstractDataContainer* m_container;
+    EditableDataContainer* m_editable;
+    ReadOnlyDataContainer* m_readOnly;
+    bool m_transposed;
+    std::vector<int> m_fileCols;
+    std::vector<CharVec> m_cells;
+    CharVec m_cell;
+    int m_row = -1;
+};
+
+// The most matches reserved before a search; more grow the array as usual.
+constexpr std::int64_t kReservedMatches = std::int64_t(1) << 24;
+
+inline char asciiLower(char c) { return c >= 'A' && c <= 'Z' ? char(c - 'A' + 'a') : c; }
+
+bool isAscii(std::string_view bytes)
+{
+    for (char c : bytes)
+        if (static_cast<unsigned char>(c) >= 0x80)
+            return false;
+    return true;
+}
+
+// Decides whether a cell matches a query from its stored bytes, with the same answer and the
+// same first match as TableData::firstTextMatch gives on the decoded text. A literal query on a
+// UTF-8 table is answered on the bytes of every cell that is pure ASCII (there a byte is a
+// character and ASCII case folding is the whole folding); regular expressions, other encodings
+// and cells with other characters are decoded and matched as text.
+class CellMatcher
+{
+public:
+    CellMatcher(const TableData& data, const FindReplaceQuery& query)
+        : m_data(data),
+          m_query(query),
+          m_encoding(data.format().encoding),
+          m_codec(data.textCodec()),
+          m_utf8(m_encoding == EncodingType::UTF8 || !m_codec)
+    {
+        const QByteArray needle = query.findText.toUtf8();
+        m_needle.assign(needle.constData(), std::size_t(needle.size()));
+        m_onBytes = m_utf8 && !query.regex && isAscii(m_needle);
+        if (!query.caseSensitive)
+            for (char& c : m_needle)
+                c = asciiLower(c);
+    }
+
+    // True when the cell matches; then start and length give the first match and text the
+    // cell's text as UTF-8 (valid until the next call).
+    bool match(std::string_view bytes, int* start, int* length, std::string_view* text)
+    {
+        // The decoded text ends at the first NUL character.
+        const std::size_t nul = bytes.find('\0');
+        if (nul != std::string_view::npos)
+            bytes = bytes.substr(0, nul);
+        if (m_onBytes && isAscii(bytes)) {
+            if (!matchAscii(bytes, start))
+                return false;
+            *length = int(m_needle.size());
+            *text = bytes;
+            return true;
+        }
+        const QString decoded = bytesToString(bytes.data(), qsizetype(bytes.size()), m_encoding, m_codec);
+        if (!m_data.firstTextMatch(m_query, decoded, start, length))
+            return false;
+        if (m_utf8) {
+            *text = bytes;
+        } else {
+            m_text = decoded.toUtf8();
+            *text = std::string_view(m_text.constData(), std::size_t(m_text.size()));
+        }
+        return true;
+    }
+
+private:
+    bool equalAt(std::string_view bytes, std::size_t at) const
+    {
+        if (m_query.caseSensitive)
+            return bytes.compare(at, m_needle.size(), m_needle) == 0;
+        for (std::size_t i = 0; i < m_needle.size(); ++i)
+            if (asciiLower(bytes[at + i]) != m_needle[i])
+                return false;
+        return true;
+    }
+
+    std::size_t findFrom(std::string_view bytes, std::size_t from) const
+    {
+        if (m_query.caseSensitive)
+            return bytes.find(m_needle, from);
+        const std::size_t size = m_needle.size();
+        for (std::size_t at = from; at + size <= bytes.size(); ++at)
+            if (asciiLower(bytes[at]) == m_needle[0] && equalAt(bytes, at))
+                return at;
+        return std::string_view::npos;
+    }
+
+    bool separator(char c) const { return m_data.isWordSeparator(QChar(static_cast<unsigned char>(c))); }
+
+    // doesTextMatch's literal rules on an ASCII text, whose bytes are its UTF-16 units.
+    bool matchAscii(std::string_view bytes, int* start) const
+    {
+        *start = 0;
+        const std::size_t size = m_needle.size();
+        if (size == 0)
+            return bytes.empty();
+        if (m_query.wholeCell)
+            return bytes.size() == size && equalAt(bytes, 0);
+        for (std::size_t from = 0; from + size <= bytes.size();) {
+            const std::size_t hit = findFrom(bytes, from);
+            if (hit == std::string_view::npos)
+                return false;
+            const std::size_t end = hit + size;
+            if (!m_query.wholeWord
+                || ((hit == 0 || separator(bytes[hit - 1])) && (end >= bytes.size() || separator(bytes[end])))) {
+                *start = int(hit);
+                return true;
+            }
+            from = end; // hits do not overlap
+        }
+        return false;
+    }
+
+    const TableData& m_data;
+    const FindReplaceQuery& m_query;
+    EncodingType m_encoding;
+    QTextCodec* m_codec;
+    bool m_utf8;
+    bool m_onBytes = false;
+    std::string m_needle;
+    QByteArray m_text;
+};
+
+} // namespace
+
+bool TableDataWorker::collectTable(Collect what, FindResultVector* result, const FindReplaceQuery& query,
+                                   const TableData& data)
+{
+    result->clear();
+    if (!data.container())
+        return true;
+    CellTextReader reader(data);
+    std::int64_t visited = 0;
+    std::vector<int> positions;
+    const bool completed = walkTable(
+        data, [&](std::int64_t total) { return countVisited(&visited, total); },
+        [&](int r, int c) {
+            const QString text = reader.text(r, c);
+            if (!data.doesTextMatch(query, text, &positions))
+                return;
+            FindResult found;
+            if (makeResult(data, what == Collect::Replace, query, r, c, text, positions, &found))
+                result->push_back(std::move(found));
+        });
+    if (!completed)
+        result->clear();
+    return completed;
 }
 
 bool TableDataWorker::collectSelection(Collect what, FindResultVector* result, const FindReplaceQuery& query,
@@ -333,25 +542,88 @@ bool TableDataWorker::collectSelection(Collect what, FindResultVector* result, c
     result->clear();
     if (!data.container())
         return true;
-    const SelectionCellWalker walker(data, selection);
     CellTextReader reader(data);
-    const std::int64_t total = walker.count();
     std::int64_t visited = 0;
     std::vector<int> positions;
-    SelectionCellWalker::Cell cell;
-    for (bool more = walker.first(&cell); more; more = walker.next(&cell)) {
-        if (!countVisited(&visited, total)) {
-            result->clear();
-            return false;
-        }
-        const QString text = reader.text(cell.row, cell.col);
-        if (!data.doesTextMatch(query, text, &positions))
-            continue;
-        FindResult found;
-        if (makeResult(data, what == Collect::Replace, query, cell.row, cell.col, text, positions, &found))
-            result->push_back(std::move(found));
-    }
-    return true;
+    const bool completed = walkSelection(
+        data, selection, [&](std::int64_t total) { return countVisited(&visited, total); },
+        [&](int r, int c) {
+            const QString text = reader.text(r, c);
+            if (!data.doesTextMatch(query, text, &positions))
+                return;
+            FindResult found;
+            if (makeResult(data, what == Collect::Replace, query, r, c, text, positions, &found))
+                result->push_back(std::move(found));
+        });
+    if (!completed)
+        result->clear();
+    return completed;
+}
+
+bool TableDataWorker::collectMatchesTable(FindMatches* result, const FindReplaceQuery& query, const TableData& data)
+{
+    result->clear();
+    result->setIndexType(IndexRaw);
+    if (!data.container())
+        return true;
+    CellBytesReader reader(data);
+    CellMatcher matcher(data, query);
+    std::int64_t visited = 0;
+    int start = 0;
+    int length = 0;
+    std::string_view text;
+    const bool completed = walkTable(
+        data,
+        [&](std::int64_t total) {
+            // Room for a match in every cell, asked for once: untouched memory costs nothing,
+            // and the array never moves while it grows. The clock is asked every 4096 cells
+            // only; the count stays exact.
+            if (visited == 0)
+                result->reserve(std::size_t(std::min<std::int64_t>(total, kReservedMatches)));
+            if ((++visited & 4095) != 0)
+                return true;
+            std::int64_t before = visited - 1;
+            return countVisited(&before, total);
+        },
+        [&](int r, int c) {
+            if (matcher.match(reader.bytes(r, c), &start, &length, &text))
+                result->add(r, c, start, length, text);
+        });
+    if (!completed)
+        result->clear();
+    return completed;
+}
+
+bool TableDataWorker::collectMatchesSelection(FindMatches* result, const FindReplaceQuery& query,
+                                              const RangeVector& selection, const TableData& data)
+{
+    result->clear();
+    result->setIndexType(IndexRaw);
+    if (!data.container())
+        return true;
+    CellBytesReader reader(data);
+    CellMatcher matcher(data, query);
+    std::int64_t visited = 0;
+    int start = 0;
+    int length = 0;
+    std::string_view text;
+    const bool completed = walkSelection(
+        data, selection,
+        [&](std::int64_t total) {
+            if (visited == 0)
+                result->reserve(std::size_t(std::min<std::int64_t>(total, kReservedMatches)));
+            if ((++visited & 4095) != 0)
+                return true;
+            std::int64_t before = visited - 1;
+            return countVisited(&before, total);
+        },
+        [&](int r, int c) {
+            if (matcher.match(reader.bytes(r, c), &start, &length, &text))
+                result->add(r, c, start, length, text);
+        });
+    if (!completed)
+        result->clear();
+    return completed;
 }
 
 // ---- Slots ----
@@ -413,6 +685,22 @@ void TableDataWorker::findAllInSelection(FindResultVector* result, FindReplaceQu
     startProgressTimer();
     const bool completed = result && data && selection_raw
                            && collectSelection(Collect::Find, result, query, *selection_raw, *data);
+    emit findAllFinishedSignal(completed);
+}
+
+void TableDataWorker::findAllMatches(FindMatches* result, FindReplaceQuery query, const TableData* data)
+{
+    startProgressTimer();
+    const bool completed = result && data && collectMatchesTable(result, query, *data);
+    emit findAllFinishedSignal(completed);
+}
+
+void TableDataWorker::findAllMatchesInSelection(FindMatches* result, FindReplaceQuery query,
+                                                RangeVector* selection_raw, const TableData* data)
+{
+    startProgressTimer();
+    const bool completed = result && data && selection_raw
+                           && collectMatchesSelection(result, query, *selection_raw, *data);
     emit findAllFinishedSignal(completed);
 }
 

@@ -235,7 +235,7 @@ void MainWindow::findAllWith(TableView* table, FindReplaceQuery query)
     m_findQuery = query;
     m_findResults->setupUi();
     m_findResults->applySettings(m_settings);
-    m_findResults->setFindResults(table->findAll(query));
+    m_findResults->setFindMatches(table->findAllMatches(query));
     m_findResults->show();
     const QList<int> sizes = m_verticalSplitter->sizes();
     int total = 0;

@@ -241,12 +241,12 @@ bool MainWindow::commandSelectAllMatches(QString filepath)
     if (!table)
         return false;
     TableModel* model = table->tableModel();
-    const FindResultVector results = table->findAll(matchQuery(table));
+    const FindMatches results = table->findAllMatches(matchQuery(table));
     // The results are header numbers; the selection takes model indices. Runs down a column
     // become one block each, so a column of matches is not one range per cell.
     CellRuns cells;
-    for (const FindResult& result : results) {
-        const Range cell = model->rangeToModel(result.cell);
+    for (const FindMatch& result : results) {
+        const Range cell = model->rangeToModel(Range(result.row, result.col, IndexHeader));
         if (isFoundCell(cell))
             cells.add(cell.row1, cell.col1);
     }

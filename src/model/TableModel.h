@@ -289,6 +289,8 @@ public:
     // While a worker request runs (isBusy) they find nothing and the setters refuse (false).
     // Whole-table results are raw cells.
     FindResultVector findAll(FindReplaceQuery query);
+    // The same in compact form, the cells already turned into header numbers.
+    FindMatches findAllMatches(FindReplaceQuery query);
     FindResultVector replaceAll(FindReplaceQuery query);
     // The next (previous) match from the main cell, in model indices; Range() for none.
     Range findNextMatch(FindReplaceQuery query, bool include_current_cell);

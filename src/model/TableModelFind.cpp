@@ -1,6 +1,7 @@
 // Find and replace requests of one table, and the highlighted ranges that painting shows.
 
 #include "model/TableModel.h"
+#include "model/TableLimits.h"
 
 #include <algorithm>
 
@@ -63,6 +64,29 @@ FindResultVector TableModel::findAll(FindReplaceQuery query)
         return table_data.findAll(std::move(query));
     RangeVector raw = selectionForSearch();
     return table_data.findAllInSelection(std::move(query), &raw);
+}
+
+FindMatches TableModel::findAllMatches(FindReplaceQuery query)
+{
+    FindMatches matches;
+    if (busy)
+        return matches;
+    {
+        BusyScope scope(*this);
+        ProgressRelay relay(table_data, this);
+        if (!query.inSelection) {
+            matches = table_data.findAllMatches(std::move(query));
+        } else {
+            RangeVector raw = selectionForSearch();
+            matches = table_data.findAllMatchesInSelection(std::move(query), &raw);
+        }
+    }
+    for (FindMatch& match : matches) {
+        match.row = headerFromRawIndex(match.row, first_row_index);
+        match.col = headerFromRawIndex(match.col, first_col_index);
+    }
+    matches.setIndexType(IndexHeader);
+    return matches;
 }
 
 FindResultVector TableModel::replaceAll(FindReplaceQuery query)

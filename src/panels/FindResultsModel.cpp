@@ -9,16 +9,21 @@ FindResultsModel::FindResultsModel(QObject* parent)
 
 void FindResultsModel::setResults(FindResultVector results)
 {
+    setMatches(FindMatches::fromResults(results));
+}
+
+void FindResultsModel::setMatches(FindMatches matches)
+{
     beginResetModel();
-    m_results = std::move(results);
+    m_results = std::move(matches);
     endResetModel();
 }
 
-const FindResult* FindResultsModel::resultAt(int row) const
+std::optional<FindResult> FindResultsModel::resultAt(int row) const
 {
     if (row < 1 || std::size_t(row) > m_results.size())
-        return nullptr;
-    return &m_results[std::size_t(row) - 1];
+        return std::nullopt;
+    return m_results.result(std::size_t(row) - 1);
 }
 
 void FindResultsModel::setFont(const QFont& font)
@@ -67,12 +72,14 @@ QVariant FindResultsModel::data(const QModelIndex& index, int role) const
         return {};
     if (index.row() == 0)
         return index.column() == 0 ? QVariant(headerText(m_results.size())) : QVariant();
-    const FindResult* result = resultAt(index.row());
-    if (!result)
+    if (index.row() < 1 || std::size_t(index.row()) > m_results.size())
         return {};
-    if (index.column() == 0)
-        return positionText(result->cell);
-    return result->cell.value.toString();
+    const std::size_t i = std::size_t(index.row()) - 1;
+    if (index.column() == 0) {
+        const FindMatch& match = m_results.at(i);
+        return QStringLiteral("r%1 c%2:").arg(match.row).arg(match.col);
+    }
+    return m_results.text(i);
 }
 
 Qt::ItemFlags FindResultsModel::flags(const QModelIndex& index) const

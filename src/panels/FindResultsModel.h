@@ -1,14 +1,17 @@
 #pragma once
 
-#include "data/TableDataTypes.h"
+#include "data/FindMatches.h"
 
 #include <QAbstractTableModel>
 #include <QFont>
 
+#include <optional>
+
 // The rows of the Find All results list over the results themselves: row 0 is the header line
 // ("3 matches found:"), rows 1 to n the matches in their order, column 0 the position label
-// ("r15 c3:", displayed row and column numbers) and column 1 the matched cell's text. Texts
-// are made when a view asks for them, so a million matches cost no item per cell.
+// ("r15 c3:", displayed row and column numbers) and column 1 the matched cell's text. The
+// results are kept in compact form (FindMatches) and the texts made when a view asks for
+// them, so a million matches cost no item, string or range per cell.
 class FindResultsModel : public QAbstractTableModel
 {
     Q_OBJECT
@@ -17,9 +20,11 @@ public:
     explicit FindResultsModel(QObject* parent = nullptr);
 
     void setResults(FindResultVector results);
-    const FindResultVector& results() const { return m_results; }
-    // The match shown in a row (1 to n); null for the header row and rows outside.
-    const FindResult* resultAt(int row) const;
+    void setMatches(FindMatches matches);
+    const FindMatches& results() const { return m_results; }
+    // The match shown in a row (1 to n), with its cell's text as the range's value; nothing for
+    // the header row and rows outside.
+    std::optional<FindResult> resultAt(int row) const;
 
     void setFont(const QFont& font);
     QFont font() const { return m_font; }
@@ -34,6 +39,6 @@ public:
     Qt::ItemFlags flags(const QModelIndex& index) const override;
 
 private:
-    FindResultVector m_results;
+    FindMatches m_results;
     QFont m_font;
 };

@@ -57,11 +57,17 @@ void FindResultsWidget::setupUi()
 
 void FindResultsWidget::setFindResults(FindResultVector results)
 {
+    if (m_built)
+        setFindMatches(FindMatches::fromResults(results));
+}
+
+void FindResultsWidget::setFindMatches(FindMatches matches)
+{
     if (!m_built)
         return;
     m_table->clearSpans();
     m_table->clearSelection();
-    m_model->setResults(std::move(results));
+    m_model->setMatches(std::move(matches));
     m_table->setSpan(0, 0, 1, 2);
 
     // Column 0 fits the position labels alone; the text column takes the rest.
@@ -90,7 +96,7 @@ void FindResultsWidget::applySettings(Settings settings)
 void FindResultsWidget::onCellClicked(int row, int col)
 {
     Q_UNUSED(col);
-    const FindResult* result = m_model->resultAt(row);
+    const std::optional<FindResult> result = m_model->resultAt(row);
     if (!result)
         return;
     m_table->selectionModel()->select(m_model->index(row, 0),

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "data/TableDataTypes.h"
+#include "data/FindMatches.h"
 #include "settings/Settings.h"
 
 #include <QScrollArea>
@@ -28,6 +28,8 @@ public:
     void setupUi();
     bool isBuilt() const { return m_built; }
     void setFindResults(FindResultVector results);
+    // The same for results in compact form (what the window's Find All gives).
+    void setFindMatches(FindMatches matches);
     void applySettings(Settings settings);
 
     QTableView* table() const { return m_table; }

@@ -2,6 +2,7 @@
 
 #include "core/FileParameters.h"
 #include "core/QueryRecords.h"
+#include "data/FindMatches.h"
 #include "data/TableDataTypes.h"
 #include "document/TableDocument.h"
 #include "model/SortState.h"
@@ -480,6 +481,8 @@ public:
     // ---- Find and replace, header clicks and drag reordering (TableViewFind.cpp,
     // TableViewHeaderDrag.cpp) ----
     FindResultVector findAll(FindReplaceQuery query);
+    // Find All in compact form (header numbers), as the find results list keeps it.
+    FindMatches findAllMatches(FindReplaceQuery query);
     void findNext(FindReplaceQuery query, bool new_search);
     void findPrev(FindReplaceQuery query, bool new_search);
     void replaceAll(FindReplaceQuery query);

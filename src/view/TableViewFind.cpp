@@ -22,6 +22,16 @@ FindResultVector TableView::findAll(FindReplaceQuery query)
     return results;
 }
 
+FindMatches TableView::findAllMatches(FindReplaceQuery query)
+{
+    if (!m_model)
+        return {};
+    m_model->showProgressDialog(tr("Finding..."), {}, false);
+    FindMatches matches = m_model->findAllMatches(std::move(query));
+    m_model->closeProgressDialog();
+    return matches;
+}
+
 void TableView::findOne(const FindReplaceQuery& query, bool new_search, bool forward)
 {
     if (!m_model)

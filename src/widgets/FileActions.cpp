@@ -5,6 +5,7 @@
 #include <QClipboard>
 #include <QDir>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QMimeData>
 
@@ -38,8 +39,11 @@ QString chooseTextEditor(bool* ok)
 {
     const QString filter = QStringLiteral("Any files (*)");
     QString selectedFilter = filter;
-    const QString path = QFileDialog::getOpenFileName(nullptr, QStringLiteral("Select a text editor."),
-                                                      QStringLiteral("/usr/bin"), filter, &selectedFilter);
+    QString path = QFileDialog::getOpenFileName(nullptr, QStringLiteral("Select a text editor."),
+                                                QStringLiteral("/usr/bin"), filter, &selectedFilter);
+    // Only a program can be the editor: a file that cannot be run counts as no choice.
+    if (!path.isEmpty() && !QFileInfo(path).isExecutable())
+        path.clear();
     if (ok)
         *ok = !path.isEmpty();
     return path;

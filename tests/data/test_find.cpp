@@ -62,6 +62,20 @@ QStringList listed(const FindResultVector& results, bool withPrevious = false)
     return out;
 }
 
+// "r,c=text" for each compact match, with "@start+length" when positions is set.
+QStringList listed(const FindMatches& matches, bool positions = false)
+{
+    QStringList out;
+    for (std::size_t i = 0; i < matches.size(); ++i) {
+        const FindMatch& m = matches.at(i);
+        QString entry = QStringLiteral("%1,%2=%3").arg(m.row).arg(m.col).arg(matches.text(i));
+        if (positions)
+            entry += QStringLiteral("@%1+%2").arg(m.start).arg(m.length);
+        out << entry;
+    }
+    return out;
+}
+
 RangeVector selection(std::initializer_list<Range> ranges)
 {
     return RangeVector(std::vector<Range>(ranges));
@@ -566,6 +580,7 @@ private slots:
         QVERIFY(grid::loadText(table, m_dir, csv, store));
         const QString before = modelText(table);
         QCOMPARE(listed(table.findAll(q)), found);
+        QCOMPARE(listed(table.findAllMatches(q)), found);
         const FindResultVector replacements = table.replaceAll(q);
         QCOMPARE(listed(replacements, true), replaced);
         // Replace all only computes: the table is as it was.
@@ -573,6 +588,81 @@ private slots:
         if (!replacements.empty() && !q.regex && !q.findText.isEmpty())
             QCOMPARE(grid::qlist(replacements.front().matchIndices).size(),
                      replacements.front().cell.previous_value.toString().count(q.findText));
+    }
+
+    // The compact Find All answers literal queries on the stored bytes where a cell is ASCII
+    // and decodes the rest: every case below must come out as the text matcher says, with the
+    // first match's position counted in UTF-16 units of the whole text.
+    void compactFindAllMatchesTheText_data()
+    {
+        QTest::addColumn<FindReplaceQuery>("q");
+        QTest::addColumn<QStringList>("found");
+        QTest::newRow("several in one cell, one line")
+            << query("ab") << QStringList{"0,0=first line\nsecond ab@18+2", "0,1=\u00e9 ab@2+2",
+                                          "0,2=x ab ab AB@2+2", "1,0=\U0001F600ab@2+2", "1,2=AB-ab@0+2"};
+        QTest::newRow("case sensitive") << query("AB", CaseSensitive)
+                                        << QStringList{"0,2=x ab ab AB@8+2", "1,2=AB-ab@0+2"};
+        // "-" joins words here.
+        QTest::newRow("whole word") << query("ab", WholeWord)
+                                    << QStringList{"0,0=first line\nsecond ab@18+2", "0,1=\u00e9 ab@2+2",
+                                                   "0,2=x ab ab AB@2+2"};
+        QTest::newRow("whole cell") << query("ab-ab", WholeCell) << QStringList{"1,2=AB-ab@0+5"};
+        QTest::newRow("Unicode folding: Kelvin sign and long s")
+            << query("k") << QStringList{"1,1=\u212a \u017f@0+1"};
+        QTest::newRow("Unicode folding of the find text")
+            << query("\u017f") << QStringList{"0,0=first line\nsecond ab@3+1", "1,1=\u212a \u017f@2+1"};
+        QTest::newRow("non-ASCII find text") << query("\u00c9") << QStringList{"0,1=\u00e9 ab@0+1"};
+        QTest::newRow("expression span") << query("a+b", Regex) << QStringList{
+            "0,0=first line\nsecond ab@18+2", "0,1=\u00e9 ab@2+2", "0,2=x ab ab AB@2+2", "1,0=\U0001F600ab@2+2",
+            "1,2=AB-ab@0+2"};
+        QTest::newRow("expression over lines") << query("line\\nsec", Regex)
+                                               << QStringList{"0,0=first line\nsecond ab@6+8"};
+        QTest::newRow("empty text: empty cells") << query("") << QStringList{"2,0=@0+0", "2,1=@0+0", "2,2=@0+0"};
+    }
+    void compactFindAllMatchesTheText()
+    {
+        QFETCH(FindReplaceQuery, q);
+        QFETCH(QStringList, found);
+        const QByteArray csv = "\"first line\nsecond ab\",\xc3\xa9 ab,x ab ab AB\n"
+                               "\xf0\x9f\x98\x80\x61\x62,\xe2\x84\xaa \xc5\xbf,AB-ab\n,,\n";
+        for (int store : {0, 1}) {
+            TableData table;
+            QVERIFY(grid::loadText(table, m_dir, csv, store));
+            const FindMatches compact = table.findAllMatches(q);
+            QCOMPARE(listed(compact, true), found);
+            // The same cells and texts as the full results, and the same first position.
+            const FindResultVector full = table.findAll(q);
+            QCOMPARE(listed(compact), listed(full));
+            for (std::size_t i = 0; i < full.size(); ++i)
+                QCOMPARE(compact.at(i).start, full[i].matchIndices.front());
+        }
+    }
+
+    // Texts live in blocks filled in turn; a text longer than a block gets one of its own, and
+    // every text still ends where it ended, across the block boundaries.
+    void compactTextsAcrossBlocks()
+    {
+        FindMatches matches;
+        const std::string big(5 << 20, 'x');
+        const std::string mid((3 << 20) + 7, 'y');
+        matches.add(0, 0, 0, 1, "a");
+        matches.add(1, 0, 0, 1, mid);
+        matches.add(2, 0, 0, 1, big);
+        matches.add(3, 0, 0, 1, "");
+        matches.add(4, 0, 0, 1, "b");
+        matches.add(5, 0, 0, 1, mid);
+        matches.add(6, 0, 0, 1, "c");
+        QCOMPARE(matches.size(), std::size_t(7));
+        QVERIFY(matches.textBytes(0) == "a");
+        QCOMPARE(matches.textBytes(1).size(), mid.size());
+        QCOMPARE(matches.textBytes(2).size(), big.size());
+        QCOMPARE(matches.textBytes(3).size(), std::size_t(0));
+        QVERIFY(matches.textBytes(4) == "b");
+        QVERIFY(matches.textBytes(5) == mid);
+        QCOMPARE(matches.text(6), QStringLiteral("c"));
+        QCOMPARE(matches.textBytes(7).size(), std::size_t(0));
+        QCOMPARE(matches.result(4).cell.value.toString(), QStringLiteral("b"));
+        QCOMPARE(matches.result(4).cell.row1, 4);
     }
 
     void findAllSkipsHiddenCells()

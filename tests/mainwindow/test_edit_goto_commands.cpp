@@ -1,4 +1,5 @@
 #include "panels/FindReplaceWidget.h"
+#include "panels/FindResultsModel.h"
 #include "panels/FindResultsWidget.h"
 #include "widgets/CloseButton.h"
 #include "support/ModalAnswerer.h"
@@ -428,6 +429,56 @@ private slots:
         QTest::mouseClick(bar->closeButton(), Qt::LeftButton);
         QVERIFY(bar->isHidden());
         QVERIFY(!(f.window->context() & FindReplaceOpen));
+    }
+
+    // The results list keeps each matching cell compactly and makes its line when shown: the
+    // whole text of a multi-line cell, one line for a cell with several matches, positions in
+    // characters after non-ASCII text, and the lines as found after the table changes.
+    void findAllResultsAsFound()
+    {
+        EditCommandFixture f;
+        const QString path = f.write("u.csv", "\"first line\nsecond ab\",x\n\xc3\xa9 ab,y\nab x ab AB,z\nnone,w\n");
+        f.window->openFiles({path});
+        TableView* view = f.table(path);
+        QVERIFY(view);
+        selectCell(view, 3, 1);
+        QVERIFY(f.run("Find"));
+        FindReplaceWidget* bar = f.window->findReplaceWidget();
+        QTest::keyClicks(bar->findEdit(), "ab");
+        QTest::mouseClick(bar->findAllButton(), Qt::LeftButton);
+        FindResultsWidget* results = f.window->findResultsWidget();
+        QVERIFY(!results->isHidden());
+        QAbstractItemModel* list = results->table()->model();
+        const auto lines = [&] {
+            QStringList out;
+            for (int row = 0; row < list->rowCount(); ++row)
+                out << list->index(row, 0).data().toString() + list->index(row, 1).data().toString();
+            return out;
+        };
+        const QStringList found{"3 matches found:", "r0 c0:first line\nsecond ab", "r1 c0:\u00e9 ab",
+                                "r2 c0:ab x ab AB"};
+        QCOMPARE(lines(), found);
+        // The first match of each cell, in characters of its text.
+        const FindMatches& matches = results->resultsModel()->results();
+        QCOMPARE(matches.size(), std::size_t(3));
+        QCOMPARE(matches.at(0).start, 18);
+        QCOMPARE(matches.at(1).start, 2);
+        QCOMPARE(matches.at(2).start, 0);
+        QCOMPARE(matches.at(2).length, 2);
+
+        QTableView* table = results->table();
+        QTest::mouseClick(table->viewport(), Qt::LeftButton, {}, table->visualRect(list->index(2, 1)).center());
+        QCOMPARE(mainCell(view), QString("1,0"));
+
+        // An edit and a removed row leave the list as it was found.
+        QVERIFY(view->tableModel()->setData(view->tableModel()->index(1, 0), QStringLiteral("gone")));
+        selectCell(view, 0, 0);
+        QVERIFY(f.run("Remove Row(s)"));
+        QCOMPARE(grid(view), QString("gone,y|ab x ab AB,z|none,w"));
+        QCOMPARE(lines(), found);
+        // A result still goes to its row and column numbers.
+        QTest::mouseClick(table->viewport(), Qt::LeftButton, {}, table->visualRect(list->index(3, 1)).center());
+        QCOMPARE(mainCell(view), QString("2,0"));
     }
 
     void replaceStepsAndAll()

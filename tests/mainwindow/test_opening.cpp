@@ -394,6 +394,47 @@ private slots:
         QCOMPARE(sink.urls, QList<QUrl>({QUrl::fromLocalFile(path)}));
     }
 
+    // A program chosen with "Set Text Editor" wins over the desktop's handler and gets the
+    // file's path as its one argument, which no shell reads: quotes, ";", "$(...)" and
+    // back-quotes in the name stay text. A file that cannot be run is no choice.
+    void chosenTextEditorGetsThePathAsOneArgument()
+    {
+        WindowFixture f;
+        const QString path = f.write("it's a;b $(touch pwned) `touch pwned2`.csv", "1\n");
+        QVERIFY(f.window->openFiles({path}));
+        const QString out = f.dir.filePath("arguments.txt");
+        const QString editor =
+            f.write("editor.sh", "#!/bin/sh\nfor a in \"$@\"; do printf '%s\\n' \"$a\"; done > '" + out.toUtf8()
+                                     + "'\nprintf '%s\\n' \"$#\" >> '" + out.toUtf8() + "'\n");
+        const QString plain = f.write("not-a-program", "text\n");
+        {
+            support::ModalAnswerer answers;
+            answers.path(plain);
+            QVERIFY(!f.window->commandSetTextEditor());
+            QVERIFY2(answers.done(), qPrintable(answers.report()));
+            QCOMPARE(f.window->windowSettings().getString(58), QStringLiteral("C:/Windows/System32/notepad.exe"));
+        }
+        QVERIFY(QFile::setPermissions(editor, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
+        {
+            support::ModalAnswerer answers;
+            answers.path(editor);
+            QVERIFY(f.window->commandSetTextEditor());
+            QVERIFY2(answers.done(), qPrintable(answers.report()));
+        }
+        QCOMPARE(f.window->windowSettings().getString(58), editor);
+        UrlSink sink;
+        QDesktopServices::setUrlHandler("file", &sink, "open");
+        support::ModalAnswerer answers;
+        QVERIFY(f.window->commandOpenFileInTextEditor());
+        QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(out) && support::readFile(out).endsWith("\n1\n"), 10000);
+        QDesktopServices::unsetUrlHandler("file");
+        QVERIFY2(answers.done(), qPrintable(answers.report()));
+        QVERIFY(sink.urls.isEmpty());
+        QCOMPARE(support::readFile(out), path.toUtf8() + "\n1\n");
+        QVERIFY(!QFile::exists(f.dir.filePath("pwned")));
+        QVERIFY(!QFile::exists("pwned") && !QFile::exists("pwned2"));
+    }
+
     void openDialogs()
     {
         WindowFixture f;
