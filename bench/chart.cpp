@@ -24,7 +24,18 @@
 #include <cstring>
 #include <vector>
 
+#include <sys/resource.h>
+
 namespace {
+
+// Page faults of the process so far: first touches of fresh memory, a large share of the first
+// frame on some systems.
+long pageFaults()
+{
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return usage.ru_minflt + usage.ru_majflt;
+}
 
 void sendMouse(Chart& chart, QEvent::Type type, QPoint pos, Qt::MouseButton button, Qt::MouseButtons buttons)
 {
@@ -65,17 +76,35 @@ int main(int argc, char** argv)
     tab.show();
     QApplication::processEvents();
 
+    // The frame stands for the shown window's backing store, which exists (and was painted)
+    // before the chart is asked for: its memory is touched before the clock starts.
     QImage frame(1000, 750, QImage::Format_ARGB32_Premultiplied);
+    frame.fill(Qt::transparent);
     const auto paint = [&] {
         frame.fill(Qt::transparent);
         static_cast<QWidget&>(chart).render(&frame);
     };
 
+    // QG_PERF_CONTROL names the control FIFO of a `perf record -D -1 --control fifo:...` run: the
+    // profile then covers the first frame alone (QG_PERF_FRAMES=zoom: the frames after it).
+    const QByteArray perfControl = qgetenv("QG_PERF_CONTROL");
+    const bool perfZoom = qgetenv("QG_PERF_FRAMES") == "zoom";
+    const auto perf = [&](const char* command) {
+        if (perfControl.isEmpty())
+            return;
+        if (FILE* control = std::fopen(perfControl.constData(), "w")) {
+            std::fputs(command, control);
+            std::fclose(control);
+        }
+    };
+    if (!perfZoom)
+        perf("enable\n");
+    const long faultsBefore = pageFaults();
     QElapsedTimer clock;
     clock.start();
     tab.chartSelectedColumns();
     if (qEnvironmentVariableIsSet("QG_TRACE"))
-        std::fprintf(stderr, "select %.3f\n", clock.nsecsElapsed() / 1e9);
+        std::fprintf(stderr, "select %.3f (%ld page faults)\n", clock.nsecsElapsed() / 1e9, pageFaults() - faultsBefore);
     if (line) {
         ChartConfiguration c = tab.configuration();
         tab.updateChart();
@@ -86,9 +115,12 @@ int main(int argc, char** argv)
         tab.updateChart();
     }
     if (qEnvironmentVariableIsSet("QG_TRACE"))
-        std::fprintf(stderr, "built %.3f\n", clock.nsecsElapsed() / 1e9);
+        std::fprintf(stderr, "built %.3f (%ld page faults)\n", clock.nsecsElapsed() / 1e9, pageFaults() - faultsBefore);
     paint();
     const double first = clock.nsecsElapsed() / 1e9;
+    perf(perfZoom ? "enable\n" : "disable\n");
+    if (qEnvironmentVariableIsSet("QG_TRACE"))
+        std::fprintf(stderr, "painted %.3f (%ld page faults)\n", first, pageFaults() - faultsBefore);
     if (chart.xValueList().size() < 2) {
         std::fprintf(stderr, "%s: no series were built (%s)\n", argv[1], qPrintable(tab.message()));
         return 1;
@@ -114,6 +146,8 @@ int main(int argc, char** argv)
             std::fprintf(stderr, "frame %d: change %.1f ms, total %.1f ms\n", i, applied, frames.back());
     }
     const double total = clock.nsecsElapsed() / 1e9;
+    if (perfZoom)
+        perf("disable\n");
     if (argc >= 4)
         frame.save(QString::fromLocal8Bit(argv[3]));
     std::sort(frames.begin(), frames.end());
