@@ -4,8 +4,9 @@
 // The table loads first (not timed). Then 10 frames of 1000 x 750 are painted as the widget
 // paints itself: the first one builds the series from the table; each following one zooms in
 // a step at the plot's centre or moves the hover read-out, without a change of data. Prints
-// "seconds" (all frames), "first_frame_seconds" and "frame_ms_median" (frames 2 to 10), one per
-// line; with PNG, the last frame is also saved there. With QG_TRACE set, the times of the steps
+// "seconds" (all frames), "first_frame_seconds", "frame_ms_median" (frames 2 to 10), and the
+// medians of the zoom steps and of the hover moves alone ("zoom_frame_ms_median",
+// "hover_frame_ms_median"), one per line; with PNG, the last frame is also saved there. With QG_TRACE set, the times of the steps
 // and of each frame go to the error output.
 #include "Offscreen.h"
 #include "charts/Chart.h"
@@ -126,7 +127,7 @@ int main(int argc, char** argv)
         return 1;
     }
 
-    std::vector<double> frames;
+    std::vector<double> frames, zooms, hovers;
     const QPoint centre = chart.plotArea().center();
     for (int i = 1; i < 10; ++i) {
         QElapsedTimer one;
@@ -142,6 +143,7 @@ int main(int argc, char** argv)
         const double applied = one.nsecsElapsed() / 1e6;
         paint();
         frames.push_back(one.nsecsElapsed() / 1e6);
+        (i % 2 == 1 ? zooms : hovers).push_back(frames.back());
         if (qEnvironmentVariableIsSet("QG_TRACE"))
             std::fprintf(stderr, "frame %d: change %.1f ms, total %.1f ms\n", i, applied, frames.back());
     }
@@ -150,8 +152,12 @@ int main(int argc, char** argv)
         perf("disable\n");
     if (argc >= 4)
         frame.save(QString::fromLocal8Bit(argv[3]));
-    std::sort(frames.begin(), frames.end());
-    std::printf("seconds %.4f\nfirst_frame_seconds %.4f\nframe_ms_median %.2f\npoints %zu\n", total, first,
-                frames[frames.size() / 2], chart.xValueList().size());
+    const auto median = [](std::vector<double> values) {
+        std::sort(values.begin(), values.end());
+        return values[values.size() / 2];
+    };
+    std::printf("seconds %.4f\nfirst_frame_seconds %.4f\nframe_ms_median %.2f\nzoom_frame_ms_median %.2f\n"
+                "hover_frame_ms_median %.2f\npoints %zu\n",
+                total, first, median(frames), median(zooms), median(hovers), chart.xValueList().size());
     return 0;
 }

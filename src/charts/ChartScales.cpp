@@ -344,8 +344,8 @@ std::vector<std::vector<int>> binColumnDensity(const float* values, int count, i
                     out[std::size_t(column)].assign(std::size_t(binCount), 0);
                     bins = out[std::size_t(column)].data();
                 }
-                // floor((v - lo) / width) without the call: the quotient is not negative here
-                // (NaN, from a width of 0, goes to the first bin as before).
+                // floor((v - lo) / width) without the call, since the quotient is not negative
+                // here; a NaN quotient (from a width of 0) counts in the first bin.
                 const double q = (v - lo) / width;
                 ++bins[q >= binCount - 1 ? binCount - 1 : (q >= 0 ? int(q) : 0)];
             }
