@@ -1,11 +1,13 @@
 // The chart's value type and arithmetic: configuration, nice and stable ticks, value texts,
 // palette, line balancing, fit statistics, clipping and density binning.
 #include "charts/ChartConfiguration.h"
+#include "charts/ChartParallel.h"
 #include "charts/ChartScales.h"
 #include "charts/ChartStatistics.h"
 #include "charts/ChartText.h"
 
 #include <QElapsedTimer>
+#include <QSemaphore>
 #include <QTest>
 
 #include <cmath>
@@ -293,6 +295,34 @@ private slots:
         QCOMPARE(largest, -1);
         const std::vector<float> outside{50, 60};
         QVERIFY(binColumnDensity(outside.data(), 2, 2, 10, 0, 10, largest).front().empty());
+    }
+
+    // Every part runs once, also when no pool thread is free: then the calling thread takes the
+    // parts over instead of waiting for the pool.
+    void workPartsRunWhenThePoolIsBusy()
+    {
+        QThreadPool* const pool = QThreadPool::globalInstance();
+        const int threads = pool->maxThreadCount();
+        for (const bool busy : {false, true}) {
+            QSemaphore release;
+            if (busy) {
+                pool->setMaxThreadCount(1);
+                QVERIFY(pool->tryStart([&release] { release.acquire(); }));
+            }
+            std::vector<int> runs(4, 0);
+            std::vector<std::thread::id> where(4);
+            runChartParts(4, [&](int part) {
+                ++runs[std::size_t(part)];
+                where[std::size_t(part)] = std::this_thread::get_id();
+            });
+            release.release();
+            pool->waitForDone();
+            pool->setMaxThreadCount(threads);
+            QCOMPARE(runs, (std::vector<int>{1, 1, 1, 1}));
+            QCOMPARE(where[0], std::this_thread::get_id());
+            if (busy)
+                QVERIFY(std::all_of(where.begin(), where.end(), [](std::thread::id id) { return id == std::this_thread::get_id(); }));
+        }
     }
 
     // Each value goes to bin floor((v - lo) / width), the top edge into the last bin: on a small

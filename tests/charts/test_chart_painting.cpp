@@ -331,7 +331,7 @@ private slots:
             alphaOfLevel[i] = int(255.0 * std::sqrt(double(i) / 255.0));
         std::uint32_t seed = 5;
         const auto next = [&] { return (seed = seed * 1664525u + 1013904223u) >> 8; };
-        std::vector<std::vector<int>> counts(std::size_t(columns));
+        std::vector<std::vector<int>> counts(static_cast<std::size_t>(columns));
         int largest = 0;
         for (int c = 0; c < columns; ++c) {
             if (c % 17 == 3)
