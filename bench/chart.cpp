@@ -4,8 +4,9 @@
 // The table loads first (not timed). Then 10 frames of 1000 x 750 are painted as the widget
 // paints itself: the first one builds the series from the table; each following one zooms in
 // a step at the plot's centre or moves the hover read-out, without a change of data. Prints
-// "seconds" (all frames), "first_frame_seconds" and "frame_ms_median" (frames 2 to 10), one per
-// line; with PNG, the last frame is also saved there. With QG_TRACE set, the times of the steps
+// "seconds" (all frames), "first_frame_seconds", "frame_ms_median" (frames 2 to 10), and the
+// medians of the zoom steps and of the hover moves alone ("zoom_frame_ms_median",
+// "hover_frame_ms_median"), one per line; with PNG, the last frame is also saved there. With QG_TRACE set, the times of the steps
 // and of each frame go to the error output.
 #include "Offscreen.h"
 #include "charts/Chart.h"
@@ -24,7 +25,18 @@
 #include <cstring>
 #include <vector>
 
+#include <sys/resource.h>
+
 namespace {
+
+// Page faults of the process so far: first touches of fresh memory, a large share of the first
+// frame on some systems.
+long pageFaults()
+{
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return usage.ru_minflt + usage.ru_majflt;
+}
 
 void sendMouse(Chart& chart, QEvent::Type type, QPoint pos, Qt::MouseButton button, Qt::MouseButtons buttons)
 {
@@ -65,17 +77,35 @@ int main(int argc, char** argv)
     tab.show();
     QApplication::processEvents();
 
+    // The frame stands for the shown window's backing store, which exists (and was painted)
+    // before the chart is asked for: its memory is touched before the clock starts.
     QImage frame(1000, 750, QImage::Format_ARGB32_Premultiplied);
+    frame.fill(Qt::transparent);
     const auto paint = [&] {
         frame.fill(Qt::transparent);
         static_cast<QWidget&>(chart).render(&frame);
     };
 
+    // QG_PERF_CONTROL names the control FIFO of a `perf record -D -1 --control fifo:...` run: the
+    // profile then covers the first frame alone (QG_PERF_FRAMES=zoom: the frames after it).
+    const QByteArray perfControl = qgetenv("QG_PERF_CONTROL");
+    const bool perfZoom = qgetenv("QG_PERF_FRAMES") == "zoom";
+    const auto perf = [&](const char* command) {
+        if (perfControl.isEmpty())
+            return;
+        if (FILE* control = std::fopen(perfControl.constData(), "w")) {
+            std::fputs(command, control);
+            std::fclose(control);
+        }
+    };
+    if (!perfZoom)
+        perf("enable\n");
+    const long faultsBefore = pageFaults();
     QElapsedTimer clock;
     clock.start();
     tab.chartSelectedColumns();
     if (qEnvironmentVariableIsSet("QG_TRACE"))
-        std::fprintf(stderr, "select %.3f\n", clock.nsecsElapsed() / 1e9);
+        std::fprintf(stderr, "select %.3f (%ld page faults)\n", clock.nsecsElapsed() / 1e9, pageFaults() - faultsBefore);
     if (line) {
         ChartConfiguration c = tab.configuration();
         tab.updateChart();
@@ -86,15 +116,18 @@ int main(int argc, char** argv)
         tab.updateChart();
     }
     if (qEnvironmentVariableIsSet("QG_TRACE"))
-        std::fprintf(stderr, "built %.3f\n", clock.nsecsElapsed() / 1e9);
+        std::fprintf(stderr, "built %.3f (%ld page faults)\n", clock.nsecsElapsed() / 1e9, pageFaults() - faultsBefore);
     paint();
     const double first = clock.nsecsElapsed() / 1e9;
+    perf(perfZoom ? "enable\n" : "disable\n");
+    if (qEnvironmentVariableIsSet("QG_TRACE"))
+        std::fprintf(stderr, "painted %.3f (%ld page faults)\n", first, pageFaults() - faultsBefore);
     if (chart.xValueList().size() < 2) {
         std::fprintf(stderr, "%s: no series were built (%s)\n", argv[1], qPrintable(tab.message()));
         return 1;
     }
 
-    std::vector<double> frames;
+    std::vector<double> frames, zooms, hovers;
     const QPoint centre = chart.plotArea().center();
     for (int i = 1; i < 10; ++i) {
         QElapsedTimer one;
@@ -110,14 +143,21 @@ int main(int argc, char** argv)
         const double applied = one.nsecsElapsed() / 1e6;
         paint();
         frames.push_back(one.nsecsElapsed() / 1e6);
+        (i % 2 == 1 ? zooms : hovers).push_back(frames.back());
         if (qEnvironmentVariableIsSet("QG_TRACE"))
             std::fprintf(stderr, "frame %d: change %.1f ms, total %.1f ms\n", i, applied, frames.back());
     }
     const double total = clock.nsecsElapsed() / 1e9;
+    if (perfZoom)
+        perf("disable\n");
     if (argc >= 4)
         frame.save(QString::fromLocal8Bit(argv[3]));
-    std::sort(frames.begin(), frames.end());
-    std::printf("seconds %.4f\nfirst_frame_seconds %.4f\nframe_ms_median %.2f\npoints %zu\n", total, first,
-                frames[frames.size() / 2], chart.xValueList().size());
+    const auto median = [](std::vector<double> values) {
+        std::sort(values.begin(), values.end());
+        return values[values.size() / 2];
+    };
+    std::printf("seconds %.4f\nfirst_frame_seconds %.4f\nframe_ms_median %.2f\nzoom_frame_ms_median %.2f\n"
+                "hover_frame_ms_median %.2f\npoints %zu\n",
+                total, first, median(frames), median(zooms), median(hovers), chart.xValueList().size());
     return 0;
 }

@@ -3,7 +3,9 @@ bench file, a figure of 1000 x 750 pixels with the Agg backend, saved as PNG.
 
     python3 bench/chart_matplotlib.py scatter|line FILE OUT.png
 
-The points are read before the clock starts; prints "seconds" (median of 3 figures)."""
+The points are read before the clock starts; prints "seconds" (median of 3 figures saved as
+PNG) and "first_frame_seconds" (median of 3 figures drawn on the canvas, without encoding a
+PNG: the same span as Quillgrid's first frame, from the chart request to the painted frame)."""
 import csv
 import statistics
 import sys
@@ -27,8 +29,9 @@ with open(path, newline="") as f:
         ys.append(float(row[yc]))
 x = np.array(xs, dtype=np.float32)
 y = np.array(ys, dtype=np.float32)
-times = []
-for _ in range(3):
+
+
+def figure(save):
     start = time.perf_counter()
     fig = plt.figure(figsize=(10, 7.5), dpi=100)
     ax = fig.add_subplot()
@@ -36,7 +39,16 @@ for _ in range(3):
         ax.plot(x, y, linewidth=1)
     else:
         ax.scatter(x, y, s=4)
-    fig.savefig(out)
+    if save:
+        fig.savefig(out)
+    else:
+        fig.canvas.draw()
+    seconds = time.perf_counter() - start
     plt.close(fig)
-    times.append(time.perf_counter() - start)
-print("seconds %.4f" % statistics.median(times))
+    return seconds
+
+
+saved = [figure(True) for _ in range(3)]
+drawn = [figure(False) for _ in range(3)]
+print("seconds %.4f" % statistics.median(saved))
+print("first_frame_seconds %.4f" % statistics.median(drawn))

@@ -427,6 +427,7 @@ if wants chart-scatter || wants chart-line; then
   # Two number columns charted and painted in 10 frames of 1000 x 750 (the first builds the
   # series; the others zoom or hover), beside matplotlib drawing the same points to a PNG of
   # the same size with the Agg backend (its figure alone: the points are read before the clock).
+  # Compare first_frame_seconds of both: matplotlib's is its figure drawn without the PNG encoding.
   mpl_ready() { ready python3-matplotlib /usr/bin/python3 -c "import matplotlib, numpy"; }
   for op in chart-scatter chart-line; do
     wants "$op" || continue

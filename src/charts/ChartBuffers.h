@@ -1,5 +1,7 @@
 #pragma once
 
+#include "charts/ChartParallel.h"
+
 #include <cstddef>
 #include <cstdint>
 #include <vector>
@@ -15,22 +17,32 @@ template <class T>
 void reserveLarge(std::vector<T>& values, std::size_t n)
 {
     values.reserve(n);
-#if defined(__linux__) && defined(MADV_HUGEPAGE)
-    constexpr std::uintptr_t huge = std::uintptr_t(2) << 20;
+#if defined(__linux__)
+    constexpr std::uintptr_t huge = std::uintptr_t(2) << 20, page = 4096;
     const std::size_t bytes = values.capacity() * sizeof(T);
-    if (bytes < 2 * huge)
+    if (bytes < huge / 2)
         return;
     const auto begin = reinterpret_cast<std::uintptr_t>(values.data());
+#if defined(MADV_HUGEPAGE)
     const std::uintptr_t from = (begin + huge - 1) & ~(huge - 1);
     const std::uintptr_t to = (begin + bytes) & ~(huge - 1);
     if (to > from)
         madvise(reinterpret_cast<void*>(from), to - from, MADV_HUGEPAGE);
+#endif
 #if defined(MADV_POPULATE_WRITE)
-    // The pages keep what they hold; on an older system the call fails and changes nothing.
-    constexpr std::uintptr_t page = 4096;
+    // The pages are mapped in by the system in one call per part, on threads of their own,
+    // rather than by a fault at each first touch. They keep what they hold; on an older system
+    // the call fails and changes nothing.
     const std::uintptr_t first = begin & ~(page - 1);
     const std::uintptr_t last = (begin + bytes + page - 1) & ~(page - 1);
-    madvise(reinterpret_cast<void*>(first), last - first, MADV_POPULATE_WRITE);
+    const std::size_t pages = (last - first) / page;
+    const int parts = chartWorkParts(pages, 512);
+    runChartParts(parts, [&](int part) {
+        const std::uintptr_t a = first + pages * std::size_t(part) / std::size_t(parts) * page;
+        const std::uintptr_t b = first + pages * std::size_t(part + 1) / std::size_t(parts) * page;
+        if (b > a)
+            madvise(reinterpret_cast<void*>(a), b - a, MADV_POPULATE_WRITE);
+    });
 #endif
 #endif
 }

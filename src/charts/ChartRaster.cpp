@@ -1,5 +1,7 @@
 #include "charts/ChartRaster.h"
 
+#include "charts/ChartParallel.h"
+
 #include <QPaintEngine>
 #include <QPainter>
 
@@ -30,6 +32,17 @@ inline std::uint32_t blendOver(std::uint32_t dst, std::uint32_t r, std::uint32_t
         return std::min<std::uint32_t>(v, 255) << shift;
     };
     return mix(24, a) | mix(16, r) | mix(8, g) | mix(0, b);
+}
+
+// The premultiplied pixel blendSpan leaves on a transparent one.
+std::uint32_t premultipliedOnClear(QRgb colour, int alpha)
+{
+    if (alpha <= 0)
+        return 0;
+    const std::uint32_t a = std::uint32_t(std::min(alpha, 255));
+    const std::uint32_t r = (qRed(colour) * a + 127) / 255, g = (qGreen(colour) * a + 127) / 255,
+                        b = (qBlue(colour) * a + 127) / 255;
+    return blendOver(0, r, g, b, a);
 }
 
 } // namespace
@@ -106,9 +119,19 @@ void DotStamp::prepareAll(QRgb colour) const
 void DotStamp::stamp(QImage& image, int x0, int y0, QRgb colour, int alpha) const
 {
     const Prepared& p = prepared(colour, alpha);
-    const int w = image.width(), h = image.height();
-    auto* bits = reinterpret_cast<std::uint32_t*>(image.bits());
-    const qsizetype stride = image.bytesPerLine() / 4;
+    blend(p, reinterpret_cast<std::uint32_t*>(image.bits()), image.bytesPerLine() / 4, image.width(), image.height(),
+          x0, y0);
+}
+
+void DotStamp::stampPrepared(std::uint32_t* bits, qsizetype lineWords, int width, int height, int x, int y,
+                             int alpha) const
+{
+    // Every alpha is ready since prepareAll: only read here, from any thread.
+    blend(m_prepared[std::size_t(std::clamp(alpha, 0, 255))], bits, lineWords, width, height, x, y);
+}
+
+void DotStamp::blend(const Prepared& p, std::uint32_t* bits, qsizetype stride, int w, int h, int x0, int y0) const
+{
     const int groups = (m_size + 3) / 4;
     if (x0 >= 0 && x0 + groups * 4 <= w) {
         // Four pixels at a time, two channels in each 16-bit lane: the same arithmetic as the
@@ -167,4 +190,62 @@ void blendSpan(QImage& image, int x, int y, int width, QRgb colour, int alpha)
     auto* line = reinterpret_cast<std::uint32_t*>(image.scanLine(y));
     for (int i = from; i < to; ++i)
         line[i] = blendOver(line[i], r, g, b, a);
+}
+
+void composeDensityLayer(QImage& image, const std::vector<std::vector<int>>& columns, int columnWidth, int largest,
+                         QRgb colour, const int (&alphaOfLevel)[256], int parts)
+{
+    const int width = image.width(), height = image.height();
+    if (width <= 0 || height <= 0)
+        return;
+    columnWidth = std::max(columnWidth, 1);
+    std::uint32_t levelPixel[256];
+    for (int level = 0; level < 256; ++level)
+        levelPixel[level] = premultipliedOnClear(colour, alphaOfLevel[level]);
+    const auto levelOf = [largest](int count) {
+        return std::clamp(int(double(count) / largest * 255), 0, 255);
+    };
+    // The pixel of each count, looked up rather than worked out per pixel while the counts are
+    // few enough for a table.
+    std::vector<std::uint32_t> countPixel;
+    if (largest > 0 && largest < (1 << 16)) {
+        countPixel.resize(std::size_t(largest) + 1);
+        countPixel[0] = 0;
+        for (int count = 1; count <= largest; ++count)
+            countPixel[std::size_t(count)] = levelPixel[levelOf(count)];
+    }
+    const std::size_t tableSize = countPixel.size();
+    const auto pixelOf = [&](int count) -> std::uint32_t {
+        if (std::size_t(count) < tableSize)
+            return countPixel[std::size_t(count)];
+        if (count <= 0 || largest <= 0)
+            return 0;
+        return levelPixel[levelOf(count)];
+    };
+    uchar* const bits = image.bits();
+    const qsizetype lineBytes = image.bytesPerLine();
+    const int shown = int(std::min<std::size_t>(columns.size(), std::size_t(width)));
+    parts = std::clamp(parts, 1, std::max(width / 16, 1));
+    runChartParts(parts, [&](int part) {
+        const int left = width * part / parts, right = width * (part + 1) / parts;
+        // Tiles of 16 pixel columns: each row of a tile is one run of the image's line, and the
+        // counts of its columns are read in order.
+        for (int tile = left; tile < right; tile += 16) {
+            const int end = std::min(tile + 16, right);
+            const int* counts[16];
+            std::size_t sizes[16];
+            for (int x = tile; x < end; ++x) {
+                const int c = x / columnWidth;
+                const bool drawn = c < shown && !columns[std::size_t(c)].empty();
+                counts[x - tile] = drawn ? columns[std::size_t(c)].data() : nullptr;
+                sizes[x - tile] = drawn ? columns[std::size_t(c)].size() : 0;
+            }
+            for (int y = 0; y < height; ++y) {
+                auto* const line = reinterpret_cast<std::uint32_t*>(bits + qsizetype(y) * lineBytes) + tile;
+                const std::size_t bin = std::size_t(height - 1 - y);
+                for (int k = 0; k < end - tile; ++k)
+                    line[k] = bin < sizes[k] ? pixelOf(counts[k][bin]) : 0;
+            }
+        }
+    });
 }

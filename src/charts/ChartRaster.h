@@ -25,6 +25,10 @@ public:
     // Blends the disc whose square starts at (x, y) in the colour with the given alpha over
     // the premultiplied image (source over).
     void stamp(QImage& image, int x, int y, QRgb colour, int alpha) const;
+    // The same over width x height pixels at bits, lineWords pixels from one line to the next,
+    // in the colour of the last prepareAll.
+    void stampPrepared(std::uint32_t* bits, qsizetype lineWords, int width, int height, int x, int y,
+                       int alpha) const;
 
 private:
     struct Cell
@@ -43,6 +47,7 @@ private:
         std::vector<std::uint32_t> rowSource, rowInverse;
     };
     const Prepared& prepared(QRgb colour, int alpha) const;
+    void blend(const Prepared& p, std::uint32_t* bits, qsizetype stride, int w, int h, int x0, int y0) const;
 
     int m_diameter = 1;
     int m_size = 1;
@@ -58,3 +63,12 @@ constexpr int kStampSlack = 4;
 
 // Blends a rectangle of one colour and alpha over the premultiplied image.
 void blendSpan(QImage& image, int x, int y, int width, QRgb colour, int alpha);
+
+// Writes every pixel of the premultiplied image with the line chart's density picture: the
+// counts of column c fill the pixel columns [c * columnWidth, (c + 1) * columnWidth), count j
+// of a column the pixel row height - 1 - j, in the colour with the alpha
+// alphaOfLevel[count * 255 / largest]; pixels without a count are transparent. The same picture
+// as blendSpan of each count over a transparent image. Bands of columns are written on `parts`
+// threads.
+void composeDensityLayer(QImage& image, const std::vector<std::vector<int>>& columns, int columnWidth, int largest,
+                         QRgb colour, const int (&alphaOfLevel)[256], int parts);

@@ -335,17 +335,22 @@ std::vector<std::vector<int>> binColumnDensity(const float* values, int count, i
         for (int column = columns * part / parts; column < columns * (part + 1) / parts; ++column) {
             const int from = column * valuesPerColumn;
             const int to = std::min(count, from + valuesPerColumn);
-            std::vector<int>& bins = out[std::size_t(column)];
+            int* bins = nullptr;
             for (int i = from; i < to; ++i) {
                 const double v = values[i];
                 if (!(v >= lo && v <= hi))
                     continue;
-                if (bins.empty())
-                    bins.assign(std::size_t(binCount), 0);
-                const double f = std::floor((v - lo) / width);
-                const int b = f >= binCount - 1 ? binCount - 1 : std::max(0, int(f));
-                largest = std::max(largest, ++bins[std::size_t(b)]);
+                if (!bins) {
+                    out[std::size_t(column)].assign(std::size_t(binCount), 0);
+                    bins = out[std::size_t(column)].data();
+                }
+                // floor((v - lo) / width) without the call, since the quotient is not negative
+                // here; a NaN quotient (from a width of 0) counts in the first bin.
+                const double q = (v - lo) / width;
+                ++bins[q >= binCount - 1 ? binCount - 1 : (q >= 0 ? int(q) : 0)];
             }
+            if (bins)
+                largest = std::max(largest, *std::max_element(bins, bins + binCount));
         }
     };
     runChartParts(parts, binPart);

@@ -259,8 +259,7 @@ void Chart::drawScatterPoints(QPainter& painter, int series, std::size_t i0, std
             const auto composeBand = [&](int band) {
                 const int left = W * band / bands;
                 const int right = band + 1 == bands ? width : W * (band + 1) / bands;
-                QImage view(bits + qsizetype(left) * 4, right - left, height, lineBytes,
-                            QImage::Format_ARGB32_Premultiplied);
+                auto* const view = reinterpret_cast<std::uint32_t*>(bits + qsizetype(left) * 4);
                 for (const PixelCounts& part : pixels.parts) {
                     const auto first = std::lower_bound(part.column.begin(), part.column.end(),
                                                         std::uint32_t(std::max(left - reach + 1, 0)));
@@ -268,7 +267,8 @@ void Chart::drawScatterPoints(QPainter& painter, int series, std::size_t i0, std
                     const std::size_t from = std::size_t(first - part.column.begin());
                     const std::size_t to = std::size_t(last - part.column.begin());
                     for (std::size_t k = from; k < to; ++k)
-                        stamp.stamp(view, int(part.column[k]) - left, int(part.row[k]), rgb, alphas[part.count[k]]);
+                        stamp.stampPrepared(view, lineBytes / 4, right - left, height, int(part.column[k]) - left,
+                                            int(part.row[k]), alphas[part.count[k]]);
                 }
             };
             runChartParts(bands, composeBand);
@@ -408,13 +408,9 @@ void Chart::drawLineDensity(QPainter& painter, int series, std::size_t lo, std::
             layer.colour = rgb;
             if (layer.image.size() != QSize(W, H))
                 layer.image = QImage(W, H, QImage::Format_ARGB32_Premultiplied);
-            layer.image.fill(Qt::transparent);
-            for (int c = 0; c < columns && c * w < W; ++c) {
-                const auto& counts = bins.columns[std::size_t(c)];
-                for (int j = 0; j < int(counts.size()); ++j)
-                    if (counts[std::size_t(j)] != 0)
-                        blendSpan(layer.image, c * w, H - r * (j + 1), w, rgb, alphaOf(counts[std::size_t(j)]));
-            }
+            // Every pixel is written: no clearing first.
+            composeDensityLayer(layer.image, bins.columns, w, bins.largest, rgb, sqrtAlpha,
+                                chartWorkParts(std::size_t(W) * std::size_t(H), 100000));
         }
         painter.drawImage(plotRect.topLeft(), layer.image);
     } else {

@@ -1,11 +1,13 @@
 // The chart's value type and arithmetic: configuration, nice and stable ticks, value texts,
 // palette, line balancing, fit statistics, clipping and density binning.
 #include "charts/ChartConfiguration.h"
+#include "charts/ChartParallel.h"
 #include "charts/ChartScales.h"
 #include "charts/ChartStatistics.h"
 #include "charts/ChartText.h"
 
 #include <QElapsedTimer>
+#include <QSemaphore>
 #include <QTest>
 
 #include <cmath>
@@ -293,6 +295,80 @@ private slots:
         QCOMPARE(largest, -1);
         const std::vector<float> outside{50, 60};
         QVERIFY(binColumnDensity(outside.data(), 2, 2, 10, 0, 10, largest).front().empty());
+    }
+
+    // Every part runs once, also when no pool thread is free: then the calling thread takes the
+    // parts over instead of waiting for the pool.
+    void workPartsRunWhenThePoolIsBusy()
+    {
+        QThreadPool* const pool = QThreadPool::globalInstance();
+        const int threads = pool->maxThreadCount();
+        for (const bool busy : {false, true}) {
+            QSemaphore release;
+            if (busy) {
+                pool->setMaxThreadCount(1);
+                QVERIFY(pool->tryStart([&release] { release.acquire(); }));
+            }
+            std::vector<int> runs(4, 0);
+            std::vector<std::thread::id> where(4);
+            runChartParts(4, [&](int part) {
+                ++runs[std::size_t(part)];
+                where[std::size_t(part)] = std::this_thread::get_id();
+            });
+            release.release();
+            pool->waitForDone();
+            pool->setMaxThreadCount(threads);
+            QCOMPARE(runs, (std::vector<int>{1, 1, 1, 1}));
+            QCOMPARE(where[0], std::this_thread::get_id());
+            if (busy)
+                QVERIFY(std::all_of(where.begin(), where.end(), [](std::thread::id id) { return id == std::this_thread::get_id(); }));
+        }
+    }
+
+    // Each value goes to bin floor((v - lo) / width), the top edge into the last bin: on a small
+    // column, and on enough values to be binned on several threads, values on and next to the
+    // bin edges included.
+    void densityBinsFollowTheFloorRule()
+    {
+        for (const int count : {37, 250000}) {
+            const double lo = -3, hi = 7;
+            const int binCount = 40, perColumn = count < 100 ? 5 : 997;
+            const double width = (hi - lo) / binCount;
+            std::vector<float> values;
+            std::uint32_t seed = 11;
+            for (int i = 0; i < count; ++i) {
+                seed = seed * 1664525u + 1013904223u;
+                const int edge = int(seed >> 8) % (binCount + 1);
+                switch (i % 5) {
+                case 0: values.push_back(float(lo + edge * width)); break;
+                case 1: values.push_back(std::nextafter(float(lo + edge * width), -1e9f)); break;
+                case 2: values.push_back(std::nextafter(float(lo + edge * width), 1e9f)); break;
+                case 3: values.push_back(float(lo - 1 + 12 * double(seed >> 8) / double(1 << 24))); break;
+                default: values.push_back(i % 2 ? std::nanf("") : float(hi));
+                }
+            }
+            int largest = -1;
+            const auto bins = binColumnDensity(values.data(), count, perColumn, binCount, lo, hi, largest);
+            const int columns = (count - 1) / perColumn + 1;
+            QCOMPARE(int(bins.size()), columns);
+            int expectedLargest = 0;
+            for (int c = 0; c < columns; ++c) {
+                std::vector<int> expected;
+                for (int i = c * perColumn; i < std::min(count, (c + 1) * perColumn); ++i) {
+                    const double v = values[std::size_t(i)];
+                    if (!(v >= lo && v <= hi))
+                        continue;
+                    if (expected.empty())
+                        expected.assign(std::size_t(binCount), 0);
+                    const double f = std::floor((v - lo) / width);
+                    ++expected[std::size_t(f >= binCount - 1 ? binCount - 1 : std::max(0, int(f)))];
+                }
+                for (const int n : expected)
+                    expectedLargest = std::max(expectedLargest, n);
+                QVERIFY2(bins[std::size_t(c)] == expected, qPrintable(QStringLiteral("%1 values, column %2").arg(count).arg(c)));
+            }
+            QCOMPARE(largest, expectedLargest);
+        }
     }
 };
 

@@ -3,6 +3,7 @@
 #include "chart_fixture.h"
 
 #include "charts/Chart.h"
+#include "charts/ChartRaster.h"
 
 #include <QPainter>
 #include <QSignalSpy>
@@ -297,6 +298,64 @@ private slots:
             }
         QVERIFY(inside > 100);
         Q_UNUSED(colour);
+    }
+
+    // The density picture of the line chart is written pixel by pixel, in bands on threads: it
+    // equals the counts blended one by one over a clear image, whatever it held before, for any
+    // number of threads, with columns narrower or wider than a pixel, fewer columns than pixels,
+    // counts lists shorter or longer than the picture is high, and counts too large for the
+    // table of pixels per count.
+    void lineDensityLayerEqualsBlendedCounts_data()
+    {
+        QTest::addColumn<int>("columns");
+        QTest::addColumn<int>("columnWidth");
+        QTest::addColumn<int>("bins");
+        QTest::addColumn<int>("top");
+        QTest::newRow("one pixel per column") << 300 << 1 << 120 << 900;
+        QTest::newRow("wide columns, fewer than pixels") << 70 << 4 << 120 << 40;
+        QTest::newRow("more columns than pixels") << 340 << 1 << 120 << 7;
+        QTest::newRow("short and long counts lists") << 300 << 1 << 90 << 300;
+        QTest::newRow("long counts lists") << 300 << 1 << 150 << 300;
+        QTest::newRow("counts past the table") << 300 << 1 << 120 << 250000;
+    }
+
+    void lineDensityLayerEqualsBlendedCounts()
+    {
+        QFETCH(int, columns);
+        QFETCH(int, columnWidth);
+        QFETCH(int, bins);
+        QFETCH(int, top);
+        const int W = 300, H = 120;
+        int alphaOfLevel[256];
+        for (int i = 0; i < 256; ++i)
+            alphaOfLevel[i] = int(255.0 * std::sqrt(double(i) / 255.0));
+        std::uint32_t seed = 5;
+        const auto next = [&] { return (seed = seed * 1664525u + 1013904223u) >> 8; };
+        std::vector<std::vector<int>> counts(static_cast<std::size_t>(columns));
+        int largest = 0;
+        for (int c = 0; c < columns; ++c) {
+            if (c % 17 == 3)
+                continue; // a column without values in range
+            counts[std::size_t(c)].resize(std::size_t(bins));
+            for (int& n : counts[std::size_t(c)]) {
+                n = next() % 3 == 0 ? 0 : int(next() % std::uint32_t(top)) + 1;
+                largest = std::max(largest, n);
+            }
+        }
+        const QRgb colour = qRgb(31, 119, 180);
+        QImage expected(W, H, QImage::Format_ARGB32_Premultiplied);
+        expected.fill(Qt::transparent);
+        for (int c = 0; c < columns && c * columnWidth < W; ++c)
+            for (int j = 0; j < int(counts[std::size_t(c)].size()); ++j)
+                if (const int n = counts[std::size_t(c)][std::size_t(j)])
+                    blendSpan(expected, c * columnWidth, H - (j + 1), columnWidth, colour,
+                              alphaOfLevel[std::clamp(int(double(n) / largest * 255), 0, 255)]);
+        for (const int parts : {1, 3, 4}) {
+            QImage image(W, H, QImage::Format_ARGB32_Premultiplied);
+            image.fill(qRgba(222, 173, 190, 239));
+            composeDensityLayer(image, counts, columnWidth, largest, colour, alphaOfLevel, parts);
+            QVERIFY2(image == expected, qPrintable(QStringLiteral("%1 threads").arg(parts)));
+        }
     }
 
     // Zero, inverted and unbounded shown ranges draw no series and stay defined.
