@@ -28,6 +28,8 @@
 //                                     painted frame of the loaded table
 //   qg_bench prompt-preview FILE      the main window on FILE; keystrokes in the series and random-number
 //                                     prompts over a whole column, then over 1,000 rows (bench/prompt_preview.cpp)
+//   qg_bench find-all FILE            the main window on FILE; Find All of "-" in the selected date column
+//                                     until the results list is filled (bench/find_all.cpp)
 //   qg_bench huge-cell FILE           the main window on a one-cell file until its first frame,
 //                                     then making the cell current again (bench/huge_cell.cpp)
 //   qg_bench view-first-frame FILE    the table view's first frame (bench/view.cpp)
@@ -317,6 +319,7 @@ int benchPrintPdf(int argc, char** argv);
 int benchAnalysis(int argc, char** argv);
 int benchFileTools(int argc, char** argv);
 int benchPromptPreview(int argc, char** argv);
+int benchFindAll(int argc, char** argv);
 
 int main(int argc, char** argv)
 {
@@ -324,6 +327,8 @@ int main(int argc, char** argv)
         return benchOpenWindow(argc, argv);
     if (argc >= 3 && std::strcmp(argv[1], "prompt-preview") == 0)
         return benchPromptPreview(argc, argv);
+    if (argc >= 3 && std::strcmp(argv[1], "find-all") == 0)
+        return benchFindAll(argc, argv);
     if (argc >= 3 && std::strcmp(argv[1], "huge-cell") == 0)
         return benchHugeCell(argc, argv);
     if (argc >= 3 && std::strcmp(argv[1], "column-upper") == 0)

@@ -12,7 +12,7 @@
 # --json: one object per line with "tool", "op", "seconds", "peak_mib" and the driver's own figures.
 # Ops: load-memory index-readonly save sort-number sort-text sort-undo model-load edit-undo filter scan
 # open-window dedupe-rows column-upper view-first-frame view-scroll json-import json-export print-pdf
-# prompt-preview stats unique-values pivot split-rows compare-columns merge-join sort-save huge-cell (default all;
+# prompt-preview find-all stats unique-values pivot split-rows compare-columns merge-join sort-save huge-cell (default all;
 # sort-save and huge-cell run with --large).
 # Chart ops: chart-scatter chart-line (beside matplotlib, installed from Debian only when they run).
 # pandas, Miller and jq are installed only when an op that compares with them runs; when they cannot
@@ -199,6 +199,13 @@ if wants prompt-preview; then
   # column, one paint per keystroke; p95_ms against p95_ms_small (the same over 1,000 rows).
   # Target: p95_ms within 1.5 x p95_ms_small (the preview writes only the cells on screen).
   measure quillgrid prompt-preview "$qg" prompt-preview "$data"
+fi
+if wants find-all; then
+  # Find All through the find bar for a text in every row of the date column, until the results
+  # list is filled ("seconds": the Find All alone), beside the model's load of the same file.
+  # Targets: seconds <= model-load's seconds; peak <= 1.5 x model-load's peak.
+  measure quillgrid find-all "$qg" find-all "$data"
+  wants model-load || measure quillgrid model-load "$qg" model-load "$data"
 fi
 if wants stats || wants unique-values || wants pivot; then
   # The analysis tabs on the loaded model ("seconds": the analysis alone; "end_to_end_seconds":

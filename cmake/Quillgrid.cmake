@@ -193,8 +193,12 @@ function(quillgrid_tests folder)
       string(REPLACE " " ";" _extra "${CMAKE_MATCH_1}")
       list(APPEND _labels ${_extra})
     endif()
-    set_tests_properties(${_test} PROPERTIES LABELS "${_labels}"
-      ENVIRONMENT "QT_QPA_PLATFORM=offscreen;LC_ALL=C.UTF-8;TZ=UTC;QUILLGRID_TEST_DATA=${CMAKE_SOURCE_DIR}/tests/data")
+    set(_environment "QT_QPA_PLATFORM=offscreen;LC_ALL=C.UTF-8;TZ=UTC;QUILLGRID_TEST_DATA=${CMAKE_SOURCE_DIR}/tests/data")
+    if(QUILLGRID_SANITIZE)
+      # Undefined behaviour fails the test, as an address fault or a leak does.
+      list(APPEND _environment "UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1")
+    endif()
+    set_tests_properties(${_test} PROPERTIES LABELS "${_labels}" ENVIRONMENT "${_environment}")
   endforeach()
   # The folder's targets, for settings that all of them need (one precompiled header).
   set(QUILLGRID_TEST_TARGETS ${_targets} PARENT_SCOPE)

@@ -12,6 +12,10 @@
 # the Pivot Table tab with those lists and the Sum.
 # --merge opens the merge window over the files (at least two), with the first column that all
 # of them have ticked as the key.
+# --find TEXT opens the find bar with TEXT and lists its matches (Find All); --utilities PAGE
+# opens the utilities panel on PAGE (properties, cli or filters); the two can be combined.
+# --preferences PAGE opens the preferences window on PAGE (settings, shortcuts or extensions)
+# and shoots that window alone.
 # --prompt NAME (given first) opens a prompt over the first table with a block selected and an
 # answer typed, so that its live preview shows: "series", "random", "reshape", "filter" or "goto".
 set -euo pipefail
@@ -31,7 +35,17 @@ analysis=
 if [ "${1:-}" = "--analysis" ]; then analysis=$2; shift 2; fi
 merge=0
 if [ "${1:-}" = "--merge" ]; then merge=1; shift; fi
-[ $# -ge 1 ] || { echo "usage: scripts/screenshot.sh [--prompt NAME] [--palette | --chart SPEC | --import FILE | --print | --analysis KIND | --merge] [FILE...] OUT.png" >&2; exit 2; }
+find=
+if [ "${1:-}" = "--find" ]; then find=$2; shift 2; fi
+utilities=
+if [ "${1:-}" = "--utilities" ]; then
+  case "$2" in properties) utilities=0 ;; cli) utilities=1 ;; filters) utilities=2 ;;
+    *) echo "--utilities takes properties, cli or filters" >&2; exit 2 ;; esac
+  shift 2
+fi
+preferences=
+if [ "${1:-}" = "--preferences" ]; then preferences=$2; shift 2; fi
+[ $# -ge 1 ] || { echo "usage: scripts/screenshot.sh [--prompt NAME] [--palette | --chart SPEC | --import FILE | --print | --analysis KIND | --merge | --find TEXT --utilities PAGE | --preferences PAGE] [FILE...] OUT.png" >&2; exit 2; }
 out=${!#}
 files=("${@:1:$#-1}")
 source scripts/setup.sh
@@ -62,7 +76,8 @@ for f in "${files[@]}"; do abs+=("$(realpath "$f")"); done
 DISPLAY=$display HOME=$scratch XDG_RUNTIME_DIR=$scratch/runtime XDG_CONFIG_HOME=$scratch/config \
   QT_QPA_PLATFORM=xcb QUILLGRID_SCREENSHOT_PALETTE=$palette QUILLGRID_SCREENSHOT_CHART=$chart QUILLGRID_SCREENSHOT_ANALYSIS=$analysis \
   QUILLGRID_SCREENSHOT_IMPORT=$import QUILLGRID_SCREENSHOT_PRINT=$print \
-  QUILLGRID_SCREENSHOT_MERGE=$merge "$program" "${abs[@]}" >/dev/null 2>&1 &
+  QUILLGRID_SCREENSHOT_MERGE=$merge QUILLGRID_SCREENSHOT_FIND=$find QUILLGRID_SCREENSHOT_UTILITIES=$utilities \
+  QUILLGRID_SCREENSHOT_PREFERENCES=$preferences "$program" "${abs[@]}" >/dev/null 2>&1 &
 app=$!
 # The window is up once the root has a mapped child of a real size (a loaded machine may take a
 # minute); then let it paint.
@@ -71,11 +86,23 @@ for _ in $(seq 600); do
   sleep 0.1
 done
 sleep "${QUILLGRID_SETTLE:-1.5}"
-if [ -n "$import" ]; then
-  # The import window alone: under Xvfb without a compositor the root shows it black.
-  wid=$(xwininfo -display "$display" -root -children | awk '/"Import - / { print $1; exit }')
-  xwd -display "$display" -id "$wid" -silent | convert xwd:- "png:$out"
-else
-  xwd -display "$display" -root -silent | convert xwd:- -trim +repage "png:$out"
-fi
+grab() {
+  if [ -n "$import" ]; then
+    # The import window alone: under Xvfb without a compositor the root shows it black.
+    wid=$(xwininfo -display "$display" -root -children | awk '/"Import - / { print $1; exit }')
+    xwd -display "$display" -id "$wid" -silent | convert xwd:- "png:$out"
+  elif [ -n "$preferences" ]; then
+    # The preferences window alone, as the import window.
+    wid=$(xwininfo -display "$display" -root -children | awk '/"Preferences - / { print $1; exit }')
+    xwd -display "$display" -id "$wid" -silent | convert xwd:- "png:$out"
+  else
+    xwd -display "$display" -root -silent | convert xwd:- -trim +repage "png:$out"
+  fi
+}
+# A loaded machine may not have painted the window yet: a picture of one colour is taken again.
+for _ in $(seq 30); do
+  grab 2>/dev/null || true
+  [ "$(identify -format %k "$out" 2>/dev/null || echo 0)" -gt 1 ] && break
+  sleep 1
+done
 echo "$out"

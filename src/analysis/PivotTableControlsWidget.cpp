@@ -11,7 +11,6 @@
 #include <QDropEvent>
 #include <QGridLayout>
 #include <QHBoxLayout>
-#include <QMimeData>
 #include <QPushButton>
 #include <QSignalBlocker>
 #include <QVBoxLayout>
@@ -221,12 +220,7 @@ void PivotTableControlsWidget::moveItem(ColumnListTableWidget* from_list, int fr
 
 void PivotTableControlsWidget::onDragStarted(QString str)
 {
-    m_overlay->setGeometry(rect());
-    m_overlay->show();
-    m_overlay->raise();
-    m_overlay->dragging = true;
-    m_overlay->dragText = str;
-    m_dragSource = qobject_cast<ColumnListTableWidget*>(sender());
+    m_overlay->startDrag(str, qobject_cast<ColumnListTableWidget*>(sender()));
 }
 
 void PivotTableControlsWidget::onDragMoved(QPoint pos, QPoint line_start_pos, int line_width)
@@ -236,30 +230,10 @@ void PivotTableControlsWidget::onDragMoved(QPoint pos, QPoint line_start_pos, in
 
 void PivotTableControlsWidget::onItemDropped(QDropEvent* event)
 {
-    m_overlay->dragging = false;
-    m_overlay->hide();
-    if (!event->mimeData()->hasFormat(QLatin1String(kColumnListMime))) {
-        event->ignore();
+    const std::optional<ColumnListDrop> drop = m_overlay->takeDrop(event, sender());
+    if (!drop)
         return;
-    }
-    // The list that started the drag, also when the event does not name it.
-    auto* source = qobject_cast<ColumnListTableWidget*>(event->source());
-    if (!source)
-        source = m_dragSource;
-    m_dragSource = nullptr;
-    auto* target = qobject_cast<ColumnListTableWidget*>(sender());
-    if (!source || !target) {
-        event->ignore();
-        return;
-    }
-    bool ok = false;
-    const int sourceRow = event->mimeData()->data(QLatin1String(kColumnListMime)).toInt(&ok);
-    if (!ok || sourceRow < 0 || sourceRow >= source->rowCount()) {
-        event->ignore();
-        return;
-    }
-    const int targetRow = target->rowAt(int(std::round(event->position().y())));
-    moveItem(source, sourceRow, target, targetRow);
+    moveItem(drop->source, drop->sourceRow, drop->target, drop->targetRow);
     event->acceptProposedAction();
 }
 

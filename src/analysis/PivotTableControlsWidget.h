@@ -4,7 +4,6 @@
 #include "settings/Settings.h"
 
 #include <QColor>
-#include <QPointer>
 #include <QWidget>
 
 class ColumnListTableWidget;
@@ -96,7 +95,6 @@ private:
     QCheckBox* m_measures[6] = {};
     ToggleButton* m_thousandsToggle = nullptr;
     OverlayWidget* m_overlay = nullptr;
-    QPointer<ColumnListTableWidget> m_dragSource;
     PivotTableConfig m_config;
     Settings m_settings;
     QColor m_mouseDragColor;

@@ -9,15 +9,17 @@
 #include "filetools/ClickToDeselectTableWidget.h"
 #include "filetools/MergeFilesWindow.h"
 #include "mainwindow/MainWindow.h"
+#include "panels/FindReplaceWidget.h"
+#include "panels/PreferencesWindow.h"
 #include "model/TableModel.h"
 #include "view/Launcher.h"
 #include "view/TableView.h"
 
 #include <QAction>
-#include <QCheckBox>
 #include <QApplication>
 #include <QCheckBox>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QTimer>
 
 #include <functional>
@@ -252,7 +254,56 @@ void showMergeWhenLoaded(int polls_left)
         QTimer::singleShot(kPollMs, qApp, [polls_left] { showMergeWhenLoaded(polls_left - 1); });
 }
 
+// Runs act once the window's tables have loaded.
+void actWhenLoaded(MainWindow* window, int polls_left, const std::function<void(MainWindow*)>& act)
+{
+    bool loading = window->getAllTableViews().empty();
+    for (TableView* table : window->getAllTableViews())
+        loading = loading || table->isLoading();
+    if (!loading || polls_left <= 0) {
+        act(window);
+        return;
+    }
+    QTimer::singleShot(kPollMs, window, [window, polls_left, act] { actWhenLoaded(window, polls_left - 1, act); });
+}
+
 } // namespace
+
+void scheduleScreenshotPanels()
+{
+    const QString page = qEnvironmentVariable("QUILLGRID_SCREENSHOT_UTILITIES");
+    const QString find = qEnvironmentVariable("QUILLGRID_SCREENSHOT_FIND");
+    if (page.isEmpty() && find.isEmpty())
+        return;
+    schedule([page, find](MainWindow* window) {
+        actWhenLoaded(window, kMaxPolls, [page, find](MainWindow* shown) {
+            if (!page.isEmpty())
+                shown->showUtilitiesPanelPage(true, page.toInt(), false);
+            if (!find.isEmpty() && shown->commandFindPrompt()) {
+                FindReplaceWidget* bar = shown->findReplaceWidget();
+                bar->findEdit()->setText(find);
+                bar->findAllButton()->click();
+            }
+        });
+    });
+}
+
+void scheduleScreenshotPreferences()
+{
+    const QString page = qEnvironmentVariable("QUILLGRID_SCREENSHOT_PREFERENCES");
+    if (page.isEmpty())
+        return;
+    schedule([page](MainWindow* window) {
+        if (page == QLatin1String("shortcuts"))
+            window->commandEditKeyboardShortcuts();
+        else if (page == QLatin1String("extensions"))
+            window->commandEditFileExtensionOptions();
+        else
+            window->commandEditSettings();
+        if (PreferencesWindow* preferences = window->preferencesWindow())
+            preferences->move(10, 10);
+    });
+}
 
 void scheduleScreenshotAnalysis()
 {

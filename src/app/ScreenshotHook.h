@@ -27,3 +27,13 @@ void scheduleScreenshotAnalysis();
 // once they have loaded, and ticks the first column that every file has as the key
 // (scripts/screenshot.sh --merge).
 void scheduleScreenshotMerge();
+
+// With QUILLGRID_SCREENSHOT_UTILITIES set to a page (0 file properties, 1 CLI commands, 2 filter
+// manager), opens the utilities panel on it; with QUILLGRID_SCREENSHOT_FIND set to a text, opens
+// the find bar with it and lists its matches (Find All), once the tables are loaded
+// (scripts/screenshot.sh --utilities, --find).
+void scheduleScreenshotPanels();
+
+// With QUILLGRID_SCREENSHOT_PREFERENCES set to "settings", "shortcuts" or "extensions", opens
+// the preferences window on that page (scripts/screenshot.sh --preferences).
+void scheduleScreenshotPreferences();

@@ -8,9 +8,9 @@
 #include <sys/mman.h>
 #endif
 
-// Room for n values, asked to be backed by large pages where the system offers them: a chart
-// of a million rows fills several such buffers, and touching fresh memory page by page costs
-// more than filling it.
+// Room for n values, asked to be backed by large pages where the system offers them and mapped
+// in at once: a chart of a million rows fills several such buffers, and touching fresh memory
+// page by page (a fault each) costs more than filling it.
 template <class T>
 void reserveLarge(std::vector<T>& values, std::size_t n)
 {
@@ -25,6 +25,13 @@ void reserveLarge(std::vector<T>& values, std::size_t n)
     const std::uintptr_t to = (begin + bytes) & ~(huge - 1);
     if (to > from)
         madvise(reinterpret_cast<void*>(from), to - from, MADV_HUGEPAGE);
+#if defined(MADV_POPULATE_WRITE)
+    // The pages keep what they hold; on an older system the call fails and changes nothing.
+    constexpr std::uintptr_t page = 4096;
+    const std::uintptr_t first = begin & ~(page - 1);
+    const std::uintptr_t last = (begin + bytes + page - 1) & ~(page - 1);
+    madvise(reinterpret_cast<void*>(first), last - first, MADV_POPULATE_WRITE);
+#endif
 #endif
 }
 

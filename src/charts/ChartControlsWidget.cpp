@@ -17,7 +17,6 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
-#include <QMimeData>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSpinBox>
@@ -642,11 +641,7 @@ void ChartControlsWidget::moveColumnRow(ColumnListTableWidget* from, int fromRow
 
 void ChartControlsWidget::onDragStarted(QString drag_str)
 {
-    m_overlay->setGeometry(rect());
-    m_overlay->show();
-    m_overlay->raise();
-    m_overlay->dragging = true;
-    m_overlay->dragText = drag_str;
+    m_overlay->startDrag(drag_str, qobject_cast<ColumnListTableWidget*>(sender()));
 }
 
 void ChartControlsWidget::onDragMoved(QPoint pos, QPoint line_start_pos, int line_width, bool draw_line)
@@ -656,21 +651,10 @@ void ChartControlsWidget::onDragMoved(QPoint pos, QPoint line_start_pos, int lin
 
 void ChartControlsWidget::onItemDropped(QDropEvent* event)
 {
-    m_overlay->dragging = false;
-    m_overlay->hide();
-    if (!event->mimeData()->hasFormat(QLatin1String(kColumnListMime))) {
-        event->ignore();
+    const std::optional<ColumnListDrop> drop = m_overlay->takeDrop(event, sender());
+    if (!drop)
         return;
-    }
-    auto* source = qobject_cast<ColumnListTableWidget*>(event->source());
-    auto* target = qobject_cast<ColumnListTableWidget*>(sender());
-    if (!source || !target)
-        return;
-    const int sourceRow = event->mimeData()->data(QLatin1String(kColumnListMime)).toInt();
-    int targetRow = target->rowAt(int(std::round(event->position().y())));
-    if (targetRow < 0)
-        targetRow = target->rowCount();
-    moveColumnRow(source, sourceRow, target, targetRow);
+    moveColumnRow(drop->source, drop->sourceRow, drop->target, drop->targetRow);
     event->acceptProposedAction();
 }
 

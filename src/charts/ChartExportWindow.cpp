@@ -29,6 +29,7 @@
 #include <QVBoxLayout>
 
 #include <algorithm>
+#include <tuple>
 
 namespace {
 
@@ -50,17 +51,7 @@ ChartExportWindow::ChartExportWindow(Chart* chart, int chartType, QString fileNa
     , m_fileName(std::move(fileName))
     , m_settings(std::move(settings))
 {
-    m_chartSize = chart ? chart->size() : QSize(800, 600);
-    m_aspectRatio = m_chartSize.height() > 0 ? double(m_chartSize.width()) / m_chartSize.height() : 1.0;
-    m_printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
-    m_chooseFile = [](QWidget* parentWidget, const QString& title, const QString& suggestion, const QString& filter) {
-        return QFileDialog::getSaveFileName(parentWidget, title, suggestion, filter);
-    };
-    m_chooseColor = [](const QColor& initial, QWidget* parentWidget, const QString& title) {
-        return QColorDialog::getColor(initial, parentWidget, title);
-    };
-    setupUi();
-    updatePreview();
+    initialize();
 }
 
 ChartExportWindow::ChartExportWindow(Chart* chart, int chartType, Settings settings, QWidget* parent)
@@ -71,7 +62,16 @@ ChartExportWindow::ChartExportWindow(Chart* chart, int chartType, Settings setti
     , m_settings(std::move(settings))
     , m_clipboard(true)
 {
-    m_chartSize = chart ? chart->size() : QSize(800, 600);
+    initialize();
+    QTimer::singleShot(0, this, [this] {
+        if (m_saveButton)
+            m_saveButton->setFocus();
+    });
+}
+
+void ChartExportWindow::initialize()
+{
+    m_chartSize = m_chart ? m_chart->size() : QSize(800, 600);
     m_aspectRatio = m_chartSize.height() > 0 ? double(m_chartSize.width()) / m_chartSize.height() : 1.0;
     m_printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
     m_chooseFile = [](QWidget* parentWidget, const QString& title, const QString& suggestion, const QString& filter) {
@@ -82,10 +82,6 @@ ChartExportWindow::ChartExportWindow(Chart* chart, int chartType, Settings setti
     };
     setupUi();
     updatePreview();
-    QTimer::singleShot(0, this, [this] {
-        if (m_saveButton)
-            m_saveButton->setFocus();
-    });
 }
 
 ChartExportWindow::~ChartExportWindow()
@@ -241,20 +237,26 @@ QGroupBox* ChartExportWindow::buildQualityGroup(const QString& title, QSlider** 
     return group;
 }
 
+std::pair<QSpinBox*, QSpinBox*> ChartExportWindow::sizeFields(QWidget* parent, const QString& suffix) const
+{
+    auto* width = new QSpinBox(parent);
+    auto* height = new QSpinBox(parent);
+    for (QSpinBox* spin : {width, height}) {
+        spin->setRange(1, 10000);
+        spin->setSuffix(suffix);
+    }
+    width->setValue(m_chartSize.width());
+    height->setValue(m_chartSize.height());
+    return {width, height};
+}
+
 QWidget* ChartExportWindow::buildPngPage()
 {
     auto* page = new QWidget;
     auto* column = new QVBoxLayout(page);
     auto* dimensions = flatGroup(QStringLiteral("Dimensions"), page);
     auto* row = new QHBoxLayout(dimensions);
-    m_width = new QSpinBox(dimensions);
-    m_height = new QSpinBox(dimensions);
-    for (QSpinBox* spin : {m_width, m_height}) {
-        spin->setRange(1, 10000);
-        spin->setSuffix(QStringLiteral(" px"));
-    }
-    m_width->setValue(m_chartSize.width());
-    m_height->setValue(m_chartSize.height());
+    std::tie(m_width, m_height) = sizeFields(dimensions, QStringLiteral(" px"));
     m_aspect = new QPushButton(QString::fromUtf8("\xF0\x9F\x94\x97"), dimensions);
     m_aspect->setCheckable(true);
     m_aspect->setChecked(true);
@@ -365,12 +367,7 @@ QWidget* ChartExportWindow::buildSvgPage()
     column->addWidget(m_svgScalable);
     m_svgFixed = flatGroup(QStringLiteral("Fixed Dimensions"), page);
     auto* grid = new QGridLayout(m_svgFixed);
-    m_svgWidth = new QSpinBox(m_svgFixed);
-    m_svgHeight = new QSpinBox(m_svgFixed);
-    for (QSpinBox* spin : {m_svgWidth, m_svgHeight})
-        spin->setRange(1, 10000);
-    m_svgWidth->setValue(m_chartSize.width());
-    m_svgHeight->setValue(m_chartSize.height());
+    std::tie(m_svgWidth, m_svgHeight) = sizeFields(m_svgFixed, QString());
     m_svgUnits = new QComboBox(m_svgFixed);
     m_svgUnits->addItems({QStringLiteral("px"), QStringLiteral("mm"), QStringLiteral("in")});
     grid->addWidget(new QLabel(QStringLiteral("Width:"), m_svgFixed), 0, 0);

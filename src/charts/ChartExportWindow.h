@@ -8,6 +8,7 @@
 
 #include <functional>
 #include <memory>
+#include <utility>
 
 class Chart;
 class PrintOptionsWidget;
@@ -84,6 +85,9 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
 
 private:
+    void initialize();
+    // The width and height fields of a page, starting at the chart's size.
+    std::pair<QSpinBox*, QSpinBox*> sizeFields(QWidget* parent, const QString& suffix) const;
     void setupUi();
     QWidget* buildPngPage();
     QWidget* buildJpegPage();

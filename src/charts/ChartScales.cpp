@@ -1,5 +1,7 @@
 #include "charts/ChartScales.h"
 
+#include "charts/ChartParallel.h"
+
 #include <algorithm>
 #include <cmath>
 #include <limits>
@@ -323,22 +325,31 @@ std::vector<std::vector<int>> binColumnDensity(const float* values, int count, i
     if (valuesPerColumn < 1 || binCount < 1 || !(lo < hi))
         return out;
     const double width = (hi - lo) / binCount;
-    int largest = 0;
-    for (int from = 0; from < count; from += valuesPerColumn) {
-        const int to = std::min(count, from + valuesPerColumn);
-        std::vector<int> bins;
-        for (int i = from; i < to; ++i) {
-            const double v = values[i];
-            if (!(v >= lo && v <= hi))
-                continue;
-            if (bins.empty())
-                bins.assign(std::size_t(binCount), 0);
-            const double f = std::floor((v - lo) / width);
-            const int b = f >= binCount - 1 ? binCount - 1 : std::max(0, int(f));
-            largest = std::max(largest, ++bins[std::size_t(b)]);
+    const int columns = count <= 0 ? 0 : (count - 1) / valuesPerColumn + 1;
+    out.resize(std::size_t(columns));
+    // Columns are binned apart from each other: large inputs in parts on threads of their own.
+    const int parts = chartWorkParts(std::size_t(std::max(count, 0)));
+    std::vector<int> largestOfPart(std::size_t(parts), 0);
+    const auto binPart = [&](int part) {
+        int& largest = largestOfPart[std::size_t(part)];
+        for (int column = columns * part / parts; column < columns * (part + 1) / parts; ++column) {
+            const int from = column * valuesPerColumn;
+            const int to = std::min(count, from + valuesPerColumn);
+            std::vector<int>& bins = out[std::size_t(column)];
+            for (int i = from; i < to; ++i) {
+                const double v = values[i];
+                if (!(v >= lo && v <= hi))
+                    continue;
+                if (bins.empty())
+                    bins.assign(std::size_t(binCount), 0);
+                const double f = std::floor((v - lo) / width);
+                const int b = f >= binCount - 1 ? binCount - 1 : std::max(0, int(f));
+                largest = std::max(largest, ++bins[std::size_t(b)]);
+            }
         }
-        out.push_back(std::move(bins));
-    }
+    };
+    runChartParts(parts, binPart);
+    const int largest = *std::max_element(largestOfPart.begin(), largestOfPart.end());
     maxCount = largest;
     return out;
 }

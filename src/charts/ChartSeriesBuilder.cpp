@@ -1,18 +1,20 @@
 #include "charts/ChartSeriesBuilder.h"
 
 #include "charts/ChartBuffers.h"
+#include "charts/ChartParallel.h"
 #include "core/DateTimeDetection.h"
 #include "core/NumberUtils.h"
+#include "data/EditableDataContainer.h"
 #include "model/TableModel.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
 #include <numeric>
 #include <cstdint>
 #include <cstring>
 #include <string>
 #include <string_view>
-#include <thread>
 
 namespace {
 
@@ -26,22 +28,137 @@ void separators(const TableModel* model, char& decimal, char& group)
 // Runs work(begin, end, part) over [first, rows) in up to four parts on threads of their own
 // when the table is held in memory and large; reading cells of such a table changes nothing.
 template <class Work>
-int inParts(const TableModel* model, int first, int rows, Work work)
+void inParts(const TableModel* model, int first, int rows, Work work)
 {
     const bool inMemory = model->tableData().getReadOnlyMode() == ReadOnlyMode::Editable;
-    const int parts = inMemory && rows - first >= 200000
-                          ? std::clamp(int(std::thread::hardware_concurrency()), 1, 4)
-                          : 1;
-    std::vector<std::thread> threads;
-    for (int part = 1; part < parts; ++part) {
-        const int begin = first + int((long long)(rows - first) * part / parts);
-        const int end = first + int((long long)(rows - first) * (part + 1) / parts);
-        threads.emplace_back(work, begin, end, part);
+    const int parts = inMemory ? chartWorkParts(std::size_t(std::max(rows - first, 0))) : 1;
+    runChartParts(parts, [&](int part) {
+        work(first + int((long long)(rows - first) * part / parts),
+             first + int((long long)(rows - first) * (part + 1) / parts), part);
+    });
+}
+
+// Reads a number from a cell's UTF-8 bytes, which need not end in a NUL.
+double parseBytes(std::string_view bytes, std::string& spill, char decimal, char group)
+{
+    char local[64];
+    const char* text = local;
+    if (bytes.size() < sizeof local) {
+        std::memcpy(local, bytes.data(), bytes.size());
+        local[bytes.size()] = '\0';
+    } else {
+        spill.assign(bytes.data(), bytes.size());
+        text = spill.c_str();
     }
-    work(first, first + int((long long)(rows - first) / parts), 0);
-    for (std::thread& thread : threads)
-        thread.join();
-    return parts;
+    return fastStringToDouble(text, true, decimal, group);
+}
+
+void addToSummary(ColumnNumericSummary& summary, double v)
+{
+    if (!std::isfinite(v)) {
+        summary.hasText = true;
+        return;
+    }
+    summary.hasNumbers = true;
+    summary.min = std::min(summary.min, v);
+    summary.max = std::max(summary.max, v);
+}
+
+// One pass over the data rows of a column: each cell's number read from its text as it is (into
+// values, when given; NaN where it is none) and the column's summary, which reads the texts
+// trimmed. Cells of a table held in memory are read where they are stored, on up to four threads.
+ColumnNumericSummary scanColumn(const TableModel* model, int column, std::vector<float>* values)
+{
+    ColumnNumericSummary summary;
+    if (values)
+        values->clear();
+    if (!model)
+        return summary;
+    const int first = firstDataRow(model), rows = model->rowCountModel();
+    const std::size_t count = std::size_t(std::max(rows - first, 0));
+    if (values) {
+        reserveLarge(*values, count);
+        values->resize(count, std::nanf(""));
+    }
+    if (column < 0 || column >= model->columnCountModel())
+        return summary;
+    char decimal = '.', group = ',';
+    separators(model, decimal, group);
+    const TableData& data = model->tableData();
+    const bool utf8 = data.format().encoding == EncodingType::UTF8;
+    const auto* store = dynamic_cast<const EditableDataContainer*>(data.container());
+    if (data.isTransposed() || data.isLoading())
+        store = nullptr;
+    const int rawCol = data.rawColFromModelCol(column);
+    const auto space = [](char c) { return c == ' ' || (c >= '\t' && c <= '\r'); };
+    std::vector<ColumnNumericSummary> partial(4);
+    const auto scan = [&](int begin, int end, int part) {
+        ColumnNumericSummary& out = partial[std::size_t(part)];
+        CharVec bytes;
+        std::string spill;
+        for (int r = begin; r < end; ++r) {
+            if (!utf8) {
+                const QString text = data.getData(r, column).toString();
+                if (values)
+                    (*values)[std::size_t(r - first)] = float(fastStringToDouble(QStringView(text), true, decimal, group));
+                const QString trimmed = text.trimmed();
+                if (!trimmed.isEmpty())
+                    addToSummary(out, fastStringToDouble(QStringView(trimmed), true, decimal, group));
+                continue;
+            }
+            const int rawRow = data.rawRowFromModelRow(r);
+            std::string_view cell;
+            if (store) {
+                cell = store->cellView(rawRow, rawCol);
+            } else {
+                data.getCellBytesRaw(&bytes, rawRow, rawCol);
+                cell = bytes.view();
+            }
+            const double value = parseBytes(cell, spill, decimal, group);
+            if (values)
+                (*values)[std::size_t(r - first)] = float(value);
+            if (std::all_of(cell.begin(), cell.end(), [](char c) { return (unsigned char)c < 0x80; })) {
+                std::string_view view = cell;
+                while (!view.empty() && space(view.front()))
+                    view.remove_prefix(1);
+                while (!view.empty() && space(view.back()))
+                    view.remove_suffix(1);
+                if (!view.empty())
+                    addToSummary(out, view.size() == cell.size() ? value : parseBytes(view, spill, decimal, group));
+            } else {
+                const QString text = data.getData(r, column).toString().trimmed();
+                if (!text.isEmpty())
+                    addToSummary(out, fastStringToDouble(QStringView(text), true, decimal, group));
+            }
+        }
+    };
+    if (utf8)
+        inParts(model, first, rows, scan);
+    else
+        scan(first, rows, 0); // text decoders are not shared between threads
+    for (const ColumnNumericSummary& part : partial) {
+        summary.hasNumbers = summary.hasNumbers || part.hasNumbers;
+        summary.hasText = summary.hasText || part.hasText;
+        summary.min = std::min(summary.min, part.min);
+        summary.max = std::max(summary.max, part.max);
+    }
+    return summary;
+}
+
+// An unsigned form of a float that orders as the floats do (-0 before +0).
+std::uint32_t orderKey(float f)
+{
+    std::uint32_t bits = 0;
+    std::memcpy(&bits, &f, sizeof bits);
+    return (bits & 0x80000000u) ? ~bits : (bits | 0x80000000u);
+}
+
+float fromOrderKey(std::uint32_t bits)
+{
+    bits = (bits & 0x80000000u) ? (bits & 0x7fffffffu) : ~bits;
+    float f = 0;
+    std::memcpy(&f, &bits, sizeof f);
+    return f;
 }
 
 } // namespace
@@ -58,62 +175,7 @@ int dataRowCount(const TableModel* model)
 
 ColumnNumericSummary classifyColumn(const TableModel* model, int column)
 {
-    ColumnNumericSummary summary;
-    if (!model || column < 0 || column >= model->columnCountModel())
-        return summary;
-    char decimal = '.', group = ',';
-    separators(model, decimal, group);
-    const TableData& data = model->tableData();
-    const int first = firstDataRow(model), rows = model->rowCountModel();
-    const bool utf8 = data.format().encoding == EncodingType::UTF8;
-    const int rawCol = data.rawColFromModelCol(column);
-    std::vector<ColumnNumericSummary> partial(4);
-    inParts(model, first, rows, [&](int begin, int end, int part) {
-        ColumnNumericSummary& out = partial[std::size_t(part)];
-        CharVec bytes;
-        std::string buffer;
-        for (int r = begin; r < end; ++r) {
-            double v = 0;
-            bool ascii = false;
-            if (utf8) {
-                // ASCII cells are trimmed and read from their bytes; others go through the text.
-                data.getCellBytesRaw(&bytes, data.rawRowFromModelRow(r), rawCol);
-                std::string_view view = bytes.view();
-                ascii = std::all_of(view.begin(), view.end(), [](char c) { return (unsigned char)c < 0x80; });
-                if (ascii) {
-                    const auto space = [](char c) { return c == ' ' || (c >= '\t' && c <= '\r'); };
-                    while (!view.empty() && space(view.front()))
-                        view.remove_prefix(1);
-                    while (!view.empty() && space(view.back()))
-                        view.remove_suffix(1);
-                    if (view.empty())
-                        continue;
-                    buffer.assign(view.data(), view.size());
-                    v = fastStringToDouble(buffer.c_str(), true, decimal, group);
-                }
-            }
-            if (!ascii) {
-                const QString text = data.getData(r, column).toString().trimmed();
-                if (text.isEmpty())
-                    continue;
-                v = fastStringToDouble(QStringView(text), true, decimal, group);
-            }
-            if (!std::isfinite(v)) {
-                out.hasText = true;
-                continue;
-            }
-            out.hasNumbers = true;
-            out.min = std::min(out.min, v);
-            out.max = std::max(out.max, v);
-        }
-    });
-    for (const ColumnNumericSummary& part : partial) {
-        summary.hasNumbers = summary.hasNumbers || part.hasNumbers;
-        summary.hasText = summary.hasText || part.hasText;
-        summary.min = std::min(summary.min, part.min);
-        summary.max = std::max(summary.max, part.max);
-    }
-    return summary;
+    return scanColumn(model, column, nullptr);
 }
 
 bool parseDateCell(const QString& text, DateOrderingType order, const QString& format, qint64& msecs)
@@ -171,58 +233,151 @@ void keepRows(std::vector<std::vector<float>>& series, const std::vector<int>& r
     }
 }
 
+void gatherSortedByX(const std::vector<float>& xColumn, const std::vector<int>* rows,
+                     const std::vector<const std::vector<float>*>& yColumns, std::vector<float>& xs,
+                     std::vector<std::vector<float>>& series)
+{
+    const std::size_t n = rows ? rows->size() : xColumn.size();
+    const auto rowOf = [&](std::size_t k) { return rows ? std::size_t((*rows)[k]) : k; };
+    const auto valueOf = [](const std::vector<float>& column, std::size_t row) {
+        return row < column.size() ? column[row] : 0.0f;
+    };
+    const int parts = chartWorkParts(n);
+    const auto inThreads = [parts](auto work) { runChartParts(parts, work); };
+    const auto partOf = [&](int part) {
+        return std::pair(n * std::size_t(part) / std::size_t(parts), n * std::size_t(part + 1) / std::size_t(parts));
+    };
+    // Fresh memory costs more than the work here: only the results are allocated at this size.
+    xs.clear();
+    reserveLarge(xs, n);
+    xs.resize(n);
+    series.assign(yColumns.size(), std::vector<float>());
+    for (std::vector<float>& values : series) {
+        reserveLarge(values, n);
+        values.resize(n);
+    }
+
+    double lowest = std::numeric_limits<double>::max(), highest = -lowest;
+    bool sorted = true;
+    for (std::size_t k = 0; k < n; ++k) {
+        const float x = valueOf(xColumn, rowOf(k));
+        if (k > 0 && x < valueOf(xColumn, rowOf(k - 1)))
+            sorted = false;
+        if (std::isfinite(x)) {
+            lowest = std::min(lowest, double(x));
+            highest = std::max(highest, double(x));
+        }
+    }
+    if (sorted) {
+        inThreads([&](int part) {
+            const auto [begin, end] = partOf(part);
+            for (std::size_t k = begin; k < end; ++k)
+                xs[k] = valueOf(xColumn, rowOf(k));
+            for (std::size_t s = 0; s < yColumns.size(); ++s)
+                for (std::size_t k = begin; k < end; ++k)
+                    series[s][k] = valueOf(*yColumns[s], rowOf(k));
+        });
+        return;
+    }
+
+    // The order is that of an order-preserving unsigned form of X, then of the position (equal
+    // Xs keep their order). The points are spread into buckets of X ranges (each part of them
+    // into its own share of every bucket, so that positions stay in order): the keys into the
+    // X result, the positions into the first series' result (or a list of their own), and each
+    // bucket is sorted on its own.
+    std::vector<std::uint32_t> ownPositions;
+    if (series.empty()) {
+        reserveLarge(ownPositions, n);
+        ownPositions.resize(n);
+    }
+    // Unsigned words held in the storage of the float results.
+    struct Words
+    {
+        unsigned char* base;
+        std::uint32_t operator[](std::size_t k) const
+        {
+            std::uint32_t v = 0;
+            std::memcpy(&v, base + 4 * k, 4);
+            return v;
+        }
+        void set(std::size_t k, std::uint32_t v) const { std::memcpy(base + 4 * k, &v, 4); }
+    };
+    const Words keys{reinterpret_cast<unsigned char*>(xs.data())};
+    const Words positions{series.empty() ? reinterpret_cast<unsigned char*>(ownPositions.data())
+                                         : reinterpret_cast<unsigned char*>(series[0].data())};
+    const std::size_t buckets = std::clamp<std::size_t>(n / 256, 1, 4096);
+    // Infinities and NaNs go to the first or last bucket; finite Xs by where they fall between
+    // the least and greatest, which never decreases as X grows.
+    const double scale = highest > lowest ? double(buckets - 2 + 1) / (highest - lowest) : 0.0;
+    const auto bucketOf = [&](float x) -> std::size_t {
+        if (std::isfinite(x))
+            return std::min<std::size_t>(std::size_t((double(x) - lowest) * scale), buckets - 1);
+        return orderKey(x) < orderKey(0.0f) ? 0 : buckets - 1;
+    };
+    std::vector<std::vector<std::uint32_t>> next(std::size_t(parts), std::vector<std::uint32_t>(buckets, 0));
+    inThreads([&](int part) {
+        const auto [begin, end] = partOf(part);
+        std::vector<std::uint32_t>& counts = next[std::size_t(part)];
+        for (std::size_t k = begin; k < end; ++k)
+            ++counts[bucketOf(valueOf(xColumn, rowOf(k)))];
+    });
+    std::vector<std::uint32_t> starts(buckets + 1, 0);
+    std::uint32_t at = 0;
+    for (std::size_t b = 0; b < buckets; ++b) {
+        starts[b] = at;
+        for (int part = 0; part < parts; ++part) {
+            const std::uint32_t count = next[std::size_t(part)][b];
+            next[std::size_t(part)][b] = at;
+            at += count;
+        }
+    }
+    starts[buckets] = at;
+    inThreads([&](int part) {
+        const auto [begin, end] = partOf(part);
+        std::vector<std::uint32_t>& places = next[std::size_t(part)];
+        for (std::size_t k = begin; k < end; ++k) {
+            const float x = valueOf(xColumn, rowOf(k));
+            const std::uint32_t place = places[bucketOf(x)]++;
+            keys.set(place, orderKey(x));
+            positions.set(place, std::uint32_t(k));
+        }
+    });
+    std::atomic<std::size_t> nextBucket{0};
+    inThreads([&](int) {
+        std::vector<std::uint64_t> pairs;
+        for (std::size_t b; (b = nextBucket.fetch_add(1)) < buckets;) {
+            const std::uint32_t from = starts[b], to = starts[b + 1];
+            pairs.resize(to - from);
+            for (std::uint32_t k = from; k < to; ++k)
+                pairs[k - from] = (std::uint64_t(keys[k]) << 32) | positions[k];
+            std::sort(pairs.begin(), pairs.end());
+            for (std::uint32_t k = from; k < to; ++k) {
+                keys.set(k, std::uint32_t(pairs[k - from] >> 32));
+                positions.set(k, std::uint32_t(pairs[k - from]));
+            }
+        }
+    });
+    // The first series last: its result holds the positions until then.
+    inThreads([&](int part) {
+        const auto [begin, end] = partOf(part);
+        for (std::size_t k = begin; k < end; ++k)
+            xs[k] = fromOrderKey(keys[k]);
+        for (std::size_t s = yColumns.size(); s-- > 0;)
+            for (std::size_t k = begin; k < end; ++k)
+                series[s][k] = valueOf(*yColumns[s], rowOf(positions[k]));
+    });
+}
+
 void sortByX(std::vector<float>& xs, std::vector<std::vector<float>>& series)
 {
-    if (xs.empty())
-        return;
     if (std::is_sorted(xs.begin(), xs.end()))
         return;
-    // A radix sort of the keys with their positions: three passes of 11 bits over an order-
-    // preserving unsigned form of the floats.
-    const std::size_t n = xs.size();
-    std::vector<std::uint64_t> keyed, swap;
-    reserveLarge(keyed, n);
-    reserveLarge(swap, n);
-    keyed.resize(n);
-    swap.resize(n);
-    for (std::size_t k = 0; k < n; ++k) {
-        std::uint32_t bits = 0;
-        std::memcpy(&bits, &xs[k], sizeof bits);
-        bits = (bits & 0x80000000u) ? ~bits : (bits | 0x80000000u);
-        keyed[k] = (std::uint64_t(bits) << 32) | std::uint64_t(k);
-    }
-    for (int shift = 32; shift < 64; shift += 11) {
-        std::size_t counts[2049] = {};
-        for (std::uint64_t v : keyed)
-            ++counts[((v >> shift) & 0x7ff) + 1];
-        for (int i = 0; i < 2048; ++i)
-            counts[i + 1] += counts[i];
-        for (std::uint64_t v : keyed)
-            swap[counts[(v >> shift) & 0x7ff]++] = v;
-        keyed.swap(swap);
-    }
-    std::vector<std::uint32_t> order;
-    reserveLarge(order, n);
-    order.resize(n);
-    for (std::size_t k = 0; k < n; ++k) {
-        order[k] = std::uint32_t(keyed[k]);
-        xs[k] = [&] {
-            std::uint32_t bits = std::uint32_t(keyed[k] >> 32);
-            bits = (bits & 0x80000000u) ? (bits & 0x7fffffffu) : ~bits;
-            float f = 0;
-            std::memcpy(&f, &bits, sizeof f);
-            return f;
-        }();
-    }
-    for (auto& values : series) {
-        std::vector<float> moved;
-        reserveLarge(moved, xs.size());
-        moved.resize(xs.size(), 0.0f);
-        for (std::size_t k = 0; k < order.size(); ++k)
-            if (order[k] < values.size())
-                moved[k] = values[order[k]];
-        values = std::move(moved);
-    }
+    const std::vector<float> x = std::move(xs);
+    const std::vector<std::vector<float>> columns = std::move(series);
+    std::vector<const std::vector<float>*> sources;
+    for (const std::vector<float>& column : columns)
+        sources.push_back(&column);
+    gatherSortedByX(x, nullptr, sources, xs, series);
 }
 
 QStringList readColumnTexts(const TableModel* model, int column)
@@ -248,101 +403,11 @@ float convertCellText(const QString& text, const TableModel* model)
 std::vector<float> readColumnValues(const TableModel* model, int column)
 {
     std::vector<float> values;
-    if (!model)
-        return values;
-    const int first = firstDataRow(model), rows = model->rowCountModel();
-    if (column < 0 || column >= model->columnCountModel()) {
-        values.assign(std::size_t(std::max(rows - first, 0)), std::nanf(""));
-        return values;
-    }
-    char decimal = '.', group = ',';
-    separators(model, decimal, group);
-    const TableData& data = model->tableData();
-    reserveLarge(values, std::size_t(std::max(rows - first, 0)));
-    values.resize(std::size_t(std::max(rows - first, 0)));
-    if (data.format().encoding == EncodingType::UTF8) {
-        // The stored bytes are the UTF-8 text: read them without making a string per cell.
-        const int rawCol = data.rawColFromModelCol(column);
-        inParts(model, first, rows, [&](int begin, int end, int) {
-            CharVec bytes;
-            std::string buffer;
-            for (int r = begin; r < end; ++r) {
-                data.getCellBytesRaw(&bytes, data.rawRowFromModelRow(r), rawCol);
-                buffer.assign(bytes.data(), bytes.size());
-                values[std::size_t(r - first)] = float(fastStringToDouble(buffer.c_str(), true, decimal, group));
-            }
-        });
-        return values;
-    }
-    for (int r = first; r < rows; ++r)
-        values[std::size_t(r - first)] =
-            float(fastStringToDouble(QStringView(data.getData(r, column).toString()), true, decimal, group));
+    scanColumn(model, column, &values);
     return values;
 }
 
 ColumnNumericSummary readColumn(const TableModel* model, int column, std::vector<float>& values)
 {
-    ColumnNumericSummary summary;
-    values.clear();
-    if (!model || column < 0 || column >= model->columnCountModel() ||
-        model->tableData().format().encoding != EncodingType::UTF8) {
-        values = readColumnValues(model, column);
-        return classifyColumn(model, column);
-    }
-    char decimal = '.', group = ',';
-    separators(model, decimal, group);
-    const TableData& data = model->tableData();
-    const int first = firstDataRow(model), rows = model->rowCountModel();
-    const int rawCol = data.rawColFromModelCol(column);
-    reserveLarge(values, std::size_t(std::max(rows - first, 0)));
-    values.resize(std::size_t(std::max(rows - first, 0)));
-    std::vector<ColumnNumericSummary> partial(4);
-    inParts(model, first, rows, [&](int begin, int end, int part) {
-        ColumnNumericSummary& out = partial[std::size_t(part)];
-        CharVec bytes;
-        std::string buffer;
-        const auto space = [](char c) { return c == ' ' || (c >= '\t' && c <= '\r'); };
-        for (int r = begin; r < end; ++r) {
-            data.getCellBytesRaw(&bytes, data.rawRowFromModelRow(r), rawCol);
-            const std::string_view cell = bytes.view();
-            buffer.assign(cell.data(), cell.size());
-            // The build reads the text as it is; the summary reads it trimmed.
-            const double value = fastStringToDouble(buffer.c_str(), true, decimal, group);
-            values[std::size_t(r - first)] = float(value);
-            double v = value;
-            const bool ascii = std::all_of(cell.begin(), cell.end(), [](char c) { return (unsigned char)c < 0x80; });
-            if (ascii) {
-                std::string_view view = cell;
-                while (!view.empty() && space(view.front()))
-                    view.remove_prefix(1);
-                while (!view.empty() && space(view.back()))
-                    view.remove_suffix(1);
-                if (view.empty())
-                    continue;
-                if (view.size() != cell.size()) {
-                    buffer.assign(view.data(), view.size());
-                    v = fastStringToDouble(buffer.c_str(), true, decimal, group);
-                }
-            } else {
-                const QString text = data.getData(r, column).toString().trimmed();
-                if (text.isEmpty())
-                    continue;
-                v = fastStringToDouble(QStringView(text), true, decimal, group);
-            }
-            if (!std::isfinite(v)) {
-                out.hasText = true;
-                continue;
-            }
-            out.hasNumbers = true;
-            out.min = std::min(out.min, v);
-            out.max = std::max(out.max, v);
-        }
-    });
-    for (const ColumnNumericSummary& part : partial) {
-        summary.hasNumbers = summary.hasNumbers || part.hasNumbers;
-        summary.hasText = summary.hasText || part.hasText;
-        summary.min = std::min(summary.min, part.min);
-        summary.max = std::max(summary.max, part.max);
-    }
-    return summary;
+    return scanColumn(model, column, &values);
 }

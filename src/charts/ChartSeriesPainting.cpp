@@ -5,6 +5,7 @@
 #include "charts/Chart.h"
 
 #include "charts/ChartPaintCache.h"
+#include "charts/ChartParallel.h"
 #include "charts/ChartRaster.h"
 
 #include <QLineF>
@@ -12,7 +13,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <thread>
 
 namespace {
 
@@ -70,20 +70,14 @@ void Chart::countScatterPixels(ScatterPixels& pixels, int series, std::size_t i0
 {
     const int W = plotRect.width(), H = plotRect.height();
     // Cleared in place: the buffers keep their room for the next zoom step.
-    pixels.column.clear();
-    pixels.row.clear();
-    pixels.count.clear();
+    for (PixelCounts& part : pixels.parts)
+        part.clear();
+    pixels.occupied = 0;
     pixels.sum = 0;
     pixels.largest = 0;
     pixels.key = key;
     pixels.points = i1 - i0;
-    const auto add = [&](std::uint32_t column, std::uint32_t row, std::uint32_t count) {
-        pixels.column.push_back(column);
-        pixels.row.push_back(row);
-        pixels.count.push_back(count);
-        pixels.sum += count;
-        pixels.largest = std::max(pixels.largest, count);
-    };
+    const std::size_t most = std::min<std::size_t>(i1 - i0, std::size_t(W) * std::size_t(H));
     const auto& ys = ySeries[std::size_t(series)];
     const double xmin = key.x0, xmax = key.x1, ymin = key.y0, ymax = key.y1;
     const double xspan = xmax - xmin, yspan = ymax - ymin;
@@ -96,56 +90,111 @@ void Chart::countScatterPixels(ScatterPixels& pixels, int series, std::size_t i0
         row = int((H - 1) * (1 - fy));
         return column >= 0 && column < W && row >= 0 && row < H;
     };
-    std::vector<std::uint32_t>& counts = cache->gridBuffer;
+    // The plot column of an X, as pixelOf places it: -1 left of the range, W right of it.
+    const auto columnOfX = [&](std::size_t i) {
+        const double x = xValues[i];
+        if (!(x >= xmin))
+            return -1;
+        if (!(x <= xmax))
+            return W;
+        return int((W - 1) * ((x - xmin) / xspan));
+    };
 
     // With X ascending the points arrive column by column: one column of counts is enough, and
-    // each column is listed (rows ascending) once its points are counted.
-    counts.assign(std::size_t(H), 0);
-    int current = -1;
-    bool ascending = true;
-    const auto flush = [&] {
-        if (current < 0)
-            return;
-        for (int row = 0; row < H; ++row)
-            if (const std::uint32_t c = counts[std::size_t(row)]) {
-                add(std::uint32_t(current), std::uint32_t(row), c);
-                counts[std::size_t(row)] = 0;
+    // each column is listed (rows ascending) once its points are counted. Parts of the points
+    // that start on a new column are counted on threads of their own.
+    const std::size_t n = i1 - i0;
+    const int parts = chartWorkParts(n);
+    std::vector<std::size_t> bounds(std::size_t(parts) + 1, i1);
+    bounds[0] = i0;
+    for (int part = 1; part < parts; ++part) {
+        std::size_t b = std::max(i0 + n * std::size_t(part) / std::size_t(parts), bounds[std::size_t(part) - 1]);
+        while (b < i1 && b > i0 && columnOfX(b) == columnOfX(b - 1))
+            ++b;
+        bounds[std::size_t(part)] = b;
+    }
+    if (pixels.parts.size() < std::size_t(parts))
+        pixels.parts.resize(std::size_t(parts));
+    std::vector<std::vector<std::uint32_t>>& grids = cache->gridBuffers;
+    grids.resize(std::max<std::size_t>(grids.size(), std::size_t(parts)));
+    std::vector<char> ascending(std::size_t(parts), 1);
+    std::vector<int> firstColumn(std::size_t(parts), -1), lastColumn(std::size_t(parts), -1);
+    const auto countPart = [&](int part) {
+        PixelCounts& out = pixels.parts[std::size_t(part)];
+        const std::size_t room = std::min<std::size_t>(bounds[std::size_t(part) + 1] - bounds[std::size_t(part)], most);
+        out.column.reserve(room);
+        out.row.reserve(room);
+        out.count.reserve(room);
+        std::vector<std::uint32_t>& counts = grids[std::size_t(part)];
+        counts.assign(std::size_t(H), 0);
+        int current = -1;
+        const auto flush = [&] {
+            if (current < 0)
+                return;
+            for (int row = 0; row < H; ++row)
+                if (const std::uint32_t c = counts[std::size_t(row)]) {
+                    out.column.push_back(std::uint32_t(current));
+                    out.row.push_back(std::uint32_t(row));
+                    out.count.push_back(c);
+                    counts[std::size_t(row)] = 0;
+                }
+        };
+        for (std::size_t i = bounds[std::size_t(part)]; i < bounds[std::size_t(part) + 1]; ++i) {
+            int column = 0, row = 0;
+            if (!pixelOf(i, column, row))
+                continue;
+            if (column != current) {
+                if (column < current) {
+                    ascending[std::size_t(part)] = 0;
+                    return;
+                }
+                flush();
+                current = column;
+                if (firstColumn[std::size_t(part)] < 0)
+                    firstColumn[std::size_t(part)] = column;
             }
-    };
-    for (std::size_t i = i0; i < i1; ++i) {
-        int column = 0, row = 0;
-        if (!pixelOf(i, column, row))
-            continue;
-        if (column != current) {
-            if (column < current) {
-                ascending = false;
-                break;
-            }
-            flush();
-            current = column;
+            ++counts[std::size_t(row)];
         }
-        ++counts[std::size_t(row)];
-    }
-    if (ascending) {
         flush();
-        return;
+        lastColumn[std::size_t(part)] = current;
+    };
+    runChartParts(parts, countPart);
+    // The parts join in order when each ascends and each starts right of where the last ended.
+    bool inOrder = true;
+    int previous = -1;
+    for (int part = 0; part < parts && inOrder; ++part) {
+        inOrder = ascending[std::size_t(part)] != 0;
+        if (firstColumn[std::size_t(part)] >= 0) {
+            inOrder = inOrder && firstColumn[std::size_t(part)] > previous;
+            previous = lastColumn[std::size_t(part)];
+        }
     }
-
-    // X out of order: count over the whole plot, then list in column-major order.
-    pixels.column.clear();
-    pixels.row.clear();
-    pixels.count.clear();
-    pixels.sum = 0;
-    pixels.largest = 0;
-    counts.assign(std::size_t(W) * std::size_t(H), 0);
-    for (std::size_t i = i0; i < i1; ++i) {
-        int column = 0, row = 0;
-        if (pixelOf(i, column, row))
-            ++counts[std::size_t(column) * std::size_t(H) + std::size_t(row)];
+    if (!inOrder) {
+        // X out of order: count over the whole plot, then list in column-major order.
+        for (PixelCounts& part : pixels.parts)
+            part.clear();
+        PixelCounts& out = pixels.parts[0];
+        std::vector<std::uint32_t>& counts = grids[0];
+        counts.assign(std::size_t(W) * std::size_t(H), 0);
+        for (std::size_t i = i0; i < i1; ++i) {
+            int column = 0, row = 0;
+            if (pixelOf(i, column, row))
+                ++counts[std::size_t(column) * std::size_t(H) + std::size_t(row)];
+        }
+        for (std::size_t p = 0; p < counts.size(); ++p)
+            if (counts[p] != 0) {
+                out.column.push_back(std::uint32_t(p / std::size_t(H)));
+                out.row.push_back(std::uint32_t(p % std::size_t(H)));
+                out.count.push_back(counts[p]);
+            }
     }
-    for (std::size_t p = 0; p < counts.size(); ++p)
-        if (counts[p] != 0)
-            add(std::uint32_t(p / std::size_t(H)), std::uint32_t(p % std::size_t(H)), counts[p]);
+    for (const PixelCounts& part : pixels.parts) {
+        pixels.occupied += part.count.size();
+        for (const std::uint32_t count : part.count) {
+            pixels.sum += count;
+            pixels.largest = std::max(pixels.largest, count);
+        }
+    }
 }
 
 void Chart::drawScatterPoints(QPainter& painter, int series, std::size_t i0, std::size_t i1, QColor colour)
@@ -161,7 +210,7 @@ void Chart::drawScatterPoints(QPainter& painter, int series, std::size_t i0, std
     ScatterPixels& pixels = cache->scatter[series];
     if (!(pixels.key == key) || pixels.points != i1 - i0)
         countScatterPixels(pixels, series, i0, i1, key);
-    const std::size_t occupied = pixels.count.size();
+    const std::size_t occupied = pixels.occupied;
     if (occupied == 0)
         return;
     const bool dense = double(pixels.sum) / double(occupied) > 1.1;
@@ -190,48 +239,49 @@ void Chart::drawScatterPoints(QPainter& painter, int series, std::size_t i0, std
             if (layer.image.size() != size)
                 layer.image = QImage(size, QImage::Format_ARGB32_Premultiplied);
             layer.image.fill(Qt::transparent);
-            // Bands of rows are composed on their own threads; each walks the dots in the same
-            // order, so every pixel blends its dots in the order of the single-threaded walk.
-            const DotStamp stamp(d);
+            // Bands of columns are composed on their own threads, each walking the dots that reach
+            // it in the order of the single-threaded walk, so every pixel blends its dots in that
+            // order. A band writes only its own columns.
+            if (!layer.stamp || layer.stamp->diameter() != d)
+                layer.stamp = std::make_shared<const DotStamp>(d);
+            const DotStamp& stamp = *layer.stamp;
             stamp.prepareAll(rgb);
             // The alpha of every count, looked up once per count rather than once per dot.
-            std::vector<int> alphas(std::size_t(pixels.largest) + 1);
+            std::vector<int>& alphas = layer.alphas;
+            alphas.resize(std::size_t(pixels.largest) + 1);
             for (std::uint32_t c = 0; c <= pixels.largest; ++c)
                 alphas[c] = alphaOf(c);
-            const int height = layer.image.height();
-            uchar* const base = layer.image.bits();
+            const int width = layer.image.width(), height = layer.image.height();
+            uchar* const bits = layer.image.bits();
             const qsizetype lineBytes = layer.image.bytesPerLine();
-            const int bands = occupied > 20000 ? std::clamp(int(std::thread::hardware_concurrency()), 1, 4) : 1;
+            const int reach = d + 2; // columns a dot covers
+            const int bands = chartWorkParts(occupied, 20001);
             const auto composeBand = [&](int band) {
-                const int top = height * band / bands, bottom = height * (band + 1) / bands;
-                QImage view(base + top * lineBytes, layer.image.width(), bottom - top, lineBytes,
+                const int left = W * band / bands;
+                const int right = band + 1 == bands ? width : W * (band + 1) / bands;
+                QImage view(bits + qsizetype(left) * 4, right - left, height, lineBytes,
                             QImage::Format_ARGB32_Premultiplied);
-                const std::uint32_t* const rows = pixels.row.data();
-                for (std::size_t k = 0; k < occupied; ++k) {
-                    const int row = int(rows[k]);
-                    if (row + d + 2 <= top || row >= bottom)
-                        continue;
-                    stamp.stamp(view, int(pixels.column[k]), row - top, rgb, alphas[pixels.count[k]]);
+                for (const PixelCounts& part : pixels.parts) {
+                    const auto first = std::lower_bound(part.column.begin(), part.column.end(),
+                                                        std::uint32_t(std::max(left - reach + 1, 0)));
+                    const auto last = std::lower_bound(first, part.column.end(), std::uint32_t(right));
+                    const std::size_t from = std::size_t(first - part.column.begin());
+                    const std::size_t to = std::size_t(last - part.column.begin());
+                    for (std::size_t k = from; k < to; ++k)
+                        stamp.stamp(view, int(part.column[k]) - left, int(part.row[k]), rgb, alphas[part.count[k]]);
                 }
             };
-            std::vector<std::thread> workers;
-            for (int band = 1; band < bands; ++band)
-                workers.emplace_back(composeBand, band);
-            composeBand(0);
-            for (std::thread& worker : workers)
-                worker.join();
+            runChartParts(bands, composeBand);
         }
         painter.drawImage(QPoint(plotRect.left() - e, plotRect.top() - e), layer.image,
                           QRect(0, 0, W + d + 2, H + d + 2));
     } else {
-        for (std::size_t k = 0; k < occupied; ++k) {
-            const int column = int(pixels.column[k]);
-            const int row = int(pixels.row[k]);
+        pixels.forEach([&](std::uint32_t column, std::uint32_t row, std::uint32_t count) {
             QColor c = colour;
-            c.setAlpha(alphaOf(pixels.count[k]));
+            c.setAlpha(alphaOf(count));
             painter.setBrush(c);
-            painter.drawEllipse(QRect(plotRect.left() + column - e, plotRect.top() + row - e, d, d));
-        }
+            painter.drawEllipse(QRect(plotRect.left() + int(column) - e, plotRect.top() + int(row) - e, d, d));
+        });
     }
 
     if (hoverActive && !dense) {
@@ -240,14 +290,14 @@ void Chart::drawScatterPoints(QPainter& painter, int series, std::size_t i0, std
             int distance, x, y;
         };
         std::vector<Candidate> candidates;
-        for (std::size_t k = 0; k < occupied; ++k) {
-            const int x = plotRect.left() + int(pixels.column[k]);
-            const int y = plotRect.top() + int(pixels.row[k]);
+        pixels.forEach([&](std::uint32_t column, std::uint32_t row, std::uint32_t count) {
+            const int x = plotRect.left() + int(column);
+            const int y = plotRect.top() + int(row);
             const int dx = std::abs(x - hoverPos.x()), dy = std::abs(y - hoverPos.y());
             if (dx <= 15 && dy <= 15)
-                for (std::uint32_t c = 0; c < pixels.count[k]; ++c)
+                for (std::uint32_t c = 0; c < count; ++c)
                     candidates.push_back({dx + dy, x, y});
-        }
+        });
         std::stable_sort(candidates.begin(), candidates.end(),
                          [](const Candidate& a, const Candidate& b) { return a.distance < b.distance; });
         QColor opaque = colour;

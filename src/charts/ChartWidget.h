@@ -66,12 +66,12 @@ private:
     void registerColumns(const std::vector<int>& columns);
     void rebuildSeries();
     void buildHistogram();
-    void buildXY(const QString& xTitle, const QStringList& yTitles, std::vector<std::vector<float>> series,
-                 bool xHasNumbers);
+    using ColumnValueList = std::vector<std::shared_ptr<const std::vector<float>>>;
+    void buildXY(const QString& xTitle, const QStringList& yTitles, const ColumnValueList& columns, bool xHasNumbers);
     void buildCategories(const QString& xTitle, const QStringList& yTitles, std::vector<std::vector<float>> series);
     void buildTotal(const QStringList& yTitles, std::vector<std::vector<float>> series);
-    void computeXYBounds(const std::vector<float>& xs, const std::vector<std::vector<float>>& series, double& xMin,
-                         double& xMax, double& yMin, double& yMax) const;
+    void computeXYBounds(const std::vector<float>& xs, const std::vector<const std::vector<float>*>& series,
+                         double& xMin, double& xMax, double& yMin, double& yMax) const;
     void setAxisRanges(double xMin, double xMax, double yMin, double yMax, bool alsoDefaults);
     void setAxisTitles(const QString& xTitle, const QStringList& yTitles);
     void updateDataPointVisibility();

@@ -65,10 +65,16 @@ void ChartWidget::rebuildSeries()
     }
     const QString xTitle = xColumn >= 0 ? m_model->getColumnTitle(xColumn) : QString();
     const QStringList yTitles = m_model->getColumnTitles(m_config.y_columns);
-    std::vector<std::vector<float>> series;
-    series.reserve(m_config.y_columns.size());
+    ColumnValueList columns;
     for (int column : m_config.y_columns)
-        series.push_back(copyLarge(*columnValues(column)));
+        columns.push_back(columnValues(column));
+    const auto copies = [&columns] {
+        std::vector<std::vector<float>> series;
+        series.reserve(columns.size());
+        for (const auto& values : columns)
+            series.push_back(copyLarge(*values));
+        return series;
+    };
     m_config.x_is_datetime = false;
     m_config.datetime_format.clear();
     m_config.datetime_offset_ms = 0;
@@ -76,9 +82,9 @@ void ChartWidget::rebuildSeries()
 
     if (xColumn < 0) {
         if (kind == BarChart)
-            buildTotal(yTitles, std::move(series));
+            buildTotal(yTitles, copies());
         else
-            buildXY(QStringLiteral("Index"), yTitles, std::move(series), false);
+            buildXY(QStringLiteral("Index"), yTitles, columns, false);
         return;
     }
     const ColumnNumericSummary summary = columnSummary(xColumn);
@@ -91,22 +97,28 @@ void ChartWidget::rebuildSeries()
         return;
     }
     if (kind == BarChart || kind == PieChart)
-        buildCategories(xTitle, yTitles, std::move(series));
+        buildCategories(xTitle, yTitles, copies());
     else
-        buildXY(xTitle, yTitles, std::move(series), summary.hasNumbers);
+        buildXY(xTitle, yTitles, columns, summary.hasNumbers);
 }
 
-void ChartWidget::buildXY(const QString& xTitle, const QStringList& yTitles, std::vector<std::vector<float>> series,
+void ChartWidget::buildXY(const QString& xTitle, const QStringList& yTitles, const ColumnValueList& columns,
                           bool xHasNumbers)
 {
     const int kind = m_config.chart_type;
     const int xColumn = m_config.x_column;
     std::vector<float> xs;
+    std::vector<std::vector<float>> series;
+    const auto copyColumns = [&] {
+        for (const auto& values : columns)
+            series.push_back(copyLarge(*values));
+    };
     bool numericX = false;
     m_pointXs.clear();
     m_pointsByIndex = false;
     m_pointsFromChart = false;
     if (xColumn < 0) {
+        copyColumns();
         const int rows = dataRowCount(m_model);
         reserveLarge(xs, std::size_t(rows));
         xs.resize(std::size_t(rows));
@@ -116,22 +128,24 @@ void ChartWidget::buildXY(const QString& xTitle, const QStringList& yTitles, std
     } else if (xHasNumbers) {
         numericX = true;
         const std::shared_ptr<const std::vector<float>> raw = columnValues(xColumn);
+        // Rows without a number in X are left out; the points are gathered from the columns
+        // straight into X order.
         std::vector<int> kept;
-        reserveLarge(xs, raw->size());
+        bool dropped = false;
         double lo = std::numeric_limits<double>::max(), hi = -std::numeric_limits<double>::max();
         for (std::size_t r = 0; r < raw->size(); ++r) {
             const float v = (*raw)[r];
             if (std::isnan(v)) {
                 // The first dropped row starts the list of kept ones.
-                if (kept.empty() && xs.size() == r) {
+                if (!dropped) {
+                    dropped = true;
                     reserveLarge(kept, raw->size());
                     for (std::size_t k = 0; k < r; ++k)
                         kept.push_back(int(k));
                 }
                 continue;
             }
-            xs.push_back(v);
-            if (!kept.empty() || xs.size() != r + 1)
+            if (dropped)
                 kept.push_back(int(r));
             // Infinite values stay in the data but not in the range of the axis.
             if (std::isfinite(v)) {
@@ -143,9 +157,10 @@ void ChartWidget::buildXY(const QString& xTitle, const QStringList& yTitles, std
             columnRanges[xColumn] = {lo, hi};
         else
             columnRanges.remove(xColumn);
-        if (xs.size() != raw->size())
-            keepRows(series, kept);
-        sortByX(xs, series);
+        std::vector<const std::vector<float>*> sources;
+        for (const auto& values : columns)
+            sources.push_back(values.get());
+        gatherSortedByX(*raw, dropped ? &kept : nullptr, sources, xs, series);
         m_pointsFromChart = true;
     } else {
         const QString chartName = kind == LineChart ? QStringLiteral("Line charts") : QStringLiteral("Scatter charts");
@@ -165,6 +180,7 @@ void ChartWidget::buildXY(const QString& xTitle, const QStringList& yTitles, std
             ignoreControlChanges = false;
             return;
         }
+        copyColumns();
         std::vector<int> kept;
         std::vector<qint64> stamps;
         for (int r = 0; r < int(texts.size()); ++r) {
@@ -196,10 +212,10 @@ void ChartWidget::buildXY(const QString& xTitle, const QStringList& yTitles, std
         std::sort(m_pointXs.begin(), m_pointXs.end());
 
     if (m_config.fit_axes_pending[kind]) {
-        std::vector<std::vector<float>> visible;
+        std::vector<const std::vector<float>*> visible;
         for (std::size_t i = 0; i < series.size(); ++i)
             if (!chartmath::contains(m_config.hidden_y, int(i)))
-                visible.push_back(series[i]);
+                visible.push_back(&series[i]);
         double xMin = 0, xMax = 0, yMin = 0, yMax = 0;
         computeXYBounds(xs, visible, xMin, xMax, yMin, yMax);
         if (numericX && columnRanges.contains(xColumn)) {
@@ -473,7 +489,7 @@ void ChartWidget::buildHistogram()
     binSettingsChanged = false;
 }
 
-void ChartWidget::computeXYBounds(const std::vector<float>& xs, const std::vector<std::vector<float>>& series,
+void ChartWidget::computeXYBounds(const std::vector<float>& xs, const std::vector<const std::vector<float>*>& series,
                                   double& xMin, double& xMax, double& yMin, double& yMax) const
 {
     const auto bounds = [](const std::vector<float>& values, double& lo, double& hi) {
@@ -487,8 +503,8 @@ void ChartWidget::computeXYBounds(const std::vector<float>& xs, const std::vecto
     xMin = yMin = big;
     xMax = yMax = -big;
     bounds(xs, xMin, xMax);
-    for (const auto& values : series)
-        bounds(values, yMin, yMax);
+    for (const std::vector<float>* values : series)
+        bounds(*values, yMin, yMax);
     if (xMin > xMax) {
         xMin = 0;
         xMax = 100;

@@ -8,6 +8,8 @@
 #include <QPainter>
 #include <QScrollBar>
 
+#include <cmath>
+
 ColumnListTableWidget::ColumnListTableWidget(QWidget* parent)
     : ColumnListTableWidget(170, parent)
 {
@@ -140,6 +142,38 @@ void OverlayWidget::onDragMoved(QPoint mouse_pos, QPoint line_start_pos, int lin
 void OverlayWidget::onDragMoved(QPoint mouse_pos, QPoint line_start_pos, int line_width)
 {
     onDragMoved(mouse_pos, line_start_pos, line_width, true);
+}
+
+void OverlayWidget::startDrag(const QString& text, ColumnListTableWidget* source)
+{
+    if (parentWidget())
+        setGeometry(parentWidget()->rect());
+    show();
+    raise();
+    dragging = true;
+    dragText = text;
+    m_dragSource = source;
+}
+
+std::optional<ColumnListDrop> OverlayWidget::takeDrop(QDropEvent* event, QObject* target)
+{
+    dragging = false;
+    hide();
+    ColumnListDrop drop;
+    drop.source = qobject_cast<ColumnListTableWidget*>(event->source());
+    if (!drop.source)
+        drop.source = m_dragSource;
+    m_dragSource = nullptr;
+    drop.target = qobject_cast<ColumnListTableWidget*>(target);
+    bool ok = false;
+    if (event->mimeData()->hasFormat(QLatin1String(kColumnListMime)))
+        drop.sourceRow = event->mimeData()->data(QLatin1String(kColumnListMime)).toInt(&ok);
+    if (!ok || !drop.source || !drop.target || drop.sourceRow < 0 || drop.sourceRow >= drop.source->rowCount()) {
+        event->ignore();
+        return std::nullopt;
+    }
+    drop.targetRow = drop.target->rowAt(int(std::round(event->position().y())));
+    return drop;
 }
 
 void OverlayWidget::paintEvent(QPaintEvent* event)

@@ -4,9 +4,12 @@
 #include <QColor>
 #include <QGroupBox>
 #include <QPoint>
+#include <QPointer>
 #include <QPushButton>
 #include <QRubberBand>
 #include <QTableWidget>
+
+#include <optional>
 
 class QDropEvent;
 
@@ -46,14 +49,31 @@ private:
     bool m_singleRow = false;
 };
 
+// A row dragged from one column list onto another: where it comes from and where it goes
+// (targetRow -1: after the last row).
+struct ColumnListDrop
+{
+    ColumnListTableWidget* source = nullptr;
+    int sourceRow = -1;
+    ColumnListTableWidget* target = nullptr;
+    int targetRow = -1;
+};
+
 // Laid over the panel while a row is dragged: the dragged name at the mouse and the line where
-// the row would go.
+// the row would go. It also follows the drag of its panel's lists from start to drop.
 class OverlayWidget : public QRubberBand
 {
     Q_OBJECT
 
 public:
     explicit OverlayWidget(QWidget* parent = nullptr);
+
+    // Shows the drag of the text that the list started, over the whole panel.
+    void startDrag(const QString& text, ColumnListTableWidget* source);
+    // Ends the drag and reads its drop on the target list: none (and the event ignored) unless
+    // it carries a row of a list. The list that started the drag stands in when the event
+    // names no source.
+    std::optional<ColumnListDrop> takeDrop(QDropEvent* event, QObject* target);
 
     bool dragging = false;
     bool drawLine = true;
@@ -63,6 +83,9 @@ public:
     QPoint lineEnd;
     QColor textColor;
     QColor lineColor;
+
+private:
+    QPointer<ColumnListTableWidget> m_dragSource;
 
 public slots:
     void onDragMoved(QPoint mouse_pos, QPoint line_start_pos, int line_width, bool draw_line);

@@ -372,11 +372,15 @@ const EditableDataContainer::PhysicalRow* EditableDataContainer::physicalRowPtr(
 
 std::string_view EditableDataContainer::cellAt(int row, int col) const
 {
-    const PhysicalRow* physical = physicalRowPtr(row);
-    if (!physical)
+    return storedCellView(mappedRow(row), mappedCol(col));
+}
+
+std::string_view EditableDataContainer::storedCellView(int physicalRow, int physicalCol) const
+{
+    if (physicalRow < 0 || std::size_t(physicalRow) >= m_rows.size() || physicalCol < 0)
         return {};
-    const int c = mappedCol(col);
-    return c >= 0 && std::size_t(c) < physical->size() ? physical->cell(std::size_t(c)) : std::string_view();
+    const PhysicalRow& physical = m_rows[std::size_t(physicalRow)];
+    return std::size_t(physicalCol) < physical.size() ? physical.cell(std::size_t(physicalCol)) : std::string_view();
 }
 
 int EditableDataContainer::lastContentCol(const PhysicalRow* physical) const
@@ -547,11 +551,26 @@ void EditableDataContainer::storeAt(int physicalRow, int physicalCol, const Char
     }
 }
 
+char* EditableDataContainer::packedSpace(std::size_t need)
+{
+    if (!m_editBlock || m_editSize - m_editUsed < need) {
+        // Whole huge pages, as a load's blocks: one fault each, and the last block's tail is
+        // the only room left unused.
+        const std::size_t size = std::max(kHugePage, (need + kHugePage - 1) / kHugePage * kHugePage);
+        m_cellBlocks.push_back(std::make_unique<CellBlock>(size));
+        m_editBlock = m_cellBlocks.back()->bytes();
+        m_editSize = size;
+        m_editUsed = 0;
+    }
+    char* at = m_editBlock + m_editUsed;
+    m_editUsed += need;
+    return at;
+}
+
 bool EditableDataContainer::repack(PhysicalRow& row, std::size_t i, std::string_view value)
 {
     constexpr std::size_t kMaxRepackedCells = 256;
     constexpr std::size_t kMaxRepackedBytes = 4096;
-    constexpr std::size_t kEditBlockBytes = std::size_t(2) << 20; // one huge page
     const std::size_t n = std::max(row.size(), i + 1);
     if (n > kMaxRepackedCells)
         return false;
@@ -561,14 +580,7 @@ bool EditableDataContainer::repack(PhysicalRow& row, std::size_t i, std::string_
     if (total > kMaxRepackedBytes)
         return false;
     const std::size_t padded = (total + 3) & ~std::size_t(3);
-    const std::size_t need = padded + 2 * n;
-    if (!m_editBlock || m_editSize - m_editUsed < need) {
-        m_cellBlocks.push_back(std::make_unique<CellBlock>(kEditBlockBytes));
-        m_editBlock = m_cellBlocks.back()->bytes();
-        m_editSize = kEditBlockBytes;
-        m_editUsed = 0;
-    }
-    char* bytes = m_editBlock + m_editUsed;
+    char* bytes = packedSpace(padded + 2 * n);
     char* ends = bytes + padded;
     std::size_t at = 0;
     for (std::size_t k = 0; k < n; ++k) {
@@ -579,7 +591,6 @@ bool EditableDataContainer::repack(PhysicalRow& row, std::size_t i, std::string_
         const auto end = std::uint16_t(at);
         std::memcpy(ends + 2 * k, &end, 2);
     }
-    m_editUsed += need;
     row = PhysicalRow::packed(ends, n, false);
     return true;
 }
@@ -679,7 +690,20 @@ void EditableDataContainer::appendRowsMoved(std::vector<CharVec>& cells, std::si
 {
     if (width == 0 || cells.empty())
         return;
-    const std::size_t rows = cells.size() / width;
+    appendRowsFrom(cells.size() / width, width, [&cells](std::size_t i) { return cells[i].view(); });
+    cells.clear();
+}
+
+void EditableDataContainer::appendRowViews(const std::string_view* cells, std::size_t rows, std::size_t width)
+{
+    if (width == 0 || rows == 0)
+        return;
+    appendRowsFrom(rows, width, [cells](std::size_t i) { return cells[i]; });
+}
+
+template <typename CellOf>
+void EditableDataContainer::appendRowsFrom(std::size_t rows, std::size_t width, const CellOf& cellOf)
+{
     if (width > std::size_t(m_colCount))
         setColCount(int(width));
     // A physical row is indexed by physical column: with a reordered column map every row is
@@ -702,45 +726,39 @@ void EditableDataContainer::appendRowsMoved(std::vector<CharVec>& cells, std::si
         for (std::size_t r = 0; r < rows; ++r) {
             const int physical = newPhysicalRow();
             m_rowMap.push_back(physical);
-            for (std::size_t k = 0; k < width; ++k)
-                storeAt(physical, mappedCol(int(k)), cells[r * width + k]);
+            for (std::size_t k = 0; k < width; ++k) {
+                const std::string_view cell = cellOf(r * width + k);
+                storeAt(physical, mappedCol(int(k)), CharVec(cell.data(), cell.size()));
+            }
         }
     } else {
         // Each row becomes a packed record, as a load lays it out: the cells' bytes, then their
         // end offsets at the next 4-byte boundary; trailing empty cells are not stored.
         const auto keptOf = [&](std::size_t r) {
             std::size_t kept = width;
-            while (kept > 0 && cells[r * width + kept - 1].empty())
+            while (kept > 0 && cellOf(r * width + kept - 1).empty())
                 --kept;
             return kept;
         };
-        std::size_t need = 0;
-        for (std::size_t r = 0; r < rows; ++r) {
-            const std::size_t kept = keptOf(r);
+        const auto bytesOf = [&](std::size_t r, std::size_t kept) {
             std::size_t total = 0;
             for (std::size_t k = 0; k < kept; ++k)
-                total += cells[r * width + k].size();
-            need += ((total + 3) & ~std::size_t(3)) + kept * (total > 0xFFFF ? 4 : 2);
-        }
-        char* at = nullptr;
-        if (need > 0) {
-            m_cellBlocks.push_back(std::make_unique<CellBlock>(need));
-            at = m_cellBlocks.back()->bytes();
-        }
+                total += cellOf(r * width + k).size();
+            return total;
+        };
         for (std::size_t r = 0; r < rows; ++r) {
             const std::size_t kept = keptOf(r);
             if (kept == 0) {
                 m_rows.emplace_back();
             } else {
-                const CharVec* row = cells.data() + r * width;
-                std::size_t total = 0;
-                for (std::size_t k = 0; k < kept; ++k)
-                    total += row[k].size();
+                const std::size_t total = bytesOf(r, kept);
                 const bool wide = total > 0xFFFF;
-                char* ends = at + ((total + 3) & ~std::size_t(3));
+                const std::size_t padded = (total + 3) & ~std::size_t(3);
+                char* at = packedSpace(padded + kept * (wide ? 4 : 2));
+                char* ends = at + padded;
                 std::size_t end = 0;
                 for (std::size_t k = 0; k < kept; ++k) {
-                    const std::string_view cell = row[k].view();
+                    const std::string_view cell = cellOf(r * width + k);
                     if (!cell.empty())
                         std::memcpy(at + end, cell.data(), cell.size());
                     end += cell.size();
@@ -753,14 +771,79 @@ void EditableDataContainer::appendRowsMoved(std::vector<CharVec>& cells, std::si
                     }
                 }
                 m_rows.push_back(PhysicalRow::packed(ends, kept, wide));
-                at = ends + kept * (wide ? 4 : 2);
             }
             m_rowMap.push_back(int(m_rows.size() - 1));
         }
     }
     ++m_cellsVersion;
     m_rowCount += int(rows);
-    cells.clear();
+}
+
+void EditableDataContainer::emptyRows(const std::vector<int>& rows)
+{
+    const auto blockOf = [this](const char* record) -> BlockUse* {
+        auto it = std::upper_bound(m_blockUse.begin(), m_blockUse.end(), record,
+                                   [](const char* at, const BlockUse& use) { return at < use.start; });
+        if (it == m_blockUse.begin())
+            return nullptr;
+        --it;
+        return record < it->end ? &*it : nullptr;
+    };
+    if (m_blockUseVersion != m_cellsVersion) {
+        m_blockUse.clear();
+        m_blockUse.reserve(m_cellBlocks.size());
+        for (const auto& block : m_cellBlocks)
+            m_blockUse.push_back({block->bytes(), block->bytes() + block->size(), 0});
+        std::sort(m_blockUse.begin(), m_blockUse.end(),
+                  [](const BlockUse& a, const BlockUse& b) { return a.start < b.start; });
+        for (const PhysicalRow& row : m_rows)
+            if (BlockUse* use = row.packedEnds() ? blockOf(row.packedEnds()) : nullptr)
+                ++use->rows;
+    }
+    for (const int row : rows) {
+        const int p = mappedRow(row);
+        if (p < 0 || std::size_t(p) >= m_rows.size())
+            continue;
+        PhysicalRow& physical = m_rows[std::size_t(p)];
+        BlockUse* use = physical.packedEnds() ? blockOf(physical.packedEnds()) : nullptr;
+        physical = PhysicalRow();
+        if (!use || --use->rows > 0)
+            continue;
+        // The block's last row is gone: its memory goes back.
+        if (m_editBlock == use->start) {
+            m_editBlock = nullptr;
+            m_editUsed = m_editSize = 0;
+        }
+        const auto found = std::find_if(m_cellBlocks.begin(), m_cellBlocks.end(),
+                                        [use](const auto& block) { return block->bytes() == use->start; });
+        if (found != m_cellBlocks.end())
+            m_cellBlocks.erase(found);
+        use->end = use->start; // nothing lies in it any more
+    }
+    m_blockUseVersion = ++m_cellsVersion;
+}
+
+void EditableDataContainer::rowCellViews(int row, const int* cols, std::size_t count, std::string_view* out) const
+{
+    const PhysicalRow* physical = physicalRowPtr(row);
+    for (std::size_t k = 0; k < count; ++k) {
+        const int c = physical ? mappedCol(cols[k]) : -1;
+        out[k] = c >= 0 && std::size_t(c) < physical->size() ? physical->cell(std::size_t(c)) : std::string_view();
+    }
+}
+
+void EditableDataContainer::prefetchRow(int row, int stage) const
+{
+    if (row < 0 || row >= m_rowCount)
+        return;
+    if (stage == 0) {
+        if (std::size_t(row) < m_rowMap.size())
+            __builtin_prefetch(&m_rowMap[std::size_t(row)]);
+    } else if (stage == 1) {
+        prefetchRowEntry(row);
+    } else {
+        prefetchRowCells(row);
+    }
 }
 
 bool EditableDataContainer::insertRows(int row, int count)

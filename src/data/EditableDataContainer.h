@@ -15,7 +15,9 @@
 //
 // A cell past a row's end, or in a physical row that does not exist, reads as empty, so rows
 // store nothing after their last non-empty cell. Removed rows and columns keep their cells until
-// deleteDataCols or destruction, and a physical index is never handed out twice.
+// deleteDataCols or destruction (emptyRows serves only a store that keeps no undo, such as a
+// reader's own copy of a file), and a physical index is never handed out twice; nothing writes
+// to a removed physical row, so undo can put it back by its index alone.
 //
 // Loading (EditableDataContainerLoader.cpp) and saving (EditableDataContainerWriter.cpp) follow
 // the delimited text format; every load ends with loadFinishedSignal, and a load that fails or
@@ -98,11 +100,25 @@ public:
     // block that the new rows share, as a load lays rows out, so that a table built in code
     // costs no allocation per row. Rows go to the end of the row map; cells is left empty.
     void appendRowsMoved(std::vector<CharVec>& cells, std::size_t width);
-    // The stored cell at (row, col) without a copy; null past a row's end or outside the table.
+    // The same for rows given as views of cells stored elsewhere (rows * width of them), which
+    // are copied and left as they are.
+    void appendRowViews(const std::string_view* cells, std::size_t rows, std::size_t width);
 
     // The bytes of a cell where they are stored, valid until the store next changes; empty
     // outside the table. Lets a whole-line reader (the sort's keys) skip copying the cells.
     std::string_view cellView(int row, int col) const { return cellAt(row, col); }
+    // The same by physical row and column (also of a removed line); empty where nothing is stored.
+    std::string_view storedCellView(int physicalRow, int physicalCol) const;
+    // Empties the listed rows (indices as cellView takes them) and gives back the memory of each
+    // cell block that no row uses any more: for a reader that takes every row once and needs it
+    // no longer. The table keeps its shape; the rows read as empty.
+    void emptyRows(const std::vector<int>& rows);
+    // cellView of (row, cols[k]) into out[k] for each k < count, the row looked up once.
+    void rowCellViews(int row, const int* cols, std::size_t count, std::string_view* out) const;
+    // Asks the memory system early for what reading a row touches, one stage at a time: its row
+    // map entry (0), its row entry (1), its cells (2). A walk over rows out of order issues each
+    // stage some rows ahead of the next.
+    void prefetchRow(int row, int stage) const;
 
     // Changes whenever a stored cell may have changed (not when only the maps change).
     quint64 cellsVersion() const { return m_cellsVersion; }
@@ -228,6 +244,9 @@ private:
     };
 
     bool runLoad(bool wide, bool withDelimiter);
+    // appendRowsMoved and appendRowViews: cellOf(i) is the view of cell i of the rows * width.
+    template <typename CellOf>
+    void appendRowsFrom(std::size_t rows, std::size_t width, const CellOf& cellOf);
     void dropAllRows();
     // Frees every row and cell block in one pass over the cells.
     void releaseRowsAndBlocks();
@@ -249,6 +268,9 @@ private:
     // Writes a packed row again with cell i set to value, in a block of edited records, when
     // the row is short; false (nothing changed) for long rows, which are unpacked instead.
     bool repack(PhysicalRow& row, std::size_t i, std::string_view value);
+    // Room for a packed record of need bytes in the block that repacked and appended rows are
+    // written to, a new block when it is full.
+    char* packedSpace(std::size_t need);
     int newPhysicalRow();
     int lastContentCol(const PhysicalRow* physical) const;
 
@@ -279,13 +301,24 @@ private:
     std::vector<int> m_colMap;
     int m_nextPhysicalCol = 0;
     quint64 m_cellsVersion = 0;
-    // The block that repacked rows are written to, and how much of it is used.
+    // The block that repacked and appended rows are written to, and how much of it is used.
     char* m_editBlock = nullptr;
     std::size_t m_editUsed = 0;
     std::size_t m_editSize = 0;
 
     // The file a failed or cancelled load read; saving over it would replace the whole file
     // with whatever part of the table was read.
+    // emptyRows' count of the packed rows in each cell block, by block address; valid while
+    // the cells version is m_blockUseVersion.
+    struct BlockUse
+    {
+        const char* start;
+        const char* end;
+        std::size_t rows;
+    };
+    std::vector<BlockUse> m_blockUse;
+    quint64 m_blockUseVersion = ~quint64(0);
+
     std::unique_ptr<SaveRule> m_saveRule;
     long long m_saveRuleKey = -1;
     // One record is assembled here before it is appended to the caller's bytes.

@@ -294,6 +294,8 @@ public:
     // Appends rows given as one run of cells (width per row) to an editable table that is not
     // transposed, moving the cells; false, with nothing changed, otherwise.
     bool appendRowsMoved(std::vector<CharVec>& cells, int width);
+    // The same for rows given as views of cells (rows * width of them), which are copied.
+    bool appendRowViews(const std::string_view* cells, int rows, int width);
     bool insertColsFromData(int rawCol, const std::vector<std::vector<CharVec>>& cols,
                             bool ignoreTranspose = false);
     // Puts rows[k] back at raw row rawRows[k] (ascending final positions) in one pass, as the
@@ -327,6 +329,14 @@ public:
     // appendLineCells wrote them).
     bool restoreLinesRawAt(Axis axis, const std::vector<int>& positions, const std::vector<int>& storedLines,
                            const CellBytesBuffer& cells, int cellsPerLine);
+    // Handles for the listed raw lines, in place of a copy of their cells: true for rows of the
+    // in-memory store (while not transposed), whose stored lines nothing writes to once removed;
+    // false (out empty) where the cells must be copied (appendLineCells).
+    bool storedLineHandles(Axis axis, const std::vector<int>& rawIndexes, StoredLineHandles& out) const;
+    // Puts removed lines back at raw positions (ascending) from their handles, as inserting their
+    // cells at removal would: the lines point at their stored lines again; where the lines across
+    // are no longer the stored ones they were, each cell is written from its former place.
+    bool restoreLinesRawAt(Axis axis, const std::vector<int>& positions, const StoredLineHandles& handles);
     // Appends the cells of the listed raw rows (columns) to out, line after line, as many for
     // each as the table has lines across (the count returned); read where they are stored.
     int appendLineCells(Axis axis, const std::vector<int>& rawIndexes, CellBytesBuffer& out) const;

@@ -389,6 +389,16 @@ bool TableData::appendRowsMoved(std::vector<CharVec>& cells, int width)
     return true;
 }
 
+bool TableData::appendRowViews(const std::string_view* cells, int rows, int width)
+{
+    auto* editable = dynamic_cast<EditableDataContainer*>(dataContainer);
+    if (!editable || transposed || width < 1 || rows < 1 || !beginInsert(Axis::Row, rawRowCount, 1))
+        return false;
+    editable->appendRowViews(cells, std::size_t(rows), std::size_t(width));
+    syncCounts();
+    return true;
+}
+
 bool TableData::insertColsFromData(int rawCol, const std::vector<std::vector<CharVec>>& cols, bool ignoreTranspose)
 {
     if (transposed && !ignoreTranspose)

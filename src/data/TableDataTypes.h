@@ -39,6 +39,15 @@ struct FindResult
 
 using FindResultVector = std::vector<FindResult>;
 
+// Removed lines kept for undo by reference instead of as copies of their cells: the store's line
+// behind each removed line, and the stored line behind each line across at the time of removal
+// (the removed lines' cells are found through these).
+struct StoredLineHandles
+{
+    std::vector<int> lines;
+    std::vector<int> across;
+};
+
 Q_DECLARE_METATYPE(SortType)
 Q_DECLARE_METATYPE(FindResult)
 Q_DECLARE_METATYPE(FindResultVector*)

@@ -125,6 +125,60 @@ int TableData::appendLineCells(Axis axis, const std::vector<int>& rawIndexes, Ce
     return across;
 }
 
+bool TableData::storedLineHandles(Axis axis, const std::vector<int>& rawIndexes, StoredLineHandles& out) const
+{
+    out = StoredLineHandles();
+    auto* editable = qobject_cast<EditableDataContainer*>(dataContainer);
+    if (!editable || !isEditable() || (transposed ? otherAxis(axis) : axis) != Axis::Row)
+        return false;
+    out.lines.reserve(rawIndexes.size());
+    for (int row : rawIndexes) {
+        if (row < 0 || row >= rawRowCount) {
+            out = StoredLineHandles();
+            return false;
+        }
+        // A row without a stored line of its own holds no cells; it comes back as a new one.
+        const int stored = editable->physicalRow(row);
+        out.lines.push_back(stored >= 0 && stored < editable->physicalRowCount() ? stored : -1);
+    }
+    out.across.resize(std::size_t(std::max(rawColCount, 0)));
+    for (int col = 0; col < rawColCount; ++col)
+        out.across[std::size_t(col)] = editable->physicalCol(col);
+    return true;
+}
+
+bool TableData::restoreLinesRawAt(Axis axis, const std::vector<int>& positions, const StoredLineHandles& handles)
+{
+    auto* editable = qobject_cast<EditableDataContainer*>(dataContainer);
+    if (!editable || handles.lines.size() != positions.size() || !isEditable()
+        || (transposed ? otherAxis(axis) : axis) != Axis::Row)
+        return false;
+    if (!reinsertStoredLines(Axis::Row, positions, handles.lines))
+        return false;
+    // Undo runs in order, so the columns are normally the stored ones they were at removal and
+    // the lines read as they did. Otherwise each cell is taken from where it was stored.
+    bool sameColumns = rawColCount == int(handles.across.size());
+    for (int col = 0; sameColumns && col < rawColCount; ++col)
+        sameColumns = editable->physicalCol(col) == handles.across[std::size_t(col)];
+    if (!sameColumns) {
+        std::vector<CharVec> cells;
+        for (std::size_t k = 0; k < positions.size(); ++k) {
+            const int stored = handles.lines[k];
+            cells.clear();
+            for (int from : handles.across)
+                cells.emplace_back(stored >= 0 ? editable->storedCellView(stored, from) : std::string_view());
+            for (int col = 0; col < rawColCount; ++col) {
+                const std::string_view was = std::size_t(col) < cells.size() ? cells[std::size_t(col)].view()
+                                                                              : std::string_view();
+                if (editable->cellView(positions[k], col) != was)
+                    editable->setCell(positions[k], col, CharVec(was));
+            }
+        }
+    }
+    syncCounts();
+    return true;
+}
+
 bool TableData::reinsertStoredLines(Axis stored, const std::vector<int>& positions, const std::vector<int>& storedLines)
 {
     const bool containerRows = stored == Axis::Row;

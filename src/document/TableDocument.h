@@ -204,6 +204,7 @@ public:
     void hideEmptyRows();
     void showHiddenCols();
     void showHiddenRows();
+    void showAllHidden();
     void showEmptyCols();
     void showEmptyRows();
     void setHiddenColsEnabled(std::vector<std::pair<int, int>> disabled);

@@ -119,6 +119,23 @@ void TableDocument::showHiddenRows()
         pushHiddenList(Axis::Row, {});
 }
 
+void TableDocument::showAllHidden()
+{
+    if (!m_model)
+        return;
+    const bool rows = !m_model->getHiddenRows().empty();
+    const bool cols = !m_model->getHiddenCols().empty();
+    // Rows and columns come back together: one step to undo.
+    if (rows && cols)
+        m_undoStack->beginMacro(QStringLiteral("Show All Hidden"));
+    if (rows)
+        pushHiddenList(Axis::Row, {});
+    if (cols)
+        pushHiddenList(Axis::Column, {});
+    if (rows && cols)
+        m_undoStack->endMacro();
+}
+
 void TableDocument::showEmpty(Axis axis)
 {
     const bool rows = axis == Axis::Row;

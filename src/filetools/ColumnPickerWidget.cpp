@@ -219,7 +219,8 @@ void ColumnPickerWidget::buildLayout()
     m_previewView->setNumberOfHeaderRows(1, false);
     m_previewView->setFreezeHeaderRows(true, false);
     m_previewView->setHighlightHeaderRows(true, false);
-    m_previewView->setMinimumHeight(170);
+    // Five rows or so: the compare window's result lists below need the height more.
+    m_previewView->setMinimumHeight(120);
     previewLayout->addWidget(m_previewView);
     top->addWidget(m_previewGroup, 1);
     m_previewView->viewport()->installEventFilter(this);

@@ -205,6 +205,8 @@ QWidget* CompareColumnsWindow::buildResultGroup(int list)
     table->setWordWrap(false);
     table->setStyleSheet(
         QStringLiteral("QTableView { padding: 0; margin: 0; }QTableView::item { padding: 2px 4px; }"));
+    // Room for a few values at least, whatever the source areas above take.
+    table->setMinimumHeight(6 * table->verticalHeader()->defaultSectionSize() + 2 * table->frameWidth());
     m_resultTables[list] = table;
     m_resultModels[list] = model;
     layout->addWidget(table, 1);

@@ -1,5 +1,6 @@
 #include "filetools/MergeKeyTable.h"
 
+#include <algorithm>
 #include <functional>
 
 std::uint64_t MergeKeyTable::hashOf(std::string_view bytes)
@@ -7,9 +8,31 @@ std::uint64_t MergeKeyTable::hashOf(std::string_view bytes)
     return std::hash<std::string_view>{}(bytes);
 }
 
-void MergeKeyTable::grow()
+void MergeKeyTable::reserve(std::size_t count, std::size_t bytes)
 {
-    const std::size_t capacity = m_slots.empty() ? 1024 : m_slots.size() * 2;
+    m_arena.reserve(bytes);
+    m_offsets.reserve(count + 1);
+    m_hashes.reserve(count);
+    if ((count + 1) * 2 > m_slots.size())
+        grow(count);
+}
+
+void MergeKeyTable::releaseLookup()
+{
+    std::vector<std::uint32_t>().swap(m_hashes);
+    std::vector<std::int32_t>().swap(m_slots);
+}
+
+void MergeKeyTable::grow(std::size_t keys)
+{
+    if (m_hashes.size() != std::size_t(size())) {
+        m_hashes.resize(std::size_t(size()));
+        for (int id = 0; id < size(); ++id)
+            m_hashes[std::size_t(id)] = std::uint32_t(hashOf(identity(id)) >> 32);
+    }
+    std::size_t capacity = m_slots.empty() ? 1024 : m_slots.size() * 2;
+    while ((std::max(std::size_t(size()), keys) + 1) * 2 > capacity)
+        capacity *= 2;
     m_slots.assign(capacity, -1);
     const std::size_t mask = capacity - 1;
     for (int id = 0; id < size(); ++id) {
@@ -17,21 +40,6 @@ void MergeKeyTable::grow()
         while (m_slots[slot] >= 0)
             slot = (slot + 1) & mask;
         m_slots[slot] = id;
-    }
-}
-
-int MergeKeyTable::find(std::string_view key) const
-{
-    if (m_slots.empty())
-        return -1;
-    const std::uint64_t hash = hashOf(key);
-    const std::size_t mask = m_slots.size() - 1;
-    for (std::size_t slot = std::size_t(hash) & mask;; slot = (slot + 1) & mask) {
-        const int id = m_slots[slot];
-        if (id < 0)
-            return -1;
-        if (m_hashes[std::size_t(id)] == std::uint32_t(hash >> 32) && identity(id) == key)
-            return id;
     }
 }
 

@@ -23,8 +23,11 @@ public:
     // The id of the identity; a new identity gets the next id, and then parts (when given)
     // are kept as its parts instead of the identity split again.
     int insert(std::string_view identity, const QStringList* parts, bool* inserted);
-    // -1 when absent.
-    int find(std::string_view identity) const;
+
+    // Room for count keys of bytes bytes in all, so that inserting them moves nothing.
+    void reserve(std::size_t count, std::size_t bytes);
+    // Frees the lookup's memory once every key is in; a later insert builds it again.
+    void releaseLookup();
 
     int size() const { return int(m_offsets.size()) - 1; }
     std::string_view identity(int id) const
@@ -42,7 +45,8 @@ public:
 
 private:
     static std::uint64_t hashOf(std::string_view bytes);
-    void grow();
+    // A larger lookup, with room for at least keys keys.
+    void grow(std::size_t keys = 0);
 
     std::string m_arena;
     std::vector<std::uint64_t> m_offsets{0};

@@ -17,6 +17,7 @@
 
 #include <algorithm>
 #include <climits>
+#include <cstdint>
 #include <thread>
 
 namespace {
@@ -55,6 +56,17 @@ void MergeRun::cancel()
     m_result.canceled = true;
 }
 
+bool MergeRun::readsAsUtf8(std::string_view bytes, EncodingType encoding)
+{
+    if (encoding != EncodingType::UTF8)
+        return false;
+    // One test over the whole cell, which the compiler can do many bytes at a time.
+    unsigned char other = 0;
+    for (const char c : bytes)
+        other |= static_cast<unsigned char>(static_cast<unsigned char>(c) - 1u >= 0x7fu);
+    return other == 0;
+}
+
 void MergeRun::displayUtf8(std::string_view bytes, EncodingType encoding, QTextCodec* codec, bool trim,
                            std::string& out)
 {
@@ -62,10 +74,7 @@ void MergeRun::displayUtf8(std::string_view bytes, EncodingType encoding, QTextC
     std::size_t size = bytes.size();
     // ASCII without NUL reads as itself in UTF-8; anything else goes through the decoder, as
     // the table shows it (which also ends a text at its first NUL).
-    bool plain = encoding == EncodingType::UTF8;
-    for (std::size_t i = 0; plain && i < size; ++i)
-        plain = static_cast<unsigned char>(data[i]) - 1u < 0x7fu;
-    if (plain) {
+    if (readsAsUtf8(bytes, encoding)) {
         if (trim) {
             while (size > 0 && isAsciiSpace(static_cast<unsigned char>(data[size - 1])))
                 --size;
@@ -82,21 +91,6 @@ void MergeRun::displayUtf8(std::string_view bytes, EncodingType encoding, QTextC
         text = text.trimmed();
     const QByteArray utf8 = text.toUtf8();
     out.assign(utf8.constData(), std::size_t(utf8.size()));
-}
-
-void MergeRun::displayCell(std::string_view bytes, EncodingType encoding, QTextCodec* codec, CharVec& out)
-{
-    const char* data = bytes.data();
-    const std::size_t size = bytes.size();
-    bool plain = encoding == EncodingType::UTF8;
-    for (std::size_t i = 0; plain && i < size; ++i)
-        plain = static_cast<unsigned char>(data[i]) - 1u < 0x7fu;
-    if (plain) {
-        out = CharVec(data, size);
-        return;
-    }
-    const QByteArray utf8 = bytesToString(data, qsizetype(size), encoding, codec).toUtf8();
-    out = CharVec(utf8.constData(), std::size_t(utf8.size()));
 }
 
 MergeFilesResult MergeRun::run()
@@ -183,6 +177,15 @@ bool MergeRun::loadSources()
     for (MergeLoadedSource& file : m_files) {
         if (!file.model)
             prepareSource(file);
+    }
+    std::size_t keyCount = 0;
+    std::size_t keyBytes = 0;
+    for (const MergeLoadedSource& file : m_files) {
+        keyCount += file.identityEnds.size();
+        keyBytes += file.identities.size();
+    }
+    m_keys.reserve(keyCount, keyBytes);
+    for (MergeLoadedSource& file : m_files) {
         if (!insertKeys(file, count)) {
             m_files.clear();
             return false;
@@ -193,6 +196,8 @@ bool MergeRun::loadSources()
             return false;
         }
     }
+    // Every key is in: what remains is reading keys by id.
+    m_keys.releaseLookup();
     if (!report(0.45f)) {
         cancel();
         return false;
@@ -403,19 +408,70 @@ bool MergeRun::compareKeys(int a, int b) const
     return pa.size() < pb.size();
 }
 
+namespace {
+
+// The first 8 bytes of a joined ASCII key as one number that orders as compareAsciiParts does
+// as far as they go: a key's end ranks 0, the part separator 1, a byte its lower case + 2.
+std::uint64_t asciiKeyPrefix(std::string_view joined)
+{
+    std::uint64_t prefix = 0;
+    for (std::size_t i = 0; i < 8; ++i) {
+        std::uint64_t rank = 0;
+        if (i < joined.size()) {
+            const unsigned char c = static_cast<unsigned char>(joined[i]);
+            rank = c == 0x1f ? 1 : std::uint64_t(c >= 'A' && c <= 'Z' ? c + 32 : c) + 2;
+        }
+        prefix = (prefix << 8) | rank;
+    }
+    return prefix;
+}
+
+} // namespace
+
 void MergeRun::orderKeys()
 {
     if (m_config.key_columns.isEmpty() || m_config.row_order == MergeRowOrder::AsListed)
         return;
+    const bool descending = m_config.row_order == MergeRowOrder::Descending;
     m_asciiKey.assign(std::size_t(m_keys.size()), 0);
+    bool allAscii = true;
     for (int key : m_selected) {
         const std::string_view joined = m_keys.joinedParts(key);
-        m_asciiKey[std::size_t(key)] = m_keys.hasSimpleParts(key)
-                                       && std::all_of(joined.begin(), joined.end(),
-                                                      [](char c) { return static_cast<unsigned char>(c) < 0x80; });
+        const bool ascii = m_keys.hasSimpleParts(key) && std::all_of(joined.begin(), joined.end(), [](char c) {
+                               return static_cast<unsigned char>(c) < 0x80;
+                           });
+        m_asciiKey[std::size_t(key)] = ascii;
+        allAscii = allAscii && ascii;
     }
-    if (m_config.row_order == MergeRowOrder::Descending)
-        std::sort(m_selected.begin(), m_selected.end(), [this](int a, int b) { return compareKeys(b, a); });
-    else
-        std::sort(m_selected.begin(), m_selected.end(), [this](int a, int b) { return compareKeys(a, b); });
+    if (allAscii) {
+        // Sorted on a number made of each key's first bytes, the keys themselves compared
+        // only where those are equal; keys that compare equal stay in order of appearance.
+        struct Entry
+        {
+            std::uint64_t prefix;
+            int key;
+        };
+        std::vector<Entry> entries;
+        entries.reserve(m_selected.size());
+        for (int key : m_selected)
+            entries.push_back({asciiKeyPrefix(m_keys.joinedParts(key)), key});
+        std::sort(entries.begin(), entries.end(), [this, descending](const Entry& a, const Entry& b) {
+            if (a.prefix != b.prefix)
+                return descending ? a.prefix > b.prefix : a.prefix < b.prefix;
+            const int c = compareAsciiParts(m_keys.joinedParts(a.key), m_keys.joinedParts(b.key));
+            if (c != 0)
+                return descending ? c > 0 : c < 0;
+            return a.key < b.key;
+        });
+        for (std::size_t i = 0; i < entries.size(); ++i)
+            m_selected[i] = entries[i].key;
+    } else {
+        const auto before = [this, descending](int a, int b) {
+            if (descending ? compareKeys(b, a) : compareKeys(a, b))
+                return true;
+            return !(descending ? compareKeys(a, b) : compareKeys(b, a)) && a < b;
+        };
+        std::sort(m_selected.begin(), m_selected.end(), before);
+    }
+    std::vector<char>().swap(m_asciiKey);
 }

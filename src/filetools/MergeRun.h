@@ -57,6 +57,21 @@ struct MergeLoadedSource
     }
 };
 
+// Bytes kept for the result rows being assembled (cells that had to be converted), in chunks
+// that never move, so that views of them stay valid until clear().
+class MergeCellArena
+{
+public:
+    std::string_view keep(std::string_view bytes);
+    // Forgets the kept bytes; the first chunk is reused.
+    void clear();
+
+private:
+    std::vector<std::unique_ptr<char[]>> m_chunks;
+    std::size_t m_used = 0;
+    std::size_t m_size = 0;
+};
+
 // One column of the result; origins are (loaded index, column) pairs.
 struct MergeOutputColumn
 {
@@ -74,12 +89,12 @@ public:
 
     MergeFilesResult run();
 
+    // Whether bytes in encoding read as themselves in UTF-8: ASCII without NUL in a UTF-8 file.
+    static bool readsAsUtf8(std::string_view bytes, EncodingType encoding);
     // The UTF-8 form of a cell's display text (bytes in the file's encoding, decoded as the
     // table shows them), trimmed when asked.
     static void displayUtf8(std::string_view bytes, EncodingType encoding, QTextCodec* codec, bool trim,
                             std::string& out);
-    // The same for a result cell, untrimmed.
-    static void displayCell(std::string_view bytes, EncodingType encoding, QTextCodec* codec, CharVec& out);
     // Column names compare trimmed and case-folded.
     static QString fold(const QString& text) { return text.trimmed().toCaseFolded(); }
     static QString tr(const char* text);
@@ -113,10 +128,21 @@ private:
 
     // Whether key a sorts before key b: part by part, case-insensitively.
     bool compareKeys(int a, int b) const;
-    // One result row into out, a cell per output column.
-    void assembleRow(int key, CharVec* out);
-    // The cell of a file's row for the key in UTF-8, empty when the file lacks the key.
-    void cellForKey(const MergeLoadedSource& file, int key, int column, CharVec& out);
+    // Groups the columns that come from one file unchanged, so that a result row reads each
+    // file's row once.
+    void planAssembly();
+    // One result row into out, a view per output column: of the bytes where a source stores
+    // them, of the key table, or of m_arena (cells converted to UTF-8, resolved conflicts).
+    void assembleRow(int key, std::string_view* out);
+    // Asks for the source rows of result row k and of rows a little ahead of it early: the
+    // rows of a file that is not in key order lie all over its store.
+    void prefetchRows(std::size_t k) const;
+    std::string_view keepText(const QString& text);
+    // The rows of the files that result row key was made from, and the end of their use: once
+    // the result holds them, the files' own copies are dropped, so that the sources shrink as
+    // the result grows (files this run loaded itself only; each row serves one key).
+    void noteRowsRead(int key);
+    void dropRowsRead();
     QString cellTextForKey(const MergeLoadedSource& file, int key, int column) const;
 
     MergeFilesConfig m_config; // the effective request
@@ -135,7 +161,19 @@ private:
     std::vector<MergeOutputColumn> m_columns;
     int m_preferredSource = -1;
 
-    // Scratch buffers of row assembly.
+    // Per loaded file: its unresolved columns, as columns of the file and of the result.
+    struct FileColumns
+    {
+        std::vector<int> source;
+        std::vector<int> output;
+    };
+    std::vector<FileColumns> m_fileColumns;
+    std::vector<int> m_resolvedColumns;
+    std::vector<std::vector<int>> m_rowsRead; // per loaded file
+
+    // Scratch of row assembly.
+    MergeCellArena m_arena;
     CharVec m_scratch;
+    std::vector<std::string_view> m_views;
     std::vector<MergeCandidate> m_candidates;
 };

@@ -33,7 +33,7 @@ void appendField(std::string& out, const char* bytes, std::size_t size)
     out.push_back('"');
 }
 
-void appendRecord(std::string& out, const std::vector<CharVec>& cells)
+void appendRecord(std::string& out, const std::vector<std::string_view>& cells)
 {
     for (std::size_t i = 0; i < cells.size(); ++i) {
         if (i > 0)
@@ -93,11 +93,10 @@ bool MergeRun::writeSpill()
         return true;
     };
 
-    std::vector<CharVec> cells;
-    for (const MergeOutputColumn& column : m_columns) {
-        const QByteArray utf8 = column.name.toUtf8();
-        cells.emplace_back(utf8.constData(), std::size_t(utf8.size()));
-    }
+    planAssembly();
+    std::vector<std::string_view> cells;
+    for (const MergeOutputColumn& column : m_columns)
+        cells.push_back(keepText(column.name));
     appendRecord(buffer, cells);
     const std::size_t keyCount = m_selected.size();
     for (std::size_t k = 0; k < keyCount; ++k) {
@@ -105,8 +104,13 @@ bool MergeRun::writeSpill()
             cancel();
             return false;
         }
+        m_arena.clear();
+        prefetchRows(k);
         assembleRow(m_selected[k], cells.data());
         appendRecord(buffer, cells);
+        noteRowsRead(m_selected[k]);
+        if ((k & 4095) == 4095)
+            dropRowsRead();
         if (buffer.size() >= kWriteChunk && !writeOut())
             return false;
     }

@@ -9,9 +9,12 @@
 
 #include <QObject>
 
+#include <algorithm>
 #include <array>
 #include <cstring>
 #include <memory>
+#include <string_view>
+#include <vector>
 
 namespace {
 
@@ -155,49 +158,66 @@ bool SplitRecordWriter::write(const QString& path, const std::vector<int>& rows,
             delimiterByte = delimiterUnits[0];
         }
         const std::size_t columns = rawCols.size();
+        const std::size_t mostPerCell = delimited ? quoter.maxWritten(0) + delimiterUnits.size() : 0;
+        // One cell into p, which has room for it.
+        const auto put = [&](char* p, std::size_t k, std::string_view cell) {
+            if (byteRule) {
+                // Copied and tested in one pass; a cell that needs quotes is written again.
+                if (k > 0)
+                    *p++ = delimiterByte;
+                const auto* bytes = reinterpret_cast<const unsigned char*>(cell.data());
+                unsigned char hit = 0;
+                for (std::size_t j = 0; j < cell.size(); ++j) {
+                    p[j] = char(bytes[j]);
+                    hit |= forcesQuoting[bytes[j]];
+                }
+                if (hit || (sparse && !cell.empty() && bytes[0] == quoteByte))
+                    return quoter.write(p, cell.data(), cell.size());
+                return p + cell.size();
+            }
+            if (!delimited) {
+                std::memcpy(p, cell.data(), cell.size());
+                return p + cell.size();
+            }
+            if (k > 0) {
+                std::memcpy(p, delimiterUnits.data(), delimiterUnits.size());
+                p += delimiterUnits.size();
+            }
+            return quoter.write(p, cell.data(), cell.size());
+        };
+        std::vector<std::string_view> cells(columns);
         for (std::size_t i = 0; i < n; ++i) {
             const int raw = rows[i] >= 0 && rows[i] < modelRows ? table.rawRowFromModelRow(rows[i]) : -1;
-            const bool stored = raw >= 0 && raw < storedRows;
-            // Each cell makes room for itself, so a record may span a flush.
-            char* p = buffer.get() + length;
-            for (std::size_t k = 0; k < columns; ++k) {
-                const std::string_view cell =
-                    stored && rawCols[k] >= 0 ? store->cellView(raw, rawCols[k]) : std::string_view();
-                const std::size_t most =
-                    (delimited ? quoter.maxWritten(cell.size()) + delimiterUnits.size() : cell.size()) +
-                    recordEnd.size();
-                if (std::size_t(p - buffer.get()) + most > capacity) {
+            if (raw >= 0 && raw < storedRows)
+                store->rowCellViews(raw, rawCols.data(), columns, cells.data());
+            else
+                std::fill(cells.begin(), cells.end(), std::string_view());
+            std::size_t bytes = 0;
+            for (const std::string_view cell : cells)
+                bytes += cell.size();
+            const std::size_t most =
+                (delimited ? quoter.maxWritten(bytes) : bytes) + columns * mostPerCell + recordEnd.size();
+            char* p = nullptr;
+            if (most <= kSplitWriteBlock) {
+                // Room for the whole record at once.
+                if (!reserve(most))
+                    return fail();
+                p = buffer.get() + length;
+                for (std::size_t k = 0; k < columns; ++k)
+                    p = put(p, k, cells[k]);
+            } else {
+                // A long record makes room cell by cell, so it may span a flush.
+                p = buffer.get() + length;
+                for (std::size_t k = 0; k < columns; ++k) {
+                    const std::size_t cellMost =
+                        (delimited ? quoter.maxWritten(cells[k].size()) : cells[k].size()) + mostPerCell +
+                        recordEnd.size();
                     length = std::size_t(p - buffer.get());
-                    if (!reserve(most))
+                    if (!reserve(cellMost))
                         return fail();
-                    p = buffer.get() + length;
+                    p = put(buffer.get() + length, k, cells[k]);
                 }
-                if (byteRule) {
-                    // Copied and tested in one pass; a cell that needs quotes is written again.
-                    if (k > 0)
-                        *p++ = delimiterByte;
-                    const auto* bytes = reinterpret_cast<const unsigned char*>(cell.data());
-                    unsigned char hit = 0;
-                    for (std::size_t j = 0; j < cell.size(); ++j) {
-                        p[j] = char(bytes[j]);
-                        hit |= forcesQuoting[bytes[j]];
-                    }
-                    if (hit || (sparse && !cell.empty() && bytes[0] == quoteByte))
-                        p = quoter.write(p, cell.data(), cell.size());
-                    else
-                        p += cell.size();
-                } else if (!delimited) {
-                    std::memcpy(p, cell.data(), cell.size());
-                    p += cell.size();
-                } else {
-                    if (k > 0) {
-                        std::memcpy(p, delimiterUnits.data(), delimiterUnits.size());
-                        p += delimiterUnits.size();
-                    }
-                    p = quoter.write(p, cell.data(), cell.size());
-                }
-            }
-            if (columns == 0 && length + recordEnd.size() > capacity) {
+                length = std::size_t(p - buffer.get());
                 if (!reserve(recordEnd.size()))
                     return fail();
                 p = buffer.get() + length;

@@ -4,7 +4,9 @@
 #include "panels/FindReplaceWidget.h"
 #include "panels/FindResultsWidget.h"
 #include "panels/CliCommandsWidget.h"
+#include "panels/FilePropertiesWidget.h"
 #include "panels/FilterManagerWidget.h"
+#include "panels/UtilitiesPanelWidget.h"
 
 #include "core/ConfigPaths.h"
 #include "document/TableDocument.h"
@@ -105,8 +107,8 @@ MainWindow::~MainWindow()
         }
     }
     // Nor the panels' pages, which send their closing signals as they go.
-    for (QObject* page : std::initializer_list<QObject*>{m_findBar, m_findResults, m_cliCommandsPage,
-                                                         m_filterManagerPage, m_bottomPanel}) {
+    for (QObject* page : std::initializer_list<QObject*>{m_findBar, m_findResults, m_utilitiesPanel, m_cliCommandsPage,
+                                                         m_filterManagerPage, m_filePropertiesPage, m_bottomPanel}) {
         if (page)
             disconnect(page, nullptr, this, nullptr);
     }

@@ -33,6 +33,8 @@ class BottomPanelWidget;
 class CompareColumnsGlue;
 class CliCommandsWidget;
 class FilterManagerWidget;
+class FilePropertiesWidget;
+class UtilitiesPanelWidget;
 class FindReplaceWidget;
 class FindResultsWidget;
 class QShortcut;
@@ -461,8 +463,6 @@ public slots:
     void closeLauncher() override;
 
 private:
-    // The last steps of a one-step prompt built by hand: height, answer connection, hand-over.
-    Launcher* showOneStepPrompt(Launcher* launcher, std::function<void(const QString&)> on_answer);
     QPointer<Launcher> m_launcher;
 
     // Data commands on rows, columns and cells, the Selection commands and their prompts
@@ -586,6 +586,9 @@ public slots:
     bool commandShowAllHiddenRows();
     bool commandShowAllHiddenColumns(QString filepath);
     bool commandShowAllHiddenColumns();
+    // The filter manager's "Show All Ranges": hidden rows and columns in one step.
+    bool commandShowAllHidden(QString filepath);
+    bool commandShowAllHidden();
     bool commandShowHiddenRowsInSelection(QString filepath);
     bool commandShowHiddenRowsInSelection();
     bool commandShowHiddenColumnsInSelection(QString filepath);
@@ -1041,8 +1044,7 @@ public:
     // Page 0 file properties, 1 CLI commands, 2 filter manager, 3 keeps the current page.
     void showUtilitiesPanelPage(bool show, int page, bool animate);
     void showBottomPanel(bool show, bool animate);
-    // The utilities and bottom panels are containers until their pages exist.
-    class QStackedWidget* utilitiesPanel() const { return m_utilitiesPanel; }
+    UtilitiesPanelWidget* utilitiesPanel() const { return m_utilitiesPanel; }
     QWidget* bottomPanel() const { return m_bottomPanel; }
     QSplitter* horizontalSplitter() const { return m_horizontalSplitter; }
     QSplitter* verticalSplitter() const { return m_verticalSplitter; }
@@ -1127,7 +1129,7 @@ private:
     // Theme with the custom themes of the folder; what reloadThemes and a changed file share.
     void applyReloadedTheme(Theme theme, bool propagate);
 
-    QStackedWidget* m_utilitiesPanel = nullptr;
+    UtilitiesPanelWidget* m_utilitiesPanel = nullptr;
     QWidget* m_bottomPanel = nullptr;
 
     // The panels' contents: find bar and results, terminal tab, CLI commands and filter
@@ -1138,6 +1140,7 @@ public:
     BottomPanelWidget* bottomPanelWidget() const;
     CliCommandsWidget* cliCommandsWidget() const { return m_cliCommandsPage; }
     FilterManagerWidget* filterManagerWidget() const { return m_filterManagerPage; }
+    FilePropertiesWidget* filePropertiesWidget() const { return m_filePropertiesPage; }
     // The terminal of the bottom panel's "Terminal" tab, made when needed; shown and focused.
     TerminalWidget* openTerminalTab();
     QString tableFolderPath(TableView* table) const;
@@ -1152,6 +1155,9 @@ public slots:
     void onNoMatch(QString find_str);
     void onFindAllResultSelected(Range cell);
     void removeCliCommandAt(int command_index);
+    // A table's view settings or filters changed: the pages read them again.
+    void onFilePropertiesChanged();
+    void onFiltersChanged();
     // The page's edit buttons: column 0-2 edits that field only, any other the whole command.
     bool editCliCommandAt(int command_index, int column);
     // Lists a copy of the command at once and edits the copy.
@@ -1168,11 +1174,14 @@ private:
     void replacePrevWith(TableView* table, FindReplaceQuery query);
     void replaceAllWith(TableView* table, FindReplaceQuery query);
     bool runCliCommandAt(int command_index);
+    void connectUtilitiesPanel();
+    void connectFileProperties();
 
     FindReplaceWidget* m_findBar = nullptr;
     FindResultsWidget* m_findResults = nullptr;
     CliCommandsWidget* m_cliCommandsPage = nullptr;
     FilterManagerWidget* m_filterManagerPage = nullptr;
+    FilePropertiesWidget* m_filePropertiesPage = nullptr;
 
 public:
     // ---- Preferences window (MainWindowPreferences.cpp) ----

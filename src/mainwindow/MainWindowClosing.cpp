@@ -115,8 +115,10 @@ bool MainWindow::renameFile(QString filepath_old, QString filepath_new)
         m_tabBar->updateTableView(table);
         removeRecentFilepath(filepath_old);
         addRecentFilepath(filepath_new);
-        if (table == m_activeTable)
+        if (table == m_activeTable) {
             updateWindowTitle();
+            onFilePropertiesChanged();
+        }
     }
     return true;
 }

@@ -4,6 +4,9 @@
 #include "mainwindow/CommandNames.h"
 #include "mainwindow/SideBar.h"
 #include "model/TableModel.h"
+#include "panels/FilePropertiesWidget.h"
+#include "panels/FilterManagerWidget.h"
+#include "panels/UtilitiesPanelWidget.h"
 #include "view/PaneView.h"
 #include "view/TableDelegate.h"
 #include "view/TableView.h"
@@ -39,6 +42,10 @@ void MainWindow::setContext()
 {
     if (m_pane)
         m_pane->setContext(m_context);
+    if (m_filterManagerPage)
+        m_filterManagerPage->setContext(m_context);
+    if (m_filePropertiesPage)
+        m_filePropertiesPage->setContext(m_context);
     // Every command is tested only when the word changed since the last walk.
     if (!m_contextApplied || m_context != m_appliedContext) {
         for (const Command& command : m_commands.commands) {
@@ -84,6 +91,7 @@ void MainWindow::setActiveTable(TableView* table_view)
     setContext();
 
     m_sideBar->setCurrentTableView(table_view);
+    m_utilitiesPanel->setTableView(table_view);
     table_view->setFocus(Qt::OtherFocusReason);
     closeFindReplace();
     updateWindowTitle();

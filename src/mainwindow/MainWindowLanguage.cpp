@@ -2,6 +2,7 @@
 
 #include "core/Languages.h"
 #include "mainwindow/SideBar.h"
+#include "panels/UtilitiesPanelWidget.h"
 #include "widgets/SideButton.h"
 #include "widgets/WidthFitting.h"
 
@@ -82,7 +83,8 @@ void MainWindow::setLanguage(LanguageType language)
     }
     if (m_sideBar)
         m_sideBar->retranslate();
-    // The utilities panel's pages retranslate here once they exist.
+    if (m_utilitiesPanel)
+        m_utilitiesPanel->retranslate();
     if (m_sideBarButton)
         m_sideBarButton->setToolTip(tr("Open or Close the Sidebar (%1)")
                                         .arg(m_commands.at(QStringLiteral("Toggle Show Side Bar")).shortcut));

@@ -67,6 +67,7 @@ void MainWindow::onSaveStarted(QString filepath)
 
 void MainWindow::onSaveFinished(QString)
 {
+    onFilePropertiesChanged();
     QTimer::singleShot(1000, this, &MainWindow::resetFilepathSavedList);
 }
 

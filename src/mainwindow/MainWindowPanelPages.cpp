@@ -2,13 +2,16 @@
 
 #include "core/ConfigPaths.h"
 #include "model/TableModel.h"
+#include "mainwindow/prompts/PromptChain.h"
 #include "panels/BottomPanelWidget.h"
 #include "panels/CliCommandsWidget.h"
 #include "panels/CliExpansion.h"
+#include "panels/FilePropertiesWidget.h"
 #include "panels/FilterManagerWidget.h"
 #include "panels/FindReplaceWidget.h"
 #include "panels/FindResultsWidget.h"
 #include "panels/TerminalWidget.h"
+#include "panels/UtilitiesPanelWidget.h"
 #include "view/Launcher.h"
 #include "view/PaneView.h"
 #include "view/TableView.h"
@@ -23,29 +26,15 @@
 #include <QVBoxLayout>
 
 // The contents of the panels: the find and replace bar under the tables, the find results
-// list above the bottom panel, the terminal tab of the bottom panel, and the CLI commands and
-// filter manager pages of the utilities panel. The pages know no window: they take a table
-// view and emit signals that the window turns into its own commands.
+// list above the bottom panel, the terminal tab of the bottom panel, and the file properties,
+// CLI commands and filter manager pages of the utilities panel. The pages know no window: they
+// take a table view and emit signals that the window turns into its own commands.
 
 namespace {
 
 constexpr int kFindResultsHeight = 150;
 constexpr int kFirstRowNumberSetting = 14;
 constexpr int kFirstColumnNumberSetting = 13;
-
-void replacePage(QStackedWidget* stack, const char* name, QWidget* page)
-{
-    for (int i = 0; i < stack->count(); ++i) {
-        QWidget* old = stack->widget(i);
-        if (old->objectName() == QLatin1String(name)) {
-            page->setObjectName(QString::fromLatin1(name));
-            stack->insertWidget(i, page);
-            stack->removeWidget(old);
-            old->deleteLater();
-            return;
-        }
-    }
-}
 
 } // namespace
 
@@ -62,10 +51,9 @@ void MainWindow::setupPanelPages()
     m_verticalSplitter->insertWidget(1, m_findResults);
     m_verticalSplitter->setStretchFactor(1, 0);
 
-    m_cliCommandsPage = new CliCommandsWidget(cliCommandsFilePath());
-    replacePage(m_utilitiesPanel, "cli_commands_page", m_cliCommandsPage);
-    m_filterManagerPage = new FilterManagerWidget;
-    replacePage(m_utilitiesPanel, "filter_manager_page", m_filterManagerPage);
+    m_cliCommandsPage = m_utilitiesPanel->cliCommandsWidget();
+    m_filterManagerPage = m_utilitiesPanel->filterManagerWidget();
+    m_filePropertiesPage = m_utilitiesPanel->filePropertiesWidget();
     // The pages' lists scroll: they set no floor to the height of the window's top part.
     m_utilitiesPanel->setMinimumHeight(1);
 
@@ -91,20 +79,90 @@ void MainWindow::setupPanelPages()
             runWithQuery(&MainWindow::replaceAllWith));
     connect(m_findResults, &FindResultsWidget::findAllResultSelected, this, &MainWindow::onFindAllResultSelected);
 
-    connect(m_cliCommandsPage, &CliCommandsWidget::runCliCommandPressed, this,
-            qOverload<int>(&MainWindow::commandRunCliCommand));
-    connect(m_cliCommandsPage, &CliCommandsWidget::removeCliCommandPressed, this,
-            &MainWindow::removeCliCommandAt);
-    connect(m_cliCommandsPage, &CliCommandsWidget::addCliCommandPressed, this,
-            qOverload<>(&MainWindow::commandAddCliCommand));
-    connect(m_cliCommandsPage, &CliCommandsWidget::editCliCommandPressed, this,
-            [this](int row) { editCliCommandAt(row, -1); });
-    connect(m_cliCommandsPage, &CliCommandsWidget::cliCommandDoubleClicked, this, &MainWindow::editCliCommandAt);
-    connect(m_cliCommandsPage, &CliCommandsWidget::duplicateCliCommandPressed, this,
-            &MainWindow::duplicateCliCommandAt);
     connect(m_cliCommandsPage, &CliCommandsWidget::cliCommandsChanged, this,
             &MainWindow::rebuildCliCommandShortcuts);
     rebuildCliCommandShortcuts();
+    connectUtilitiesPanel();
+    connectFileProperties();
+}
+
+// The pages' requests become the window's commands on the active table.
+void MainWindow::connectUtilitiesPanel()
+{
+    using U = UtilitiesPanelWidget;
+    UtilitiesPanelWidget* panel = m_utilitiesPanel;
+    connect(panel, &U::refreshFiltersSignal, this, qOverload<>(&MainWindow::commandRefreshFilters));
+    connect(panel, &U::removeAllFiltersSignal, this, qOverload<>(&MainWindow::commandRemoveAllFilters));
+    connect(panel, &U::filterSelectedColumnsSignal, this,
+            qOverload<>(&MainWindow::commandFilterSelectedColumnsWithSelectedCellContents));
+    connect(panel, &U::addFilterSignal, this, qOverload<>(&MainWindow::commandAddFilter));
+    connect(panel, &U::changeFilterLocationSignal, this, &MainWindow::onChangeFilterLocation);
+    connect(panel, &U::editFilterPatternSignal, this, &MainWindow::onEditFilterPattern);
+    connect(panel, &U::duplicateFilterSignal, this, &MainWindow::duplicateFilter);
+    connect(panel, &U::showAllHiddenSignal, this, qOverload<>(&MainWindow::commandShowAllHidden));
+    connect(panel, &U::hideSelectedRowsSignal, this, qOverload<>(&MainWindow::commandHideSelectedRows));
+    connect(panel, &U::hideSelectedColsSignal, this, qOverload<>(&MainWindow::commandHideSelectedColumns));
+    connect(panel, &U::addHiddenRangeSignal, this, [this] { onAddHiddenRangePrompt(); });
+    connect(panel, &U::changeHiddenRangeSignal, this, &MainWindow::onChangeHiddenRange);
+    connect(panel, &U::addCliCommandSignal, this, qOverload<>(&MainWindow::commandAddCliCommand));
+    connect(panel, &U::runCliCommandSignal, this, qOverload<int>(&MainWindow::commandRunCliCommand));
+    connect(panel, &U::editCliCommandSignal, this, [this](int row) { editCliCommandAt(row, -1); });
+    connect(panel, &U::duplicateCliCommandSignal, this, &MainWindow::duplicateCliCommandAt);
+    connect(panel, &U::removeCliCommandSignal, this, &MainWindow::removeCliCommandAt);
+    connect(panel, &U::cliCommandDoubleClickedSignal, this, &MainWindow::editCliCommandAt);
+}
+
+// Each change on the file properties page goes to the pane's current table.
+void MainWindow::connectFileProperties()
+{
+    using F = FilePropertiesWidget;
+    F* page = m_filePropertiesPage;
+    const auto forward = [this, page](auto signal, auto operation) {
+        connect(page, signal, this, [this, operation](auto... values) {
+            if (TableView* table = m_pane->currentTableView())
+                (table->*operation)(values...);
+        });
+    };
+    forward(&F::readOnlyChangedSignal, &TableView::setReadOnlyAndLoad);
+    forward(&F::numHeaderRowsChangedSignal, &TableView::setNumHeaderRowsSlot);
+    forward(&F::numHeaderColsChangedSignal, &TableView::setNumHeaderColsSlot);
+    forward(&F::headerRowsFrozenChangedSignal, &TableView::setFreezeHeaderRowsSlot);
+    forward(&F::headerColsFrozenChangedSignal, &TableView::setFreezeHeaderColsSlot);
+    forward(&F::headerRowsHighlightedChangedSignal, &TableView::setHighlightHeaderRowsSlot);
+    forward(&F::headerColsHighlightedChangedSignal, &TableView::setHighlightHeaderColsSlot);
+    forward(&F::delimiterSaveChangedSignal, &TableView::setDelimiterForSaveSlot);
+    forward(&F::encodingSavedChangedSignal, &TableView::setEncodingForSaveSlot);
+    forward(&F::lineEndingSaveChangedSignal, &TableView::setLineEndingForSaveSlot);
+    forward(&F::parsingStandardSaveChangedSignal, &TableView::setParsingStandardForSaveSlot);
+    forward(&F::renameFileSignal, &TableView::renameFile);
+    forward(&F::moveFileSignal, &TableView::moveFile);
+    forward(&F::reloadFileSignal, &TableView::reloadFile);
+    forward(&F::saveFileSignal, &TableView::saveFile);
+    // The sizing operations take a second flag: the page needs no signal back.
+    const auto sized = [this, page](auto signal, auto operation) {
+        connect(page, signal, this, [this, operation](auto value) {
+            if (TableView* table = m_pane->currentTableView())
+                (table->*operation)(value, false);
+        });
+    };
+    sized(&F::autoFitRowsSignal, &TableView::setAutoFitRowHeight);
+    sized(&F::autoFitColsSignal, &TableView::setAutoFitColWidth);
+    sized(&F::maxRowSizeSignal, &TableView::setMaxRowHeight);
+    sized(&F::maxColSizeSignal, &TableView::setMaxColWidth);
+    sized(&F::firstRowIndexSignal, &TableView::setFirstRowIndex);
+    sized(&F::firstColIndexSignal, &TableView::setFirstColIndex);
+}
+
+void MainWindow::onFilePropertiesChanged()
+{
+    if (m_filePropertiesPage)
+        m_filePropertiesPage->updateFromModel();
+}
+
+void MainWindow::onFiltersChanged()
+{
+    if (m_filterManagerPage)
+        m_filterManagerPage->onFiltersChanged();
 }
 
 BottomPanelWidget* MainWindow::bottomPanelWidget() const
@@ -345,23 +403,22 @@ bool MainWindow::showCliCommandChooser(const QString& prompt, const QString& emp
         showToast(empty_text);
         return false;
     }
-    Launcher* launcher = makePrompt(prompt);
-    std::vector<OptionData> options;
+    PromptChain::Step step;
+    step.prompt = prompt;
     for (size_t i = 0; i < commands.size(); ++i) {
         const CliCommand& command = commands[i];
         OptionData option(command.name.isEmpty() ? QStringLiteral("(No name)") : command.name, command.syntax,
                           QString::number(i));
         option.first_pill = command.shortcut;
-        options.push_back(std::move(option));
+        step.options.push_back(std::move(option));
     }
-    launcher->setOptions(std::move(options));
-    showOneStepPrompt(launcher, [on_answer = std::move(on_answer)](const QString& answer) {
+    // The list is the window's: the chooser needs no table.
+    return PromptChain::askWindow(*this, std::move(step), [on_answer = std::move(on_answer)](const QString& answer) {
         bool number = false;
         const int index = answer.toInt(&number);
         if (number)
             on_answer(index);
     });
-    return true;
 }
 
 void MainWindow::clearCliCommandShortcuts()

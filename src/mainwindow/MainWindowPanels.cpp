@@ -2,7 +2,9 @@
 
 #include "mainwindow/SideBar.h"
 #include "mainwindow/TabBar.h"
+#include "core/ConfigPaths.h"
 #include "panels/BottomPanelWidget.h"
+#include "panels/UtilitiesPanelWidget.h"
 #include "view/PaneView.h"
 #include "view/TableView.h"
 
@@ -19,9 +21,8 @@
 
 // The parts of the workspace that can be shown and hidden: the side bar and the utilities
 // panel at the two ends of the horizontal splitter, the tab bar above the tables and the
-// bottom panel at the foot of the vertical splitter. The utilities panel's pages and the
-// bottom panel's tabs come with later work: until then both are plain containers that show,
-// hide, size and record their settings like the finished parts will.
+// bottom panel at the foot of the vertical splitter. Each records its setting when shown or
+// hidden; the panels' contents are set up in MainWindowPanelPages.cpp.
 
 namespace {
 
@@ -73,14 +74,9 @@ void runPanelAnimation(QVariantAnimation* animation, int from, int to)
 void MainWindow::setupPanels()
 {
     // Three pages: file properties, CLI commands, filter manager.
-    m_utilitiesPanel = new QStackedWidget;
+    m_utilitiesPanel = new UtilitiesPanelWidget(cliCommandsFilePath());
     m_utilitiesPanel->setObjectName(QStringLiteral("utilities_panel"));
     m_utilitiesPanel->setMaximumHeight(10000);
-    for (const char* page : {"file_properties_page", "cli_commands_page", "filter_manager_page"}) {
-        auto* widget = new QWidget;
-        widget->setObjectName(QString::fromLatin1(page));
-        m_utilitiesPanel->addWidget(widget);
-    }
     setupPanelPages();
     m_horizontalSplitter->addWidget(m_utilitiesPanel);
     m_horizontalSplitter->setCollapsible(m_horizontalSplitter->indexOf(m_utilitiesPanel), true);
@@ -117,6 +113,8 @@ void MainWindow::showSideBar(bool show, bool animate)
     if (!target)
         return;
     const int capped = std::min(*target, 2 * width() / 3);
+    if (show && m_activeTable)
+        m_utilitiesPanel->setTableView(m_activeTable);
     if (animate)
         runPanelAnimation(m_sideBarAnimation, current, capped);
     else
@@ -159,8 +157,7 @@ void MainWindow::showUtilitiesPanel(bool show, bool animate)
 void MainWindow::showUtilitiesPanelPage(bool show, int page, bool animate)
 {
     showUtilitiesPanel(show, animate);
-    if (page >= 0 && page < m_utilitiesPanel->count())
-        m_utilitiesPanel->setCurrentIndex(page);
+    m_utilitiesPanel->setCurrentWidget(page);
 }
 
 void MainWindow::showBottomPanel(bool show, bool animate)

@@ -37,17 +37,6 @@ void MainWindow::showPrompt(Launcher* launcher)
     m_pane->setLauncher(launcher);
 }
 
-Launcher* MainWindow::showOneStepPrompt(Launcher* launcher, std::function<void(const QString&)> on_answer)
-{
-    launcher->adjustHeight(0);
-    connect(launcher, &Launcher::launcherResponseSignal, this, [this, on_answer = std::move(on_answer)](QString answer) {
-        m_pane->clearPrevOptionList();
-        on_answer(answer);
-    });
-    showPrompt(launcher);
-    return launcher;
-}
-
 void MainWindow::addBreadcrumb(QObject* answering_launcher, const QString& shown_answer, std::function<void()> reopen)
 {
     // The answering launcher is hidden but alive while its answer is handled.

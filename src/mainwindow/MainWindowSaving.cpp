@@ -226,13 +226,7 @@ bool MainWindow::onDuplicateFilePromptReceived(QString filepath_str)
 
 MainWindow::OverwriteAnswer MainWindow::askOverwrite()
 {
-    Question question;
-    question.text = tr("A file already exists there. Do you want to overwrite it?");
-    question.buttons = {{tr("&Overwrite"), QMessageBox::AcceptRole},
-                        {tr("Do&n't Overwrite"), QMessageBox::DestructiveRole},
-                        {tr("&Cancel"), QMessageBox::RejectRole}};
-    question.defaultButton = 1;
-    switch (askQuestion(this, question)) {
+    switch (::askOverwrite(this)) {
     case 0:
         return OverwriteAnswer::Overwrite;
     case 1:

@@ -1,6 +1,7 @@
 #include "mainwindow/MainWindow.h"
 
 #include "mainwindow/SideBar.h"
+#include "panels/FilePropertiesWidget.h"
 #include "panels/FindResultsWidget.h"
 #include "panels/PreferencesWindow.h"
 #include "view/PaneView.h"
@@ -55,6 +56,8 @@ void MainWindow::propagateSettings(bool theme_changed)
         m_findResults->applySettings(m_settings);
     if (m_preferencesWindow)
         m_preferencesWindow->applySettings(m_settings);
+    if (m_filePropertiesPage)
+        m_filePropertiesPage->applySettings(m_settings);
     if (m_pane)
         m_pane->setSettings(m_settings);
     if (theme_changed)

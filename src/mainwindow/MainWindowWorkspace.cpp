@@ -48,6 +48,17 @@ TableView* MainWindow::makeTableView(Settings settings, TableModel* model, Table
     connect(view, &TableView::renameFileSignal, this, &MainWindow::renameFile);
     connect(view, &TableView::moveFileSignal, this, &MainWindow::moveFile);
     connect(view, &TableView::saveFileSignal, this, &MainWindow::saveFileSlot);
+    // The utilities panel's pages follow the active table only.
+    const auto whenActive = [this, view](void (MainWindow::*slot)()) {
+        return [this, view, slot] {
+            if (view == m_activeTable)
+                (this->*slot)();
+        };
+    };
+    connect(view, &TableView::filePropertiesChangedSignal, this, whenActive(&MainWindow::onFilePropertiesChanged));
+    connect(view, &TableView::concealedChangedSignal, this, whenActive(&MainWindow::onFiltersChanged));
+    connect(view, &TableView::loadFinishedSignal, this, whenActive(&MainWindow::onFilePropertiesChanged));
+    connect(view, &TableView::loadFinishedSignal, this, whenActive(&MainWindow::onFiltersChanged));
     return view;
 }
 

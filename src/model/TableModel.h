@@ -498,6 +498,8 @@ public:
     // The same with the lines' cells in one buffer, cells_per_line each.
     bool restoreLinesRawAt(Axis axis, const std::vector<int>& positions, const std::vector<int>& stored_lines,
                            const CellBytesBuffer& cells, int cells_per_line);
+    // The same from the lines' handles (TableData::storedLineHandles), without saved bytes.
+    bool restoreLinesRawAt(Axis axis, const std::vector<int>& positions, const StoredLineHandles& handles);
     void removeRowsRaw(int raw_row, int count);
     void removeColsRaw(int raw_col, int count);
     // Removes the listed raw lines (ascending) in one pass.

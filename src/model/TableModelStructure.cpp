@@ -136,6 +136,13 @@ bool TableModel::restoreLinesRawAt(Axis axis, const std::vector<int>& positions,
     return table_data.restoreLinesRawAt(axis, positions, stored_lines, cells, cells_per_line);
 }
 
+bool TableModel::restoreLinesRawAt(Axis axis, const std::vector<int>& positions, const StoredLineHandles& handles)
+{
+    if (preview_mode)
+        return false;
+    return table_data.restoreLinesRawAt(axis, positions, handles);
+}
+
 void TableModel::removeRowsRaw(int raw_row, int count)
 {
     if (!preview_mode)

@@ -141,7 +141,7 @@ QString fontChoice(const Setting& setting, const QStringList& families)
 
 } // namespace
 
-SettingsWidget::SettingsWidget(Settings settings, QWidget* parent) : QWidget(parent), m_settings(std::move(settings))
+SettingsWidget::SettingsWidget(Settings settings, QWidget* parent) : SearchablePage(parent), m_settings(std::move(settings))
 {
     setFocusPolicy(Qt::StrongFocus);
     setupUi();
@@ -264,7 +264,7 @@ QTableWidget* SettingsWidget::createSettingsTable(int scope)
     auto* table = new QTableWidget(int(list.size()), 3);
     for (int row = 0; row < int(list.size()); ++row) {
         Setting* setting = list[size_t(row)];
-        auto* label = new QLabel(m_markup.plain(translatedSettingName(*setting)));
+        auto* label = new QLabel(markup().plain(translatedSettingName(*setting)));
         label->setTextFormat(Qt::RichText);
         auto* button = new QPushButton(tr("Default"));
         button->setFlat(true);
@@ -517,7 +517,7 @@ void SettingsWidget::onSearchTextChanged(QString str)
             const QString name = translatedSettingName(*list[size_t(row)]);
             auto* label = qobject_cast<QLabel*>(table->cellWidget(row, kSettingNameColumn));
             if (str.isEmpty()) {
-                label->setText(m_markup.plain(name));
+                label->setText(markup().plain(name));
                 table->setRowHidden(row, false);
                 continue;
             }
@@ -526,7 +526,7 @@ void SettingsWidget::onSearchTextChanged(QString str)
             fuzzyMatch(score, positions, str, name);
             table->setRowHidden(row, score < 0);
             if (score >= 0)
-                label->setText(m_markup.matched(name, positions));
+                label->setText(markup().matched(name, positions));
         }
         fitTableSize(table);
     }
@@ -596,22 +596,8 @@ QPushButton* SettingsWidget::defaultButtonOf(SettingId id) const
     return table ? qobject_cast<QPushButton*>(table->cellWidget(rowOf(id), kSettingDefaultColumn)) : nullptr;
 }
 
-void SettingsWidget::focusInEvent(QFocusEvent* event)
+void SettingsWidget::refreshNames()
 {
-    QWidget::focusInEvent(event);
-    m_searchEdit->setFocus(Qt::OtherFocusReason);
-}
-
-void SettingsWidget::setTextColor(const QColor& color)
-{
-    m_markup.setTextColor(color);
-    if (isVisible() && m_globalTable)
-        onSearchTextChanged(m_searchEdit->text());
-}
-
-void SettingsWidget::setHighlightedTextColor(const QColor& color)
-{
-    m_markup.setHighlightedTextColor(color);
-    if (isVisible() && m_globalTable)
+    if (m_globalTable)
         onSearchTextChanged(m_searchEdit->text());
 }

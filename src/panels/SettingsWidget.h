@@ -1,9 +1,8 @@
 #pragma once
 
-#include "panels/MatchMarkup.h"
+#include "panels/SearchablePage.h"
 #include "settings/Settings.h"
 
-#include <QColor>
 #include <QWidget>
 
 #include <vector>
@@ -12,17 +11,14 @@ class QLineEdit;
 class QPushButton;
 class QScrollArea;
 class QTableWidget;
-class SearchEdit;
 
 // The "Settings" page of the preferences window: the settings the user settings file holds, in
 // a global and a default-table section, each row with the setting's name, an editor chosen by
 // the setting's data type and a "Default" button. Every change is written into the shared
 // Setting record at once and announced; the page reads and writes no file.
-class SettingsWidget : public QWidget
+class SettingsWidget : public SearchablePage
 {
     Q_OBJECT
-    Q_PROPERTY(QColor textColor READ textColor WRITE setTextColor)
-    Q_PROPERTY(QColor highlightedTextColor READ highlightedTextColor WRITE setHighlightedTextColor)
 
 public:
     explicit SettingsWidget(Settings settings, QWidget* parent = nullptr);
@@ -30,14 +26,8 @@ public:
     void applySettings(Settings settings);
     void setPreferenceData(const Settings& settings);
 
-    QColor textColor() const { return m_markup.textColor(); }
-    void setTextColor(const QColor& color);
-    QColor highlightedTextColor() const { return m_markup.highlightedTextColor(); }
-    void setHighlightedTextColor(const QColor& color);
-
     QTableWidget* globalTable() const { return m_globalTable; }
     QTableWidget* defaultTableTable() const { return m_tableTable; }
-    SearchEdit* searchEdit() const { return m_searchEdit; }
     QScrollArea* scrollArea() const { return m_scrollArea; }
     QPushButton* restoreDefaultsButton() const { return m_restoreButton; }
     QPushButton* filePropertiesButton() const { return m_filePropertiesButton; }
@@ -63,7 +53,7 @@ public slots:
     void onSearchTextChanged(QString str);
 
 protected:
-    void focusInEvent(QFocusEvent* event) override;
+    void refreshNames() override;
 
 private:
     void setupUi();
@@ -78,7 +68,6 @@ private:
     Settings m_settings;
     std::vector<Setting*> m_global;
     std::vector<Setting*> m_table;
-    SearchEdit* m_searchEdit = nullptr;
     QTableWidget* m_globalTable = nullptr;
     QTableWidget* m_tableTable = nullptr;
     QLineEdit* m_textEditorEdit = nullptr;
@@ -86,6 +75,5 @@ private:
     QPushButton* m_filePropertiesButton = nullptr;
     QScrollArea* m_scrollArea = nullptr;
     QWidget* m_container = nullptr;
-    MatchMarkup m_markup;
     int m_extraHeight = 0;
 };

@@ -79,7 +79,7 @@ QString normalizedChord(const QString& chord)
 } // namespace
 
 ShortcutsWidget::ShortcutsWidget(Settings settings, const Commands& commands, QWidget* parent)
-    : QWidget(parent), m_commands(commands), m_settings(std::move(settings))
+    : SearchablePage(parent), m_commands(commands), m_settings(std::move(settings))
 {
     setFocusPolicy(Qt::StrongFocus);
     setupUi();
@@ -184,7 +184,7 @@ void ShortcutsWidget::createShortcutsTable()
     m_pendingTexts.resize(rows);
     for (int i = 0; i < rows; ++i) {
         const Command& command = m_commands.commands[size_t(i)];
-        auto* label = new QLabel(m_markup.plain(shortcutCommandName(command.name)));
+        auto* label = new QLabel(markup().plain(shortcutCommandName(command.name)));
         label->setTextFormat(Qt::RichText);
         auto* edit = new QLineEdit(command.shortcut);
         edit->setPlaceholderText(QStringLiteral("(none)"));
@@ -316,7 +316,7 @@ void ShortcutsWidget::onSearchTextChanged(QString str)
         const QString name = shortcutCommandName(commandOfRow(row).name);
         QLabel* label = nameLabel(row);
         if (str.isEmpty()) {
-            label->setText(m_markup.plain(name));
+            label->setText(markup().plain(name));
             m_table->setRowHidden(row, false);
             continue;
         }
@@ -327,7 +327,7 @@ void ShortcutsWidget::onSearchTextChanged(QString str)
             m_table->setRowHidden(row, true);
             continue;
         }
-        label->setText(m_markup.matched(name, positions));
+        label->setText(markup().matched(name, positions));
         m_table->setRowHidden(row, false);
     }
     fitTable();
@@ -353,22 +353,8 @@ void ShortcutsWidget::setPreferenceData(const Settings& settings, const Commands
     }
 }
 
-void ShortcutsWidget::focusInEvent(QFocusEvent* event)
+void ShortcutsWidget::refreshNames()
 {
-    QWidget::focusInEvent(event);
-    m_searchEdit->setFocus(Qt::OtherFocusReason);
-}
-
-void ShortcutsWidget::setTextColor(const QColor& color)
-{
-    m_markup.setTextColor(color);
-    if (isVisible() && m_table)
-        onSearchTextChanged(m_searchEdit->text());
-}
-
-void ShortcutsWidget::setHighlightedTextColor(const QColor& color)
-{
-    m_markup.setHighlightedTextColor(color);
-    if (isVisible() && m_table)
+    if (m_table)
         onSearchTextChanged(m_searchEdit->text());
 }

@@ -1,10 +1,9 @@
 #pragma once
 
-#include "panels/MatchMarkup.h"
+#include "panels/SearchablePage.h"
 #include "commands/Commands.h"
 #include "settings/Settings.h"
 
-#include <QColor>
 #include <QStringList>
 #include <QWidget>
 
@@ -14,17 +13,14 @@ class QPushButton;
 class QScrollArea;
 class QTableWidget;
 class QTimer;
-class SearchEdit;
 
 // The "Keyboard Shortcuts" page of the preferences window: one row per command with its name,
 // its shortcut specification as editable text and a "Default" button. 750 ms after the last
 // change in a row the text is normalised, the command's action takes the new shortcuts and the
 // command is announced; the page writes no file.
-class ShortcutsWidget : public QWidget
+class ShortcutsWidget : public SearchablePage
 {
     Q_OBJECT
-    Q_PROPERTY(QColor textColor READ textColor WRITE setTextColor)
-    Q_PROPERTY(QColor highlightedTextColor READ highlightedTextColor WRITE setHighlightedTextColor)
 
 public:
     static constexpr int kApplyDelayMs = 750;
@@ -38,13 +34,7 @@ public:
     // chords by ", "; an alternative with an invalid chord is dropped. Empty when nothing is valid.
     static QString normalizeShortcutText(const QString& text);
 
-    QColor textColor() const { return m_markup.textColor(); }
-    void setTextColor(const QColor& color);
-    QColor highlightedTextColor() const { return m_markup.highlightedTextColor(); }
-    void setHighlightedTextColor(const QColor& color);
-
     QTableWidget* table() const { return m_table; }
-    SearchEdit* searchEdit() const { return m_searchEdit; }
     QScrollArea* scrollArea() const { return m_scrollArea; }
     QPushButton* restoreDefaultsButton() const { return m_restoreButton; }
     QLineEdit* shortcutEdit(int row) const;
@@ -63,7 +53,7 @@ public slots:
     void onSearchTextChanged(QString str);
 
 protected:
-    void focusInEvent(QFocusEvent* event) override;
+    void refreshNames() override;
 
 private:
     void setupUi();
@@ -75,13 +65,11 @@ private:
 
     Commands m_commands;
     Settings m_settings;
-    SearchEdit* m_searchEdit = nullptr;
     QTableWidget* m_table = nullptr;
     QPushButton* m_restoreButton = nullptr;
     QScrollArea* m_scrollArea = nullptr;
     QWidget* m_container = nullptr;
     std::vector<QTimer*> m_timers;
     QStringList m_pendingTexts;
-    MatchMarkup m_markup;
     int m_extraHeight = 0;
 };

@@ -283,6 +283,7 @@ public:
     void hideEmptyRows() { m_document->hideEmptyRows(); }
     void showHiddenCols() { m_document->showHiddenCols(); }
     void showHiddenRows() { m_document->showHiddenRows(); }
+    void showAllHidden() { m_document->showAllHidden(); }
     void showEmptyCols() { m_document->showEmptyCols(); }
     void showEmptyRows() { m_document->showEmptyRows(); }
     void setHiddenColsEnabled(std::vector<std::pair<int, int>> disabled)

@@ -3,6 +3,7 @@
 #include "widgets/MsgBox.h"
 
 #include <QAbstractButton>
+#include <QCoreApplication>
 #include <QPushButton>
 
 int askQuestion(QWidget* parent, const Question& question)
@@ -25,6 +26,18 @@ int askQuestion(QWidget* parent, const Question& question)
             return int(i);
     }
     return -1;
+}
+
+int askOverwrite(QWidget* parent)
+{
+    const auto tr = [](const char* text) { return QCoreApplication::translate("QuestionBox", text); };
+    Question question;
+    question.text = tr("A file already exists there. Do you want to overwrite it?");
+    question.buttons = {{tr("&Overwrite"), QMessageBox::AcceptRole},
+                        {tr("Do&n't Overwrite"), QMessageBox::DestructiveRole},
+                        {tr("&Cancel"), QMessageBox::RejectRole}};
+    question.defaultButton = 1;
+    return askQuestion(parent, question);
 }
 
 void showMessage(QWidget* parent, const QString& text)

@@ -30,5 +30,9 @@ struct Question
 // Runs the box modally; the index of the clicked button, -1 when it closed without one.
 int askQuestion(QWidget* parent, const Question& question);
 
+// "A file already exists there. Do you want to overwrite it?" with "&Overwrite" (0),
+// "Do&n't Overwrite" (1, the default) and "&Cancel" (2); -1 when it closed without one.
+int askOverwrite(QWidget* parent);
+
 // A box with the text and one OK button.
 void showMessage(QWidget* parent, const QString& text);

@@ -205,6 +205,51 @@ private slots:
         QVERIFY(!foreign.isAccepted());
     }
 
+    // A row dropped on another list moves there through the panel's drop handling; the drop
+    // names no source (as a drop from another window does not), so the list that started the
+    // drag stands in. Something else dropped changes nothing.
+    void dropMovesRowsBetweenLists()
+    {
+        auto table = charttest::loadTable(charttest::xyzGrid());
+        ChartControlsWidget panel(table.model.get(), nullptr);
+        panel.setConfiguration(scatterOf(0, {1, 2}));
+        panel.resize(900, 500);
+        panel.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&panel));
+        auto* overlay = qobject_cast<OverlayWidget*>(panel.control(QStringLiteral("Overlay")));
+        QVERIFY(overlay);
+        QSignalSpy spy(&panel, &ChartControlsWidget::configChangedSignal);
+        emit panel.yList()->dragStartedSignal(QStringLiteral("Z"));
+        QVERIFY(overlay->isVisible());
+        QCOMPARE(overlay->dragText, QStringLiteral("Z"));
+        QMimeData data;
+        data.setData(QLatin1String(kColumnListMime), "1");
+        QDropEvent onX(QPointF(5, 5), Qt::MoveAction, &data, Qt::LeftButton, Qt::NoModifier);
+        QVERIFY(!onX.source());
+        emit panel.xList()->itemDroppedSignal(&onX);
+        QVERIFY(onX.isAccepted());
+        QVERIFY(overlay->isHidden());
+        // The X list holds one column: the one it held goes to the end of the Y list.
+        QCOMPARE(panel.xList()->item(0, 1)->text(), QStringLiteral("Z"));
+        QCOMPARE(panel.yList()->rowCount(), 2);
+        QCOMPARE(panel.yList()->item(1, 1)->text(), QStringLiteral("X"));
+        auto [c, recompute] = lastChange(spy);
+        QCOMPARE(c.x_column, 2);
+        QCOMPARE(c.y_columns, (std::vector<int>{1, 0}));
+        QVERIFY(recompute);
+
+        spy.clear();
+        emit panel.yList()->dragStartedSignal(QStringLiteral("Y"));
+        QMimeData other;
+        other.setText(QStringLiteral("1"));
+        QDropEvent foreign(QPointF(5, 5), Qt::MoveAction, &other, Qt::LeftButton, Qt::NoModifier);
+        emit panel.xList()->itemDroppedSignal(&foreign);
+        QVERIFY(!foreign.isAccepted());
+        QVERIFY(overlay->isHidden());
+        QCOMPARE(spy.count(), 0);
+        QCOMPARE(panel.xList()->item(0, 1)->text(), QStringLiteral("Z"));
+    }
+
     void spinBoxTexts()
     {
         SignificantFigureSpinBox spin;

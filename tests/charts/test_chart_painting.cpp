@@ -338,8 +338,9 @@ private slots:
     void scatterPictureIndependentOfPointOrder()
     {
         // Points arrive sorted by X from the tab, in any order from other callers: both give
-        // the same picture, with few dots and with enough to be composed in bands.
-        for (const int n : {12, 40000}) {
+        // the same picture, with few dots, with enough to be composed in bands, and with enough
+        // to be counted in parts on threads of their own.
+        for (const int n : {12, 40000, 250000}) {
             std::vector<std::pair<float, float>> points;
             std::uint32_t seed = 7;
             const auto next = [&] { return float((seed = seed * 1664525u + 1013904223u) >> 8) / float(1 << 24); };

@@ -11,6 +11,11 @@
 #include <QPainter>
 #include <QTest>
 
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+#include <limits>
+
 using charttest::loadTable;
 using charttest::selectColumns;
 
@@ -194,6 +199,57 @@ private slots:
             QVERIFY(values[i] == read[i] || (std::isnan(values[i]) && std::isnan(read[i])));
         // The build reads the text as it is: a padded number is not one there.
         QVERIFY(std::isnan(values[1]));
+    }
+
+    // The points gathered from the columns are ordered as a stable sort by X orders them (-0
+    // before +0), on one thread and in parts on several, from all rows or from a list of them.
+    void gatherOrdersAsAStableSort()
+    {
+        for (const int n : {50, 300000}) {
+            std::uint32_t seed = 11;
+            const auto next = [&] { return (seed = seed * 1664525u + 1013904223u) >> 8; };
+            const std::size_t count = std::size_t(n);
+            std::vector<float> x(count), y(count), z(count);
+            for (int i = 0; i < n; ++i) {
+                x[std::size_t(i)] = float(int(next() % 2000)) / 8 - 120; // many repeats, both signs
+                y[std::size_t(i)] = float(i);
+                z[std::size_t(i)] = float(-i);
+            }
+            x[3] = std::numeric_limits<float>::infinity();
+            x[5] = -std::numeric_limits<float>::infinity();
+            x[7] = 0.0f;
+            x[9] = -0.0f;
+            x[std::size_t(n - 1)] = -1e30f;
+            std::vector<int> rows;
+            for (int i = 0; i < n; ++i)
+                if (i % 3 != 1)
+                    rows.push_back(i);
+            const std::vector<int>* const lists[] = {nullptr, &rows};
+            for (const std::vector<int>* list : lists) {
+                std::vector<int> order = list ? *list : std::vector<int>();
+                if (!list)
+                    for (int i = 0; i < n; ++i)
+                        order.push_back(i);
+                std::stable_sort(order.begin(), order.end(), [&](int a, int b) {
+                    const float p = x[std::size_t(a)], q = x[std::size_t(b)];
+                    return p < q || (p == q && std::signbit(p) && !std::signbit(q));
+                });
+                std::vector<float> xs;
+                std::vector<std::vector<float>> series;
+                gatherSortedByX(x, list, {&y, &z}, xs, series);
+                QCOMPARE(xs.size(), order.size());
+                QCOMPARE(series.size(), std::size_t(2));
+                bool same = true;
+                for (std::size_t k = 0; k < order.size() && same; ++k) {
+                    const std::size_t r = std::size_t(order[k]);
+                    same = std::memcmp(&xs[k], &x[r], sizeof(float)) == 0 && series[0][k] == y[r] &&
+                           series[1][k] == z[r];
+                    if (!same)
+                        qWarning("n %d, place %zu: row %zu expected", n, k, r);
+                }
+                QVERIFY(same);
+            }
+        }
     }
 
     void commaDecimalTable()

@@ -31,8 +31,9 @@ AppendedTable appendedTable(EditableDataContainer& store)
 
 } // namespace
 
-// Rows appended as one run of moved cells read back as if they had been inserted one by one,
-// after existing rows, with a reordered row or column map, and through TableData's counts.
+// Rows appended as one run of moved cells (or of views) read back as if they had been inserted
+// one by one, after existing rows, with a reordered row or column map, and through TableData's
+// counts; rows a reader has emptied give back their memory without touching the others.
 class TestAppendRows : public QObject
 {
     Q_OBJECT
@@ -65,6 +66,44 @@ private slots:
         std::vector<CharVec> cells = cellsOf({"1", "2", "3"});
         store.appendRowsMoved(cells, 3);
         QCOMPARE(appendedTable(store), AppendedTable({{"1", "2", "3"}}));
+    }
+
+    void rowsGivenAsViewsReadBack()
+    {
+        // Views of cells kept elsewhere pack as moved cells do; a cell larger than a block gets
+        // a block of its own, and later rows go on after it.
+        const QByteArray large(3 << 20, 'L');
+        const std::string_view views[] = {"a", "", "", "", std::string_view(large.constData(), std::size_t(large.size())),
+                                          "b"};
+        EditableDataContainer store;
+        store.appendRowViews(views, 3, 2);
+        QCOMPARE(appendedTable(store), AppendedTable({{"a", ""}, {"", ""}, {large, "b"}}));
+        TableData table;
+        QVERIFY(table.appendRowViews(views, 3, 2));
+        QCOMPARE(table.numRawRows(), 3);
+        QCOMPARE(table.getDataRaw(2, 1).toString(), QStringLiteral("b"));
+    }
+
+    void emptiedRowsGiveBackTheirBlocks()
+    {
+        // Rows 0-2 share a block, row 3 (too large for the rest of it) has one of its own. A
+        // block goes back only with the last of its rows; the others read on untouched, and the
+        // store takes new rows and edits after it.
+        const QByteArray big(1536 << 10, 'B');
+        const std::string_view bigView(big.constData(), std::size_t(big.size()));
+        const std::string_view views[] = {"r0", bigView, "r2", bigView};
+        EditableDataContainer store;
+        store.appendRowViews(views, 4, 1);
+        store.emptyRows({1});
+        QCOMPARE(appendedTable(store), AppendedTable({{"r0"}, {""}, {"r2"}, {big}}));
+        store.emptyRows({0, 2});
+        QCOMPARE(appendedTable(store), AppendedTable({{""}, {""}, {""}, {big}}));
+        QCOMPARE(store.rowCount(), 4);
+        store.emptyRows({3}); // the block new rows were going to
+        const std::string_view more[] = {"r4"};
+        store.appendRowViews(more, 1, 1);
+        store.setCell(0, 0, support::toCharVec("edited"));
+        QCOMPARE(appendedTable(store), AppendedTable({{"edited"}, {""}, {""}, {""}, {"r4"}}));
     }
 
     void tableDataCountsFollow()

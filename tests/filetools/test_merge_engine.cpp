@@ -70,6 +70,24 @@ std::vector<EngineCase> engineCases()
          {{QStringLiteral("a.csv"), "k,v\nabc,1\nABC,2\nabd,3\n"}, {QStringLiteral("b.csv"), "k\n"}},
          {QStringLiteral("k")}, [](MergeFilesConfig& c) { c.row_order = MergeRowOrder::Descending; },
          {"k;a.v", "abd;3", "?", "?"}},
+        {"keys longer than eight bytes order past their first bytes, a shorter key first",
+         {{QStringLiteral("a.csv"), "k,v\ncustomer-9,a\nCustomer-1,b\ncustomer-10,c\n"},
+          {QStringLiteral("b.csv"), "k,w\ncustomer-10,x\n"}},
+         {QStringLiteral("k")}, [](MergeFilesConfig& c) { c.row_order = MergeRowOrder::Ascending; },
+         {"k;a.v;b.w", "Customer-1;b;", "customer-10;c;x", "customer-9;a;"}},
+        {"a part that ends first sorts first, whatever follows it",
+         {{QStringLiteral("a.csv"), "p,q,v\nabc,a,1\nab,z,2\nAB,y,3\n"}, {QStringLiteral("b.csv"), "p,q,w\n"}},
+         {QStringLiteral("p"), QStringLiteral("q")}, [](MergeFilesConfig& c) { c.row_order = MergeRowOrder::Ascending; },
+         {"p;q;a.v;b.w", "AB;y;3;", "ab;z;2;", "abc;a;1;"}},
+        {"a key beyond ASCII orders among the others by its text",
+         {{QStringLiteral("a.csv"), "k,v\n\xc3\xa9,1\nf,2\ne,3\n"}, {QStringLiteral("b.csv"), "k,w\nf,x\n"}},
+         {QStringLiteral("k")}, [](MergeFilesConfig& c) { c.row_order = MergeRowOrder::Descending; },
+         {"k;a.v;b.w", QStringLiteral("\u00e9;1;"), "f;2;x", "e;3;"}},
+        {"a byte-order mark, a line break and doubled quotes in cells, a key one file lacks",
+         {{QStringLiteral("a.csv"), "\xef\xbb\xbfid,v\n1,\"line\nbreak\"\n2,\"say \"\"hi\"\"\"\n"},
+          {QStringLiteral("b.csv"), "id,w\n3,y\n2,x\n"}},
+         {QStringLiteral("id")}, [](MergeFilesConfig& c) { c.row_order = MergeRowOrder::Ascending; },
+         {"id;a.v;b.w", "1;line\nbreak;", "2;say \"hi\";x", "3;;y"}},
         {"the first row of a key wins within a file",
          {{QStringLiteral("a.csv"), "k,v\n1,first\n1,second\n"}, {QStringLiteral("b.csv"), "k,w\n1,x\n"}},
          {QStringLiteral("k")}, {}, {"k;a.v;b.w", "1;first;x"}},
@@ -225,6 +243,39 @@ private slots:
         const QStringList rows = rowsOf(*model);
         QCOMPARE(QSet<QString>({firstCell(rows[2]), firstCell(rows[3])}),
                  QSet<QString>({QStringLiteral("abc"), QStringLiteral("ABC")}));
+    }
+
+    void filesOfManyBlocksKeepEveryRow()
+    {
+        // Sources of several megabytes, one in key order and one reversed, so that the rows
+        // the result has taken are dropped from the sources block by block while it grows.
+        QTemporaryDir dir;
+        constexpr int kRows = 60000;
+        QByteArray a = "id,text\n";
+        QByteArray b = "id,note\n";
+        for (int i = 0; i < kRows; ++i) {
+            const QByteArray key = QByteArray::number(i).rightJustified(6, '0');
+            a += key + ",\"first, " + key + ", and a little more text to fill the blocks\"\n";
+            b += QByteArray::number(kRows - 1 - i).rightJustified(6, '0') + ",second " +
+                 QByteArray::number(kRows - 1 - i) + " with its own padding text as well\n";
+        }
+        MergeFilesConfig config;
+        config.key_columns = {QStringLiteral("id")};
+        config.row_order = MergeRowOrder::Ascending;
+        config.sources = {sourceFor(writeFixture(dir, QStringLiteral("a.csv"), a)),
+                          sourceFor(writeFixture(dir, QStringLiteral("b.csv"), b))};
+        const MergeFilesResult result = MergeFilesExecutor::execute(config, false, {});
+        std::unique_ptr<TableModel> model(result.model);
+        QVERIFY2(model, qPrintable(result.error_message));
+        const QStringList rows = rowsOf(*model);
+        QCOMPARE(rows.size(), kRows + 1);
+        for (const int i : {0, 1, kRows / 2, kRows - 1}) {
+            const QString key = QString::number(i).rightJustified(6, QLatin1Char('0'));
+            QCOMPARE(rows[i + 1], QStringLiteral("%1;first, %1, and a little more text to fill the blocks;"
+                                                 "second %2 with its own padding text as well")
+                                      .arg(key)
+                                      .arg(i));
+        }
     }
 
     void unreadableFileIsReported()

@@ -1,6 +1,7 @@
 #include "mainwindow/MainWindow.h"
 #include "mainwindow/SideBar.h"
 #include "mainwindow/TabBar.h"
+#include "panels/UtilitiesPanelWidget.h"
 #include "support/FakeTranslator.h"
 #include "view/PaneView.h"
 #include "view/TableView.h"

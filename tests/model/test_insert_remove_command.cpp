@@ -4,6 +4,7 @@
 #include "core/FilterPattern.h"
 #include "model/undo/InsertLinesCommand.h"
 #include "model/undo/RemoveLinesCommand.h"
+#include "model/undo/SetModelDataCommand.h"
 
 #include <QTemporaryDir>
 #include <QUndoStack>
@@ -235,7 +236,8 @@ private slots:
     }
 
     // Hundreds of scattered rows (line mode) and of consecutive rows (block mode) both undo to
-    // the identical file; the removed lines' cells are kept in one buffer, three per line.
+    // the identical file; the removed rows are kept as handles to their stored lines, no cell
+    // is copied.
     void manyRowsUndoExactly_data()
     {
         QTest::addColumn<int>("step");
@@ -258,8 +260,10 @@ private slots:
         UndoPushProtocol pusher(&stack, &model);
         auto* command = new RemoveRowsCommand(&model, RangeVector(), rows, false);
         QCOMPARE(command->blockMode, step == 1);
-        QCOMPARE(command->savedCellsPerLine, 3);
-        QCOMPARE(command->savedCells.count(), std::size_t(250 * 3));
+        QVERIFY(command->keptAsHandles);
+        QCOMPARE(command->handles.lines.size(), std::size_t(250));
+        QCOMPARE(command->handles.across.size(), std::size_t(3));
+        QCOMPARE(command->savedCells.count(), std::size_t(0));
         const auto trip = undotest::roundTrip(model, pusher, command);
         QG_VERIFY_ROUNDTRIP(trip);
         QCOMPARE(trip.afterRedo.rawRows, 350);
@@ -285,6 +289,68 @@ private slots:
         model.removeLinesRawAt(Axis::Row, {4});
         QVERIFY(model.restoreLinesRawAt(Axis::Row, {4}, {-1}, saved[0], int(cells.size())));
         QCOMPARE(undotest::captureState(model).saved, before);
+    }
+
+    // Rows kept as handles come back exactly around edits of their neighbours: a longer text
+    // (the packed row is written again elsewhere), a shorter one (rewritten in place) and an
+    // inserted column; undo gives the file back, redo the edited one.
+    void removedRowsSurviveNeighbourEdits()
+    {
+        TableModel model;
+        QVERIFY(load(model));
+        QUndoStack stack;
+        UndoPushProtocol pusher(&stack, &model);
+        const QByteArray before = undotest::captureState(model).saved;
+        auto* removal = new RemoveRowsCommand(&model, RangeVector(), std::vector<int>{2, 3, 7}, false);
+        QVERIFY(removal->keptAsHandles);
+        QVERIFY(pusher.push(removal));
+        // Model rows 1 and 2 were raw rows 1 and 4, the neighbours of the removed block.
+        QVERIFY(pusher.push(new SetModelDataCommand(
+            &model, RangeVector({cellWith(2, 1, QStringLiteral("a much longer text than before"))}), false, true)));
+        QVERIFY(pusher.push(new SetModelDataCommand(&model, RangeVector({cellWith(1, 3, QStringLiteral("s"))}), false,
+                                                    true)));
+        QVERIFY(pusher.push(new InsertColsCommand(&model, RangeVector({colRange(2)}), 1, true, false)));
+        const QByteArray edited = undotest::captureState(model).saved;
+        for (int i = 0; i < 4; ++i)
+            pusher.undo();
+        QCOMPARE(undotest::captureState(model).saved, before);
+        for (int i = 0; i < 4; ++i)
+            pusher.redo();
+        QCOMPARE(undotest::captureState(model).saved, edited);
+        for (int i = 0; i < 4; ++i)
+            pusher.undo();
+        QCOMPARE(undotest::captureState(model).saved, before);
+    }
+
+    // A row restored from its handles after its columns became other stored lines (column 1
+    // removed and put back as a copy) takes each cell from where it was stored. A transposed
+    // table's rows are stored columns: they are copied, not kept as handles.
+    void handlesFollowChangedColumns()
+    {
+        TableModel model;
+        QVERIFY(load(model));
+        const QByteArray before = undotest::captureState(model).saved;
+        StoredLineHandles handles;
+        QVERIFY(model.tableData().storedLineHandles(Axis::Row, {4}, handles));
+        model.removeLinesRawAt(Axis::Row, {4});
+        std::vector<CharVec> column;
+        model.readLineCells(Axis::Column, 1, column);
+        model.removeLinesRawAt(Axis::Column, {1});
+        QVERIFY(model.insertLinesFromDataAt(Axis::Column, {1}, {column}));
+        QVERIFY(model.tableData().storedLineOf(Axis::Column, 1) != handles.across[1]);
+        QVERIFY(model.restoreLinesRawAt(Axis::Row, {4}, handles));
+        QCOMPARE(undotest::captureState(model).saved, before);
+
+        model.toggleTranspose();
+        QVERIFY(!model.tableData().storedLineHandles(Axis::Row, {4}, handles));
+        QVERIFY(model.tableData().storedLineHandles(Axis::Column, {4}, handles));
+        QUndoStack stack;
+        UndoPushProtocol pusher(&stack, &model);
+        auto* copying = new RemoveRowsCommand(&model, RangeVector(), std::vector<int>{1, 3}, false);
+        QVERIFY(!copying->keptAsHandles);
+        QCOMPARE(copying->savedCells.count(), std::size_t(2 * 12));
+        const auto trip = undotest::roundTrip(model, pusher, copying);
+        QG_VERIFY_ROUNDTRIP(trip);
     }
 
     // Removing a column, then a row, and undoing both brings every cell back where it was

@@ -10,17 +10,6 @@
 
 using namespace modeltest;
 
-namespace {
-
-Range cellWith(int row, int col, const QString& text)
-{
-    Range r(row, col, IndexModel);
-    r.value = text;
-    return r;
-}
-
-} // namespace
-
 class TestSetModelDataCommand : public QObject
 {
     Q_OBJECT

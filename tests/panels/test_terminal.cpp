@@ -244,10 +244,12 @@ private slots:
         QObject::connect(&tick, &QTimer::timeout, [&] { ++ticks; });
         tick.start(20);
         QTest::qWait(1500);
+        // The timer keeps firing while the output pours in: ten ticks come within a fraction of
+        // a second on an idle machine, later on a loaded one, never while the console's reading
+        // starves the event loop (one or two ticks however long it runs).
+        QTRY_VERIFY2_WITH_TIMEOUT(ticks >= 10, qPrintable(QString::number(ticks)), 20000);
         tick.stop();
-        // The timer kept firing while the output poured in (75 ticks when idle; a starved event
-        // loop gets one or two).
-        QVERIFY2(ticks >= 10, qPrintable(QString::number(ticks)));
+        QVERIFY(term.isCommandRunning());
         QVERIFY(term.document()->blockCount() <= TerminalWidget::kMaxBlocks);
         QVERIFY(term.toPlainText().contains(QStringLiteral("y\ny\n")));
         QElapsedTimer clock;

@@ -109,6 +109,14 @@ inline FilterData columnFilter(int col, const QString& pattern, bool caseSensiti
 inline Range rowRange(int row) { return Range(row, RangeKind::Row, IndexModel); }
 inline Range colRange(int col) { return Range(col, RangeKind::Column, IndexModel); }
 
+// A model cell carrying the text to write there.
+inline Range cellWith(int row, int col, const QString& text)
+{
+    Range r(row, col, IndexModel);
+    r.value = text;
+    return r;
+}
+
 // The rows the data layer holds as hidden.
 inline std::vector<int> dataHiddenRows(const TableModel& model)
 {

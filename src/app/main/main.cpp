@@ -17,5 +17,7 @@ int main(int argc, char* argv[])
     scheduleScreenshotPrompt();
     scheduleScreenshotAnalysis();
     scheduleScreenshotMerge();
+    scheduleScreenshotPanels();
+    scheduleScreenshotPreferences();
     return app.exec();
 }

@@ -44,11 +44,15 @@ void RemoveLinesCommand::prepare()
     lines.erase(std::unique(lines.begin(), lines.end()), lines.end());
     removedCount = int(lines.size());
 
-    storedLines.resize(lines.size());
-    for (std::size_t k = 0; k < lines.size(); ++k)
-        storedLines[k] = model->tableData().storedLineOf(m_axis, lines[k]);
-    savedCellsPerLine = model->tableData().appendLineCells(m_axis, lines, savedCells);
-    savedCells.shrink();
+    // Copying a million rows' cells costs more than finding them; their stored lines suffice.
+    keptAsHandles = model->tableData().storedLineHandles(m_axis, lines, handles);
+    if (!keptAsHandles) {
+        storedLines.resize(lines.size());
+        for (std::size_t k = 0; k < lines.size(); ++k)
+            storedLines[k] = model->tableData().storedLineOf(m_axis, lines[k]);
+        savedCellsPerLine = model->tableData().appendLineCells(m_axis, lines, savedCells);
+        savedCells.shrink();
+    }
 
     listsBefore = model->lineLists(m_axis);
     const std::vector<int>& removed = lines;
@@ -92,7 +96,10 @@ void RemoveLinesCommand::redo()
 void RemoveLinesCommand::undo()
 {
     const bool rows = m_axis == Axis::Row;
-    model->restoreLinesRawAt(m_axis, lines, storedLines, savedCells, savedCellsPerLine);
+    if (keptAsHandles)
+        model->restoreLinesRawAt(m_axis, lines, handles);
+    else
+        model->restoreLinesRawAt(m_axis, lines, storedLines, savedCells, savedCellsPerLine);
     model->notifyLinesInsertedAtEnd(m_axis, removedCount);
     model->setLineLists(m_axis, listsBefore);
     model->setFilters(listsBefore.filters, reapplyFilters, false);

@@ -7,8 +7,9 @@
 #include <utility>
 #include <vector>
 
-// Removes rows (columns) and keeps their cells as stored bytes, all lines in one buffer, so that
-// undo puts them back byte for byte. Removal is one pass over the data layer and undo one
+// Removes rows (columns) so that undo puts them back byte for byte: rows of the in-memory store
+// are kept as handles to their stored lines (no cell is copied), other lines as their cells'
+// stored bytes, all lines in one buffer. Removal is one pass over the data layer and undo one
 // merging insert, whatever the number of runs; the stored raw-index lists follow.
 class RemoveLinesCommand : public TableUndoCommand
 {
@@ -28,10 +29,13 @@ public:
     bool blockMode = true;
     std::vector<int> lines;
     std::vector<std::pair<int, int>> blocks;
-    // The removed lines' cells, line after line, savedCellsPerLine each.
+    // The removed lines as handles where the data layer gives them (then nothing is saved below).
+    StoredLineHandles handles;
+    bool keptAsHandles = false;
+    // Otherwise the removed lines' cells, line after line, savedCellsPerLine each, and the
+    // store's line behind each removed line, pointed at again by undo.
     CellBytesBuffer savedCells;
     int savedCellsPerLine = 0;
-    // The store's line behind each removed line, pointed at again by undo.
     std::vector<int> storedLines;
     int removedCount = 0;
     TableModel::LineLists listsBefore;

@@ -1,0 +1,179 @@
+#include "panels/UtilitiesPanelWidget.h"
+
+#include "panels/CliCommandsWidget.h"
+#include "panels/FilePropertiesWidget.h"
+#include "panels/FilterManagerWidget.h"
+#include "panels/PanelIcons.h"
+#include "view/TableView.h"
+
+#include <QButtonGroup>
+#include <QEvent>
+#include <QHBoxLayout>
+#include <QStackedWidget>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+namespace {
+
+// Per page: the button's name, its tooltip and its image.
+struct PageButton
+{
+    const char* name;
+    const char* tooltip;
+    const char* image;
+};
+const PageButton kPageButtons[] = {
+    {"Properties", QT_TRANSLATE_NOOP("UtilitiesPanelWidget", "File Properties"), ":images/File Properties - %1.png"},
+    {"CLI", QT_TRANSLATE_NOOP("UtilitiesPanelWidget", "CLI Commands"), ":images/CLI Commands - %1.png"},
+    {"Filter", QT_TRANSLATE_NOOP("UtilitiesPanelWidget", "Filter Manager"), ":images/Filter Manager - %1.png"},
+};
+
+} // namespace
+
+UtilitiesPanelWidget::UtilitiesPanelWidget(const QString& cli_commands_path, QWidget* parent)
+    : QWidget(parent)
+{
+    setupUi(cli_commands_path);
+}
+
+QToolButton* UtilitiesPanelWidget::makePageButton(const QString& name, const QString& tooltip, int id)
+{
+    auto* button = new QToolButton(this);
+    button->setIconSize(QSize(m_iconSize, m_iconSize));
+    button->setCheckable(true);
+    button->setToolTip(tooltip);
+    button->setObjectName(name.toLower() + QStringLiteral("_button"));
+    button->setChecked(id == FilePropertiesPage);
+    return button;
+}
+
+void UtilitiesPanelWidget::setupUi(const QString& cli_commands_path)
+{
+    m_fileProperties = new FilePropertiesWidget(this);
+    m_cliCommands = new CliCommandsWidget(cli_commands_path, this);
+    m_filterManager = new FilterManagerWidget(this);
+    m_fileProperties->setObjectName(QStringLiteral("file_properties_page"));
+    m_cliCommands->setObjectName(QStringLiteral("cli_commands_page"));
+    m_filterManager->setObjectName(QStringLiteral("filter_manager_page"));
+
+    auto* layout = new QHBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    m_stack = new QStackedWidget(this);
+    m_stack->addWidget(m_fileProperties);
+    m_stack->addWidget(m_cliCommands);
+    m_stack->addWidget(m_filterManager);
+    layout->addWidget(m_stack, 1);
+
+    m_buttonGroup = new QButtonGroup(this);
+    m_buttonGroup->setExclusive(true);
+    auto* buttons = new QVBoxLayout;
+    buttons->setSpacing(5);
+    buttons->setAlignment(Qt::AlignTop);
+    buttons->setContentsMargins(5, 10, 5, 0);
+    for (int id = 0; id < 3; ++id) {
+        QToolButton* button = makePageButton(QString::fromLatin1(kPageButtons[id].name), tr(kPageButtons[id].tooltip), id);
+        m_buttons << button;
+        m_buttonGroup->addButton(button, id);
+        buttons->addWidget(button);
+    }
+    buttons->addStretch(1);
+    layout->addLayout(buttons);
+    updateIcons();
+    connect(m_buttonGroup, &QButtonGroup::idClicked, this, &UtilitiesPanelWidget::switchToWidget);
+    relaySignals();
+}
+
+void UtilitiesPanelWidget::relaySignals()
+{
+    using U = UtilitiesPanelWidget;
+    using F = FilterManagerWidget;
+    using C = CliCommandsWidget;
+    connect(m_filterManager, &F::refreshFiltersSignal, this, &U::refreshFiltersSignal);
+    connect(m_filterManager, &F::removeAllFiltersSignal, this, &U::removeAllFiltersSignal);
+    connect(m_filterManager, &F::filterSelectedColumnsSignal, this, &U::filterSelectedColumnsSignal);
+    connect(m_filterManager, &F::addFilterSignal, this, &U::addFilterSignal);
+    connect(m_filterManager, &F::changeFilterLocationSignal, this, &U::changeFilterLocationSignal);
+    connect(m_filterManager, &F::editFilterPatternSignal, this, &U::editFilterPatternSignal);
+    connect(m_filterManager, &F::duplicateFilterSignal, this, &U::duplicateFilterSignal);
+    connect(m_filterManager, &F::showAllHiddenSignal, this, &U::showAllHiddenSignal);
+    connect(m_filterManager, &F::hideSelectedRowsSignal, this, &U::hideSelectedRowsSignal);
+    connect(m_filterManager, &F::hideSelectedColsSignal, this, &U::hideSelectedColsSignal);
+    connect(m_filterManager, &F::addHiddenRangeSignal, this, &U::addHiddenRangeSignal);
+    connect(m_filterManager, &F::changeHiddenRangeSignal, this, &U::changeHiddenRangeSignal);
+    connect(m_cliCommands, &C::addCliCommandPressed, this, &U::addCliCommandSignal);
+    connect(m_cliCommands, &C::runCliCommandPressed, this, &U::runCliCommandSignal);
+    connect(m_cliCommands, &C::editCliCommandPressed, this, &U::editCliCommandSignal);
+    connect(m_cliCommands, &C::duplicateCliCommandPressed, this, &U::duplicateCliCommandSignal);
+    connect(m_cliCommands, &C::removeCliCommandPressed, this, &U::removeCliCommandSignal);
+    connect(m_cliCommands, &C::cliCommandDoubleClicked, this, &U::cliCommandDoubleClickedSignal);
+}
+
+QToolButton* UtilitiesPanelWidget::pageButton(int index) const
+{
+    return m_buttons.value(index);
+}
+
+void UtilitiesPanelWidget::setTableView(TableView* view)
+{
+    if (!view)
+        return;
+    m_view = view;
+    m_fileProperties->setTableView(view);
+    m_filterManager->setTableView(view);
+    m_cliCommands->setTableView(view);
+}
+
+TableView* UtilitiesPanelWidget::tableView() const
+{
+    return m_view;
+}
+
+void UtilitiesPanelWidget::setCurrentWidget(int index)
+{
+    if (index < 0 || index >= m_stack->count())
+        return;
+    m_stack->setCurrentIndex(index);
+    // The checked button names the page shown, however it was opened.
+    if (QToolButton* button = pageButton(index))
+        button->setChecked(true);
+}
+
+int UtilitiesPanelWidget::currentIndex() const
+{
+    return m_stack->currentIndex();
+}
+
+void UtilitiesPanelWidget::switchToWidget(int index)
+{
+    if (index >= 0 && index < m_stack->count())
+        m_stack->setCurrentIndex(index);
+}
+
+void UtilitiesPanelWidget::retranslate()
+{
+    for (int id = 0; id < m_buttons.size(); ++id)
+        m_buttons[id]->setToolTip(tr(kPageButtons[id].tooltip));
+    m_fileProperties->retranslate();
+    m_filterManager->retranslate();
+}
+
+void UtilitiesPanelWidget::changeEvent(QEvent* event)
+{
+    if (event->type() == QEvent::LanguageChange)
+        retranslate();
+    QWidget::changeEvent(event);
+}
+
+void UtilitiesPanelWidget::setIconColor(QColor color)
+{
+    m_iconColor = color;
+    updateIcons();
+    emit iconColorChanged(color);
+}
+
+void UtilitiesPanelWidget::updateIcons()
+{
+    for (int id = 0; id < m_buttons.size(); ++id)
+        m_buttons[id]->setIcon(themedIcon(QString::fromLatin1(kPageButtons[id].image), m_iconColor));
+}
