@@ -5,6 +5,8 @@
 #include <QColor>
 #include <QWidget>
 
+class QLayout;
+class QScrollArea;
 class SearchEdit;
 
 // A preferences page of names with a search field on top: focus goes to the search field, and
@@ -29,6 +31,9 @@ protected:
     // Shows the names again with the current search and colours (once the page is built).
     virtual void refreshNames() = 0;
     const MatchMarkup& markup() const { return m_markup; }
+    // Lays the page out: the search field over the scroll area, which shows column at its
+    // natural width on the left. Returns the scrolled widget.
+    QWidget* layOutPage(QLayout* column, QScrollArea* scrollArea);
 
     SearchEdit* m_searchEdit = nullptr;
 

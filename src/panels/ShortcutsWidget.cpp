@@ -151,18 +151,7 @@ void ShortcutsWidget::setupUi()
     buttonRow->addStretch();
     column->addLayout(buttonRow);
 
-    m_container = new QWidget;
-    auto* outer = new QHBoxLayout(m_container);
-    outer->addLayout(column);
-    outer->addStretch();
-    m_scrollArea->setWidget(m_container);
-    m_scrollArea->setWidgetResizable(true);
-
-    auto* layout = new QVBoxLayout(this);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->addSpacing(10);
-    layout->addWidget(m_searchEdit);
-    layout->addWidget(m_scrollArea, 1);
+    m_container = layOutPage(column, m_scrollArea);
 
     m_extraHeight = m_container->sizeHint().height() - m_table->height();
 }
