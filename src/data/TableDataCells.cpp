@@ -90,10 +90,13 @@ namespace {
 
 // The first maxChars UTF-16 units of bytesToString(bytes), decoded from the bytes of its
 // beginning only: no encoding spends more than four bytes on a unit, and a character cut at the
-// end of those bytes is held back by the stateful decoder, not replaced.
+// end of those bytes is held back by the stateful decoder, not replaced. When the bytes are all
+// there, a cut character at their end is replaced, as bytesToString does.
 QString decodePrefix(std::string_view bytes, qsizetype maxChars, EncodingType encoding, QTextCodec* codec)
 {
     const qsizetype size = std::min(qsizetype(bytes.size()), maxChars * 4 + 4);
+    if (size == qsizetype(bytes.size()))
+        return bytesToString(bytes.data(), size, encoding, codec).left(maxChars);
     QString text;
     if (encoding == EncodingType::UTF8 || !codec) {
         QStringDecoder decoder(QStringDecoder::Utf8);

@@ -1,6 +1,7 @@
 #include "view/TableDelegate.h"
 
 #include "model/TableModel.h"
+#include "view/HeaderLinesModel.h"
 #include "view/QuickEdit.h"
 
 #include <QApplication>
@@ -164,7 +165,9 @@ bool TableDelegate::eventFilter(QObject* object, QEvent* event)
 
 void TableDelegate::initStyleOption(QStyleOptionViewItem* option, const QModelIndex& index) const
 {
-    if (qobject_cast<const TableModel*>(index.model()))
+    // The frozen band over the header rows shows the table's model through a model of its own.
+    const QAbstractItemModel* model = index.model();
+    if (qobject_cast<const TableModel*>(model) || qobject_cast<const HeaderLinesModel*>(model))
         initGridStyleOption(option, index);
     else
         QStyledItemDelegate::initStyleOption(option, index);

@@ -5,6 +5,9 @@
 #include <QImage>
 #include <QPainter>
 
+#include <set>
+#include <utility>
+
 using viewtest::ViewFixture;
 
 namespace {
@@ -60,6 +63,19 @@ struct OptionProbe : TableDelegate
         option.state &= ~QStyle::State_HasFocus;
         return option;
     }
+};
+
+// A grid model that notes the cells whose whole text (display or edit role) was asked for.
+class WholeTextRecorder : public TableModel
+{
+public:
+    QVariant data(const QModelIndex& index, int role) const override
+    {
+        if (role == Qt::DisplayRole || role == Qt::EditRole)
+            asked.insert({index.row(), index.column()});
+        return TableModel::data(index, role);
+    }
+    mutable std::set<std::pair<int, int>> asked;
 };
 
 } // namespace
@@ -156,6 +172,44 @@ private slots:
         QCOMPARE(probe.grid(cellOption(*f.view, 1, 0), cell).text, expected);
         QVERIFY(hasInk(f.view->viewport()->grab().toImage()));
         QCOMPARE(f.model->data(cell, Qt::EditRole).toString(), whole);
+    }
+
+    // Loading, auto-fitting and painting huge cells, in the frozen header row and below it, and
+    // making one current never asks the model for a huge cell's whole text: the grid, its
+    // frozen band and the column widths read the painted beginning only.
+    void hugeCellsArePaintedWithoutTheirWholeText()
+    {
+        QByteArray huge;
+        for (int i = 0; huge.size() < 2 * 1024 * 1024; ++i)
+            huge += i % 4 ? QByteArray("word ") : QByteArray("\xC3\xA9t\xC3\xA9\n\xF0\x9F\x98\x80 ");
+        QTemporaryDir dir;
+        const QString path = dir.path() + QStringLiteral("/huge.csv");
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write("\"" + huge + "\",head\nshort,\"" + huge + "\"\n");
+        file.close();
+        TableView view;
+        auto* model = new WholeTextRecorder;
+        view.setModel(model);
+        view.setItemDelegate(new TableDelegate);
+        Settings settings;
+        settings.setInt(33, 1);     // Number of Header Rows
+        settings.setInt(32, 0);     // Number of Header Columns
+        settings.setBool(0, true);  // Auto-Fit Column Width
+        view.processSettings(settings);
+        view.load(path, false);
+        view.resize(640, 400);
+        view.show();
+        QApplication::setActiveWindow(&view);
+        QVERIFY(QTest::qWaitForWindowActive(&view));
+        QCOMPARE(model->rowCount(), 2);
+        model->setSelectionToCell(Range(1, 1, IndexModel));
+        QVERIFY(hasInk(view.grab().toImage()));
+        QTest::qWait(50);
+        QVERIFY(!model->asked.count({0, 0}));
+        QVERIFY(!model->asked.count({1, 1}));
+        // The cells still give their whole text when asked.
+        QCOMPARE(model->data(model->index(1, 1), Qt::EditRole).toString(), QString::fromUtf8(huge));
     }
 };
 
