@@ -219,7 +219,8 @@ private slots:
         QPropertyAnimation* animation = animationOf(sw);
 
         QTest::mouseClick(sw, Qt::LeftButton, {}, QPoint(14, 8));
-        QTest::qWait(40);
+        // Wait for the slide to be under way; a loaded machine may take longer than one frame.
+        QTRY_VERIFY(sw->offset() > 8);
         const int thumb = sw->offset();
         QTest::mouseClick(sw, Qt::LeftButton, {}, QPoint(14, 8));
         QVERIFY(!sw->isChecked());
