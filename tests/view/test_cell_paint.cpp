@@ -202,7 +202,7 @@ private slots:
         view.show();
         QApplication::setActiveWindow(&view);
         QVERIFY(QTest::qWaitForWindowActive(&view));
-        QCOMPARE(model->rowCount(), 2);
+        QCOMPARE(model->rowCountRaw(), 2);
         model->setSelectionToCell(Range(1, 1, IndexModel));
         QVERIFY(hasInk(view.grab().toImage()));
         QTest::qWait(50);
