@@ -158,6 +158,13 @@ QString TableData::getDataPrefixRaw(int rawRow, int rawCol, qsizetype maxChars, 
                 *length = hugeCellLength(*store, row, col, bytes);
             return decodePrefix(bytes, maxChars, m_format.encoding, codec);
         }
+        // As getDataRaw decodes a stored cell, without looking it up again.
+        QString text = bytesToString(bytes.data(), qsizetype(bytes.size()), m_format.encoding, codec);
+        if (length)
+            *length = text.size();
+        if (text.size() > maxChars)
+            text.truncate(maxChars);
+        return text;
     }
     QString text = getDataRaw(rawRow, rawCol).toString();
     if (length)
