@@ -197,6 +197,9 @@ function(quillgrid_tests folder)
     if(QUILLGRID_SANITIZE)
       # Undefined behaviour fails the test, as an address fault or a leak does.
       list(APPEND _environment "UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1")
+      # Instrumented code runs several times slower; Qt Test's 300 s per function is too short
+      # for the large-table cases.
+      list(APPEND _environment "QTEST_FUNCTION_TIMEOUT=1800000")
     endif()
     set_tests_properties(${_test} PROPERTIES LABELS "${_labels}" ENVIRONMENT "${_environment}")
   endforeach()

@@ -7,6 +7,7 @@
 #include <cerrno>
 #include <cstring>
 
+#include <fcntl.h>
 #include <unistd.h>
 
 TableFileWriter::TableFileWriter() = default;
@@ -27,6 +28,7 @@ bool TableFileWriter::open(const QString& targetPath, bool staged)
     m_target = targetPath;
     m_failed = false;
     m_wroteAny = false;
+    m_synced = false;
     m_error.clear();
     const QFileInfo info(targetPath);
     // A file without any write permission bit is read-only also for a user whom the system would
@@ -70,6 +72,7 @@ bool TableFileWriter::write(const char* bytes, qint64 length)
 {
     if (m_failed || !m_file)
         return false;
+    m_synced = false;
     if (!m_wroteAny && length > 0) {
         m_wroteAny = true;
         if (m_firstBytesFilter) {
@@ -112,11 +115,32 @@ bool TableFileWriter::flushAndSync()
     return true;
 }
 
+bool TableFileWriter::startWriteBack()
+{
+    if (m_failed || !m_file)
+        return false;
+    if (!m_file->flush() || m_file->error() != QFileDevice::NoError)
+        return fail(m_file->errorString());
+    // Only a hint: a file that cannot take it (a pipe, a device) is synced or not at commit.
+    ::sync_file_range(m_file->handle(), 0, 0, SYNC_FILE_RANGE_WRITE);
+    return true;
+}
+
+bool TableFileWriter::sync()
+{
+    if (m_failed || !m_file)
+        return false;
+    if (!flushAndSync())
+        return false;
+    m_synced = true;
+    return true;
+}
+
 bool TableFileWriter::commit()
 {
     if (!m_file)
         return false;
-    bool ok = !m_failed && flushAndSync();
+    bool ok = !m_failed && (m_synced || flushAndSync());
     if (m_saveFile) {
         auto* file = static_cast<QSaveFile*>(m_file.get());
         if (!ok)

@@ -31,6 +31,14 @@ public:
     bool commit();
     void cancel();
 
+    // For writers of many files that make them durable side by side (the save of one file
+    // only calls commit()). startWriteBack() hands the bytes written so far to the disk without
+    // waiting, so that the final sync finds little left to do. sync() flushes and syncs now, as
+    // commit() would; a commit() right after it only renames the staging file into place, so
+    // the syncs of several files can run on threads of their own before their renames.
+    bool startWriteBack();
+    bool sync();
+
     // Lets the caller adjust the first bytes written (at least the first write's bytes) before
     // they reach the file.
     void setFirstBytesFilter(std::function<void(CharVec&)> filter) { m_firstBytesFilter = std::move(filter); }
@@ -51,4 +59,5 @@ private:
     bool m_saveFile = false; // m_file is a QSaveFile (else a QFile written in place)
     bool m_wroteAny = false;
     bool m_failed = false;
+    bool m_synced = false; // sync() succeeded and nothing was written since
 };

@@ -826,10 +826,11 @@ void EditableDataContainer::emptyRows(const std::vector<int>& rows)
 void EditableDataContainer::rowCellViews(int row, const int* cols, std::size_t count, std::string_view* out) const
 {
     const PhysicalRow* physical = physicalRowPtr(row);
-    for (std::size_t k = 0; k < count; ++k) {
-        const int c = physical ? mappedCol(cols[k]) : -1;
-        out[k] = c >= 0 && std::size_t(c) < physical->size() ? physical->cell(std::size_t(c)) : std::string_view();
+    if (!physical) {
+        std::fill(out, out + count, std::string_view());
+        return;
     }
+    physical->cellViews(count, [&](std::size_t k) { return mappedCol(cols[k]); }, out);
 }
 
 void EditableDataContainer::prefetchRow(int row, int stage) const

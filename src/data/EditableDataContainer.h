@@ -176,6 +176,23 @@ private:
                 return m_cells[i].view();
             return (m_capacity & kWideEndsBit) ? packedCell<std::uint32_t>(i) : packedCell<std::uint16_t>(i);
         }
+        // The cells at the given physical positions (empty outside the row), a packed row's
+        // record read once for all of them.
+        template <typename ColOf>
+        void cellViews(std::size_t count, const ColOf& colOf, std::string_view* out) const
+        {
+            if (isPacked()) {
+                if (m_capacity & kWideEndsBit)
+                    packedCellViews<std::uint32_t>(count, colOf, out);
+                else
+                    packedCellViews<std::uint16_t>(count, colOf, out);
+                return;
+            }
+            for (std::size_t k = 0; k < count; ++k) {
+                const int c = colOf(k);
+                out[k] = c >= 0 && std::uint32_t(c) < m_size ? m_cells[c].view() : std::string_view();
+            }
+        }
         // A cell to write to; unpacks a packed row first.
         CharVec& writable(std::size_t i)
         {
@@ -209,6 +226,26 @@ private:
             std::memcpy(&total, m_record + (m_size - 1) * sizeof(End), sizeof(End));
             const char* bytes = m_record - ((std::size_t(total) + 3) & ~std::size_t(3));
             return {bytes + ends[0], std::size_t(ends[1] - ends[0])};
+        }
+        template <typename End, typename ColOf>
+        void packedCellViews(std::size_t count, const ColOf& colOf, std::string_view* out) const
+        {
+            End total;
+            std::memcpy(&total, m_record + (m_size - 1) * sizeof(End), sizeof(End));
+            const char* bytes = m_record - ((std::size_t(total) + 3) & ~std::size_t(3));
+            for (std::size_t k = 0; k < count; ++k) {
+                const int c = colOf(k);
+                if (c < 0 || std::uint32_t(c) >= m_size) {
+                    out[k] = std::string_view();
+                    continue;
+                }
+                End from = 0;
+                End to;
+                if (c > 0)
+                    std::memcpy(&from, m_record + std::size_t(c - 1) * sizeof(End), sizeof(End));
+                std::memcpy(&to, m_record + std::size_t(c) * sizeof(End), sizeof(End));
+                out[k] = std::string_view(bytes + from, std::size_t(to - from));
+            }
         }
         template <typename End>
         bool assignInPlaceAs(std::size_t i, std::string_view value);

@@ -110,16 +110,22 @@ void TableDocument::applySettings(const Settings& settings)
         m_model->case_sensitive_sorting = m_caseSensitiveSorting;
     }
     // The table's least size and its buffer of empty lines.
-    const auto updateSize = [&](SettingId id, int& field, void (TableModel::*apply)(int)) {
+    // (Plain calls rather than a member pointer called inside a lambda: GCC's null check
+    // reports that form as a member access through a null object.)
+    const auto sizeChanged = [&](SettingId id, int& field) {
         if (!all && settings.getInt(id) == field)
-            return;
+            return false;
         field = settings.getInt(id);
-        (m_model->*apply)(field);
+        return true;
     };
-    updateSize(SettingId::MinimumNumberOfTableRows, m_minRows, &TableModel::setMinNumRows);
-    updateSize(SettingId::MinimumNumberOfTableColumns, m_minCols, &TableModel::setMinNumCols);
-    updateSize(SettingId::NumberOfBufferRows, m_bufferRows, &TableModel::setNumBufferRows);
-    updateSize(SettingId::NumberOfBufferColumns, m_bufferCols, &TableModel::setNumBufferCols);
+    if (sizeChanged(SettingId::MinimumNumberOfTableRows, m_minRows))
+        m_model->setMinNumRows(m_minRows);
+    if (sizeChanged(SettingId::MinimumNumberOfTableColumns, m_minCols))
+        m_model->setMinNumCols(m_minCols);
+    if (sizeChanged(SettingId::NumberOfBufferRows, m_bufferRows))
+        m_model->setNumBufferRows(m_bufferRows);
+    if (sizeChanged(SettingId::NumberOfBufferColumns, m_bufferCols))
+        m_model->setNumBufferCols(m_bufferCols);
     if (changedBool(SettingId::SaveAfterEachEdit, m_saveAfterEachEdit)) {
         m_saveAfterEachEdit = settings.getBool(SettingId::SaveAfterEachEdit);
         m_model->setSaveAfterEachEdit(m_saveAfterEachEdit);

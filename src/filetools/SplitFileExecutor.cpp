@@ -46,20 +46,18 @@ bool writesConcurrently(const SplitPlan& plan)
 
 // Writes the plan's files on a few threads. The files are taken in plan order; progress is
 // gathered here and reported from this thread only, and a stop (a cancel, or a file that
-// failed) lets the files in progress end unwritten and starts no more. The result lists the
-// written files in plan order and the first failure in plan order.
+// failed to be written or committed) lets the files in progress end unwritten and starts no
+// more. status[i] becomes 1 for a file written and handed to the committer, 2 for one that
+// failed; user_canceled is set when the progress function asked to stop.
 void SplitFileExecutor::writeConcurrently(TableModel* source_model, const SplitFileConfig& config,
                                           const SplitPlan& plan, const ProgressCallback& progress,
-                                          SplitFileResult& result)
+                                          SplitPartCommitter& committer, std::vector<int>& status,
+                                          bool& user_canceled)
 {
-    struct FileState
-    {
-        std::atomic<float> fraction{0.0f};
-        int status = 0; // 0 not written, 1 written, 2 failed
-        QString error;
-    };
     const std::size_t n = plan.files.size();
-    std::vector<FileState> states(n);
+    std::vector<std::atomic<float>> fractions(n);
+    for (std::atomic<float>& fraction : fractions)
+        fraction.store(0.0f);
     std::atomic<std::size_t> next{0};
     std::atomic<bool> stop{false};
     std::atomic<int> running{0};
@@ -69,26 +67,25 @@ void SplitFileExecutor::writeConcurrently(TableModel* source_model, const SplitF
     const auto work = [&] {
         for (;;) {
             const std::size_t i = next++;
-            if (i >= n || stop.load())
+            if (i >= n || stop.load() || committer.anyFailed())
                 break;
             const SplitPlannedFile& file = plan.files[i];
-            FileState& state = states[i];
+            std::atomic<float>& fraction = fractions[i];
             bool fileCanceled = false;
             QString error;
             // A file that is complete stays listed: the stop only ends files in progress.
-            const ProgressCallback fileProgress = [&state, &stop](float p) {
-                state.fraction.store(p);
+            const ProgressCallback fileProgress = [&fraction, &stop](float p) {
+                fraction.store(p);
                 return p >= 1.0f || !stop.load();
             };
             const bool ok = writeOutputFile(source_model, plan.rowGroups[std::size_t(file.rowGroup)],
                                             plan.columnGroups[std::size_t(file.columnGroup)], config, file.filePath,
-                                            fileProgress, fileCanceled, error);
+                                            fileProgress, fileCanceled, error, &committer, i);
             const std::lock_guard<std::mutex> lock(doneMutex);
-            state.status = ok ? 1 : fileCanceled ? 0 : 2;
-            state.error = error;
+            status[i] = ok ? 1 : fileCanceled ? 0 : 2;
             if (!ok)
                 stop = true;
-            state.fraction.store(1.0f);
+            fraction.store(1.0f);
         }
         const std::lock_guard<std::mutex> lock(doneMutex);
         --running;
@@ -104,30 +101,73 @@ void SplitFileExecutor::writeConcurrently(TableModel* source_model, const SplitF
     running = threads;
     for (int t = 0; t < threads; ++t)
         pool.emplace_back(work);
-    bool userCanceled = false;
     {
         std::unique_lock<std::mutex> lock(doneMutex);
         while (running > 0) {
             done.wait_for(lock, std::chrono::milliseconds(20));
             float sum = 0;
-            for (const FileState& state : states)
-                sum += state.fraction.load();
+            for (const std::atomic<float>& fraction : fractions)
+                sum += fraction.load();
             lock.unlock();
-            if (!reportProgress(progress, 0.05f + 0.95f * sum / float(n)) && !userCanceled) {
-                userCanceled = true;
+            if (!reportProgress(progress, 0.05f + 0.95f * sum / float(n)) && !user_canceled) {
+                user_canceled = true;
                 stop = true;
             }
+            if (committer.anyFailed())
+                stop = true;
             lock.lock();
         }
     }
     for (std::thread& thread : pool)
         thread.join();
+}
 
+void SplitFileExecutor::writePlan(TableModel* source_model, const SplitFileConfig& config, const SplitPlan& plan,
+                                  const ProgressCallback& progress, SplitFileResult& result,
+                                  const SplitPartCommitter::SyncFunction& sync)
+{
+    const std::size_t n = plan.files.size();
+    // 0 not written, 1 written and handed to the committer, 2 failed to be written.
+    std::vector<int> status(n, 0);
+    std::vector<QString> errors(n);
+    bool userCanceled = false;
+    {
+        SplitPartCommitter committer(n, sync);
+        if (writesConcurrently(plan)) {
+            writeConcurrently(source_model, config, plan, progress, committer, status, userCanceled);
+        } else {
+            const float d = float(std::max<std::size_t>(1, n));
+            for (std::size_t i = 0; i < n && !committer.anyFailed(); ++i) {
+                const SplitPlannedFile& file = plan.files[i];
+                const SplitGroup& rows = plan.rowGroups[std::size_t(file.rowGroup)];
+                const SplitGroup& cols = plan.columnGroups[std::size_t(file.columnGroup)];
+                const float lo = 0.05f + 0.95f * float(i) / d;
+                const float hi = 0.05f + 0.95f * float(i + 1) / d;
+                bool fileCanceled = false;
+                if (writeOutputFile(source_model, rows, cols, config, file.filePath,
+                                    progressBand(progress, lo, hi, nullptr), fileCanceled, errors[i], &committer, i)) {
+                    status[i] = 1;
+                    continue;
+                }
+                userCanceled = fileCanceled;
+                status[i] = fileCanceled ? 0 : 2;
+                break;
+            }
+        }
+        // Every file handed in is synced and in place, or has failed, before anything is listed.
+        committer.finish();
+        for (std::size_t i = 0; i < n; ++i) {
+            if (status[i] == 1 && committer.failed(i))
+                status[i] = 2;
+            if (status[i] == 2 && errors[i].isEmpty())
+                errors[i] = QObject::tr("Failed to write split file: %1").arg(plan.files[i].filePath);
+        }
+    }
     for (std::size_t i = 0; i < n; ++i) {
-        if (states[i].status == 1)
+        if (status[i] == 1)
             result.outputFiles << plan.files[i].filePath;
-        else if (states[i].status == 2 && result.errorMessage.isEmpty())
-            result.errorMessage = states[i].error;
+        else if (status[i] == 2 && result.errorMessage.isEmpty())
+            result.errorMessage = errors[i];
     }
     if (userCanceled) {
         result.canceled = true;
@@ -246,19 +286,21 @@ SplitFileResult SplitFileExecutor::planOutputFiles(TableModel* source_model, con
 
 bool SplitFileExecutor::writeOutputFile(TableModel* source_model, const SplitGroup& rows, const SplitGroup& columns,
                                         const SplitFileConfig& config, const QString& file_path,
-                                        const ProgressCallback& progress, bool& canceled, QString& error)
+                                        const ProgressCallback& progress, bool& canceled, QString& error,
+                                        SplitPartCommitter* committer, std::size_t part)
 {
     const int h = headerRows(source_model);
     const int hc = headerCols(source_model);
     const int modelRows = source_model->rowCountModel();
     const int modelCols = source_model->columnCountModel();
-    std::vector<int> rowList;
-    rowList.reserve(std::size_t(h) + rows.indices.size());
+    std::vector<int> rowList(std::size_t(h) + rows.indices.size());
+    std::size_t listed = 0;
     for (int r = 0; r < h; ++r)
-        rowList.push_back(r);
+        rowList[listed++] = r;
     for (const int r : rows.indices)
         if (r >= h && r < modelRows)
-            rowList.push_back(r);
+            rowList[listed++] = r;
+    rowList.resize(listed);
     std::vector<int> colList;
     for (int c = 0; c < hc; ++c)
         colList.push_back(c);
@@ -270,7 +312,7 @@ bool SplitFileExecutor::writeOutputFile(TableModel* source_model, const SplitGro
         }
     }
     const SplitRecordWriter writer(source_model, config);
-    return writer.write(file_path, rowList, colList, progress, canceled, error);
+    return writer.write(file_path, rowList, colList, progress, canceled, error, committer, part);
 }
 
 SplitFileResult SplitFileExecutor::execute(TableModel* source_model, const SplitFileConfig& config,
@@ -306,30 +348,9 @@ SplitFileResult SplitFileExecutor::execute(TableModel* source_model, const Split
         return result;
     }
 
-    if (writesConcurrently(plan)) {
-        writeConcurrently(source_model, config, plan, progress, result);
-        if (result.canceled || !result.errorMessage.isEmpty())
-            return result;
-    } else {
-        const float d = float(std::max<std::size_t>(1, plan.files.size()));
-        for (std::size_t i = 0; i < plan.files.size(); ++i) {
-            const SplitPlannedFile& file = plan.files[i];
-            const SplitGroup& rows = plan.rowGroups[std::size_t(file.rowGroup)];
-            const SplitGroup& cols = plan.columnGroups[std::size_t(file.columnGroup)];
-            const float lo = 0.05f + 0.95f * float(i) / d;
-            const float hi = 0.05f + 0.95f * float(i + 1) / d;
-            bool fileCanceled = false;
-            QString error;
-            if (!writeOutputFile(source_model, rows, cols, config, file.filePath, progressBand(progress, lo, hi, nullptr),
-                                 fileCanceled, error)) {
-                if (fileCanceled)
-                    return canceled();
-                result.errorMessage = error;
-                return result;
-            }
-            result.outputFiles << file.filePath;
-        }
-    }
+    writePlan(source_model, config, plan, progress, result);
+    if (result.canceled || !result.errorMessage.isEmpty())
+        return result;
     if (result.outputFiles.isEmpty())
         result.errorMessage = QObject::tr("Split produced no output files.");
     else

@@ -2,6 +2,7 @@
 
 #include "filetools/ProgressCallback.h"
 #include "filetools/SplitFileTypes.h"
+#include "filetools/SplitPartCommitter.h"
 
 #include <QHash>
 #include <QSet>
@@ -33,15 +34,24 @@ public:
 
     static SplitPlan buildPlan(TableModel* source_model, const SplitFileConfig& config, bool create_folder,
                                const ProgressCallback& progress = {});
-    // Writes one file; canceled is set when the progress function asked to stop.
+    // Writes one file; canceled is set when the progress function asked to stop. With a
+    // committer the file is handed to it as part `part` (see SplitRecordWriter::write).
     static bool writeOutputFile(TableModel* source_model, const SplitGroup& rows, const SplitGroup& columns,
                                 const SplitFileConfig& config, const QString& file_path,
-                                const ProgressCallback& progress, bool& canceled, QString& error);
+                                const ProgressCallback& progress, bool& canceled, QString& error,
+                                SplitPartCommitter* committer = nullptr, std::size_t part = 0);
+    // Writes the plan's files after the planning (progress from 0.05 to 1), each made durable
+    // by a committer with the given sync function (the writer's own unless given): the files
+    // written and the first failure in plan order go into the result.
+    static void writePlan(TableModel* source_model, const SplitFileConfig& config, const SplitPlan& plan,
+                          const ProgressCallback& progress, SplitFileResult& result,
+                          const SplitPartCommitter::SyncFunction& sync = {});
     // Splits that write at least this many rows in several files write them on several threads.
     static constexpr qint64 concurrentRows = 65536;
     static constexpr int maxWriterThreads = 8;
     static void writeConcurrently(TableModel* source_model, const SplitFileConfig& config, const SplitPlan& plan,
-                                  const ProgressCallback& progress, SplitFileResult& result);
+                                  const ProgressCallback& progress, SplitPartCommitter& committer,
+                                  std::vector<int>& status, bool& user_canceled);
 
     // ---- Names (SplitFileNames.cpp) ----
     static QString buildFileName(const SplitFileConfig& config, TableModel* source, const SplitGroup& row_group,

@@ -5,6 +5,7 @@
 #include "data/EditableDataContainer.h"
 #include "filetools/RowCellReader.h"
 #include "filetools/SplitFileTypes.h"
+#include "filetools/SplitPartCommitter.h"
 #include "model/TableModel.h"
 
 #include <QObject>
@@ -16,9 +17,66 @@
 #include <string_view>
 #include <vector>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 namespace {
 
 constexpr std::size_t kSplitWriteBlock = std::size_t(1) << 20;
+
+// Tells whether a run of bytes holds any byte of a set of at most five (the bytes that force a
+// cell into quotes); sixteen bytes a step where SSE2 is there, a table for the rest.
+class ByteSetScan
+{
+public:
+    static constexpr int most = 5;
+    void add(unsigned char byte)
+    {
+        m_table[byte] = 1;
+        if (m_count < most)
+            m_bytes[m_count++] = byte;
+    }
+    bool any(const char* begin, std::size_t n) const
+    {
+        const auto* s = reinterpret_cast<const unsigned char*>(begin);
+        std::size_t i = 0;
+#if defined(__SSE2__)
+        if (n >= 16) {
+            // Unused places repeat the first byte.
+            __m128i set[most];
+            for (int j = 0; j < most; ++j)
+                set[j] = _mm_set1_epi8(char(m_bytes[j < m_count ? j : 0]));
+            for (; i + 16 <= n; i += 16) {
+                const __m128i x = _mm_loadu_si128(reinterpret_cast<const __m128i*>(s + i));
+                __m128i hit = _mm_cmpeq_epi8(x, set[0]);
+                for (int j = 1; j < most; ++j)
+                    hit = _mm_or_si128(hit, _mm_cmpeq_epi8(x, set[j]));
+                if (_mm_movemask_epi8(hit) != 0)
+                    return true;
+            }
+        }
+#endif
+        unsigned char hit = 0;
+        for (; i < n; ++i)
+            hit |= m_table[s[i]];
+        return hit != 0;
+    }
+
+private:
+    std::array<unsigned char, 256> m_table{};
+    std::array<unsigned char, most> m_bytes{};
+    int m_count = 0;
+};
+
+// Whether the cells lie one right after the other (a packed row read in its own order).
+bool adjacent(const std::vector<std::string_view>& cells)
+{
+    for (std::size_t k = 1; k < cells.size(); ++k)
+        if (cells[k].data() != cells[k - 1].data() + cells[k - 1].size())
+            return false;
+    return !cells.empty() && cells[0].data() != nullptr;
+}
 
 } // namespace
 
@@ -53,7 +111,8 @@ SplitRecordWriter::SplitRecordWriter(TableModel* source, const SplitFileConfig& 
 }
 
 bool SplitRecordWriter::write(const QString& path, const std::vector<int>& rows, const std::vector<int>& cols,
-                              const ProgressCallback& progress, bool& canceled, QString& error) const
+                              const ProgressCallback& progress, bool& canceled, QString& error,
+                              SplitPartCommitter* committer, std::size_t part) const
 {
     canceled = false;
     const auto fail = [&] {
@@ -66,7 +125,8 @@ bool SplitRecordWriter::write(const QString& path, const std::vector<int>& rows,
     }
     const TableData& table = m_source->tableData();
     const SpecialUnits units = makeSpecialUnits(m_format.encoding, m_format.delimiter, m_format.saveDelimiter);
-    TableFileWriter writer;
+    auto file = std::make_unique<TableFileWriter>();
+    TableFileWriter& writer = *file;
     if (!writer.open(path, true))
         return fail();
 
@@ -78,7 +138,7 @@ bool SplitRecordWriter::write(const QString& path, const std::vector<int>& rows,
         if (length && !writer.write(buffer.get(), qint64(length)))
             return false;
         length = 0;
-        return true;
+        return !committer || writer.startWriteBack();
     };
     if (m_format.hasByteOrderMark() && matchesByteOrderMark(m_format.byteOrderMark, m_format.encoding)) {
         std::memcpy(buffer.get(), m_format.byteOrderMark.data(), m_format.byteOrderMark.size());
@@ -147,16 +207,41 @@ bool SplitRecordWriter::write(const QString& path, const std::vector<int>& rows,
         const bool byteRule = delimited && units.width == 1 && delimiterUnits.size() == 1 &&
                               (sparse || m_format.parsingStandard == ParsingStandard::RFC_4180);
         std::array<unsigned char, 256> forcesQuoting{};
+        ByteSetScan quotingScan;
         char delimiterByte = 0;
         unsigned char quoteByte = 0;
         if (byteRule) {
-            for (const CharVec* unit : {&units.saveDelimiter, &units.cr, &units.lf, &units.rs})
+            for (const CharVec* unit : {&units.saveDelimiter, &units.cr, &units.lf, &units.rs}) {
                 forcesQuoting[static_cast<unsigned char>((*unit)[0])] = 1;
+                quotingScan.add(static_cast<unsigned char>((*unit)[0]));
+            }
             quoteByte = static_cast<unsigned char>(units.quote[0]);
-            if (!sparse)
+            if (!sparse) {
                 forcesQuoting[quoteByte] = 1;
+                quotingScan.add(quoteByte);
+            }
             delimiterByte = delimiterUnits[0];
         }
+        // A row whose cells lie one after the other and need no quotes is tested in one scan
+        // and copied cell by cell without a test per byte.
+        const auto putPlainRow = [&](char* p, const std::vector<std::string_view>& row) -> char* {
+            if (!byteRule || !adjacent(row))
+                return nullptr;
+            const std::string_view last = row.back();
+            if (quotingScan.any(row[0].data(), std::size_t(last.data() + last.size() - row[0].data())))
+                return nullptr;
+            if (sparse)
+                for (const std::string_view cell : row)
+                    if (!cell.empty() && static_cast<unsigned char>(cell[0]) == quoteByte)
+                        return nullptr;
+            for (std::size_t k = 0; k < row.size(); ++k) {
+                if (k > 0)
+                    *p++ = delimiterByte;
+                std::memcpy(p, row[k].data(), row[k].size());
+                p += row[k].size();
+            }
+            return p;
+        };
         const std::size_t columns = rawCols.size();
         const std::size_t mostPerCell = delimited ? quoter.maxWritten(0) + delimiterUnits.size() : 0;
         // One cell into p, which has room for it.
@@ -203,8 +288,11 @@ bool SplitRecordWriter::write(const QString& path, const std::vector<int>& rows,
                 if (!reserve(most))
                     return fail();
                 p = buffer.get() + length;
-                for (std::size_t k = 0; k < columns; ++k)
-                    p = put(p, k, cells[k]);
+                if (char* end = putPlainRow(p, cells))
+                    p = end;
+                else
+                    for (std::size_t k = 0; k < columns; ++k)
+                        p = put(p, k, cells[k]);
             } else {
                 // A long record makes room cell by cell, so it may span a flush.
                 p = buffer.get() + length;
@@ -256,7 +344,11 @@ bool SplitRecordWriter::write(const QString& path, const std::vector<int>& rows,
                 return false;
         }
     }
-    if (!flush() || !writer.commit())
+    if (!flush())
+        return fail();
+    if (committer)
+        committer->submit(part, std::move(file));
+    else if (!writer.commit())
         return fail();
     if (!reportProgress(progress, 1.0f)) {
         canceled = true;

@@ -7,6 +7,7 @@
 
 #include <vector>
 
+class SplitPartCommitter;
 class TableModel;
 struct SplitFileConfig;
 
@@ -24,8 +25,12 @@ public:
 
     // Writes the listed displayed rows and columns (in order, rows as often as listed) into
     // the file; canceled is set when the progress function answered false, error otherwise.
+    // With a committer the written file is handed to it as part `part` to be synced and renamed
+    // into place there (true then means written, not yet committed), and its bytes start
+    // towards the disk while it is written; without one it is committed here.
     bool write(const QString& path, const std::vector<int>& rows, const std::vector<int>& cols,
-               const ProgressCallback& progress, bool& canceled, QString& error) const;
+               const ProgressCallback& progress, bool& canceled, QString& error,
+               SplitPartCommitter* committer = nullptr, std::size_t part = 0) const;
 
 private:
     TableModel* m_source;

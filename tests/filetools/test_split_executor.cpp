@@ -1,5 +1,6 @@
 #include "filetools_helpers.h"
 
+#include "core/TableFileWriter.h"
 #include "filetools/SplitFileExecutor.h"
 #include "filetools/SplitFileWorker.h"
 
@@ -449,6 +450,109 @@ private slots:
             QCOMPARE(result.outputFiles.size(), 2);
             QCOMPARE(support::readFile(result.outputFiles[0]), header + first);
             QCOMPARE(support::readFile(result.outputFiles[1]), header + second);
+        }
+    }
+
+    // Rows are copied whole when none of their bytes needs quotes and cell by cell otherwise:
+    // a byte that forces quotes anywhere in a long cell or late in a long row, a quote that
+    // starts a cell, a short row (filled out) and empty cells come out as a save of the table in that
+    // format writes them, under RFC 4180 (inherited) and sparse quotes (chosen).
+    void quotingMatchesASave()
+    {
+        const QByteArray bytes = "h,k,l\n"
+                                 "plain,row,of cells longer than sixteen bytes\n"
+                                 "\"aaaaaaaaaaaaaaaaaaaa\"\"b\",x,y\n"
+                                 "x,bbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbb,\"ccccccccccccccccccccccccccccccccc,d\"\n"
+                                 "\"eeeeeeeeeeeeeeeeeeeeee\nf\",g,h\n"
+                                 "\"\"\"q at start\",\"mid\"\"dle\",z\n"
+                                 "only\n"
+                                 ",,\n"
+                                 "1,2,3\n";
+        for (const ParsingStandard standard : {ParsingStandard::RFC_4180, ParsingStandard::SPARSE_QUOTES}) {
+            const QString folder = m_dir.filePath(QStringLiteral("quoting%1").arg(int(standard)));
+            QDir().mkpath(folder);
+            const QString path = folder + QStringLiteral("/q.csv");
+            QVERIFY(support::writeFile(path, bytes));
+            TableModel model;
+            QVERIFY(modeltest::loadAndWait(model, path, false, false));
+            model.num_header_rows = 1;
+            model.setLineEnding(LineEndingType::LF);
+            SplitFileConfig config = configFor(path);
+            config.rows.enabled = false;
+            if (standard != ParsingStandard::RFC_4180) {
+                config.fileParams.inheritFromSource = false;
+                config.fileParams.delimiter = QStringLiteral(",");
+                config.fileParams.encoding = model.getEncoding();
+                config.fileParams.lineEnding = model.getLineEnding();
+                config.fileParams.parsingStandard = standard;
+            }
+            const SplitFileResult result = SplitFileExecutor::execute(&model, config, {});
+            QVERIFY2(result.errorMessage.isEmpty(), qPrintable(result.errorMessage));
+            QCOMPARE(result.outputFiles.size(), 1);
+
+            TableModel saved;
+            QVERIFY(modeltest::loadAndWait(saved, path, false, false));
+            saved.setParsingStandard(standard);
+            saved.setLineEnding(LineEndingType::LF);
+            const QString savedPath = folder + QStringLiteral("/saved.csv");
+            QVERIFY(saved.saveFileAs(savedPath, false, false));
+            const QByteArray expected = support::readFile(savedPath);
+            QCOMPARE(support::readFile(result.outputFiles[0]), expected);
+        }
+    }
+
+    // A part whose sync fails is a failed part: named in the error, not listed, and left
+    // neither under its name nor as a staging file; every file left in the folder is listed
+    // and whole. Parts handed on before it (one by one) are listed. Written one by one (also
+    // more parts than are kept open at once) and side by side.
+    void failedSyncIsAFailedPart()
+    {
+        struct Case
+        {
+            const char* name;
+            int rows;
+            int files;
+            int failing;
+            bool sideBySide;
+        };
+        const int large = int(SplitFileExecutor::concurrentRows) + 30;
+        const std::vector<Case> cases = {
+            {"one by one", 30, 3, 1, false},
+            {"more parts than kept open", 40, 40, 35, false},
+            {"side by side", large, 3, 1, true},
+        };
+        for (const Case& c : cases) {
+            TableModel model;
+            const QString path = loadData(model, numberedRows(c.rows));
+            SplitFileConfig config = configFor(path);
+            config.rows.fileCount = c.files;
+            const SplitPlan plan = SplitFileExecutor::buildPlan(&model, config, true);
+            QVERIFY2(plan.errorMessage.isEmpty(), c.name);
+            QCOMPARE(int(plan.files.size()), c.files);
+            const QString failing = plan.files[std::size_t(c.failing)].filePath;
+            SplitFileResult result;
+            SplitFileExecutor::writePlan(&model, config, plan, {}, result, [&failing](TableFileWriter& file) {
+                return file.targetPath() != failing && file.sync();
+            });
+            QVERIFY2(!result.canceled, c.name);
+            QCOMPARE(result.errorMessage, QStringLiteral("Failed to write split file: %1").arg(failing));
+            QVERIFY2(!result.outputFiles.contains(failing), c.name);
+            if (!c.sideBySide)
+                for (int i = 0; i < c.failing; ++i)
+                    QVERIFY2(result.outputFiles.contains(plan.files[std::size_t(i)].filePath), c.name);
+            const QDir folder(plan.outputFolder);
+            QStringList onDisk = folder.entryList(QDir::Files | QDir::Hidden);
+            QStringList listed = names(result.outputFiles);
+            onDisk.sort();
+            listed.sort();
+            QCOMPARE(onDisk, listed);
+            const int step = (c.rows + c.files - 1) / c.files;
+            for (const QString& file : result.outputFiles) {
+                int i = 0;
+                while (plan.files[std::size_t(i)].filePath != file)
+                    ++i;
+                QCOMPARE(int(support::readFile(file).count('\n')), 1 + std::min(step, c.rows - i * step));
+            }
         }
     }
 
