@@ -57,6 +57,27 @@ struct Utf16Units
     int euroLength(std::ptrdiff_t k) const { return at(k) == 0x20AC ? 1 : 0; }
 };
 
+// The beginning of a longer text: a look at or past its end is noted, for the text goes on.
+struct Utf16BeginningUnits
+{
+    const char16_t* s;
+    std::ptrdiff_t n;
+    bool* beyond;
+    unsigned at(std::ptrdiff_t k) const
+    {
+        if (k < n)
+            return unsigned(s[k]);
+        *beyond = true;
+        return 0u;
+    }
+    int currencyLength(std::ptrdiff_t k) const
+    {
+        const unsigned c = at(k);
+        return (c == '$' || c == 0xA3 || c == 0xA5 || c == 0x20AC) ? 1 : 0;
+    }
+    int euroLength(std::ptrdiff_t k) const { return at(k) == 0x20AC ? 1 : 0; }
+};
+
 template <typename Units>
 double parseNumber(const Units& u, bool allowCurrency, unsigned decimalSeparator, unsigned groupSeparator)
 {
@@ -197,6 +218,16 @@ double fastStringToDouble(QStringView text, bool allowCurrency, char decimalSepa
 {
     return parseNumber(Utf16Units{text.utf16(), text.size()}, allowCurrency,
                        static_cast<unsigned char>(decimalSeparator), static_cast<unsigned char>(groupSeparator));
+}
+
+double fastStringToDoubleOfBeginning(QStringView beginning, bool* needsMore, bool allowCurrency,
+                                     char decimalSeparator, char groupSeparator)
+{
+    *needsMore = false;
+    const double value =
+        parseNumber(Utf16BeginningUnits{beginning.utf16(), beginning.size(), needsMore}, allowCurrency,
+                    static_cast<unsigned char>(decimalSeparator), static_cast<unsigned char>(groupSeparator));
+    return *needsMore ? kNaN : value;
 }
 
 QString formatNumber(double value, bool useGroupSeparators, char decimalSeparator, char groupSeparator)

@@ -26,6 +26,10 @@ double fastStringToDouble(const char* utf8Text, bool allowCurrency = false, char
 // The same reading on UTF-16 text (the currency signs are single code units there).
 double fastStringToDouble(QStringView text, bool allowCurrency = false, char decimalSeparator = '.',
                           char groupSeparator = ',');
+// The same reading on the beginning of a longer text: *needsMore becomes true when the answer
+// depends on what follows (the reading went past the beginning), and the value is then NaN.
+double fastStringToDoubleOfBeginning(QStringView beginning, bool* needsMore, bool allowCurrency = false,
+                                     char decimalSeparator = '.', char groupSeparator = ',');
 
 // Number texts in the conventions of English (United States), or German (Germany) when the
 // separators are ',' and '.'.

@@ -259,6 +259,12 @@ public:
     QVariant getData(int modelRow, int modelCol) const;
     // The cell's text; an empty text outside the table, an invalid QVariant without container.
     QVariant getDataRaw(int rawRow, int rawCol) const;
+    // The first maxChars characters of the cell's text (all of it when shorter) and, when length
+    // is given, the whole text's length in characters (UTF-16 units, as getData's text counts
+    // them). A huge cell's text is not built for either: its first bytes are decoded, and its
+    // length is counted from its bytes once while it stays unchanged.
+    QString getDataPrefix(int modelRow, int modelCol, qsizetype maxChars, qsizetype* length = nullptr) const;
+    QString getDataPrefixRaw(int rawRow, int rawCol, qsizetype maxChars, qsizetype* length = nullptr) const;
     void getCellBytesRaw(CharVec* out, int rawRow, int rawCol, bool ignoreOrder = false) const;
     // The row's (column's) non-empty cells concatenated. Modes as the container's, plus 3: every
     // cell except those of hidden columns (rows).
@@ -476,8 +482,10 @@ protected:
         EncodingType encoding = EncodingType::UTF8;
         QTextCodec* codec = nullptr;
         QString text;
+        qsizetype length = -1; // the text's length, known without the text; -1: not counted
     };
     QString hugeCellText(EditableDataContainer& store, int rawRow, int rawCol, std::string_view bytes) const;
+    qsizetype hugeCellLength(EditableDataContainer& store, int rawRow, int rawCol, std::string_view bytes) const;
     void forgetHugeCellText();
     mutable QMutex hugeCellMutex;
     mutable HugeCellText hugeCell;

@@ -4,6 +4,7 @@
 #include "data/EditableDataContainer.h"
 
 #include <QStringDecoder>
+#include <QTextCodec>
 
 #include <algorithm>
 #include <cstdlib>
@@ -85,16 +86,114 @@ QVariant TableData::getDataRaw(int rawRow, int rawCol) const
     return bytesToString(dataContainer->getCell(rawRow, rawCol, false), m_format.encoding, codec);
 }
 
+namespace {
+
+// The first maxChars UTF-16 units of bytesToString(bytes), decoded from the bytes of its
+// beginning only: no encoding spends more than four bytes on a unit, and a character cut at the
+// end of those bytes is held back by the stateful decoder, not replaced. When the bytes are all
+// there, a cut character at their end is replaced, as bytesToString does.
+QString decodePrefix(std::string_view bytes, qsizetype maxChars, EncodingType encoding, QTextCodec* codec)
+{
+    const qsizetype size = std::min(qsizetype(bytes.size()), maxChars * 4 + 4);
+    if (size == qsizetype(bytes.size()))
+        return bytesToString(bytes.data(), size, encoding, codec).left(maxChars);
+    QString text;
+    if (encoding == EncodingType::UTF8 || !codec) {
+        QStringDecoder decoder(QStringDecoder::Utf8);
+        text = decoder.decode(QByteArrayView(bytes.data(), size));
+    } else {
+        QTextCodec::ConverterState state;
+        text = codec->toUnicode(bytes.data(), int(size), &state);
+    }
+    const qsizetype nul = text.indexOf(QChar(0));
+    if (nul >= 0)
+        text.truncate(nul);
+    if (text.size() > maxChars)
+        text.truncate(maxChars);
+    return text;
+}
+
+// The length of bytesToString(bytes). Valid UTF-8 is counted without decoding: a unit per
+// character, two for those of four bytes, none for a leading byte-order mark, up to the first
+// NUL (which ends the text). Other bytes are decoded.
+qsizetype decodedLength(std::string_view bytes, EncodingType encoding, QTextCodec* codec)
+{
+    if (encoding == EncodingType::UTF8 || !codec) {
+        const std::size_t nul = bytes.find('\0');
+        const std::string_view text = nul == std::string_view::npos ? bytes : bytes.substr(0, nul);
+        if (QByteArrayView(text.data(), qsizetype(text.size())).isValidUtf8()) {
+            qsizetype units = 0;
+            for (const char c : text) {
+                const auto b = static_cast<unsigned char>(c);
+                units += (b & 0xC0) != 0x80; // not a continuation byte
+                units += b >= 0xF0;          // a surrogate pair
+            }
+            if (text.size() >= 3 && text.substr(0, 3) == std::string_view("\xEF\xBB\xBF"))
+                --units;
+            return units;
+        }
+    }
+    return bytesToString(bytes.data(), qsizetype(bytes.size()), encoding, codec).size();
+}
+
+} // namespace
+
+QString TableData::getDataPrefix(int modelRow, int modelCol, qsizetype maxChars, qsizetype* length) const
+{
+    return getDataPrefixRaw(rawRowFromModelRow(modelRow, false), rawColFromModelCol(modelCol, false), maxChars,
+                            length);
+}
+
+QString TableData::getDataPrefixRaw(int rawRow, int rawCol, qsizetype maxChars, qsizetype* length) const
+{
+    int row = rawRow;
+    int col = rawCol;
+    if (transposed)
+        std::swap(row, col);
+    auto* store = qobject_cast<EditableDataContainer*>(dataContainer);
+    if (store && !loading && row >= 0 && col >= 0 && row < rawRowCount && col < rawColCount) {
+        const std::string_view bytes = store->cellView(row, col);
+        if (bytes.size() >= kHugeCellBytes) {
+            if (length)
+                *length = hugeCellLength(*store, row, col, bytes);
+            return decodePrefix(bytes, maxChars, m_format.encoding, codec);
+        }
+        // As getDataRaw decodes a stored cell, without looking it up again.
+        QString text = bytesToString(bytes.data(), qsizetype(bytes.size()), m_format.encoding, codec);
+        if (length)
+            *length = text.size();
+        if (text.size() > maxChars)
+            text.truncate(maxChars);
+        return text;
+    }
+    QString text = getDataRaw(rawRow, rawCol).toString();
+    if (length)
+        *length = text.size();
+    if (text.size() > maxChars)
+        text.truncate(maxChars);
+    return text;
+}
+
+namespace {
+
+bool sameHugeCell(const auto& cached, int physicalRow, int physicalCol, quint64 version, EncodingType encoding,
+                  QTextCodec* codec)
+{
+    return cached.physicalRow == physicalRow && cached.physicalCol == physicalCol && cached.cellsVersion == version
+           && cached.encoding == encoding && cached.codec == codec;
+}
+
+} // namespace
+
 QString TableData::hugeCellText(EditableDataContainer& store, int rawRow, int rawCol, std::string_view bytes) const
 {
     const int physicalRow = store.physicalRow(rawRow);
     const int physicalCol = store.physicalCol(rawCol);
     QMutexLocker lock(&hugeCellMutex);
     HugeCellText& cached = hugeCell;
-    if (cached.physicalRow != physicalRow || cached.physicalCol != physicalCol
-        || cached.cellsVersion != store.cellsVersion() || cached.encoding != m_format.encoding
-        || cached.codec != codec || cached.text.isNull()) {
-        cached.text = QString(); // the old text goes before the new one is made
+    if (!sameHugeCell(cached, physicalRow, physicalCol, store.cellsVersion(), m_format.encoding, codec)
+        || cached.text.isNull()) {
+        cached = HugeCellText(); // the old text goes before the new one is made
         cached.text = m_format.encoding == EncodingType::UTF8 || !codec
                           ? decodeHugeUtf8(bytes)
                           : bytesToString(bytes.data(), qsizetype(bytes.size()), m_format.encoding, codec);
@@ -103,8 +202,29 @@ QString TableData::hugeCellText(EditableDataContainer& store, int rawRow, int ra
         cached.cellsVersion = store.cellsVersion();
         cached.encoding = m_format.encoding;
         cached.codec = codec;
+        cached.length = cached.text.size();
     }
     return cached.text;
+}
+
+qsizetype TableData::hugeCellLength(EditableDataContainer& store, int rawRow, int rawCol, std::string_view bytes) const
+{
+    const int physicalRow = store.physicalRow(rawRow);
+    const int physicalCol = store.physicalCol(rawCol);
+    QMutexLocker lock(&hugeCellMutex);
+    HugeCellText& cached = hugeCell;
+    if (!sameHugeCell(cached, physicalRow, physicalCol, store.cellsVersion(), m_format.encoding, codec)
+        || cached.length < 0) {
+        if (!sameHugeCell(cached, physicalRow, physicalCol, store.cellsVersion(), m_format.encoding, codec))
+            cached = HugeCellText();
+        cached.length = decodedLength(bytes, m_format.encoding, codec);
+        cached.physicalRow = physicalRow;
+        cached.physicalCol = physicalCol;
+        cached.cellsVersion = store.cellsVersion();
+        cached.encoding = m_format.encoding;
+        cached.codec = codec;
+    }
+    return cached.length;
 }
 
 void TableData::forgetHugeCellText()

@@ -177,7 +177,7 @@ public slots:
     void retranslateStatusBar();
     void onTableSizeChanged(int num_raw_rows, int num_raw_cols, int num_model_rows, int num_model_cols);
     void onSelectionSizeChanged(RangeSize size);
-    void onMainCellChanged(Range main_cell);
+    void onMainCellChanged(Range main_cell, qsizetype text_length);
     void onMainCellLengthChanged(int cell_length);
     void onStatsLabelUpdated(QString label_str);
     void onSelectionChanged(TableView* abs_table_view);

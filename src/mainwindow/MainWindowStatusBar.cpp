@@ -213,9 +213,9 @@ void MainWindow::onTableSizeChanged(int num_raw_rows, int num_raw_cols, int num_
     m_status.tableSize->setFixedWidth(m_status.tableSize->sizeHint().width());
 }
 
-void MainWindow::onMainCellChanged(Range main_cell)
+void MainWindow::onMainCellChanged(Range, qsizetype text_length)
 {
-    onMainCellLengthChanged(int(main_cell.value.toString().size()));
+    onMainCellLengthChanged(int(text_length));
 }
 
 void MainWindow::onMainCellLengthChanged(int cell_length)
@@ -236,7 +236,11 @@ void MainWindow::retranslateStatusBar()
         model->getSelectionSize(size);
         onSelectionSizeChanged(size);
     }
-    onMainCellLengthChanged(int(m_activeTable->getMainCell().value.toString().size()));
+    if (TableModel* model = m_activeTable->tableModel()) {
+        qsizetype length = 0;
+        model->mainCellShown(&length);
+        onMainCellLengthChanged(int(length));
+    }
 }
 
 void MainWindow::onSelectionChanged(TableView*)

@@ -116,6 +116,12 @@ QVariant TableModel::data(const QModelIndex& index, int role) const
             return preview;
         return table_data.getData(r, c);
     }
+    case PaintedTextRole: {
+        QVariant preview;
+        if (previewReplacementAt(r, c, &preview))
+            return preview.toString().left(kMaxPaintedChars);
+        return table_data.getDataPrefix(r, c, kMaxPaintedChars);
+    }
     case Qt::FontRole: {
         const bool header = (highlight_header_rows && r < num_header_rows) ||
                             (highlight_header_cols && c < num_header_cols);

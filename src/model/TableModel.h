@@ -44,6 +44,13 @@ public:
     explicit TableModel(QObject* parent = nullptr);
     ~TableModel() override;
 
+    // The role of the text a grid paints and measures: the first kMaxPaintedChars characters of
+    // DisplayRole's text. A huge cell's whole text is not built for it.
+    static constexpr int PaintedTextRole = Qt::UserRole + 1;
+    static constexpr int kMaxPaintedChars = 10000;
+    // At most this many characters of a huge main cell travel with mainCellChangedSignal.
+    static constexpr qsizetype kMainCellShownChars = qsizetype(1) << 16;
+
     // ---- Item model (TableModel.cpp) ----
     QModelIndex index(int row, int column, const QModelIndex& parent = QModelIndex()) const override;
     int rowCount(const QModelIndex& parent = QModelIndex()) const override;
@@ -258,8 +265,11 @@ public:
     void getSelectionSize(RangeSize& out);
     RangeVector rangesToModel(RangeVector ranges) const;
     RangeVector rangesToRaw(RangeVector ranges) const;
-    // Emits mainCellChangedSignal with the main cell's current text as its value.
+    // Emits mainCellChangedSignal with the main cell's current text as its value (at most its
+    // first kMainCellShownChars characters) and the whole text's length in characters.
     void notifyMainCellChanged();
+    // The main cell with that value, and its text's length.
+    Range mainCellShown(qsizetype* length) const;
 
     // ---- Selection movement and inversion (TableModelSelectionMovement.cpp) ----
     //
@@ -653,7 +663,7 @@ signals:
     void setEncodingSignal(EncodingType encoding);
     void setParsingStandardSignal(ParsingStandard parsing_standard);
     void selectionChangedSignal();
-    void mainCellChangedSignal(Range main_cell);
+    void mainCellChangedSignal(Range main_cell, qsizetype text_length);
     void selectionSizeChangedSignal(RangeSize selection_size);
     void newPendingSelectionCornerSignal(Range corner);
     void addContextSignal(Context context);

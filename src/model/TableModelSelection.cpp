@@ -119,9 +119,24 @@ void TableModel::emitSelectionSignals(bool withContext)
 
 void TableModel::notifyMainCellChanged()
 {
+    qsizetype length = 0;
+    const Range cell = mainCellShown(&length);
+    emit mainCellChangedSignal(cell, length);
+}
+
+Range TableModel::mainCellShown(qsizetype* length) const
+{
+    // The pane and the status bar need the beginning and the length only: a huge cell's whole
+    // text is not built each time it becomes current.
     Range cell = main_cell;
-    fetchRangeValues(cell, true, false);
-    emit mainCellChangedSignal(cell);
+    *length = 0;
+    if (cell.kind == RangeKind::Cell && cell.index_type == IndexModel)
+        cell.value = table_data.getDataPrefix(cell.row1, cell.col1, kMainCellShownChars, length);
+    else {
+        fetchRangeValues(cell, true, false);
+        *length = cell.value.toString().size();
+    }
+    return cell;
 }
 
 void TableModel::setSelection(RangeVector new_selection, bool reset_extension)

@@ -20,9 +20,26 @@ QString TableModel::computeSelectionStats() const
     double sum = 0.0;
     std::int64_t count = 0;
     // Reading order, each selected cell once, without a range per cell.
+    // A number is read from the cell's beginning: a huge cell's whole text is built only when
+    // the reading goes on past it (a long run of digits).
+    constexpr qsizetype kBeginningChars = 256;
+    const auto readNumber = [&](int row, int col) {
+        QVariant preview;
+        if (previewReplacementAt(row, col, &preview))
+            return fastStringToDouble(QStringView(preview.toString()), true, decimal, group);
+        qsizetype length = 0;
+        const QString beginning = table_data.getDataPrefix(row, col, kBeginningChars, &length);
+        if (length <= beginning.size())
+            return fastStringToDouble(QStringView(beginning), true, decimal, group);
+        bool needsMore = false;
+        const double value = fastStringToDoubleOfBeginning(beginning, &needsMore, true, decimal, group);
+        if (!needsMore)
+            return value;
+        const QString text = table_data.getData(row, col).toString();
+        return fastStringToDouble(QStringView(text), true, decimal, group);
+    };
     forEachBandCell(selectedCellBands(selection, false), [&](int row, int col) {
-        const QString text = data(index(row, col)).toString();
-        const double value = fastStringToDouble(QStringView(text), true, decimal, group);
+        const double value = readNumber(row, col);
         if (!std::isnan(value)) {
             sum += value;
             ++count;

@@ -18,6 +18,8 @@
 #include <QVBoxLayout>
 #include <QVariantAnimation>
 
+#include <algorithm>
+
 PaneView::PaneView(Commands&, QWidget* parent) : QWidget(parent)
 {
     auto* layout = new QVBoxLayout(this);
@@ -170,9 +172,10 @@ bool PaneView::setCurrentTableView(TableView* table_view)
         emit addContextSignal(FileOpen | Navigating);
     }
     connectCurrentView(table_view, true);
-    const Range main = table_view->getMainCell();
-    showMainCellInEditorPane(main);
-    emit mainCellChangedSignal(main);
+    qsizetype length = 0;
+    const Range main = table_view->tableModel() ? table_view->tableModel()->mainCellShown(&length) : Range();
+    showMainCellInEditorPane(main, length);
+    emit mainCellChangedSignal(main, length);
     if (TableModel* model = table_view->tableModel()) {
         emit tableSizeChangedSignal(model->rowCountRaw(), model->columnCountRaw(), model->rowCountModel(),
                                     model->columnCountModel());
@@ -343,22 +346,24 @@ void PaneView::onTabIndexChanged(TableView* table_view)
     m_launcher->updateCurrentFileOption(path.isEmpty() ? table_view->tableModel()->getFileName() : path);
 }
 
-void PaneView::showMainCellInEditorPane(const Range& main_cell)
+void PaneView::showMainCellInEditorPane(const Range& main_cell, qsizetype text_length)
 {
     // Laying out a huge cell would hold the interface for many seconds each time it becomes
     // current: the pane shows its beginning, read-only, so that no edit can cut the cell short.
+    // The value holds the text, or at least this beginning of a longer one.
     constexpr qsizetype kMaxEditedChars = 20000;
+    static_assert(kMaxEditedChars < TableModel::kMainCellShownChars);
     const QSignalBlocker block(m_editorPane);
     const QString text = main_cell.value.toString();
-    const bool whole = text.size() <= kMaxEditedChars;
+    const bool whole = std::max(text.size(), text_length) <= kMaxEditedChars;
     m_editorPane->setReadOnly(!whole);
     m_editorPane->setPlainText(whole ? text : text.left(kMaxEditedChars));
 }
 
-void PaneView::onMainCellChanged(Range main_cell)
+void PaneView::onMainCellChanged(Range main_cell, qsizetype text_length)
 {
-    showMainCellInEditorPane(main_cell);
-    emit mainCellChangedSignal(main_cell);
+    showMainCellInEditorPane(main_cell, text_length);
+    emit mainCellChangedSignal(main_cell, text_length);
 }
 
 void PaneView::onStartOffCellEdit(bool blank, bool move_cursor_to_end)

@@ -72,7 +72,7 @@ public slots:
     void onLauncherDestroyed();
     void onCloseLauncherAggresively();
     void onTabIndexChanged(TableView* table_view);
-    void onMainCellChanged(Range main_cell);
+    void onMainCellChanged(Range main_cell, qsizetype text_length);
     void onStartOffCellEdit(bool blank, bool move_cursor_to_end);
     void onStartOffCellEdit(bool blank, QKeyEvent* ke);
     void onEditorPaneTextChanged();
@@ -93,7 +93,7 @@ signals:
     void selectionSizeChangedSignal(RangeSize selection_size);
     void selectionChangedSignal(TableView* table_view);
     void selectionExpandingSignal(AbstractTableView* table_view);
-    void mainCellChangedSignal(Range main_cell);
+    void mainCellChangedSignal(Range main_cell, qsizetype text_length);
     void mainCellLengthChangedSignal(int cell_length);
     void loadFinishedSignal(TableView* table_view);
 
@@ -104,7 +104,7 @@ protected:
 
 private:
     void connectCurrentView(TableView* view, bool connect_it);
-    void showMainCellInEditorPane(const Range& main_cell);
+    void showMainCellInEditorPane(const Range& main_cell, qsizetype text_length);
 
     PaneTabBar* m_tabBar = nullptr;
     QVBoxLayout* m_layout = nullptr;

@@ -1,5 +1,7 @@
 #include "view/TableDelegate.h"
 
+#include "model/TableModel.h"
+#include "view/HeaderLinesModel.h"
 #include "view/QuickEdit.h"
 
 #include <QApplication>
@@ -10,7 +12,7 @@
 namespace {
 
 // Long cells are laid out in full on every paint; the first characters fill the cell anyway.
-constexpr int kMaxPaintedChars = 10000;
+constexpr int kMaxPaintedChars = TableModel::kMaxPaintedChars;
 
 } // namespace
 
@@ -163,8 +165,39 @@ bool TableDelegate::eventFilter(QObject* object, QEvent* event)
 
 void TableDelegate::initStyleOption(QStyleOptionViewItem* option, const QModelIndex& index) const
 {
-    QStyledItemDelegate::initStyleOption(option, index);
+    // The frozen band over the header rows shows the table's model through a model of its own.
+    const QAbstractItemModel* model = index.model();
+    if (qobject_cast<const TableModel*>(model) || qobject_cast<const HeaderLinesModel*>(model))
+        initGridStyleOption(option, index);
+    else
+        QStyledItemDelegate::initStyleOption(option, index);
     option->state &= ~QStyle::State_HasFocus;
     if (option->text.size() > kMaxPaintedChars)
         option->text.truncate(kMaxPaintedChars);
+}
+
+void TableDelegate::initGridStyleOption(QStyleOptionViewItem* option, const QModelIndex& index) const
+{
+    // As the base class fills the option from the roles the grid's model serves, except that the
+    // text is the painted beginning of the cell's text: a huge cell's whole text (DisplayRole) is
+    // not built on every paint. The model serves no check state and no decoration.
+    option->index = index;
+    const QVariant font = index.data(Qt::FontRole);
+    if (font.isValid() && !font.isNull()) {
+        option->font = qvariant_cast<QFont>(font).resolve(option->font);
+        option->fontMetrics = QFontMetrics(option->font);
+    }
+    const QVariant alignment = index.data(Qt::TextAlignmentRole);
+    if (alignment.isValid() && !alignment.isNull())
+        option->displayAlignment = Qt::Alignment(alignment.toInt());
+    const QVariant foreground = index.data(Qt::ForegroundRole);
+    if (foreground.canConvert<QBrush>())
+        option->palette.setBrush(QPalette::Text, qvariant_cast<QBrush>(foreground));
+    const QVariant text = index.data(TableModel::PaintedTextRole);
+    if (text.isValid() && !text.isNull()) {
+        option->features |= QStyleOptionViewItem::HasDisplay;
+        option->text = displayText(text, option->locale);
+    }
+    option->backgroundBrush = qvariant_cast<QBrush>(index.data(Qt::BackgroundRole));
+    option->styleObject = nullptr;
 }

@@ -57,6 +57,7 @@ signals:
 protected:
     bool eventFilter(QObject* object, QEvent* event) override;
     void initStyleOption(QStyleOptionViewItem* option, const QModelIndex& index) const override;
+    void initGridStyleOption(QStyleOptionViewItem* option, const QModelIndex& index) const;
 
 private:
     bool m_blank = true;

@@ -694,7 +694,8 @@ signals:
     void saveStartedSignal(QString filepath);
     void saveFinishedSignal(QString filepath);
     void selectionChangedSignal(TableView* table_view);
-    void mainCellChangedSignal(Range main_cell);
+    // The main cell with (the beginning of) its text as value, and the text's length.
+    void mainCellChangedSignal(Range main_cell, qsizetype text_length);
     void tableSizeChangedSignal(int num_raw_rows, int num_raw_cols, int num_model_rows, int num_model_cols);
     void selectionSizeChangedSignal(RangeSize selection_size);
     void concealedChangedSignal();

@@ -51,13 +51,14 @@ std::vector<int> TableView::estimateColWidths(const std::vector<int>& cols, int 
     std::vector<LongestTexts> longest(cols.size());
     const int rows = m_model ? m_model->rowCount() : 0;
     const int step = std::max(rows / std::max(num_eval_rows, 1), 1);
-    // Every row up to row 100 is read, the rest sampled: the same rows serve all columns.
+    // Every row up to row 100 is read, the rest sampled: the same rows serve all columns. A cell
+    // is measured by the text the grid paints, so a huge cell's whole text is not built.
     for (int row = m_numHeaderRows; row < rows; row += row < 100 ? 1 : step) {
         for (std::size_t i = 0; i < cols.size(); ++i) {
             LongestTexts& column = longest[i];
             if (column.capped)
                 continue;
-            const QString text = m_model->data(m_model->index(row, cols[i]), Qt::DisplayRole).toString();
+            const QString text = m_model->data(m_model->index(row, cols[i]), TableModel::PaintedTextRole).toString();
             if (max_width >= 0 && qint64(text.size()) * m_characterWidth > max_width) {
                 column.capped = true;
                 continue;
@@ -98,7 +99,7 @@ int TableView::estimateColWidth(int col, int num_eval_rows, int empty_width, int
         const int rows = m_model ? m_model->rowCount() : 0;
         const int step = std::max(rows / std::max(num_eval_rows, 1), 1);
         for (int row = m_numHeaderRows; row < rows && *all_empty; row += row < 100 ? 1 : step)
-            *all_empty = m_model->data(m_model->index(row, col), Qt::DisplayRole).toString().isEmpty();
+            *all_empty = m_model->data(m_model->index(row, col), TableModel::PaintedTextRole).toString().isEmpty();
     }
     return estimateColWidths({col}, num_eval_rows, empty_width, max_width).front();
 }
@@ -186,7 +187,7 @@ void TableView::enforceEmptyRowHeight(int row)
     if (rowHeight(row) > verticalHeader()->minimumSectionSize())
         return;
     for (int c = 0; c < m_model->columnCountModel(); ++c) {
-        if (!m_model->data(m_model->index(row, c), Qt::DisplayRole).toString().isEmpty())
+        if (!m_model->data(m_model->index(row, c), TableModel::PaintedTextRole).toString().isEmpty())
             return;
     }
     setRowHeight(row, m_defaultRowHeight);

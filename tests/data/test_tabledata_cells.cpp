@@ -517,6 +517,43 @@ private slots:
         QCOMPARE(table.getDataRaw(2, 1).toString(), QStringLiteral("short"));
     }
 
+    // The beginning and the length of a cell, read without its whole text for a huge one, match
+    // the text getData builds: multi-byte characters cut at any point, valid and invalid UTF-8,
+    // a leading byte-order mark, a NUL, a short cell, and a change of the huge cell.
+    void cellPrefixesAndLengthsMatchTheText()
+    {
+        QByteArray valid;
+        const QByteArray pieces[] = {"plain ascii, ", "\xC3\xA9t\xC3\xA9 ", "\xE2\x82\xAC ", "\xF0\x9F\x98\x80 ", "x\ny "};
+        for (int i = 0; valid.size() < 2 * 1024 * 1024; ++i)
+            valid += pieces[i % 5];
+        const QByteArray invalid = valid.left(1100000) + "\xFF\xE2\x82 " + valid.left(100000);
+        const QByteArray withBom = "\xEF\xBB\xBF" + valid.left(1500000);
+        const QByteArray withNul = valid.left(1200000) + QByteArray(1, '\0') + "after";
+        const QByteArray emoji = QByteArray("\xF0\x9F\x98\x80").repeated(300000);
+        const auto quoted = [](QByteArray cell) { return '"' + cell.replace("\"", "\"\"") + '"'; };
+        const QByteArray csv = quoted(valid) + "," + quoted(invalid) + "," + quoted(withBom) + "\n" + quoted(withNul)
+                               + "," + quoted(emoji) + ",short \xC3\xA9\n";
+        TableData table;
+        QVERIFY(grid::loadText(table, m_dir, csv));
+        for (int r = 0; r < 2; ++r) {
+            for (int c = 0; c < 3; ++c) {
+                const QString whole = table.getDataRaw(r, c).toString();
+                for (const qsizetype chars : {qsizetype(1), qsizetype(7), qsizetype(10000), qsizetype(20001)}) {
+                    qsizetype length = -1;
+                    QCOMPARE(table.getDataPrefixRaw(r, c, chars, &length), whole.left(chars));
+                    QCOMPARE(length, whole.size());
+                }
+            }
+        }
+        // The length follows a change of the cell.
+        QString changed = table.getDataRaw(0, 0).toString();
+        changed.chop(3);
+        QVERIFY(table.setDataRaw(0, 0, changed));
+        qsizetype length = -1;
+        QCOMPARE(table.getDataPrefixRaw(0, 0, 5, &length), changed.left(5));
+        QCOMPARE(length, changed.size());
+    }
+
     // A line of many fields, several MiB long: its record outgrows block after block.
     void hugeLinesLoadWhole()
     {

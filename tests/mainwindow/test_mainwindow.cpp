@@ -4,10 +4,12 @@
 #include "mainwindow/TabBar.h"
 #include "model/TableModel.h"
 #include "support/Files.h"
+#include "view/EditorPane.h"
 #include "view/PaneView.h"
 #include "view/TableView.h"
 
 #include <QAction>
+#include <QClipboard>
 #include <QFileSystemWatcher>
 #include <QLabel>
 #include <QLocale>
@@ -494,13 +496,39 @@ private slots:
         QCOMPARE(window->statusLabels().filters->text(), QStringLiteral("Filters: C0, C2"));
     }
 
-    void mainCellLength()
+    // The status bar gives the current cell's length in characters and the editor pane its text;
+    // a huge cell (of MiBs, with multi-byte characters and surrogate pairs) gives its true length
+    // and its first 20,000 characters read-only, and a copy of it still takes the whole cell.
+    void mainCellLengthAndText()
     {
+        QByteArray huge;
+        for (int i = 0; huge.size() < 3 * 1024 * 1024; ++i)
+            huge += i % 3 ? QByteArray("word ") : QByteArray("\xC3\xA9t\xC3\xA9 \xF0\x9F\x98\x80 ");
         auto window = makeWindow();
-        Range cell(0, 0, IndexModel);
-        cell.value = QStringLiteral("hello");
-        window->onMainCellChanged(cell);
-        QCOMPARE(window->statusLabels().mainCell->text(), QStringLiteral("Cell Length: 5"));
+        TableView* view = addTableFile(*window, file(QStringLiteral("hugecell.csv"), "hello," + huge + "\n"));
+        window->setActiveTable(view);
+        TableModel* model = view->tableModel();
+        EditorPane* pane = window->currentPane()->editorPane();
+        const QString whole = QString::fromUtf8(huge);
+        struct Case
+        {
+            int col;
+            QString text;
+        };
+        for (const Case& c : {Case{0, QStringLiteral("hello")}, Case{1, whole}, Case{2, QString()}}) {
+            model->setSelectionToCell(Range(0, c.col, IndexModel));
+            QCOMPARE(window->statusLabels().mainCell->text(), QStringLiteral("Cell Length: %1").arg(c.text.size()));
+            QCOMPARE(pane->toPlainText(), c.text.left(20000));
+            QCOMPARE(pane->isReadOnly(), c.text.size() > 20000);
+        }
+        model->setSelectionToCell(Range(0, 1, IndexModel));
+        window->retranslateStatusBar();
+        QCOMPARE(window->statusLabels().mainCell->text(), QStringLiteral("Cell Length: %1").arg(whole.size()));
+        view->copyCells(false);
+        RangeVector copied;
+        model->readMimeData(QApplication::clipboard()->mimeData(), copied);
+        QCOMPARE(copied.ranges.size(), std::size_t(1));
+        QCOMPARE(copied.ranges.front().value.toString(), whole);
     }
 
     void destroyedTableIsForgotten()

@@ -39,6 +39,20 @@ private slots:
             << int(DOT_DECIMAL) << QStringLiteral("$5|-3") << QStringLiteral("Sum: 2      Mean: 1");
         QTest::newRow("no number") << int(DOT_DECIMAL) << QStringLiteral("x||y")
                                    << QStringLiteral("Sum: -      Mean: -");
+        // Cells longer than the beginning the reading starts from: a number whose text ends early,
+        // a digit run that goes on past the beginning, and texts that stop being numbers late.
+        QTest::newRow("long text after a trailing euro sign")
+            << int(DOT_DECIMAL) << QStringLiteral("7 \u20AC ") + QString(400, QLatin1Char('x')) + QStringLiteral("|1")
+            << QStringLiteral("Sum: 8      Mean: 4");
+        QTest::newRow("long run of leading zeros")
+            << int(DOT_DECIMAL) << QString(400, QLatin1Char('0')) + QStringLiteral("5|1")
+            << QStringLiteral("Sum: 6      Mean: 3");
+        QTest::newRow("long digit run ending in a letter")
+            << int(DOT_DECIMAL) << QString(400, QLatin1Char('0')) + QStringLiteral("5x|1")
+            << QStringLiteral("Sum: 1      Mean: 1");
+        QTest::newRow("long decimals ending in a second point")
+            << int(DOT_DECIMAL) << QStringLiteral("2.") + QString(400, QLatin1Char('0')) + QStringLiteral(".|2")
+            << QStringLiteral("Sum: 2      Mean: 2");
     }
 
     void selectionStatistics()

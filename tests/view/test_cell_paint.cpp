@@ -5,6 +5,9 @@
 #include <QImage>
 #include <QPainter>
 
+#include <set>
+#include <utility>
+
 using viewtest::ViewFixture;
 
 namespace {
@@ -45,6 +48,35 @@ bool hasInk(const QImage& image)
                 return true;
     return false;
 }
+
+// The delegate's option for a cell as the grid fills it, beside the base class's.
+struct OptionProbe : TableDelegate
+{
+    QStyleOptionViewItem grid(QStyleOptionViewItem option, const QModelIndex& index) const
+    {
+        initStyleOption(&option, index);
+        return option;
+    }
+    QStyleOptionViewItem base(QStyleOptionViewItem option, const QModelIndex& index) const
+    {
+        QStyledItemDelegate::initStyleOption(&option, index);
+        option.state &= ~QStyle::State_HasFocus;
+        return option;
+    }
+};
+
+// A grid model that notes the cells whose whole text (display or edit role) was asked for.
+class WholeTextRecorder : public TableModel
+{
+public:
+    QVariant data(const QModelIndex& index, int role) const override
+    {
+        if (role == Qt::DisplayRole || role == Qt::EditRole)
+            asked.insert({index.row(), index.column()});
+        return TableModel::data(index, role);
+    }
+    mutable std::set<std::pair<int, int>> asked;
+};
 
 } // namespace
 
@@ -99,6 +131,85 @@ private slots:
             }
         }
         qApp->setStyleSheet(QString());
+    }
+
+    // The grid's delegate fills a cell's option as the base class does from the model's roles,
+    // except that it paints the first 10,000 characters of a cell without asking for its whole
+    // text: a huge cell (of MiBs, with lines and multi-byte characters) paints its beginning,
+    // and the model still gives its whole text for editing and copying.
+    void cellOptionsMatchTheBaseClassAndPaintAHugeCellsBeginning()
+    {
+        QByteArray huge;
+        for (int i = 0; huge.size() < 2 * 1024 * 1024; ++i)
+            huge += i % 4 ? QByteArray("word ") : QByteArray("\xC3\xA9t\xC3\xA9\n\xF0\x9F\x98\x80 ");
+        ViewFixture f("Name,Amount\n\"" + huge + "\",12.5\n\"two\nlines\",\n", 640, 400,
+                      [](Settings& s) { s.setInt(33, 1); });
+        QVERIFY(f.showActive());
+        f.view->setHighlightHeaderRows(true, false);
+        f.select(2, 1);
+        OptionProbe probe;
+        const QString whole = QString::fromUtf8(huge);
+        for (int row = 0; row < 4; ++row) {
+            for (int col = 0; col < 3; ++col) {
+                const QModelIndex index = f.model->index(row, col);
+                const QStyleOptionViewItem option = cellOption(*f.view, row, col);
+                const QStyleOptionViewItem grid = probe.grid(option, index);
+                QStyleOptionViewItem base = probe.base(option, index);
+                base.text.truncate(10000);
+                const QString where = QStringLiteral("cell %1,%2").arg(row).arg(col);
+                QVERIFY2(grid.text == base.text, qPrintable(where));
+                QVERIFY2(grid.features == base.features, qPrintable(where));
+                QVERIFY2(grid.font == base.font, qPrintable(where));
+                QVERIFY2(grid.displayAlignment == base.displayAlignment, qPrintable(where));
+                QVERIFY2(grid.palette == base.palette, qPrintable(where));
+                QVERIFY2(grid.backgroundBrush == base.backgroundBrush, qPrintable(where));
+                QVERIFY2(grid.state == base.state, qPrintable(where));
+            }
+        }
+        const QModelIndex cell = f.model->index(1, 0);
+        QString expected = whole.left(10000);
+        expected.replace(QLatin1Char('\n'), QChar::LineSeparator);
+        QCOMPARE(probe.grid(cellOption(*f.view, 1, 0), cell).text, expected);
+        QVERIFY(hasInk(f.view->viewport()->grab().toImage()));
+        QCOMPARE(f.model->data(cell, Qt::EditRole).toString(), whole);
+    }
+
+    // Loading, auto-fitting and painting huge cells, in the frozen header row and below it, and
+    // making one current never asks the model for a huge cell's whole text: the grid, its
+    // frozen band and the column widths read the painted beginning only.
+    void hugeCellsArePaintedWithoutTheirWholeText()
+    {
+        QByteArray huge;
+        for (int i = 0; huge.size() < 2 * 1024 * 1024; ++i)
+            huge += i % 4 ? QByteArray("word ") : QByteArray("\xC3\xA9t\xC3\xA9\n\xF0\x9F\x98\x80 ");
+        QTemporaryDir dir;
+        const QString path = dir.path() + QStringLiteral("/huge.csv");
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write("\"" + huge + "\",head\nshort,\"" + huge + "\"\n");
+        file.close();
+        TableView view;
+        auto* model = new WholeTextRecorder;
+        view.setModel(model);
+        view.setItemDelegate(new TableDelegate);
+        Settings settings;
+        settings.setInt(33, 1);     // Number of Header Rows
+        settings.setInt(32, 0);     // Number of Header Columns
+        settings.setBool(0, true);  // Auto-Fit Column Width
+        view.processSettings(settings);
+        view.load(path, false);
+        view.resize(640, 400);
+        view.show();
+        QApplication::setActiveWindow(&view);
+        QVERIFY(QTest::qWaitForWindowActive(&view));
+        QCOMPARE(model->rowCountRaw(), 2);
+        model->setSelectionToCell(Range(1, 1, IndexModel));
+        QVERIFY(hasInk(view.grab().toImage()));
+        QTest::qWait(50);
+        QVERIFY(!model->asked.count({0, 0}));
+        QVERIFY(!model->asked.count({1, 1}));
+        // The cells still give their whole text when asked.
+        QCOMPARE(model->data(model->index(1, 1), Qt::EditRole).toString(), QString::fromUtf8(huge));
     }
 };
 
