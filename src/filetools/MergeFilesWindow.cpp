@@ -103,10 +103,11 @@ MergeFilesWindow::~MergeFilesWindow()
     // are let go of here.
     m_closing = true;
     QCoreApplication::sendPostedEvents(this, QEvent::MetaCall);
+    // Launchers are children (also those closed and waiting for their deferred delete) and go
+    // with this window: their ends must not reach a slot of a window that is half destroyed.
+    for (Launcher* launcher : findChildren<Launcher*>(Qt::FindDirectChildrenOnly))
+        disconnect(launcher, nullptr, this, nullptr);
     if (m_launcher) {
-        // The launcher is a child and goes with this window: its end must not reach a slot of
-        // a window that is half destroyed.
-        disconnect(m_launcher, nullptr, this, nullptr);
         m_launcher->hide();
         m_launcher->deleteLater();
     }
