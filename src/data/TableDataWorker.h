@@ -105,9 +105,9 @@ private:
     bool collectTable(Collect what, FindResultVector* result, const FindReplaceQuery& query, const TableData& data);
     bool collectSelection(Collect what, FindResultVector* result, const FindReplaceQuery& query,
                           const RangeVector& selection, const TableData& data);
-    bool collectMatchesTable(FindMatches* result, const FindReplaceQuery& query, const TableData& data);
-    bool collectMatchesSelection(FindMatches* result, const FindReplaceQuery& query, const RangeVector& selection,
-                                 const TableData& data);
+    // The compact matches of the whole table (selection null) or of the selection.
+    bool collectMatches(FindMatches* result, const FindReplaceQuery& query, const RangeVector* selection,
+                        const TableData& data);
     // Counts a visited cell and reports progress when the timer allows; false once cancelled.
     bool countVisited(std::int64_t* visited, std::int64_t total);
     bool writeColumns(const std::vector<std::vector<CharVec>>* buffer, const std::vector<int>* targets,

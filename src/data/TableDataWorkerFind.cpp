@@ -560,7 +560,8 @@ bool TableDataWorker::collectSelection(Collect what, FindResultVector* result, c
     return completed;
 }
 
-bool TableDataWorker::collectMatchesTable(FindMatches* result, const FindReplaceQuery& query, const TableData& data)
+bool TableDataWorker::collectMatches(FindMatches* result, const FindReplaceQuery& query,
+                                     const RangeVector* selection, const TableData& data)
 {
     result->clear();
     result->setIndexType(IndexRaw);
@@ -572,55 +573,22 @@ bool TableDataWorker::collectMatchesTable(FindMatches* result, const FindReplace
     int start = 0;
     int length = 0;
     std::string_view text;
-    const bool completed = walkTable(
-        data,
-        [&](std::int64_t total) {
-            // Room for a match in every cell, asked for once: untouched memory costs nothing,
-            // and the array never moves while it grows. The clock is asked every 4096 cells
-            // only; the count stays exact.
-            if (visited == 0)
-                result->reserve(std::size_t(std::min<std::int64_t>(total, kReservedMatches)));
-            if ((++visited & 4095) != 0)
-                return true;
-            std::int64_t before = visited - 1;
-            return countVisited(&before, total);
-        },
-        [&](int r, int c) {
-            if (matcher.match(reader.bytes(r, c), &start, &length, &text))
-                result->add(r, c, start, length, text);
-        });
-    if (!completed)
-        result->clear();
-    return completed;
-}
-
-bool TableDataWorker::collectMatchesSelection(FindMatches* result, const FindReplaceQuery& query,
-                                              const RangeVector& selection, const TableData& data)
-{
-    result->clear();
-    result->setIndexType(IndexRaw);
-    if (!data.container())
-        return true;
-    CellBytesReader reader(data);
-    CellMatcher matcher(data, query);
-    std::int64_t visited = 0;
-    int start = 0;
-    int length = 0;
-    std::string_view text;
-    const bool completed = walkSelection(
-        data, selection,
-        [&](std::int64_t total) {
-            if (visited == 0)
-                result->reserve(std::size_t(std::min<std::int64_t>(total, kReservedMatches)));
-            if ((++visited & 4095) != 0)
-                return true;
-            std::int64_t before = visited - 1;
-            return countVisited(&before, total);
-        },
-        [&](int r, int c) {
-            if (matcher.match(reader.bytes(r, c), &start, &length, &text))
-                result->add(r, c, start, length, text);
-        });
+    const auto count = [&](std::int64_t total) {
+        // Room for a match in every cell, asked for once: untouched memory costs nothing,
+        // and the array never moves while it grows. The clock is asked every 4096 cells
+        // only; the count stays exact.
+        if (visited == 0)
+            result->reserve(std::size_t(std::min<std::int64_t>(total, kReservedMatches)));
+        if ((++visited & 4095) != 0)
+            return true;
+        std::int64_t before = visited - 1;
+        return countVisited(&before, total);
+    };
+    const auto visit = [&](int r, int c) {
+        if (matcher.match(reader.bytes(r, c), &start, &length, &text))
+            result->add(r, c, start, length, text);
+    };
+    const bool completed = selection ? walkSelection(data, *selection, count, visit) : walkTable(data, count, visit);
     if (!completed)
         result->clear();
     return completed;
@@ -691,7 +659,7 @@ void TableDataWorker::findAllInSelection(FindResultVector* result, FindReplaceQu
 void TableDataWorker::findAllMatches(FindMatches* result, FindReplaceQuery query, const TableData* data)
 {
     startProgressTimer();
-    const bool completed = result && data && collectMatchesTable(result, query, *data);
+    const bool completed = result && data && collectMatches(result, query, nullptr, *data);
     emit findAllFinishedSignal(completed);
 }
 
@@ -700,7 +668,7 @@ void TableDataWorker::findAllMatchesInSelection(FindMatches* result, FindReplace
 {
     startProgressTimer();
     const bool completed = result && data && selection_raw
-                           && collectMatchesSelection(result, query, *selection_raw, *data);
+                           && collectMatches(result, query, selection_raw, *data);
     emit findAllFinishedSignal(completed);
 }
 
