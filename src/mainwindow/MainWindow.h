@@ -60,6 +60,7 @@ class TabBar;
 class TableDelegate;
 class TableModel;
 class TableView;
+class PrintDialog;
 
 // What the tab bar and the side bar read of the window's tables.
 class MergeFilesWindow;
@@ -1434,7 +1435,6 @@ public slots:
     // ---- Import window, export prompts, print settings (MainWindowExchange.cpp) ----
     void onFilesImported(QStringList filepaths, ExtensionData params);
     void onImportWindowClosing();
-    void onPrintDialogClosing();
     bool onExportWhichFilesPrompt();
     bool onExportWhichFormatPrompt();
 
@@ -1679,6 +1679,9 @@ public slots:
     void onMergeFilesWindowClosed();
 
 private:
+    // Keeps the settings of a closing print or export window for the next one.
+    void onPrintDialogClosing(PrintDialog* dialog);
+
     QPointer<QWidget> m_mergeFilesWindow; // a MergeFilesWindow
 
     // Receives the ends of the tool windows; declared last, so that it goes first when the

@@ -148,13 +148,13 @@ QWidget* MainWindow::makePrintWindow(TableView* table, bool export_mode)
     auto* dialog = new PrintDialog(table, export_mode, m_config.printSettings);
     // Through the tool-window receiver: the window closes when its table goes, which may be
     // while this window is half destroyed.
-    connect(dialog, &PrintDialog::printDialogClosingSignal, &m_toolWindowEnds, [this] { onPrintDialogClosing(); });
+    connect(dialog, &PrintDialog::printDialogClosingSignal, &m_toolWindowEnds,
+            [this, dialog] { onPrintDialogClosing(dialog); });
     return dialog;
 }
 
-void MainWindow::onPrintDialogClosing()
+void MainWindow::onPrintDialogClosing(PrintDialog* dialog)
 {
-    auto* dialog = qobject_cast<PrintDialog*>(sender());
     if (!dialog)
         return;
     const QString printer = m_config.printSettings.printerName;
