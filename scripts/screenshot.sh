@@ -50,8 +50,10 @@ out=${!#}
 files=("${@:1:$#-1}")
 source scripts/setup.sh
 quillgrid_install_packages "${QUILLGRID_SCREEN_PACKAGES[@]}"
-program=build/src/app/quillgrid
-[ -x "$program" ] || quillgrid_build build RelWithDebInfo
+# QUILLGRID_PROGRAM: a program from another build tree (the screen test passes its own).
+program=${QUILLGRID_PROGRAM:-build/src/app/quillgrid}
+[ -x "$program" ] || [ -n "${QUILLGRID_PROGRAM:-}" ] || quillgrid_build build RelWithDebInfo
+[ -x "$program" ] || { echo "no program at $program" >&2; exit 1; }
 
 # A private home and runtime folder: the program must not hand its files to a running copy.
 scratch=$(mktemp -d)
