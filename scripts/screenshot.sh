@@ -79,7 +79,7 @@ DISPLAY=$display HOME=$scratch XDG_RUNTIME_DIR=$scratch/runtime XDG_CONFIG_HOME=
   QT_QPA_PLATFORM=xcb QUILLGRID_SCREENSHOT_PALETTE=$palette QUILLGRID_SCREENSHOT_CHART=$chart QUILLGRID_SCREENSHOT_ANALYSIS=$analysis \
   QUILLGRID_SCREENSHOT_IMPORT=$import QUILLGRID_SCREENSHOT_PRINT=$print \
   QUILLGRID_SCREENSHOT_MERGE=$merge QUILLGRID_SCREENSHOT_FIND=$find QUILLGRID_SCREENSHOT_UTILITIES=$utilities \
-  QUILLGRID_SCREENSHOT_PREFERENCES=$preferences "$program" "${abs[@]}" >/dev/null 2>&1 &
+  QUILLGRID_SCREENSHOT_PREFERENCES=$preferences QUILLGRID_SCREENSHOT_START=1 "$program" "${abs[@]}" >/dev/null 2>&1 &
 app=$!
 # The window is up once the root has a mapped child of a real size (a loaded machine may take a
 # minute); then let it paint.

@@ -349,3 +349,9 @@ void scheduleScreenshotPalette()
     if (!command.isEmpty())
         schedule([command](MainWindow* window) { runCommand(window, command); });
 }
+
+void scheduleScreenshotStart()
+{
+    if (qgetenv("QUILLGRID_SCREENSHOT_START") == "1")
+        schedule([](MainWindow* window) { window->showTutorial(false); });
+}

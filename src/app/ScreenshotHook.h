@@ -37,3 +37,8 @@ void scheduleScreenshotPanels();
 // With QUILLGRID_SCREENSHOT_PREFERENCES set to "settings", "shortcuts" or "extensions", opens
 // the preferences window on that page (scripts/screenshot.sh --preferences).
 void scheduleScreenshotPreferences();
+
+// With QUILLGRID_SCREENSHOT_START="1" set, closes the tutorial window that a first start opens over
+// the main window, so that the pictures show the window as a returning user sees it
+// (scripts/screenshot.sh starts the program with a fresh home folder).
+void scheduleScreenshotStart();
