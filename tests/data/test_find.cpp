@@ -710,7 +710,7 @@ private slots:
         matches.forEachCell([](int& row, int& col) { row += col; });
         QCOMPARE(matches.at(1).row, 3);
         QCOMPARE(matches.at(4).length, 1023);
-        QVERIFY(matches.textBytes(8) == std::string(13, 'e'));
+        QVERIFY(matches.textBytes(6) == std::string(13, 'e'));
     }
 
     void findAllSkipsHiddenCells()

@@ -378,8 +378,11 @@ private slots:
         // Keys: the cursor never rests on the header line.
         QSignalSpy selected(list, &FindResultsWidget::findAllResultSelected);
         table->setFocus();
-        QTest::keyClick(table, Qt::Key_Down);
+        QTest::keyClick(table, Qt::Key_Home);
         QCOMPARE(table->currentIndex().row(), 1);
+        QTest::keyClick(table, Qt::Key_Down);
+        QCOMPARE(table->currentIndex().row(), 2);
+        QTest::keyClick(table, Qt::Key_Up);
         QTest::keyClick(table, Qt::Key_Up);
         QCOMPARE(table->currentIndex().row(), 1);
         QTest::keyClick(table, Qt::Key_PageDown);
