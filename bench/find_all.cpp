@@ -8,6 +8,7 @@
 #include "model/TableModel.h"
 #include "panels/FindReplaceWidget.h"
 #include "panels/FindResultsModel.h"
+#include "panels/FindResultsView.h"
 #include "panels/FindResultsWidget.h"
 #include "view/TableView.h"
 
@@ -16,7 +17,6 @@
 #include <QElapsedTimer>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QTableView>
 
 #include <cstdio>
 #include <cstdlib>

@@ -4,16 +4,19 @@
 
 void FindMatches::clear()
 {
-    m_matches = std::vector<FindMatch>();
+    m_matches = std::vector<Stored>();
     m_blocks = std::vector<std::string>();
     m_blockFirst = std::vector<std::size_t>();
+    m_blockLimit = 0;
+    m_longLengths = std::vector<std::pair<std::size_t, int>>();
 }
 
 void FindMatches::addBlock(std::size_t atLeast)
 {
     // A text longer than a block gets a block of its own size.
     std::string block;
-    block.reserve(std::max(kBlockSize, atLeast));
+    m_blockLimit = std::max(kBlockSize, atLeast);
+    block.reserve(m_blockLimit);
     m_blocks.push_back(std::move(block));
     m_blockFirst.push_back(m_matches.size());
 }
@@ -27,9 +30,24 @@ std::string_view FindMatches::textBytes(std::size_t i) const
     const std::size_t block = std::size_t(after - m_blockFirst.begin()) - 1;
     const std::string& texts = m_blocks[block];
     const bool nextInBlock = i + 1 < m_matches.size() && (after == m_blockFirst.end() || i + 1 < *after);
-    const std::size_t begin = m_matches[i].textBegin;
-    const std::size_t end = nextInBlock ? m_matches[i + 1].textBegin : texts.size();
+    const std::size_t begin = textBegin(i);
+    const std::size_t end = nextInBlock ? textBegin(i + 1) : texts.size();
     return std::string_view(texts).substr(begin, end - begin);
+}
+
+FindMatch FindMatches::at(std::size_t i) const
+{
+    const Stored& stored = m_matches[i];
+    const std::uint32_t code = stored.lengthAndBegin >> kBeginBits;
+    int length = int(code) - 1;
+    if (code == kLongLength) {
+        const auto found = std::lower_bound(m_longLengths.begin(), m_longLengths.end(), i,
+                                            [](const std::pair<std::size_t, int>& entry, std::size_t index) {
+                                                return entry.first < index;
+                                            });
+        length = found != m_longLengths.end() && found->first == i ? found->second : -1;
+    }
+    return FindMatch{stored.row, stored.col, stored.start, length};
 }
 
 QString FindMatches::text(std::size_t i) const
@@ -43,7 +61,7 @@ FindResult FindMatches::result(std::size_t i) const
     FindResult out;
     if (i >= m_matches.size())
         return out;
-    const FindMatch& match = m_matches[i];
+    const FindMatch match = at(i);
     out.cell = Range(match.row, match.col, m_indexType);
     out.cell.value = text(i);
     if (match.start >= 0)

@@ -245,7 +245,8 @@ bool MainWindow::commandSelectAllMatches(QString filepath)
     // The results are header numbers; the selection takes model indices. Runs down a column
     // become one block each, so a column of matches is not one range per cell.
     CellRuns cells;
-    for (const FindMatch& result : results) {
+    for (std::size_t i = 0; i < results.size(); ++i) {
+        const FindMatch result = results.at(i);
         const Range cell = model->rangeToModel(Range(result.row, result.col, IndexHeader));
         if (isFoundCell(cell))
             cells.add(cell.row1, cell.col1);

@@ -81,10 +81,10 @@ FindMatches TableModel::findAllMatches(FindReplaceQuery query)
             matches = table_data.findAllMatchesInSelection(std::move(query), &raw);
         }
     }
-    for (FindMatch& match : matches) {
-        match.row = headerFromRawIndex(match.row, first_row_index);
-        match.col = headerFromRawIndex(match.col, first_col_index);
-    }
+    matches.forEachCell([this](int& row, int& col) {
+        row = headerFromRawIndex(row, first_row_index);
+        col = headerFromRawIndex(col, first_col_index);
+    });
     matches.setIndexType(IndexHeader);
     return matches;
 }

@@ -76,7 +76,7 @@ QVariant FindResultsModel::data(const QModelIndex& index, int role) const
         return {};
     const std::size_t i = std::size_t(index.row()) - 1;
     if (index.column() == 0) {
-        const FindMatch& match = m_results.at(i);
+        const FindMatch match = m_results.at(i);
         return QStringLiteral("r%1 c%2:").arg(match.row).arg(match.col);
     }
     return m_results.text(i);

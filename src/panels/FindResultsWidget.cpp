@@ -1,11 +1,10 @@
 #include "panels/FindResultsWidget.h"
 
 #include "panels/FindResultsModel.h"
+#include "panels/FindResultsView.h"
 
-#include <QHeaderView>
 #include <QItemSelectionModel>
 #include <QSpacerItem>
-#include <QTableView>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -22,18 +21,12 @@ void FindResultsWidget::setupUi()
 {
     if (m_built)
         return;
-    m_table = new QTableView;
+    m_table = new FindResultsView;
     m_table->setModel(m_model);
-    m_table->horizontalHeader()->hide();
-    m_table->verticalHeader()->hide();
-    m_table->verticalHeader()->setMinimumSectionSize(kRowHeight);
-    m_table->verticalHeader()->setDefaultSectionSize(kRowHeight);
-    m_table->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
-    m_table->setShowGrid(false);
+    m_table->setRowHeight(kRowHeight);
     m_table->setSelectionBehavior(QAbstractItemView::SelectRows);
     m_table->setSelectionMode(QAbstractItemView::SingleSelection);
     m_table->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    m_table->setWordWrap(false);
 
     auto* container = new QWidget;
     auto* layout = new QVBoxLayout(container);
@@ -51,7 +44,7 @@ void FindResultsWidget::setupUi()
 
     applySettings(m_settings);
     m_built = true;
-    connect(m_table, &QTableView::clicked, this,
+    connect(m_table, &QAbstractItemView::clicked, this,
             [this](const QModelIndex& index) { onCellClicked(index.row(), index.column()); });
 }
 
@@ -65,16 +58,13 @@ void FindResultsWidget::setFindMatches(FindMatches matches)
 {
     if (!m_built)
         return;
-    m_table->clearSpans();
     m_table->clearSelection();
     m_model->setMatches(std::move(matches));
-    m_table->setSpan(0, 0, 1, 2);
+    m_table->scrollToTop();
 
-    // Column 0 fits the position labels alone; the text column takes the rest.
-    m_table->setRowHidden(0, true);
-    m_table->resizeColumnToContents(0);
-    m_table->setRowHidden(0, false);
-    m_table->horizontalHeader()->setStretchLastSection(true);
+    // Column 0 fits the position labels alone (row 0 spans both columns); the text column
+    // takes the rest.
+    m_table->resizeFirstColumnToContents();
 
     // The table view scrolls its own rows, so the list is as tall as its rows need up to
     // kMaximumListHeight, and the table fills it.

@@ -6,12 +6,12 @@
 #include <QScrollArea>
 
 class FindResultsModel;
-class QTableView;
+class FindResultsView;
 
 // The list of a Find All request under the find bar: a header line with the number of
 // matches, then one line per matching cell with its position and its text. Clicking a match
 // asks the window to go to that cell. The list is a view over FindResultsModel, which keeps
-// the results and makes the texts as they are shown.
+// the results and makes the texts as they are shown; the view keeps nothing per row.
 class FindResultsWidget : public QScrollArea
 {
     Q_OBJECT
@@ -32,7 +32,7 @@ public:
     void setFindMatches(FindMatches matches);
     void applySettings(Settings settings);
 
-    QTableView* table() const { return m_table; }
+    FindResultsView* table() const { return m_table; }
     FindResultsModel* resultsModel() const { return m_model; }
 
 signals:
@@ -43,7 +43,7 @@ public slots:
 
 private:
     FindResultsModel* m_model = nullptr;
-    QTableView* m_table = nullptr;
+    FindResultsView* m_table = nullptr;
     Settings m_settings;
     QFont m_font;
     bool m_built = false;

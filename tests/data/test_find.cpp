@@ -10,7 +10,10 @@
 #include <QThread>
 #include <QtTest>
 
+#include <limits>
 #include <random>
+#include <string>
+#include <vector>
 
 using grid::modelText;
 
@@ -663,6 +666,51 @@ private slots:
         QCOMPARE(matches.textBytes(7).size(), std::size_t(0));
         QCOMPARE(matches.result(4).cell.value.toString(), QStringLiteral("b"));
         QCOMPARE(matches.result(4).cell.row1, 4);
+    }
+
+    // A record holds the text's place in its block and the match length together; lengths
+    // beyond that room, cells at the largest indices, and an empty text that exactly fills a
+    // block (its start is the block's size) still come back as given.
+    void compactRecordsKeepEveryField()
+    {
+        struct Case
+        {
+            int row, col, start, length;
+            std::string text;
+        };
+        const int maxInt = std::numeric_limits<int>::max();
+        const std::string filler((4 << 20) - 13, 'f');
+        const std::vector<Case> cases{
+            {0, 0, 0, -1, "unknown length"},
+            {1, 2, 3, 0, ""},
+            {maxInt, maxInt, maxInt - 1, 1021, std::string(1021, 'a')},
+            {5, 1, 0, 1022, std::string(1022, 'b')},
+            {6, 1, 7, 1023, std::string(1030, 'c')},
+            {7, 0, 0, 3, filler},
+            {8, 0, 2, 13, std::string(13, 'e')},
+            {9, 0, 0, 0, ""},
+            {10, 0, 0, 1, "g"},
+            {11, 0, 1, 5'000'000, std::string(5'000'001, 'd')},
+            {12, 4, 0, maxInt, "h"},
+        };
+        FindMatches matches;
+        for (const Case& c : cases)
+            matches.add(c.row, c.col, c.start, c.length, c.text);
+        QCOMPARE(matches.size(), cases.size());
+        for (std::size_t i = 0; i < cases.size(); ++i) {
+            const FindMatch m = matches.at(i);
+            const Case& c = cases[i];
+            QCOMPARE(m.row, c.row);
+            QCOMPARE(m.col, c.col);
+            QCOMPARE(m.start, c.start);
+            QCOMPARE(m.length, c.length);
+            QVERIFY2(matches.textBytes(i) == c.text, qPrintable(QString::number(i)));
+        }
+        // Conversion keeps the texts and the lengths.
+        matches.forEachCell([](int& row, int& col) { row += col; });
+        QCOMPARE(matches.at(1).row, 3);
+        QCOMPARE(matches.at(4).length, 1023);
+        QVERIFY(matches.textBytes(6) == std::string(13, 'e'));
     }
 
     void findAllSkipsHiddenCells()

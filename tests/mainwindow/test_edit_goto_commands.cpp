@@ -1,5 +1,6 @@
 #include "panels/FindReplaceWidget.h"
 #include "panels/FindResultsModel.h"
+#include "panels/FindResultsView.h"
 #include "panels/FindResultsWidget.h"
 #include "widgets/CloseButton.h"
 #include "support/ModalAnswerer.h"
@@ -421,7 +422,7 @@ private slots:
         QCOMPARE(results->table()->model()->rowCount(), 7);
         QCOMPARE(results->table()->model()->index(0, 0).data().toString(), QString("6 matches found:"));
         QTest::qWait(10);
-        QTableView* list = results->table();
+        FindResultsView* list = results->table();
         QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualRect(list->model()->index(5, 1)).center());
         QCOMPARE(mainCell(f.view), QString("2,0"));
 
@@ -466,7 +467,7 @@ private slots:
         QCOMPARE(matches.at(2).start, 0);
         QCOMPARE(matches.at(2).length, 2);
 
-        QTableView* table = results->table();
+        FindResultsView* table = results->table();
         QTest::mouseClick(table->viewport(), Qt::LeftButton, {}, table->visualRect(list->index(2, 1)).center());
         QCOMPARE(mainCell(view), QString("1,0"));
 

@@ -1,5 +1,6 @@
 #include "panels/FindReplaceWidget.h"
 #include "panels/FindResultsModel.h"
+#include "panels/FindResultsView.h"
 #include "panels/FindResultsWidget.h"
 #include "widgets/CloseButton.h"
 #include "widgets/Resources.h"
@@ -8,9 +9,12 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QSignalSpy>
 #include <QTableView>
 #include <QTest>
+
+#include <string_view>
 
 namespace {
 
@@ -50,6 +54,18 @@ FindResultVector numberedResults(int count)
     for (int i = 0; i < count; ++i)
         results.push_back(resultAt(10 + i, 3, QStringLiteral("text %1").arg(i)));
     return results;
+}
+
+// count matches in displayed rows 10, 11, ... of column 3, with the texts "text 0", "text 1", ...
+FindMatches numberedMatches(int count)
+{
+    FindMatches matches;
+    matches.setIndexType(IndexHeader);
+    for (int i = 0; i < count; ++i) {
+        const QByteArray text = QStringLiteral("text %1").arg(i).toUtf8();
+        matches.add(10 + i, 3, 0, 4, std::string_view(text.constData(), std::size_t(text.size())));
+    }
+    return matches;
 }
 
 } // namespace
@@ -314,7 +330,7 @@ private slots:
         window.show();
         QVERIFY(QTest::qWaitForWindowExposed(&window));
         QSignalSpy selected(list, &FindResultsWidget::findAllResultSelected);
-        QTableView* table = list->table();
+        FindResultsView* table = list->table();
         // The header line emits nothing.
         QTest::mouseClick(table->viewport(), Qt::LeftButton, {}, table->visualRect(table->model()->index(0, 0)).center());
         QCOMPARE(selected.count(), 0);
@@ -325,6 +341,86 @@ private slots:
         QCOMPARE(range.value.toString(), QStringLiteral("text 2"));
         QCOMPARE(table->selectionModel()->selectedRows().size(), 1);
         QCOMPARE(table->selectionModel()->selectedRows().value(0).row(), 3);
+    }
+
+    // A long list as a user meets it: rows of 12 pixels under a header line across both
+    // columns, the keys move over the results only, and a click goes to the row shown there,
+    // also far down the list.
+    void longResultsListRowsKeysAndClicks()
+    {
+        QWidget window;
+        auto* list = new FindResultsWidget(&window);
+        list->setupUi();
+        list->resize(400, 200);
+        const int count = 200000;
+        list->setFindMatches(numberedMatches(count));
+        window.resize(420, 220);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        FindResultsView* table = list->table();
+        QAbstractItemModel* model = table->model();
+        QCOMPARE(model->rowCount(), count + 1);
+        QCOMPARE(list->height(), 200);
+
+        // The rows: the header spans both columns, which fill the width; each row is 12 high.
+        const QRect header = table->visualRect(model->index(0, 0));
+        const QRect label = table->visualRect(model->index(1, 0));
+        const QRect text = table->visualRect(model->index(1, 1));
+        QCOMPARE(header.width(), label.width() + text.width());
+        QCOMPARE(header.width(), table->viewport()->width());
+        QCOMPARE(label.top() - header.top(), 12);
+        QCOMPARE(text.left(), label.right() + 1);
+        QCOMPARE(table->columnSpan(1, 0), 1);
+        QVERIFY(label.width() > 0 && text.width() > label.width());
+        QCOMPARE(table->indexAt(header.center()), model->index(0, 0));
+        QCOMPARE(table->indexAt(text.center()), model->index(1, 1));
+
+        // Keys: the cursor never rests on the header line.
+        QSignalSpy selected(list, &FindResultsWidget::findAllResultSelected);
+        table->setFocus();
+        QTest::keyClick(table, Qt::Key_Home);
+        QCOMPARE(table->currentIndex().row(), 1);
+        QTest::keyClick(table, Qt::Key_Down);
+        QCOMPARE(table->currentIndex().row(), 2);
+        QTest::keyClick(table, Qt::Key_Up);
+        QTest::keyClick(table, Qt::Key_Up);
+        QCOMPARE(table->currentIndex().row(), 1);
+        QTest::keyClick(table, Qt::Key_PageDown);
+        const int pageRow = table->currentIndex().row();
+        QVERIFY(pageRow > 5);
+        QCOMPARE(table->selectionModel()->selectedRows().value(0).row(), pageRow);
+        QTest::keyClick(table, Qt::Key_End);
+        QCOMPARE(table->currentIndex().row(), count);
+        QVERIFY(table->viewport()->rect().contains(table->visualRect(table->currentIndex())));
+        QTest::keyClick(table, Qt::Key_Home);
+        QCOMPARE(table->currentIndex().row(), 1);
+        QCOMPARE(selected.count(), 0);
+
+        // The last result, clicked where it is shown.
+        table->scrollToBottom();
+        const QModelIndex last = model->index(count, 1);
+        QVERIFY(table->viewport()->rect().contains(table->visualRect(last).center()));
+        QTest::mouseClick(table->viewport(), Qt::LeftButton, {}, table->visualRect(last).center());
+        QCOMPARE(selected.count(), 1);
+        QCOMPARE(selected.last().at(0).value<Range>().row1, 10 + count - 1);
+        QCOMPARE(selected.last().at(0).value<Range>().value.toString(), QStringLiteral("text %1").arg(count - 1));
+        // Below the last row there is no result.
+        QVERIFY(!table->indexAt(table->visualRect(last).center() + QPoint(0, 12)).isValid());
+
+        // Scrolled to the middle by the scroll bar, the top line of the list is the row shown.
+        table->verticalScrollBar()->setValue(123456);
+        QCOMPARE(table->firstVisibleRow(), 123456);
+        QTest::mouseClick(table->viewport(), Qt::LeftButton, {}, QPoint(label.width() + 10, 3));
+        QCOMPARE(selected.count(), 2);
+        QCOMPARE(selected.last().at(0).value<Range>().row1, 10 + 123456 - 1);
+        QCOMPARE(table->selectionModel()->selectedRows().size(), 1);
+        QCOMPARE(table->selectionModel()->selectedRows().value(0).row(), 123456);
+
+        // New results start again at the top, with nothing selected.
+        list->setFindMatches(numberedMatches(3));
+        QCOMPARE(table->firstVisibleRow(), 0);
+        QVERIFY(table->selectionModel()->selectedRows().isEmpty());
+        QVERIFY(!table->indexAt(table->visualRect(model->index(3, 1)).center() + QPoint(0, 12)).isValid());
     }
 
     void resultsFontFollowsTheSettings()
