@@ -14,6 +14,55 @@ namespace {
 // and alpha in the high one.
 typedef std::uint16_t Lanes __attribute__((vector_size(16)));
 
+// The rows [from, to) of a disc's square blended four pixels at a time, two channels in each
+// 16-bit lane (no lane carries into the next): the same arithmetic as the pixel loop of
+// DotStamp::blend.
+template <class Vector, int Pixels>
+__attribute__((always_inline)) inline void blendPixels(std::uint32_t* line, const std::uint32_t* source, const std::uint32_t* inverse)
+{
+    Vector pixel, src, inv;
+    std::memcpy(&pixel, line, sizeof pixel);
+    std::memcpy(&src, source, sizeof src);
+    std::memcpy(&inv, inverse, sizeof inv);
+    Vector rb = (pixel & 0xff) * inv;
+    rb = (rb + (rb >> 8) + 0x80) >> 8;
+    Vector ag = (pixel >> 8) * inv;
+    ag = (ag + (ag >> 8) + 0x80) & 0xff00;
+    const Vector out = src + (rb | ag);
+    std::memcpy(line, &out, sizeof out);
+    static_assert(sizeof(Vector) == 4 * Pixels);
+}
+
+void blendRows(std::uint32_t* bits, qsizetype stride, int x0, int y0, int from, int to, int groups,
+               const std::uint32_t* rowSource, const std::uint32_t* rowInverse)
+{
+    for (int dy = from; dy < to; ++dy) {
+        std::uint32_t* const line = bits + (y0 + dy) * stride + x0;
+        const std::size_t row = std::size_t(dy) * std::size_t(groups) * 4;
+        for (int g = 0; g < groups; ++g)
+            blendPixels<Lanes, 4>(line + 4 * g, rowSource + row + 4 * g, rowInverse + row + 4 * g);
+    }
+}
+
+// The same eight pixels at a time where the processor has the wider registers.
+__attribute__((target("avx2"))) void blendRowsWide(std::uint32_t* bits, qsizetype stride, int x0, int y0, int from,
+                                                   int to, int groups, const std::uint32_t* rowSource,
+                                                   const std::uint32_t* rowInverse)
+{
+    typedef std::uint16_t WideLanes __attribute__((vector_size(32)));
+    for (int dy = from; dy < to; ++dy) {
+        std::uint32_t* const line = bits + (y0 + dy) * stride + x0;
+        const std::size_t row = std::size_t(dy) * std::size_t(groups) * 4;
+        int g = 0;
+        for (; g + 2 <= groups; g += 2)
+            blendPixels<WideLanes, 8>(line + 4 * g, rowSource + row + 4 * g, rowInverse + row + 4 * g);
+        if (g < groups)
+            blendPixels<Lanes, 4>(line + 4 * g, rowSource + row + 4 * g, rowInverse + row + 4 * g);
+    }
+}
+
+const bool kWideBlend = __builtin_cpu_supports("avx2");
+
 // x / 255 rounded, for x up to 255 * 255.
 inline std::uint32_t div255(std::uint32_t x)
 {
@@ -134,26 +183,9 @@ void DotStamp::blend(const Prepared& p, std::uint32_t* bits, qsizetype stride, i
 {
     const int groups = (m_size + 3) / 4;
     if (x0 >= 0 && x0 + groups * 4 <= w) {
-        // Four pixels at a time, two channels in each 16-bit lane: the same arithmetic as the
-        // pixel loop below, since no lane carries into the next.
         const int from = std::max(0, -y0), to = std::min(m_size, h - y0);
-        for (int dy = from; dy < to; ++dy) {
-            std::uint32_t* const line = bits + (y0 + dy) * stride + x0;
-            const std::uint32_t* const source = p.rowSource.data() + std::size_t(dy) * std::size_t(groups) * 4;
-            const std::uint32_t* const inverse = p.rowInverse.data() + std::size_t(dy) * std::size_t(groups) * 4;
-            for (int g = 0; g < groups; ++g) {
-                Lanes pixel, src, inv;
-                std::memcpy(&pixel, line + 4 * g, sizeof pixel);
-                std::memcpy(&src, source + 4 * g, sizeof src);
-                std::memcpy(&inv, inverse + 4 * g, sizeof inv);
-                Lanes rb = (pixel & 0xff) * inv;
-                rb = (rb + (rb >> 8) + 0x80) >> 8;
-                Lanes ag = (pixel >> 8) * inv;
-                ag = (ag + (ag >> 8) + 0x80) & 0xff00;
-                const Lanes out = src + (rb | ag);
-                std::memcpy(line + 4 * g, &out, sizeof out);
-            }
-        }
+        (kWideBlend ? blendRowsWide : blendRows)(bits, stride, x0, y0, from, to, groups, p.rowSource.data(),
+                                                 p.rowInverse.data());
         return;
     }
     const bool inside = x0 >= 0 && y0 >= 0 && x0 + m_size <= w && y0 + m_size <= h;
