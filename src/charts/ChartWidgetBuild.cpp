@@ -5,6 +5,7 @@
 #include "charts/Chart.h"
 #include "charts/ChartBuffers.h"
 #include "charts/ChartControlsWidget.h"
+#include "charts/ChartParallel.h"
 #include "charts/ChartPixelMath.h"
 #include "charts/ChartSeriesBuilder.h"
 #include "charts/ChartWidget.h"
@@ -492,12 +493,25 @@ void ChartWidget::buildHistogram()
 void ChartWidget::computeXYBounds(const std::vector<float>& xs, const std::vector<const std::vector<float>*>& series,
                                   double& xMin, double& xMax, double& yMin, double& yMax) const
 {
+    // The least and greatest finite values, in parts on threads of their own for a long list
+    // (the same whatever the parts: each is a least or greatest of some of the values).
     const auto bounds = [](const std::vector<float>& values, double& lo, double& hi) {
-        for (float v : values)
-            if (std::isfinite(v)) {
-                lo = std::min(lo, double(v));
-                hi = std::max(hi, double(v));
-            }
+        const std::size_t n = values.size();
+        const int parts = chartWorkParts(n);
+        std::vector<std::pair<double, double>> found(std::size_t(parts), {lo, hi});
+        runChartParts(parts, [&](int part) {
+            auto& [low, high] = found[std::size_t(part)];
+            for (std::size_t i = n * std::size_t(part) / std::size_t(parts); i < n * std::size_t(part + 1) / std::size_t(parts);
+                 ++i)
+                if (const float v = values[i]; std::isfinite(v)) {
+                    low = std::min(low, double(v));
+                    high = std::max(high, double(v));
+                }
+        });
+        for (const auto& [low, high] : found) {
+            lo = std::min(lo, low);
+            hi = std::max(hi, high);
+        }
     };
     const double big = std::numeric_limits<double>::max();
     xMin = yMin = big;
