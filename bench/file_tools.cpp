@@ -141,7 +141,7 @@ int splitRows(TableModel& model, const char* path, const char* out)
     QMetaObject::invokeMethod(split.worker, [&] { split.worker->executePlannedSplit(&model, config, plan); },
                               Qt::QueuedConnection);
     loop.exec();
-    printFigure("op_seconds", timer.nsecsElapsed() / 1e9);
+    printFigure("seconds", timer.nsecsElapsed() / 1e9);
     printFigure("op_cpu_seconds", processCpuSeconds() - cpuStart);
     printFigure("files", result.outputFiles.size());
     if (!result.errorMessage.isEmpty())
@@ -185,7 +185,7 @@ int compareColumnsOp(TableModel& model, int a, int b)
     const double seconds = timer.nsecsElapsed() / 1e9;
     const double peak = std::max(sampler.stop(), residentMiB());
     const double text = double(textBytes) / 1048576.0;
-    printFigure("op_seconds", seconds);
+    printFigure("seconds", seconds);
     printFigure("text_mib", text);
     printFigure("compare_peak_mib", std::max(peak - before, 0.0));
     printFigure("ratio", text > 0 ? std::max(peak - before, 0.0) / text : 0.0);

@@ -44,7 +44,7 @@ out=bench/out
 mkdir -p "$out"
 data="$out/bench_${rows}.csv"
 [ -f "$data" ] || build-bench/bench/qg_bench generate "$data" "$rows"
-file_mib=$(awk -v b="$(stat -c %s "$data")" 'BEGIN { printf "%.1f", b / 1048576 }')
+file_mib=$(awk -v b="$(stat -L -c %s "$data")" 'BEGIN { printf "%.1f", b / 1048576 }')
 qg=build-bench/bench/qg_bench
 py=/usr/bin/python3
 
@@ -74,8 +74,10 @@ measure() {
                for (i = 1; i <= c; ++i) s[i] = v[name, i]
                for (i = 2; i <= c; ++i) for (j = i; j > 1 && s[j - 1] + 0 > s[j] + 0; --j) { x = s[j]; s[j] = s[j - 1]; s[j - 1] = x }
                print name, s[int((c + 1) / 2)] } }' "$out/figures_all.txt" > "$out/figures.txt"
-  # A driver that prints "seconds" times its op alone: that is the line's "seconds".
+  # A driver that prints "seconds" times its op alone: that is the line's "seconds", and the
+  # whole process joins the line as "process_seconds".
   if grep -q '^seconds ' "$out/figures.txt"; then
+    echo "process_seconds $sec" >> "$out/figures.txt"
     sec=$(awk '$1 == "seconds" { print $2 }' "$out/figures.txt")
     sed -i '/^seconds /d' "$out/figures.txt"
   fi
@@ -247,7 +249,7 @@ fi
 if wants split-rows; then
   # The file into 10 files of 100,000 data rows each (every file with the header row), through
   # the split engine as the split window runs it: the table is loaded first (load_seconds), then
-  # the split is planned and written on the window's worker (op_seconds; op_cpu_seconds is the
+  # the split is planned and written on the window's worker (seconds; op_cpu_seconds is the
   # processor time it took, all threads, which a shared machine does not inflate). Beside it GNU split
   # into 10 files by line count and Miller's split; each writes into its own folder.
   split_out="$out/split"
@@ -284,7 +286,7 @@ if wants view-first-frame || wants view-scroll; then
     for op in view-first-frame view-scroll; do
       wants "$op" || continue
       data_mib=$file_mib
-      file_mib=$(awk -v b="$(stat -c %s "$view_data")" 'BEGIN { printf "%.1f", b / 1048576 }')
+      file_mib=$(awk -v b="$(stat -L -c %s "$view_data")" 'BEGIN { printf "%.1f", b / 1048576 }')
       measure quillgrid "$op$suffix" "$qg" "$op" "$view_data"
       file_mib=$data_mib
     done
@@ -301,7 +303,7 @@ if wants json-import || wants json-export || wants print-pdf; then
   [ -f "$json_table" ] || "$qg" json-import "$json_data" "$json_table" > /dev/null
   csv_mib=$file_mib
   if wants json-import; then
-    file_mib=$(awk -v b="$(stat -c %s "$json_data")" 'BEGIN { printf "%.1f", b / 1048576 }')
+    file_mib=$(awk -v b="$(stat -L -c %s "$json_data")" 'BEGIN { printf "%.1f", b / 1048576 }')
     measure quillgrid json-import "$qg" json-import "$json_data" "$out/imported.csv"
     if pandas_ready; then
       measure pandas json-import "$py" -c "import sys, time, io, pandas
@@ -323,7 +325,7 @@ pandas.read_json(io.StringIO(text)).to_csv(sys.argv[2], index=False)" "$json_dat
     fi
   fi
   if wants json-export; then
-    file_mib=$(awk -v b="$(stat -c %s "$json_table")" 'BEGIN { printf "%.1f", b / 1048576 }')
+    file_mib=$(awk -v b="$(stat -L -c %s "$json_table")" 'BEGIN { printf "%.1f", b / 1048576 }')
     measure quillgrid json-export "$qg" json-export "$json_table" "$out/exported.json"
     if pandas_ready; then
       measure pandas json-export "$py" -c "import sys, time, pandas
@@ -336,7 +338,7 @@ df.to_json(sys.argv[2], orient='records')" "$json_table" "$out/exported.json"
     fi
   fi
   if wants print-pdf; then
-    file_mib=$(awk -v b="$(stat -c %s "$json_table")" 'BEGIN { printf "%.1f", b / 1048576 }')
+    file_mib=$(awk -v b="$(stat -L -c %s "$json_table")" 'BEGIN { printf "%.1f", b / 1048576 }')
     measure quillgrid print-pdf "$qg" print-pdf "$json_table" "$out/printed.pdf"
   fi
   file_mib=$csv_mib
@@ -349,7 +351,7 @@ if [ "$large" = 1 ]; then
   big="$out/bench_10000000.csv"
   [ -f "$big" ] || "$qg" generate "$big" 10000000
   data_mib=$file_mib
-  file_mib=$(awk -v b="$(stat -c %s "$big")" 'BEGIN { printf "%.1f", b / 1048576 }')
+  file_mib=$(awk -v b="$(stat -L -c %s "$big")" 'BEGIN { printf "%.1f", b / 1048576 }')
   has_duckdb=0; duckdb_ready && has_duckdb=1
   has_pandas=0; pandas_ready && has_pandas=1
   pd_read="import sys, pandas; df = pandas.read_csv(sys.argv[1], dtype=str, keep_default_na=False)"
@@ -405,7 +407,7 @@ df = df.sort_values('name', kind='stable')" "$big" ;;
       huge="$out/huge_cell_${shape}.csv"
       [ -f "$huge" ] || "$qg" generate-line "$huge" 50 "$shape"
       data_mib=$file_mib
-      file_mib=$(awk -v b="$(stat -c %s "$huge")" 'BEGIN { printf "%.1f", b / 1048576 }')
+      file_mib=$(awk -v b="$(stat -L -c %s "$huge")" 'BEGIN { printf "%.1f", b / 1048576 }')
       op=huge-cell; [ "$shape" = 1 ] || op=huge-line
       measure quillgrid "$op-load" "$qg" load-memory "$huge"
       hc_load=$last_seconds
@@ -448,7 +450,7 @@ if wants merge-join; then
   mb="$out/merge_b_${rows}.csv"
   [ -f "$ma" ] && [ -f "$mb" ] || build-bench/bench/qg_merge_bench generate "$ma" "$mb" "$rows"
   data_mib=$file_mib
-  file_mib=$(awk -v a="$(stat -c %s "$ma")" -v b="$(stat -c %s "$mb")" 'BEGIN { printf "%.1f", (a + b) / 1048576 }')
+  file_mib=$(awk -v a="$(stat -L -c %s "$ma")" -v b="$(stat -L -c %s "$mb")" 'BEGIN { printf "%.1f", (a + b) / 1048576 }')
   merged="$out/merged.csv"
   measure quillgrid merge-join build-bench/bench/qg_merge_bench merge-join "$ma" "$mb" "$merged"
   if pandas_ready; then

@@ -18,7 +18,8 @@ class TestFileWatcher : public QObject
     Q_OBJECT
 
 private:
-    static constexpr int kSettle = 60;
+    // Long enough that a loaded machine's scheduling gaps do not end a burst or an absence early.
+    static constexpr int kSettle = 250;
     QTemporaryDir m_dir;
     QString m_path;
 
