@@ -63,6 +63,86 @@ __attribute__((target("avx2"))) void blendRowsWide(std::uint32_t* bits, qsizetyp
 
 const bool kWideBlend = __builtin_cpu_supports("avx2");
 
+// The rows of one column's discs, for fusedColumn: disc k's square starts at row rows[k]
+// (ascending) and blends with the rows of sources[k] and inverses[k].
+struct ColumnDiscs
+{
+    const std::uint32_t* rows;
+    const std::uint32_t* const* sources;
+    const std::uint32_t* const* inverses;
+    std::size_t count;
+};
+
+// Each line of the strip the discs of one column cover, read once and written once, with the
+// rows of every disc that covers the line blended in between, in the order of the discs: the
+// same arithmetic in the same order per pixel as blending one disc after the other.
+template <bool Wide>
+__attribute__((always_inline)) inline void fusedColumnLines(std::uint32_t* bits, qsizetype stride, int x0, int height,
+                                                            int size, int groups, const ColumnDiscs& discs)
+{
+    typedef std::uint16_t WideLanes __attribute__((vector_size(32)));
+    if (discs.count == 0)
+        return;
+    const int first = int(discs.rows[0]);
+    const int last = std::min(int(discs.rows[discs.count - 1]) + size, height);
+    std::size_t lo = 0, hi = 0; // the discs covering line y: [lo, hi)
+    for (int y = first; y < last; ++y) {
+        while (hi < discs.count && int(discs.rows[hi]) <= y)
+            ++hi;
+        while (lo < hi && int(discs.rows[lo]) + size <= y)
+            ++lo;
+        if (lo == hi)
+            continue;
+        std::uint32_t* const line = bits + y * stride + x0;
+        int g = 0;
+        if (Wide)
+            for (; g + 2 <= groups; g += 2) {
+                WideLanes pixel;
+                std::memcpy(&pixel, line + 4 * g, sizeof pixel);
+                for (std::size_t k = lo; k < hi; ++k) {
+                    const std::size_t at = std::size_t(y - int(discs.rows[k])) * std::size_t(groups) * 4 + 4 * std::size_t(g);
+                    WideLanes src, inv;
+                    std::memcpy(&src, discs.sources[k] + at, sizeof src);
+                    std::memcpy(&inv, discs.inverses[k] + at, sizeof inv);
+                    WideLanes rb = (pixel & 0xff) * inv;
+                    rb = (rb + (rb >> 8) + 0x80) >> 8;
+                    WideLanes ag = (pixel >> 8) * inv;
+                    ag = (ag + (ag >> 8) + 0x80) & 0xff00;
+                    pixel = src + (rb | ag);
+                }
+                std::memcpy(line + 4 * g, &pixel, sizeof pixel);
+            }
+        for (; g < groups; ++g) {
+            Lanes pixel;
+            std::memcpy(&pixel, line + 4 * g, sizeof pixel);
+            for (std::size_t k = lo; k < hi; ++k) {
+                const std::size_t at = std::size_t(y - int(discs.rows[k])) * std::size_t(groups) * 4 + 4 * std::size_t(g);
+                Lanes src, inv;
+                std::memcpy(&src, discs.sources[k] + at, sizeof src);
+                std::memcpy(&inv, discs.inverses[k] + at, sizeof inv);
+                Lanes rb = (pixel & 0xff) * inv;
+                rb = (rb + (rb >> 8) + 0x80) >> 8;
+                Lanes ag = (pixel >> 8) * inv;
+                ag = (ag + (ag >> 8) + 0x80) & 0xff00;
+                pixel = src + (rb | ag);
+            }
+            std::memcpy(line + 4 * g, &pixel, sizeof pixel);
+        }
+    }
+}
+
+void fusedColumn(std::uint32_t* bits, qsizetype stride, int x0, int height, int size, int groups,
+                 const ColumnDiscs& discs)
+{
+    fusedColumnLines<false>(bits, stride, x0, height, size, groups, discs);
+}
+
+__attribute__((target("avx2"))) void fusedColumnWide(std::uint32_t* bits, qsizetype stride, int x0, int height,
+                                                     int size, int groups, const ColumnDiscs& discs)
+{
+    fusedColumnLines<true>(bits, stride, x0, height, size, groups, discs);
+}
+
 // x / 255 rounded, for x up to 255 * 255.
 inline std::uint32_t div255(std::uint32_t x)
 {
@@ -177,6 +257,27 @@ void DotStamp::stampPrepared(std::uint32_t* bits, qsizetype lineWords, int width
 {
     // Every alpha is ready since prepareAll: only read here, from any thread.
     blend(m_prepared[std::size_t(std::clamp(alpha, 0, 255))], bits, lineWords, width, height, x, y);
+}
+
+void DotStamp::stampColumn(std::uint32_t* bits, qsizetype lineWords, int width, int height, int x,
+                           const std::uint32_t* rows, const int* alphas, std::size_t count) const
+{
+    const int groups = (m_size + 3) / 4;
+    if (!(x >= 0 && x + groups * 4 <= width)) {
+        for (std::size_t k = 0; k < count; ++k)
+            stampPrepared(bits, lineWords, width, height, x, int(rows[k]), alphas[k]);
+        return;
+    }
+    thread_local std::vector<const std::uint32_t*> sources, inverses;
+    sources.resize(count);
+    inverses.resize(count);
+    for (std::size_t k = 0; k < count; ++k) {
+        const Prepared& p = m_prepared[std::size_t(std::clamp(alphas[k], 0, 255))];
+        sources[k] = p.rowSource.data();
+        inverses[k] = p.rowInverse.data();
+    }
+    const ColumnDiscs discs{rows, sources.data(), inverses.data(), count};
+    (kWideBlend ? fusedColumnWide : fusedColumn)(bits, lineWords, x, height, m_size, groups, discs);
 }
 
 void DotStamp::blend(const Prepared& p, std::uint32_t* bits, qsizetype stride, int w, int h, int x0, int y0) const

@@ -390,11 +390,26 @@ void Chart::drawScatterPoints(QPainter& painter, int series, std::size_t i0, std
                 const int left = W * band / bands;
                 const int right = band + 1 == bands ? width : W * (band + 1) / bands;
                 auto* const view = reinterpret_cast<std::uint32_t*>(bits + qsizetype(left) * 4);
+                // The dots of one column at a time, in their order.
+                std::vector<std::uint32_t> rows;
+                std::vector<int> rowAlphas;
+                std::uint32_t current = 0;
+                const auto flush = [&] {
+                    stamp.stampColumn(view, lineBytes / 4, right - left, height, int(current) - left, rows.data(),
+                                      rowAlphas.data(), rows.size());
+                    rows.clear();
+                    rowAlphas.clear();
+                };
                 pixels.forColumns(std::uint32_t(std::max(left - reach + 1, 0)), std::uint32_t(right),
                                   [&](std::uint32_t column, std::uint32_t row, std::uint32_t count) {
-                                      stamp.stampPrepared(view, lineBytes / 4, right - left, height,
-                                                          int(column) - left, int(row), alphas[count]);
+                                      if (column != current && !rows.empty())
+                                          flush();
+                                      current = column;
+                                      rows.push_back(row);
+                                      rowAlphas.push_back(alphas[count]);
                                   });
+                if (!rows.empty())
+                    flush();
             };
             runChartParts(bands, composeBand);
         }
