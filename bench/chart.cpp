@@ -7,7 +7,7 @@
 // "seconds" (all frames), "first_frame_seconds", "frame_ms_median" (frames 2 to 10), and the
 // medians of the zoom steps and of the hover moves alone ("zoom_frame_ms_median",
 // "hover_frame_ms_median"), one per line; with PNG, the last frame is also saved there. With QG_TRACE set, the times of the steps
-// and of each frame go to the error output.
+// and of each frame (with the processor time of all threads in the frame) go to the error output.
 #include "Offscreen.h"
 #include "charts/Chart.h"
 #include "charts/ChartWidget.h"
