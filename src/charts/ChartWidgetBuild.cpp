@@ -218,8 +218,10 @@ void ChartWidget::buildXY(const QString& xTitle, const QStringList& yTitles, con
             if (!chartmath::contains(m_config.hidden_y, int(i)))
                 visible.push_back(&series[i]);
         double xMin = 0, xMax = 0, yMin = 0, yMax = 0;
-        computeXYBounds(xs, visible, xMin, xMax, yMin, yMax);
-        if (numericX && columnRanges.contains(xColumn)) {
+        // A number column's X range is the column's own: the points' X need no pass then.
+        const bool columnRange = numericX && columnRanges.contains(xColumn);
+        computeXYBounds(columnRange ? std::vector<float>() : xs, visible, xMin, xMax, yMin, yMax);
+        if (columnRange) {
             xMin = columnRanges[xColumn].first;
             xMax = columnRanges[xColumn].second;
             widenXY(xMin, xMax);
