@@ -7,7 +7,7 @@
 // "seconds" (all frames), "first_frame_seconds", "frame_ms_median" (frames 2 to 10), and the
 // medians of the zoom steps and of the hover moves alone ("zoom_frame_ms_median",
 // "hover_frame_ms_median"), one per line; with PNG, the last frame is also saved there. With QG_TRACE set, the times of the steps
-// and of each frame go to the error output.
+// and of each frame (with the processor time of all threads in the frame) go to the error output.
 #include "Offscreen.h"
 #include "charts/Chart.h"
 #include "charts/ChartWidget.h"
@@ -23,6 +23,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstring>
+#include <ctime>
 #include <vector>
 
 #include <sys/resource.h>
@@ -131,6 +132,8 @@ int main(int argc, char** argv)
     const QPoint centre = chart.plotArea().center();
     for (int i = 1; i < 10; ++i) {
         QElapsedTimer one;
+        timespec cpu0{};
+        clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &cpu0);
         one.start();
         if (i % 2 == 1) {
             chart.zoomAt(0.9, centre, true, true);
@@ -144,8 +147,13 @@ int main(int argc, char** argv)
         paint();
         frames.push_back(one.nsecsElapsed() / 1e6);
         (i % 2 == 1 ? zooms : hovers).push_back(frames.back());
-        if (qEnvironmentVariableIsSet("QG_TRACE"))
-            std::fprintf(stderr, "frame %d: change %.1f ms, total %.1f ms\n", i, applied, frames.back());
+        if (qEnvironmentVariableIsSet("QG_TRACE")) {
+            timespec cpu1{};
+            clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &cpu1);
+            std::fprintf(stderr, "frame %d: change %.1f ms, total %.1f ms, cpu time of all threads %.1f ms\n", i,
+                         applied, frames.back(),
+                         double(cpu1.tv_sec - cpu0.tv_sec) * 1e3 + double(cpu1.tv_nsec - cpu0.tv_nsec) / 1e6);
+        }
     }
     const double total = clock.nsecsElapsed() / 1e9;
     if (perfZoom)

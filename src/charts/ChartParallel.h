@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QThread>
 #include <QThreadPool>
 
 #include <algorithm>
@@ -9,10 +10,11 @@
 #include <vector>
 
 // The parts a large piece of chart work is split into: up to four threads once there are at
-// least `least` items, else one.
+// least `least` items, else one. No more than the cores the process may run on (its affinity,
+// which the shared pool is sized by too): more parts than cores only take turns.
 inline int chartWorkParts(std::size_t items, std::size_t least = 200000)
 {
-    return items >= least ? std::clamp(int(std::thread::hardware_concurrency()), 1, 4) : 1;
+    return items >= least ? std::clamp(QThread::idealThreadCount(), 1, 4) : 1;
 }
 
 // Runs work(part) for each part, the first on this thread and the others on threads of the

@@ -14,6 +14,135 @@ namespace {
 // and alpha in the high one.
 typedef std::uint16_t Lanes __attribute__((vector_size(16)));
 
+// The rows [from, to) of a disc's square blended four pixels at a time, two channels in each
+// 16-bit lane (no lane carries into the next): the same arithmetic as the pixel loop of
+// DotStamp::blend.
+template <class Vector, int Pixels>
+__attribute__((always_inline)) inline void blendPixels(std::uint32_t* line, const std::uint32_t* source, const std::uint32_t* inverse)
+{
+    Vector pixel, src, inv;
+    std::memcpy(&pixel, line, sizeof pixel);
+    std::memcpy(&src, source, sizeof src);
+    std::memcpy(&inv, inverse, sizeof inv);
+    Vector rb = (pixel & 0xff) * inv;
+    rb = (rb + (rb >> 8) + 0x80) >> 8;
+    Vector ag = (pixel >> 8) * inv;
+    ag = (ag + (ag >> 8) + 0x80) & 0xff00;
+    const Vector out = src + (rb | ag);
+    std::memcpy(line, &out, sizeof out);
+    static_assert(sizeof(Vector) == 4 * Pixels);
+}
+
+void blendRows(std::uint32_t* bits, qsizetype stride, int x0, int y0, int from, int to, int groups,
+               const std::uint32_t* rowSource, const std::uint32_t* rowInverse)
+{
+    for (int dy = from; dy < to; ++dy) {
+        std::uint32_t* const line = bits + (y0 + dy) * stride + x0;
+        const std::size_t row = std::size_t(dy) * std::size_t(groups) * 4;
+        for (int g = 0; g < groups; ++g)
+            blendPixels<Lanes, 4>(line + 4 * g, rowSource + row + 4 * g, rowInverse + row + 4 * g);
+    }
+}
+
+// The same eight pixels at a time where the processor has the wider registers.
+__attribute__((target("avx2"))) void blendRowsWide(std::uint32_t* bits, qsizetype stride, int x0, int y0, int from,
+                                                   int to, int groups, const std::uint32_t* rowSource,
+                                                   const std::uint32_t* rowInverse)
+{
+    typedef std::uint16_t WideLanes __attribute__((vector_size(32)));
+    for (int dy = from; dy < to; ++dy) {
+        std::uint32_t* const line = bits + (y0 + dy) * stride + x0;
+        const std::size_t row = std::size_t(dy) * std::size_t(groups) * 4;
+        int g = 0;
+        for (; g + 2 <= groups; g += 2)
+            blendPixels<WideLanes, 8>(line + 4 * g, rowSource + row + 4 * g, rowInverse + row + 4 * g);
+        if (g < groups)
+            blendPixels<Lanes, 4>(line + 4 * g, rowSource + row + 4 * g, rowInverse + row + 4 * g);
+    }
+}
+
+const bool kWideBlend = __builtin_cpu_supports("avx2");
+
+// The rows of one column's discs, for fusedColumn: disc k's square starts at row rows[k]
+// (ascending) and blends with the rows of sources[k] and inverses[k].
+struct ColumnDiscs
+{
+    const std::uint32_t* rows;
+    const std::uint32_t* const* sources;
+    const std::uint32_t* const* inverses;
+    std::size_t count;
+};
+
+// Each line of the strip the discs of one column cover, read once and written once, with the
+// rows of every disc that covers the line blended in between, in the order of the discs: the
+// same arithmetic in the same order per pixel as blending one disc after the other.
+template <bool Wide>
+__attribute__((always_inline)) inline void fusedColumnLines(std::uint32_t* bits, qsizetype stride, int x0, int height,
+                                                            int size, int groups, const ColumnDiscs& discs)
+{
+    typedef std::uint16_t WideLanes __attribute__((vector_size(32)));
+    if (discs.count == 0)
+        return;
+    const int first = int(discs.rows[0]);
+    const int last = std::min(int(discs.rows[discs.count - 1]) + size, height);
+    std::size_t lo = 0, hi = 0; // the discs covering line y: [lo, hi)
+    for (int y = first; y < last; ++y) {
+        while (hi < discs.count && int(discs.rows[hi]) <= y)
+            ++hi;
+        while (lo < hi && int(discs.rows[lo]) + size <= y)
+            ++lo;
+        if (lo == hi)
+            continue;
+        std::uint32_t* const line = bits + y * stride + x0;
+        int g = 0;
+        if (Wide)
+            for (; g + 2 <= groups; g += 2) {
+                WideLanes pixel;
+                std::memcpy(&pixel, line + 4 * g, sizeof pixel);
+                for (std::size_t k = lo; k < hi; ++k) {
+                    const std::size_t at = std::size_t(y - int(discs.rows[k])) * std::size_t(groups) * 4 + 4 * std::size_t(g);
+                    WideLanes src, inv;
+                    std::memcpy(&src, discs.sources[k] + at, sizeof src);
+                    std::memcpy(&inv, discs.inverses[k] + at, sizeof inv);
+                    WideLanes rb = (pixel & 0xff) * inv;
+                    rb = (rb + (rb >> 8) + 0x80) >> 8;
+                    WideLanes ag = (pixel >> 8) * inv;
+                    ag = (ag + (ag >> 8) + 0x80) & 0xff00;
+                    pixel = src + (rb | ag);
+                }
+                std::memcpy(line + 4 * g, &pixel, sizeof pixel);
+            }
+        for (; g < groups; ++g) {
+            Lanes pixel;
+            std::memcpy(&pixel, line + 4 * g, sizeof pixel);
+            for (std::size_t k = lo; k < hi; ++k) {
+                const std::size_t at = std::size_t(y - int(discs.rows[k])) * std::size_t(groups) * 4 + 4 * std::size_t(g);
+                Lanes src, inv;
+                std::memcpy(&src, discs.sources[k] + at, sizeof src);
+                std::memcpy(&inv, discs.inverses[k] + at, sizeof inv);
+                Lanes rb = (pixel & 0xff) * inv;
+                rb = (rb + (rb >> 8) + 0x80) >> 8;
+                Lanes ag = (pixel >> 8) * inv;
+                ag = (ag + (ag >> 8) + 0x80) & 0xff00;
+                pixel = src + (rb | ag);
+            }
+            std::memcpy(line + 4 * g, &pixel, sizeof pixel);
+        }
+    }
+}
+
+void fusedColumn(std::uint32_t* bits, qsizetype stride, int x0, int height, int size, int groups,
+                 const ColumnDiscs& discs)
+{
+    fusedColumnLines<false>(bits, stride, x0, height, size, groups, discs);
+}
+
+__attribute__((target("avx2"))) void fusedColumnWide(std::uint32_t* bits, qsizetype stride, int x0, int height,
+                                                     int size, int groups, const ColumnDiscs& discs)
+{
+    fusedColumnLines<true>(bits, stride, x0, height, size, groups, discs);
+}
+
 // x / 255 rounded, for x up to 255 * 255.
 inline std::uint32_t div255(std::uint32_t x)
 {
@@ -130,30 +259,34 @@ void DotStamp::stampPrepared(std::uint32_t* bits, qsizetype lineWords, int width
     blend(m_prepared[std::size_t(std::clamp(alpha, 0, 255))], bits, lineWords, width, height, x, y);
 }
 
+void DotStamp::stampColumn(std::uint32_t* bits, qsizetype lineWords, int width, int height, int x,
+                           const std::uint32_t* rows, const int* alphas, std::size_t count) const
+{
+    const int groups = (m_size + 3) / 4;
+    if (!(x >= 0 && x + groups * 4 <= width)) {
+        for (std::size_t k = 0; k < count; ++k)
+            stampPrepared(bits, lineWords, width, height, x, int(rows[k]), alphas[k]);
+        return;
+    }
+    thread_local std::vector<const std::uint32_t*> sources, inverses;
+    sources.resize(count);
+    inverses.resize(count);
+    for (std::size_t k = 0; k < count; ++k) {
+        const Prepared& p = m_prepared[std::size_t(std::clamp(alphas[k], 0, 255))];
+        sources[k] = p.rowSource.data();
+        inverses[k] = p.rowInverse.data();
+    }
+    const ColumnDiscs discs{rows, sources.data(), inverses.data(), count};
+    (kWideBlend ? fusedColumnWide : fusedColumn)(bits, lineWords, x, height, m_size, groups, discs);
+}
+
 void DotStamp::blend(const Prepared& p, std::uint32_t* bits, qsizetype stride, int w, int h, int x0, int y0) const
 {
     const int groups = (m_size + 3) / 4;
     if (x0 >= 0 && x0 + groups * 4 <= w) {
-        // Four pixels at a time, two channels in each 16-bit lane: the same arithmetic as the
-        // pixel loop below, since no lane carries into the next.
         const int from = std::max(0, -y0), to = std::min(m_size, h - y0);
-        for (int dy = from; dy < to; ++dy) {
-            std::uint32_t* const line = bits + (y0 + dy) * stride + x0;
-            const std::uint32_t* const source = p.rowSource.data() + std::size_t(dy) * std::size_t(groups) * 4;
-            const std::uint32_t* const inverse = p.rowInverse.data() + std::size_t(dy) * std::size_t(groups) * 4;
-            for (int g = 0; g < groups; ++g) {
-                Lanes pixel, src, inv;
-                std::memcpy(&pixel, line + 4 * g, sizeof pixel);
-                std::memcpy(&src, source + 4 * g, sizeof src);
-                std::memcpy(&inv, inverse + 4 * g, sizeof inv);
-                Lanes rb = (pixel & 0xff) * inv;
-                rb = (rb + (rb >> 8) + 0x80) >> 8;
-                Lanes ag = (pixel >> 8) * inv;
-                ag = (ag + (ag >> 8) + 0x80) & 0xff00;
-                const Lanes out = src + (rb | ag);
-                std::memcpy(line + 4 * g, &out, sizeof out);
-            }
-        }
+        (kWideBlend ? blendRowsWide : blendRows)(bits, stride, x0, y0, from, to, groups, p.rowSource.data(),
+                                                 p.rowInverse.data());
         return;
     }
     const bool inside = x0 >= 0 && y0 >= 0 && x0 + m_size <= w && y0 + m_size <= h;

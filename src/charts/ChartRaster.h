@@ -30,6 +30,11 @@ public:
     void stampPrepared(std::uint32_t* bits, qsizetype lineWords, int width, int height, int x, int y,
                        int alpha) const;
 
+    // stampPrepared of the discs of one column: at x, the rows (ascending) with their alphas, in
+    // that order; each line they cover is read and written once.
+    void stampColumn(std::uint32_t* bits, qsizetype lineWords, int width, int height, int x,
+                     const std::uint32_t* rows, const int* alphas, std::size_t count) const;
+
 private:
     struct Cell
     {

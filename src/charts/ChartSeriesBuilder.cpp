@@ -65,24 +65,74 @@ void addToSummary(ColumnNumericSummary& summary, double v)
     summary.max = std::max(summary.max, v);
 }
 
-// One pass over the data rows of a column: each cell's number read from its text as it is (into
-// values, when given; NaN where it is none) and the column's summary, which reads the texts
-// trimmed. Cells of a table held in memory are read where they are stored, on up to four threads.
-ColumnNumericSummary scanColumn(const TableModel* model, int column, std::vector<float>* values)
+// The number of a plain cell: an optional '-', digits with at most one decimal separator
+// among them, and no more than 15 digits, so that every step of the digit by digit reading
+// is exact. Gives the same double as fastStringToDouble (the digits as a whole number divided
+// by the power of ten of the fraction), or false for any other text, which that reads.
+bool parsePlain(std::string_view cell, char decimal, double& value)
 {
-    ColumnNumericSummary summary;
-    if (values)
-        values->clear();
-    if (!model)
-        return summary;
+    const char* at = cell.data();
+    const char* const end = at + cell.size();
+    const bool negative = at != end && *at == '-';
+    at += negative ? 1 : 0;
+    std::uint64_t digits = 0;
+    int count = 0, fraction = 0;
+    bool seenDecimal = false;
+    for (; at != end; ++at) {
+        const unsigned d = unsigned((unsigned char)*at) - '0';
+        if (d < 10) {
+            digits = digits * 10 + d;
+            ++count;
+            fraction += seenDecimal ? 1 : 0;
+        } else if (*at == decimal && !seenDecimal) {
+            seenDecimal = true;
+        } else {
+            return false;
+        }
+    }
+    if (count == 0 || count > 15)
+        return false;
+    static constexpr double powers[] = {1e0, 1e1, 1e2, 1e3, 1e4, 1e5, 1e6, 1e7, 1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
+    value = double(digits);
+    if (fraction > 0)
+        value /= powers[fraction];
+    if (negative)
+        value = -value;
+    return true;
+}
+
+// One pass over the data rows of the columns: each cell's number read from its text as it is
+// (into the column's values, when given; NaN where it is none) and each column's summary, which
+// reads the texts trimmed. Cells of a table held in memory are read where they are stored, every
+// row looked up once for all the columns, on up to four threads.
+std::vector<ColumnNumericSummary> scanColumns(const TableModel* model, const std::vector<int>& columns,
+                                              const std::vector<std::vector<float>*>& values)
+{
+    const std::size_t k = columns.size();
+    std::vector<ColumnNumericSummary> summaries(k);
+    for (std::vector<float>* out : values)
+        if (out)
+            out->clear();
+    if (!model || k == 0)
+        return summaries;
     const int first = firstDataRow(model), rows = model->rowCountModel();
     const std::size_t count = std::size_t(std::max(rows - first, 0));
-    if (values) {
-        reserveLarge(*values, count);
-        values->resize(count, std::nanf(""));
+    // Columns outside the table read as all NaN; the others are written row by row below.
+    std::vector<int> read; // positions in columns of those inside the table
+    for (std::size_t c = 0; c < k; ++c) {
+        const bool inside = columns[c] >= 0 && columns[c] < model->columnCountModel();
+        if (std::vector<float>* out = values[c]) {
+            reserveLarge(*out, count);
+            if (inside)
+                out->resize(count);
+            else
+                out->resize(count, std::nanf(""));
+        }
+        if (inside)
+            read.push_back(int(c));
     }
-    if (column < 0 || column >= model->columnCountModel())
-        return summary;
+    if (read.empty())
+        return summaries;
     char decimal = '.', group = ',';
     separators(model, decimal, group);
     const TableData& data = model->tableData();
@@ -90,46 +140,67 @@ ColumnNumericSummary scanColumn(const TableModel* model, int column, std::vector
     const auto* store = dynamic_cast<const EditableDataContainer*>(data.container());
     if (data.isTransposed() || data.isLoading())
         store = nullptr;
-    const int rawCol = data.rawColFromModelCol(column);
+    std::vector<int> rawCols;
+    for (const int c : read)
+        rawCols.push_back(data.rawColFromModelCol(columns[std::size_t(c)]));
+    const std::size_t n = read.size();
     const auto space = [](char c) { return c == ' ' || (c >= '\t' && c <= '\r'); };
-    std::vector<ColumnNumericSummary> partial(4);
+    std::vector<ColumnNumericSummary> partial(4 * n);
     const auto scan = [&](int begin, int end, int part) {
-        ColumnNumericSummary& out = partial[std::size_t(part)];
-        CharVec bytes;
         std::string spill;
+        std::vector<std::string_view> cells(n);
+        std::vector<CharVec> copies(store ? 0 : n);
         for (int r = begin; r < end; ++r) {
             if (!utf8) {
-                const QString text = data.getData(r, column).toString();
-                if (values)
-                    (*values)[std::size_t(r - first)] = float(fastStringToDouble(QStringView(text), true, decimal, group));
-                const QString trimmed = text.trimmed();
-                if (!trimmed.isEmpty())
-                    addToSummary(out, fastStringToDouble(QStringView(trimmed), true, decimal, group));
+                for (std::size_t j = 0; j < n; ++j) {
+                    const int column = columns[std::size_t(read[j])];
+                    ColumnNumericSummary& out = partial[std::size_t(part) * n + j];
+                    const QString text = data.getData(r, column).toString();
+                    if (std::vector<float>* v = values[std::size_t(read[j])])
+                        (*v)[std::size_t(r - first)] = float(fastStringToDouble(QStringView(text), true, decimal, group));
+                    const QString trimmed = text.trimmed();
+                    if (!trimmed.isEmpty())
+                        addToSummary(out, fastStringToDouble(QStringView(trimmed), true, decimal, group));
+                }
                 continue;
             }
             const int rawRow = data.rawRowFromModelRow(r);
-            std::string_view cell;
             if (store) {
-                cell = store->cellView(rawRow, rawCol);
+                store->rowCellViews(rawRow, rawCols.data(), n, cells.data());
             } else {
-                data.getCellBytesRaw(&bytes, rawRow, rawCol);
-                cell = bytes.view();
+                for (std::size_t j = 0; j < n; ++j) {
+                    data.getCellBytesRaw(&copies[j], rawRow, rawCols[j]);
+                    cells[j] = copies[j].view();
+                }
             }
-            const double value = parseBytes(cell, spill, decimal, group);
-            if (values)
-                (*values)[std::size_t(r - first)] = float(value);
-            if (std::all_of(cell.begin(), cell.end(), [](char c) { return (unsigned char)c < 0x80; })) {
-                std::string_view view = cell;
-                while (!view.empty() && space(view.front()))
-                    view.remove_prefix(1);
-                while (!view.empty() && space(view.back()))
-                    view.remove_suffix(1);
-                if (!view.empty())
-                    addToSummary(out, view.size() == cell.size() ? value : parseBytes(view, spill, decimal, group));
-            } else {
-                const QString text = data.getData(r, column).toString().trimmed();
-                if (!text.isEmpty())
-                    addToSummary(out, fastStringToDouble(QStringView(text), true, decimal, group));
+            for (std::size_t j = 0; j < n; ++j) {
+                const std::string_view cell = cells[j];
+                ColumnNumericSummary& out = partial[std::size_t(part) * n + j];
+                std::vector<float>* const v = values[std::size_t(read[j])];
+                double value = 0;
+                if (parsePlain(cell, decimal, value)) {
+                    // Neither spaces nor other characters: the trimmed text is the same.
+                    if (v)
+                        (*v)[std::size_t(r - first)] = float(value);
+                    addToSummary(out, value);
+                    continue;
+                }
+                value = parseBytes(cell, spill, decimal, group);
+                if (v)
+                    (*v)[std::size_t(r - first)] = float(value);
+                if (std::all_of(cell.begin(), cell.end(), [](char c) { return (unsigned char)c < 0x80; })) {
+                    std::string_view view = cell;
+                    while (!view.empty() && space(view.front()))
+                        view.remove_prefix(1);
+                    while (!view.empty() && space(view.back()))
+                        view.remove_suffix(1);
+                    if (!view.empty())
+                        addToSummary(out, view.size() == cell.size() ? value : parseBytes(view, spill, decimal, group));
+                } else {
+                    const QString text = data.getData(r, columns[std::size_t(read[j])]).toString().trimmed();
+                    if (!text.isEmpty())
+                        addToSummary(out, fastStringToDouble(QStringView(text), true, decimal, group));
+                }
             }
         }
     };
@@ -137,13 +208,22 @@ ColumnNumericSummary scanColumn(const TableModel* model, int column, std::vector
         inParts(model, first, rows, scan);
     else
         scan(first, rows, 0); // text decoders are not shared between threads
-    for (const ColumnNumericSummary& part : partial) {
-        summary.hasNumbers = summary.hasNumbers || part.hasNumbers;
-        summary.hasText = summary.hasText || part.hasText;
-        summary.min = std::min(summary.min, part.min);
-        summary.max = std::max(summary.max, part.max);
+    for (std::size_t j = 0; j < n; ++j) {
+        ColumnNumericSummary& summary = summaries[std::size_t(read[j])];
+        for (int part = 0; part < 4; ++part) {
+            const ColumnNumericSummary& p = partial[std::size_t(part) * n + j];
+            summary.hasNumbers = summary.hasNumbers || p.hasNumbers;
+            summary.hasText = summary.hasText || p.hasText;
+            summary.min = std::min(summary.min, p.min);
+            summary.max = std::max(summary.max, p.max);
+        }
     }
-    return summary;
+    return summaries;
+}
+
+ColumnNumericSummary scanColumn(const TableModel* model, int column, std::vector<float>* values)
+{
+    return scanColumns(model, {column}, {values}).front();
 }
 
 // An unsigned form of a float that orders as the floats do (-0 before +0).
@@ -258,16 +338,33 @@ void gatherSortedByX(const std::vector<float>& xColumn, const std::vector<int>* 
         values.resize(n);
     }
 
+    // Whether X ascends already (no X less than the one before it), and its finite range; in
+    // parts, each of which also compares its first X with the last of the part before.
+    struct Scan
+    {
+        bool sorted = true;
+        double lowest = std::numeric_limits<double>::max(), highest = -std::numeric_limits<double>::max();
+    };
+    std::vector<Scan> scans(static_cast<std::size_t>(parts));
+    inThreads([&](int part) {
+        const auto [begin, end] = partOf(part);
+        Scan& scan = scans[std::size_t(part)];
+        for (std::size_t k = begin; k < end; ++k) {
+            const float x = valueOf(xColumn, rowOf(k));
+            if (k > 0 && x < valueOf(xColumn, rowOf(k - 1)))
+                scan.sorted = false;
+            if (std::isfinite(x)) {
+                scan.lowest = std::min(scan.lowest, double(x));
+                scan.highest = std::max(scan.highest, double(x));
+            }
+        }
+    });
     double lowest = std::numeric_limits<double>::max(), highest = -lowest;
     bool sorted = true;
-    for (std::size_t k = 0; k < n; ++k) {
-        const float x = valueOf(xColumn, rowOf(k));
-        if (k > 0 && x < valueOf(xColumn, rowOf(k - 1)))
-            sorted = false;
-        if (std::isfinite(x)) {
-            lowest = std::min(lowest, double(x));
-            highest = std::max(highest, double(x));
-        }
+    for (const Scan& scan : scans) {
+        sorted = sorted && scan.sorted;
+        lowest = std::min(lowest, scan.lowest);
+        highest = std::max(highest, scan.highest);
     }
     if (sorted) {
         inThreads([&](int part) {
@@ -411,4 +508,10 @@ std::vector<float> readColumnValues(const TableModel* model, int column)
 ColumnNumericSummary readColumn(const TableModel* model, int column, std::vector<float>& values)
 {
     return scanColumn(model, column, &values);
+}
+
+std::vector<ColumnNumericSummary> readColumns(const TableModel* model, const std::vector<int>& columns,
+                                              const std::vector<std::vector<float>*>& values)
+{
+    return scanColumns(model, columns, values);
 }

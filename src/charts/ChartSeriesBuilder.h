@@ -47,5 +47,9 @@ std::vector<float> readColumnValues(const TableModel* model, int column);
 // Both in one pass over the column: the values of readColumnValues and the summary of
 // classifyColumn.
 ColumnNumericSummary readColumn(const TableModel* model, int column, std::vector<float>& values);
+// The same for several columns in one pass over the rows: the summary of each, and its values
+// into values[k] where that is not null (values holds one entry per column).
+std::vector<ColumnNumericSummary> readColumns(const TableModel* model, const std::vector<int>& columns,
+                                              const std::vector<std::vector<float>*>& values);
 // The same conversion of one text.
 float convertCellText(const QString& text, const TableModel* model);

@@ -100,19 +100,136 @@ void Chart::countScatterPixels(ScatterPixels& pixels, int series, std::size_t i0
         return int((W - 1) * ((x - xmin) / xspan));
     };
 
+    const std::size_t n = i1 - i0;
+    const int parts = chartWorkParts(n);
+    // Parts of the points that start on a new column: with X ascending each part holds columns
+    // of its own, right of those of the part before.
+    const auto partBounds = [&] {
+        std::vector<std::size_t> bounds(std::size_t(parts) + 1, i1);
+        bounds[0] = i0;
+        for (int part = 1; part < parts; ++part) {
+            std::size_t b = std::max(i0 + n * std::size_t(part) / std::size_t(parts), bounds[std::size_t(part) - 1]);
+            while (b < i1 && b > i0 && columnOfX(b) == columnOfX(b - 1))
+                ++b;
+            bounds[std::size_t(part)] = b;
+        }
+        return bounds;
+    };
+
+    pixels.gridUsed = std::size_t(W) * std::size_t(H) <= 4 * n;
+    if (pixels.gridUsed) {
+        // Dense enough for a grid over the whole plot: no lists to write, and the grid keeps its
+        // memory from one zoom step to the next.
+        const std::size_t area = std::size_t(W) * std::size_t(H);
+        if (pixels.grid.capacity() < area) {
+            if (pixels.grid.capacity() != 0)
+                cache->spareGrids.push_back(std::move(pixels.grid));
+            pixels.grid = ChartPaintCache::takeSpare(cache->spareGrids, area);
+        }
+        pixels.grid.assign(area, 0);
+        pixels.gridWidth = W;
+        pixels.gridHeight = H;
+        if (cache->xOrderVersion != cache->version) {
+            // No NaN and never descending, checked in blocks so that the loop needs no early exit.
+            bool ascending = true;
+            const std::size_t count = xValues.size();
+            for (std::size_t from = 0; from < count && ascending; from += 4096) {
+                const std::size_t to = std::min(count, from + 4096);
+                bool bad = false;
+                for (std::size_t i = from; i < to; ++i)
+                    bad |= std::isnan(xValues[i]) || (i > 0 && xValues[i] < xValues[i - 1]);
+                ascending = !bad;
+            }
+            cache->xOrderVersion = cache->version;
+            cache->xAscending = ascending;
+        }
+        struct Tally
+        {
+            std::size_t occupied = 0;
+            std::uint64_t sum = 0;
+            std::uint32_t largest = 0;
+        };
+        const int used = cache->xAscending ? parts : 1;
+        const std::vector<std::size_t> bounds = used > 1 ? partBounds() : std::vector<std::size_t>{i0, i1};
+        std::vector<Tally> tallies(static_cast<std::size_t>(used));
+        std::uint32_t* const counts = pixels.grid.data();
+        runChartParts(used, [&](int part) {
+            Tally& tally = tallies[std::size_t(part)];
+            const std::size_t begin = bounds[std::size_t(part)], end = bounds[std::size_t(part) + 1];
+            if (!cache->xAscending) {
+                for (std::size_t i = begin; i < end; ++i) {
+                    int column = 0, row = 0;
+                    if (!pixelOf(i, column, row))
+                        continue;
+                    const std::uint32_t count = ++counts[std::size_t(column) * std::size_t(H) + std::size_t(row)];
+                    tally.occupied += count == 1 ? 1 : 0;
+                    tally.largest = std::max(tally.largest, count);
+                    ++tally.sum;
+                }
+                return;
+            }
+            // X ascends: the points of one plot column follow one another, found by a binary
+            // search for where the column changes; within them only Y is mapped, without
+            // branches (a point outside the Y range counts into a sink).
+            std::uint32_t sink = 0;
+            int firstColumn = W, lastColumn = -1;
+            for (std::size_t i = begin; i < end;) {
+                const int column = columnOfX(i);
+                std::size_t low = i + 1, high = end;
+                while (low < high) {
+                    const std::size_t middle = low + (high - low) / 2;
+                    if (columnOfX(middle) == column)
+                        low = middle + 1;
+                    else
+                        high = middle;
+                }
+                if (column >= 0 && column < W) {
+                    firstColumn = std::min(firstColumn, column);
+                    lastColumn = column;
+                    std::uint32_t* const columnCounts = counts + std::size_t(column) * std::size_t(H);
+                    std::uint64_t counted = 0;
+                    for (std::size_t k = i; k < low; ++k) {
+                        const double y = ys[k];
+                        const bool inside = y >= ymin && y <= ymax;
+                        const double fy = ((inside ? y : ymin) - ymin) / yspan;
+                        const int row = int((H - 1) * (1 - fy));
+                        const bool kept = inside && unsigned(row) < unsigned(H);
+                        ++*(kept ? columnCounts + row : &sink);
+                        counted += kept ? 1 : 0;
+                    }
+                    tally.sum += counted;
+                }
+                i = low;
+            }
+            // The occupied pixels and the largest count, from the columns this part wrote.
+            for (int column = firstColumn; column <= lastColumn; ++column) {
+                const std::uint32_t* const columnCounts = counts + std::size_t(column) * std::size_t(H);
+                std::size_t occupied = 0;
+                std::uint32_t largest = 0;
+                for (int row = 0; row < H; ++row) {
+                    occupied += columnCounts[row] != 0 ? 1 : 0;
+                    largest = std::max(largest, columnCounts[row]);
+                }
+                tally.occupied += occupied;
+                tally.largest = std::max(tally.largest, largest);
+            }
+        });
+        for (const Tally& tally : tallies) {
+            pixels.occupied += tally.occupied;
+            pixels.sum += tally.sum;
+            pixels.largest = std::max(pixels.largest, tally.largest);
+        }
+        return;
+    }
+    if (pixels.grid.capacity() != 0) {
+        cache->spareGrids.push_back(std::move(pixels.grid));
+        pixels.grid = std::vector<std::uint32_t>();
+    }
+
     // With X ascending the points arrive column by column: one column of counts is enough, and
     // each column is listed (rows ascending) once its points are counted. Parts of the points
     // that start on a new column are counted on threads of their own.
-    const std::size_t n = i1 - i0;
-    const int parts = chartWorkParts(n);
-    std::vector<std::size_t> bounds(std::size_t(parts) + 1, i1);
-    bounds[0] = i0;
-    for (int part = 1; part < parts; ++part) {
-        std::size_t b = std::max(i0 + n * std::size_t(part) / std::size_t(parts), bounds[std::size_t(part) - 1]);
-        while (b < i1 && b > i0 && columnOfX(b) == columnOfX(b - 1))
-            ++b;
-        bounds[std::size_t(part)] = b;
-    }
+    const std::vector<std::size_t> bounds = partBounds();
     if (pixels.parts.size() < std::size_t(parts))
         pixels.parts.resize(std::size_t(parts));
     std::vector<std::vector<std::uint32_t>>& grids = cache->gridBuffers;
@@ -235,10 +352,23 @@ void Chart::drawScatterPoints(QPainter& painter, int series, std::size_t i0, std
             layer.colour = rgb;
             layer.dot = d;
             // Wider than the picture by the stamp's slack; only the picture is drawn.
+            // Over memory of the layer's own, taken from a picture of earlier data where there is
+            // one: a new picture of a million points is otherwise mostly fresh pages.
             const QSize size(W + d + 2 + kStampSlack, H + d + 2);
-            if (layer.image.size() != size)
-                layer.image = QImage(size, QImage::Format_ARGB32_Premultiplied);
-            layer.image.fill(Qt::transparent);
+            if (layer.image.size() != size) {
+                layer.image = QImage();
+                const std::size_t words = std::size_t(size.width()) * std::size_t(size.height());
+                if (layer.storage.capacity() < words) {
+                    if (layer.storage.capacity() != 0)
+                        cache->spareLayers.push_back(std::move(layer.storage));
+                    layer.storage = ChartPaintCache::takeSpare(cache->spareLayers, words);
+                }
+                layer.storage.assign(words, 0); // transparent
+                layer.image = QImage(reinterpret_cast<uchar*>(layer.storage.data()), size.width(), size.height(),
+                                     qsizetype(size.width()) * 4, QImage::Format_ARGB32_Premultiplied);
+            } else {
+                layer.image.fill(Qt::transparent);
+            }
             // Bands of columns are composed on their own threads, each walking the dots that reach
             // it in the order of the single-threaded walk, so every pixel blends its dots in that
             // order. A band writes only its own columns.
@@ -260,16 +390,26 @@ void Chart::drawScatterPoints(QPainter& painter, int series, std::size_t i0, std
                 const int left = W * band / bands;
                 const int right = band + 1 == bands ? width : W * (band + 1) / bands;
                 auto* const view = reinterpret_cast<std::uint32_t*>(bits + qsizetype(left) * 4);
-                for (const PixelCounts& part : pixels.parts) {
-                    const auto first = std::lower_bound(part.column.begin(), part.column.end(),
-                                                        std::uint32_t(std::max(left - reach + 1, 0)));
-                    const auto last = std::lower_bound(first, part.column.end(), std::uint32_t(right));
-                    const std::size_t from = std::size_t(first - part.column.begin());
-                    const std::size_t to = std::size_t(last - part.column.begin());
-                    for (std::size_t k = from; k < to; ++k)
-                        stamp.stampPrepared(view, lineBytes / 4, right - left, height, int(part.column[k]) - left,
-                                            int(part.row[k]), alphas[part.count[k]]);
-                }
+                // The dots of one column at a time, in their order.
+                std::vector<std::uint32_t> rows;
+                std::vector<int> rowAlphas;
+                std::uint32_t current = 0;
+                const auto flush = [&] {
+                    stamp.stampColumn(view, lineBytes / 4, right - left, height, int(current) - left, rows.data(),
+                                      rowAlphas.data(), rows.size());
+                    rows.clear();
+                    rowAlphas.clear();
+                };
+                pixels.forColumns(std::uint32_t(std::max(left - reach + 1, 0)), std::uint32_t(right),
+                                  [&](std::uint32_t column, std::uint32_t row, std::uint32_t count) {
+                                      if (column != current && !rows.empty())
+                                          flush();
+                                      current = column;
+                                      rows.push_back(row);
+                                      rowAlphas.push_back(alphas[count]);
+                                  });
+                if (!rows.empty())
+                    flush();
             };
             runChartParts(bands, composeBand);
         }

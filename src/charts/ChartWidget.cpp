@@ -292,6 +292,25 @@ void ChartWidget::hideMessage()
 
 void ChartWidget::registerColumns(const std::vector<int>& columns)
 {
+    // The columns not read yet are read together, in one pass over the rows.
+    std::vector<int> unread;
+    for (int column : columns)
+        if (!m_summaryCache.count(cacheKey(column)) && !chartmath::contains(unread, column))
+            unread.push_back(column);
+    if (unread.size() > 1) {
+        std::vector<std::shared_ptr<std::vector<float>>> values;
+        std::vector<std::vector<float>*> targets;
+        for (std::size_t k = 0; k < unread.size(); ++k) {
+            values.push_back(std::make_shared<std::vector<float>>());
+            targets.push_back(values.back().get());
+        }
+        const std::vector<ColumnNumericSummary> summaries = readColumns(m_model, unread, targets);
+        for (std::size_t k = 0; k < unread.size(); ++k) {
+            const std::array<int, 4> key = cacheKey(unread[k]);
+            m_valueCache[key] = std::move(values[k]);
+            m_summaryCache.emplace(key, summaries[k]);
+        }
+    }
     for (int column : columns) {
         const ColumnNumericSummary summary = columnSummary(column);
         if (summary.hasNumbers) {

@@ -5,6 +5,7 @@
 #include "charts/Chart.h"
 #include "charts/ChartBuffers.h"
 #include "charts/ChartControlsWidget.h"
+#include "charts/ChartParallel.h"
 #include "charts/ChartPixelMath.h"
 #include "charts/ChartSeriesBuilder.h"
 #include "charts/ChartWidget.h"
@@ -217,8 +218,10 @@ void ChartWidget::buildXY(const QString& xTitle, const QStringList& yTitles, con
             if (!chartmath::contains(m_config.hidden_y, int(i)))
                 visible.push_back(&series[i]);
         double xMin = 0, xMax = 0, yMin = 0, yMax = 0;
-        computeXYBounds(xs, visible, xMin, xMax, yMin, yMax);
-        if (numericX && columnRanges.contains(xColumn)) {
+        // A number column's X range is the column's own: the points' X need no pass then.
+        const bool columnRange = numericX && columnRanges.contains(xColumn);
+        computeXYBounds(columnRange ? std::vector<float>() : xs, visible, xMin, xMax, yMin, yMax);
+        if (columnRange) {
             xMin = columnRanges[xColumn].first;
             xMax = columnRanges[xColumn].second;
             widenXY(xMin, xMax);
@@ -492,12 +495,25 @@ void ChartWidget::buildHistogram()
 void ChartWidget::computeXYBounds(const std::vector<float>& xs, const std::vector<const std::vector<float>*>& series,
                                   double& xMin, double& xMax, double& yMin, double& yMax) const
 {
+    // The least and greatest finite values, in parts on threads of their own for a long list
+    // (the same whatever the parts: each is a least or greatest of some of the values).
     const auto bounds = [](const std::vector<float>& values, double& lo, double& hi) {
-        for (float v : values)
-            if (std::isfinite(v)) {
-                lo = std::min(lo, double(v));
-                hi = std::max(hi, double(v));
-            }
+        const std::size_t n = values.size();
+        const int parts = chartWorkParts(n);
+        std::vector<std::pair<double, double>> found(std::size_t(parts), {lo, hi});
+        runChartParts(parts, [&](int part) {
+            auto& [low, high] = found[std::size_t(part)];
+            for (std::size_t i = n * std::size_t(part) / std::size_t(parts); i < n * std::size_t(part + 1) / std::size_t(parts);
+                 ++i)
+                if (const float v = values[i]; std::isfinite(v)) {
+                    low = std::min(low, double(v));
+                    high = std::max(high, double(v));
+                }
+        });
+        for (const auto& [low, high] : found) {
+            lo = std::min(lo, low);
+            hi = std::max(hi, high);
+        }
     };
     const double big = std::numeric_limits<double>::max();
     xMin = yMin = big;

@@ -60,6 +60,73 @@ std::pair<int, int> columnExtent(const QImage& image, int x, const QColor& colou
     return {top, bottom};
 }
 
+// Points for the scatter tests: X and Y spread over 0..10 by a fixed sequence.
+std::pair<std::vector<float>, std::vector<float>> spreadPoints(int n, std::uint32_t seed)
+{
+    const auto next = [&] { return float((seed = seed * 1664525u + 1013904223u) >> 8) / float(1 << 24); };
+    std::vector<float> xs, ys;
+    for (int i = 0; i < n; ++i) {
+        xs.push_back(10 * next());
+        ys.push_back(10 * next());
+    }
+    return {xs, ys};
+}
+
+// The scatter picture by the rule, worked out here on its own: the visible window by binary
+// searches over X; each point inside both shown ranges counted at column trunc((W - 1) fx), row
+// trunc((H - 1)(1 - fy)); every occupied pixel stamped column by column, rows from the top, in
+// the series colour with alpha round(count * 255 / largest) when the mean count is above 1.1,
+// onto a clear layer drawn at the plot's corner less the dot's radius over the chart painted
+// without points.
+QImage referenceScatter(Chart& chart, const QImage& withoutPoints, const std::vector<float>& xs,
+                        const std::vector<float>& ys)
+{
+    const ChartConfiguration& c = chart.configuration();
+    const double x0 = c.currentXAxis().min, x1 = c.currentXAxis().max;
+    const double y0 = c.currentYAxis().min, y1 = c.currentYAxis().max;
+    const QRect plot = chart.plotArea();
+    const int W = plot.width(), H = plot.height();
+    const auto lo = std::partition_point(xs.begin(), xs.end(), [&](float v) { return double(v) < x0; });
+    const auto hi = std::partition_point(xs.begin(), xs.end(), [&](float v) { return double(v) <= x1; });
+    const std::size_t i0 = std::size_t(lo - xs.begin()), i1 = std::max(i0, std::size_t(hi - xs.begin()));
+    QImage picture = withoutPoints;
+    if (i0 >= i1)
+        return picture;
+    std::vector<std::uint32_t> counts(std::size_t(W) * std::size_t(H), 0);
+    for (std::size_t i = i0; i < i1; ++i) {
+        const double x = xs[i], y = ys[i];
+        if (!(x >= x0 && x <= x1 && y >= y0 && y <= y1))
+            continue;
+        const int column = int((W - 1) * ((x - x0) / (x1 - x0)));
+        const int row = int((H - 1) * (1 - (y - y0) / (y1 - y0)));
+        ++counts[std::size_t(column) * std::size_t(H) + std::size_t(row)];
+    }
+    std::uint64_t sum = 0, occupied = 0;
+    std::uint32_t largest = 0;
+    for (const std::uint32_t n : counts)
+        if (n) {
+            sum += n;
+            ++occupied;
+            largest = std::max(largest, n);
+        }
+    if (occupied == 0)
+        return picture;
+    const bool dense = double(sum) / double(occupied) > 1.1;
+    const int d = std::max(int(10 - std::log10(double(i1 - i0))), 1), e = std::max(d / 2, 1);
+    QImage layer(W + d + 2 + kStampSlack, H + d + 2, QImage::Format_ARGB32_Premultiplied);
+    layer.fill(Qt::transparent);
+    const DotStamp stamp(d);
+    const QRgb colour = chart.palette().front().rgb();
+    for (int column = 0; column < W; ++column)
+        for (int row = 0; row < H; ++row)
+            if (const std::uint32_t n = counts[std::size_t(column) * std::size_t(H) + std::size_t(row)])
+                stamp.stamp(layer, column, row, colour,
+                            dense ? std::clamp(int(std::round(double(n) * 255 / largest)), 0, 255) : 255);
+    QPainter painter(&picture);
+    painter.drawImage(QPoint(plot.left() - e, plot.top() - e), layer, QRect(0, 0, W + d + 2, H + d + 2));
+    return picture;
+}
+
 } // namespace
 
 class TestChartPainting : public QObject
@@ -429,6 +496,121 @@ private slots:
                     coloured += qBlue(sorted.pixel(x, y)) > qRed(sorted.pixel(x, y)) + 40 ? 1 : 0;
             QVERIFY2(coloured > std::min(n, 20000), qPrintable(QString::number(coloured)));
         }
+    }
+
+    // The dots blend the same on every path: four or eight pixels at a time inside the image,
+    // pixel by pixel at its edge; over varied pixels and for dots of every size in use.
+    void dotStampSameOnEveryPath()
+    {
+        std::uint32_t seed = 3;
+        const auto next = [&] { return (seed = seed * 1664525u + 1013904223u) >> 8; };
+        const QRgb colour = qRgb(200, 60, 17);
+        for (int d = 1; d <= 10; ++d) {
+            const DotStamp stamp(d);
+            int differing = 0;
+            for (int trial = 0; trial < 256; ++trial) {
+                QImage inside(40, d + 6, QImage::Format_ARGB32_Premultiplied);
+                for (int y = 0; y < inside.height(); ++y)
+                    for (int x = 0; x < inside.width(); ++x) {
+                        const std::uint32_t a = next() % 256;
+                        inside.setPixel(x, y, qRgba(int(next() % (a + 1)), int(next() % (a + 1)), int(next() % (a + 1)), int(a)));
+                    }
+                // The same pixels seven columns to the left: a dot at x -1 there covers what a
+                // dot at x 6 covers here, but reaches past the image's edge.
+                QImage edge = inside.copy(7, 0, inside.width() - 7, inside.height());
+                const int alpha = trial < 2 ? 255 * trial : int(next() % 256);
+                stamp.stamp(inside, 6, 2, colour, alpha);
+                stamp.stamp(edge, -1, 2, colour, alpha);
+                differing += edge == inside.copy(7, 0, edge.width(), edge.height()) ? 0 : 1;
+            }
+            QVERIFY2(differing == 0, qPrintable(QStringLiteral("diameter %1: %2 trials differ").arg(d).arg(differing)));
+        }
+    }
+
+    // The scatter picture equals the rule's, whichever way the counts are kept and counted: a
+    // list of occupied pixels (sparse plots, on one thread or in parts), a grid over the plot
+    // (dense ones; in parts by plot columns when X ascends, else on one thread); with NaN and
+    // infinite values, points outside the shown ranges, and a zoomed range that cuts the data.
+    // Each chart first shows other data and a wider range, whose memory and counts the picture
+    // then reuses.
+    void scatterPictureFollowsTheRule_data()
+    {
+        QTest::addColumn<int>("points");
+        QTest::addColumn<bool>("sorted");
+        QTest::addColumn<QSize>("size");
+        QTest::addColumn<QRectF>("shown"); // X from left to right, Y from top to bottom
+        QTest::addColumn<bool>("gaps");
+        QTest::addColumn<bool>("nanX");
+        const QRectF all(0, 0, 10, 10), zoomed(2.5, 1.5, 4.5, 6);
+        QTest::newRow("few points, out of order") << 40 << false << QSize(400, 300) << all << false << false;
+        QTest::newRow("few points, gaps") << 40 << false << QSize(400, 300) << zoomed << true << true;
+        QTest::newRow("sparse, ascending") << 2000 << true << QSize(400, 300) << zoomed << true << false;
+        QTest::newRow("sparse, in parts") << 250000 << true << QSize(1300, 1000) << all << false << false;
+        QTest::newRow("sparse, in parts, zoomed") << 500000 << true << QSize(1300, 1000) << zoomed << true << false;
+        QTest::newRow("sparse, many, out of order") << 250000 << false << QSize(1300, 1000) << zoomed << true << false;
+        QTest::newRow("dense, ascending, in parts") << 300000 << true << QSize(400, 300) << all << false << false;
+        QTest::newRow("dense, in parts, zoomed") << 500000 << true << QSize(400, 300) << zoomed << true << false;
+        QTest::newRow("dense, NaN X") << 300000 << true << QSize(400, 300) << zoomed << true << true;
+        QTest::newRow("dense, out of order") << 300000 << false << QSize(400, 300) << zoomed << true << true;
+        QTest::newRow("dense, one thread") << 30000 << true << QSize(300, 200) << zoomed << true << false;
+    }
+
+    void scatterPictureFollowsTheRule()
+    {
+        QFETCH(int, points);
+        QFETCH(bool, sorted);
+        QFETCH(QSize, size);
+        QFETCH(QRectF, shown);
+        QFETCH(bool, gaps);
+        QFETCH(bool, nanX);
+        auto [xs, ys] = spreadPoints(points, 19);
+        if (gaps) {
+            // NaN and infinite Y, Y beyond the ranges, infinite X, a crowded pixel.
+            for (std::size_t i = 0; i < xs.size(); i += 7)
+                ys[i] = i % 2 ? std::nanf("") : 11.0f;
+            ys[1] = std::numeric_limits<float>::infinity();
+            ys[2] = -0.5f;
+            xs[3] = -std::numeric_limits<float>::infinity();
+            xs[4] = std::numeric_limits<float>::infinity();
+            for (std::size_t i = 10; i < 60 && i < xs.size(); ++i) {
+                xs[i] = 5.0f;
+                ys[i] = 5.0f;
+            }
+        }
+        if (sorted) {
+            std::vector<std::size_t> order(xs.size());
+            for (std::size_t i = 0; i < order.size(); ++i)
+                order[i] = i;
+            std::stable_sort(order.begin(), order.end(), [&](std::size_t a, std::size_t b) { return xs[a] < xs[b]; });
+            std::vector<float> sx, sy;
+            for (const std::size_t i : order) {
+                sx.push_back(xs[i]);
+                sy.push_back(ys[i]);
+            }
+            xs = std::move(sx);
+            ys = std::move(sy);
+        }
+        if (nanX) // then X no longer ascends
+            for (std::size_t i = xs.size() / 3; i < xs.size(); i += xs.size() / 4)
+                xs[i] = std::nanf("");
+        PaintedChart p(size);
+        const ChartConfiguration wide = withRanges(ScatterChart, -1, 11, -1, 11, 1);
+        const ChartConfiguration zoomed =
+            withRanges(ScatterChart, shown.left(), shown.right(), shown.top(), shown.bottom(), 1);
+        p.chart.setConfiguration(zoomed);
+        const auto other = spreadPoints(points / 2 + 1, 23);
+        p.chart.setXYData({QStringLiteral("A")}, other.first, {other.second});
+        p.paint();
+        p.chart.setXYData({QStringLiteral("A")}, xs, {ys});
+        p.chart.setConfiguration(wide);
+        p.paint();
+        p.chart.setConfiguration(zoomed);
+        const QImage picture = p.paint();
+        p.chart.setXYData({QStringLiteral("A")}, std::vector<float>(), {std::vector<float>()});
+        const QImage withoutPoints = p.paint();
+        const QImage expected = referenceScatter(p.chart, withoutPoints, xs, ys);
+        QVERIFY(expected != withoutPoints);
+        QVERIFY(picture == expected);
     }
 
     void legendLines()

@@ -7,6 +7,8 @@
 #include "charts/ChartSeriesBuilder.h"
 #include "charts/ChartWidget.h"
 #include "charts/ColumnListWidgets.h"
+#include "core/NumberUtils.h"
+#include "model/TableModel.h"
 
 #include <QPainter>
 #include <QTest>
@@ -203,6 +205,81 @@ private slots:
 
     // The points gathered from the columns are ordered as a stable sort by X orders them (-0
     // before +0), on one thread and in parts on several, from all rows or from a list of them.
+    // Columns read together in one pass over the rows give each cell the number parser's
+    // value, bit for bit (plain numbers take a shorter way there), and each column the summary
+    // of its trimmed texts; a column outside the table reads as NaN. On a few tricky cells with
+    // both decimal conventions, and on enough rows to be read in parts on several threads.
+    void columnsReadTogetherAsTheParserReadsEachCell()
+    {
+        const QStringList dotCells{"0", "-0", "007", ".5", "5.", "-.5", "123456789012345", "1234567890123456",
+                                   "0.1", "3.14159", "-2.5", " 7", "", "x", "1.2.3", "--1", "+1", "1e3", "$5",
+                                   "12345678.87654321", "0.000000000000001", "99999999999999.9", "-", ".",
+                                   "\"1,234\"", "\u0663", "9007199254740993", "-999999999999999",
+                                   "123456789012345678901", "0.1234567890123456789"};
+        QStringList commaCells = dotCells;
+        for (QString& cell : commaCells)
+            cell = cell == QLatin1String("\"1,234\"") ? QStringLiteral("1.234,5") : QString(cell).replace('.', ',');
+        QStringList generated;
+        std::uint32_t seed = 29;
+        for (int i = 0; i < 250000; ++i) {
+            seed = seed * 1664525u + 1013904223u;
+            generated << (seed % 97 == 0 ? QString() : QStringLiteral("%1.%2").arg(int(seed >> 12) - 500000).arg(seed % 100));
+        }
+        struct Case
+        {
+            QStringList cells;
+            NumberFormatType format;
+            QString delimiter;
+        };
+        for (const Case& c : {Case{dotCells, DOT_DECIMAL, QStringLiteral(",")}, Case{commaCells, COMMA_DECIMAL, QStringLiteral(";")},
+                              Case{generated, DOT_DECIMAL, QStringLiteral(",")}}) {
+            const int n = int(c.cells.size());
+            QStringList lines{QStringLiteral("A%1B%1C").arg(c.delimiter)};
+            for (int r = 0; r < n; ++r)
+                lines << QStringList{c.cells[r], c.cells[n - 1 - r], c.cells[(r + 5) % n]}.join(c.delimiter);
+            auto table = loadTable(lines.join(QLatin1Char('|')), c.format, c.delimiter);
+            const char decimal = c.format == COMMA_DECIMAL ? ',' : '.', group = c.format == COMMA_DECIMAL ? '.' : ',';
+            std::vector<float> a, b, outside;
+            const std::vector<ColumnNumericSummary> summaries =
+                readColumns(table.model.get(), {0, 1, 2, 7}, {&a, &b, nullptr, &outside});
+            QCOMPARE(summaries.size(), std::size_t(4));
+            QCOMPARE(a.size(), std::size_t(n));
+            QVERIFY(std::all_of(outside.begin(), outside.end(), [](float v) { return std::isnan(v); }));
+            QCOMPARE(outside.size(), std::size_t(n));
+            QVERIFY(!summaries[3].hasNumbers && !summaries[3].hasText);
+            const TableData& data = table.model->tableData();
+            for (int column = 0; column < 3; ++column) {
+                ColumnNumericSummary expected;
+                int mismatches = 0;
+                for (int r = 0; r < n; ++r) {
+                    const QString text = data.getData(r + 1, column).toString();
+                    const float value = float(fastStringToDouble(text.toUtf8().constData(), true, decimal, group));
+                    const std::vector<float>* read = column == 0 ? &a : column == 1 ? &b : nullptr;
+                    if (read && std::memcmp(&(*read)[std::size_t(r)], &value, sizeof value) != 0 && mismatches++ < 5)
+                        qWarning("column %d, cell \"%s\": %g read, %g expected", column, qPrintable(text),
+                                 double((*read)[std::size_t(r)]), double(value));
+                    const QString trimmed = text.trimmed();
+                    if (trimmed.isEmpty())
+                        continue;
+                    const double v = fastStringToDouble(QStringView(trimmed), true, decimal, group);
+                    if (std::isfinite(v)) {
+                        expected.hasNumbers = true;
+                        expected.min = std::min(expected.min, v);
+                        expected.max = std::max(expected.max, v);
+                    } else {
+                        expected.hasText = true;
+                    }
+                }
+                QCOMPARE(mismatches, 0);
+                const ColumnNumericSummary& got = summaries[std::size_t(column)];
+                QCOMPARE(got.hasNumbers, expected.hasNumbers);
+                QCOMPARE(got.hasText, expected.hasText);
+                QCOMPARE(got.min, expected.min);
+                QCOMPARE(got.max, expected.max);
+            }
+        }
+    }
+
     void gatherOrdersAsAStableSort()
     {
         for (const int n : {50, 300000}) {
