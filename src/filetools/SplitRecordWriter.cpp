@@ -350,9 +350,8 @@ bool SplitRecordWriter::write(const QString& path, const std::vector<int>& rows,
         committer->submit(part, std::move(file));
     else if (!writer.commit())
         return fail();
-    if (!reportProgress(progress, 1.0f)) {
-        canceled = true;
-        return false;
-    }
+    // The part is whole and handed over (or in place): a stop asked now ends only the parts
+    // after it, which ask again before they begin.
+    reportProgress(progress, 1.0f);
     return true;
 }

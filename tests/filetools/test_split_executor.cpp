@@ -305,6 +305,15 @@ private slots:
         QCOMPARE(folder.entryList(QDir::Files),
                  (QStringList{QStringLiteral("data - 1.csv"), QStringLiteral("data - 2.csv")}));
 
+        // A stop asked just as the first file is complete: that file is written and listed.
+        for (const QString& name : folder.entryList(QDir::Files))
+            QVERIFY(QDir(folder).remove(name));
+        const SplitFileResult atEnd =
+            SplitFileExecutor::execute(&model, config, [](float p) { return p < 0.235f; });
+        QVERIFY(atEnd.canceled);
+        QCOMPARE(names(atEnd.outputFiles), QStringList{QStringLiteral("data - 1.csv")});
+        QCOMPARE(folder.entryList(QDir::Files), QStringList{QStringLiteral("data - 1.csv")});
+
         // Stopped before anything: nothing written.
         const SplitFileResult early = SplitFileExecutor::execute(&model, config, [](float) { return false; });
         QVERIFY(early.canceled);
