@@ -17,6 +17,18 @@ typedef std::uint16_t Lanes __attribute__((vector_size(16)));
 // The rows [from, to) of a disc's square blended four pixels at a time, two channels in each
 // 16-bit lane (no lane carries into the next): the same arithmetic as the pixel loop of
 // DotStamp::blend.
+// pixel becomes src over it, with inv the source's inverse alpha (vectors by reference: no
+// wide registers in the calling convention).
+template <class Vector>
+__attribute__((always_inline)) inline void blendOver(Vector& pixel, const Vector& src, const Vector& inv)
+{
+    Vector rb = (pixel & 0xff) * inv;
+    rb = (rb + (rb >> 8) + 0x80) >> 8;
+    Vector ag = (pixel >> 8) * inv;
+    ag = (ag + (ag >> 8) + 0x80) & 0xff00;
+    pixel = src + (rb | ag);
+}
+
 template <class Vector, int Pixels>
 __attribute__((always_inline)) inline void blendPixels(std::uint32_t* line, const std::uint32_t* source, const std::uint32_t* inverse)
 {
@@ -24,12 +36,8 @@ __attribute__((always_inline)) inline void blendPixels(std::uint32_t* line, cons
     std::memcpy(&pixel, line, sizeof pixel);
     std::memcpy(&src, source, sizeof src);
     std::memcpy(&inv, inverse, sizeof inv);
-    Vector rb = (pixel & 0xff) * inv;
-    rb = (rb + (rb >> 8) + 0x80) >> 8;
-    Vector ag = (pixel >> 8) * inv;
-    ag = (ag + (ag >> 8) + 0x80) & 0xff00;
-    const Vector out = src + (rb | ag);
-    std::memcpy(line, &out, sizeof out);
+    blendOver(pixel, src, inv);
+    std::memcpy(line, &pixel, sizeof pixel);
     static_assert(sizeof(Vector) == 4 * Pixels);
 }
 
@@ -73,6 +81,24 @@ struct ColumnDiscs
     std::size_t count;
 };
 
+// The pixels of group g on line y with the rows of the discs [lo, hi) blended over them in
+// order; Vector holds four pixels or eight.
+template <class Vector>
+__attribute__((always_inline)) inline void blendCoveringDiscs(std::uint32_t* pixels, int y, int g, int groups,
+                                                              const ColumnDiscs& discs, std::size_t lo, std::size_t hi)
+{
+    Vector pixel;
+    std::memcpy(&pixel, pixels, sizeof pixel);
+    for (std::size_t k = lo; k < hi; ++k) {
+        const std::size_t at = std::size_t(y - int(discs.rows[k])) * std::size_t(groups) * 4 + 4 * std::size_t(g);
+        Vector src, inv;
+        std::memcpy(&src, discs.sources[k] + at, sizeof src);
+        std::memcpy(&inv, discs.inverses[k] + at, sizeof inv);
+        blendOver(pixel, src, inv);
+    }
+    std::memcpy(pixels, &pixel, sizeof pixel);
+}
+
 // Each line of the strip the discs of one column cover, read once and written once, with the
 // rows of every disc that covers the line blended in between, in the order of the discs: the
 // same arithmetic in the same order per pixel as blending one disc after the other.
@@ -96,38 +122,10 @@ __attribute__((always_inline)) inline void fusedColumnLines(std::uint32_t* bits,
         std::uint32_t* const line = bits + y * stride + x0;
         int g = 0;
         if (Wide)
-            for (; g + 2 <= groups; g += 2) {
-                WideLanes pixel;
-                std::memcpy(&pixel, line + 4 * g, sizeof pixel);
-                for (std::size_t k = lo; k < hi; ++k) {
-                    const std::size_t at = std::size_t(y - int(discs.rows[k])) * std::size_t(groups) * 4 + 4 * std::size_t(g);
-                    WideLanes src, inv;
-                    std::memcpy(&src, discs.sources[k] + at, sizeof src);
-                    std::memcpy(&inv, discs.inverses[k] + at, sizeof inv);
-                    WideLanes rb = (pixel & 0xff) * inv;
-                    rb = (rb + (rb >> 8) + 0x80) >> 8;
-                    WideLanes ag = (pixel >> 8) * inv;
-                    ag = (ag + (ag >> 8) + 0x80) & 0xff00;
-                    pixel = src + (rb | ag);
-                }
-                std::memcpy(line + 4 * g, &pixel, sizeof pixel);
-            }
-        for (; g < groups; ++g) {
-            Lanes pixel;
-            std::memcpy(&pixel, line + 4 * g, sizeof pixel);
-            for (std::size_t k = lo; k < hi; ++k) {
-                const std::size_t at = std::size_t(y - int(discs.rows[k])) * std::size_t(groups) * 4 + 4 * std::size_t(g);
-                Lanes src, inv;
-                std::memcpy(&src, discs.sources[k] + at, sizeof src);
-                std::memcpy(&inv, discs.inverses[k] + at, sizeof inv);
-                Lanes rb = (pixel & 0xff) * inv;
-                rb = (rb + (rb >> 8) + 0x80) >> 8;
-                Lanes ag = (pixel >> 8) * inv;
-                ag = (ag + (ag >> 8) + 0x80) & 0xff00;
-                pixel = src + (rb | ag);
-            }
-            std::memcpy(line + 4 * g, &pixel, sizeof pixel);
-        }
+            for (; g + 2 <= groups; g += 2)
+                blendCoveringDiscs<WideLanes>(line + 4 * g, y, g, groups, discs, lo, hi);
+        for (; g < groups; ++g)
+            blendCoveringDiscs<Lanes>(line + 4 * g, y, g, groups, discs, lo, hi);
     }
 }
 
