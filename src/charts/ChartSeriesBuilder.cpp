@@ -316,7 +316,7 @@ void keepRows(std::vector<std::vector<float>>& series, const std::vector<int>& r
 
 void gatherSortedByX(const std::vector<float>& xColumn, const std::vector<int>* rows,
                      const std::vector<const std::vector<float>*>& yColumns, std::vector<float>& xs,
-                     std::vector<std::vector<float>>& series)
+                     std::vector<std::vector<float>>& series, std::vector<std::pair<double, double>>* yBounds)
 {
     const std::size_t n = rows ? rows->size() : xColumn.size();
     const auto rowOf = [&](std::size_t k) { return rows ? std::size_t((*rows)[k]) : k; };
@@ -327,6 +327,26 @@ void gatherSortedByX(const std::vector<float>& xColumn, const std::vector<int>* 
     const auto inThreads = [parts](auto work) { runChartParts(parts, work); };
     const auto partOf = [&](int part) {
         return std::pair(n * std::size_t(part) / std::size_t(parts), n * std::size_t(part + 1) / std::size_t(parts));
+    };
+    // The Y bounds found by each part (each a least or greatest of some of the values), joined
+    // at the end: the values are bounded where they are written, not in a pass of their own.
+    const double big = std::numeric_limits<double>::max();
+    std::vector<std::pair<double, double>> found(yBounds ? std::size_t(parts) * yColumns.size() : 0, {big, -big});
+    const auto bound = [](std::pair<double, double>& b, float v) {
+        if (std::isfinite(v)) {
+            b.first = std::min(b.first, double(v));
+            b.second = std::max(b.second, double(v));
+        }
+    };
+    const auto joinBounds = [&] {
+        if (!yBounds)
+            return;
+        yBounds->assign(yColumns.size(), {big, -big});
+        for (std::size_t i = 0; i < found.size(); ++i) {
+            std::pair<double, double>& b = (*yBounds)[i % yColumns.size()];
+            b.first = std::min(b.first, found[i].first);
+            b.second = std::max(b.second, found[i].second);
+        }
     };
     // Fresh memory costs more than the work here: only the results are allocated at this size.
     xs.clear();
@@ -371,10 +391,18 @@ void gatherSortedByX(const std::vector<float>& xColumn, const std::vector<int>* 
             const auto [begin, end] = partOf(part);
             for (std::size_t k = begin; k < end; ++k)
                 xs[k] = valueOf(xColumn, rowOf(k));
-            for (std::size_t s = 0; s < yColumns.size(); ++s)
-                for (std::size_t k = begin; k < end; ++k)
-                    series[s][k] = valueOf(*yColumns[s], rowOf(k));
+            for (std::size_t s = 0; s < yColumns.size(); ++s) {
+                if (yBounds) {
+                    std::pair<double, double>& b = found[std::size_t(part) * yColumns.size() + s];
+                    for (std::size_t k = begin; k < end; ++k)
+                        bound(b, series[s][k] = valueOf(*yColumns[s], rowOf(k)));
+                } else {
+                    for (std::size_t k = begin; k < end; ++k)
+                        series[s][k] = valueOf(*yColumns[s], rowOf(k));
+                }
+            }
         });
+        joinBounds();
         return;
     }
 
@@ -440,8 +468,12 @@ void gatherSortedByX(const std::vector<float>& xColumn, const std::vector<int>* 
             positions.set(place, std::uint32_t(k));
         }
     });
+    // Each bucket is sorted and written out at once, while its points are at hand: X from the
+    // keys, then every series from the sorted positions (the first series' share of the result
+    // held this bucket's positions, which are all in the sorted pairs by then).
     std::atomic<std::size_t> nextBucket{0};
-    inThreads([&](int) {
+    inThreads([&](int part) {
+        std::pair<double, double>* const bounds = !found.empty() ? &found[std::size_t(part) * yColumns.size()] : nullptr;
         std::vector<std::uint64_t> pairs;
         for (std::size_t b; (b = nextBucket.fetch_add(1)) < buckets;) {
             const std::uint32_t from = starts[b], to = starts[b + 1];
@@ -449,21 +481,21 @@ void gatherSortedByX(const std::vector<float>& xColumn, const std::vector<int>* 
             for (std::uint32_t k = from; k < to; ++k)
                 pairs[k - from] = (std::uint64_t(keys[k]) << 32) | positions[k];
             std::sort(pairs.begin(), pairs.end());
-            for (std::uint32_t k = from; k < to; ++k) {
-                keys.set(k, std::uint32_t(pairs[k - from] >> 32));
-                positions.set(k, std::uint32_t(pairs[k - from]));
+            for (std::uint32_t k = from; k < to; ++k)
+                xs[k] = fromOrderKey(std::uint32_t(pairs[k - from] >> 32));
+            for (std::size_t s = 0; s < yColumns.size(); ++s) {
+                const std::vector<float>& column = *yColumns[s];
+                float* const out = series[s].data();
+                for (std::uint32_t k = from; k < to; ++k) {
+                    const float v = valueOf(column, rowOf(std::uint32_t(pairs[k - from])));
+                    out[k] = v;
+                    if (bounds)
+                        bound(bounds[s], v);
+                }
             }
         }
     });
-    // The first series last: its result holds the positions until then.
-    inThreads([&](int part) {
-        const auto [begin, end] = partOf(part);
-        for (std::size_t k = begin; k < end; ++k)
-            xs[k] = fromOrderKey(keys[k]);
-        for (std::size_t s = yColumns.size(); s-- > 0;)
-            for (std::size_t k = begin; k < end; ++k)
-                series[s][k] = valueOf(*yColumns[s], rowOf(positions[k]));
-    });
+    joinBounds();
 }
 
 void sortByX(std::vector<float>& xs, std::vector<std::vector<float>>& series)

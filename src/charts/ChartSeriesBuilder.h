@@ -6,6 +6,7 @@
 #include <QStringList>
 
 #include <limits>
+#include <utility>
 #include <vector>
 
 class TableModel;
@@ -32,10 +33,12 @@ double dateUnitForFormat(const QString& format);
 // Every series reduced to the values at the offsets, in their order.
 void keepRows(std::vector<std::vector<float>>& series, const std::vector<int>& rowOffsets);
 // The X values of the rows (all rows when rows is null) of an X column with the values of the
-// same rows of each Y column, ordered by X ascending; equal Xs keep their order.
+// same rows of each Y column, ordered by X ascending; equal Xs keep their order. When yBounds is
+// given, it receives each series' least and greatest finite value (max() and -max() when none).
 void gatherSortedByX(const std::vector<float>& xColumn, const std::vector<int>* rows,
                      const std::vector<const std::vector<float>*>& yColumns, std::vector<float>& xs,
-                     std::vector<std::vector<float>>& series);
+                     std::vector<std::vector<float>>& series,
+                     std::vector<std::pair<double, double>>* yBounds = nullptr);
 // Sorts the X values ascending and the series with them (nothing moves when already sorted).
 void sortByX(std::vector<float>& xs, std::vector<std::vector<float>>& series);
 

@@ -110,6 +110,8 @@ void ChartWidget::buildXY(const QString& xTitle, const QStringList& yTitles, con
     const int xColumn = m_config.x_column;
     std::vector<float> xs;
     std::vector<std::vector<float>> series;
+    // Each series' finite Y range when it was found while the points were gathered.
+    std::vector<std::pair<double, double>> yRanges;
     const auto copyColumns = [&] {
         for (const auto& values : columns)
             series.push_back(copyLarge(*values));
@@ -161,7 +163,7 @@ void ChartWidget::buildXY(const QString& xTitle, const QStringList& yTitles, con
         std::vector<const std::vector<float>*> sources;
         for (const auto& values : columns)
             sources.push_back(values.get());
-        gatherSortedByX(*raw, dropped ? &kept : nullptr, sources, xs, series);
+        gatherSortedByX(*raw, dropped ? &kept : nullptr, sources, xs, series, &yRanges);
         m_pointsFromChart = true;
     } else {
         const QString chartName = kind == LineChart ? QStringLiteral("Line charts") : QStringLiteral("Scatter charts");
@@ -220,7 +222,28 @@ void ChartWidget::buildXY(const QString& xTitle, const QStringList& yTitles, con
         double xMin = 0, xMax = 0, yMin = 0, yMax = 0;
         // A number column's X range is the column's own: the points' X need no pass then.
         const bool columnRange = numericX && columnRanges.contains(xColumn);
-        computeXYBounds(columnRange ? std::vector<float>() : xs, visible, xMin, xMax, yMin, yMax);
+        // Nor the series, when their ranges came with them: the visible ones are joined as
+        // computeXYBounds would find them.
+        const bool knownY = yRanges.size() == series.size();
+        std::vector<const std::vector<float>*> scanned;
+        if (!knownY)
+            scanned = visible;
+        computeXYBounds(columnRange ? std::vector<float>() : xs, scanned, xMin, xMax, yMin, yMax);
+        if (knownY) {
+            const double big = std::numeric_limits<double>::max();
+            yMin = big;
+            yMax = -big;
+            for (std::size_t i = 0; i < series.size(); ++i)
+                if (!chartmath::contains(m_config.hidden_y, int(i))) {
+                    yMin = std::min(yMin, yRanges[i].first);
+                    yMax = std::max(yMax, yRanges[i].second);
+                }
+            if (yMin > yMax) {
+                yMin = 0;
+                yMax = 100;
+            }
+            widenXY(yMin, yMax);
+        }
         if (columnRange) {
             xMin = columnRanges[xColumn].first;
             xMax = columnRanges[xColumn].second;

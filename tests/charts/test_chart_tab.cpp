@@ -280,52 +280,111 @@ private slots:
         }
     }
 
+    // Both the bucket sort and the already-ascending path (X sorted beforehand), all rows and a
+    // row list; the Y bounds reported beside the points are those of their finite values.
     void gatherOrdersAsAStableSort()
     {
-        for (const int n : {50, 300000}) {
-            std::uint32_t seed = 11;
-            const auto next = [&] { return (seed = seed * 1664525u + 1013904223u) >> 8; };
-            const std::size_t count = std::size_t(n);
-            std::vector<float> x(count), y(count), z(count);
-            for (int i = 0; i < n; ++i) {
-                x[std::size_t(i)] = float(int(next() % 2000)) / 8 - 120; // many repeats, both signs
-                y[std::size_t(i)] = float(i);
-                z[std::size_t(i)] = float(-i);
-            }
-            x[3] = std::numeric_limits<float>::infinity();
-            x[5] = -std::numeric_limits<float>::infinity();
-            x[7] = 0.0f;
-            x[9] = -0.0f;
-            x[std::size_t(n - 1)] = -1e30f;
-            std::vector<int> rows;
-            for (int i = 0; i < n; ++i)
-                if (i % 3 != 1)
-                    rows.push_back(i);
-            const std::vector<int>* const lists[] = {nullptr, &rows};
-            for (const std::vector<int>* list : lists) {
-                std::vector<int> order = list ? *list : std::vector<int>();
-                if (!list)
-                    for (int i = 0; i < n; ++i)
-                        order.push_back(i);
-                std::stable_sort(order.begin(), order.end(), [&](int a, int b) {
-                    const float p = x[std::size_t(a)], q = x[std::size_t(b)];
-                    return p < q || (p == q && std::signbit(p) && !std::signbit(q));
-                });
-                std::vector<float> xs;
-                std::vector<std::vector<float>> series;
-                gatherSortedByX(x, list, {&y, &z}, xs, series);
-                QCOMPARE(xs.size(), order.size());
-                QCOMPARE(series.size(), std::size_t(2));
-                bool same = true;
-                for (std::size_t k = 0; k < order.size() && same; ++k) {
-                    const std::size_t r = std::size_t(order[k]);
-                    same = std::memcmp(&xs[k], &x[r], sizeof(float)) == 0 && series[0][k] == y[r] &&
-                           series[1][k] == z[r];
-                    if (!same)
-                        qWarning("n %d, place %zu: row %zu expected", n, k, r);
+        const float inf = std::numeric_limits<float>::infinity();
+        const auto before = [](float p, float q) { return p < q || (p == q && std::signbit(p) && !std::signbit(q)); };
+        for (const int n : {50, 300000})
+            for (const bool ascending : {false, true}) {
+                std::uint32_t seed = 11;
+                const auto next = [&] { return (seed = seed * 1664525u + 1013904223u) >> 8; };
+                const std::size_t count = std::size_t(n);
+                std::vector<float> x(count), y(count), z(count);
+                for (int i = 0; i < n; ++i) {
+                    x[std::size_t(i)] = float(int(next() % 2000)) / 8 - 120; // many repeats, both signs
+                    y[std::size_t(i)] = float(i);
+                    z[std::size_t(i)] = float(-i);
                 }
-                QVERIFY(same);
+                x[3] = inf;
+                x[5] = -inf;
+                x[7] = 0.0f;
+                x[9] = -0.0f;
+                x[std::size_t(n - 1)] = -1e30f;
+                // Non-finite Ys stay in the points but out of the bounds; the greatest and least
+                // finite ones sit on rows of either order.
+                y[2] = inf;
+                y[4] = std::nanf("");
+                y[6] = 1e20f;
+                z[8] = -inf;
+                z[10] = -3e20f;
+                if (ascending)
+                    std::stable_sort(x.begin(), x.end(), before);
+                std::vector<int> rows;
+                for (int i = 0; i < n; ++i)
+                    if (i % 3 != 1)
+                        rows.push_back(i);
+                const std::vector<int>* const lists[] = {nullptr, &rows};
+                for (const std::vector<int>* list : lists) {
+                    std::vector<int> order = list ? *list : std::vector<int>();
+                    if (!list)
+                        for (int i = 0; i < n; ++i)
+                            order.push_back(i);
+                    std::stable_sort(order.begin(), order.end(),
+                                     [&](int a, int b) { return before(x[std::size_t(a)], x[std::size_t(b)]); });
+                    std::vector<float> xs;
+                    std::vector<std::vector<float>> series;
+                    std::vector<std::pair<double, double>> bounds;
+                    gatherSortedByX(x, list, {&y, &z}, xs, series, &bounds);
+                    QCOMPARE(xs.size(), order.size());
+                    QCOMPARE(series.size(), std::size_t(2));
+                    const double big = std::numeric_limits<double>::max();
+                    std::vector<std::pair<double, double>> expected(2, {big, -big});
+                    bool same = true;
+                    for (std::size_t k = 0; k < order.size() && same; ++k) {
+                        const std::size_t r = std::size_t(order[k]);
+                        same = std::memcmp(&xs[k], &x[r], sizeof(float)) == 0 &&
+                               std::memcmp(&series[0][k], &y[r], sizeof(float)) == 0 &&
+                               std::memcmp(&series[1][k], &z[r], sizeof(float)) == 0;
+                        if (!same)
+                            qWarning("n %d, ascending %d, place %zu: row %zu expected", n, int(ascending), k, r);
+                        for (std::size_t s = 0; s < 2; ++s)
+                            if (const float v = (s == 0 ? y : z)[r]; std::isfinite(v)) {
+                                expected[s].first = std::min(expected[s].first, double(v));
+                                expected[s].second = std::max(expected[s].second, double(v));
+                            }
+                    }
+                    QVERIFY(same);
+                    QCOMPARE(bounds, expected);
+                }
             }
+    }
+
+    // The fitted Y range is that of the finite values of the shown series of the kept rows,
+    // whether the rows came in X order or not, with a hidden series left out.
+    void fittedYRangeOfShownSeries()
+    {
+        const double pad = 0.2;
+        struct Case
+        {
+            const char* rows;
+            std::vector<int> hidden;
+            double low, high;
+        };
+        const Case cases[] = {
+            {"X,Y,Z|3,1,|1,-1e999,-3|2,8,|5,,|4,2,", {}, -3, 8},   // unsorted X
+            {"X,Y,Z|1,1,|2,1e999,-3|3,8,|4,2,", {}, -3, 8},        // ascending X
+            {"X,Y,Z|3,1,-40|1,4,|2,8,90|4,2,", {1}, 1, 8},         // Z hidden
+            {"X,Y,Z|3,1,|abc,50,|2,8,-3|4,2,", {}, -3, 8},         // a row without X left out
+        };
+        for (const Case& c : cases) {
+            const QString text = QString::fromLatin1(c.rows);
+            auto table = loadTable(text);
+            ChartWidget tab(table.model.get(), Settings());
+            selectColumns(*table.model, {0, 1, 2});
+            tab.chartSelectedColumns();
+            tab.updateChart();
+            ChartConfiguration config = tab.configuration();
+            config.hidden_y = c.hidden;
+            config.fit_axes_pending[ScatterChart] = true;
+            tab.onControlsChanged(config, true);
+            tab.updateChart();
+            QCOMPARE(tab.configuration().chart_type, int(ScatterChart));
+            QCOMPARE(tab.configuration().x_column, 0);
+            const double span = c.high - c.low;
+            QCOMPARE(tab.configuration().scatter_y.min, c.low - pad * span);
+            QCOMPARE(tab.configuration().scatter_y.max, c.high + pad * span);
         }
     }
 
