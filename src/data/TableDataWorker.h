@@ -102,9 +102,9 @@ private:
     bool searchSelection(Walk walk, Range* result, const FindReplaceQuery& query, const Range& reference,
                          bool includeCurrent, const RangeVector& selection, std::vector<int>* matchIndices,
                          const TableData& data);
-    bool collectTable(Collect what, FindResultVector* result, const FindReplaceQuery& query, const TableData& data);
-    bool collectSelection(Collect what, FindResultVector* result, const FindReplaceQuery& query,
-                          const RangeVector& selection, const TableData& data);
+    // The full results of the whole table (selection null) or of the selection.
+    bool collectResults(Collect what, FindResultVector* result, const FindReplaceQuery& query,
+                        const RangeVector* selection, const TableData& data);
     // The compact matches of the whole table (selection null) or of the selection.
     bool collectMatches(FindMatches* result, const FindReplaceQuery& query, const RangeVector* selection,
                         const TableData& data);

@@ -512,8 +512,8 @@ private:
 
 } // namespace
 
-bool TableDataWorker::collectTable(Collect what, FindResultVector* result, const FindReplaceQuery& query,
-                                   const TableData& data)
+bool TableDataWorker::collectResults(Collect what, FindResultVector* result, const FindReplaceQuery& query,
+                                     const RangeVector* selection, const TableData& data)
 {
     result->clear();
     if (!data.container())
@@ -521,40 +521,16 @@ bool TableDataWorker::collectTable(Collect what, FindResultVector* result, const
     CellTextReader reader(data);
     std::int64_t visited = 0;
     std::vector<int> positions;
-    const bool completed = walkTable(
-        data, [&](std::int64_t total) { return countVisited(&visited, total); },
-        [&](int r, int c) {
-            const QString text = reader.text(r, c);
-            if (!data.doesTextMatch(query, text, &positions))
-                return;
-            FindResult found;
-            if (makeResult(data, what == Collect::Replace, query, r, c, text, positions, &found))
-                result->push_back(std::move(found));
-        });
-    if (!completed)
-        result->clear();
-    return completed;
-}
-
-bool TableDataWorker::collectSelection(Collect what, FindResultVector* result, const FindReplaceQuery& query,
-                                       const RangeVector& selection, const TableData& data)
-{
-    result->clear();
-    if (!data.container())
-        return true;
-    CellTextReader reader(data);
-    std::int64_t visited = 0;
-    std::vector<int> positions;
-    const bool completed = walkSelection(
-        data, selection, [&](std::int64_t total) { return countVisited(&visited, total); },
-        [&](int r, int c) {
-            const QString text = reader.text(r, c);
-            if (!data.doesTextMatch(query, text, &positions))
-                return;
-            FindResult found;
-            if (makeResult(data, what == Collect::Replace, query, r, c, text, positions, &found))
-                result->push_back(std::move(found));
-        });
+    const auto count = [&](std::int64_t total) { return countVisited(&visited, total); };
+    const auto visit = [&](int r, int c) {
+        const QString text = reader.text(r, c);
+        if (!data.doesTextMatch(query, text, &positions))
+            return;
+        FindResult found;
+        if (makeResult(data, what == Collect::Replace, query, r, c, text, positions, &found))
+            result->push_back(std::move(found));
+    };
+    const bool completed = selection ? walkSelection(data, *selection, count, visit) : walkTable(data, count, visit);
     if (!completed)
         result->clear();
     return completed;
@@ -643,7 +619,7 @@ void TableDataWorker::findPrevMatchInSelection(Range* result, FindReplaceQuery q
 void TableDataWorker::findAll(FindResultVector* result, FindReplaceQuery query, const TableData* data)
 {
     startProgressTimer();
-    const bool completed = result && data && collectTable(Collect::Find, result, query, *data);
+    const bool completed = result && data && collectResults(Collect::Find, result, query, nullptr, *data);
     emit findAllFinishedSignal(completed);
 }
 
@@ -652,7 +628,7 @@ void TableDataWorker::findAllInSelection(FindResultVector* result, FindReplaceQu
 {
     startProgressTimer();
     const bool completed = result && data && selection_raw
-                           && collectSelection(Collect::Find, result, query, *selection_raw, *data);
+                           && collectResults(Collect::Find, result, query, selection_raw, *data);
     emit findAllFinishedSignal(completed);
 }
 
@@ -675,7 +651,7 @@ void TableDataWorker::findAllMatchesInSelection(FindMatches* result, FindReplace
 void TableDataWorker::replaceAll(FindResultVector* result, FindReplaceQuery query, const TableData* data)
 {
     startProgressTimer();
-    const bool completed = result && data && collectTable(Collect::Replace, result, query, *data);
+    const bool completed = result && data && collectResults(Collect::Replace, result, query, nullptr, *data);
     emit replaceAllFinishedSignal(completed);
 }
 
@@ -684,6 +660,6 @@ void TableDataWorker::replaceAllInSelection(FindResultVector* result, FindReplac
 {
     startProgressTimer();
     const bool completed = result && data && selection_raw
-                           && collectSelection(Collect::Replace, result, query, *selection_raw, *data);
+                           && collectResults(Collect::Replace, result, query, selection_raw, *data);
     emit replaceAllFinishedSignal(completed);
 }
