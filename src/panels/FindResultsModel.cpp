@@ -7,11 +7,6 @@ FindResultsModel::FindResultsModel(QObject* parent)
 {
 }
 
-void FindResultsModel::setResults(FindResultVector results)
-{
-    setMatches(FindMatches::fromResults(results));
-}
-
 void FindResultsModel::setMatches(FindMatches matches)
 {
     beginResetModel();
@@ -43,9 +38,9 @@ QString FindResultsModel::headerText(std::size_t count)
     return QStringLiteral("%1 matches found:").arg(qulonglong(count));
 }
 
-QString FindResultsModel::positionText(const Range& cell)
+QString FindResultsModel::positionText(int row, int col)
 {
-    return QStringLiteral("r%1 c%2:").arg(cell.row1).arg(cell.col1);
+    return QStringLiteral("r%1 c%2:").arg(row).arg(col);
 }
 
 int FindResultsModel::rowCount(const QModelIndex& parent) const
@@ -77,7 +72,7 @@ QVariant FindResultsModel::data(const QModelIndex& index, int role) const
     const std::size_t i = std::size_t(index.row()) - 1;
     if (index.column() == 0) {
         const FindMatch match = m_results.at(i);
-        return QStringLiteral("r%1 c%2:").arg(match.row).arg(match.col);
+        return positionText(match.row, match.col);
     }
     return m_results.text(i);
 }

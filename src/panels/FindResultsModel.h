@@ -19,7 +19,6 @@ class FindResultsModel : public QAbstractTableModel
 public:
     explicit FindResultsModel(QObject* parent = nullptr);
 
-    void setResults(FindResultVector results);
     void setMatches(FindMatches matches);
     const FindMatches& results() const { return m_results; }
     // The match shown in a row (1 to n), with its cell's text as the range's value; nothing for
@@ -31,7 +30,8 @@ public:
 
     // "0 matches found.", "1 match found:" or "%1 matches found:".
     static QString headerText(std::size_t count);
-    static QString positionText(const Range& cell);
+    // "r%1 c%2:", the label of a match's cell.
+    static QString positionText(int row, int col);
 
     int rowCount(const QModelIndex& parent = QModelIndex()) const override;
     int columnCount(const QModelIndex& parent = QModelIndex()) const override;
