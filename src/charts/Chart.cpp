@@ -4,6 +4,7 @@
 
 #include "charts/ChartPaintCache.h"
 #include "charts/ChartPixelMath.h"
+#include "charts/ChartSeriesBuilder.h"
 #include "charts/ChartText.h"
 #include "core/DateTimeUtils.h"
 #include "core/NumberUtils.h"
@@ -141,13 +142,16 @@ void Chart::setXYData(const QStringList& yTitles, const std::vector<float>& x,
     setXYData(yTitles, std::vector<float>(x), std::vector<std::vector<float>>(yData));
 }
 
-void Chart::setXYData(const QStringList& yTitles, std::vector<float>&& x, std::vector<std::vector<float>>&& yData)
+void Chart::setXYData(const QStringList& yTitles, std::vector<float>&& x, std::vector<std::vector<float>>&& yData,
+                      bool xOrdered)
 {
     if (std::size_t(yTitles.size()) != yData.size()) {
         qWarning("Y title and data list size mismatch");
         return;
     }
     xValues = std::move(x);
+    xOrderPending = !xOrdered;
+    rowOrderShown = false;
     xLabels.clear();
     categories.clear();
     categorySums.clear();
@@ -165,6 +169,16 @@ void Chart::setXYData(const QStringList& yTitles, std::vector<float>&& x, std::v
     update();
 }
 
+void Chart::orderByX() const
+{
+    if (!xOrderPending)
+        return;
+    xOrderPending = false;
+    sortByX(xValues, ySeries);
+    // Counts already made stay right (the points are the same); the order is checked anew.
+    cache->xOrderVersion = 0;
+}
+
 void Chart::setCategoryData(const QStringList& yTitles, const QStringList& labels,
                             const std::vector<std::vector<float>>& yData)
 {
@@ -174,6 +188,7 @@ void Chart::setCategoryData(const QStringList& yTitles, const QStringList& label
     }
     xLabels = labels;
     xValues.clear();
+    xOrderPending = false;
     seriesNames.clear();
     ySeries.clear();
     for (std::size_t i = 0; i < yData.size(); ++i) {
@@ -246,6 +261,7 @@ void Chart::setHistogramData(const QStringList& yTitles, const std::vector<float
 void Chart::clear()
 {
     xValues.clear();
+    xOrderPending = false;
     xLabels.clear();
     categories.clear();
     histogramBins.clear();
@@ -324,6 +340,9 @@ void Chart::paintChart(QPainter& painter, bool onScreen)
     drawAxes(painter);
     drawGrid(painter);
     drawTicks(painter);
+    // Only a scatter plot's first picture is drawn from points in row order.
+    if (config.chart_type != ScatterChart)
+        orderByX();
     const auto drawKind = [&] {
         switch (config.chart_type) {
         case ScatterChart:

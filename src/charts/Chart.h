@@ -92,8 +92,11 @@ public:
     void setConfiguration(ChartConfiguration config);
     void setXYData(const QStringList& yTitles, const std::vector<float>& xValues,
                    const std::vector<std::vector<float>>& yData);
-    // The same, taking over the buffers.
-    void setXYData(const QStringList& yTitles, std::vector<float>&& xValues, std::vector<std::vector<float>>&& yData);
+    // The same, taking over the buffers. Points in row order (xOrdered false) are ordered by X
+    // (a stable sort) when something first needs that order: a scatter plot's first picture is
+    // counted from them as they are.
+    void setXYData(const QStringList& yTitles, std::vector<float>&& xValues, std::vector<std::vector<float>>&& yData,
+                   bool xOrdered = true);
     void setCategoryData(const QStringList& yTitles, const QStringList& xLabels,
                          const std::vector<std::vector<float>>& yData);
     void setHistogramData(const QStringList& yTitles, const std::vector<float>& bins,
@@ -118,8 +121,16 @@ public:
     const QStringList& categoryList() const { return categories; }
     const std::vector<std::vector<float>>& categorySumList() const { return categorySums; }
     const QStringList& seriesNameList() const { return seriesNames; }
-    const std::vector<float>& xValueList() const { return xValues; }
-    const std::vector<std::vector<float>>& ySeriesList() const { return ySeries; }
+    const std::vector<float>& xValueList() const
+    {
+        orderByX();
+        return xValues;
+    }
+    const std::vector<std::vector<float>>& ySeriesList() const
+    {
+        orderByX();
+        return ySeries;
+    }
     const std::vector<std::vector<int>>& histogramCountList() const { return histogramCounts; }
     const std::vector<float>& histogramBinList() const { return histogramBins; }
     bool isHoverActive() const { return hoverActive; }
@@ -184,10 +195,14 @@ private:
     void drawLegend(QPainter& painter);
     void drawHoverBox(QPainter& painter);
     void drawScatterPlot(QPainter& painter);
-    // One series over the visible X window [i0, i1), from the cached pixel counts.
-    void drawScatterPoints(QPainter& painter, int series, std::size_t i0, std::size_t i1, QColor colour);
-    // The occupied pixels of one series over [i0, i1) for the shown ranges and plot size.
-    void countScatterPixels(ScatterPixels& pixels, int series, std::size_t i0, std::size_t i1, const ChartViewKey& key);
+    // One series over the points [i0, i1) (`shown` of them in the shown X range), from the
+    // cached pixel counts.
+    void drawScatterPoints(QPainter& painter, int series, std::size_t i0, std::size_t i1, std::size_t shown,
+                           QColor colour);
+    // The occupied pixels of one series for the shown ranges and plot size, from the points in
+    // [i0, i1), of which `shown` have an X in the shown range (all of them in X order).
+    void countScatterPixels(ScatterPixels& pixels, int series, std::size_t i0, std::size_t i1, std::size_t shown,
+                            const ChartViewKey& key);
     void drawTrendLine(QPainter& painter, const std::vector<float>& xs, const std::vector<float>& ys, QColor colour);
     void drawLineChart(QPainter& painter);
     // The density picture of one series over the visible window [lo, hi), from cached bins.
@@ -202,6 +217,8 @@ private:
     void pan(QPoint to);
     void zoomToRubberBand();
     std::pair<std::size_t, std::size_t> visibleWindow(double x0, double x1) const;
+    // Puts points given in row order into X order (no change to what is drawn).
+    void orderByX() const;
     QColor seriesColour(int index) const;
     void ensurePalette(std::size_t count);
     std::uint64_t dataVersion() const;
@@ -210,13 +227,16 @@ private:
     QRect plotRect;
     QPaintDevice* renderDevice = nullptr;
     ChartConfiguration config;
-    std::vector<float> xValues;
+    // The points, in X order unless xOrderPending: then in row order until orderByX.
+    mutable std::vector<float> xValues;
+    mutable bool xOrderPending = false;
+    bool rowOrderShown = false;
     QStringList xLabels;
     QStringList categories;
     std::vector<float> histogramBins;
     char decimalPoint = '.';
     char groupSeparator = ',';
-    std::vector<std::vector<float>> ySeries;
+    mutable std::vector<std::vector<float>> ySeries;
     std::vector<std::vector<float>> categorySums;
     std::vector<std::vector<int>> histogramCounts;
     QStringList seriesNames;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "charts/ChartParallel.h"
+#include "core/HugePages.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -12,29 +13,24 @@
 
 // Room for n values, asked to be backed by large pages where the system offers them and mapped
 // in at once: a chart of a million rows fills several such buffers, and touching fresh memory
-// page by page (a fault each) costs more than filling it.
+// page by page (a fault each) costs more than filling it. The room can exceed n a little.
 template <class T>
 void reserveLarge(std::vector<T>& values, std::size_t n)
 {
-    values.reserve(n);
-#if defined(__linux__)
-    constexpr std::uintptr_t huge = std::uintptr_t(2) << 20, page = 4096;
-    const std::size_t bytes = values.capacity() * sizeof(T);
-    if (bytes < huge / 2)
+    if (values.capacity() >= n || n * sizeof(T) < (std::size_t(1) << 20)) {
+        values.reserve(n);
         return;
-    const auto begin = reinterpret_cast<std::uintptr_t>(values.data());
-#if defined(MADV_HUGEPAGE)
-    const std::uintptr_t from = (begin + huge - 1) & ~(huge - 1);
-    const std::uintptr_t to = (begin + bytes) & ~(huge - 1);
-    if (to > from)
-        madvise(reinterpret_cast<void*>(from), to - from, MADV_HUGEPAGE);
-#endif
-#if defined(MADV_POPULATE_WRITE)
+    }
+    values.reserve(hugePageFriendlySize(n * sizeof(T)) / sizeof(T));
+    adviseHugePagesOfBuffer(values.data(), values.capacity() * sizeof(T));
+#if defined(__linux__) && defined(MADV_POPULATE_WRITE)
     // The pages are mapped in by the system in one call per part, on threads of their own,
     // rather than by a fault at each first touch. They keep what they hold; on an older system
     // the call fails and changes nothing.
+    constexpr std::uintptr_t page = 4096;
+    const auto begin = reinterpret_cast<std::uintptr_t>(values.data());
     const std::uintptr_t first = begin & ~(page - 1);
-    const std::uintptr_t last = (begin + bytes + page - 1) & ~(page - 1);
+    const std::uintptr_t last = (begin + n * sizeof(T) + page - 1) & ~(page - 1);
     const std::size_t pages = (last - first) / page;
     const int parts = chartWorkParts(pages, 512);
     runChartParts(parts, [&](int part) {
@@ -43,7 +39,6 @@ void reserveLarge(std::vector<T>& values, std::size_t n)
         if (b > a)
             madvise(reinterpret_cast<void*>(a), b - a, MADV_POPULATE_WRITE);
     });
-#endif
 #endif
 }
 

@@ -163,6 +163,8 @@ LegendEntries Chart::buildLegendEntries() const
     const bool showFit = (kind == ScatterChart && config.scatter_equation) || (kind == LineChart && config.line_equation);
     const bool showR = (kind == ScatterChart && config.scatter_r) || (kind == LineChart && config.line_r);
     entries.hasStats = showFit || showR;
+    if (entries.hasStats)
+        orderByX(); // the sums of the fit are taken in X order
     if (kind == PieChart) {
         entries.names = categories;
         for (const QString& name : categories)

@@ -150,6 +150,7 @@ Readout Chart::readoutAt(QPoint pos) const
 
 Readout Chart::scatterReadout(QPoint pos) const
 {
+    orderByX();
     Readout readout;
     readout.title = QStringLiteral("No nearby points.");
     const ChartAxisConfig& xa = config.currentXAxis();
@@ -192,6 +193,7 @@ Readout Chart::scatterReadout(QPoint pos) const
 
 Readout Chart::lineReadout(QPoint pos) const
 {
+    orderByX();
     Readout readout;
     const double x = pixelToData(pos).x();
     readout.title = QStringLiteral("X: %1").arg(formatXValue(x));

@@ -10,9 +10,9 @@
 #include <algorithm>
 #include <atomic>
 #include <cmath>
-#include <numeric>
 #include <cstdint>
 #include <cstring>
+#include <numeric>
 #include <string>
 #include <string_view>
 
@@ -314,9 +314,12 @@ void keepRows(std::vector<std::vector<float>>& series, const std::vector<int>& r
     }
 }
 
-void gatherSortedByX(const std::vector<float>& xColumn, const std::vector<int>* rows,
-                     const std::vector<const std::vector<float>*>& yColumns, std::vector<float>& xs,
-                     std::vector<std::vector<float>>& series, std::vector<std::pair<double, double>>* yBounds)
+namespace {
+
+// The points of the rows in X order (byX) or in row order.
+void gatherPoints(const std::vector<float>& xColumn, const std::vector<int>* rows,
+                  const std::vector<const std::vector<float>*>& yColumns, std::vector<float>& xs,
+                  std::vector<std::vector<float>>& series, std::vector<std::pair<double, double>>* yBounds, bool byX)
 {
     const std::size_t n = rows ? rows->size() : xColumn.size();
     const auto rowOf = [&](std::size_t k) { return rows ? std::size_t((*rows)[k]) : k; };
@@ -365,20 +368,21 @@ void gatherSortedByX(const std::vector<float>& xColumn, const std::vector<int>* 
         bool sorted = true;
         double lowest = std::numeric_limits<double>::max(), highest = -std::numeric_limits<double>::max();
     };
-    std::vector<Scan> scans(static_cast<std::size_t>(parts));
-    inThreads([&](int part) {
-        const auto [begin, end] = partOf(part);
-        Scan& scan = scans[std::size_t(part)];
-        for (std::size_t k = begin; k < end; ++k) {
-            const float x = valueOf(xColumn, rowOf(k));
-            if (k > 0 && x < valueOf(xColumn, rowOf(k - 1)))
-                scan.sorted = false;
-            if (std::isfinite(x)) {
-                scan.lowest = std::min(scan.lowest, double(x));
-                scan.highest = std::max(scan.highest, double(x));
+    std::vector<Scan> scans(static_cast<std::size_t>(byX ? parts : 0));
+    if (byX)
+        inThreads([&](int part) {
+            const auto [begin, end] = partOf(part);
+            Scan& scan = scans[std::size_t(part)];
+            for (std::size_t k = begin; k < end; ++k) {
+                const float x = valueOf(xColumn, rowOf(k));
+                if (k > 0 && x < valueOf(xColumn, rowOf(k - 1)))
+                    scan.sorted = false;
+                if (std::isfinite(x)) {
+                    scan.lowest = std::min(scan.lowest, double(x));
+                    scan.highest = std::max(scan.highest, double(x));
+                }
             }
-        }
-    });
+        });
     double lowest = std::numeric_limits<double>::max(), highest = -lowest;
     bool sorted = true;
     for (const Scan& scan : scans) {
@@ -496,6 +500,22 @@ void gatherSortedByX(const std::vector<float>& xColumn, const std::vector<int>* 
         }
     });
     joinBounds();
+}
+
+} // namespace
+
+void gatherSortedByX(const std::vector<float>& xColumn, const std::vector<int>* rows,
+                     const std::vector<const std::vector<float>*>& yColumns, std::vector<float>& xs,
+                     std::vector<std::vector<float>>& series, std::vector<std::pair<double, double>>* yBounds)
+{
+    gatherPoints(xColumn, rows, yColumns, xs, series, yBounds, true);
+}
+
+void gatherInRowOrder(const std::vector<float>& xColumn, const std::vector<int>* rows,
+                      const std::vector<const std::vector<float>*>& yColumns, std::vector<float>& xs,
+                      std::vector<std::vector<float>>& series, std::vector<std::pair<double, double>>* yBounds)
+{
+    gatherPoints(xColumn, rows, yColumns, xs, series, yBounds, false);
 }
 
 void sortByX(std::vector<float>& xs, std::vector<std::vector<float>>& series)

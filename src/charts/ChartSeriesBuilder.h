@@ -39,6 +39,11 @@ void gatherSortedByX(const std::vector<float>& xColumn, const std::vector<int>* 
                      const std::vector<const std::vector<float>*>& yColumns, std::vector<float>& xs,
                      std::vector<std::vector<float>>& series,
                      std::vector<std::pair<double, double>>* yBounds = nullptr);
+// The same points in the order of the rows.
+void gatherInRowOrder(const std::vector<float>& xColumn, const std::vector<int>* rows,
+                      const std::vector<const std::vector<float>*>& yColumns, std::vector<float>& xs,
+                      std::vector<std::vector<float>>& series,
+                      std::vector<std::pair<double, double>>* yBounds = nullptr);
 // Sorts the X values ascending and the series with them (nothing moves when already sorted).
 void sortByX(std::vector<float>& xs, std::vector<std::vector<float>>& series);
 

@@ -10,6 +10,7 @@
 
 #include <QLineF>
 #include <QPainter>
+#include <QTimer>
 
 #include <algorithm>
 #include <cmath>
@@ -47,15 +48,44 @@ void Chart::drawScatterPlot(QPainter& painter)
     // A zero, inverted or infinite shown range maps nothing.
     if (!isUsableRange(xa.min, xa.max) || !isUsableRange(ya.min, ya.max))
         return;
-    const auto [i0, i1] = visibleWindow(xa.min, xa.max);
-    if (i0 >= i1)
-        return;
+    // The first picture of new data is counted from its points in row order (the counts do not
+    // depend on the order); the order by X is made once the picture is up, or at once for what
+    // needs it: a trend line over the window, or any later view.
+    if (xOrderPending && (rowOrderShown || config.scatter_trend_line))
+        orderByX();
+    std::size_t i0 = 0, i1 = xValues.size(), shown = 0;
+    if (xOrderPending) {
+        // The points with an X in the shown range, as the window would hold them in X order.
+        const int parts = chartWorkParts(i1);
+        std::vector<std::size_t> counted(std::size_t(parts), 0);
+        runChartParts(parts, [&](int part) {
+            std::size_t inside = 0;
+            for (std::size_t i = i1 * std::size_t(part) / std::size_t(parts),
+                             end = i1 * std::size_t(part + 1) / std::size_t(parts);
+                 i < end; ++i)
+                inside += double(xValues[i]) >= xa.min && double(xValues[i]) <= xa.max ? 1 : 0;
+            counted[std::size_t(part)] = inside;
+        });
+        for (const std::size_t inside : counted)
+            shown += inside;
+        if (shown == 0)
+            return;
+        if (!rowOrderShown) {
+            rowOrderShown = true;
+            QTimer::singleShot(0, this, [this] { orderByX(); });
+        }
+    } else {
+        std::tie(i0, i1) = visibleWindow(xa.min, xa.max);
+        if (i0 >= i1)
+            return;
+        shown = i1 - i0;
+    }
     ensurePalette(seriesNames.size());
     for (int s = int(ySeries.size()) - 1; s >= 0; --s) {
         if (isHidden(s))
             continue;
         const QColor colour = seriesColour(s);
-        drawScatterPoints(painter, s, i0, i1, colour);
+        drawScatterPoints(painter, s, i0, i1, shown, colour);
         if (config.scatter_trend_line) {
             const std::vector<float> xs(xValues.begin() + std::ptrdiff_t(i0), xValues.begin() + std::ptrdiff_t(i1));
             const auto& series = ySeries[std::size_t(s)];
@@ -65,7 +95,7 @@ void Chart::drawScatterPlot(QPainter& painter)
     }
 }
 
-void Chart::countScatterPixels(ScatterPixels& pixels, int series, std::size_t i0, std::size_t i1,
+void Chart::countScatterPixels(ScatterPixels& pixels, int series, std::size_t i0, std::size_t i1, std::size_t shown,
                                const ChartViewKey& key)
 {
     const int W = plotRect.width(), H = plotRect.height();
@@ -76,8 +106,8 @@ void Chart::countScatterPixels(ScatterPixels& pixels, int series, std::size_t i0
     pixels.sum = 0;
     pixels.largest = 0;
     pixels.key = key;
-    pixels.points = i1 - i0;
-    const std::size_t most = std::min<std::size_t>(i1 - i0, std::size_t(W) * std::size_t(H));
+    pixels.points = shown;
+    const std::size_t most = std::min<std::size_t>(shown, std::size_t(W) * std::size_t(H));
     const auto& ys = ySeries[std::size_t(series)];
     const double xmin = key.x0, xmax = key.x1, ymin = key.y0, ymax = key.y1;
     const double xspan = xmax - xmin, yspan = ymax - ymin;
@@ -116,7 +146,7 @@ void Chart::countScatterPixels(ScatterPixels& pixels, int series, std::size_t i0
         return bounds;
     };
 
-    pixels.gridUsed = std::size_t(W) * std::size_t(H) <= 4 * n;
+    pixels.gridUsed = std::size_t(W) * std::size_t(H) <= 4 * shown;
     if (pixels.gridUsed) {
         // Dense enough for a grid over the whole plot: no lists to write, and the grid keeps its
         // memory from one zoom step to the next.
@@ -314,7 +344,8 @@ void Chart::countScatterPixels(ScatterPixels& pixels, int series, std::size_t i0
     }
 }
 
-void Chart::drawScatterPoints(QPainter& painter, int series, std::size_t i0, std::size_t i1, QColor colour)
+void Chart::drawScatterPoints(QPainter& painter, int series, std::size_t i0, std::size_t i1, std::size_t shown,
+                              QColor colour)
 {
     const int W = plotRect.width(), H = plotRect.height();
     if (W <= 0 || H <= 0 || i0 >= i1)
@@ -325,8 +356,8 @@ void Chart::drawScatterPoints(QPainter& painter, int series, std::size_t i0, std
     const ChartViewKey key{cache->version, xmin, xmax, ymin, ymax, plotRect.size()};
 
     ScatterPixels& pixels = cache->scatter[series];
-    if (!(pixels.key == key) || pixels.points != i1 - i0)
-        countScatterPixels(pixels, series, i0, i1, key);
+    if (!(pixels.key == key) || pixels.points != shown)
+        countScatterPixels(pixels, series, i0, i1, shown, key);
     const std::size_t occupied = pixels.occupied;
     if (occupied == 0)
         return;
@@ -335,7 +366,7 @@ void Chart::drawScatterPoints(QPainter& painter, int series, std::size_t i0, std
     double scale = 1.0;
     if (renderSize.isValid() && height() > 0)
         scale = double(renderSize.height()) / height() * 0.5;
-    const int base = std::max(int(10 - std::log10(double(i1 - i0))), 1);
+    const int base = std::max(int(10 - std::log10(double(shown))), 1);
     const int d = std::max(int(base * scale), 1);
     const int e = std::max(d / 2, 1);
     const auto alphaOf = [&](std::uint32_t c) {

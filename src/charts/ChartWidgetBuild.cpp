@@ -117,6 +117,9 @@ void ChartWidget::buildXY(const QString& xTitle, const QStringList& yTitles, con
             series.push_back(copyLarge(*values));
     };
     bool numericX = false;
+    // A scatter plot's points are handed over in row order: its first picture does not need
+    // them ordered by X, and the chart orders them once it is up.
+    bool xOrdered = true;
     m_pointXs.clear();
     m_pointsByIndex = false;
     m_pointsFromChart = false;
@@ -163,7 +166,8 @@ void ChartWidget::buildXY(const QString& xTitle, const QStringList& yTitles, con
         std::vector<const std::vector<float>*> sources;
         for (const auto& values : columns)
             sources.push_back(values.get());
-        gatherSortedByX(*raw, dropped ? &kept : nullptr, sources, xs, series, &yRanges);
+        xOrdered = kind != ScatterChart;
+        (xOrdered ? gatherSortedByX : gatherInRowOrder)(*raw, dropped ? &kept : nullptr, sources, xs, series, &yRanges);
         m_pointsFromChart = true;
     } else {
         const QString chartName = kind == LineChart ? QStringLiteral("Line charts") : QStringLiteral("Scatter charts");
@@ -255,7 +259,7 @@ void ChartWidget::buildXY(const QString& xTitle, const QStringList& yTitles, con
     hideMessage();
     setAxisTitles(xTitle, yTitles);
     m_chart->setConfiguration(m_config);
-    m_chart->setXYData(yTitles, std::move(xs), std::move(series));
+    m_chart->setXYData(yTitles, std::move(xs), std::move(series), xOrdered);
     if (kind == LineChart)
         updateDataPointVisibility();
     ignoreControlChanges = false;
