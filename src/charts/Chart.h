@@ -134,6 +134,7 @@ public:
     const std::vector<std::vector<int>>& histogramCountList() const { return histogramCounts; }
     const std::vector<float>& histogramBinList() const { return histogramBins; }
     bool isHoverActive() const { return hoverActive; }
+    bool pointsInXOrder() const { return !xOrderPending; }
     const std::map<QString, QColor>& pieColors() const { return pieCategoryColors; }
 
     // Axes and scales.

@@ -1,0 +1,53 @@
+#include "core/HugePages.h"
+
+#include <QtTest>
+
+#include <cstdint>
+#include <cstring>
+#include <vector>
+
+class TestHugePages : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    // Sizes asked of the allocator: small ones as they are, large ones up to 32 bytes short of
+    // whole 2 MiB pages, never less than asked.
+    void friendlySizes()
+    {
+        constexpr std::size_t mib = std::size_t(1) << 20;
+        const std::pair<std::size_t, std::size_t> cases[] = {
+            {0, 0}, {4096, 4096}, {mib - 1, mib - 1}, {mib, 2 * mib - 32}, {2 * mib - 32, 2 * mib - 32},
+            {2 * mib - 31, 4 * mib - 32}, {4 * mib, 6 * mib - 32}, {100 * mib + 7, 102 * mib - 32},
+        };
+        for (const auto& [asked, expected] : cases)
+            QCOMPARE(hugePageFriendlySize(asked), expected);
+    }
+
+    // The advice, the first page's remapping included, keeps what every buffer and its
+    // neighbours hold, and the memory stays writable.
+    void adviceKeepsContents()
+    {
+        for (const std::size_t asked : {std::size_t(1) << 19, std::size_t(3) << 20, std::size_t(9) << 20}) {
+            const std::size_t size = hugePageFriendlySize(asked);
+            std::vector<std::uint32_t> before(1000, 0xdeadbeef);
+            std::vector<std::uint32_t> buffer(size / 4);
+            std::vector<std::uint32_t> after(1000, 0xfeedface);
+            for (std::size_t k = 0; k < buffer.size(); ++k)
+                buffer[k] = std::uint32_t(k * 2654435761u);
+            adviseHugePagesOfBuffer(buffer.data(), buffer.size() * 4);
+            bool same = true;
+            for (std::size_t k = 0; k < buffer.size(); ++k)
+                same = same && buffer[k] == std::uint32_t(k * 2654435761u);
+            QVERIFY(same);
+            QCOMPARE(before, std::vector<std::uint32_t>(1000, 0xdeadbeef));
+            QCOMPARE(after, std::vector<std::uint32_t>(1000, 0xfeedface));
+            std::memset(buffer.data(), 0x5a, buffer.size() * 4);
+            QCOMPARE(buffer.front(), 0x5a5a5a5au);
+            QCOMPARE(buffer.back(), 0x5a5a5a5au);
+        }
+    }
+};
+
+QTEST_MAIN(TestHugePages)
+#include "test_hugepages.moc"
