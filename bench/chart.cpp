@@ -4,10 +4,11 @@
 // The table loads first (not timed). Then 10 frames of 1000 x 750 are painted as the widget
 // paints itself: the first one builds the series from the table; each following one zooms in
 // a step at the plot's centre or moves the hover read-out, without a change of data. Prints
-// "seconds" (all frames), "first_frame_seconds", "frame_ms_median" (frames 2 to 10), and the
-// medians of the zoom steps and of the hover moves alone ("zoom_frame_ms_median",
-// "hover_frame_ms_median"), one per line; with PNG, the last frame is also saved there. With QG_TRACE set, the times of the steps
-// and of each frame (with the processor time of all threads in the frame) go to the error output.
+// "seconds" (all frames, and the idle work between the first and the second),
+// "first_frame_seconds", "frame_ms_median" (frames 2 to 10), and the medians of the zoom steps
+// and of the hover moves alone ("zoom_frame_ms_median", "hover_frame_ms_median"), one per line;
+// with PNG, the last frame is also saved there. With QG_TRACE set, the times of the steps and of
+// each frame (with the processor time of all threads in the frame) go to the error output.
 #include "Offscreen.h"
 #include "charts/Chart.h"
 #include "charts/ChartWidget.h"
@@ -123,6 +124,11 @@ int main(int argc, char** argv)
     perf(perfZoom ? "enable\n" : "disable\n");
     if (qEnvironmentVariableIsSet("QG_TRACE"))
         std::fprintf(stderr, "painted %.3f (%ld page faults)\n", first, pageFaults() - faultsBefore);
+    // What the first frame left for the event loop runs before the next frames, as in the window
+    // (the chart orders the points by X when idle): in "seconds", in no frame.
+    QApplication::processEvents();
+    if (qEnvironmentVariableIsSet("QG_TRACE"))
+        std::fprintf(stderr, "idle %.3f\n", clock.nsecsElapsed() / 1e9);
     if (chart.xValueList().size() < 2) {
         std::fprintf(stderr, "%s: no series were built (%s)\n", argv[1], qPrintable(tab.message()));
         return 1;
