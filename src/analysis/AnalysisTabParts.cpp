@@ -4,12 +4,36 @@
 
 #include "analysis/AnalysisTableModel.h"
 #include "analysis/AnalysisTableView.h"
+#include "model/TableModel.h"
 #include "widgets/ColorUtils.h"
 #include "widgets/ProgressDialog.h"
+#include "widgets/ToggleButton.h"
+#include "widgets/WidthFitting.h"
 
 #include <QGroupBox>
+#include <QHBoxLayout>
 #include <QHeaderView>
 #include <QPushButton>
+#include <QSignalBlocker>
+#include <QVBoxLayout>
+
+namespace {
+
+// Adds a flat group to the bar that holds the widgets one under the other, 6 apart.
+template <typename Widget>
+QVBoxLayout* addColumnGroup(QHBoxLayout* bar, const QString& title, Qt::Alignment alignment,
+                            std::initializer_list<Widget*> widgets)
+{
+    QGroupBox* group = makeFlatGroup(title, alignment, bar->parentWidget());
+    auto* layout = new QVBoxLayout(group);
+    layout->setSpacing(6);
+    for (Widget* widget : widgets)
+        layout->addWidget(widget);
+    bar->addWidget(group);
+    return layout;
+}
+
+} // namespace
 
 QPushButton* makeAnalysisButton(const QString& text, QWidget* parent, int width, int height)
 {
@@ -29,6 +53,94 @@ QGroupBox* makeFlatGroup(const QString& title, Qt::Alignment alignment, QWidget*
     group->setFlat(true);
     group->setAlignment(alignment);
     return group;
+}
+
+ToggleButton* makeOptionSwitch(const QString& text, QWidget* parent)
+{
+    auto* toggle = new ToggleButton(text, parent);
+    toggle->setFixedHeight(25);
+    return toggle;
+}
+
+void setSwitchQuietly(QObject* tab, ToggleButton* toggle, bool checked)
+{
+    const QSignalBlocker blocker(tab);
+    const QSignalBlocker switchBlocker(toggle);
+    toggle->setChecked(checked);
+}
+
+QHBoxLayout* makeControlBar(int minimumWidth, QWidget* parent)
+{
+    auto* bar = new QWidget(parent);
+    if (widthFittingDisabled()) {
+        bar->setFixedSize(minimumWidth, 125);
+    } else {
+        bar->setMinimumWidth(minimumWidth);
+        bar->setFixedHeight(125);
+        bar->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
+    }
+    auto* layout = new QHBoxLayout(bar);
+    layout->setSpacing(12);
+    layout->setContentsMargins(0, 0, 0, 0);
+    return layout;
+}
+
+QVBoxLayout* addButtonGroup(QHBoxLayout* bar, const QString& title, std::initializer_list<QAbstractButton*> buttons,
+                            Qt::Alignment alignment)
+{
+    QVBoxLayout* layout = addColumnGroup(bar, title, alignment, buttons);
+    fitGroupBoxWidth(static_cast<QGroupBox*>(layout->parentWidget()), layout, buttons, kProcessWidthFittingLanguage);
+    return layout;
+}
+
+QGroupBox* addOptionsGroup(QHBoxLayout* bar, const QString& title, Qt::Alignment alignment,
+                           std::initializer_list<QWidget*> switches)
+{
+    QVBoxLayout* layout = addColumnGroup(bar, title, alignment, switches);
+    layout->addStretch();
+    return static_cast<QGroupBox*>(layout->parentWidget());
+}
+
+void layOutTab(QWidget* tab, QHBoxLayout* bar, QWidget* gridArea, bool stretchBelow)
+{
+    auto* layout = new QVBoxLayout(tab);
+    layout->setSpacing(12);
+    layout->setContentsMargins(3, 3, 3, 3);
+    layout->addWidget(bar->parentWidget());
+    layout->addWidget(gridArea);
+    if (stretchBelow)
+        layout->addStretch();
+}
+
+void setUpResultView(AnalysisTableView* view, QAbstractItemModel* model, Qt::ScrollBarPolicy verticalScrollBar)
+{
+    view->setModel(model);
+    view->setFocusPolicy(Qt::NoFocus);
+    view->setVerticalScrollBarPolicy(verticalScrollBar);
+    view->horizontalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    view->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+}
+
+QWidget* makeRowGridArea(AnalysisTableView* view, AnalysisTableModel* model, const QStringList& rowLabels,
+                         QWidget* parent)
+{
+    setUpResultView(view, model, Qt::ScrollBarAlwaysOff);
+    model->setRowCount(int(rowLabels.size()));
+    model->setColumnCount(0);
+    model->setHeaderLabels(Qt::Vertical, rowLabels);
+    QWidget* area = makeGridArea(view, parent);
+    setGridFonts(view, model);
+    return area;
+}
+
+QWidget* makeGridArea(AnalysisTableView* view, QWidget* parent)
+{
+    auto* area = new QWidget(parent);
+    auto* layout = new QVBoxLayout(area);
+    layout->setSpacing(0);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(view);
+    return area;
 }
 
 void setGridFonts(AnalysisTableView* view, AnalysisTableModel* model)
@@ -73,6 +185,31 @@ void fitGridToContents(AnalysisTableView* view)
 std::pair<char, char> numberSeparators(int numberFormat)
 {
     return numberFormat == 0 ? std::make_pair('.', ',') : std::make_pair(',', '.');
+}
+
+std::vector<int> allModelColumns(const TableModel& model)
+{
+    std::vector<int> cols(std::size_t(std::max(model.columnCountModel(), 0)));
+    for (std::size_t i = 0; i < cols.size(); ++i)
+        cols[i] = int(i);
+    return cols;
+}
+
+QStringList columnNumberLabels(const std::vector<int>& columns)
+{
+    QStringList labels;
+    for (int col : columns)
+        labels << QString::number(col);
+    return labels;
+}
+
+ColumnsRequest columnsRequest(const TableModel& model, std::vector<int> columns)
+{
+    ColumnsRequest request;
+    request.columns = columns.empty() ? model.selectedCols(1, false) : std::move(columns);
+    request.labels = columnNumberLabels(request.columns);
+    request.titles = model.getColumnTitles(request.columns);
+    return request;
 }
 
 AnalysisRunState::AnalysisRunState(QObject* parent)

@@ -7,17 +7,10 @@
 #include "model/TableModel.h"
 #include "widgets/StyledBackground.h"
 #include "widgets/ToggleButton.h"
-#include "widgets/WidthFitting.h"
 
 #include <QCloseEvent>
 #include <QCoreApplication>
-#include <QEventLoop>
-#include <QGroupBox>
 #include <QHBoxLayout>
-#include <QHeaderView>
-#include <QPushButton>
-#include <QSignalBlocker>
-#include <QVBoxLayout>
 
 namespace {
 
@@ -49,10 +42,7 @@ ColumnAnalysisWidget::ColumnAnalysisWidget(TableModel* model, Settings settings,
     , m_tableModel(model)
     , m_settings(std::move(settings))
 {
-    for (int id = 0; id < 7; ++id) {
-        m_templates[std::size_t(id)].id = id;
-        m_templates[std::size_t(id)].label = QString::fromLatin1(kAnalysisLabels[id]);
-    }
+    numberRowTemplates(m_templates, kAnalysisLabels);
     setupUi();
 }
 
@@ -67,79 +57,26 @@ void ColumnAnalysisWidget::setupUi()
     setAttribute(Qt::WA_StyledBackground);
     m_model = new AnalysisTableModel(this);
     m_view = new AnalysisTableView(this);
-    m_view->setModel(m_model);
-    m_view->setFocusPolicy(Qt::NoFocus);
-    m_view->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    m_view->horizontalHeader()->setSectionResizeMode(QHeaderView::Fixed);
-    m_view->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
     QStringList labels{tr("Column Title")};
     for (int id = 0; id < 7; ++id)
         labels << analysisLabel(id);
-    m_model->setRowCount(8);
-    m_model->setHeaderLabels(Qt::Vertical, labels);
+    QWidget* gridArea = makeRowGridArea(m_view, m_model, labels, this);
 
-    auto* gridArea = new QWidget(this);
-    auto* gridLayout = new QVBoxLayout(gridArea);
-    gridLayout->setSpacing(0);
-    gridLayout->setContentsMargins(0, 0, 0, 0);
-    gridLayout->addWidget(m_view);
-    setGridFonts(m_view, m_model);
+    m_copyAllButton = makeTabButton(tr("Whole Table"), this, &ColumnAnalysisWidget::onCopyAllButtonClicked);
+    m_copySelectedButton =
+        makeTabButton(tr("Selected Values"), this, &ColumnAnalysisWidget::onCopySelectedButtonClicked);
+    m_sameColsButton = makeTabButton(tr("Same Columns"), this, &ColumnAnalysisWidget::onRefreshSameColsButtonClicked);
+    m_selColsButton = makeTabButton(tr("Selected Columns"), this, &ColumnAnalysisWidget::onRefreshSelColsButtonClicked);
+    m_allColsButton = makeTabButton(tr("All Columns"), this, &ColumnAnalysisWidget::onRefreshAllColsButtonClicked);
 
-    m_copyAllButton = makeAnalysisButton(tr("Whole Table"), this);
-    m_copySelectedButton = makeAnalysisButton(tr("Selected Values"), this);
-    m_sameColsButton = makeAnalysisButton(tr("Same Columns"), this);
-    m_selColsButton = makeAnalysisButton(tr("Selected Columns"), this);
-    m_allColsButton = makeAnalysisButton(tr("All Columns"), this);
-    connect(m_copyAllButton, &QPushButton::clicked, this, &ColumnAnalysisWidget::onCopyAllButtonClicked);
-    connect(m_copySelectedButton, &QPushButton::clicked, this, &ColumnAnalysisWidget::onCopySelectedButtonClicked);
-    connect(m_sameColsButton, &QPushButton::clicked, this, &ColumnAnalysisWidget::onRefreshSameColsButtonClicked);
-    connect(m_selColsButton, &QPushButton::clicked, this, &ColumnAnalysisWidget::onRefreshSelColsButtonClicked);
-    connect(m_allColsButton, &QPushButton::clicked, this, &ColumnAnalysisWidget::onRefreshAllColsButtonClicked);
-
-    auto* bar = new QWidget(this);
-    auto* barLayout = new QHBoxLayout(bar);
-    barLayout->setSpacing(12);
-    barLayout->setContentsMargins(0, 0, 0, 0);
-    barLayout->addSpacing(10);
-    QGroupBox* copyGroup = makeFlatGroup(tr("Copy to Clipboard"), Qt::AlignHCenter, bar);
-    auto* copyLayout = new QVBoxLayout(copyGroup);
-    copyLayout->setSpacing(6);
-    copyLayout->addWidget(m_copyAllButton);
-    copyLayout->addWidget(m_copySelectedButton);
-    barLayout->addWidget(copyGroup);
-    QGroupBox* refreshGroup = makeFlatGroup(tr("Refresh Data"), Qt::AlignHCenter, bar);
-    auto* refreshLayout = new QVBoxLayout(refreshGroup);
-    refreshLayout->setSpacing(6);
-    refreshLayout->addWidget(m_sameColsButton);
-    refreshLayout->addWidget(m_selColsButton);
-    refreshLayout->addWidget(m_allColsButton);
-    barLayout->addWidget(refreshGroup);
-    QGroupBox* optionsGroup = makeFlatGroup(tr("Options"), Qt::AlignHCenter, bar);
-    auto* optionsLayout = new QVBoxLayout(optionsGroup);
-    optionsLayout->setSpacing(6);
-    m_thousandsSwitch = new ToggleButton(tr("Use Thousands Separators"), optionsGroup);
-    m_thousandsSwitch->setFixedHeight(25);
-    optionsLayout->addWidget(m_thousandsSwitch);
-    optionsLayout->addStretch();
-    barLayout->addWidget(optionsGroup);
-    barLayout->addStretch();
-    fitGroupBoxWidth(copyGroup, copyLayout, {m_copyAllButton, m_copySelectedButton}, kProcessWidthFittingLanguage);
-    fitGroupBoxWidth(refreshGroup, refreshLayout, {m_sameColsButton, m_selColsButton, m_allColsButton},
-                     kProcessWidthFittingLanguage);
-    if (widthFittingDisabled()) {
-        bar->setFixedSize(800, 125);
-    } else {
-        bar->setMinimumWidth(800);
-        bar->setFixedHeight(125);
-        bar->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
-    }
-
-    auto* layout = new QVBoxLayout(this);
-    layout->setSpacing(12);
-    layout->setContentsMargins(3, 3, 3, 3);
-    layout->addWidget(bar);
-    layout->addWidget(gridArea);
-    layout->addStretch();
+    QHBoxLayout* bar = makeControlBar(800, this);
+    bar->addSpacing(10);
+    addButtonGroup(bar, tr("Copy to Clipboard"), {m_copyAllButton, m_copySelectedButton});
+    addButtonGroup(bar, tr("Refresh Data"), {m_sameColsButton, m_selColsButton, m_allColsButton});
+    m_thousandsSwitch = makeOptionSwitch(tr("Use Thousands Separators"), this);
+    addOptionsGroup(bar, tr("Options"), Qt::AlignHCenter, {m_thousandsSwitch});
+    bar->addStretch();
+    layOutTab(this, bar, gridArea, true);
     connect(m_thousandsSwitch, &ToggleButton::toggled, this, &ColumnAnalysisWidget::thousandsSeparatorsToggledSignal);
 
     m_run = new AnalysisRunState(this);
@@ -148,17 +85,11 @@ void ColumnAnalysisWidget::setupUi()
     qRegisterMetaType<std::vector<ColumnAnalysisResult>>("std::vector<ColumnAnalysisResult>");
     qRegisterMetaType<ColumnAnalysisParams>("ColumnAnalysisParams");
     m_worker = new ColumnAnalysisWidgetWorker(m_run->cancelFlag(), m_run->cancelMutex());
-    m_worker->moveToThread(&m_thread);
-    connect(&m_thread, &QThread::finished, m_worker, &QObject::deleteLater);
-    connect(&m_thread, &QThread::finished, this, &ColumnAnalysisWidget::onProgressUpdateComplete,
-            Qt::QueuedConnection);
     connect(this, &ColumnAnalysisWidget::computeAnalysisSignal, m_worker,
             &ColumnAnalysisWidgetWorker::computeAnalysis, Qt::QueuedConnection);
     connect(m_worker, &ColumnAnalysisWidgetWorker::finishedSignal, this,
             &ColumnAnalysisWidget::onComputeAnalysisFinished, Qt::QueuedConnection);
-    connect(m_worker, &Worker::updateProgressSignal, this, &ColumnAnalysisWidget::updateProgress,
-            Qt::QueuedConnection);
-    m_thread.start(QThread::InheritPriority);
+    startTabWorker(this, m_worker, m_thread);
 
     applySettings(m_settings);
     m_view->hide();
@@ -171,10 +102,7 @@ void ColumnAnalysisWidget::refreshData(int scope)
     if (scope == 0) {
         computeColumns(m_tableModel->selectedCols(1, false));
     } else if (scope == 1) {
-        std::vector<int> cols(std::size_t(std::max(m_tableModel->columnCountModel(), 0)));
-        for (std::size_t i = 0; i < cols.size(); ++i)
-            cols[i] = int(i);
-        computeColumns(cols);
+        computeColumns(allModelColumns(*m_tableModel));
     }
 }
 
@@ -182,30 +110,22 @@ void ColumnAnalysisWidget::computeColumns(std::vector<int> model_cols)
 {
     if (!m_tableModel)
         return;
-    if (model_cols.empty())
-        model_cols = m_tableModel->selectedCols(1, false);
-    m_sameCols = model_cols;
-    QStringList labels;
-    for (int col : model_cols)
-        labels << QString::number(col);
-    const QStringList titles = m_tableModel->getColumnTitles(model_cols);
-    if (titles.isEmpty()) {
+    ColumnsRequest request = columnsRequest(*m_tableModel, std::move(model_cols));
+    if (request.titles.isEmpty()) {
         m_sameCols.clear();
         m_model->setColumnCount(0);
         return;
     }
+    m_sameCols = request.columns;
     ColumnAnalysisParams params;
     params.tableData = &m_tableModel->tableData();
-    params.titles.assign(titles.begin(), titles.end());
-    params.rawColumns = m_tableModel->colsModelToRaw(model_cols);
+    params.titles.assign(request.titles.begin(), request.titles.end());
+    params.rawColumns = m_tableModel->colsModelToRaw(request.columns);
     params.headerRows = m_tableModel->num_header_rows;
-    m_pendingLabels = labels;
+    m_pendingLabels = std::move(request.labels);
     TableModel::BusyScope busy(*m_tableModel);
-    m_run->start(tr("Computing analysis..."), this);
-    QEventLoop loop;
-    connect(this, &ColumnAnalysisWidget::endComputeAnalysisLoopSignal, &loop, &QEventLoop::quit);
-    emit computeAnalysisSignal(std::move(params));
-    loop.exec();
+    requestAndWait(this, m_run, tr("Computing analysis..."), &ColumnAnalysisWidget::computeAnalysisSignal,
+                   &ColumnAnalysisWidget::endComputeAnalysisLoopSignal, std::move(params));
 }
 
 void ColumnAnalysisWidget::onComputeAnalysisFinished(bool completed, std::vector<ColumnAnalysisResult> results)
@@ -285,9 +205,7 @@ void ColumnAnalysisWidget::fitTableToContents() { fitGridToContents(m_view); }
 
 void ColumnAnalysisWidget::setUseThousandsSeparators(bool use, bool refresh)
 {
-    const QSignalBlocker blocker(this);
-    const QSignalBlocker switchBlocker(m_thousandsSwitch);
-    m_thousandsSwitch->setChecked(use);
+    setSwitchQuietly(this, m_thousandsSwitch, use);
     if (refresh)
         formatResults();
 }

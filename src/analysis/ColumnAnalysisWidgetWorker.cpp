@@ -1,5 +1,6 @@
 #include "analysis/ColumnAnalysisWidgetWorker.h"
 
+#include "analysis/ItemStages.h"
 #include "analysis/TableRowCursor.h"
 #include "core/DateTimeUtils.h"
 #include "data/TableData.h"
@@ -26,25 +27,12 @@ int ValueTypeCache::typeOf(const QString& text)
 void ColumnAnalysisWidgetWorker::computeAnalysis(ColumnAnalysisParams params)
 {
     startProgressTimer();
-    const std::size_t n = params.rawColumns.size();
     std::vector<ColumnAnalysisResult> results;
-    results.reserve(n);
-    progress.progressStages.clear();
-    for (std::size_t i = 1; i < n; ++i)
-        progress.progressStages.push_back(int(100 * i / n));
-    progress.stageIndex = -1;
-    for (std::size_t i = 0; i < n; ++i) {
-        progress.nextProgressStage();
-        const QString title = i < params.titles.size() ? params.titles[i] : QString();
-        ColumnAnalysisResult result =
-            analyseColumn(int(i), params.rawColumns[i], title, params.tableData, params.headerRows);
-        if (isCancelled()) {
-            emit finishedSignal(false, results);
-            return;
-        }
-        results.push_back(std::move(result));
-    }
-    emit finishedSignal(true, results);
+    const bool completed = computeItemsInStages(
+        *this, params.rawColumns.size(), params.titles, results, [&](std::size_t i, const QString& title) {
+            return analyseColumn(int(i), params.rawColumns[i], title, params.tableData, params.headerRows);
+        });
+    emit finishedSignal(completed, results);
 }
 
 ColumnAnalysisResult ColumnAnalysisWidgetWorker::analyseColumn(int column, int raw_column, const QString& title,

@@ -121,38 +121,32 @@ void FileAnalysisWindow::setExcludeEmptyCells(bool exclude, bool emit_signal, bo
         emit excludeEmptyCellsToggledSignal(exclude);
 }
 
-void FileAnalysisWindow::selectAll()
+template <typename Call>
+void FileAnalysisWindow::forCurrentGridTab(Call call)
 {
     switch (currentTab()) {
     case Statistics:
-        m_statistics->selectAll();
+        call(m_statistics);
         break;
     case ColumnAnalysis:
-        m_columnAnalysis->selectAll();
+        call(m_columnAnalysis);
         break;
     case UniqueValues:
-        m_uniqueValues->selectAll();
+        call(m_uniqueValues);
         break;
     default:
         break;
     }
 }
 
+void FileAnalysisWindow::selectAll()
+{
+    forCurrentGridTab([](auto* tab) { tab->selectAll(); });
+}
+
 void FileAnalysisWindow::copySelectedCells()
 {
-    switch (currentTab()) {
-    case Statistics:
-        m_statistics->copySelectedCells();
-        break;
-    case ColumnAnalysis:
-        m_columnAnalysis->copySelectedCells();
-        break;
-    case UniqueValues:
-        m_uniqueValues->copySelectedCells();
-        break;
-    default:
-        break;
-    }
+    forCurrentGridTab([](auto* tab) { tab->copySelectedCells(); });
 }
 
 void FileAnalysisWindow::onUseThousandsSeparatedToggled(bool use) { setUseThousandsSeparators(use, true, true); }

@@ -47,6 +47,11 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
+    // Calls call with the current tab when it is a result grid's (statistics, column analysis or
+    // unique values); does nothing on the others.
+    template <typename Call>
+    void forCurrentGridTab(Call call);
+
     StaticTabWidget* m_tabs = nullptr;
     StatisticsWidget* m_statistics = nullptr;
     ColumnAnalysisWidget* m_columnAnalysis = nullptr;

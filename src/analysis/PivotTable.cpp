@@ -689,32 +689,32 @@ void PivotTable::onClearHeaderSelection()
 
 void PivotTable::onLeftHeaderSelectionChanged(QList<QTableWidgetSelectionRange> range_list, bool new_selection)
 {
-    if (!m_view || !m_model || m_model->columnCount() == 0)
-        return;
-    if (new_selection) {
-        const QSignalBlocker blocker(m_topHeader);
-        m_topHeader->clearSelection();
-        m_view->clearSelection();
-    }
-    std::vector<std::pair<int, int>> rows;
-    for (const QTableWidgetSelectionRange& range : range_list)
-        rows.emplace_back(range.topRow(), range.bottomRow());
-    m_view->selectionModel()->select(lineSelection(*m_model, rows, true), QItemSelectionModel::Select);
+    selectHeaderLines(range_list, new_selection, true);
 }
 
 void PivotTable::onTopHeaderSelectionChanged(QList<QTableWidgetSelectionRange> range_list, bool new_selection)
 {
-    if (!m_view || !m_model || m_model->rowCount() == 0)
+    selectHeaderLines(range_list, new_selection, false);
+}
+
+void PivotTable::selectHeaderLines(const QList<QTableWidgetSelectionRange>& range_list, bool new_selection, bool rows)
+{
+    if (!m_view || !m_model || (rows ? m_model->columnCount() : m_model->rowCount()) == 0)
         return;
     if (new_selection) {
-        const QSignalBlocker blocker(m_leftHeader);
-        m_leftHeader->clearSelection();
+        AnalysisHeaderWidget* other = rows ? m_topHeader : m_leftHeader;
+        const QSignalBlocker blocker(other);
+        other->clearSelection();
         m_view->clearSelection();
     }
-    std::vector<std::pair<int, int>> cols;
-    for (const QTableWidgetSelectionRange& range : range_list)
-        cols.emplace_back(range.leftColumn(), range.rightColumn());
-    m_view->selectionModel()->select(lineSelection(*m_model, cols, false), QItemSelectionModel::Select);
+    std::vector<std::pair<int, int>> lines;
+    for (const QTableWidgetSelectionRange& range : range_list) {
+        if (rows)
+            lines.emplace_back(range.topRow(), range.bottomRow());
+        else
+            lines.emplace_back(range.leftColumn(), range.rightColumn());
+    }
+    m_view->selectionModel()->select(lineSelection(*m_model, lines, rows), QItemSelectionModel::Select);
 }
 
 void PivotTable::keyPressEvent(QKeyEvent* event)

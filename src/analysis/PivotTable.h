@@ -151,6 +151,9 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
 
 private:
+    // Selects the grid's rows (or columns) under the header's ranges; a new selection first
+    // clears the grid's and the other header's.
+    void selectHeaderLines(const QList<QTableWidgetSelectionRange>& range_list, bool new_selection, bool rows);
     void fillLeftHeader(int left_cols);
     void fillTopHeader(int top_rows);
     void adjustSizes(bool first);

@@ -66,15 +66,11 @@ void PivotTableWidget::setupUi()
     qRegisterMetaType<PivotResultPtr>("PivotResultPtr");
     qRegisterMetaType<PivotTableConfig>("PivotTableConfig");
     m_worker = new PivotTableWidgetWorker(m_run->cancelFlag(), m_run->cancelMutex());
-    m_worker->moveToThread(&m_thread);
-    connect(&m_thread, &QThread::finished, m_worker, &QObject::deleteLater);
-    connect(&m_thread, &QThread::finished, this, &PivotTableWidget::onProgressUpdateComplete, Qt::QueuedConnection);
     connect(this, &PivotTableWidget::computePivotTableDataSignal, m_worker,
             &PivotTableWidgetWorker::computePivotTableData, Qt::QueuedConnection);
     connect(m_worker, &PivotTableWidgetWorker::finishedSignal, this, &PivotTableWidget::onComputePivotTableDataFinished,
             Qt::QueuedConnection);
-    connect(m_worker, &Worker::updateProgressSignal, this, &PivotTableWidget::updateProgress, Qt::QueuedConnection);
-    m_thread.start(QThread::InheritPriority);
+    startTabWorker(this, m_worker, m_thread);
 
     applySettings(m_settings);
 

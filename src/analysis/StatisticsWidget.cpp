@@ -10,14 +10,9 @@
 
 #include <QCloseEvent>
 #include <QCoreApplication>
-#include <QEventLoop>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
-#include <QHeaderView>
-#include <QPushButton>
-#include <QSignalBlocker>
-#include <QVBoxLayout>
 
 namespace {
 
@@ -66,10 +61,7 @@ StatisticsWidget::StatisticsWidget(TableModel* model, Settings settings, QWidget
     , m_tableModel(model)
     , m_settings(std::move(settings))
 {
-    for (int id = 0; id < 12; ++id) {
-        m_templates[std::size_t(id)].id = id;
-        m_templates[std::size_t(id)].label = QString::fromLatin1(kStatisticLabels[id]);
-    }
+    numberRowTemplates(m_templates, kStatisticLabels);
     setupUi();
 }
 
@@ -84,41 +76,17 @@ void StatisticsWidget::setupUi()
     setAttribute(Qt::WA_StyledBackground);
     m_model = new AnalysisTableModel(this);
     m_view = new AnalysisTableView(this);
-    m_view->setModel(m_model);
-    m_view->setFocusPolicy(Qt::NoFocus);
-    m_view->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    m_view->horizontalHeader()->setSectionResizeMode(QHeaderView::Fixed);
-    m_view->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
-
     QStringList labels{tr("Column Title")};
     for (int id = 0; id < 12; ++id)
         labels << statisticLabel(id);
-    m_model->setRowCount(13);
-    m_model->setColumnCount(0);
-    m_model->setHeaderLabels(Qt::Vertical, labels);
-
-    auto* gridArea = new QWidget(this);
-    auto* gridLayout = new QVBoxLayout(gridArea);
-    gridLayout->setSpacing(0);
-    gridLayout->setContentsMargins(0, 0, 0, 0);
-    gridLayout->addWidget(m_view);
-    setGridFonts(m_view, m_model);
+    QWidget* gridArea = makeRowGridArea(m_view, m_model, labels, this);
 
     createButtons();
-    auto* bar = new QWidget(this);
-    auto* barLayout = new QHBoxLayout(bar);
-    barLayout->setSpacing(12);
-    barLayout->setContentsMargins(0, 0, 0, 0);
-    barLayout->addSpacing(10);
+    QHBoxLayout* bar = makeControlBar(800, this);
+    bar->addSpacing(10);
+    addButtonGroup(bar, tr("Copy to Clipboard"), {m_copyAllButton, m_copySelectedButton});
 
-    QGroupBox* copyGroup = makeFlatGroup(tr("Copy to Clipboard"), Qt::AlignHCenter, bar);
-    auto* copyLayout = new QVBoxLayout(copyGroup);
-    copyLayout->setSpacing(6);
-    copyLayout->addWidget(m_copyAllButton);
-    copyLayout->addWidget(m_copySelectedButton);
-    barLayout->addWidget(copyGroup);
-
-    QGroupBox* refreshGroup = makeFlatGroup(tr("Refresh Data"), Qt::AlignHCenter, bar);
+    QGroupBox* refreshGroup = makeFlatGroup(tr("Refresh Data"), Qt::AlignHCenter, bar->parentWidget());
     auto* refreshLayout = new QGridLayout(refreshGroup);
     refreshLayout->setSpacing(6);
     refreshLayout->addWidget(m_sameColsButton, 0, 0);
@@ -126,39 +94,16 @@ void StatisticsWidget::setupUi()
     refreshLayout->addWidget(m_allColsButton, 2, 0);
     refreshLayout->addWidget(m_selCellsButton, 0, 1);
     refreshLayout->addWidget(m_selCellsByColsButton, 1, 1);
-    barLayout->addWidget(refreshGroup);
-
-    QGroupBox* optionsGroup = makeFlatGroup(tr("Options"), Qt::AlignLeft, bar);
-    auto* optionsLayout = new QVBoxLayout(optionsGroup);
-    optionsLayout->setSpacing(6);
-    m_thousandsSwitch = new ToggleButton(tr("Use Thousands Separators"), optionsGroup);
-    m_thousandsSwitch->setFixedHeight(25);
-    m_hideSwitch = new ToggleButton(tr("Hide Columns with No Data"), optionsGroup);
-    m_hideSwitch->setFixedHeight(25);
-    optionsLayout->addWidget(m_thousandsSwitch);
-    optionsLayout->addWidget(m_hideSwitch);
-    optionsLayout->addStretch();
-    barLayout->addWidget(optionsGroup);
-    barLayout->addStretch();
-
-    fitGroupBoxWidth(copyGroup, copyLayout, {m_copyAllButton, m_copySelectedButton}, kProcessWidthFittingLanguage);
     fitGroupBoxWidth(refreshGroup, refreshLayout,
                      {m_sameColsButton, m_selColsButton, m_allColsButton, m_selCellsButton, m_selCellsByColsButton},
                      kProcessWidthFittingLanguage);
-    if (widthFittingDisabled()) {
-        bar->setFixedSize(800, 125);
-    } else {
-        bar->setMinimumWidth(800);
-        bar->setFixedHeight(125);
-        bar->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
-    }
+    bar->addWidget(refreshGroup);
 
-    auto* layout = new QVBoxLayout(this);
-    layout->setSpacing(12);
-    layout->setContentsMargins(3, 3, 3, 3);
-    layout->addWidget(bar);
-    layout->addWidget(gridArea);
-    layout->addStretch();
+    m_thousandsSwitch = makeOptionSwitch(tr("Use Thousands Separators"), this);
+    m_hideSwitch = makeOptionSwitch(tr("Hide Columns with No Data"), this);
+    addOptionsGroup(bar, tr("Options"), Qt::AlignLeft, {m_thousandsSwitch, m_hideSwitch});
+    bar->addStretch();
+    layOutTab(this, bar, gridArea, true);
 
     connect(m_thousandsSwitch, &ToggleButton::toggled, this, &StatisticsWidget::thousandsSeparatorsToggledSignal);
     connect(m_hideSwitch, &ToggleButton::toggled, this, &StatisticsWidget::hideColsWithNoDataToggledSignal);
@@ -169,15 +114,11 @@ void StatisticsWidget::setupUi()
     qRegisterMetaType<std::vector<ColumnStatistics>>("std::vector<ColumnStatistics>");
     qRegisterMetaType<StatisticsParams>("StatisticsParams");
     m_worker = new StatisticsWidgetWorker(m_run->cancelFlag(), m_run->cancelMutex());
-    m_worker->moveToThread(&m_thread);
-    connect(&m_thread, &QThread::finished, m_worker, &QObject::deleteLater);
-    connect(&m_thread, &QThread::finished, this, &StatisticsWidget::onProgressUpdateComplete, Qt::QueuedConnection);
     connect(this, &StatisticsWidget::computeStatisticsSignal, m_worker, &StatisticsWidgetWorker::computeStatistics,
             Qt::QueuedConnection);
     connect(m_worker, &StatisticsWidgetWorker::finishedSignal, this, &StatisticsWidget::onComputeStatisticsFinished,
             Qt::QueuedConnection);
-    connect(m_worker, &Worker::updateProgressSignal, this, &StatisticsWidget::updateProgress, Qt::QueuedConnection);
-    m_thread.start(QThread::InheritPriority);
+    startTabWorker(this, m_worker, m_thread);
 
     applySettings(m_settings);
     m_view->hide();
@@ -185,21 +126,15 @@ void StatisticsWidget::setupUi()
 
 void StatisticsWidget::createButtons()
 {
-    m_copyAllButton = makeAnalysisButton(tr("Whole Table"), this);
-    m_copySelectedButton = makeAnalysisButton(tr("Selected Values"), this);
-    m_sameColsButton = makeAnalysisButton(tr("Same Columns"), this);
-    m_selColsButton = makeAnalysisButton(tr("Selected Columns"), this);
-    m_allColsButton = makeAnalysisButton(tr("All Columns"), this);
-    m_selCellsButton = makeAnalysisButton(tr("Selected Cells"), this);
-    m_selCellsByColsButton = makeAnalysisButton(tr("Selection by Columns"), this);
-    connect(m_copyAllButton, &QPushButton::clicked, this, &StatisticsWidget::onCopyAllButtonClicked);
-    connect(m_copySelectedButton, &QPushButton::clicked, this, &StatisticsWidget::onCopySelectedButtonClicked);
-    connect(m_sameColsButton, &QPushButton::clicked, this, &StatisticsWidget::onRefreshSameColsButtonClicked);
-    connect(m_selColsButton, &QPushButton::clicked, this, &StatisticsWidget::onRefreshSelColsButtonClicked);
-    connect(m_allColsButton, &QPushButton::clicked, this, &StatisticsWidget::onRefreshAllColsButtonClicked);
-    connect(m_selCellsButton, &QPushButton::clicked, this, &StatisticsWidget::onRefreshSelectedCellsButtonClicked);
-    connect(m_selCellsByColsButton, &QPushButton::clicked, this,
-            &StatisticsWidget::onRefreshSelectedCellsByColsButtonClicked);
+    m_copyAllButton = makeTabButton(tr("Whole Table"), this, &StatisticsWidget::onCopyAllButtonClicked);
+    m_copySelectedButton = makeTabButton(tr("Selected Values"), this, &StatisticsWidget::onCopySelectedButtonClicked);
+    m_sameColsButton = makeTabButton(tr("Same Columns"), this, &StatisticsWidget::onRefreshSameColsButtonClicked);
+    m_selColsButton = makeTabButton(tr("Selected Columns"), this, &StatisticsWidget::onRefreshSelColsButtonClicked);
+    m_allColsButton = makeTabButton(tr("All Columns"), this, &StatisticsWidget::onRefreshAllColsButtonClicked);
+    m_selCellsButton =
+        makeTabButton(tr("Selected Cells"), this, &StatisticsWidget::onRefreshSelectedCellsButtonClicked);
+    m_selCellsByColsButton =
+        makeTabButton(tr("Selection by Columns"), this, &StatisticsWidget::onRefreshSelectedCellsByColsButtonClicked);
 }
 
 void StatisticsWidget::refreshData(int scope)
@@ -211,13 +146,9 @@ void StatisticsWidget::refreshData(int scope)
     case SelectedColumns:
         computeColumns(m_tableModel->selectedCols(1, false));
         break;
-    case AllColumns: {
-        std::vector<int> cols(std::size_t(std::max(m_tableModel->columnCountModel(), 0)));
-        for (std::size_t i = 0; i < cols.size(); ++i)
-            cols[i] = int(i);
-        computeColumns(cols);
+    case AllColumns:
+        computeColumns(allModelColumns(*m_tableModel));
         break;
-    }
     case SelectedCells:
     case SelectionByColumns:
         m_storedSelection = m_tableModel->getSelection();
@@ -232,27 +163,22 @@ void StatisticsWidget::computeColumns(std::vector<int> model_cols)
 {
     if (!m_tableModel)
         return;
-    if (model_cols.empty())
-        model_cols = m_tableModel->selectedCols(1, false);
-    m_sameCols = model_cols;
-    QStringList labels;
-    for (int col : model_cols)
-        labels << QString::number(col);
-    const QStringList titles = m_tableModel->getColumnTitles(model_cols);
-    if (titles.isEmpty()) {
+    ColumnsRequest request = columnsRequest(*m_tableModel, std::move(model_cols));
+    if (request.titles.isEmpty()) {
         m_sameCols.clear();
         m_model->setColumnCount(0);
         return;
     }
+    m_sameCols = request.columns;
     StatisticsParams params;
     params.tableData = &m_tableModel->tableData();
-    params.titles.assign(titles.begin(), titles.end());
+    params.titles.assign(request.titles.begin(), request.titles.end());
     const auto [decimal, thousands] = numberSeparators(int(m_tableModel->number_format));
     params.decimalSeparator = decimal;
     params.thousandsSeparator = thousands;
-    params.rawColumns = m_tableModel->colsModelToRaw(model_cols);
+    params.rawColumns = m_tableModel->colsModelToRaw(request.columns);
     params.headerRows = m_tableModel->num_header_rows;
-    run(std::move(params), labels, true);
+    run(std::move(params), std::move(request.labels), true);
 }
 
 void StatisticsWidget::computeSelection(bool by_columns)
@@ -283,8 +209,7 @@ void StatisticsWidget::computeSelection(bool by_columns)
     if (by_columns) {
         const QStringList titles = m_tableModel->getColumnTitles(columns);
         params.titles.assign(titles.begin(), titles.end());
-        for (int col : columns)
-            labels << QString::number(col);
+        labels = columnNumberLabels(columns);
         params.cellGroups = std::move(groups);
     } else {
         CellGroup all;
@@ -303,11 +228,8 @@ void StatisticsWidget::run(StatisticsParams params, QStringList labels, bool sho
     m_pendingShowTitleRow = showTitleRow;
     // The worker reads the table's store: the table stays as it is until the answer is in.
     TableModel::BusyScope busy(*m_tableModel);
-    m_run->start(tr("Computing statistics..."), this);
-    QEventLoop loop;
-    connect(this, &StatisticsWidget::endComputeStatisticsLoopSignal, &loop, &QEventLoop::quit);
-    emit computeStatisticsSignal(std::move(params));
-    loop.exec();
+    requestAndWait(this, m_run, tr("Computing statistics..."), &StatisticsWidget::computeStatisticsSignal,
+                   &StatisticsWidget::endComputeStatisticsLoopSignal, std::move(params));
 }
 
 void StatisticsWidget::onComputeStatisticsFinished(bool completed, std::vector<ColumnStatistics> results)
@@ -407,21 +329,13 @@ void StatisticsWidget::fitTableToContents() { fitGridToContents(m_view); }
 
 void StatisticsWidget::setHideColsWithNoData(bool hide, bool)
 {
-    {
-        const QSignalBlocker blocker(this);
-        const QSignalBlocker switchBlocker(m_hideSwitch);
-        m_hideSwitch->setChecked(hide);
-    }
+    setSwitchQuietly(this, m_hideSwitch, hide);
     applyHideColsWithNoData();
 }
 
 void StatisticsWidget::setUseThousandsSeparators(bool use, bool)
 {
-    {
-        const QSignalBlocker blocker(this);
-        const QSignalBlocker switchBlocker(m_thousandsSwitch);
-        m_thousandsSwitch->setChecked(use);
-    }
+    setSwitchQuietly(this, m_thousandsSwitch, use);
     formatResults();
 }
 

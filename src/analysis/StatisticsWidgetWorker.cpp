@@ -1,5 +1,6 @@
 #include "analysis/StatisticsWidgetWorker.h"
 
+#include "analysis/ItemStages.h"
 #include "core/NumberUtils.h"
 #include "data/TableData.h"
 
@@ -53,18 +54,25 @@ void readPercentiles(ColumnStatistics& record, const std::vector<double>& values
     record.percentile80 = percentile(values, 80);
 }
 
-// The statistics of one column read on a thread of its own: no progress of its own, the same
-// figures as the worker's.
-ColumnStatistics plainStatistics(int column, const QString& title, std::vector<double>& values)
+// The record of a result column of count values: no figures yet, and no data when count is 0.
+ColumnStatistics statisticsRecord(int column, const QString& title, std::size_t count)
 {
     ColumnStatistics record;
     record.column = column;
     record.title = title;
+    record.hasData = count > 0;
+    record.count = int(std::min<std::size_t>(count, INT_MAX));
+    return record;
+}
+
+// The statistics of one column read on a thread of its own: no progress of its own, the same
+// figures as the worker's.
+ColumnStatistics plainStatistics(int column, const QString& title, std::vector<double>& values)
+{
+    ColumnStatistics record = statisticsRecord(column, title, values.size());
     if (values.empty())
         return record;
     const std::size_t n = values.size();
-    record.hasData = true;
-    record.count = int(std::min<std::size_t>(n, INT_MAX));
     record.sum = sumDoubles(values);
     record.mean = record.sum / double(n);
     record.variance = variance(values, record.mean);
@@ -107,26 +115,15 @@ void StatisticsWidgetWorker::computeStatistics(StatisticsParams params)
         return;
     }
     std::vector<ColumnStatistics> results;
-    results.reserve(n);
-    progress.progressStages.clear();
-    for (std::size_t i = 1; i < n; ++i)
-        progress.progressStages.push_back(int(100 * i / n));
-    progress.stageIndex = -1;
-    for (std::size_t i = 0; i < n; ++i) {
-        progress.nextProgressStage();
-        const QString title = i < params.titles.size() ? params.titles[i] : QString();
-        ColumnStatistics record =
-            groups ? computeCellGroupStatistics(int(i), title, params.tableData, params.cellGroups[i],
-                                                params.decimalSeparator, params.thousandsSeparator)
-                   : computeColumnStatistics(int(i), params.rawColumns[i], title, params.tableData, params.headerRows,
-                                             params.decimalSeparator, params.thousandsSeparator);
-        if (isCancelled()) {
-            emit finishedSignal(false, results);
-            return;
-        }
-        results.push_back(std::move(record));
-    }
-    emit finishedSignal(true, results);
+    const bool completed =
+        computeItemsInStages(*this, n, params.titles, results, [&](std::size_t i, const QString& title) {
+            return groups
+                       ? computeCellGroupStatistics(int(i), title, params.tableData, params.cellGroups[i],
+                                                    params.decimalSeparator, params.thousandsSeparator)
+                       : computeColumnStatistics(int(i), params.rawColumns[i], title, params.tableData,
+                                                 params.headerRows, params.decimalSeparator, params.thousandsSeparator);
+        });
+    emit finishedSignal(completed, results);
 }
 
 ColumnStatistics StatisticsWidgetWorker::computeColumnStatistics(int column, int raw_column, const QString& title,
@@ -146,12 +143,8 @@ ColumnStatistics StatisticsWidgetWorker::computeColumnStatistics(int column, int
             if (!std::isnan(value))
                 values.push_back(value);
             if ((++rowsRead & kRowsPerTimerLook) == 0 && progressTimerElapsed() &&
-                !updateProgress(float(cursor.spanPosition()) / span)) {
-                ColumnStatistics unfinished;
-                unfinished.column = column;
-                unfinished.title = title;
-                return unfinished;
-            }
+                !updateProgress(float(cursor.spanPosition()) / span))
+                return statisticsRecord(column, title, 0);
         }
     }
     return computeStatisticsFromValues(column, title, values);
@@ -174,12 +167,8 @@ ColumnStatistics StatisticsWidgetWorker::computeCellGroupStatistics(int column, 
             return !((++index & kRowsPerTimerLook) == 0 && progressTimerElapsed() &&
                      !updateProgress(float(index) / size));
         });
-        if (!finished) {
-            ColumnStatistics unfinished;
-            unfinished.column = column;
-            unfinished.title = title;
-            return unfinished;
-        }
+        if (!finished)
+            return statisticsRecord(column, title, 0);
     }
     return computeStatisticsFromValues(column, title, values);
 }
@@ -187,14 +176,10 @@ ColumnStatistics StatisticsWidgetWorker::computeCellGroupStatistics(int column, 
 ColumnStatistics StatisticsWidgetWorker::computeStatisticsFromValues(int column, const QString& title,
                                                                      std::vector<double>& values)
 {
-    ColumnStatistics record;
-    record.column = column;
-    record.title = title;
+    ColumnStatistics record = statisticsRecord(column, title, values.size());
     if (values.empty())
         return record;
     const std::size_t n = values.size();
-    record.hasData = true;
-    record.count = int(std::min<std::size_t>(n, INT_MAX));
     setStageShare(85, 90);
     double sum = 0;
     for (std::size_t i = 0; i < n; ++i) {

@@ -11,14 +11,11 @@
 #include "widgets/WidthFitting.h"
 
 #include <QCloseEvent>
-#include <QEventLoop>
 #include <QGroupBox>
 #include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QHeaderView>
-#include <QPushButton>
 #include <QScreen>
-#include <QSignalBlocker>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -40,32 +37,23 @@ UniqueValuesWidget::~UniqueValuesWidget()
 
 void UniqueValuesWidget::createButtons()
 {
-    m_copyAllButton = makeAnalysisButton(tr("Whole Table"), this);
-    m_copySelectedButton = makeAnalysisButton(tr("Selected Values"), this);
-    m_sameColButton = makeAnalysisButton(tr("Same Column"), this);
-    m_selColButton = makeAnalysisButton(tr("Selected Column"), this);
-    m_filterInButton = makeAnalysisButton(tr("Selected Values In"), this);
-    m_filterOutButton = makeAnalysisButton(tr("Selected Values Out"), this);
-    m_removeFilterButton = makeAnalysisButton(tr("Remove Filter"), this);
-    connect(m_copyAllButton, &QPushButton::clicked, this, &UniqueValuesWidget::onCopyAllButtonClicked);
-    connect(m_copySelectedButton, &QPushButton::clicked, this, &UniqueValuesWidget::onCopySelectedButtonClicked);
-    connect(m_sameColButton, &QPushButton::clicked, this, &UniqueValuesWidget::onRefreshSameColsButtonClicked);
-    connect(m_selColButton, &QPushButton::clicked, this, &UniqueValuesWidget::onRefreshSelColsButtonClicked);
-    connect(m_filterInButton, &QPushButton::clicked, this, &UniqueValuesWidget::onFilterInSelValsButtonClicked);
-    connect(m_filterOutButton, &QPushButton::clicked, this, &UniqueValuesWidget::onFilterOutSelValsButtonClicked);
-    connect(m_removeFilterButton, &QPushButton::clicked, this, &UniqueValuesWidget::onRemoveFilterButtonClicked);
+    m_copyAllButton = makeTabButton(tr("Whole Table"), this, &UniqueValuesWidget::onCopyAllButtonClicked);
+    m_copySelectedButton = makeTabButton(tr("Selected Values"), this, &UniqueValuesWidget::onCopySelectedButtonClicked);
+    m_sameColButton = makeTabButton(tr("Same Column"), this, &UniqueValuesWidget::onRefreshSameColsButtonClicked);
+    m_selColButton = makeTabButton(tr("Selected Column"), this, &UniqueValuesWidget::onRefreshSelColsButtonClicked);
+    m_filterInButton =
+        makeTabButton(tr("Selected Values In"), this, &UniqueValuesWidget::onFilterInSelValsButtonClicked);
+    m_filterOutButton =
+        makeTabButton(tr("Selected Values Out"), this, &UniqueValuesWidget::onFilterOutSelValsButtonClicked);
+    m_removeFilterButton = makeTabButton(tr("Remove Filter"), this, &UniqueValuesWidget::onRemoveFilterButtonClicked);
 }
 
 void UniqueValuesWidget::setupUi()
 {
     m_model = new UniqueValuesTableModel(this);
     m_view = new AnalysisTableView(this);
-    m_view->setModel(m_model);
-    m_view->setFocusPolicy(Qt::NoFocus);
-    m_view->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    setUpResultView(m_view, m_model, Qt::ScrollBarAsNeeded);
     m_view->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    m_view->horizontalHeader()->setSectionResizeMode(QHeaderView::Fixed);
-    m_view->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
     QSizePolicy policy(QSizePolicy::Expanding, QSizePolicy::Expanding);
     policy.setVerticalStretch(255);
     m_view->setSizePolicy(policy);
@@ -89,47 +77,18 @@ void UniqueValuesWidget::setupUi()
     m_model->font = cellFont;
 
     createButtons();
-    m_thousandsToggle = new ToggleButton(tr("Use Thousands Separators"), this);
-    m_thousandsToggle->setFixedHeight(25);
-    m_excludeToggle = new ToggleButton(tr("Exclude Empty Cells"), this);
-    m_excludeToggle->setFixedHeight(25);
+    m_thousandsToggle = makeOptionSwitch(tr("Use Thousands Separators"), this);
+    m_excludeToggle = makeOptionSwitch(tr("Exclude Empty Cells"), this);
 
-    auto* bar = new QWidget(this);
-    auto* barLayout = new QHBoxLayout(bar);
-    barLayout->setSpacing(12);
-    barLayout->setContentsMargins(0, 0, 0, 0);
-    auto addGroup = [&](const QString& title, std::initializer_list<QAbstractButton*> buttons,
-                        std::initializer_list<QWidget*> others) {
-        QGroupBox* group = makeFlatGroup(title, Qt::AlignHCenter, bar);
-        auto* layout = new QVBoxLayout(group);
-        layout->setSpacing(6);
-        for (QAbstractButton* button : buttons)
-            layout->addWidget(button);
-        for (QWidget* widget : others)
-            layout->addWidget(widget);
-        if (others.size() > 0)
-            layout->addStretch();
-        fitGroupBoxWidth(group, layout, buttons, kProcessWidthFittingLanguage);
-        barLayout->addWidget(group);
-    };
-    addGroup(tr("Copy to Clipboard"), {m_copyAllButton, m_copySelectedButton}, {});
-    addGroup(tr("Refresh Data"), {m_sameColButton, m_selColButton}, {});
-    addGroup(tr("Filter"), {m_filterInButton, m_filterOutButton, m_removeFilterButton}, {});
-    addGroup(tr("Options"), {}, {m_thousandsToggle, m_excludeToggle});
-    barLayout->addStretch();
-    if (widthFittingDisabled()) {
-        bar->setFixedSize(850, 125);
-    } else {
-        bar->setMinimumWidth(850);
-        bar->setFixedHeight(125);
-        bar->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
-    }
-
-    auto* layout = new QVBoxLayout(this);
-    layout->setSpacing(12);
-    layout->setContentsMargins(3, 3, 3, 3);
-    layout->addWidget(bar);
-    layout->addWidget(gridArea);
+    QHBoxLayout* bar = makeControlBar(850, this);
+    addButtonGroup(bar, tr("Copy to Clipboard"), {m_copyAllButton, m_copySelectedButton});
+    addButtonGroup(bar, tr("Refresh Data"), {m_sameColButton, m_selColButton});
+    addButtonGroup(bar, tr("Filter"), {m_filterInButton, m_filterOutButton, m_removeFilterButton});
+    // The options group takes at least the width of its title.
+    QGroupBox* options = addOptionsGroup(bar, tr("Options"), Qt::AlignHCenter, {m_thousandsToggle, m_excludeToggle});
+    fitGroupBoxWidth(options, options->layout(), {}, kProcessWidthFittingLanguage);
+    bar->addStretch();
+    layOutTab(this, bar, gridArea, false);
     applySettings(m_settings);
     m_view->hide();
 
@@ -140,15 +99,11 @@ void UniqueValuesWidget::setupUi()
     qRegisterMetaType<UniqueValuesParams>("UniqueValuesParams");
     qRegisterMetaType<UniqueValuesPtr>("UniqueValuesPtr");
     m_worker = new UniqueValuesWidgetWorker(m_run->cancelFlag(), m_run->cancelMutex());
-    m_worker->moveToThread(&m_thread);
-    connect(&m_thread, &QThread::finished, m_worker, &QObject::deleteLater);
-    connect(&m_thread, &QThread::finished, this, &UniqueValuesWidget::onProgressUpdateComplete, Qt::QueuedConnection);
     connect(this, &UniqueValuesWidget::computeUniqueValuesSignal, m_worker,
             &UniqueValuesWidgetWorker::computeUniqueValues, Qt::QueuedConnection);
     connect(m_worker, &UniqueValuesWidgetWorker::finishedSignal, this, &UniqueValuesWidget::onComputeValuesFinished,
             Qt::QueuedConnection);
-    connect(m_worker, &Worker::updateProgressSignal, this, &UniqueValuesWidget::updateProgress, Qt::QueuedConnection);
-    m_thread.start(QThread::InheritPriority);
+    startTabWorker(this, m_worker, m_thread);
     connect(m_view->horizontalHeader(), &QHeaderView::sectionDoubleClicked, this,
             &UniqueValuesWidget::onHorizontalSectionDoubleClicked);
     connect(m_thousandsToggle, &ToggleButton::toggled, this, &UniqueValuesWidget::thousandsSeparatorsToggledSignal);
@@ -204,11 +159,8 @@ void UniqueValuesWidget::computeColumns(std::vector<int> model_cols)
     params.excludeEmptyCells = m_excludeToggle->isChecked();
     // The worker reads the table's store: the table stays as it is until the answer is in.
     TableModel::BusyScope busy(*m_tableModel);
-    m_run->start(tr("Computing unique values..."), this);
-    QEventLoop loop;
-    connect(this, &UniqueValuesWidget::endComputeValuesLoopSignal, &loop, &QEventLoop::quit);
-    emit computeUniqueValuesSignal(std::move(params));
-    loop.exec();
+    requestAndWait(this, m_run, tr("Computing unique values..."), &UniqueValuesWidget::computeUniqueValuesSignal,
+                   &UniqueValuesWidget::endComputeValuesLoopSignal, std::move(params));
 }
 
 void UniqueValuesWidget::onComputeValuesFinished(bool completed, UniqueValuesPtr results, int max_count)
@@ -273,11 +225,7 @@ void UniqueValuesWidget::setExcludeEmptyCells(bool exclude, bool recompute)
 {
     if (!m_excludeToggle)
         return;
-    {
-        const QSignalBlocker blocker(this);
-        const QSignalBlocker toggleBlocker(m_excludeToggle);
-        m_excludeToggle->setChecked(exclude);
-    }
+    setSwitchQuietly(this, m_excludeToggle, exclude);
     if (recompute)
         computeColumns(m_columns);
 }
@@ -286,9 +234,7 @@ void UniqueValuesWidget::setUseThousandsSeparators(bool use, bool refresh)
 {
     if (!m_thousandsToggle)
         return;
-    const QSignalBlocker blocker(this);
-    const QSignalBlocker toggleBlocker(m_thousandsToggle);
-    m_thousandsToggle->setChecked(use);
+    setSwitchQuietly(this, m_thousandsToggle, use);
     if (refresh)
         formatResults();
 }
