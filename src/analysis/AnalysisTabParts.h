@@ -30,8 +30,9 @@ class QWidget;
 class TableModel;
 class ToggleButton;
 
-// Pieces the analysis tabs share: their buttons, groups and fonts, the fitting of a grid that
-// never scrolls, and the cancel state and progress dialog of a run.
+// Pieces the analysis tabs share: their buttons, groups, control bars and fonts, the set-up and
+// fitting of their grids, the columns a request reads, their worker threads, and the cancel
+// state, progress dialog and wait of a run.
 
 // A flat button of the control bars: fixed size, "Helvetica" at 9 points over the screen
 // scale, focus by click only.
@@ -69,6 +70,8 @@ void layOutTab(QWidget* tab, QHBoxLayout* bar, QWidget* gridArea, bool stretchBe
 // The result grid's view of the model: no focus, fixed sections, the vertical scroll bar as
 // given.
 void setUpResultView(AnalysisTableView* view, QAbstractItemModel* model, Qt::ScrollBarPolicy verticalScrollBar);
+// A widget holding the grid alone, flush with its edges.
+QWidget* makeGridArea(AnalysisTableView* view, QWidget* parent);
 // The grid of a tab with fixed rows (setUpResultView with no vertical scroll bar, setGridFonts):
 // one row per label and no result columns yet. Returns the grid's area (makeGridArea).
 QWidget* makeRowGridArea(AnalysisTableView* view, AnalysisTableModel* model, const QStringList& rowLabels,
@@ -82,8 +85,6 @@ void numberRowTemplates(std::array<Row, N>& rows, const char* const (&labels)[N]
         rows[id].label = QString::fromLatin1(labels[id]);
     }
 }
-// A widget holding the grid alone, flush with its edges.
-QWidget* makeGridArea(AnalysisTableView* view, QWidget* parent);
 // "Lucida Sans Unicode" at 10 points over the screen scale on both headers; the model's cell
 // font is the view's font at that size.
 void setGridFonts(AnalysisTableView* view, AnalysisTableModel* model);

@@ -170,6 +170,48 @@ private slots:
         QAbstractItemModelTester tester(table->dataModel(), QAbstractItemModelTester::FailureReportingMode::QtTest);
     }
 
+    // A click on a header cell selects the grid's row (left header) or column (top header)
+    // under it; a plain click first clears the grid and the other header, a Ctrl click adds.
+    void headerClickSelectsGridLines_data()
+    {
+        QTest::addColumn<bool>("left");
+        QTest::addColumn<bool>("ctrl");
+        QTest::addColumn<QString>("selected"); // the grid's selected cells as row,column
+        QTest::newRow("left header") << true << false << "1,0 1,1";
+        QTest::newRow("top header") << false << false << "0,1 1,1";
+        QTest::newRow("left header, ctrl") << true << true << "0,0 1,0 1,1";
+    }
+
+    void headerClickSelectsGridLines()
+    {
+        QFETCH(bool, left);
+        QFETCH(bool, ctrl);
+        QFETCH(QString, selected);
+        PivotWindow f(kSales);
+        QVERIFY(f.tab);
+        QVERIFY(f.configure({0}, {1}, {2}, {Sum}));
+        PivotTable* table = f.table();
+        QVERIFY(table);
+        f.window->show();
+        QVERIFY(QTest::qWaitForWindowExposed(f.window));
+        AnalysisHeaderWidget* clicked = left ? table->leftHeader() : table->topHeader();
+        AnalysisHeaderWidget* other = left ? table->topHeader() : table->leftHeader();
+        const auto click = [](AnalysisHeaderWidget* header, int row, int col, Qt::KeyboardModifiers modifiers) {
+            QTest::mouseClick(header->viewport(), Qt::LeftButton, modifiers,
+                              header->visualRect(header->model()->index(row, col)).center());
+        };
+        // The other header's first line is selected first: East, or 2020.
+        click(other, 0, 0, Qt::NoModifier);
+        QCOMPARE(other->selectedRanges().size(), 1);
+        click(clicked, left ? 1 : 0, left ? 0 : 1, ctrl ? Qt::ControlModifier : Qt::NoModifier);
+        QCOMPARE(other->selectedRanges().isEmpty(), !ctrl);
+        QStringList cells;
+        for (const QModelIndex& index : table->dataView()->selectionModel()->selectedIndexes())
+            cells << QStringLiteral("%1,%2").arg(index.row()).arg(index.column());
+        cells.sort();
+        QCOMPARE(cells.join(QLatin1Char(' ')), selected);
+    }
+
     // The other layouts: data columns or measures on the axis without header columns.
     void layouts_data()
     {
