@@ -64,12 +64,7 @@ bool MainWindow::onGoToFilePromptResponseReceived(QString goto_string)
     return true;
 }
 
-bool MainWindow::commandGoToCell(QString filepath)
-{
-    return promptOnTarget(filepath, &MainWindow::onGoToCellPrompt);
-}
-
-QUILLGRID_WITHOUT_PATH(commandGoToCell)
+QUILLGRID_COMMAND(commandGoToCell, promptOnTarget(filepath, &MainWindow::onGoToCellPrompt))
 
 bool MainWindow::onGoToCellPromptResponseReceived(QString goto_string)
 {
@@ -80,12 +75,7 @@ bool MainWindow::onGoToCellPromptResponseReceived(QString goto_string)
     return true;
 }
 
-bool MainWindow::commandGoToColumnByName(QString filepath)
-{
-    return promptOnTarget(filepath, &MainWindow::onGoToColumnByNamePrompt);
-}
-
-QUILLGRID_WITHOUT_PATH(commandGoToColumnByName)
+QUILLGRID_COMMAND(commandGoToColumnByName, promptOnTarget(filepath, &MainWindow::onGoToColumnByNamePrompt))
 
 bool MainWindow::onGoToColumnByNamePromptResponseReceived(QString goto_string)
 {

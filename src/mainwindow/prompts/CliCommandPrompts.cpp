@@ -1,4 +1,5 @@
 #include "mainwindow/MainWindow.h"
+#include "mainwindow/TableCommandSlot.h"
 
 #include "panels/CliCommandsWidget.h"
 #include "view/Launcher.h"
@@ -192,10 +193,7 @@ bool MainWindow::commandAddCliCommand(QString filepath)
     return PromptChain::start<CliCommandChain>(*this, table, m_cliCommandsPage, CliCommandChain::Start::Add);
 }
 
-bool MainWindow::commandAddCliCommand()
-{
-    return commandAddCliCommand(QString());
-}
+QUILLGRID_WITHOUT_PATH(commandAddCliCommand)
 
 bool MainWindow::commandEditCliCommand(QString filepath)
 {
@@ -211,10 +209,7 @@ bool MainWindow::commandEditCliCommand(QString filepath)
                                                CliCommandChain::Start::ChooseToEdit);
 }
 
-bool MainWindow::commandEditCliCommand()
-{
-    return commandEditCliCommand(QString());
-}
+QUILLGRID_WITHOUT_PATH(commandEditCliCommand)
 
 bool MainWindow::commandDuplicateCliCommand(QString filepath)
 {
@@ -230,10 +225,7 @@ bool MainWindow::commandDuplicateCliCommand(QString filepath)
                                                CliCommandChain::Start::ChooseToDuplicate);
 }
 
-bool MainWindow::commandDuplicateCliCommand()
-{
-    return commandDuplicateCliCommand(QString());
-}
+QUILLGRID_WITHOUT_PATH(commandDuplicateCliCommand)
 
 bool MainWindow::editCliCommandAt(int command_index, int column)
 {
