@@ -42,25 +42,71 @@ QDateTime MainWindow::referenceTime() const
 
 // ---- Data/Case ----
 
-QUILLGRID_COMMAND(commandUpperCase, runOnTarget(filepath, &TableView::upperCase))
-QUILLGRID_COMMAND(commandLowerCase, runOnTarget(filepath, &TableView::lowerCase))
-QUILLGRID_COMMAND(commandTitleCase, runOnTarget(filepath, &TableView::titleCase))
-QUILLGRID_COMMAND(commandUpperCamelCase, runOnTarget(filepath, &TableView::upperCamelCase))
-QUILLGRID_COMMAND(commandLowerCamelCase, runOnTarget(filepath, &TableView::lowerCamelCase))
-QUILLGRID_COMMAND(commandUpperSnakeCase, runOnTarget(filepath, &TableView::upperSnakeCase))
-QUILLGRID_COMMAND(commandLowerSnakeCase, runOnTarget(filepath, &TableView::lowerSnakeCase))
-QUILLGRID_COMMAND(commandConvertToAcronym, runOnTarget(filepath, &TableView::convertToAcronym))
+bool MainWindow::commandUpperCase(QString filepath) { return runOnTarget(filepath, &TableView::upperCase); }
+bool MainWindow::commandLowerCase(QString filepath) { return runOnTarget(filepath, &TableView::lowerCase); }
+bool MainWindow::commandTitleCase(QString filepath) { return runOnTarget(filepath, &TableView::titleCase); }
+bool MainWindow::commandUpperCamelCase(QString filepath) { return runOnTarget(filepath, &TableView::upperCamelCase); }
+bool MainWindow::commandLowerCamelCase(QString filepath) { return runOnTarget(filepath, &TableView::lowerCamelCase); }
+bool MainWindow::commandUpperSnakeCase(QString filepath) { return runOnTarget(filepath, &TableView::upperSnakeCase); }
+bool MainWindow::commandLowerSnakeCase(QString filepath) { return runOnTarget(filepath, &TableView::lowerSnakeCase); }
+bool MainWindow::commandConvertToAcronym(QString filepath)
+{
+    return runOnTarget(filepath, &TableView::convertToAcronym);
+}
+
+QUILLGRID_WITHOUT_PATH(commandUpperCase)
+QUILLGRID_WITHOUT_PATH(commandLowerCase)
+QUILLGRID_WITHOUT_PATH(commandTitleCase)
+QUILLGRID_WITHOUT_PATH(commandUpperCamelCase)
+QUILLGRID_WITHOUT_PATH(commandLowerCamelCase)
+QUILLGRID_WITHOUT_PATH(commandUpperSnakeCase)
+QUILLGRID_WITHOUT_PATH(commandLowerSnakeCase)
+QUILLGRID_WITHOUT_PATH(commandConvertToAcronym)
 
 // ---- Data/Numbers ----
 
-QUILLGRID_COMMAND(commandZeroFillWholeNumbers, promptOnTarget(filepath, &MainWindow::onZeroFillWholeNumbers))
-QUILLGRID_COMMAND(commandConvertNumberFormat, promptOnTarget(filepath, &MainWindow::onConvertNumberFormatTo))
-QUILLGRID_COMMAND(commandRemoveLeadingZeros, runOnTarget(filepath, &TableView::removeLeadingZeros))
-QUILLGRID_COMMAND(commandRandomIntegersInSelectedCells, promptOnTarget(filepath, &MainWindow::onRandomNumberIntPrompt))
-QUILLGRID_COMMAND(commandRandomDecimalsFloatsInSelectedCells,
-                  promptOnTarget(filepath, &MainWindow::onRandomNumberDecimalPrompt))
-QUILLGRID_COMMAND(commandSetNumberOfDecimals, promptOnTarget(filepath, &MainWindow::onSetNumDecimals))
-QUILLGRID_COMMAND(commandSetNumberFormat, promptOnTarget(filepath, &MainWindow::onSetNumberFormatPrompt))
+bool MainWindow::commandZeroFillWholeNumbers(QString filepath)
+{
+    return promptOnTarget(filepath, &MainWindow::onZeroFillWholeNumbers);
+}
+
+bool MainWindow::commandConvertNumberFormat(QString filepath)
+{
+    return promptOnTarget(filepath, &MainWindow::onConvertNumberFormatTo);
+}
+
+bool MainWindow::commandRemoveLeadingZeros(QString filepath)
+{
+    return runOnTarget(filepath, &TableView::removeLeadingZeros);
+}
+
+bool MainWindow::commandRandomIntegersInSelectedCells(QString filepath)
+{
+    return promptOnTarget(filepath, &MainWindow::onRandomNumberIntPrompt);
+}
+
+bool MainWindow::commandRandomDecimalsFloatsInSelectedCells(QString filepath)
+{
+    return promptOnTarget(filepath, &MainWindow::onRandomNumberDecimalPrompt);
+}
+
+bool MainWindow::commandSetNumberOfDecimals(QString filepath)
+{
+    return promptOnTarget(filepath, &MainWindow::onSetNumDecimals);
+}
+
+bool MainWindow::commandSetNumberFormat(QString filepath)
+{
+    return promptOnTarget(filepath, &MainWindow::onSetNumberFormatPrompt);
+}
+
+QUILLGRID_WITHOUT_PATH(commandZeroFillWholeNumbers)
+QUILLGRID_WITHOUT_PATH(commandConvertNumberFormat)
+QUILLGRID_WITHOUT_PATH(commandRemoveLeadingZeros)
+QUILLGRID_WITHOUT_PATH(commandRandomIntegersInSelectedCells)
+QUILLGRID_WITHOUT_PATH(commandRandomDecimalsFloatsInSelectedCells)
+QUILLGRID_WITHOUT_PATH(commandSetNumberOfDecimals)
+QUILLGRID_WITHOUT_PATH(commandSetNumberFormat)
 
 // ---- Data/Date and Time ----
 
@@ -77,9 +123,14 @@ bool MainWindow::commandPlaceCurrentDateTimeStampNowInSelectedCells(QString file
                           [this] { m_referenceTimeMs = QDateTime::currentMSecsSinceEpoch(); });
 }
 
-QUILLGRID_COMMAND(commandSetDateOrdering, promptOnTarget(filepath, &MainWindow::onSetDateOrderingPrompt))
+bool MainWindow::commandSetDateOrdering(QString filepath)
+{
+    return promptOnTarget(filepath, &MainWindow::onSetDateOrderingPrompt);
+}
+
 QUILLGRID_WITHOUT_PATH(commandConvertDateTimeFormat)
 QUILLGRID_WITHOUT_PATH(commandPlaceCurrentDateTimeStampNowInSelectedCells)
+QUILLGRID_WITHOUT_PATH(commandSetDateOrdering)
 
 // ---- Data/String Manipulation ----
 
@@ -107,9 +158,20 @@ bool MainWindow::joinCommand(const QString& filepath, bool by_columns, std::opti
     return by_columns ? onJoinSelectedCellsVerticallyPrompt(table) : onJoinSelectedCellsHorizontallyPrompt(table);
 }
 
-QUILLGRID_COMMAND(commandJoinSelectedCellsHorizontally, joinCommand(filepath, false, false))
-QUILLGRID_COMMAND(commandJoinSelectedCellsHorizontallyMoveRestOfRowLeft, joinCommand(filepath, false, true))
-QUILLGRID_COMMAND(commandJoinSelectedCellsVertically, joinCommand(filepath, true, std::nullopt))
+bool MainWindow::commandJoinSelectedCellsHorizontally(QString filepath)
+{
+    return joinCommand(filepath, false, false);
+}
+
+bool MainWindow::commandJoinSelectedCellsHorizontallyMoveRestOfRowLeft(QString filepath)
+{
+    return joinCommand(filepath, false, true);
+}
+
+bool MainWindow::commandJoinSelectedCellsVertically(QString filepath)
+{
+    return joinCommand(filepath, true, std::nullopt);
+}
 
 bool MainWindow::commandSplitSelectedCellsHorizontally(QString filepath)
 {
@@ -123,16 +185,35 @@ bool MainWindow::commandSplitSelectedCellsHorizontallyMoveRestOfRowRight(QString
                           [this] { m_moveRestOfRow = true; });
 }
 
-QUILLGRID_COMMAND(commandSplitSelectedCellsVertically,
-                  promptOnTarget(filepath, &MainWindow::onSplitSelectedCellsVerticallyPrompt))
-QUILLGRID_COMMAND(commandKeepOnlyLeftPartOfSelectedCells,
-                  promptOnTarget(filepath, &MainWindow::onKeepOnlyLeftPartPrompt))
-QUILLGRID_COMMAND(commandKeepOnlyMiddlePartOfSelectedCells,
-                  promptOnTarget(filepath, &MainWindow::onKeepOnlyMiddlePartPrompt))
-QUILLGRID_COMMAND(commandKeepOnlyRightPartOfSelectedCells,
-                  promptOnTarget(filepath, &MainWindow::onKeepOnlyRightPartPrompt))
+bool MainWindow::commandSplitSelectedCellsVertically(QString filepath)
+{
+    return promptOnTarget(filepath, &MainWindow::onSplitSelectedCellsVerticallyPrompt);
+}
+
+bool MainWindow::commandKeepOnlyLeftPartOfSelectedCells(QString filepath)
+{
+    return promptOnTarget(filepath, &MainWindow::onKeepOnlyLeftPartPrompt);
+}
+
+bool MainWindow::commandKeepOnlyMiddlePartOfSelectedCells(QString filepath)
+{
+    return promptOnTarget(filepath, &MainWindow::onKeepOnlyMiddlePartPrompt);
+}
+
+bool MainWindow::commandKeepOnlyRightPartOfSelectedCells(QString filepath)
+{
+    return promptOnTarget(filepath, &MainWindow::onKeepOnlyRightPartPrompt);
+}
+
+QUILLGRID_WITHOUT_PATH(commandJoinSelectedCellsHorizontally)
+QUILLGRID_WITHOUT_PATH(commandJoinSelectedCellsHorizontallyMoveRestOfRowLeft)
+QUILLGRID_WITHOUT_PATH(commandJoinSelectedCellsVertically)
 QUILLGRID_WITHOUT_PATH(commandSplitSelectedCellsHorizontally)
 QUILLGRID_WITHOUT_PATH(commandSplitSelectedCellsHorizontallyMoveRestOfRowRight)
+QUILLGRID_WITHOUT_PATH(commandSplitSelectedCellsVertically)
+QUILLGRID_WITHOUT_PATH(commandKeepOnlyLeftPartOfSelectedCells)
+QUILLGRID_WITHOUT_PATH(commandKeepOnlyMiddlePartOfSelectedCells)
+QUILLGRID_WITHOUT_PATH(commandKeepOnlyRightPartOfSelectedCells)
 
 // ---- Data ----
 
@@ -151,7 +232,10 @@ bool MainWindow::commandAppendCellContents(QString filepath)
                                         : &MainWindow::onAppendCellContentsSingleValuePrompt);
 }
 
-QUILLGRID_COMMAND(commandTrimSelectedCells, runOnTarget(filepath, &TableView::trimSelectedCells))
+bool MainWindow::commandTrimSelectedCells(QString filepath)
+{
+    return runOnTarget(filepath, &TableView::trimSelectedCells);
+}
 
 bool MainWindow::commandRemoveExtraneousRowsAndColumns(QString filepath)
 {
@@ -187,5 +271,6 @@ bool MainWindow::commandAddOrUpdateIdColumn(QString filepath)
 
 QUILLGRID_WITHOUT_PATH(commandPrependCellContents)
 QUILLGRID_WITHOUT_PATH(commandAppendCellContents)
+QUILLGRID_WITHOUT_PATH(commandTrimSelectedCells)
 QUILLGRID_WITHOUT_PATH(commandRemoveExtraneousRowsAndColumns)
 QUILLGRID_WITHOUT_PATH(commandAddOrUpdateIdColumn)

@@ -94,21 +94,62 @@ bool MainWindow::commandReloadFileWithDifferentParameters(QString filepath)
 }
 
 QUILLGRID_WITHOUT_PATH(commandReloadFileWithDifferentParameters)
-QUILLGRID_COMMAND(commandSetParametersForFileSave, commandReloadFileWithDifferentParameters(filepath))
-QUILLGRID_COMMAND(commandReloadFileWithDelimiter,
-                  openFileParameterPrompt(filepath, &MainWindow::onReloadFileWithDelimiterPrompt))
-QUILLGRID_COMMAND(commandReloadFileWithEncoding,
-                  openFileParameterPrompt(filepath, &MainWindow::onReloadFileWithEncodingPrompt))
-QUILLGRID_COMMAND(commandReloadFileWithParsingStandard,
-                  openFileParameterPrompt(filepath, &MainWindow::onReloadFileWithParsingStandardPrompt))
-QUILLGRID_COMMAND(commandSetDelimiterForFileSave,
-                  openFileParameterPrompt(filepath, &MainWindow::onSetDelimiterForFileSavePrompt))
-QUILLGRID_COMMAND(commandSetLineEndingForFileSave,
-                  openFileParameterPrompt(filepath, &MainWindow::onSetLineEndingForFileSavePrompt))
-QUILLGRID_COMMAND(commandSetEncodingForFileSave,
-                  openFileParameterPrompt(filepath, &MainWindow::onSetEncodingForFileSavePrompt))
-QUILLGRID_COMMAND(commandSetParsingStandardForFileSave,
-                  openFileParameterPrompt(filepath, &MainWindow::onSetParsingStandardForFileSavePrompt))
+
+bool MainWindow::commandSetParametersForFileSave(QString filepath)
+{
+    return commandReloadFileWithDifferentParameters(filepath);
+}
+
+QUILLGRID_WITHOUT_PATH(commandSetParametersForFileSave)
+
+bool MainWindow::commandReloadFileWithDelimiter(QString filepath)
+{
+    return openFileParameterPrompt(filepath, &MainWindow::onReloadFileWithDelimiterPrompt);
+}
+
+QUILLGRID_WITHOUT_PATH(commandReloadFileWithDelimiter)
+
+bool MainWindow::commandReloadFileWithEncoding(QString filepath)
+{
+    return openFileParameterPrompt(filepath, &MainWindow::onReloadFileWithEncodingPrompt);
+}
+
+QUILLGRID_WITHOUT_PATH(commandReloadFileWithEncoding)
+
+bool MainWindow::commandReloadFileWithParsingStandard(QString filepath)
+{
+    return openFileParameterPrompt(filepath, &MainWindow::onReloadFileWithParsingStandardPrompt);
+}
+
+QUILLGRID_WITHOUT_PATH(commandReloadFileWithParsingStandard)
+
+bool MainWindow::commandSetDelimiterForFileSave(QString filepath)
+{
+    return openFileParameterPrompt(filepath, &MainWindow::onSetDelimiterForFileSavePrompt);
+}
+
+QUILLGRID_WITHOUT_PATH(commandSetDelimiterForFileSave)
+
+bool MainWindow::commandSetLineEndingForFileSave(QString filepath)
+{
+    return openFileParameterPrompt(filepath, &MainWindow::onSetLineEndingForFileSavePrompt);
+}
+
+QUILLGRID_WITHOUT_PATH(commandSetLineEndingForFileSave)
+
+bool MainWindow::commandSetEncodingForFileSave(QString filepath)
+{
+    return openFileParameterPrompt(filepath, &MainWindow::onSetEncodingForFileSavePrompt);
+}
+
+QUILLGRID_WITHOUT_PATH(commandSetEncodingForFileSave)
+
+bool MainWindow::commandSetParsingStandardForFileSave(QString filepath)
+{
+    return openFileParameterPrompt(filepath, &MainWindow::onSetParsingStandardForFileSavePrompt);
+}
+
+QUILLGRID_WITHOUT_PATH(commandSetParsingStandardForFileSave)
 
 bool MainWindow::onLineEndingOptionsPrompt()
 {

@@ -64,7 +64,12 @@ bool MainWindow::onGoToFilePromptResponseReceived(QString goto_string)
     return true;
 }
 
-QUILLGRID_COMMAND(commandGoToCell, promptOnTarget(filepath, &MainWindow::onGoToCellPrompt))
+bool MainWindow::commandGoToCell(QString filepath)
+{
+    return promptOnTarget(filepath, &MainWindow::onGoToCellPrompt);
+}
+
+QUILLGRID_WITHOUT_PATH(commandGoToCell)
 
 bool MainWindow::onGoToCellPromptResponseReceived(QString goto_string)
 {
@@ -75,7 +80,12 @@ bool MainWindow::onGoToCellPromptResponseReceived(QString goto_string)
     return true;
 }
 
-QUILLGRID_COMMAND(commandGoToColumnByName, promptOnTarget(filepath, &MainWindow::onGoToColumnByNamePrompt))
+bool MainWindow::commandGoToColumnByName(QString filepath)
+{
+    return promptOnTarget(filepath, &MainWindow::onGoToColumnByNamePrompt);
+}
+
+QUILLGRID_WITHOUT_PATH(commandGoToColumnByName)
 
 bool MainWindow::onGoToColumnByNamePromptResponseReceived(QString goto_string)
 {

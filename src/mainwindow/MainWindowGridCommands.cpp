@@ -47,8 +47,19 @@ bool MainWindow::setHeadersFromMainCell(const QString& filepath, bool rows, bool
 
 // ---- View/Grid Size ----
 
-QUILLGRID_COMMAND(commandSetSelectedRowHeights, promptOnTarget(filepath, &MainWindow::onSetSelectedRowHeightsPrompt))
-QUILLGRID_COMMAND(commandSetSelectedColumnWidths, promptOnTarget(filepath, &MainWindow::onSetSelectedColWidthsPrompt))
+bool MainWindow::commandSetSelectedRowHeights(QString filepath)
+{
+    return promptOnTarget(filepath, &MainWindow::onSetSelectedRowHeightsPrompt);
+}
+
+QUILLGRID_WITHOUT_PATH(commandSetSelectedRowHeights)
+
+bool MainWindow::commandSetSelectedColumnWidths(QString filepath)
+{
+    return promptOnTarget(filepath, &MainWindow::onSetSelectedColWidthsPrompt);
+}
+
+QUILLGRID_WITHOUT_PATH(commandSetSelectedColumnWidths)
 
 bool MainWindow::commandSetDefaultRowHeight()
 {
@@ -60,18 +71,56 @@ bool MainWindow::commandSetDefaultColumnWidth()
     return onSetDefaultColumnWidthPrompt();
 }
 
-QUILLGRID_COMMAND(commandSetMaximumRowHeightForAutoFit, promptOnTarget(filepath, &MainWindow::onSetMaxRowHeightPrompt))
-QUILLGRID_COMMAND(commandSetMaximumColumnWidthForAutoFit, promptOnTarget(filepath, &MainWindow::onSetMaxColWidthPrompt))
-QUILLGRID_COMMAND(commandToggleAutoFitRowHeight,
-                  togglePerTable(filepath, SettingId::AutoFitRowHeight, &TableView::setAutoFitRowHeight))
-QUILLGRID_COMMAND(commandToggleAutoFitColumnWidth,
-                  togglePerTable(filepath, SettingId::AutoFitColumnWidth, &TableView::setAutoFitColWidth))
+bool MainWindow::commandSetMaximumRowHeightForAutoFit(QString filepath)
+{
+    return promptOnTarget(filepath, &MainWindow::onSetMaxRowHeightPrompt);
+}
+
+QUILLGRID_WITHOUT_PATH(commandSetMaximumRowHeightForAutoFit)
+
+bool MainWindow::commandSetMaximumColumnWidthForAutoFit(QString filepath)
+{
+    return promptOnTarget(filepath, &MainWindow::onSetMaxColWidthPrompt);
+}
+
+QUILLGRID_WITHOUT_PATH(commandSetMaximumColumnWidthForAutoFit)
+
+bool MainWindow::commandToggleAutoFitRowHeight(QString filepath)
+{
+    return togglePerTable(filepath, SettingId::AutoFitRowHeight, &TableView::setAutoFitRowHeight);
+}
+
+QUILLGRID_WITHOUT_PATH(commandToggleAutoFitRowHeight)
+
+bool MainWindow::commandToggleAutoFitColumnWidth(QString filepath)
+{
+    return togglePerTable(filepath, SettingId::AutoFitColumnWidth, &TableView::setAutoFitColWidth);
+}
+
+QUILLGRID_WITHOUT_PATH(commandToggleAutoFitColumnWidth)
 
 // ---- View/Headers ----
 
-QUILLGRID_COMMAND(commandSetHeaderRowsToSelectedRow, setHeadersFromMainCell(filepath, true, false))
-QUILLGRID_COMMAND(commandSetHeaderColumnsToSelectedColumn, setHeadersFromMainCell(filepath, false, true))
-QUILLGRID_COMMAND(commandSetHeadersToSelectedCell, setHeadersFromMainCell(filepath, true, true))
+bool MainWindow::commandSetHeaderRowsToSelectedRow(QString filepath)
+{
+    return setHeadersFromMainCell(filepath, true, false);
+}
+
+QUILLGRID_WITHOUT_PATH(commandSetHeaderRowsToSelectedRow)
+
+bool MainWindow::commandSetHeaderColumnsToSelectedColumn(QString filepath)
+{
+    return setHeadersFromMainCell(filepath, false, true);
+}
+
+QUILLGRID_WITHOUT_PATH(commandSetHeaderColumnsToSelectedColumn)
+
+bool MainWindow::commandSetHeadersToSelectedCell(QString filepath)
+{
+    return setHeadersFromMainCell(filepath, true, true);
+}
+
+QUILLGRID_WITHOUT_PATH(commandSetHeadersToSelectedCell)
 QUILLGRID_TABLE_COMMAND(commandRemoveHeaderRows, table->setNumberOfHeaderRows(0, true))
 QUILLGRID_TABLE_COMMAND(commandRemoveHeaderColumns, table->setNumberOfHeaderCols(0, true))
 
@@ -86,16 +135,48 @@ bool MainWindow::commandRemoveAllHeaders(QString filepath)
 }
 
 QUILLGRID_WITHOUT_PATH(commandRemoveAllHeaders)
-QUILLGRID_COMMAND(commandSetNumberOfHeaderRows, promptOnTarget(filepath, &MainWindow::onSetNumberOfHeaderRowsPrompt))
-QUILLGRID_COMMAND(commandSetNumberOfHeaderColumns, promptOnTarget(filepath, &MainWindow::onSetNumberOfHeaderColsPrompt))
-QUILLGRID_COMMAND(commandToggleHighlightHeaderRows,
-                  togglePerTable(filepath, SettingId::HighlightHeaderRows, &TableView::setHighlightHeaderRows))
-QUILLGRID_COMMAND(commandToggleHighlightHeaderColumns,
-                  togglePerTable(filepath, SettingId::HighlightHeaderColumns, &TableView::setHighlightHeaderCols))
-QUILLGRID_COMMAND(commandToggleFreezeHeaderRows,
-                  togglePerTable(filepath, SettingId::FreezeHeaderRows, &TableView::setFreezeHeaderRows))
-QUILLGRID_COMMAND(commandToggleFreezeHeaderColumns,
-                  togglePerTable(filepath, SettingId::FreezeHeaderColumns, &TableView::setFreezeHeaderCols))
+
+bool MainWindow::commandSetNumberOfHeaderRows(QString filepath)
+{
+    return promptOnTarget(filepath, &MainWindow::onSetNumberOfHeaderRowsPrompt);
+}
+
+QUILLGRID_WITHOUT_PATH(commandSetNumberOfHeaderRows)
+
+bool MainWindow::commandSetNumberOfHeaderColumns(QString filepath)
+{
+    return promptOnTarget(filepath, &MainWindow::onSetNumberOfHeaderColsPrompt);
+}
+
+QUILLGRID_WITHOUT_PATH(commandSetNumberOfHeaderColumns)
+
+bool MainWindow::commandToggleHighlightHeaderRows(QString filepath)
+{
+    return togglePerTable(filepath, SettingId::HighlightHeaderRows, &TableView::setHighlightHeaderRows);
+}
+
+QUILLGRID_WITHOUT_PATH(commandToggleHighlightHeaderRows)
+
+bool MainWindow::commandToggleHighlightHeaderColumns(QString filepath)
+{
+    return togglePerTable(filepath, SettingId::HighlightHeaderColumns, &TableView::setHighlightHeaderCols);
+}
+
+QUILLGRID_WITHOUT_PATH(commandToggleHighlightHeaderColumns)
+
+bool MainWindow::commandToggleFreezeHeaderRows(QString filepath)
+{
+    return togglePerTable(filepath, SettingId::FreezeHeaderRows, &TableView::setFreezeHeaderRows);
+}
+
+QUILLGRID_WITHOUT_PATH(commandToggleFreezeHeaderRows)
+
+bool MainWindow::commandToggleFreezeHeaderColumns(QString filepath)
+{
+    return togglePerTable(filepath, SettingId::FreezeHeaderColumns, &TableView::setFreezeHeaderCols);
+}
+
+QUILLGRID_WITHOUT_PATH(commandToggleFreezeHeaderColumns)
 
 bool MainWindow::commandToggleFreezeHeaderRowsAndColumns(QString filepath)
 {

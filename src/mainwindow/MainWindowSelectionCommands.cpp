@@ -99,10 +99,14 @@ bool MainWindow::moveSelectionBlockwise(const QString& filepath, int direction)
     });
 }
 
-QUILLGRID_COMMAND(commandMoveSelectionUpByABlock, moveSelectionBlockwise(filepath, DirectionUp))
-QUILLGRID_COMMAND(commandMoveSelectionDownByABlock, moveSelectionBlockwise(filepath, DirectionDown))
-QUILLGRID_COMMAND(commandMoveSelectionLeftByABlock, moveSelectionBlockwise(filepath, DirectionLeft))
-QUILLGRID_COMMAND(commandMoveSelectionRightByABlock, moveSelectionBlockwise(filepath, DirectionRight))
+bool MainWindow::commandMoveSelectionUpByABlock(QString filepath) { return moveSelectionBlockwise(filepath, DirectionUp); }
+QUILLGRID_WITHOUT_PATH(commandMoveSelectionUpByABlock)
+bool MainWindow::commandMoveSelectionDownByABlock(QString filepath) { return moveSelectionBlockwise(filepath, DirectionDown); }
+QUILLGRID_WITHOUT_PATH(commandMoveSelectionDownByABlock)
+bool MainWindow::commandMoveSelectionLeftByABlock(QString filepath) { return moveSelectionBlockwise(filepath, DirectionLeft); }
+QUILLGRID_WITHOUT_PATH(commandMoveSelectionLeftByABlock)
+bool MainWindow::commandMoveSelectionRightByABlock(QString filepath) { return moveSelectionBlockwise(filepath, DirectionRight); }
+QUILLGRID_WITHOUT_PATH(commandMoveSelectionRightByABlock)
 
 // One cell further (or one step back when the last step went the other way). Up and Right
 // and Down refuse at the edge of the table; Left always scrolls and reports success.
@@ -147,10 +151,14 @@ bool MainWindow::selectStep(const QString& filepath, int direction)
     return true;
 }
 
-QUILLGRID_COMMAND(commandSelectUp, selectStep(filepath, DirectionUp))
-QUILLGRID_COMMAND(commandSelectDown, selectStep(filepath, DirectionDown))
-QUILLGRID_COMMAND(commandSelectLeft, selectStep(filepath, DirectionLeft))
-QUILLGRID_COMMAND(commandSelectRight, selectStep(filepath, DirectionRight))
+bool MainWindow::commandSelectUp(QString filepath) { return selectStep(filepath, DirectionUp); }
+QUILLGRID_WITHOUT_PATH(commandSelectUp)
+bool MainWindow::commandSelectDown(QString filepath) { return selectStep(filepath, DirectionDown); }
+QUILLGRID_WITHOUT_PATH(commandSelectDown)
+bool MainWindow::commandSelectLeft(QString filepath) { return selectStep(filepath, DirectionLeft); }
+QUILLGRID_WITHOUT_PATH(commandSelectLeft)
+bool MainWindow::commandSelectRight(QString filepath) { return selectStep(filepath, DirectionRight); }
+QUILLGRID_WITHOUT_PATH(commandSelectRight)
 
 bool MainWindow::selectByBlock(const QString& filepath, int direction)
 {
@@ -181,10 +189,14 @@ bool MainWindow::selectByBlock(const QString& filepath, int direction)
     });
 }
 
-QUILLGRID_COMMAND(commandSelectUpByABlock, selectByBlock(filepath, DirectionUp))
-QUILLGRID_COMMAND(commandSelectDownByABlock, selectByBlock(filepath, DirectionDown))
-QUILLGRID_COMMAND(commandSelectLeftByABlock, selectByBlock(filepath, DirectionLeft))
-QUILLGRID_COMMAND(commandSelectRightByABlock, selectByBlock(filepath, DirectionRight))
+bool MainWindow::commandSelectUpByABlock(QString filepath) { return selectByBlock(filepath, DirectionUp); }
+QUILLGRID_WITHOUT_PATH(commandSelectUpByABlock)
+bool MainWindow::commandSelectDownByABlock(QString filepath) { return selectByBlock(filepath, DirectionDown); }
+QUILLGRID_WITHOUT_PATH(commandSelectDownByABlock)
+bool MainWindow::commandSelectLeftByABlock(QString filepath) { return selectByBlock(filepath, DirectionLeft); }
+QUILLGRID_WITHOUT_PATH(commandSelectLeftByABlock)
+bool MainWindow::commandSelectRightByABlock(QString filepath) { return selectByBlock(filepath, DirectionRight); }
+QUILLGRID_WITHOUT_PATH(commandSelectRightByABlock)
 
 // No find and replace bar exists yet: the table's last query stands for the bar's (its line
 // edits and its histories alike), and giving the bar a query stores it on the table.

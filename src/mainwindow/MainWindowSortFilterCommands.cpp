@@ -60,7 +60,10 @@ bool MainWindow::commandAddFilterWithRegularExpressions(QString filepath)
     return promptOnTarget(filepath, &MainWindow::onAddFilterPrompt, [this] { m_filterWithRegularExpressions = true; });
 }
 
-QUILLGRID_COMMAND(commandViewEditFilters, promptOnTarget(filepath, &MainWindow::onViewEditFiltersPrompt))
+bool MainWindow::commandViewEditFilters(QString filepath)
+{
+    return promptOnTarget(filepath, &MainWindow::onViewEditFiltersPrompt);
+}
 
 bool MainWindow::filterSelectedLine(const QString& filepath, bool column, bool regular_expressions)
 {
@@ -80,10 +83,25 @@ bool MainWindow::filterSelectedLine(const QString& filepath, bool column, bool r
     return onEditSpecificFilterPrompt(location, text, table);
 }
 
-QUILLGRID_COMMAND(commandFilterSelectedColumn, filterSelectedLine(filepath, true, false))
-QUILLGRID_COMMAND(commandFilterSelectedColumnWithRegularExpressions, filterSelectedLine(filepath, true, true))
-QUILLGRID_COMMAND(commandFilterSelectedRow, filterSelectedLine(filepath, false, false))
-QUILLGRID_COMMAND(commandFilterSelectedRowWithRegularExpressions, filterSelectedLine(filepath, false, true))
+bool MainWindow::commandFilterSelectedColumn(QString filepath)
+{
+    return filterSelectedLine(filepath, true, false);
+}
+
+bool MainWindow::commandFilterSelectedColumnWithRegularExpressions(QString filepath)
+{
+    return filterSelectedLine(filepath, true, true);
+}
+
+bool MainWindow::commandFilterSelectedRow(QString filepath)
+{
+    return filterSelectedLine(filepath, false, false);
+}
+
+bool MainWindow::commandFilterSelectedRowWithRegularExpressions(QString filepath)
+{
+    return filterSelectedLine(filepath, false, true);
+}
 
 bool MainWindow::commandFilterSelectedRowsWithSelectedCellContents(QString filepath)
 {
@@ -110,12 +128,31 @@ bool MainWindow::commandSelectValuesInSelectedColumnToFilter(QString filepath)
     return true;
 }
 
-QUILLGRID_COMMAND(commandRemoveIndividualFilters,
-                  promptOnTarget(filepath, &MainWindow::onRemoveIndividualFiltersPrompt))
-QUILLGRID_COMMAND(commandRemoveAllFilters, runOnTarget(filepath, &TableView::clearFilters))
-QUILLGRID_COMMAND(commandRefreshFilters, runOnTarget(filepath, &TableView::refreshFilters))
+bool MainWindow::commandRemoveIndividualFilters(QString filepath)
+{
+    return promptOnTarget(filepath, &MainWindow::onRemoveIndividualFiltersPrompt);
+}
+
+bool MainWindow::commandRemoveAllFilters(QString filepath)
+{
+    return runOnTarget(filepath, &TableView::clearFilters);
+}
+
+bool MainWindow::commandRefreshFilters(QString filepath)
+{
+    return runOnTarget(filepath, &TableView::refreshFilters);
+}
+
 QUILLGRID_WITHOUT_PATH(commandAddFilter)
 QUILLGRID_WITHOUT_PATH(commandAddFilterWithRegularExpressions)
+QUILLGRID_WITHOUT_PATH(commandViewEditFilters)
+QUILLGRID_WITHOUT_PATH(commandFilterSelectedColumn)
+QUILLGRID_WITHOUT_PATH(commandFilterSelectedColumnWithRegularExpressions)
+QUILLGRID_WITHOUT_PATH(commandFilterSelectedRow)
+QUILLGRID_WITHOUT_PATH(commandFilterSelectedRowWithRegularExpressions)
 QUILLGRID_WITHOUT_PATH(commandFilterSelectedRowsWithSelectedCellContents)
 QUILLGRID_WITHOUT_PATH(commandFilterSelectedColumnsWithSelectedCellContents)
 QUILLGRID_WITHOUT_PATH(commandSelectValuesInSelectedColumnToFilter)
+QUILLGRID_WITHOUT_PATH(commandRemoveIndividualFilters)
+QUILLGRID_WITHOUT_PATH(commandRemoveAllFilters)
+QUILLGRID_WITHOUT_PATH(commandRefreshFilters)

@@ -15,18 +15,75 @@ bool MainWindow::runOnTarget(const QString& filepath, void (MainWindow::*operati
     return true;
 }
 
-QUILLGRID_COMMAND(commandOpenFileAnalysisWindow, runOnTarget(filepath, &MainWindow::openFileAnalysisWindow))
-QUILLGRID_COMMAND(commandStatisticsSelectedColumns, runOnTarget(filepath, &MainWindow::statisticsSelectedColumns))
-QUILLGRID_COMMAND(commandStatisticsAllColumns, runOnTarget(filepath, &MainWindow::statisticsAllColumns))
-QUILLGRID_COMMAND(commandStatisticsSelectedCells, runOnTarget(filepath, &MainWindow::statisticsSelectedCells))
-QUILLGRID_COMMAND(commandStatisticsSelectedCellsByColumns,
-                  runOnTarget(filepath, &MainWindow::statisticsSelectedCellsByColumn))
-QUILLGRID_COMMAND(commandColumnAnalysisSelectedColumns,
-                  runOnTarget(filepath, &MainWindow::columnAnalysisSelectedColumns))
-QUILLGRID_COMMAND(commandColumnAnalysisAllColumns, runOnTarget(filepath, &MainWindow::columnAnalysisAllColumns))
-QUILLGRID_COMMAND(commandUniqueValuesSelectedColumn, runOnTarget(filepath, &MainWindow::uniqueValuesSelectedColumn))
-QUILLGRID_COMMAND(commandPivotTableSelectedColumns, runOnTarget(filepath, &MainWindow::pivotTable))
-QUILLGRID_COMMAND(commandChartSelectedColumns, runOnTarget(filepath, &MainWindow::chart))
+bool MainWindow::commandOpenFileAnalysisWindow(QString filepath)
+{
+    return runOnTarget(filepath, &MainWindow::openFileAnalysisWindow);
+}
+
+QUILLGRID_WITHOUT_PATH(commandOpenFileAnalysisWindow)
+
+bool MainWindow::commandStatisticsSelectedColumns(QString filepath)
+{
+    return runOnTarget(filepath, &MainWindow::statisticsSelectedColumns);
+}
+
+QUILLGRID_WITHOUT_PATH(commandStatisticsSelectedColumns)
+
+bool MainWindow::commandStatisticsAllColumns(QString filepath)
+{
+    return runOnTarget(filepath, &MainWindow::statisticsAllColumns);
+}
+
+QUILLGRID_WITHOUT_PATH(commandStatisticsAllColumns)
+
+bool MainWindow::commandStatisticsSelectedCells(QString filepath)
+{
+    return runOnTarget(filepath, &MainWindow::statisticsSelectedCells);
+}
+
+QUILLGRID_WITHOUT_PATH(commandStatisticsSelectedCells)
+
+bool MainWindow::commandStatisticsSelectedCellsByColumns(QString filepath)
+{
+    return runOnTarget(filepath, &MainWindow::statisticsSelectedCellsByColumn);
+}
+
+QUILLGRID_WITHOUT_PATH(commandStatisticsSelectedCellsByColumns)
+
+bool MainWindow::commandColumnAnalysisSelectedColumns(QString filepath)
+{
+    return runOnTarget(filepath, &MainWindow::columnAnalysisSelectedColumns);
+}
+
+QUILLGRID_WITHOUT_PATH(commandColumnAnalysisSelectedColumns)
+
+bool MainWindow::commandColumnAnalysisAllColumns(QString filepath)
+{
+    return runOnTarget(filepath, &MainWindow::columnAnalysisAllColumns);
+}
+
+QUILLGRID_WITHOUT_PATH(commandColumnAnalysisAllColumns)
+
+bool MainWindow::commandUniqueValuesSelectedColumn(QString filepath)
+{
+    return runOnTarget(filepath, &MainWindow::uniqueValuesSelectedColumn);
+}
+
+QUILLGRID_WITHOUT_PATH(commandUniqueValuesSelectedColumn)
+
+bool MainWindow::commandPivotTableSelectedColumns(QString filepath)
+{
+    return runOnTarget(filepath, &MainWindow::pivotTable);
+}
+
+QUILLGRID_WITHOUT_PATH(commandPivotTableSelectedColumns)
+
+bool MainWindow::commandChartSelectedColumns(QString filepath)
+{
+    return runOnTarget(filepath, &MainWindow::chart);
+}
+
+QUILLGRID_WITHOUT_PATH(commandChartSelectedColumns)
 
 bool MainWindow::commandTerminal(QString filepath)
 {
@@ -68,7 +125,13 @@ bool MainWindow::commandRemoveCliCommand(QString filepath)
 }
 
 QUILLGRID_WITHOUT_PATH(commandRemoveCliCommand)
-QUILLGRID_COMMAND(commandColumnLookup, promptOnTarget(filepath, &MainWindow::onColumnLookupFromFilePrompt))
+
+bool MainWindow::commandColumnLookup(QString filepath)
+{
+    return promptOnTarget(filepath, &MainWindow::onColumnLookupFromFilePrompt);
+}
+
+QUILLGRID_WITHOUT_PATH(commandColumnLookup)
 
 bool MainWindow::commandCompareAndReconcileColumns()
 {

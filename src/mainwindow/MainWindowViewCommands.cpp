@@ -13,6 +13,7 @@
 #include <QFontDatabase>
 #include <QRegularExpression>
 
+
 // The View commands: panel toggles, global display settings and their prompts. A panel
 // toggle runs the panel's show operation with animation; a global toggle flips the shared
 // setting and applies it to this window (other windows follow at their next propagation).
@@ -77,8 +78,19 @@ bool MainWindow::commandToggleShowEditorPane()
     return true;
 }
 
-QUILLGRID_COMMAND(commandSetFirstRowIndex, promptOnTarget(filepath, &MainWindow::onSetFirstRowIndexPrompt))
-QUILLGRID_COMMAND(commandSetFirstColumnIndex, promptOnTarget(filepath, &MainWindow::onSetFirstColIndexPrompt))
+bool MainWindow::commandSetFirstRowIndex(QString filepath)
+{
+    return promptOnTarget(filepath, &MainWindow::onSetFirstRowIndexPrompt);
+}
+
+QUILLGRID_WITHOUT_PATH(commandSetFirstRowIndex)
+
+bool MainWindow::commandSetFirstColumnIndex(QString filepath)
+{
+    return promptOnTarget(filepath, &MainWindow::onSetFirstColIndexPrompt);
+}
+
+QUILLGRID_WITHOUT_PATH(commandSetFirstColumnIndex)
 
 bool MainWindow::commandToggleRepresentColumnsAsLetters()
 {

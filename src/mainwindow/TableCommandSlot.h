@@ -5,11 +5,6 @@
 #define QUILLGRID_WITHOUT_PATH(slot) \
     bool MainWindow::slot() { return slot(QString()); }
 
-// Both forms of a command slot that returns one expression of its path (named `filepath`).
-#define QUILLGRID_COMMAND(slot, ...)                                                                      \
-    bool MainWindow::slot(QString filepath) { return __VA_ARGS__; }                                     \
-    QUILLGRID_WITHOUT_PATH(slot)
-
 // Both forms of a command slot whose body runs on the target table: the table of the given
 // path, else the pane's current one (MainWindow::runOnTable). The form without a path passes
 // an empty one. The body sees the target as `table`.
