@@ -59,6 +59,18 @@ double Chart::heightScale() const
     return 1.0;
 }
 
+double Chart::renderScale(Qt::Orientation side) const
+{
+    if (!renderSize.isValid())
+        return 1.0;
+    // -1 along a side the widget has no size on.
+    const double byWidth = width() > 0 ? double(renderSize.width()) / width() : -1;
+    const double byHeight = height() > 0 ? double(renderSize.height()) / height() : -1;
+    const double first = side == Qt::Horizontal ? byWidth : byHeight;
+    const double second = side == Qt::Horizontal ? byHeight : byWidth;
+    return first >= 0 ? first : (second >= 0 ? second : 1.0);
+}
+
 int Chart::targetWidth() const
 {
     return renderSize.isValid() ? renderSize.width() : width();

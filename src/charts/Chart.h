@@ -184,6 +184,11 @@ private:
     void paintChart(QPainter& painter, bool onScreen);
     bool exporting() const;
     double heightScale() const;
+    // The export's size over the widget's along the given side (the other side when the widget
+    // has none along it); 1 on screen.
+    double renderScale(Qt::Orientation side) const;
+    // A pie's slices (category, sum) of the positive sums, largest first when so configured.
+    std::vector<std::pair<int, float>> pieSlices(const std::vector<float>& sums) const;
     int targetWidth() const;
     int targetHeight() const;
     QFontMetrics metricsFor(const QFont& font) const;

@@ -21,13 +21,7 @@ void Chart::drawBarChart(QPainter& painter)
     const int N = int(categorySums.size());
     if (C == 0 || N == 0)
         return;
-    double s = 1;
-    if (renderSize.isValid()) {
-        if (width() > 0)
-            s = double(renderSize.width()) / width();
-        else if (height() > 0)
-            s = double(renderSize.height()) / height();
-    }
+    const double s = renderScale(Qt::Horizontal);
     ensurePalette(std::size_t(N));
     const QRect& r = plotRect;
     const int G = r.width() / C;

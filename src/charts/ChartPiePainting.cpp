@@ -13,6 +13,17 @@
 #include <numbers>
 
 
+std::vector<std::pair<int, float>> Chart::pieSlices(const std::vector<float>& sums) const
+{
+    std::vector<std::pair<int, float>> slices;
+    for (std::size_t j = 0; j < sums.size(); ++j)
+        if (sums[j] > 0)
+            slices.emplace_back(int(j), sums[j]);
+    if (config.pie_sort_by_size)
+        std::stable_sort(slices.begin(), slices.end(), [](const auto& a, const auto& b) { return a.second > b.second; });
+    return slices;
+}
+
 PieGrid Chart::pieGrid(const QFontMetrics& labelMetrics, const QFontMetrics& nameMetrics) const
 {
     PieGrid grid;
@@ -20,13 +31,7 @@ PieGrid Chart::pieGrid(const QFontMetrics& labelMetrics, const QFontMetrics& nam
         if (!isHidden(i))
             grid.shown.push_back(i);
     const int n = int(grid.shown.size());
-    double s = 1;
-    if (renderSize.isValid()) {
-        if (height() > 0)
-            s = double(renderSize.height()) / height();
-        else if (width() > 0)
-            s = double(renderSize.width()) / width();
-    }
+    const double s = renderScale(Qt::Vertical);
     const auto px = [&](int k) { return renderSize.isValid() ? std::max(chartmath::rnd(k * s), 1) : k; };
     int W = targetWidth(), H = targetHeight();
     if (config.show_legend)
@@ -107,13 +112,7 @@ void Chart::drawPieChart(QPainter& painter)
     for (int i = 0; i < int(categories.size()); ++i)
         pieCategoryColors[categories[i]] = plotColors[std::size_t(i) % plotColors.size()];
 
-    double s = 1;
-    if (renderSize.isValid()) {
-        if (height() > 0)
-            s = double(renderSize.height()) / height();
-        else if (width() > 0)
-            s = double(renderSize.width()) / width();
-    }
+    const double s = renderScale(Qt::Vertical);
     const auto px = [&](int k) { return renderSize.isValid() ? std::max(chartmath::rnd(k * s), 1) : k; };
     const int C = px(5), L = px(15), lineGap = px(3);
     const int r = grid.radius;
@@ -145,12 +144,7 @@ void Chart::drawPieChart(QPainter& painter)
         painter.drawText(cx - nameMetrics.horizontalAdvance(name) / 2, Y0 + px(4) + nameMetrics.ascent(), name);
         painter.setRenderHint(QPainter::Antialiasing, true);
 
-        std::vector<std::pair<int, float>> slices;
-        for (std::size_t j = 0; j < sums.size(); ++j)
-            if (sums[j] > 0)
-                slices.emplace_back(int(j), sums[j]);
-        if (config.pie_sort_by_size)
-            std::stable_sort(slices.begin(), slices.end(), [](const auto& a, const auto& b) { return a.second > b.second; });
+        const std::vector<std::pair<int, float>> slices = pieSlices(sums);
 
         QFont sliceFont = painter.font();
         sliceFont.setPointSize(9);

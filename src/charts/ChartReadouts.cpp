@@ -30,7 +30,7 @@ void Chart::drawLegend(QPainter& painter)
     const int boxHeight = std::max(layout.height, 100);
     int top = 0, left = 0;
     if (config.chart_type == PieChart) {
-        const double s = renderSize.isValid() && height() > 0 ? double(renderSize.height()) / height() : 1.0;
+        const double s = heightScale();
         const int margin = exporting() ? std::max(1, chartmath::rnd(20 * s)) : 20;
         const int band = config.title.isEmpty() ? 0 : (exporting() ? chartmath::rnd(30 * s) : 30);
         top = band + margin;
@@ -306,12 +306,7 @@ Readout Chart::pieReadout(QPoint pos) const
                 total += v;
         if (total <= 0)
             return readout;
-        std::vector<std::pair<int, float>> slices;
-        for (std::size_t j = 0; j < sums.size(); ++j)
-            if (sums[j] > 0)
-                slices.emplace_back(int(j), sums[j]);
-        if (config.pie_sort_by_size)
-            std::stable_sort(slices.begin(), slices.end(), [](const auto& a, const auto& b) { return a.second > b.second; });
+        const std::vector<std::pair<int, float>> slices = pieSlices(sums);
         double angle = std::atan2(double(cy - pos.y()), double(pos.x() - cx)) * 180 / std::numbers::pi;
         if (angle < 0)
             angle += 360;

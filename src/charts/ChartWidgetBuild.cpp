@@ -48,6 +48,22 @@ void widenFive(double& lo, double& hi)
     }
 }
 
+// The least and greatest finite values of the lists with the 5 % margin; 0 to 100 when none is.
+std::pair<double, double> fivePercentRange(const std::vector<const std::vector<float>*>& lists)
+{
+    double lo = std::numeric_limits<double>::max(), hi = -std::numeric_limits<double>::max();
+    for (const std::vector<float>* list : lists)
+        for (float v : *list)
+            if (std::isfinite(v)) {
+                lo = std::min(lo, double(v));
+                hi = std::max(hi, double(v));
+            }
+    if (lo > hi)
+        return {0, 100};
+    widenFive(lo, hi);
+    return {lo, hi};
+}
+
 } // namespace
 
 void ChartWidget::rebuildSeries()
@@ -357,19 +373,10 @@ void ChartWidget::buildCategories(const QString& xTitle, const QStringList& yTit
             m_config.fit_axes_pending[BarChart] = false;
         }
     } else {
-        double lo = std::numeric_limits<double>::max(), hi = -std::numeric_limits<double>::max();
+        std::vector<const std::vector<float>*> shown;
         for (int i : visible)
-            for (float v : series[std::size_t(i)])
-                if (std::isfinite(v)) {
-                    lo = std::min(lo, double(v));
-                    hi = std::max(hi, double(v));
-                }
-        if (lo > hi) {
-            lo = 0;
-            hi = 100;
-        } else {
-            widenFive(lo, hi);
-        }
+            shown.push_back(&series[std::size_t(i)]);
+        const auto [lo, hi] = fivePercentRange(shown);
         if (m_config.fit_axes_pending[PieChart]) {
             setAxisRanges(0, double(categoriesOfRows.size()), lo, hi, true);
             m_config.fit_axes_pending[PieChart] = false;
@@ -429,20 +436,11 @@ void ChartWidget::buildHistogram()
         if (h >= 0 && std::size_t(h) < visible.size())
             visible[std::size_t(h)] = false;
 
-    double lo = std::numeric_limits<double>::max(), hi = -std::numeric_limits<double>::max();
+    std::vector<const std::vector<float>*> shown;
     for (std::size_t d = 0; d < values.size(); ++d)
         if (visible[d])
-            for (float v : *values[d])
-                if (std::isfinite(v)) {
-                    lo = std::min(lo, double(v));
-                    hi = std::max(hi, double(v));
-                }
-    if (lo > hi) {
-        lo = 0;
-        hi = 100;
-    } else {
-        widenFive(lo, hi);
-    }
+            shown.push_back(values[d].get());
+    const auto [lo, hi] = fivePercentRange(shown);
     // A count below 1 makes one bin.
     const int n = std::max(m_config.bin_count, 1);
     const auto countInto = [n](const std::vector<float>& data, double from, double to) {

@@ -99,6 +99,23 @@ std::string_view storedCell(AbstractDataContainer* c, EditableDataContainer* edi
     return scratch.view();
 }
 
+// Writes a line's saved cells (`saved` of them, from next()) back at `at` where the store holds
+// something else: cells past the saved ones are empty, saved cells past the width are passed over.
+template <class NextCell>
+void writeBackLine(AbstractDataContainer* c, EditableDataContainer* editable, bool containerRows, int at, int across,
+                   int saved, NextCell next, CharVec& scratch)
+{
+    for (int i = 0; i < std::max(across, saved); ++i) {
+        const std::string_view cell = i < saved ? next() : std::string_view();
+        if (i >= across)
+            continue;
+        const int row = containerRows ? at : i;
+        const int col = containerRows ? i : at;
+        if (storedCell(c, editable, row, col, scratch) != cell)
+            c->setCell(row, col, CharVec(cell));
+    }
+}
+
 } // namespace
 
 int TableData::appendLineCells(Axis axis, const std::vector<int>& rawIndexes, CellBytesBuffer& out) const
@@ -222,15 +239,9 @@ bool TableData::restoreLinesRawAt(Axis axis, const std::vector<int>& positions, 
     const int across = containerRows ? rawColCount : rawRowCount;
     CharVec scratch;
     for (std::size_t k = 0; k < positions.size(); ++k) {
-        const int at = positions[k];
+        // A line holding fewer cells reads empty ones past its end.
         CellBytesBuffer::Reader reader = lines[k].reader();
-        for (int i = 0; i < across; ++i) {
-            const std::string_view saved = reader.next();
-            const int row = containerRows ? at : i;
-            const int col = containerRows ? i : at;
-            if (storedCell(c, editable, row, col, scratch) != saved)
-                c->setCell(row, col, CharVec(saved));
-        }
+        writeBackLine(c, editable, containerRows, positions[k], across, across, [&] { return reader.next(); }, scratch);
     }
     syncCounts();
     return true;
@@ -251,19 +262,9 @@ bool TableData::restoreLinesRawAt(Axis axis, const std::vector<int>& positions, 
     const int across = containerRows ? rawColCount : rawRowCount;
     CharVec scratch;
     CellBytesBuffer::Reader reader = cells.reader();
-    for (std::size_t k = 0; k < positions.size(); ++k) {
-        const int at = positions[k];
-        for (int i = 0; i < std::max(across, cellsPerLine); ++i) {
-            // Cells past the saved ones are empty; saved cells past the table's width are passed over.
-            const std::string_view saved = i < cellsPerLine ? reader.next() : std::string_view();
-            if (i >= across)
-                continue;
-            const int row = containerRows ? at : i;
-            const int col = containerRows ? i : at;
-            if (storedCell(c, editable, row, col, scratch) != saved)
-                c->setCell(row, col, CharVec(saved));
-        }
-    }
+    for (std::size_t k = 0; k < positions.size(); ++k)
+        writeBackLine(c, editable, containerRows, positions[k], across, cellsPerLine, [&] { return reader.next(); },
+                      scratch);
     syncCounts();
     return true;
 }
