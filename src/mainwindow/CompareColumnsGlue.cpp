@@ -93,6 +93,16 @@ TableView* CompareColumnsGlue::sideTable(bool is_a, bool open_when_missing)
     return table && table->tableModel() ? table : nullptr;
 }
 
+TableView* CompareColumnsGlue::activatedSideFor(bool is_a, const QStringList& values)
+{
+    if (!m_window || values.isEmpty())
+        return nullptr;
+    TableView* table = sideTable(is_a, true);
+    if (table)
+        m_host.activate(table);
+    return table;
+}
+
 void CompareColumnsGlue::onCompareColumnsOpenFile(bool is_a, QString filepath, int request_id)
 {
     TableView* table = nullptr;
@@ -162,12 +172,9 @@ void CompareColumnsGlue::onCompareColumnsReloadFile(bool is_a, QString filepath,
 
 void CompareColumnsGlue::onCompareColumnsRemoveRows(bool from_a, QStringList values)
 {
-    if (!m_window || values.isEmpty())
-        return;
-    TableView* table = sideTable(from_a, true);
+    TableView* table = activatedSideFor(from_a, values);
     if (!table)
         return;
-    m_host.activate(table);
     const CompareColumnsConfig config = m_window->lastConfig();
     const auto side = CompareReconcileEdits::side(table->tableModel(), from_a ? config.source_a : config.source_b);
     TableUndoCommand* command = CompareReconcileEdits::removeRows(side, values, CompareReconcileEdits::options(config));
@@ -177,12 +184,9 @@ void CompareColumnsGlue::onCompareColumnsRemoveRows(bool from_a, QStringList val
 
 void CompareColumnsGlue::onCompareColumnsSelectCells(bool in_a, QStringList values)
 {
-    if (!m_window || values.isEmpty())
-        return;
-    TableView* table = sideTable(in_a, true);
+    TableView* table = activatedSideFor(in_a, values);
     if (!table)
         return;
-    m_host.activate(table);
     const CompareColumnsConfig config = m_window->lastConfig();
     const auto side = CompareReconcileEdits::side(table->tableModel(), in_a ? config.source_a : config.source_b);
     RangeVector cells = CompareReconcileEdits::matchingCells(side, values, CompareReconcileEdits::options(config));
@@ -195,12 +199,9 @@ void CompareColumnsGlue::onCompareColumnsSelectCells(bool in_a, QStringList valu
 void CompareColumnsGlue::onCompareColumnsAddValues(bool to_a, QStringList values, bool merge_all_columns,
                                                    bool add_missing_columns)
 {
-    if (!m_window || values.isEmpty())
-        return;
-    TableView* target = sideTable(to_a, true);
+    TableView* target = activatedSideFor(to_a, values);
     if (!target)
         return;
-    m_host.activate(target);
     const CompareColumnsConfig config = m_window->lastConfig();
     const CompareColumnsSource& targetSource = to_a ? config.source_a : config.source_b;
     const CompareColumnsSource& sourceSource = to_a ? config.source_b : config.source_a;

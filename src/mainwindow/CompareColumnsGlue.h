@@ -74,6 +74,9 @@ public:
 
 private:
     TableView* sideTable(bool is_a, bool open_when_missing);
+    // The side's table (opened when missing), made the active one, for an edit of the values;
+    // nullptr, and nothing activated, without a window, values or table.
+    TableView* activatedSideFor(bool is_a, const QStringList& values);
     void bind(bool is_a, TableView* table);
     void watchLoads(TableView* table);
     int lastSeen(TableView* table) const { return m_lastSeen.value(table, -1); }

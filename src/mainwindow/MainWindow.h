@@ -871,8 +871,12 @@ public slots:
 private:
     // The command's table operation on the target; false without a target.
     bool runOnTarget(const QString& filepath, void (TableView::*operation)());
-    // Opens the prompt for the target; false without a target.
-    bool promptOnTarget(const QString& filepath, bool (MainWindow::*prompt)(TableView*));
+    // Opens the prompt for the target, after prepare (the window state the prompt reads);
+    // false without a target, and then prepare does not run.
+    bool promptOnTarget(const QString& filepath, bool (MainWindow::*prompt)(TableView*),
+                        const std::function<void()>& prepare = {});
+    // The same for a prompt that finds its own table: the target only decides whether it opens.
+    bool promptOnTarget(const QString& filepath, bool (MainWindow::*prompt)());
     // The join test: one row (by_columns: one column) of the selection holds two cells.
     static bool selectionHasJoinGroup(const TableView* table, bool by_columns);
     bool joinCommand(const QString& filepath, bool by_columns, std::optional<bool> move_rest_of_row);

@@ -1,4 +1,5 @@
 #include "mainwindow/MainWindow.h"
+#include "mainwindow/TableCommandSlot.h"
 
 #include "core/CellBands.h"
 #include "model/TableModel.h"
@@ -13,22 +14,25 @@
 // returns false and changes nothing. The slots neither show messages nor end in-cell editing;
 // the operations and the prompts do what is needed.
 
-#define QUILLGRID_WITHOUT_PATH(name) \
-    bool MainWindow::name() { return name(QString()); }
-
 bool MainWindow::runOnTarget(const QString& filepath, void (TableView::*operation)())
+{
+    return runOnTable(filepath, [operation](TableView* table) { (table->*operation)(); });
+}
+
+bool MainWindow::promptOnTarget(const QString& filepath, bool (MainWindow::*prompt)(TableView*),
+                                const std::function<void()>& prepare)
 {
     TableView* table = commandTarget(filepath);
     if (!table)
         return false;
-    (table->*operation)();
-    return true;
+    if (prepare)
+        prepare();
+    return (this->*prompt)(table);
 }
 
-bool MainWindow::promptOnTarget(const QString& filepath, bool (MainWindow::*prompt)(TableView*))
+bool MainWindow::promptOnTarget(const QString& filepath, bool (MainWindow::*prompt)())
 {
-    TableView* table = commandTarget(filepath);
-    return table && (this->*prompt)(table);
+    return commandTarget(filepath) && (this->*prompt)();
 }
 
 QDateTime MainWindow::referenceTime() const
@@ -106,23 +110,17 @@ QUILLGRID_WITHOUT_PATH(commandSetNumberFormat)
 
 // ---- Data/Date and Time ----
 
+// The reference time is the moment the command ran, not the moment of the answer.
 bool MainWindow::commandConvertDateTimeFormat(QString filepath)
 {
-    TableView* table = commandTarget(filepath);
-    if (!table)
-        return false;
-    m_referenceTimeMs = QDateTime::currentMSecsSinceEpoch();
-    return onConvertDateTimeFormatFrom(table);
+    return promptOnTarget(filepath, &MainWindow::onConvertDateTimeFormatFrom,
+                          [this] { m_referenceTimeMs = QDateTime::currentMSecsSinceEpoch(); });
 }
 
 bool MainWindow::commandPlaceCurrentDateTimeStampNowInSelectedCells(QString filepath)
 {
-    TableView* table = commandTarget(filepath);
-    if (!table)
-        return false;
-    // The stamp is the moment the command ran, not the moment of the answer.
-    m_referenceTimeMs = QDateTime::currentMSecsSinceEpoch();
-    return onPlaceCurrentDateTimeStamp(table);
+    return promptOnTarget(filepath, &MainWindow::onPlaceCurrentDateTimeStamp,
+                          [this] { m_referenceTimeMs = QDateTime::currentMSecsSinceEpoch(); });
 }
 
 bool MainWindow::commandSetDateOrdering(QString filepath)
@@ -177,20 +175,14 @@ bool MainWindow::commandJoinSelectedCellsVertically(QString filepath)
 
 bool MainWindow::commandSplitSelectedCellsHorizontally(QString filepath)
 {
-    TableView* table = commandTarget(filepath);
-    if (!table)
-        return false;
-    m_moveRestOfRow = false;
-    return onSplitSelectedCellsHorizontallyPrompt(table);
+    return promptOnTarget(filepath, &MainWindow::onSplitSelectedCellsHorizontallyPrompt,
+                          [this] { m_moveRestOfRow = false; });
 }
 
 bool MainWindow::commandSplitSelectedCellsHorizontallyMoveRestOfRowRight(QString filepath)
 {
-    TableView* table = commandTarget(filepath);
-    if (!table)
-        return false;
-    m_moveRestOfRow = true;
-    return onSplitSelectedCellsHorizontallyPrompt(table);
+    return promptOnTarget(filepath, &MainWindow::onSplitSelectedCellsHorizontallyPrompt,
+                          [this] { m_moveRestOfRow = true; });
 }
 
 bool MainWindow::commandSplitSelectedCellsVertically(QString filepath)
@@ -225,23 +217,19 @@ QUILLGRID_WITHOUT_PATH(commandKeepOnlyRightPartOfSelectedCells)
 
 // ---- Data ----
 
+// Flag 32: the selection is more than one cell.
 bool MainWindow::commandPrependCellContents(QString filepath)
 {
-    TableView* table = commandTarget(filepath);
-    if (!table)
-        return false;
-    // Flag 32: the selection is more than one cell.
-    return (m_context & EntireLinesSelected) ? onPrependCellContentsMultiCellPrompt(table)
-                                             : onPrependCellContentsSingleValuePrompt(table);
+    return promptOnTarget(filepath, (m_context & EntireLinesSelected)
+                                        ? &MainWindow::onPrependCellContentsMultiCellPrompt
+                                        : &MainWindow::onPrependCellContentsSingleValuePrompt);
 }
 
 bool MainWindow::commandAppendCellContents(QString filepath)
 {
-    TableView* table = commandTarget(filepath);
-    if (!table)
-        return false;
-    return (m_context & EntireLinesSelected) ? onAppendCellContentsMultiCellPrompt(table)
-                                             : onAppendCellContentsSingleValuePrompt(table);
+    return promptOnTarget(filepath, (m_context & EntireLinesSelected)
+                                        ? &MainWindow::onAppendCellContentsMultiCellPrompt
+                                        : &MainWindow::onAppendCellContentsSingleValuePrompt);
 }
 
 bool MainWindow::commandTrimSelectedCells(QString filepath)
@@ -286,5 +274,3 @@ QUILLGRID_WITHOUT_PATH(commandAppendCellContents)
 QUILLGRID_WITHOUT_PATH(commandTrimSelectedCells)
 QUILLGRID_WITHOUT_PATH(commandRemoveExtraneousRowsAndColumns)
 QUILLGRID_WITHOUT_PATH(commandAddOrUpdateIdColumn)
-
-#undef QUILLGRID_WITHOUT_PATH

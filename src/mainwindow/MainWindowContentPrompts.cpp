@@ -188,11 +188,19 @@ bool MainWindow::onJoinSelectedCellsVerticallyPrompt(TableView* table)
 
 namespace {
 
-// Exactly count numbers of the answer into out.
-bool readIndexes(const QString& answer, std::size_t count, std::vector<int>& out)
+// The check of a keep-part answer: exactly count numbers, handed to keep; any other answer
+// is refused.
+std::function<bool(TableView*, const QString&)>
+keepPartWithIndexes(std::size_t count, std::function<void(TableView*, const std::vector<int>&)> keep)
 {
-    parseIntegerList(answer, out);
-    return out.size() == count;
+    return [count, keep = std::move(keep)](TableView* table, const QString& answer) {
+        std::vector<int> numbers;
+        parseIntegerList(answer, numbers);
+        if (numbers.size() != count)
+            return false;
+        keep(table, numbers);
+        return true;
+    };
 }
 
 } // namespace
@@ -208,13 +216,7 @@ bool MainWindow::onKeepOnlyLeftPartPrompt(TableView* table)
                                 tr("<br>Example: <b>Lorem Ipsum</b> -> <b>Lorem I</b>");
     return askChecked(
         table, tr("Type in Index:"), description,
-        [](TableView* t, const QString& answer) {
-            std::vector<int> numbers;
-            if (!readIndexes(answer, 1, numbers))
-                return false;
-            t->keepOnlyLeftPart(numbers.front());
-            return true;
-        },
+        keepPartWithIndexes(1, [](TableView* t, const std::vector<int>& n) { t->keepOnlyLeftPart(n.front()); }),
         tr("Must input a single valid index."), [this](TableView* t) { onKeepOnlyLeftPartPrompt(t); });
 }
 
@@ -229,13 +231,7 @@ bool MainWindow::onKeepOnlyRightPartPrompt(TableView* table)
                                 tr("<br>Example: <b>Lorem Ipsum</b> -> <b>m Ipsum</b>");
     return askChecked(
         table, tr("Type in Index:"), description,
-        [](TableView* t, const QString& answer) {
-            std::vector<int> numbers;
-            if (!readIndexes(answer, 1, numbers))
-                return false;
-            t->keepOnlyRightPart(numbers.front());
-            return true;
-        },
+        keepPartWithIndexes(1, [](TableView* t, const std::vector<int>& n) { t->keepOnlyRightPart(n.front()); }),
         tr("Must input a single valid index."), [this](TableView* t) { onKeepOnlyRightPartPrompt(t); });
 }
 
@@ -255,13 +251,7 @@ bool MainWindow::onKeepOnlyMiddlePartPrompt(TableView* table)
         tr("<br><b>Lorem Ipsum</b> -> <b>em I</b>");
     return askChecked(
         table, tr("Type in Index and Number of Characters:"), description,
-        [](TableView* t, const QString& answer) {
-            std::vector<int> numbers;
-            if (!readIndexes(answer, 2, numbers))
-                return false;
-            t->keepOnlyMiddlePart(numbers[0], numbers[1]);
-            return true;
-        },
+        keepPartWithIndexes(2, [](TableView* t, const std::vector<int>& n) { t->keepOnlyMiddlePart(n[0], n[1]); }),
         tr("Must input two numbers - an index and number of characters."),
         [this](TableView* t) { onKeepOnlyMiddlePartPrompt(t); });
 }

@@ -1,4 +1,5 @@
 #include "mainwindow/MainWindow.h"
+#include "mainwindow/TableCommandSlot.h"
 
 #include "document/TableDocument.h"
 #include "model/TableModel.h"
@@ -21,89 +22,12 @@ bool MainWindow::selectionIsMoreThanOneCell(const TableView* table_view)
            (!selection.ranges.empty() && selection.ranges.front().kind != RangeKind::Cell);
 }
 
-bool MainWindow::commandUndo(QString filepath)
-{
-    TableView* table = commandTarget(filepath);
-    if (!table)
-        return false;
-    table->document()->undo(false);
-    return true;
-}
-
-bool MainWindow::commandUndo()
-{
-    return commandUndo(QString());
-}
-
-bool MainWindow::commandRedo(QString filepath)
-{
-    TableView* table = commandTarget(filepath);
-    if (!table)
-        return false;
-    table->document()->redo(false);
-    return true;
-}
-
-bool MainWindow::commandRedo()
-{
-    return commandRedo(QString());
-}
-
-bool MainWindow::commandCutCells(QString filepath)
-{
-    TableView* table = commandTarget(filepath);
-    if (!table)
-        return false;
-    table->cutCells();
-    return true;
-}
-
-bool MainWindow::commandCutCells()
-{
-    return commandCutCells(QString());
-}
-
-bool MainWindow::commandCopyCells(QString filepath)
-{
-    TableView* table = commandTarget(filepath);
-    if (!table)
-        return false;
-    table->copyCells(false);
-    return true;
-}
-
-bool MainWindow::commandCopyCells()
-{
-    return commandCopyCells(QString());
-}
-
-bool MainWindow::commandCopyCellsWithHeader(QString filepath)
-{
-    TableView* table = commandTarget(filepath);
-    if (!table)
-        return false;
-    table->copyCells(true);
-    return true;
-}
-
-bool MainWindow::commandCopyCellsWithHeader()
-{
-    return commandCopyCellsWithHeader(QString());
-}
-
-bool MainWindow::commandPasteCells(QString filepath)
-{
-    TableView* table = commandTarget(filepath);
-    if (!table)
-        return false;
-    table->pasteCells();
-    return true;
-}
-
-bool MainWindow::commandPasteCells()
-{
-    return commandPasteCells(QString());
-}
+QUILLGRID_TABLE_COMMAND(commandUndo, table->document()->undo(false))
+QUILLGRID_TABLE_COMMAND(commandRedo, table->document()->redo(false))
+QUILLGRID_TABLE_COMMAND(commandCutCells, table->cutCells())
+QUILLGRID_TABLE_COMMAND(commandCopyCells, table->copyCells(false))
+QUILLGRID_TABLE_COMMAND(commandCopyCellsWithHeader, table->copyCells(true))
+QUILLGRID_TABLE_COMMAND(commandPasteCells, table->pasteCells())
 
 bool MainWindow::commandEditSelectedCell(QString filepath)
 {
@@ -120,24 +44,8 @@ bool MainWindow::commandEditSelectedCell(QString filepath)
     return true;
 }
 
-bool MainWindow::commandEditSelectedCell()
-{
-    return commandEditSelectedCell(QString());
-}
-
-bool MainWindow::commandStopEditing(QString filepath)
-{
-    TableView* table = commandTarget(filepath);
-    if (!table)
-        return false;
-    table->stopEditing(true);
-    return true;
-}
-
-bool MainWindow::commandStopEditing()
-{
-    return commandStopEditing(QString());
-}
+QUILLGRID_WITHOUT_PATH(commandEditSelectedCell)
+QUILLGRID_TABLE_COMMAND(commandStopEditing, table->stopEditing(true))
 
 bool MainWindow::commandToggleReadOnly(QString filepath)
 {
@@ -151,10 +59,7 @@ bool MainWindow::commandToggleReadOnly(QString filepath)
     return true;
 }
 
-bool MainWindow::commandToggleReadOnly()
-{
-    return commandToggleReadOnly(QString());
-}
+QUILLGRID_WITHOUT_PATH(commandToggleReadOnly)
 
 bool MainWindow::commandSetMinFileSizeReadOnlyModeQueryMb()
 {
@@ -175,16 +80,4 @@ bool MainWindow::commandToggleLetEditorPaneConsumeNavigationKeystrokes()
     return true;
 }
 
-bool MainWindow::commandClearCellContentsNavigate(QString filepath)
-{
-    TableView* table = commandTarget(filepath);
-    if (!table)
-        return false;
-    table->deleteCells();
-    return true;
-}
-
-bool MainWindow::commandClearCellContentsNavigate()
-{
-    return commandClearCellContentsNavigate(QString());
-}
+QUILLGRID_TABLE_COMMAND(commandClearCellContentsNavigate, table->deleteCells())

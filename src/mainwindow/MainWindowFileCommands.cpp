@@ -1,4 +1,5 @@
 #include "mainwindow/MainWindow.h"
+#include "mainwindow/TableCommandSlot.h"
 
 #include "core/FilePaths.h"
 #include "document/TableDocument.h"
@@ -114,10 +115,7 @@ bool MainWindow::commandSaveFile(QString filepath)
     return saved;
 }
 
-bool MainWindow::commandSaveFile()
-{
-    return commandSaveFile(QString());
-}
+QUILLGRID_WITHOUT_PATH(commandSaveFile)
 
 bool MainWindow::commandSaveFileAs(QString filepath)
 {
@@ -130,10 +128,7 @@ bool MainWindow::commandSaveFileAs(QString filepath)
     return saved;
 }
 
-bool MainWindow::commandSaveFileAs()
-{
-    return commandSaveFileAs(QString());
-}
+QUILLGRID_WITHOUT_PATH(commandSaveFileAs)
 
 bool MainWindow::commandSaveVisibleDataAs(QString filepath)
 {
@@ -146,10 +141,7 @@ bool MainWindow::commandSaveVisibleDataAs(QString filepath)
     return saved;
 }
 
-bool MainWindow::commandSaveVisibleDataAs()
-{
-    return commandSaveVisibleDataAs(QString());
-}
+QUILLGRID_WITHOUT_PATH(commandSaveVisibleDataAs)
 
 bool MainWindow::commandSaveAllFiles()
 {
@@ -172,10 +164,7 @@ bool MainWindow::commandCloseFile(QString filepath)
     return closed;
 }
 
-bool MainWindow::commandCloseFile()
-{
-    return commandCloseFile(QString());
-}
+QUILLGRID_WITHOUT_PATH(commandCloseFile)
 
 bool MainWindow::closeUntilRefused(int count, TableView* kept)
 {
@@ -218,10 +207,7 @@ bool MainWindow::commandCloseAllFilesExceptCurrent(QString filepath)
     return closeUntilRefused(0, kept);
 }
 
-bool MainWindow::commandCloseAllFilesExceptCurrent()
-{
-    return commandCloseAllFilesExceptCurrent(QString());
-}
+QUILLGRID_WITHOUT_PATH(commandCloseAllFilesExceptCurrent)
 
 bool MainWindow::commandCloseFolder(QString folderpath)
 {
@@ -280,52 +266,10 @@ bool MainWindow::commandReloadFile(QString filepath)
     return true;
 }
 
-bool MainWindow::commandReloadFile()
-{
-    return commandReloadFile(QString());
-}
-
-bool MainWindow::commandCopyFilePathToClipboard(QString filepath)
-{
-    TableView* table = commandTarget(filepath);
-    if (!table)
-        return false;
-    copyFilePathToClipboard(table->document()->filePath());
-    return true;
-}
-
-bool MainWindow::commandCopyFilePathToClipboard()
-{
-    return commandCopyFilePathToClipboard(QString());
-}
-
-bool MainWindow::commandCopyFolderPathToClipboard(QString filepath)
-{
-    TableView* table = commandTarget(filepath);
-    if (!table)
-        return false;
-    copyFolderPathToClipboard(table->document()->filePath());
-    return true;
-}
-
-bool MainWindow::commandCopyFolderPathToClipboard()
-{
-    return commandCopyFolderPathToClipboard(QString());
-}
-
-bool MainWindow::commandCopyFileNameToClipboard(QString filepath)
-{
-    TableView* table = commandTarget(filepath);
-    if (!table)
-        return false;
-    copyFileNameToClipboard(table->document()->filePath());
-    return true;
-}
-
-bool MainWindow::commandCopyFileNameToClipboard()
-{
-    return commandCopyFileNameToClipboard(QString());
-}
+QUILLGRID_WITHOUT_PATH(commandReloadFile)
+QUILLGRID_TABLE_COMMAND(commandCopyFilePathToClipboard, copyFilePathToClipboard(table->document()->filePath()))
+QUILLGRID_TABLE_COMMAND(commandCopyFolderPathToClipboard, copyFolderPathToClipboard(table->document()->filePath()))
+QUILLGRID_TABLE_COMMAND(commandCopyFileNameToClipboard, copyFileNameToClipboard(table->document()->filePath()))
 
 bool MainWindow::commandDuplicateFile(QString filepath)
 {
@@ -337,10 +281,7 @@ bool MainWindow::commandDuplicateFile(QString filepath)
     return onDuplicateFilePrompt();
 }
 
-bool MainWindow::commandDuplicateFile()
-{
-    return commandDuplicateFile(QString());
-}
+QUILLGRID_WITHOUT_PATH(commandDuplicateFile)
 
 bool MainWindow::commandMoveFile(QString filepath)
 {
@@ -351,10 +292,7 @@ bool MainWindow::commandMoveFile(QString filepath)
     return moveFile(m_fileToMove);
 }
 
-bool MainWindow::commandMoveFile()
-{
-    return commandMoveFile(QString());
-}
+QUILLGRID_WITHOUT_PATH(commandMoveFile)
 
 bool MainWindow::commandRenameFile(QString filepath)
 {
@@ -363,10 +301,7 @@ bool MainWindow::commandRenameFile(QString filepath)
     return onRenameFilePrompt();
 }
 
-bool MainWindow::commandRenameFile()
-{
-    return commandRenameFile(QString());
-}
+QUILLGRID_WITHOUT_PATH(commandRenameFile)
 
 bool MainWindow::commandDeleteFile(QString filepath)
 {
@@ -402,24 +337,9 @@ bool MainWindow::commandDeleteFile(QString filepath)
     return true;
 }
 
-bool MainWindow::commandDeleteFile()
-{
-    return commandDeleteFile(QString());
-}
-
-bool MainWindow::commandShowFileInFileSystem(QString filepath)
-{
-    TableView* table = commandTarget(filepath);
-    if (!table)
-        return false;
-    emit showFileInFileSystemSignal(QFileInfo(table->document()->filePath()).absoluteFilePath());
-    return true;
-}
-
-bool MainWindow::commandShowFileInFileSystem()
-{
-    return commandShowFileInFileSystem(QString());
-}
+QUILLGRID_WITHOUT_PATH(commandDeleteFile)
+QUILLGRID_TABLE_COMMAND(commandShowFileInFileSystem,
+                        emit showFileInFileSystemSignal(QFileInfo(table->document()->filePath()).absoluteFilePath()))
 
 bool MainWindow::commandOpenExternalTerminalToFilesDirectory(QString filepath)
 {
@@ -431,24 +351,9 @@ bool MainWindow::commandOpenExternalTerminalToFilesDirectory(QString filepath)
     return true;
 }
 
-bool MainWindow::commandOpenExternalTerminalToFilesDirectory()
-{
-    return commandOpenExternalTerminalToFilesDirectory(QString());
-}
-
-bool MainWindow::commandOpenFileInTextEditor(QString filepath)
-{
-    TableView* table = commandTarget(filepath);
-    if (!table)
-        return false;
-    openFileInTextEditor(table->document()->filePath(), m_settings.getString(SettingId::TextEditor));
-    return true;
-}
-
-bool MainWindow::commandOpenFileInTextEditor()
-{
-    return commandOpenFileInTextEditor(QString());
-}
+QUILLGRID_WITHOUT_PATH(commandOpenExternalTerminalToFilesDirectory)
+QUILLGRID_TABLE_COMMAND(commandOpenFileInTextEditor,
+                        openFileInTextEditor(table->document()->filePath(), m_settings.getString(SettingId::TextEditor)))
 
 bool MainWindow::commandExit()
 {

@@ -1,4 +1,5 @@
 #include "mainwindow/MainWindow.h"
+#include "mainwindow/TableCommandSlot.h"
 
 #include "core/FileParameters.h"
 #include "core/OptionLists.h"
@@ -92,90 +93,63 @@ bool MainWindow::commandReloadFileWithDifferentParameters(QString filepath)
     return true;
 }
 
-bool MainWindow::commandReloadFileWithDifferentParameters()
-{
-    return commandReloadFileWithDifferentParameters(QString());
-}
+QUILLGRID_WITHOUT_PATH(commandReloadFileWithDifferentParameters)
 
 bool MainWindow::commandSetParametersForFileSave(QString filepath)
 {
     return commandReloadFileWithDifferentParameters(filepath);
 }
 
-bool MainWindow::commandSetParametersForFileSave()
-{
-    return commandSetParametersForFileSave(QString());
-}
+QUILLGRID_WITHOUT_PATH(commandSetParametersForFileSave)
 
 bool MainWindow::commandReloadFileWithDelimiter(QString filepath)
 {
     return openFileParameterPrompt(filepath, &MainWindow::onReloadFileWithDelimiterPrompt);
 }
 
-bool MainWindow::commandReloadFileWithDelimiter()
-{
-    return commandReloadFileWithDelimiter(QString());
-}
+QUILLGRID_WITHOUT_PATH(commandReloadFileWithDelimiter)
 
 bool MainWindow::commandReloadFileWithEncoding(QString filepath)
 {
     return openFileParameterPrompt(filepath, &MainWindow::onReloadFileWithEncodingPrompt);
 }
 
-bool MainWindow::commandReloadFileWithEncoding()
-{
-    return commandReloadFileWithEncoding(QString());
-}
+QUILLGRID_WITHOUT_PATH(commandReloadFileWithEncoding)
 
 bool MainWindow::commandReloadFileWithParsingStandard(QString filepath)
 {
     return openFileParameterPrompt(filepath, &MainWindow::onReloadFileWithParsingStandardPrompt);
 }
 
-bool MainWindow::commandReloadFileWithParsingStandard()
-{
-    return commandReloadFileWithParsingStandard(QString());
-}
+QUILLGRID_WITHOUT_PATH(commandReloadFileWithParsingStandard)
 
 bool MainWindow::commandSetDelimiterForFileSave(QString filepath)
 {
     return openFileParameterPrompt(filepath, &MainWindow::onSetDelimiterForFileSavePrompt);
 }
 
-bool MainWindow::commandSetDelimiterForFileSave()
-{
-    return commandSetDelimiterForFileSave(QString());
-}
+QUILLGRID_WITHOUT_PATH(commandSetDelimiterForFileSave)
 
 bool MainWindow::commandSetLineEndingForFileSave(QString filepath)
 {
     return openFileParameterPrompt(filepath, &MainWindow::onSetLineEndingForFileSavePrompt);
 }
 
-bool MainWindow::commandSetLineEndingForFileSave()
-{
-    return commandSetLineEndingForFileSave(QString());
-}
+QUILLGRID_WITHOUT_PATH(commandSetLineEndingForFileSave)
 
 bool MainWindow::commandSetEncodingForFileSave(QString filepath)
 {
     return openFileParameterPrompt(filepath, &MainWindow::onSetEncodingForFileSavePrompt);
 }
 
-bool MainWindow::commandSetEncodingForFileSave()
-{
-    return commandSetEncodingForFileSave(QString());
-}
+QUILLGRID_WITHOUT_PATH(commandSetEncodingForFileSave)
 
 bool MainWindow::commandSetParsingStandardForFileSave(QString filepath)
 {
     return openFileParameterPrompt(filepath, &MainWindow::onSetParsingStandardForFileSavePrompt);
 }
 
-bool MainWindow::commandSetParsingStandardForFileSave()
-{
-    return commandSetParsingStandardForFileSave(QString());
-}
+QUILLGRID_WITHOUT_PATH(commandSetParsingStandardForFileSave)
 
 bool MainWindow::onLineEndingOptionsPrompt()
 {

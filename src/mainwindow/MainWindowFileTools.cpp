@@ -1,4 +1,5 @@
 #include "mainwindow/MainWindow.h"
+#include "mainwindow/TableCommandSlot.h"
 
 #include "filetools/SplitFileWindow.h"
 #include "view/TableView.h"
@@ -14,10 +15,7 @@ bool MainWindow::commandPrint(QString filepath)
     return openPrintDialog(false);
 }
 
-bool MainWindow::commandPrint()
-{
-    return commandPrint(QString());
-}
+QUILLGRID_WITHOUT_PATH(commandPrint)
 
 bool MainWindow::commandExportToPdf(QString filepath)
 {
@@ -26,10 +24,7 @@ bool MainWindow::commandExportToPdf(QString filepath)
     return openPrintDialog(true);
 }
 
-bool MainWindow::commandExportToPdf()
-{
-    return commandExportToPdf(QString());
-}
+QUILLGRID_WITHOUT_PATH(commandExportToPdf)
 
 bool MainWindow::commandSplitFile(QString filepath)
 {
@@ -48,7 +43,4 @@ bool MainWindow::commandSplitFile(QString filepath)
     return true;
 }
 
-bool MainWindow::commandSplitFile()
-{
-    return commandSplitFile(QString());
-}
+QUILLGRID_WITHOUT_PATH(commandSplitFile)

@@ -1,4 +1,5 @@
 #include "mainwindow/MainWindow.h"
+#include "mainwindow/TableCommandSlot.h"
 
 #include "core/References.h"
 #include "model/TableModel.h"
@@ -9,33 +10,8 @@
 // texts as they stand in the bar's fields, the bar's buttons with the newest entries of its
 // histories (MainWindowPanelPages.cpp).
 
-bool MainWindow::commandFindPrompt(QString filepath)
-{
-    TableView* table = commandTarget(filepath);
-    if (!table)
-        return false;
-    openFindBar(table, false);
-    return true;
-}
-
-bool MainWindow::commandFindPrompt()
-{
-    return commandFindPrompt(QString());
-}
-
-bool MainWindow::commandReplacePrompt(QString filepath)
-{
-    TableView* table = commandTarget(filepath);
-    if (!table)
-        return false;
-    openFindBar(table, true);
-    return true;
-}
-
-bool MainWindow::commandReplacePrompt()
-{
-    return commandReplacePrompt(QString());
-}
+QUILLGRID_TABLE_COMMAND(commandFindPrompt, openFindBar(table, false))
+QUILLGRID_TABLE_COMMAND(commandReplacePrompt, openFindBar(table, true))
 
 void MainWindow::stepFind(TableView* table_view, bool forward)
 {
@@ -64,90 +40,9 @@ void MainWindow::stepReplace(TableView* table_view, bool forward)
     m_pane->setFocus(Qt::OtherFocusReason);
 }
 
-bool MainWindow::commandFindNextMatch(QString filepath)
-{
-    TableView* table = commandTarget(filepath);
-    if (!table)
-        return false;
-    m_findQuery = findBarQuery(true);
-    stepFind(table, true);
-    return true;
-}
-
-bool MainWindow::commandFindNextMatch()
-{
-    return commandFindNextMatch(QString());
-}
-
-bool MainWindow::commandFindPrevMatch(QString filepath)
-{
-    TableView* table = commandTarget(filepath);
-    if (!table)
-        return false;
-    m_findQuery = findBarQuery(true);
-    stepFind(table, false);
-    return true;
-}
-
-bool MainWindow::commandFindPrevMatch()
-{
-    return commandFindPrevMatch(QString());
-}
-
-bool MainWindow::commandReplaceNextMatch(QString filepath)
-{
-    TableView* table = commandTarget(filepath);
-    if (!table)
-        return false;
-    m_findQuery = findBarQuery(true);
-    stepReplace(table, true);
-    return true;
-}
-
-bool MainWindow::commandReplaceNextMatch()
-{
-    return commandReplaceNextMatch(QString());
-}
-
-bool MainWindow::commandReplacePreviousMatch(QString filepath)
-{
-    TableView* table = commandTarget(filepath);
-    if (!table)
-        return false;
-    m_findQuery = findBarQuery(true);
-    stepReplace(table, false);
-    return true;
-}
-
-bool MainWindow::commandReplacePreviousMatch()
-{
-    return commandReplacePreviousMatch(QString());
-}
-
-bool MainWindow::commandReplaceAllMatches(QString filepath)
-{
-    TableView* table = commandTarget(filepath);
-    if (!table)
-        return false;
-    replaceAllWith(table, findBarQuery(true));
-    return true;
-}
-
-bool MainWindow::commandReplaceAllMatches()
-{
-    return commandReplaceAllMatches(QString());
-}
-
-bool MainWindow::commandFindAllMatches(QString filepath)
-{
-    TableView* table = commandTarget(filepath);
-    if (!table)
-        return false;
-    findAllWith(table, findBarQuery(true));
-    return true;
-}
-
-bool MainWindow::commandFindAllMatches()
-{
-    return commandFindAllMatches(QString());
-}
+QUILLGRID_TABLE_COMMAND(commandFindNextMatch, findNextWith(table, findBarQuery(true)))
+QUILLGRID_TABLE_COMMAND(commandFindPrevMatch, findPrevWith(table, findBarQuery(true)))
+QUILLGRID_TABLE_COMMAND(commandReplaceNextMatch, replaceNextWith(table, findBarQuery(true)))
+QUILLGRID_TABLE_COMMAND(commandReplacePreviousMatch, replacePrevWith(table, findBarQuery(true)))
+QUILLGRID_TABLE_COMMAND(commandReplaceAllMatches, replaceAllWith(table, findBarQuery(true)))
+QUILLGRID_TABLE_COMMAND(commandFindAllMatches, findAllWith(table, findBarQuery(true)))

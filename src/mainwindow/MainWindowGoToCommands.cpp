@@ -1,4 +1,5 @@
 #include "mainwindow/MainWindow.h"
+#include "mainwindow/TableCommandSlot.h"
 
 #include "core/OptionLists.h"
 #include "core/References.h"
@@ -13,20 +14,6 @@
 
 // The Go To commands, tab switching, and the prompts they open: go to a cell, a column by its
 // header text or a file, and the search engine and map service of the web look-ups.
-
-namespace {
-
-// Every Go To slot on a table: the target, then one view operation.
-template <typename Operation>
-bool onTarget(TableView* table, Operation operation)
-{
-    if (!table)
-        return false;
-    operation(table);
-    return true;
-}
-
-} // namespace
 
 std::pair<int, int> MainWindow::modelCellFromAnswer(const TableView* table_view, const QString& answer) const
 {
@@ -79,15 +66,10 @@ bool MainWindow::onGoToFilePromptResponseReceived(QString goto_string)
 
 bool MainWindow::commandGoToCell(QString filepath)
 {
-    if (!commandTarget(filepath))
-        return false;
-    return onGoToCellPrompt();
+    return promptOnTarget(filepath, &MainWindow::onGoToCellPrompt);
 }
 
-bool MainWindow::commandGoToCell()
-{
-    return commandGoToCell(QString());
-}
+QUILLGRID_WITHOUT_PATH(commandGoToCell)
 
 bool MainWindow::onGoToCellPromptResponseReceived(QString goto_string)
 {
@@ -100,15 +82,10 @@ bool MainWindow::onGoToCellPromptResponseReceived(QString goto_string)
 
 bool MainWindow::commandGoToColumnByName(QString filepath)
 {
-    if (!commandTarget(filepath))
-        return false;
-    return onGoToColumnByNamePrompt();
+    return promptOnTarget(filepath, &MainWindow::onGoToColumnByNamePrompt);
 }
 
-bool MainWindow::commandGoToColumnByName()
-{
-    return commandGoToColumnByName(QString());
-}
+QUILLGRID_WITHOUT_PATH(commandGoToColumnByName)
 
 bool MainWindow::onGoToColumnByNamePromptResponseReceived(QString goto_string)
 {
@@ -212,211 +189,32 @@ bool MainWindow::commandSwitchToTab10()
 }
 
 // Scrolling moves the view only; the steps are 75 pixels down and 250 across.
-bool MainWindow::commandScrollUpOneScreen(QString filepath)
-{
-    return onTarget(commandTarget(filepath), [](TableView* t) { t->scroll(DirectionUp, true, 75, 250); });
-}
-
-bool MainWindow::commandScrollUpOneScreen()
-{
-    return commandScrollUpOneScreen(QString());
-}
-
-bool MainWindow::commandScrollDownOneScreen(QString filepath)
-{
-    return onTarget(commandTarget(filepath), [](TableView* t) { t->scroll(DirectionDown, true, 75, 250); });
-}
-
-bool MainWindow::commandScrollDownOneScreen()
-{
-    return commandScrollDownOneScreen(QString());
-}
-
-bool MainWindow::commandScrollLeftOneScreen(QString filepath)
-{
-    return onTarget(commandTarget(filepath), [](TableView* t) { t->scroll(DirectionLeft, true, 75, 250); });
-}
-
-bool MainWindow::commandScrollLeftOneScreen()
-{
-    return commandScrollLeftOneScreen(QString());
-}
-
-bool MainWindow::commandScrollRightOneScreen(QString filepath)
-{
-    return onTarget(commandTarget(filepath), [](TableView* t) { t->scroll(DirectionRight, true, 75, 250); });
-}
-
-bool MainWindow::commandScrollRightOneScreen()
-{
-    return commandScrollRightOneScreen(QString());
-}
-
-bool MainWindow::commandScrollToTop(QString filepath)
-{
-    return onTarget(commandTarget(filepath), [](TableView* t) { t->scrollToRow(0, true, false); });
-}
-
-bool MainWindow::commandScrollToTop()
-{
-    return commandScrollToTop(QString());
-}
-
-bool MainWindow::commandScrollToBottom(QString filepath)
-{
-    return onTarget(commandTarget(filepath), [](TableView* t) {
-        t->scrollToRow(std::max(0, t->tableModel()->rowCountModel() - 1), true, false);
-    });
-}
-
-bool MainWindow::commandScrollToBottom()
-{
-    return commandScrollToBottom(QString());
-}
-
-bool MainWindow::commandScrollToFarLeft(QString filepath)
-{
-    return onTarget(commandTarget(filepath), [](TableView* t) { t->scrollToCol(0, true, false); });
-}
-
-bool MainWindow::commandScrollToFarLeft()
-{
-    return commandScrollToFarLeft(QString());
-}
-
-bool MainWindow::commandScrollToFarRight(QString filepath)
-{
-    return onTarget(commandTarget(filepath), [](TableView* t) {
-        t->scrollToCol(std::max(0, t->tableModel()->columnCountModel() - 1), true, false);
-    });
-}
-
-bool MainWindow::commandScrollToFarRight()
-{
-    return commandScrollToFarRight(QString());
-}
+QUILLGRID_TABLE_COMMAND(commandScrollUpOneScreen, table->scroll(DirectionUp, true, 75, 250))
+QUILLGRID_TABLE_COMMAND(commandScrollDownOneScreen, table->scroll(DirectionDown, true, 75, 250))
+QUILLGRID_TABLE_COMMAND(commandScrollLeftOneScreen, table->scroll(DirectionLeft, true, 75, 250))
+QUILLGRID_TABLE_COMMAND(commandScrollRightOneScreen, table->scroll(DirectionRight, true, 75, 250))
+QUILLGRID_TABLE_COMMAND(commandScrollToTop, table->scrollToRow(0, true, false))
+QUILLGRID_TABLE_COMMAND(commandScrollToBottom,
+                        table->scrollToRow(std::max(0, table->tableModel()->rowCountModel() - 1), true, false))
+QUILLGRID_TABLE_COMMAND(commandScrollToFarLeft, table->scrollToCol(0, true, false))
+QUILLGRID_TABLE_COMMAND(commandScrollToFarRight,
+                        table->scrollToCol(std::max(0, table->tableModel()->columnCountModel() - 1), true, false))
 
 // Going moves the selection and the view follows.
-bool MainWindow::commandGoUpOneScreen(QString filepath)
-{
-    return onTarget(commandTarget(filepath), [](TableView* t) { t->moveSelectionOneScreen(DirectionUp); });
-}
-
-bool MainWindow::commandGoUpOneScreen()
-{
-    return commandGoUpOneScreen(QString());
-}
-
-bool MainWindow::commandGoDownOneScreen(QString filepath)
-{
-    return onTarget(commandTarget(filepath), [](TableView* t) { t->moveSelectionOneScreen(DirectionDown); });
-}
-
-bool MainWindow::commandGoDownOneScreen()
-{
-    return commandGoDownOneScreen(QString());
-}
-
-bool MainWindow::commandGoLeftOneScreen(QString filepath)
-{
-    return onTarget(commandTarget(filepath), [](TableView* t) { t->moveSelectionOneScreen(DirectionLeft); });
-}
-
-bool MainWindow::commandGoLeftOneScreen()
-{
-    return commandGoLeftOneScreen(QString());
-}
-
-bool MainWindow::commandGoRightOneScreen(QString filepath)
-{
-    return onTarget(commandTarget(filepath), [](TableView* t) { t->moveSelectionOneScreen(DirectionRight); });
-}
-
-bool MainWindow::commandGoRightOneScreen()
-{
-    return commandGoRightOneScreen(QString());
-}
-
-bool MainWindow::commandGoToTop(QString filepath)
-{
-    return onTarget(commandTarget(filepath), [](TableView* t) { t->goToTop(); });
-}
-
-bool MainWindow::commandGoToTop()
-{
-    return commandGoToTop(QString());
-}
-
-bool MainWindow::commandGoToBottom(QString filepath)
-{
-    return onTarget(commandTarget(filepath), [](TableView* t) { t->goToBottom(); });
-}
-
-bool MainWindow::commandGoToBottom()
-{
-    return commandGoToBottom(QString());
-}
-
-bool MainWindow::commandGoToFarLeft(QString filepath)
-{
-    return onTarget(commandTarget(filepath), [](TableView* t) { t->goToFarLeft(); });
-}
-
-bool MainWindow::commandGoToFarLeft()
-{
-    return commandGoToFarLeft(QString());
-}
-
-bool MainWindow::commandGoToFarRight(QString filepath)
-{
-    return onTarget(commandTarget(filepath), [](TableView* t) { t->goToFarRight(); });
-}
-
-bool MainWindow::commandGoToFarRight()
-{
-    return commandGoToFarRight(QString());
-}
+QUILLGRID_TABLE_COMMAND(commandGoUpOneScreen, table->moveSelectionOneScreen(DirectionUp))
+QUILLGRID_TABLE_COMMAND(commandGoDownOneScreen, table->moveSelectionOneScreen(DirectionDown))
+QUILLGRID_TABLE_COMMAND(commandGoLeftOneScreen, table->moveSelectionOneScreen(DirectionLeft))
+QUILLGRID_TABLE_COMMAND(commandGoRightOneScreen, table->moveSelectionOneScreen(DirectionRight))
+QUILLGRID_TABLE_COMMAND(commandGoToTop, table->goToTop())
+QUILLGRID_TABLE_COMMAND(commandGoToBottom, table->goToBottom())
+QUILLGRID_TABLE_COMMAND(commandGoToFarLeft, table->goToFarLeft())
+QUILLGRID_TABLE_COMMAND(commandGoToFarRight, table->goToFarRight())
 
 // The view builds the addresses from the cell texts and opens only what is safe to open.
-bool MainWindow::commandFollowSelectedHyperlinks(QString filepath)
-{
-    return onTarget(commandTarget(filepath), [](TableView* t) { t->followSelectedHyperlinks(); });
-}
-
-bool MainWindow::commandFollowSelectedHyperlinks()
-{
-    return commandFollowSelectedHyperlinks(QString());
-}
-
-bool MainWindow::commandEmailSelectedEmailAddresses(QString filepath)
-{
-    return onTarget(commandTarget(filepath), [](TableView* t) { t->emailSelectedAddresses(); });
-}
-
-bool MainWindow::commandEmailSelectedEmailAddresses()
-{
-    return commandEmailSelectedEmailAddresses(QString());
-}
-
-bool MainWindow::commandWebSearchForSelectedTerms(QString filepath)
-{
-    return onTarget(commandTarget(filepath), [](TableView* t) { t->webSearchSelectedTerms(); });
-}
-
-bool MainWindow::commandWebSearchForSelectedTerms()
-{
-    return commandWebSearchForSelectedTerms(QString());
-}
-
-bool MainWindow::commandWebSearchForSelectedPlacesInMap(QString filepath)
-{
-    return onTarget(commandTarget(filepath), [](TableView* t) { t->webSearchSelectedPlacesInMap(); });
-}
-
-bool MainWindow::commandWebSearchForSelectedPlacesInMap()
-{
-    return commandWebSearchForSelectedPlacesInMap(QString());
-}
+QUILLGRID_TABLE_COMMAND(commandFollowSelectedHyperlinks, table->followSelectedHyperlinks())
+QUILLGRID_TABLE_COMMAND(commandEmailSelectedEmailAddresses, table->emailSelectedAddresses())
+QUILLGRID_TABLE_COMMAND(commandWebSearchForSelectedTerms, table->webSearchSelectedTerms())
+QUILLGRID_TABLE_COMMAND(commandWebSearchForSelectedPlacesInMap, table->webSearchSelectedPlacesInMap())
 
 bool MainWindow::commandSetSearchEngine()
 {

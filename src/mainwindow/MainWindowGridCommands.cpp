@@ -1,4 +1,5 @@
 #include "mainwindow/MainWindow.h"
+#include "mainwindow/TableCommandSlot.h"
 
 #include "model/TableModel.h"
 #include "view/TableView.h"
@@ -48,27 +49,17 @@ bool MainWindow::setHeadersFromMainCell(const QString& filepath, bool rows, bool
 
 bool MainWindow::commandSetSelectedRowHeights(QString filepath)
 {
-    if (!commandTarget(filepath))
-        return false;
-    return onSetSelectedRowHeightsPrompt();
+    return promptOnTarget(filepath, &MainWindow::onSetSelectedRowHeightsPrompt);
 }
 
-bool MainWindow::commandSetSelectedRowHeights()
-{
-    return commandSetSelectedRowHeights(QString());
-}
+QUILLGRID_WITHOUT_PATH(commandSetSelectedRowHeights)
 
 bool MainWindow::commandSetSelectedColumnWidths(QString filepath)
 {
-    if (!commandTarget(filepath))
-        return false;
-    return onSetSelectedColWidthsPrompt();
+    return promptOnTarget(filepath, &MainWindow::onSetSelectedColWidthsPrompt);
 }
 
-bool MainWindow::commandSetSelectedColumnWidths()
-{
-    return commandSetSelectedColumnWidths(QString());
-}
+QUILLGRID_WITHOUT_PATH(commandSetSelectedColumnWidths)
 
 bool MainWindow::commandSetDefaultRowHeight()
 {
@@ -82,47 +73,31 @@ bool MainWindow::commandSetDefaultColumnWidth()
 
 bool MainWindow::commandSetMaximumRowHeightForAutoFit(QString filepath)
 {
-    if (!commandTarget(filepath))
-        return false;
-    return onSetMaxRowHeightPrompt();
+    return promptOnTarget(filepath, &MainWindow::onSetMaxRowHeightPrompt);
 }
 
-bool MainWindow::commandSetMaximumRowHeightForAutoFit()
-{
-    return commandSetMaximumRowHeightForAutoFit(QString());
-}
+QUILLGRID_WITHOUT_PATH(commandSetMaximumRowHeightForAutoFit)
 
 bool MainWindow::commandSetMaximumColumnWidthForAutoFit(QString filepath)
 {
-    if (!commandTarget(filepath))
-        return false;
-    return onSetMaxColWidthPrompt();
+    return promptOnTarget(filepath, &MainWindow::onSetMaxColWidthPrompt);
 }
 
-bool MainWindow::commandSetMaximumColumnWidthForAutoFit()
-{
-    return commandSetMaximumColumnWidthForAutoFit(QString());
-}
+QUILLGRID_WITHOUT_PATH(commandSetMaximumColumnWidthForAutoFit)
 
 bool MainWindow::commandToggleAutoFitRowHeight(QString filepath)
 {
     return togglePerTable(filepath, SettingId::AutoFitRowHeight, &TableView::setAutoFitRowHeight);
 }
 
-bool MainWindow::commandToggleAutoFitRowHeight()
-{
-    return commandToggleAutoFitRowHeight(QString());
-}
+QUILLGRID_WITHOUT_PATH(commandToggleAutoFitRowHeight)
 
 bool MainWindow::commandToggleAutoFitColumnWidth(QString filepath)
 {
     return togglePerTable(filepath, SettingId::AutoFitColumnWidth, &TableView::setAutoFitColWidth);
 }
 
-bool MainWindow::commandToggleAutoFitColumnWidth()
-{
-    return commandToggleAutoFitColumnWidth(QString());
-}
+QUILLGRID_WITHOUT_PATH(commandToggleAutoFitColumnWidth)
 
 // ---- View/Headers ----
 
@@ -131,58 +106,23 @@ bool MainWindow::commandSetHeaderRowsToSelectedRow(QString filepath)
     return setHeadersFromMainCell(filepath, true, false);
 }
 
-bool MainWindow::commandSetHeaderRowsToSelectedRow()
-{
-    return commandSetHeaderRowsToSelectedRow(QString());
-}
+QUILLGRID_WITHOUT_PATH(commandSetHeaderRowsToSelectedRow)
 
 bool MainWindow::commandSetHeaderColumnsToSelectedColumn(QString filepath)
 {
     return setHeadersFromMainCell(filepath, false, true);
 }
 
-bool MainWindow::commandSetHeaderColumnsToSelectedColumn()
-{
-    return commandSetHeaderColumnsToSelectedColumn(QString());
-}
+QUILLGRID_WITHOUT_PATH(commandSetHeaderColumnsToSelectedColumn)
 
 bool MainWindow::commandSetHeadersToSelectedCell(QString filepath)
 {
     return setHeadersFromMainCell(filepath, true, true);
 }
 
-bool MainWindow::commandSetHeadersToSelectedCell()
-{
-    return commandSetHeadersToSelectedCell(QString());
-}
-
-bool MainWindow::commandRemoveHeaderRows(QString filepath)
-{
-    TableView* table = commandTarget(filepath);
-    if (!table)
-        return false;
-    table->setNumberOfHeaderRows(0, true);
-    return true;
-}
-
-bool MainWindow::commandRemoveHeaderRows()
-{
-    return commandRemoveHeaderRows(QString());
-}
-
-bool MainWindow::commandRemoveHeaderColumns(QString filepath)
-{
-    TableView* table = commandTarget(filepath);
-    if (!table)
-        return false;
-    table->setNumberOfHeaderCols(0, true);
-    return true;
-}
-
-bool MainWindow::commandRemoveHeaderColumns()
-{
-    return commandRemoveHeaderColumns(QString());
-}
+QUILLGRID_WITHOUT_PATH(commandSetHeadersToSelectedCell)
+QUILLGRID_TABLE_COMMAND(commandRemoveHeaderRows, table->setNumberOfHeaderRows(0, true))
+QUILLGRID_TABLE_COMMAND(commandRemoveHeaderColumns, table->setNumberOfHeaderCols(0, true))
 
 bool MainWindow::commandRemoveAllHeaders(QString filepath)
 {
@@ -194,74 +134,49 @@ bool MainWindow::commandRemoveAllHeaders(QString filepath)
     return true;
 }
 
-bool MainWindow::commandRemoveAllHeaders()
-{
-    return commandRemoveAllHeaders(QString());
-}
+QUILLGRID_WITHOUT_PATH(commandRemoveAllHeaders)
 
 bool MainWindow::commandSetNumberOfHeaderRows(QString filepath)
 {
-    if (!commandTarget(filepath))
-        return false;
-    return onSetNumberOfHeaderRowsPrompt();
+    return promptOnTarget(filepath, &MainWindow::onSetNumberOfHeaderRowsPrompt);
 }
 
-bool MainWindow::commandSetNumberOfHeaderRows()
-{
-    return commandSetNumberOfHeaderRows(QString());
-}
+QUILLGRID_WITHOUT_PATH(commandSetNumberOfHeaderRows)
 
 bool MainWindow::commandSetNumberOfHeaderColumns(QString filepath)
 {
-    if (!commandTarget(filepath))
-        return false;
-    return onSetNumberOfHeaderColsPrompt();
+    return promptOnTarget(filepath, &MainWindow::onSetNumberOfHeaderColsPrompt);
 }
 
-bool MainWindow::commandSetNumberOfHeaderColumns()
-{
-    return commandSetNumberOfHeaderColumns(QString());
-}
+QUILLGRID_WITHOUT_PATH(commandSetNumberOfHeaderColumns)
 
 bool MainWindow::commandToggleHighlightHeaderRows(QString filepath)
 {
     return togglePerTable(filepath, SettingId::HighlightHeaderRows, &TableView::setHighlightHeaderRows);
 }
 
-bool MainWindow::commandToggleHighlightHeaderRows()
-{
-    return commandToggleHighlightHeaderRows(QString());
-}
+QUILLGRID_WITHOUT_PATH(commandToggleHighlightHeaderRows)
 
 bool MainWindow::commandToggleHighlightHeaderColumns(QString filepath)
 {
     return togglePerTable(filepath, SettingId::HighlightHeaderColumns, &TableView::setHighlightHeaderCols);
 }
 
-bool MainWindow::commandToggleHighlightHeaderColumns()
-{
-    return commandToggleHighlightHeaderColumns(QString());
-}
+QUILLGRID_WITHOUT_PATH(commandToggleHighlightHeaderColumns)
 
 bool MainWindow::commandToggleFreezeHeaderRows(QString filepath)
 {
     return togglePerTable(filepath, SettingId::FreezeHeaderRows, &TableView::setFreezeHeaderRows);
 }
 
-bool MainWindow::commandToggleFreezeHeaderRows()
-{
-    return commandToggleFreezeHeaderRows(QString());
-}
+QUILLGRID_WITHOUT_PATH(commandToggleFreezeHeaderRows)
 
 bool MainWindow::commandToggleFreezeHeaderColumns(QString filepath)
 {
     return togglePerTable(filepath, SettingId::FreezeHeaderColumns, &TableView::setFreezeHeaderCols);
 }
 
-bool MainWindow::commandToggleFreezeHeaderColumns()
-{
-    return commandToggleFreezeHeaderColumns(QString());
-}
+QUILLGRID_WITHOUT_PATH(commandToggleFreezeHeaderColumns)
 
 bool MainWindow::commandToggleFreezeHeaderRowsAndColumns(QString filepath)
 {
@@ -276,10 +191,7 @@ bool MainWindow::commandToggleFreezeHeaderRowsAndColumns(QString filepath)
     return true;
 }
 
-bool MainWindow::commandToggleFreezeHeaderRowsAndColumns()
-{
-    return commandToggleFreezeHeaderRowsAndColumns(QString());
-}
+QUILLGRID_WITHOUT_PATH(commandToggleFreezeHeaderRowsAndColumns)
 
 // ---- View/Table Size ----
 

@@ -100,13 +100,13 @@ bool MainWindow::moveSelectionBlockwise(const QString& filepath, int direction)
 }
 
 bool MainWindow::commandMoveSelectionUpByABlock(QString filepath) { return moveSelectionBlockwise(filepath, DirectionUp); }
-bool MainWindow::commandMoveSelectionUpByABlock() { return commandMoveSelectionUpByABlock(QString()); }
+QUILLGRID_WITHOUT_PATH(commandMoveSelectionUpByABlock)
 bool MainWindow::commandMoveSelectionDownByABlock(QString filepath) { return moveSelectionBlockwise(filepath, DirectionDown); }
-bool MainWindow::commandMoveSelectionDownByABlock() { return commandMoveSelectionDownByABlock(QString()); }
+QUILLGRID_WITHOUT_PATH(commandMoveSelectionDownByABlock)
 bool MainWindow::commandMoveSelectionLeftByABlock(QString filepath) { return moveSelectionBlockwise(filepath, DirectionLeft); }
-bool MainWindow::commandMoveSelectionLeftByABlock() { return commandMoveSelectionLeftByABlock(QString()); }
+QUILLGRID_WITHOUT_PATH(commandMoveSelectionLeftByABlock)
 bool MainWindow::commandMoveSelectionRightByABlock(QString filepath) { return moveSelectionBlockwise(filepath, DirectionRight); }
-bool MainWindow::commandMoveSelectionRightByABlock() { return commandMoveSelectionRightByABlock(QString()); }
+QUILLGRID_WITHOUT_PATH(commandMoveSelectionRightByABlock)
 
 // One cell further (or one step back when the last step went the other way). Up and Right
 // and Down refuse at the edge of the table; Left always scrolls and reports success.
@@ -152,13 +152,13 @@ bool MainWindow::selectStep(const QString& filepath, int direction)
 }
 
 bool MainWindow::commandSelectUp(QString filepath) { return selectStep(filepath, DirectionUp); }
-bool MainWindow::commandSelectUp() { return commandSelectUp(QString()); }
+QUILLGRID_WITHOUT_PATH(commandSelectUp)
 bool MainWindow::commandSelectDown(QString filepath) { return selectStep(filepath, DirectionDown); }
-bool MainWindow::commandSelectDown() { return commandSelectDown(QString()); }
+QUILLGRID_WITHOUT_PATH(commandSelectDown)
 bool MainWindow::commandSelectLeft(QString filepath) { return selectStep(filepath, DirectionLeft); }
-bool MainWindow::commandSelectLeft() { return commandSelectLeft(QString()); }
+QUILLGRID_WITHOUT_PATH(commandSelectLeft)
 bool MainWindow::commandSelectRight(QString filepath) { return selectStep(filepath, DirectionRight); }
-bool MainWindow::commandSelectRight() { return commandSelectRight(QString()); }
+QUILLGRID_WITHOUT_PATH(commandSelectRight)
 
 bool MainWindow::selectByBlock(const QString& filepath, int direction)
 {
@@ -190,13 +190,13 @@ bool MainWindow::selectByBlock(const QString& filepath, int direction)
 }
 
 bool MainWindow::commandSelectUpByABlock(QString filepath) { return selectByBlock(filepath, DirectionUp); }
-bool MainWindow::commandSelectUpByABlock() { return commandSelectUpByABlock(QString()); }
+QUILLGRID_WITHOUT_PATH(commandSelectUpByABlock)
 bool MainWindow::commandSelectDownByABlock(QString filepath) { return selectByBlock(filepath, DirectionDown); }
-bool MainWindow::commandSelectDownByABlock() { return commandSelectDownByABlock(QString()); }
+QUILLGRID_WITHOUT_PATH(commandSelectDownByABlock)
 bool MainWindow::commandSelectLeftByABlock(QString filepath) { return selectByBlock(filepath, DirectionLeft); }
-bool MainWindow::commandSelectLeftByABlock() { return commandSelectLeftByABlock(QString()); }
+QUILLGRID_WITHOUT_PATH(commandSelectLeftByABlock)
 bool MainWindow::commandSelectRightByABlock(QString filepath) { return selectByBlock(filepath, DirectionRight); }
-bool MainWindow::commandSelectRightByABlock() { return commandSelectRightByABlock(QString()); }
+QUILLGRID_WITHOUT_PATH(commandSelectRightByABlock)
 
 // No find and replace bar exists yet: the table's last query stands for the bar's (its line
 // edits and its histories alike), and giving the bar a query stores it on the table.
@@ -233,7 +233,7 @@ bool MainWindow::commandAddNextMatchToSelection(QString filepath)
     return true;
 }
 
-bool MainWindow::commandAddNextMatchToSelection() { return commandAddNextMatchToSelection(QString()); }
+QUILLGRID_WITHOUT_PATH(commandAddNextMatchToSelection)
 
 bool MainWindow::commandSelectAllMatches(QString filepath)
 {
@@ -259,4 +259,4 @@ bool MainWindow::commandSelectAllMatches(QString filepath)
     return true;
 }
 
-bool MainWindow::commandSelectAllMatches() { return commandSelectAllMatches(QString()); }
+QUILLGRID_WITHOUT_PATH(commandSelectAllMatches)

@@ -1,4 +1,5 @@
 #include "mainwindow/MainWindow.h"
+#include "mainwindow/TableCommandSlot.h"
 
 #include "model/TableModel.h"
 #include "view/TableView.h"
@@ -8,9 +9,6 @@
 
 // The Data/Sort and Data/Filter commands. Targets as in the other command files: the table of
 // the path, or the pane's current table; without one the slot returns false.
-
-#define QUILLGRID_WITHOUT_PATH(name) \
-    bool MainWindow::name() { return name(QString()); }
 
 // ---- Data/Sort ----
 
@@ -23,58 +21,24 @@ struct SortRequest
     bool descending;
 };
 
-bool runSort(TableView* table, SortRequest request)
+void sortSelection(TableView* table, SortRequest request)
 {
-    if (!table)
-        return false;
     if (request.cells_only)
         table->sortSelectedCells(request.axis, request.descending);
     else
         table->sortSelected(request.axis, request.descending);
-    return true;
 }
 
 } // namespace
 
-bool MainWindow::commandSortSelectedColumnAscending(QString filepath)
-{
-    return runSort(commandTarget(filepath), {false, Axis::Column, false});
-}
-
-bool MainWindow::commandSortSelectedColumnDescending(QString filepath)
-{
-    return runSort(commandTarget(filepath), {false, Axis::Column, true});
-}
-
-bool MainWindow::commandSortSelectedRowAscending(QString filepath)
-{
-    return runSort(commandTarget(filepath), {false, Axis::Row, false});
-}
-
-bool MainWindow::commandSortSelectedRowDescending(QString filepath)
-{
-    return runSort(commandTarget(filepath), {false, Axis::Row, true});
-}
-
-bool MainWindow::commandSortSelectedCellsHorizontallyAscending(QString filepath)
-{
-    return runSort(commandTarget(filepath), {true, Axis::Row, false});
-}
-
-bool MainWindow::commandSortSelectedCellsHorizontallyDescending(QString filepath)
-{
-    return runSort(commandTarget(filepath), {true, Axis::Row, true});
-}
-
-bool MainWindow::commandSortSelectedCellsVerticallyAscending(QString filepath)
-{
-    return runSort(commandTarget(filepath), {true, Axis::Column, false});
-}
-
-bool MainWindow::commandSortSelectedCellsVerticallyDescending(QString filepath)
-{
-    return runSort(commandTarget(filepath), {true, Axis::Column, true});
-}
+QUILLGRID_TABLE_COMMAND(commandSortSelectedColumnAscending, sortSelection(table, {false, Axis::Column, false}))
+QUILLGRID_TABLE_COMMAND(commandSortSelectedColumnDescending, sortSelection(table, {false, Axis::Column, true}))
+QUILLGRID_TABLE_COMMAND(commandSortSelectedRowAscending, sortSelection(table, {false, Axis::Row, false}))
+QUILLGRID_TABLE_COMMAND(commandSortSelectedRowDescending, sortSelection(table, {false, Axis::Row, true}))
+QUILLGRID_TABLE_COMMAND(commandSortSelectedCellsHorizontallyAscending, sortSelection(table, {true, Axis::Row, false}))
+QUILLGRID_TABLE_COMMAND(commandSortSelectedCellsHorizontallyDescending, sortSelection(table, {true, Axis::Row, true}))
+QUILLGRID_TABLE_COMMAND(commandSortSelectedCellsVerticallyAscending, sortSelection(table, {true, Axis::Column, false}))
+QUILLGRID_TABLE_COMMAND(commandSortSelectedCellsVerticallyDescending, sortSelection(table, {true, Axis::Column, true}))
 
 bool MainWindow::commandToggleCaseSensitiveSorting()
 {
@@ -84,33 +48,16 @@ bool MainWindow::commandToggleCaseSensitiveSorting()
     return true;
 }
 
-QUILLGRID_WITHOUT_PATH(commandSortSelectedColumnAscending)
-QUILLGRID_WITHOUT_PATH(commandSortSelectedColumnDescending)
-QUILLGRID_WITHOUT_PATH(commandSortSelectedRowAscending)
-QUILLGRID_WITHOUT_PATH(commandSortSelectedRowDescending)
-QUILLGRID_WITHOUT_PATH(commandSortSelectedCellsHorizontallyAscending)
-QUILLGRID_WITHOUT_PATH(commandSortSelectedCellsHorizontallyDescending)
-QUILLGRID_WITHOUT_PATH(commandSortSelectedCellsVerticallyAscending)
-QUILLGRID_WITHOUT_PATH(commandSortSelectedCellsVerticallyDescending)
-
 // ---- Data/Filter ----
 
 bool MainWindow::commandAddFilter(QString filepath)
 {
-    TableView* table = commandTarget(filepath);
-    if (!table)
-        return false;
-    m_filterWithRegularExpressions = false;
-    return onAddFilterPrompt(table);
+    return promptOnTarget(filepath, &MainWindow::onAddFilterPrompt, [this] { m_filterWithRegularExpressions = false; });
 }
 
 bool MainWindow::commandAddFilterWithRegularExpressions(QString filepath)
 {
-    TableView* table = commandTarget(filepath);
-    if (!table)
-        return false;
-    m_filterWithRegularExpressions = true;
-    return onAddFilterPrompt(table);
+    return promptOnTarget(filepath, &MainWindow::onAddFilterPrompt, [this] { m_filterWithRegularExpressions = true; });
 }
 
 bool MainWindow::commandViewEditFilters(QString filepath)
@@ -158,22 +105,18 @@ bool MainWindow::commandFilterSelectedRowWithRegularExpressions(QString filepath
 
 bool MainWindow::commandFilterSelectedRowsWithSelectedCellContents(QString filepath)
 {
-    TableView* table = commandTarget(filepath);
-    if (!table)
-        return false;
-    m_filterWithRegularExpressions = false;
-    table->filterSelectedRowsWithSelectedCellContents();
-    return true;
+    return runOnTable(filepath, [this](TableView* table) {
+        m_filterWithRegularExpressions = false;
+        table->filterSelectedRowsWithSelectedCellContents();
+    });
 }
 
 bool MainWindow::commandFilterSelectedColumnsWithSelectedCellContents(QString filepath)
 {
-    TableView* table = commandTarget(filepath);
-    if (!table)
-        return false;
-    m_filterWithRegularExpressions = false;
-    table->filterSelectedColsWithSelectedCellContents();
-    return true;
+    return runOnTable(filepath, [this](TableView* table) {
+        m_filterWithRegularExpressions = false;
+        table->filterSelectedColsWithSelectedCellContents();
+    });
 }
 
 bool MainWindow::commandSelectValuesInSelectedColumnToFilter(QString filepath)
@@ -213,5 +156,3 @@ QUILLGRID_WITHOUT_PATH(commandSelectValuesInSelectedColumnToFilter)
 QUILLGRID_WITHOUT_PATH(commandRemoveIndividualFilters)
 QUILLGRID_WITHOUT_PATH(commandRemoveAllFilters)
 QUILLGRID_WITHOUT_PATH(commandRefreshFilters)
-
-#undef QUILLGRID_WITHOUT_PATH

@@ -1,4 +1,5 @@
 #include "mainwindow/MainWindow.h"
+#include "mainwindow/TableCommandSlot.h"
 
 #include <QMetaObject>
 
@@ -19,100 +20,70 @@ bool MainWindow::commandOpenFileAnalysisWindow(QString filepath)
     return runOnTarget(filepath, &MainWindow::openFileAnalysisWindow);
 }
 
-bool MainWindow::commandOpenFileAnalysisWindow()
-{
-    return commandOpenFileAnalysisWindow(QString());
-}
+QUILLGRID_WITHOUT_PATH(commandOpenFileAnalysisWindow)
 
 bool MainWindow::commandStatisticsSelectedColumns(QString filepath)
 {
     return runOnTarget(filepath, &MainWindow::statisticsSelectedColumns);
 }
 
-bool MainWindow::commandStatisticsSelectedColumns()
-{
-    return commandStatisticsSelectedColumns(QString());
-}
+QUILLGRID_WITHOUT_PATH(commandStatisticsSelectedColumns)
 
 bool MainWindow::commandStatisticsAllColumns(QString filepath)
 {
     return runOnTarget(filepath, &MainWindow::statisticsAllColumns);
 }
 
-bool MainWindow::commandStatisticsAllColumns()
-{
-    return commandStatisticsAllColumns(QString());
-}
+QUILLGRID_WITHOUT_PATH(commandStatisticsAllColumns)
 
 bool MainWindow::commandStatisticsSelectedCells(QString filepath)
 {
     return runOnTarget(filepath, &MainWindow::statisticsSelectedCells);
 }
 
-bool MainWindow::commandStatisticsSelectedCells()
-{
-    return commandStatisticsSelectedCells(QString());
-}
+QUILLGRID_WITHOUT_PATH(commandStatisticsSelectedCells)
 
 bool MainWindow::commandStatisticsSelectedCellsByColumns(QString filepath)
 {
     return runOnTarget(filepath, &MainWindow::statisticsSelectedCellsByColumn);
 }
 
-bool MainWindow::commandStatisticsSelectedCellsByColumns()
-{
-    return commandStatisticsSelectedCellsByColumns(QString());
-}
+QUILLGRID_WITHOUT_PATH(commandStatisticsSelectedCellsByColumns)
 
 bool MainWindow::commandColumnAnalysisSelectedColumns(QString filepath)
 {
     return runOnTarget(filepath, &MainWindow::columnAnalysisSelectedColumns);
 }
 
-bool MainWindow::commandColumnAnalysisSelectedColumns()
-{
-    return commandColumnAnalysisSelectedColumns(QString());
-}
+QUILLGRID_WITHOUT_PATH(commandColumnAnalysisSelectedColumns)
 
 bool MainWindow::commandColumnAnalysisAllColumns(QString filepath)
 {
     return runOnTarget(filepath, &MainWindow::columnAnalysisAllColumns);
 }
 
-bool MainWindow::commandColumnAnalysisAllColumns()
-{
-    return commandColumnAnalysisAllColumns(QString());
-}
+QUILLGRID_WITHOUT_PATH(commandColumnAnalysisAllColumns)
 
 bool MainWindow::commandUniqueValuesSelectedColumn(QString filepath)
 {
     return runOnTarget(filepath, &MainWindow::uniqueValuesSelectedColumn);
 }
 
-bool MainWindow::commandUniqueValuesSelectedColumn()
-{
-    return commandUniqueValuesSelectedColumn(QString());
-}
+QUILLGRID_WITHOUT_PATH(commandUniqueValuesSelectedColumn)
 
 bool MainWindow::commandPivotTableSelectedColumns(QString filepath)
 {
     return runOnTarget(filepath, &MainWindow::pivotTable);
 }
 
-bool MainWindow::commandPivotTableSelectedColumns()
-{
-    return commandPivotTableSelectedColumns(QString());
-}
+QUILLGRID_WITHOUT_PATH(commandPivotTableSelectedColumns)
 
 bool MainWindow::commandChartSelectedColumns(QString filepath)
 {
     return runOnTarget(filepath, &MainWindow::chart);
 }
 
-bool MainWindow::commandChartSelectedColumns()
-{
-    return commandChartSelectedColumns(QString());
-}
+QUILLGRID_WITHOUT_PATH(commandChartSelectedColumns)
 
 bool MainWindow::commandTerminal(QString filepath)
 {
@@ -120,10 +91,7 @@ bool MainWindow::commandTerminal(QString filepath)
     return openTerminalTab() != nullptr;
 }
 
-bool MainWindow::commandTerminal()
-{
-    return commandTerminal(QString());
-}
+QUILLGRID_WITHOUT_PATH(commandTerminal)
 
 // The user's command-line commands run in the terminal console (MainWindowPanelPages.cpp);
 // adding, editing and duplicating one is a prompt chain (prompts/CliCommandPrompts.cpp).
@@ -140,10 +108,7 @@ bool MainWindow::commandRunCliCommand(QString filepath)
                                  });
 }
 
-bool MainWindow::commandRunCliCommand()
-{
-    return commandRunCliCommand(QString());
-}
+QUILLGRID_WITHOUT_PATH(commandRunCliCommand)
 
 bool MainWindow::commandRunCliCommand(int command_index)
 {
@@ -159,22 +124,14 @@ bool MainWindow::commandRemoveCliCommand(QString filepath)
                                  [this](int index) { removeCliCommandAt(index); });
 }
 
-bool MainWindow::commandRemoveCliCommand()
-{
-    return commandRemoveCliCommand(QString());
-}
+QUILLGRID_WITHOUT_PATH(commandRemoveCliCommand)
 
 bool MainWindow::commandColumnLookup(QString filepath)
 {
-    if (!commandTarget(filepath))
-        return false;
-    return onColumnLookupFromFilePrompt();
+    return promptOnTarget(filepath, &MainWindow::onColumnLookupFromFilePrompt);
 }
 
-bool MainWindow::commandColumnLookup()
-{
-    return commandColumnLookup(QString());
-}
+QUILLGRID_WITHOUT_PATH(commandColumnLookup)
 
 bool MainWindow::commandCompareAndReconcileColumns()
 {

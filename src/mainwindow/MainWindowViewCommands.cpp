@@ -1,4 +1,5 @@
 #include "mainwindow/MainWindow.h"
+#include "mainwindow/TableCommandSlot.h"
 
 #include "core/Languages.h"
 #include "mainwindow/SideBar.h"
@@ -44,10 +45,7 @@ bool MainWindow::commandToggleShowUtilitiesPanel(QString filepath)
     return true;
 }
 
-bool MainWindow::commandToggleShowUtilitiesPanel()
-{
-    return commandToggleShowUtilitiesPanel(QString());
-}
+QUILLGRID_WITHOUT_PATH(commandToggleShowUtilitiesPanel)
 
 bool MainWindow::commandToggleShowSideBarOpenFiles()
 {
@@ -82,27 +80,17 @@ bool MainWindow::commandToggleShowEditorPane()
 
 bool MainWindow::commandSetFirstRowIndex(QString filepath)
 {
-    if (!commandTarget(filepath))
-        return false;
-    return onSetFirstRowIndexPrompt();
+    return promptOnTarget(filepath, &MainWindow::onSetFirstRowIndexPrompt);
 }
 
-bool MainWindow::commandSetFirstRowIndex()
-{
-    return commandSetFirstRowIndex(QString());
-}
+QUILLGRID_WITHOUT_PATH(commandSetFirstRowIndex)
 
 bool MainWindow::commandSetFirstColumnIndex(QString filepath)
 {
-    if (!commandTarget(filepath))
-        return false;
-    return onSetFirstColIndexPrompt();
+    return promptOnTarget(filepath, &MainWindow::onSetFirstColIndexPrompt);
 }
 
-bool MainWindow::commandSetFirstColumnIndex()
-{
-    return commandSetFirstColumnIndex(QString());
-}
+QUILLGRID_WITHOUT_PATH(commandSetFirstColumnIndex)
 
 bool MainWindow::commandToggleRepresentColumnsAsLetters()
 {

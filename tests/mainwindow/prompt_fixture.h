@@ -5,6 +5,7 @@
 
 #include "prompt_driver.h"
 #include "window_helpers.h"
+#include "support/ModelHelpers.h"
 
 #include <QStatusBar>
 
@@ -12,15 +13,7 @@ namespace prompttest {
 
 inline QString shownText(TableView* view)
 {
-    TableModel* model = view->tableModel();
-    QStringList rows;
-    for (int r = 0; r < model->rowCountModel(); ++r) {
-        QStringList cells;
-        for (int c = 0; c < model->columnCountModel(); ++c)
-            cells << model->data(model->index(r, c)).toString();
-        rows << cells.join(QLatin1Char(','));
-    }
-    return rows.join(QLatin1Char('|'));
+    return modeltest::tableText(*view->tableModel());
 }
 
 // Model block r1,c1 to r2,c2 selected with its main cell at the top left.

@@ -1,5 +1,6 @@
 #include "panels/CliCommandsWidget.h"
 #include "prompt_fixture.h"
+#include "widgets/Toast.h"
 
 #include <QDir>
 #include <QFile>
@@ -119,6 +120,30 @@ private slots:
         QVERIFY(f.prompt.answer(QStringLiteral("Copy")));
         QCOMPARE(fileOf(window), "[\n" + entry("Row", "", "echo {row}") + ",\n" + entry("Copy", "", "echo {row}") + "\n]\n");
         QCOMPARE(int(window->cliCommandsWidget()->getCliCommands().size()), 2);
+    }
+
+    // Editing or duplicating with no command listed opens no prompt and says why.
+    void chooseWithoutCommands_data()
+    {
+        QTest::addColumn<QString>("command");
+        QTest::addColumn<QString>("toast");
+        QTest::newRow("edit") << QStringLiteral("Edit CLI Command") << QStringLiteral("There are no commands to edit.");
+        QTest::newRow("duplicate") << QStringLiteral("Duplicate CLI Command")
+                                   << QStringLiteral("There are no commands to duplicate.");
+    }
+    void chooseWithoutCommands()
+    {
+        QFETCH(QString, command);
+        QFETCH(QString, toast);
+        PromptFixture f;
+        QVERIFY(f.open(QStringLiteral("h|1")));
+        OwnList own(f.window->cliCommandsWidget());
+        f.run(command);
+        QVERIFY(!f.prompt.isOpen());
+        const QList<Toast*> toasts = f.window->currentPane()->findChildren<Toast*>();
+        QVERIFY(!toasts.isEmpty());
+        QCOMPARE(toasts.last()->text(), toast);
+        QVERIFY(f.window->cliCommandsWidget()->getCliCommands().empty());
     }
 };
 

@@ -10,6 +10,7 @@
 #include "mainwindow/CompareColumnsGlue.h"
 #include "support/ModalAnswerer.h"
 #include "widgets/ToggleButton.h"
+#include "support/ModelHelpers.h"
 
 #include <QLabel>
 #include <QPushButton>
@@ -23,15 +24,7 @@ namespace {
 // The table as shown: rows joined by '|', cells by ','.
 QString gridOf(TableView* table)
 {
-    const TableModel* model = table->tableModel();
-    QStringList rows;
-    for (int r = 0; r < model->rowCountModel(); ++r) {
-        QStringList cells;
-        for (int c = 0; c < model->columnCountModel(); ++c)
-            cells << model->data(model->index(r, c)).toString();
-        rows << cells.join(QLatin1Char(','));
-    }
-    return rows.join(QLatin1Char('|'));
+    return modeltest::tableText(*table->tableModel());
 }
 
 // The ranges of a selection, "(row,col)-(row,col)" each, in order.

@@ -4,6 +4,7 @@
 #include "window_helpers.h"
 
 #include "core/DateTimeUtils.h"
+#include "support/ModelHelpers.h"
 
 #include <QDateTime>
 #include <QLabel>
@@ -19,15 +20,7 @@ namespace {
 // The cells the model shows: rows joined by '|', cells by ','.
 QString tableText(TableView* view)
 {
-    TableModel* model = view->tableModel();
-    QStringList rows;
-    for (int r = 0; r < model->rowCountModel(); ++r) {
-        QStringList cells;
-        for (int c = 0; c < model->columnCountModel(); ++c)
-            cells << model->data(model->index(r, c)).toString();
-        rows << cells.join(QLatin1Char(','));
-    }
-    return rows.join(QLatin1Char('|'));
+    return modeltest::tableText(*view->tableModel());
 }
 
 QByteArray csvOf(const QString& table)

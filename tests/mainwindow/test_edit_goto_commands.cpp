@@ -69,32 +69,12 @@ bool typeAnswer(MainWindow* window, const QString& answer)
 }
 
 // A shown window without header rows, with one file open and active.
-struct EditCommandFixture : WindowFixture
+struct EditCommandFixture : GridFixture
 {
     explicit EditCommandFixture(const QString& contents = QStringLiteral("a,b,c|d,e,f|g,h,i"), int header_rows = 0)
+        : GridFixture(QStringLiteral("t.csv"), contents, header_rows)
     {
-        settings.setInt(33, header_rows); // Number of Header Rows
-        settings.setInt(32, 0);           // Number of Header Columns
-        settings.setInt(27, 1);           // Minimum Number of Table Rows
-        settings.setInt(26, 1);           // Minimum Number of Table Columns
-        settings.setInt(31, 0);           // Number of Buffer Rows
-        settings.setInt(30, 0);           // Number of Buffer Columns
-        window->show();
-        path = write(QStringLiteral("t.csv"), modeltest::gridCsv(contents));
-        window->openFiles({path});
-        view = table(path);
     }
-    // Triggers the command's action; false when the action is disabled.
-    bool run(const QString& command)
-    {
-        QAction* a = action(command);
-        if (!a || !a->isEnabled())
-            return false;
-        a->trigger();
-        return true;
-    }
-    QString path;
-    TableView* view = nullptr;
 };
 
 } // namespace

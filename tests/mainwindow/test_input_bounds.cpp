@@ -42,28 +42,11 @@ QMimeData* itemModelListData(const std::vector<ItemRecord>& records)
 }
 
 // A shown window with the grid open and active: no header rows, no buffer lines.
-struct BoundsFixture : WindowFixture
+struct BoundsFixture : GridFixture
 {
     BoundsFixture()
+        : GridFixture(QStringLiteral("bounds.csv"), kBoundsGrid)
     {
-        settings.setInt(33, 0); // Number of Header Rows
-        settings.setInt(32, 0); // Number of Header Columns
-        settings.setInt(27, 1); // Minimum Number of Table Rows
-        settings.setInt(26, 1); // Minimum Number of Table Columns
-        settings.setInt(31, 0); // Number of Buffer Rows
-        settings.setInt(30, 0); // Number of Buffer Columns
-        window->show();
-        path = write(QStringLiteral("bounds.csv"), modeltest::gridCsv(kBoundsGrid));
-        window->openFiles({path});
-        view = table(path);
-    }
-    bool run(const QString& command)
-    {
-        QAction* a = action(command);
-        if (!a || !a->isEnabled())
-            return false;
-        a->trigger();
-        return true;
     }
     // Types the answer into the open prompt and presses Enter.
     bool type(const QString& answer)
@@ -82,9 +65,6 @@ struct BoundsFixture : WindowFixture
     }
     QString grid() const { return modeltest::tableText(*view->tableModel()); }
     int undoCount() const { return view->undoStack()->count(); }
-
-    QString path;
-    TableView* view = nullptr;
 };
 
 } // namespace

@@ -4,6 +4,7 @@
 #include "view/OptionListWidget.h"
 #include "view/PrevOptionWidget.h"
 #include "window_helpers.h"
+#include "support/ModelHelpers.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -23,15 +24,7 @@ using Check = std::function<bool(MainWindow*, TableView*)>;
 
 QString gridText(TableView* view)
 {
-    TableModel* model = view->tableModel();
-    QStringList rows;
-    for (int r = 0; r < model->rowCountModel(); ++r) {
-        QStringList cells;
-        for (int c = 0; c < model->columnCountModel(); ++c)
-            cells << model->data(model->index(r, c)).toString();
-        rows << cells.join(QLatin1Char(','));
-    }
-    return rows.join(QLatin1Char('|'));
+    return modeltest::tableText(*view->tableModel());
 }
 
 // Types the text into the open prompt and presses Enter, as a user does.

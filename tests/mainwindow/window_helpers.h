@@ -11,6 +11,7 @@
 #include "model/TableModel.h"
 #include "model/undo/SetModelDataCommand.h"
 #include "support/Files.h"
+#include "support/ModelHelpers.h"
 #include "view/Launcher.h"
 #include "view/PaneView.h"
 #include "view/TableView.h"
@@ -84,6 +85,37 @@ struct WindowFixture
     QTemporaryDir dir;
     Settings settings;
     QPointer<MainWindow> window;
+};
+
+// A shown window with one grid open and active: the given header rows, no header columns, no
+// buffer lines, and tables as small as one cell. The grid is written as gridCsv writes it.
+struct GridFixture : WindowFixture
+{
+    GridFixture(const QString& name, const QString& grid, int header_rows = 0)
+    {
+        settings.setInt(33, header_rows); // Number of Header Rows
+        settings.setInt(32, 0);           // Number of Header Columns
+        settings.setInt(27, 1);           // Minimum Number of Table Rows
+        settings.setInt(26, 1);           // Minimum Number of Table Columns
+        settings.setInt(31, 0);           // Number of Buffer Rows
+        settings.setInt(30, 0);           // Number of Buffer Columns
+        window->show();
+        path = write(name, modeltest::gridCsv(grid));
+        window->openFiles({path});
+        view = table(path);
+    }
+    // Triggers the command's action; false when the action is disabled.
+    bool run(const QString& command)
+    {
+        QAction* a = action(command);
+        if (!a || !a->isEnabled())
+            return false;
+        a->trigger();
+        return true;
+    }
+
+    QString path;
+    TableView* view = nullptr;
 };
 
 inline QString cell(TableView* view, int row, int col)

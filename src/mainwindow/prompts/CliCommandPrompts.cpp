@@ -1,4 +1,5 @@
 #include "mainwindow/MainWindow.h"
+#include "mainwindow/TableCommandSlot.h"
 
 #include "panels/CliCommandsWidget.h"
 #include "view/Launcher.h"
@@ -181,59 +182,45 @@ private:
     CliCommand m_command;
 };
 
+// The add, edit or duplicate chain on the target table. With none_text, the chain starts by
+// choosing a listed command, and an empty list shows none_text instead.
+bool startCliCommandChain(MainWindow& window, TableView* table, CliCommandsWidget* page, CliCommandChain::Start start,
+                          const QString& none_text = QString())
+{
+    if (!table || !page)
+        return false;
+    if (!none_text.isEmpty() && page->getCliCommands().empty()) {
+        window.showToast(none_text);
+        return false;
+    }
+    window.clearBreadcrumbs();
+    return PromptChain::start<CliCommandChain>(window, table, page, start);
+}
+
 } // namespace
 
 bool MainWindow::commandAddCliCommand(QString filepath)
 {
-    TableView* table = commandTarget(filepath);
-    if (!table || !m_cliCommandsPage)
-        return false;
-    clearBreadcrumbs();
-    return PromptChain::start<CliCommandChain>(*this, table, m_cliCommandsPage, CliCommandChain::Start::Add);
+    return startCliCommandChain(*this, commandTarget(filepath), m_cliCommandsPage, CliCommandChain::Start::Add);
 }
 
-bool MainWindow::commandAddCliCommand()
-{
-    return commandAddCliCommand(QString());
-}
+QUILLGRID_WITHOUT_PATH(commandAddCliCommand)
 
 bool MainWindow::commandEditCliCommand(QString filepath)
 {
-    TableView* table = commandTarget(filepath);
-    if (!table || !m_cliCommandsPage)
-        return false;
-    if (m_cliCommandsPage->getCliCommands().empty()) {
-        showToast(tr("There are no commands to edit."));
-        return false;
-    }
-    clearBreadcrumbs();
-    return PromptChain::start<CliCommandChain>(*this, table, m_cliCommandsPage,
-                                               CliCommandChain::Start::ChooseToEdit);
+    return startCliCommandChain(*this, commandTarget(filepath), m_cliCommandsPage,
+                                CliCommandChain::Start::ChooseToEdit, tr("There are no commands to edit."));
 }
 
-bool MainWindow::commandEditCliCommand()
-{
-    return commandEditCliCommand(QString());
-}
+QUILLGRID_WITHOUT_PATH(commandEditCliCommand)
 
 bool MainWindow::commandDuplicateCliCommand(QString filepath)
 {
-    TableView* table = commandTarget(filepath);
-    if (!table || !m_cliCommandsPage)
-        return false;
-    if (m_cliCommandsPage->getCliCommands().empty()) {
-        showToast(tr("There are no commands to duplicate."));
-        return false;
-    }
-    clearBreadcrumbs();
-    return PromptChain::start<CliCommandChain>(*this, table, m_cliCommandsPage,
-                                               CliCommandChain::Start::ChooseToDuplicate);
+    return startCliCommandChain(*this, commandTarget(filepath), m_cliCommandsPage,
+                                CliCommandChain::Start::ChooseToDuplicate, tr("There are no commands to duplicate."));
 }
 
-bool MainWindow::commandDuplicateCliCommand()
-{
-    return commandDuplicateCliCommand(QString());
-}
+QUILLGRID_WITHOUT_PATH(commandDuplicateCliCommand)
 
 bool MainWindow::editCliCommandAt(int command_index, int column)
 {

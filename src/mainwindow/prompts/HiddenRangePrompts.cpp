@@ -168,12 +168,16 @@ private:
         const TypedRanges typed = read(answer);
         const RangeVector selection = model->getSelection();
         if (!typed.rows.empty())
-            hideRows(*table, selection, model->getHiddenRows(), rawRows(*model, typed.rows));
+            hideMore<ApplyHiddenRowsCommand>(*table, selection, model->getHiddenRows(), rawRows(*model, typed.rows));
         if (!typed.cols.empty())
-            hideCols(*table, selection, model->getHiddenCols(), rawCols(*model, typed.cols, letters()));
+            hideMore<ApplyHiddenColsCommand>(*table, selection, model->getHiddenCols(),
+                                             rawCols(*model, typed.cols, letters()));
     }
 
-    static void hideRows(TableView& table, const RangeVector& selection, std::vector<int> hidden,
+    // One undo step that hides the added rows or columns (ApplyHidden names which) beside
+    // those hidden already; nothing when none is added.
+    template <typename ApplyHidden>
+    static void hideMore(TableView& table, const RangeVector& selection, std::vector<int> hidden,
                          const std::vector<int>& added)
     {
         if (added.empty())
@@ -181,18 +185,7 @@ private:
         hidden.insert(hidden.end(), added.begin(), added.end());
         std::vector<int> list;
         sortedUniqueIndexes(list, std::move(hidden));
-        table.pushCommand(new ApplyHiddenRowsCommand(table.tableModel(), selection, std::move(list), true));
-    }
-
-    static void hideCols(TableView& table, const RangeVector& selection, std::vector<int> hidden,
-                         const std::vector<int>& added)
-    {
-        if (added.empty())
-            return;
-        hidden.insert(hidden.end(), added.begin(), added.end());
-        std::vector<int> list;
-        sortedUniqueIndexes(list, std::move(hidden));
-        table.pushCommand(new ApplyHiddenColsCommand(table.tableModel(), selection, std::move(list), true));
+        table.pushCommand(new ApplyHidden(table.tableModel(), selection, std::move(list), true));
     }
 
     void askChange()
@@ -247,9 +240,9 @@ private:
             table->removeOrChangeHiddenRange(m_range);
         // Letters of a listed hidden range are raw letters (no visible position).
         if (changesColumns())
-            hideCols(*table, selection, model->getHiddenCols(), rawCols(*model, own, false));
+            hideMore<ApplyHiddenColsCommand>(*table, selection, model->getHiddenCols(), rawCols(*model, own, false));
         else
-            hideRows(*table, selection, model->getHiddenRows(), rawRows(*model, own));
+            hideMore<ApplyHiddenRowsCommand>(*table, selection, model->getHiddenRows(), rawRows(*model, own));
     }
 
     Range m_range;
