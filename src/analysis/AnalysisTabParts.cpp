@@ -203,12 +203,19 @@ QStringList columnNumberLabels(const std::vector<int>& columns)
     return labels;
 }
 
-ColumnsRequest columnsRequest(const TableModel& model, std::vector<int> columns)
+std::optional<ColumnsRequest> columnsRequest(const TableModel& model, std::vector<int> columns,
+                                             std::vector<int>& sameColumns, AnalysisTableModel* grid)
 {
     ColumnsRequest request;
     request.columns = columns.empty() ? model.selectedCols(1, false) : std::move(columns);
-    request.labels = columnNumberLabels(request.columns);
     request.titles = model.getColumnTitles(request.columns);
+    if (request.titles.isEmpty()) {
+        sameColumns.clear();
+        grid->setColumnCount(0);
+        return std::nullopt;
+    }
+    sameColumns = request.columns;
+    request.labels = columnNumberLabels(request.columns);
     return request;
 }
 

@@ -17,6 +17,7 @@
 #include <cstddef>
 #include <initializer_list>
 #include <memory>
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -99,14 +100,18 @@ std::vector<int> allModelColumns(const TableModel& model);
 QStringList columnNumberLabels(const std::vector<int>& columns);
 
 // The whole columns a request reads: the ones given, or the selected ones when none are; their
-// numbers label the result grid's columns. No titles: the table has none of the columns.
+// numbers label the result grid's columns.
 struct ColumnsRequest
 {
     std::vector<int> columns;
     QStringList labels;
     QStringList titles;
 };
-ColumnsRequest columnsRequest(const TableModel& model, std::vector<int> columns);
+// The request of a tab whose grid has a result column per table column; its columns become the
+// tab's same columns. When the table has none of them, none: the same columns are forgotten and
+// the grid keeps no columns.
+std::optional<ColumnsRequest> columnsRequest(const TableModel& model, std::vector<int> columns,
+                                             std::vector<int>& sameColumns, AnalysisTableModel* grid);
 
 // The cancel flag and mutex a tab shares with its worker, and the progress dialog of the run
 // in flight.

@@ -110,19 +110,15 @@ void ColumnAnalysisWidget::computeColumns(std::vector<int> model_cols)
 {
     if (!m_tableModel)
         return;
-    ColumnsRequest request = columnsRequest(*m_tableModel, std::move(model_cols));
-    if (request.titles.isEmpty()) {
-        m_sameCols.clear();
-        m_model->setColumnCount(0);
+    std::optional<ColumnsRequest> request = columnsRequest(*m_tableModel, std::move(model_cols), m_sameCols, m_model);
+    if (!request)
         return;
-    }
-    m_sameCols = request.columns;
     ColumnAnalysisParams params;
     params.tableData = &m_tableModel->tableData();
-    params.titles.assign(request.titles.begin(), request.titles.end());
-    params.rawColumns = m_tableModel->colsModelToRaw(request.columns);
+    params.titles.assign(request->titles.begin(), request->titles.end());
+    params.rawColumns = m_tableModel->colsModelToRaw(request->columns);
     params.headerRows = m_tableModel->num_header_rows;
-    m_pendingLabels = std::move(request.labels);
+    m_pendingLabels = std::move(request->labels);
     TableModel::BusyScope busy(*m_tableModel);
     requestAndWait(this, m_run, tr("Computing analysis..."), &ColumnAnalysisWidget::computeAnalysisSignal,
                    &ColumnAnalysisWidget::endComputeAnalysisLoopSignal, std::move(params));

@@ -163,22 +163,18 @@ void StatisticsWidget::computeColumns(std::vector<int> model_cols)
 {
     if (!m_tableModel)
         return;
-    ColumnsRequest request = columnsRequest(*m_tableModel, std::move(model_cols));
-    if (request.titles.isEmpty()) {
-        m_sameCols.clear();
-        m_model->setColumnCount(0);
+    std::optional<ColumnsRequest> request = columnsRequest(*m_tableModel, std::move(model_cols), m_sameCols, m_model);
+    if (!request)
         return;
-    }
-    m_sameCols = request.columns;
     StatisticsParams params;
     params.tableData = &m_tableModel->tableData();
-    params.titles.assign(request.titles.begin(), request.titles.end());
+    params.titles.assign(request->titles.begin(), request->titles.end());
     const auto [decimal, thousands] = numberSeparators(int(m_tableModel->number_format));
     params.decimalSeparator = decimal;
     params.thousandsSeparator = thousands;
-    params.rawColumns = m_tableModel->colsModelToRaw(request.columns);
+    params.rawColumns = m_tableModel->colsModelToRaw(request->columns);
     params.headerRows = m_tableModel->num_header_rows;
-    run(std::move(params), std::move(request.labels), true);
+    run(std::move(params), std::move(request->labels), true);
 }
 
 void StatisticsWidget::computeSelection(bool by_columns)
