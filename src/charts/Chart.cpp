@@ -154,16 +154,16 @@ void Chart::setXYData(const QStringList& yTitles, const std::vector<float>& x,
     setXYData(yTitles, std::vector<float>(x), std::vector<std::vector<float>>(yData));
 }
 
-void Chart::setXYData(const QStringList& yTitles, std::vector<float>&& x, std::vector<std::vector<float>>&& yData,
-                      bool xOrdered)
+void Chart::setXYData(const QStringList& yTitles, std::vector<float>&& x, std::vector<std::vector<float>>&& yData)
 {
     if (std::size_t(yTitles.size()) != yData.size()) {
         qWarning("Y title and data list size mismatch");
         return;
     }
     xValues = std::move(x);
-    xOrderPending = !xOrdered;
-    rowOrderShown = false;
+    xOrderPending = false;
+    pendingX.reset();
+    pendingY.clear();
     xLabels.clear();
     categories.clear();
     categorySums.clear();
@@ -181,12 +181,45 @@ void Chart::setXYData(const QStringList& yTitles, std::vector<float>&& x, std::v
     update();
 }
 
+void Chart::setXYDataInRowOrder(const QStringList& yTitles, SharedValues x, std::vector<SharedValues> yData)
+{
+    if (std::size_t(yTitles.size()) != yData.size() || !x) {
+        qWarning("Y title and data list size mismatch");
+        return;
+    }
+    xValues.clear();
+    xLabels.clear();
+    categories.clear();
+    categorySums.clear();
+    seriesNames.clear();
+    ySeries.clear();
+    pendingX = std::move(x);
+    pendingY.clear();
+    for (std::size_t i = 0; i < yData.size(); ++i) {
+        if (!yData[i] || yData[i]->size() != pendingX->size()) {
+            qWarning("X and Y data size mismatch for %s", yTitles[qsizetype(i)].toLocal8Bit().constData());
+            continue;
+        }
+        seriesNames << yTitles[qsizetype(i)];
+        pendingY.push_back(std::move(yData[i]));
+    }
+    xOrderPending = true;
+    rowOrderShown = false;
+    dataChanged();
+    update();
+}
+
 void Chart::orderByX() const
 {
     if (!xOrderPending)
         return;
+    std::vector<const std::vector<float>*> sources;
+    for (const SharedValues& values : pendingY)
+        sources.push_back(values.get());
+    gatherSortedByX(*pendingX, nullptr, sources, xValues, ySeries);
     xOrderPending = false;
-    sortByX(xValues, ySeries);
+    pendingX.reset();
+    pendingY.clear();
     // Counts already made stay right (the points are the same); the order is checked anew.
     cache->xOrderVersion = 0;
 }
@@ -201,6 +234,8 @@ void Chart::setCategoryData(const QStringList& yTitles, const QStringList& label
     xLabels = labels;
     xValues.clear();
     xOrderPending = false;
+    pendingX.reset();
+    pendingY.clear();
     seriesNames.clear();
     ySeries.clear();
     for (std::size_t i = 0; i < yData.size(); ++i) {
@@ -274,6 +309,8 @@ void Chart::clear()
 {
     xValues.clear();
     xOrderPending = false;
+    pendingX.reset();
+    pendingY.clear();
     xLabels.clear();
     categories.clear();
     histogramBins.clear();
@@ -417,7 +454,7 @@ void Chart::renderTo(QPainter* painter, const QColor& background, const QColor& 
     if (!exportPlotColors.empty()) {
         plotColors = exportPlotColors;
         const std::size_t needed = std::max({std::size_t(seriesNames.size()), std::size_t(categories.size()),
-                                             ySeries.size(), histogramCounts.size(), exportPlotColors.size()});
+                                             seriesCount(), histogramCounts.size(), exportPlotColors.size()});
         if (plotColors.size() < needed) {
             const std::vector<QColor> more =
                 generatePalette(plotColors.back(), int(needed - plotColors.size() + 1));
@@ -463,8 +500,8 @@ void Chart::computeDataBounds(double& xMin, double& xMax, double& yMin, double& 
     const double big = std::numeric_limits<double>::max();
     xMin = yMin = big;
     xMax = yMax = -big;
-    if (!xValues.empty()) {
-        for (float v : xValues) {
+    if (!pointXs().empty()) {
+        for (float v : pointXs()) {
             xMin = std::min(xMin, double(v));
             xMax = std::max(xMax, double(v));
         }
@@ -525,8 +562,8 @@ void Chart::computeDataBounds(double& xMin, double& xMax, double& yMin, double& 
         yMax = largest > 0 ? std::ceil(double(largest) + std::max(0.05 * double(largest), 1.0)) : 10;
         yFixed = true;
     } else {
-        for (const auto& series : ySeries)
-            for (float v : series) {
+        for (std::size_t s = 0; s < seriesCount(); ++s)
+            for (float v : pointYs(s)) {
                 yMin = std::min(yMin, double(v));
                 yMax = std::max(yMax, double(v));
             }

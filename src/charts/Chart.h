@@ -92,11 +92,13 @@ public:
     void setConfiguration(ChartConfiguration config);
     void setXYData(const QStringList& yTitles, const std::vector<float>& xValues,
                    const std::vector<std::vector<float>>& yData);
-    // The same, taking over the buffers. Points in row order (xOrdered false) are ordered by X
-    // (a stable sort) when something first needs that order: a scatter plot's first picture is
-    // counted from them as they are.
-    void setXYData(const QStringList& yTitles, std::vector<float>&& xValues, std::vector<std::vector<float>>&& yData,
-                   bool xOrdered = true);
+    // The same, taking over the buffers.
+    void setXYData(const QStringList& yTitles, std::vector<float>&& xValues, std::vector<std::vector<float>>&& yData);
+    // Points in row order, shared with the caller (which keeps them unchanged): they are
+    // gathered in X order (a stable sort) into buffers of the chart's own when something first
+    // needs that order; a scatter plot's first picture is counted from them as they are.
+    using SharedValues = std::shared_ptr<const std::vector<float>>;
+    void setXYDataInRowOrder(const QStringList& yTitles, SharedValues xValues, std::vector<SharedValues> yData);
     void setCategoryData(const QStringList& yTitles, const QStringList& xLabels,
                          const std::vector<std::vector<float>>& yData);
     void setHistogramData(const QStringList& yTitles, const std::vector<float>& bins,
@@ -225,6 +227,14 @@ private:
     std::pair<std::size_t, std::size_t> visibleWindow(double x0, double x1) const;
     // Puts points given in row order into X order (no change to what is drawn).
     void orderByX() const;
+    // The points in their present order (row order while xOrderPending), for what does not
+    // depend on the order.
+    const std::vector<float>& pointXs() const { return xOrderPending ? *pendingX : xValues; }
+    const std::vector<float>& pointYs(std::size_t series) const
+    {
+        return xOrderPending ? *pendingY[series] : ySeries[series];
+    }
+    std::size_t seriesCount() const { return xOrderPending ? pendingY.size() : ySeries.size(); }
     QColor seriesColour(int index) const;
     void ensurePalette(std::size_t count);
     std::uint64_t dataVersion() const;
@@ -233,9 +243,12 @@ private:
     QRect plotRect;
     QPaintDevice* renderDevice = nullptr;
     ChartConfiguration config;
-    // The points, in X order unless xOrderPending: then in row order until orderByX.
+    // The points in X order; while xOrderPending they are the shared ones in row order, and
+    // these are empty until orderByX.
     mutable std::vector<float> xValues;
     mutable bool xOrderPending = false;
+    mutable SharedValues pendingX;
+    mutable std::vector<SharedValues> pendingY;
     bool rowOrderShown = false;
     QStringList xLabels;
     QStringList categories;

@@ -174,7 +174,7 @@ LegendEntries Chart::buildLegendEntries() const
         for (int s = 0; s < int(seriesNames.size()); ++s) {
             if (isHidden(s))
                 continue;
-            if (xy && (std::size_t(s) >= ySeries.size() || finitePairCount(xValues, ySeries[std::size_t(s)]) == 0))
+            if (xy && (std::size_t(s) >= seriesCount() || finitePairCount(pointXs(), pointYs(std::size_t(s))) == 0))
                 continue;
             entries.names << seriesNames[s];
             entries.series.push_back(s);

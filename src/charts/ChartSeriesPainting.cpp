@@ -53,7 +53,8 @@ void Chart::drawScatterPlot(QPainter& painter)
     // needs it: a trend line over the window, or any later view.
     if (xOrderPending && (rowOrderShown || config.scatter_trend_line))
         orderByX();
-    std::size_t i0 = 0, i1 = xValues.size(), shown = 0;
+    const std::vector<float>& pointX = pointXs();
+    std::size_t i0 = 0, i1 = pointX.size(), shown = 0;
     if (xOrderPending) {
         // The points with an X in the shown range, as the window would hold them in X order.
         const int parts = chartWorkParts(i1);
@@ -63,7 +64,7 @@ void Chart::drawScatterPlot(QPainter& painter)
             for (std::size_t i = i1 * std::size_t(part) / std::size_t(parts),
                              end = i1 * std::size_t(part + 1) / std::size_t(parts);
                  i < end; ++i)
-                inside += double(xValues[i]) >= xa.min && double(xValues[i]) <= xa.max ? 1 : 0;
+                inside += double(pointX[i]) >= xa.min && double(pointX[i]) <= xa.max ? 1 : 0;
             counted[std::size_t(part)] = inside;
         });
         for (const std::size_t inside : counted)
@@ -81,7 +82,7 @@ void Chart::drawScatterPlot(QPainter& painter)
         shown = i1 - i0;
     }
     ensurePalette(seriesNames.size());
-    for (int s = int(ySeries.size()) - 1; s >= 0; --s) {
+    for (int s = int(seriesCount()) - 1; s >= 0; --s) {
         if (isHidden(s))
             continue;
         const QColor colour = seriesColour(s);
@@ -108,11 +109,12 @@ void Chart::countScatterPixels(ScatterPixels& pixels, int series, std::size_t i0
     pixels.key = key;
     pixels.points = shown;
     const std::size_t most = std::min<std::size_t>(shown, std::size_t(W) * std::size_t(H));
-    const auto& ys = ySeries[std::size_t(series)];
+    const std::vector<float>& xs = pointXs();
+    const std::vector<float>& ys = pointYs(std::size_t(series));
     const double xmin = key.x0, xmax = key.x1, ymin = key.y0, ymax = key.y1;
     const double xspan = xmax - xmin, yspan = ymax - ymin;
     const auto pixelOf = [&](std::size_t i, int& column, int& row) {
-        const double x = xValues[i], y = ys[i];
+        const double x = xs[i], y = ys[i];
         if (!(x >= xmin && x <= xmax && y >= ymin && y <= ymax))
             return false;
         const double fx = (x - xmin) / xspan, fy = (y - ymin) / yspan;
@@ -122,7 +124,7 @@ void Chart::countScatterPixels(ScatterPixels& pixels, int series, std::size_t i0
     };
     // The plot column of an X, as pixelOf places it: -1 left of the range, W right of it.
     const auto columnOfX = [&](std::size_t i) {
-        const double x = xValues[i];
+        const double x = xs[i];
         if (!(x >= xmin))
             return -1;
         if (!(x <= xmax))
@@ -162,12 +164,12 @@ void Chart::countScatterPixels(ScatterPixels& pixels, int series, std::size_t i0
         if (cache->xOrderVersion != cache->version) {
             // No NaN and never descending, checked in blocks so that the loop needs no early exit.
             bool ascending = true;
-            const std::size_t count = xValues.size();
+            const std::size_t count = xs.size();
             for (std::size_t from = 0; from < count && ascending; from += 4096) {
                 const std::size_t to = std::min(count, from + 4096);
                 bool bad = false;
                 for (std::size_t i = from; i < to; ++i)
-                    bad |= std::isnan(xValues[i]) || (i > 0 && xValues[i] < xValues[i - 1]);
+                    bad |= std::isnan(xs[i]) || (i > 0 && xs[i] < xs[i - 1]);
                 ascending = !bad;
             }
             cache->xOrderVersion = cache->version;

@@ -133,9 +133,12 @@ void ChartWidget::buildXY(const QString& xTitle, const QStringList& yTitles, con
             series.push_back(copyLarge(*values));
     };
     bool numericX = false;
-    // A scatter plot's points are handed over in row order: its first picture does not need
-    // them ordered by X, and the chart orders them once it is up.
-    bool xOrdered = true;
+    // A scatter plot's points over a number column are handed over in row order, the column
+    // values themselves when no row is left out: its first picture does not need them ordered
+    // by X, and the chart orders them into buffers of its own once it is up.
+    bool rowOrder = false;
+    Chart::SharedValues sharedX;
+    std::vector<Chart::SharedValues> sharedY;
     m_pointXs.clear();
     m_pointsByIndex = false;
     m_pointsFromChart = false;
@@ -182,8 +185,15 @@ void ChartWidget::buildXY(const QString& xTitle, const QStringList& yTitles, con
         std::vector<const std::vector<float>*> sources;
         for (const auto& values : columns)
             sources.push_back(values.get());
-        xOrdered = kind != ScatterChart;
-        (xOrdered ? gatherSortedByX : gatherInRowOrder)(*raw, dropped ? &kept : nullptr, sources, xs, series, &yRanges);
+        rowOrder = kind == ScatterChart;
+        if (!rowOrder) {
+            gatherSortedByX(*raw, dropped ? &kept : nullptr, sources, xs, series, &yRanges);
+        } else if (dropped) {
+            gatherInRowOrder(*raw, &kept, sources, xs, series, &yRanges);
+        } else {
+            sharedX = raw;
+            sharedY.assign(columns.begin(), columns.end());
+        }
         m_pointsFromChart = true;
     } else {
         const QString chartName = kind == LineChart ? QStringLiteral("Line charts") : QStringLiteral("Scatter charts");
@@ -234,21 +244,28 @@ void ChartWidget::buildXY(const QString& xTitle, const QStringList& yTitles, con
     if (!std::is_sorted(m_pointXs.begin(), m_pointXs.end()))
         std::sort(m_pointXs.begin(), m_pointXs.end());
 
+    // The series as handed over.
+    std::vector<const std::vector<float>*> built;
+    for (const std::vector<float>& values : series)
+        built.push_back(&values);
+    for (const Chart::SharedValues& values : sharedY)
+        built.push_back(values.get());
     if (m_config.fit_axes_pending[kind]) {
         std::vector<const std::vector<float>*> visible;
-        for (std::size_t i = 0; i < series.size(); ++i)
+        for (std::size_t i = 0; i < built.size(); ++i)
             if (!chartmath::contains(m_config.hidden_y, int(i)))
-                visible.push_back(&series[i]);
+                visible.push_back(built[i]);
         double xMin = 0, xMax = 0, yMin = 0, yMax = 0;
         // A number column's X range is the column's own: the points' X need no pass then.
         const bool columnRange = numericX && columnRanges.contains(xColumn);
         // Nor the series, when their ranges came with them: the visible ones are joined as
         // computeXYBounds would find them.
-        const bool knownY = yRanges.size() == series.size();
+        const bool knownY = !sharedX && yRanges.size() == series.size();
         std::vector<const std::vector<float>*> scanned;
         if (!knownY)
             scanned = visible;
-        computeXYBounds(columnRange ? std::vector<float>() : xs, scanned, xMin, xMax, yMin, yMax);
+        computeXYBounds(columnRange ? std::vector<float>() : (sharedX ? *sharedX : xs), scanned, xMin, xMax, yMin,
+                        yMax);
         if (knownY) {
             const double big = std::numeric_limits<double>::max();
             yMin = big;
@@ -275,7 +292,16 @@ void ChartWidget::buildXY(const QString& xTitle, const QStringList& yTitles, con
     hideMessage();
     setAxisTitles(xTitle, yTitles);
     m_chart->setConfiguration(m_config);
-    m_chart->setXYData(yTitles, std::move(xs), std::move(series), xOrdered);
+    if (rowOrder) {
+        if (!sharedX) {
+            sharedX = std::make_shared<const std::vector<float>>(std::move(xs));
+            for (std::vector<float>& values : series)
+                sharedY.push_back(std::make_shared<const std::vector<float>>(std::move(values)));
+        }
+        m_chart->setXYDataInRowOrder(yTitles, std::move(sharedX), std::move(sharedY));
+    } else {
+        m_chart->setXYData(yTitles, std::move(xs), std::move(series));
+    }
     if (kind == LineChart)
         updateDataPointVisibility();
     ignoreControlChanges = false;
