@@ -394,64 +394,68 @@ private slots:
     // with rows left out for a text X and infinite Xs kept in the data but out of the window.
     void firstPictureFromRowOrderMatchesXOrder()
     {
-        QStringList lines{QStringLiteral("X,Y,Z")};
-        std::uint32_t seed = 5;
-        const auto next = [&] { return (seed = seed * 1664525u + 1013904223u) >> 8; };
-        for (int r = 0; r < 11500; ++r) {
-            const int kind = r % 23;
-            const QString x = kind == 3    ? QStringLiteral("1e999")
-                              : kind == 7  ? QStringLiteral("-1e999")
-                              : kind == 11 ? QStringLiteral("n/a")
-                                           : QString::number(double(next() % 4000) / 16 - 50);
-            const QString z = r % 5 == 0 ? QString() : QString::number(int(next() % 300));
-            lines << QStringLiteral("%1,%2,%3").arg(x).arg(int(next() % 200) - 80).arg(z);
-        }
-        auto table = loadTable(lines.join(QLatin1Char('|')));
-        for (const bool trend : {false, true})
-            for (const QSize size : {QSize(300, 220), QSize(900, 640)}) {
-                ChartWidget rowOrder(table.model.get(), Settings()), xOrder(table.model.get(), Settings());
-                for (ChartWidget* tab : {&rowOrder, &xOrder}) {
-                    chartColumns(*tab, *table.model, {0, 1, 2});
-                    applyFromPanel(*tab, [&](ChartConfiguration& c) { c.scatter_trend_line = trend; });
-                    QVERIFY2(tab->message().isEmpty(), qPrintable(tab->message()));
-                }
-                Chart& chart = *rowOrder.chart();
-                Chart& reference = *xOrder.chart();
-                QVERIFY(!chart.pointsInXOrder());
-                QCOMPARE(reference.xValueList().size(), std::size_t(11500 - 500));
-                QVERIFY(reference.pointsInXOrder());
-
-                const QImage first = renderChart(chart, size);
-                QCOMPARE(first, renderChart(reference, size));
-                QCOMPARE(charttest::pixelsNear(first, chart.palette().front(), 40) > 50, true);
-                QCOMPARE(chart.pointsInXOrder(), trend);
-                // The next view: a zoom step at the plot's centre.
-                for (Chart* c : {&chart, &reference})
-                    c->zoomAt(0.8, c->plotArea().center(), true, true);
-                QCOMPARE(renderChart(chart, size), renderChart(reference, size));
-                QVERIFY(chart.pointsInXOrder());
-                for (const QPoint at : {chart.plotArea().center(), chart.plotArea().center() + QPoint(20, -15)}) {
-                    const Readout a = chart.readoutAt(at), b = reference.readoutAt(at);
-                    QCOMPARE(a.title, b.title);
-                    QCOMPARE(a.entries.size(), b.entries.size());
-                    for (std::size_t k = 0; k < a.entries.size(); ++k)
-                        QCOMPARE(a.entries[k].text, b.entries[k].text);
-                }
-                QCOMPARE(chart.xValueList(), reference.xValueList());
-                QCOMPARE(chart.ySeriesList().size(), std::size_t(2));
-                for (std::size_t k = 0; k < 2; ++k) // bit for bit: Z holds NaNs
-                    QVERIFY(chart.ySeriesList()[k].size() == reference.ySeriesList()[k].size() &&
-                            std::memcmp(chart.ySeriesList()[k].data(), reference.ySeriesList()[k].data(),
-                                        chart.ySeriesList()[k].size() * sizeof(float)) == 0);
+        // With rows whose X is text (left out) and without (the column values are the points).
+        for (const bool textRows : {true, false}) {
+            QStringList lines{QStringLiteral("X,Y,Z")};
+            std::uint32_t seed = 5;
+            const auto next = [&] { return (seed = seed * 1664525u + 1013904223u) >> 8; };
+            for (int r = 0; r < 11500; ++r) {
+                const int kind = r % 23;
+                const QString x = kind == 3                ? QStringLiteral("1e999")
+                                  : kind == 7              ? QStringLiteral("-1e999")
+                                  : kind == 11 && textRows ? QStringLiteral("n/a")
+                                                           : QString::number(double(next() % 4000) / 16 - 50);
+                const QString z = r % 5 == 0 ? QString() : QString::number(int(next() % 300));
+                lines << QStringLiteral("%1,%2,%3").arg(x).arg(int(next() % 200) - 80).arg(z);
             }
+            const std::size_t points = textRows ? 11500 - 500 : 11500;
+            auto table = loadTable(lines.join(QLatin1Char('|')));
+            for (const bool trend : {false, true})
+                for (const QSize size : {QSize(300, 220), QSize(900, 640)}) {
+                    ChartWidget rowOrder(table.model.get(), Settings()), xOrder(table.model.get(), Settings());
+                    for (ChartWidget* tab : {&rowOrder, &xOrder}) {
+                        chartColumns(*tab, *table.model, {0, 1, 2});
+                        applyFromPanel(*tab, [&](ChartConfiguration& c) { c.scatter_trend_line = trend; });
+                        QVERIFY2(tab->message().isEmpty(), qPrintable(tab->message()));
+                    }
+                    Chart& chart = *rowOrder.chart();
+                    Chart& reference = *xOrder.chart();
+                    QVERIFY(!chart.pointsInXOrder());
+                    QCOMPARE(reference.xValueList().size(), points);
+                    QVERIFY(reference.pointsInXOrder());
 
-        // Once the first picture is up, the order is made when the event loop is idle.
-        ChartWidget tab(table.model.get(), Settings());
-        chartColumns(tab, *table.model, {0, 1});
-        renderChart(*tab.chart(), QSize(400, 300));
-        QVERIFY(!tab.chart()->pointsInXOrder());
-        QTRY_VERIFY(tab.chart()->pointsInXOrder());
-        QVERIFY(std::is_sorted(tab.chart()->xValueList().begin(), tab.chart()->xValueList().end()));
+                    const QImage first = renderChart(chart, size);
+                    QCOMPARE(first, renderChart(reference, size));
+                    QCOMPARE(charttest::pixelsNear(first, chart.palette().front(), 40) > 50, true);
+                    QCOMPARE(chart.pointsInXOrder(), trend);
+                    // The next view: a zoom step at the plot's centre.
+                    for (Chart* c : {&chart, &reference})
+                        c->zoomAt(0.8, c->plotArea().center(), true, true);
+                    QCOMPARE(renderChart(chart, size), renderChart(reference, size));
+                    QVERIFY(chart.pointsInXOrder());
+                    for (const QPoint at : {chart.plotArea().center(), chart.plotArea().center() + QPoint(20, -15)}) {
+                        const Readout a = chart.readoutAt(at), b = reference.readoutAt(at);
+                        QCOMPARE(a.title, b.title);
+                        QCOMPARE(a.entries.size(), b.entries.size());
+                        for (std::size_t k = 0; k < a.entries.size(); ++k)
+                            QCOMPARE(a.entries[k].text, b.entries[k].text);
+                    }
+                    QCOMPARE(chart.xValueList(), reference.xValueList());
+                    QCOMPARE(chart.ySeriesList().size(), std::size_t(2));
+                    for (std::size_t k = 0; k < 2; ++k) // bit for bit: Z holds NaNs
+                        QVERIFY(chart.ySeriesList()[k].size() == reference.ySeriesList()[k].size() &&
+                                std::memcmp(chart.ySeriesList()[k].data(), reference.ySeriesList()[k].data(),
+                                            chart.ySeriesList()[k].size() * sizeof(float)) == 0);
+                }
+
+            // Once the first picture is up, the order is made when the event loop is idle.
+            ChartWidget tab(table.model.get(), Settings());
+            chartColumns(tab, *table.model, {0, 1});
+            renderChart(*tab.chart(), QSize(400, 300));
+            QVERIFY(!tab.chart()->pointsInXOrder());
+            QTRY_VERIFY(tab.chart()->pointsInXOrder());
+            QVERIFY(std::is_sorted(tab.chart()->xValueList().begin(), tab.chart()->xValueList().end()));
+        }
     }
 
     void commaDecimalTable()
