@@ -77,7 +77,8 @@ public:
 // bar. It owns the open tables and keeps the action-state word from which every command's
 // availability follows. Construction and lifetime are in MainWindow.cpp, the word in
 // MainWindowContexts.cpp, the tables in MainWindowWorkspace.cpp, the status bar and title in
-// MainWindowStatusBar.cpp, the file roads in MainWindowFiles.cpp.
+// MainWindowStatusBar.cpp, opening, saving and closing files in MainWindowOpening.cpp,
+// MainWindowSaving.cpp and MainWindowClosing.cpp.
 class MainWindow : public QMainWindow, public PromptHost
 {
     Q_OBJECT
@@ -135,7 +136,8 @@ public:
     };
     const StatusLabels& statusLabels() const { return m_status; }
 
-    // ---- What the application shell calls (MainWindowShell.cpp) ----
+    // ---- What the application shell calls (MainWindowConfig.cpp, MainWindowSettings.cpp,
+    //      MainWindowThemes.cpp, MainWindowTitleBar.cpp, MainWindowPanels.cpp) ----
     MainWindowConfig getMainWindowConfig() const;
     void setConfig(MainWindowConfig config);
     void setSetting(Setting setting);
@@ -1386,7 +1388,7 @@ private:
     // Tool windows and toasts; the View/Grid Size, View/Headers, View/Table Size, Tools, Help,
     // Preferences and Contact Us commands; the File commands that open tool windows
     // (MainWindowToolWindows.cpp, MainWindowToolsCommands.cpp, MainWindowHelpCommands.cpp,
-    // MainWindowGridCommands.cpp, MainWindowFileTools.cpp, MainWindowColumnLookup.cpp)
+    // MainWindowGridCommands.cpp, MainWindowFileTools.cpp, prompts/ColumnLookupPrompts.cpp)
 public:
     void setToolWindowHooks(ToolWindowHooks hooks);
     const ToolWindowHooks& toolWindowHooks() const { return m_toolHooks; }
@@ -1563,7 +1565,7 @@ public slots:
     bool commandDuplicateCliCommand();
     bool commandColumnLookup(QString filepath);
     bool commandColumnLookup();
-    // The column lookup's chain of prompts (MainWindowColumnLookup.cpp).
+    // The column lookup's chain of prompts (prompts/ColumnLookupPrompts.cpp).
     bool onColumnLookupFromFilePrompt();
     bool commandCompareAndReconcileColumns();
     bool commandToggleShowBottomPanel();
