@@ -8,6 +8,8 @@
 #include "support/Files.h"
 #include "support/HttpResponder.h"
 #include "support/ModalAnswerer.h"
+#include "support/ReadOnlyFolder.h"
+#include "support/SaveFaults.h"
 #include "widgets/CloseButton.h"
 
 #include <QApplication>
@@ -141,6 +143,7 @@ private slots:
     void importRunsBehindProgressAndCancels();
     void controlCharactersInTargetNames();
     void onlyUnimportableSources();
+    void importOnFaultDevices();
     void clipboardSources();
     void dropsLocalFilesOnly();
     void downloadsOverHttp();
@@ -560,6 +563,42 @@ void TestImportWindow::onlyUnimportableSources()
     QVERIFY(imported.isEmpty());
     QVERIFY(closing.isEmpty());
     QCOMPARE(f.folderEntries(), QStringList{"notes.txt"});
+}
+
+void TestImportWindow::importOnFaultDevices()
+{
+    QByteArray records = "[";
+    for (int k = 0; k < 20000; ++k)
+        records += (k ? ",{\"v\":\"value " : "{\"v\":\"value ") + QByteArray::number(k) + "\"}";
+    records += "]";
+    // Into a full disk, then into a folder that refuses every change: the failure is named and
+    // the old table stays whole.
+    SmallTmpfs disk;
+    support::ReadOnlyFolder locked;
+    if (!disk.mounted())
+        QSKIP(qPrintable(disk.reason()));
+    if (!locked.reason().isEmpty())
+        QSKIP(qPrintable(locked.reason()));
+    QVERIFY(support::writeFile(disk.filePath("t.csv"), "old"));
+    QVERIFY(disk.fill());
+    QVERIFY(locked.addFile("t.csv", "old") && locked.lock());
+    for (const QString& folder : {disk.path(), locked.path()}) {
+        WindowFixture f;
+        f.window->setImportOptions(ExtensionData("csv", ",", ",", 1, 0, 0), false, true, false);
+        f.window->addLocalFile(f.write("t.json", records));
+        f.saveDirEdit()->setText(folder);
+        QSignalSpy imported(f.window, &ImportWindow::filesImportedSignal);
+        ModalAnswerer answers;
+        answers.passProgressDialogs().button(QStringLiteral("&Overwrite")).button(QStringLiteral("OK"));
+        f.clickImport();
+        QVERIFY2(answers.waitDone(20000), qPrintable(answers.report()));
+        QVERIFY2(answers.seen().last().startsWith("The following files could not be written:"),
+                 qPrintable(answers.report()));
+        QVERIFY(answers.seen().last().contains(QDir(folder).filePath("t.csv")));
+        QCOMPARE(support::readFile(QDir(folder).filePath("t.csv")), QByteArray("old"));
+        QTRY_COMPARE(imported.count(), 1);
+        QVERIFY(imported.first().at(0).toStringList().isEmpty());
+    }
 }
 
 void TestImportWindow::clipboardSources()
