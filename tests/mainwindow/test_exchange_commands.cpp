@@ -136,6 +136,8 @@ private slots:
         import->addLocalFile(f.write("people.json", R"([{"name":"Ann","age":31},{"name":"Bo","age":4}])"));
         QSignalSpy configs(f.window, &MainWindow::updateConfigFileSignal);
         import->onImportClicked();
+        // The conversion runs on a worker; the table opens when it is written.
+        QTRY_VERIFY(f.table(f.dir.filePath("people.csv")));
         TableView* opened = f.table(f.dir.filePath("people.csv"));
         QVERIFY2(opened, qPrintable(QDir(f.dir.path()).entryList().join(',')));
         QCOMPARE(f.active(), opened);
@@ -155,6 +157,7 @@ private slots:
         QVERIFY(f.window->importWindow());
         QVERIFY(!f.window->importWindow()->openFilesAfterImport());
         f.window->importWindow()->onImportClicked();
+        QTRY_VERIFY(!f.window->importWindow());
         QVERIFY(QFile::exists(f.dir.filePath("more.csv")));
         QVERIFY(!f.table(f.dir.filePath("more.csv")));
     }
