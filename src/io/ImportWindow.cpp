@@ -12,6 +12,7 @@
 #include "widgets/ColorUtils.h"
 #include "widgets/MsgBox.h"
 #include "widgets/ToggleButton.h"
+#include "widgets/ToolWindowKeys.h"
 #include "widgets/WidthFitting.h"
 
 #include <QAction>
@@ -159,6 +160,11 @@ ImportWindow::ImportWindow(Settings settings, QString defaultFolder, std::vector
     m_hint->setAlignment(Qt::AlignCenter);
     m_hint->setAttribute(Qt::WA_TransparentForMouseEvents);
     updateOverlay();
+    // Escape cancels as the Cancel button does.
+    installToolWindowKeys(this, [this] {
+        onCancelClicked();
+        return true;
+    });
 }
 
 ImportWindow::~ImportWindow()
