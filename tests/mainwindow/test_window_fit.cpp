@@ -46,6 +46,14 @@ const ToolCase kToolCases[] = {
     {"import", Tool::Import, {850, 600}},
 };
 
+// One row per tool window, in column "tool".
+void addToolRows()
+{
+    QTest::addColumn<int>("tool");
+    for (const ToolCase& tool : kToolCases)
+        QTest::newRow(tool.name) << int(tool.tool);
+}
+
 QSet<QWidget*> shownWindows()
 {
     QSet<QWidget*> shown;
@@ -171,9 +179,7 @@ private slots:
 
     void escapeClosesEachToolWindow_data()
     {
-        QTest::addColumn<int>("tool");
-        for (const ToolCase& tool : kToolCases)
-            QTest::newRow(tool.name) << int(tool.tool);
+        addToolRows();
     }
     // Escape where the window has put the focus, as the user presses it on opening.
     void escapeClosesEachToolWindow()
@@ -215,9 +221,7 @@ private slots:
     // size it opens with on a 1366 x 768 screen.
     void toolWindowTextsFit_data()
     {
-        QTest::addColumn<int>("tool");
-        for (const ToolCase& tool : kToolCases)
-            QTest::newRow(tool.name) << int(tool.tool);
+        addToolRows();
     }
     void toolWindowTextsFit()
     {
