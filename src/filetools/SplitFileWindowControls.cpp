@@ -12,6 +12,7 @@
 #include "view/OptionData.h"
 #include "view/TableView.h"
 #include "widgets/ToggleButton.h"
+#include "widgets/ToolWindowKeys.h"
 
 #include <QApplication>
 #include <QButtonGroup>
@@ -592,11 +593,12 @@ void SplitFileWindow::connectControls()
         applyRowLabels();
         applyFileNameRules();
     });
-    auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
-    escape->setContext(Qt::WidgetWithChildrenShortcut);
-    connect(escape, &QShortcut::activated, this, [this] {
-        if (m_launcher)
-            closeColumnLauncher();
+    // Escape closes the column picker when it is open, else the window; Return presses Split.
+    installToolWindowKeys(this, [this] {
+        if (!m_launcher)
+            return false;
+        closeColumnLauncher();
+        return true;
     });
     for (QWidget* watched : std::initializer_list<QWidget*>{
              m_rowFileCount, m_rowsPerFile, m_fileSize, m_colFileCount, m_colsPerFile, m_letterGroupsEdit,
@@ -921,16 +923,6 @@ bool SplitFileWindow::eventFilter(QObject* watched, QEvent* event)
     if (type == QEvent::FocusIn || type == QEvent::MouseButtonPress)
         selectByFocus(watched);
     return QWidget::eventFilter(watched, event);
-}
-
-void SplitFileWindow::keyPressEvent(QKeyEvent* event)
-{
-    if (event->key() == Qt::Key_Escape) {
-        if (m_launcher)
-            closeColumnLauncher();
-        return;
-    }
-    QWidget::keyPressEvent(event);
 }
 
 // ---- Column picker ----

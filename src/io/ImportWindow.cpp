@@ -13,6 +13,7 @@
 #include "widgets/ColorUtils.h"
 #include "widgets/MsgBox.h"
 #include "widgets/ToggleButton.h"
+#include "widgets/ToolWindowKeys.h"
 #include "widgets/WidthFitting.h"
 
 #include <QAction>
@@ -160,6 +161,11 @@ ImportWindow::ImportWindow(Settings settings, QString defaultFolder, std::vector
     m_hint->setAlignment(Qt::AlignCenter);
     m_hint->setAttribute(Qt::WA_TransparentForMouseEvents);
     updateOverlay();
+    // Escape cancels as the Cancel button does.
+    installToolWindowKeys(this, [this] {
+        onCancelClicked();
+        return true;
+    });
 }
 
 ImportWindow::~ImportWindow()

@@ -6,6 +6,7 @@
 #include "print/TablePrinter.h"
 #include "view/TableView.h"
 #include "widgets/MsgBox.h"
+#include "widgets/ToolWindowKeys.h"
 #include "widgets/WidthFitting.h"
 
 #include <QCloseEvent>
@@ -99,6 +100,7 @@ PrintDialog::PrintDialog(TableView* view, bool exportMode, const PrintSettings& 
     updateButtonText();
     if (view)
         connect(view, &TableView::selectionChangedSignal, this, &PrintDialog::onSelectionChanged);
+    installToolWindowKeys(this);
 }
 
 PrintDialog::~PrintDialog()

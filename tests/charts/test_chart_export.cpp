@@ -8,6 +8,7 @@
 #include "charts/ChartWidget.h"
 #include "print/PrintOptionsWidget.h"
 #include "support/ModalAnswerer.h"
+#include "support/WindowChecks.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>
@@ -76,6 +77,26 @@ private slots:
         QCOMPARE(dialog.widthSpin()->value(), 6000);
         dialog.widthSpin()->setValue(20000);
         QCOMPARE(dialog.widthSpin()->value(), 10000);
+    }
+
+    // The link between the sizes is drawn, not written with a character the default fonts
+    // lack (which shows as an empty box), and shows in both of its states.
+    void aspectLinkIsDrawn()
+    {
+        ExportFixture f;
+        ChartExportWindow dialog(f.chart, ScatterChart, QStringLiteral("chart"), Settings());
+        QPushButton* link = dialog.aspectButton();
+        QCOMPARE(support::missingGlyphs(link->text(), link->fontMetrics()), QString());
+        QCOMPARE(link->toolTip(), QStringLiteral("Maintain aspect ratio"));
+        for (const bool checked : {true, false}) {
+            link->setChecked(checked);
+            QPushButton bare;
+            bare.setFlat(link->isFlat());
+            bare.setCheckable(true);
+            bare.setChecked(checked);
+            bare.setFixedSize(link->size());
+            QVERIFY2(link->grab().toImage() != bare.grab().toImage(), checked ? "linked" : "unlinked");
+        }
     }
 
     void pngThroughTheSaveButton()

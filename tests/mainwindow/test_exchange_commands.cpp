@@ -7,6 +7,7 @@
 #include "print/PrintPreviewWidget.h"
 #include "print/TablePrinter.h"
 #include "support/ModalAnswerer.h"
+#include "support/OffscreenScreens.h"
 #include "window_helpers.h"
 
 #include <QDesktopServices>
@@ -44,6 +45,10 @@ void answerPrompt(MainWindow* window, const QString& typed)
 class TestExchangeCommands : public QObject
 {
     Q_OBJECT
+
+public:
+    // A screen on which the tool windows open at their own sizes.
+    static void initMain() { support::useOffscreenScreens({QSize(1920, 1080)}); }
 
 private slots:
     void init()
