@@ -901,9 +901,14 @@ bool SplitFileWindow::eventFilter(QObject* watched, QEvent* event)
 {
     const QEvent::Type type = event->type();
     if (m_launcher && m_appFilterInstalled) {
+        // Escape closes the picker and goes no further: the override is accepted so that the
+        // key comes as a press, and the press is taken here, before the window would take it
+        // as its own Escape and close.
         if ((type == QEvent::KeyPress || type == QEvent::ShortcutOverride) &&
             static_cast<QKeyEvent*>(event)->key() == Qt::Key_Escape) {
-            closeColumnLauncher();
+            event->accept();
+            if (type == QEvent::KeyPress)
+                closeColumnLauncher();
             return true;
         }
         if (type == QEvent::MouseButtonPress) {
