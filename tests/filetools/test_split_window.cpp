@@ -63,6 +63,15 @@ QString tenRows()
 
 QByteArray fileLines(const QStringList& rows) { return rows.join(QLatin1Char('\n')).toUtf8() + '\n'; }
 
+// Rows in groups of the column's values, each file named by its group.
+void splitByGroupsOf(SplitFileWindow& window, const QString& column)
+{
+    window.radio(QStringLiteral("rows_mode_groups_radio"))->click();
+    window.openColumnLauncher(true);
+    window.onColumnLauncherSelected(column);
+    window.radio(QStringLiteral("by_group_radio"))->click();
+}
+
 } // namespace
 
 class TestSplitWindow : public QObject
@@ -290,10 +299,7 @@ private slots:
                               QStringLiteral("/data split"));
         QCOMPARE(window.saveFolderEdit()->text(), chosen);
 
-        window.radio(QStringLiteral("rows_mode_groups_radio"))->click();
-        window.openColumnLauncher(true);
-        window.onColumnLauncherSelected(QStringLiteral("k"));
-        window.radio(QStringLiteral("by_group_radio"))->click();
+        splitByGroupsOf(window, QStringLiteral("k"));
         QSignalSpy open(&window, &SplitFileWindow::openFilesRequestedSignal);
         window.show();
         window.splitButton()->click();
@@ -327,10 +333,7 @@ private slots:
         const QString wide = QString(200, QChar(0xE9));
         SourceTable source(m_dir, folder(), QStringLiteral("k,v|%1,1|%2,2|%3,3|%1,4").arg(a, b, wide));
         SplitFileWindow window(&source.view, Settings());
-        window.radio(QStringLiteral("rows_mode_groups_radio"))->click();
-        window.openColumnLauncher(true);
-        window.onColumnLauncherSelected(QStringLiteral("k"));
-        window.radio(QStringLiteral("by_group_radio"))->click();
+        splitByGroupsOf(window, QStringLiteral("k"));
         QSignalSpy open(&window, &SplitFileWindow::openFilesRequestedSignal);
         window.show();
         support::ModalAnswerer answers;
