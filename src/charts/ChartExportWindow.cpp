@@ -717,7 +717,12 @@ void ChartExportWindow::onSaveClicked()
                 m_printOptions->setSettings(settings);
             }
         }
-        exportToFile(path);
+        // Printing on paper warned already and closes; a PDF that was not written keeps the
+        // window open, as an image does.
+        if (!exportToFile(path) && m_printOptions->isPrintToFile()) {
+            warnWriteFailure(path);
+            return;
+        }
         accept();
         return;
     }
