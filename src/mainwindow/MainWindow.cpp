@@ -249,9 +249,12 @@ QWidget* MainWindow::titleBarIcon() const
 
 bool MainWindow::closeFindReplace()
 {
-    // Hiding the bar sends its closing signal (onFindReplaceClosed).
+    // Hiding the bar sends its closing signal (onFindReplaceClosed). The results list may stand
+    // without the bar (Find All Matches runs with the bar closed), so it is hidden here too.
     if (m_findBar && !m_findBar->isHidden())
         m_findBar->hide();
+    if (m_findResults)
+        m_findResults->hide();
     removeContext(FindReplaceOpen, true);
     return true;
 }
