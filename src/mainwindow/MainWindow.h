@@ -854,11 +854,12 @@ public slots:
     bool onAppendCellContentsMultiCellPrompt(TableView* table = nullptr);
     bool onAppendCellContentsSingleValuePrompt(TableView* table = nullptr);
     bool onFirstIdValuePrompt(TableView* table = nullptr);
-    bool onAddFilterPrompt(TableView* table = nullptr);
-    bool onEditSpecificFilterPrompt(Range range, QString curr_filter_str = QString(), TableView* table = nullptr);
+    // ---- Filter list prompts (prompts/FilterListPrompts.cpp) ----
     bool onViewEditFiltersPrompt(TableView* table = nullptr);
     bool onRemoveIndividualFiltersPrompt(TableView* table = nullptr);
     // ---- Filter prompts (prompts/FilterPrompts.cpp) ----
+    bool onAddFilterPrompt(TableView* table = nullptr);
+    bool onEditSpecificFilterPrompt(Range range, QString curr_filter_str = QString(), TableView* table = nullptr);
     bool onChangeFilterLocationPrompt(FilterData filter, bool retain_original = false, TableView* table = nullptr);
     bool onChangeFilterLocation(FilterData filter);
     bool duplicateFilter(FilterData filter);
@@ -890,8 +891,6 @@ private:
                     std::function<void(TableView*)> reopen);
     // A count prompt whose answer goes to the received slot.
     bool askCount(const char* text, bool (MainWindow::*received)(QString));
-    bool askFilterChoice(TableView* table, const QString& prompt_text, bool with_add_option,
-                         std::function<void(TableView*, const FilterData&)> on_filter);
 
     bool m_moveRestOfRow = false;
     bool m_filterWithRegularExpressions = false;

@@ -8,9 +8,10 @@
 #include <algorithm>
 #include <climits>
 
-// The filter list: one option per filter of the current table, by location, and one that adds
-// a filter. Options answer with the filter's location text and pattern ("Row 3|a|b"), so an
-// answer names its filter by the location shown; moving through the list highlights it.
+// The filter lists: one option per filter of the current table, by location, to edit (with one
+// more that adds a filter) or to clear. Options answer with the filter's location text and
+// pattern ("Row 3|a|b"), so an answer names its filter by the location shown; moving through
+// the list highlights it.
 
 namespace filterlistprompts {
 
@@ -25,6 +26,14 @@ QString escapePattern(QString pattern)
     pattern.replace(QLatin1Char('"'), QStringLiteral("&quot;"));
     pattern.replace(QLatin1Char('\''), QStringLiteral("&#39;"));
     return pattern;
+}
+
+// Whether a location read from an answer names a row or a column (typed text that matched no
+// option names neither).
+bool namesLine(const Range& location)
+{
+    return (location.kind == RangeKind::Row && location.row1 != INT_MIN)
+           || (location.kind == RangeKind::Column && location.col1 != INT_MIN);
 }
 
 } // namespace filterlistprompts
@@ -77,11 +86,32 @@ bool MainWindow::onViewEditFiltersPromptReceived(QString response_str)
     const QString pattern = response_str.section(QLatin1Char('|'), 1);
     const Range location = stringToCellData(location_text);
     // Typed text that names no filter line (the list filtered to nothing) changes nothing.
-    const bool names_line = (location.kind == RangeKind::Row && location.row1 != INT_MIN)
-                            || (location.kind == RangeKind::Column && location.col1 != INT_MIN);
-    if (!names_line)
+    if (!filterlistprompts::namesLine(location))
         return false;
     // The list stays above the pattern step as a breadcrumb that opens it again.
     addBreadcrumb(m_launcher.data(), tr(qPrintable(response_str)), [this] { onViewEditFiltersPrompt(); });
     return onEditSpecificFilterPrompt(location, pattern);
+}
+
+bool MainWindow::onRemoveIndividualFiltersPrompt(TableView* table)
+{
+    table = promptTable(table);
+    if (!table || !table->tableModel())
+        return false;
+    PromptChain::Step step;
+    step.prompt = tr("Clear Filter:");
+    step.options = populateFilterOptionsList(table->tableModel()->getFilters());
+    return PromptChain::ask(
+        *this, table, step,
+        [this](TableView& target, const QString& answer) {
+            const Range location = stringToCellData(answer.section(QLatin1Char('|'), 0, 0));
+            if (filterlistprompts::namesLine(location))
+                target.removeFilter(location);
+            // The list opens again while filters remain, so that several are cleared in a row.
+            if (!target.tableModel()->getFilters().empty())
+                onRemoveIndividualFiltersPrompt(&target);
+            else
+                target.clearHighlights();
+        },
+        {}, [this](const QString& option) { highlightRangeFromFilterString(option); });
 }
