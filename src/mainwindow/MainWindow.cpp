@@ -235,7 +235,13 @@ bool MainWindow::close()
     return QMainWindow::close();
 }
 
-void MainWindow::adjustFilePropertiesGeometry() {}
+void MainWindow::adjustFilePropertiesGeometry()
+{
+    // The page's contents lie in a scroll area, whose layout requests stop at the page: the
+    // panel learns the page's size hints anew only from here.
+    if (m_filePropertiesPage)
+        m_filePropertiesPage->updateGeometry();
+}
 
 QWidget* MainWindow::titleBar() const
 {
