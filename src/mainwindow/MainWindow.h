@@ -1251,8 +1251,6 @@ public:
     int sideBarShowWidth() const { return m_sideBarShowWidth; }
     int utilitiesPanelShowWidth() const { return m_utilitiesPanelShowWidth; }
     int bottomPanelShowHeight() const { return m_bottomPanelShowHeight; }
-    // Shortcut texts (portable, lower case) of the CLI commands to their index.
-    void setCliShortcutIndexes(QHash<QString, int> indexes) { m_cliShortcutIndexes = std::move(indexes); }
 
 signals:
     void activeTextColorChanged();
