@@ -36,6 +36,21 @@ bool namesLine(const Range& location)
            || (location.kind == RangeKind::Column && location.col1 != INT_MIN);
 }
 
+// The table's filters as one list step, then the options of extra: moving through the list
+// lights up the highlighted filter's line (an extra option clears it).
+bool askFilterList(MainWindow& window, TableView* table, const QString& prompt, const std::vector<OptionData>& extra,
+                   PromptChain::TableAnswer on_answer)
+{
+    if (!table || !table->tableModel())
+        return false;
+    PromptChain::Step step;
+    step.prompt = prompt;
+    step.options = window.populateFilterOptionsList(table->tableModel()->getFilters());
+    step.options.insert(step.options.end(), extra.begin(), extra.end());
+    return PromptChain::ask(window, table, step, std::move(on_answer), {},
+                            [&window](const QString& option) { window.highlightRangeFromFilterString(option); });
+}
+
 } // namespace filterlistprompts
 
 std::vector<OptionData> MainWindow::populateFilterOptionsList(std::vector<FilterData> filter_list)
@@ -60,18 +75,11 @@ std::vector<OptionData> MainWindow::populateFilterOptionsList(std::vector<Filter
 
 bool MainWindow::onViewEditFiltersPrompt(TableView* table)
 {
-    table = promptTable(table);
-    if (!table || !table->tableModel())
-        return false;
-    PromptChain::Step step;
-    step.prompt = tr("Edit Filter:");
-    step.options = populateFilterOptionsList(table->tableModel()->getFilters());
-    step.options.emplace_back(tr(filterlistprompts::kAddNewFilter), QString(),
-                              QString::fromLatin1(filterlistprompts::kAddNewFilter));
-    // The highlighted filter's line is highlighted in the table (the add option clears it).
-    return PromptChain::ask(
-        *this, table, step, [this](TableView&, const QString& answer) { onViewEditFiltersPromptReceived(answer); }, {},
-        [this](const QString& option) { highlightRangeFromFilterString(option); });
+    const OptionData add(tr(filterlistprompts::kAddNewFilter), QString(),
+                         QString::fromLatin1(filterlistprompts::kAddNewFilter));
+    return filterlistprompts::askFilterList(
+        *this, promptTable(table), tr("Edit Filter:"), {add},
+        [this](TableView&, const QString& answer) { onViewEditFiltersPromptReceived(answer); });
 }
 
 bool MainWindow::onViewEditFiltersPromptReceived(QString response_str)
@@ -95,15 +103,8 @@ bool MainWindow::onViewEditFiltersPromptReceived(QString response_str)
 
 bool MainWindow::onRemoveIndividualFiltersPrompt(TableView* table)
 {
-    table = promptTable(table);
-    if (!table || !table->tableModel())
-        return false;
-    PromptChain::Step step;
-    step.prompt = tr("Clear Filter:");
-    step.options = populateFilterOptionsList(table->tableModel()->getFilters());
-    return PromptChain::ask(
-        *this, table, step,
-        [this](TableView& target, const QString& answer) {
+    return filterlistprompts::askFilterList(
+        *this, promptTable(table), tr("Clear Filter:"), {}, [this](TableView& target, const QString& answer) {
             const Range location = stringToCellData(answer.section(QLatin1Char('|'), 0, 0));
             if (filterlistprompts::namesLine(location))
                 target.removeFilter(location);
@@ -112,6 +113,5 @@ bool MainWindow::onRemoveIndividualFiltersPrompt(TableView* table)
                 onRemoveIndividualFiltersPrompt(&target);
             else
                 target.clearHighlights();
-        },
-        {}, [this](const QString& option) { highlightRangeFromFilterString(option); });
+        });
 }
