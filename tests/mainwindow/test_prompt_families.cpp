@@ -83,6 +83,15 @@ struct Fixture : WindowFixture
         window->show();
         return table(path);
     }
+    // Two columns of numbers, the first selected: what the number prompts act on.
+    TableView* openWithFirstColumnSelected()
+    {
+        TableView* view = open("a,b\n1,2\n3,4\n");
+        if (view)
+            view->tableModel()->setSelectionWithMainCell(Range(0, 0, IndexModel),
+                                                         RangeVector({Range(0, RangeKind::Column, IndexModel)}));
+        return view;
+    }
     int count = 0;
 };
 
@@ -262,10 +271,8 @@ void TestPromptFamilies::numberPromptUpperBounds()
     QFETCH(Probe, probe);
 
     Fixture f;
-    TableView* table = f.open("a,b\n1,2\n3,4\n");
+    TableView* table = f.openWithFirstColumnSelected();
     QVERIFY(table);
-    table->tableModel()->setSelectionWithMainCell(Range(0, 0, IndexModel),
-                                                  RangeVector({Range(0, RangeKind::Column, IndexModel)}));
     const QVariant before = probe(f.window, table);
     QVERIFY(open(f.window));
     QCOMPARE(promptText(f.window), prompt);
@@ -288,10 +295,8 @@ void TestPromptFamilies::numberPrompts()
     QFETCH(Check, check);
 
     Fixture f;
-    TableView* table = f.open("a,b\n1,2\n3,4\n");
+    TableView* table = f.openWithFirstColumnSelected();
     QVERIFY(table);
-    table->tableModel()->setSelectionWithMainCell(Range(0, 0, IndexModel),
-                                                  RangeVector({Range(0, RangeKind::Column, IndexModel)}));
     const Settings before = f.window->windowSettings();
     QVERIFY(open(f.window));
     QCOMPARE(promptText(f.window), prompt);
