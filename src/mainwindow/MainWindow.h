@@ -856,11 +856,12 @@ public slots:
     bool onAppendCellContentsMultiCellPrompt(TableView* table = nullptr);
     bool onAppendCellContentsSingleValuePrompt(TableView* table = nullptr);
     bool onFirstIdValuePrompt(TableView* table = nullptr);
-    bool onAddFilterPrompt(TableView* table = nullptr);
-    bool onEditSpecificFilterPrompt(Range range, QString curr_filter_str = QString(), TableView* table = nullptr);
+    // ---- Filter list prompts (prompts/FilterListPrompts.cpp) ----
     bool onViewEditFiltersPrompt(TableView* table = nullptr);
     bool onRemoveIndividualFiltersPrompt(TableView* table = nullptr);
     // ---- Filter prompts (prompts/FilterPrompts.cpp) ----
+    bool onAddFilterPrompt(TableView* table = nullptr);
+    bool onEditSpecificFilterPrompt(Range range, QString curr_filter_str = QString(), TableView* table = nullptr);
     bool onChangeFilterLocationPrompt(FilterData filter, bool retain_original = false, TableView* table = nullptr);
     bool onChangeFilterLocation(FilterData filter);
     bool duplicateFilter(FilterData filter);
@@ -892,8 +893,6 @@ private:
                     std::function<void(TableView*)> reopen);
     // A count prompt whose answer goes to the received slot.
     bool askCount(const char* text, bool (MainWindow::*received)(QString));
-    bool askFilterChoice(TableView* table, const QString& prompt_text, bool with_add_option,
-                         std::function<void(TableView*, const FilterData&)> on_filter);
 
     bool m_moveRestOfRow = false;
     bool m_filterWithRegularExpressions = false;
@@ -1254,8 +1253,6 @@ public:
     int sideBarShowWidth() const { return m_sideBarShowWidth; }
     int utilitiesPanelShowWidth() const { return m_utilitiesPanelShowWidth; }
     int bottomPanelShowHeight() const { return m_bottomPanelShowHeight; }
-    // Shortcut texts (portable, lower case) of the CLI commands to their index.
-    void setCliShortcutIndexes(QHash<QString, int> indexes) { m_cliShortcutIndexes = std::move(indexes); }
 
 signals:
     void activeTextColorChanged();
