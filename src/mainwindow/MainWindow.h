@@ -901,7 +901,7 @@ private:
     // Edit, Find and Go To commands
     // (MainWindowEditCommands.cpp, MainWindowFindCommands.cpp, MainWindowGoToCommands.cpp)
 public:
-    // What the find commands search for: the stand-in for the find bar's fields.
+    // What the find commands search for: the find bar's fields as last taken from the bar.
     FindReplaceQuery findReplaceQuery() const { return m_findQuery; }
 
 public slots:
@@ -1025,7 +1025,6 @@ public slots:
 private:
     // The table's selection is more than one single cell.
     static bool selectionIsMoreThanOneCell(const TableView* table_view);
-    // The stand-in find bar: opens with flag 512 and the layout's flag, asks for its texts.
     // Stepping through matches or replacements with the query of the find commands.
     void stepFind(TableView* table_view, bool forward);
     void stepReplace(TableView* table_view, bool forward);
