@@ -20,13 +20,13 @@ namespace {
 // file is shared by every window of the test program).
 struct CliWindowFixture : WindowFixture
 {
-    explicit CliWindowFixture(const QString& contents)
+    explicit CliWindowFixture(const QString& contents, const QString& name = QStringLiteral("t.tab"))
     {
         window->show();
         window->activateWindow();
         QTest::qWaitForWindowActive(window);
         // Tab-separated, so that no character of the cells is taken for the delimiter.
-        path = write(QStringLiteral("t.tab"), modeltest::gridCsv(contents));
+        path = write(name, modeltest::gridCsv(contents));
         window->openFiles({path});
         view = table(path);
         page = window->cliCommandsWidget();
@@ -105,6 +105,30 @@ private slots:
         QVERIFY(!f.window->bottomPanel()->isHidden());
         QCOMPARE(f.terminal()->workingDirectory(), QFileInfo(f.path).absolutePath());
     }
+
+    // A template that starts a nested shell hands it references, never the values: a file
+    // name and cells made to break out of either quoting print as themselves.
+    void nestedShellsGetReferences()
+    {
+        CliWindowFixture f(QStringLiteral("$(touch pwned)|'; touch pwned; '|\"\"\"; touch pwned; \"\"\""),
+                           QStringLiteral("x$(touch pwned) `touch pwned`.tab"));
+        const QStringList templates = {QStringLiteral("sh -c \"printf '%s\\n' {filename}\""),
+                                       QStringLiteral("sh -c 'printf \"%s\\n\" {cell}'"),
+                                       QStringLiteral("bash -c \"printf '%s\\n' '{cell}'\"")};
+        for (const QString& syntax : templates) {
+            const int index = f.add(QStringLiteral("nested"), syntax);
+            for (int row = 0; row < 3; ++row) {
+                f.select(row, 0);
+                QVERIFY(f.window->commandRunCliCommand(index));
+                QVERIFY(f.finished());
+                const QString expected =
+                    syntax.contains(QStringLiteral("{filename}")) ? QFileInfo(f.path).fileName() : cell(f.view, row, 0);
+                QCOMPARE(f.lastOutput(), expected);
+                QVERIFY2(!QFile::exists(f.dir.filePath(QStringLiteral("pwned"))), qPrintable(syntax));
+            }
+        }
+    }
+
 
     // Row and column as the grid numbers them (0 included); a busy terminal refuses with a toast.
     void placeholdersBusyAndEmpty()
