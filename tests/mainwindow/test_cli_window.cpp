@@ -187,6 +187,26 @@ private slots:
         QCOMPARE(int(f.page->getCliCommands().size()), before - 1);
     }
 
+    // A cell of 128 KiB or more reaches the command through a file its shell reads; a nested
+    // shell cannot receive it, and a toast says so before anything runs.
+    void largeCellReachesTheCommand()
+    {
+        const QString big(200 * 1024, u'y');
+        CliWindowFixture f(big + QStringLiteral("|small"));
+        f.select(0, 0);
+        QCOMPARE(cell(f.view, 0, 0).size(), big.size());
+        const int count = f.add(QString(), QStringLiteral("printf '%s' {cell} | wc -c"));
+        QVERIFY(f.window->commandRunCliCommand(count));
+        QVERIFY(f.finished());
+        QCOMPARE(f.lastOutput().trimmed(), QString::number(big.size()));
+        const int nested = f.add(QString(), QStringLiteral("sh -c 'printf %s {cell} > nested.txt'"));
+        QVERIFY(!f.window->commandRunCliCommand(nested));
+        QVERIFY2(f.toast().startsWith(QStringLiteral("The CLI command was not run: {cell} holds 200 KiB")),
+                 qPrintable(f.toast()));
+        QVERIFY(f.finished());
+        QVERIFY(!QFile::exists(f.dir.filePath(QStringLiteral("nested.txt"))));
+    }
+
     void terminalCommandOpensTheTab()
     {
         CliWindowFixture f("x");

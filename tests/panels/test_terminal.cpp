@@ -1,5 +1,8 @@
 #include "panels/CliExpansion.h"
+#include "panels/CliValueFiles.h"
 #include "panels/TerminalWidget.h"
+#include "support/ReadOnlyFolder.h"
+#include "support/SaveFaults.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -335,6 +338,86 @@ private slots:
             QVERIFY2(QDir(dir.path()).entryList(QDir::NoDotAndDotDot | QDir::AllEntries).isEmpty(),
                      qPrintable(syntax));
         }
+    }
+
+    // A value too large for a program's environment reaches the command's shell through a
+    // private file: the shell and its built-ins get it whole (its line breaks at the end
+    // included), also when the command runs again from the history; a program given it as one
+    // argument fails as Linux decides, and the console says why.
+    void largeValuesGoThroughAFile()
+    {
+        QTemporaryDir dir;
+        TerminalWidget term;
+        term.setWorkingDirectory(dir.path());
+        CliExpansionValues values;
+        values.cellText = QString(200 * 1024, u'x') + QStringLiteral("'$(touch pwned)\n\n");
+        const qsizetype bytes = values.cellText.toUtf8().size();
+        CliScript script = buildCliScript(QStringLiteral("printf '%s' {cell} | wc -c"), values);
+        QCOMPARE(script.refusal, QString());
+        term.clearOutput();
+        QVERIFY(term.runCommand(script.script, script.variables));
+        QVERIFY(terminalIdle(term));
+        QString shown = term.toPlainText();
+        QVERIFY2(shown.contains(QStringLiteral("\n%1\n").arg(bytes)), qPrintable(shown.right(600)));
+        QVERIFY2(shown.contains(QStringLiteral("QUILLGRID_CELL (200 KiB)")), qPrintable(shown.right(600)));
+
+        term.clearOutput();
+        QTest::keyClick(&term, Qt::Key_Up);
+        QTest::keyClick(&term, Qt::Key_Return);
+        QVERIFY(terminalIdle(term));
+        QVERIFY(term.toPlainText().contains(QStringLiteral("\n%1\n").arg(bytes)));
+
+        script = buildCliScript(QStringLiteral("/bin/echo {cell}"), values);
+        QVERIFY(term.runCommand(script.script, script.variables));
+        QVERIFY(terminalIdle(term));
+        shown = term.toPlainText();
+        QVERIFY2(shown.contains(QStringLiteral("Argument list too long")), qPrintable(shown.right(600)));
+        QVERIFY(!QFile::exists(dir.filePath(QStringLiteral("pwned"))));
+    }
+
+    // The file of a large value is written through the one writer: on a full disk, past a
+    // file-size limit or in a read-only folder the failure is told and the command does not run.
+    void largeValueFileFaults()
+    {
+        CliExpansionValues values;
+        values.cellText = QString(200 * 1024, u'x');
+        const CliScript script = buildCliScript(QStringLiteral("printf '%s' {cell} > written.txt"), values);
+        // Empty when the console told the failure and ran nothing, else what it shows.
+        const auto failureIn = [&](const QString& temporary, const QString& told) {
+            QTemporaryDir work;
+            const QByteArray saved = qgetenv("TMPDIR");
+            qputenv("TMPDIR", temporary.toUtf8());
+            TerminalWidget term;
+            term.setWorkingDirectory(work.path());
+            const bool accepted = term.runCommand(script.script, script.variables);
+            const bool idle = terminalIdle(term);
+            qputenv("TMPDIR", saved);
+            const QString shown = term.toPlainText();
+            const bool ran = QFile::exists(work.filePath(QStringLiteral("written.txt")));
+            return accepted && idle && !ran && shown.contains(told) ? QString() : shown.right(600);
+        };
+
+        QCOMPARE(runWithFileSizeLimit(
+                     [&] {
+                         CliValueFiles files;
+                         const bool refused = !files.setValues(script.variables);
+                         return refused && files.errorString().startsWith(QStringLiteral("QUILLGRID_CELL could not"));
+                     },
+                     rlim_t(64 * 1024)),
+                 0);
+        QCOMPARE(runWithFileSizeLimit([&] { return CliValueFiles().setValues(script.variables); }, RLIM_INFINITY), 0);
+
+        support::ReadOnlyFolder readOnly;
+        QVERIFY(readOnly.lock());
+        QString failure = failureIn(readOnly.path(), QStringLiteral("No folder for the values"));
+        QVERIFY2(failure.isEmpty(), qPrintable(failure));
+
+        SmallTmpfs full(64);
+        if (!full.mounted())
+            QSKIP(qPrintable(full.reason()));
+        QVERIFY(full.fill());
+        failure = failureIn(full.path(), QStringLiteral("QUILLGRID_CELL could not be written"));
+        QVERIFY2(failure.isEmpty(), qPrintable(failure));
     }
 
     // The stored values stay for a rerun from the history; cd resolves them itself.
