@@ -353,6 +353,9 @@ TerminalWidget* MainWindow::openTerminalTab()
     panel->setCurrentIndex(index);
     showBottomPanel(true, false);
     terminal->setFocus(Qt::OtherFocusReason);
+    // A prompt that ran this (the palette, the run chooser) hands the focus on when it goes.
+    if (m_pane->launcher())
+        m_pane->setFocusAfterLauncher(terminal);
     return terminal;
 }
 

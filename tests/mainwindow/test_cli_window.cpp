@@ -8,7 +8,10 @@
 #include "widgets/Toast.h"
 #include "window_helpers.h"
 
+#include <QApplication>
 #include <QDir>
+#include <QMenu>
+#include <QMenuBar>
 #include <QLineEdit>
 #include <QtTest>
 
@@ -217,6 +220,84 @@ private slots:
         QVERIFY(!f.window->bottomPanel()->isHidden());
         QVERIFY(f.window->commandTerminal());
         QCOMPARE(f.window->bottomPanelWidget()->count(), 1);
+    }
+
+    // However the terminal opens, it takes the keyboard: a typed line runs there, and the
+    // table's cells and undo stack stay as they were.
+    void terminalTakesTheKeyboard_data()
+    {
+        QTest::addColumn<QString>("way");
+        QTest::newRow("palette") << QStringLiteral("palette");
+        QTest::newRow("menu") << QStringLiteral("menu");
+        QTest::newRow("shortcut") << QStringLiteral("shortcut");
+        QTest::newRow("run chooser") << QStringLiteral("run chooser");
+        QTest::newRow("back from another window") << QStringLiteral("back from another window");
+    }
+
+    void terminalTakesTheKeyboard()
+    {
+        QFETCH(QString, way);
+        CliWindowFixture f("kept|below");
+        f.select(0, 0);
+        f.view->setFocus();
+        QTRY_VERIFY(QApplication::focusWidget() == f.view || f.view->isAncestorOf(QApplication::focusWidget()));
+        if (way == QLatin1String("palette")) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_P, Qt::ControlModifier | Qt::ShiftModifier);
+            QVERIFY(f.window->launcher());
+            QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("Tools: Terminal"));
+            QCOMPARE(f.window->launcher()->getSelectedOption(), QStringLiteral("Tools: Terminal"));
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        } else if (way == QLatin1String("menu")) {
+            QMenuBar* bar = f.window->windowMenuBar();
+            QAction* tools = nullptr;
+            for (QAction* top : bar->actions())
+                if (top->menu() && top->menu()->title() == QStringLiteral("&Tools"))
+                    tools = top;
+            QVERIFY(tools);
+            QTest::mouseClick(bar, Qt::LeftButton, {}, bar->actionGeometry(tools).center());
+            QMenu* menu = tools->menu();
+            QTRY_VERIFY(menu->isVisible());
+            QAction* entry = f.action(QStringLiteral("Terminal"));
+            QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(entry).center());
+            QTRY_VERIFY(!menu->isVisible());
+            // The offscreen platform leaves the closed menu active; a window manager gives the
+            // window back its activation.
+            QTest::qWait(50);
+            f.window->activateWindow();
+            QVERIFY(QTest::qWaitForWindowActive(f.window));
+        } else if (way == QLatin1String("shortcut")) {
+            // As the Shortcuts page gives it.
+            Command terminal = f.window->windowCommands().at(QStringLiteral("Terminal"));
+            terminal.shortcut = QStringLiteral("ctrl+alt+m");
+            f.window->setCommandShortcut(terminal);
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_M, Qt::ControlModifier | Qt::AltModifier);
+        } else if (way == QLatin1String("back from another window")) {
+            QVERIFY(f.window->commandTerminal());
+            QWidget other;
+            other.show();
+            other.activateWindow();
+            QVERIFY(QTest::qWaitForWindowActive(&other));
+            f.window->activateWindow();
+            QVERIFY(QTest::qWaitForWindowActive(f.window));
+        } else {
+            f.add(QStringLiteral("Say"), QStringLiteral("echo said"));
+            f.action(QStringLiteral("Run CLI Command"))->trigger();
+            QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("Say"));
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+            QVERIFY(f.finished());
+        }
+        QTRY_VERIFY(!f.window->launcher());
+        QVERIFY(f.terminal());
+        QTest::qWait(50);
+        QTRY_COMPARE(QApplication::focusWidget(), static_cast<QWidget*>(f.terminal()));
+        QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("printf typed > typed.txt"));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        QVERIFY(f.finished());
+        QTRY_VERIFY(QFile::exists(f.dir.filePath(QStringLiteral("typed.txt"))));
+        QCOMPARE(support::readFile(f.dir.filePath(QStringLiteral("typed.txt"))), QByteArray("typed"));
+        QCOMPARE(cell(f.view, 0, 0), QStringLiteral("kept"));
+        QCOMPARE(cell(f.view, 1, 0), QStringLiteral("below"));
+        QCOMPARE(f.view->undoStack()->count(), 0);
     }
 };
 
