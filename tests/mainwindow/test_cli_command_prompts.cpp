@@ -69,6 +69,9 @@ private slots:
         f.run(QStringLiteral("Add CLI Command"));
         QCOMPARE(f.prompt.prompt(), QStringLiteral("CLI Command Syntax:"));
         QVERIFY(f.prompt.description().contains(QStringLiteral("<b>{selection:;}</b>: Semicolon")));
+        // The example is one the program's shell runs, its placeholders without hand-written quotes.
+        QVERIFY(f.prompt.description().endsWith(
+            QStringLiteral("<br>Example: <b>sh ./analyze_selection.sh {filepath} {selection: | }</b>")));
         QVERIFY(f.prompt.answer(QStringLiteral("echo {cell}")));
         QCOMPARE(f.prompt.prompt(), QStringLiteral("CLI Command Shortcut (Optional):"));
         QVERIFY(f.prompt.answer(QStringLiteral(" Ctrl+Alt+E ")));

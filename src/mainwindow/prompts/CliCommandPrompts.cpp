@@ -126,8 +126,8 @@ private:
             QStringLiteral("<br>&nbsp;&nbsp;&bull; <b>{selection:none}</b>: No separator") +
             QStringLiteral("<br>&nbsp;&nbsp;&bull; <b>{selection:, }</b>: Comma with space after") +
             QStringLiteral("<br>&nbsp;&nbsp;&bull; <b>{selection: | }</b>: Pipe with spaces before and after") +
-            QStringLiteral("<br>Example: <b>powershell -NoExit -Command \"./analyze_selection.ps1 '{filepath}' "
-                           "'{selection: | }'\"</b>");
+            // Commands run in /bin/sh; each placeholder is one word there, so it needs no quotes.
+            QStringLiteral("<br>Example: <b>sh ./analyze_selection.sh {filepath} {selection: | }</b>");
         step.prefill = m_command.syntax;
         showStep(step, [this](const QString& answer) {
             if (answer.trimmed().isEmpty()) {
