@@ -354,13 +354,13 @@ void TestSettings::setters_data()
     QTest::newRow("T stores an empty text") << 6 << QString() << QString() << QString();
     QTest::newRow("T stores a text") << 7 << QStringLiteral(";") << QStringLiteral(";") << QStringLiteral(";");
     QTest::newRow("T keeps blanks") << 6 << QStringLiteral(" ") << QStringLiteral(" ") << QStringLiteral(" ");
-    // TD
-    // No program chosen: the platform's own default (the desktop's handler or $VISUAL/$EDITOR).
-    QTest::newRow("editor empty is the system default") << 58 << QString() << QString() << QString();
-    QTest::newRow("the Windows default of older files is the system default")
+    // EP: no program chosen is the platform's own default (the desktop's handler or $VISUAL/$EDITOR).
+    QTest::newRow("EP empty is the system default") << 58 << QString() << QString() << QString();
+    QTest::newRow("EP the Windows default of older files is the system default")
         << 58 << notepad << QString() << QString();
-    QTest::newRow("editor stores a path") << 58 << QStringLiteral("/usr/bin/vi") << QStringLiteral("/usr/bin/vi")
+    QTest::newRow("EP stores a path") << 58 << QStringLiteral("/usr/bin/vi") << QStringLiteral("/usr/bin/vi")
                                       << QStringLiteral("/usr/bin/vi");
+    // TD
     QTest::newRow("TD empty gives the default domain")
         << 44 << QString() << QStringLiteral("duckduckgo.com") << QStringLiteral("duckduckgo.com");
     QTest::newRow("TD stores a domain") << 34 << QStringLiteral("bing.com") << QStringLiteral("bing.com")
