@@ -459,6 +459,13 @@ void CliShellText::decideScriptWord(Frame& frame, QChar first)
     frame.nested = std::make_unique<CliShellText>(m_depth + 1);
 }
 
+CliShellText::Frame* CliShellText::placeholderInWord(Frame& frame)
+{
+    decideScriptWord(frame, u'{');
+    frame.wordLiteral = false;
+    return frame.role == Frame::Role::Script ? &frame : nullptr;
+}
+
 void CliShellText::endWord(Frame& frame)
 {
     if (!frame.inWord)
@@ -590,22 +597,14 @@ CliShellText::Written CliShellText::placeholder(const Placeholder& placeholder)
     case Frame::Kind::Commands:
         if (!frame.comment) {
             startWord(frame);
-            decideScriptWord(frame, u'{');
-            frame.wordLiteral = false;
-            if (frame.role == Frame::Role::Script)
-                owner = &frame;
+            owner = placeholderInWord(frame);
         }
         break;
     case Frame::Kind::SingleQuote:
     case Frame::Kind::DoubleQuote:
         place = frame.kind == Frame::Kind::SingleQuote ? Place::SingleQuoted : Place::DoubleQuoted;
-        if (top > 0 && m_frames[top - 1]->kind == Frame::Kind::Commands) {
-            Frame& word = *m_frames[top - 1];
-            decideScriptWord(word, u'{');
-            word.wordLiteral = false;
-            if (word.role == Frame::Role::Script)
-                owner = &word;
-        }
+        if (top > 0 && m_frames[top - 1]->kind == Frame::Kind::Commands)
+            owner = placeholderInWord(*m_frames[top - 1]);
         break;
     case Frame::Kind::Arithmetic:
         place = Place::Arithmetic;

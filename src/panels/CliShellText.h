@@ -66,6 +66,9 @@ private:
     void classifyWord(Frame& frame);
     void endCommand(Frame& frame);
     void decideScriptWord(Frame& frame, QChar first);
+    // A placeholder stands in the word being read: the word is no longer a literal, and when it
+    // is a nested shell's script its frame is returned, which then writes the placeholder.
+    Frame* placeholderInWord(Frame& frame);
     void endHereDocumentLine(Frame& frame);
     void startNextHereDocument();
     Written reference(const Placeholder& placeholder, Place place) const;
