@@ -1,10 +1,8 @@
 #include "panels/CliExpansion.h"
-#include "panels/CliValueFiles.h"
 #include "panels/TerminalWidget.h"
+#include "support/EnvironmentChange.h"
 #include "support/Files.h"
 #include "support/ModalAnswerer.h"
-#include "support/ReadOnlyFolder.h"
-#include "support/SaveFaults.h"
 #include "support/WriteFaults.h"
 
 #include <QApplication>
@@ -378,49 +376,32 @@ private slots:
         QVERIFY(!QFile::exists(dir.filePath(QStringLiteral("pwned"))));
     }
 
-    // The file of a large value is written through the one writer: on a full disk, past a
-    // file-size limit or in a read-only folder the failure is told and the command does not run.
+    // The file of a large value is written through the one writer: past a file-size limit, on
+    // a full disk or in a read-only folder the console tells the failure, the command does not
+    // run, and no file of the values is left behind.
+    void largeValueFileFaults_data() { support::addWriteFaultRows(); }
+
     void largeValueFileFaults()
     {
+        QFETCH(support::WriteFault, fault);
+        support::FaultyFolder folder(fault);
+        if (!folder.reason().isEmpty())
+            QSKIP(qPrintable(folder.reason()));
         CliExpansionValues values;
         values.cellText = QString(200 * 1024, u'x');
         const CliScript script = buildCliScript(QStringLiteral("printf '%s' {cell} > written.txt"), values);
-        // Empty when the console told the failure and ran nothing, else what it shows.
-        const auto failureIn = [&](const QString& temporary, const QString& told) {
-            QTemporaryDir work;
-            const QByteArray saved = qgetenv("TMPDIR");
-            qputenv("TMPDIR", temporary.toUtf8());
-            TerminalWidget term;
-            term.setWorkingDirectory(work.path());
-            const bool accepted = term.runCommand(script.script, script.variables);
-            const bool idle = terminalIdle(term);
-            qputenv("TMPDIR", saved);
-            const QString shown = term.toPlainText();
-            const bool ran = QFile::exists(work.filePath(QStringLiteral("written.txt")));
-            return accepted && idle && !ran && shown.contains(told) ? QString() : shown.right(600);
-        };
-
-        QCOMPARE(runWithFileSizeLimit(
-                     [&] {
-                         CliValueFiles files;
-                         const bool refused = !files.setValues(script.variables);
-                         return refused && files.errorString().startsWith(QStringLiteral("QUILLGRID_CELL could not"));
-                     },
-                     rlim_t(64 * 1024)),
-                 0);
-        QCOMPARE(runWithFileSizeLimit([&] { return CliValueFiles().setValues(script.variables); }, RLIM_INFINITY), 0);
-
-        support::ReadOnlyFolder readOnly;
-        QVERIFY(readOnly.lock());
-        QString failure = failureIn(readOnly.path(), QStringLiteral("No folder for the values"));
-        QVERIFY2(failure.isEmpty(), qPrintable(failure));
-
-        SmallTmpfs full(64);
-        if (!full.mounted())
-            QSKIP(qPrintable(full.reason()));
-        QVERIFY(full.fill());
-        failure = failureIn(full.path(), QStringLiteral("QUILLGRID_CELL could not be written"));
-        QVERIFY2(failure.isEmpty(), qPrintable(failure));
+        QTemporaryDir work;
+        TerminalWidget term;
+        term.setWorkingDirectory(work.path());
+        support::EnvironmentChange environment({{"TMPDIR", folder.path().toUtf8()}});
+        QVERIFY(folder.arm());
+        QCOMPARE(folder.run([&] { return term.runCommand(script.script, script.variables) && terminalIdle(term); }), 0);
+        const QString shown = term.toPlainText();
+        QVERIFY2(shown.contains(QStringLiteral("No folder for the values"))
+                     || shown.contains(QStringLiteral("QUILLGRID_CELL could not be written")),
+                 qPrintable(shown.right(600)));
+        QVERIFY(!QFile::exists(work.filePath(QStringLiteral("written.txt"))));
+        QCOMPARE(folder.entries(), QStringList());
     }
 
     // The stored values stay for a rerun from the history; cd resolves them itself.
