@@ -400,7 +400,7 @@ void MainWindow::openFileInTextEditor(QString filepath, QString editor_path)
     // Every program is started with the file as an argument of its own, never through a shell.
     if (!editor_path.trimmed().isEmpty()) {
         if (!QProcess::startDetached(editor_path, {filepath}, QString()))
-            showMessage(this, tr("Invalid editor path.") + QStringLiteral("\n\n")
+            showMessage(this, QStringLiteral("Invalid editor path.\n\n")
                                   + tr("\"%1\" could not be started.").arg(editor_path));
         return;
     }
