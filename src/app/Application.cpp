@@ -11,6 +11,7 @@
 #include "app/TutorialFile.h"
 #include "app/UpdateChecker.h"
 #include "app/UpdateDialogs.h"
+#include "core/ExternalPrograms.h"
 #include "core/ProgramVersion.h"
 
 #include <QAction>
@@ -36,23 +37,6 @@ constexpr int kMaximizedState = 2;
 // A preference file replaced by a save is briefly missing; the reload waits for it.
 constexpr int kReloadRetryMs = 300;
 constexpr int kReloadAttempts = 10;
-
-// $TERMINAL when it names a program, else the first terminal emulator found.
-QString terminalProgram()
-{
-    const QString chosen = qEnvironmentVariable("TERMINAL");
-    if (!chosen.isEmpty()) {
-        const QString found = QStandardPaths::findExecutable(chosen);
-        if (!found.isEmpty())
-            return found;
-    }
-    for (const char* name : {"x-terminal-emulator", "gnome-terminal", "konsole", "xfce4-terminal", "xterm"}) {
-        const QString found = QStandardPaths::findExecutable(QString::fromLatin1(name));
-        if (!found.isEmpty())
-            return found;
-    }
-    return QString();
-}
 
 } // namespace
 

@@ -148,8 +148,11 @@ void MainWindow::changeEvent(QEvent* event)
             if (find_bar && isInside(QApplication::focusWidget(), find_bar))
                 return;
             if (isActiveWindow()) {
-                table->setAllowOtherReasonFocus(true);
-                table->setFocus(Qt::OtherFocusReason);
+                // The terminal keeps its focus too: what the user types on return is meant for it.
+                if (!isInside(focusWidget(), m_bottomPanel)) {
+                    table->setAllowOtherReasonFocus(true);
+                    table->setFocus(Qt::OtherFocusReason);
+                }
             } else {
                 table->releaseHeldPress();
             }

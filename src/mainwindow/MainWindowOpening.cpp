@@ -1,5 +1,6 @@
 #include "mainwindow/MainWindow.h"
 
+#include "core/ExternalPrograms.h"
 #include "core/FilePaths.h"
 #include "data/TableData.h"
 #include "document/TableDocument.h"
@@ -38,13 +39,6 @@ bool isPreferenceFileName(const QString& filepath)
             return true;
     }
     return false;
-}
-
-// The default of "Text Editor" names a Windows program; it and an empty setting mean the
-// desktop's own handler for the file.
-bool isDesktopDefaultEditor(const QString& editor_path)
-{
-    return editor_path.trimmed().isEmpty() || editor_path == QLatin1String("C:/Windows/System32/notepad.exe");
 }
 
 // Why the path cannot become a table; empty when it names a regular file that can be read.
@@ -403,13 +397,28 @@ void MainWindow::openRecentFile()
 
 void MainWindow::openFileInTextEditor(QString filepath, QString editor_path)
 {
-    // The program is started with the file as its one argument, never through a shell.
-    if (isDesktopDefaultEditor(editor_path)) {
-        QDesktopServices::openUrl(QUrl::fromLocalFile(filepath));
+    // Every program is started with the file as an argument of its own, never through a shell.
+    if (!editor_path.trimmed().isEmpty()) {
+        if (!QProcess::startDetached(editor_path, {filepath}, QString()))
+            showMessage(this, QStringLiteral("Invalid editor path.\n\n")
+                                  + tr("\"%1\" could not be started.").arg(editor_path));
         return;
     }
-    if (!QProcess::startDetached(editor_path, {filepath}, QString()))
-        showMessage(this, QStringLiteral("Invalid editor path."));
+    // No program chosen: the desktop's handler, else $VISUAL or $EDITOR in a terminal.
+    if (QDesktopServices::openUrl(QUrl::fromLocalFile(filepath)))
+        return;
+    const DefaultTextEditor editor = terminalTextEditor();
+    if (editor.kind == DefaultTextEditor::Kind::None) {
+        showMessage(this, tr("No program could open %1: the desktop has no handler for it, and neither $VISUAL nor "
+                             "$EDITOR names an editor (with a terminal emulator to run it in). Choose one with \"Set "
+                             "Text Editor\".")
+                              .arg(filepath));
+        return;
+    }
+    const QString folder = QFileInfo(filepath).absolutePath();
+    if (!QProcess::startDetached(editor.terminal, editor.terminalArguments(filepath), folder))
+        showMessage(this,
+                    tr("\"%1\" could not be started to open %2 in %3.").arg(editor.terminal, filepath, editor.editor));
 }
 
 QString MainWindow::getCurrentFolderpath() const

@@ -359,6 +359,9 @@ TerminalWidget* MainWindow::openTerminalTab()
     panel->setCurrentIndex(index);
     showBottomPanel(true, false);
     terminal->setFocus(Qt::OtherFocusReason);
+    // A prompt that ran this (the palette, the run chooser) hands the focus on when it goes.
+    if (m_pane->launcher())
+        m_pane->setFocusAfterLauncher(terminal);
     return terminal;
 }
 
@@ -378,11 +381,15 @@ bool MainWindow::runCliCommandAt(int command_index)
         showToast(tr("The selected CLI command has no syntax."));
         return false;
     }
+    // The values travel as environment variables: the shell never parses them.
+    const CliScript script = buildCliScript(command.syntax, values);
+    if (!script.refusal.isEmpty()) {
+        showToast(tr("The CLI command was not run: %1").arg(script.refusal));
+        return false;
+    }
     TerminalWidget* terminal = openTerminalTab();
     if (!terminal)
         return false;
-    // The values travel as environment variables: the shell never parses them.
-    const CliScript script = buildCliScript(command.syntax, values);
     if (!terminal->runCommand(script.script, script.variables)) {
         showToast(tr("The terminal is busy running another command."));
         return false;

@@ -1,6 +1,11 @@
 #include "panels/CliExpansion.h"
 
+#include "panels/CliShellText.h"
+
 #include <QRegularExpression>
+
+#include <algorithm>
+#include <vector>
 
 namespace {
 
@@ -41,6 +46,31 @@ QString variableName(const QRegularExpressionMatch& match, int& selectionCount)
 
 } // namespace
 
+QStringList cliFileVariables(const QHash<QString, QString>& values)
+{
+    QStringList files;
+    std::vector<std::pair<qsizetype, QString>> sizes;
+    qsizetype total = 0;
+    for (auto it = values.cbegin(); it != values.cend(); ++it) {
+        const qsizetype bytes = it.key().toUtf8().size() + it.value().toUtf8().size() + 2;
+        if (bytes >= kCliMaxEnvironmentEntryBytes) {
+            files << it.key();
+        } else {
+            sizes.emplace_back(bytes, it.key());
+            total += bytes;
+        }
+    }
+    std::sort(sizes.begin(), sizes.end(), [](const auto& a, const auto& b) {
+        return a.first != b.first ? a.first > b.first : a.second < b.second;
+    });
+    for (auto it = sizes.cbegin(); total > kCliMaxEnvironmentBytes && it != sizes.cend(); ++it) {
+        files << it->second;
+        total -= it->first;
+    }
+    files.sort();
+    return files;
+}
+
 QString joinCliSelectionValues(const QStringList& values, bool hasSeparator, const QString& separator)
 {
     if (values.isEmpty())
@@ -77,56 +107,54 @@ QString expandCliCommandSyntax(const QString& syntax, const CliExpansionValues& 
 
 CliScript buildCliScript(const QString& syntax, const CliExpansionValues& values)
 {
-    enum class Quote { None, Single, Double };
+    struct Use
+    {
+        CliShellText::Placeholder placeholder;
+        int depth = 0;
+    };
     CliScript result;
-    Quote quote = Quote::None;
+    std::vector<Use> uses;
+    CliShellText shell;
     int selectionCount = 0;
     const QRegularExpression& pattern = placeholderPattern();
-    qsizetype i = 0;
-    while (i < syntax.size()) {
+    for (qsizetype i = 0; i < syntax.size();) {
         const QChar c = syntax.at(i);
-        if (quote != Quote::Single && c == u'\\' && i + 1 < syntax.size()) {
-            const QChar next = syntax.at(i + 1);
-            // Outside quotes a backslash escapes any character; inside double quotes only these.
-            const bool escapes = quote == Quote::None || QStringView(u"$`\"\\\n").contains(next);
-            if (escapes) {
-                result.script += c;
-                result.script += next;
-                i += 2;
-                continue;
-            }
-        }
-        if (c == u'{') {
-            const QRegularExpressionMatch match =
-                pattern.match(syntax, i, QRegularExpression::NormalMatch, QRegularExpression::AnchorAtOffsetMatchOption);
+        if (c == u'{' && !shell.escapes(c)) {
+            const QRegularExpressionMatch match = pattern.match(syntax, i, QRegularExpression::NormalMatch,
+                                                                QRegularExpression::AnchorAtOffsetMatchOption);
             if (match.hasMatch()) {
-                const QString name = variableName(match, selectionCount);
-                result.variables.insert(name, placeholderValue(match, values));
-                const QString reference = QStringLiteral("${%1}").arg(name);
-                switch (quote) {
-                case Quote::None:
-                    result.script += u'"' + reference + u'"';
-                    break;
-                case Quote::Double:
-                    // A lone backslash just before would escape the reference's "$".
-                    if (result.script.endsWith(u'\\'))
-                        result.script += u'\\';
-                    result.script += reference;
-                    break;
-                case Quote::Single:
-                    result.script += QStringLiteral("'\"") + reference + QStringLiteral("\"'");
-                    break;
-                }
+                const CliShellText::Placeholder placeholder{variableName(match, selectionCount),
+                                                            placeholderValue(match, values), match.captured()};
+                result.variables.insert(placeholder.variable, placeholder.value);
+                const CliShellText::Written written = shell.placeholder(placeholder);
+                if (result.refusal.isEmpty())
+                    result.refusal = written.refusal;
+                result.script += written.text;
+                uses.push_back({placeholder, written.depth});
                 i = match.capturedEnd();
                 continue;
             }
         }
-        if (c == u'\'' && quote != Quote::Double)
-            quote = quote == Quote::Single ? Quote::None : Quote::Single;
-        else if (c == u'"' && quote != Quote::Single)
-            quote = quote == Quote::Double ? Quote::None : Quote::Double;
+        shell.feed(c);
         result.script += c;
         ++i;
+    }
+    shell.finish();
+    // Values no environment can carry: a NUL ends an entry, and an entry of 128 KiB or more
+    // reaches only the outer shell (through a file), never a shell it starts.
+    const QStringList files = cliFileVariables(result.variables);
+    for (const Use& use : uses) {
+        if (!result.refusal.isEmpty())
+            break;
+        const CliShellText::Placeholder& placeholder = use.placeholder;
+        if (placeholder.value.contains(QChar(0)))
+            result.refusal =
+                QStringLiteral("%1 holds a NUL character, which no command can receive.").arg(placeholder.written);
+        else if (use.depth > 0 && files.contains(placeholder.variable))
+            result.refusal = QStringLiteral("%1 holds %2 KiB, more than a nested shell can receive (%3 KiB).")
+                                 .arg(placeholder.written)
+                                 .arg(placeholder.value.toUtf8().size() / 1024)
+                                 .arg(kCliMaxEnvironmentEntryBytes / 1024);
     }
     return result;
 }

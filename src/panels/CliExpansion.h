@@ -5,7 +5,8 @@
 #include <QStringList>
 
 // What the placeholders of a CLI command's syntax stand for, taken from one table.
-struct CliExpansionValues {
+struct CliExpansionValues
+{
     QString fileName;
     QString filePath;
     QString folderPath;
@@ -17,12 +18,26 @@ struct CliExpansionValues {
 };
 
 // A syntax ready for the shell: placeholders became references to environment variables, and
-// `variables` holds their values. The shell never parses a value, so cell texts and file names
-// reach the command as one word each, whatever they hold.
-struct CliScript {
+// `variables` holds their values. No shell ever parses a value, also not one the command starts
+// (`sh -c '...'`, eval, a here-document read by a shell), so cell texts and file names reach
+// the command as one word each, whatever they hold.
+struct CliScript
+{
     QString script;
     QHash<QString, QString> variables;
+    // Why the command must not run as written (a value no form can pass safely); empty when
+    // it can run.
+    QString refusal;
 };
+
+// Linux starts no program with one environment entry ("NAME=value" and its end) of this size or
+// more, nor with a few MiB of them together; the values beyond kCliMaxEnvironmentBytes in total
+// (the largest first) go through files as well.
+constexpr qsizetype kCliMaxEnvironmentEntryBytes = 128 * 1024;
+constexpr qsizetype kCliMaxEnvironmentBytes = 1024 * 1024;
+
+// The variables whose values cannot travel in the environment, in name order.
+QStringList cliFileVariables(const QHash<QString, QString>& values);
 
 // Joins the selected texts: ", " without a separator; "tab", "space", "newline", "none" (any
 // case, blanks around ignored) and the escapes \t, \s, \n and \ name their characters; any
@@ -33,6 +48,9 @@ QString joinCliSelectionValues(const QStringList& values, bool hasSeparator, con
 // whether a command has any syntax at all).
 QString expandCliCommandSyntax(const QString& syntax, const CliExpansionValues& values);
 
-// The syntax with every placeholder replaced by a quoted variable reference fitting its place
-// in the shell's quoting, and the variables' values.
+// The syntax with every placeholder replaced by a variable reference fitting its place
+// (CliShellText): quoted as its quoting needs, written for the nested shell that resolves it, a
+// whole number as digits in $(( )) and here-documents. The refusal names a value no form can
+// pass: a text in $(( )) or in a here-document with a quoted delimiter, a NUL, a value too
+// large for the environment that a nested shell would need.
 CliScript buildCliScript(const QString& syntax, const CliExpansionValues& values);

@@ -1,5 +1,6 @@
 #include "panels/SettingsWidget.h"
 
+#include "core/ExternalPrograms.h"
 #include "core/FuzzyMatch.h"
 #include "core/Languages.h"
 #include "core/NumberUtils.h"
@@ -14,10 +15,12 @@
 #include <QCoreApplication>
 #include <QFontDatabase>
 #include <QFrame>
+#include <QFileInfo>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
+#include <QProcess>
 #include <QPushButton>
 #include <QScrollArea>
 #include <QScrollBar>
@@ -85,6 +88,32 @@ QFont settingsPageFont(int pointSize, int weight)
     font.setWeight(QFont::Weight(weight));
     font.setItalic(false);
     return font;
+}
+
+// What opens a file while no text editor is chosen, for the empty "Text Editor" row: a short
+// text that fits its line, and the whole story as its tool tip.
+void showDefaultTextEditor(QLineEdit* edit)
+{
+    const DefaultTextEditor editor = defaultTextEditor();
+    switch (editor.kind) {
+    case DefaultTextEditor::Kind::DesktopHandler:
+        edit->setPlaceholderText(SettingsWidget::tr("Desktop default"));
+        edit->setToolTip(SettingsWidget::tr("No program chosen: the desktop's program for the file opens it."));
+        return;
+    case DefaultTextEditor::Kind::TerminalEditor: {
+        const QString program = QFileInfo(QProcess::splitCommand(editor.editor).value(0)).fileName();
+        edit->setPlaceholderText(SettingsWidget::tr("%1 in a terminal").arg(program));
+        edit->setToolTip(SettingsWidget::tr("No program chosen and no desktop handler: %1 ($VISUAL or $EDITOR) "
+                                            "opens the file in %2.")
+                             .arg(editor.editor, QFileInfo(editor.terminal).fileName()));
+        return;
+    }
+    case DefaultTextEditor::Kind::None:
+        break;
+    }
+    edit->setPlaceholderText(SettingsWidget::tr("None found"));
+    edit->setToolTip(SettingsWidget::tr("No program chosen, no desktop handler, and neither $VISUAL nor $EDITOR "
+                                        "names an editor: choose a program with the button."));
 }
 
 QString textOrDefault(const Setting& setting)
@@ -371,6 +400,7 @@ QWidget* SettingsWidget::createSettingWidget(Setting* setting)
         auto* row = new QHBoxLayout(holder);
         row->setContentsMargins(0, 0, 0, 0);
         m_textEditorEdit = new QLineEdit(textOrDefault(*setting));
+        showDefaultTextEditor(m_textEditorEdit);
         auto* browse = new QPushButton(QStringLiteral("..."));
         browse->setFlat(true);
         browse->setFixedWidth(30);

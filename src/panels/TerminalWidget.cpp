@@ -1,6 +1,7 @@
 #include "panels/TerminalWidget.h"
 
 #include "core/TableFileWriter.h"
+#include "panels/CliExpansion.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -334,8 +335,28 @@ bool TerminalWidget::runCommand(const QString& command, const QHash<QString, QSt
 {
     if (!m_sessionActive || m_commandRunning || command.isEmpty())
         return false;
-    m_variables = variables;
+    if (!m_values.setValues(variables)) {
+        refuseCommand(command, m_values.errorString());
+        return true;
+    }
+    m_valueNotice.clear();
+    for (const QString& name : m_values.fileVariables()) {
+        m_valueNotice += QStringLiteral("%1 (%2 KiB) is read from the file named in $%1_FILE: a program takes at "
+                                        "most %3 KiB as one argument, so give it larger values on standard input.\n")
+                             .arg(name)
+                             .arg(m_values.values().value(name).toUtf8().size() / 1024)
+                             .arg(kCliMaxEnvironmentEntryBytes / 1024);
+    }
     return runCommand(command);
+}
+
+void TerminalWidget::refuseCommand(const QString& command, const QString& reason)
+{
+    ensureCursorInInput();
+    replaceInput(command);
+    appendText(QStringLiteral("\n"), Command);
+    appendText(reason + u'\n', Error);
+    printPrompt();
 }
 
 void TerminalWidget::setWorkingDirectory(const QString& dir)
@@ -354,6 +375,8 @@ void TerminalWidget::executeCommand(const QString& command)
         return;
     if (runBuiltIn(command))
         return;
+    if (!m_valueNotice.isEmpty())
+        appendText(std::exchange(m_valueNotice, QString()), Output);
     startProcess(command);
 }
 
@@ -402,7 +425,7 @@ void TerminalWidget::changeDirectory(const QString& target)
     for (auto it = reference.globalMatch(path); it.hasNext();) {
         const auto match = it.next();
         resolved += path.mid(last, match.capturedStart() - last);
-        resolved += m_variables.value(match.captured(1));
+        resolved += m_values.values().value(match.captured(1));
         last = match.capturedEnd();
     }
     resolved += path.mid(last);
@@ -435,12 +458,15 @@ void TerminalWidget::startProcess(const QString& command)
             environment.remove(key);
     }
     environment.insert(QStringLiteral("TERM"), QStringLiteral("dumb"));
-    for (auto it = m_variables.cbegin(); it != m_variables.cend(); ++it)
+    const QHash<QString, QString>& values = m_values.environment();
+    for (auto it = values.cbegin(); it != values.cend(); ++it)
         environment.insert(it.key(), it.value());
     m_process->setProcessEnvironment(environment);
     m_process->setWorkingDirectory(m_workingDirectory);
-    // An argument vector: the line is parsed once, by the shell it is meant for.
-    m_process->start(QStringLiteral("/bin/sh"), {QStringLiteral("-c"), command}, QIODevice::ReadWrite);
+    // An argument vector: the line is parsed once, by the shell it is meant for; values too large
+    // for the environment are read into its variables first.
+    m_process->start(QStringLiteral("/bin/sh"), {QStringLiteral("-c"), m_values.prelude() + command},
+                     QIODevice::ReadWrite);
 }
 
 void TerminalWidget::signalProcessGroup(int signal)

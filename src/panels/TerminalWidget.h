@@ -1,5 +1,7 @@
 #pragma once
 
+#include "panels/CliValueFiles.h"
+
 #include <QColor>
 #include <QHash>
 #include <QProcess>
@@ -39,7 +41,10 @@ public:
     // runs or the command is empty.
     bool runCommand(const QString& command);
     // The same, first replacing the console's stored command variables (an empty set clears
-    // them). They stay in the environment of later commands until the next such call.
+    // them). They stay in the environment of later commands until the next such call; values
+    // too large for it are read from files (CliValueFiles). When such a file cannot be written
+    // the console shows the command and why it did not run, keeps the variables before, and
+    // the result is still true: the command was handled.
     bool runCommand(const QString& command, const QHash<QString, QString>& variables);
     void setWorkingDirectory(const QString& dir);
     QString workingDirectory() const { return m_workingDirectory; }
@@ -50,7 +55,7 @@ public:
     // The process (and process group) id of the running command; 0 when none runs.
     qint64 runningProcessId() const;
     const QStringList& commandHistory() const { return m_commandHistory; }
-    const QHash<QString, QString>& commandVariables() const { return m_variables; }
+    const QHash<QString, QString>& commandVariables() const { return m_values.values(); }
 
     // Gives the folder of the window's current file for "Navigate to Current File's Directory".
     void setCurrentFileDirectoryProvider(std::function<QString()> provider);
@@ -111,6 +116,8 @@ private:
     void replaceInput(const QString& text);
     void addToHistory(const QString& command);
     void executeCommand(const QString& command);
+    // Shows the command after the prompt and why it does not run, then a new prompt.
+    void refuseCommand(const QString& command, const QString& reason);
     bool runBuiltIn(const QString& command);
     void changeDirectory(const QString& target);
     void startProcess(const QString& command);
@@ -153,7 +160,9 @@ private:
     bool m_dragSelecting = false;
     QTextCursor m_dragAnchor;
     bool m_sessionActive = true;
-    QHash<QString, QString> m_variables;
+    CliValueFiles m_values;
+    // Told once before the next command starts: the values read from files.
+    QString m_valueNotice;
     QStringDecoder m_outputDecoder;
     QStringDecoder m_errorDecoder;
     bool m_outputHeldCr = false;

@@ -13,6 +13,7 @@ namespace {
 enum class SetterKind {
     Text,            // stores the text, empty included
     TextOrDefault,   // an empty text sets the default
+    EditorPath,      // a program's path; empty, or the Windows default of older files, is none
     Bool,            // "true"/"false" (trimmed, any case), else the default
     Int,             // a decimal integer, else the default
     NonNegativeInt,  // a decimal integer of 0 or more, else the default
@@ -59,6 +60,9 @@ void applySetter(Setting& s, SetterKind kind, const QString& text)
         break;
     case SetterKind::TextOrDefault:
         s.value = text.isEmpty() ? s.defaultValue : QVariant(text);
+        break;
+    case SetterKind::EditorPath:
+        s.value = text == QLatin1String("C:/Windows/System32/notepad.exe") ? s.defaultValue : QVariant(text);
         break;
     case SetterKind::Bool:
         s.value = stringToBool(text, s.defaultValue.toBool());
@@ -205,8 +209,8 @@ void Settings::addDefaultSettings()
             QT_TRANSLATE_NOOP("Settings", "Enabled"), QT_TRANSLATE_NOOP("Settings", "Disabled"));
     add(SettingId::BehaviorWhenFileIsChangedExternally, "Behavior When File Is Changed Externally", G,
         REFRESH_BEHAVIOR_TYPE, int(REFRESH_FROM_FILE), true, SetterKind::ChangedFile, {GetterKind::BehaviorName});
-    add(SettingId::TextEditor, "Text Editor", G, FILE_PATH_TYPE, QStringLiteral("C:/Windows/System32/notepad.exe"),
-        true, SetterKind::TextOrDefault, text);
+    // No program by default: the platform's own way to edit a file (ExternalPrograms.h).
+    add(SettingId::TextEditor, "Text Editor", G, FILE_PATH_TYPE, QString(), true, SetterKind::EditorPath, text);
     addBool(SettingId::SaveAfterEachEdit, "Save After Each Edit", G, false, true,
             QT_TRANSLATE_NOOP("Settings", "Enabled"), QT_TRANSLATE_NOOP("Settings", "Disabled"));
     addBool(SettingId::RemoveExtraneousRowsColumnsOnFileSave, "Remove Extraneous Rows/Columns on File Save", G, false,

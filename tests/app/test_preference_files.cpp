@@ -156,7 +156,7 @@ void TestPreferenceFiles::settingsWriterCells()
     const QList<QByteArray> rows = lines(readFileBytes(file));
     QVERIFY(rows.contains("Text Size,Global,integer >= 1,12,14\r"));
     QVERIFY(rows.contains("Search Engine,Global,domain,duckduckgo.com,\r"));
-    QVERIFY(rows.contains("Text Editor,Global,filepath,C:/Windows/System32/notepad.exe,\"/opt/edit,or \"\"x\"\"\"\r"));
+    QVERIFY(rows.contains("Text Editor,Global,filepath,,\"/opt/edit,or \"\"x\"\"\"\r"));
 
     Settings read;
     loadSettingsFile(read, file);

@@ -1,10 +1,12 @@
 #include "panels/CliCommandsWidget.h"
+#include "panels/UtilitiesPanelWidget.h"
 #include "prompt_fixture.h"
 #include "widgets/Toast.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QToolButton>
 #include <QtTest>
 
 // Adding, editing and duplicating the user's command-line commands through their prompts;
@@ -67,6 +69,9 @@ private slots:
         f.run(QStringLiteral("Add CLI Command"));
         QCOMPARE(f.prompt.prompt(), QStringLiteral("CLI Command Syntax:"));
         QVERIFY(f.prompt.description().contains(QStringLiteral("<b>{selection:;}</b>: Semicolon")));
+        // The example is one the program's shell runs, its placeholders without hand-written quotes.
+        QVERIFY(f.prompt.description().endsWith(
+            QStringLiteral("<br>Example: <b>sh ./analyze_selection.sh {filepath} {selection: | }</b>")));
         QVERIFY(f.prompt.answer(QStringLiteral("echo {cell}")));
         QCOMPARE(f.prompt.prompt(), QStringLiteral("CLI Command Shortcut (Optional):"));
         QVERIFY(f.prompt.answer(QStringLiteral(" Ctrl+Alt+E ")));
@@ -144,6 +149,55 @@ private slots:
         QVERIFY(!toasts.isEmpty());
         QCOMPARE(toasts.last()->text(), toast);
         QVERIFY(f.window->cliCommandsWidget()->getCliCommands().empty());
+    }
+
+    // The page's Edit and Duplicate buttons start their chains behind the chooser's breadcrumb,
+    // so that stepping back chooses another command.
+    void pageButtonsStartBehindTheChooser_data()
+    {
+        QTest::addColumn<int>("button");
+        QTest::addColumn<QString>("chooser");
+        QTest::addColumn<int>("commandsAfter");
+        QTest::addColumn<int>("changed");
+        QTest::newRow("edit") << 1 << QStringLiteral("Select CLI Command to Edit:") << 2 << 0;
+        // Each duplicate is listed at once: the abandoned copy of the second stays.
+        QTest::newRow("duplicate") << 2 << QStringLiteral("Select CLI Command to Duplicate:") << 4 << 3;
+    }
+
+    void pageButtonsStartBehindTheChooser()
+    {
+        QFETCH(int, button);
+        QFETCH(QString, chooser);
+        QFETCH(int, commandsAfter);
+        QFETCH(int, changed);
+        PromptFixture f;
+        QVERIFY(f.open(QStringLiteral("h|1")));
+        CliCommandsWidget* page = f.window->cliCommandsWidget();
+        OwnList own(page);
+        page->addCliCommand(CliCommand{QStringLiteral("First"), QStringLiteral("echo 1"), QString()});
+        page->addCliCommand(CliCommand{QStringLiteral("Second"), QStringLiteral("echo 2"), QString()});
+        f.window->showUtilitiesPanelPage(true, UtilitiesPanelWidget::CliCommandsPage, false);
+        page->onCellEntered(1, 0);
+        QToolButton* pressed = page->rowButtons(1).value(button);
+        QVERIFY(pressed && pressed->isVisible());
+        QTest::mouseClick(pressed, Qt::LeftButton);
+        QCOMPARE(f.prompt.prompt(), QStringLiteral("CLI Command Syntax:"));
+        QCOMPARE(f.prompt.text(), QStringLiteral("echo 2"));
+        QCOMPARE(f.prompt.breadcrumbs(), QStringList({chooser + QStringLiteral("|Second")}));
+        // Back to the chooser, another command, and the chain runs on that one.
+        QVERIFY(f.prompt.clickBreadcrumb(0));
+        QCOMPARE(f.prompt.prompt(), chooser);
+        QVERIFY(f.prompt.answer(QStringLiteral("First")));
+        QCOMPARE(f.prompt.text(), QStringLiteral("echo 1"));
+        QVERIFY(f.prompt.answer(QStringLiteral("echo one")));
+        QVERIFY(f.prompt.answer(QString()));
+        QVERIFY(f.prompt.answer(QStringLiteral("One")));
+        QVERIFY(!f.prompt.isOpen());
+        const CliCommandVector commands = page->getCliCommands();
+        QCOMPARE(int(commands.size()), commandsAfter);
+        QCOMPARE(commands[size_t(changed)].name, QStringLiteral("One"));
+        QCOMPARE(commands[size_t(changed)].syntax, QStringLiteral("echo one"));
+        QCOMPARE(commands[1].syntax, QStringLiteral("echo 2"));
     }
 };
 

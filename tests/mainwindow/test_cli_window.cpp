@@ -8,7 +8,10 @@
 #include "widgets/Toast.h"
 #include "window_helpers.h"
 
+#include <QApplication>
 #include <QDir>
+#include <QMenu>
+#include <QMenuBar>
 #include <QLineEdit>
 #include <QtTest>
 
@@ -20,13 +23,13 @@ namespace {
 // file is shared by every window of the test program).
 struct CliWindowFixture : WindowFixture
 {
-    explicit CliWindowFixture(const QString& contents)
+    explicit CliWindowFixture(const QString& contents, const QString& name = QStringLiteral("t.tab"))
     {
         window->show();
         window->activateWindow();
         QTest::qWaitForWindowActive(window);
         // Tab-separated, so that no character of the cells is taken for the delimiter.
-        path = write(QStringLiteral("t.tab"), modeltest::gridCsv(contents));
+        path = write(name, modeltest::gridCsv(contents));
         window->openFiles({path});
         view = table(path);
         page = window->cliCommandsWidget();
@@ -106,6 +109,30 @@ private slots:
         QCOMPARE(f.terminal()->workingDirectory(), QFileInfo(f.path).absolutePath());
     }
 
+    // A template that starts a nested shell hands it references, never the values: a file
+    // name and cells made to break out of either quoting print as themselves.
+    void nestedShellsGetReferences()
+    {
+        CliWindowFixture f(QStringLiteral("$(touch pwned)|'; touch pwned; '|\"\"\"; touch pwned; \"\"\""),
+                           QStringLiteral("x$(touch pwned) `touch pwned`.tab"));
+        const QStringList templates = {QStringLiteral("sh -c \"printf '%s\\n' {filename}\""),
+                                       QStringLiteral("sh -c 'printf \"%s\\n\" {cell}'"),
+                                       QStringLiteral("bash -c \"printf '%s\\n' '{cell}'\"")};
+        for (const QString& syntax : templates) {
+            const int index = f.add(QStringLiteral("nested"), syntax);
+            for (int row = 0; row < 3; ++row) {
+                f.select(row, 0);
+                QVERIFY(f.window->commandRunCliCommand(index));
+                QVERIFY(f.finished());
+                const QString expected =
+                    syntax.contains(QStringLiteral("{filename}")) ? QFileInfo(f.path).fileName() : cell(f.view, row, 0);
+                QCOMPARE(f.lastOutput(), expected);
+                QVERIFY2(!QFile::exists(f.dir.filePath(QStringLiteral("pwned"))), qPrintable(syntax));
+            }
+        }
+    }
+
+
     // Row and column as the grid numbers them (0 included); a busy terminal refuses with a toast.
     void placeholdersBusyAndEmpty()
     {
@@ -163,6 +190,26 @@ private slots:
         QCOMPARE(int(f.page->getCliCommands().size()), before - 1);
     }
 
+    // A cell of 128 KiB or more reaches the command through a file its shell reads; a nested
+    // shell cannot receive it, and a toast says so before anything runs.
+    void largeCellReachesTheCommand()
+    {
+        const QString big(200 * 1024, u'y');
+        CliWindowFixture f(big + QStringLiteral("|small"));
+        f.select(0, 0);
+        QCOMPARE(cell(f.view, 0, 0).size(), big.size());
+        const int count = f.add(QString(), QStringLiteral("printf '%s' {cell} | wc -c"));
+        QVERIFY(f.window->commandRunCliCommand(count));
+        QVERIFY(f.finished());
+        QCOMPARE(f.lastOutput().trimmed(), QString::number(big.size()));
+        const int nested = f.add(QString(), QStringLiteral("sh -c 'printf %s {cell} > nested.txt'"));
+        QVERIFY(!f.window->commandRunCliCommand(nested));
+        QVERIFY2(f.toast().startsWith(QStringLiteral("The CLI command was not run: {cell} holds 200 KiB")),
+                 qPrintable(f.toast()));
+        QVERIFY(f.finished());
+        QVERIFY(!QFile::exists(f.dir.filePath(QStringLiteral("nested.txt"))));
+    }
+
     void terminalCommandOpensTheTab()
     {
         CliWindowFixture f("x");
@@ -173,6 +220,84 @@ private slots:
         QVERIFY(!f.window->bottomPanel()->isHidden());
         QVERIFY(f.window->commandTerminal());
         QCOMPARE(f.window->bottomPanelWidget()->count(), 1);
+    }
+
+    // However the terminal opens, it takes the keyboard: a typed line runs there, and the
+    // table's cells and undo stack stay as they were.
+    void terminalTakesTheKeyboard_data()
+    {
+        QTest::addColumn<QString>("way");
+        QTest::newRow("palette") << QStringLiteral("palette");
+        QTest::newRow("menu") << QStringLiteral("menu");
+        QTest::newRow("shortcut") << QStringLiteral("shortcut");
+        QTest::newRow("run chooser") << QStringLiteral("run chooser");
+        QTest::newRow("back from another window") << QStringLiteral("back from another window");
+    }
+
+    void terminalTakesTheKeyboard()
+    {
+        QFETCH(QString, way);
+        CliWindowFixture f("kept|below");
+        f.select(0, 0);
+        f.view->setFocus();
+        QTRY_VERIFY(QApplication::focusWidget() == f.view || f.view->isAncestorOf(QApplication::focusWidget()));
+        if (way == QLatin1String("palette")) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_P, Qt::ControlModifier | Qt::ShiftModifier);
+            QVERIFY(f.window->launcher());
+            QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("Tools: Terminal"));
+            QCOMPARE(f.window->launcher()->getSelectedOption(), QStringLiteral("Tools: Terminal"));
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        } else if (way == QLatin1String("menu")) {
+            QMenuBar* bar = f.window->windowMenuBar();
+            QAction* tools = nullptr;
+            for (QAction* top : bar->actions())
+                if (top->menu() && top->menu()->title() == QStringLiteral("&Tools"))
+                    tools = top;
+            QVERIFY(tools);
+            QTest::mouseClick(bar, Qt::LeftButton, {}, bar->actionGeometry(tools).center());
+            QMenu* menu = tools->menu();
+            QTRY_VERIFY(menu->isVisible());
+            QAction* entry = f.action(QStringLiteral("Terminal"));
+            QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(entry).center());
+            QTRY_VERIFY(!menu->isVisible());
+            // The offscreen platform leaves the closed menu active; a window manager gives the
+            // window back its activation.
+            QTest::qWait(50);
+            f.window->activateWindow();
+            QVERIFY(QTest::qWaitForWindowActive(f.window));
+        } else if (way == QLatin1String("shortcut")) {
+            // As the Shortcuts page gives it.
+            Command terminal = f.window->windowCommands().at(QStringLiteral("Terminal"));
+            terminal.shortcut = QStringLiteral("ctrl+alt+m");
+            f.window->setCommandShortcut(terminal);
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_M, Qt::ControlModifier | Qt::AltModifier);
+        } else if (way == QLatin1String("back from another window")) {
+            QVERIFY(f.window->commandTerminal());
+            QWidget other;
+            other.show();
+            other.activateWindow();
+            QVERIFY(QTest::qWaitForWindowActive(&other));
+            f.window->activateWindow();
+            QVERIFY(QTest::qWaitForWindowActive(f.window));
+        } else {
+            f.add(QStringLiteral("Say"), QStringLiteral("echo said"));
+            f.action(QStringLiteral("Run CLI Command"))->trigger();
+            QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("Say"));
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+            QVERIFY(f.finished());
+        }
+        QTRY_VERIFY(!f.window->launcher());
+        QVERIFY(f.terminal());
+        QTest::qWait(50);
+        QTRY_COMPARE(QApplication::focusWidget(), static_cast<QWidget*>(f.terminal()));
+        QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("printf typed > typed.txt"));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        QVERIFY(f.finished());
+        QTRY_VERIFY(QFile::exists(f.dir.filePath(QStringLiteral("typed.txt"))));
+        QCOMPARE(support::readFile(f.dir.filePath(QStringLiteral("typed.txt"))), QByteArray("typed"));
+        QCOMPARE(cell(f.view, 0, 0), QStringLiteral("kept"));
+        QCOMPARE(cell(f.view, 1, 0), QStringLiteral("below"));
+        QCOMPARE(f.view->undoStack()->count(), 0);
     }
 };
 

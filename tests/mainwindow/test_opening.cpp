@@ -1,4 +1,5 @@
 #include "mainwindow/RecentFiles.h"
+#include "support/EnvironmentChange.h"
 #include "support/ModalAnswerer.h"
 #include "support/ReadOnlyFolder.h"
 #include "window_helpers.h"
@@ -372,19 +373,25 @@ private slots:
         QCOMPARE(f.window->recentFilepaths().size(), 2);
     }
 
+    // A chosen editor that does not start says so and names the program; with none chosen
+    // (the default) the desktop's handler opens the file.
     void textEditor()
     {
         WindowFixture f;
         const QString path = f.write("a.csv", "1\n");
         QVERIFY(f.window->openFiles({path}));
+        QCOMPARE(f.window->windowSettings().getString(SettingId::TextEditor), QString());
+        const QString missing = f.dir.filePath("no-such-editor");
+        f.settings.setString(SettingId::TextEditor, missing);
         {
             support::ModalAnswerer answers;
             answers.button("OK");
-            f.window->openFileInTextEditor(path, f.dir.filePath("no-such-editor"));
+            QVERIFY(f.window->commandOpenFileInTextEditor());
             QVERIFY2(answers.done(), qPrintable(answers.report()));
             QVERIFY(answers.seen().first().startsWith("Invalid editor path."));
+            QVERIFY2(answers.seen().first().contains(missing), qPrintable(answers.seen().first()));
         }
-        // The built-in default names a Windows program: the desktop's handler opens the file.
+        f.settings.setString(SettingId::TextEditor, QString());
         UrlSink sink;
         QDesktopServices::setUrlHandler("file", &sink, "open");
         support::ModalAnswerer answers;
@@ -392,6 +399,40 @@ private slots:
         QDesktopServices::unsetUrlHandler("file");
         QVERIFY2(answers.done(), qPrintable(answers.report()));
         QCOMPARE(sink.urls, QList<QUrl>({QUrl::fromLocalFile(path)}));
+    }
+
+    // Without a desktop handler the default is $VISUAL or $EDITOR in a terminal emulator: the
+    // editor's words and the path each one argument, read by no shell. With neither, a message
+    // says why nothing opened.
+    void defaultEditorWithoutDesktopHandler()
+    {
+        WindowFixture f;
+        const QString path = f.write("it's a;b $(touch pwned).csv", "1\n");
+        QVERIFY(f.window->openFiles({path}));
+        const QString out = f.dir.filePath("arguments.txt");
+        const QString terminal = f.write("terminal.sh", "#!/bin/sh\nfor a in \"$@\"; do printf '%s\\n' \"$a\"; done > '"
+                                                            + out.toUtf8() + "'\n");
+        QVERIFY(QFile::setPermissions(terminal, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
+        // No xdg-open on the search path: the desktop offers no handler.
+        support::EnvironmentChange environment({{"PATH", f.dir.path().toUtf8()},
+                                       {"TERMINAL", terminal.toUtf8()},
+                                       {"VISUAL", QByteArray()},
+                                       {"EDITOR", "my-editor --wait"}});
+        {
+            support::ModalAnswerer answers;
+            QVERIFY(f.window->commandOpenFileInTextEditor());
+            QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(out) && support::readFile(out).endsWith(".csv\n"), 10000);
+            QVERIFY2(answers.done(), qPrintable(answers.report()));
+        }
+        QCOMPARE(support::readFile(out), "-e\nmy-editor\n--wait\n" + path.toUtf8() + "\n");
+        QVERIFY(!QFile::exists(f.dir.filePath("pwned")));
+
+        environment.set("EDITOR", QByteArray());
+        support::ModalAnswerer answers;
+        answers.button("OK");
+        QVERIFY(f.window->commandOpenFileInTextEditor());
+        QVERIFY2(answers.done(), qPrintable(answers.report()));
+        QVERIFY2(answers.seen().first().contains("$EDITOR"), qPrintable(answers.seen().first()));
     }
 
     // A program chosen with "Set Text Editor" wins over the desktop's handler and gets the
@@ -412,7 +453,7 @@ private slots:
             answers.path(plain);
             QVERIFY(!f.window->commandSetTextEditor());
             QVERIFY2(answers.done(), qPrintable(answers.report()));
-            QCOMPARE(f.window->windowSettings().getString(58), QStringLiteral("C:/Windows/System32/notepad.exe"));
+            QCOMPARE(f.window->windowSettings().getString(58), QString());
         }
         QVERIFY(QFile::setPermissions(editor, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
         {

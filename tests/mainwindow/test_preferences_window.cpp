@@ -2,6 +2,7 @@
 #include "support/OffscreenScreens.h"
 
 #include "panels/FileExtensionsWidget.h"
+#include "support/EnvironmentChange.h"
 #include "panels/PreferencesWindow.h"
 #include "panels/SettingsWidget.h"
 #include "panels/ShortcutsWidget.h"
@@ -9,6 +10,8 @@
 #include "widgets/ToggleButton.h"
 
 #include <QComboBox>
+#include <QLineEdit>
+#include <QTemporaryDir>
 #include <QSignalSpy>
 #include <QSpinBox>
 #include <QTabWidget>
@@ -122,6 +125,44 @@ private slots:
         QTRY_VERIFY(f.table(path));
         QCOMPARE(f.table(path)->tableModel()->getDelimiter(), QStringLiteral("|"));
         QCOMPARE(f.table(path)->tableModel()->columnCountRaw(), 2);
+    }
+
+    // With no program chosen, the "Text Editor" row says what opens files instead: the
+    // desktop's handler, or $VISUAL/$EDITOR in a terminal emulator, or that neither is found.
+    void textEditorRowNamesTheSystemDefault()
+    {
+        QTemporaryDir bin;
+        const QString terminal = bin.filePath(QStringLiteral("x-terminal-emulator"));
+        QVERIFY(QFile(terminal).open(QIODevice::WriteOnly));
+        QVERIFY(QFile::setPermissions(terminal, QFile::ReadOwner | QFile::ExeOwner));
+        support::EnvironmentChange environment({{"PATH", bin.path().toUtf8()},
+                                                {"TERMINAL", QByteArray()},
+                                                {"VISUAL", QByteArray()},
+                                                {"EDITOR", "vim"}});
+        WindowFixture f;
+        QVERIFY(f.window->commandEditSettings());
+        SettingsWidget* page = f.window->preferencesWindow()->settingsPage();
+        QLineEdit* edit = page->editorOf(SettingId::TextEditor)->findChild<QLineEdit*>();
+        QVERIFY(edit);
+        QCOMPARE(edit->text(), QString());
+        QCOMPARE(edit->placeholderText(), QStringLiteral("vim in a terminal"));
+        QVERIFY2(edit->toolTip().contains(QStringLiteral("x-terminal-emulator")), qPrintable(edit->toolTip()));
+
+        const QString xdgOpen = bin.filePath(QStringLiteral("xdg-open"));
+        QVERIFY(QFile::copy(terminal, xdgOpen));
+        f.window->preferencesWindow()->closeButton()->click();
+        QTRY_VERIFY(!f.window->preferencesWindow());
+        QVERIFY(f.window->commandEditSettings());
+        edit = f.window->preferencesWindow()->settingsPage()->editorOf(SettingId::TextEditor)->findChild<QLineEdit*>();
+        QCOMPARE(edit->placeholderText(), QStringLiteral("Desktop default"));
+
+        QVERIFY(QFile::remove(xdgOpen) && QFile::remove(terminal));
+        f.window->preferencesWindow()->closeButton()->click();
+        QTRY_VERIFY(!f.window->preferencesWindow());
+        QVERIFY(f.window->commandEditSettings());
+        edit = f.window->preferencesWindow()->settingsPage()->editorOf(SettingId::TextEditor)->findChild<QLineEdit*>();
+        QCOMPARE(edit->placeholderText(), QStringLiteral("None found"));
+        QVERIFY2(edit->toolTip().contains(QStringLiteral("$EDITOR")), qPrintable(edit->toolTip()));
     }
 };
 

@@ -1,5 +1,6 @@
 #include "panels/CliExpansion.h"
 #include "panels/TerminalWidget.h"
+#include "support/EnvironmentChange.h"
 #include "support/Files.h"
 #include "support/ModalAnswerer.h"
 #include "support/WriteFaults.h"
@@ -338,6 +339,69 @@ private slots:
             QVERIFY2(QDir(dir.path()).entryList(QDir::NoDotAndDotDot | QDir::AllEntries).isEmpty(),
                      qPrintable(syntax));
         }
+    }
+
+    // A value too large for a program's environment reaches the command's shell through a
+    // private file: the shell and its built-ins get it whole (its line breaks at the end
+    // included), also when the command runs again from the history; a program given it as one
+    // argument fails as Linux decides, and the console says why.
+    void largeValuesGoThroughAFile()
+    {
+        QTemporaryDir dir;
+        TerminalWidget term;
+        term.setWorkingDirectory(dir.path());
+        CliExpansionValues values;
+        values.cellText = QString(200 * 1024, u'x') + QStringLiteral("'$(touch pwned)\n\n");
+        const qsizetype bytes = values.cellText.toUtf8().size();
+        CliScript script = buildCliScript(QStringLiteral("printf '%s' {cell} | wc -c"), values);
+        QCOMPARE(script.refusal, QString());
+        term.clearOutput();
+        QVERIFY(term.runCommand(script.script, script.variables));
+        QVERIFY(terminalIdle(term));
+        QString shown = term.toPlainText();
+        QVERIFY2(shown.contains(QStringLiteral("\n%1\n").arg(bytes)), qPrintable(shown.right(600)));
+        QVERIFY2(shown.contains(QStringLiteral("QUILLGRID_CELL (200 KiB)")), qPrintable(shown.right(600)));
+
+        term.clearOutput();
+        QTest::keyClick(&term, Qt::Key_Up);
+        QTest::keyClick(&term, Qt::Key_Return);
+        QVERIFY(terminalIdle(term));
+        QVERIFY(term.toPlainText().contains(QStringLiteral("\n%1\n").arg(bytes)));
+
+        script = buildCliScript(QStringLiteral("/bin/echo {cell}"), values);
+        QVERIFY(term.runCommand(script.script, script.variables));
+        QVERIFY(terminalIdle(term));
+        shown = term.toPlainText();
+        QVERIFY2(shown.contains(QStringLiteral("Argument list too long")), qPrintable(shown.right(600)));
+        QVERIFY(!QFile::exists(dir.filePath(QStringLiteral("pwned"))));
+    }
+
+    // The file of a large value is written through the one writer: past a file-size limit, on
+    // a full disk or in a read-only folder the console tells the failure, the command does not
+    // run, and no file of the values is left behind.
+    void largeValueFileFaults_data() { support::addWriteFaultRows(); }
+
+    void largeValueFileFaults()
+    {
+        QFETCH(support::WriteFault, fault);
+        support::FaultyFolder folder(fault);
+        if (!folder.reason().isEmpty())
+            QSKIP(qPrintable(folder.reason()));
+        CliExpansionValues values;
+        values.cellText = QString(200 * 1024, u'x');
+        const CliScript script = buildCliScript(QStringLiteral("printf '%s' {cell} > written.txt"), values);
+        QTemporaryDir work;
+        TerminalWidget term;
+        term.setWorkingDirectory(work.path());
+        support::EnvironmentChange environment({{"TMPDIR", folder.path().toUtf8()}});
+        QVERIFY(folder.arm());
+        QCOMPARE(folder.run([&] { return term.runCommand(script.script, script.variables) && terminalIdle(term); }), 0);
+        const QString shown = term.toPlainText();
+        QVERIFY2(shown.contains(QStringLiteral("No folder for the values"))
+                     || shown.contains(QStringLiteral("QUILLGRID_CELL could not be written")),
+                 qPrintable(shown.right(600)));
+        QVERIFY(!QFile::exists(work.filePath(QStringLiteral("written.txt"))));
+        QCOMPARE(folder.entries(), QStringList());
     }
 
     // The stored values stay for a rerun from the history; cd resolves them itself.

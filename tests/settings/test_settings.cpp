@@ -104,7 +104,6 @@ void TestSettings::settingsTable_data()
 
     const int G = GLOBAL_SCOPE;
     const int T = TABLE_SCOPE;
-    const QString notepad = QStringLiteral("C:/Windows/System32/notepad.exe");
     const QString domain = QStringLiteral("duckduckgo.com");
 
     struct Row
@@ -177,7 +176,7 @@ void TestSettings::settingsTable_data()
         {55, "Show Utilities Panel", G, 0, false, false, "false", "Hidden"},
         {56, "Snap to Column After Scrolling", G, 0, false, true, "false", "Don't Snap"},
         {57, "Snap to Row After Scrolling", G, 0, true, true, "true", "Snap"},
-        {58, "Text Editor", G, 5, notepad, true, notepad, notepad},
+        {58, "Text Editor", G, 5, QString(), true, QString(), QString()},
         {59, "Text Size", G, 9, 12, true, "12", "12"},
         {60, "Theme", G, 17, QVariant(), true, "System", "System"},
     };
@@ -355,10 +354,13 @@ void TestSettings::setters_data()
     QTest::newRow("T stores an empty text") << 6 << QString() << QString() << QString();
     QTest::newRow("T stores a text") << 7 << QStringLiteral(";") << QStringLiteral(";") << QStringLiteral(";");
     QTest::newRow("T keeps blanks") << 6 << QStringLiteral(" ") << QStringLiteral(" ") << QStringLiteral(" ");
-    // TD
-    QTest::newRow("TD empty gives the default path") << 58 << QString() << notepad << notepad;
-    QTest::newRow("TD stores a path") << 58 << QStringLiteral("/usr/bin/vi") << QStringLiteral("/usr/bin/vi")
+    // EP: no program chosen is the platform's own default (the desktop's handler or $VISUAL/$EDITOR).
+    QTest::newRow("EP empty is the system default") << 58 << QString() << QString() << QString();
+    QTest::newRow("EP the Windows default of older files is the system default")
+        << 58 << notepad << QString() << QString();
+    QTest::newRow("EP stores a path") << 58 << QStringLiteral("/usr/bin/vi") << QStringLiteral("/usr/bin/vi")
                                       << QStringLiteral("/usr/bin/vi");
+    // TD
     QTest::newRow("TD empty gives the default domain")
         << 44 << QString() << QStringLiteral("duckduckgo.com") << QStringLiteral("duckduckgo.com");
     QTest::newRow("TD stores a domain") << 34 << QStringLiteral("bing.com") << QStringLiteral("bing.com")
@@ -516,7 +518,7 @@ void TestSettings::typedGetters()
     QCOMPARE(settings.getBool(1), false);
     QCOMPARE(settings.getString(6), QStringLiteral(","));
     QCOMPARE(settings.getString(44), QStringLiteral("duckduckgo.com"));
-    QCOMPARE(settings.getString(58), QStringLiteral("C:/Windows/System32/notepad.exe"));
+    QCOMPARE(settings.getString(58), QString());
     QCOMPARE(settings.getString(15), QStringLiteral("Verdana"));
     QCOMPARE(settings.getRefreshBehavior(38), REFRESH_FROM_FILE);
 

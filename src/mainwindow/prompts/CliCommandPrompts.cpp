@@ -43,7 +43,13 @@ protected:
             return true;
         case Start::ChooseToEdit:
         case Start::ChooseToDuplicate:
+            // A command given from the page is chosen as the user would: the chain starts behind
+            // the chooser's breadcrumb, so stepping back chooses another.
+            if (m_index >= 0 && !inRange(m_index))
+                return false;
             askCommand();
+            if (m_index >= 0)
+                choose(m_index);
             return true;
         case Start::EditOne:
             if (!take(m_index))
@@ -79,21 +85,26 @@ private:
             option.first_pill = commands[i].shortcut;
             step.options.push_back(std::move(option));
         }
-        showStep(step, [this, duplicate](const QString& answer) {
+        showStep(step, [this](const QString& answer) {
             bool number = false;
             const int index = answer.toInt(&number);
-            if (!number || !inRange(index))
-                return;
-            take(index);
-            if (duplicate) {
-                // The copy is listed at once; the chain goes on to edit it.
-                m_index = int(m_page->getCliCommands().size());
-                m_page->addCliCommand(m_command);
-            }
-            m_field = 0;
-            stepOn(shownName(m_command), [this] { askCommand(); });
-            askSyntax();
+            if (number)
+                choose(index);
         });
+    }
+
+    void choose(int index)
+    {
+        if (!take(index))
+            return;
+        if (m_start == Start::ChooseToDuplicate) {
+            // The copy is listed at once; the chain goes on to edit it.
+            m_index = int(m_page->getCliCommands().size());
+            m_page->addCliCommand(m_command);
+        }
+        m_field = 0;
+        stepOn(shownName(m_command), [this] { askCommand(); });
+        askSyntax();
     }
 
     void askSyntax()
@@ -115,8 +126,8 @@ private:
             QStringLiteral("<br>&nbsp;&nbsp;&bull; <b>{selection:none}</b>: No separator") +
             QStringLiteral("<br>&nbsp;&nbsp;&bull; <b>{selection:, }</b>: Comma with space after") +
             QStringLiteral("<br>&nbsp;&nbsp;&bull; <b>{selection: | }</b>: Pipe with spaces before and after") +
-            QStringLiteral("<br>Example: <b>powershell -NoExit -Command \"./analyze_selection.ps1 '{filepath}' "
-                           "'{selection: | }'\"</b>");
+            // Commands run in /bin/sh; each placeholder is one word there, so it needs no quotes.
+            QStringLiteral("<br>Example: <b>sh ./analyze_selection.sh {filepath} {selection: | }</b>");
         step.prefill = m_command.syntax;
         showStep(step, [this](const QString& answer) {
             if (answer.trimmed().isEmpty()) {
@@ -226,18 +237,20 @@ bool MainWindow::editCliCommandAt(int command_index, int column)
 {
     if (!m_cliCommandsPage || command_index < 0 || command_index >= int(m_cliCommandsPage->getCliCommands().size()))
         return false;
-    // The page's columns are name, syntax and shortcut; any other edits the whole command.
+    // The page's columns are name, syntax and shortcut; any other edits the whole command,
+    // behind the chooser's breadcrumb.
     const int field = column == 0 ? 1 : column == 1 ? 2 : column == 2 ? 3 : 0;
     clearBreadcrumbs();
-    return PromptChain::start<CliCommandChain>(*this, nullptr, m_cliCommandsPage,
-                                               CliCommandChain::Start::EditOne, command_index, field);
+    const CliCommandChain::Start start =
+        field == 0 ? CliCommandChain::Start::ChooseToEdit : CliCommandChain::Start::EditOne;
+    return PromptChain::start<CliCommandChain>(*this, nullptr, m_cliCommandsPage, start, command_index, field);
 }
 
 bool MainWindow::duplicateCliCommandAt(int command_index)
 {
     if (!m_cliCommandsPage || command_index < 0 || command_index >= int(m_cliCommandsPage->getCliCommands().size()))
         return false;
-    const CliCommand copy = m_cliCommandsPage->getCliCommands()[size_t(command_index)];
-    m_cliCommandsPage->addCliCommand(copy);
-    return editCliCommandAt(int(m_cliCommandsPage->getCliCommands().size()) - 1, -1);
+    clearBreadcrumbs();
+    return PromptChain::start<CliCommandChain>(*this, nullptr, m_cliCommandsPage,
+                                               CliCommandChain::Start::ChooseToDuplicate, command_index);
 }
