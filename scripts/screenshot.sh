@@ -17,7 +17,8 @@
 # --preferences PAGE opens the preferences window on PAGE (settings, shortcuts or extensions)
 # and shoots that window alone.
 # --prompt NAME (given first) opens a prompt over the first table with a block selected and an
-# answer typed, so that its live preview shows: "series", "random", "reshape", "filter" or "goto".
+# answer typed, so that its live preview shows: "series", "random", "reshape", "filter" or "goto";
+# "chart" runs "Chart - Selected Columns" on a block of the first two columns instead.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 # Read by the program itself.

@@ -179,6 +179,8 @@ void ChartWidget::onRefreshDataButtonClicked()
     forgetColumnValues();
     m_controls->setConfiguration(m_config);
     rebuildSeries();
+    // The build fits the axes: the range fields show what is drawn.
+    m_controls->setConfiguration(m_config);
 }
 
 void ChartWidget::onClearChartsButtonClicked()
