@@ -6,6 +6,7 @@
 #include "print/TablePrinter.h"
 #include "view/TableView.h"
 #include "widgets/MsgBox.h"
+#include "widgets/QuestionBox.h"
 #include "widgets/WidthFitting.h"
 
 #include <QCloseEvent>
@@ -128,13 +129,8 @@ void PrintDialog::onSelectionChanged()
 
 void PrintDialog::showMessage(const QString& title, const QString& text, const QString& informative)
 {
-    MsgBox box(this);
-    box.setWindowTitle(title);
-    box.setText(text);
-    box.setInformativeText(informative);
-    box.addButton(QMessageBox::Ok);
-    box.styleButtons();
-    box.exec();
+    // Shown without waiting: this window and the program may close while it is up.
+    showNotice(this, QMessageBox::Warning, title, text, informative);
 }
 
 void PrintDialog::onPrintClicked()

@@ -274,7 +274,7 @@ void TestPrintDialog::exportFailureKeepsDialog()
     answers.button(QStringLiteral("OK"));
     QSignalSpy closing(&dialog, &PrintDialog::printDialogClosingSignal);
     dialog.onPrintClicked();
-    QVERIFY2(answers.done(), qPrintable(answers.report()));
+    QVERIFY2(answers.waitDone(), qPrintable(answers.report()));
     QVERIFY(answers.seen().first().startsWith("Failed to create a PDF file."));
     QCOMPARE(closing.count(), 0);
     // Choosing a printer names the button "Print" at once.
