@@ -18,9 +18,7 @@
 #include <QUndoStack>
 
 // The File commands. Each slot with a path acts on the table of that path, each without one
-// on the pane's current table; without a target it returns false and changes nothing. The
-// prompts of Open Recent File and Rename File, and the tool windows of Import, Export, Merge
-// and Split File, come with their own issues: their commands are disabled until then.
+// on the pane's current table; without a target it returns false and changes nothing.
 
 TableView* MainWindow::currentTable() const
 {

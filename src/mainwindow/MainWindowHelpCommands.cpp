@@ -75,8 +75,7 @@ bool MainWindow::commandViewChangelog()
 }
 
 // ---- Preferences ----
-// The preferences window comes with its own issue; until then its four commands are disabled,
-// and called all the same they say so and return false.
+// Each command opens the preferences window on its own tab.
 
 bool MainWindow::commandPreferences()
 {
