@@ -29,10 +29,12 @@ void answer(const QByteArray& line)
 }
 
 // The shown, enabled button with that text; the tool windows and boxes are searched before the
-// main windows' frames, whose own buttons a tool window's may share a text with.
+// main windows' frames, whose own buttons a tool window's may share a text with. While a modal
+// box or dialog is up, only it takes clicks, as for the user.
 QAbstractButton* shownButton(const QString& text)
 {
-    QList<QWidget*> tops = QApplication::topLevelWidgets();
+    QWidget* modal = QApplication::activeModalWidget();
+    QList<QWidget*> tops = modal ? QList<QWidget*>{modal} : QApplication::topLevelWidgets();
     std::stable_partition(tops.begin(), tops.end(),
                           [](const QWidget* top) { return !qobject_cast<const MainWindowWrapper*>(top); });
     for (QWidget* top : tops) {

@@ -20,7 +20,8 @@ class QSocketNotifier;
 //   "slow-messages MS"   the program takes MS more milliseconds over each message of a later start
 //   "command N NAME"     the command NAME of window N, as its menu entry runs it
 //   "click TEXT"         a click on the shown, enabled button with that text ('&' left out),
-//                        looked for in the tool windows and boxes first
+//                        looked for in the modal box or dialog alone while one is up, else in
+//                        the tool windows and boxes first
 //   "windows"            also prints "shown <title>" for each window on screen, and for a
 //                        message box "box <first line of its text>"
 // The last three act once the answer is out, from the event loop.

@@ -555,7 +555,13 @@ void TestProgram::failureMessagesLetTheProgramEnd()
         } else if (step.startsWith(QLatin1Char('>'))) {
             QCOMPARE(runSecondary({step.mid(1)}), 0);
         } else {
-            QTRY_VERIFY_WITH_TIMEOUT(primary->command(step), kWaitMs);
+            // Not QTRY: it evaluates a passing expression more than once, and a click twice is
+            // a second click. A refused line does nothing and is sent again.
+            QElapsedTimer clock;
+            clock.start();
+            while (!primary->command(step) && clock.elapsed() < kWaitMs)
+                QTest::qWait(50);
+            QVERIFY2(clock.elapsed() < kWaitMs, qPrintable(step));
         }
     }
     QTRY_VERIFY_WITH_TIMEOUT(shows(message), kWaitMs);
