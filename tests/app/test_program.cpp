@@ -112,6 +112,15 @@ public:
         return m_process->exitCode();
     }
 
+    // Ends the program by the control line `way`, or by SIGTERM when it is empty; its exit code,
+    // -1 when the line was refused.
+    int leave(const QString& way)
+    {
+        if (way.isEmpty())
+            return terminate();
+        return command(way) ? waitForExit() : -1;
+    }
+
 private:
     QProcess* m_process;
     QStringList m_lines;
@@ -443,12 +452,7 @@ void TestProgram::everyWayOutEndsTheProgram()
     QVERIFY(primary);
     QCOMPARE(runtimeFiles().size(), 2);
     const qsizetype before = primary->lineCount();
-    if (way.isEmpty()) {
-        QCOMPARE(primary->terminate(), 0);
-    } else {
-        QVERIFY(primary->command(way));
-        QCOMPARE(primary->waitForExit(), 0);
-    }
+    QCOMPARE(primary->leave(way), 0);
     QCOMPARE(primary->countFrom(before, QStringLiteral("closed 1")), 1);
     QCOMPARE(primary->countFrom(before, QStringLiteral("state saved 1")), 1);
     QCOMPARE(primary->countFrom(before, QStringLiteral("preferences saved")), 1);
@@ -567,12 +571,7 @@ void TestProgram::failureMessagesLetTheProgramEnd()
     QTRY_VERIFY_WITH_TIMEOUT(shows(message), kWaitMs);
 
     const qsizetype before = primary->lineCount();
-    if (way.isEmpty()) {
-        QCOMPARE(primary->terminate(), 0);
-    } else {
-        QVERIFY(primary->command(way));
-        QCOMPARE(primary->waitForExit(), 0);
-    }
+    QCOMPARE(primary->leave(way), 0);
     const QByteArray errors = primary->errors();
     QVERIFY2(!errors.contains("free") && !errors.contains("corruption"), errors.constData());
     QCOMPARE(primary->countFrom(before, QStringLiteral("closed 1")), 1);
