@@ -241,6 +241,9 @@ private slots:
         QVERIFY(f.view->tableModel()->setData(f.view->tableModel()->index(4, 1), QStringLiteral("12")));
         qobject_cast<QPushButton*>(controls->control(QStringLiteral("Refresh Data")))->click();
         fieldsShowTheDrawnRange(12);
+        // The command once more on the tab it opened: a new chart of the selection, fitted again.
+        QVERIFY(f.run(QStringLiteral("Chart - Selected Columns")));
+        fieldsShowTheDrawnRange(12);
         QCOMPARE(names(controls->xList()), QStringList{"X"});
         QCOMPARE(names(controls->yList()), QStringList{"Y"});
     }
