@@ -20,7 +20,8 @@
 # "Compare and Reconcile Columns", "Merge Files", "Preferences", ...) and shoots the whole screen,
 # so that a tool window is seen as it lies on the screen.
 # --prompt NAME (given first) opens a prompt over the first table with a block selected and an
-# answer typed, so that its live preview shows: "series", "random", "reshape", "filter" or "goto".
+# answer typed, so that its live preview shows: "series", "random", "reshape", "filter" or "goto";
+# "chart" runs "Chart - Selected Columns" on a block of the first two columns instead.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 # Read by the program itself.
