@@ -117,6 +117,9 @@ QVariant TableModel::data(const QModelIndex& index, int role) const
         return table_data.getData(r, c);
     }
     case PaintedTextRole: {
+        const QVariant previewed = m_cellPreview.textAt(r, c);
+        if (previewed.isValid())
+            return previewed.toString().left(kMaxPaintedChars);
         QVariant preview;
         if (previewReplacementAt(r, c, &preview))
             return preview.toString().left(kMaxPaintedChars);
@@ -381,6 +384,8 @@ void TableModel::refreshLayout()
 
 void TableModel::clearTable()
 {
+    // A preview drawn over the old cells would land on whatever takes their places.
+    setCellPreview(RangeVector(), nullptr);
     if (busy)
         return;
     const bool before = notification_only;

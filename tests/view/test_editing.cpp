@@ -29,10 +29,13 @@ private slots:
         QLineEdit* editor = editorOf(f);
         QVERIFY(editor);
         QCOMPARE(editor->text(), QStringLiteral("x"));
-        for (int r = 1; r < 5; ++r)
-            QCOMPARE(f.cell(r, 1), QStringLiteral("x"));
+        // The other selected cells show the typed text, drawn over their own.
+        for (int r = 1; r < 5; ++r) {
+            QCOMPARE(f.paintedCell(r, 1), QStringLiteral("x"));
+            QCOMPARE(f.cell(r, 1), QStringLiteral("b%1").arg(r));
+        }
         QTest::keyClicks(editor, QStringLiteral("yz"));
-        QCOMPARE(f.cell(4, 1), QStringLiteral("xyz"));
+        QCOMPARE(f.paintedCell(4, 1), QStringLiteral("xyz"));
         QCOMPARE(f.undoCount(), 0);
 
         QTest::keyClick(editor, Qt::Key_Escape);
