@@ -22,7 +22,7 @@ using support::readFile;
 
 namespace {
 
-const QString kTable = QStringLiteral("n,m|1,a|2,b|3,c");
+const QString kPreviewTable = QStringLiteral("n,m|1,a|2,b|3,c");
 
 // The first line of the Find All results for the text.
 QString findAllAnswer(PromptFixture& f, const QString& text)
@@ -52,7 +52,7 @@ private slots:
     void seriesPreviewIsNotStored()
     {
         PromptFixture f;
-        TableView* view = f.open(kTable);
+        TableView* view = f.open(kPreviewTable);
         QVERIFY(view);
         const QString path = view->document()->filePath();
         f.run(QStringLiteral("Find"));
@@ -68,7 +68,7 @@ private slots:
         f.run(QStringLiteral("Fill Selected Cells with Series"));
         f.prompt.type(QStringLiteral("100 10"));
         QCOMPARE(paintedText(view), QStringLiteral("n,m|100,a|110,b|120,c"));
-        QCOMPARE(shownText(view), kTable);
+        QCOMPARE(shownText(view), kPreviewTable);
         QVERIFY(f.window->commandSaveFile());
         QCOMPARE(readFile(path), saved);
         QApplication::clipboard()->clear();
@@ -79,15 +79,15 @@ private slots:
         QCOMPARE(paintedText(view), QStringLiteral("n,m|100,a|110,b|120,c"));
         f.prompt.escape();
         QTRY_VERIFY(!f.prompt.isOpen());
-        QCOMPARE(paintedText(view), kTable);
+        QCOMPARE(paintedText(view), kPreviewTable);
 
         f.run(QStringLiteral("Fill Selected Cells with Series"));
         f.prompt.type(QStringLiteral("100 10"));
         QCOMPARE(findAllAnswer(f, QStringLiteral("110")), QStringLiteral("0 matches found."));
         QCOMPARE(findAllAnswer(f, QStringLiteral("2")), QStringLiteral("1 match found:"));
         QVERIFY(!f.prompt.isOpen());
-        QCOMPARE(paintedText(view), kTable);
-        QCOMPARE(shownText(view), kTable);
+        QCOMPARE(paintedText(view), kPreviewTable);
+        QCOMPARE(shownText(view), kPreviewTable);
         QCOMPARE(view->undoStack()->count(), steps);
         QVERIFY(view->undoStack()->isClean());
         QCOMPARE(readFile(path), saved);
@@ -100,16 +100,16 @@ private slots:
         QTest::addColumn<QString>("way");
         QTest::addColumn<QString>("cellsAfter");
         QTest::addColumn<int>("addedSteps");
-        QTest::newRow("escape") << "escape" << kTable << 0;
+        QTest::newRow("escape") << "escape" << kPreviewTable << 0;
         QTest::newRow("enter") << "enter" << "n,m|100,a|110,b|120,c" << 1;
-        QTest::newRow("other table") << "other table" << kTable << 0;
-        QTest::newRow("reload") << "reload" << kTable << 0;
+        QTest::newRow("other table") << "other table" << kPreviewTable << 0;
+        QTest::newRow("reload") << "reload" << kPreviewTable << 0;
     }
     void seriesPreviewEndsOnEveryWayOut()
     {
         QFETCH(QString, way);
         PromptFixture f;
-        TableView* view = f.open(kTable);
+        TableView* view = f.open(kPreviewTable);
         TableView* other = f.open(QStringLiteral("x,y|5,6"));
         QVERIFY(view && other);
         f.window->tabBar()->tabStrip()->setCurrentIndex(0);
@@ -143,7 +143,7 @@ private slots:
     void closingDuringSeriesPreview()
     {
         PromptFixture f;
-        TableView* view = f.open(kTable);
+        TableView* view = f.open(kPreviewTable);
         QVERIFY(view);
         const QString path = view->document()->filePath();
         const QByteArray bytes = readFile(path);
@@ -165,7 +165,7 @@ private slots:
     void inCellTypingIsNotStored()
     {
         PromptFixture f;
-        TableView* view = f.open(kTable);
+        TableView* view = f.open(kPreviewTable);
         QVERIFY(view);
         const QString path = view->document()->filePath();
         QVERIFY(f.window->commandSaveFile());
@@ -183,7 +183,7 @@ private slots:
         QCOMPARE(editor->text(), QStringLiteral("77"));
         // The main cell shows its editor; the other selected cells show the typed text.
         QCOMPARE(paintedText(view), QStringLiteral("n,m|1,a|77,b|77,c"));
-        QCOMPARE(shownText(view), kTable);
+        QCOMPARE(shownText(view), kPreviewTable);
 
         // The find commands wait for the edit's end; the table's search meanwhile finds the cells.
         FindReplaceQuery query;
@@ -199,8 +199,8 @@ private slots:
         QCOMPARE(paintedText(view), QStringLiteral("n,m|77,a|77,b|77,c"));
         QCOMPARE(view->undoStack()->count(), steps + 1);
         view->undoStack()->undo();
-        QCOMPARE(shownText(view), kTable);
-        QCOMPARE(paintedText(view), kTable);
+        QCOMPARE(shownText(view), kPreviewTable);
+        QCOMPARE(paintedText(view), kPreviewTable);
         QVERIFY(f.window->commandSaveFile());
         QCOMPARE(readFile(path), saved);
 
