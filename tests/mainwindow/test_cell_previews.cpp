@@ -7,6 +7,7 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QMimeData>
 #include <QSignalSpy>
 #include <QTabBar>
 #include <QUndoStack>
@@ -39,6 +40,19 @@ QString statistics(TableView* view)
     return view->tableModel()->computeSelectionStats();
 }
 
+// What the table gives out of its cells: the file File > Save writes, the plain and HTML forms
+// that Copy puts on the clipboard for the selection, and the selection's statistics.
+QStringList readings(PromptFixture& f, TableView* view)
+{
+    if (!f.window->commandSaveFile())
+        return {QStringLiteral("not saved")};
+    QApplication::clipboard()->clear();
+    f.run(QStringLiteral("Copy Cell(s)"));
+    const QMimeData* copied = QApplication::clipboard()->mimeData();
+    return {QString::fromUtf8(readFile(view->document()->filePath())), copied ? copied->text() : QString(),
+            copied ? copied->html() : QString(), statistics(view)};
+}
+
 } // namespace
 
 class TestCellPreviews : public QObject
@@ -57,24 +71,16 @@ private slots:
         const QString path = view->document()->filePath();
         f.run(QStringLiteral("Find"));
         selectModelBlock(view, 1, 0, 3, 0);
-        QVERIFY(f.window->commandSaveFile());
+        const QStringList before = readings(f, view);
+        QVERIFY(before.last().contains(QStringLiteral("6")));
         const QByteArray saved = readFile(path);
-        f.run(QStringLiteral("Copy Cell(s)"));
-        const QString copied = QApplication::clipboard()->text();
-        const QString stats = statistics(view);
-        QVERIFY(stats.contains(QStringLiteral("6")));
         const int steps = view->undoStack()->count();
 
         f.run(QStringLiteral("Fill Selected Cells with Series"));
         f.prompt.type(QStringLiteral("100 10"));
         QCOMPARE(paintedText(view), QStringLiteral("n,m|100,a|110,b|120,c"));
         QCOMPARE(shownText(view), kPreviewTable);
-        QVERIFY(f.window->commandSaveFile());
-        QCOMPARE(readFile(path), saved);
-        QApplication::clipboard()->clear();
-        f.run(QStringLiteral("Copy Cell(s)"));
-        QCOMPARE(QApplication::clipboard()->text(), copied);
-        QCOMPARE(statistics(view), stats);
+        QCOMPARE(readings(f, view), before);
         QVERIFY(f.prompt.isOpen());
         QCOMPARE(paintedText(view), QStringLiteral("n,m|100,a|110,b|120,c"));
         f.prompt.escape();
@@ -87,6 +93,46 @@ private slots:
         QCOMPARE(findAllAnswer(f, QStringLiteral("2")), QStringLiteral("1 match found:"));
         QVERIFY(!f.prompt.isOpen());
         QCOMPARE(paintedText(view), kPreviewTable);
+        QCOMPARE(shownText(view), kPreviewTable);
+        QCOMPARE(view->undoStack()->count(), steps);
+        QVERIFY(view->undoStack()->isClean());
+        QCOMPARE(readFile(path), saved);
+    }
+
+    // The find bar's replace preview is drawn as well: while it shows the replacement in the
+    // matched cells, saving, copying (every clipboard form), Find All and the statistics read
+    // the cells themselves, and closing the bar leaves the file and the undo stack as they were.
+    void replacePreviewIsNotStored()
+    {
+        PromptFixture f;
+        TableView* view = f.open(kPreviewTable);
+        QVERIFY(view);
+        const QString path = view->document()->filePath();
+        selectModelBlock(view, 1, 0, 3, 0);
+        const QStringList before = readings(f, view);
+        QVERIFY(before.at(2).contains(QStringLiteral("2")));
+        const QByteArray saved = readFile(path);
+        const int steps = view->undoStack()->count();
+
+        f.run(QStringLiteral("Replace"));
+        FindReplaceWidget* bar = f.window->findReplaceWidget();
+        QTRY_VERIFY(bar->isVisible());
+        QTest::keyClicks(bar->findEdit(), QStringLiteral("2"));
+        QTest::keyClicks(bar->replaceEdit(), QStringLiteral("9"));
+        QTest::mouseClick(bar->optionButton(FindReplaceWidget::PreviewReplace), Qt::LeftButton);
+        const QString previewed = QStringLiteral("n,m|1,a|9,b|3,c");
+        QTRY_COMPARE(paintedText(view), previewed);
+        QCOMPARE(shownText(view), kPreviewTable);
+        QCOMPARE(readings(f, view), before);
+        f.run(QStringLiteral("Find All Matches"));
+        const QAbstractItemModel* results = f.window->findResultsWidget()->table()->model();
+        QCOMPARE(results->index(0, 0).data().toString(), QStringLiteral("1 match found:"));
+        QCOMPARE(results->index(1, 1).data().toString(), QStringLiteral("2"));
+        QCOMPARE(paintedText(view), previewed);
+
+        QTest::keyClick(bar->findEdit(), Qt::Key_Escape);
+        QTRY_VERIFY(!bar->isVisible());
+        QTRY_COMPARE(paintedText(view), kPreviewTable);
         QCOMPARE(shownText(view), kPreviewTable);
         QCOMPARE(view->undoStack()->count(), steps);
         QVERIFY(view->undoStack()->isClean());
