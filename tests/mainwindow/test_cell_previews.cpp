@@ -8,6 +8,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QMimeData>
+#include <QMouseEvent>
 #include <QSignalSpy>
 #include <QTabBar>
 #include <QUndoStack>
@@ -137,6 +138,37 @@ private slots:
         QCOMPARE(view->undoStack()->count(), steps);
         QVERIFY(view->undoStack()->isClean());
         QCOMPARE(readFile(path), saved);
+    }
+
+    // A middle-button fill draws its texts while the button is held: a save or a copy meanwhile
+    // reads the cells themselves; the release writes the fill in one undo step.
+    void fillPreviewIsNotStored()
+    {
+        PromptFixture f;
+        TableView* view = f.open(QStringLiteral("n,m|7,a|x,b|y,c"));
+        QVERIFY(view);
+        QVERIFY(QTest::qWaitForWindowActive(f.window));
+        selectModelBlock(view, 1, 0, 3, 0);
+        const QStringList before = readings(f, view);
+        const int steps = view->undoStack()->count();
+
+        QWidget* grid = view->viewport();
+        const QPoint origin = view->visualRect(view->tableModel()->index(1, 0)).center();
+        const QPoint target = view->visualRect(view->tableModel()->index(3, 0)).center();
+        QTest::mousePress(grid, Qt::MiddleButton, Qt::NoModifier, origin);
+        QTest::keyPress(view, Qt::Key_Plus, Qt::NoModifier);
+        QMouseEvent move(QEvent::MouseMove, target, grid->mapToGlobal(target), Qt::NoButton, Qt::MiddleButton,
+                         Qt::NoModifier);
+        QApplication::sendEvent(grid, &move);
+        QCOMPARE(paintedText(view), QStringLiteral("n,m|7,a|8,b|9,c"));
+        selectModelBlock(view, 1, 0, 3, 0);
+        QCOMPARE(readings(f, view), before);
+        QCOMPARE(view->undoStack()->count(), steps);
+
+        QTest::keyRelease(view, Qt::Key_Plus, Qt::NoModifier);
+        QTest::mouseRelease(grid, Qt::MiddleButton, Qt::NoModifier, target);
+        QCOMPARE(shownText(view), QStringLiteral("n,m|7,a|8,b|9,c"));
+        QCOMPARE(view->undoStack()->count(), steps + 1);
     }
 
     // Every way out ends the preview of the table it was shown on; only Enter changes the
