@@ -1,7 +1,7 @@
 // prompt-preview: the main window on FILE (offscreen); with the whole first data column
 // selected, 20 characters typed into the series prompt and into the random-number prompt, one
-// paint of the table per keystroke; then the same on a 1,000-row selection. The preview writes
-// only the cells on screen, so a keystroke costs the same over both selections.
+// paint of the table per keystroke; then the same on a 1,000-row selection. The preview is drawn
+// as a rule over the selection, so a keystroke costs the same over both selections.
 #include "Figures.h"
 #include "Offscreen.h"
 #include "mainwindow/MainWindow.h"

@@ -199,7 +199,7 @@ fi
 if wants prompt-preview; then
   # 20 characters typed into the series prompt and into the random-number prompt over a whole
   # column, one paint per keystroke; p95_ms against p95_ms_small (the same over 1,000 rows).
-  # Target: p95_ms within 1.5 x p95_ms_small (the preview writes only the cells on screen).
+  # Target: p95_ms within 1.5 x p95_ms_small (the preview is drawn, only where painted).
   measure quillgrid prompt-preview "$qg" prompt-preview "$data"
 fi
 if wants find-all; then

@@ -339,7 +339,7 @@ QString convertDecimalSeparator(QString text, int sourceFormat, int /*targetForm
 
 QString setDecimalPlaces(QString text, int decimals)
 {
-    if (text.isEmpty())
+    if (text.isEmpty() || decimals > kMaxTypedCellChars)
         return text;
     if (std::none_of(text.cbegin(), text.cend(), [](QChar c) { return isAsciiDigit(c); }))
         return text;
@@ -440,7 +440,7 @@ QString removeLeadingZeros(QString text)
 
 QString padLeadingZeros(QString text, int width)
 {
-    if (text.isEmpty() || text.size() >= width)
+    if (text.isEmpty() || text.size() >= width || width > kMaxTypedCellChars)
         return text;
     qsizetype zeros = 0;
     while (zeros < text.size() && text.at(zeros) == QLatin1Char('0'))

@@ -48,6 +48,11 @@ QString convertDecimalSeparator(QString text, int sourceFormat, int targetFormat
 QString setDecimalPlaces(QString text, int decimals);
 QString numberRegexPattern(QString text, int decimals);
 
+// The most characters a count typed for one cell may give it (the digits to fill a number to,
+// the decimals to write): the grid shows no more of a cell. setDecimalPlaces and
+// padLeadingZeros leave a text as it is when asked for more.
+constexpr int kMaxTypedCellChars = 10'000;
+
 QString removeLeadingZeros(QString text);
 QString padLeadingZeros(QString text, int width);
 // Adds delta to the first integer in the text. A digit run outside the 32-bit range is

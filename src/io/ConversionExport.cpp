@@ -26,9 +26,8 @@ class CellReader
 public:
     explicit CellReader(const TableModel& model)
         : m_model(model),
-          // UTF-8 cells can go out as their stored bytes, unless a replacement preview changes
-          // what the table shows.
-          m_utf8Bytes(model.getEncoding() == EncodingType::UTF8 && !model.getFindReplaceQuery().previewReplace)
+          // UTF-8 cells can go out as their stored bytes (a drawn preview is not a cell's text).
+          m_utf8Bytes(model.getEncoding() == EncodingType::UTF8)
     {
     }
     QString at(int row, int column) const

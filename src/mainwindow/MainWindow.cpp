@@ -106,6 +106,9 @@ MainWindow::~MainWindow()
             disconnect(view->document()->model(), nullptr, this, nullptr);
         }
     }
+    // Nor the panes, which pass on an edit that a table's focus leaving ends.
+    for (PaneView* pane : findChildren<PaneView*>())
+        disconnect(pane, nullptr, this, nullptr);
     // Nor the panels' pages, which send their closing signals as they go.
     for (QObject* page : std::initializer_list<QObject*>{m_findBar, m_findResults, m_utilitiesPanel, m_cliCommandsPage,
                                                          m_filterManagerPage, m_filePropertiesPage, m_bottomPanel}) {

@@ -65,6 +65,9 @@ void MainWindow::setActiveTable(TableView* table_view)
         return;
     if ((m_context & Editing) && m_activeTable && m_activeTable != table_view)
         m_activeTable->stopEditing(true);
+    // A cell preview is drawn on the shown table only: the table left behind shows its cells.
+    if (m_activeModel && m_activeTable != table_view)
+        m_activeModel->setCellPreview(RangeVector(), nullptr);
     // The next table's analysis page opens on the tab that the shown page has in front.
     if (TableView* shown = m_pane->currentTableView();
         !m_fileAnalysisWindow.isNull() && shown && shown->fileAnalysisWindow())

@@ -109,14 +109,15 @@ QVariant TableModel::data(const QModelIndex& index, int role) const
     const int r = index.row();
     const int c = index.column();
     switch (role) {
+    // Previews (a prompt's, an edit's, a held fill's, the find bar's replacement) are drawn, so
+    // only the painted text answers them: whatever reads, copies or saves cells sees the cells.
     case Qt::DisplayRole:
-    case Qt::EditRole: {
-        QVariant preview;
-        if (previewReplacementAt(r, c, &preview))
-            return preview;
+    case Qt::EditRole:
         return table_data.getData(r, c);
-    }
     case PaintedTextRole: {
+        const QVariant previewed = m_cellPreview.textAt(r, c);
+        if (previewed.isValid())
+            return previewed.toString().left(kMaxPaintedChars);
         QVariant preview;
         if (previewReplacementAt(r, c, &preview))
             return preview.toString().left(kMaxPaintedChars);
@@ -381,6 +382,8 @@ void TableModel::refreshLayout()
 
 void TableModel::clearTable()
 {
+    // A preview drawn over the old cells would land on whatever takes their places.
+    setCellPreview(RangeVector(), nullptr);
     if (busy)
         return;
     const bool before = notification_only;

@@ -9,6 +9,7 @@
 #include "core/Range.h"
 #include "core/Worker.h"
 #include "data/TableData.h"
+#include "model/CellPreviewOverlay.h"
 #include "model/SortState.h"
 
 #include <QAbstractTableModel>
@@ -291,6 +292,16 @@ public:
     RangeVector getExtensionAnchor() const { return m_extension_anchor; }
     int getLastExtensionDirection() const { return m_last_extension_direction; }
     std::vector<int> getExtensionSteps() const { return m_extension_steps; }
+
+    // ---- Cell preview (TableModelPaint.cpp) ----
+    //
+    // Texts drawn over cells while a prompt or an in-cell edit shows what it would write. Only
+    // PaintedTextRole (what the grid paints and measures) answers them: DisplayRole and EditRole,
+    // and with them copying, finding, statistics, saving and undo, read the cells themselves.
+    // A null rule ends the preview; emptying the table (a load) ends it too. No cell changes, so
+    // no dataChanged: the view that shows the preview paints its grids again.
+    void setCellPreview(RangeVector cells, CellPreviewOverlay::Rule rule);
+    bool hasCellPreview() const { return m_cellPreview.isActive(); }
 
     // ---- Find, replace and highlights (TableModelFind.cpp) ----
     //
@@ -747,6 +758,8 @@ protected:
     Range pending_selection_corner = Range(-1, -1, IndexModel);
     RangeVector highlighted_ranges;
     FindReplaceQuery find_replace_query;
+    // The drawn preview; it never reaches table_data.
+    CellPreviewOverlay m_cellPreview;
 
     SortState row_sort_state;
     SortState col_sort_state;

@@ -1,4 +1,4 @@
-// Colours and preview texts of the item model's cells.
+// Colours, the drawn cell preview and the replacement preview of the item model's cells.
 
 #include "model/TableModel.h"
 
@@ -58,6 +58,16 @@ bool TableModel::selectionCovers(int row, int col) const
         if (rangeCovers(range, row, col))
             return true;
     return false;
+}
+
+void TableModel::setCellPreview(RangeVector cells, CellPreviewOverlay::Rule rule)
+{
+    // No dataChanged: no cell changed, and the notice would also reset an open editor to the
+    // cell's own text. The view that shows the preview paints its grids again.
+    if (rule)
+        m_cellPreview.show(std::move(cells), std::move(rule));
+    else
+        m_cellPreview.clear();
 }
 
 bool TableModel::previewReplacementAt(int row, int col, QVariant* value) const

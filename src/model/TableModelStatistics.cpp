@@ -24,9 +24,6 @@ QString TableModel::computeSelectionStats() const
     // the reading goes on past it (a long run of digits).
     constexpr qsizetype kBeginningChars = 256;
     const auto readNumber = [&](int row, int col) {
-        QVariant preview;
-        if (previewReplacementAt(row, col, &preview))
-            return fastStringToDouble(QStringView(preview.toString()), true, decimal, group);
         qsizetype length = 0;
         const QString beginning = table_data.getDataPrefix(row, col, kBeginningChars, &length);
         if (length <= beginning.size())

@@ -12,6 +12,8 @@
 #include <QMimeData>
 #include <QMouseEvent>
 
+#include <cstdlib>
+
 namespace {
 
 Range blockBetween(const Range& a, const Range& b)
@@ -382,15 +384,13 @@ void AbstractTableView::updateFill()
     const auto along = [&](const Range& r) { return m_fillAxis == 0 ? r.row1 : r.col1; };
     const int originPos = along(origin);
     const int currentPos = along(m_fillCurrent);
-    // Shrink: cells no longer between the origin and the pointer get their old text back.
+    // Shrink: cells no longer between the origin and the pointer leave the fill.
     auto& cells = m_fillCells.ranges;
     while (!cells.empty()) {
         const int p = along(cells.back());
         const bool inside = dir != 0 && (p - originPos) * dir > 0 && (currentPos - p) * dir >= 0;
         if (inside)
             break;
-        m_model->setData(m_model->index(cells.back().row1, cells.back().col1), cells.back().previous_value,
-                         Qt::EditRole);
         cells.pop_back();
     }
     // Grow up to the pointer.
@@ -404,6 +404,7 @@ void AbstractTableView::updateFill()
         }
     }
     const QString text = origin.value.toString();
+    QStringList texts;
     for (std::size_t k = 0; k < cells.size(); ++k) {
         const int amount = int(k + 1) * m_fillStep;
         QString out = text;
@@ -414,7 +415,19 @@ void AbstractTableView::updateFill()
                 out = text;
         }
         cells[k].value = out;
-        m_model->setData(m_model->index(cells[k].row1, cells[k].col1), out, Qt::EditRole);
+        texts << out;
+    }
+    // The texts are drawn until the release writes them (endFill), so a save or a copy
+    // meanwhile reads the cells themselves.
+    if (cells.empty()) {
+        m_model->setCellPreview(RangeVector(), nullptr);
+    } else {
+        const Range span = blockBetween(cells.front(), cells.back());
+        const bool rows = m_fillAxis == 0;
+        m_model->setCellPreview(RangeVector({span}), [texts, rows, originPos](int row, int col) -> QVariant {
+            const int k = std::abs((rows ? row : col) - originPos) - 1;
+            return k >= 0 && k < texts.size() ? QVariant(texts.at(k)) : QVariant();
+        });
     }
     RangeVector selection = m_fillCells;
     selection.ranges.insert(selection.ranges.begin(), origin);
@@ -424,6 +437,7 @@ void AbstractTableView::updateFill()
 
 void AbstractTableView::endFill()
 {
+    m_model->setCellPreview(RangeVector(), nullptr);
     if (!m_fillCells.ranges.empty())
         emit dataChangedSignal(m_fillCells);
     resetFill();

@@ -728,8 +728,7 @@ private:
     // A step of the undo protocol wrapped in the overlay when the command is large.
     void onUndoStepStarting(bool large);
     void onUndoStepFinished();
-    // The cells whose live preview an edit has written, with their texts before it.
-    void restorePreviewedCells();
+    // Draws the typed text over the edit's other selected cells (the model's cell preview).
     void previewEditText(const QString& text);
     void widenColumnsForText(const QString& text);
     void fitAfterCommit();
@@ -821,8 +820,6 @@ private:
     int m_targetRowHeight = 0;
     std::vector<int> m_startRowHeights;
 
-    // Live preview: cells written while typing (model indices) and their texts before it.
-    std::vector<std::pair<std::pair<int, int>, QVariant>> m_previewedCells;
     // Rows whose height row auto-fit has already set (only those that came into view).
     std::vector<bool> m_fittedRows;
     // Set while the table settings are applied: the band over the header columns is given the

@@ -1,5 +1,5 @@
-// In-cell and editor-pane editing: the live preview while typing and the one undo step at
-// the end of an edit.
+// In-cell and editor-pane editing: the live preview drawn while typing and the one undo step
+// at the end of an edit.
 
 #include "view/TableView.h"
 
@@ -71,7 +71,6 @@ void TableView::startEditing(bool blank, bool move_cursor_to_end)
     m_editingSelection = m_model->getSelection();
     m_editingMainCell = m_model->getMainCell();
     m_model->fetchRangeValues(m_editingMainCell, true, true);
-    m_previewedCells.clear();
     m_editing = true;
     emit addContextSignal(Editing);
     if (int(m_context) & int(EditorPaneOpen)) {
@@ -98,7 +97,6 @@ void TableView::startEditing(bool blank, QKeyEvent* ke)
     m_editingMainCell = m_model->getMainCell();
     m_model->fetchRangeValues(m_editingMainCell, false, true);
     m_editingMainCell.value = m_editingMainCell.previous_value;
-    m_previewedCells.clear();
     m_editing = true;
     if (int(m_context) & int(EditorPaneOpen)) {
         emit startOffCellEditSignal(blank, ke);
@@ -125,46 +123,19 @@ void TableView::onCellEditorCreated(QWidget* editor) { m_editor = editor; }
 
 void TableView::previewEditText(const QString& text)
 {
+    // The typed text is drawn over the other selected cells (over the main cell too when the
+    // editor pane edits it); the commit's command writes them all.
     const bool inCell = !(int(m_context) & int(EditorPaneOpen));
-    const int rows = m_model->rowCount();
-    const int cols = m_model->columnCount();
-    // Only the cells on screen (main grid and frozen bands) are written while typing; the
-    // command of the commit writes all of them.
-    const auto visible = [](int from, int to, int last) {
-        return std::pair<int, int>(std::max(from, 0), to < 0 ? last : to);
-    };
-    const auto [top, bottom] = visible(rowAt(0), rowAt(viewport()->height()), rows - 1);
-    const auto [left, right] = visible(columnAt(0), columnAt(viewport()->width()), cols - 1);
-    std::vector<std::pair<int, int>> rowSpans = {{top, bottom}};
-    std::vector<std::pair<int, int>> colSpans = {{left, right}};
-    if (m_freezeHeaderRows && m_numHeaderRows > 0)
-        rowSpans.push_back({0, std::min(m_numHeaderRows, rows) - 1});
-    if (m_freezeHeaderCols && m_numHeaderCols > 0)
-        colSpans.push_back({0, std::min(m_numHeaderCols, cols) - 1});
-    std::vector<int> visibleRows;
-    std::vector<int> visibleCols;
-    for (const auto& [a, b] : rowSpans)
-        for (int r = a; r <= b; ++r)
-            visibleRows.push_back(r);
-    for (const auto& [a, b] : colSpans)
-        for (int c = a; c <= b; ++c)
-            visibleCols.push_back(c);
-    sortedUniqueIndexes(visibleRows, std::vector<int>(visibleRows));
-    sortedUniqueIndexes(visibleCols, std::vector<int>(visibleCols));
-    for (int r : visibleRows) {
-        for (int c : visibleCols) {
-            if (inCell && r == m_editingMainCell.row1 && c == m_editingMainCell.col1)
-                continue;
-            if (!rangesContainCell(m_editingSelection, Range(r, c, IndexModel)))
-                continue;
-            const QModelIndex index = m_model->index(r, c);
-            const auto seen = std::find_if(m_previewedCells.begin(), m_previewedCells.end(),
-                                           [r, c](const auto& entry) { return entry.first == std::pair(r, c); });
-            if (seen == m_previewedCells.end())
-                m_previewedCells.push_back({{r, c}, m_model->data(index, Qt::EditRole)});
-            m_model->setData(index, text, Qt::EditRole);
-        }
-    }
+    const int mainRow = m_editingMainCell.row1;
+    const int mainCol = m_editingMainCell.col1;
+    m_model->setCellPreview(m_editingSelection, [text, inCell, mainRow, mainCol](int row, int col) -> QVariant {
+        if (inCell && row == mainRow && col == mainCol)
+            return QVariant();
+        return text;
+    });
+    for (AbstractTableView* view :
+         std::initializer_list<AbstractTableView*>{this, m_horizontalFrozen, m_verticalFrozen, m_cornerFrozen})
+        view->viewport()->update();
 }
 
 void TableView::widenColumnsForText(const QString& text)
@@ -235,20 +206,15 @@ void TableView::keepGrowingCellVisible(const QString& text)
     m_reopeningEditor = false;
 }
 
-void TableView::restorePreviewedCells()
-{
-    for (const auto& [cell, value] : m_previewedCells)
-        m_model->setDataWithoutSignal(m_model->index(cell.first, cell.second), value);
-    m_previewedCells.clear();
-}
-
 void TableView::onCellEditingFinished()
 {
-    if (m_reopeningEditor || !m_model || m_editingMainCell.kind == RangeKind::All)
+    if (m_reopeningEditor || !m_model)
         return;
-    // The cells show the preview; the old texts go back first so that the command reads them
-    // as the texts to restore, then its redo writes the typed text into every cell.
-    restorePreviewedCells();
+    // The preview was only drawn: the command reads the cells' own texts to restore and its
+    // redo writes the typed text into every cell.
+    m_model->setCellPreview(RangeVector(), nullptr);
+    if (m_editingMainCell.kind == RangeKind::All)
+        return;
     const QVariant typed = m_editingMainCell.value;
     RangeVector ranges = m_editingSelection;
     m_model->fetchRangesValues(ranges, false, true);
@@ -303,7 +269,8 @@ void TableView::stopEditing(bool make_undo_command)
     if (make_undo_command) {
         onCellEditingFinished();
     } else {
-        m_previewedCells.clear();
+        if (m_model)
+            m_model->setCellPreview(RangeVector(), nullptr);
         m_editingMainCell = Range();
         m_editingSelection = RangeVector();
         m_editor = nullptr;

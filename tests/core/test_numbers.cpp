@@ -248,6 +248,9 @@ private slots:
         QTest::newRow("words and a number") << "hello 5" << 2 << "hello 5";
         QTest::newRow("no digit") << "abc" << 2 << "abc";
         QTest::newRow("empty") << "" << 2 << "";
+        // The count is bounded here too, not only by the prompt: past the bound the text stays.
+        QTest::newRow("past the bound") << "3.5" << kMaxTypedCellChars + 1 << "3.5";
+        QTest::newRow("largest int") << "3.5" << std::numeric_limits<int>::max() << "3.5";
     }
 
     void setDecimalPlaces()
@@ -332,6 +335,11 @@ private slots:
         QTest::newRow("not digits") << "a1" << 5 << "a1";
         QTest::newRow("sign") << "-12" << 5 << "-12";
         QTest::newRow("empty") << "" << 3 << "";
+        // The width is bounded here too, not only by the prompt: past the bound nothing is padded.
+        QTest::newRow("at the bound") << "12" << kMaxTypedCellChars
+                                      << QString(kMaxTypedCellChars - 2, QLatin1Char('0')) + QStringLiteral("12");
+        QTest::newRow("past the bound") << "12" << kMaxTypedCellChars + 1 << "12";
+        QTest::newRow("largest int") << "12" << std::numeric_limits<int>::max() << "12";
     }
 
     void padLeadingZeros()

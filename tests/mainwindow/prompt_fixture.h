@@ -16,6 +16,20 @@ inline QString shownText(TableView* view)
     return modeltest::tableText(*view->tableModel());
 }
 
+// The cells as the grid paints them (a preview drawn over them included), as shownText.
+inline QString paintedText(TableView* view)
+{
+    const TableModel& model = *view->tableModel();
+    QStringList lines;
+    for (int r = 0; r < model.rowCountModel(); ++r) {
+        QStringList cells;
+        for (int c = 0; c < model.columnCountModel(); ++c)
+            cells << model.data(model.index(r, c), TableModel::PaintedTextRole).toString();
+        lines << cells.join(QLatin1Char(','));
+    }
+    return lines.join(QLatin1Char('|'));
+}
+
 // Model block r1,c1 to r2,c2 selected with its main cell at the top left.
 inline void selectModelBlock(TableView* view, int r1, int c1, int r2, int c2)
 {

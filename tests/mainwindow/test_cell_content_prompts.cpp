@@ -46,11 +46,12 @@ private slots:
         QVERIFY(f.prompt.description().endsWith(QStringLiteral("The second number is the interval.")));
         f.prompt.type(series);
         QTEST(f.prompt.feedback(), "feedback");
-        // The preview shows on screen and writes no undo step.
-        QCOMPARE(shownText(view), filled);
+        // The preview is drawn on screen and writes no undo step.
+        QCOMPARE(paintedText(view), filled);
         QCOMPARE(view->undoStack()->count(), steps);
         f.prompt.escape();
         QTRY_VERIFY(!f.prompt.isOpen());
+        QCOMPARE(paintedText(view), kCellTable);
         QCOMPARE(shownText(view), kCellTable);
 
         f.run(QStringLiteral("Fill Selected Cells with Series"));
@@ -76,10 +77,10 @@ private slots:
         QCOMPARE(f.prompt.breadcrumbs(),
                  QStringList{QStringLiteral("Select an Append Option:|Different text for each cell.")});
         f.prompt.type(QStringLiteral("1 1"));
-        QCOMPARE(shownText(view), QStringLiteral("h,k|a,x1|b,y2|c,z|d,w"));
+        QCOMPARE(paintedText(view), QStringLiteral("h,k|a,x1|b,y2|c,z|d,w"));
         QVERIFY(f.prompt.clickBreadcrumb(0));
         QCOMPARE(f.prompt.prompt(), QStringLiteral("Select an Append Option:"));
-        QCOMPARE(shownText(view), kCellTable);
+        QCOMPARE(paintedText(view), kCellTable);
         QVERIFY(f.prompt.answer(QStringLiteral("Different text for each cell.")));
         QVERIFY(f.prompt.answer(QStringLiteral("1 1")));
         QCOMPARE(shownText(view), QStringLiteral("h,k|a,x1|b,y2|c,z|d,w"));

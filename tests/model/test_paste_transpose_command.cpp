@@ -111,6 +111,35 @@ private slots:
         QCOMPARE(model.rowCountRaw(), 10);
     }
 
+    // The command keeps the table's limits itself, whoever builds it: a block that would grow
+    // the table past them (60 million rows of 2 columns, a row at the last int) writes nothing
+    // and is dropped instead of pushed.
+    void pastePastTheLimitsWritesNothing_data()
+    {
+        QTest::addColumn<int>("farRow");
+        QTest::newRow("past the added cells") << 60'000'000;
+        QTest::newRow("at the last int") << RangeOpenEnd - 1;
+    }
+    void pastePastTheLimitsWritesNothing()
+    {
+        QFETCH(int, farRow);
+        TableModel model;
+        QVERIFY(load(model, table(3, 2)));
+        const QString before = tableText(model);
+        QUndoStack stack;
+        UndoPushProtocol pusher(&stack, &model);
+        auto* command = new PasteCommand(&model, RangeVector({Range(0, 0, IndexModel)}),
+                                         RangeVector({pasted(0, 0, QStringLiteral("a")),
+                                                      pasted(farRow, 1, QStringLiteral("b"))}),
+                                         true);
+        QVERIFY(!command->has_effect);
+        QVERIFY(command->writeRanges.ranges.empty());
+        QVERIFY(!pusher.push(command));
+        QCOMPARE(stack.count(), 0);
+        QCOMPARE(model.rowCountRaw(), 3);
+        QCOMPARE(tableText(model), before);
+    }
+
     // A 10 x 3 table becomes 3 x 10; the selected cell (2, 7) of the transposed view is (7, 2).
     void transposeSwapsTableAndSelection()
     {

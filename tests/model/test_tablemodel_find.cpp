@@ -207,14 +207,16 @@ private slots:
         QVERIFY(model.setHighlightedRanges(RangeVector({first, Range(2, 0, IndexModel)})));
         QVERIFY(painted(model, 1, 1) && painted(model, 2, 0) && !painted(model, 2, 1));
 
-        // The replacement shows only while the query's preview flag is on.
+        // The replacement is drawn only while the query's preview flag is on; the cell's own
+        // text stays what every reader of the cell gets.
         FindReplaceQuery preview = query("e", "E!");
         preview.previewReplace = true;
         QVERIFY(model.setFindReplaceQuery(preview));
-        QCOMPARE(model.data(model.index(1, 1)).toString(), QStringLiteral("E!"));
+        QCOMPARE(model.data(model.index(1, 1), TableModel::PaintedTextRole).toString(), QStringLiteral("E!"));
+        QCOMPARE(model.data(model.index(1, 1)).toString(), QStringLiteral("e"));
         QCOMPARE(model.data(model.index(1, 1), Qt::ForegroundRole).value<QColor>(), QColor(Qt::darkGreen));
         QVERIFY(model.resetFindReplaceQuery());
-        QCOMPARE(model.data(model.index(1, 1)).toString(), QStringLiteral("e"));
+        QCOMPARE(model.data(model.index(1, 1), TableModel::PaintedTextRole).toString(), QStringLiteral("e"));
         QVERIFY(painted(model, 1, 1));
 
         // Stored raw: hiding the first row moves the highlights up with their cells.

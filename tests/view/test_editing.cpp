@@ -29,10 +29,13 @@ private slots:
         QLineEdit* editor = editorOf(f);
         QVERIFY(editor);
         QCOMPARE(editor->text(), QStringLiteral("x"));
-        for (int r = 1; r < 5; ++r)
-            QCOMPARE(f.cell(r, 1), QStringLiteral("x"));
+        // The other selected cells show the typed text, drawn over their own.
+        for (int r = 1; r < 5; ++r) {
+            QCOMPARE(f.paintedCell(r, 1), QStringLiteral("x"));
+            QCOMPARE(f.cell(r, 1), QStringLiteral("b%1").arg(r));
+        }
         QTest::keyClicks(editor, QStringLiteral("yz"));
-        QCOMPARE(f.cell(4, 1), QStringLiteral("xyz"));
+        QCOMPARE(f.paintedCell(4, 1), QStringLiteral("xyz"));
         QCOMPARE(f.undoCount(), 0);
 
         QTest::keyClick(editor, Qt::Key_Escape);
@@ -185,6 +188,8 @@ private slots:
         QCOMPARE(f.cell(2, 0), QStringLiteral("z"));
     }
 
+    // The filled texts are drawn while the middle button is held, the cells keep theirs; the
+    // release writes them in one undo step.
     void middleButtonFillIsOneUndoStep()
     {
         ViewFixture f(csv("Item 7|x|y|z"));
@@ -192,13 +197,24 @@ private slots:
         QWidget* vp = f.view->viewport();
         const QPoint origin = f.view->visualRect(f.model->index(0, 0)).center();
         const QPoint target = f.view->visualRect(f.model->index(3, 0)).center();
+        const QPoint back = f.view->visualRect(f.model->index(1, 0)).center();
+        const auto moveTo = [vp](QPoint point) {
+            QMouseEvent move(QEvent::MouseMove, point, vp->mapToGlobal(point), Qt::NoButton, Qt::MiddleButton,
+                             Qt::NoModifier);
+            QApplication::sendEvent(vp, &move);
+        };
         QTest::mousePress(vp, Qt::MiddleButton, Qt::NoModifier, origin);
         QTest::keyPress(f.view.get(), Qt::Key_Plus, Qt::NoModifier);
-        QMouseEvent move(QEvent::MouseMove, target, vp->mapToGlobal(target), Qt::NoButton, Qt::MiddleButton,
-                         Qt::NoModifier);
-        QApplication::sendEvent(vp, &move);
-        QCOMPARE(f.cell(3, 0), QStringLiteral("Item 10"));
+        moveTo(target);
+        QCOMPARE(f.paintedCell(3, 0), QStringLiteral("Item 10"));
+        QCOMPARE(f.cell(3, 0), QStringLiteral("z"));
+        // Back over the cells: those left show their own texts again.
+        moveTo(back);
+        QCOMPARE(f.paintedCell(1, 0), QStringLiteral("Item 8"));
+        QCOMPARE(f.paintedCell(3, 0), QStringLiteral("z"));
+        moveTo(target);
         QTest::mouseRelease(vp, Qt::MiddleButton, Qt::NoModifier, target);
+        QCOMPARE(f.paintedCell(3, 0), QStringLiteral("Item 10"));
         QCOMPARE(f.undoCount(), 1);
         QCOMPARE(f.cell(1, 0), QStringLiteral("Item 8"));
         f.view->undo(false);

@@ -240,10 +240,13 @@ private slots:
         QTest::keyClick(view, Qt::Key_K);
         QCOMPARE(f.pane->editorPane()->toPlainText(), QStringLiteral("k"));
         QVERIFY(!view->currentEditor());
+        // The selected cells, the main one too, show the typed text drawn over their own.
         TableModel* model = view->tableModel();
-        QCOMPARE(model->data(model->index(0, 0)).toString(), QStringLiteral("k"));
-        QCOMPARE(model->data(model->index(1, 0)).toString(), QStringLiteral("k"));
+        QCOMPARE(model->data(model->index(0, 0), TableModel::PaintedTextRole).toString(), QStringLiteral("k"));
+        QCOMPARE(model->data(model->index(1, 0), TableModel::PaintedTextRole).toString(), QStringLiteral("k"));
+        QCOMPARE(model->data(model->index(1, 0)).toString(), QStringLiteral("d"));
         QTest::keyClick(f.pane->editorPane(), Qt::Key_Escape);
+        QCOMPARE(model->data(model->index(1, 0)).toString(), QStringLiteral("k"));
         QCOMPARE(view->undoStack()->count(), 1);
         view->undo(false);
         QCOMPARE(model->data(model->index(0, 0)).toString(), QStringLiteral("a"));

@@ -59,6 +59,11 @@ struct ViewFixture
     }
 
     QString cell(int row, int col) const { return model->data(model->index(row, col)).toString(); }
+    // The text the grid paints in the cell (a preview drawn over it included).
+    QString paintedCell(int row, int col) const
+    {
+        return model->data(model->index(row, col), TableModel::PaintedTextRole).toString();
+    }
     int undoCount() const { return view->undoStack()->count(); }
     int undoIndex() const { return view->undoStack()->index(); }
     void select(int row, int col)

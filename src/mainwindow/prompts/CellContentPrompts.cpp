@@ -161,16 +161,16 @@ private:
                                          0);
         const QStringList items = text.isEmpty() ? QStringList()
                                                  : generateSeries(text, int(std::min<qint64>(last, m_count)));
-        cellPreview().write([&](int row, int col) -> QVariant {
+        // The rule lives in the model's preview, which ends before the model does.
+        cellPreview().show([model, blocks, items, mode = m_mode](int row, int col) -> QVariant {
             const qint64 index = readingIndex(blocks, row, col);
             if (index >= items.size())
                 return QVariant();
-            const QString current = table->tableModel()->data(table->tableModel()->index(row, col)).toString();
-            if (m_mode == Mode::Append)
-                return current + items.at(qsizetype(index));
-            if (m_mode == Mode::Prepend)
-                return items.at(qsizetype(index)) + current;
-            return items.at(qsizetype(index));
+            const QString& item = items.at(qsizetype(index));
+            if (mode == Mode::Fill)
+                return item;
+            const QString current = model->data(model->index(row, col), Qt::EditRole).toString();
+            return mode == Mode::Append ? current + item : item + current;
         });
     }
 

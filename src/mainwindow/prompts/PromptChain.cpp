@@ -1,13 +1,10 @@
 #include "mainwindow/prompts/PromptChain.h"
 
-#include "core/Range.h"
 #include "model/TableModel.h"
 #include "view/Launcher.h"
 #include "view/TableView.h"
 
-#include <QHeaderView>
-
-#include <algorithm>
+#include <QAbstractItemView>
 
 // ---- CellPreview ----
 
@@ -18,71 +15,39 @@ CellPreview::CellPreview(TableView* table)
 
 CellPreview::~CellPreview()
 {
-    restore();
+    clear();
 }
 
 namespace {
 
-// Sorted, unique model indexes from..to of the view's viewport plus the frozen band 0..band-1.
-std::vector<int> onScreen(int from, int to, int count, int band)
+// The table's grids (the main one and its frozen bands) paint their cells again.
+void repaintGrids(TableView& table)
 {
-    std::vector<int> indexes;
-    if (count <= 0)
-        return indexes;
-    from = std::max(from, 0);
-    to = to < 0 ? count - 1 : std::min(to, count - 1);
-    for (int i = from; i <= to; ++i)
-        indexes.push_back(i);
-    for (int i = 0; i < std::min(band, count); ++i)
-        indexes.push_back(i);
-    std::sort(indexes.begin(), indexes.end());
-    indexes.erase(std::unique(indexes.begin(), indexes.end()), indexes.end());
-    return indexes;
+    table.viewport()->update();
+    for (QAbstractItemView* grid : table.findChildren<QAbstractItemView*>())
+        grid->viewport()->update();
 }
 
 } // namespace
 
-void CellPreview::write(const std::function<QVariant(int, int)>& value_at)
-{
-    restore();
-    TableView* table = m_table;
-    TableModel* model = table ? table->tableModel() : nullptr;
-    if (!model)
-        return;
-    const RangeVector selection = model->getSelection();
-    QWidget* viewport = table->viewport();
-    const std::vector<int> rows = onScreen(table->rowAt(0), table->rowAt(viewport->height()), model->rowCount(),
-                                           table->freezeHeaderRows() ? table->numberOfHeaderRows() : 0);
-    const std::vector<int> cols = onScreen(table->columnAt(0), table->columnAt(viewport->width()),
-                                           model->columnCount(), table->freezeHeaderCols() ? table->numberOfHeaderCols() : 0);
-    for (int r : rows) {
-        for (int c : cols) {
-            if (!rangesContainCell(selection, Range(r, c, IndexModel)))
-                continue;
-            const QVariant value = value_at(r, c);
-            if (!value.isValid())
-                continue;
-            const QModelIndex index = model->index(r, c);
-            m_written.push_back({{r, c}, model->data(index, Qt::EditRole)});
-            model->setData(index, value, Qt::EditRole);
-        }
-    }
-}
-
-TableView* CellPreview::table() const
-{
-    return m_table;
-}
-
-void CellPreview::restore()
+void CellPreview::show(CellPreviewOverlay::Rule value_at)
 {
     TableModel* model = m_table ? m_table->tableModel() : nullptr;
-    if (model) {
-        // Back in reverse order, so a cell written twice ends with its first text.
-        for (auto it = m_written.rbegin(); it != m_written.rend(); ++it)
-            model->setData(model->index(it->first.first, it->first.second), it->second, Qt::EditRole);
+    if (!model)
+        return;
+    model->setCellPreview(model->getSelection(), std::move(value_at));
+    m_shown = true;
+    repaintGrids(*m_table);
+}
+
+void CellPreview::clear()
+{
+    TableModel* model = m_table ? m_table->tableModel() : nullptr;
+    if (model && m_shown) {
+        model->setCellPreview(RangeVector(), nullptr);
+        repaintGrids(*m_table);
     }
-    m_written.clear();
+    m_shown = false;
 }
 
 // ---- PromptChain ----
@@ -109,7 +74,7 @@ Launcher* PromptChain::showStep(const Step& step, Answer on_answer, Answer on_ed
 {
     // Each step starts from the table's own texts (going back leaves no preview behind).
     if (m_cellPreview)
-        m_cellPreview->restore();
+        m_cellPreview->clear();
     Launcher* launcher = m_host.makePrompt(step.prompt, step.stopEditing);
     m_launcher = launcher;
     if (!step.description.isEmpty())
@@ -139,7 +104,7 @@ Launcher* PromptChain::showStep(const Step& step, Answer on_answer, Answer on_ed
     // Escape ends the prompt: the table shows its own texts again at once.
     QObject::connect(launcher, &Launcher::launcherClosedSignal, launcher, [this] {
         if (m_cellPreview)
-            m_cellPreview->restore();
+            m_cellPreview->clear();
     });
     m_host.showPrompt(launcher);
     if (on_edited)
@@ -150,7 +115,7 @@ Launcher* PromptChain::showStep(const Step& step, Answer on_answer, Answer on_ed
 void PromptChain::stepOn(const QString& shown_answer, std::function<void()> reopen)
 {
     if (m_cellPreview)
-        m_cellPreview->restore();
+        m_cellPreview->clear();
     m_host.addBreadcrumb(m_launcher, shown_answer,
                          [chain = shared_from_this(), reopen = std::move(reopen)] { reopen(); });
 }
@@ -158,7 +123,7 @@ void PromptChain::stepOn(const QString& shown_answer, std::function<void()> reop
 void PromptChain::finish()
 {
     if (m_cellPreview)
-        m_cellPreview->restore();
+        m_cellPreview->clear();
     m_host.clearBreadcrumbs();
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "model/CellPreviewOverlay.h"
 #include "view/OptionData.h"
 
 #include <QPointer>
@@ -41,9 +42,9 @@ protected:
     ~PromptHost() = default;
 };
 
-// Cells written on screen while a prompt is typed into: only the selected cells that are visible
-// (main grid and frozen bands) are written, so a keystroke costs what is on screen whatever the
-// selection's size. The texts before the preview come back with restore().
+// Texts drawn over the selected cells of the table while a prompt is typed into: the model's
+// cell preview, which the table's cells, its file and its undo stack never see. A keystroke
+// costs what is painted, whatever the selection's size.
 class CellPreview
 {
 public:
@@ -52,16 +53,14 @@ public:
     CellPreview(const CellPreview&) = delete;
     CellPreview& operator=(const CellPreview&) = delete;
 
-    // Writes value_at(row, column) (model indices) into each visible selected cell; an invalid
-    // value leaves the cell's own text.
-    void write(const std::function<QVariant(int, int)>& value_at);
-    void restore();
-    bool isActive() const { return !m_written.empty(); }
-    TableView* table() const;
+    // Draws value_at(row, column) (model indices) over each selected cell; an invalid value
+    // leaves the cell's own text. value_at is kept and asked for each painted cell.
+    void show(CellPreviewOverlay::Rule value_at);
+    void clear();
 
 private:
     QPointer<TableView> m_table;
-    std::vector<std::pair<std::pair<int, int>, QVariant>> m_written;
+    bool m_shown = false;
 };
 
 // A prompt of one or more steps that keeps its own answers. A chain is shared: every shown step

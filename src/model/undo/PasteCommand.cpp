@@ -23,8 +23,8 @@ qint64 lastOf(int first, int last)
 }
 
 // Moves a range of the block by the corner, in 64 bits; false, and the range unchanged, when
-// a shifted line would pass the last one an int can address (callers refuse such a paste
-// first, see fitsTable).
+// a shifted line would pass the last one an int can address (the command refuses such a
+// paste first, see fitsTable).
 bool shiftIntoTable(Range& range, qint64 top, qint64 left)
 {
     const auto fits = [](int index, qint64 by) { return index == RangeOpenEnd || index + by < RangeOpenEnd; };
@@ -69,12 +69,19 @@ PasteCommand::PasteCommand(TableModel* model_, RangeVector targets, RangeVector 
     : TableUndoCommand(model_, std::move(targets), set_selection_, parent)
 {
     setText(QStringLiteral("PasteCommand"));
+    // The limits hold whoever builds the command: a block that would grow the table past them
+    // writes nothing, and the command is dropped instead of pushed.
+    const bool fits = fitsTable(*model, ranges, values);
     ranges = model->rangesToModel(std::move(ranges));
     // Only the targets' shape is used; the texts that undo writes are those of writeRanges.
     for (Range& target : ranges.ranges) {
         target.value = QVariant();
         target.values.clear();
         target.block_values.clear();
+    }
+    if (!fits) {
+        has_effect = false;
+        return;
     }
     if (values.ranges.size() != 1) {
         const auto [top, left] = pasteCorner(*model, ranges);

@@ -15,7 +15,8 @@ public:
 
     // Whether the values, placed at the targets' top-left cell, keep the table within its
     // limits (TableLimits.h). Clipboard data comes from any program: a record far down would
-    // otherwise grow the table until memory runs out.
+    // otherwise grow the table until memory runs out. A command past them has no effect; a
+    // caller asks first to say why nothing is pasted.
     static bool fitsTable(const TableModel& model, const RangeVector& targets, const RangeVector& values);
 
     void redo() override;
