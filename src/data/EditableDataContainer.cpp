@@ -648,7 +648,7 @@ void EditableDataContainer::releaseRowsAndBlocks()
     ++m_cellsVersion;
     m_editBlock = nullptr;
     m_editUsed = m_editSize = 0;
-    std::vector<PhysicalRow>().swap(m_rows);
+    PhysicalRows().swap(m_rows);
     std::vector<std::unique_ptr<CellBlock>>().swap(m_cellBlocks);
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/HugePages.h"
 #include "data/AbstractDataContainer.h"
 
 #include <cstdint>
@@ -136,6 +137,20 @@ public slots:
     virtual bool loadCSVWideNoDelimiter();
 
 protected:
+    // How a load splits the file for threads: threads > 1 read chunks of about chunkBytes
+    // side by side; otherwise the file is read in one piece on the loading thread.
+    struct LoadSplit {
+        int threads = 1;
+        qint64 chunkBytes = 0;
+    };
+    // The split for a file of fileBytes: as many threads as the processors this process may
+    // use (see workThreadCount) for a large file, one for a small one, a partial load or a
+    // load up to a row limit.
+    virtual LoadSplit loadSplit(qint64 fileBytes) const;
+    // A device of its own over the opened input for a thread that reads a chunk: by default
+    // positional reads of the input's file descriptor, null for an input that has none (the
+    // file is then read in one piece).
+    virtual std::unique_ptr<QIODevice> createChunkDevice(QIODevice& input) const;
     // Bytes read from the device per read call while loading. The file is still consumed in the
     // chunks the format prescribes; a smaller window only bounds the memory the load needs
     // beside the table itself. Rounded down to whole code units.
@@ -280,6 +295,10 @@ private:
         bool m_mapped = false; // pages of its own (a resized block), not the allocator's
     };
 
+    // The rows in huge pages: a load fills the list at once, and a walk over rows in another
+    // order (after a sort) reads entries anywhere in it.
+    using PhysicalRows = std::vector<PhysicalRow, HugePageAllocator<PhysicalRow>>;
+
     bool runLoad(bool wide, bool withDelimiter);
     // appendRowsMoved and appendRowViews: cellOf(i) is the view of cell i of the rows * width.
     template <typename CellOf>
@@ -330,7 +349,7 @@ private:
 
     // Records of loaded rows. Declared before m_rows: rows are destroyed first.
     std::vector<std::unique_ptr<CellBlock>> m_cellBlocks;
-    std::vector<PhysicalRow> m_rows;
+    PhysicalRows m_rows;
     qint64 m_fileSize = 0;
     int m_rowCount = 0;
     int m_colCount = 0;
