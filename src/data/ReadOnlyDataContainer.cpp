@@ -1,10 +1,20 @@
 // Construction, the index and the two-pass indexer of the read-only store.
+//
+// A large file is indexed on several threads: the first pass counts the records of chunks of
+// the file side by side (see ChunkedScan.h) and learns where each chunk's first record starts;
+// the second pass indexes the same chunks from those starts, each knowing the number of the
+// cell it begins with, and their checkpoints join in file order.
 
 #include "data/ReadOnlyDataContainer.h"
 
+#include "core/OrderedWork.h"
+#include "core/SharedFileDevice.h"
+#include "core/WorkThreads.h"
+#include "data/ChunkedScan.h"
 #include "data/RecordScanner.h"
 
 #include <QFile>
+#include <QFileDevice>
 
 #include <algorithm>
 #include <fstream>
@@ -18,6 +28,22 @@ using record_scan::Stop;
 
 using record_scan::kMiB;
 constexpr qint64 kProgressBytes = 24 * kMiB;
+// A file is indexed on several threads when each gets at least this much of it, in about this
+// many chunks per thread.
+constexpr qint64 kIndexBytesPerThread = 8 * kMiB;
+constexpr qint64 kIndexChunksPerThread = 4;
+constexpr qint64 kLeastIndexChunk = 4 * kMiB;
+constexpr qint64 kMostIndexChunk = 64 * kMiB;
+
+} // namespace
+
+// The passes of the indexer. In a named namespace: the chunked indexer's closures hold them,
+// and those have the linkage of the store's member functions.
+namespace read_only_index {
+
+using record_scan::RecordGate;
+using record_scan::ScanEnd;
+using record_scan::Stop;
 
 // Pass 1: counts the records and the largest number of fields.
 struct CountPass : record_scan::WholeInput {
@@ -28,6 +54,10 @@ struct CountPass : record_scan::WholeInput {
     bool recordStart(qint64 pos, qint64)
     {
         maxFields = std::max(maxFields, fieldIndex + 1);
+        if (pos >= stopAt) {
+            next = pos;
+            return false;
+        }
         if (!gate.admit(pos))
             return false;
         fieldIndex = -1;
@@ -39,17 +69,22 @@ struct CountPass : record_scan::WholeInput {
     RecordGate gate;
     qint64 fieldIndex = -1;
     qint64 maxFields = 0;
+    // A pass over a chunk stops at the first record start at or after stopAt, kept in next.
+    qint64 stopAt = record_scan::kNoRecordStart;
+    qint64 next = record_scan::kNoRecordStart;
 };
 
 // Pass 2: one checkpoint for every checkpointInterval cells of the grid numRows x numCols.
 struct IndexPass : record_scan::WholeInput {
     static constexpr qint64 kInterval = ReadOnlyDataContainer::checkpointInterval;
 
+    // firstCell: the number of the grid cell the pass begins with.
     IndexPass(const std::atomic<bool>& abort, qint64 rows, qint64 cols, LoadProgress& progress,
-              CheckpointOffsets* offsets)
+              CheckpointOffsets* offsets, qint64 firstCell = 0)
         : gate(abort, rows, progress)
         , numCols(cols)
         , index(offsets)
+        , toNext((kInterval - firstCell % kInterval) % kInterval)
     {
     }
     bool recordStart(qint64 pos, qint64 recordEnd)
@@ -70,6 +105,10 @@ struct IndexPass : record_scan::WholeInput {
                     index->push(recordEnd);
                 toNext = ((toNext - filler) % kInterval + kInterval) % kInterval;
             }
+        }
+        if (pos >= stopAt) {
+            next = pos;
+            return false;
         }
         if (!gate.admit(pos))
             return false;
@@ -94,7 +133,55 @@ struct IndexPass : record_scan::WholeInput {
     qint64 fieldIndex = -1;
     qint64 toNext = 0;    // cells until the next checkpoint cell
     bool changed = false; // a record has more fields than pass 1 counted
+    qint64 stopAt = record_scan::kNoRecordStart; // as in CountPass
+    qint64 next = record_scan::kNoRecordStart;
 };
+
+// A pass over chunks on threads of their own: counts the units it read for the progress
+// display, which the thread taking the chunks in order shows.
+template <class Pass>
+struct CountedPass : Pass {
+    template <class... Args>
+    CountedPass(std::atomic<qint64>& scannedUnits, qint64 start, Args&&... args)
+        : Pass(std::forward<Args>(args)...)
+        , scanned(scannedUnits)
+        , last(start)
+    {
+    }
+    void pieceScanned(record_scan::State, qint64 end)
+    {
+        scanned.fetch_add(end - last, std::memory_order_relaxed);
+        last = end;
+    }
+    std::atomic<qint64>& scanned;
+    qint64 last;
+};
+
+// What a pass over one chunk found.
+struct ChunkPass {
+    record_scan::ChunkSpan span;
+    ScanEnd end = ScanEnd::Done;
+    Stop stop = Stop::None;
+    QString error;
+    qint64 endUnits = 0;   // where reading ended
+    qint64 records = 0;
+    qint64 lastFields = 0; // of the record still open where reading ended
+};
+struct ChunkCount : ChunkPass {
+    qint64 maxFields = 0; // of the records ended inside the chunk
+    void take(const CountPass& pass) { maxFields = pass.maxFields; }
+};
+struct ChunkIndex : ChunkPass {
+    bool changed = false;
+    CheckpointOffsets checkpoints;
+    void take(const IndexPass& pass) { changed = pass.changed; }
+};
+
+} // namespace read_only_index
+
+using namespace read_only_index;
+
+namespace {
 
 // One pass over the file from its start. The byte-order mark is looked for when markUnits is
 // negative (the first pass) and skipped on every pass.
@@ -292,6 +379,165 @@ bool ReadOnlyDataContainer::reserveIndex(qint64 rows, qint64 cols)
 }
 
 template <int W, bool Delim>
+std::optional<bool> ReadOnlyDataContainer::runIndexerInChunks(LoadProgress& progress, int steps, int threads)
+{
+    using namespace record_scan;
+    const int handle = qobject_cast<QFileDevice*>(file.get())->handle();
+    // The byte-order mark, as the first read of a whole pass finds it.
+    char first[4] = {};
+    const qint64 firstBytes = file->seek(0) ? readFully(file.get(), first, std::min<qint64>(4, fileSize)) : -1;
+    if (firstBytes < 0)
+        return failLoad(*this, LoadOutcome::Failed,
+                        QStringLiteral("Failed to read '%1': %2").arg(filePath_, file->errorString()));
+    const qint64 markUnits = std::min<qint64>(detectByteOrderMark(first, std::size_t(firstBytes)) / W, firstBytes / W);
+    const qint64 sizeUnits = fileSize / W;
+    const qint64 chunkBytes = indexChunkBytes > 0 ? indexChunkBytes
+                                                  : std::clamp(fileSize / (threads * kIndexChunksPerThread),
+                                                               kLeastIndexChunk, kMostIndexChunk);
+    std::vector<qint64> bounds;
+    for (qint64 b = markUnits; b < sizeUnits; b += std::max<qint64>(1, chunkBytes / W))
+        bounds.push_back(b);
+    if (bounds.size() < 2)
+        return std::nullopt;
+    bounds.push_back(kNoRecordStart);
+
+    const auto units = makeScanUnits<W>(specialUnits(), Delim, m_format.parsingStandard);
+    ReadPlan plan;
+    plan.limit = fileSize;
+    plan.bytes = plan.firstBytes = std::min(fileSize, std::max<qint64>(4, chunkSize / 4 * 4));
+    std::atomic<qint64> scanned{0};
+    QString readError;
+    bool cancelled = false;
+    const auto poll = [&] {
+        if (abortLoad.load(std::memory_order_relaxed))
+            return false;
+        progress.advanceTo(std::min(markUnits + scanned.load(std::memory_order_relaxed), sizeUnits - 1));
+        return true;
+    };
+    // A pass over one chunk from `start` (or from the start it guesses), through a device of
+    // its own; what it found goes to chunk.
+    const auto scanOne = [&](const ChunkTask& task, auto& chunk, auto makePass) {
+        SharedFileDevice device(handle, fileSize);
+        device.open(QIODevice::ReadOnly | QIODevice::Unbuffered);
+        const std::unique_ptr<char[]> buffer(new char[std::size_t(plan.bytes)]);
+        const qint64 start = chunkStart<W>(device, task, units, buffer.get(), plan.bytes);
+        chunk.span.start = chunk.span.next = start;
+        chunk.span.gaveUp = start == kNoRecordStart;
+        if (start < 0)
+            chunk.end = ScanEnd::ReadError;
+        if (start < 0 || start == kNoRecordStart || start >= task.end) {
+            chunk.error = device.errorString();
+            return;
+        }
+        LoadProgress silent(*this, false, kProgressBytes, W, 1, 0);
+        auto pass = makePass(start, silent);
+        pass.stopAt = task.end;
+        chunk.span = ChunkSpan();
+        chunk.end = scanChunk<W, Delim>(device, task, start, plan, units, buffer.get(), pass, chunk.span, &chunk.endUnits);
+        chunk.error = device.errorString();
+        chunk.stop = pass.gate.stop();
+        chunk.records = pass.gate.index() + 1;
+        chunk.lastFields = pass.fieldIndex + 1;
+        chunk.take(pass);
+    };
+    const auto passFailedHere = [&](ScanEnd end, Stop stop, const QString& error) {
+        if (end == ScanEnd::ReadError)
+            readError = error;
+        else if (stop == Stop::Abort)
+            cancelled = true;
+        return end == ScanEnd::ReadError || stop == Stop::Abort;
+    };
+    const auto failure = [&]() -> std::optional<bool> {
+        if (!readError.isNull())
+            return failLoad(*this, LoadOutcome::Failed, QStringLiteral("Failed to read '%1': %2").arg(filePath_, readError));
+        return failLoad(*this, LoadOutcome::Cancelled, QStringLiteral("Loading was cancelled."));
+    };
+
+    // Pass 1: the records of each chunk and where its first one starts.
+    progress.beginPass(0, 1);
+    std::vector<ChunkCount> counted;
+    qint64 rows = 0;
+    qint64 cols = 0;
+    const auto count = [&](const ChunkTask& task) {
+        ChunkCount chunk;
+        scanOne(task, chunk, [&](qint64 start, LoadProgress& silent) {
+            return CountedPass<CountPass>(scanned, start, abortLoad, kNoRecordStart, silent);
+        });
+        return chunk;
+    };
+    scanInChunks<ChunkCount>(
+        bounds, threads, count,
+        [&](ChunkCount& chunk, const ChunkTask&) {
+            if (passFailedHere(chunk.end, chunk.stop, chunk.error))
+                return false;
+            rows += chunk.records;
+            cols = std::max({cols, chunk.maxFields, chunk.span.next == kNoRecordStart ? chunk.lastFields : 0});
+            counted.push_back(std::move(chunk));
+            return true;
+        },
+        poll);
+    if (!readError.isNull() || cancelled || abortLoad.load())
+        return failure();
+    progress.advanceTo(sizeUnits - 1);
+    if (rows >= rowLimit || counted.empty())
+        return std::nullopt; // the whole pass stops at the limit
+    if (cols > INT_MAX)
+        return failLoad(*this, LoadOutcome::Failed,
+                        QStringLiteral("The file has more fields in a record than can be shown."));
+    numRows = qint32(rows);
+    numCols = qint32(cols);
+    dataEnd = counted.back().endUnits;
+    if (!reserveIndex(rows, cols))
+        return false;
+
+    // Pass 2: the checkpoints of each chunk from the start pass 1 found, knowing its first cell.
+    progress.beginPass(steps, 2);
+    scanned = 0;
+    std::vector<qint64> firstCells{0};
+    for (const ChunkCount& chunk : counted)
+        firstCells.push_back(firstCells.back() + chunk.records * cols);
+    const auto index = [&](int k) {
+        ChunkTask task;
+        task.index = k;
+        task.start = task.begin = counted[std::size_t(k)].span.start;
+        task.end = counted[std::size_t(k)].span.next;
+        ChunkIndex chunk;
+        scanOne(task, chunk, [&](qint64 start, LoadProgress& silent) {
+            return CountedPass<IndexPass>(scanned, start, abortLoad, kNoRecordStart, cols, silent, &chunk.checkpoints,
+                                          firstCells[std::size_t(k)]);
+        });
+        return chunk;
+    };
+    bool same = true;
+    runOrdered<ChunkIndex>(
+        int(counted.size()), threads, 2 * threads + 2, index,
+        [&](int k, std::optional<ChunkIndex>& chunk, std::exception_ptr thrown) {
+            if (thrown)
+                std::rethrow_exception(thrown);
+            if (!chunk)
+                chunk.emplace(index(k));
+            if (passFailedHere(chunk->end, chunk->stop, chunk->error))
+                return false;
+            // Both passes must have seen the same table.
+            const ChunkCount& seen = counted[std::size_t(k)];
+            same = !chunk->changed && chunk->records == seen.records && chunk->span.next == seen.span.next
+                   && chunk->end == seen.end && (seen.span.next != kNoRecordStart
+                                                 || (chunk->endUnits == seen.endUnits && chunk->lastFields <= cols));
+            for (qint64 i = 0; same && i < chunk->checkpoints.size(); ++i)
+                checkpoints.push(chunk->checkpoints.at(i));
+            return same;
+        },
+        poll);
+    if (!readError.isNull() || cancelled || abortLoad.load())
+        return failure();
+    progress.advanceTo(sizeUnits - 1);
+    if (!same)
+        return failLoad(*this, LoadOutcome::Failed,
+                        QStringLiteral("The file '%1' changed while it was being indexed.").arg(filePath_));
+    return true;
+}
+
+template <int W, bool Delim>
 bool ReadOnlyDataContainer::runIndexer()
 {
     resetIndex();
@@ -307,6 +553,17 @@ bool ReadOnlyDataContainer::runIndexer()
     const int steps = int(fileSize / kProgressBytes + 1);
     LoadProgress progress(*this, fileSize >= kProgressBytes, kProgressBytes, W, 3 * steps, int(fileSize / kMiB));
     progress.start();
+
+    // Up to a row limit the file is read only as far as the limit: in one piece.
+    const auto* input = qobject_cast<QFileDevice*>(file.get());
+    const int threads = rowLimit != INT_MAX || !input || input->handle() < 0 ? 1
+                        : indexThreads > 0 ? indexThreads
+                                           : workThreadCount(std::size_t(fileSize), std::size_t(kIndexBytesPerThread));
+    if (threads > 1) {
+        if (const std::optional<bool> indexed = runIndexerInChunks<W, Delim>(progress, steps, threads))
+            return *indexed;
+        resetIndex();
+    }
 
     record_scan::ReadPlan plan;
     plan.limit = fileSize;
