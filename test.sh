@@ -8,4 +8,9 @@ quillgrid_install_packages "${QUILLGRID_SCREEN_PACKAGES[@]}"
 quillgrid_build build RelWithDebInfo
 export QT_QPA_PLATFORM=offscreen
 cd build
-ctest --output-on-failure -j"$(quillgrid_jobs)" -LE perf "$@"
+# The large generated-fixture tests (label perf) run only when a label is asked for.
+exclude=(-LE perf)
+for arg in "$@"; do
+  case $arg in -L|-L*|--label-regex|--label-regex=*) exclude=() ;; esac
+done
+ctest --output-on-failure -j"$(quillgrid_jobs)" "${exclude[@]}" "$@"

@@ -1,7 +1,7 @@
 #!/usr/bin/env python3
 """Generates the command table headers of src/commands from a markdown description.
 
-Usage: scripts/generate_commands.py TABLES.md [OUTPUT_DIR]
+Usage: scripts/generate_commands.py docs/commands.md [OUTPUT_DIR]
 
 TABLES.md holds the two command tables in markdown: first the commands with an action of
 their own (columns: position, name, menu text, default shortcut, required, excluded; a

@@ -1,7 +1,7 @@
 #!/usr/bin/env python3
 """Generates the setting names of src/settings from the settings table in markdown.
 
-Usage: scripts/generate_settings.py TABLE.md [OUTPUT_DIR]
+Usage: scripts/generate_settings.py docs/settings.md [OUTPUT_DIR]
 
 TABLE.md holds the settings table in markdown, one row per setting: | id | name | scope |
 type | default | saved | display text | setter |. OUTPUT_DIR defaults to src/settings next to

@@ -16,6 +16,9 @@
 # opens the utilities panel on PAGE (properties, cli or filters); the two can be combined.
 # --preferences PAGE opens the preferences window on PAGE (settings, shortcuts or extensions)
 # and shoots that window alone.
+# --command NAME runs the command of that menu name once the tables have opened ("Split File",
+# "Compare and Reconcile Columns", "Merge Files", "Preferences", ...) and shoots the whole screen,
+# so that a tool window is seen as it lies on the screen.
 # --prompt NAME (given first) opens a prompt over the first table with a block selected and an
 # answer typed, so that its live preview shows: "series", "random", "reshape", "filter" or "goto".
 set -euo pipefail
@@ -45,7 +48,9 @@ if [ "${1:-}" = "--utilities" ]; then
 fi
 preferences=
 if [ "${1:-}" = "--preferences" ]; then preferences=$2; shift 2; fi
-[ $# -ge 1 ] || { echo "usage: scripts/screenshot.sh [--prompt NAME] [--palette | --chart SPEC | --import FILE | --print | --analysis KIND | --merge | --find TEXT --utilities PAGE | --preferences PAGE] [FILE...] OUT.png" >&2; exit 2; }
+command=
+if [ "${1:-}" = "--command" ]; then command=$2; shift 2; fi
+[ $# -ge 1 ] || { echo "usage: scripts/screenshot.sh [--prompt NAME] [--palette | --chart SPEC | --import FILE | --print | --analysis KIND | --merge | --find TEXT --utilities PAGE | --preferences PAGE | --command NAME] [FILE...] OUT.png" >&2; exit 2; }
 out=${!#}
 files=("${@:1:$#-1}")
 source scripts/setup.sh
@@ -79,7 +84,7 @@ DISPLAY=$display HOME=$scratch XDG_RUNTIME_DIR=$scratch/runtime XDG_CONFIG_HOME=
   QT_QPA_PLATFORM=xcb QUILLGRID_SCREENSHOT_PALETTE=$palette QUILLGRID_SCREENSHOT_CHART=$chart QUILLGRID_SCREENSHOT_ANALYSIS=$analysis \
   QUILLGRID_SCREENSHOT_IMPORT=$import QUILLGRID_SCREENSHOT_PRINT=$print \
   QUILLGRID_SCREENSHOT_MERGE=$merge QUILLGRID_SCREENSHOT_FIND=$find QUILLGRID_SCREENSHOT_UTILITIES=$utilities \
-  QUILLGRID_SCREENSHOT_PREFERENCES=$preferences QUILLGRID_SCREENSHOT_START=1 "$program" "${abs[@]}" >/dev/null 2>&1 &
+  QUILLGRID_SCREENSHOT_PREFERENCES=$preferences QUILLGRID_SCREENSHOT_COMMAND=$command QUILLGRID_SCREENSHOT_START=1 "$program" "${abs[@]}" >/dev/null 2>&1 &
 app=$!
 # The window is up once the root has a mapped child of a real size (a loaded machine may take a
 # minute); then let it paint.

@@ -93,17 +93,14 @@ void PivotTableControlsWidget::setupLayout()
         grid->addWidget(m_measures[i], i % 3, i / 3);
         connect(m_measures[i], &QCheckBox::stateChanged, this, &PivotTableControlsWidget::configChangedSignal);
     }
-    int spacing = 12;
-    int first = 75;
-    int second = 75;
-    if (!widthFittingDisabled()) {
-        spacing = 24;
-        first = 0;
-        second = 0;
-        for (int i = 0; i < 3; ++i) {
-            first = std::max(first, m_measures[i]->sizeHint().width());
-            second = std::max(second, m_measures[i + 3]->sizeHint().width());
-        }
+    // Without width fitting the columns are 75 px wide, unless a box needs more for its text
+    // ("Variance" does at the default fonts); with it, as wide as their widest box.
+    const int spacing = widthFittingDisabled() ? 12 : 24;
+    int first = widthFittingDisabled() ? 75 : 0;
+    int second = first;
+    for (int i = 0; i < 3; ++i) {
+        first = std::max(first, m_measures[i]->sizeHint().width());
+        second = std::max(second, m_measures[i + 3]->sizeHint().width());
     }
     for (int i = 0; i < 6; ++i) {
         const int width = i < 3 ? first : second;

@@ -187,14 +187,11 @@ void Application::updateConfigFile(MainWindowConfig config_data)
 {
     if (!isPrimary())
         return;
-    writeMainWindowConfig(*configFile, config_data, ignoredUpdateVersion);
-    configFile->sync();
     const QString path = configFile->fileName();
-    if (configFile->status() != QSettings::NoError) {
-        std::fprintf(stderr, "Quillgrid: could not write \"%s\"; the file on disk was left as it was.\n",
-                     qPrintable(path));
-        // A QSettings object keeps its first error: the next write is judged afresh.
-        configFile = std::make_unique<QSettings>(path, QSettings::IniFormat);
+    QString error;
+    if (!saveMainWindowConfig(*configFile, config_data, ignoredUpdateVersion, &error)) {
+        std::fprintf(stderr, "Quillgrid: could not write \"%s\"; the file on disk was left as it was (%s).\n",
+                     qPrintable(path), qPrintable(error));
         return;
     }
     QFile::setPermissions(path, QFileDevice::ReadOwner | QFileDevice::WriteOwner);

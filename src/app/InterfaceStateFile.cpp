@@ -3,10 +3,13 @@
 
 #include "core/FileParameters.h"
 #include "core/ProgramVersion.h"
+#include "core/TableFileWriter.h"
 #include "settings/Settings.h"
 
 #include <QDir>
+#include <QFile>
 #include <QSettings>
+#include <QTemporaryDir>
 
 namespace {
 
@@ -218,7 +221,74 @@ void writePrint(QSettings& file, const PrintSettings& print)
     file.remove(kOlderPageUnitsKey);
 }
 
+// Whether a value read back from an INI file is the one written: numbers and flags come back
+// as text, a list of one item as that item, an empty list as nothing.
+bool sameIniValue(const QVariant& written, const QVariant& read)
+{
+    switch (written.typeId()) {
+    case QMetaType::QStringList:
+        return read.toStringList() == written.toStringList();
+    case QMetaType::QByteArray:
+        return read.toByteArray() == written.toByteArray();
+    case QMetaType::Double:
+    case QMetaType::Float:
+        return read.toDouble() == written.toDouble();
+    default:
+        return read.toString() == written.toString();
+    }
+}
+
+// Whether the file at path reads back as exactly the keys and values of `written`.
+bool readsBackAs(const QString& path, const QSettings& written)
+{
+    const QSettings read(path, QSettings::IniFormat);
+    QStringList keys = written.allKeys();
+    QStringList readKeys = read.allKeys();
+    keys.sort();
+    readKeys.sort();
+    if (read.status() != QSettings::NoError || keys != readKeys)
+        return false;
+    for (const QString& key : keys)
+        if (!sameIniValue(written.value(key), read.value(key)))
+            return false;
+    return true;
+}
+
 } // namespace
+
+bool saveMainWindowConfig(QSettings& file, const MainWindowConfig& config, const QString& ignoredUpdateVersion,
+                          QString* error)
+{
+    const QString path = file.fileName();
+    const auto failed = [error](const QString& reason) {
+        if (error)
+            *error = reason;
+        return false;
+    };
+    // QSettings writes its files itself and does not notice a failed flush, so it writes a copy
+    // in a private folder; the copy must read back whole before it replaces the state file.
+    QTemporaryDir folder(QDir(QDir::tempPath()).filePath(QStringLiteral("quillgrid_state_XXXXXX")));
+    if (!folder.isValid())
+        return failed(QStringLiteral("Failed to create a temporary folder."));
+    const QString copy = folder.filePath(QString::fromLatin1(kStateFileName));
+    {
+        QSettings staged(copy, QSettings::IniFormat);
+        for (const QString& key : file.allKeys())
+            staged.setValue(key, file.value(key));
+        writeMainWindowConfig(staged, config, ignoredUpdateVersion);
+        staged.sync();
+        // QSettings shares one cache per path name: the copy is read back under another name.
+        const QString other = folder.filePath(QStringLiteral("read-back.ini"));
+        if (staged.status() != QSettings::NoError || !QFile::link(copy, other) || !readsBackAs(other, staged))
+            return failed(QStringLiteral("Failed to write '%1'.").arg(copy));
+    }
+    TableFileWriter writer;
+    if (!writer.open(path, true) || !writer.copyFrom(copy) || !writer.commit())
+        return failed(writer.errorString());
+    // Changed on disk: the next sync reads it again.
+    file.sync();
+    return true;
+}
 
 QString stateFilePath(const QString& configDirPath)
 {

@@ -34,6 +34,12 @@ StateFileReadResult readMainWindowConfig(QSettings& file, MainWindowConfig& conf
 // program and `ignoredUpdateVersion`; drops the older key margin_units.
 void writeMainWindowConfig(QSettings& file, const MainWindowConfig& config, const QString& ignoredUpdateVersion);
 
+// Writes the state file that `file` reads: its other keys kept, then what writeMainWindowConfig
+// writes. The file is replaced through TableFileWriter, so a failed write leaves it as it was
+// (the reason in `error`); on success `file` reads it again.
+bool saveMainWindowConfig(QSettings& file, const MainWindowConfig& config, const QString& ignoredUpdateVersion,
+                          QString* error = nullptr);
+
 // The two keys of the application, as start-up reads them.
 struct StateFileApplicationKeys
 {

@@ -1,6 +1,7 @@
 #include "app/MainWindowWrapper.h"
 
 #include "app/WindowPlacement.h"
+#include "widgets/ScreenFit.h"
 
 #include <QCloseEvent>
 #include <QGuiApplication>
@@ -97,6 +98,10 @@ void MainWindowWrapper::restoreConfig(const MainWindowConfig& config)
         restoreGeometry(config.windowGeometry);
         if (!screens.isEmpty() && !saved.isNull() && !meetsAnyScreen(saved, areas))
             move(offscreenFallbackPosition(areas.first()));
+        // A window saved on a larger screen is cut to the one it comes back on, so that its
+        // title line and status bar stay in reach. The frame has no border of its own.
+        if (QScreen* screen = screenUnder(geometry()))
+            setGeometry(fitWindowRect(geometry(), screen->availableGeometry(), QMargins()));
     }
     if (m_hooks.setConfig)
         m_hooks.setConfig(config);

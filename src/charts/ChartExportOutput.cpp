@@ -3,14 +3,17 @@
 
 #include "charts/Chart.h"
 #include "charts/ChartExportWindow.h"
+#include "core/TableFileWriter.h"
 #include "print/PrintOptionsWidget.h"
+#include "print/PrinterFileOutput.h"
 
 #include <QApplication>
+#include <QBuffer>
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QClipboard>
 #include <QComboBox>
-#include <QFile>
+#include <QImageWriter>
 #include <QMessageBox>
 #include <QPainter>
 #include <QPixmap>
@@ -20,6 +23,21 @@
 #include <QSvgGenerator>
 
 #include <algorithm>
+
+namespace {
+
+// The image is encoded in memory and written through the one writer: the image writers write
+// their files in place and cannot tell a short file from a whole one.
+bool writeImage(const QPixmap& pixmap, const QString& path, const QByteArray& format, int quality)
+{
+    QBuffer encoded;
+    encoded.open(QIODevice::WriteOnly);
+    QImageWriter writer(&encoded, format);
+    writer.setQuality(quality);
+    return writer.write(pixmap.toImage()) && TableFileWriter::writeFile(path, encoded.data());
+}
+
+} // namespace
 
 QColor ChartExportWindow::backgroundColor(bool allowTransparent) const
 {
@@ -99,14 +117,14 @@ bool ChartExportWindow::renderImage(const QString& path, const QString& format, 
     }
     if (pixelRatio > 0)
         pixmap.setDevicePixelRatio(pixelRatio);
-    return pixmap.save(path, format.toLatin1().constData(), quality);
+    return writeImage(pixmap, path, format.toLatin1(), quality);
 }
+
 
 bool ChartExportWindow::writeSvg(const QString& path)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
-        return false;
+    QBuffer file;
+    file.open(QIODevice::WriteOnly);
     QSvgGenerator generator;
     generator.setOutputDevice(&file);
     const QSize chartSize = m_chart->size();
@@ -131,8 +149,7 @@ bool ChartExportWindow::writeSvg(const QString& path)
         m_chart->render(&painter, background, resolveTextColor(background));
         painter.end();
     }
-    file.close();
-    return file.error() == QFileDevice::NoError;
+    return TableFileWriter::writeFile(path, file.data());
 }
 
 bool ChartExportWindow::printPdf(const QString& path)
@@ -140,9 +157,14 @@ bool ChartExportWindow::printPdf(const QString& path)
     if (!m_printOptions || !m_printer)
         return false;
     const bool toFile = m_printOptions->isPrintToFile();
+    PrinterFileOutput file;
     if (toFile) {
+        const QString target = path.isEmpty() ? m_printOptions->outputFileName() : path;
         m_printer->setOutputFormat(QPrinter::PdfFormat);
-        m_printer->setOutputFileName(path.isEmpty() ? m_printOptions->outputFileName() : path);
+        m_printer->setOutputFileName(target);
+        // A file that cannot be written is the caller's to report.
+        if (!file.begin(*m_printer, target))
+            return false;
     } else {
         m_printer->setOutputFormat(QPrinter::NativeFormat);
         m_printer->setOutputFileName(QString());
@@ -151,12 +173,14 @@ bool ChartExportWindow::printPdf(const QString& path)
     m_printer->setDocName(m_fileName);
     QPainter painter;
     if (!painter.begin(m_printer.get())) {
-        QMessageBox::warning(this, tr("Print Error"), tr("Unable to start printing."), QMessageBox::Ok);
+        if (!toFile)
+            QMessageBox::warning(this, tr("Print Error"), tr("Unable to start printing."), QMessageBox::Ok);
         return false;
     }
     painter.setRenderHint(QPainter::Antialiasing, true);
     paintPrintPage(&painter, m_printer->pageLayout().paintRect(QPageLayout::Point));
-    return painter.end();
+    const bool printed = painter.end();
+    return toFile ? printed && file.commit() : printed;
 }
 
 bool ChartExportWindow::exportToFile(const QString& path)
@@ -189,7 +213,7 @@ bool ChartExportWindow::exportToFile(const QString& path)
             painter.scale(scale, scale);
             m_chart->render(&painter, background, resolveTextColor(background));
         }
-        return pixmap.save(path, "ICO", -1);
+        return writeImage(pixmap, path, "ICO", -1);
     }
     if (format == QLatin1String("SVG"))
         return writeSvg(path);

@@ -42,6 +42,34 @@ QGroupBox* flatGroup(const QString& title, QWidget* parent)
     return box;
 }
 
+// The aspect link: two chain links drawn in the button's text colour over its face, as the
+// header draws its sort arrow. The link symbol character is in none of the default fonts,
+// which draw it as an empty box.
+class AspectLinkButton : public QPushButton
+{
+public:
+    using QPushButton::QPushButton;
+
+protected:
+    void paintEvent(QPaintEvent* event) override
+    {
+        QPushButton::paintEvent(event);
+        QPainter painter(this);
+        painter.setRenderHint(QPainter::Antialiasing);
+        const QPalette::ColorGroup group = isEnabled() ? QPalette::Active : QPalette::Disabled;
+        const qreal side = std::min(width(), height()) * 0.8;
+        const qreal length = side * 0.62;
+        const qreal thickness = side * 0.36;
+        const qreal overlap = length * 0.3;
+        painter.setPen(QPen(palette().color(group, QPalette::ButtonText), std::max(1.2, side / 10)));
+        painter.setBrush(Qt::NoBrush);
+        painter.translate(QRectF(rect()).center());
+        painter.rotate(-45);
+        for (const qreal left : {overlap / 2 - length, -overlap / 2})
+            painter.drawRoundedRect(QRectF(left, -thickness / 2, length, thickness), thickness / 2, thickness / 2);
+    }
+};
+
 } // namespace
 
 ChartExportWindow::ChartExportWindow(Chart* chart, int chartType, QString fileName, Settings settings, QWidget* parent)
@@ -257,11 +285,12 @@ QWidget* ChartExportWindow::buildPngPage()
     auto* dimensions = flatGroup(QStringLiteral("Dimensions"), page);
     auto* row = new QHBoxLayout(dimensions);
     std::tie(m_width, m_height) = sizeFields(dimensions, QStringLiteral(" px"));
-    m_aspect = new QPushButton(QString::fromUtf8("\xF0\x9F\x94\x97"), dimensions);
+    m_aspect = new AspectLinkButton(dimensions);
     m_aspect->setCheckable(true);
     m_aspect->setChecked(true);
     m_aspect->setFixedSize(30, 25);
     m_aspect->setToolTip(QStringLiteral("Maintain aspect ratio"));
+    m_aspect->setAccessibleName(m_aspect->toolTip());
     row->addWidget(new QLabel(QStringLiteral("Width:"), dimensions));
     row->addWidget(m_width);
     row->addWidget(m_aspect);
@@ -688,7 +717,12 @@ void ChartExportWindow::onSaveClicked()
                 m_printOptions->setSettings(settings);
             }
         }
-        exportToFile(path);
+        // Printing on paper warned already and closes; a PDF that was not written keeps the
+        // window open, as an image does.
+        if (!exportToFile(path) && m_printOptions->isPrintToFile()) {
+            warnWriteFailure(path);
+            return;
+        }
         accept();
         return;
     }

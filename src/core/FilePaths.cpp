@@ -1,7 +1,10 @@
 #include "core/FilePaths.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
+
+#include <unistd.h>
 
 FilePathParts splitFilePath(QString path)
 {
@@ -39,4 +42,28 @@ QString normalizeFileExtension(QString extension)
 CharVec toCharVector(const QByteArray& bytes)
 {
     return CharVec(bytes.constData(), std::size_t(bytes.size()));
+}
+
+int fileNameByteLimit(const QString& folderPath)
+{
+    const long limit = ::pathconf(QFile::encodeName(folderPath).constData(), _PC_NAME_MAX);
+    return limit > 0 && limit < 4096 ? int(limit) : 255;
+}
+
+QString cutFileName(const QString& name, int maxBytes)
+{
+    if (QFile::encodeName(name).size() <= maxBytes)
+        return name;
+    qsizetype end = 0;
+    int bytes = 0;
+    while (end < name.size()) {
+        // A surrogate pair is one character.
+        const qsizetype step = name.at(end).isHighSurrogate() && end + 1 < name.size() ? 2 : 1;
+        const int size = int(QFile::encodeName(name.mid(end, step)).size());
+        if (bytes + size > maxBytes)
+            break;
+        bytes += size;
+        end += step;
+    }
+    return name.left(end);
 }

@@ -25,3 +25,10 @@ FilePathParts splitFilePath(QString path);
 QString normalizeFileExtension(QString extension);
 
 CharVec toCharVector(const QByteArray& bytes);
+
+// The most bytes one file name may take in the folder's file system (255 where it does not say).
+int fileNameByteLimit(const QString& folderPath);
+
+// The name cut at a character boundary so that its bytes on disk (QFile::encodeName) are at
+// most maxBytes; unchanged when it fits.
+QString cutFileName(const QString& name, int maxBytes);

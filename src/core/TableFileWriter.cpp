@@ -1,14 +1,62 @@
 #include "core/TableFileWriter.h"
 
+#include "core/FilePaths.h"
+
+#include <QByteArray>
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
+#include <QIODevice>
+#include <QRandomGenerator>
 
 #include <cerrno>
+#include <cstdio>
 #include <cstring>
 
 #include <fcntl.h>
 #include <unistd.h>
+
+namespace {
+
+QString systemError() { return QString::fromLocal8Bit(std::strerror(errno)); }
+
+// The six random characters of a staging name, as mkstemp makes them.
+QString randomSuffix()
+{
+    static const char letters[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
+    QString suffix(6, Qt::Uninitialized);
+    for (QChar& c : suffix)
+        c = QLatin1Char(letters[QRandomGenerator::global()->bounded(int(sizeof letters - 1))]);
+    return suffix;
+}
+
+} // namespace
+
+// What callers that write to a QIODevice write through: every write goes to write(), so a
+// failure ends the whole file as any other does.
+class TableFileWriter::Device : public QIODevice
+{
+public:
+    explicit Device(TableFileWriter& writer)
+        : m_writer(writer)
+    {
+        QIODevice::open(QIODevice::WriteOnly | QIODevice::Unbuffered);
+    }
+    bool isSequential() const override { return true; }
+
+protected:
+    qint64 readData(char*, qint64) override { return -1; }
+    qint64 writeData(const char* data, qint64 length) override
+    {
+        if (m_writer.write(data, length))
+            return length;
+        setErrorString(m_writer.errorString());
+        return -1;
+    }
+
+private:
+    TableFileWriter& m_writer;
+};
 
 TableFileWriter::TableFileWriter() = default;
 
@@ -30,7 +78,13 @@ bool TableFileWriter::open(const QString& targetPath, bool staged)
     m_wroteAny = false;
     m_synced = false;
     m_error.clear();
-    const QFileInfo info(targetPath);
+    // A symbolic link stays a link: the file it leads to is the one replaced.
+    QFileInfo info(targetPath);
+    for (int depth = 0; depth < 128 && info.isSymLink(); ++depth)
+        info.setFile(info.symLinkTarget());
+    if (info.isSymLink())
+        info.setFile(targetPath); // a loop of links: the name itself
+    m_final = info.absoluteFilePath();
     // A file without any write permission bit is read-only also for a user whom the system would
     // let replace it anyway (root).
     const bool readOnly = !info.isWritable()
@@ -39,21 +93,52 @@ bool TableFileWriter::open(const QString& targetPath, bool staged)
     const bool special = info.exists() && !info.isFile() && !info.isDir();
     if (info.exists() && (readOnly || info.isDir() || (staged && special)))
         return fail(QStringLiteral("Target '%1' is not a writable file.").arg(targetPath));
-    if (special) {
-        m_file = std::make_unique<QFile>(targetPath);
-        m_saveFile = false;
-    } else {
-        auto file = std::make_unique<QSaveFile>(targetPath);
-        file->setDirectWriteFallback(!staged);
-        m_file = std::move(file);
-        m_saveFile = true;
+    if (!special) {
+        if (openStaging(m_final, info.exists()))
+            return true;
+        // The direct route writes in place only into a folder that refuses new files.
+        if (staged || !info.exists() || QFileInfo(info.absolutePath()).isWritable())
+            return false;
+        m_failed = false;
+        m_error.clear();
     }
+    m_file = std::make_unique<QFile>(m_final);
     if (!m_file->open(QIODevice::WriteOnly | QIODevice::Truncate)) {
         fail(m_file->errorString());
         m_file.reset();
         return false;
     }
     return true;
+}
+
+bool TableFileWriter::openStaging(const QString& finalPath, bool replacing)
+{
+    const QFileInfo final(finalPath);
+    const QDir folder = final.absoluteDir();
+    // Room for the dot and the six random characters within one file name.
+    const QString stem = cutFileName(final.fileName(), fileNameByteLimit(folder.path()) - 7);
+    // A new file gets what the umask leaves of read and write for all, as any new file does; a
+    // replacement only the owner's access until it has the old file's permissions.
+    const QFileDevice::Permissions created =
+        replacing ? QFileDevice::ReadOwner | QFileDevice::WriteOwner
+                  : QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadGroup
+                        | QFileDevice::WriteGroup | QFileDevice::ReadOther | QFileDevice::WriteOther;
+    for (int attempt = 0; attempt < 100; ++attempt) {
+        const QString path = folder.filePath(stem + QLatin1Char('.') + randomSuffix());
+        auto file = std::make_unique<QFile>(path);
+        // NewOnly is O_EXCL: a file or link planted at the name is never opened.
+        if (file->open(QIODevice::WriteOnly | QIODevice::NewOnly, created)) {
+            if (replacing)
+                file->setPermissions(final.permissions());
+            m_file = std::move(file);
+            m_staging = path;
+            return true;
+        }
+        const QFileInfo clash(path);
+        if (!clash.exists() && !clash.isSymLink())
+            return fail(QStringLiteral("Failed to create a staging file for '%1': %2").arg(finalPath, file->errorString()));
+    }
+    return fail(QStringLiteral("Failed to create a staging file for '%1'.").arg(finalPath));
 }
 
 bool TableFileWriter::writeAll(const char* bytes, qint64 length)
@@ -103,15 +188,39 @@ bool TableFileWriter::copyFrom(const QString& sourcePath)
     }
 }
 
+QIODevice* TableFileWriter::device()
+{
+    if (!m_device)
+        m_device = std::make_unique<Device>(*this);
+    return m_device.get();
+}
+
+bool TableFileWriter::writeFile(const QString& targetPath, const QByteArray& bytes, QString* error)
+{
+    return writeFile(
+        targetPath, [&bytes](QIODevice& device) { return device.write(bytes) == bytes.size(); }, error);
+}
+
+bool TableFileWriter::writeFile(const QString& targetPath, const std::function<bool(QIODevice&)>& write,
+                                QString* error)
+{
+    TableFileWriter writer;
+    const bool ok = writer.open(targetPath, true) && write(*writer.device()) && writer.commit();
+    if (!ok && error)
+        *error = writer.errorString().isEmpty() ? QStringLiteral("Failed to write '%1'.").arg(targetPath)
+                                                : writer.errorString();
+    return ok;
+}
+
 // Small files sit wholly in the device's buffer until here, so this is where a full disk or a
-// size limit shows. QSaveFile::commit() would rename even after its own flush failed.
+// size limit shows; nothing is renamed unless both the flush and the sync succeeded.
 bool TableFileWriter::flushAndSync()
 {
     if (!m_file->flush() || m_file->error() != QFileDevice::NoError)
         return fail(m_file->errorString());
     // EINVAL: a pipe or device written in place, which has nothing to sync.
     if (::fdatasync(m_file->handle()) != 0 && errno != EINVAL)
-        return fail(QStringLiteral("Failed to sync '%1': %2").arg(m_target, QString::fromLocal8Bit(std::strerror(errno))));
+        return fail(QStringLiteral("Failed to sync '%1': %2").arg(m_target, systemError()));
     return true;
 }
 
@@ -141,18 +250,19 @@ bool TableFileWriter::commit()
     if (!m_file)
         return false;
     bool ok = !m_failed && (m_synced || flushAndSync());
-    if (m_saveFile) {
-        auto* file = static_cast<QSaveFile*>(m_file.get());
-        if (!ok)
-            file->cancelWriting();
-        if (!file->commit() && ok)
-            ok = fail(file->errorString());
-    } else {
-        m_file->close();
-        if (ok && m_file->error() != QFileDevice::NoError)
-            ok = fail(m_file->errorString());
-    }
+    m_file->close();
+    if (ok && m_file->error() != QFileDevice::NoError)
+        ok = fail(m_file->errorString());
+    // rename(2) puts the new file in the old one's place in one step; QFile::rename would
+    // refuse an existing target.
+    if (ok && !m_staging.isEmpty()
+        && std::rename(QFile::encodeName(m_staging).constData(), QFile::encodeName(m_final).constData()) != 0)
+        ok = fail(QStringLiteral("Failed to replace '%1': %2").arg(m_final, systemError()));
+    if (!ok)
+        discard();
+    m_device.reset();
     m_file.reset();
+    m_staging.clear();
     return ok;
 }
 
@@ -160,8 +270,16 @@ void TableFileWriter::cancel()
 {
     if (!m_file)
         return;
-    if (m_saveFile)
-        static_cast<QSaveFile*>(m_file.get())->cancelWriting();
-    // A QSaveFile destroyed without commit removes its staging file.
+    discard();
+    m_device.reset();
     m_file.reset();
+    m_staging.clear();
+}
+
+// The staging file goes; a target written in place is only closed.
+void TableFileWriter::discard()
+{
+    m_file->close();
+    if (!m_staging.isEmpty())
+        QFile::remove(m_staging);
 }

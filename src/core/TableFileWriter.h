@@ -7,17 +7,27 @@
 #include <functional>
 #include <memory>
 
-class QFileDevice;
+class QByteArray;
+class QFile;
+class QIODevice;
 
 // Writes a file through a staging file beside it that is renamed over the target in one step
 // once everything was written, flushed and synced. Every write, the flush, the device's error
 // state and the sync are checked before the rename; after any failure nothing more is written,
 // the staging file is removed and commit() returns false, leaving the target as it was.
+//
+// The staging file is "<name>.XXXXXX" in the folder of the file replaced (a symbolic link's
+// final target), created anew with owner-only access and given the old file's permissions;
+// the name is cut where the whole would not fit the file system's limit. Every file the
+// program writes goes through here: a library that writes files itself (images, PDF) writes
+// into memory or a temporary file first.
 class TableFileWriter
 {
 public:
     TableFileWriter();
     ~TableFileWriter(); // cancels an uncommitted write
+    TableFileWriter(const TableFileWriter&) = delete;
+    TableFileWriter& operator=(const TableFileWriter&) = delete;
 
     // staged: always replace through a staging file; an existing target that is not a writable
     // regular file is refused. Not staged (the direct route): stages as well, but writes in place
@@ -28,8 +38,17 @@ public:
     bool write(const char* bytes, qint64 length);
     // Writes the whole contents of another file.
     bool copyFrom(const QString& sourcePath);
+    // A write-only device over write(), for code that writes to a QIODevice; valid until the
+    // writer is committed, cancelled or opened again.
+    QIODevice* device();
     bool commit();
     void cancel();
+
+    // A whole file in one call: opened staged, given the bytes (or what write puts on the
+    // device), committed. On failure the reason goes to error and the old file stays.
+    static bool writeFile(const QString& targetPath, const QByteArray& bytes, QString* error = nullptr);
+    static bool writeFile(const QString& targetPath, const std::function<bool(QIODevice&)>& write,
+                          QString* error = nullptr);
 
     // For writers of many files that make them durable side by side (the save of one file
     // only calls commit()). startWriteBack() hands the bytes written so far to the disk without
@@ -48,15 +67,21 @@ public:
     QString targetPath() const { return m_target; }
 
 private:
+    class Device;
+
     bool fail(const QString& message);
+    bool openStaging(const QString& finalPath, bool replacing);
     bool writeAll(const char* bytes, qint64 length);
     bool flushAndSync();
+    void discard();
 
-    std::unique_ptr<QFileDevice> m_file;
+    std::unique_ptr<QFile> m_file; // the staging file, or the target itself when written in place
+    std::unique_ptr<Device> m_device;
     std::function<void(CharVec&)> m_firstBytesFilter;
     QString m_target;
+    QString m_final;   // the file replaced: the target with its symbolic links followed
+    QString m_staging; // empty when written in place
     QString m_error;
-    bool m_saveFile = false; // m_file is a QSaveFile (else a QFile written in place)
     bool m_wroteAny = false;
     bool m_failed = false;
     bool m_synced = false; // sync() succeeded and nothing was written since

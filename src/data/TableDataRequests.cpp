@@ -82,7 +82,7 @@ void TableData::resetSortState()
     // Blocks until the worker thread has run it, so both states are empty on return. Calling
     // this from the worker thread itself would deadlock.
     Q_ASSERT(QThread::currentThread() != &workerThread);
-    QMetaObject::invokeMethod(worker, "resetSortState", Qt::BlockingQueuedConnection);
+    QMetaObject::invokeMethod(worker, &TableDataWorker::resetSortState, Qt::BlockingQueuedConnection);
 }
 
 void TableData::setCancelState(std::shared_ptr<bool> flag, std::shared_ptr<QMutex> mutex)

@@ -6,6 +6,7 @@
 #include "model/TableModel.h"
 #include "widgets/ProgressDialog.h"
 #include "widgets/ToggleButton.h"
+#include "widgets/ToolWindowKeys.h"
 
 #include <QCloseEvent>
 #include <QFileSystemWatcher>
@@ -61,6 +62,7 @@ CompareColumnsWindow::CompareColumnsWindow(Settings settings, QString browse_fol
     m_pickerB = makePicker(QStringLiteral("B"));
     buildLayout();
     resize(1100, 850);
+    installToolWindowKeys(this);
 
     registerCompareColumnsMetaTypes();
     m_cancelFlag = std::make_shared<bool>(false);

@@ -11,6 +11,7 @@
 #include "view/TableDelegate.h"
 #include "view/TableView.h"
 #include "widgets/ProgressDialog.h"
+#include "widgets/ToolWindowKeys.h"
 
 #include <QCloseEvent>
 #include <QCoreApplication>
@@ -65,13 +66,14 @@ MergeFilesWindow::MergeFilesWindow(Settings settings, QString folder, ExtensionD
 
     auto* launcherShortcut = new QShortcut(QKeySequence(tr("Ctrl+P")), this);
     connect(launcherShortcut, &QShortcut::activated, this, &MergeFilesWindow::onAddSourcesFromLauncher);
-    auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
-    connect(escape, &QShortcut::activated, this, [this] {
-        if (m_launcher) {
-            m_launcher->hide();
-            m_launcher->deleteLater();
-            m_launcher = nullptr;
-        }
+    // Escape closes the file launcher when it is open, else the window.
+    installToolWindowKeys(this, [this] {
+        if (!m_launcher)
+            return false;
+        m_launcher->hide();
+        m_launcher->deleteLater();
+        m_launcher = nullptr;
+        return true;
     });
 
     registerMergeFilesMetaTypes();

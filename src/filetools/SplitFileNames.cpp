@@ -1,38 +1,24 @@
 // The names of the split's output files.
 #include "filetools/SplitFileExecutor.h"
 
+#include "core/FilePaths.h"
 #include "core/References.h"
 #include "model/TableLimits.h"
 #include "model/TableModel.h"
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 
 namespace {
 
-// The longest file name the file systems take, in bytes of UTF-8.
-constexpr int kMaxNameBytes = 255;
+int utf8Length(const QString& text) { return int(QFile::encodeName(text).size()); }
 
-int utf8Length(const QString& text) { return int(text.toUtf8().size()); }
-
-// The name cut at a character boundary so that it takes at most budget bytes of UTF-8.
+// The name cut so that it takes at most budget bytes on disk.
 QString fitName(const QString& name, int budget)
 {
-    if (utf8Length(name) <= budget)
-        return name;
-    QString cut;
-    int bytes = 0;
-    for (qsizetype i = 0; i < name.size();) {
-        const qsizetype step = name.at(i).isHighSurrogate() && i + 1 < name.size() ? 2 : 1;
-        const QString character = name.mid(i, step);
-        const int size = utf8Length(character);
-        if (bytes + size > budget)
-            break;
-        cut += character;
-        bytes += size;
-        i += step;
-    }
+    const QString cut = cutFileName(name, budget);
     return cut.trimmed().isEmpty() ? QStringLiteral("split") : cut;
 }
 
@@ -179,11 +165,13 @@ QString SplitFileExecutor::uniqueOutputPath(const QString& folder, const QString
     const QDir dir(folder);
     const QString cleanFolder = QDir::cleanPath(dir.absolutePath());
     const QString key = clean.toLower();
+    const int nameLimit = fileNameByteLimit(cleanFolder);
     int number = next_number.value(key, 0);
     for (;; ++number) {
         const QString numberPart = number == 0 ? QString() : QStringLiteral(" (%1)").arg(number);
-        // Long names are cut so that name, number and extension fit in one file name.
-        const QString stem = fitName(clean, kMaxNameBytes - utf8Length(numberPart) - utf8Length(extensionPart));
+        // Long names are cut so that name, number and extension fit in one file name of the
+        // folder's file system.
+        const QString stem = fitName(clean, nameLimit - utf8Length(numberPart) - utf8Length(extensionPart));
         const QString fileName = stem + numberPart + extensionPart;
         const QString path = QDir::cleanPath(cleanFolder + QLatin1Char('/') + fileName);
         // One file-name component in the folder, whatever the name held.

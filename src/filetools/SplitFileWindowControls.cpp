@@ -12,6 +12,7 @@
 #include "view/OptionData.h"
 #include "view/TableView.h"
 #include "widgets/ToggleButton.h"
+#include "widgets/ToolWindowKeys.h"
 
 #include <QApplication>
 #include <QButtonGroup>
@@ -592,11 +593,12 @@ void SplitFileWindow::connectControls()
         applyRowLabels();
         applyFileNameRules();
     });
-    auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
-    escape->setContext(Qt::WidgetWithChildrenShortcut);
-    connect(escape, &QShortcut::activated, this, [this] {
-        if (m_launcher)
-            closeColumnLauncher();
+    // Escape closes the column picker when it is open, else the window; Return presses Split.
+    installToolWindowKeys(this, [this] {
+        if (!m_launcher)
+            return false;
+        closeColumnLauncher();
+        return true;
     });
     for (QWidget* watched : std::initializer_list<QWidget*>{
              m_rowFileCount, m_rowsPerFile, m_fileSize, m_colFileCount, m_colsPerFile, m_letterGroupsEdit,
@@ -899,9 +901,14 @@ bool SplitFileWindow::eventFilter(QObject* watched, QEvent* event)
 {
     const QEvent::Type type = event->type();
     if (m_launcher && m_appFilterInstalled) {
+        // Escape closes the picker and goes no further: the override is accepted so that the
+        // key comes as a press, and the press is taken here, before the window would take it
+        // as its own Escape and close.
         if ((type == QEvent::KeyPress || type == QEvent::ShortcutOverride) &&
             static_cast<QKeyEvent*>(event)->key() == Qt::Key_Escape) {
-            closeColumnLauncher();
+            event->accept();
+            if (type == QEvent::KeyPress)
+                closeColumnLauncher();
             return true;
         }
         if (type == QEvent::MouseButtonPress) {
@@ -921,16 +928,6 @@ bool SplitFileWindow::eventFilter(QObject* watched, QEvent* event)
     if (type == QEvent::FocusIn || type == QEvent::MouseButtonPress)
         selectByFocus(watched);
     return QWidget::eventFilter(watched, event);
-}
-
-void SplitFileWindow::keyPressEvent(QKeyEvent* event)
-{
-    if (event->key() == Qt::Key_Escape) {
-        if (m_launcher)
-            closeColumnLauncher();
-        return;
-    }
-    QWidget::keyPressEvent(event);
 }
 
 // ---- Column picker ----

@@ -3,6 +3,7 @@
 #include "core/ExtensionData.h"
 #include "core/FileParameters.h"
 #include "io/ImportSource.h"
+#include "io/TableImport.h"
 
 #include <QList>
 #include <QObject>
@@ -27,12 +28,15 @@ public:
     explicit Conversion(QObject* parent = nullptr);
 
     // ---- Import (ConversionImport.cpp) ----
+    // False, with the file untouched, also when the source holds no table, its table would be
+    // too large or progress stopped the run; importStatus() says which.
     bool importSource(const ImportSource& source, const QString& outputPath, const ExtensionData& parameters,
-                      bool preserveStructure);
+                      bool preserveStructure, const ImportProgress& progress = {});
     bool importJson(const ImportSource& source, const QString& outputPath, const ExtensionData& parameters,
-                    bool preserveStructure);
+                    bool preserveStructure, const ImportProgress& progress = {});
     bool importXml(const ImportSource& source, const QString& outputPath, const ExtensionData& parameters,
-                   bool preserveStructure);
+                   bool preserveStructure, const ImportProgress& progress = {});
+    TableImportStatus importStatus() const { return m_importStatus; }
     // The names of the open elements from depth 0 to depth joined by "/"; empty for a
     // negative depth.
     static QString elementPath(const QStringList& names, int depth);
@@ -59,10 +63,14 @@ public:
 
 private:
     bool fail(const QString& message);
+    // Runs convert with an output that is opened on demand and commits what it wrote.
+    bool convertToFile(const QString& outputPath, const ExtensionData& parameters,
+                       const std::function<TableImportResult(const TableOutput&)>& convert);
     // Writes the file through write (false: a write failed) and replaces the old one only
     // when all of it was written.
     bool writeExport(const QString& path, const std::function<bool(QIODevice*)>& write);
 
     QString m_error;
     QString m_warning;
+    TableImportStatus m_importStatus = TableImportStatus::Written;
 };

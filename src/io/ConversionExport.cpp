@@ -3,12 +3,12 @@
 // written as it is built.
 #include "io/Conversion.h"
 
+#include "core/TableFileWriter.h"
 #include "io/ExportPaths.h"
 #include "io/JsonText.h"
 #include "model/TableModel.h"
 #include "view/TableView.h"
 
-#include <QSaveFile>
 #include <QXmlStreamAttribute>
 
 #include <algorithm>
@@ -610,9 +610,9 @@ bool Conversion::exportXml(const TableModel& model, LineEndingType lineEnding, c
 
 bool Conversion::writeExport(const QString& path, const std::function<bool(QIODevice*)>& write)
 {
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || !write(&file) || !file.commit())
-        return fail(tr("Cannot write '%1': %2").arg(path, file.errorString()));
+    QString error;
+    if (!TableFileWriter::writeFile(path, [&write](QIODevice& file) { return write(&file); }, &error))
+        return fail(tr("Cannot write '%1': %2").arg(path, error));
     return true;
 }
 

@@ -15,60 +15,62 @@ bool Conversion::fail(const QString& message)
 }
 
 bool Conversion::importSource(const ImportSource& source, const QString& outputPath, const ExtensionData& parameters,
-                              bool preserveStructure)
+                              bool preserveStructure, const ImportProgress& progress)
 {
     switch (source.fileType) {
     case ExchangeFormat::Json:
-        return importJson(source, outputPath, parameters, preserveStructure);
+        return importJson(source, outputPath, parameters, preserveStructure, progress);
     case ExchangeFormat::Xml:
-        return importXml(source, outputPath, parameters, preserveStructure);
+        return importXml(source, outputPath, parameters, preserveStructure, progress);
     default:
+        m_importStatus = TableImportStatus::NoTable;
         return fail(tr("The source is not JSON or XML."));
     }
 }
 
-namespace {
-
-template <class Write>
-bool writeTable(const QString& outputPath, const ExtensionData& parameters, Write write, QString& error)
-{
-    DelimitedTableWriter writer(DelimitedTableWriter::formatFor(parameters));
-    if (!writer.open(outputPath) || !write(writer) || !writer.commit()) {
-        error = writer.errorString();
-        writer.cancel();
-        return false;
-    }
-    return true;
-}
-
-} // namespace
-
-bool Conversion::importJson(const ImportSource& source, const QString& outputPath, const ExtensionData& parameters,
-                            bool preserveStructure)
+bool Conversion::convertToFile(const QString& outputPath, const ExtensionData& parameters,
+                               const std::function<TableImportResult(const TableOutput&)>& convert)
 {
     m_error.clear();
     m_warning.clear();
-    const bool ok = writeTable(
-        outputPath, parameters,
-        [&](DelimitedTableWriter& writer) {
-            return writeJsonAsTable(source.text, preserveStructure, writer, &m_warning);
-        },
-        m_error);
-    return ok || fail(m_error.isEmpty() ? tr("Cannot write '%1'.").arg(outputPath) : m_error);
+    // The output is opened only once the table is known to fit; the staged file replaces the
+    // old one only when the whole table was written.
+    DelimitedTableWriter writer(DelimitedTableWriter::formatFor(parameters));
+    TableImportResult result =
+        convert([&]() -> DelimitedTableWriter* { return writer.open(outputPath) ? &writer : nullptr; });
+    if (result.status == TableImportStatus::Written && !writer.commit())
+        result.status = TableImportStatus::WriteFailed;
+    writer.cancel();
+    m_importStatus = result.status;
+    switch (result.status) {
+    case TableImportStatus::Written:
+        m_warning = result.problem;
+        return true;
+    case TableImportStatus::NoTable:
+    case TableImportStatus::TooLarge:
+        return fail(result.reason);
+    case TableImportStatus::Canceled:
+        return fail(tr("The import was canceled."));
+    case TableImportStatus::WriteFailed:
+        break;
+    }
+    return fail(writer.errorString().isEmpty() ? tr("Cannot write '%1'.").arg(outputPath) : writer.errorString());
+}
+
+bool Conversion::importJson(const ImportSource& source, const QString& outputPath, const ExtensionData& parameters,
+                            bool preserveStructure, const ImportProgress& progress)
+{
+    return convertToFile(outputPath, parameters, [&](const TableOutput& output) {
+        return writeJsonAsTable(source.text, preserveStructure, output, progress);
+    });
 }
 
 bool Conversion::importXml(const ImportSource& source, const QString& outputPath, const ExtensionData& parameters,
-                           bool preserveStructure)
+                           bool preserveStructure, const ImportProgress& progress)
 {
-    m_error.clear();
-    m_warning.clear();
-    const bool ok = writeTable(
-        outputPath, parameters,
-        [&](DelimitedTableWriter& writer) {
-            return writeXmlAsTable(source.text, preserveStructure, writer, &m_warning);
-        },
-        m_error);
-    return ok || fail(m_error.isEmpty() ? tr("Cannot write '%1'.").arg(outputPath) : m_error);
+    return convertToFile(outputPath, parameters, [&](const TableOutput& output) {
+        return writeXmlAsTable(source.text, preserveStructure, output, progress);
+    });
 }
 
 QString Conversion::elementPath(const QStringList& names, int depth)

@@ -1,13 +1,13 @@
 #include "io/ExportRun.h"
 
 #include "io/Conversion.h"
+#include "io/OverwriteQuestion.h"
 #include "widgets/MsgBox.h"
 
 #include <QCheckBox>
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
-#include <QPushButton>
 
 ExportRun::ExportRun(ExchangeFormat format, bool toOriginatingFolders, QString defaultFolder, QObject* parent)
     : QObject(parent),
@@ -75,23 +75,10 @@ void ExportRun::run(const std::vector<ExportTable>& tables, const std::function<
     for (const QString& target : targets)
         if (!target.isEmpty() && QFile::exists(target) && !existing.contains(target))
             existing << target;
-    if (!existing.isEmpty()) {
-        MsgBox box;
-        box.setText(existing.size() == 1 ? tr("The following file already exists. Do you want to overwrite it?")
-                                         : tr("The following files already exist. Do you want to overwrite them?"));
-        box.setInformativeText(
-            existing.join(QLatin1Char('\n')).toHtmlEscaped().replace(QLatin1Char('\n'), QLatin1String("<br>")));
-        QPushButton* overwrite = box.addButton(tr("&Overwrite"), QMessageBox::AcceptRole);
-        QPushButton* keep = box.addButton(tr("Do&n't Overwrite"), QMessageBox::RejectRole);
-        box.setDefaultButton(overwrite);
-        box.setEscapeButton(keep);
-        box.styleButtons();
-        box.exec();
-        if (box.clickedButton() != overwrite)
-            for (QString& target : targets)
-                if (existing.contains(target))
-                    target.clear();
-    }
+    if (!existing.isEmpty() && !askToOverwrite(existing))
+        for (QString& target : targets)
+            if (existing.contains(target))
+                target.clear();
 
     QStringList used;
     for (std::size_t i = 0; i < tables.size(); ++i) {

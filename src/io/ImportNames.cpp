@@ -4,6 +4,8 @@
 #include <QDir>
 #include <QFileInfo>
 
+#include <algorithm>
+
 namespace {
 
 constexpr int kMaxNameBytes = 255;
@@ -46,7 +48,9 @@ QString savedNameForAddress(const QString& address, const QString& extension)
 
 bool isPlainFileNameIn(const QString& folder, const QString& name)
 {
-    if (name.isEmpty() || name == QLatin1String(".") || name == QLatin1String("..") ||
+    // Control characters (NUL cuts the name short where the system takes it) are refused.
+    const bool control = std::any_of(name.begin(), name.end(), [](QChar c) { return c.unicode() < 0x20; });
+    if (name.isEmpty() || control || name == QLatin1String(".") || name == QLatin1String("..") ||
         name.contains(QLatin1Char('/')) || name.contains(QLatin1Char('\\')))
         return false;
     const QString base = QDir::cleanPath(QDir(folder).absolutePath());

@@ -15,8 +15,8 @@ QString displayedAddress(const QString& address);
 // the extension fit a file name of 255 bytes.
 QString savedNameForAddress(const QString& address, const QString& extension);
 
-// Whether name is a plain file name (no folder part, not "." or "..") that stays inside
-// folder.
+// Whether name is a plain file name (no folder part, not "." or "..", no character below
+// U+0020) that stays inside folder.
 bool isPlainFileNameIn(const QString& folder, const QString& name);
 
 // The first of "base (1).ext", "base (2).ext", ... in the folder that is neither taken nor an

@@ -7,11 +7,13 @@
 #include "io/Conversion.h"
 #include "io/FileImportWidget.h"
 #include "io/ImportNames.h"
+#include "io/ImportRunner.h"
 #include "io/JsonTree.h"
 #include "widgets/CloseButton.h"
 #include "widgets/ColorUtils.h"
 #include "widgets/MsgBox.h"
 #include "widgets/ToggleButton.h"
+#include "widgets/ToolWindowKeys.h"
 #include "widgets/WidthFitting.h"
 
 #include <QAction>
@@ -159,6 +161,11 @@ ImportWindow::ImportWindow(Settings settings, QString defaultFolder, std::vector
     m_hint->setAlignment(Qt::AlignCenter);
     m_hint->setAttribute(Qt::WA_TransparentForMouseEvents);
     updateOverlay();
+    // Escape cancels as the Cancel button does.
+    installToolWindowKeys(this, [this] {
+        onCancelClicked();
+        return true;
+    });
 }
 
 ImportWindow::~ImportWindow()
@@ -167,6 +174,9 @@ ImportWindow::~ImportWindow()
         m_reply->disconnect(this);
         m_reply->abort();
     }
+    // A run still going is canceled and waited for while the window is whole.
+    closeProgressDialog();
+    delete m_runner;
 }
 
 QWidget* ImportWindow::buildPanel()
@@ -535,128 +545,4 @@ void ImportWindow::resizeEvent(QResizeEvent* event)
 {
     QWidget::resizeEvent(event);
     updateOverlay();
-}
-
-// ---- The import run ----
-
-void ImportWindow::showMessage(const QString& text, const QString& informative, const QString& title)
-{
-    MsgBox box;
-    if (!title.isEmpty())
-        box.setWindowTitle(title);
-    box.setText(text);
-    box.setInformativeText(informative.toHtmlEscaped().replace(QLatin1Char('\n'), QLatin1String("<br>")));
-    box.styleButtons();
-    box.exec();
-}
-
-void ImportWindow::onCancelClicked()
-{
-    emit importWindowClosingSignal();
-    close();
-}
-
-void ImportWindow::onImportClicked()
-{
-    struct Target
-    {
-        FileImportWidget* widget;
-        QString path;
-        bool valid;
-    };
-    std::vector<Target> targets;
-    QStringList runList;
-    QStringList existing;
-    QStringList refused;
-    for (int i = 0; i < m_tabs->count(); ++i) {
-        FileImportWidget* widget = tab(i);
-        const QString folder = widget->saveFolderText();
-        QString name = widget->fileName();
-        // Only a plain file name inside the folder shown is written.
-        const bool valid = widget->isImportable() && isPlainFileNameIn(folder, name);
-        QString path = QDir(folder).filePath(name);
-        if (valid) {
-            // A different source aimed at a path taken by an earlier tab gets the next free name.
-            for (const Target& earlier : targets) {
-                const bool sameSource = earlier.widget->source().sourceKind == widget->source().sourceKind &&
-                                        earlier.widget->source().source == widget->source().source;
-                if (earlier.valid && earlier.path == path && !sameSource) {
-                    QStringList taken;
-                    for (const Target& t : targets)
-                        taken << t.path;
-                    name = freeFileName(folder, name, taken);
-                    widget->setFileName(name);
-                    path = QDir(folder).filePath(name);
-                    break;
-                }
-            }
-            if (!runList.contains(path))
-                runList << path;
-            if (QFileInfo::exists(path) && !existing.contains(path))
-                existing << path;
-        } else if (widget->isImportable()) {
-            refused << path;
-        }
-        targets.push_back(Target{widget, path, valid});
-    }
-
-    if (!existing.isEmpty()) {
-        MsgBox box;
-        box.setText(existing.size() == 1 ? tr("The following file already exists. Do you want to overwrite it?")
-                                         : tr("The following files already exist. Do you want to overwrite them?"));
-        box.setInformativeText(
-            existing.join(QLatin1Char('\n')).toHtmlEscaped().replace(QLatin1Char('\n'), QLatin1String("<br>")));
-        QPushButton* overwrite = box.addButton(tr("&Overwrite"), QMessageBox::AcceptRole);
-        box.addButton(tr("Do&n't Overwrite"), QMessageBox::RejectRole);
-        box.setDefaultButton(overwrite);
-        box.setEscapeButton(box.buttons().last());
-        box.styleButtons();
-        box.exec();
-        if (box.clickedButton() != overwrite)
-            for (const QString& path : existing)
-                runList.removeAll(path);
-    }
-    if (runList.isEmpty() && refused.isEmpty())
-        return;
-
-    emit importWindowClosingSignal();
-    Conversion conversion;
-    const ExtensionData parameters = tableParameters();
-    QStringList written;
-    QStringList failed = refused;
-    QStringList rejected;
-    QStringList incomplete;
-    for (const Target& t : targets) {
-        const ImportSource& tabSource = t.widget->source();
-        if (!t.widget->isImportable()) {
-            rejected << tabSource.source;
-            continue;
-        }
-        if (!t.valid || !runList.contains(t.path) || written.contains(t.path) || failed.contains(t.path))
-            continue;
-        ImportSource source = tabSource;
-        const QString key = source.sourceKind == ImportSourceKind::Clipboard ? kClipboardKey : QString(source.source);
-        if (m_fullTexts.contains(key))
-            source.text = m_fullTexts.value(key);
-        if (conversion.importSource(source, t.path, parameters, m_preserveToggle->isChecked())) {
-            written << t.path;
-            if (!conversion.warningString().isEmpty()) {
-                const QString origin =
-                    source.sourceKind == ImportSourceKind::Clipboard ? tr("Clipboard") : source.source;
-                incomplete << origin + QStringLiteral(": ") + conversion.warningString();
-            }
-        } else {
-            failed << t.path;
-        }
-    }
-    emit filesImportedSignal(written, parameters);
-    if (!rejected.isEmpty())
-        showMessage(tr("The following sources cannot be imported because they're not JSON or XML:"),
-                    rejected.join(QLatin1Char('\n')));
-    if (!failed.isEmpty())
-        showMessage(tr("The following files could not be written:"), failed.join(QLatin1Char('\n')));
-    if (!incomplete.isEmpty())
-        showMessage(tr("The following sources could not be read completely; their tables hold what was read:"),
-                    incomplete.join(QLatin1Char('\n')));
-    close();
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/ExtensionData.h"
+#include "io/ImportRun.h"
 #include "io/ImportSource.h"
 #include "settings/Settings.h"
 
@@ -15,6 +16,8 @@
 #include <vector>
 
 class FileImportWidget;
+class ImportRunner;
+class ProgressDialog;
 class QComboBox;
 class QLabel;
 class QLineEdit;
@@ -28,8 +31,9 @@ class ToggleButton;
 
 // The window that turns JSON and XML sources (local files, the clipboard, web addresses) into
 // table files: one tab per source with its preview and target name, the table parameters, the
-// folder and the import options above. Import writes every source and reports the written
-// files; the window then closes (and is deleted).
+// folder and the import options above. Import converts the sources on a worker behind a
+// progress dialog, reports the written files and says what was not imported and why; the
+// window then closes (and is deleted). A canceled run leaves the window open.
 //
 // Downloads: http and https only, at most a set size, ended after a set time without data,
 // stoppable from the window; no TLS error is ignored. Addresses are shown and named without
@@ -71,6 +75,7 @@ public:
     void setDownloadLimit(qint64 bytes) { m_downloadLimit = bytes; }
     void setTransferTimeout(int milliseconds) { m_transferTimeout = milliseconds; }
     bool isDownloading() const;
+    bool isImporting() const;
 
     QColor textColor() const { return m_textColor; }
     void setTextColor(const QColor& color);
@@ -96,6 +101,9 @@ public slots:
     void onCloseCurrentTab();
     void onCancelClicked();
     void onImportClicked();
+    void onImportProgress(float proportion);
+    void onImportProgressCanceled();
+    void onImportFinished(const ImportResult& result);
 
 signals:
     // The files written by an import run, with the parameters they were written with.
@@ -120,6 +128,25 @@ private:
     void showMessage(const QString& text, const QString& informative, const QString& title = QString());
     void finishDownload(bool keep);
     void showNetworkError(int code);
+    void showDownloadMessage(const QString& title, const QString& text);
+    // A tab's target: the file it is written to, and whether it can be (an importable source
+    // with a plain file name).
+    struct Target
+    {
+        FileImportWidget* widget;
+        QString path;
+        bool valid;
+    };
+    // Every tab's target, a tab of another source renamed away from the targets before it; notes
+    // in m_run the sources and names that cannot be imported.
+    std::vector<Target> collectTargets();
+    // The jobs of the valid targets, leaving out those kept.
+    ImportRequest requestFor(const std::vector<Target>& targets, const QStringList& kept) const;
+    void showProgressDialog();
+    void closeProgressDialog();
+    // Says which sources were not imported and why (those the run could not take, then the
+    // run's outcomes).
+    void showRunMessages(const ImportResult& result);
 
     QComboBox* m_extensionCombo = nullptr;
     QComboBox* m_delimiterCombo = nullptr;
@@ -152,4 +179,15 @@ private:
     QByteArray m_buffer;
     qint64 m_downloadLimit = qint64(512) << 20;
     int m_transferTimeout = 60000;
+
+    // The run under way: what it was given that it cannot convert, and its parameters.
+    struct RunNotes
+    {
+        QStringList rejected; // sources that are neither JSON nor XML
+        QStringList refused;  // targets that are not a plain file name in their folder
+        ExtensionData parameters;
+    };
+    RunNotes m_run;
+    ImportRunner* m_runner = nullptr;
+    ProgressDialog* m_progressDialog = nullptr;
 };

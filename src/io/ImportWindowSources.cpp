@@ -14,6 +14,7 @@
 #include <QFile>
 #include <QFileDialog>
 #include <QLabel>
+#include <QLocale>
 #include <QMimeData>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
@@ -179,13 +180,15 @@ void ImportWindow::onReplyReadyRead()
         return;
     m_buffer += m_reply->readAll();
     if (m_buffer.size() > m_downloadLimit) {
-        // Too large: the download ends here, as a cancelled one.
         QNetworkReply* reply = m_reply;
+        const QString address = m_replyAddress;
         finishDownload(false);
         reply->disconnect(this);
         reply->abort();
         reply->deleteLater();
-        showNetworkError(QNetworkReply::OperationCanceledError);
+        showDownloadMessage(tr("Source too large"),
+                            tr("The source at %1 is too large to import: a download may bring at most %2.")
+                                .arg(address.toHtmlEscaped(), QLocale().formattedDataSize(m_downloadLimit, 0)));
     }
 }
 
@@ -236,14 +239,20 @@ void ImportWindow::onNetworkError(int error)
 
 void ImportWindow::showNetworkError(int code)
 {
+    showDownloadMessage(tr("Network error"),
+                        tr("There was a network error:<br>") +
+                            QStringLiteral("%1: %2").arg(code).arg(networkErrorText(code).toHtmlEscaped()));
+}
+
+void ImportWindow::showDownloadMessage(const QString& title, const QString& text)
+{
     // Shown from the event loop, not from inside the reply's own notification.
     QMetaObject::invokeMethod(
         this,
-        [this, code] {
+        [this, title, text] {
             MsgBox box(this);
-            box.setWindowTitle(tr("Network error"));
-            box.setText(tr("There was a network error:<br>") +
-                        QStringLiteral("%1: %2").arg(code).arg(networkErrorText(code).toHtmlEscaped()));
+            box.setWindowTitle(title);
+            box.setText(text);
             box.styleButtons();
             box.exec();
         },

@@ -1,5 +1,6 @@
 // JSON to table in three reads of the text, without a node per value: the depth of every
-// node (to find the records), the column names, then the cells record by record.
+// node (to find the records), the column names and the table's size, then the cells record by
+// record.
 #include "io/TableImport.h"
 
 #include "io/ColumnRegister.h"
@@ -9,45 +10,96 @@
 #include <QCoreApplication>
 #include <QString>
 
+#include <limits>
 #include <vector>
 
 namespace {
 
-// Reader sink methods that a pass does not need.
-struct IgnoringSink
-{
-    void setEnd(int, const JsonPosition&) {}
-    void addComment(int, JsonSpan) {}
-};
-
-class DepthCounter : public IgnoringSink
+// The parts of a reader sink that every pass shares: the node count, and the progress that is
+// looked at as nodes begin; a pass that is to stop reports the reader's node limit as reached.
+class JsonPassSink
 {
 public:
-    int makeNode(int, bool, const JsonPosition&, int depth, const std::vector<JsonSpan>&)
-    {
-        if (std::size_t(depth) >= m_counts.size())
-            m_counts.resize(std::size_t(depth) + 1, 0);
-        ++m_counts[std::size_t(depth)];
-        return m_nodes++;
-    }
-    void setType(int, JsonType) {}
-    void setKey(int, JsonSpan) {}
-    void setText(int, JsonType, JsonSpan) {}
-    void setBool(int, bool) {}
-    int nodeCount() const { return m_nodes; }
+    static constexpr int kNoLimit = std::numeric_limits<int>::max();
 
-    // The first depth that holds two or more nodes, else the greatest depth.
-    int recordDepth() const
+    explicit JsonPassSink(ImportPasses& passes)
+        : m_passes(passes)
     {
-        for (std::size_t d = 0; d < m_counts.size(); ++d)
-            if (m_counts[d] >= 2)
-                return int(d);
-        return int(m_counts.size()) - 1;
+    }
+    void setEnd(int, const JsonPosition&) {}
+    void addComment(int, JsonSpan) {}
+    int nodeCount() const { return m_stopped ? kNoLimit : m_nodes; }
+
+protected:
+    // Counts a node that begins at offset; its id.
+    int beginNode(qsizetype offset)
+    {
+        if (!m_passes.advance(offset))
+            m_stopped = true;
+        return m_nodes++;
     }
 
 private:
-    std::vector<qint64> m_counts;
+    ImportPasses& m_passes;
     int m_nodes = 0;
+    bool m_stopped = false;
+};
+
+// The first read: how many nodes each depth holds, which depths hold a value, and what the
+// top node is.
+class DepthCounter : public JsonPassSink
+{
+public:
+    using JsonPassSink::JsonPassSink;
+
+    int makeNode(int, bool, const JsonPosition& start, int depth, const std::vector<JsonSpan>&)
+    {
+        const std::size_t d = std::size_t(depth);
+        if (d >= m_counts.size()) {
+            m_counts.resize(d + 1, 0);
+            m_hasValue.resize(d + 1, false);
+        }
+        ++m_counts[d];
+        m_depth = depth;
+        return beginNode(start.offset);
+    }
+    void setType(int node, JsonType type)
+    {
+        if (node == 0)
+            m_topIsContainer = type == JsonType::Object || type == JsonType::Array;
+    }
+    void setKey(int, JsonSpan) {}
+    // A scalar's value arrives right after its node began: no node begins inside a scalar.
+    void setText(int, JsonType, JsonSpan text)
+    {
+        if (text.length > 0)
+            m_hasValue[std::size_t(m_depth)] = true;
+    }
+    void setBool(int, bool) { m_hasValue[std::size_t(m_depth)] = true; }
+
+    bool isEmpty() const { return m_counts.empty(); }
+    bool topIsContainer() const { return m_topIsContainer; }
+
+    // The first depth that holds two or more nodes, else the greatest depth; when a node there
+    // has a value, the depth above (which holds one node, a container).
+    int recordDepth() const
+    {
+        int depth = int(m_counts.size()) - 1;
+        for (std::size_t d = 0; d < m_counts.size(); ++d) {
+            if (m_counts[d] >= 2) {
+                depth = int(d);
+                break;
+            }
+        }
+        return m_hasValue[std::size_t(depth)] && depth > 0 ? depth - 1 : depth;
+    }
+    qint64 nodesAt(int depth) const { return m_counts[std::size_t(depth)]; }
+
+private:
+    std::vector<qint64> m_counts;
+    std::vector<bool> m_hasValue;
+    int m_depth = 0;
+    bool m_topIsContainer = false;
 };
 
 const QString kTrueText = QStringLiteral("true");
@@ -56,12 +108,13 @@ const QString kFalseText = QStringLiteral("false");
 // Walks the nodes in text order with the path segments of the open containers; the column
 // pass registers the names of the values below the records, the cell pass writes one record
 // per node at the record depth.
-class RecordWalker : public IgnoringSink
+class RecordWalker : public JsonPassSink
 {
 public:
-    RecordWalker(QStringView text, int recordDepth, bool preserveStructure, ColumnRegister& columns,
-                 DelimitedTableWriter* writer)
-        : m_text(text),
+    RecordWalker(ImportPasses& passes, QStringView text, int recordDepth, bool preserveStructure,
+                 ColumnRegister& columns, DelimitedTableWriter* writer)
+        : JsonPassSink(passes),
+          m_text(text),
           m_recordDepth(recordDepth),
           m_preserve(preserveStructure),
           m_columns(columns),
@@ -71,7 +124,7 @@ public:
             m_row.resize(std::size_t(m_columns.size() + (m_preserve ? 1 : 0)));
     }
 
-    int makeNode(int, bool member, const JsonPosition&, int depth, const std::vector<JsonSpan>&)
+    int makeNode(int, bool member, const JsonPosition& start, int depth, const std::vector<JsonSpan>&)
     {
         m_depth = depth;
         m_member = member;
@@ -85,7 +138,7 @@ public:
             if (!member)
                 setRecordKeyCell();
         }
-        return m_nodes++;
+        return beginNode(start.offset);
     }
 
     void setKey(int, JsonSpan key)
@@ -122,7 +175,6 @@ public:
 
     void setText(int, JsonType, JsonSpan text) { addValue(m_text.mid(text.offset, text.length)); }
     void setBool(int, bool value) { addValue(value ? kTrueText : kFalseText); }
-    int nodeCount() const { return m_nodes; }
 
     // Writes the last record; false when the writer failed.
     bool finish()
@@ -131,6 +183,8 @@ public:
         return m_writerOk;
     }
     QString recordParentPath() const { return m_parentPath; }
+    // The characters of the values the column pass met.
+    qint64 textSize() const { return m_textSize; }
 
 private:
     struct Level
@@ -195,6 +249,7 @@ private:
         const QStringView name = relativeName(segment());
         if (!m_writer) {
             m_columns.add(name);
+            m_textSize += value.size();
             return;
         }
         const int column = m_columns.find(name);
@@ -218,7 +273,6 @@ private:
     DelimitedTableWriter* m_writer;
 
     std::vector<Level> m_levels;
-    int m_nodes = 0;
     int m_depth = 0;
     bool m_member = false;
     int m_index = 0;
@@ -232,6 +286,7 @@ private:
     QString m_recordKey;
     std::vector<QStringView> m_row;
     bool m_writerOk = true;
+    qint64 m_textSize = 0;
 };
 
 } // namespace
@@ -263,31 +318,65 @@ static QString readingProblem(JsonReadResult result, const JsonReadError& error)
     }
 }
 
-bool writeJsonAsTable(QStringView text, bool preserveStructure, DelimitedTableWriter& writer, QString* problem)
+TableImportResult writeJsonAsTable(QStringView text, bool preserveStructure, const TableOutput& output,
+                                   const ImportProgress& progress)
 {
-    DepthCounter depths;
+    ImportPasses passes(progress, text.size(), 3);
+    TableImportResult result;
+    const auto stopped = [&] {
+        result.status = TableImportStatus::Canceled;
+        return result;
+    };
+
+    DepthCounter depths(passes);
     JsonReadError error;
-    const JsonReadResult result = readJson(text, depths, -1, &error);
-    if (problem)
-        *problem = readingProblem(result, error);
-    if (depths.nodeCount() == 0)
-        return true; // the empty table
+    const JsonReadResult read = readJson(text, depths, JsonPassSink::kNoLimit, &error);
+    if (passes.stopped())
+        return stopped();
+    if (depths.isEmpty() || !depths.topIsContainer()) {
+        result.status = TableImportStatus::NoTable;
+        result.reason = depths.isEmpty()
+                            ? QCoreApplication::translate("Conversion", "The JSON text holds no value.")
+                            : QCoreApplication::translate(
+                                  "Conversion", "The JSON text is a single value, not an object or an array.");
+        return result;
+    }
+    result.problem = readingProblem(read, error);
     const int recordDepth = depths.recordDepth();
 
+    passes.beginPass(1);
     ColumnRegister columns;
-    RecordWalker names(text, recordDepth, preserveStructure, columns, nullptr);
-    readJson(text, names, -1);
+    RecordWalker names(passes, text, recordDepth, preserveStructure, columns, nullptr);
+    readJson(text, names, JsonPassSink::kNoLimit);
+    if (passes.stopped())
+        return stopped();
 
     std::vector<QStringView> header;
     const QString recordColumn = names.recordParentPath() + QLatin1Char('/');
     if (preserveStructure)
         header.push_back(recordColumn);
-    for (const QString& name : columns.names())
+    qint64 headerSize = 0;
+    for (const QString& name : columns.names()) {
         header.push_back(name);
-    if (!writer.writeRecord(header))
-        return false;
+        headerSize += name.size();
+    }
+    const TableImportResult size =
+        checkTableSize(depths.nodesAt(recordDepth) + 1, qint64(header.size()), names.textSize() + headerSize);
+    if (size.status != TableImportStatus::Written)
+        return size;
+    DelimitedTableWriter* writer = output();
+    if (!writer || !writer->writeRecord(header)) {
+        result.status = TableImportStatus::WriteFailed;
+        return result;
+    }
 
-    RecordWalker cells(text, recordDepth, preserveStructure, columns, &writer);
-    readJson(text, cells, -1);
-    return cells.finish();
+    passes.beginPass(2);
+    RecordWalker cells(passes, text, recordDepth, preserveStructure, columns, writer);
+    readJson(text, cells, JsonPassSink::kNoLimit);
+    const bool written = cells.finish();
+    if (passes.stopped())
+        return stopped();
+    if (!written)
+        result.status = TableImportStatus::WriteFailed;
+    return result;
 }

@@ -3,18 +3,92 @@
 #include <QString>
 #include <QStringView>
 
+#include <functional>
+
 class DelimitedTableWriter;
 
-// JSON and XML sources as tables, written record by record to an open table writer. The
-// first row holds the column names: each is the path from a record to a value (member keys,
-// array indices, element names with their occurrence numbers). Records are the nodes of the
-// first depth that holds more than one node (else the deepest). With preserveStructure a
-// leading record column holds each record's key (its header: the records' parent path and
-// "/"), and for XML a top row holds the values above the records.
+// JSON and XML sources as tables, written record by record to a table writer. The first row
+// holds the column names: each is the path from a record to a value (member keys, array
+// indices, element names with their occurrence numbers). With preserveStructure a leading
+// record column holds each record's key (its header: the records' parent path and "/"), and
+// for XML a top row holds the values above the records.
 //
-// Neither holds the document in memory: JSON is read three times (node depths, columns,
-// cells), XML three times by streaming. A source the reader gives up on is converted as far as
-// it was read (JSON) or becomes the empty table (XML); problem then says what and where. False
-// when the writer fails.
-bool writeJsonAsTable(QStringView text, bool preserveStructure, DelimitedTableWriter& writer, QString* problem);
-bool writeXmlAsTable(QStringView text, bool preserveStructure, DelimitedTableWriter& writer, QString* problem);
+// JSON records are the nodes of the first depth that holds more than one node (else the
+// deepest); a value is never a record: where that depth holds one, the one container above it
+// is the record and the values are its columns. A JSON text whose top is not an object or an
+// array holds no table. XML records are the elements of the first depth with more than one.
+//
+// Neither holds the document in memory: each is read three times (the shape, the columns and
+// the table's size, then the cells). The table is counted before anything is written and
+// refused past kImportTableLimit; XML entities are counted from their declarations before the
+// reader expands any, and refused past kXmlEntityGrowthLimit. A source the reader gives up on
+// is converted as far as it was read (JSON) or becomes the empty table (XML); the result's
+// problem then says what and where.
+
+// The largest table an import writes, as counted before writing: a byte for every cell of the
+// header and the records (its separator) and the characters of every value.
+inline constexpr qint64 kImportTableLimit = qint64(1) << 30;
+// The most characters that the internal entities of an XML text may add to it (an entity's
+// expansion less its reference, over all references).
+inline constexpr qint64 kXmlEntityGrowthLimit = qint64(16) << 20;
+
+enum class TableImportStatus {
+    Written,
+    NoTable,  // the source holds no table
+    TooLarge, // past one of the limits
+    Canceled,
+    WriteFailed,
+};
+
+struct TableImportResult
+{
+    TableImportStatus status = TableImportStatus::Written;
+    // Why nothing was written: the source holds no table, or what is too large.
+    QString reason;
+    // For a written table: what of the source could not be read, if anything.
+    QString problem;
+};
+
+// Receives the proportion of the conversion done (0 to 1) and answers false to stop it; may
+// be empty.
+using ImportProgress = std::function<bool(float)>;
+// Opens the output once the table is known to fit; nullptr when it cannot be opened.
+using TableOutput = std::function<DelimitedTableWriter*()>;
+
+TableImportResult writeJsonAsTable(QStringView text, bool preserveStructure, const TableOutput& output,
+                                   const ImportProgress& progress);
+TableImportResult writeXmlAsTable(const QString& text, bool preserveStructure, const TableOutput& output,
+                                  const ImportProgress& progress);
+
+// TooLarge, with the counts and the limit in its reason, when a table of that many rows and
+// columns holding textSize characters passes kImportTableLimit.
+TableImportResult checkTableSize(qint64 rows, qint64 columns, qint64 textSize);
+
+// The reading passes of one conversion as one proportion for the progress function: each pass
+// an equal share, within a pass the position in the text. The function is asked at most once
+// per 64 Ki characters of text.
+class ImportPasses
+{
+public:
+    ImportPasses(const ImportProgress& progress, qsizetype textSize, int passCount);
+
+    void beginPass(int pass);
+    // False once the progress function asked to stop.
+    bool advance(qsizetype position)
+    {
+        if (position >= m_next && !m_stopped)
+            report(position);
+        return !m_stopped;
+    }
+    bool stopped() const { return m_stopped; }
+
+private:
+    void report(qsizetype position);
+
+    const ImportProgress& m_progress;
+    const qsizetype m_textSize;
+    const int m_passCount;
+    int m_pass = 0;
+    qsizetype m_next = 0;
+    bool m_stopped = false;
+};

@@ -1,5 +1,6 @@
-// XML to table in three streaming reads: the element counts per depth (to find the records),
-// the column names (and the top row above the records), then the cells record by record.
+// XML to table in three streaming reads: the element counts per depth (to find the records)
+// and the size of the texts, the column names (and the top row above the records), then the
+// cells record by record.
 #include "io/TableImport.h"
 
 #include "io/ColumnRegister.h"
@@ -15,6 +16,120 @@
 
 namespace {
 
+// The reader's position for the progress; false once the passes were stopped.
+bool advanceXmlPass(ImportPasses& passes, const QXmlStreamReader& reader)
+{
+    return passes.advance(qsizetype(reader.characterOffset()));
+}
+
+// The characters an entity's replacement text holds once every entity in it is expanded, at
+// most cap. An entity met again while being expanded (a loop), or nested deeper than the
+// reader would go, counts as cap.
+class EntityLengths
+{
+public:
+    EntityLengths(const QXmlStreamEntityDeclarations& declarations, qint64 cap)
+        : m_cap(cap)
+    {
+        for (const QXmlStreamEntityDeclaration& d : declarations)
+            if (d.systemId().isEmpty() && d.publicId().isEmpty())
+                m_values.insert(d.name().toString(), d.value().toString());
+    }
+
+    bool isDeclared(QStringView name) const { return m_values.contains(name.toString()); }
+
+    qint64 length(const QString& name, int depth = 0)
+    {
+        if (const auto known = m_lengths.constFind(name); known != m_lengths.cend())
+            return *known;
+        if (depth > kMaxNesting)
+            return m_cap;
+        m_lengths.insert(name, m_cap);
+        qint64 total = 0;
+        // Each addend is at most the cap, so the sum saturates without overflowing.
+        forEachReference(
+            m_values.value(name),
+            [&](QStringView reference) {
+                const qint64 part =
+                    isDeclared(reference) ? length(reference.toString(), depth + 1) : reference.size() + 2;
+                total = std::min(m_cap, total + part);
+            },
+            [&](qsizetype plain) { total = std::min(m_cap, total + plain); });
+        m_lengths.insert(name, total);
+        return total;
+    }
+
+    // Calls onReference with the name of every "&name;" in text and onPlain with the counts of
+    // the characters between them.
+    template <class Reference, class Plain>
+    static void forEachReference(QStringView text, Reference&& onReference, Plain&& onPlain)
+    {
+        // A name ends at the first character that cannot be in one, so every character is
+        // looked at a bounded number of times.
+        const auto inName = [](QChar c) {
+            return c.isLetterOrNumber() || c == QLatin1Char('_') || c == QLatin1Char(':') || c == QLatin1Char('-') ||
+                   c == QLatin1Char('.') || c.unicode() >= 0x80;
+        };
+        qsizetype from = 0;
+        for (qsizetype amp = text.indexOf(QLatin1Char('&')); amp >= 0; amp = text.indexOf(QLatin1Char('&'), from)) {
+            qsizetype end = amp + 1;
+            while (end < text.size() && inName(text[end]))
+                ++end;
+            if (end == amp + 1 || end == text.size() || text[end] != QLatin1Char(';')) {
+                onPlain(amp + 1 - from);
+                from = amp + 1;
+                continue;
+            }
+            onPlain(amp - from);
+            onReference(text.mid(amp + 1, end - amp - 1));
+            from = end + 1;
+        }
+        onPlain(text.size() - from);
+    }
+
+private:
+    static constexpr int kMaxNesting = 64;
+
+    QHash<QString, QString> m_values;
+    QHash<QString, qint64> m_lengths;
+    const qint64 m_cap;
+};
+
+// What the internal entities add to the text when the reader expands them: for every reference
+// to one after the document type declaration (also those in comments and CDATA sections, which
+// only overstates), its full expansion less the reference itself. Counted without expanding.
+qint64 entityGrowth(const QString& text, qint64 bodyStart, const QXmlStreamEntityDeclarations& declarations)
+{
+    if (declarations.isEmpty())
+        return 0;
+    // Far past the limit, so that the count says how far a source goes past it, yet safe
+    // from overflow when added.
+    const qint64 cap = qint64(1) << 50;
+    EntityLengths lengths(declarations, cap);
+    qint64 growth = 0;
+    EntityLengths::forEachReference(
+        QStringView(text).mid(qsizetype(bodyStart)),
+        [&](QStringView name) {
+            if (growth < cap && lengths.isDeclared(name))
+                growth = std::min(cap, growth + std::max<qint64>(0, lengths.length(name.toString()) - name.size() - 2));
+        },
+        [](qsizetype) {});
+    return growth;
+}
+
+TableImportResult writeEmptyXmlTable(TableImportResult result, const TableOutput& output)
+{
+    if (!output())
+        result.status = TableImportStatus::WriteFailed;
+    return result;
+}
+
+TableImportResult failedXmlWrite(TableImportResult result)
+{
+    result.status = TableImportStatus::WriteFailed;
+    return result;
+}
+
 struct OpenElement
 {
     QString name;
@@ -28,8 +143,10 @@ struct OpenElement
 class XmlWalker
 {
 public:
-    XmlWalker(int recordDepth, bool preserveStructure, ColumnRegister& columns, DelimitedTableWriter* writer)
-        : m_recordDepth(recordDepth),
+    XmlWalker(ImportPasses& passes, int recordDepth, bool preserveStructure, ColumnRegister& columns,
+              DelimitedTableWriter* writer)
+        : m_passes(passes),
+          m_recordDepth(recordDepth),
           m_preserve(preserveStructure),
           m_columns(columns),
           m_writer(writer)
@@ -38,10 +155,12 @@ public:
             m_row.resize(std::size_t(m_columns.size()));
     }
 
-    // False when the reader reported an error.
+    // False when the reader reported an error or the pass was stopped.
     bool run(QXmlStreamReader& reader)
     {
         while (!reader.atEnd()) {
+            if (!advanceXmlPass(m_passes, reader))
+                return false;
             switch (reader.readNext()) {
             case QXmlStreamReader::StartElement:
                 startElement(reader);
@@ -180,6 +299,7 @@ private:
         m_rowOpen = false;
     }
 
+    ImportPasses& m_passes;
     int m_recordDepth;
     bool m_preserve;
     ColumnRegister& m_columns;
@@ -199,68 +319,128 @@ private:
     bool m_writerOk = true;
 };
 
-} // namespace
-
-bool writeXmlAsTable(QStringView text, bool preserveStructure, DelimitedTableWriter& writer, QString* problem)
+// The first read: start tags per depth and the characters of the texts and attribute values,
+// entities refused before they are expanded.
+struct XmlShape
 {
-    const QString source = text.toString();
-    if (problem)
-        problem->clear();
-    // First read: start tags per depth.
     std::map<int, int> counts;
     int greatest = -1;
+    qint64 textSize = 0;
+    TableImportResult result;
+
+    void read(const QString& text, ImportPasses& passes)
     {
-        QXmlStreamReader reader(source);
+        QXmlStreamReader reader(text);
         int depth = 0;
         while (!reader.atEnd()) {
-            const QXmlStreamReader::TokenType token = reader.readNext();
-            if (token == QXmlStreamReader::StartElement) {
+            if (!advanceXmlPass(passes, reader)) {
+                result.status = TableImportStatus::Canceled;
+                return;
+            }
+            switch (reader.readNext()) {
+            case QXmlStreamReader::StartElement:
                 ++counts[depth];
                 greatest = std::max(greatest, depth);
                 ++depth;
-            } else if (token == QXmlStreamReader::EndElement) {
+                for (const QXmlStreamAttribute& a : reader.attributes())
+                    textSize += a.value().size();
+                break;
+            case QXmlStreamReader::EndElement:
                 --depth;
+                break;
+            case QXmlStreamReader::Characters:
+                if (!reader.isWhitespace())
+                    textSize += reader.text().size();
+                break;
+            case QXmlStreamReader::DTD: {
+                const qint64 growth = entityGrowth(text, reader.characterOffset(), reader.entityDeclarations());
+                if (growth > kXmlEntityGrowthLimit) {
+                    result.status = TableImportStatus::TooLarge;
+                    result.reason =
+                        QCoreApplication::translate("Conversion", "Its entities would add %L1 characters to the text; "
+                                                                  "an import takes at most %L2 from entities.")
+                            .arg(growth)
+                            .arg(kXmlEntityGrowthLimit);
+                    return;
+                }
+                break;
+            }
+            default:
+                break;
             }
         }
-        if (reader.hasError() && problem)
-            *problem = QCoreApplication::translate("Conversion", "The XML text is not well-formed at line %1, column "
-                                                                 "%2 (%3); the table is empty.")
-                           .arg(reader.lineNumber())
-                           .arg(reader.columnNumber())
-                           .arg(reader.errorString());
-        if (reader.hasError() || greatest < 0)
-            return true; // the empty table
+        if (reader.hasError())
+            result.problem = QCoreApplication::translate("Conversion", "The XML text is not well-formed at line %1, "
+                                                                       "column %2 (%3); the table is empty.")
+                                 .arg(reader.lineNumber())
+                                 .arg(reader.columnNumber())
+                                 .arg(reader.errorString());
     }
-    int recordDepth = greatest;
-    for (const auto& [depth, count] : counts) {
-        if (count > 1) {
-            recordDepth = depth;
-            break;
+
+    // The smallest depth with more than one start tag, else the greatest depth.
+    int recordDepth() const
+    {
+        for (const auto& [depth, count] : counts)
+            if (count > 1)
+                return depth;
+        return greatest;
+    }
+};
+
+} // namespace
+
+TableImportResult writeXmlAsTable(const QString& text, bool preserveStructure, const TableOutput& output,
+                                  const ImportProgress& progress)
+{
+    ImportPasses passes(progress, text.size(), 3);
+    XmlShape shape;
+    shape.read(text, passes);
+    TableImportResult result = shape.result;
+    // A text that is not well-formed, or has no element, gives the empty table.
+    const bool empty = !result.problem.isEmpty() || shape.greatest < 0;
+    if (result.status != TableImportStatus::Written || empty)
+        return empty ? writeEmptyXmlTable(result, output) : result;
+    const int recordDepth = shape.recordDepth();
+
+    passes.beginPass(1);
+    ColumnRegister columns;
+    XmlWalker names(passes, recordDepth, preserveStructure, columns, nullptr);
+    {
+        QXmlStreamReader reader(text);
+        if (!names.run(reader)) {
+            if (passes.stopped())
+                result.status = TableImportStatus::Canceled;
+            return passes.stopped() ? result : writeEmptyXmlTable(result, output);
         }
     }
-
-    ColumnRegister columns;
-    XmlWalker names(recordDepth, preserveStructure, columns, nullptr);
-    {
-        QXmlStreamReader reader(source);
-        if (!names.run(reader))
-            return true;
-    }
     if (columns.size() < 1)
-        return true;
+        return writeEmptyXmlTable(result, output);
 
     std::vector<QStringView> header(columns.names().begin(), columns.names().end());
-    if (!writer.writeRecord(header))
-        return false;
+    qint64 headerSize = 0;
+    for (const QString& name : columns.names())
+        headerSize += name.size();
+    const qint64 rows = names.recordCount() + 1 + (names.topRowNeeded() ? 1 : 0);
+    const TableImportResult size = checkTableSize(rows, columns.size(), shape.textSize + headerSize);
+    if (size.status != TableImportStatus::Written)
+        return size;
+    DelimitedTableWriter* writer = output();
+    if (!writer || !writer->writeRecord(header))
+        return failedXmlWrite(result);
     if (names.topRowNeeded()) {
         std::vector<QStringView> top(std::size_t(columns.size()));
         for (const auto& [column, value] : names.topRow())
             top[std::size_t(column)] = value;
-        if (!writer.writeRecord(top))
-            return false;
+        if (!writer->writeRecord(top))
+            return failedXmlWrite(result);
     }
-    XmlWalker cells(recordDepth, preserveStructure, columns, &writer);
-    QXmlStreamReader reader(source);
+    passes.beginPass(2);
+    XmlWalker cells(passes, recordDepth, preserveStructure, columns, writer);
+    QXmlStreamReader reader(text);
     cells.run(reader); // the same text read without error twice already
-    return cells.writerOk();
+    if (passes.stopped())
+        result.status = TableImportStatus::Canceled;
+    else if (!cells.writerOk())
+        result.status = TableImportStatus::WriteFailed;
+    return result;
 }

@@ -235,7 +235,13 @@ bool MainWindow::close()
     return QMainWindow::close();
 }
 
-void MainWindow::adjustFilePropertiesGeometry() {}
+void MainWindow::adjustFilePropertiesGeometry()
+{
+    // The page's contents lie in a scroll area, whose layout requests stop at the page: the
+    // panel learns the page's size hints anew only from here.
+    if (m_filePropertiesPage)
+        m_filePropertiesPage->updateGeometry();
+}
 
 QWidget* MainWindow::titleBar() const
 {
@@ -249,9 +255,12 @@ QWidget* MainWindow::titleBarIcon() const
 
 bool MainWindow::closeFindReplace()
 {
-    // Hiding the bar sends its closing signal (onFindReplaceClosed).
+    // Hiding the bar sends its closing signal (onFindReplaceClosed). The results list may stand
+    // without the bar (Find All Matches runs with the bar closed), so it is hidden here too.
     if (m_findBar && !m_findBar->isHidden())
         m_findBar->hide();
+    if (m_findResults)
+        m_findResults->hide();
     removeContext(FindReplaceOpen, true);
     return true;
 }

@@ -77,7 +77,8 @@ public:
 // bar. It owns the open tables and keeps the action-state word from which every command's
 // availability follows. Construction and lifetime are in MainWindow.cpp, the word in
 // MainWindowContexts.cpp, the tables in MainWindowWorkspace.cpp, the status bar and title in
-// MainWindowStatusBar.cpp, the file roads in MainWindowFiles.cpp.
+// MainWindowStatusBar.cpp, opening, saving and closing files in MainWindowOpening.cpp,
+// MainWindowSaving.cpp and MainWindowClosing.cpp.
 class MainWindow : public QMainWindow, public PromptHost
 {
     Q_OBJECT
@@ -135,7 +136,8 @@ public:
     };
     const StatusLabels& statusLabels() const { return m_status; }
 
-    // ---- What the application shell calls (MainWindowShell.cpp) ----
+    // ---- What the application shell calls (MainWindowConfig.cpp, MainWindowSettings.cpp,
+    //      MainWindowThemes.cpp, MainWindowTitleBar.cpp, MainWindowPanels.cpp) ----
     MainWindowConfig getMainWindowConfig() const;
     void setConfig(MainWindowConfig config);
     void setSetting(Setting setting);
@@ -854,11 +856,12 @@ public slots:
     bool onAppendCellContentsMultiCellPrompt(TableView* table = nullptr);
     bool onAppendCellContentsSingleValuePrompt(TableView* table = nullptr);
     bool onFirstIdValuePrompt(TableView* table = nullptr);
-    bool onAddFilterPrompt(TableView* table = nullptr);
-    bool onEditSpecificFilterPrompt(Range range, QString curr_filter_str = QString(), TableView* table = nullptr);
+    // ---- Filter list prompts (prompts/FilterListPrompts.cpp) ----
     bool onViewEditFiltersPrompt(TableView* table = nullptr);
     bool onRemoveIndividualFiltersPrompt(TableView* table = nullptr);
     // ---- Filter prompts (prompts/FilterPrompts.cpp) ----
+    bool onAddFilterPrompt(TableView* table = nullptr);
+    bool onEditSpecificFilterPrompt(Range range, QString curr_filter_str = QString(), TableView* table = nullptr);
     bool onChangeFilterLocationPrompt(FilterData filter, bool retain_original = false, TableView* table = nullptr);
     bool onChangeFilterLocation(FilterData filter);
     bool duplicateFilter(FilterData filter);
@@ -890,8 +893,6 @@ private:
                     std::function<void(TableView*)> reopen);
     // A count prompt whose answer goes to the received slot.
     bool askCount(const char* text, bool (MainWindow::*received)(QString));
-    bool askFilterChoice(TableView* table, const QString& prompt_text, bool with_add_option,
-                         std::function<void(TableView*, const FilterData&)> on_filter);
 
     bool m_moveRestOfRow = false;
     bool m_filterWithRegularExpressions = false;
@@ -1252,8 +1253,6 @@ public:
     int sideBarShowWidth() const { return m_sideBarShowWidth; }
     int utilitiesPanelShowWidth() const { return m_utilitiesPanelShowWidth; }
     int bottomPanelShowHeight() const { return m_bottomPanelShowHeight; }
-    // Shortcut texts (portable, lower case) of the CLI commands to their index.
-    void setCliShortcutIndexes(QHash<QString, int> indexes) { m_cliShortcutIndexes = std::move(indexes); }
 
 signals:
     void activeTextColorChanged();
@@ -1386,7 +1385,7 @@ private:
     // Tool windows and toasts; the View/Grid Size, View/Headers, View/Table Size, Tools, Help,
     // Preferences and Contact Us commands; the File commands that open tool windows
     // (MainWindowToolWindows.cpp, MainWindowToolsCommands.cpp, MainWindowHelpCommands.cpp,
-    // MainWindowGridCommands.cpp, MainWindowFileTools.cpp, MainWindowColumnLookup.cpp)
+    // MainWindowGridCommands.cpp, MainWindowFileTools.cpp, prompts/ColumnLookupPrompts.cpp)
 public:
     void setToolWindowHooks(ToolWindowHooks hooks);
     const ToolWindowHooks& toolWindowHooks() const { return m_toolHooks; }
@@ -1563,7 +1562,7 @@ public slots:
     bool commandDuplicateCliCommand();
     bool commandColumnLookup(QString filepath);
     bool commandColumnLookup();
-    // The column lookup's chain of prompts (MainWindowColumnLookup.cpp).
+    // The column lookup's chain of prompts (prompts/ColumnLookupPrompts.cpp).
     bool onColumnLookupFromFilePrompt();
     bool commandCompareAndReconcileColumns();
     bool commandToggleShowBottomPanel();

@@ -1,13 +1,11 @@
 #include "mainwindow/MainWindow.h"
 
 #include "core/DateTimeUtils.h"
-#include "core/FilterPattern.h"
 #include "core/PromptAnswers.h"
 #include "core/References.h"
 #include "model/TableLimits.h"
 #include "model/TableModel.h"
 #include "view/Launcher.h"
-#include "view/PaneView.h"
 #include "view/TableView.h"
 #include "widgets/QuestionBox.h"
 
@@ -19,37 +17,6 @@
 // and runs one operation of the table it was opened for. A refused number shows a message and
 // opens the same prompt again. Live previews, breadcrumbs and translated option lists are not
 // part of these steps.
-
-namespace {
-
-const QString kAddNewFilter = QStringLiteral("Add new filter");
-
-// "Row 3" or "Column 5" (letters of the visible position with letters on) of a filter line.
-QString filterLocationText(const TableModel& model, const Range& location, bool letters)
-{
-    const Range header = model.rangeToHeader(location);
-    if (location.kind == RangeKind::Row)
-        return QStringLiteral("Row %1").arg(header.row1);
-    if (location.kind != RangeKind::Column)
-        return QString();
-    if (letters)
-        return QStringLiteral("Column %1").arg(columnNumberToLetters(model.rangeToModel(location).col1));
-    return QStringLiteral("Column %1").arg(header.col1);
-}
-
-// The filters in list order: by first row, then first column (column filters first).
-std::vector<FilterData> filtersInListOrder(std::vector<FilterData> filters)
-{
-    const auto firstRow = [](const FilterData& f) { return f.location.kind == RangeKind::Row ? f.location.row1 : 0; };
-    const auto firstCol = [](const FilterData& f) { return f.location.kind == RangeKind::Column ? f.location.col1 : 0; };
-    std::stable_sort(filters.begin(), filters.end(), [&](const FilterData& a, const FilterData& b) {
-        return std::make_pair(firstRow(a), firstCol(a)) < std::make_pair(firstRow(b), firstCol(b));
-    });
-    return filters;
-}
-
-
-} // namespace
 
 TableView* MainWindow::promptTable(TableView* given) const
 {
@@ -254,51 +221,4 @@ bool MainWindow::onKeepOnlyMiddlePartPrompt(TableView* table)
         keepPartWithIndexes(2, [](TableView* t, const std::vector<int>& n) { t->keepOnlyMiddlePart(n[0], n[1]); }),
         tr("Must input two numbers - an index and number of characters."),
         [this](TableView* t) { onKeepOnlyMiddlePartPrompt(t); });
-}
-
-// ---- Filters ----
-
-bool MainWindow::askFilterChoice(TableView* table, const QString& prompt_text, bool with_add_option,
-                                 std::function<void(TableView*, const FilterData&)> on_filter)
-{
-    QPointer<TableView> target = table;
-    if (!target || !target->tableModel())
-        return false;
-    const TableModel& model = *target->tableModel();
-    const bool letters = m_settings.getBool(SettingId::RepresentColumnsAsLetters);
-    const std::vector<FilterData> filters = filtersInListOrder(model.getFilters());
-    std::vector<OptionData> options;
-    options.reserve(filters.size() + 1);
-    for (std::size_t i = 0; i < filters.size(); ++i) {
-        const QString text = QStringLiteral("%1: %2").arg(filterLocationText(model, filters[i].location, letters),
-                                                           filters[i].pattern.toHtmlEscaped());
-        options.emplace_back(text, QString(), QString::number(i));
-    }
-    if (with_add_option)
-        options.emplace_back(tr("Add new filter"), QString(), kAddNewFilter);
-    Launcher* launcher = makePrompt(prompt_text);
-    launcher->setOptions(std::move(options));
-    connect(launcher, &Launcher::launcherResponseSignal, this, [this, target, filters, on_filter](QString answer) {
-        m_pane->clearPrevOptionList();
-        if (!target)
-            return;
-        if (answer == kAddNewFilter) {
-            target->clearHighlights();
-            onAddFilterPrompt(target);
-            return;
-        }
-        bool ok = false;
-        const int index = answer.toInt(&ok, 10);
-        if (ok && index >= 0 && std::size_t(index) < filters.size())
-            on_filter(target, filters[std::size_t(index)]);
-    });
-    showPrompt(launcher);
-    return true;
-}
-
-bool MainWindow::onRemoveIndividualFiltersPrompt(TableView* table)
-{
-    return askFilterChoice(promptTable(table), tr("Clear Filter:"), false, [](TableView* t, const FilterData& filter) {
-        t->removeFilter(filter.location);
-    });
 }

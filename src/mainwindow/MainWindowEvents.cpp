@@ -72,7 +72,7 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* event)
             const QString text = shortcut_event->key().toString(QKeySequence::PortableText).toLower();
             const int index = m_cliShortcutIndexes.value(text, -1);
             if (index >= 0) {
-                QMetaObject::invokeMethod(this, "commandRunCliCommand", Q_ARG(int, index));
+                commandRunCliCommand(index);
                 event->accept();
                 return true;
             }

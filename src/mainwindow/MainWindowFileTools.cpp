@@ -37,6 +37,7 @@ bool MainWindow::commandSplitFile(QString filepath)
     // The written files open here; the window closes itself after a split.
     connect(window, &SplitFileWindow::openFilesRequestedSignal, this,
             [this](const QStringList& paths) { openFiles(paths); });
+    placeCentred(window);
     window->show();
     window->raise();
     window->activateWindow();

@@ -187,6 +187,8 @@ void MainWindow::onFindReplaceEdited(FindReplaceQuery query)
 void MainWindow::onFindReplaceClosed()
 {
     m_findBar->hide();
+    // The results list belongs to the bar's search: it goes with the bar.
+    m_findResults->hide();
     m_pane->setFocus(Qt::OtherFocusReason);
     if (TableView* table = m_pane->currentTableView()) {
         if (TableModel* model = table->tableModel())
@@ -236,6 +238,7 @@ void MainWindow::findAllWith(TableView* table, FindReplaceQuery query)
     m_findResults->setupUi();
     m_findResults->applySettings(m_settings);
     m_findResults->setFindMatches(table->findAllMatches(query));
+    m_findResults->setSearchedTable(table);
     m_findResults->show();
     const QList<int> sizes = m_verticalSplitter->sizes();
     int total = 0;
@@ -247,9 +250,12 @@ void MainWindow::findAllWith(TableView* table, FindReplaceQuery query)
 
 void MainWindow::onFindAllResultSelected(Range cell)
 {
-    TableView* table = m_activeTable;
+    // A result names a cell of the table it was found in, never of the one shown now.
+    TableView* table = m_findResults->searchedTable();
     if (!table || !table->tableModel())
         return;
+    if (table != m_activeTable)
+        setActiveTable(table);
     const FindReplaceQuery query = findBarQuery(false);
     const Range model_cell = table->tableModel()->rangeToModel(cell);
     if (query.inSelection)

@@ -18,6 +18,7 @@ void MainWindow::openPreferencesWindow()
     auto* window = new PreferencesWindow(m_settings, m_commands, m_extensionOptions, this);
     window->setAttribute(Qt::WA_DeleteOnClose);
     window->resize(850, 600);
+    placeCentred(window);
     connect(window, &QObject::destroyed, this, &MainWindow::onPreferencesWindowClosed);
     connect(window, &PreferencesWindow::openFilePropertiesSignal, this,
             [this] { showUtilitiesPanelPage(true, 0, true); });

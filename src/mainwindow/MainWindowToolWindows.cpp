@@ -7,7 +7,9 @@
 #include "view/PaneView.h"
 #include "view/TableView.h"
 #include "widgets/QuestionBox.h"
+#include "widgets/ScreenFit.h"
 #include "widgets/Toast.h"
+#include "widgets/ToolWindowKeys.h"
 #include "widgets/WindowCaption.h"
 
 #include <QStackedWidget>
@@ -23,10 +25,11 @@ void MainWindow::setToolWindowHooks(ToolWindowHooks hooks)
     m_toolHooks = std::move(hooks);
 }
 
+// Centred on this window at the size it was given where that fits the screen, else as large as
+// the screen allows and moved onto it.
 void MainWindow::placeCentred(QWidget* tool) const
 {
-    const QPoint origin = mapToGlobal(QPoint(0, 0));
-    tool->move(origin.x() + (width() - tool->width()) / 2, origin.y() + (height() - tool->height()) / 2);
+    fitWindowToScreen(tool, tool->size(), this);
 }
 
 // ---- File analysis window ----
@@ -39,6 +42,7 @@ void MainWindow::openFileAnalysisWindow()
         stack->setWindowFlag(Qt::Window);
         stack->resize(800, 600);
         placeCentred(stack);
+        installToolWindowKeys(stack);
         connect(stack, &QObject::destroyed, &m_toolWindowEnds,
                 [this](QObject* closed) { discardAnalysisPages(closed); });
         m_fileAnalysisWindow = stack;
@@ -75,7 +79,7 @@ void MainWindow::setCurrentFileAnalysisWindow()
     const QString name = table->document() ? table->document()->fileName() : QString();
     m_fileAnalysisWindow->setWindowTitle(tr("File Analysis - %1").arg(name));
     setWindowCaptionColor(m_fileAnalysisWindow, m_settings.getTheme().Background1Color);
-    m_fileAnalysisWindow->resize(1125, 650);
+    fitWindowToScreen(m_fileAnalysisWindow, QSize(1125, 650));
 }
 
 void MainWindow::onFileAnalysisWindowClosed()
@@ -214,6 +218,7 @@ void MainWindow::showTutorial(bool show)
     tutorial->resize(600, 600);
     const QPoint origin = mapToGlobal(QPoint(0, 0));
     tutorial->move(std::max(origin.x() + 400, origin.x() + width() - tutorial->width() - 20), origin.y() + 40);
+    fitWindowToScreen(tutorial, tutorial->size());
     tutorial->show();
     setWindowCaptionColor(tutorial, m_settings.getTheme().Background1Color);
 }

@@ -1,12 +1,13 @@
 #include "panels/CliCommandsFile.h"
 
+#include "core/TableFileWriter.h"
+
 #include <QFile>
 #include <QFileInfo>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QJsonValue>
-#include <QSaveFile>
 
 namespace {
 
@@ -101,7 +102,8 @@ bool CliCommandsFile::keepUnreadableFile()
     QString candidate = m_path + QLatin1String(".bak");
     for (int n = 2; QFileInfo::exists(candidate); ++n)
         candidate = m_path + QLatin1String(".bak") + QString::number(n);
-    if (!QFile::copy(m_path, candidate))
+    TableFileWriter copy;
+    if (!copy.open(candidate, true) || !copy.copyFrom(m_path) || !copy.commit())
         return false;
     m_backupPath = candidate;
     return true;
@@ -115,8 +117,7 @@ CliCommandsFile::SaveResult CliCommandsFile::save(const CliCommandVector& comman
     m_unreadableKept = true;
 
     const QByteArray bytes = toJson(commands);
-    QSaveFile file(m_path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit())
+    if (!TableFileWriter::writeFile(m_path, bytes))
         return SaveResult::Failed;
     m_knownBytes = bytes;
     m_knownMissing = false;

@@ -11,7 +11,8 @@
 //
 // A file that exists but cannot be read as an array is never written over unseen: the first
 // save copies it to "CLI Commands.json.bak" (or the next free "….bak2", "….bak3") and reports
-// the backup once. Saves go through QSaveFile, so a failed write leaves the old file whole.
+// the backup once. Saves and the backup go through TableFileWriter, so a failed write leaves the
+// old file whole.
 class CliCommandsFile
 {
 public:

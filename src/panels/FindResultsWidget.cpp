@@ -2,6 +2,7 @@
 
 #include "panels/FindResultsModel.h"
 #include "panels/FindResultsView.h"
+#include "view/TableView.h"
 
 #include <QItemSelectionModel>
 #include <QSpacerItem>
@@ -74,6 +75,16 @@ void FindResultsWidget::setFindMatches(FindMatches matches)
     resize(width(), height);
     setFixedHeight(height);
     m_table->show();
+}
+
+void FindResultsWidget::setSearchedTable(TableView* table)
+{
+    m_searchedTable = table;
+}
+
+TableView* FindResultsWidget::searchedTable() const
+{
+    return m_searchedTable;
 }
 
 void FindResultsWidget::applySettings(Settings settings)

@@ -3,10 +3,12 @@
 #include "data/FindMatches.h"
 #include "settings/Settings.h"
 
+#include <QPointer>
 #include <QScrollArea>
 
 class FindResultsModel;
 class FindResultsView;
+class TableView;
 
 // The list of a Find All request under the find bar: a header line with the number of
 // matches, then one line per matching cell with its position and its text. Clicking a match
@@ -30,6 +32,10 @@ public:
     void setFindResults(FindResultVector results);
     // The same for results in compact form (what the window's Find All gives).
     void setFindMatches(FindMatches matches);
+    // The table the results were found in: a result names a cell of that table only. Null once
+    // the table is closed.
+    void setSearchedTable(TableView* table);
+    TableView* searchedTable() const;
     void applySettings(Settings settings);
 
     FindResultsView* table() const { return m_table; }
@@ -44,6 +50,7 @@ public slots:
 private:
     FindResultsModel* m_model = nullptr;
     FindResultsView* m_table = nullptr;
+    QPointer<TableView> m_searchedTable;
     Settings m_settings;
     QFont m_font;
     bool m_built = false;

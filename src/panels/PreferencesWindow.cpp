@@ -3,6 +3,7 @@
 #include "panels/FileExtensionsWidget.h"
 #include "panels/SettingsWidget.h"
 #include "panels/ShortcutsWidget.h"
+#include "widgets/ToolWindowKeys.h"
 
 #include <QHBoxLayout>
 #include <QPushButton>
@@ -48,6 +49,7 @@ PreferencesWindow::PreferencesWindow(Settings settings, const Commands& commands
     connect(m_extensionsPage, &FileExtensionsWidget::extensionDataListUpdatedSignal, this,
             &PreferencesWindow::fileExtensionOptionsUpdatedSignal);
     connect(m_closeButton, &QPushButton::clicked, this, &PreferencesWindow::onCloseClicked);
+    installToolWindowKeys(this);
 }
 
 void PreferencesWindow::onCloseClicked() { close(); }

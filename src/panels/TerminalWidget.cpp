@@ -1,5 +1,7 @@
 #include "panels/TerminalWidget.h"
 
+#include "core/TableFileWriter.h"
+
 #include <QApplication>
 #include <QClipboard>
 #include <QContextMenuEvent>
@@ -17,7 +19,6 @@
 #include <QScrollBar>
 #include <QStringEncoder>
 #include <QTextBlock>
-#include <QTextStream>
 #include <QTimer>
 #include <QUrl>
 
@@ -1031,17 +1032,7 @@ void TerminalWidget::saveOutputToFile()
                                                       tr("Text Files (*.txt);;All Files (*)"));
     if (path.isEmpty())
         return;
-    QFile file(path);
-    bool written = file.open(QIODevice::WriteOnly | QIODevice::Text);
-    if (written) {
-        QTextStream stream(&file);
-        stream.setEncoding(QStringConverter::Utf8);
-        stream << toPlainText();
-        stream.flush();
-        written = stream.status() == QTextStream::Ok && file.flush();
-        file.close();
-    }
-    if (!written)
+    if (!TableFileWriter::writeFile(path, toPlainText().toUtf8()))
         QMessageBox::warning(this, tr("Save Failed"), tr("Unable to save terminal output to %1.").arg(path));
 }
 

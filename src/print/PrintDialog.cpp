@@ -3,9 +3,11 @@
 #include "model/TableModel.h"
 #include "print/PrintOptionsWidget.h"
 #include "print/PrintPreviewWidget.h"
+#include "print/PrinterFileOutput.h"
 #include "print/TablePrinter.h"
 #include "view/TableView.h"
 #include "widgets/MsgBox.h"
+#include "widgets/ToolWindowKeys.h"
 #include "widgets/WidthFitting.h"
 
 #include <QCloseEvent>
@@ -99,6 +101,7 @@ PrintDialog::PrintDialog(TableView* view, bool exportMode, const PrintSettings& 
     updateButtonText();
     if (view)
         connect(view, &TableView::selectionChangedSignal, this, &PrintDialog::onSelectionChanged);
+    installToolWindowKeys(this);
 }
 
 PrintDialog::~PrintDialog()
@@ -147,15 +150,24 @@ void PrintDialog::onPrintClicked()
         m_printer->setDocName(m_view->tableModel()->getFileName());
     const bool toFile = m_options && m_options->isPrintToFile();
     QString output;
+    PrinterFileOutput file;
+    const auto refused = [this] {
+        showMessage(tr("Export Failed"), tr("Failed to create a PDF file."),
+                    tr("Please check the directory exists and you have write permissions there."));
+    };
     if (toFile) {
         output = m_options->outputFileName();
         m_printer->setOutputFileName(output);
+        if (!file.begin(*m_printer, output)) {
+            refused();
+            return;
+        }
     }
     QPainter painter;
     if (!painter.begin(m_printer.get())) {
+        file.cancel();
         if (toFile)
-            showMessage(tr("Export Failed"), tr("Failed to create a PDF file."),
-                        tr("Please check the directory exists and you have write permissions there."));
+            refused();
         else
             showMessage(tr("Printing Failed"), tr("Failed to start printing."),
                         tr("Please check your printer connection and settings."));
@@ -164,9 +176,8 @@ void PrintDialog::onPrintClicked()
     m_printer->print(&painter);
     painter.end();
     if (toFile && !output.isEmpty()) {
-        if (!QFileInfo::exists(output)) {
-            showMessage(tr("Export Failed"), tr("Failed to create a PDF file."),
-                        tr("An unknown error occurred while creating the PDF."));
+        if (!file.commit()) {
+            showMessage(tr("Export Failed"), tr("Failed to create a PDF file."), file.errorString().toHtmlEscaped());
             return;
         }
         MsgBox box(this);

@@ -26,6 +26,23 @@ int hintHeight(const QWidget* widget)
     return std::clamp(widget->sizeHint().height(), widget->minimumHeight(), widget->maximumHeight());
 }
 
+// Gives the wrapped description the height of its lines at the launcher's width; a launcher of
+// fixed height (adjustHeight) grows or shrinks by the difference.
+void fitDescriptionHeight(QWidget* launcher, QLabel* description, const QLayout* layout)
+{
+    if (!description)
+        return;
+    const QMargins margins = layout->contentsMargins();
+    const int width = launcher->width() - margins.left() - margins.right();
+    const int height = width > 0 ? description->heightForWidth(width) : -1;
+    const int old = description->maximumHeight();
+    if (height <= 0 || height == old)
+        return;
+    description->setFixedHeight(height);
+    if (launcher->minimumHeight() == launcher->maximumHeight())
+        launcher->setFixedHeight(launcher->height() + height - old);
+}
+
 } // namespace
 
 Launcher::Launcher(Settings settings, QWidget* parent)
@@ -50,6 +67,8 @@ Launcher::Launcher(Settings settings, QWidget* parent)
     m_layout->addWidget(m_promptLabel);
     m_layout->addWidget(m_promptEditor);
     m_layout->addStretch();
+    // Its own resizes: the description wraps at the width the launcher is given.
+    installEventFilter(this);
 }
 
 Launcher::~Launcher() = default;
@@ -67,10 +86,13 @@ void Launcher::setPromptDescription(QString text)
         m_descriptionLabel = new QLabel(this);
         m_descriptionLabel->setTextFormat(Qt::RichText);
         m_descriptionLabel->setFont(m_descriptionFont);
+        // A guide line longer than the launcher is wide goes on below instead of being cut.
+        m_descriptionLabel->setWordWrap(true);
         m_layout->insertWidget(1, m_descriptionLabel);
     }
     m_descriptionLabel->setText(text);
     m_descriptionLabel->setFixedHeight(m_descriptionLabel->sizeHint().height());
+    fitDescriptionHeight(this, m_descriptionLabel, m_layout);
 }
 
 void Launcher::setOptions(std::vector<OptionData> options)
@@ -241,6 +263,10 @@ void Launcher::onPromptTextChanged(QString text)
 
 bool Launcher::eventFilter(QObject* object, QEvent* event)
 {
+    if (object == this && event->type() == QEvent::Resize) {
+        fitDescriptionHeight(this, m_descriptionLabel, m_layout);
+        return false;
+    }
     if (object == m_promptEditor && event->type() == QEvent::KeyPress)
         return handleKey(static_cast<QKeyEvent*>(event));
     if (object == m_promptEditor && event->type() == QEvent::ShortcutOverride) {

@@ -38,8 +38,8 @@ struct ExtensionData;
 // three frozen bands over the header rows, the header columns and their corner. The document
 // (the file, its undo stack and the edit operations) is the view's; the view shows it, hides
 // while a large file loads, covers large undo steps with its waiting overlay and asks the
-// document's questions. Set-up in TableView.cpp, the forwards to the document in
-// TableViewDocument.cpp, the overlay in TableViewUndo.cpp, the frozen bands and header
+// document's questions. Set-up and the forwards to the document in TableView.cpp, the
+// overlay in TableViewUndo.cpp, the frozen bands and header
 // settings in TableViewFrozen.cpp, sizing in TableViewSizing.cpp, settings in
 // TableViewSettings.cpp, editing in TableViewEditing.cpp, selection moves in
 // TableViewNavigation.cpp and scrolling in TableViewScrolling.cpp.

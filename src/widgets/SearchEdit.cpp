@@ -14,7 +14,13 @@ SearchEdit::SearchEdit(QWidget* parent)
 
 void SearchEdit::keyPressEvent(QKeyEvent* event)
 {
-    if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier)
+    const bool escape = event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier;
+    const bool hadText = !text().isEmpty();
+    if (escape)
         clear();
     QLineEdit::keyPressEvent(event);
+    // An Escape that emptied the field ends there; on an empty field it goes on to the window,
+    // which closes.
+    if (escape && hadText)
+        event->accept();
 }

@@ -2,7 +2,8 @@
 
 #include <QLineEdit>
 
-// The search field of the side panels: Escape empties it. The style sheet draws
+// The search field of the side panels: Escape empties it (and, when already empty, goes on to
+// the window). The style sheet draws
 // the search glass on its left.
 class SearchEdit : public QLineEdit
 {

@@ -1,6 +1,7 @@
 #include "app/InterfaceStateFile.h"
 #include "core/ProgramVersion.h"
 #include "settings/Settings.h"
+#include "support/WriteFaults.h"
 
 #include <QDir>
 #include <QFile>
@@ -25,9 +26,11 @@ class TestInterfaceStateFile : public QObject
         file.write(bytes);
     }
 
-    QByteArray readRaw() const
+    QByteArray readRaw() const { return readRawAt(path()); }
+
+    static QByteArray readRawAt(const QString& path)
     {
-        QFile file(path());
+        QFile file(path);
         return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
     }
 
@@ -334,6 +337,55 @@ private slots:
         save(MainWindowConfig(), QString(length, u'9'));
         QSettings file(path(), QSettings::IniFormat);
         QCOMPARE(readApplicationKeys(file).ignoredUpdateVersion.size(), kept ? length : 0);
+    }
+
+    // Saving through the one writer keeps the file's other keys, and the QSettings object that
+    // reads the file sees what was written; a folder in the file's place fails and stays.
+    void saveKeepsOtherKeysAndRereads()
+    {
+        writeRaw("[other]\nkept=yes\nlist=a, b\n[main]\nupdate_ignore_version=1.0\n");
+        QSettings file(path(), QSettings::IniFormat);
+        QCOMPARE(readApplicationKeys(file).ignoredUpdateVersion, QStringLiteral("1.0"));
+        MainWindowConfig config = homeDefaults();
+        config.recentFilepathList = QStringList{QStringLiteral("/a, b.csv"), QStringLiteral("/c.csv")};
+        config.windowGeometry = QByteArray("\x01\x02geometry", 10);
+        QString error;
+        QVERIFY2(saveMainWindowConfig(file, config, QStringLiteral("2.0"), &error), qPrintable(error));
+        QCOMPARE(readApplicationKeys(file).ignoredUpdateVersion, QStringLiteral("2.0"));
+        const QSettings reread(path(), QSettings::IniFormat);
+        QCOMPARE(reread.value("other/kept").toString(), QStringLiteral("yes"));
+        QCOMPARE(reread.value("other/list").toStringList(), (QStringList{QStringLiteral("a"), QStringLiteral("b")}));
+        QCOMPARE(load().recentFilepathList, config.recentFilepathList);
+        QCOMPARE(load().windowGeometry, config.windowGeometry);
+        QCOMPARE(QDir(QFileInfo(path()).absolutePath()).entryList(QDir::Files | QDir::Hidden),
+                 QStringList{QString::fromLatin1(kStateFileName)});
+
+        const QString folder = QFileInfo(path()).absolutePath() + QStringLiteral("/folder.ini");
+        QVERIFY(QDir().mkpath(folder + QStringLiteral("/inner")));
+        QSettings misplaced(folder, QSettings::IniFormat);
+        QVERIFY(!saveMainWindowConfig(misplaced, config, QString(), &error));
+        QVERIFY(!error.isEmpty());
+        QVERIFY(QFileInfo(folder + QStringLiteral("/inner")).isDir());
+    }
+
+    // Where the state file cannot be written whole: false, and the old file stays byte for byte.
+    void failedSaveKeepsTheOldFile_data() { support::addWriteFaultRows(); }
+
+    void failedSaveKeepsTheOldFile()
+    {
+        QFETCH(support::WriteFault, fault);
+        support::FaultyFolder folder(fault, 64);
+        if (!folder.reason().isEmpty())
+            QSKIP(qPrintable(folder.reason()));
+        const QByteArray old = "[main]\nupdate_ignore_version=1.0\n";
+        const QString name = QString::fromLatin1(kStateFileName);
+        QVERIFY(folder.addFile(name, old));
+        QVERIFY(folder.arm());
+        QSettings file(folder.filePath(name), QSettings::IniFormat);
+        QCOMPARE(folder.run([&] { return saveMainWindowConfig(file, homeDefaults(), QStringLiteral("2.0")); }), 1);
+        QCOMPARE(readRawAt(folder.filePath(name)), old);
+        QCOMPARE(folder.entries(), QStringList{name});
+        QCOMPARE(readApplicationKeys(file).ignoredUpdateVersion, QStringLiteral("1.0"));
     }
 
     void missingFileHasNoApplicationKeys()

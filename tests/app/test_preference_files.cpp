@@ -7,6 +7,7 @@
 #include "settings/Settings.h"
 #include "support/FileBytes.h"
 #include "support/SaveFaults.h"
+#include "support/WriteFaults.h"
 
 #include <QAction>
 #include <QDir>
@@ -57,6 +58,8 @@ private slots:
     void tabDelimiterIsWrittenBackAsTab();
     void keepsUnreadableFileBeforeWritingAtExit();
     void failedWriteLeavesTheOldFile();
+    void failedWritesOnFaultyDevices_data();
+    void failedWritesOnFaultyDevices();
     void configFolderIsOwnerOnly();
     void configFolderBesideTheProgramWhenWritable();
 
@@ -371,6 +374,39 @@ void TestPreferenceFiles::failedWriteLeavesTheOldFile()
     QCOMPARE(QDir(location.dirPath()).entryList(QDir::Files | QDir::Hidden).size(), 2); // + extensions file
     QCOMPARE(runWithFileSizeLimit(save, RLIM_INFINITY), 0);
     QVERIFY(readFileBytes(location.settingsUserFilePath()).contains("Text Size,Global,integer >= 1,12,20\r\n"));
+}
+
+void TestPreferenceFiles::failedWritesOnFaultyDevices_data()
+{
+    support::addWriteFaultRows();
+}
+
+// The preference files written at exit where none can be written whole: false, and each old
+// file stays byte for byte.
+void TestPreferenceFiles::failedWritesOnFaultyDevices()
+{
+    QFETCH(support::WriteFault, fault);
+    support::FaultyFolder folder(fault);
+    if (!folder.reason().isEmpty())
+        QSKIP(qPrintable(folder.reason()));
+    const ConfigLocation location(folder.path());
+    const QStringList paths{location.settingsUserFilePath(), location.shortcutsUserFilePath(),
+                            location.fileExtensionsUserFilePath()};
+    const QByteArray old = "the earlier file\r\n";
+    for (const QString& path : paths)
+        QVERIFY(QDir().mkpath(QFileInfo(path).absolutePath()) && support::writeFile(path, old));
+    QVERIFY(folder.arm());
+    QCOMPARE(folder.run([&] {
+        UserPreferenceFiles files(location);
+        Settings settings;
+        Commands commands;
+        ExtensionDataVec extensions = defaultExtensionDataList();
+        return files.saveAll(settings, commands, extensions);
+    }),
+             1);
+    for (const QString& path : paths)
+        QCOMPARE(readFileBytes(path), old);
+    QCOMPARE(QDir(QFileInfo(paths.first()).absolutePath()).entryList(QDir::Files | QDir::Hidden).size(), 3);
 }
 
 void TestPreferenceFiles::configFolderIsOwnerOnly()

@@ -15,8 +15,11 @@
 #include "app/WindowPlacement.h"
 #include "settings/Settings.h"
 #include "support/FileBytes.h"
+#include "support/WriteFaults.h"
 
 #include <csignal>
+
+#include <sys/resource.h>
 
 namespace {
 
@@ -125,6 +128,8 @@ private slots:
     void closingTheLastWindowEndsTheProgram();
     void busyFirstInstanceOpensAFileOnce();
     void failedStateWriteIsReported();
+    void failedStateWriteKeepsTheOldFile_data();
+    void failedStateWriteKeepsTheOldFile();
     void firstStartShowsTheTutorialInFront();
 
 private:
@@ -134,7 +139,8 @@ private:
         return QDir(QDir(m_dir->path()).filePath(QStringLiteral("run"))).entryList(QDir::Files | QDir::System);
     }
     QProcessEnvironment environment() const;
-    std::unique_ptr<Primary> startPrimary(const QStringList& arguments = {});
+    // fileSizeLimit: the most bytes a file of the program may grow to.
+    std::unique_ptr<Primary> startPrimary(const QStringList& arguments = {}, rlim_t fileSizeLimit = RLIM_INFINITY);
     int runSecondary(const QStringList& arguments, qint64* elapsed = nullptr);
     QString configPath(const char* name) const { return QDir(m_config).filePath(QString::fromLatin1(name)); }
 
@@ -189,9 +195,16 @@ QProcessEnvironment TestProgram::environment() const
     return env;
 }
 
-std::unique_ptr<Primary> TestProgram::startPrimary(const QStringList& arguments)
+std::unique_ptr<Primary> TestProgram::startPrimary(const QStringList& arguments, rlim_t fileSizeLimit)
 {
     auto process = std::make_unique<QProcess>();
+    if (fileSizeLimit != RLIM_INFINITY) {
+        process->setChildProcessModifier([fileSizeLimit] {
+            std::signal(SIGXFSZ, SIG_IGN);
+            const rlimit limit{fileSizeLimit, fileSizeLimit};
+            ::setrlimit(RLIMIT_FSIZE, &limit);
+        });
+    }
     process->setProcessEnvironment(environment());
     process->setWorkingDirectory(m_work);
     process->start(m_program, arguments);
@@ -494,6 +507,51 @@ void TestProgram::failedStateWriteIsReported()
     const QString errors = QString::fromUtf8(primary->errors());
     QVERIFY2(errors.contains(QStringLiteral("could not write \"%1\"").arg(state)), qPrintable(errors));
     QVERIFY(!primary->lines().contains(QStringLiteral("state saved 1")));
+}
+
+void TestProgram::failedStateWriteKeepsTheOldFile_data()
+{
+    // A configuration folder that refuses changes is not used: the program takes the one in the
+    // user's home instead.
+    QTest::addColumn<support::WriteFault>("fault");
+    QTest::newRow("file-size limit") << support::WriteFault::FileSizeLimit;
+    QTest::newRow("full file system") << support::WriteFault::FullFileSystem;
+}
+
+// The state file written at exit where it cannot be written whole: the program says so and the
+// file of the run before stays byte for byte.
+void TestProgram::failedStateWriteKeepsTheOldFile()
+{
+    QFETCH(support::WriteFault, fault);
+    // Room for the instance's lock file, not for the state file.
+    constexpr rlim_t kLimit = 512;
+    support::FaultyFolder folder(fault, kLimit);
+    if (!folder.reason().isEmpty())
+        QSKIP(qPrintable(folder.reason()));
+    {
+        auto first = startPrimary();
+        QVERIFY(first);
+        QCOMPARE(first->terminate(), 0);
+    }
+    const QString state = configPath("Quillgrid.ini");
+    const QByteArray old = readFileBytes(state);
+    QVERIFY(old.size() > qsizetype(kLimit));
+    if (fault != support::WriteFault::FileSizeLimit) {
+        // The configuration folder moves onto the faulty file system; the program finds it
+        // through a link in its place.
+        for (const QString& name : QDir(m_config).entryList(QDir::Files | QDir::Hidden))
+            QVERIFY(folder.addFile(name, readFileBytes(QDir(m_config).filePath(name))));
+        QVERIFY(QDir(m_config).removeRecursively());
+        QVERIFY(QFile::link(folder.path(), m_config));
+    }
+    QVERIFY(folder.arm());
+    auto primary = startPrimary({}, fault == support::WriteFault::FileSizeLimit ? kLimit : RLIM_INFINITY);
+    QVERIFY(primary);
+    QCOMPARE(primary->terminate(), 0);
+    const QString errors = QString::fromUtf8(primary->errors());
+    QVERIFY2(errors.contains(QStringLiteral("could not write \"%1\"").arg(state)), qPrintable(errors));
+    QVERIFY(!primary->lines().contains(QStringLiteral("state saved 1")));
+    QCOMPARE(readFileBytes(state), old);
 }
 
 void TestProgram::firstStartShowsTheTutorialInFront()

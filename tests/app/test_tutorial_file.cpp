@@ -1,4 +1,5 @@
 #include "app/TutorialFile.h"
+#include "support/WriteFaults.h"
 
 #include <QDate>
 #include <QDir>
@@ -107,6 +108,25 @@ private slots:
         }
         QVERIFY(makeTutorialFile(path()));
         QCOMPARE(readAll(path()), original);
+    }
+
+    // Restoring the tutorial over an edited one where the file cannot be written whole: false,
+    // and the edited file stays byte for byte.
+    void failedRestoreKeepsTheOldFile_data() { support::addWriteFaultRows(); }
+
+    void failedRestoreKeepsTheOldFile()
+    {
+        QFETCH(support::WriteFault, fault);
+        support::FaultyFolder folder(fault);
+        if (!folder.reason().isEmpty())
+            QSKIP(qPrintable(folder.reason()));
+        const QString name = QStringLiteral("Tutorial (Fake Data).csv");
+        const QByteArray edited = "ID,Last Name\r\n0,Edited\r\n";
+        QVERIFY(folder.addFile(name, edited));
+        QVERIFY(folder.arm());
+        QCOMPARE(folder.run([&] { return makeTutorialFile(folder.filePath(name)); }), 1);
+        QCOMPARE(readAll(folder.filePath(name)), edited);
+        QCOMPARE(folder.entries(), QStringList{name});
     }
 
     // The configuration folder's name is taken by a plain file, so the save

@@ -8,6 +8,8 @@
 #include "charts/ChartWidget.h"
 #include "print/PrintOptionsWidget.h"
 #include "support/ModalAnswerer.h"
+#include "support/WindowChecks.h"
+#include "support/WriteFaults.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>
@@ -78,6 +80,26 @@ private slots:
         QCOMPARE(dialog.widthSpin()->value(), 10000);
     }
 
+    // The link between the sizes is drawn, not written with a character the default fonts
+    // lack (which shows as an empty box), and shows in both of its states.
+    void aspectLinkIsDrawn()
+    {
+        ExportFixture f;
+        ChartExportWindow dialog(f.chart, ScatterChart, QStringLiteral("chart"), Settings());
+        QPushButton* link = dialog.aspectButton();
+        QCOMPARE(support::missingGlyphs(link->text(), link->fontMetrics()), QString());
+        QCOMPARE(link->toolTip(), QStringLiteral("Maintain aspect ratio"));
+        for (const bool checked : {true, false}) {
+            link->setChecked(checked);
+            QPushButton bare;
+            bare.setFlat(link->isFlat());
+            bare.setCheckable(true);
+            bare.setChecked(checked);
+            bare.setFixedSize(link->size());
+            QVERIFY2(link->grab().toImage() != bare.grab().toImage(), checked ? "linked" : "unlinked");
+        }
+    }
+
     void pngThroughTheSaveButton()
     {
         ExportFixture f;
@@ -107,6 +129,53 @@ private slots:
         QVERIFY2(answers.done(), qPrintable(answers.report()));
         QVERIFY(answers.seen().last().contains(QStringLiteral("Unable to write")));
         QVERIFY(dialog.result() != QDialog::Accepted);
+    }
+
+    // Saving over an earlier export where the new file cannot be written whole, in every kind
+    // of output: the window warns, stays open, and the earlier file stays byte for byte.
+    void failedSaveKeepsTheOldFile_data()
+    {
+        QTest::addColumn<support::WriteFault>("fault");
+        QTest::addColumn<QString>("format");
+        for (const support::NamedWriteFault& f : support::kWriteFaults)
+            for (const char* format : {"PNG", "JPEG", "ICO", "SVG", "PDF/Print"})
+                QTest::addRow("%s, %s", f.name, format) << f.fault << QString::fromLatin1(format);
+    }
+
+    void failedSaveKeepsTheOldFile()
+    {
+        QFETCH(support::WriteFault, fault);
+        QFETCH(QString, format);
+        support::FaultyFolder folder(fault);
+        if (!folder.reason().isEmpty())
+            QSKIP(qPrintable(folder.reason()));
+        const QString path = folder.filePath(QStringLiteral("chart.out"));
+        const QByteArray old = "the earlier export\n";
+        QVERIFY(folder.addFile(QStringLiteral("chart.out"), old));
+        ExportFixture f;
+        ChartExportWindow dialog(f.chart, ScatterChart, QStringLiteral("chart"), Settings());
+        dialog.formatCombo()->setCurrentText(format);
+        QCOMPARE(dialog.formatCombo()->currentText(), format);
+        dialog.setSaveFileChooser([&](QWidget*, const QString&, const QString&, const QString&) { return path; });
+        if (format == QLatin1String("PDF/Print")) {
+            PrintSettings settings = dialog.printOptions()->settings();
+            settings.outputFile = path;
+            dialog.printOptions()->setSettings(settings);
+            QVERIFY(dialog.printOptions()->isPrintToFile());
+        }
+        QVERIFY(folder.arm());
+        // The body answers false when the window warned about this file and stayed open.
+        const int run = folder.run([&] {
+            support::ModalAnswerer answers;
+            answers.button(QStringLiteral("OK"));
+            dialog.onSaveClicked();
+            return !(answers.done() && answers.seen().size() == 1
+                     && answers.seen().first().contains(QStringLiteral("Unable to write %1.").arg(path))
+                     && dialog.result() != QDialog::Accepted);
+        });
+        QCOMPARE(run, 1);
+        QCOMPARE(support::readFile(path), old);
+        QCOMPARE(folder.entries(), QStringList{QStringLiteral("chart.out")});
     }
 
     void svgCarriesTheTitle()

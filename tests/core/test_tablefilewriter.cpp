@@ -3,6 +3,7 @@
 
 #include "support/Files.h"
 #include "support/SaveFaults.h"
+#include "support/WriteFaults.h"
 
 #include <QDir>
 #include <QFile>
@@ -57,6 +58,12 @@ private slots:
     void refusals();
     void firstBytesFilter();
     void copyFrom();
+    void longNames_data();
+    void longNames();
+    void symbolicLinkStaysALink();
+    void wholeFileForms();
+    void wholeFileFormsKeepTarget_data();
+    void wholeFileFormsKeepTarget();
 };
 
 void TestTableFileWriter::replacesTarget_data()
@@ -195,6 +202,120 @@ void TestTableFileWriter::copyFrom()
     QVERIFY(!writer.copyFrom(dir.filePath(QStringLiteral("missing.bin"))));
     QVERIFY(!writer.commit());
     QVERIFY(!QFileInfo::exists(dir.filePath(QStringLiteral("u.bin"))));
+}
+
+// Names up to the file system's 255 bytes: the staging file beside the target has a name of its
+// own that fits, whatever the target's length.
+void TestTableFileWriter::longNames_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<bool>("existing");
+    const QString twoByte = QString(125, QChar(0xE9)) + QStringLiteral("a.csv"); // 255 bytes of UTF-8
+    const QString fourByte = QString::fromUtf8("\xF0\x9F\x98\x80").repeated(62) + QStringLiteral("a.csv");
+    for (bool existing : {false, true}) {
+        const char* state = existing ? "replaced" : "new";
+        QTest::addRow("248 bytes, %s", state) << QString(244, QLatin1Char('a')) + QStringLiteral(".csv") << existing;
+        QTest::addRow("249 bytes, %s", state) << QString(245, QLatin1Char('a')) + QStringLiteral(".csv") << existing;
+        QTest::addRow("255 bytes, %s", state) << QString(251, QLatin1Char('a')) + QStringLiteral(".csv") << existing;
+        QTest::addRow("255 bytes of two-byte characters, %s", state) << twoByte << existing;
+        QTest::addRow("253 bytes of four-byte characters, %s", state) << fourByte << existing;
+    }
+}
+
+void TestTableFileWriter::longNames()
+{
+    QFETCH(QString, name);
+    QFETCH(bool, existing);
+    QVERIFY(QFile::encodeName(name).size() <= 255);
+    QTemporaryDir dir;
+    const QString target = dir.filePath(name);
+    if (existing) {
+        QVERIFY(writeFile(target, "old\n"));
+        QVERIFY(QFile::setPermissions(target, QFileDevice::ReadOwner | QFileDevice::WriteOwner));
+    }
+    for (bool staged : {true, false}) {
+        const QByteArray content = staged ? "staged\n" : "direct\n";
+        QVERIFY(writeInPieces(target, staged, content));
+        QCOMPARE(readFile(target), content);
+        QCOMPARE(entries(dir.path()), QStringList{name});
+    }
+    if (existing)
+        QCOMPARE(QFileInfo(target).permissions() & 0x7077, (QFileDevice::ReadOwner | QFileDevice::WriteOwner) & 0x7077);
+    // A failed write leaves neither the staging file nor a changed target.
+    QCOMPARE(runWithFileSizeLimit([&] { return writeInPieces(target, true, contentOfSize(100)); }, 10), 1);
+    QCOMPARE(readFile(target), QByteArray("direct\n"));
+    QCOMPARE(entries(dir.path()), QStringList{name});
+}
+
+// A target that is a symbolic link: the file it points to is replaced, the link stays.
+void TestTableFileWriter::symbolicLinkStaysALink()
+{
+    QTemporaryDir dir;
+    QVERIFY(QDir(dir.path()).mkdir(QStringLiteral("real")));
+    const QString real = dir.filePath(QStringLiteral("real/t.csv"));
+    QVERIFY(writeFile(real, "old\n"));
+    const QString link = dir.filePath(QStringLiteral("link.csv"));
+    QVERIFY(QFile::link(real, link));
+    QVERIFY(writeInPieces(link, true, "new\n"));
+    QVERIFY(QFileInfo(link).isSymLink());
+    QCOMPARE(readFile(real), QByteArray("new\n"));
+    QCOMPARE(entries(dir.filePath(QStringLiteral("real"))), QStringList{QStringLiteral("t.csv")});
+}
+
+// The forms that write a whole small file in one call: bytes, or what a callback puts on the
+// writer's device.
+void TestTableFileWriter::wholeFileForms()
+{
+    QTemporaryDir dir;
+    const QString target = dir.filePath(QStringLiteral("t.json"));
+    QString error;
+    QVERIFY(TableFileWriter::writeFile(target, QByteArray("[1]\n"), &error));
+    QCOMPARE(readFile(target), QByteArray("[1]\n"));
+    QVERIFY(TableFileWriter::writeFile(
+        target, [](QIODevice& device) { return device.write("[2") == 2 && device.write(",3]\n") == 4; }, &error));
+    QCOMPARE(readFile(target), QByteArray("[2,3]\n"));
+    // A callback that gives up leaves the old file.
+    QVERIFY(!TableFileWriter::writeFile(target, [](QIODevice& device) { return device.write("[4") == 2 && false; },
+                                        &error));
+    QVERIFY(!error.isEmpty());
+    QCOMPARE(readFile(target), QByteArray("[2,3]\n"));
+    QCOMPARE(entries(dir.path()), QStringList{QStringLiteral("t.json")});
+    // A folder in the target's place.
+    error.clear();
+    QVERIFY(!TableFileWriter::writeFile(dir.path(), QByteArray("x"), &error));
+    QVERIFY(!error.isEmpty());
+}
+
+void TestTableFileWriter::wholeFileFormsKeepTarget_data()
+{
+    QTest::addColumn<support::WriteFault>("fault");
+    QTest::addColumn<bool>("callback");
+    for (const support::NamedWriteFault& f : support::kWriteFaults) {
+        QTest::addRow("%s, bytes", f.name) << f.fault << false;
+        QTest::addRow("%s, callback", f.name) << f.fault << true;
+    }
+}
+
+void TestTableFileWriter::wholeFileFormsKeepTarget()
+{
+    QFETCH(support::WriteFault, fault);
+    QFETCH(bool, callback);
+    support::FaultyFolder folder(fault);
+    if (!folder.reason().isEmpty())
+        QSKIP(qPrintable(folder.reason()));
+    const QByteArray original = "the original contents\n";
+    QVERIFY(folder.addFile(QStringLiteral("t.json"), original));
+    QVERIFY(folder.arm());
+    const QString target = folder.filePath(QStringLiteral("t.json"));
+    const QByteArray content = contentOfSize(3000);
+    QCOMPARE(folder.run([&] {
+        if (callback)
+            return TableFileWriter::writeFile(target, [&](QIODevice& device) { return device.write(content) == content.size(); });
+        return TableFileWriter::writeFile(target, content);
+    }),
+             1);
+    QCOMPARE(readFile(target), original);
+    QCOMPARE(folder.entries(), QStringList{QStringLiteral("t.json")});
 }
 
 QTEST_GUILESS_MAIN(TestTableFileWriter)

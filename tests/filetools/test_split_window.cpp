@@ -3,6 +3,7 @@
 #include "filetools/SplitFileExecutor.h"
 #include "filetools/SplitFileWindow.h"
 #include "support/ModalAnswerer.h"
+#include "support/WriteFaults.h"
 #include "view/Launcher.h"
 #include "view/TableDelegate.h"
 #include "view/TableView.h"
@@ -61,6 +62,15 @@ QString tenRows()
 }
 
 QByteArray fileLines(const QStringList& rows) { return rows.join(QLatin1Char('\n')).toUtf8() + '\n'; }
+
+// Rows in groups of the column's values, each file named by its group.
+void splitByGroupsOf(SplitFileWindow& window, const QString& column)
+{
+    window.radio(QStringLiteral("rows_mode_groups_radio"))->click();
+    window.openColumnLauncher(true);
+    window.onColumnLauncherSelected(column);
+    window.radio(QStringLiteral("by_group_radio"))->click();
+}
 
 } // namespace
 
@@ -200,6 +210,42 @@ private slots:
         QVERIFY(window.isVisible());
     }
 
+    // Splitting over earlier parts where the new ones cannot be written whole: the window says
+    // so and stays open, and the earlier parts stay byte for byte.
+    void failedWritesKeepTheOldParts_data() { support::addWriteFaultRows(); }
+
+    void failedWritesKeepTheOldParts()
+    {
+        QFETCH(support::WriteFault, fault);
+        support::FaultyFolder out(fault);
+        if (!out.reason().isEmpty())
+            QSKIP(qPrintable(out.reason()));
+        const QByteArray old = "the earlier part\n";
+        const QStringList names{QStringLiteral("data - 1.csv"), QStringLiteral("data - 2.csv")};
+        for (const QString& name : names)
+            QVERIFY(out.addFile(name, old));
+        SourceTable source(m_dir, folder(), tenRows());
+        SplitFileWindow window(&source.view, Settings());
+        window.saveFolderEdit()->setText(out.path());
+        window.show();
+        QSignalSpy open(&window, &SplitFileWindow::openFilesRequestedSignal);
+        QVERIFY(out.arm());
+        // The body answers false when the failure was shown, nothing opened and the window stayed.
+        const int run = out.run([&] {
+            support::ModalAnswerer answers;
+            answers.passProgressDialogs();
+            answers.button(QStringLiteral("&Overwrite them")).button(QStringLiteral("OK"));
+            window.splitButton()->click();
+            return !(answers.waitDone() && answers.seen().size() == 2
+                     && answers.seen().last().startsWith(QStringLiteral("Failed to write split file:"))
+                     && open.count() == 0 && window.isVisible());
+        });
+        QCOMPARE(run, 1);
+        for (const QString& name : names)
+            QCOMPARE(support::readFile(out.filePath(name)), old);
+        QCOMPARE(out.entries(), names);
+    }
+
     // Closing the window while a split runs stops the run and keeps the window; the source is
     // untouched and only whole files are left.
     void closingDuringRunCancels()
@@ -253,10 +299,7 @@ private slots:
                               QStringLiteral("/data split"));
         QCOMPARE(window.saveFolderEdit()->text(), chosen);
 
-        window.radio(QStringLiteral("rows_mode_groups_radio"))->click();
-        window.openColumnLauncher(true);
-        window.onColumnLauncherSelected(QStringLiteral("k"));
-        window.radio(QStringLiteral("by_group_radio"))->click();
+        splitByGroupsOf(window, QStringLiteral("k"));
         QSignalSpy open(&window, &SplitFileWindow::openFilesRequestedSignal);
         window.show();
         window.splitButton()->click();
@@ -278,6 +321,52 @@ private slots:
         QCOMPARE(rows.count('\n'), 5);
         for (const char* row : {"../../up,1\n", "a/b,2\n", "c\x07" "d,3\n", "/etc/passwd,4\n", "..,5\n"})
             QVERIFY2(rows.contains(row), row);
+    }
+
+    // Group values longer than a file name takes: each part gets a name cut to the file
+    // system's 255 bytes (at a character boundary), and every part is written, also over the
+    // parts of an earlier split.
+    void longGroupValuesMakeNamesThatFit()
+    {
+        const QString a = QString(300, QLatin1Char('a'));
+        const QString b = QString(300, QLatin1Char('b'));
+        const QString wide = QString(200, QChar(0xE9));
+        SourceTable source(m_dir, folder(), QStringLiteral("k,v|%1,1|%2,2|%3,3|%1,4").arg(a, b, wide));
+        SplitFileWindow window(&source.view, Settings());
+        splitByGroupsOf(window, QStringLiteral("k"));
+        QSignalSpy open(&window, &SplitFileWindow::openFilesRequestedSignal);
+        window.show();
+        support::ModalAnswerer answers;
+        answers.passProgressDialogs();
+        window.splitButton()->click();
+        QVERIFY2(answers.done(), qPrintable(answers.report()));
+        QCOMPARE(open.count(), 1);
+        const QStringList files = open.at(0).at(0).toStringList();
+        QCOMPARE(files.size(), 4);
+        QByteArray rows;
+        qsizetype longest = 0;
+        for (const QString& file : files) {
+            const QString name = QFileInfo(file).fileName();
+            longest = std::max(longest, QFile::encodeName(name).size());
+            QVERIFY2(QFile::encodeName(name).size() <= 255, qPrintable(name));
+            QVERIFY(name.endsWith(QStringLiteral(".csv")));
+            rows += support::readFile(file);
+        }
+        QVERIFY2(longest >= 250, qPrintable(files.join(QLatin1Char('\n'))));
+        QCOMPARE(rows.count('\n'), 8); // a header and one row in each of four files
+        const QDir out(QFileInfo(files.first()).absolutePath());
+        QCOMPARE(out.entryList(QDir::Files | QDir::Hidden).size(), 4);
+
+        for (const QString& file : files)
+            QVERIFY(support::writeFile(file, "old\n"));
+        answers.button(QStringLiteral("&Overwrite them"));
+        window.splitButton()->click();
+        QVERIFY2(answers.waitDone(), qPrintable(answers.report()));
+        QCOMPARE(open.count(), 2);
+        QCOMPARE(open.at(1).at(0).toStringList(), files);
+        for (const QString& file : files)
+            QVERIFY(support::readFile(file).startsWith("k,v\n"));
+        QCOMPARE(out.entryList(QDir::Files | QDir::Hidden).size(), 4);
     }
 
     // The checks of the chosen mode decide whether the invalid-settings prompt comes.

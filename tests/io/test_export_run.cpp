@@ -4,6 +4,7 @@
 #include "support/Files.h"
 #include "support/LoadRequests.h"
 #include "support/ModalAnswerer.h"
+#include "support/WriteFaults.h"
 
 #include <QTemporaryDir>
 #include <QtTest>
@@ -49,6 +50,8 @@ private slots:
     void anotherFolderAndClashes();
     void unsavedTables();
     void failedExportsAreListed();
+    void failedWritesKeepTheOldFile_data();
+    void failedWritesKeepTheOldFile();
 };
 
 void TestExportRun::originatingFolder()
@@ -144,6 +147,43 @@ void TestExportRun::failedExportsAreListed()
     QVERIFY2(answers.done(), qPrintable(answers.report()));
     QVERIFY(answers.seen().last().startsWith("The following exports failed:"));
     QVERIFY(openedFolders.isEmpty()); // no folder of a failed export is openedFolders
+}
+
+void TestExportRun::failedWritesKeepTheOldFile_data()
+{
+    QTest::addColumn<support::WriteFault>("fault");
+    QTest::addColumn<bool>("json");
+    for (const support::NamedWriteFault& f : support::kWriteFaults) {
+        QTest::addRow("%s, JSON", f.name) << f.fault << true;
+        QTest::addRow("%s, XML", f.name) << f.fault << false;
+    }
+}
+
+// An export over an earlier one where the new file cannot be written whole: the run lists it
+// as failed and the earlier file stays byte for byte.
+void TestExportRun::failedWritesKeepTheOldFile()
+{
+    QFETCH(support::WriteFault, fault);
+    QFETCH(bool, json);
+    const ExchangeFormat format = json ? ExchangeFormat::Json : ExchangeFormat::Xml;
+    support::FaultyFolder folder(fault);
+    if (!folder.reason().isEmpty())
+        QSKIP(qPrintable(folder.reason()));
+    const QString name = format == ExchangeFormat::Json ? QStringLiteral("data.json") : QStringLiteral("data.xml");
+    const QByteArray old = "the earlier export\n";
+    QVERIFY(folder.addFile(name, old));
+    auto data = tableAt(folder.filePath("data.csv"));
+    QVERIFY(folder.arm());
+    const int run = folder.run([&] {
+        ModalAnswerer answers;
+        answers.button(QStringLiteral("&Overwrite"));
+        ExportRun exportRun(format, true, folder.path());
+        exportRun.run({ExportTable{data.get(), LineEndingType::LF, folder.filePath("data.csv")}});
+        return answers.done() && exportRun.outcomes().size() == 1 && exportRun.outcomes().front().written;
+    });
+    QCOMPARE(run, 1);
+    QCOMPARE(support::readFile(folder.filePath(name)), old);
+    QCOMPARE(folder.entries(), (QStringList{QStringLiteral("data.csv"), name}));
 }
 
 QTEST_MAIN(TestExportRun)

@@ -3,6 +3,7 @@
 
 #include "support/Files.h"
 #include "support/ModelHelpers.h"
+#include "support/SaveFaults.h"
 
 #include <QElapsedTimer>
 #include <QTemporaryDir>
@@ -50,10 +51,13 @@ private slots:
     void xmlToTable_data();
     void xmlToTable();
     void xmlEntitiesStayOutside();
+    void xmlEntitiesAreCountedFirst();
     void incompleteSourcesAreNamed();
     void deepJsonImportsQuickly();
     void decodesSourceBytes();
     void reportsFailures();
+    void noTableKeepsTheOldFile();
+    void writesSafelyOnFaultDevices();
     void pathHelpers();
 };
 
@@ -68,14 +72,25 @@ void TestImportConversion::jsonToTable_data()
                                       << "name,tags/0,tags/1,address/city,age,ok|Ann,a,b,Oslo,,|Bo,,,,4,true";
     QTest::newRow("array of objects, structure")
         << example << true << "/,name,tags/0,tags/1,address/city,age,ok|0,Ann,a,b,Oslo,,|1,Bo,,,,4,true";
-    QTest::newRow("flat object: empty records") << R"({"a":1,"b":2})" << false << "||";
-    QTest::newRow("plain values: empty rows") << "[1,2,3]" << false << "|||";
-    QTest::newRow("single chain: innermost record") << R"({"a":{"b":{"c":1}}})" << false << "|";
+    // Values are never records: where the record level holds one, its parent is the one record,
+    // and the values are its columns.
+    QTest::newRow("flat object: one record") << R"({"a":1,"b":2})" << false << "a,b|1,2";
+    QTest::newRow("plain values: one record") << "[1,2,3]" << false << "0,1,2|1,2,3";
+    QTest::newRow("value beside an object") << R"({"a": 1, "b": {"c": 2}})" << false << "a,b/c|1,2";
+    QTest::newRow("value beside an object, structure") << R"({"a": 1, "b": {"c": 2}})" << true << "/,a,b/c|,1,2";
+    QTest::newRow("single chain: innermost object") << R"({"a":{"b":{"c":1}}})" << false << "c|1";
+    QTest::newRow("single chain, structure") << R"({"a":{"b":{"c":1}}})" << true << "a/,c|b,1";
+    QTest::newRow("broken after one record") << R"([{"a": 1},)" << false << "a|1";
+    QTest::newRow("broken after one record, structure") << R"([{"a": 1},)" << true << "/,a|0,1";
+    QTest::newRow("nulls stay records") << R"([null,{"a":1}])" << false << "a||1";
+    QTest::newRow("empty containers") << "[]" << false << "|";
     QTest::newRow("null and empty give no cell") << R"([{"a":null,"b":""},{"a":1,"b":""}])" << false << "a||1";
     QTest::newRow("arrays of objects") << R"([{"items":[{"name":"x"},{"name":"y"}]},{"items":[{"name":"z"}]}])" << false
                                        << "items/0/name,items/1/name|x,y|z,";
+    QTest::newRow("wrapper with a value: one record")
+        << R"({"count":2,"data":[{"name":"a"},{"name":"b"}]})" << false << "count,data/0/name,data/1/name|2,a,b";
     QTest::newRow("wrapper members are records")
-        << R"({"count":2,"data":[{"name":"a"},{"name":"b"}]})" << false << "0/name,1/name|,|a,b";
+        << R"({"meta":{"n":2},"data":[{"name":"a"},{"name":"b"}]})" << false << "n,0/name,1/name|2,,|,a,b";
     QTest::newRow("records under data, structure")
         << R"({"data":[{"name":"a"},{"name":"b"}]})" << true << "data/,name|0,a|1,b";
     QTest::newRow("object records, structure") << R"({"u":{"k":{"v":1}},"w":{"k":{"v":2}}})" << true << "/,k/v|u,1|w,2";
@@ -83,7 +98,12 @@ void TestImportConversion::jsonToTable_data()
     QTest::newRow("malformed keeps what was read") << R"([{"a":1},{"a":2},{"a":)" << false << "a|1|2|";
     QTest::newRow("escapes kept raw") << R"([{"a":"x\"y","p":"C:\\"},{"a":"2"}])" << false << R"(a,p|x\"y,C:\\|2,)";
     QTest::newRow("comments ignored") << "// list\n[{\"a\": 1 /* one */}, {\"a\": 2}]" << false << "a|1|2";
-    QTest::newRow("empty text") << "" << false << "(empty)";
+    // No table: nothing is written.
+    QTest::newRow("empty text") << "" << false << "(none)";
+    QTest::newRow("comments only") << "/* none */" << false << "(none)";
+    QTest::newRow("a single number") << "42" << false << "(none)";
+    QTest::newRow("a single string") << R"("text")" << true << "(none)";
+    QTest::newRow("a single null") << "null" << false << "(none)";
 }
 
 void TestImportConversion::jsonToTable()
@@ -115,6 +135,9 @@ void TestImportConversion::xmlToTable_data()
     QTest::newRow("single element, structure") << "<a>t</a>" << true << "/|";
     QTest::newRow("malformed") << "<r><i><v>1</v></i><i><v>2</v></r>" << false << "(empty)";
     QTest::newRow("cdata") << "<r><i><v><![CDATA[a<b]]></v></i><i><v>c</v></i></r>" << false << "i/v/0|a<b|c";
+    QTest::newRow("internal entities") << R"(<!DOCTYPE r [<!ENTITY c "Acme"><!ENTITY d "&c; &c;">]>)"
+                                          "<r><i><v>&d; Ltd</v></i><i><v a='&c;'>x</v></i></r>"
+                                       << false << "i/v/0,i/v/0/a_|Acme Acme Ltd,|x,Acme";
 }
 
 void TestImportConversion::xmlToTable()
@@ -141,10 +164,50 @@ void TestImportConversion::xmlEntitiesStayOutside()
         laughs +=
             QStringLiteral("<!ENTITY a%1 \"&a%2;&a%2;&a%2;&a%2;&a%2;&a%2;&a%2;&a%2;&a%2;&a%2;\">").arg(k).arg(k - 1);
     laughs += QStringLiteral("]><r><i><v>&a9;</v></i><i><v>x</v></i></r>");
+    // Refused from the declarations, before anything is expanded.
     QElapsedTimer timer;
     timer.start();
-    QCOMPARE(importedGrid(ExchangeFormat::Xml, laughs, false), QStringLiteral("(empty)"));
+    QCOMPARE(importedGrid(ExchangeFormat::Xml, laughs, false), QStringLiteral("(none)"));
     QVERIFY(timer.elapsed() < 10000);
+}
+
+void TestImportConversion::xmlEntitiesAreCountedFirst()
+{
+    const auto document = [](const QString& declarations, const QString& reference, int count) {
+        return QStringLiteral("<!DOCTYPE r [%1]><r><i><v>%2</v></i><i><v>x</v></i></r>")
+            .arg(declarations, reference.repeated(count));
+    };
+    const QString big = QStringLiteral("<!ENTITY %1 \"%2\">");
+    const QString longName = QString(300, QLatin1Char('n'));
+    QString chain = QStringLiteral("<!ENTITY e0 \"deep\">");
+    for (int k = 1; k <= 80; ++k)
+        chain += QStringLiteral("<!ENTITY e%1 \"&e%2;\">").arg(k).arg(k - 1);
+    const struct
+    {
+        QString text;
+        QString grid; // "(none)": refused for its entities
+    } cases[] = {
+        {document(big.arg("e", QString(4000, 'x')), "&e;", 5000), "(none)"},
+        {document(big.arg(longName, QString(4000, 'x')), "&" + longName + ";", 5000), "(none)"},
+        {document(chain, "&e80;", 1), "(none)"},
+        {document(big.arg("c", "Acme"), "&c; ", 3000), "i/v/0|" + QStringLiteral("Acme ").repeated(3000) + "|x"},
+        {document(big.arg("c", "Acme"), "&amp;&#65;&c;", 3), "i/v/0|&AAcme&AAcme&AAcme|x"},
+    };
+    for (const auto& c : cases) {
+        QTemporaryDir dir;
+        Conversion conversion;
+        ImportSource source;
+        source.fileType = ExchangeFormat::Xml;
+        source.text = c.text;
+        const bool written = conversion.importSource(source, dir.filePath("t.csv"), kCsv, false);
+        if (c.grid == QLatin1String("(none)")) {
+            QVERIFY(!written);
+            QCOMPARE(conversion.importStatus(), TableImportStatus::TooLarge);
+            QVERIFY2(conversion.errorString().startsWith("Its entities would add "), qPrintable(conversion.errorString()));
+        } else {
+            QCOMPARE(importedGrid(ExchangeFormat::Xml, c.text, false), c.grid);
+        }
+    }
 }
 
 void TestImportConversion::incompleteSourcesAreNamed()
@@ -216,6 +279,64 @@ void TestImportConversion::reportsFailures()
     json.text = QStringLiteral("[1]");
     QVERIFY(!conversion.importSource(json, file + "/out.csv", kCsv, false));
     QVERIFY(!conversion.errorString().isEmpty());
+}
+
+void TestImportConversion::noTableKeepsTheOldFile()
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("t.csv"));
+    QVERIFY(support::writeFile(path, "old"));
+    Conversion conversion;
+    ImportSource source;
+    source.fileType = ExchangeFormat::Json;
+    const QList<QPair<QString, QString>> cases = {
+        {"42", "The JSON text is a single value, not an object or an array."},
+        {"\"words\"", "The JSON text is a single value, not an object or an array."},
+        {" // nothing\n", "The JSON text holds no value."},
+    };
+    for (const auto& [text, reason] : cases) {
+        source.text = text;
+        QVERIFY(!conversion.importSource(source, path, kCsv, false));
+        QCOMPARE(conversion.errorString(), reason);
+        QCOMPARE(support::readFile(path), QByteArray("old"));
+    }
+}
+
+void TestImportConversion::writesSafelyOnFaultDevices()
+{
+    QString text = QStringLiteral("[");
+    for (int k = 0; k < 20000; ++k)
+        text += QStringLiteral("%1{\"v\":\"value number %2\"}").arg(k ? "," : "").arg(k);
+    text += QLatin1Char(']');
+    ImportSource source;
+    source.fileType = ExchangeFormat::Json;
+    source.text = text;
+
+    // The file-size limit: the table stops growing half way; the old file stays.
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("t.csv"));
+    QVERIFY(support::writeFile(path, "old"));
+    const int code = runWithFileSizeLimit(
+        [&] {
+            Conversion conversion;
+            return conversion.importSource(source, path, kCsv, false);
+        },
+        64 * 1024);
+    QCOMPARE(code, 1);
+    QCOMPARE(support::readFile(path), QByteArray("old"));
+    QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"t.csv"});
+
+    // A full disk.
+    SmallTmpfs disk;
+    if (!disk.mounted())
+        QSKIP(qPrintable(disk.reason()));
+    const QString full = disk.filePath(QStringLiteral("t.csv"));
+    QVERIFY(support::writeFile(full, "old"));
+    QVERIFY(disk.fill());
+    Conversion conversion;
+    QVERIFY(!conversion.importSource(source, full, kCsv, false));
+    QVERIFY(!conversion.errorString().isEmpty());
+    QCOMPARE(support::readFile(full), QByteArray("old"));
 }
 
 void TestImportConversion::pathHelpers()

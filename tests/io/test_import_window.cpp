@@ -3,10 +3,13 @@
 #include "io/ImportNames.h"
 #include "io/ImportWindow.h"
 #include "io/OpenUrlDialog.h"
+#include "core/ProcessMemory.h"
 
 #include "support/Files.h"
 #include "support/HttpResponder.h"
 #include "support/ModalAnswerer.h"
+#include "support/ReadOnlyFolder.h"
+#include "support/SaveFaults.h"
 #include "widgets/CloseButton.h"
 
 #include <QApplication>
@@ -16,6 +19,8 @@
 #include <QLineEdit>
 #include <QMimeData>
 #include <QProcess>
+#include <QProgressBar>
+#include <QProgressDialog>
 #include <QSignalSpy>
 #include <QSslKey>
 #include <QSslServer>
@@ -64,6 +69,16 @@ struct WindowFixture
         return titles.join(QLatin1Char('|'));
     }
     QLineEdit* saveDirEdit() const { return window->findChild<QLineEdit*>(QStringLiteral("saveDirEdit")); }
+    // Presses the window's Import button, as the user does.
+    void clickImport() const
+    {
+        for (QPushButton* button : window->findChildren<QPushButton*>())
+            if (button->text() == QLatin1String("Import"))
+                return button->click();
+        QFAIL("no Import button");
+    }
+    // The names of the files in the window's folder.
+    QStringList folderEntries() const { return QDir(dir.path()).entryList(QDir::Files | QDir::Hidden, QDir::Name); }
     QComboBox* extensionBox() const { return window->findChildren<QComboBox*>().first(); }
     QLabel* hint() const
     {
@@ -91,6 +106,15 @@ QString csvOf(const QString& path)
     return QString::fromUtf8(support::readFile(path));
 }
 
+// The progress dialog of a running import, if one is shown.
+QProgressDialog* shownProgressDialog()
+{
+    for (QWidget* widget : QApplication::topLevelWidgets())
+        if (auto* dialog = qobject_cast<QProgressDialog*>(widget); dialog && dialog->isVisible())
+            return dialog;
+    return nullptr;
+}
+
 bool waitForTabs(const WindowFixture& f, int count)
 {
     return QTest::qWaitFor([&] { return f.tabCount() >= count && !f.window->isDownloading(); }, 10000) &&
@@ -114,6 +138,12 @@ private slots:
     void importRunGuards();
     void incompleteSourceIsReported();
     void uniqueTargets();
+    void jsonValuesAreKept();
+    void oversizedSourcesAreRefused();
+    void importRunsBehindProgressAndCancels();
+    void controlCharactersInTargetNames();
+    void onlyUnimportableSources();
+    void importOnFaultDevices();
     void clipboardSources();
     void dropsLocalFilesOnly();
     void downloadsOverHttp();
@@ -273,9 +303,9 @@ void TestImportWindow::importRunWritesFiles()
     f.window->addLocalFile(f.write("books.xml", "<c><b><t>Dune</t></b><b><t>Emma</t></b></c>"));
     QSignalSpy imported(f.window, &ImportWindow::filesImportedSignal);
     QSignalSpy closing(f.window, &ImportWindow::importWindowClosingSignal);
-    f.window->onImportClicked();
+    f.clickImport();
     QCOMPARE(closing.count(), 1);
-    QCOMPARE(imported.count(), 1);
+    QTRY_COMPARE(imported.count(), 1);
     const QStringList paths = imported.first().at(0).toStringList();
     QCOMPARE(paths, (QStringList{f.dir.filePath("people.csv"), f.dir.filePath("books.csv")}));
     QCOMPARE(imported.first().at(1).value<ExtensionData>().extension, QStringLiteral("csv"));
@@ -289,7 +319,7 @@ void TestImportWindow::importRunGuards()
     {
         WindowFixture f; // no tabs: nothing happens and the window stays
         QSignalSpy closing(f.window, &ImportWindow::importWindowClosingSignal);
-        f.window->onImportClicked();
+        f.clickImport();
         QCOMPARE(closing.count(), 0);
         QVERIFY(f.window->isVisible());
     }
@@ -298,17 +328,17 @@ void TestImportWindow::importRunGuards()
         f.window->addLocalFile(f.write("a.json", "[{\"v\":1},{\"v\":0}]"));
         f.write("a.csv", "old");
         ModalAnswerer answers;
-        answers.button(QStringLiteral("Do&n't Overwrite"));
+        answers.passProgressDialogs().button(QStringLiteral("Do&n't Overwrite"));
         QSignalSpy closing(f.window, &ImportWindow::importWindowClosingSignal);
-        f.window->onImportClicked();
+        f.clickImport();
         QVERIFY2(answers.done(), qPrintable(answers.report()));
         QVERIFY(answers.seen().first().startsWith("The following file already exists."));
         QCOMPARE(closing.count(), 0);
         QCOMPARE(csvOf(f.dir.filePath("a.csv")), QStringLiteral("old"));
         answers.button(QStringLiteral("&Overwrite"));
-        f.window->onImportClicked();
+        f.clickImport();
         QVERIFY2(answers.done(), qPrintable(answers.report()));
-        QCOMPARE(csvOf(f.dir.filePath("a.csv")), QStringLiteral("v\n1\n0\n"));
+        QTRY_COMPARE(csvOf(f.dir.filePath("a.csv")), QStringLiteral("v\n1\n0\n"));
     }
     {
         WindowFixture f; // a rejected source and a target that cannot be written
@@ -321,9 +351,9 @@ void TestImportWindow::importRunGuards()
         f.tab(1)->setFileName(QStringLiteral("../escape.csv"));
         QSignalSpy imported(f.window, &ImportWindow::filesImportedSignal);
         ModalAnswerer answers;
-        answers.button(QStringLiteral("OK")).button(QStringLiteral("OK"));
-        f.window->onImportClicked();
-        QVERIFY2(answers.done(), qPrintable(answers.report()));
+        answers.passProgressDialogs().button(QStringLiteral("OK")).button(QStringLiteral("OK"));
+        f.clickImport();
+        QVERIFY2(answers.waitDone(), qPrintable(answers.report()));
         QVERIFY(answers.seen().at(0).startsWith("The following sources cannot be imported"));
         QVERIFY(answers.seen().at(1).startsWith("The following files could not be written:"));
         QVERIFY(answers.seen().at(1).contains("blocker/bad.csv"));
@@ -340,10 +370,10 @@ void TestImportWindow::incompleteSourceIsReported()
     f.window->addLocalFile(f.write("cut.json", "[{\"v\":1},{\"v\":2},{\"v\":"));
     f.window->addLocalFile(f.write("deep.json", QByteArray(100000, '[')));
     ModalAnswerer answers;
-    answers.button(QStringLiteral("OK"));
+    answers.passProgressDialogs().button(QStringLiteral("OK"));
     QSignalSpy imported(f.window, &ImportWindow::filesImportedSignal);
-    f.window->onImportClicked();
-    QVERIFY2(answers.done(), qPrintable(answers.report()));
+    f.clickImport();
+    QVERIFY2(answers.waitDone(), qPrintable(answers.report()));
     const QString shown = answers.seen().first();
     QVERIFY2(shown.startsWith("The following sources could not be read completely"), qPrintable(shown));
     QVERIFY(shown.contains("cut.json: The text ends before 2 container(s) are closed."));
@@ -361,12 +391,214 @@ void TestImportWindow::uniqueTargets()
     f.window->onClipboardContentsButtonClicked();
     f.window->onClipboardContentsButtonClicked();
     QSignalSpy imported(f.window, &ImportWindow::filesImportedSignal);
-    f.window->onImportClicked();
+    f.clickImport();
+    QTRY_COMPARE(imported.count(), 1);
     QCOMPARE(imported.first().at(0).toStringList(), (QStringList{f.dir.filePath("a.csv"), f.dir.filePath("a (1).csv"),
                                                                  f.dir.filePath("clipboard contents.csv")}));
     QCOMPARE(csvOf(f.dir.filePath("a.csv")), QStringLiteral("v\n1\n0\n"));
     QCOMPARE(csvOf(f.dir.filePath("a (1).csv")), QStringLiteral("v\n2\n0\n"));
     QCOMPARE(csvOf(f.dir.filePath("clipboard contents.csv")), QStringLiteral("c\n3\n0\n"));
+}
+
+void TestImportWindow::jsonValuesAreKept()
+{
+    WindowFixture f;
+    f.window->addLocalFile(f.write("members.json", R"({"a": 1, "b": {"c": 2}})"));
+    f.window->addLocalFile(f.write("single.json", "42"));
+    f.window->addLocalFile(f.write("cut.json", R"([{"a": 1},)"));
+    f.window->addLocalFile(f.write("chain.json", R"({"x": {"y": {"z": "deep"}}})"));
+    ModalAnswerer answers;
+    answers.passProgressDialogs().button(QStringLiteral("OK")).button(QStringLiteral("OK"));
+    QSignalSpy imported(f.window, &ImportWindow::filesImportedSignal);
+    f.clickImport();
+    QVERIFY2(answers.waitDone(), qPrintable(answers.report()));
+    const QString shown = answers.seen().join(QLatin1Char('\n'));
+    QVERIFY2(shown.contains(QLatin1String("hold no table")), qPrintable(shown));
+    QVERIFY2(shown.contains(f.dir.filePath("single.json") + ": The JSON text is a single value"), qPrintable(shown));
+    QVERIFY2(shown.contains(f.dir.filePath("cut.json") + ": The text ends before 1 container(s) are closed."),
+             qPrintable(shown));
+    QTRY_COMPARE(imported.count(), 1);
+    QCOMPARE(imported.first().at(0).toStringList(), (QStringList{f.dir.filePath("members.csv"),
+                                                                 f.dir.filePath("cut.csv"), f.dir.filePath("chain.csv")}));
+    // A record's scalar members are its columns; the broken text's one record is written as read.
+    QCOMPARE(csvOf(f.dir.filePath("members.csv")), QStringLiteral("a,b/c\n1,2\n"));
+    QCOMPARE(csvOf(f.dir.filePath("cut.csv")), QStringLiteral("a\n1\n"));
+    QCOMPARE(csvOf(f.dir.filePath("chain.csv")), QStringLiteral("z\ndeep\n"));
+    QVERIFY(!QFile::exists(f.dir.filePath("single.csv")));
+}
+
+void TestImportWindow::oversizedSourcesAreRefused()
+{
+    WindowFixture f;
+    // About 1 MB of records that each bring a key of their own: a table of some 80,000 rows
+    // times as many columns.
+    QByteArray keys = "[";
+    for (int k = 0; keys.size() < (1 << 20); ++k)
+        keys += (k ? ",{\"k" : "{\"k") + QByteArray::number(k) + "\":1}";
+    keys += "]";
+    f.window->addLocalFile(f.write("keys.json", keys));
+    // 40,000 references of three characters to one entity of 4,000: some 124 KB that expand to
+    // 160 million characters in one cell.
+    QByteArray entities = "<!DOCTYPE r [<!ENTITY e \"" + QByteArray(4000, 'x') + "\">]><r><i><v>";
+    for (int k = 0; k < 40000; ++k)
+        entities += "&e;";
+    entities += "</v></i><i><v>y</v></i></r>";
+    f.window->addLocalFile(f.write("entities.xml", entities));
+    f.window->addLocalFile(f.write("fine.json", R"([{"v":1},{"v":2}])"));
+    ModalAnswerer answers;
+    answers.passProgressDialogs().button(QStringLiteral("OK"));
+    QSignalSpy imported(f.window, &ImportWindow::filesImportedSignal);
+    f.clickImport();
+    QVERIFY2(answers.waitDone(60000), qPrintable(answers.report()));
+    const QString shown = answers.seen().join(QLatin1Char('\n'));
+    QVERIFY2(shown.startsWith(QLatin1String("The following sources were not imported because their tables would be "
+                                            "too large:")),
+             qPrintable(shown));
+    QVERIFY2(shown.contains(f.dir.filePath("keys.json") + ": The table would have "), qPrintable(shown));
+    QVERIFY2(shown.contains(QLatin1String("an import writes at most 1 GiB")), qPrintable(shown));
+    QVERIFY2(shown.contains(f.dir.filePath("entities.xml") + ": Its entities would add "), qPrintable(shown));
+    QTRY_COMPARE(imported.count(), 1);
+    QCOMPARE(imported.first().at(0).toStringList(), QStringList{f.dir.filePath("fine.csv")});
+    QCOMPARE(f.folderEntries(), (QStringList{"entities.xml", "fine.csv", "fine.json", "keys.json"}));
+    // Refused from the counts: neither the cell of the entities nor the table was ever built.
+    QVERIFY2(peakResidentMiB() < 600, qPrintable(QString::number(peakResidentMiB())));
+}
+
+void TestImportWindow::importRunsBehindProgressAndCancels()
+{
+    WindowFixture f;
+    QByteArray records = "[";
+    for (int k = 0; k < 300000; ++k)
+        records += (k ? ",{\"n\":" : "{\"n\":") + QByteArray::number(k) + ",\"s\":\"text\",\"b\":true}";
+    records += "]";
+    f.window->addLocalFile(f.write("many.json", records));
+    f.write("many.csv", "old");
+    QSignalSpy imported(f.window, &ImportWindow::filesImportedSignal);
+    ModalAnswerer answers;
+    answers.button(QStringLiteral("&Overwrite")).passProgressDialogs();
+    f.clickImport();
+    QVERIFY2(answers.done(), qPrintable(answers.report()));
+    // The press returns at once: the conversion runs on a worker behind the progress dialog,
+    // and its Cancel stops it before the old file is replaced.
+    QProgressDialog* progress = shownProgressDialog();
+    QVERIFY(progress);
+    QCOMPARE(csvOf(f.dir.filePath("many.csv")), QStringLiteral("old"));
+    QPushButton* cancel = progress->findChild<QPushButton*>();
+    QVERIFY(cancel);
+    cancel->click();
+    QVERIFY(progress->isVisible()); // until the worker has stopped
+    QTRY_VERIFY(!shownProgressDialog());
+    QVERIFY(!f.window->isImporting());
+    QVERIFY(f.window->isVisible());
+    QCOMPARE(f.tabCount(), 1);
+    QCOMPARE(csvOf(f.dir.filePath("many.csv")), QStringLiteral("old"));
+    QCOMPARE(f.folderEntries(), (QStringList{"many.csv", "many.json"}));
+    QVERIFY(imported.isEmpty());
+
+    // Escape on the progress dialog cancels as its button does.
+    answers.button(QStringLiteral("&Overwrite"));
+    f.clickImport();
+    progress = shownProgressDialog();
+    QVERIFY(progress);
+    QTest::keyClick(progress, Qt::Key_Escape);
+    QVERIFY(progress->isVisible());
+    QTRY_VERIFY(!shownProgressDialog());
+    QVERIFY(!f.window->isImporting());
+    QCOMPARE(csvOf(f.dir.filePath("many.csv")), QStringLiteral("old"));
+    QVERIFY(imported.isEmpty());
+
+    // Run to its end, the progress shows and the table is written.
+    answers.button(QStringLiteral("&Overwrite"));
+    f.clickImport();
+    progress = shownProgressDialog();
+    QVERIFY(progress);
+    QProgressBar* bar = progress->findChild<QProgressBar*>();
+    QSignalSpy values(bar, &QProgressBar::valueChanged);
+    QTRY_COMPARE_WITH_TIMEOUT(imported.count(), 1, 60000);
+    QVERIFY2(answers.done(), qPrintable(answers.report()));
+    QVERIFY(std::any_of(values.begin(), values.end(), [](const QList<QVariant>& v) { return v.at(0).toInt() > 0; }));
+    const QString table = csvOf(f.dir.filePath("many.csv"));
+    QVERIFY(table.startsWith(QLatin1String("n,s,b\n0,text,true\n1,text,true\n")));
+    QVERIFY(table.endsWith(QLatin1String("\n299999,text,true\n")));
+    QTRY_VERIFY(f.guard.isNull());
+}
+
+void TestImportWindow::controlCharactersInTargetNames()
+{
+    WindowFixture f;
+    f.window->addLocalFile(f.write("a.json", R"([{"v":1},{"v":2}])"));
+    f.window->addLocalFile(f.write("b.json", R"([{"v":3},{"v":4}])"));
+    f.tab(0)->setFileName(QStringLiteral("bell\a.csv"));
+    f.tab(1)->setFileName(QStringLiteral("nul") + QChar(0) + QStringLiteral("x.csv"));
+    ModalAnswerer answers;
+    answers.passProgressDialogs().button(QStringLiteral("OK"));
+    f.clickImport();
+    QVERIFY2(answers.waitDone(), qPrintable(answers.report()));
+    QVERIFY2(answers.seen().first().startsWith(QLatin1String("The following files could not be written:")),
+             qPrintable(answers.report()));
+    QCOMPARE(f.folderEntries(), (QStringList{"a.json", "b.json"}));
+}
+
+void TestImportWindow::onlyUnimportableSources()
+{
+    WindowFixture f;
+    f.window->addLocalFile(f.write("notes.txt", "plain words"));
+    QApplication::clipboard()->setText(QStringLiteral("more words"));
+    f.window->onClipboardContentsButtonClicked();
+    QSignalSpy imported(f.window, &ImportWindow::filesImportedSignal);
+    QSignalSpy closing(f.window, &ImportWindow::importWindowClosingSignal);
+    ModalAnswerer answers;
+    answers.passProgressDialogs().button(QStringLiteral("OK"));
+    f.clickImport();
+    QVERIFY2(answers.waitDone(), qPrintable(answers.report()));
+    const QString shown = answers.seen().first();
+    QVERIFY2(shown.startsWith(QLatin1String("The following sources cannot be imported because they're not JSON or "
+                                            "XML:")),
+             qPrintable(shown));
+    QVERIFY(shown.contains(f.dir.filePath("notes.txt")));
+    // Nothing was imported: the window stays with its tabs, and nothing is reported as done.
+    QTest::qWait(50);
+    QVERIFY(f.window->isVisible());
+    QCOMPARE(f.tabCount(), 2);
+    QVERIFY(imported.isEmpty());
+    QVERIFY(closing.isEmpty());
+    QCOMPARE(f.folderEntries(), QStringList{"notes.txt"});
+}
+
+void TestImportWindow::importOnFaultDevices()
+{
+    QByteArray records = "[";
+    for (int k = 0; k < 20000; ++k)
+        records += (k ? ",{\"v\":\"value " : "{\"v\":\"value ") + QByteArray::number(k) + "\"}";
+    records += "]";
+    // Into a full disk, then into a folder that refuses every change: the failure is named and
+    // the old table stays whole.
+    SmallTmpfs disk;
+    support::ReadOnlyFolder locked;
+    if (!disk.mounted())
+        QSKIP(qPrintable(disk.reason()));
+    if (!locked.reason().isEmpty())
+        QSKIP(qPrintable(locked.reason()));
+    QVERIFY(support::writeFile(disk.filePath("t.csv"), "old"));
+    QVERIFY(disk.fill());
+    QVERIFY(locked.addFile("t.csv", "old") && locked.lock());
+    for (const QString& folder : {disk.path(), locked.path()}) {
+        WindowFixture f;
+        f.window->setImportOptions(ExtensionData("csv", ",", ",", 1, 0, 0), false, true, false);
+        f.window->addLocalFile(f.write("t.json", records));
+        f.saveDirEdit()->setText(folder);
+        QSignalSpy imported(f.window, &ImportWindow::filesImportedSignal);
+        ModalAnswerer answers;
+        answers.passProgressDialogs().button(QStringLiteral("&Overwrite")).button(QStringLiteral("OK"));
+        f.clickImport();
+        QVERIFY2(answers.waitDone(20000), qPrintable(answers.report()));
+        QVERIFY2(answers.seen().last().startsWith("The following files could not be written:"),
+                 qPrintable(answers.report()));
+        QVERIFY(answers.seen().last().contains(QDir(folder).filePath("t.csv")));
+        QCOMPARE(support::readFile(QDir(folder).filePath("t.csv")), QByteArray("old"));
+        QTRY_COMPARE(imported.count(), 1);
+        QVERIFY(imported.first().at(0).toStringList().isEmpty());
+    }
 }
 
 void TestImportWindow::clipboardSources()
@@ -438,7 +670,8 @@ void TestImportWindow::downloadsOverHttp()
     QSignalSpy imported(f.window, &ImportWindow::filesImportedSignal);
     for (int i = 3; i > 0; --i)
         f.window->tabs()->removeTab(i);
-    f.window->onImportClicked();
+    f.clickImport();
+    QTRY_COMPARE(imported.count(), 1);
     const QString written = imported.first().at(0).toStringList().value(0);
     QCOMPARE(QFileInfo(written).fileName(), QStringLiteral("http_127_0_0_1:%1_length_json.csv").arg(server.port()));
     QCOMPARE(csvOf(written), QStringLiteral("name,age\nAnn,3\nBo,\n"));
@@ -463,11 +696,18 @@ void TestImportWindow::downloadErrorsAndLimits()
     QVERIFY2(answers.waitDone(), qPrintable(answers.report()));
     QVERIFY(answers.seen().last().contains("301: The Network Access API cannot honor the request"));
 
+    // A source past the limit is named as too large, with the limit.
     answers.button(QStringLiteral("OK"));
     f.window->setDownloadLimit(1000);
     f.window->startDownload(server.url("/big.json"));
     QVERIFY2(answers.waitDone(), qPrintable(answers.report()));
-    QVERIFY(answers.seen().last().contains("5: The operation was canceled"));
+    QVERIFY2(answers.seen().last().contains(QStringLiteral("The source at %1 is too large to import: a download may "
+                                                          "bring at most %2.")
+                                                .arg(server.url("/big.json"), QLocale().formattedDataSize(1000, 0))),
+             qPrintable(answers.report()));
+    QVERIFY(!answers.seen().last().contains(QLatin1String("canceled")));
+    QTRY_VERIFY(!f.window->isDownloading());
+    QCOMPARE(f.tabCount(), 0);
 
     answers.button(QStringLiteral("OK"));
     f.window->setTransferTimeout(300);
@@ -497,7 +737,8 @@ void TestImportWindow::secretsStayHidden()
     QVERIFY(server.requests().first().startsWith("GET /a.json"));
     QVERIFY2(!f.shownTexts().contains(QLatin1String("secret")), qPrintable(f.shownTexts()));
     QSignalSpy imported(f.window, &ImportWindow::filesImportedSignal);
-    f.window->onImportClicked();
+    f.clickImport();
+    QTRY_COMPARE(imported.count(), 1);
     QVERIFY(!imported.first().at(0).toStringList().join(',').contains(QLatin1String("secret")));
 }
 

@@ -4,6 +4,7 @@
 #include "core/GzipUtils.h"
 #include "model/TableModel.h"
 #include "support/Files.h"
+#include "support/WriteFaults.h"
 
 #include <QTemporaryDir>
 #include <QtTest>
@@ -59,6 +60,8 @@ private slots:
     void emptyTables();
     void failedWriteKeepsTarget();
     void gzipTarget();
+    void faultsKeepTarget_data();
+    void faultsKeepTarget();
 };
 
 void TestTableWriter::matchesModelSave_data()
@@ -133,6 +136,41 @@ void TestTableWriter::gzipTarget()
     QVERIFY(written.startsWith("\x1F\x8B"));
     QVERIFY(gzipDecompressFile(gz, dir.filePath("plain.csv")));
     QCOMPARE(support::readFile(dir.filePath("plain.csv")), QByteArray("a,b\n1,2\n"));
+}
+
+void TestTableWriter::faultsKeepTarget_data()
+{
+    QTest::addColumn<support::WriteFault>("fault");
+    QTest::addColumn<QString>("name");
+    for (const support::NamedWriteFault& f : support::kWriteFaults) {
+        QTest::addRow("%s, plain", f.name) << f.fault << QStringLiteral("t.csv");
+        QTest::addRow("%s, gzip", f.name) << f.fault << QStringLiteral("t.csv.gz");
+    }
+}
+
+// A table written over an earlier file where it cannot be written whole: the commit fails and
+// the earlier file stays byte for byte.
+void TestTableWriter::faultsKeepTarget()
+{
+    QFETCH(support::WriteFault, fault);
+    QFETCH(QString, name);
+    support::FaultyFolder folder(fault);
+    if (!folder.reason().isEmpty())
+        QSKIP(qPrintable(folder.reason()));
+    QVERIFY(folder.addFile(name, "old"));
+    QVERIFY(folder.arm());
+    QCOMPARE(folder.run([&] {
+        DelimitedTableWriter writer(DelimitedTableWriter::formatFor(ExtensionData("csv", ",", ",", 1, 0, 0)));
+        if (!writer.open(folder.filePath(name)))
+            return false;
+        for (int row = 0; row < 500; ++row)
+            if (!writer.writeRecord({u"a cell of some length", u"and another one"}))
+                return false;
+        return writer.commit();
+    }),
+             1);
+    QCOMPARE(support::readFile(folder.filePath(name)), QByteArray("old"));
+    QCOMPARE(folder.entries(), QStringList{name});
 }
 
 QTEST_GUILESS_MAIN(TestTableWriter)

@@ -42,6 +42,15 @@ struct PromptDriver
         return launcher() && launcher()->feedbackLabel() ? launcher()->feedbackLabel()->text() : QString();
     }
     QString text() const { return launcher() ? launcher()->promptEditor()->text() : QString(); }
+    // The texts of the listed options, in list order.
+    QStringList options() const
+    {
+        QStringList texts;
+        OptionListWidget* list = launcher() ? launcher()->optionList() : nullptr;
+        for (int i = 0; list && i < list->optionCount(); ++i)
+            texts << list->rowOfOption(i)->text();
+        return texts;
+    }
 
     // Replaces the line's text key by key (each key is one edit of the prompt).
     void type(const QString& text)

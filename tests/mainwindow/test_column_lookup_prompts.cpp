@@ -103,6 +103,43 @@ private slots:
         QCOMPARE(shownText(destination), kDestination);
     }
 
+    // Started on the destination with the source in another file: the write step brings the
+    // starting table back to the front, so Enter or "(Current file)" there names it, not the
+    // source the column steps showed.
+    void currentFileToWriteToIsTheStartingTable_data()
+    {
+        QTest::addColumn<QString>("answer");
+        QTest::newRow("enter") << QString();
+        QTest::newRow("current file") << QStringLiteral("(Current file)");
+    }
+    void currentFileToWriteToIsTheStartingTable()
+    {
+        PromptFixture f;
+        TableView* source = f.open(kSource, QStringLiteral("source.csv"));
+        TableView* destination = f.open(kDestination, QStringLiteral("destination.csv"));
+        QVERIFY(source && destination);
+        QCOMPARE(f.active(), destination);
+
+        f.run(QStringLiteral("Column Lookup"));
+        QVERIFY(f.prompt.answer(QStringLiteral("source.csv")));
+        QVERIFY(f.prompt.answer(QStringLiteral("0")));
+        QVERIFY(f.prompt.answer(QStringLiteral("1")));
+        QCOMPARE(f.prompt.prompt(), QStringLiteral("Select the File to Write Data To:"));
+        QCOMPARE(f.active(), destination);
+        QFETCH(QString, answer);
+        QVERIFY(f.prompt.answer(answer));
+        QCOMPARE(f.prompt.breadcrumbs().value(3), QStringLiteral("Select the File to Write Data To:|")
+                                                      + f.dir.filePath(QStringLiteral("destination.csv")));
+        QCOMPARE(f.prompt.prompt(), QStringLiteral("Enter the Destination Key Column:"));
+        QCOMPARE(f.active(), destination);
+        QVERIFY(f.prompt.answer(QStringLiteral("0")));
+        QCOMPARE(f.prompt.text(), QStringLiteral("1"));
+        f.prompt.enter();
+        QVERIFY(f.prompt.answer(QStringLiteral("Overwrite existing columns")));
+        QCOMPARE(shownText(destination), QStringLiteral("id,x|9,|7,c|8,b"));
+        QCOMPARE(shownText(source), kSource);
+    }
+
     // A column step follows the table's selection: the selected columns light up and fill the
     // line, selected, so that typing replaces them; a cleared line shows them again. Here
     // within one file, whose later row of key 7 wins.

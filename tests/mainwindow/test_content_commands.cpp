@@ -390,7 +390,7 @@ private slots:
 
         f.action(QStringLiteral("Remove Individual Filter(s)"))->trigger();
         QCOMPARE(promptText(f.window), QStringLiteral("Clear Filter:"));
-        QVERIFY(emitAnswer(f.window, QStringLiteral("0")));
+        QVERIFY(emitAnswer(f.window, QStringLiteral("Column 1|3")));
         QTRY_COMPARE(tableText(view), QStringLiteral("h,k|ab,1|cd,2|ae,3"));
         QVERIFY(view->tableModel()->getFilters().empty());
     }

@@ -462,6 +462,66 @@ private slots:
         QCOMPARE(mainCell(view), QString("2,0"));
     }
 
+    // The results list closes with the bar (Escape, its close button, another tab), and a result
+    // found in one table never moves the selection of another: clicked after a switch of tab,
+    // the old result of t.csv leaves b.csv as it was.
+    void findAllResultsCloseWithTheBar_data()
+    {
+        QTest::addColumn<QString>("way");
+        QTest::newRow("escape") << "escape";
+        QTest::newRow("close button") << "close button";
+        QTest::newRow("tab switch") << "tab switch";
+    }
+    void findAllResultsCloseWithTheBar()
+    {
+        EditCommandFixture f("x,a|b,x|c,d");
+        const QString other_path = f.write("b.csv", modeltest::gridCsv("x,q|r,s|x,u"));
+        QVERIFY(f.window->openFiles({other_path}));
+        TableView* other = f.table(other_path);
+        QVERIFY(other);
+        QTabBar* strip = f.window->tabBar()->tabStrip();
+        const auto clickTab = [&](TableView* view) {
+            QTest::mouseClick(strip, Qt::LeftButton, {},
+                              strip->tabRect(f.window->tabBar()->indexOfTableView(view)).center());
+        };
+        clickTab(f.view);
+        QCOMPARE(f.active(), f.view);
+        selectCell(other, 2, 1);
+        selectCell(f.view, 2, 1);
+
+        QVERIFY(f.run("Find"));
+        FindReplaceWidget* bar = f.window->findReplaceWidget();
+        QTest::keyClicks(bar->findEdit(), "x");
+        QTest::mouseClick(bar->findAllButton(), Qt::LeftButton);
+        FindResultsWidget* results = f.window->findResultsWidget();
+        QVERIFY(!results->isHidden());
+        QCOMPARE(results->table()->model()->index(2, 0).data().toString(), QString("r1 c1:"));
+
+        QFETCH(QString, way);
+        if (way == "escape") {
+            QTest::keyClick(bar->findEdit(), Qt::Key_Escape);
+        } else if (way == "close button") {
+            QTest::mouseClick(bar->closeButton(), Qt::LeftButton);
+        } else {
+            clickTab(other);
+            QCOMPARE(f.active(), other);
+        }
+        QVERIFY(bar->isHidden());
+        QVERIFY(results->isHidden());
+        QCOMPARE(mainCell(other), QString("2,1"));
+        QCOMPARE(mainCell(f.view), QString("2,1"));
+        if (way != "tab switch")
+            return;
+
+        // The old result goes to its cell in its own table, brought to the front, never to
+        // b.csv's cell 1,1.
+        FindResultsView* list = results->table();
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualRect(list->model()->index(2, 1)).center());
+        QCOMPARE(mainCell(other), QString("2,1"));
+        QCOMPARE(f.active(), f.view);
+        QCOMPARE(mainCell(f.view), QString("1,1"));
+    }
+
     void replaceStepsAndAll()
     {
         EditCommandFixture f("x,y|x,y|x,y");

@@ -7,6 +7,7 @@
 #include "print/PrintPreviewWidget.h"
 #include "print/TablePrinter.h"
 #include "support/ModalAnswerer.h"
+#include "support/OffscreenScreens.h"
 #include "window_helpers.h"
 
 #include <QDesktopServices>
@@ -44,6 +45,10 @@ void answerPrompt(MainWindow* window, const QString& typed)
 class TestExchangeCommands : public QObject
 {
     Q_OBJECT
+
+public:
+    // A screen on which the tool windows open at their own sizes.
+    static void initMain() { support::useOffscreenScreens({QSize(1920, 1080)}); }
 
 private slots:
     void init()
@@ -136,6 +141,8 @@ private slots:
         import->addLocalFile(f.write("people.json", R"([{"name":"Ann","age":31},{"name":"Bo","age":4}])"));
         QSignalSpy configs(f.window, &MainWindow::updateConfigFileSignal);
         import->onImportClicked();
+        // The conversion runs on a worker; the table opens when it is written.
+        QTRY_VERIFY(f.table(f.dir.filePath("people.csv")));
         TableView* opened = f.table(f.dir.filePath("people.csv"));
         QVERIFY2(opened, qPrintable(QDir(f.dir.path()).entryList().join(',')));
         QCOMPARE(f.active(), opened);
@@ -155,6 +162,7 @@ private slots:
         QVERIFY(f.window->importWindow());
         QVERIFY(!f.window->importWindow()->openFilesAfterImport());
         f.window->importWindow()->onImportClicked();
+        QTRY_VERIFY(!f.window->importWindow());
         QVERIFY(QFile::exists(f.dir.filePath("more.csv")));
         QVERIFY(!f.table(f.dir.filePath("more.csv")));
     }

@@ -2,6 +2,7 @@
 
 #include "support/Files.h"
 #include "support/ReadOnlyFolder.h"
+#include "support/WriteFaults.h"
 
 #include <QDir>
 #include <QFile>
@@ -107,6 +108,33 @@ private slots:
         QCOMPARE(copyFileSafely(dir.filePath("a.csv"), dir.filePath("b.csv")), TransferResult::SourceMissing);
         QCOMPARE(moveFileSafely(dir.filePath("a.csv"), dir.filePath("b.csv")), TransferResult::SourceMissing);
         QCOMPARE(readFile(dir.filePath("b.csv")), QByteArray("old\n"));
+    }
+
+    // A copy (and a move from another file system) onto a target that cannot be written whole
+    // fails, and the target and the source stay as they were.
+    void transferOnFaultyDevicesKeepsBoth_data() { support::addWriteFaultRows(); }
+
+    void transferOnFaultyDevicesKeepsBoth()
+    {
+        QFETCH(support::WriteFault, fault);
+        support::FaultyFolder folder(fault);
+        if (!folder.reason().isEmpty())
+            QSKIP(qPrintable(folder.reason()));
+        QVERIFY(folder.addFile("b.csv", "old\n"));
+        QVERIFY(folder.arm());
+        QTemporaryDir dir;
+        const QByteArray source = QByteArray(3000, 'n');
+        QVERIFY(writeFile(dir.filePath("a.csv"), source));
+        QCOMPARE(folder.run([&] {
+            return copyFileSafely(dir.filePath("a.csv"), folder.filePath("b.csv")) == TransferResult::Done;
+        }),
+                 1);
+        // A move within one file system renames and needs no room.
+        if (fault != support::WriteFault::FileSizeLimit)
+            QCOMPARE(moveFileSafely(dir.filePath("a.csv"), folder.filePath("b.csv")), TransferResult::Failed);
+        QCOMPARE(readFile(folder.filePath("b.csv")), QByteArray("old\n"));
+        QCOMPARE(readFile(dir.filePath("a.csv")), source);
+        QCOMPARE(folder.entries(), QStringList{QStringLiteral("b.csv")});
     }
 
     // A copy into a folder that refuses new files fails before the target is touched.

@@ -155,6 +155,81 @@ private slots:
         QVERIFY(f.prompt.breadcrumbs().isEmpty());
     }
 
+    // Clear Filter: the highlighted filter's column lights up while the user moves through the
+    // list; each Enter clears one filter, one undo step each, and the list opens again with the
+    // filters left; clearing the last one ends the prompt and its highlight.
+    void clearFiltersOneAfterAnother()
+    {
+        PromptFixture f;
+        TableView* view = f.open(kFilterTable);
+        QVERIFY(view);
+        for (const char* column : {"c0", "c1", "c2"}) {
+            f.run(QStringLiteral("Add Filter"));
+            QVERIFY(f.prompt.answer(QString::fromLatin1(column)));
+            QVERIFY(f.prompt.answer(QStringLiteral("*")));
+        }
+        QTRY_COMPARE(view->tableModel()->getFilters().size(), std::size_t(3));
+        const int steps = view->undoStack()->count();
+        const auto lit = [view] {
+            QStringList lines;
+            for (const Range& range : view->tableModel()->getHighlightedRanges().ranges)
+                lines << (range.kind == RangeKind::Column ? QStringLiteral("c%1").arg(range.col1) : QStringLiteral("?"));
+            return lines.join(QLatin1Char(','));
+        };
+
+        f.run(QStringLiteral("Remove Individual Filter(s)"));
+        QCOMPARE(f.prompt.prompt(), QStringLiteral("Clear Filter:"));
+        QCOMPARE(f.prompt.options(), (QStringList{"Column 0: *", "Column 1: *", "Column 2: *"}));
+        QCOMPARE(lit(), QStringLiteral("c0"));
+        f.prompt.key(Qt::Key_Down);
+        QCOMPARE(lit(), QStringLiteral("c1"));
+        f.prompt.key(Qt::Key_Down);
+        QCOMPARE(lit(), QStringLiteral("c2"));
+        f.prompt.key(Qt::Key_Up);
+        QCOMPARE(lit(), QStringLiteral("c1"));
+        f.prompt.enter();
+
+        QTRY_COMPARE(view->tableModel()->getFilters().size(), std::size_t(2));
+        QCOMPARE(f.prompt.prompt(), QStringLiteral("Clear Filter:"));
+        QCOMPARE(f.prompt.options(), (QStringList{"Column 0: *", "Column 2: *"}));
+        QCOMPARE(lit(), QStringLiteral("c0"));
+        f.prompt.key(Qt::Key_Down);
+        f.prompt.enter();
+        QTRY_COMPARE(view->tableModel()->getFilters().size(), std::size_t(1));
+        QCOMPARE(f.prompt.options(), QStringList{"Column 0: *"});
+        f.prompt.enter();
+
+        QTRY_VERIFY(view->tableModel()->getFilters().empty());
+        QVERIFY(!f.prompt.isOpen());
+        QCOMPARE(lit(), QString());
+        QCOMPARE(view->undoStack()->count(), steps + 3);
+    }
+
+    // Escape between two clearings ends the prompt and its highlight; the rest stay.
+    void escapeEndsClearing()
+    {
+        PromptFixture f;
+        TableView* view = f.open(kFilterTable);
+        QVERIFY(view);
+        for (const char* row : {"r1", "r2"}) {
+            f.run(QStringLiteral("Add Filter"));
+            QVERIFY(f.prompt.answer(QString::fromLatin1(row)));
+            QVERIFY(f.prompt.answer(QStringLiteral("*")));
+        }
+        QTRY_COMPARE(view->tableModel()->getFilters().size(), std::size_t(2));
+        f.run(QStringLiteral("Remove Individual Filter(s)"));
+        QCOMPARE(f.prompt.options(), (QStringList{"Row 1: *", "Row 2: *"}));
+        f.prompt.enter();
+        QTRY_COMPARE(view->tableModel()->getFilters().size(), std::size_t(1));
+        QCOMPARE(f.prompt.options(), QStringList{"Row 2: *"});
+        QVERIFY(!view->tableModel()->getHighlightedRanges().ranges.empty());
+        f.prompt.escape();
+        QTRY_VERIFY(!f.prompt.isOpen());
+        QVERIFY(view->tableModel()->getHighlightedRanges().ranges.empty());
+        QCOMPARE(view->tableModel()->getFilters().size(), std::size_t(1));
+        QCOMPARE(view->tableModel()->getFilters().front().location.row1, 2);
+    }
+
     // Move and duplicate: the pre-fill reads back as the filter's line; Enter at once changes
     // nothing; a new line moves or copies the filter in one undo step.
     void moveAndDuplicate_data()

@@ -124,35 +124,36 @@ private slots:
     }
 
     // Counts typed into the prompts are bounded by what a cell shows (digits and decimals) or
-    // by what the settings page offers for the grid's lines. A refused count shows the
-    // prompt's own message and opens the prompt again; nothing changes.
+    // by what the settings page offers for the grid's lines. A count past its bound is told the
+    // range and opens the prompt again; nothing changes.
     void countsPastTheirBoundAreRefused_data()
     {
         QTest::addColumn<QString>("command");
         QTest::addColumn<QString>("answer");
         QTest::addColumn<QString>("message");
-        const QString zeroOrMore = QStringLiteral("Must be a whole number 0 or greater.");
-        const QString oneOrMore = QStringLiteral("Must be a whole number 1 or greater.");
+        const QString chars = QStringLiteral("Must be a whole number from 0 to 10000.");
+        const QString lines = QStringLiteral("Must be a whole number from 0 to 1000000.");
+        const QString linesFromOne = QStringLiteral("Must be a whole number from 1 to 1000000.");
         QTest::newRow("zero-fill, a billion") << "Zero-Fill Whole Numbers"
-                                              << "1000000000" << zeroOrMore;
+                                              << "1000000000" << chars;
         QTest::newRow("zero-fill, one past") << "Zero-Fill Whole Numbers"
-                                             << "10001" << zeroOrMore;
+                                             << "10001" << chars;
         QTest::newRow("decimals, a billion") << "Set Number of Decimals"
-                                             << "1000000000" << zeroOrMore;
+                                             << "1000000000" << chars;
         QTest::newRow("decimals, one past") << "Set Number of Decimals"
-                                            << "10001" << zeroOrMore;
+                                            << "10001" << chars;
         QTest::newRow("header rows") << "Set Number of Header Rows"
-                                     << "1000001" << zeroOrMore;
+                                     << "1000001" << lines;
         QTest::newRow("header columns") << "Set Number of Header Columns"
-                                        << "2000000000" << zeroOrMore;
+                                        << "2000000000" << lines;
         QTest::newRow("minimum rows") << "Set Minimum Number of Table Rows"
-                                      << "2000000000" << oneOrMore;
+                                      << "2000000000" << linesFromOne;
         QTest::newRow("minimum columns") << "Set Minimum Number of Table Columns"
-                                         << "1000001" << oneOrMore;
+                                         << "1000001" << linesFromOne;
         QTest::newRow("buffer rows") << "Set Number of Buffer Rows"
-                                     << "2147483647" << zeroOrMore;
+                                     << "2147483647" << lines;
         QTest::newRow("buffer columns") << "Set Number of Buffer Columns"
-                                        << "1000001" << zeroOrMore;
+                                        << "1000001" << lines;
     }
     void countsPastTheirBoundAreRefused()
     {

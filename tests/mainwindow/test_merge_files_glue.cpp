@@ -2,6 +2,7 @@
 // taken back as an untitled table (held in memory or read back from the spill file).
 
 #include "window_helpers.h"
+#include "support/OffscreenScreens.h"
 
 #include "filetools/ClickToDeselectTableWidget.h"
 #include "filetools/MergeFilesWindow.h"
@@ -112,6 +113,10 @@ void writeLargePair(WindowFixture& fx, QString* a, QString* b)
 class TestMergeFilesGlue : public QObject
 {
     Q_OBJECT
+
+public:
+    // A screen on which the tool windows open at their own sizes.
+    static void initMain() { support::useOffscreenScreens({QSize(1920, 1080)}); }
 
     // Opens the merge window through the command, lists the files, ticks the key and merges;
     // returns the window (null when the command opened none).

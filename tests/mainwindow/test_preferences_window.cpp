@@ -1,4 +1,5 @@
 #include "window_helpers.h"
+#include "support/OffscreenScreens.h"
 
 #include "panels/FileExtensionsWidget.h"
 #include "panels/PreferencesWindow.h"
@@ -18,6 +19,10 @@ using windowtest::WindowFixture;
 class TestPreferencesWindow : public QObject
 {
     Q_OBJECT
+
+public:
+    // A screen on which the tool windows open at their own sizes.
+    static void initMain() { support::useOffscreenScreens({QSize(1920, 1080)}); }
 
 private slots:
     void commandsOpenTheirPage()
@@ -49,6 +54,25 @@ private slots:
         QVERIFY(!f.window->preferencesWindow());
         QVERIFY(f.window->commandPreferences());
         QVERIFY(f.window->preferencesWindow());
+    }
+
+    // Escape in the search field empties it first; on the empty field it closes the window as
+    // its Close button does.
+    void escapeEmptiesTheSearchThenCloses()
+    {
+        WindowFixture f;
+        f.window->show();
+        QVERIFY(f.window->commandEditKeyboardShortcuts());
+        QPointer<PreferencesWindow> window = f.window->preferencesWindow();
+        QVERIFY(window);
+        SearchEdit* search = window->shortcutsPage()->searchEdit();
+        QTest::keyClicks(search, QStringLiteral("save"));
+        QTest::keyClick(search, Qt::Key_Escape);
+        QVERIFY(search->text().isEmpty());
+        QVERIFY(window->isVisible());
+        QTest::keyClick(search, Qt::Key_Escape);
+        QTRY_VERIFY(!window);
+        QVERIFY(!f.window->preferencesWindow());
     }
 
     void aSettingChangeLeavesOnce()

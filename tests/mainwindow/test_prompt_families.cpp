@@ -83,6 +83,15 @@ struct Fixture : WindowFixture
         window->show();
         return table(path);
     }
+    // Two columns of numbers, the first selected: what the number prompts act on.
+    TableView* openWithFirstColumnSelected()
+    {
+        TableView* view = open("a,b\n1,2\n3,4\n");
+        if (view)
+            view->tableModel()->setSelectionWithMainCell(Range(0, 0, IndexModel),
+                                                         RangeVector({Range(0, RangeKind::Column, IndexModel)}));
+        return view;
+    }
     int count = 0;
 };
 
@@ -108,6 +117,8 @@ class TestPromptFamilies : public QObject
 private slots:
     void numberPrompts_data();
     void numberPrompts();
+    void numberPromptUpperBounds_data();
+    void numberPromptUpperBounds();
     void choicePrompts_data();
     void choicePrompts();
     void splitChain();
@@ -145,10 +156,10 @@ void TestPromptFamilies::numberPrompts_data()
                                       << false << setting(SettingId::NumberOfBufferRows, 0);
     QTest::newRow("min rows zero") << command("Set Minimum Number of Table Rows") << "Minimum Number of Table Rows:"
                                    << "0" << "Must be a whole number 1 or greater." << true << Check();
-    // A count past what the grid offers is refused like any other out-of-range count.
+    // A count past what the grid offers names the range (numberPromptUpperBounds has every row).
     QTest::newRow("min rows past the bound") << command("Set Minimum Number of Table Rows")
                                              << "Minimum Number of Table Rows:" << "2000000000"
-                                             << "Must be a whole number 1 or greater." << true << Check();
+                                             << "Must be a whole number from 1 to 1000000." << true << Check();
     QTest::newRow("text size") << command("Set Text Size") << "Text Size (Whole Number):" << "15" << "" << false
                                << setting(SettingId::TextSize, 15);
     QTest::newRow("first row index negative") << command("Set First Row Index") << "First Row Index:" << "-5" << ""
@@ -167,6 +178,111 @@ void TestPromptFamilies::numberPrompts_data()
            });
     QTest::newRow("decimals below zero") << command("Set Number of Decimals") << "Number of Decimals:" << "-1"
                                          << "Must be a whole number 0 or greater." << true << Check();
+    QTest::newRow("decimals far below zero") << command("Set Number of Decimals") << "Number of Decimals:"
+                                             << "-99999999999" << "Must be a whole number 0 or greater." << true
+                                             << Check();
+}
+
+// Every number prompt, answered just above its upper bound: the message names the range, the
+// rows that ask again do, and neither the settings nor the table change. The bounds are those
+// of the settings page for what it also edits, the grid's for counts of lines and characters.
+void TestPromptFamilies::numberPromptUpperBounds_data()
+{
+    using Probe = std::function<QVariant(MainWindow*, TableView*)>;
+    QTest::addColumn<Slot>("open");
+    QTest::addColumn<QString>("prompt");
+    QTest::addColumn<QString>("answer");
+    QTest::addColumn<QString>("message");
+    QTest::addColumn<bool>("asksAgain");
+    QTest::addColumn<Probe>("probe");
+
+    const auto setting = [](SettingId id) -> Probe {
+        return [id](MainWindow* w, TableView*) { return w->windowSettings().setting(id)->value; };
+    };
+    const auto tableSetting = [](SettingId id) -> Probe {
+        return [id](MainWindow*, TableView* t) { return QVariant(t->getFileSettings().getInt(id)); };
+    };
+    const Probe grid = [](MainWindow*, TableView* t) { return QVariant(gridText(t)); };
+    const QString number = QStringLiteral("Must be a number from 1 to 1000000.");
+    const QString lines1 = QStringLiteral("Must be a whole number from 1 to 1000000.");
+    const QString lines0 = QStringLiteral("Must be a whole number from 0 to 1000000.");
+    const QString chars = QStringLiteral("Must be a whole number from 0 to 10000.");
+    const QString index = QStringLiteral("Must be a whole number from -1000000000 to 1000000000.");
+
+    QTest::newRow("default column width") << command("Set Default Column Width") << "Set Default Column Width:"
+                                          << "1000001" << number << false << setting(SettingId::DefaultColumnWidth);
+    QTest::newRow("default row height") << command("Set Default Row Height") << "Set Default Row Height:" << "1e7"
+                                        << number << false << setting(SettingId::DefaultRowHeight);
+    QTest::newRow("min file size") << command("Set Minimum File Size for Read-Only Mode Query (MB)")
+                                   << "Min File Size (MB) to Launch a Read Only Mode Query:" << "99999999999"
+                                   << lines0 << true << setting(SettingId::MinimumFileSizeForReadOnlyModeQueryMb);
+    QTest::newRow("min table columns") << command("Set Minimum Number of Table Columns")
+                                       << "Minimum Number of Table Columns:" << "1000001" << lines1 << true
+                                       << setting(SettingId::MinimumNumberOfTableColumns);
+    QTest::newRow("min table rows") << command("Set Minimum Number of Table Rows") << "Minimum Number of Table Rows:"
+                                    << "1000001" << lines1 << true << setting(SettingId::MinimumNumberOfTableRows);
+    QTest::newRow("buffer columns") << command("Set Number of Buffer Columns") << "Number of Buffer Columns:"
+                                    << "1000001" << lines0 << true << setting(SettingId::NumberOfBufferColumns);
+    QTest::newRow("buffer rows") << command("Set Number of Buffer Rows") << "Number of Buffer Rows:" << "1000001"
+                                 << lines0 << true << setting(SettingId::NumberOfBufferRows);
+    QTest::newRow("text size") << command("Set Text Size") << "Text Size (Whole Number):" << "1000001" << lines1
+                               << true << setting(SettingId::TextSize);
+    QTest::newRow("max column width") << command("Set Maximum Column Width for Auto-Fit")
+                                      << "Set Maximum Column Width:" << "1000000.5e1" << number << false
+                                      << Probe([](MainWindow*, TableView* t) {
+                                             return QVariant(t->tableModel()->max_col_width_auto_fit);
+                                         });
+    QTest::newRow("max row height") << command("Set Maximum Row Height for Auto-Fit") << "Set Maximum Row Height:"
+                                    << "2147483648" << number << false << Probe([](MainWindow*, TableView* t) {
+                                           return QVariant(t->tableModel()->max_row_height_auto_fit);
+                                       });
+    QTest::newRow("selected column widths") << command("Set Selected Column Width(s)") << "Set Selected Column Widths:"
+                                            << "1000000.5" << number << false
+                                            << Probe([](MainWindow*, TableView* t) { return QVariant(t->columnWidth(0)); });
+    QTest::newRow("selected row heights") << command("Set Selected Row Height(s)") << "Set Selected Row Heights:"
+                                          << "1000001" << number << false
+                                          << Probe([](MainWindow*, TableView* t) { return QVariant(t->rowHeight(0)); });
+    QTest::newRow("first column index") << command("Set First Column Index") << "First Column Index:" << "1000000001"
+                                        << index << true << Probe([](MainWindow*, TableView* t) {
+                                               return QVariant(t->tableModel()->first_col_index);
+                                           });
+    QTest::newRow("first row index") << command("Set First Row Index") << "First Row Index:" << "99999999999"
+                                     << index << true << Probe([](MainWindow*, TableView* t) {
+                                            return QVariant(t->tableModel()->first_row_index);
+                                        });
+    QTest::newRow("header columns") << command("Set Number of Header Columns") << "Number of Header Columns:"
+                                    << "1000001" << lines0 << true << tableSetting(SettingId::NumberOfHeaderColumns);
+    QTest::newRow("header rows") << command("Set Number of Header Rows") << "Number of Header Rows:" << "2000000000"
+                                 << lines0 << true << tableSetting(SettingId::NumberOfHeaderRows);
+    QTest::newRow("decimals") << command("Set Number of Decimals") << "Number of Decimals:" << "10001" << chars << true
+                              << grid;
+    QTest::newRow("zero-fill") << command("Zero-Fill Whole Numbers") << "Total Number of Digits:" << "10001" << chars
+                               << true << grid;
+}
+
+void TestPromptFamilies::numberPromptUpperBounds()
+{
+    using Probe = std::function<QVariant(MainWindow*, TableView*)>;
+    QFETCH(Slot, open);
+    QFETCH(QString, prompt);
+    QFETCH(QString, answer);
+    QFETCH(QString, message);
+    QFETCH(bool, asksAgain);
+    QFETCH(Probe, probe);
+
+    Fixture f;
+    TableView* table = f.openWithFirstColumnSelected();
+    QVERIFY(table);
+    const QVariant before = probe(f.window, table);
+    QVERIFY(open(f.window));
+    QCOMPARE(promptText(f.window), prompt);
+    support::ModalAnswerer answers;
+    answers.button(QStringLiteral("OK"));
+    typeInPrompt(f.window, answer);
+    QVERIFY2(answers.waitDone(), qPrintable(answers.report()));
+    QVERIFY2(answers.seen().value(0).startsWith(message), qPrintable(answers.report()));
+    QCOMPARE(promptText(f.window), asksAgain ? prompt : QString());
+    QCOMPARE(probe(f.window, table), before);
 }
 
 void TestPromptFamilies::numberPrompts()
@@ -179,10 +295,8 @@ void TestPromptFamilies::numberPrompts()
     QFETCH(Check, check);
 
     Fixture f;
-    TableView* table = f.open("a,b\n1,2\n3,4\n");
+    TableView* table = f.openWithFirstColumnSelected();
     QVERIFY(table);
-    table->tableModel()->setSelectionWithMainCell(Range(0, 0, IndexModel),
-                                                  RangeVector({Range(0, RangeKind::Column, IndexModel)}));
     const Settings before = f.window->windowSettings();
     QVERIFY(open(f.window));
     QCOMPARE(promptText(f.window), prompt);

@@ -29,6 +29,24 @@ private slots:
         QVERIFY(f.tabShowsSaved(table));
     }
 
+    // A file whose name takes all of the file system's 255 bytes saves like any other.
+    void longFileNameSaves()
+    {
+        WindowFixture f;
+        const QString name = QString(251, QLatin1Char('n')) + QStringLiteral(".csv");
+        const QString path = f.write(name, "x,y\r\n1,2\r\n");
+        QVERIFY(f.window->openFiles({path}));
+        TableView* table = f.table(path);
+        QVERIFY(table);
+        QVERIFY(edit(table, 1, 0, "9"));
+        support::ModalAnswerer answers; // no question and no failure box
+        QVERIFY(f.window->commandSaveFile());
+        QVERIFY2(answers.done(), qPrintable(answers.report()));
+        QCOMPARE(readFile(path), QByteArray("x,y\r\n9,2\r\n"));
+        QVERIFY(f.tabShowsSaved(table));
+        QCOMPARE(QDir(f.dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{name});
+    }
+
     void closingAModifiedTableAsks()
     {
         WindowFixture f;

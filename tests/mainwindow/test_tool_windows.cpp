@@ -2,6 +2,7 @@
 #include "charts/ChartWidget.h"
 #include "model/TableModel.h"
 #include "support/ModalAnswerer.h"
+#include "support/OffscreenScreens.h"
 #include "view/AnalysisPage.h"
 #include "widgets/Toast.h"
 #include "window_helpers.h"
@@ -50,6 +51,10 @@ signals:
 class TestToolWindows : public QObject
 {
     Q_OBJECT
+
+public:
+    // A screen on which the tool windows open at their own sizes.
+    static void initMain() { support::useOffscreenScreens({QSize(1920, 1080)}); }
 
 private slots:
     // A toast sits over the pane in the theme's colours, stays for 3 s, fades and is gone.

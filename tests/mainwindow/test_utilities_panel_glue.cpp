@@ -55,6 +55,35 @@ private slots:
         QCOMPARE(f.window->filePropertiesWidget()->controls().fileName->text(), QStringLiteral("t2.csv"));
     }
 
+    // When the panel has opened, its layout knows the file properties page's minimum width as
+    // it is now (wider contents included), so the panel is not squeezed below what the page
+    // needs to show its texts.
+    void openedPanelFitsTheFilePropertiesPage()
+    {
+        PromptFixture f;
+        QVERIFY(f.open(QStringLiteral("h,k|a,1")));
+        FilePropertiesWidget* page = f.window->filePropertiesWidget();
+        QLayout* stack = page->parentWidget()->layout();
+        QVERIFY(stack);
+        QLayoutItem* item = nullptr;
+        for (int i = 0; i < stack->count(); ++i)
+            if (stack->itemAt(i)->widget() == page)
+                item = stack->itemAt(i);
+        QVERIFY(item);
+        const int before = item->minimumSize().width();
+        // Its contents grow, as after a change of language.
+        auto* wider = new QWidget;
+        wider->setFixedWidth(before + 300);
+        page->widget()->layout()->addWidget(wider);
+        wider->show();
+        QVERIFY(page->minimumSizeHint().width() >= before + 300);
+
+        QVERIFY(f.window->commandReloadFileWithDifferentParameters());
+        QTRY_VERIFY(f.window->utilitiesPanel()->minimumWidth() > 0);
+        QVERIFY2(item->minimumSize().width() >= before + 300,
+                 qPrintable(QStringLiteral("%1 < %2").arg(item->minimumSize().width()).arg(before + 300)));
+    }
+
     void filterManagerButtonsActInOneStep()
     {
         PromptFixture f;

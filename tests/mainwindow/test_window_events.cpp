@@ -1,36 +1,23 @@
 #include "core/PlatformTheme.h"
 #include "mainwindow/SideBar.h"
+#include "panels/CliCommandsWidget.h"
 #include "support/Files.h"
 #include "view/Launcher.h"
+#include "widgets/Toast.h"
 #include "window_helpers.h"
 
+#include <QDir>
 #include <QDropEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMimeData>
+#include <QScopeGuard>
 #include <QShortcut>
 #include <QSignalSpy>
 #include <QSplitter>
 #include <QtTest>
 
 using namespace windowtest;
-
-// A window that records the CLI commands its shortcuts ask for; the CLI command slot is found
-// by name, as in the real window.
-class ProbeWindow : public MainWindow
-{
-    Q_OBJECT
-public:
-    using MainWindow::MainWindow;
-    QList<int> cliRuns;
-
-public slots:
-    bool commandRunCliCommand(int index)
-    {
-        cliRuns << index;
-        return true;
-    }
-};
 
 namespace {
 
@@ -183,25 +170,41 @@ private slots:
         QCOMPARE(promptText(window), QStringLiteral("Delimiter Commands:"));
     }
 
+    // A CLI command's shortcut runs that command (here one without syntax, which says so) and
+    // reaches nothing else; another shortcut of the same window works as usual.
     void cliShortcutRunsItsCommandOnly()
     {
-        Settings settings;
-        ProbeWindow window(settings, Commands(), defaultExtensions(), MainWindowConfig());
-        window.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&window));
-        auto* mapped = new QShortcut(QKeySequence(QStringLiteral("Ctrl+Alt+1")), &window);
-        auto* other = new QShortcut(QKeySequence(QStringLiteral("Ctrl+Alt+2")), &window);
-        mapped->setContext(Qt::ApplicationShortcut);
-        other->setContext(Qt::ApplicationShortcut);
-        window.setCliShortcutIndexes({{QStringLiteral("ctrl+alt+1"), 3}, {QStringLiteral("ctrl+alt+2"), -1}});
+        WindowFixture f;
+        QVERIFY(f.window->openFiles({f.write("a.csv", "a,b\n1,2\n")}));
+        f.window->show();
+        f.window->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(f.window));
+        CliCommandsWidget* page = f.window->cliCommandsWidget();
+        // The list is saved beside the program and shared by its tests: what is added goes again.
+        QDir().mkpath(QFileInfo(page->filePath()).absolutePath());
+        const int first_own = int(page->getCliCommands().size());
+        const auto take_own = qScopeGuard([page, first_own] {
+            while (int(page->getCliCommands().size()) > first_own)
+                page->removeCliCommand(first_own);
+        });
+        page->addCliCommand(CliCommand{QStringLiteral("empty"), QString(), QStringLiteral("Ctrl+Alt+1")});
+        QShortcut* mapped = nullptr;
+        for (QShortcut* shortcut : f.window->findChildren<QShortcut*>())
+            if (shortcut->key() == QKeySequence(QStringLiteral("Ctrl+Alt+1")))
+                mapped = shortcut;
+        QVERIFY(mapped);
+        auto* other = new QShortcut(QKeySequence(QStringLiteral("Ctrl+Alt+2")), f.window);
         QSignalSpy mapped_activated(mapped, &QShortcut::activated);
         QSignalSpy other_activated(other, &QShortcut::activated);
-        QTest::keySequence(&window, QKeySequence(QStringLiteral("Ctrl+Alt+1")));
-        QTest::keySequence(&window, QKeySequence(QStringLiteral("Ctrl+Alt+2")));
-        QCOMPARE(window.cliRuns, QList<int>({3}));
+
+        QTest::keySequence(f.window, QKeySequence(QStringLiteral("Ctrl+Alt+1")));
+        const QList<Toast*> toasts = f.window->currentPane()->findChildren<Toast*>();
+        QCOMPARE(toasts.size(), 1);
+        QCOMPARE(toasts.first()->text(), QStringLiteral("The selected CLI command has no syntax."));
         QCOMPARE(mapped_activated.count(), 0);
-        // A negative index is no command: the shortcut works as usual.
+        QTest::keySequence(f.window, QKeySequence(QStringLiteral("Ctrl+Alt+2")));
         QCOMPARE(other_activated.count(), 1);
+        QCOMPARE(f.window->currentPane()->findChildren<Toast*>().size(), 1);
     }
 
     // ---- Dragging and dropping ----

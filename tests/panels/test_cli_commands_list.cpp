@@ -3,6 +3,7 @@
 #include "support/Files.h"
 #include "support/ModalAnswerer.h"
 #include "support/ReadOnlyFolder.h"
+#include "support/WriteFaults.h"
 #include "widgets/Resources.h"
 
 #include <QApplication>
@@ -207,6 +208,49 @@ private slots:
         QVERIFY2(answers.done(), qPrintable(answers.report()));
         QVERIFY(answers.seen().value(0).contains(QStringLiteral("Unable to save CLI commands to")));
         QCOMPARE(support::readFile(path), old_bytes);
+    }
+
+    // Adding a command where the file cannot be written whole (a size limit, a full disk, a
+    // read-only folder): the page says so and the old list stays byte for byte; an unreadable
+    // old list is not lost either.
+    void failedSaveKeepsTheOldFile_data()
+    {
+        QTest::addColumn<support::WriteFault>("fault");
+        QTest::addColumn<QByteArray>("old");
+        const QByteArray list = "[\n    {\n        \"name\": \"old\",\n        \"shortcut\": \"\",\n"
+                                "        \"syntax\": \"ls\"\n    }\n]\n";
+        for (const support::NamedWriteFault& f : support::kWriteFaults) {
+            QTest::addRow("%s, a list", f.name) << f.fault << list;
+            QTest::addRow("%s, unreadable", f.name) << f.fault << QByteArray("{broken");
+        }
+    }
+
+    void failedSaveKeepsTheOldFile()
+    {
+        QFETCH(support::WriteFault, fault);
+        QFETCH(QByteArray, old);
+        support::FaultyFolder folder(fault);
+        if (!folder.reason().isEmpty())
+            QSKIP(qPrintable(folder.reason()));
+        const QString name = QStringLiteral("CLI Commands.json");
+        QVERIFY(folder.addFile(name, old));
+        CliCommandsWidget list(folder.filePath(name));
+        QVERIFY(folder.arm());
+        // The body answers false when the failure, and nothing else, was shown.
+        const int run = folder.run([&] {
+            support::ModalAnswerer answers;
+            answers.button(QStringLiteral("OK"));
+            list.addCliCommand(command(QStringLiteral("a new command with a long name"), QStringLiteral("pwd")));
+            return !(answers.done() && answers.seen().size() == 1
+                     && answers.seen().first().contains(QStringLiteral("Unable to save CLI commands to")));
+        });
+        QCOMPARE(run, 1);
+        QCOMPARE(support::readFile(folder.filePath(name)), old);
+        QStringList left = folder.entries();
+        left.removeAll(name + QStringLiteral(".bak")); // a whole copy of an unreadable list may stay
+        QCOMPARE(left, QStringList{name});
+        if (folder.entries().contains(name + QStringLiteral(".bak")))
+            QCOMPARE(support::readFile(folder.filePath(name + QStringLiteral(".bak"))), old);
     }
 
     void anotherWindowsChangeIsReadBeforeAChange()

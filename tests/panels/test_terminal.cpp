@@ -1,5 +1,8 @@
 #include "panels/CliExpansion.h"
 #include "panels/TerminalWidget.h"
+#include "support/Files.h"
+#include "support/ModalAnswerer.h"
+#include "support/WriteFaults.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -358,6 +361,57 @@ private slots:
         QTest::keyClick(&term, Qt::Key_Return);
         QVERIFY(terminalIdle(term));
         QCOMPARE(term.toPlainText().section(u'\n', 1, 1), QStringLiteral("kept"));
+    }
+
+    // "Save Output..." from the context menu writes the shown text as UTF-8; where the file
+    // cannot be written whole it says so and the old file stays byte for byte.
+    void saveOutput()
+    {
+        QTemporaryDir dir;
+        TerminalWidget term;
+        QVERIFY(term.runCommand(QStringLiteral("echo \u00e9t\u00e9")));
+        QVERIFY(terminalIdle(term));
+        std::unique_ptr<QMenu> menu(term.createContextMenu());
+        QAction* save = nullptr;
+        for (QAction* a : menu->actions())
+            if (a->text() == QStringLiteral("Save Output..."))
+                save = a;
+        QVERIFY(save && save->isEnabled());
+        const QString path = dir.filePath(QStringLiteral("out.txt"));
+        support::ModalAnswerer answers;
+        answers.path(path);
+        save->trigger();
+        QVERIFY2(answers.done(), qPrintable(answers.report()));
+        QCOMPARE(support::readFile(path), term.toPlainText().toUtf8());
+        QVERIFY(support::readFile(path).contains("\xc3\xa9t\xc3\xa9\n"));
+    }
+
+    void failedSaveOutputKeepsTheOldFile_data() { support::addWriteFaultRows(); }
+
+    void failedSaveOutputKeepsTheOldFile()
+    {
+        QFETCH(support::WriteFault, fault);
+        support::FaultyFolder folder(fault);
+        if (!folder.reason().isEmpty())
+            QSKIP(qPrintable(folder.reason()));
+        const QByteArray old = "the earlier output\n";
+        QVERIFY(folder.addFile(QStringLiteral("out.txt"), old));
+        const QString path = folder.filePath(QStringLiteral("out.txt"));
+        TerminalWidget term;
+        QVERIFY(term.runCommand(QStringLiteral("echo some output that is longer than the limit")));
+        QVERIFY(terminalIdle(term));
+        QVERIFY(folder.arm());
+        // The body answers false when the failure, and nothing else, was shown.
+        const int run = folder.run([&] {
+            support::ModalAnswerer answers;
+            answers.path(path).button(QStringLiteral("OK"));
+            term.saveOutputToFile();
+            return !(answers.done()
+                     && answers.seen().last().contains(QStringLiteral("Unable to save terminal output to %1.").arg(path)));
+        });
+        QCOMPARE(run, 1);
+        QCOMPARE(support::readFile(path), old);
+        QCOMPARE(folder.entries(), QStringList{QStringLiteral("out.txt")});
     }
 
     void contextMenuTools()

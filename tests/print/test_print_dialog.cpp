@@ -5,6 +5,7 @@
 #include "print/PrintPreviewWidget.h"
 #include "print/TablePrinter.h"
 #include "support/ModalAnswerer.h"
+#include "support/WriteFaults.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -75,6 +76,8 @@ private slots:
     void previewShowsFirstPageAndNavigates();
     void exportWritesPdf();
     void exportFailureKeepsDialog();
+    void failedExportKeepsTheOldFile_data();
+    void failedExportKeepsTheOldFile();
     void selectionRefreshesPreview();
     void closedTableClosesTheWindow();
 };
@@ -283,6 +286,41 @@ void TestPrintDialog::exportFailureKeepsDialog()
     name->setCurrentText(QStringLiteral("Office"));
     QCOMPARE(dialog.printButton()->text(), QStringLiteral("Print"));
     QCOMPARE(dialog.printSettings().printerName, QStringLiteral("Office"));
+}
+
+void TestPrintDialog::failedExportKeepsTheOldFile_data()
+{
+    support::addWriteFaultRows();
+}
+
+// Exporting over an earlier PDF where the new one cannot be written whole: the dialog says so
+// and stays open, and the earlier file stays byte for byte.
+void TestPrintDialog::failedExportKeepsTheOldFile()
+{
+    QFETCH(support::WriteFault, fault);
+    support::FaultyFolder folder(fault);
+    if (!folder.reason().isEmpty())
+        QSKIP(qPrintable(folder.reason()));
+    const QByteArray old = "the earlier export\n";
+    QVERIFY(folder.addFile(QStringLiteral("export.pdf"), old));
+    TableFixture table(30, 4);
+    PrintDialog dialog(table.view.get(), true, defaults());
+    dialog.setAttribute(Qt::WA_DeleteOnClose, false);
+    QVERIFY(dialog.optionsWidget()->isPrintToFile());
+    dialog.optionsWidget()->findChild<QLineEdit*>("outputFile")->setText(folder.filePath("export.pdf"));
+    QSignalSpy closing(&dialog, &PrintDialog::printDialogClosingSignal);
+    QVERIFY(folder.arm());
+    // The body answers false when the failure, and nothing else, was shown and nothing closed.
+    const int run = folder.run([&] {
+        ModalAnswerer answers;
+        answers.button(QStringLiteral("OK"));
+        dialog.onPrintClicked();
+        return !(answers.done() && answers.seen().size() == 1
+                 && answers.seen().first().startsWith("Failed to create a PDF file.") && closing.count() == 0);
+    });
+    QCOMPARE(run, 1);
+    QCOMPARE(support::readFile(folder.filePath("export.pdf")), old);
+    QCOMPARE(folder.entries(), QStringList{QStringLiteral("export.pdf")});
 }
 
 void TestPrintDialog::selectionRefreshesPreview()

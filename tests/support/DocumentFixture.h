@@ -28,9 +28,10 @@ inline QByteArray csv(const QString& table)
 // selected, then the file loaded within the call.
 struct DocumentFixture
 {
-    explicit DocumentFixture(const QByteArray& bytes, const std::function<void(Settings&)>& adjust = {})
+    explicit DocumentFixture(const QByteArray& bytes, const std::function<void(Settings&)>& adjust = {},
+                             const QString& fileName = QStringLiteral("table.csv"))
     {
-        path = dir.path() + QStringLiteral("/table.csv");
+        path = dir.path() + QLatin1Char('/') + fileName;
         QFile file(path);
         if (file.open(QIODevice::WriteOnly))
             file.write(bytes);

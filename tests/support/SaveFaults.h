@@ -19,12 +19,14 @@
 
 // Runs body in a forked child whose files may not grow past limit bytes (SIGXFSZ ignored, so a
 // write past it fails with EFBIG). Returns 0 when body returned true, 1 when false, -1 when the
-// child did not exit normally.
+// child did not exit normally (also when it ran past two minutes, so that a test that waits
+// for a question nobody asks in the child does not hang the suite).
 inline int runWithFileSizeLimit(const std::function<bool()>& body, rlim_t limit)
 {
     const pid_t pid = ::fork();
     if (pid == 0) {
         std::signal(SIGXFSZ, SIG_IGN);
+        ::alarm(120);
         const rlimit rl{limit, limit};
         ::setrlimit(RLIMIT_FSIZE, &rl);
         ::_exit(body() ? 0 : 1);

@@ -188,8 +188,14 @@ private:
     void askFile(bool destination)
     {
         clearHighlights();
-        if (destination)
+        if (destination) {
+            // The column steps brought the source to the front; the destination so far (at first
+            // the table the lookup started on) comes back, so that Enter and "(Current file)"
+            // name it.
+            if (m_destination.view)
+                m_window.setActiveTable(m_destination.view);
             m_destination.view = host().currentPromptTable();
+        }
         Step step;
         step.prompt = destination ? QStringLiteral("Select the File to Write Data To:")
                                   : QStringLiteral("Select the File to Look Up Data From:");

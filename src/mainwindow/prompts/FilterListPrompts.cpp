@@ -8,9 +8,10 @@
 #include <algorithm>
 #include <climits>
 
-// The filter list: one option per filter of the current table, by location, and one that adds
-// a filter. Options answer with the filter's location text and pattern ("Row 3|a|b"), so an
-// answer names its filter by the location shown; moving through the list highlights it.
+// The filter lists: one option per filter of the current table, by location, to edit (with one
+// more that adds a filter) or to clear. Options answer with the filter's location text and
+// pattern ("Row 3|a|b"), so an answer names its filter by the location shown; moving through
+// the list highlights it.
 
 namespace filterlistprompts {
 
@@ -25,6 +26,29 @@ QString escapePattern(QString pattern)
     pattern.replace(QLatin1Char('"'), QStringLiteral("&quot;"));
     pattern.replace(QLatin1Char('\''), QStringLiteral("&#39;"));
     return pattern;
+}
+
+// Whether a location read from an answer names a row or a column (typed text that matched no
+// option names neither).
+bool namesLine(const Range& location)
+{
+    return (location.kind == RangeKind::Row && location.row1 != INT_MIN)
+           || (location.kind == RangeKind::Column && location.col1 != INT_MIN);
+}
+
+// The table's filters as one list step, then the options of extra: moving through the list
+// lights up the highlighted filter's line (an extra option clears it).
+bool askFilterList(MainWindow& window, TableView* table, const QString& prompt, const std::vector<OptionData>& extra,
+                   PromptChain::TableAnswer on_answer)
+{
+    if (!table || !table->tableModel())
+        return false;
+    PromptChain::Step step;
+    step.prompt = prompt;
+    step.options = window.populateFilterOptionsList(table->tableModel()->getFilters());
+    step.options.insert(step.options.end(), extra.begin(), extra.end());
+    return PromptChain::ask(window, table, step, std::move(on_answer), {},
+                            [&window](const QString& option) { window.highlightRangeFromFilterString(option); });
 }
 
 } // namespace filterlistprompts
@@ -51,18 +75,11 @@ std::vector<OptionData> MainWindow::populateFilterOptionsList(std::vector<Filter
 
 bool MainWindow::onViewEditFiltersPrompt(TableView* table)
 {
-    table = promptTable(table);
-    if (!table || !table->tableModel())
-        return false;
-    PromptChain::Step step;
-    step.prompt = tr("Edit Filter:");
-    step.options = populateFilterOptionsList(table->tableModel()->getFilters());
-    step.options.emplace_back(tr(filterlistprompts::kAddNewFilter), QString(),
-                              QString::fromLatin1(filterlistprompts::kAddNewFilter));
-    // The highlighted filter's line is highlighted in the table (the add option clears it).
-    return PromptChain::ask(
-        *this, table, step, [this](TableView&, const QString& answer) { onViewEditFiltersPromptReceived(answer); }, {},
-        [this](const QString& option) { highlightRangeFromFilterString(option); });
+    const OptionData add(tr(filterlistprompts::kAddNewFilter), QString(),
+                         QString::fromLatin1(filterlistprompts::kAddNewFilter));
+    return filterlistprompts::askFilterList(
+        *this, promptTable(table), tr("Edit Filter:"), {add},
+        [this](TableView&, const QString& answer) { onViewEditFiltersPromptReceived(answer); });
 }
 
 bool MainWindow::onViewEditFiltersPromptReceived(QString response_str)
@@ -77,11 +94,24 @@ bool MainWindow::onViewEditFiltersPromptReceived(QString response_str)
     const QString pattern = response_str.section(QLatin1Char('|'), 1);
     const Range location = stringToCellData(location_text);
     // Typed text that names no filter line (the list filtered to nothing) changes nothing.
-    const bool names_line = (location.kind == RangeKind::Row && location.row1 != INT_MIN)
-                            || (location.kind == RangeKind::Column && location.col1 != INT_MIN);
-    if (!names_line)
+    if (!filterlistprompts::namesLine(location))
         return false;
     // The list stays above the pattern step as a breadcrumb that opens it again.
     addBreadcrumb(m_launcher.data(), tr(qPrintable(response_str)), [this] { onViewEditFiltersPrompt(); });
     return onEditSpecificFilterPrompt(location, pattern);
+}
+
+bool MainWindow::onRemoveIndividualFiltersPrompt(TableView* table)
+{
+    return filterlistprompts::askFilterList(
+        *this, promptTable(table), tr("Clear Filter:"), {}, [this](TableView& target, const QString& answer) {
+            const Range location = stringToCellData(answer.section(QLatin1Char('|'), 0, 0));
+            if (filterlistprompts::namesLine(location))
+                target.removeFilter(location);
+            // The list opens again while filters remain, so that several are cleared in a row.
+            if (!target.tableModel()->getFilters().empty())
+                onRemoveIndividualFiltersPrompt(&target);
+            else
+                target.clearHighlights();
+        });
 }

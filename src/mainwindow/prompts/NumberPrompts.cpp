@@ -1,18 +1,18 @@
 #include "mainwindow/MainWindow.h"
 
+#include "mainwindow/prompts/PromptLimits.h"
 #include "model/TableLimits.h"
 #include "view/TableView.h"
 #include "widgets/QuestionBox.h"
 
 #include <QRegularExpression>
 
-#include <climits>
 #include <cmath>
 
 // The one-step number prompts: each is a row of texts, a parse rule, bounds, a refusal and an
 // effect. A setting row changes the window's settings and applies them; a table row changes
 // the table the prompt was opened for. A refused answer changes nothing; the rows that ask
-// again open a fresh prompt after the message.
+// again open a fresh prompt after the message. A number past the bounds is told the range.
 
 struct MainWindow::NumberPrompt
 {
@@ -21,11 +21,15 @@ struct MainWindow::NumberPrompt
         Truncated, // QString::toFloat, truncated toward zero
         Rounded,   // QString::toFloat, bound tested before rounding half away from zero
     };
+    enum class Reading {
+        Accepted,
+        Refused,    // no number, or below the minimum: the row's own refusal
+        OutOfRange, // a number past the bounds: the message names them
+    };
     using Apply = void (*)(MainWindow*, TableView*, int);
 
-    // The answer as an int by the rule; false when it is no number, does not fit an int or
-    // lies outside the bounds.
-    bool read(const QString& answer, int* out) const;
+    // The answer as an int by the rule, with the bounds tested.
+    Reading read(const QString& answer, int* out) const;
 
     const char* text;
     Rule rule;
@@ -33,64 +37,85 @@ struct MainWindow::NumberPrompt
     const char* refusal; // null: a refused answer is dropped silently
     bool askAgain;
     Apply apply;
-    // Line and character counts stay within what the grid can show (TableLimits.h).
-    int maximum = INT_MAX;
+    // Counts and sizes stay within what the grid can show and the settings page offers
+    // (TableLimits.h, PromptLimits.h).
+    int maximum;
     const char* description = nullptr; // shown as written, untranslated
-    // Shown in place of the refusal for a whole number outside the bounds, with the bounds.
-    const char* rangeRefusal = nullptr;
+    // The minimum is a bound of the grid too, so below it the range is named as well.
+    bool rangeBelow = false;
 };
 
 namespace numberprompts {
 
 using Rule = MainWindow::NumberPrompt::Rule;
+using Reading = MainWindow::NumberPrompt::Reading;
 
 constexpr const char* kAtLeastZero = QT_TRANSLATE_NOOP("MainWindow", "Must be a whole number 0 or greater.");
 constexpr const char* kAtLeastOne = QT_TRANSLATE_NOOP("MainWindow", "Must be a whole number 1 or greater.");
 constexpr const char* kWhole = QT_TRANSLATE_NOOP("MainWindow", "Must be a whole number.");
 constexpr const char* kFirstIndexDescription = "It can be positive, negative, or 0.";
-constexpr const char* kFirstIndexRange = QT_TRANSLATE_NOOP("MainWindow", "Must be a whole number from %1 to %2.");
+constexpr const char* kWholeRange = QT_TRANSLATE_NOOP("MainWindow", "Must be a whole number from %1 to %2.");
+constexpr const char* kNumberRange = QT_TRANSLATE_NOOP("MainWindow", "Must be a number from %1 to %2.");
+
+// Where a number lies against the bounds; below the minimum is the row's refusal unless the
+// minimum is one of the grid's bounds.
+Reading placed(double value, const MainWindow::NumberPrompt& row)
+{
+    if (value > double(row.maximum))
+        return Reading::OutOfRange;
+    if (value < double(row.minimum))
+        return row.rangeBelow ? Reading::OutOfRange : Reading::Refused;
+    return Reading::Accepted;
+}
 
 } // namespace numberprompts
 
-bool MainWindow::NumberPrompt::read(const QString& answer, int* out) const
+MainWindow::NumberPrompt::Reading MainWindow::NumberPrompt::read(const QString& answer, int* out) const
 {
+    using numberprompts::placed;
     bool ok = false;
+    double value = 0;
     if (rule == Rule::Whole) {
         const int n = answer.toInt(&ok, 10);
-        *out = n;
-        return ok && n >= minimum && n <= maximum;
+        // A whole number too long for an int still lies past one of the bounds.
+        static const QRegularExpression whole(QStringLiteral("^\\s*[+-]?[0-9]+\\s*$"));
+        if (!ok && !whole.match(answer).hasMatch())
+            return Reading::Refused;
+        value = ok ? double(n) : (answer.contains(QLatin1Char('-')) ? -HUGE_VAL : HUGE_VAL);
+    } else {
+        const double x = double(answer.toFloat(&ok));
+        if (!ok || !std::isfinite(x))
+            return Reading::Refused;
+        // Rounded: the minimum is tested before rounding, the maximum after it.
+        if (rule == Rule::Rounded && x < double(minimum))
+            return Reading::Refused;
+        value = rule == Rule::Rounded ? std::round(x) : std::trunc(x);
     }
-    const double x = double(answer.toFloat(&ok));
-    if (!ok || !std::isfinite(x))
-        return false;
-    if (rule == Rule::Rounded) {
-        if (x < double(minimum) || std::round(x) > double(maximum))
-            return false;
-        *out = int(std::round(x));
-        return true;
-    }
-    const double t = std::trunc(x);
-    if (t < double(INT_MIN) || t > double(INT_MAX))
-        return false;
-    *out = int(t);
-    return *out >= minimum && *out <= maximum;
+    const Reading reading = placed(value, *this);
+    if (reading == Reading::Accepted)
+        *out = int(value);
+    return reading;
 }
 
 const MainWindow::NumberPrompt& MainWindow::numberPrompt(NumberPromptId id)
 {
     using namespace numberprompts;
+    using promptlimits::kMaxTypedSetting;
     // Global rows first (up to TextSize), in the order of NumberPromptId.
     static const NumberPrompt rows[] = {
         {QT_TR_NOOP("Set Default Column Width:"), Rule::Truncated, 1,
          QT_TR_NOOP("Invalid column width. Enter a value greater than 0."), false,
-         [](MainWindow* w, TableView*, int n) { w->storeNumberSetting(SettingId::DefaultColumnWidth, n, true); }},
+         [](MainWindow* w, TableView*, int n) { w->storeNumberSetting(SettingId::DefaultColumnWidth, n, true); },
+         kMaxTypedSetting},
         {QT_TR_NOOP("Set Default Row Height:"), Rule::Truncated, 1,
          QT_TR_NOOP("Invalid row height. Enter a value greater than 0."), false,
-         [](MainWindow* w, TableView*, int n) { w->storeNumberSetting(SettingId::DefaultRowHeight, n, true); }},
+         [](MainWindow* w, TableView*, int n) { w->storeNumberSetting(SettingId::DefaultRowHeight, n, true); },
+         kMaxTypedSetting},
         {QT_TR_NOOP("Min File Size (MB) to Launch a Read Only Mode Query:"), Rule::Whole, 0, kAtLeastZero, true,
          [](MainWindow* w, TableView*, int n) {
              w->storeNumberSetting(SettingId::MinimumFileSizeForReadOnlyModeQueryMb, n, false);
-         }},
+         },
+         kMaxTypedSetting},
         {QT_TR_NOOP("Minimum Number of Table Columns:"), Rule::Whole, 1, kAtLeastOne, true,
          [](MainWindow* w, TableView*, int n) { w->storeNumberSetting(SettingId::MinimumNumberOfTableColumns, n, false); },
          kMaxTypedLineCount},
@@ -104,24 +129,25 @@ const MainWindow::NumberPrompt& MainWindow::numberPrompt(NumberPromptId id)
          [](MainWindow* w, TableView*, int n) { w->storeNumberSetting(SettingId::NumberOfBufferRows, n, false); },
          kMaxTypedLineCount},
         {QT_TR_NOOP("Text Size (Whole Number):"), Rule::Whole, 1, kAtLeastOne, true,
-         [](MainWindow* w, TableView*, int n) { w->storeNumberSetting(SettingId::TextSize, n, false); }},
+         [](MainWindow* w, TableView*, int n) { w->storeNumberSetting(SettingId::TextSize, n, false); },
+         kMaxTypedSetting},
         {QT_TR_NOOP("Set Maximum Column Width:"), Rule::Truncated, 1,
          QT_TR_NOOP("Invalid maximum column width. Enter a value greater than 0."), false,
-         [](MainWindow*, TableView* t, int n) { t->setMaxColWidth(n, true); }},
+         [](MainWindow*, TableView* t, int n) { t->setMaxColWidth(n, true); }, kMaxTypedSetting},
         {QT_TR_NOOP("Set Maximum Row Height:"), Rule::Truncated, 1,
          QT_TR_NOOP("Invalid maximum row height. Enter a value greater than 0."), false,
-         [](MainWindow*, TableView* t, int n) { t->setMaxRowHeight(n, true); }},
+         [](MainWindow*, TableView* t, int n) { t->setMaxRowHeight(n, true); }, kMaxTypedSetting},
         {QT_TR_NOOP("Set Selected Column Widths:"), Rule::Rounded, 1, nullptr, false,
-         [](MainWindow*, TableView* t, int n) { t->setSelectedColWidths(n); }},
+         [](MainWindow*, TableView* t, int n) { t->setSelectedColWidths(n); }, kMaxTypedSetting},
         {QT_TR_NOOP("Set Selected Row Heights:"), Rule::Rounded, 1, nullptr, false,
-         [](MainWindow*, TableView* t, int n) { t->setSelectedRowHeights(n); }},
+         [](MainWindow*, TableView* t, int n) { t->setSelectedRowHeights(n); }, kMaxTypedSetting},
         // Bounded so that every header number stays an int.
         {QT_TR_NOOP("First Column Index:"), Rule::Whole, -kMaxFirstIndex, kWhole, true,
          [](MainWindow*, TableView* t, int n) { t->setFirstColIndex(n, true); }, kMaxFirstIndex,
-         kFirstIndexDescription, kFirstIndexRange},
+         kFirstIndexDescription, true},
         {QT_TR_NOOP("First Row Index:"), Rule::Whole, -kMaxFirstIndex, kWhole, true,
          [](MainWindow*, TableView* t, int n) { t->setFirstRowIndex(n, true); }, kMaxFirstIndex,
-         kFirstIndexDescription, kFirstIndexRange},
+         kFirstIndexDescription, true},
         {QT_TR_NOOP("Number of Header Columns:"), Rule::Whole, 0, kAtLeastZero, true,
          [](MainWindow*, TableView* t, int n) { t->setNumberOfHeaderCols(n, true); }, kMaxTypedLineCount},
         {QT_TR_NOOP("Number of Header Rows:"), Rule::Whole, 0, kAtLeastZero, true,
@@ -170,16 +196,19 @@ bool MainWindow::onNumberAnswer(NumberPromptId id, TableView* target, const QStr
     if (!global && !target)
         return false;
     int n = 0;
-    if (row.read(answer, &n)) {
+    const NumberPrompt::Reading reading = row.read(answer, &n);
+    if (reading == NumberPrompt::Reading::Accepted) {
         row.apply(this, target, n);
         return true;
     }
     QPointer<TableView> kept = target;
-    static const QRegularExpression whole(QStringLiteral("^\\s*[+-]?[0-9]+\\s*$"));
-    if (row.rangeRefusal && whole.match(answer).hasMatch())
-        showMessage(this, tr(row.rangeRefusal).arg(row.minimum).arg(row.maximum));
-    else if (row.refusal)
+    if (reading == NumberPrompt::Reading::OutOfRange) {
+        const char* range =
+            row.rule == NumberPrompt::Rule::Whole ? numberprompts::kWholeRange : numberprompts::kNumberRange;
+        showMessage(this, tr(range).arg(row.minimum).arg(row.maximum));
+    } else if (row.refusal) {
         showMessage(this, tr(row.refusal));
+    }
     if (row.askAgain && (global || kept))
         askNumber(id, kept);
     return false;

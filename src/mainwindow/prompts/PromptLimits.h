@@ -7,6 +7,12 @@
 
 namespace promptlimits {
 
+// The most a number prompt takes for a size or count that the settings page also edits (widths
+// and heights, the text size, the read-only query's file size): the page's own bound, so a value
+// has one range whichever way it is typed. It also keeps a width or height within the largest
+// line a header draws (1048575 pixels): a header ignores a larger one.
+constexpr int kMaxTypedSetting = 1'000'000;
+
 // Whether a block of cells reaching down to the model row bottom and right to the model
 // column right keeps the table within its limits (a block past the last line grows it).
 inline bool blockFits(const TableModel& model, qint64 bottom, qint64 right)

@@ -1,0 +1,62 @@
+// What the JSON and XML conversions share: the size check before writing and the progress of
+// their reading passes.
+#include "io/TableImport.h"
+
+#include <QCoreApplication>
+#include <QLocale>
+
+#include <algorithm>
+
+namespace {
+
+constexpr qsizetype kProgressStep = qsizetype(1) << 16;
+
+QString dataSize(qint64 bytes, int precision)
+{
+    return QLocale().formattedDataSize(bytes, precision);
+}
+
+} // namespace
+
+TableImportResult checkTableSize(qint64 rows, qint64 columns, qint64 textSize)
+{
+    // A byte per cell; the product is only formed where it cannot overflow.
+    const bool fits =
+        textSize <= kImportTableLimit && (columns == 0 || rows <= (kImportTableLimit - textSize) / columns);
+    if (fits)
+        return {};
+    const double size = double(rows) * double(columns) + double(textSize);
+    TableImportResult result;
+    result.status = TableImportStatus::TooLarge;
+    result.reason =
+        QCoreApplication::translate("Conversion", "The table would have %L1 rows and %L2 columns, about %3; an import "
+                                                  "writes at most %4.")
+            .arg(rows)
+            .arg(columns)
+            .arg(dataSize(qint64(std::min(size, 9e18)), 1), dataSize(kImportTableLimit, 0));
+    return result;
+}
+
+ImportPasses::ImportPasses(const ImportProgress& progress, qsizetype textSize, int passCount)
+    : m_progress(progress),
+      m_textSize(textSize),
+      m_passCount(std::max(1, passCount))
+{
+}
+
+void ImportPasses::beginPass(int pass)
+{
+    m_pass = pass;
+    m_next = 0;
+    advance(0);
+}
+
+void ImportPasses::report(qsizetype position)
+{
+    m_next = position + kProgressStep;
+    if (!m_progress)
+        return;
+    const double within = m_textSize > 0 ? std::min(1.0, double(position) / double(m_textSize)) : 1.0;
+    if (!m_progress(float((m_pass + within) / m_passCount)))
+        m_stopped = true;
+}

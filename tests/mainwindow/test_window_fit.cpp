@@ -1,0 +1,317 @@
+// The tool windows on the screens users have. Each opens by its command from a main window
+// that fills a 1366 x 768 or a 1280 x 720 screen (the second to the right of the first): its
+// frame, title bar and every button lie inside that screen's available area, it keeps the size
+// it asks for where that fits, Escape closes it as its Cancel or Close would, Return presses
+// its default button, and no text in it is cut or drawn with a character the fonts lack.
+
+#include "analysis/FileAnalysisWindow.h"
+#include "analysis/PivotTableWidget.h"
+#include "charts/ChartExportWindow.h"
+#include "charts/ChartWidget.h"
+#include "support/ModalAnswerer.h"
+#include "support/OffscreenScreens.h"
+#include "support/WindowChecks.h"
+#include "view/AnalysisPage.h"
+#include "window_helpers.h"
+
+#include <QComboBox>
+#include <QGuiApplication>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScreen>
+#include <QSet>
+#include <QTabWidget>
+#include <QtTest>
+
+using namespace windowtest;
+
+namespace {
+
+enum class Tool { Merge, Split, Compare, Print, FileAnalysis, Preferences, Import };
+
+struct ToolCase
+{
+    const char* name;
+    Tool tool;
+    QSize size; // the size the window asks for
+};
+
+const ToolCase kToolCases[] = {
+    {"merge", Tool::Merge, {1250, 820}},
+    {"split", Tool::Split, {900, 870}},
+    {"compare", Tool::Compare, {1100, 850}},
+    {"print", Tool::Print, {1000, 800}},
+    {"file analysis", Tool::FileAnalysis, {1125, 650}},
+    {"preferences", Tool::Preferences, {850, 600}},
+    {"import", Tool::Import, {850, 600}},
+};
+
+// One row per tool window, in column "tool".
+void addToolRows()
+{
+    QTest::addColumn<int>("tool");
+    for (const ToolCase& tool : kToolCases)
+        QTest::newRow(tool.name) << int(tool.tool);
+}
+
+QSet<QWidget*> shownWindows()
+{
+    QSet<QWidget*> shown;
+    for (QWidget* top : QApplication::topLevelWidgets())
+        if (top->isVisible() && !(top->windowType() == Qt::Popup || top->windowType() == Qt::ToolTip))
+            shown.insert(top);
+    return shown;
+}
+
+// A shown main window that fills the screen's available area, as a maximised one does, with
+// a small table of numbers and names open.
+struct ScreenFixture : WindowFixture
+{
+    explicit ScreenFixture(int screen)
+    {
+        available = QGuiApplication::screens().at(screen)->availableGeometry();
+        window->setGeometry(available.marginsRemoved(QMargins(2, 2, 2, 2)));
+        window->show();
+        path = write("orders.csv", "id,name,amount\n1,Ann,3.5\n2,Bo,4\n3,Cy,12\n");
+        window->openFiles({path});
+    }
+
+    // Opens the tool by its command and returns the window that appeared.
+    QWidget* open(Tool tool)
+    {
+        const QSet<QWidget*> before = shownWindows();
+        bool ran = false;
+        switch (tool) {
+        case Tool::Merge:
+            ran = window->commandMergeFiles();
+            break;
+        case Tool::Split:
+            ran = window->commandSplitFile();
+            break;
+        case Tool::Compare:
+            ran = window->commandCompareAndReconcileColumns();
+            break;
+        case Tool::Print:
+            ran = window->commandPrint();
+            break;
+        case Tool::FileAnalysis:
+            ran = window->commandStatisticsAllColumns();
+            break;
+        case Tool::Preferences:
+            ran = window->commandPreferences();
+            break;
+        case Tool::Import:
+            ran = window->commandImport();
+            break;
+        }
+        QCoreApplication::processEvents();
+        const QList<QWidget*> opened = (shownWindows() - before).values();
+        if (ran && opened.size() == 1)
+            return opened.first();
+        QStringList names;
+        for (const QWidget* top : opened)
+            names << support::widgetName(top);
+        qWarning("the command %s and opened [%s]", ran ? "ran" : "failed", qPrintable(names.join(", ")));
+        return nullptr;
+    }
+
+    QRect available;
+    QString path;
+};
+
+// The faults of every page of the window's tab widgets, each page shown in turn.
+QStringList faultsOnEveryTab(QWidget* window, const std::function<QStringList()>& faults)
+{
+    QStringList found = faults();
+    for (QTabWidget* tabs : window->findChildren<QTabWidget*>()) {
+        if (!tabs->isVisibleTo(window))
+            continue;
+        const int current = tabs->currentIndex();
+        for (int i = 0; i < tabs->count(); ++i) {
+            tabs->setCurrentIndex(i);
+            QCoreApplication::processEvents();
+            for (const QString& fault : faults())
+                if (!found.contains(fault))
+                    found << QStringLiteral("%1 tab: %2").arg(tabs->tabText(i), fault);
+        }
+        tabs->setCurrentIndex(current);
+    }
+    return found;
+}
+
+} // namespace
+
+class TestWindowFit : public QObject
+{
+    Q_OBJECT
+
+public:
+    static void initMain() { support::useOffscreenScreens({QSize(1366, 768), QSize(1280, 720)}); }
+
+private slots:
+    void toolWindowsFitTheScreen_data()
+    {
+        QTest::addColumn<int>("screen");
+        QTest::addColumn<int>("tool");
+        QTest::addColumn<QSize>("size");
+        const char* const screens[] = {"1366x768", "1280x720"};
+        for (int screen = 0; screen < 2; ++screen)
+            for (const ToolCase& tool : kToolCases)
+                QTest::addRow("%s %s", tool.name, screens[screen]) << screen << int(tool.tool) << tool.size;
+    }
+    // Frame, title bar and every button on the screen the main window is on; the size asked
+    // for where it fits, else the whole available height or width.
+    void toolWindowsFitTheScreen()
+    {
+        QFETCH(int, screen);
+        QFETCH(int, tool);
+        QFETCH(QSize, size);
+        ScreenFixture f(screen);
+        QPointer<QWidget> opened = f.open(Tool(tool));
+        QVERIFY(opened);
+        QVERIFY(QTest::qWaitForWindowExposed(opened));
+        const QStringList faults = faultsOnEveryTab(opened, [&] { return support::placementFaults(opened, f.available); });
+        QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1Char('\n'))));
+        const QSize frame = opened->frameGeometry().size() - opened->geometry().size();
+        QCOMPARE(opened->size(), size.boundedTo(f.available.size() - frame));
+        delete opened.data();
+    }
+
+    void escapeClosesEachToolWindow_data()
+    {
+        addToolRows();
+    }
+    // Escape where the window has put the focus, as the user presses it on opening.
+    void escapeClosesEachToolWindow()
+    {
+        QFETCH(int, tool);
+        ScreenFixture f(0);
+        QPointer<QWidget> opened = f.open(Tool(tool));
+        QVERIFY(opened);
+        opened->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(opened));
+        QWidget* focus = opened->focusWidget() ? opened->focusWidget() : opened.data();
+        QTest::keyClick(focus, Qt::Key_Escape);
+        QTRY_VERIFY(!opened || !opened->isVisible());
+        QVERIFY(f.window->isVisible());
+        delete opened.data();
+    }
+
+    // Return in a box of the split window presses Split (here over settings that divide
+    // nothing, which it asks about first).
+    void returnPressesSplit()
+    {
+        ScreenFixture f(0);
+        QPointer<QWidget> opened = f.open(Tool::Split);
+        QVERIFY(opened);
+        auto* ranges = opened->findChild<QRadioButton*>(QStringLiteral("rows_mode_ranges_radio"));
+        QVERIFY(ranges);
+        ranges->click();
+        ranges->setFocus();
+        support::ModalAnswerer answers;
+        answers.button(QStringLiteral("Cancel"));
+        QTest::keyClick(ranges, Qt::Key_Return);
+        QVERIFY2(answers.done(), qPrintable(answers.report()));
+        QVERIFY(answers.seen().join(QString()).contains(QStringLiteral("Invalid")));
+        QVERIFY(opened->isVisible());
+        delete opened.data();
+    }
+
+    // Every label, button and title of every tool window and every page of its tabs, at the
+    // size it opens with on a 1366 x 768 screen.
+    void toolWindowTextsFit_data()
+    {
+        addToolRows();
+    }
+    void toolWindowTextsFit()
+    {
+        QFETCH(int, tool);
+        ScreenFixture f(0);
+        QPointer<QWidget> opened = f.open(Tool(tool));
+        QVERIFY(opened);
+        QVERIFY(QTest::qWaitForWindowExposed(opened));
+        const QStringList faults = faultsOnEveryTab(opened, [&] { return support::textFaults(opened); });
+        QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1Char('\n'))));
+        delete opened.data();
+    }
+
+    // The chart's export windows, opened by the chart tab's buttons, on every format page.
+    void chartExportTextsFit_data()
+    {
+        QTest::addColumn<QString>("button");
+        QTest::newRow("save as file") << QStringLiteral("Save as File");
+        QTest::newRow("copy to clipboard") << QStringLiteral("Copy to Clipboard");
+    }
+    void chartExportTextsFit()
+    {
+        QFETCH(QString, button);
+        ScreenFixture f(0);
+        QVERIFY(f.window->commandChartSelectedColumns());
+        auto* page = qobject_cast<FileAnalysisWindow*>(f.active()->fileAnalysisWindow());
+        QVERIFY(page);
+        ChartWidget* chart = page->chartWidget();
+        QStringList faults;
+        QRect placed;
+        chart->setExportDialogRunner([&](ChartExportWindow& dialog) {
+            dialog.show();
+            QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+            placed = dialog.frameGeometry();
+            auto* format = dialog.findChild<QComboBox*>();
+            for (int i = 0; format && i < format->count(); ++i) {
+                format->setCurrentIndex(i);
+                QCoreApplication::processEvents();
+                for (const QString& fault : support::textFaults(&dialog) + support::placementFaults(&dialog, f.available))
+                    faults << QStringLiteral("%1: %2").arg(format->itemText(i), fault);
+            }
+            dialog.reject();
+        });
+        auto* start = chart->findChild<QPushButton*>(button);
+        QVERIFY(start);
+        start->click();
+        QVERIFY(!placed.isNull());
+        faults.removeDuplicates();
+        QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1Char('\n'))));
+    }
+
+    // The pivot table's controls, which sit beside its grid in the analysis window.
+    void pivotControlsFit()
+    {
+        ScreenFixture f(0);
+        QVERIFY(f.window->commandPivotTableSelectedColumns());
+        auto* page = qobject_cast<FileAnalysisWindow*>(f.active()->fileAnalysisWindow());
+        QVERIFY(page);
+        QVERIFY(QTest::qWaitForWindowExposed(page->window()));
+        QCOMPARE(page->currentTab(), int(AnalysisPage::PivotTable));
+        const QStringList faults = support::textFaults(page->pivotTableWidget());
+        QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1Char('\n'))));
+    }
+
+    // The guide under the filter prompt's pattern step stays inside the prompt, on the
+    // narrowest prompt a window gives.
+    void filterGuideFitsThePrompt()
+    {
+        ScreenFixture f(0);
+        f.window->setGeometry(QRect(f.available.topLeft() + QPoint(2, 2), QSize(520, 700)));
+        QVERIFY(f.window->commandAddFilter());
+        Launcher* launcher = f.window->launcher();
+        QVERIFY(launcher);
+        launcher->promptEditor()->setText(QStringLiteral("c1"));
+        QTest::keyClick(launcher->promptEditor(), Qt::Key_Return);
+        launcher = f.window->launcher();
+        QVERIFY(launcher && launcher->descriptionLabel());
+        QVERIFY(launcher->descriptionLabel()->text().contains(QStringLiteral("wildcard")));
+        QStringList faults = support::textFaults(launcher);
+        const QRect shown = launcher->descriptionLabel()->geometry();
+        if (!launcher->rect().contains(shown))
+            faults << QStringLiteral("guide at %1 in a prompt of %2").arg(support::rectText(shown),
+                                                                          support::rectText(launcher->rect()));
+        // A wrapped guide has the height its lines need.
+        QLabel* guide = launcher->descriptionLabel();
+        if (guide->wordWrap() && guide->heightForWidth(guide->width()) > guide->height())
+            faults << QStringLiteral("guide needs %1 px, has %2").arg(guide->heightForWidth(guide->width())).arg(guide->height());
+        QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1Char('\n'))));
+    }
+};
+
+QTEST_MAIN(TestWindowFit)
+#include "test_window_fit.moc"

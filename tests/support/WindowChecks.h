@@ -1,0 +1,175 @@
+#pragma once
+
+// What a user sees of a window, as checks that list what is wrong: a window's frame, title bar
+// and buttons inside the screen's available area, and texts that are cut or use a character
+// that no installed font has. Each returns one line per fault; an empty list is a pass.
+
+#include "widgets/WidthFitting.h"
+
+#include <QAbstractButton>
+#include <QAbstractScrollArea>
+#include <QCheckBox>
+#include <QFontMetrics>
+#include <QGroupBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QRect>
+#include <QScrollArea>
+#include <QStringList>
+#include <QStyle>
+#include <QStyleOptionButton>
+#include <QTabBar>
+#include <QTextDocument>
+#include <QTextDocumentFragment>
+#include <QWidget>
+
+#include <algorithm>
+#include <cmath>
+#include <optional>
+
+namespace support {
+
+inline QString rectText(const QRect& rect)
+{
+    return QStringLiteral("%1,%2 %3x%4").arg(rect.x()).arg(rect.y()).arg(rect.width()).arg(rect.height());
+}
+
+// How a test names a widget in a fault: its class, object name and text.
+inline QString widgetName(const QWidget* widget)
+{
+    QString name = QString::fromLatin1(widget->metaObject()->className());
+    if (!widget->objectName().isEmpty())
+        name += QLatin1Char('#') + widget->objectName();
+    if (const auto* button = qobject_cast<const QAbstractButton*>(widget))
+        name += QStringLiteral(" \"%1\"").arg(button->text());
+    else if (const auto* label = qobject_cast<const QLabel*>(widget))
+        name += QStringLiteral(" \"%1\"").arg(label->text().left(60));
+    return name;
+}
+
+// The part of the widget that its parents leave in view, in the widget's coordinates; none
+// for a widget in scrolled content, which the user reaches by scrolling.
+inline std::optional<QRect> shownPart(const QWidget* widget, const QWidget* window)
+{
+    QRect part = widget->rect();
+    for (const QWidget* child = widget; child != window && child->parentWidget(); child = child->parentWidget()) {
+        const QWidget* parent = child->parentWidget();
+        const auto* area = qobject_cast<const QAbstractScrollArea*>(parent->parentWidget());
+        if (area && area->viewport() == parent)
+            return std::nullopt;
+        part &= QRect(widget->mapFrom(parent, QPoint(0, 0)), parent->size());
+    }
+    return part;
+}
+
+// The window's frame (title bar included) inside `available`, and every shown button and
+// scroll area outside scrolled content wholly in view there.
+inline QStringList placementFaults(const QWidget* window, const QRect& available)
+{
+    QStringList faults;
+    if (!available.contains(window->frameGeometry()))
+        faults << QStringLiteral("frame %1 outside %2").arg(rectText(window->frameGeometry()), rectText(available));
+    for (const QWidget* widget : window->findChildren<QWidget*>()) {
+        if (!qobject_cast<const QAbstractButton*>(widget) && !qobject_cast<const QScrollArea*>(widget))
+            continue;
+        if (widget->window() != window || !widget->isVisibleTo(window) || widget->rect().isEmpty())
+            continue;
+        const std::optional<QRect> shown = shownPart(widget, window);
+        if (!shown)
+            continue;
+        // A pixel or two of a border under a neighbour hides nothing.
+        const QRect global(widget->mapToGlobal(QPoint(0, 0)), widget->size());
+        if (!shown->contains(widget->rect().marginsRemoved(QMargins(2, 2, 2, 2))) || !available.contains(global))
+            faults << QStringLiteral("%1 at %2, shown %3").arg(widgetName(widget), rectText(global), rectText(*shown));
+    }
+    return faults;
+}
+
+// The characters of a text that no font the widget can draw with has.
+inline QString missingGlyphs(const QString& text, const QFontMetrics& metrics)
+{
+    QString missing;
+    for (const char32_t character : text.toUcs4()) {
+        if (character < 0x20 || character == 0x2028 || character == 0x2029 || metrics.inFontUcs4(character))
+            continue;
+        missing += QStringLiteral(" U+%1").arg(quint32(character), 4, 16, QLatin1Char('0')).toUpper();
+    }
+    return missing;
+}
+
+// The width a label's text takes on one line, rich text as the label lays it out.
+inline int labelTextWidth(const QLabel* label)
+{
+    const QString text = label->text();
+    const bool rich = label->textFormat() == Qt::RichText ||
+                      (label->textFormat() == Qt::AutoText && Qt::mightBeRichText(text));
+    if (rich) {
+        QTextDocument document;
+        document.setDefaultFont(label->font());
+        document.setDocumentMargin(0);
+        document.setHtml(text);
+        return int(std::ceil(document.idealWidth()));
+    }
+    int width = 0;
+    for (const QString& line : text.split(QLatin1Char('\n')))
+        width = std::max(width, label->fontMetrics().horizontalAdvance(line));
+    return width;
+}
+
+// The width a button has for its text: its contents beside its icon, or beside the indicator
+// of a check box or radio button.
+inline int buttonTextRoom(const QAbstractButton* button)
+{
+    const bool check = qobject_cast<const QCheckBox*>(button);
+    if (!check && !qobject_cast<const QRadioButton*>(button)) {
+        const int icon = button->icon().isNull() ? 0 : button->iconSize().width() + 4;
+        return button->contentsRect().width() - icon;
+    }
+    QStyleOptionButton option;
+    option.initFrom(button);
+    option.text = button->text();
+    option.icon = button->icon();
+    option.iconSize = button->iconSize();
+    const QStyle::SubElement element = check ? QStyle::SE_CheckBoxContents : QStyle::SE_RadioButtonContents;
+    return button->style()->subElementRect(element, &option, button).width();
+}
+
+// Every shown label, button, group box title and tab text in `root` (a window or a part of
+// one) whose text is cut (word-wrapped labels excepted) or has a character no installed font
+// draws.
+inline QStringList textFaults(const QWidget* root)
+{
+    QStringList faults;
+    const auto check = [&faults](const QWidget* widget, const QString& text, int width, int room) {
+        const QString missing = missingGlyphs(text, widget->fontMetrics());
+        if (!missing.isEmpty())
+            faults << QStringLiteral("%1: no glyph for%2").arg(widgetName(widget), missing);
+        if (width > room)
+            faults << QStringLiteral("%1: text %2 px in %3 px").arg(widgetName(widget)).arg(width).arg(room);
+    };
+    for (const QWidget* widget : root->findChildren<QWidget*>()) {
+        if (widget->window() != root->window() || !widget->isVisibleTo(root))
+            continue;
+        if (const auto* label = qobject_cast<const QLabel*>(widget)) {
+            if (label->text().isEmpty())
+                continue;
+            const QString plain = QTextDocumentFragment::fromHtml(label->text()).toPlainText();
+            const int room = label->contentsRect().width() - 2 * label->margin() - std::max(label->indent(), 0);
+            check(label, Qt::mightBeRichText(label->text()) ? plain : label->text(),
+                  label->wordWrap() ? 0 : labelTextWidth(label), room);
+        } else if (const auto* button = qobject_cast<const QAbstractButton*>(widget)) {
+            const QString text = stripMnemonics(button->text());
+            if (!text.isEmpty())
+                check(button, text, button->fontMetrics().horizontalAdvance(text), buttonTextRoom(button));
+        } else if (const auto* box = qobject_cast<const QGroupBox*>(widget)) {
+            check(box, stripMnemonics(box->title()), 0, 0);
+        } else if (const auto* tabs = qobject_cast<const QTabBar*>(widget)) {
+            for (int i = 0; i < tabs->count(); ++i)
+                check(tabs, stripMnemonics(tabs->tabText(i)), 0, 0);
+        }
+    }
+    return faults;
+}
+
+} // namespace support
