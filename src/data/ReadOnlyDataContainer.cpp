@@ -378,6 +378,181 @@ bool ReadOnlyDataContainer::reserveIndex(qint64 rows, qint64 cols)
                         .arg((needed + kMiB - 1) / kMiB));
 }
 
+namespace read_only_index {
+
+// Both passes of an indexing in chunks: each chunk read through a device of its own on the
+// file's descriptor, its results taken in file order on this thread, which also shows the
+// progress of the units the chunks scanned.
+template <int W, bool Delim>
+class ChunkedPasses
+{
+public:
+    ChunkedPasses(AbstractDataContainer& store, int handle, qint64 fileSize, qint64 markUnits, qint64 readBytes,
+                  LoadProgress& progress)
+        : m_store(store)
+        , m_handle(handle)
+        , m_fileSize(fileSize)
+        , m_markUnits(markUnits)
+        , m_sizeUnits(fileSize / W)
+        , m_units(record_scan::makeScanUnits<W>(store.specialUnits(), Delim, store.format().parsingStandard))
+        , m_progress(progress)
+    {
+        m_plan.limit = fileSize;
+        m_plan.bytes = m_plan.firstBytes = readBytes;
+    }
+
+    // Pass 1 over the chunks [bounds[k], bounds[k + 1]): the records of each and where its
+    // first one starts. False when a chunk failed to read or the load was cancelled.
+    bool count(const std::vector<qint64>& bounds, int threads)
+    {
+        m_scanned = 0;
+        const auto countChunk = [&](const record_scan::ChunkTask& task) {
+            ChunkCount chunk;
+            scanOne(task, chunk, [&](qint64 start, LoadProgress& silent) {
+                return CountedPass<CountPass>(m_scanned, start, m_store.abortLoad, record_scan::kNoRecordStart, silent);
+            });
+            return chunk;
+        };
+        const auto take = [&](ChunkCount& chunk, const record_scan::ChunkTask&) {
+            if (failedHere(chunk))
+                return false;
+            rows += chunk.records;
+            const bool last = chunk.span.next == record_scan::kNoRecordStart;
+            cols = std::max({cols, chunk.maxFields, last ? chunk.lastFields : 0});
+            counted.push_back(std::move(chunk));
+            return true;
+        };
+        record_scan::scanInChunks<ChunkCount>(bounds, threads, countChunk, take, [this] { return poll(); });
+        return ended();
+    }
+
+    // Pass 2 over the chunks pass 1 found, each knowing the number of the cell it begins with:
+    // their checkpoints join `checkpoints` in order. False when a chunk failed to read, the
+    // load was cancelled or a chunk differs from what pass 1 saw there (*same false).
+    bool index(int threads, CheckpointOffsets& checkpoints, bool* same)
+    {
+        m_scanned = 0;
+        std::vector<qint64> firstCells{0};
+        for (const ChunkCount& chunk : counted)
+            firstCells.push_back(firstCells.back() + chunk.records * cols);
+        const auto indexChunk = [&](int k) {
+            const ChunkCount& seen = counted[std::size_t(k)];
+            record_scan::ChunkTask task;
+            task.index = k;
+            task.start = task.begin = seen.span.start;
+            task.end = seen.span.next;
+            ChunkIndex chunk;
+            scanOne(task, chunk, [&](qint64 start, LoadProgress& silent) {
+                return CountedPass<IndexPass>(m_scanned, start, m_store.abortLoad, record_scan::kNoRecordStart, cols,
+                                              silent, &chunk.checkpoints, firstCells[std::size_t(k)]);
+            });
+            return chunk;
+        };
+        *same = true;
+        const auto take = [&](int k, std::optional<ChunkIndex>& chunk, std::exception_ptr thrown) {
+            if (thrown)
+                std::rethrow_exception(thrown);
+            if (!chunk)
+                chunk.emplace(indexChunk(k));
+            if (failedHere(*chunk))
+                return false;
+            *same = matches(*chunk, counted[std::size_t(k)]);
+            for (qint64 i = 0; *same && i < chunk->checkpoints.size(); ++i)
+                checkpoints.push(chunk->checkpoints.at(i));
+            return *same;
+        };
+        runOrdered<ChunkIndex>(int(counted.size()), threads, 2 * threads + 2, indexChunk, take,
+                               [this] { return poll(); });
+        return ended() && *same;
+    }
+
+    // What pass 1 found: the chunks in order, the records and the most fields in one.
+    std::vector<ChunkCount> counted;
+    qint64 rows = 0;
+    qint64 cols = 0;
+    // Why a pass stopped early: the read error, or a cancel.
+    QString readError;
+    bool cancelled = false;
+
+private:
+    // A pass over one chunk from its start (or from the start it guesses); what it found goes
+    // to chunk.
+    template <class Chunk, class MakePass>
+    void scanOne(const record_scan::ChunkTask& task, Chunk& chunk, const MakePass& makePass) const
+    {
+        using namespace record_scan;
+        SharedFileDevice device(m_handle, m_fileSize);
+        device.open(QIODevice::ReadOnly | QIODevice::Unbuffered);
+        const std::unique_ptr<char[]> buffer(new char[std::size_t(m_plan.bytes)]);
+        const qint64 start = chunkStart<W>(device, task, m_units, buffer.get(), m_plan.bytes);
+        chunk.span.start = chunk.span.next = start;
+        chunk.span.gaveUp = start == kNoRecordStart;
+        if (start < 0)
+            chunk.end = ScanEnd::ReadError;
+        if (start < 0 || start == kNoRecordStart || start >= task.end) {
+            chunk.error = device.errorString();
+            return;
+        }
+        LoadProgress silent(m_store, false, kProgressBytes, W, 1, 0);
+        auto pass = makePass(start, silent);
+        pass.stopAt = task.end;
+        chunk.span = ChunkSpan();
+        chunk.end = scanChunk<W, Delim>(device, task, start, m_plan, m_units, buffer.get(), pass, chunk.span,
+                                        &chunk.endUnits);
+        chunk.error = device.errorString();
+        chunk.stop = pass.gate.stop();
+        chunk.records = pass.gate.index() + 1;
+        chunk.lastFields = pass.fieldIndex + 1;
+        chunk.take(pass);
+    }
+
+    // Both passes saw the same records in the chunk.
+    bool matches(const ChunkIndex& chunk, const ChunkCount& seen) const
+    {
+        const bool last = seen.span.next == record_scan::kNoRecordStart;
+        return !chunk.changed && chunk.records == seen.records && chunk.span.next == seen.span.next
+               && chunk.end == seen.end && (!last || (chunk.endUnits == seen.endUnits && chunk.lastFields <= cols));
+    }
+
+    bool failedHere(const ChunkPass& chunk)
+    {
+        if (chunk.end == ScanEnd::ReadError)
+            readError = chunk.error;
+        else if (chunk.stop == Stop::Abort)
+            cancelled = true;
+        return chunk.end == ScanEnd::ReadError || chunk.stop == Stop::Abort;
+    }
+
+    bool poll()
+    {
+        if (m_store.abortLoad.load(std::memory_order_relaxed))
+            return false;
+        m_progress.advanceTo(std::min(m_markUnits + m_scanned.load(std::memory_order_relaxed), m_sizeUnits - 1));
+        return true;
+    }
+
+    // The pass ran to the file's end: shows its last progress.
+    bool ended()
+    {
+        if (!readError.isNull() || cancelled || m_store.abortLoad.load())
+            return false;
+        m_progress.advanceTo(m_sizeUnits - 1);
+        return true;
+    }
+
+    AbstractDataContainer& m_store;
+    const int m_handle;
+    const qint64 m_fileSize;
+    const qint64 m_markUnits;
+    const qint64 m_sizeUnits;
+    const record_scan::Units<W> m_units;
+    record_scan::ReadPlan m_plan;
+    LoadProgress& m_progress;
+    std::atomic<qint64> m_scanned{0};
+};
+
+} // namespace read_only_index
+
 template <int W, bool Delim>
 std::optional<bool> ReadOnlyDataContainer::runIndexerInChunks(LoadProgress& progress, int steps, int threads)
 {
@@ -390,151 +565,47 @@ std::optional<bool> ReadOnlyDataContainer::runIndexerInChunks(LoadProgress& prog
         return failLoad(*this, LoadOutcome::Failed,
                         QStringLiteral("Failed to read '%1': %2").arg(filePath_, file->errorString()));
     const qint64 markUnits = std::min<qint64>(detectByteOrderMark(first, std::size_t(firstBytes)) / W, firstBytes / W);
-    const qint64 sizeUnits = fileSize / W;
     const qint64 chunkBytes = indexChunkBytes > 0 ? indexChunkBytes
                                                   : std::clamp(fileSize / (threads * kIndexChunksPerThread),
                                                                kLeastIndexChunk, kMostIndexChunk);
     std::vector<qint64> bounds;
-    for (qint64 b = markUnits; b < sizeUnits; b += std::max<qint64>(1, chunkBytes / W))
+    for (qint64 b = markUnits; b < fileSize / W; b += std::max<qint64>(1, chunkBytes / W))
         bounds.push_back(b);
     if (bounds.size() < 2)
         return std::nullopt;
     bounds.push_back(kNoRecordStart);
 
-    const auto units = makeScanUnits<W>(specialUnits(), Delim, m_format.parsingStandard);
-    ReadPlan plan;
-    plan.limit = fileSize;
-    plan.bytes = plan.firstBytes = std::min(fileSize, std::max<qint64>(4, chunkSize / 4 * 4));
-    std::atomic<qint64> scanned{0};
-    QString readError;
-    bool cancelled = false;
-    const auto poll = [&] {
-        if (abortLoad.load(std::memory_order_relaxed))
-            return false;
-        progress.advanceTo(std::min(markUnits + scanned.load(std::memory_order_relaxed), sizeUnits - 1));
-        return true;
-    };
-    // A pass over one chunk from `start` (or from the start it guesses), through a device of
-    // its own; what it found goes to chunk.
-    const auto scanOne = [&](const ChunkTask& task, auto& chunk, auto makePass) {
-        SharedFileDevice device(handle, fileSize);
-        device.open(QIODevice::ReadOnly | QIODevice::Unbuffered);
-        const std::unique_ptr<char[]> buffer(new char[std::size_t(plan.bytes)]);
-        const qint64 start = chunkStart<W>(device, task, units, buffer.get(), plan.bytes);
-        chunk.span.start = chunk.span.next = start;
-        chunk.span.gaveUp = start == kNoRecordStart;
-        if (start < 0)
-            chunk.end = ScanEnd::ReadError;
-        if (start < 0 || start == kNoRecordStart || start >= task.end) {
-            chunk.error = device.errorString();
-            return;
-        }
-        LoadProgress silent(*this, false, kProgressBytes, W, 1, 0);
-        auto pass = makePass(start, silent);
-        pass.stopAt = task.end;
-        chunk.span = ChunkSpan();
-        chunk.end = scanChunk<W, Delim>(device, task, start, plan, units, buffer.get(), pass, chunk.span, &chunk.endUnits);
-        chunk.error = device.errorString();
-        chunk.stop = pass.gate.stop();
-        chunk.records = pass.gate.index() + 1;
-        chunk.lastFields = pass.fieldIndex + 1;
-        chunk.take(pass);
-    };
-    const auto passFailedHere = [&](ScanEnd end, Stop stop, const QString& error) {
-        if (end == ScanEnd::ReadError)
-            readError = error;
-        else if (stop == Stop::Abort)
-            cancelled = true;
-        return end == ScanEnd::ReadError || stop == Stop::Abort;
-    };
+    const qint64 readBytes = std::min(fileSize, std::max<qint64>(4, chunkSize / 4 * 4));
+    ChunkedPasses<W, Delim> passes(*this, handle, fileSize, markUnits, readBytes, progress);
     const auto failure = [&]() -> std::optional<bool> {
-        if (!readError.isNull())
-            return failLoad(*this, LoadOutcome::Failed, QStringLiteral("Failed to read '%1': %2").arg(filePath_, readError));
+        if (!passes.readError.isNull())
+            return failLoad(*this, LoadOutcome::Failed,
+                            QStringLiteral("Failed to read '%1': %2").arg(filePath_, passes.readError));
         return failLoad(*this, LoadOutcome::Cancelled, QStringLiteral("Loading was cancelled."));
     };
 
-    // Pass 1: the records of each chunk and where its first one starts.
     progress.beginPass(0, 1);
-    std::vector<ChunkCount> counted;
-    qint64 rows = 0;
-    qint64 cols = 0;
-    const auto count = [&](const ChunkTask& task) {
-        ChunkCount chunk;
-        scanOne(task, chunk, [&](qint64 start, LoadProgress& silent) {
-            return CountedPass<CountPass>(scanned, start, abortLoad, kNoRecordStart, silent);
-        });
-        return chunk;
-    };
-    scanInChunks<ChunkCount>(
-        bounds, threads, count,
-        [&](ChunkCount& chunk, const ChunkTask&) {
-            if (passFailedHere(chunk.end, chunk.stop, chunk.error))
-                return false;
-            rows += chunk.records;
-            cols = std::max({cols, chunk.maxFields, chunk.span.next == kNoRecordStart ? chunk.lastFields : 0});
-            counted.push_back(std::move(chunk));
-            return true;
-        },
-        poll);
-    if (!readError.isNull() || cancelled || abortLoad.load())
+    if (!passes.count(bounds, threads))
         return failure();
-    progress.advanceTo(sizeUnits - 1);
-    if (rows >= rowLimit || counted.empty())
+    if (passes.rows >= rowLimit || passes.counted.empty())
         return std::nullopt; // the whole pass stops at the limit
-    if (cols > INT_MAX)
+    if (passes.cols > INT_MAX)
         return failLoad(*this, LoadOutcome::Failed,
                         QStringLiteral("The file has more fields in a record than can be shown."));
-    numRows = qint32(rows);
-    numCols = qint32(cols);
-    dataEnd = counted.back().endUnits;
-    if (!reserveIndex(rows, cols))
+    numRows = qint32(passes.rows);
+    numCols = qint32(passes.cols);
+    dataEnd = passes.counted.back().endUnits;
+    if (!reserveIndex(passes.rows, passes.cols))
         return false;
 
-    // Pass 2: the checkpoints of each chunk from the start pass 1 found, knowing its first cell.
     progress.beginPass(steps, 2);
-    scanned = 0;
-    std::vector<qint64> firstCells{0};
-    for (const ChunkCount& chunk : counted)
-        firstCells.push_back(firstCells.back() + chunk.records * cols);
-    const auto index = [&](int k) {
-        ChunkTask task;
-        task.index = k;
-        task.start = task.begin = counted[std::size_t(k)].span.start;
-        task.end = counted[std::size_t(k)].span.next;
-        ChunkIndex chunk;
-        scanOne(task, chunk, [&](qint64 start, LoadProgress& silent) {
-            return CountedPass<IndexPass>(scanned, start, abortLoad, kNoRecordStart, cols, silent, &chunk.checkpoints,
-                                          firstCells[std::size_t(k)]);
-        });
-        return chunk;
-    };
     bool same = true;
-    runOrdered<ChunkIndex>(
-        int(counted.size()), threads, 2 * threads + 2, index,
-        [&](int k, std::optional<ChunkIndex>& chunk, std::exception_ptr thrown) {
-            if (thrown)
-                std::rethrow_exception(thrown);
-            if (!chunk)
-                chunk.emplace(index(k));
-            if (passFailedHere(chunk->end, chunk->stop, chunk->error))
-                return false;
-            // Both passes must have seen the same table.
-            const ChunkCount& seen = counted[std::size_t(k)];
-            same = !chunk->changed && chunk->records == seen.records && chunk->span.next == seen.span.next
-                   && chunk->end == seen.end && (seen.span.next != kNoRecordStart
-                                                 || (chunk->endUnits == seen.endUnits && chunk->lastFields <= cols));
-            for (qint64 i = 0; same && i < chunk->checkpoints.size(); ++i)
-                checkpoints.push(chunk->checkpoints.at(i));
-            return same;
-        },
-        poll);
-    if (!readError.isNull() || cancelled || abortLoad.load())
-        return failure();
-    progress.advanceTo(sizeUnits - 1);
+    if (passes.index(threads, checkpoints, &same))
+        return true;
     if (!same)
         return failLoad(*this, LoadOutcome::Failed,
                         QStringLiteral("The file '%1' changed while it was being indexed.").arg(filePath_));
-    return true;
+    return failure();
 }
 
 template <int W, bool Delim>
