@@ -414,7 +414,7 @@ if [ "$large" = 1 ]; then
         *) load_seconds=$dd_load measure duckdb "$op" $duck "$op" "$big" "$out/saved.csv" ;;
       esac
       # Quillgrid beside DuckDB in this run: how many times faster.
-      speedup=$(awk -v q="$qg_seconds" -v d="$last_seconds" 'BEGIN { printf "%.2f", q > 0 ? d / q : 0 }')
+      speedup=$(awk -v q="$qg_seconds" -v d="$last_seconds" 'BEGIN { printf "%.2f", (q > 0 ? d / q : 0) }')
       if [ "$json" = 1 ]; then
         printf '{"tool": "compare", "op": "%s", "quillgrid_seconds": %s, "duckdb_seconds": %s, "speedup": %s, %s}\n' \
           "$op" "$qg_seconds" "$last_seconds" "$speedup" "$(stamp)"
