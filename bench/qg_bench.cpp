@@ -8,7 +8,7 @@
 //   qg_bench sort-text FILE           load into memory, then sort stably by the name column
 //   qg_bench sort-column FILE N       load into memory, then sort stably by column N
 //   qg_bench sort-save FILE OUT [N]   sort-number (or by column N), then save to OUT (the rows in
-//                                     the new order)
+//                                     the new order); prints the seconds of the sort and the save
 //   qg_bench generate-line FILE MB FIELDS  one line of about MB megabytes in FIELDS fields (1: a
 //                                     single huge cell)
 //   qg_bench model-load FILE [threaded]  load through the table model (synchronously, as
@@ -390,9 +390,18 @@ int main(int argc, char** argv)
                    ? 0
                    : 1;
     if (op == "sort-save" && argc >= 4) {
-        if (!loadTable(table, argv[2], ReadOnlyMode::Editable) || !sortTable(table, argc >= 5 ? std::atoi(argv[4]) : 3))
+        // The sort and the save after it, each on the driver's clock beside the load.
+        if (!loadTable(table, argv[2], ReadOnlyMode::Editable))
             return 1;
-        return table.saveAs(QString::fromLocal8Bit(argv[3]), false, false) ? 0 : 1;
+        QElapsedTimer timer;
+        timer.start();
+        if (!sortTable(table, argc >= 5 ? std::atoi(argv[4]) : 3))
+            return 1;
+        printFigure("sort_seconds", timer.nsecsElapsed() / 1e9);
+        timer.restart();
+        const bool saved = table.saveAs(QString::fromLocal8Bit(argv[3]), false, false);
+        printFigure("save_seconds", timer.nsecsElapsed() / 1e9);
+        return saved ? 0 : 1;
     }
     if (op == "sort-column" && argc >= 4)
         return loadTable(table, argv[2], ReadOnlyMode::Editable)

@@ -2,14 +2,21 @@
 # Times whole processes on a generated 1,000,000-row CSV: Quillgrid's load, read-only indexing,
 # load-then-save, load-then-sort, load through the table model and a column filter, beside common
 # tools on the same file. Median of 3 runs.
-#   bench/run.sh [--json] [--rows N] [--ops OP,OP...] [--large]
+#   bench/run.sh [--json] [--rows N] [--ops OP,OP...] [--large] [--cores N]
 # --large runs the view ops on a 10,000,000-row file as well (ops view-first-frame-10m,
 # view-scroll-10m), and the 10,000,000-row ops (load-memory, save, sort-number, sort-text,
 # sort-save: a sort followed by a save) beside DuckDB (installed from the npm registry into
 # bench/out/duckdb when missing), pandas and GNU sort, and op huge-cell (the window's first frame
 # on a one-line file of a single 50 MB cell, beside that file's load, and making the cell current;
 # then a 50 MB line of 5,000,000 fields).
-# --json: one object per line with "tool", "op", "seconds", "peak_mib" and the driver's own figures.
+# Each of the 10,000,000-row ops ends with a "compare" line: Quillgrid's seconds beside DuckDB's
+# in the same run, and how many times faster Quillgrid was ("speedup").
+# --cores N: every measured process (Quillgrid and its peers alike) runs pinned with taskset to
+# the first N processors of this shell's set; DuckDB is given as many threads. Quillgrid takes
+# its thread count from the set it runs on, so runs at 1, 2 and 4 cores show its scaling.
+# --json: one object per line with "tool", "op", "seconds", "peak_mib", the driver's own figures,
+# "cores" and "cpus" (the processors the measured process could run on), "load_avg" (the
+# one-minute load average as the measure began) and, beside a file, "peak_to_file".
 # Ops: load-memory index-readonly save sort-number sort-text sort-undo model-load edit-undo filter scan
 # open-window dedupe-rows column-upper view-first-frame view-scroll json-import json-export print-pdf
 # prompt-preview find-all stats unique-values pivot split-rows compare-columns merge-join sort-save huge-cell (default all;
@@ -23,21 +30,41 @@ json=0
 rows=1000000
 ops=all
 large=0
+cores=
 while [ $# -gt 0 ]; do
   case "$1" in
     --json) json=1 ;;
     --rows) rows=$2; shift ;;
     --ops) ops=$2; shift ;;
     --large) large=1 ;;
-    *) echo "usage: bench/run.sh [--json] [--rows N] [--ops OP,OP...] [--large]" >&2; exit 2 ;;
+    --cores) cores=$2; shift ;;
+    *) echo "usage: bench/run.sh [--json] [--rows N] [--ops OP,OP...] [--large] [--cores N]" >&2; exit 2 ;;
   esac
   shift
 done
 
+# The processors of this shell's set, one a line ("0-3,6" as 0 1 2 3 6).
+own_cpus() {
+  awk '/^Cpus_allowed_list/ { print $2 }' /proc/self/status | tr ',' '\n' |
+    awk -F- '{ if (NF == 2) for (i = $1; i <= $2; ++i) print i; else print $1 }'
+}
+if [ -n "$cores" ]; then
+  if ! [[ "$cores" =~ ^[1-9][0-9]*$ ]] || [ "$cores" -gt "$(own_cpus | wc -l)" ]; then
+    echo "--cores: give a number from 1 to $(own_cpus | wc -l)" >&2
+    exit 2
+  fi
+  cpus=$(own_cpus | head -n "$cores" | paste -sd, -)
+  pin=(taskset -c "$cpus")
+else
+  cores=$(own_cpus | wc -l)
+  cpus=$(own_cpus | paste -sd, -)
+  pin=()
+fi
+
 wants() { [ "$ops" = all ] || [[ ",$ops," == *",$1,"* ]]; }
 
 source scripts/setup.sh
-quillgrid_install_packages time >&2
+quillgrid_install_packages time util-linux >&2
 quillgrid_build build-bench Release -DBUILD_TESTING=OFF >&2
 
 out=bench/out
@@ -55,12 +82,16 @@ py=/usr/bin/python3
 # "load_seconds" joins the line when $load_seconds is set and the driver printed none: the
 # tool's load of the same file, for ops that load first.
 load_seconds=
+# The keys every JSON line carries: the processors and the load as the measure began.
+stamp() { printf '"cores": %s, "cpus": "%s", "load_avg": %s' "$cores" "$cpus" "${load_avg:-$(cut -d' ' -f1 /proc/loadavg)}"; }
+load_avg=
 measure() {
   local tool=$1 op=$2; shift 2
   local times=() mems=() i t
+  load_avg=$(cut -d' ' -f1 /proc/loadavg)
   : > "$out/figures_all.txt"
   for i in 1 2 3; do
-    /usr/bin/time -f "%e %M" -o "$out/time.txt" "$@" > "$out/stdout.txt"
+    /usr/bin/time -f "%e %M" -o "$out/time.txt" "${pin[@]}" "$@" > "$out/stdout.txt"
     read -r t m < <(tail -n 1 "$out/time.txt")
     times+=("$t"); mems+=("$m")
     grep -E '^[a-z0-9_]+ -?[0-9.]+$' "$out/stdout.txt" >> "$out/figures_all.txt" || true
@@ -86,8 +117,9 @@ measure() {
   fi
   last_seconds=$sec
   if [ "$json" = 1 ]; then
-    printf '{"tool": "%s", "op": "%s", "seconds": %s, "peak_mib": %s, "file_mib": %s%s}\n' \
-      "$tool" "$op" "$sec" "$mib" "$file_mib" "$(awk '{ printf ", \"%s\": %s", $1, $2 }' "$out/figures.txt")"
+    printf '{"tool": "%s", "op": "%s", "seconds": %s, "peak_mib": %s, "file_mib": %s, "peak_to_file": %s%s, %s}\n' \
+      "$tool" "$op" "$sec" "$mib" "$file_mib" "$(awk -v m="$mib" -v f="$file_mib" 'BEGIN { printf "%.2f", m / f }')" \
+      "$(awk '{ printf ", \"%s\": %s", $1, $2 }' "$out/figures.txt")" "$(stamp)"
   else
     printf '%-12s %-16s %9s s %10s MiB   (file %s MiB)%s\n' "$tool" "$op" "$sec" "$mib" "$file_mib" \
       "$(awk '{ printf " %s %s", $1, $2 }' "$out/figures.txt")"
@@ -101,7 +133,7 @@ figure() { awk -v name="$1" '$1 == name { print $2 }' "$out/figures.txt"; }
 # skip TOOL OP REASON: the result line of a comparison that could not run.
 skip() {
   if [ "$json" = 1 ]; then
-    printf '{"tool": "%s", "op": "%s", "seconds": null, "peak_mib": null, "skipped": "%s"}\n' "$1" "$2" "$3"
+    printf '{"tool": "%s", "op": "%s", "seconds": null, "peak_mib": null, "skipped": "%s", %s}\n' "$1" "$2" "$3" "$(stamp)"
   else
     printf '%-12s %-16s skipped: %s\n' "$1" "$2" "$3"
   fi
@@ -114,8 +146,9 @@ ready() {
   quillgrid_install_packages "$package" >&2 || true
   "$@" > /dev/null 2>&1
 }
-# DuckDB from the npm registry, installed into bench/out/duckdb only when an op compares with it.
-duck="env THREADS=$(nproc) NODE_PATH=$out/duckdb/node_modules node bench/duckdb_op.cjs"
+# DuckDB from the npm registry, installed into bench/out/duckdb only when an op compares with it,
+# with a thread for each processor the measured processes may use.
+duck="env THREADS=$cores NODE_PATH=$out/duckdb/node_modules node bench/duckdb_op.cjs"
 duckdb_ready() {
   NODE_PATH=$out/duckdb/node_modules node -e "require('@duckdb/node-api')" > /dev/null 2>&1 && return 0
   command -v npm > /dev/null || quillgrid_install_packages npm >&2 || return 1
@@ -164,7 +197,7 @@ if wants edit-undo; then
   # The commands alone (load and save left out), from the driver's own clock.
   cmd_sec=$(figure commands_seconds)
   if [ "$json" = 1 ]; then
-    printf '{"tool": "quillgrid", "op": "edit-undo-commands", "seconds": %s, "peak_mib": %s}\n' "$cmd_sec" "$measured_mib"
+    printf '{"tool": "quillgrid", "op": "edit-undo-commands", "seconds": %s, "peak_mib": %s, %s}\n' "$cmd_sec" "$measured_mib" "$(stamp)"
   else
     printf '%-12s %-16s %9s s\n' quillgrid edit-undo-cmds "$cmd_sec"
   fi
@@ -194,7 +227,12 @@ fi
 if wants dedupe-rows; then
   # Duplicate rows found by hashing and removed in one command, timed in the process beside
   # the load of the file through the model (target: the removal under the load).
-  if [ "$json" = 1 ]; then "$qg" dedupe-rows "$data" --json; else "$qg" dedupe-rows "$data"; fi
+  load_avg=$(cut -d' ' -f1 /proc/loadavg)
+  if [ "$json" = 1 ]; then
+    "${pin[@]}" "$qg" dedupe-rows "$data" --json | sed "s/^{/{$(stamp), /"
+  else
+    "${pin[@]}" "$qg" dedupe-rows "$data"
+  fi
 fi
 if wants prompt-preview; then
   # 20 characters typed into the series prompt and into the random-number prompt over a whole
@@ -234,14 +272,15 @@ fi
 if wants column-upper; then
   # Upper-casing the whole name column through the table view (one undo step) and its undo,
   # against the load of the same file into the view; the target is an op under the load time.
-  cu=$("$qg" column-upper "$data")
+  load_avg=$(cut -d' ' -f1 /proc/loadavg)
+  cu=$("${pin[@]}" "$qg" column-upper "$data")
   cu_load=$(sed -n 's/^load_seconds //p' <<< "$cu")
   cu_op=$(sed -n 's/^op_seconds //p' <<< "$cu")
   cu_undo=$(sed -n 's/^undo_seconds //p' <<< "$cu")
   cu_mib=$(sed -n 's/^peak_mib //p' <<< "$cu")
   if [ "$json" = 1 ]; then
-    printf '{"tool": "quillgrid", "op": "column-upper", "seconds": %s, "undo_seconds": %s, "load_seconds": %s, "peak_mib": %s}\n' \
-      "$cu_op" "$cu_undo" "$cu_load" "$cu_mib"
+    printf '{"tool": "quillgrid", "op": "column-upper", "seconds": %s, "undo_seconds": %s, "load_seconds": %s, "peak_mib": %s, %s}\n' \
+      "$cu_op" "$cu_undo" "$cu_load" "$cu_mib" "$(stamp)"
   else
     printf '%-12s %-16s %9s s   (undo %s s; load %s s)\n' quillgrid column-upper "$cu_op" "$cu_undo" "$cu_load"
   fi
@@ -367,12 +406,21 @@ if [ "$large" = 1 ]; then
       save|sort-save) load_seconds=$qg_load measure quillgrid "$op" "$qg" "$op" "$big" "$out/saved.csv" ;;
       *) load_seconds=$qg_load measure quillgrid "$op" "$qg" "$op" "$big" ;;
     esac
+    qg_seconds=$last_seconds
     # DuckDB
     if [ "$has_duckdb" = 1 ]; then
       case $op in
         load-memory) measure duckdb "$op" $duck "$op" "$big"; dd_load=$last_seconds ;;
         *) load_seconds=$dd_load measure duckdb "$op" $duck "$op" "$big" "$out/saved.csv" ;;
       esac
+      # Quillgrid beside DuckDB in this run: how many times faster.
+      speedup=$(awk -v q="$qg_seconds" -v d="$last_seconds" 'BEGIN { printf "%.2f", (q > 0 ? d / q : 0) }')
+      if [ "$json" = 1 ]; then
+        printf '{"tool": "compare", "op": "%s", "quillgrid_seconds": %s, "duckdb_seconds": %s, "speedup": %s, %s}\n' \
+          "$op" "$qg_seconds" "$last_seconds" "$speedup" "$(stamp)"
+      else
+        printf '%-12s %-16s %9s x faster than DuckDB\n' quillgrid "$op" "$speedup"
+      fi
     else
       skip duckdb "$op" "@duckdb/node-api could not be installed from the npm registry"
     fi
@@ -413,10 +461,11 @@ df = df.sort_values('name', kind='stable')" "$big" ;;
       hc_load=$last_seconds
       load_seconds=$hc_load measure quillgrid "$op" "$qg" huge-cell "$huge"
       load_seconds=
-      hc=$("$qg" huge-cell "$huge")
+      load_avg=$(cut -d' ' -f1 /proc/loadavg)
+      hc=$("${pin[@]}" "$qg" huge-cell "$huge")
       hc_current=$(sed -n 's/^current_seconds //p' <<< "$hc")
       if [ "$json" = 1 ]; then
-        printf '{"tool": "quillgrid", "op": "%s-current", "seconds": %s}\n' "$op" "$hc_current"
+        printf '{"tool": "quillgrid", "op": "%s-current", "seconds": %s, %s}\n' "$op" "$hc_current" "$(stamp)"
       else
         printf '%-12s %-16s %9s s\n' quillgrid "$op-current" "$hc_current"
       fi
@@ -468,7 +517,7 @@ a.merge(b, on='id', how='outer', sort=True).to_csv(sys.argv[3], index=False)" "$
     skip miller merge-join "miller is not installed and could not be installed"
   fi
   if duckdb_ready; then
-    measure duckdb merge-join env THREADS=$(nproc) NODE_PATH="$PWD/$out/duckdb/node_modules" \
+    measure duckdb merge-join env THREADS=$cores NODE_PATH="$PWD/$out/duckdb/node_modules" \
       node bench/duckdb_merge.cjs "$ma" "$mb" "$merged"
   else
     skip duckdb merge-join "@duckdb/node-api could not be installed from the npm registry"

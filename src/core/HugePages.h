@@ -2,6 +2,11 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <cstdlib>
+#include <new>
+#include <type_traits>
+#include <utility>
+#include <vector>
 
 #if defined(__linux__)
 #include <sys/mman.h>
@@ -60,3 +65,79 @@ inline void adviseHugePagesOfBuffer(void* memory, std::size_t bytes)
     (void)bytes;
 #endif
 }
+
+// An allocator for large vectors that are written soon after they grow (a list of rows as a
+// load fills it): a buffer of 1 MiB or more is taken in whole 2 MiB pages, advised to be huge
+// pages before anything is written to it, so that filling it faults once per 2 MiB and the
+// random reads of it later miss the translation cache less. Smaller buffers come from the
+// usual allocator.
+template <class T>
+struct HugePageAllocator {
+    using value_type = T;
+
+    HugePageAllocator() noexcept = default;
+    template <class U>
+    HugePageAllocator(const HugePageAllocator<U>&) noexcept
+    {
+    }
+
+    T* allocate(std::size_t n)
+    {
+        if (n > std::size_t(-1) / sizeof(T))
+            throw std::bad_alloc();
+        const std::size_t bytes = n * sizeof(T);
+        if (!isLarge(bytes))
+            return static_cast<T*>(::operator new(bytes));
+        void* memory = std::aligned_alloc(kHugePage, roundedUp(bytes));
+        if (!memory)
+            throw std::bad_alloc();
+        adviseHugePages(memory, roundedUp(bytes));
+        return static_cast<T*>(memory);
+    }
+    void deallocate(T* memory, std::size_t n) noexcept
+    {
+        if (isLarge(n * sizeof(T)))
+            std::free(memory);
+        else
+            ::operator delete(memory);
+    }
+
+    template <class U>
+    bool operator==(const HugePageAllocator<U>&) const noexcept
+    {
+        return true;
+    }
+
+private:
+    static constexpr std::size_t kHugePage = std::size_t(2) << 20;
+    static bool isLarge(std::size_t bytes) { return bytes >= kHugePage / 2; }
+    static std::size_t roundedUp(std::size_t bytes) { return (bytes + kHugePage - 1) & ~(kHugePage - 1); }
+};
+
+// A HugePageAllocator for scratch arrays that are written in full before they are read:
+// growing one leaves new items of trivial types unwritten instead of zeroing them first.
+template <class T>
+struct ScratchAllocator : HugePageAllocator<T> {
+    template <class U>
+    struct rebind {
+        using other = ScratchAllocator<U>;
+    };
+    ScratchAllocator() noexcept = default;
+    template <class U>
+    ScratchAllocator(const ScratchAllocator<U>&) noexcept
+    {
+    }
+    template <class U>
+    void construct(U* at) noexcept(std::is_nothrow_default_constructible_v<U>)
+    {
+        ::new (static_cast<void*>(at)) U;
+    }
+    template <class U, class... Args>
+    void construct(U* at, Args&&... args)
+    {
+        ::new (static_cast<void*>(at)) U(std::forward<Args>(args)...);
+    }
+};
+
+template <class T>
+using ScratchVector = std::vector<T, ScratchAllocator<T>>;

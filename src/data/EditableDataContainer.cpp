@@ -1,6 +1,9 @@
 #include "data/EditableDataContainer.h"
 
+#include "core/WorkThreads.h"
+
 #include <algorithm>
+#include <atomic>
 #include <functional>
 #include <cstdlib>
 #include <iterator>
@@ -648,7 +651,7 @@ void EditableDataContainer::releaseRowsAndBlocks()
     ++m_cellsVersion;
     m_editBlock = nullptr;
     m_editUsed = m_editSize = 0;
-    std::vector<PhysicalRow>().swap(m_rows);
+    PhysicalRows().swap(m_rows);
     std::vector<std::unique_ptr<CellBlock>>().swap(m_cellBlocks);
 }
 
@@ -1045,6 +1048,9 @@ void EditableDataContainer::setColMapEntry(int col, int physical_col)
 
 namespace {
 
+// A reorder moves map entries on several threads once each has this many.
+constexpr std::size_t kLeastEntriesPerThread = std::size_t(1) << 16;
+
 void moveEntry(std::vector<int>& map, int from, int to)
 {
     const int n = int(map.size());
@@ -1055,18 +1061,37 @@ void moveEntry(std::vector<int>& map, int from, int to)
     map.insert(map.begin() + to, entry);
 }
 
+// Entry i moves to order[i]. A large map is moved on several threads; as map entries are never
+// negative, an order that repeats a target shows as an entry left at -1.
 void reorder(std::vector<int>& map, const std::vector<int>& order)
 {
-    if (order.size() != map.size())
+    const std::size_t n = map.size();
+    if (order.size() != n)
         return;
-    std::vector<int> reordered(map.size(), -1);
-    for (std::size_t i = 0; i < order.size(); ++i) {
-        const int target = order[i];
-        if (target < 0 || std::size_t(target) >= map.size() || reordered[std::size_t(target)] != -1)
-            return; // not a permutation
-        reordered[std::size_t(target)] = map[i];
-    }
-    map.swap(reordered);
+    std::vector<int> reordered(n, -1);
+    const int threads = workThreadCount(n, kLeastEntriesPerThread);
+    std::atomic<bool> broken{false};
+    runParts(threads, [&](int part) {
+        const Slice slice = sliceOf(n, threads, part);
+        for (std::size_t i = slice.begin; i < slice.end; ++i) {
+            const int target = order[i];
+            if (target < 0 || std::size_t(target) >= n) {
+                broken = true;
+                return;
+            }
+            std::atomic_ref<int>(reordered[std::size_t(target)]).store(map[i], std::memory_order_relaxed);
+        }
+    });
+    if (broken)
+        return; // not a permutation
+    runParts(threads, [&](int part) {
+        const Slice slice = sliceOf(n, threads, part);
+        if (std::find(reordered.begin() + std::ptrdiff_t(slice.begin), reordered.begin() + std::ptrdiff_t(slice.end),
+                      -1) != reordered.begin() + std::ptrdiff_t(slice.end))
+            broken = true;
+    });
+    if (!broken)
+        map.swap(reordered);
 }
 
 } // namespace

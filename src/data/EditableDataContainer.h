@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/HugePages.h"
 #include "data/AbstractDataContainer.h"
 
 #include <cstdint>
@@ -136,6 +137,29 @@ public slots:
     virtual bool loadCSVWideNoDelimiter();
 
 protected:
+    // How a load splits the file for threads: threads > 1 read chunks of about chunkBytes
+    // side by side; otherwise the file is read in one piece on the loading thread.
+    struct LoadSplit {
+        int threads = 1;
+        qint64 chunkBytes = 0;
+    };
+    // The split for a file of fileBytes: as many threads as the processors this process may
+    // use (see workThreadCount) for a large file, one for a small one, a partial load or a
+    // load up to a row limit.
+    virtual LoadSplit loadSplit(qint64 fileBytes) const;
+    // A device of its own over the opened input for a thread that reads a chunk: by default
+    // positional reads of the input's file descriptor, null for an input that has none (the
+    // file is then read in one piece).
+    virtual std::unique_ptr<QIODevice> createChunkDevice(QIODevice& input) const;
+    // How a save splits the rows for threads: threads > 1 format runs of runRows rows side by
+    // side, written in order; otherwise one thread formats and writes them all.
+    struct SaveSplit {
+        int threads = 1;
+        int runRows = 0;
+    };
+    // As many threads as the processors this process may use for a large table (see
+    // workThreadCount), runs of about 2 MiB of records; one thread for a small table.
+    virtual SaveSplit saveSplit() const;
     // Bytes read from the device per read call while loading. The file is still consumed in the
     // chunks the format prescribes; a smaller window only bounds the memory the load needs
     // beside the table itself. Rounded down to whole code units.
@@ -280,6 +304,10 @@ private:
         bool m_mapped = false; // pages of its own (a resized block), not the allocator's
     };
 
+    // The rows in huge pages: a load fills the list at once, and a walk over rows in another
+    // order (after a sort) reads entries anywhere in it.
+    using PhysicalRows = std::vector<PhysicalRow, HugePageAllocator<PhysicalRow>>;
+
     bool runLoad(bool wide, bool withDelimiter);
     // appendRowsMoved and appendRowViews: cellOf(i) is the view of cell i of the rows * width.
     template <typename CellOf>
@@ -314,8 +342,22 @@ private:
     // Asks the memory system early for a row's entry and for its cells (a save's walk).
     void prefetchRowEntry(int row) const;
     void prefetchRowCells(int row) const;
-    void appendRecord(CharVec* out, int index, bool isRow, LineSelection mode, const std::vector<int>* list);
-    void growRecordBuffer(std::size_t needed, std::size_t used);
+    struct SaveRule;
+    // A record is assembled here before it is appended to the caller's bytes; each thread of a
+    // save has one of its own.
+    struct RecordBuffer {
+        std::unique_ptr<char[]> bytes;
+        std::size_t capacity = 0;
+        void grow(std::size_t needed, std::size_t used);
+    };
+    void appendRecord(const SaveRule& rule, RecordBuffer& record, CharVec* out, int index, bool isRow,
+                      LineSelection mode, const std::vector<int>* list) const;
+    // The records of the rows [first, last) that a save writes, appended to out.
+    void appendRowRecords(const SaveRule& rule, RecordBuffer& record, CharVec& out, int first, int last,
+                          const std::vector<int>* skipRows, const std::vector<int>* skipCols) const;
+    // The rows formatted on split.threads threads and written in order; first goes first.
+    bool writeRowsOnThreads(TableFileWriter& writer, CharVec& first, const SaveSplit& split,
+                            const std::vector<int>* skipRows, const std::vector<int>* skipCols);
     struct SaveRule {
         SaveRule(const SpecialUnits& u, int parsingStandard)
             : units(u)
@@ -330,7 +372,7 @@ private:
 
     // Records of loaded rows. Declared before m_rows: rows are destroyed first.
     std::vector<std::unique_ptr<CellBlock>> m_cellBlocks;
-    std::vector<PhysicalRow> m_rows;
+    PhysicalRows m_rows;
     qint64 m_fileSize = 0;
     int m_rowCount = 0;
     int m_colCount = 0;
@@ -358,7 +400,5 @@ private:
 
     std::unique_ptr<SaveRule> m_saveRule;
     long long m_saveRuleKey = -1;
-    // One record is assembled here before it is appended to the caller's bytes.
-    std::unique_ptr<char[]> m_record;
-    std::size_t m_recordCapacity = 0;
+    RecordBuffer m_recordBuffer;
 };

@@ -5,10 +5,19 @@
 // bytes (without its quotes when it was a quoted field), straight into the packed record of
 // its row in a shared byte block. A field that runs past the end of a read window is carried
 // over in the record itself, piece by piece.
+//
+// A large file is read on several threads: each parses chunks of it into rows and blocks of
+// its own with the same handler (see ChunkedScan.h), and the chunks' rows join the store in
+// file order. Their cells stay where the parse wrote them.
 #include "data/EditableDataContainer.h"
 
+#include "core/HugePages.h"
+#include "core/SharedFileDevice.h"
+#include "core/WorkThreads.h"
+#include "data/ChunkedScan.h"
 #include "data/RecordScanner.h"
 
+#include <QFileDevice>
 #include <QIODevice>
 
 #include <algorithm>
@@ -26,6 +35,14 @@ constexpr qint64 kLimitedChunkSize = 5 * kMiB;
 constexpr qint64 kProgressMinSize = 24 * kMiB;
 constexpr qint64 kProgressStep = 8 * kMiB;
 constexpr qint64 kDefaultReadWindow = 1 * kMiB;
+// A file is read on several threads when each gets at least this much of it, in about this
+// many chunks per thread (more chunks even out threads that run slower than others). A chunk's
+// rows wait in a list of their own until their turn to join the store: small chunks keep those
+// lists short.
+constexpr qint64 kLeastBytesPerThread = 8 * kMiB;
+constexpr qint64 kChunksPerThread = 4;
+constexpr qint64 kLeastChunkBytes = 4 * kMiB;
+constexpr qint64 kMostChunkBytes = 16 * kMiB;
 // Bytes per shared block of packed rows (one huge page).
 constexpr std::size_t kBlockBytes = std::size_t(2) << 20;
 // A cell of up to this many bytes is copied with one fixed-size move (the read buffer and the
@@ -58,6 +75,15 @@ std::size_t stripQuotesInPlace(char* cell, std::size_t size, const SpecialUnits&
     return out + end - from;
 }
 
+// A read buffer of `bytes` bytes. Cells are copied from it in blocks of 16 bytes, so the bytes
+// after the data are read too: they are there, and zero.
+std::unique_ptr<char[]> readBuffer(qint64 bytes)
+{
+    std::unique_ptr<char[]> buffer(new char[std::size_t(bytes) + CharVec::inlineCapacity + 1]);
+    std::memset(buffer.get() + bytes, 0, CharVec::inlineCapacity + 1);
+    return buffer;
+}
+
 LoadProgress makeProgress(EditableDataContainer& store, qint64 size, int width)
 {
     int fileSizeMb = int(size / kMiB);
@@ -69,28 +95,64 @@ LoadProgress makeProgress(EditableDataContainer& store, qint64 size, int width)
 
 } // namespace
 
-// The scanner's handler for units of W bytes.
+// The scanner's handler for units of W bytes: builds the rows of one parse, of the whole file
+// or of a chunk of it, into the given row list and blocks.
 template <int W>
 class EditableDataContainer::Loader
 {
 public:
-    Loader(EditableDataContainer& store, qint64 fileSize)
-        : m_store(store),
-          m_units(makeSpecialUnits(W == 1 ? EncodingType::UTF8 : store.format().encoding, store.format().delimiter,
-                                   store.format().saveDelimiter)),
-          m_progress(makeProgress(store, fileSize, W)),
-          m_gate(store.abortLoad, std::max(store.rowLimit, 0), m_progress)
+    using Rows = PhysicalRows;
+    using Blocks = std::vector<std::unique_ptr<CellBlock>>;
+
+    // The part of the file a parse reads: from beginBytes, its records ending about endBytes
+    // (which sizes its blocks and its row list); it stops at the first record start at or after
+    // stopAt (units).
+    struct Reach {
+        qint64 beginBytes = 0;
+        qint64 endBytes = 0;
+        qint64 stopAt = record_scan::kNoRecordStart;
+    };
+
+    // One chunk's rows and cells, read on a thread of their own.
+    struct Chunk {
+        record_scan::ChunkSpan span;
+        Rows rows;
+        Blocks blocks;
+        int colCount = 0;
+        record_scan::Stop stop = record_scan::Stop::None;
+        bool readFailed = false;
+        QString readError;
+    };
+
+    Loader(const SpecialUnits& units, Rows& rows, Blocks& blocks, record_scan::RecordGate& gate, LoadProgress& progress,
+           const Reach& reach, std::atomic<qint64>* scanned)
+        : m_units(units)
+        , m_rows(rows)
+        , m_blocks(blocks)
+        , m_gate(gate)
+        , m_progress(progress)
+        , m_reach(reach)
+        , m_scanned(scanned)
+        , m_lastScanned(reach.beginBytes / W)
     {
     }
 
     // Loads the store's file.
     static LoadOutcome load(EditableDataContainer& store, bool withDelimiter, QString* error);
 
+    // Where a parse stopped at the end of its chunk: the record start there.
+    qint64 next = record_scan::kNoRecordStart;
+
     // Scanner events
     bool recordStart(qint64 pos, qint64)
     {
         if (m_recordOpen)
             endRecord();
+        if (pos >= m_reach.stopAt) [[unlikely]] {
+            m_recordOpen = false;
+            next = pos;
+            return false;
+        }
         m_recordOpen = m_gate.admit(pos);
         return m_recordOpen;
     }
@@ -150,20 +212,39 @@ private:
     void growEnds();
     void appendCarried(const char* bytes, std::size_t size);
 
-    LoadOutcome run(QIODevice& device, bool withDelimiter, QString* error);
-    template <bool Delim> LoadOutcome readAll(QIODevice& device, QString* error);
+    // The plan of a read of the store's file.
+    static record_scan::ReadPlan readPlan(const EditableDataContainer& store);
+    // The whole file in one parse on this thread, straight into the store.
+    template <bool Delim>
+    static LoadOutcome readWhole(EditableDataContainer& store, QIODevice& device, LoadProgress& progress,
+                                 QString* error);
+    // The file in chunks on `threads` threads.
+    template <bool Delim>
+    static LoadOutcome readChunked(EditableDataContainer& store, QIODevice& device, const LoadSplit& split,
+                                   LoadProgress& progress, QString* error);
+    // One parse of a chunk (a guessed start is looked for first).
+    template <bool Delim>
+    static Chunk parseChunk(EditableDataContainer& store, const record_scan::ChunkTask& task, QIODevice& input,
+                            qint64 sizeUnits, std::atomic<qint64>* scanned);
+    // Ends the parse: closes the last record and gives back what a grown block did not use.
+    void finishParse();
 
     const char* at(qint64 pos) const { return m_piece + (pos - m_pieceBase) * W; }
     void addCarried(qint64 end, record_scan::Quotes quotes);
     void reserveRows(qint64 consumed, qint64 size);
     void endRecord();
 
-    EditableDataContainer& m_store;
-    const SpecialUnits m_units;
-    LoadProgress m_progress;
-    record_scan::RecordGate m_gate;
+    const SpecialUnits& m_units;
+    Rows& m_rows;
+    Blocks& m_blocks;
+    record_scan::RecordGate& m_gate;
+    LoadProgress& m_progress;
+    const Reach m_reach;
+    std::atomic<qint64>* m_scanned; // units scanned, summed over the parses of one load
+    qint64 m_lastScanned;
 
     bool m_recordOpen = false;
+    int m_colCount = 0;            // the most fields in a record
     qint64 m_fieldStart = 0;       // position of the current field's first unit
     const char* m_piece = nullptr; // the piece of input being scanned, and its first position
     qint64 m_pieceBase = 0;
@@ -215,7 +296,6 @@ template <int W>
 void EditableDataContainer::Loader<W>::newBlock(std::size_t n)
 {
     const std::size_t partial = std::size_t(m_pos - m_recordStart);
-    std::vector<std::unique_ptr<CellBlock>>& blocks = m_store.m_cellBlocks;
     // A record alone in its block (one that outgrew a block already) moves to a larger block
     // and frees the old one; others leave their rows behind in the full block.
     const bool alone = m_blockStart && m_recordStart == m_blockStart;
@@ -224,8 +304,8 @@ void EditableDataContainer::Loader<W>::newBlock(std::size_t n)
         // A huge record (a huge cell or line) doubles its block where it lies, without a copy
         // where the system can move the pages instead.
         const std::size_t size = needed + std::max(needed, kBlockBytes);
-        blocks.back()->resize(size);
-        m_blockStart = m_recordStart = blocks.back()->bytes();
+        m_blocks.back()->resize(size);
+        m_blockStart = m_recordStart = m_blocks.back()->bytes();
         m_blockEnd = m_blockStart + size;
         m_pos = m_blockStart + partial;
         return;
@@ -234,8 +314,8 @@ void EditableDataContainer::Loader<W>::newBlock(std::size_t n)
     if (needed + needed / 4 > kBlockBytes) {
         size = needed + std::max(needed, kBlockBytes);
     } else {
-        // The rest of the file bounds the bytes still to come, about: small files get small blocks.
-        const qint64 left = std::max<qint64>(0, m_store.m_fileSize - m_pieceBase * W);
+        // The rest of the part bounds the bytes still to come, about: small parts get small blocks.
+        const qint64 left = std::max<qint64>(0, m_reach.endBytes - m_pieceBase * W);
         size = std::size_t(std::clamp<qint64>(left + left / 2 + 256, qint64(needed), qint64(kBlockBytes)));
     }
     auto block = std::make_unique<CellBlock>(size);
@@ -243,9 +323,9 @@ void EditableDataContainer::Loader<W>::newBlock(std::size_t n)
     if (partial)
         std::memcpy(bytes, m_recordStart, partial);
     if (alone)
-        blocks.back() = std::move(block);
+        m_blocks.back() = std::move(block);
     else
-        blocks.push_back(std::move(block));
+        m_blocks.push_back(std::move(block));
     m_blockStart = m_recordStart = bytes;
     m_blockEnd = bytes + size;
     m_pos = bytes + partial;
@@ -275,28 +355,30 @@ void EditableDataContainer::Loader<W>::pieceScanned(record_scan::State state, qi
     }
     // Whatever is still wanted of this piece is in the record now.
     m_piece = at(end);
+    if (m_scanned) {
+        m_scanned->fetch_add(end - m_lastScanned, std::memory_order_relaxed);
+        m_lastScanned = end;
+    }
     m_pieceBase = end;
     // A record that spans many pieces (a huge cell or line) still moves the progress display.
     m_progress.update(end - 1);
-    const qint64 size = m_store.m_fileSize;
-    if (end * W < size)
-        reserveRows(end * W, size);
+    if (end * W < m_reach.endBytes)
+        reserveRows(end * W - m_reach.beginBytes, m_reach.endBytes - m_reach.beginBytes);
 }
 
 template <int W>
 void EditableDataContainer::Loader<W>::endRecord()
 {
     const std::size_t fields = m_endsUsed;
-    m_store.m_colCount = std::max(m_store.m_colCount, int(fields));
+    m_colCount = std::max(m_colCount, int(fields));
     // Trailing empty cells are not stored (a physical row ends at its last non-empty cell).
     std::size_t kept = fields;
     while (kept > 0 && m_ends[kept - 1] == (kept > 1 ? m_ends[kept - 2] : 0))
         --kept;
     m_endsUsed = 0;
     if (kept == 0) {
-        m_store.m_rows.emplace_back();
+        m_rows.emplace_back();
         m_pos = m_recordStart;
-        ++m_store.m_rowCount;
         return;
     }
     const std::size_t total = m_ends[kept - 1];
@@ -315,9 +397,8 @@ void EditableDataContainer::Loader<W>::endRecord()
             std::memcpy(ends + 2 * i, &end, 2);
         }
     }
-    m_store.m_rows.push_back(PhysicalRow::packed(ends, kept, wide));
+    m_rows.push_back(PhysicalRow::packed(ends, kept, wide));
     m_recordStart = m_pos = ends + endsBytes;
-    ++m_store.m_rowCount;
 }
 
 // Room for the rows still to come, estimated from the mean record length so far, so that the
@@ -325,74 +406,223 @@ void EditableDataContainer::Loader<W>::endRecord()
 template <int W>
 void EditableDataContainer::Loader<W>::reserveRows(qint64 consumed, qint64 size)
 {
-    std::vector<PhysicalRow>& rows = m_store.m_rows;
-    if (rows.empty())
+    if (m_rows.empty() || consumed <= 0)
         return;
-    const double estimate = double(rows.size()) * double(size) / double(consumed);
-    const double limit = double(std::max(m_store.rowLimit, 0));
-    if (estimate <= double(rows.capacity()) || double(rows.capacity()) >= limit)
+    const double estimate = double(m_rows.size()) * double(size) / double(consumed);
+    const double limit = double(m_gate.limit());
+    if (estimate <= double(m_rows.capacity()) || double(m_rows.capacity()) >= limit)
         return;
-    rows.reserve(std::size_t(std::min(estimate * 1.05 + 64, limit)));
+    m_rows.reserve(std::size_t(std::min(estimate * 1.05 + 64, limit)));
+}
+
+template <int W>
+void EditableDataContainer::Loader<W>::finishParse()
+{
+    if (m_recordOpen)
+        endRecord();
+    m_recordOpen = false;
+    // A block that grew for a huge record gives back what it did not use.
+    if (m_blockStart)
+        m_blocks.back()->trim(std::size_t(m_pos - m_blockStart));
 }
 
 // ---------------------------------------------------------------------------------------------
 // Reading the file
 
 template <int W>
-template <bool Delim>
-LoadOutcome EditableDataContainer::Loader<W>::readAll(QIODevice& device, QString* error)
+record_scan::ReadPlan EditableDataContainer::Loader<W>::readPlan(const EditableDataContainer& store)
 {
-    using namespace record_scan;
-    const qint64 size = m_store.m_fileSize;
+    const qint64 size = store.m_fileSize;
     // The format reads the file in chunks of at most 256 MiB (5 MiB for partial loads) and stops
     // after the last chunk. The device is read in smaller windows within that budget.
-    const qint64 chunk = std::max<qint64>(1, std::min(size, m_store.limitedRead ? kLimitedChunkSize : kChunkSize));
-    ReadPlan plan;
+    const qint64 chunk = std::max<qint64>(1, std::min(size, store.limitedRead ? kLimitedChunkSize : kChunkSize));
+    record_scan::ReadPlan plan;
     plan.limit = (size + chunk - 1) / chunk * chunk;
-    plan.bytes = std::min(std::max<qint64>(W, m_store.readWindowSize() / W * W), (plan.limit + W - 1) / W * W);
+    plan.bytes = std::min(std::max<qint64>(W, store.readWindowSize() / W * W), (plan.limit + W - 1) / W * W);
     // The first read holds at least a 4-byte byte-order mark.
     plan.firstBytes = std::max<qint64>(plan.bytes, std::min<qint64>(4, plan.limit));
-    // Cells are copied from the buffer in blocks of 16 bytes: the bytes after the data are read.
-    const std::size_t bufferSize = std::size_t(plan.firstBytes);
-    std::unique_ptr<char[]> buffer(new char[bufferSize + CharVec::inlineCapacity + 1]);
-    std::memset(buffer.get() + bufferSize, 0, CharVec::inlineCapacity + 1);
+    return plan;
+}
 
-    const Units<W> units = makeScanUnits<W>(m_units, Delim, m_store.format().parsingStandard);
-    auto markUnits = [this](const char* bytes, qint64 got) {
-        return m_store.detectByteOrderMark(bytes, std::size_t(got)) / W;
+template <int W>
+template <bool Delim>
+LoadOutcome EditableDataContainer::Loader<W>::readWhole(EditableDataContainer& store, QIODevice& device,
+                                                        LoadProgress& progress, QString* error)
+{
+    using namespace record_scan;
+    const SpecialUnits units =
+        makeSpecialUnits(W == 1 ? EncodingType::UTF8 : store.format().encoding, store.format().delimiter,
+                         store.format().saveDelimiter);
+    RecordGate gate(store.abortLoad, std::max(store.rowLimit, 0), progress);
+    Reach reach;
+    reach.endBytes = store.m_fileSize;
+    Loader loader(units, store.m_rows, store.m_cellBlocks, gate, progress, reach, nullptr);
+    const ReadPlan plan = readPlan(store);
+    const std::unique_ptr<char[]> buffer = readBuffer(plan.firstBytes);
+    const auto markUnits = [&store](const char* bytes, qint64 got) {
+        return store.detectByteOrderMark(bytes, std::size_t(got)) / W;
     };
     qint64 end = 0;
-    const ScanEnd scanned = scanDevice<W, Delim>(&device, buffer.get(), plan, units, markUnits, *this, &end);
+    const ScanEnd scanned = scanDevice<W, Delim>(&device, buffer.get(), plan,
+                                                 makeScanUnits<W>(units, Delim, store.format().parsingStandard),
+                                                 markUnits, loader, &end);
     if (scanned == ScanEnd::ReadError) {
-        *error = QStringLiteral("Failed while reading '%1': %2").arg(m_store.filePath_, device.errorString());
+        *error = QStringLiteral("Failed while reading '%1': %2").arg(store.filePath_, device.errorString());
         return LoadOutcome::Failed;
     }
-    if (m_gate.stop() == Stop::Abort)
+    if (gate.stop() == Stop::Abort)
         return LoadOutcome::Cancelled;
-    if (m_recordOpen)
-        endRecord();
-    // A block that grew for a huge record gives back what it did not use.
-    if (m_blockStart)
-        m_store.m_cellBlocks.back()->trim(std::size_t(m_pos - m_blockStart));
+    loader.finishParse();
+    store.m_colCount = loader.m_colCount;
+    store.m_rowCount = int(store.m_rows.size());
+    if (gate.stop() == Stop::RowLimit)
+        store.setRowCount(std::max(store.rowLimit, 0));
     return LoadOutcome::Ok;
 }
 
 template <int W>
-LoadOutcome EditableDataContainer::Loader<W>::run(QIODevice& device, bool withDelimiter, QString* error)
+template <bool Delim>
+typename EditableDataContainer::Loader<W>::Chunk
+EditableDataContainer::Loader<W>::parseChunk(EditableDataContainer& store, const record_scan::ChunkTask& task,
+                                             QIODevice& input, qint64 sizeUnits, std::atomic<qint64>* scanned)
 {
-    m_progress.start();
-    m_store.dropAllRows();
-    LoadOutcome outcome;
-    try {
-        outcome = withDelimiter ? readAll<true>(device, error) : readAll<false>(device, error);
-    } catch (const std::length_error&) {
-        *error = QStringLiteral("A field of '%1' is larger than 2 GiB.").arg(m_store.filePath_);
-        outcome = LoadOutcome::Failed;
-    } catch (const std::bad_alloc&) {
-        *error = QStringLiteral("Not enough memory to load '%1'.").arg(m_store.filePath_);
-        outcome = LoadOutcome::Failed;
+    using namespace record_scan;
+    Chunk chunk;
+    const std::unique_ptr<QIODevice> device = store.createChunkDevice(input);
+    if (!device || !device->open(QIODevice::ReadOnly | QIODevice::Unbuffered)) {
+        chunk.readFailed = true;
+        chunk.readError = device ? device->errorString() : QStringLiteral("no device");
+        return chunk;
     }
-    return outcome;
+    const SpecialUnits units =
+        makeSpecialUnits(W == 1 ? EncodingType::UTF8 : store.format().encoding, store.format().delimiter,
+                         store.format().saveDelimiter);
+    const Units<W> scanUnits = makeScanUnits<W>(units, Delim, store.format().parsingStandard);
+    const ReadPlan plan = readPlan(store);
+    const std::unique_ptr<char[]> buffer = readBuffer(plan.bytes);
+    const qint64 start = chunkStart<W>(*device, task, scanUnits, buffer.get(), plan.bytes);
+    if (start < 0) {
+        chunk.readFailed = true;
+        chunk.readError = device->errorString();
+        return chunk;
+    }
+    if (start == kNoRecordStart || start >= task.end) {
+        chunk.span.start = chunk.span.next = start;
+        chunk.span.gaveUp = start == kNoRecordStart;
+        return chunk;
+    }
+    // Progress is reported by the thread that takes the chunks in order.
+    LoadProgress silent(store, false, kProgressStep, W, 1, 0);
+    RecordGate gate(store.abortLoad, task.rowLimit, silent);
+    Reach reach;
+    reach.beginBytes = start * W;
+    reach.endBytes = std::min(task.end, sizeUnits) * W;
+    reach.stopAt = task.end;
+    Loader loader(units, chunk.rows, chunk.blocks, gate, silent, reach, scanned);
+    qint64 end = 0;
+    const ScanEnd scannedEnd =
+        scanChunk<W, Delim>(*device, task, start, plan, scanUnits, buffer.get(), loader, chunk.span, &end);
+    if (scannedEnd == ScanEnd::ReadError) {
+        chunk.readFailed = true;
+        chunk.readError = device->errorString();
+        return chunk;
+    }
+    chunk.stop = gate.stop();
+    loader.finishParse();
+    chunk.colCount = loader.m_colCount;
+    return chunk;
+}
+
+template <int W>
+template <bool Delim>
+LoadOutcome EditableDataContainer::Loader<W>::readChunked(EditableDataContainer& store, QIODevice& device,
+                                                          const LoadSplit& split, LoadProgress& progress,
+                                                          QString* error)
+{
+    using namespace record_scan;
+    // The byte-order mark, as the first read of a whole parse finds it.
+    char first[4] = {};
+    const qint64 firstBytes = readFully(&device, first, std::min<qint64>(4, store.m_fileSize));
+    if (firstBytes < 0) {
+        *error = QStringLiteral("Failed while reading '%1': %2").arg(store.filePath_, device.errorString());
+        return LoadOutcome::Failed;
+    }
+    const qint64 sizeUnits = store.m_fileSize / W;
+    const qint64 firstStart = std::min<qint64>(store.detectByteOrderMark(first, std::size_t(firstBytes)) / W,
+                                               firstBytes / W);
+    const qint64 chunkUnits = std::max<qint64>(1, split.chunkBytes / W);
+    std::vector<qint64> bounds;
+    for (qint64 b = firstStart; b < sizeUnits; b += chunkUnits)
+        bounds.push_back(b);
+    if (bounds.empty())
+        return LoadOutcome::Ok;
+    // The last chunk takes whatever the file holds by the time it is read.
+    bounds.push_back(kNoRecordStart);
+
+    std::atomic<qint64> scanned{0};
+    const qint64 rowLimit = std::max(store.rowLimit, 0);
+    bool failed = false;
+    bool cancelled = false;
+    bool limited = false;
+    const auto parse = [&](const ChunkTask& task) {
+        ChunkTask bounded = task;
+        bounded.rowLimit = std::min(task.rowLimit, rowLimit);
+        return parseChunk<Delim>(store, bounded, device, sizeUnits, &scanned);
+    };
+    const auto accept = [&](Chunk& chunk, const ChunkTask& task) {
+        const qint64 before = qint64(store.m_rows.size());
+        if (!chunk.readFailed && chunk.stop != Stop::Abort && before + qint64(chunk.rows.size()) > rowLimit) {
+            // The row limit falls inside this chunk: its rows up to the limit, as a whole parse
+            // reads them.
+            ChunkTask rest = task;
+            rest.start = chunk.span.start;
+            rest.rowLimit = rowLimit - before;
+            chunk = parse(rest);
+        }
+        if (chunk.readFailed) {
+            *error = QStringLiteral("Failed while reading '%1': %2").arg(store.filePath_, chunk.readError);
+            failed = true;
+            return false;
+        }
+        if (chunk.stop == Stop::Abort) {
+            cancelled = true;
+            return false;
+        }
+        if (store.m_rows.empty()) {
+            // The whole file's rows at the density of this chunk's, with room to spare.
+            const qint64 read = std::max<qint64>(1, std::min(chunk.span.next, sizeUnits) - chunk.span.start);
+            const double estimate = double(chunk.rows.size()) * double(sizeUnits - firstStart) / double(read);
+            store.m_rows.reserve(std::size_t(std::min(estimate * 1.03 + 64, double(rowLimit))));
+        }
+        store.m_rows.insert(store.m_rows.end(), std::make_move_iterator(chunk.rows.begin()),
+                            std::make_move_iterator(chunk.rows.end()));
+        Rows().swap(chunk.rows);
+        for (auto& block : chunk.blocks)
+            store.m_cellBlocks.push_back(std::move(block));
+        store.m_colCount = std::max(store.m_colCount, chunk.colCount);
+        // A whole parse stops at the record after the limit, when there is one.
+        limited = chunk.stop == Stop::RowLimit
+                  || (qint64(store.m_rows.size()) == rowLimit && chunk.span.next != kNoRecordStart);
+        return !limited;
+    };
+    const auto poll = [&] {
+        if (store.abortLoad.load(std::memory_order_relaxed)) {
+            cancelled = true;
+            return false;
+        }
+        progress.advanceTo(std::min(firstStart + scanned.load(std::memory_order_relaxed), sizeUnits - 1));
+        return true;
+    };
+    scanInChunks<Chunk>(bounds, split.threads, parse, accept, poll);
+    if (failed)
+        return LoadOutcome::Failed;
+    if (cancelled || store.abortLoad.load())
+        return LoadOutcome::Cancelled;
+    progress.advanceTo(sizeUnits - 1);
+    store.m_rowCount = int(store.m_rows.size());
+    if (limited)
+        store.setRowCount(int(rowLimit));
+    return LoadOutcome::Ok;
 }
 
 template <int W>
@@ -407,11 +637,28 @@ LoadOutcome EditableDataContainer::Loader<W>::load(EditableDataContainer& store,
     store.m_fileSize = device->size();
     if (store.m_fileSize <= 0)
         return LoadOutcome::Ok;
-    Loader loader(store, store.m_fileSize);
-    const LoadOutcome outcome = loader.run(*device, withDelimiter, error);
+    LoadProgress progress = makeProgress(store, store.m_fileSize, W);
+    progress.start();
+    store.dropAllRows();
+    const LoadSplit split = store.loadSplit(store.m_fileSize);
+    const bool chunked =
+        split.threads > 1 && split.chunkBytes > 0 && !device->isSequential() && store.createChunkDevice(*device);
+    LoadOutcome outcome;
+    try {
+        if (chunked)
+            outcome = withDelimiter ? readChunked<true>(store, *device, split, progress, error)
+                                    : readChunked<false>(store, *device, split, progress, error);
+        else
+            outcome = withDelimiter ? readWhole<true>(store, *device, progress, error)
+                                    : readWhole<false>(store, *device, progress, error);
+    } catch (const std::length_error&) {
+        *error = QStringLiteral("A field of '%1' is larger than 2 GiB.").arg(store.filePath_);
+        outcome = LoadOutcome::Failed;
+    } catch (const std::bad_alloc&) {
+        *error = QStringLiteral("Not enough memory to load '%1'.").arg(store.filePath_);
+        outcome = LoadOutcome::Failed;
+    }
     device->close();
-    if (outcome == LoadOutcome::Ok && loader.m_gate.stop() == record_scan::Stop::RowLimit)
-        store.setRowCount(std::max(store.rowLimit, 0));
     if (outcome == LoadOutcome::Cancelled)
         *error = QStringLiteral("Loading '%1' was cancelled.").arg(store.filePath_);
     return outcome;
@@ -421,6 +668,28 @@ LoadOutcome EditableDataContainer::Loader<W>::load(EditableDataContainer& store,
 // The store's side
 
 qint64 EditableDataContainer::readWindowSize() const { return kDefaultReadWindow; }
+
+EditableDataContainer::LoadSplit EditableDataContainer::loadSplit(qint64 fileBytes) const
+{
+    // A partial load, a load up to a row limit and a delimiter that also ends records read in
+    // one piece: the chunks would read (or guess) more than the load needs.
+    const char d = m_format.delimiter;
+    if (limitedRead || rowLimit != INT_MAX || d == '\r' || d == '\n' || d == '\x1E')
+        return {};
+    LoadSplit split;
+    split.threads = workThreadCount(std::size_t(fileBytes), std::size_t(kLeastBytesPerThread));
+    split.chunkBytes =
+        std::clamp(fileBytes / (split.threads * kChunksPerThread), kLeastChunkBytes, kMostChunkBytes);
+    return split;
+}
+
+std::unique_ptr<QIODevice> EditableDataContainer::createChunkDevice(QIODevice& input) const
+{
+    auto* file = qobject_cast<QFileDevice*>(&input);
+    if (!file || file->handle() < 0)
+        return nullptr;
+    return std::make_unique<SharedFileDevice>(file->handle(), file->size());
+}
 
 void EditableDataContainer::dropAllRows()
 {

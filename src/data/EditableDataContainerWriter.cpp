@@ -1,10 +1,16 @@
 // Writing the in-memory store as a delimited text file.
+//
+// A large table's records are formatted on several threads, each turning runs of rows into
+// bytes of its own; the runs are written in order, through the one writer, as they are done.
 #include "data/EditableDataContainer.h"
 
+#include "core/OrderedWork.h"
 #include "core/TableFileWriter.h"
+#include "core/WorkThreads.h"
 
 #include <algorithm>
 #include <cstring>
+#include <mutex>
 
 namespace {
 
@@ -13,6 +19,10 @@ constexpr std::size_t kWriteBlock = 1 << 20;
 // After a reorder, the rows of consecutive records lie anywhere in memory: a row's entry is
 // fetched this many records ahead, its record half as many.
 constexpr int kPrefetchRows = 16;
+// A save formats on several threads once each has this many rows, in runs of about this many
+// bytes (a run is the unit handed out and written).
+constexpr std::size_t kLeastRowsPerThread = std::size_t(1) << 15;
+constexpr std::size_t kRunBytes = std::size_t(2) << 20;
 
 } // namespace
 
@@ -30,31 +40,30 @@ const EditableDataContainer::SaveRule& EditableDataContainer::saveRule()
     return *m_saveRule;
 }
 
-void EditableDataContainer::growRecordBuffer(std::size_t needed, std::size_t used)
+void EditableDataContainer::RecordBuffer::grow(std::size_t needed, std::size_t used)
 {
-    const std::size_t capacity = std::max({needed, 2 * m_recordCapacity, std::size_t(4096)});
-    std::unique_ptr<char[]> bigger(new char[capacity]);
+    const std::size_t bigger = std::max({needed, 2 * capacity, std::size_t(4096)});
+    std::unique_ptr<char[]> moved(new char[bigger]);
     if (used)
-        std::memcpy(bigger.get(), m_record.get(), used);
-    m_record = std::move(bigger);
-    m_recordCapacity = capacity;
+        std::memcpy(moved.get(), bytes.get(), used);
+    bytes = std::move(moved);
+    capacity = bigger;
 }
 
-void EditableDataContainer::appendRecord(CharVec* out, int index, bool isRow, LineSelection mode,
-                                         const std::vector<int>* list)
+void EditableDataContainer::appendRecord(const SaveRule& rule, RecordBuffer& record, CharVec* out, int index,
+                                         bool isRow, LineSelection mode, const std::vector<int>* list) const
 {
     if (!out)
         return;
-    const SaveRule& rule = saveRule();
     const SpecialUnits& units = rule.units;
     const bool delimited = m_format.saveDelimiter != 0;
     const std::size_t delimiterSize = units.saveDelimiter.size();
     std::size_t length = 0;
     auto put = [&](std::string_view cell) {
         const std::size_t most = delimited ? rule.quoter.maxWritten(cell.size()) + delimiterSize : cell.size();
-        if (length + most > m_recordCapacity)
-            growRecordBuffer(length + most, length);
-        char* at = m_record.get() + length;
+        if (length + most > record.capacity)
+            record.grow(length + most, length);
+        char* at = record.bytes.get() + length;
         if (!delimited) {
             if (!cell.empty())
                 std::memcpy(at, cell.data(), cell.size());
@@ -64,7 +73,7 @@ void EditableDataContainer::appendRecord(CharVec* out, int index, bool isRow, Li
         char* end = rule.quoter.write(at, cell.data(), cell.size());
         for (std::size_t k = 0; k < delimiterSize; ++k)
             *end++ = units.saveDelimiter[k];
-        length = std::size_t(end - m_record.get());
+        length = std::size_t(end - record.bytes.get());
     };
 
     if (isRow) {
@@ -115,7 +124,7 @@ void EditableDataContainer::appendRecord(CharVec* out, int index, bool isRow, Li
     }
     if (delimited && length > 0)
         length -= delimiterSize; // the last cell's delimiter
-    out->append(m_record.get(), length);
+    out->append(record.bytes.get(), length);
     // Column records end like row records, so a transposed save keeps the chosen line ending.
     appendRecordEnd(out, m_format.lineEnding, units);
 }
@@ -126,12 +135,12 @@ void EditableDataContainer::rowToBytes(CharVec* out, int row, LineSelection mode
         rowToBytesWide(out, row, mode, cols);
         return;
     }
-    appendRecord(out, row, true, mode, cols);
+    appendRecord(saveRule(), m_recordBuffer, out, row, true, mode, cols);
 }
 
 void EditableDataContainer::rowToBytesWide(CharVec* out, int row, LineSelection mode, const std::vector<int>* cols)
 {
-    appendRecord(out, row, true, mode, cols);
+    appendRecord(saveRule(), m_recordBuffer, out, row, true, mode, cols);
 }
 
 void EditableDataContainer::colToBytes(CharVec* out, int col, LineSelection mode, const std::vector<int>* rows)
@@ -140,12 +149,12 @@ void EditableDataContainer::colToBytes(CharVec* out, int col, LineSelection mode
         colToBytesWide(out, col, mode, rows);
         return;
     }
-    appendRecord(out, col, false, mode, rows);
+    appendRecord(saveRule(), m_recordBuffer, out, col, false, mode, rows);
 }
 
 void EditableDataContainer::colToBytesWide(CharVec* out, int col, LineSelection mode, const std::vector<int>* rows)
 {
-    appendRecord(out, col, false, mode, rows);
+    appendRecord(saveRule(), m_recordBuffer, out, col, false, mode, rows);
 }
 
 bool EditableDataContainer::save(bool via_backup, bool transposed, const std::vector<int>* skip_rows,
@@ -181,12 +190,102 @@ void EditableDataContainer::prefetchRowCells(int row) const
     }
 }
 
+void EditableDataContainer::appendRowRecords(const SaveRule& rule, RecordBuffer& record, CharVec& out, int first,
+                                             int last, const std::vector<int>* skipRows,
+                                             const std::vector<int>* skipCols) const
+{
+    auto skip = skipRows ? std::lower_bound(skipRows->begin(), skipRows->end(), first) : std::vector<int>::const_iterator();
+    for (int row = first; row < last; ++row) {
+        prefetchRowEntry(row + kPrefetchRows);
+        prefetchRowCells(row + kPrefetchRows / 2);
+        if (skipRows) {
+            while (skip != skipRows->end() && *skip < row)
+                ++skip;
+            if (skip != skipRows->end() && *skip == row)
+                continue;
+        }
+        appendRecord(rule, record, &out, row, true, LineSelection::AllButListed, skipCols);
+    }
+}
+
+EditableDataContainer::SaveSplit EditableDataContainer::saveSplit() const
+{
+    SaveSplit split;
+    const auto rows = std::size_t(std::max(m_rowCount, 0));
+    split.threads = workThreadCount(rows, kLeastRowsPerThread);
+    if (split.threads <= 1)
+        return split;
+    // The mean record of a sample of rows sizes the runs.
+    constexpr int kSample = 256;
+    std::size_t bytes = 0;
+    for (int k = 0; k < kSample; ++k) {
+        const PhysicalRow* physical = physicalRowPtr(int(rows * std::size_t(k) / kSample));
+        for (std::size_t c = 0; physical && c < physical->size(); ++c)
+            bytes += physical->cell(c).size() + 1;
+        bytes += std::size_t(m_colCount) + 2;
+    }
+    split.runRows = int(std::clamp<std::size_t>(kRunBytes * kSample / std::max<std::size_t>(bytes, 1), 64, 1 << 16));
+    return split;
+}
+
+bool EditableDataContainer::writeRowsOnThreads(TableFileWriter& writer, CharVec& first, const SaveSplit& split,
+                                               const std::vector<int>* skipRows, const std::vector<int>* skipCols)
+{
+    if (!first.empty() && !writer.write(first.data(), qint64(first.size())))
+        return false;
+    const SaveRule& rule = saveRule();
+    const int rows = m_rowCount;
+    const int runRows = std::max(split.runRows, 1);
+    const int runs = (rows + runRows - 1) / runRows;
+    // Written runs give their buffers back for the runs still to come.
+    std::mutex spareMutex;
+    std::vector<CharVec> spare;
+    const auto format = [&](int run) {
+        CharVec bytes;
+        {
+            const std::lock_guard lock(spareMutex);
+            if (!spare.empty()) {
+                bytes = std::move(spare.back());
+                spare.pop_back();
+            }
+        }
+        RecordBuffer record;
+        const int from = run * runRows;
+        appendRowRecords(rule, record, bytes, from, std::min(rows, from + runRows), skipRows, skipCols);
+        return bytes;
+    };
+    bool ok = true;
+    const auto write = [&](int run, std::optional<CharVec>& bytes, std::exception_ptr failure) {
+        if (failure)
+            std::rethrow_exception(failure);
+        if (!bytes)
+            bytes.emplace(format(run));
+        if (!bytes->empty())
+            ok = writer.write(bytes->data(), qint64(bytes->size()));
+        bytes->clear();
+        const std::lock_guard lock(spareMutex);
+        spare.push_back(std::move(*bytes));
+        return ok;
+    };
+    try {
+        runOrdered<CharVec>(runs, split.threads, 2 * split.threads, format, write, [] { return true; });
+    } catch (const std::bad_alloc&) {
+        return false;
+    }
+    return ok;
+}
+
 bool EditableDataContainer::writeTable(TableFileWriter& writer, bool transposed, const std::vector<int>* skip_rows,
                                        const std::vector<int>* skip_cols)
 {
     CharVec block;
     block.reserve(kWriteBlock + (kWriteBlock >> 2));
     beginSave(writer, block);
+    if (!transposed) {
+        const SaveSplit split = saveSplit();
+        if (split.threads > 1)
+            return writeRowsOnThreads(writer, block, split, skip_rows, skip_cols);
+    }
 
     bool ok = true;
     auto writeRecord = [&](int index) {

@@ -28,6 +28,14 @@ public:
         if (m_active && position > m_next)
             report(position);
     }
+    // Reports every step up to position, one after another: for a load whose position is
+    // learnt in leaps (the parts of a file read side by side), the same reports as update()
+    // gives at each record start.
+    void advanceTo(qint64 position)
+    {
+        while (m_active && position > m_next)
+            report(m_next + 1);
+    }
 
 private:
     void report(qint64 position);

@@ -3,9 +3,11 @@
 #include "data/AbstractDataContainer.h"
 
 #include <QIODevice>
+#include <QMutex>
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <vector>
 
 // One entry of the sparse index: the cell (row, col) and the position of its first code unit,
@@ -60,6 +62,8 @@ private:
 // index of positions is kept, one checkpoint for every 25 cells of the grid numRows x numCols.
 // Any cell is found by arithmetic on its grid number and re-read from the stretch of the file
 // up to the next checkpoint. Edits are refused (the base class's defaults).
+class LoadProgress;
+
 class ReadOnlyDataContainer : public AbstractDataContainer
 {
     Q_OBJECT
@@ -131,6 +135,11 @@ public:
     // Memory for the cells that a save gathers per batch (a batch of rows, or of columns when
     // transposed: each batch of columns takes one pass over the file).
     qint64 saveBatchBytes = qint64(32) << 20;
+    // Threads that index chunks of the file side by side (0: as many as the processors this
+    // process may use allow for the file's size; 1: one pass at a time over the whole file), and
+    // the size of those chunks (0: a few per thread).
+    int indexThreads = 0;
+    qint64 indexChunkBytes = 0;
 
 public slots:
     bool loadCSV() override;
@@ -151,6 +160,9 @@ private:
 
     template <int W, bool Delim>
     bool runIndexer();
+    // Both passes in chunks on threads; empty when the file is better indexed in one piece.
+    template <int W, bool Delim>
+    std::optional<bool> runIndexerInChunks(LoadProgress& progress, int steps, int threads);
 
     void resetIndex();
     bool reserveIndex(qint64 rows, qint64 cols);

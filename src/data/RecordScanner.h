@@ -28,6 +28,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <limits>
 
 #include <cstdint>
 #include <cstring>
@@ -395,6 +396,7 @@ public:
     }
     // Index of the last record admitted (or refused); -1 before the first.
     qint64 index() const { return m_index; }
+    qint64 limit() const { return m_limit; }
     Stop stop() const { return m_stop; }
 
 private:
@@ -406,11 +408,14 @@ private:
 };
 
 // How scanDevice reads: the first read holds a byte-order mark (at least 4 bytes), the later
-// ones the given size, and no more than limit bytes are read in all.
+// ones the given size, and no more than limit bytes are read in all. origin is the position
+// (in units) of the device's current position in the input: a scan of a part of the file
+// reports the positions of the whole file.
 struct ReadPlan {
     qint64 firstBytes = 4;
     qint64 bytes = 4;
     qint64 limit = 0;
+    qint64 origin = 0;
 };
 
 enum class ScanEnd : std::uint8_t { Done, Stopped, ReadError };
@@ -446,14 +451,14 @@ ScanEnd scanDevice(QIODevice* device, char* buffer, const ReadPlan& plan, const 
         if (count == 0)
             break;
         const qint64 start = bytePos == 0 ? std::min<qint64>(markUnits(buffer, got), count) : 0;
-        const qint64 base = bytePos / W + start;
+        const qint64 base = plan.origin + bytePos / W + start;
         const char* piece = buffer + start * W;
         h.pieceRead(piece, base);
         if (!scanner.run(piece, std::size_t(count - start), base, h)) {
             *endUnits = base + qint64(scanner.stopIndex);
             return ScanEnd::Stopped;
         }
-        h.pieceScanned(scanner.state, bytePos / W + count);
+        h.pieceScanned(scanner.state, plan.origin + bytePos / W + count);
         if (count > start) {
             std::memcpy(lastUnit, buffer + (count - 1) * W, W);
             haveLast = true;
@@ -462,9 +467,63 @@ ScanEnd scanDevice(QIODevice* device, char* buffer, const ReadPlan& plan, const 
         if (got < want)
             break;
     }
-    *endUnits = bytePos / W;
+    *endUnits = plan.origin + bytePos / W;
     scanner.finish(haveLast ? lastUnit : nullptr, *endUnits, h);
     return ScanEnd::Done;
+}
+
+// No record start: the input ends first.
+inline constexpr qint64 kNoRecordStart = std::numeric_limits<qint64>::max();
+
+// The first record start at or after position `from` (units, at least 1) as a reading outside
+// quotes finds it: right after a CR, LF or RS, a CR LF pair taken as one. The unit before
+// `from` is read too, since a record may start at `from` itself. kNoRecordStart when none is
+// found before position `limit` or the end of the device; -1 on a read error. buffer has room
+// for `bytes` bytes (a multiple of W).
+template <int W>
+qint64 findRecordStart(QIODevice* device, qint64 from, qint64 limit, const Units<W>& u, char* buffer, qint64 bytes)
+{
+    qint64 pos = from - 1;
+    if (!device->seek(pos * W))
+        return -1;
+    ByteSet4 ends;
+    ends.set(std::uint8_t(u.cr), std::uint8_t(u.lf), std::uint8_t(u.rs), std::uint8_t(u.rs));
+    bool afterCr = false;
+    while (pos < limit) {
+        const qint64 got = readFully(device, buffer, bytes);
+        if (got < 0)
+            return -1;
+        const auto count = std::size_t(got / W);
+        if (count == 0)
+            break;
+        std::size_t i = 0;
+        if (afterCr)
+            return loadUnit<W>(buffer) == u.lf ? pos + 1 : pos;
+        for (;;) {
+            if constexpr (W == 1) {
+                i = findAnyOf4(buffer, i, count, ends);
+            } else {
+                for (; i < count; ++i) {
+                    const auto c = loadUnit<W>(buffer + i * W);
+                    if (c == u.cr || c == u.lf || c == u.rs)
+                        break;
+                }
+            }
+            if (i == count)
+                break;
+            if (loadUnit<W>(buffer + i * W) != u.cr)
+                return pos + qint64(i) + 1;
+            if (i + 1 == count) {
+                afterCr = true;
+                break;
+            }
+            return pos + qint64(i) + (loadUnit<W>(buffer + (i + 1) * W) == u.lf ? 2 : 1);
+        }
+        pos += qint64(count);
+        if (got < bytes)
+            break;
+    }
+    return kNoRecordStart;
 }
 
 } // namespace record_scan

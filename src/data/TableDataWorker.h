@@ -28,6 +28,9 @@ public:
     // an in-storage row sort was interrupted (INT_MAX: none) and the rows it had put aside.
     int sortCancelIndex = INT_MAX;
     QHash<int, std::vector<CharVec>> savedRows;
+    // The threads a sort reads its keys and sorts numbers on; 0: as many as the processors this
+    // process may use allow for the size of the line.
+    int sortThreads = 0;
 
 public slots:
     void resetSortState();

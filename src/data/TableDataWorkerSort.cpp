@@ -2,13 +2,15 @@
 
 #include "core/DateTimeDetection.h"
 #include "core/ValueCompare.h"
+#include "core/WorkThreads.h"
 #include "data/EditableDataContainer.h"
 #include "data/ReadOnlyDataContainer.h"
+#include "data/SortKeys.h"
+#include "data/SortRadix.h"
 
 #include <QHash>
 
 #include <bit>
-#include <functional>
 #include <string_view>
 
 #include <algorithm>
@@ -20,6 +22,12 @@
 namespace {
 
 constexpr qint64 kNoStamp = std::numeric_limits<qint64>::max();
+// A sort reads its keys and runs its radix passes on several threads once each has this many
+// cells.
+constexpr std::size_t kLeastCellsPerThread = std::size_t(1) << 16;
+
+// The body cells of a line in their sorted order.
+using SortOrder = ScratchVector<int>;
 constexpr std::size_t kInsertionSortMax = 32;
 constexpr std::size_t kLocalBufferSize = 1024;
 
@@ -103,9 +111,10 @@ private:
 
 // Sorts items stably by compare, reporting progress through worker; throws
 // SortCanceledException when cancelled.
-template <class T, class Compare>
-void stableSort(std::vector<T>& items, Worker& worker, Compare compare)
+template <class Items, class Compare>
+void stableSort(Items& items, Worker& worker, Compare compare)
 {
+    using T = typename Items::value_type;
     const std::size_t n = items.size();
     const double estimate = n > 1 ? 1.4 * double(n) * std::log2(double(n)) : 0.0;
     SortLess<Compare> less(worker, std::uint64_t(estimate), compare);
@@ -114,166 +123,10 @@ void stableSort(std::vector<T>& items, Worker& worker, Compare compare)
         T buffer[kLocalBufferSize];
         mergeSort(items.data(), n, buffer, less);
     } else {
-        std::vector<T> buffer(bufferSize);
+        ScratchVector<T> buffer(bufferSize);
         mergeSort(items.data(), n, buffer.data(), less);
     }
 }
-
-// A fast hash of a cell's bytes (8 at a time, multiply and fold); not for storage.
-std::uint64_t hashBytes(const char* bytes, std::size_t size)
-{
-    constexpr std::uint64_t kMul = 0x9E3779B97F4A7C15ULL;
-    std::uint64_t h = size * kMul;
-    auto mix = [&](std::uint64_t word) {
-        const unsigned __int128 product = static_cast<unsigned __int128>(h ^ word) * kMul;
-        h = std::uint64_t(product) ^ std::uint64_t(product >> 64);
-    };
-    std::size_t i = 0;
-    for (; i + 8 <= size; i += 8) {
-        std::uint64_t word;
-        std::memcpy(&word, bytes + i, 8);
-        mix(word);
-    }
-    if (i < size) {
-        std::uint64_t word = 0;
-        std::memcpy(&word, bytes + i, size - i);
-        mix(word);
-    }
-    mix(0);
-    return h;
-}
-
-// The cells of the line that a sort goes by, in stored order. The in-memory store's cells are
-// read where they are; the read-only store's line is read into cells first.
-struct SortLine {
-    std::vector<CharVec> copied;
-    std::function<std::string_view(std::size_t)> cell;
-    std::size_t size = 0;
-};
-
-// The sort keys of one line. Cells of equal content share one CellSortKey, decoded and worked
-// out once; cells that are ASCII numbers keep only their value until a text is needed.
-class LineKeys
-{
-public:
-    LineKeys(SortLine cells, EncodingType encoding, QTextCodec* codec, bool caseSensitive)
-        : m_line(std::move(cells))
-        , m_encoding(encoding)
-        , m_codec(codec)
-        , m_caseSensitive(caseSensitive)
-    {
-        // Other encodings decode ASCII bytes differently or not at all.
-        const bool asciiNumbers = encoding == EncodingType::UTF8 || !codec;
-        const std::size_t n = m_line.size;
-        ids.resize(n);
-        for (std::size_t i = 0; i < n; ++i) {
-            double number;
-            const std::string_view cell = cellBytes(i);
-            if (asciiNumbers && CellSortKey::readAsciiNumber(cell.data(), cell.size(), &number)) {
-                if (numbers.empty())
-                    numbers.resize(n);
-                numbers[i] = number;
-                ids[i] = -1;
-            } else {
-                ids[i] = group(i);
-            }
-        }
-    }
-
-    // Per cell: the number of its content in keys, or -1 for a number held in numbers.
-    std::vector<int> ids;
-    std::vector<double> numbers;
-    std::vector<CellSortKey> keys;
-
-    CellSortKey::Kind kindOf(std::size_t cell) const
-    {
-        return ids[cell] < 0 ? CellSortKey::Kind::Number : keys[std::size_t(ids[cell])].kind;
-    }
-    double numberOf(std::size_t cell) const
-    {
-        return ids[cell] < 0 ? numbers[cell] : keys[std::size_t(ids[cell])].number;
-    }
-    QString textOf(std::size_t cell) const
-    {
-        return ids[cell] < 0 ? decode(cell) : keys[std::size_t(ids[cell])].text;
-    }
-    void dropCells() { m_line = SortLine(); }
-    // Whether each key belongs to a cell from first on; all cells must have keys.
-    std::vector<char> keysInBody(std::size_t first) const
-    {
-        std::vector<char> inBody(keys.size(), 0);
-        for (std::size_t i = first; i < ids.size(); ++i)
-            inBody[std::size_t(ids[i])] = 1;
-        return inBody;
-    }
-    // Gives the number cells their key too, for sorts that compare their texts.
-    void groupNumbers()
-    {
-        for (std::size_t i = 0; i < ids.size(); ++i)
-            if (ids[i] < 0)
-                ids[i] = group(i);
-        std::vector<double>().swap(numbers);
-    }
-
-private:
-    QString decode(std::size_t cell) const
-    {
-        const std::string_view bytes = cellBytes(cell);
-        QString text = bytesToString(bytes.data(), qsizetype(bytes.size()), m_encoding, m_codec);
-        return m_caseSensitive ? text : std::move(text).toLower();
-    }
-
-    // The key number of the cell's content, a new one for content not seen before.
-    // Open addressing; a bucket holds the upper half of the hash and the key number plus one.
-    int group(std::size_t cell)
-    {
-        const std::string_view bytes = cellBytes(cell);
-        const std::uint64_t hash = hashBytes(bytes.data(), bytes.size());
-        const auto tag = std::uint32_t(hash >> 32);
-        std::size_t mask = m_buckets.size() - 1;
-        for (std::size_t b = std::size_t(hash) & mask;; b = (b + 1) & mask) {
-            const std::uint64_t bucket = m_buckets[b];
-            if (!bucket) {
-                m_buckets[b] = (std::uint64_t(tag) << 32) | std::uint64_t(keys.size() + 1);
-                break;
-            }
-            if (std::uint32_t(bucket >> 32) != tag)
-                continue;
-            const auto id = std::size_t(std::uint32_t(bucket)) - 1;
-            const std::string_view other = cellBytes(m_firstCells[id]);
-            if (other.size() == bytes.size() && std::memcmp(other.data(), bytes.data(), bytes.size()) == 0)
-                return int(id);
-        }
-        m_firstCells.push_back(cell);
-        m_lowHashes.push_back(std::uint32_t(hash));
-        keys.emplace_back(decode(cell));
-        if (keys.size() * 2 > m_buckets.size()) {
-            // A bucket keeps its tag; its place comes from the low half of the hash.
-            std::vector<std::uint64_t> old(m_buckets.size() * 2, 0);
-            old.swap(m_buckets);
-            mask = m_buckets.size() - 1;
-            for (std::uint64_t bucket : old) {
-                if (!bucket)
-                    continue;
-                std::size_t to = m_lowHashes[std::size_t(std::uint32_t(bucket)) - 1] & mask;
-                while (m_buckets[to])
-                    to = (to + 1) & mask;
-                m_buckets[to] = bucket;
-            }
-        }
-        return int(keys.size() - 1);
-    }
-
-    std::string_view cellBytes(std::size_t i) const { return m_line.cell(i); }
-
-    SortLine m_line;
-    EncodingType m_encoding;
-    QTextCodec* m_codec;
-    bool m_caseSensitive;
-    std::vector<std::uint64_t> m_buckets = std::vector<std::uint64_t>(1024, 0);
-    std::vector<std::size_t> m_firstCells; // per key
-    std::vector<std::uint32_t> m_lowHashes; // per key, for growing the table
-};
 
 // Whether the body cells (from first on) form a date column. formats[d] gets the format of
 // every key d it looked at and blank[d] whether that key is blank, so that each text is guessed
@@ -364,14 +217,14 @@ int rankSorted(const std::vector<T>& sorted, Compare compare, IdOf idOf, int fir
 }
 
 // The body cells in a stable order of the ranks of their keys (a counting sort).
-std::vector<int> orderByRank(const std::vector<int>& ids, std::size_t first, const std::vector<int>& ranks)
+SortOrder orderByRank(const ScratchVector<int>& ids, std::size_t first, const std::vector<int>& ranks)
 {
     std::vector<int> starts(ranks.size() + 1, 0);
     for (std::size_t i = first; i < ids.size(); ++i)
         ++starts[std::size_t(ranks[std::size_t(ids[i])]) + 1];
     for (std::size_t r = 1; r < starts.size(); ++r)
         starts[r] += starts[r - 1];
-    std::vector<int> order(ids.size() - first);
+    SortOrder order(ids.size() - first);
     for (std::size_t i = first; i < ids.size(); ++i)
         order[std::size_t(starts[std::size_t(ranks[std::size_t(ids[i])])]++)] = int(i);
     return order;
@@ -382,8 +235,8 @@ std::vector<int> orderByRank(const std::vector<int>& ids, std::size_t first, con
 
 // Dates: empty cells last in both directions, unparsed texts last ascending. Among stamps the
 // order is a strict weak one: sort the distinct texts, then place the cells.
-std::vector<int> orderByDate(const LineKeys& line, std::size_t first, bool descending, DateOrderingType dateOrder,
-                             std::vector<QString> formats, std::vector<char> blank, Worker& worker)
+SortOrder orderByDate(const LineKeys& line, std::size_t first, bool descending, DateOrderingType dateOrder,
+                      std::vector<QString> formats, std::vector<char> blank, Worker& worker)
 {
     formats.resize(line.keys.size());
     blank.resize(line.keys.size());
@@ -412,7 +265,7 @@ std::vector<int> orderByDate(const LineKeys& line, std::size_t first, bool desce
 
 // Numbers and empty cells by comparing values: the order of orderByNumber, for values that
 // have no radix key (NaN).
-std::vector<int> orderByNumberCompared(const LineKeys& line, std::size_t first, bool descending, Worker& worker)
+SortOrder orderByNumberCompared(const LineKeys& line, std::size_t first, bool descending, Worker& worker)
 {
     const std::size_t n = line.ids.size();
     std::vector<Entry<double>> numbers;
@@ -425,10 +278,10 @@ std::vector<int> orderByNumberCompared(const LineKeys& line, std::size_t first, 
             numbers.push_back({line.numberOf(i), int(i)});
     }
     stableSort(numbers, worker, entryLess<double>(descending));
-    std::vector<int> order;
+    SortOrder order;
     order.reserve(n - first);
     if (descending)
-        order = empties;
+        order.assign(empties.begin(), empties.end());
     for (const Entry<double>& entry : numbers)
         order.push_back(entry.id);
     if (!descending)
@@ -452,79 +305,43 @@ void reportPass(Worker& worker, int pass, int passes)
         throw SortCanceledException();
 }
 
-// Sorts ids stably by their keys: a least-significant-digit radix sort, 11 bits a pass,
-// skipping the digits that all keys share.
-void radixSortByKey(std::vector<std::uint64_t>& keys, std::vector<int>& ids, Worker& worker)
-{
-    constexpr int kBits = 11;
-    constexpr std::size_t kBuckets = std::size_t(1) << kBits;
-    constexpr int kPasses = (64 + kBits - 1) / kBits;
-    const std::size_t n = keys.size();
-    std::vector<std::uint32_t> counts(kBuckets * kPasses, 0);
-    for (const std::uint64_t key : keys)
-        for (int p = 0; p < kPasses; ++p)
-            ++counts[std::size_t(p) * kBuckets + std::size_t((key >> (p * kBits)) & (kBuckets - 1))];
-    std::vector<std::uint64_t> keysOut(n);
-    std::vector<int> idsOut(n);
-    for (int p = 0; p < kPasses; ++p) {
-        std::uint32_t* count = counts.data() + std::size_t(p) * kBuckets;
-        const int shift = p * kBits;
-        if (count[std::size_t((keys[0] >> shift) & (kBuckets - 1))] == n)
-            continue; // every key has this digit
-        reportPass(worker, p, kPasses);
-        std::uint32_t sum = 0;
-        for (std::size_t b = 0; b < kBuckets; ++b) {
-            const std::uint32_t c = count[b];
-            count[b] = sum;
-            sum += c;
-        }
-        for (std::size_t i = 0; i < n; ++i) {
-            const std::uint64_t key = keys[i];
-            const std::uint32_t to = count[std::size_t((key >> shift) & (kBuckets - 1))]++;
-            keysOut[to] = key;
-            idsOut[to] = ids[i];
-        }
-        keys.swap(keysOut);
-        ids.swap(idsOut);
-    }
-}
-
-// Numbers and empty cells: by value, empty cells last ascending and first descending.
-std::vector<int> orderByNumber(const LineKeys& line, std::size_t first, bool descending, Worker& worker)
+// Numbers and empty cells: by value, empty cells last ascending and first descending. The
+// radix keys are written over the values and the cell numbers over the key numbers: the line's
+// keys are used up.
+SortOrder orderByNumber(LineKeys& line, std::size_t first, bool descending, int threads, Worker& worker)
 {
     const std::size_t n = line.ids.size();
-    std::vector<std::uint64_t> keys;
-    std::vector<int> ids;
-    std::vector<int> empties;
-    keys.reserve(n - first);
-    ids.reserve(n - first);
-    bool ordered = true;
-    for (std::size_t i = first; i < n; ++i) {
-        if (line.kindOf(i) == CellSortKey::Kind::Empty) {
-            empties.push_back(int(i));
-            continue;
+    const std::size_t count = n - first;
+    // Numbers that only have a key (not ASCII, say) get their value here.
+    if (line.numberBits.size() < n)
+        line.numberBits.resize(n);
+    // Empty cells take a key beyond every number's, the stable sort keeping their order.
+    const std::uint64_t emptyKey = descending ? 0 : ~std::uint64_t(0);
+    runParts(threads, [&](int part) {
+        const Slice slice = sliceOf(count, threads, part);
+        for (std::size_t i = first + slice.begin; i < first + slice.end; ++i) {
+            const bool empty = line.kindOf(i) == CellSortKey::Kind::Empty;
+            line.numberBits[i] = empty ? emptyKey : numberRadixKey(line.numberOf(i), descending);
+            line.ids[i] = int(i);
         }
-        const double number = line.numberOf(i);
-        ordered = ordered && !std::isnan(number);
-        keys.push_back(numberRadixKey(number, descending));
-        ids.push_back(int(i));
-    }
-    if (!ordered || keys.size() < 2)
-        return orderByNumberCompared(line, first, descending, worker);
-    radixSortByKey(keys, ids, worker);
-    std::vector<uint64_t>().swap(keys);
-    std::vector<int> order;
-    order.reserve(n - first);
-    if (descending)
-        order = empties;
-    order.insert(order.end(), ids.begin(), ids.end());
-    if (!descending)
-        order.insert(order.end(), empties.begin(), empties.end());
+    });
+    SortOrder scratch(count);
+    ScratchVector<std::uint64_t> keyScratch(count);
+    const bool inScratch =
+        radixSortByKey(line.numberBits.data() + first, line.ids.data() + first, keyScratch.data(), scratch.data(),
+                       count, threads, [&worker](int pass, int passes) { reportPass(worker, pass, passes); });
+    ScratchVector<std::uint64_t>().swap(keyScratch);
+    ScratchVector<std::uint64_t>().swap(line.numberBits);
+    if (inScratch)
+        return scratch;
+    SortOrder().swap(scratch);
+    SortOrder order = std::move(line.ids);
+    order.erase(order.begin(), order.begin() + std::ptrdiff_t(first));
     return order;
 }
 
 // Texts of one kind: a strict weak order. Sort the distinct texts, then place the cells.
-std::vector<int> orderByText(const LineKeys& line, std::size_t first, bool descending, Worker& worker)
+SortOrder orderByText(const LineKeys& line, std::size_t first, bool descending, Worker& worker)
 {
     const std::vector<char> inBody = line.keysInBody(first);
     std::vector<int> sorted;
@@ -543,13 +360,13 @@ std::vector<int> orderByText(const LineKeys& line, std::size_t first, bool desce
 
 // Mixed kinds: the rule may not be transitive, so the cells themselves are merged with it.
 // Cells of equal content tie without reading their texts.
-std::vector<int> orderMixed(const LineKeys& line, std::size_t first, bool descending, Worker& worker)
+SortOrder orderMixed(const LineKeys& line, std::size_t first, bool descending, Worker& worker)
 {
-    std::vector<int> order(line.ids.size() - first);
+    SortOrder order(line.ids.size() - first);
     for (std::size_t i = 0; i < order.size(); ++i)
         order[i] = int(first + i);
     const std::vector<CellSortKey>& keys = line.keys;
-    const std::vector<int>& ids = line.ids;
+    const ScratchVector<int>& ids = line.ids;
     auto compare = [&keys, &ids, descending](int a, int b) {
         const int idA = ids[std::size_t(a)];
         const int idB = ids[std::size_t(b)];
@@ -559,18 +376,47 @@ std::vector<int> orderMixed(const LineKeys& line, std::size_t first, bool descen
     return order;
 }
 
+// The kinds of the body cells' keys, and whether a number cell holds no number (NaN), which
+// has no radix key.
+struct KindCensus {
+    bool seen[4] = {false, false, false, false};
+    bool notANumber = false;
+};
+
+KindCensus takeCensus(const LineKeys& line, std::size_t first, int threads)
+{
+    const std::size_t count = line.ids.size() - first;
+    std::vector<KindCensus> parts(std::size_t(std::max(threads, 1)));
+    runParts(threads, [&](int part) {
+        KindCensus& census = parts[std::size_t(part)];
+        const Slice slice = sliceOf(count, threads, part);
+        for (std::size_t i = first + slice.begin; i < first + slice.end; ++i) {
+            const CellSortKey::Kind kind = line.kindOf(i);
+            census.seen[int(kind)] = true;
+            if (kind == CellSortKey::Kind::Number && std::isnan(line.numberOf(i)))
+                census.notANumber = true;
+        }
+    });
+    KindCensus all;
+    for (const KindCensus& part : parts) {
+        for (int k = 0; k < 4; ++k)
+            all.seen[k] = all.seen[k] || part.seen[k];
+        all.notANumber = all.notANumber || part.notANumber;
+    }
+    return all;
+}
+
 // The body cells (from first on) in sorted order, by the strategy that their keys call for.
-std::vector<int> sortBody(LineKeys& line, std::size_t first, bool descending, DateOrderingType dateOrder,
-                          Worker& worker)
+SortOrder sortBody(LineKeys& line, std::size_t first, bool descending, DateOrderingType dateOrder, int threads,
+                   Worker& worker)
 {
     std::vector<QString> formats;
     std::vector<char> blank;
     const bool dates = isDateColumn(line, first, dateOrder, &formats, &blank);
 
     using Kind = CellSortKey::Kind;
-    bool kindSeen[4] = {false, false, false, false};
-    for (std::size_t i = first; i < line.ids.size(); ++i)
-        kindSeen[int(line.kindOf(i))] = true;
+    const KindCensus census = takeCensus(line, first, threads);
+    const bool* kindSeen = census.seen;
     const int kinds = int(kindSeen[int(Kind::LeadingZero)]) + int(kindSeen[int(Kind::Number)])
                       + int(kindSeen[int(Kind::Natural)]);
 
@@ -582,47 +428,14 @@ std::vector<int> sortBody(LineKeys& line, std::size_t first, bool descending, Da
 
     if (dates)
         return orderByDate(line, first, descending, dateOrder, std::move(formats), std::move(blank), worker);
-    if (kinds == 1 && kindSeen[int(Kind::Number)])
-        return orderByNumber(line, first, descending, worker);
+    if (kinds == 1 && kindSeen[int(Kind::Number)]) {
+        if (census.notANumber || line.ids.size() - first < 2)
+            return orderByNumberCompared(line, first, descending, worker);
+        return orderByNumber(line, first, descending, threads, worker);
+    }
     if (kinds <= 1)
         return orderByText(line, first, descending, worker);
     return orderMixed(line, first, descending, worker);
-}
-
-SortLine readSortLine(const TableData& data, AbstractDataContainer& container, int index, Axis axis)
-{
-    const bool readColumn = (axis == Axis::Column) != data.isTransposed();
-    SortLine line;
-    if (auto* editable = qobject_cast<EditableDataContainer*>(&container)) {
-        const int lineCount = readColumn ? editable->colCount() : editable->rowCount();
-        if (index >= 0 && index < lineCount) {
-            line.size = std::size_t(std::max(readColumn ? editable->rowCount() : editable->colCount(), 0));
-            if (readColumn)
-                line.cell = [editable, index](std::size_t i) { return editable->cellView(int(i), index); };
-            else
-                line.cell = [editable, index](std::size_t i) { return editable->cellView(index, int(i)); };
-        }
-        return line;
-    }
-    if (auto* readOnly = qobject_cast<ReadOnlyDataContainer*>(&container)) {
-        // Keys are read in stored order, so the line itself is looked up through the order
-        // shown along its own axis.
-        const std::vector<int>& order = readColumn ? readOnly->colOrder : readOnly->rowOrder;
-        const bool active = readColumn ? readOnly->colOrderActive : readOnly->rowOrderActive;
-        if (active && index >= 0 && std::size_t(index) < order.size())
-            index = order[std::size_t(index)];
-    }
-    const int lineCount = readColumn ? container.colCount() : container.rowCount();
-    if (index >= 0 && index < lineCount) {
-        if (readColumn)
-            container.getColData(&line.copied, index, true, LineSelection::All, nullptr);
-        else
-            container.getRowData(&line.copied, index, true, LineSelection::All, nullptr);
-    }
-    line.size = line.copied.size();
-    const CharVec* copied = line.copied.data(); // stays in place when the vector moves
-    line.cell = [copied](std::size_t i) { return copied[i].view(); };
-    return line;
 }
 
 } // namespace
@@ -637,20 +450,22 @@ void TableDataWorker::getSortIndexes(std::vector<int>* indexes, int index, Axis 
         emit getSortIndexesFinishedSignal(false);
         return;
     }
-    SortLine cells = readSortLine(*data, *container, index, sort_axis);
+    SortLine cells = SortLine::read(*data, *container, index, sort_axis);
     indexes->clear();
-    if (cells.size == 0) {
+    if (cells.size() == 0) {
         emit getSortIndexesFinishedSignal(false);
         return;
     }
 
-    // Keys are worked out once per distinct content, never per comparison.
-    const std::size_t n = cells.size;
-    LineKeys line(std::move(cells), data->format().encoding, data->textCodec(), data->isCaseSensitiveSort());
+    const std::size_t n = cells.size();
     const std::size_t headers = std::min(n, std::size_t(std::max(num_header_rows_or_cols, 0)));
-    std::vector<int> order;
+    const int threads = sortThreads > 0 ? sortThreads : workThreadCount(n, kLeastCellsPerThread);
+    SortOrder order;
     try {
-        order = sortBody(line, headers, sort_type == SortType::Descending, date_ordering, *this);
+        // Keys are worked out once per distinct content, never per comparison.
+        LineKeys line(std::move(cells), data->format().encoding, data->textCodec(), data->isCaseSensitiveSort(),
+                      threads);
+        order = sortBody(line, headers, sort_type == SortType::Descending, date_ordering, threads, *this);
     } catch (const SortCanceledException&) {
         emit getSortIndexesFinishedSignal(false);
         return;
@@ -661,20 +476,22 @@ void TableDataWorker::getSortIndexes(std::vector<int>* indexes, int index, Axis 
     }
 
     indexes->resize(n);
+    int* const out = indexes->data();
     for (std::size_t i = 0; i < headers; ++i)
-        (*indexes)[i] = int(i);
-    std::copy(order.begin(), order.end(), indexes->begin() + std::ptrdiff_t(headers));
+        out[i] = int(i);
     if (qobject_cast<ReadOnlyDataContainer*>(container)) {
         // The read-only store takes the order as it is: entry p is the stored line shown at p.
         // Its answer is false; TableData does not read it.
+        std::copy(order.begin(), order.end(), out + headers);
         emit getSortIndexesFinishedSignal(false);
         return;
     }
     // The in-memory store takes the new position of each line.
-    std::vector<int> positions(n);
-    for (std::size_t p = 0; p < n; ++p)
-        positions[std::size_t((*indexes)[p])] = int(p);
-    indexes->swap(positions);
+    runParts(threads, [&](int part) {
+        const Slice slice = sliceOf(order.size(), threads, part);
+        for (std::size_t k = slice.begin; k < slice.end; ++k)
+            out[order[k]] = int(headers + k);
+    });
     emit getSortIndexesFinishedSignal(true);
 }
 

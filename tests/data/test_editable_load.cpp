@@ -239,10 +239,14 @@ void TestEditableLoad::stateMachine()
     QFETCH(int, cols);
 
     const QString path = newFile(input);
-    // Tiny windows make every field cross a window end at some point; the cells must not change.
-    for (qint64 window : {0, 1, 2, 3, 5}) {
+    // Tiny windows make every field cross a window end at some point, tiny chunks on threads
+    // every record a chunk end; the cells must not change.
+    const QList<QPair<qint64, qint64>> splits{{0, 0}, {1, 0}, {2, 0}, {3, 0}, {5, 0}, {0, 1}, {0, 2}, {3, 5}};
+    for (const auto& [window, chunk] : splits) {
         WindowedStore store;
         store.window = window;
+        store.threads = 3;
+        store.chunkBytes = chunk;
         LoadSettings settings;
         settings.delimiter = delimiter;
         settings.parsingStandard = standard;
@@ -362,6 +366,9 @@ void TestEditableLoad::wideTwins()
     for (qint64 window : {0, 4, 12}) {
         WindowedStore wide;
         wide.window = window;
+        // Chunks of a few units, read on threads.
+        wide.threads = 2;
+        wide.chunkBytes = window ? 3 * width : 0;
         settings.encoding = encoding;
         configure(wide, newFile(encodeWide(utf8, width, bigEndian, withMark)), settings);
         QVERIFY(wide.loadCSV());

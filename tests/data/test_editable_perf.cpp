@@ -110,16 +110,21 @@ void TestEditablePerf::progressHandShake_data()
 {
     QTest::addColumn<int>("encoding");
     QTest::addColumn<bool>("withHandShake");
+    QTest::addColumn<qint64>("chunkBytes");
 
-    QTest::newRow("utf-8 with hand-shake") << int(EncodingType::UTF8) << true;
-    QTest::newRow("utf-8 without mutex and condition") << int(EncodingType::UTF8) << false;
-    QTest::newRow("utf-16le with hand-shake") << int(EncodingType::UTF16LE) << true;
+    QTest::newRow("utf-8 with hand-shake") << int(EncodingType::UTF8) << true << qint64(0);
+    QTest::newRow("utf-8 without mutex and condition") << int(EncodingType::UTF8) << false << qint64(0);
+    QTest::newRow("utf-16le with hand-shake") << int(EncodingType::UTF16LE) << true << qint64(0);
+    // Chunks read on four threads: the same reports, from the thread that takes the chunks.
+    QTest::newRow("utf-8 in chunks") << int(EncodingType::UTF8) << true << qint64(kMiB);
+    QTest::newRow("utf-16le in chunks") << int(EncodingType::UTF16LE) << true << qint64(3 * kMiB);
 }
 
 void TestEditablePerf::progressHandShake()
 {
     QFETCH(int, encoding);
     QFETCH(bool, withHandShake);
+    QFETCH(qint64, chunkBytes);
 
     // Exactly 26 MiB: reports at the first record past each 8 MiB step, numbered 0 to 3.
     const int width = encodingCodeUnitWidth(EncodingType(encoding));
@@ -130,7 +135,9 @@ void TestEditablePerf::progressHandShake()
     }));
     QCOMPARE(QFileInfo(path).size(), 26 * kMiB);
 
-    auto* store = new EditableDataContainer;
+    auto* store = new WindowedStore;
+    store->threads = 4;
+    store->chunkBytes = chunkBytes;
     LoadSettings settings;
     settings.encoding = encoding;
     configure(*store, path, settings);

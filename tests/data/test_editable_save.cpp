@@ -7,6 +7,9 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <numeric>
+#include <random>
+
 
 namespace {
 
@@ -152,6 +155,8 @@ private slots:
     void roundTripCells();
     void byteExactRoundTrip_data();
     void byteExactRoundTrip();
+    void threadedSaveIsByteIdentical_data();
+    void threadedSaveIsByteIdentical();
 };
 
 void TestEditableSave::quoting_data()
@@ -524,14 +529,19 @@ void TestEditableSave::writeErrorsFailTheSave_data()
     QTest::addColumn<bool>("viaBackup");
     QTest::addColumn<int>("bytes");
     QTest::addColumn<int>("limit");
+    QTest::addColumn<int>("threads");
     for (bool viaBackup : {true, false}) {
         const char* route = viaBackup ? "staged" : "direct";
         // Below the 16 KiB write buffer nothing reaches the disk before the flush at commit.
-        QTest::addRow("%s, 100 bytes, none fit", route) << viaBackup << 100 << 0;
-        QTest::addRow("%s, 100 bytes, 50 fit", route) << viaBackup << 100 << 50;
-        QTest::addRow("%s, 12 KiB, 6 KiB fit", route) << viaBackup << 12 * 1024 << 6 * 1024;
-        QTest::addRow("%s, 40 KiB, 16 KiB fit", route) << viaBackup << 40 * 1024 << 16 * 1024;
-        QTest::addRow("%s, 800 KiB, 64 KiB fit", route) << viaBackup << 800 * 1024 << 64 * 1024;
+        QTest::addRow("%s, 100 bytes, none fit", route) << viaBackup << 100 << 0 << 1;
+        QTest::addRow("%s, 100 bytes, 50 fit", route) << viaBackup << 100 << 50 << 1;
+        QTest::addRow("%s, 12 KiB, 6 KiB fit", route) << viaBackup << 12 * 1024 << 6 * 1024 << 1;
+        QTest::addRow("%s, 40 KiB, 16 KiB fit", route) << viaBackup << 40 * 1024 << 16 * 1024 << 1;
+        QTest::addRow("%s, 800 KiB, 64 KiB fit", route) << viaBackup << 800 * 1024 << 64 * 1024 << 1;
+        // Rows formatted on threads, written in runs as they are done.
+        QTest::addRow("%s, threads, 100 bytes, 50 fit", route) << viaBackup << 100 << 50 << 3;
+        QTest::addRow("%s, threads, 40 KiB, 16 KiB fit", route) << viaBackup << 40 * 1024 << 16 * 1024 << 3;
+        QTest::addRow("%s, threads, 800 KiB, 64 KiB fit", route) << viaBackup << 800 * 1024 << 64 * 1024 << 4;
     }
 }
 
@@ -542,12 +552,15 @@ void TestEditableSave::writeErrorsFailTheSave()
     QFETCH(bool, viaBackup);
     QFETCH(int, bytes);
     QFETCH(int, limit);
+    QFETCH(int, threads);
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("t.csv"));
     const QByteArray original = "the original table, 43 bytes long, a,b,c\n";
     QVERIFY(writeFile(path, original));
 
-    EditableDataContainer store;
+    WindowedStore store;
+    store.saveThreads = threads;
+    store.runRows = 37;
     fill(store, tableOfSize(bytes));
     configureSave(store, SaveSettings());
     store.setFilePath(path);
@@ -568,6 +581,7 @@ void TestEditableSave::fullDiskFailsTheSave()
 {
     QFETCH(bool, viaBackup);
     QFETCH(int, bytes);
+    QFETCH(int, threads);
     SmallTmpfs fs;
     if (!fs.mounted())
         QSKIP(qPrintable(fs.reason()));
@@ -576,7 +590,9 @@ void TestEditableSave::fullDiskFailsTheSave()
     QVERIFY(writeFile(path, original));
     QVERIFY(fs.fill());
 
-    EditableDataContainer store;
+    WindowedStore store;
+    store.saveThreads = threads;
+    store.runRows = 37;
     fill(store, tableOfSize(bytes));
     configureSave(store, SaveSettings());
     store.setFilePath(path);
@@ -724,3 +740,100 @@ void TestEditableSave::byteExactRoundTrip()
 
 QTEST_GUILESS_MAIN(TestEditableSave)
 #include "test_editable_save.moc"
+
+void TestEditableSave::threadedSaveIsByteIdentical_data()
+{
+    QTest::addColumn<int>("standard");
+    QTest::addColumn<int>("lineEnding");
+    QTest::addColumn<int>("encoding");
+    QTest::addColumn<bool>("trailing");
+    QTest::addColumn<bool>("mark");
+
+    const int rfc = ParsingStandard::RFC_4180;
+    const int utf8 = EncodingType::UTF8;
+    QTest::newRow("rfc, lf") << rfc << int(LineEndingType::LF) << utf8 << true << false;
+    QTest::newRow("rfc, crlf, no trailing delimiters") << rfc << int(LineEndingType::CRLF) << utf8 << false << false;
+    QTest::newRow("rfc, a byte-order mark") << rfc << int(LineEndingType::CRLF) << utf8 << true << true;
+    QTest::newRow("all quotes, record separators") << int(ParsingStandard::ALL_QUOTES) << 4 << utf8 << true << false;
+    QTest::newRow("sparse quotes") << int(ParsingStandard::SPARSE_QUOTES) << int(LineEndingType::LF) << utf8 << false
+                                   << false;
+    QTest::newRow("delimiter only") << int(ParsingStandard::DELIMITER_ONLY) << int(LineEndingType::LF) << utf8 << true
+                                    << false;
+    QTest::newRow("utf-16le") << rfc << int(LineEndingType::CRLF) << int(EncodingType::UTF16LE) << false << false;
+}
+
+// Rows formatted in runs on several threads and written in order give the bytes that one
+// thread writes: loaded (packed) and edited rows, a row order from a sort, skipped rows and
+// columns, every quoting rule, record end and unit width, and a first cell that reads like a
+// byte-order mark.
+void TestEditableSave::threadedSaveIsByteIdentical()
+{
+    QFETCH(int, standard);
+    QFETCH(int, lineEnding);
+    QFETCH(int, encoding);
+    QFETCH(bool, trailing);
+    QFETCH(bool, mark);
+
+    QTemporaryDir dir;
+    QByteArray text = "\xEF\xBB\xBFid,name,note\r\n";
+    for (int i = 0; i < 600; ++i) {
+        text += QByteArray::number(i) + ",\"n\"\"" + QByteArray::number(i % 13) + "\"";
+        text += i % 7 ? ",plain\r\n" : ",\"two\r\nlines, a\x1Erecord end\",,\r\n";
+        if (i % 50 == 0)
+            text += "\r\n";
+    }
+    const QString source = dir.filePath(QStringLiteral("source.csv"));
+    QVERIFY(writeFile(source, encodeAs(text, encoding)));
+    std::mt19937 rng(5);
+    std::vector<int> order;
+    const auto loaded = [&](WindowedStore& store) {
+        LoadSettings load;
+        load.encoding = encoding;
+        configure(store, source, load);
+        QVERIFY(store.loadCSV());
+        // Edited rows own their cells; a longer cell is no longer packed.
+        store.setCell(3, 1, cv(encodeAs("an edited, \"longer\" cell", encoding)));
+        store.setCell(400, 4, cv(encodeAs("x", encoding)));
+        if (order.empty()) {
+            order.resize(std::size_t(store.rowCount()));
+            std::iota(order.begin(), order.end(), 0);
+            std::shuffle(order.begin() + 1, order.end(), rng);
+        }
+        store.setRowOrder(order);
+        SaveSettings save;
+        save.parsingStandard = standard;
+        save.lineEnding = lineEnding;
+        save.encoding = encoding;
+        save.trailing = trailing;
+        configureSave(store, save);
+        if (!mark) {
+            // Saved without a mark, a first cell that begins like one is quoted.
+            store.setByteOrderMark(CharVec());
+            store.setCell(0, 0, cv(encodeAs("\xEF\xBB\xBFid", encoding)));
+        }
+    };
+    const std::vector<int> skipRows{2, 3, 17, 301, 599};
+    const std::vector<int> skipCols{2};
+    for (const bool skipping : {false, true}) {
+        WindowedStore one;
+        loaded(one);
+        one.saveThreads = 1;
+        one.runRows = 1;
+        const QString expectedPath = dir.filePath(QStringLiteral("one.csv"));
+        QVERIFY(one.saveAs(expectedPath, true, false, skipping ? &skipRows : nullptr, skipping ? &skipCols : nullptr));
+        const QByteArray expected = readFile(expectedPath);
+        QVERIFY(expected.size() > 4000);
+        for (const int threads : {2, 3, 8})
+            for (const int runRows : {1, 7, 64}) {
+                WindowedStore many;
+                loaded(many);
+                many.saveThreads = threads;
+                many.runRows = runRows;
+                const QString path = dir.filePath(QStringLiteral("many.csv"));
+                QVERIFY(many.saveAs(path, true, false, skipping ? &skipRows : nullptr, skipping ? &skipCols : nullptr));
+                QVERIFY2(readFile(path) == expected, qPrintable(QStringLiteral("%1 threads, runs of %2 rows")
+                                                                     .arg(threads)
+                                                                     .arg(runRows)));
+            }
+    }
+}

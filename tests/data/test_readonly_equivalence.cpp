@@ -43,6 +43,9 @@ private slots:
     void sameCellsAsInMemory_data();
     void sameCellsAsInMemory();
     void rowLimitInBothStores();
+    void chunkedIndexMatchesOnePass_data();
+    void chunkedIndexMatchesOnePass();
+    void chunkedIndexCancelled();
 };
 
 void TestReadOnlyEquivalence::sameCellsAsInMemory_data()
@@ -107,6 +110,67 @@ void TestReadOnlyEquivalence::rowLimitInBothStores()
         QCOMPARE(store->colCount(), 1);
     }
     QCOMPARE(allCells(&readOnly), allCells(&memory));
+}
+
+void TestReadOnlyEquivalence::chunkedIndexMatchesOnePass_data() { sameCellsAsInMemory_data(); }
+
+// Indexed in chunks on threads (each chunk counted and indexed on its own, its first record
+// found by a guess that is confirmed or redone), the file gives the one-pass index: the same
+// checkpoints, rows, columns and cells.
+void TestReadOnlyEquivalence::chunkedIndexMatchesOnePass()
+{
+    QFETCH(int, standard);
+    QFETCH(int, encoding);
+    QFETCH(char, delimiter);
+    QRandomGenerator rng(77 + quint32(standard));
+    QByteArray ascii = "\"a,\"\"b\"\"\",\"\",\"x\"y\r\n" + randomTableFile(rng, 300, ',') + "\n\"tail,\"\"";
+    if (encoding != EncodingType::UTF8)
+        ascii.replace("\xc3\xa9", "e");
+    const QString file = m_dir.filePath("chunked.csv");
+    QVERIFY(writeBytes(file, widen(ascii, encoding)));
+    StoreOptions o;
+    o.delimiter = delimiter;
+    o.encoding = encoding;
+    o.standard = standard;
+    o.chunkSize = 64;
+
+    ReadOnlyDataContainer whole;
+    configure(&whole, file, o);
+    whole.indexThreads = 1;
+    QVERIFY(whole.loadCSV());
+    const Table cells = allCells(&whole);
+    for (const qint64 chunk : {7, 64, 1000}) {
+        for (const int threads : {2, 3}) {
+            ReadOnlyDataContainer chunked;
+            configure(&chunked, file, o);
+            chunked.indexThreads = threads;
+            chunked.indexChunkBytes = chunk * unitWidth(encoding);
+            QVERIFY(chunked.loadCSV());
+            QCOMPARE(chunked.rowCount(), whole.rowCount());
+            QCOMPARE(chunked.colCount(), whole.colCount());
+            QCOMPARE(chunked.checkpointCount(), whole.checkpointCount());
+            for (qint64 k = 0; k < whole.checkpointCount(); ++k)
+                QCOMPARE(chunked.checkpoint(k).offset, whole.checkpoint(k).offset);
+            QCOMPARE(allCells(&chunked), cells);
+        }
+    }
+}
+
+// A cancel reaches every chunk: the load ends cancelled and leaves no index.
+void TestReadOnlyEquivalence::chunkedIndexCancelled()
+{
+    QRandomGenerator rng(5);
+    const QString file = m_dir.filePath("cancelled.csv");
+    QVERIFY(writeBytes(file, randomTableFile(rng, 300, ',')));
+    ReadOnlyDataContainer store;
+    configure(&store, file, StoreOptions());
+    store.indexThreads = 3;
+    store.indexChunkBytes = 64;
+    store.setAbortLoad(true);
+    QVERIFY(!store.loadCSV());
+    QCOMPARE(store.loadOutcome, LoadOutcome::Cancelled);
+    QCOMPARE(store.rowCount(), 0);
+    QCOMPARE(store.checkpointCount(), qint64(0));
 }
 
 QTEST_GUILESS_MAIN(TestReadOnlyEquivalence)

@@ -701,6 +701,78 @@ private slots:
         }
     }
 
+    // A sort on several threads (the keys read in slices, numbers sorted in radix passes split
+    // across threads) gives the order of one thread, which the tests above hold to the standard
+    // library's stable sort: ties, empty cells, headers, both directions, both stores.
+    void threadedSortMatchesOneThread_data()
+    {
+        QTest::addColumn<int>("kind");
+        QTest::newRow("numbers, ties and empty cells") << 0;
+        QTest::newRow("mixed kinds") << 1;
+        QTest::newRow("natural texts") << 2;
+        QTest::newRow("dates") << 3;
+    }
+    void threadedSortMatchesOneThread()
+    {
+        QFETCH(int, kind);
+        const int count = 4000;
+        std::mt19937 rng(1234 + unsigned(kind));
+        const QStringList forms{"-0", "0.0", "1e3", "1000", "7", "-2.5", "1E-5", "", "", "12"};
+        QStringList keys{QStringLiteral("header")};
+        for (int i = 1; i < count; ++i) {
+            switch (kind) {
+            case 0:
+                // Never "0", a leading-zero text that would make the kinds mixed.
+                keys << (rng() % 3 ? QString::number(double(int(rng() % 4000) - 2000) / 4.0 + 0.125)
+                                   : forms.at(int(rng() % forms.size())));
+                break;
+            case 1:
+                keys << mixedKey(rng);
+                break;
+            case 2:
+                keys << QStringLiteral("item %1").arg(rng() % 200);
+                break;
+            default:
+                keys << (rng() % 10 ? QStringLiteral("%1/%2/20%3").arg(1 + rng() % 12).arg(1 + rng() % 28).arg(10 + rng() % 15)
+                                    : QString());
+            }
+        }
+        const QByteArray csv = keyedRows(keys);
+        for (int store : {0, 1}) {
+            TableData table;
+            QVERIFY(grid::loadText(table, m_dir, csv, store));
+            for (int headers : {0, 1}) {
+                for (bool descending : {false, true}) {
+                    const SortType type = descending ? SortType::Descending : SortType::Ascending;
+                    TableDataWorker one;
+                    one.sortThreads = 1;
+                    std::vector<int> expected;
+                    one.getSortIndexes(&expected, 0, Axis::Column, type, headers, MONTH_DAY_YEAR, &table);
+                    QCOMPARE(int(expected.size()), count);
+                    if (kind == 0 && headers == 1) {
+                        // Numbers under a text header: exactly the stable sort of the body.
+                        std::vector<int> sorted(static_cast<std::size_t>(count));
+                        std::iota(sorted.begin(), sorted.end(), 0);
+                        std::stable_sort(sorted.begin() + 1, sorted.end(), [&](int a, int b) {
+                            return compareCellValues(keys.at(a), keys.at(b), descending);
+                        });
+                        QVERIFY(store ? expected == sorted : inverted(expected) == sorted);
+                    }
+                    for (int threads : {2, 3, 7}) {
+                        TableDataWorker many;
+                        many.sortThreads = threads;
+                        std::vector<int> indexes;
+                        many.getSortIndexes(&indexes, 0, Axis::Column, type, headers, MONTH_DAY_YEAR, &table);
+                        QVERIFY2(indexes == expected, qPrintable(QStringLiteral("store %1, %2 headers, %3 threads")
+                                                                      .arg(store)
+                                                                      .arg(headers)
+                                                                      .arg(threads)));
+                    }
+                }
+            }
+        }
+    }
+
     void dateColumnProperty()
     {
         const int count = 100000;

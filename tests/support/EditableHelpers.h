@@ -4,6 +4,7 @@
 
 #include "data/EditableDataContainer.h"
 #include "support/Files.h"
+#include "support/TableFiles.h"
 
 #include <QByteArray>
 #include <QByteArrayList>
@@ -16,7 +17,6 @@
 
 #include <memory>
 
-using Table = QList<QByteArrayList>;
 
 inline constexpr auto& cv = support::toCharVec;
 inline constexpr auto& qb = support::toQByteArray;
@@ -41,15 +41,6 @@ inline Table tableOf(EditableDataContainer& store)
     return table;
 }
 
-// Pads each row with empty cells to the given width.
-inline Table padded(Table table, int width)
-{
-    for (QByteArrayList& row : table)
-        while (row.size() < width)
-            row << QByteArray();
-    return table;
-}
-
 // Fills a store the way a load does: setCell for every cell, then identity maps.
 inline void fill(EditableDataContainer& store, const Table& table)
 {
@@ -59,14 +50,28 @@ inline void fill(EditableDataContainer& store, const Table& table)
     store.resetMaps();
 }
 
-// A store whose read window can be made tiny, so that fields cross window ends.
+// A store whose read window can be made tiny, so that fields cross window ends, whose load can
+// be split into tiny chunks for threads, so that records cross chunk ends, and whose save can
+// be split into short runs of rows for threads.
 class WindowedStore : public EditableDataContainer
 {
 public:
     qint64 window = 0; // 0: the default window
+    int threads = 0;   // with chunkBytes > 0: the load's split, else the store's own
+    qint64 chunkBytes = 0;
+    int saveThreads = 0; // with runRows > 0: the save's split, else the store's own
+    int runRows = 0;
 
 protected:
     qint64 readWindowSize() const override { return window > 0 ? window : EditableDataContainer::readWindowSize(); }
+    LoadSplit loadSplit(qint64 fileBytes) const override
+    {
+        return chunkBytes > 0 ? LoadSplit{threads, chunkBytes} : EditableDataContainer::loadSplit(fileBytes);
+    }
+    SaveSplit saveSplit() const override
+    {
+        return runRows > 0 ? SaveSplit{saveThreads, runRows} : EditableDataContainer::saveSplit();
+    }
 };
 
 struct LoadSettings

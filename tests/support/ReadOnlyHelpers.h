@@ -4,6 +4,7 @@
 
 #include "data/ReadOnlyDataContainer.h"
 #include "support/Files.h"
+#include "support/TableFiles.h"
 
 #include <QByteArray>
 #include <QFile>
@@ -16,36 +17,11 @@
 #include <memory>
 #include <vector>
 
-using Table = QList<QList<QByteArray>>;
-Q_DECLARE_METATYPE(Table)
 Q_DECLARE_METATYPE(std::vector<int>)
 
 inline constexpr auto& writeBytes = support::writeFile;
 inline constexpr auto& readBytes = support::readFile;
 using support::toQByteArray;
-
-inline int unitWidth(int encoding)
-{
-    return encodingCodeUnitWidth(EncodingType(encoding));
-}
-
-// ASCII bytes as code units of a 2- or 4-byte encoding (unchanged for 1-byte encodings).
-inline QByteArray widen(const QByteArray& ascii, int encoding)
-{
-    const int w = unitWidth(encoding);
-    if (w == 1)
-        return ascii;
-    QByteArray out;
-    out.reserve(ascii.size() * w);
-    const bool big = encoding == EncodingType::UTF16BE || encoding == EncodingType::UTF16_BE_DETECTED ||
-                     encoding == EncodingType::UTF32BE || encoding == EncodingType::UTF32_BE_DETECTED;
-    for (char c : ascii) {
-        QByteArray unit(w, '\0');
-        unit[big ? w - 1 : 0] = c;
-        out += unit;
-    }
-    return out;
-}
 
 inline Table widenTable(const Table& t, int encoding)
 {
@@ -106,15 +82,6 @@ inline Table cellsOf(AbstractDataContainer* s, bool ignore_order = false)
             row << toQByteArray(s->getCell(r, c, ignore_order));
         t << row;
     }
-    return t;
-}
-
-// A table padded with empty cells to cols columns.
-inline Table padded(Table t, int cols)
-{
-    for (auto& row : t)
-        while (row.size() < cols)
-            row << QByteArray();
     return t;
 }
 
@@ -211,35 +178,3 @@ inline Table referenceParse(const QByteArray& file, char delimiter, int encoding
     return t;
 }
 
-// A random ragged table file with quoted fields, doubled quotes, embedded delimiters and
-// record ends, and every kind of record end.
-inline QByteArray randomTableFile(QRandomGenerator& rng, int records, char delimiter)
-{
-    static const char* pieces[] = {"a", "bc", "def", "12345", "", "x y", "\xc3\xa9t\xc3\xa9"};
-    static const char* ends[] = {"\n", "\r\n", "\r", "\x1e"};
-    QByteArray out;
-    for (int r = 0; r < records; ++r) {
-        const int fields = 1 + int(rng.bounded(12));
-        for (int f = 0; f < fields; ++f) {
-            if (f)
-                out += delimiter;
-            const int kind = int(rng.bounded(10));
-            QByteArray text;
-            for (int k = int(rng.bounded(4)); k > 0; --k)
-                text += pieces[rng.bounded(7)];
-            if (kind < 6) {
-                out += text;
-            } else if (kind < 9) {
-                QByteArray quoted = text;
-                if (rng.bounded(2))
-                    quoted += QByteArray(1, delimiter) + "\"\"" + ends[rng.bounded(4)] + text;
-                out += "\"" + quoted + "\"";
-            } else {
-                out += "\"" + text + "\"z"; // a closing quote followed by data: kept as read
-            }
-        }
-        if (r + 1 < records || rng.bounded(2))
-            out += ends[rng.bounded(4)];
-    }
-    return out;
-}

@@ -1,0 +1,74 @@
+#pragma once
+
+#include <algorithm>
+#include <cstddef>
+#include <exception>
+#include <mutex>
+#include <system_error>
+#include <thread>
+#include <vector>
+
+// Threads for large pieces of work (a load, a sort, a save) that split into independent parts.
+
+// Never more threads than this for one job: past it the memory system, not the processors,
+// bounds the work the jobs here do, and every thread adds its buffers.
+inline constexpr int kMaxWorkThreads = 16;
+
+// The processors this thread may run on: its affinity set, which taskset, a cpuset or a
+// container narrows, not the machine's processor count. At least 1. Asked anew on every call:
+// the set can change while the program runs.
+int availableProcessors();
+
+// The threads for a job of `items` items when each thread should have at least
+// `leastPerThread` of them: the available processors, at most kMaxWorkThreads, at least 1.
+int workThreadCount(std::size_t items, std::size_t leastPerThread);
+
+// Part `part` of `parts` near-equal consecutive slices of [0, n).
+struct Slice {
+    std::size_t begin;
+    std::size_t end;
+};
+inline Slice sliceOf(std::size_t n, int parts, int part)
+{
+    const auto p = std::size_t(std::max(parts, 1));
+    return {n * std::size_t(part) / p, n * std::size_t(part + 1) / p};
+}
+
+// Runs work(part) for every part in [0, parts): part 0 on this thread, the others on threads
+// of their own, and returns once all have ended. A part whose thread cannot be started runs on
+// this thread. The first exception a part throws is thrown again here, after every part ended.
+template <class Work>
+void runParts(int parts, const Work& work)
+{
+    if (parts <= 1) {
+        work(0);
+        return;
+    }
+    std::exception_ptr failure;
+    std::mutex failureMutex;
+    const auto guarded = [&](int part) {
+        try {
+            work(part);
+        } catch (...) {
+            const std::lock_guard lock(failureMutex);
+            if (!failure)
+                failure = std::current_exception();
+        }
+    };
+    std::vector<std::thread> threads;
+    std::vector<int> here{0};
+    threads.reserve(std::size_t(parts - 1));
+    for (int part = 1; part < parts; ++part) {
+        try {
+            threads.emplace_back(guarded, part);
+        } catch (const std::system_error&) {
+            here.push_back(part);
+        }
+    }
+    for (const int part : here)
+        guarded(part);
+    for (std::thread& thread : threads)
+        thread.join();
+    if (failure)
+        std::rethrow_exception(failure);
+}

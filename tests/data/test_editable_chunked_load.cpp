@@ -1,0 +1,387 @@
+// Loading a file in chunks on several threads gives the store the whole-file load gives it:
+// records that cross chunk ends in every way, the suite's random tables in every standard and
+// encoding, a generated file at several chunk sizes, row limits, failures and cancels.
+#include "support/EditableHelpers.h"
+#include "support/ProcessorLimit.h"
+
+#include "core/WorkThreads.h"
+
+#include <QBuffer>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include <atomic>
+
+namespace {
+
+struct Loaded {
+    bool ok = false;
+    LoadOutcome outcome = LoadOutcome::Ok;
+    Table cells;
+    int rows = 0;
+    int cols = 0;
+    QByteArray mark;
+    qint64 fileSize = 0;
+    bool identityMaps = true;
+};
+
+Loaded loadWith(WindowedStore& store, const QString& path, const LoadSettings& settings)
+{
+    configure(store, path, settings);
+    Loaded loaded;
+    QSignalSpy finished(&store, &AbstractDataContainer::loadFinishedSignal);
+    loaded.ok = store.loadCSV();
+    loaded.outcome = store.loadOutcome;
+    loaded.cells = tableOf(store);
+    loaded.rows = store.rowCount();
+    loaded.cols = store.colCount();
+    loaded.mark = qb(store.format().byteOrderMark);
+    loaded.fileSize = store.fileSize();
+    for (int r = 0; r < store.rowCount(); ++r)
+        loaded.identityMaps = loaded.identityMaps && store.physicalRow(r) == r;
+    if (finished.count() != 1)
+        loaded.ok = false;
+    return loaded;
+}
+
+// The file loaded in one piece, and in chunks of chunkBytes on `threads` threads.
+Loaded loadWhole(const QString& path, const LoadSettings& settings)
+{
+    WindowedStore store;
+    store.threads = 1;
+    store.chunkBytes = 1;
+    return loadWith(store, path, settings);
+}
+
+Loaded loadInChunks(const QString& path, const LoadSettings& settings, int threads, qint64 chunkBytes,
+                    qint64 window = 0)
+{
+    WindowedStore store;
+    store.threads = threads;
+    store.chunkBytes = chunkBytes;
+    store.window = window;
+    return loadWith(store, path, settings);
+}
+
+#define COMPARE_LOADS(actual, expected)                                                                                \
+    do {                                                                                                               \
+        const Loaded& a_ = (actual);                                                                                   \
+        const Loaded& e_ = (expected);                                                                                 \
+        QCOMPARE(a_.ok, e_.ok);                                                                                        \
+        QCOMPARE(a_.outcome, e_.outcome);                                                                              \
+        QCOMPARE(a_.rows, e_.rows);                                                                                    \
+        QCOMPARE(a_.cols, e_.cols);                                                                                    \
+        QCOMPARE(a_.cells, e_.cells);                                                                                  \
+        QCOMPARE(a_.mark, e_.mark);                                                                                    \
+        QCOMPARE(a_.fileSize, e_.fileSize);                                                                            \
+        QVERIFY(a_.identityMaps);                                                                                      \
+    } while (false)
+
+// A chunk device that fails its n-th read, or sets the store's abort flag on it.
+class FailingChunkStore : public WindowedStore
+{
+public:
+    QByteArray bytes;
+    int failOnRead = 0;
+    int abortOnRead = 0;
+    mutable std::atomic<int> reads{0};
+
+protected:
+    std::unique_ptr<QIODevice> createChunkDevice(QIODevice&) const override
+    {
+        class Device : public QBuffer
+        {
+        public:
+            Device(const FailingChunkStore& store)
+                : m_store(store)
+            {
+                setData(store.bytes);
+            }
+
+        protected:
+            qint64 readData(char* data, qint64 maxSize) override
+            {
+                const int read = ++m_store.reads;
+                if (read == m_store.failOnRead) {
+                    setErrorString(QStringLiteral("simulated read error"));
+                    return -1;
+                }
+                if (read == m_store.abortOnRead)
+                    const_cast<FailingChunkStore&>(m_store).setAbortLoad(true);
+                return QBuffer::readData(data, maxSize);
+            }
+
+        private:
+            const FailingChunkStore& m_store;
+        };
+        return std::make_unique<Device>(*this);
+    }
+};
+
+// Exposes the store's own split.
+class SplitProbe : public EditableDataContainer
+{
+public:
+    LoadSplit split(qint64 bytes) const { return loadSplit(bytes); }
+};
+
+// Rows with quoted multi-line cells, doubled quotes, empty and ragged records, CR LF and LF.
+QByteArray generatedFile(int records)
+{
+    QByteArray out = "id,name,note,amount\r\n";
+    for (int i = 0; i < records; ++i) {
+        out += QByteArray::number(i) + ",name " + QByteArray::number(i % 97);
+        if (i % 37 == 0)
+            out += ",\"line one\r\nline \"\"two\"\"\nthree, four\"";
+        else if (i % 11 == 0)
+            out += ",\"\"\"quoted\"\" start\"";
+        else if (i % 7 == 0)
+            out += ",";
+        else
+            out += ",plain " + QByteArray::number(i * 7919 % 1000);
+        if (i % 5 != 0)
+            out += "," + QByteArray::number(i % 1000) + "." + QByteArray::number(i % 100);
+        out += i % 3 == 0 ? "\n" : "\r\n";
+        if (i % 101 == 0)
+            out += "\r\n";
+    }
+    return out;
+}
+
+} // namespace
+
+class TestEditableChunkedLoad : public QObject
+{
+    Q_OBJECT
+
+    QTemporaryDir m_dir;
+    int m_fileNo = 0;
+
+    QString newFile(const QByteArray& bytes)
+    {
+        const QString path = m_dir.filePath(QStringLiteral("c%1.csv").arg(++m_fileNo));
+        if (!writeFile(path, bytes))
+            qFatal("cannot write fixture");
+        return path;
+    }
+
+private slots:
+    void initTestCase() { QVERIFY(m_dir.isValid()); }
+
+    void hostileBoundaries_data();
+    void hostileBoundaries();
+    void suiteTables_data();
+    void suiteTables();
+    void generatedFileAtSeveralChunkSizes();
+    void rowLimitInsideChunks();
+    void failuresAndCancels_data();
+    void failuresAndCancels();
+    void splitFollowsTheProcessorSet();
+};
+
+void TestEditableChunkedLoad::hostileBoundaries_data()
+{
+    QTest::addColumn<QByteArray>("input");
+    QTest::addColumn<char>("delimiter");
+    QTest::addColumn<int>("standard");
+    QTest::addColumn<int>("encoding");
+
+    const int rfc = ParsingStandard::RFC_4180;
+    const int utf8 = EncodingType::UTF8;
+    QTest::newRow("a quote at every chunk end") << QByteArray("a,\"b,c\",d\n\"e\n\",f\n\"\",\"g\"\n") << ',' << rfc << utf8;
+    QTest::newRow("doubled quotes") << QByteArray("\"a\"\"b\",c\n\"\"\"\",\"\"\"\"\"\"\nx,\"y\"\"\n\"\"z\"\n") << ','
+                                    << rfc << utf8;
+    QTest::newRow("CR LF split between chunks") << QByteArray("ab\r\ncd\r\n\r\nef\r\n\"g\r\nh\"\r\n") << ',' << rfc
+                                                << utf8;
+    QTest::newRow("a multi-line cell over three chunks")
+        << QByteArray("x,\"one\ntwo\r\nthree\nfour\rfive\nsix,seven\"\ny,z\n") << ',' << rfc << utf8;
+    QTest::newRow("a quoted record end that reads as a record start")
+        << QByteArray("\"a\n\"\"b,c\"\"\n\",1\n\"d\n\"\"\n\"\"e\",2\n") << ',' << rfc << utf8;
+    QTest::newRow("a byte-order mark") << QByteArray("\xEF\xBB\xBF" "a,b\r\nc,\"d\r\ne\"\r\n") << ',' << rfc << utf8;
+    QTest::newRow("a byte-order mark alone") << QByteArray("\xEF\xBB\xBF") << ',' << rfc << utf8;
+    QTest::newRow("utf-16le with a mark")
+        << QByteArray("\xFF\xFE") + widen("a,\"b\r\nc\"\r\n\"\"\"d\",e\n", EncodingType::UTF16LE) << ',' << rfc
+        << int(EncodingType::UTF16);
+    QTest::newRow("utf-16be") << widen("a,\"b\nc\"\r\nd,\"e,\"\"f\"\r\n", EncodingType::UTF16BE) << ',' << rfc
+                              << int(EncodingType::UTF16BE);
+    QTest::newRow("utf-32le") << widen("a,\"b\nc\"\r\nd,e\n", EncodingType::UTF32LE) << ',' << rfc
+                              << int(EncodingType::UTF32LE);
+    QTest::newRow("a record separator") << QByteArray("a,b\x1E" "c,\"d\x1E\"\x1E" "e\x1E") << ',' << rfc << utf8;
+    QTest::newRow("ascii separated values") << QByteArray("a\x1F" "b\x1E\"c\x1E\"\x1F" "d\x1E") << '\x1F'
+                                            << int(ParsingStandard::ASCII_SEPARATED_VALUES) << utf8;
+    QTest::newRow("LF CR and CR alone") << QByteArray("a\n\rb\r\rc\r") << ',' << rfc << utf8;
+    QTest::newRow("an unclosed quote to the end") << QByteArray("a,\"b\nc,d\ne\n") << ',' << rfc << utf8;
+    QTest::newRow("no delimiter") << QByteArray("a,b\n\"c\nd\"\r\n\n") << '\0' << rfc << utf8;
+    QTest::newRow("delimiter only") << QByteArray("\"a,b\n\"c\n\"d\"\"\n") << ','
+                                    << int(ParsingStandard::DELIMITER_ONLY) << utf8;
+    QTest::newRow("trailing delimiters and empty records") << QByteArray(",,\n\n\na,,\n,b\n") << ',' << rfc << utf8;
+    QTest::newRow("a long cell across chunks") << QByteArray("k,") + QByteArray(300, 'v') + "\n\"" +
+                                                      QByteArray(200, 'w') + "\n\",x\n"
+                                               << ',' << rfc << utf8;
+}
+
+void TestEditableChunkedLoad::hostileBoundaries()
+{
+    QFETCH(QByteArray, input);
+    QFETCH(char, delimiter);
+    QFETCH(int, standard);
+    QFETCH(int, encoding);
+
+    LoadSettings settings;
+    settings.delimiter = delimiter;
+    settings.parsingStandard = standard;
+    settings.encoding = encoding;
+    const QString path = newFile(input);
+    const Loaded whole = loadWhole(path, settings);
+    QVERIFY(whole.ok);
+    for (const qint64 chunk : {1, 2, 3, 4, 5, 7, 11, 16, 64})
+        for (const int threads : {2, 4})
+            for (const qint64 window : {0, 3}) {
+                const Loaded chunked = loadInChunks(path, settings, threads, chunk, window);
+                COMPARE_LOADS(chunked, whole);
+            }
+}
+
+void TestEditableChunkedLoad::suiteTables_data()
+{
+    QTest::addColumn<int>("standard");
+    QTest::addColumn<int>("encoding");
+    QTest::addColumn<char>("delimiter");
+    for (int standard : {ParsingStandard::RFC_4180, ParsingStandard::DELIMITER_ONLY, ParsingStandard::ALL_QUOTES,
+                         ParsingStandard::SPARSE_QUOTES, ParsingStandard::ASCII_SEPARATED_VALUES})
+        for (int encoding : {EncodingType::UTF8, EncodingType::UTF16LE, EncodingType::UTF16BE, EncodingType::UTF32LE})
+            QTest::addRow("%s, encoding %d", qPrintable(parsingStandardToText(ParsingStandard(standard))), encoding)
+                << standard << encoding << ',';
+    QTest::newRow("no delimiter") << int(ParsingStandard::RFC_4180) << int(EncodingType::UTF8) << char(0);
+}
+
+// The random ragged tables the read-only store is checked against, read in chunks.
+void TestEditableChunkedLoad::suiteTables()
+{
+    QFETCH(int, standard);
+    QFETCH(int, encoding);
+    QFETCH(char, delimiter);
+    QRandomGenerator rng(4242 + quint32(standard));
+    QByteArray ascii = "\"a,\"\"b\"\"\",\"\",\"x\"y\r\n" + randomTableFile(rng, 400, ',') + "\n\"tail,\"\"";
+    if (encoding != EncodingType::UTF8)
+        ascii.replace("\xc3\xa9", "e");
+    LoadSettings settings;
+    settings.delimiter = delimiter;
+    settings.parsingStandard = standard;
+    settings.encoding = encoding;
+    const QString path = newFile(widen(ascii, encoding));
+    const Loaded whole = loadWhole(path, settings);
+    QVERIFY(whole.ok);
+    QVERIFY(whole.rows > 300);
+    for (const qint64 chunk : {13, 97, 1024}) {
+        const Loaded chunked = loadInChunks(path, settings, 3, chunk * unitWidth(encoding));
+        COMPARE_LOADS(chunked, whole);
+    }
+}
+
+void TestEditableChunkedLoad::generatedFileAtSeveralChunkSizes()
+{
+    const QByteArray bytes = generatedFile(20000);
+    const QString path = newFile(bytes);
+    const Loaded whole = loadWhole(path, LoadSettings());
+    QVERIFY(whole.ok);
+    QCOMPARE(whole.cols, 4);
+    QVERIFY(whole.rows > 20000);
+    for (const qint64 chunk : {4096, 65536, 262144, 1 << 20})
+        for (const int threads : {2, 8}) {
+            const Loaded chunked = loadInChunks(path, LoadSettings(), threads, chunk);
+            COMPARE_LOADS(chunked, whole);
+        }
+}
+
+// A load up to a row limit keeps the rows before it, whichever chunk the limit falls in.
+void TestEditableChunkedLoad::rowLimitInsideChunks()
+{
+    const QString path = newFile(generatedFile(300));
+    const int total = loadWhole(path, LoadSettings()).rows;
+    for (const int limit : {0, 1, 2, 5, 17, 150, total - 1, total, total + 1}) {
+        LoadSettings settings;
+        settings.rowLimit = limit;
+        const Loaded whole = loadWhole(path, settings);
+        QCOMPARE(whole.rows, std::min(limit, total));
+        for (const qint64 chunk : {7, 64, 1000}) {
+            const Loaded chunked = loadInChunks(path, settings, 3, chunk);
+            COMPARE_LOADS(chunked, whole);
+        }
+    }
+}
+
+void TestEditableChunkedLoad::failuresAndCancels_data()
+{
+    QTest::addColumn<int>("failOnRead");
+    QTest::addColumn<int>("abortOnRead");
+    QTest::addColumn<bool>("abortBefore");
+    QTest::addColumn<int>("outcome");
+
+    QTest::newRow("a chunk's first read fails") << 1 << 0 << false << int(LoadOutcome::Failed);
+    QTest::newRow("a later read fails") << 7 << 0 << false << int(LoadOutcome::Failed);
+    QTest::newRow("cancelled before the load") << 0 << 0 << true << int(LoadOutcome::Cancelled);
+    QTest::newRow("cancelled while chunks are read") << 0 << 5 << false << int(LoadOutcome::Cancelled);
+}
+
+// A failed or cancelled load in chunks leaves the store empty, says why, and keeps the file
+// from being saved over.
+void TestEditableChunkedLoad::failuresAndCancels()
+{
+    QFETCH(int, failOnRead);
+    QFETCH(int, abortOnRead);
+    QFETCH(bool, abortBefore);
+    QFETCH(int, outcome);
+
+    const QByteArray bytes = generatedFile(400);
+    const QString path = newFile(bytes);
+    FailingChunkStore store;
+    store.bytes = bytes;
+    store.threads = 3;
+    store.chunkBytes = 512;
+    store.window = 64;
+    store.failOnRead = failOnRead;
+    store.abortOnRead = abortOnRead;
+    configure(store, path, LoadSettings());
+    store.setAbortLoad(abortBefore);
+    QSignalSpy finished(&store, &AbstractDataContainer::loadFinishedSignal);
+    QVERIFY(!store.loadCSV());
+    QCOMPARE(finished.count(), 1);
+    QCOMPARE(int(store.loadOutcome), outcome);
+    QVERIFY(!store.loadError.isEmpty());
+    QCOMPARE(store.rowCount(), 0);
+    QCOMPARE(store.colCount(), 0);
+    QCOMPARE(store.physicalRowCount(), 0);
+    QVERIFY(!store.save(true, false, nullptr, nullptr));
+    QCOMPARE(readFile(path), bytes);
+}
+
+// The store splits a large file for as many threads as the processors its thread may run on,
+// and reads a small file, a partial load or a load up to a row limit in one piece.
+void TestEditableChunkedLoad::splitFollowsTheProcessorSet()
+{
+    const qint64 large = qint64(1) << 30;
+    SplitProbe store;
+    {
+        const ProcessorLimit one(1);
+        QCOMPARE(availableProcessors(), 1);
+        QCOMPARE(store.split(large).threads, 1);
+    }
+    const int processors = availableProcessors();
+    QCOMPARE(store.split(large).threads, std::min(processors, kMaxWorkThreads));
+    if (processors >= 2) {
+        const ProcessorLimit two(2);
+        QCOMPARE(store.split(large).threads, 2);
+        QVERIFY(store.split(large).chunkBytes >= 4 << 20);
+        QCOMPARE(store.split(1 << 20).threads, 1);
+        store.rowLimit = 1000;
+        QCOMPARE(store.split(large).threads, 1);
+        store.rowLimit = INT_MAX;
+        store.limitedRead = true;
+        QCOMPARE(store.split(large).threads, 1);
+    }
+}
+
+QTEST_GUILESS_MAIN(TestEditableChunkedLoad)
+#include "test_editable_chunked_load.moc"
