@@ -24,7 +24,9 @@
 # "Compare and Reconcile Columns", "Merge Files", "Preferences", ...) and takes the window it
 # opens, the one whose title starts with "NAME - ".
 # --prompt NAME (given first) opens a prompt over the first table with a block selected and an
-# answer typed, so that its live preview shows: "series", "random", "reshape", "filter" or "goto".
+# answer typed, so that its live preview shows: "series", "random", "reshape", "filter" or "goto";
+# "chart" runs "Chart - Selected Columns" on a block of the first two columns instead, and takes
+# the analysis window.
 # QUILLGRID_SETTLE=SECONDS waits that long after the window shows before the first picture
 # (default 0.5), for work that paints in steps.
 set -euo pipefail
@@ -63,7 +65,8 @@ files=("${@:1:$#-1}")
 if [ -n "$import" ]; then title='^Import - '
 elif [ "$print" = 1 ]; then title='^Print - '
 elif [ -n "$preferences" ]; then title='^Preferences - '
-elif [ -n "$analysis" ] || [ -n "$chart" ]; then title='^File Analysis - '
+elif [ -n "$analysis" ] || [ -n "$chart" ] || [ "$QUILLGRID_SCREENSHOT_PROMPT" = chart ]; then
+  title='^File Analysis - '
 elif [ "$merge" = 1 ]; then title='^Merge Files - '
 elif [ -n "$command" ]; then title="^$(printf '%s' "$command" | sed 's/[][\.*^$(){}?+|/]/\\&/g') - "
 else title='(^| - )Quillgrid$'

@@ -88,6 +88,7 @@ void FileAnalysisWindow::refreshTab(int tab, int scope)
         break;
     case Chart:
         m_chart->chartSelectedColumns();
+        m_chart->updateChart();
         break;
     default:
         break;

@@ -4,13 +4,19 @@
 #include "app/MainWindowHost.h"
 #include "widgets/TitleBarButton.h"
 
+#include <QAbstractButton>
 #include <QAction>
+#include <QApplication>
+#include <QMessageBox>
+#include <QPointer>
 #include <QSocketNotifier>
 #include <QThread>
+#include <QTimer>
 #include <QWindow>
 
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdio>
 
 namespace {
@@ -20,6 +26,26 @@ void answer(const QByteArray& line)
     std::fwrite(line.constData(), 1, std::size_t(line.size()), stdout);
     std::fputc('\n', stdout);
     std::fflush(stdout);
+}
+
+// The shown, enabled button with that text; the tool windows and boxes are searched before the
+// main windows' frames, whose own buttons a tool window's may share a text with. While a modal
+// box or dialog is up, only it takes clicks, as for the user.
+QAbstractButton* shownButton(const QString& text)
+{
+    QWidget* modal = QApplication::activeModalWidget();
+    QList<QWidget*> tops = modal ? QList<QWidget*>{modal} : QApplication::topLevelWidgets();
+    std::stable_partition(tops.begin(), tops.end(),
+                          [](const QWidget* top) { return !qobject_cast<const MainWindowWrapper*>(top); });
+    for (QWidget* top : tops) {
+        if (!top->isVisible())
+            continue;
+        for (QAbstractButton* button : top->findChildren<QAbstractButton*>()) {
+            if (button->isVisible() && button->isEnabled() && button->text().remove(QLatin1Char('&')) == text)
+                return button;
+        }
+    }
+    return nullptr;
 }
 
 } // namespace
@@ -76,6 +102,28 @@ bool ProgramControl::run(const QByteArray& line)
 {
     const QList<QByteArray> words = line.split(' ');
     const QByteArray& verb = words.front();
+    if (verb == "windows" && words.size() == 1) {
+        for (const QWidget* top : QApplication::topLevelWidgets()) {
+            if (!top->isVisible())
+                continue;
+            answer("shown " + top->windowTitle().toUtf8());
+            if (const auto* box = qobject_cast<const QMessageBox*>(top))
+                answer("box " + box->text().section(QLatin1Char('\n'), 0, 0).toUtf8());
+        }
+        answer("done " + line);
+        return true;
+    }
+    if (verb == "click" && words.size() >= 2) {
+        const QPointer<QAbstractButton> button = shownButton(QString::fromUtf8(line.mid(verb.size() + 1)));
+        if (!button)
+            return false;
+        answer("done " + line);
+        // From the event loop: a click may run a dialog of its own.
+        QTimer::singleShot(0, button, [button] { button->click(); });
+        return true;
+    }
+    if (verb == "command" && words.size() >= 3)
+        return runCommand(words[1], line.mid(verb.size() + words[1].size() + 2), line);
     if (verb == "active" && words.size() == 1) {
         const QWidget* active = QApplication::activeWindow();
         answer("active " + QByteArray(active ? active->metaObject()->className() : "none"));
@@ -91,22 +139,14 @@ bool ProgramControl::run(const QByteArray& line)
         answer("done " + line);
         return true;
     }
-    MainWindow* window = nullptr;
-    for (MainWindow* candidate : m_app->mainWindows()) {
-        if (windowSerial(candidate) == number)
-            window = candidate;
-    }
+    MainWindow* window = windowNumbered(words[1]);
     auto* frame = window ? qobject_cast<MainWindowWrapper*>(window->parentWidget()) : nullptr;
     if (!frame)
         return false;
     if (verb == "tabs") {
         answer("tabs " + words[1] + ' ' + QByteArray::number(qsizetype(window->getAllTableViews().size())));
     } else if (verb == "exit") {
-        QAction* exit = nullptr;
-        for (QAction* action : window->findChildren<QAction*>()) {
-            if (action->property("originalName").toString() == QLatin1String("Exit"))
-                exit = action;
-        }
+        QAction* exit = commandAction(window, QStringLiteral("Exit"));
         if (!exit)
             return false;
         answer("done " + line);
@@ -134,5 +174,36 @@ bool ProgramControl::run(const QByteArray& line)
         return false;
     }
     answer("done " + line);
+    return true;
+}
+
+MainWindow* ProgramControl::windowNumbered(const QByteArray& number) const
+{
+    bool ok = false;
+    const int serial = number.toInt(&ok);
+    for (MainWindow* candidate : m_app->mainWindows()) {
+        if (ok && windowSerial(candidate) == serial)
+            return candidate;
+    }
+    return nullptr;
+}
+
+QAction* ProgramControl::commandAction(MainWindow* window, const QString& name)
+{
+    for (QAction* action : window->findChildren<QAction*>()) {
+        if (action->property("originalName").toString() == name)
+            return action;
+    }
+    return nullptr;
+}
+
+bool ProgramControl::runCommand(const QByteArray& number, const QByteArray& name, const QByteArray& line)
+{
+    MainWindow* window = windowNumbered(number);
+    const QPointer<QAction> action = window ? commandAction(window, QString::fromUtf8(name)) : nullptr;
+    if (!action || !action->isEnabled())
+        return false;
+    answer("done " + line);
+    QTimer::singleShot(0, action, [action] { action->trigger(); });
     return true;
 }

@@ -4,6 +4,8 @@
 #include <QObject>
 
 class Application;
+class MainWindow;
+class QAction;
 class QSocketNotifier;
 
 // For the tests of the real program: with QUILLGRID_CONTROL set to "1", each line on standard
@@ -16,6 +18,13 @@ class QSocketNotifier;
 //   "tabs N"             also prints "tabs N <count>", the tables open in window N
 //   "active"             also prints "active <class>", the class of the active window
 //   "slow-messages MS"   the program takes MS more milliseconds over each message of a later start
+//   "command N NAME"     the command NAME of window N, as its menu entry runs it
+//   "click TEXT"         a click on the shown, enabled button with that text ('&' left out),
+//                        looked for in the modal box or dialog alone while one is up, else in
+//                        the tool windows and boxes first
+//   "windows"            also prints "shown <title>" for each window on screen, and for a
+//                        message box "box <first line of its text>"
+// The last three act once the answer is out, from the event loop.
 // Nothing is read without the variable.
 class ProgramControl : public QObject
 {
@@ -32,6 +41,10 @@ private slots:
 private:
     explicit ProgramControl(Application* app);
     bool run(const QByteArray& line);
+    MainWindow* windowNumbered(const QByteArray& number) const;
+    static QAction* commandAction(MainWindow* window, const QString& name);
+    // "command N NAME": false when window N has no enabled command of that name.
+    bool runCommand(const QByteArray& number, const QByteArray& name, const QByteArray& line);
 
     Application* m_app;
     QSocketNotifier* m_notifier = nullptr;

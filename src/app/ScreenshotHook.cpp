@@ -189,6 +189,8 @@ constexpr ScreenshotPrompt kScreenshotPrompts[] = {
     {"reshape", "Reshape Selected Cells Row-Wise", 8, 1, 13, 2, "4"},
     {"filter", "Add Filter", 0, 0, 0, 0, "c2"},
     {"goto", "Go to Cell", 0, 0, 0, 0, "25 c3"},
+    // No prompt: the chart of the first two columns in the analysis window.
+    {"chart", "Chart - Selected Columns", 1, 0, 12, 1, ""},
 };
 
 void showPromptWhenLoaded(const QString& name, int polls_left)

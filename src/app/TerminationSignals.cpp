@@ -1,6 +1,11 @@
 #include "app/TerminationSignals.h"
 
+#include <QApplication>
+#include <QDialog>
 #include <QSocketNotifier>
+#include <QThread>
+#include <QTimer>
+#include <QWidget>
 
 #include <csignal>
 
@@ -12,6 +17,8 @@ namespace {
 // The write end of the pipe the handler writes to; a handler may touch nothing else.
 volatile std::sig_atomic_t g_signalFd = -1;
 constexpr int kHandledSignals[] = {SIGTERM, SIGINT, SIGHUP};
+// How often a waiting request looks whether the modal loops have ended.
+constexpr int kUnwindPollMs = 10;
 
 void onSignal(int number)
 {
@@ -54,6 +61,30 @@ TerminationSignals::~TerminationSignals()
 void TerminationSignals::onSignalReadable()
 {
     char byte = 0;
-    if (::read(int(m_notifier->socket()), &byte, 1) == 1)
-        emit terminationRequestedSignal(int(byte));
+    if (::read(int(m_notifier->socket()), &byte, 1) != 1)
+        return;
+    // A second signal while the first waits is the same request.
+    const bool waiting = m_pendingSignal != 0;
+    m_pendingSignal = int(byte);
+    if (!waiting)
+        requestOnceUnwound();
+}
+
+void TerminationSignals::requestOnceUnwound()
+{
+    if (QThread::currentThread()->loopLevel() > 1) {
+        // The innermost modal widget first; the one under it on the next round.
+        if (QWidget* popup = QApplication::activePopupWidget())
+            popup->close();
+        else if (auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget()))
+            dialog->reject();
+        else if (QWidget* modal = QApplication::activeModalWidget())
+            modal->close();
+        // A loop that waits for a worker ends when the worker does.
+        QTimer::singleShot(kUnwindPollMs, this, &TerminationSignals::requestOnceUnwound);
+        return;
+    }
+    const int number = m_pendingSignal;
+    m_pendingSignal = 0;
+    emit terminationRequestedSignal(number);
 }

@@ -3,6 +3,7 @@
 #include "charts/ChartBuffers.h"
 #include "charts/ChartParallel.h"
 #include "core/DateTimeDetection.h"
+#include "core/FileParameters.h"
 #include "core/NumberUtils.h"
 #include "data/EditableDataContainer.h"
 #include "model/TableModel.h"
@@ -174,17 +175,18 @@ std::vector<ColumnNumericSummary> scanColumns(const TableModel* model, const std
                 }
             }
             for (std::size_t j = 0; j < n; ++j) {
-                const std::string_view cell = cells[j];
                 ColumnNumericSummary& out = partial[std::size_t(part) * n + j];
                 std::vector<float>* const v = values[std::size_t(read[j])];
                 double value = 0;
-                if (parsePlain(cell, decimal, value)) {
+                if (parsePlain(cells[j], decimal, value)) {
                     // Neither spaces nor other characters: the trimmed text is the same.
                     if (v)
                         (*v)[std::size_t(r - first)] = float(value);
                     addToSummary(out, value);
                     continue;
                 }
+                // The bytes of the text the grid shows (no NUL, no leading byte-order mark).
+                const std::string_view cell = utf8TextBytes(cells[j]);
                 value = parseBytes(cell, spill, decimal, group);
                 if (v)
                     (*v)[std::size_t(r - first)] = float(value);

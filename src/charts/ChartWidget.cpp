@@ -15,6 +15,7 @@
 #include <QVBoxLayout>
 
 #include <algorithm>
+#include <iterator>
 
 namespace {
 
@@ -103,6 +104,8 @@ std::vector<int> ChartWidget::selectedColumns() const
 void ChartWidget::chartSelectedColumns()
 {
     m_config.reset();
+    // The axes are back at their defaults: each kind of chart fits them to the new columns.
+    std::fill(std::begin(m_config.fit_axes_pending), std::end(m_config.fit_axes_pending), true);
     const std::vector<int> selected = selectedColumns();
     registerColumns(selected);
     std::vector<int> numeric, textual;
@@ -179,6 +182,8 @@ void ChartWidget::onRefreshDataButtonClicked()
     forgetColumnValues();
     m_controls->setConfiguration(m_config);
     rebuildSeries();
+    // The build fits the axes: the range fields show what is drawn.
+    m_controls->setConfiguration(m_config);
 }
 
 void ChartWidget::onClearChartsButtonClicked()

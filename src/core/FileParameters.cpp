@@ -322,6 +322,14 @@ QString bytesToString(const char* bytes, qsizetype size, EncodingType encoding, 
     return text;
 }
 
+std::string_view utf8TextBytes(std::string_view bytes)
+{
+    bytes = bytes.substr(0, bytes.find('\0'));
+    if (bytes.substr(0, 3) == std::string_view("\xEF\xBB\xBF"))
+        bytes.remove_prefix(3);
+    return bytes;
+}
+
 QString bytesToString(const CharVec& bytes, EncodingType encoding, QTextCodec* codec)
 {
     return bytesToString(bytes.data(), qsizetype(bytes.size()), encoding, codec);

@@ -5,6 +5,8 @@
 #include <QMetaType>
 #include <QString>
 
+#include <string_view>
+
 class QTextCodec;
 
 // The three enumerations keep their numbers (they are stored as ints in settings and
@@ -153,6 +155,9 @@ bool isValidDelimiterText(QString text);
 // Cell bytes to text. Decodes straight from the bytes; the text ends at the first NUL.
 QString bytesToString(const CharVec& bytes, EncodingType encoding, QTextCodec* codec);
 QString bytesToString(const char* bytes, qsizetype size, EncodingType encoding, QTextCodec* codec);
+// The part of a UTF-8 cell's bytes that bytesToString decodes to its text: up to the first NUL,
+// without a leading byte-order mark (which the decoder drops).
+std::string_view utf8TextBytes(std::string_view bytes);
 // The bytes of a text in an encoding: UTF-8, Latin-1 for ISO 8859-1, else the codec's
 // (never with a byte-order mark).
 CharVec stringToBytes(const QString& text, EncodingType encoding, QTextCodec* codec);

@@ -119,8 +119,7 @@ QString decodePrefix(std::string_view bytes, qsizetype maxChars, EncodingType en
 qsizetype decodedLength(std::string_view bytes, EncodingType encoding, QTextCodec* codec)
 {
     if (encoding == EncodingType::UTF8 || !codec) {
-        const std::size_t nul = bytes.find('\0');
-        const std::string_view text = nul == std::string_view::npos ? bytes : bytes.substr(0, nul);
+        const std::string_view text = utf8TextBytes(bytes);
         if (QByteArrayView(text.data(), qsizetype(text.size())).isValidUtf8()) {
             qsizetype units = 0;
             for (const char c : text) {
@@ -128,8 +127,6 @@ qsizetype decodedLength(std::string_view bytes, EncodingType encoding, QTextCode
                 units += (b & 0xC0) != 0x80; // not a continuation byte
                 units += b >= 0xF0;          // a surrogate pair
             }
-            if (text.size() >= 3 && text.substr(0, 3) == std::string_view("\xEF\xBB\xBF"))
-                --units;
             return units;
         }
     }

@@ -39,6 +39,16 @@ QSet<QString> valueSet(const QStringList& values, const Options& options)
 
 int firstDataRow(const Side& side) { return std::max(side.header_rows, 0); }
 
+// One name per visible column of the target, empty where it has none (a table with fewer lines
+// than its header rows has no header row): appended columns then follow the existing ones.
+QStringList targetColumnNames(const TableModel* model)
+{
+    QStringList names = model->getHeaderRowValues();
+    if (names.size() < model->columnCountModel())
+        names.resize(model->columnCountModel());
+    return names;
+}
+
 // The normalised compared cell of every visible data row -> the last row that holds it.
 QHash<QString, int> rowsByKey(const Side& side, const Options& options)
 {
@@ -159,7 +169,7 @@ TableUndoCommand* CompareReconcileEdits::addValues(const Side& target, const Sid
         return nullptr;
     TableModel* model = target.model;
     const int rowsBefore = model->rowCountModel();
-    QStringList targetNames = model->getHeaderRowValues();
+    QStringList targetNames = targetColumnNames(model);
     std::vector<std::pair<int, int>> map;
     if ((merge_all_columns || add_missing_columns) && hasColumn(source))
         map = columnMap(source, target, targetNames, merge_all_columns, add_missing_columns);
@@ -201,7 +211,7 @@ TableUndoCommand* CompareReconcileEdits::mergeColumns(const Side& source, const 
         return nullptr;
     TableModel* model = target.model;
     const int columnsBefore = model->columnCountModel();
-    QStringList targetNames = model->getHeaderRowValues();
+    QStringList targetNames = targetColumnNames(model);
     const std::vector<std::pair<int, int>> map =
         columnMap(source, target, targetNames, true, add_missing_columns);
     if (map.empty())
@@ -211,7 +221,7 @@ TableUndoCommand* CompareReconcileEdits::mergeColumns(const Side& source, const 
     appendNamedColumns(parent.get(), target, targetNames);
     const QHash<QString, int> sourceRows = rowsByKey(source, options);
     const QHash<QString, int> targetRows = rowsByKey(target, options);
-    RangeVector existing; // cells of columns the target had: their texts come back on undo
+    RangeVector existing; // cells of columns the target had: their stored bytes come back on undo
     RangeVector appended;
     for (const QString& value : values) {
         const QString key = normalised(value, options);
@@ -225,15 +235,13 @@ TableUndoCommand* CompareReconcileEdits::mergeColumns(const Side& source, const 
             (k < columnsBefore ? existing : appended).ranges.push_back(std::move(cell));
         }
     }
-    if (existing.ranges.empty() && appended.ranges.empty()) {
-        if (targetNames.size() == columnsBefore)
-            return nullptr;
-    } else {
-        model->fetchRangesValues(existing, false, true);
-        RangeVector cells = std::move(existing);
-        for (Range& cell : appended.ranges)
-            cells.ranges.push_back(std::move(cell));
-        new SetModelDataCommand(model, std::move(cells), false, false, parent.get());
-    }
+    if (existing.ranges.empty() && appended.ranges.empty() && targetNames.size() == columnsBefore)
+        return nullptr;
+    // The old cells are read as stored (a NUL and its tail, bytes of no character); the
+    // appended columns do not exist yet and were empty.
+    if (!existing.ranges.empty())
+        new SetModelDataCommand(model, std::move(existing), false, true, parent.get());
+    if (!appended.ranges.empty())
+        new SetModelDataCommand(model, std::move(appended), false, false, parent.get());
     return parent.release();
 }

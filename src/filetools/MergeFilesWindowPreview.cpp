@@ -14,8 +14,12 @@
 
 #include <QFileInfo>
 #include <QGroupBox>
+#include <QMetaProperty>
 #include <QSpinBox>
 #include <QTimer>
+
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -167,8 +171,16 @@ void MergeFilesWindow::updateOutputPreview()
 
 void MergeFilesWindow::setPreviewModel(TableView* view, TableModel* model)
 {
+    // The view's colour properties, which the style sheet sets, are kept in its model: the new
+    // model takes them over, or its cells would paint with no colours at all (black).
+    const QMetaObject& meta = TableView::staticMetaObject;
+    std::vector<std::pair<QMetaProperty, QVariant>> colours;
+    for (int i = meta.propertyOffset(); i < meta.propertyCount(); ++i)
+        colours.emplace_back(meta.property(i), meta.property(i).read(view));
     // The view takes the model and deletes the one it showed before.
     view->setModel(model);
+    for (const auto& [property, value] : colours)
+        property.write(view, value);
     view->processSettings(m_settings);
     view->setNumberOfHeaderRows(1, true);
     view->setFreezeHeaderRows(true, true);

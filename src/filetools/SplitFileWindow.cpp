@@ -9,6 +9,7 @@
 #include "view/Launcher.h"
 #include "view/TableView.h"
 #include "widgets/MsgBox.h"
+#include "widgets/QuestionBox.h"
 #include "widgets/ProgressDialog.h"
 #include "widgets/ToggleButton.h"
 
@@ -428,7 +429,8 @@ SplitFileConfig SplitFileWindow::buildConfig(bool ignore_rows, bool ignore_colum
 
 void SplitFileWindow::warn(const QString& text)
 {
-    QMessageBox::warning(this, tr("Split Failed"), text, QMessageBox::Ok);
+    // Shown without waiting: this window and the program may close while it is up.
+    showNotice(this, QMessageBox::Warning, tr("Split Failed"), text);
 }
 
 bool SplitFileWindow::confirmInvalidSettings(bool rows_invalid, bool columns_invalid)

@@ -7,6 +7,7 @@
 #include "print/TablePrinter.h"
 #include "view/TableView.h"
 #include "widgets/MsgBox.h"
+#include "widgets/QuestionBox.h"
 #include "widgets/ToolWindowKeys.h"
 #include "widgets/WidthFitting.h"
 
@@ -131,13 +132,8 @@ void PrintDialog::onSelectionChanged()
 
 void PrintDialog::showMessage(const QString& title, const QString& text, const QString& informative)
 {
-    MsgBox box(this);
-    box.setWindowTitle(title);
-    box.setText(text);
-    box.setInformativeText(informative);
-    box.addButton(QMessageBox::Ok);
-    box.styleButtons();
-    box.exec();
+    // Shown without waiting: this window and the program may close while it is up.
+    showNotice(this, QMessageBox::Warning, title, text, informative);
 }
 
 void PrintDialog::onPrintClicked()
@@ -177,7 +173,7 @@ void PrintDialog::onPrintClicked()
     painter.end();
     if (toFile && !output.isEmpty()) {
         if (!file.commit()) {
-            showMessage(tr("Export Failed"), tr("Failed to create a PDF file."), file.errorString().toHtmlEscaped());
+            showMessage(tr("Export Failed"), tr("Failed to create a PDF file."), file.errorString());
             return;
         }
         MsgBox box(this);

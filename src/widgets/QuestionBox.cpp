@@ -49,3 +49,24 @@ void showMessage(QWidget* parent, const QString& text)
     box.setDefaultButton(QMessageBox::Ok);
     box.exec();
 }
+
+MsgBox* showNotice(QWidget* parent, QMessageBox::Icon icon, const QString& title, const QString& text,
+                   const QString& informative)
+{
+    auto* box = new MsgBox(parent);
+    box->setAttribute(Qt::WA_DeleteOnClose);
+    box->setWindowModality(Qt::NonModal);
+    QObject::connect(box, &QDialog::finished, box, &QObject::deleteLater);
+    box->setIcon(icon);
+    box->setWindowTitle(title);
+    // Outside text (paths, error strings) shows as it is written.
+    box->setTextFormat(Qt::PlainText);
+    box->QMessageBox::setText(text);
+    if (!informative.isEmpty())
+        box->setInformativeText(informative.toHtmlEscaped().replace(QLatin1Char('\n'), QLatin1String("<br>")));
+    box->addButton(QMessageBox::Ok);
+    box->setDefaultButton(QMessageBox::Ok);
+    box->styleButtons();
+    box->show();
+    return box;
+}

@@ -6,6 +6,7 @@
 #include <functional>
 #include <vector>
 
+class MsgBox;
 class QAbstractButton;
 class QWidget;
 
@@ -36,3 +37,10 @@ int askOverwrite(QWidget* parent);
 
 // A box with the text and one OK button.
 void showMessage(QWidget* parent, const QString& text);
+
+// A box that reports and asks nothing: the title, the plain texts and one OK button. It shows
+// and returns at once; it is parent's child, blocks no window and deletes itself when closed.
+// No event loop runs under the caller, so its window may close (and the program end) while
+// the box is shown, and the box goes with it.
+MsgBox* showNotice(QWidget* parent, QMessageBox::Icon icon, const QString& title, const QString& text,
+                   const QString& informative = QString());

@@ -47,14 +47,21 @@ public:
     // from number `from` on.
     bool waitForLine(const QString& line, bool prefix = false, int timeout = kWaitMs, qsizetype from = 0)
     {
+        return waitForLines({line}, prefix, timeout, from);
+    }
+    // The same for the first of several lines.
+    bool waitForLines(const QStringList& lines, bool prefix = false, int timeout = kWaitMs, qsizetype from = 0)
+    {
         QElapsedTimer clock;
         clock.start();
         for (;;) {
             while (m_process->canReadLine())
                 m_lines.append(QString::fromUtf8(m_process->readLine()).chopped(1));
             for (qsizetype i = from; i < m_lines.size(); ++i) {
-                if (prefix ? m_lines[i].startsWith(line) : m_lines[i] == line)
-                    return true;
+                for (const QString& line : lines) {
+                    if (prefix ? m_lines[i].startsWith(line) : m_lines[i] == line)
+                        return true;
+                }
             }
             if (clock.elapsed() > timeout || m_process->state() != QProcess::Running)
                 return false;
@@ -66,12 +73,15 @@ public:
     // The lines from `from` on that equal `line`.
     qsizetype countFrom(qsizetype from, const QString& line) const { return m_lines.mid(from).count(line); }
 
-    // Writes a line of the program's control input and waits for its answer.
+    // Writes a line of the program's control input and waits for its answer: true for "done",
+    // false for "failed" or none.
     bool command(const QString& line)
     {
         const qsizetype from = m_lines.size();
         m_process->write(line.toUtf8() + '\n');
-        return waitForLine(QStringLiteral("done ") + line, false, kWaitMs, from);
+        const QString done = QStringLiteral("done ") + line;
+        return waitForLines({done, QStringLiteral("failed ") + line}, false, kWaitMs, from) &&
+               m_lines.mid(from).contains(done);
     }
 
     // Waits for the program to end by itself; its exit code, -1 when it did not end normally.
@@ -102,6 +112,15 @@ public:
         return m_process->exitCode();
     }
 
+    // Ends the program by the control line `way`, or by SIGTERM when it is empty; its exit code,
+    // -1 when the line was refused.
+    int leave(const QString& way)
+    {
+        if (way.isEmpty())
+            return terminate();
+        return command(way) ? waitForExit() : -1;
+    }
+
 private:
     QProcess* m_process;
     QStringList m_lines;
@@ -126,6 +145,8 @@ private slots:
     void everyWayOutEndsTheProgram_data();
     void everyWayOutEndsTheProgram();
     void closingTheLastWindowEndsTheProgram();
+    void failureMessagesLetTheProgramEnd_data();
+    void failureMessagesLetTheProgramEnd();
     void busyFirstInstanceOpensAFileOnce();
     void failedStateWriteIsReported();
     void failedStateWriteKeepsTheOldFile_data();
@@ -431,12 +452,7 @@ void TestProgram::everyWayOutEndsTheProgram()
     QVERIFY(primary);
     QCOMPARE(runtimeFiles().size(), 2);
     const qsizetype before = primary->lineCount();
-    if (way.isEmpty()) {
-        QCOMPARE(primary->terminate(), 0);
-    } else {
-        QVERIFY(primary->command(way));
-        QCOMPARE(primary->waitForExit(), 0);
-    }
+    QCOMPARE(primary->leave(way), 0);
     QCOMPARE(primary->countFrom(before, QStringLiteral("closed 1")), 1);
     QCOMPARE(primary->countFrom(before, QStringLiteral("state saved 1")), 1);
     QCOMPARE(primary->countFrom(before, QStringLiteral("preferences saved")), 1);
@@ -473,6 +489,94 @@ void TestProgram::closingTheLastWindowEndsTheProgram()
     QCOMPARE(primary->countFrom(before, QStringLiteral("state saved 1")), 1);
     QCOMPARE(primary->countFrom(before, QStringLiteral("preferences saved")), 1);
     QCOMPARE(runtimeFiles(), QStringList());
+}
+
+void TestProgram::failureMessagesLetTheProgramEnd_data()
+{
+    // Steps: "=TITLE" waits for a window of that title, "+" puts the blocker in the way,
+    // ">FILE" hands the file to the program by a second start; the others are control lines.
+    QTest::addColumn<QStringList>("steps");
+    QTest::addColumn<QString>("blocker");  // a file, or with "/" at the end a folder
+    QTest::addColumn<QString>("message");  // the failure message's line of "windows"
+    QTest::addColumn<QString>("way");      // empty: SIGTERM
+    struct Tool
+    {
+        const char* name;
+        QStringList steps;
+        const char* blocker;
+        const char* message;
+        bool mainWindowFree; // the tool window leaves the main window's buttons and menus usable
+    };
+    const Tool tools[] = {
+        // The split's folder is chosen when its window opens, away from any file there.
+        {"split", {"command 1 Split File", "=Split File - data.csv", "+", "click Split"}, "data split",
+         "shown Split Failed", true},
+        {"export to PDF", {"+", "command 1 Export to PDF", "=Print - data.csv", "click Export"}, "data.pdf/",
+         "shown Export Failed", true},
+        // The import window and its messages block the main window: a session's end remains.
+        {"import", {"+", ">data.json", "click Import", "=Import - Quillgrid", "click Import", "click Overwrite"},
+         "data.csv/", "box The following files could not be written:", false},
+    };
+    for (const Tool& tool : tools) {
+        for (const char* way : {"", "close-button 1", "exit 1"}) {
+            if (*way && !tool.mainWindowFree)
+                continue;
+            QTest::addRow("%s, %s", tool.name, *way ? way : "SIGTERM")
+                << tool.steps << QString::fromLatin1(tool.blocker) << QString::fromLatin1(tool.message)
+                << QString::fromLatin1(way);
+        }
+    }
+}
+
+// A tool window's failure message is up (its write was refused: a file or folder stands in the
+// way) when the session ends or the user closes the main window: the program ends with 0, its
+// state and preference files written.
+void TestProgram::failureMessagesLetTheProgramEnd()
+{
+    QFETCH(QStringList, steps);
+    QFETCH(QString, blocker);
+    QFETCH(QString, message);
+    QFETCH(QString, way);
+    const QDir work(m_work);
+    QVERIFY(writeFileBytes(work.filePath(QStringLiteral("data.csv")), "a,b\n1,2\n3,4\n"));
+    QVERIFY(writeFileBytes(work.filePath(QStringLiteral("data.json")), "[{\"a\":1},{\"a\":2}]"));
+    auto primary = startPrimary({QStringLiteral("data.csv")});
+    QVERIFY(primary);
+    QVERIFY(primary->waitForLine(QStringLiteral("open 1 %1").arg(work.filePath(QStringLiteral("data.csv")))));
+    const auto shows = [&primary](const QString& line) {
+        return primary->command(QStringLiteral("windows")) && primary->lines().contains(line);
+    };
+    for (const QString& step : steps) {
+        if (step.startsWith(QLatin1Char('='))) {
+            QTRY_VERIFY_WITH_TIMEOUT(shows(QStringLiteral("shown ") + step.mid(1)), kWaitMs);
+        } else if (step == QLatin1String("+")) {
+            const QString path = work.filePath(blocker.endsWith(QLatin1Char('/')) ? blocker.chopped(1) : blocker);
+            QVERIFY(!QFileInfo(path).isFile() || QFile::remove(path));
+            if (blocker.endsWith(QLatin1Char('/')))
+                QVERIFY(QDir(path).mkpath(QStringLiteral("inside")));
+            else
+                QVERIFY(writeFileBytes(path, "in the way"));
+        } else if (step.startsWith(QLatin1Char('>'))) {
+            QCOMPARE(runSecondary({step.mid(1)}), 0);
+        } else {
+            // Not QTRY: it evaluates a passing expression more than once, and a click twice is
+            // a second click. A refused line does nothing and is sent again.
+            QElapsedTimer clock;
+            clock.start();
+            while (!primary->command(step) && clock.elapsed() < kWaitMs)
+                QTest::qWait(50);
+            QVERIFY2(clock.elapsed() < kWaitMs, qPrintable(step));
+        }
+    }
+    QTRY_VERIFY_WITH_TIMEOUT(shows(message), kWaitMs);
+
+    const qsizetype before = primary->lineCount();
+    QCOMPARE(primary->leave(way), 0);
+    const QByteArray errors = primary->errors();
+    QVERIFY2(!errors.contains("free") && !errors.contains("corruption"), errors.constData());
+    QCOMPARE(primary->countFrom(before, QStringLiteral("closed 1")), 1);
+    QCOMPARE(primary->countFrom(before, QStringLiteral("state saved 1")), 1);
+    QCOMPARE(primary->countFrom(before, QStringLiteral("preferences saved")), 1);
 }
 
 // The first instance takes 300 ms over each message: the second start still gets its answer

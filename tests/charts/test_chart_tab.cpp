@@ -182,6 +182,30 @@ private slots:
         renderChart(*tab.chart(), QSize(400, 300));
     }
 
+    // The tab reads a cell as the grid shows it: its text ends at its first NUL and a leading
+    // byte-order mark is no part of it. An X cell that is a lone NUL is empty, so the X column
+    // holds numbers only; a Y cell behind a byte-order mark is its number.
+    void cellsReadAsTheGridShowsThem()
+    {
+        const QChar nul(0);
+        const QChar bom(0xFEFF);
+        auto table = loadTable(QStringLiteral("X,Y|1,%1%2|2,6|%3,7|3,8%3x").arg(bom, QStringLiteral("5"), nul));
+        const TableModel& model = *table.model;
+        QCOMPARE(model.data(model.index(1, 1)).toString(), QStringLiteral("5"));
+        QCOMPARE(model.data(model.index(3, 0)).toString(), QString());
+        QCOMPARE(model.data(model.index(4, 1)).toString(), QStringLiteral("8"));
+
+        ChartWidget tab(table.model.get(), Settings());
+        chartColumns(tab, *table.model, {0, 1});
+        QCOMPARE(tab.configuration().chart_type, int(ScatterChart));
+        QCOMPARE(tab.chart()->xValueList(), (std::vector<float>{1, 2, 3}));
+        QCOMPARE(tab.chart()->ySeriesList().at(0), (std::vector<float>{5, 6, 8}));
+        QCOMPARE(tab.configuration().scatter_y.min, 5 - 0.2 * 3);
+        // Numbers only: a bar chart over X asks for labels.
+        applyFromPanel(tab, [](ChartConfiguration& c) { c.chart_type = BarChart; });
+        QCOMPARE(tab.message(), QStringLiteral("Bar charts require non-numerical X-axis data."));
+    }
+
     // The tab reads a column once for its class and its values: the same as the two readers.
     void oneReadOfAColumn()
     {

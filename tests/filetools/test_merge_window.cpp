@@ -4,6 +4,7 @@
 #include "filetools/MergeFilesWindow.h"
 #include "filetools/MergeFilesWorker.h"
 #include "filetools/MergeSourceTableWidget.h"
+#include "settings/Theme.h"
 #include "view/Launcher.h"
 #include "view/TableView.h"
 
@@ -353,6 +354,38 @@ private slots:
         QTest::qWait(50);
         QCOMPARE(output->model(), second);
         output->grab(); // paints the new model
+    }
+
+    // Under the program's style sheet, the output preview paints its cells in the theme's
+    // colours, as the current file preview does: each preview run gives the view a new model,
+    // and the new model must carry the colours too.
+    void outputPreviewPaintsInTheThemesColours()
+    {
+        qApp->setStyleSheet(Theme(QStringLiteral("Light")).styleSheet());
+        m_window->addSourceFiles({m_a, m_b}, -1);
+        m_window->show();
+        QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
+        auto* current = m_window->findChild<TableView*>(QStringLiteral("mergeCurrentPreview"));
+        auto* output = m_window->findChild<TableView*>(QStringLiteral("mergeOutputPreview"));
+        keyBox(m_window.get(), 0)->setChecked(true);
+        QTRY_COMPARE(rowsOf(*qobject_cast<TableModel*>(output->model())).value(3), QStringLiteral("3;;;Dee"));
+        const QColor cell = current->cellColor();
+        const QColor text = current->textColor();
+        QVERIFY(cell.isValid() && text.isValid());
+        QCOMPARE(output->cellColor(), cell);
+        QCOMPARE(output->textColor(), text);
+
+        // The empty cell (2, 3): its pixels are the colour its model gives, which is a cell
+        // colour of the theme, not black.
+        const QModelIndex empty = output->model()->index(2, 3);
+        const QColor background = empty.data(Qt::BackgroundRole).value<QColor>();
+        QVERIFY(QList<QColor>({cell, current->cellShade1Color(), current->cellShade2Color()}).contains(background));
+        const QImage image = output->viewport()->grab().toImage();
+        const QRect rect = output->visualRect(empty);
+        QVERIFY(!rect.isEmpty());
+        QCOMPARE(image.pixelColor(rect.center()), background);
+        QVERIFY(image.pixelColor(rect.center()) != QColor(Qt::black));
+        qApp->setStyleSheet(QString());
     }
 
     // A window destroyed while the worker's answer is still queued deletes the answer's table

@@ -8,6 +8,7 @@
 #include "filetools/CompareColumnsWindow.h"
 #include "filetools/SplitFileWindow.h"
 #include "mainwindow/CompareColumnsGlue.h"
+#include "model/TableModel.h"
 #include "support/ModalAnswerer.h"
 #include "widgets/ToggleButton.h"
 #include "support/ModelHelpers.h"
@@ -57,10 +58,12 @@ class TestCompareSplitGlue : public QObject
 
     // Opens a.csv and b.csv, the compare window on them (column 0 each), and waits for the
     // first comparison.
-    static CompareColumnsWindow* compareOpen(WindowFixture& f, TableView** a, TableView** b)
+    static CompareColumnsWindow* compareOpen(WindowFixture& f, TableView** a, TableView** b,
+                                             const QByteArray& bytesA = "k,name\nApple,x\npear,y\nfig,z\n",
+                                             const QByteArray& bytesB = "k,price\nPEAR ,20\nfig,30\nkiwi,40\n")
     {
-        const QString pathA = f.write(QStringLiteral("a.csv"), "k,name\nApple,x\npear,y\nfig,z\n");
-        const QString pathB = f.write(QStringLiteral("b.csv"), "k,price\nPEAR ,20\nfig,30\nkiwi,40\n");
+        const QString pathA = f.write(QStringLiteral("a.csv"), bytesA);
+        const QString pathB = f.write(QStringLiteral("b.csv"), bytesB);
         f.window->openFiles({pathA, pathB});
         *a = f.table(pathA);
         *b = f.table(pathB);
@@ -165,6 +168,54 @@ private slots:
         window->close();
         QTRY_VERIFY(!glue->window());
         QVERIFY(!glue->tableA() && !glue->tableB());
+    }
+
+    // "Merge Columns to A" with "Add missing columns" into a table that has fewer lines than its
+    // header rows: the values go to the compared column and B's other column is appended
+    // beside A's columns, never over the compared one.
+    void mergingValuesIntoATableShorterThanItsHeader()
+    {
+        WindowFixture f;
+        TableView* a = nullptr;
+        TableView* b = nullptr;
+        CompareColumnsWindow* window = compareOpen(f, &a, &b, "k,name\nApple,x\n", "k,price\nkiwi,40\n");
+        QVERIFY(window);
+        a->setNumberOfHeaderRows(3, true);
+        QTRY_VERIFY_WITH_TIMEOUT(compared(window), 20000);
+        QCOMPARE(window->resultValues(2), QStringList{"kiwi"});
+        window->addMissingSwitch(2)->setChecked(true);
+        QTRY_VERIFY_WITH_TIMEOUT(compared(window), 20000);
+        click(window, "mergeColumnsToA");
+        QCOMPARE(gridOf(a), QStringLiteral("k,name,price|Apple,x,|kiwi,,40"));
+        click(window, "undoLastChangeButton");
+        QCOMPARE(gridOf(a), QStringLiteral("k,name|Apple,x"));
+    }
+
+    // Undoing "Merge B Columns to A" gives A's overwritten cells back byte for byte: a cell
+    // with a NUL keeps its tail and bytes that are not UTF-8 stay as they were.
+    void undoingAMergeRestoresTheStoredBytes()
+    {
+        WindowFixture f;
+        TableView* a = nullptr;
+        TableView* b = nullptr;
+        const QByteArray withNul("ab\0cd", 5);
+        CompareColumnsWindow* window = compareOpen(f, &a, &b, QByteArray("k,price\npear,") + withNul + "\nfig,\xff\xfe\n",
+                                                   "k,price\npear,20\nfig,30\n");
+        QVERIFY(window);
+        QTRY_VERIFY_WITH_TIMEOUT(compared(window), 20000);
+        QCOMPARE(window->resultValues(1), (QStringList{"fig", "pear"}));
+        const auto stored = [a](int row) {
+            CharVec bytes;
+            a->tableModel()->tableData().getCellBytesRaw(&bytes, row, 1);
+            return QByteArray(bytes.data(), qsizetype(bytes.size()));
+        };
+        QCOMPARE(stored(1), withNul);
+        QCOMPARE(stored(2), QByteArray("\xff\xfe"));
+        click(window, "mergeBToABoth");
+        QCOMPARE(gridOf(a), QStringLiteral("k,price|pear,20|fig,30"));
+        click(window, "undoLastChangeButton");
+        QCOMPARE(stored(1), withNul);
+        QCOMPARE(stored(2), QByteArray("\xff\xfe"));
     }
 
     // Requests that find nothing change nothing; a side whose file cannot be opened is answered.

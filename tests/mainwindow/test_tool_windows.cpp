@@ -1,5 +1,8 @@
 #include "analysis/FileAnalysisWindow.h"
+#include "charts/Chart.h"
+#include "charts/ChartControlsWidget.h"
 #include "charts/ChartWidget.h"
+#include "charts/ColumnListWidgets.h"
 #include "model/TableModel.h"
 #include "support/ModalAnswerer.h"
 #include "support/OffscreenScreens.h"
@@ -7,6 +10,9 @@
 #include "widgets/Toast.h"
 #include "window_helpers.h"
 
+#include <QDoubleSpinBox>
+#include <QHeaderView>
+#include <QPushButton>
 #include <QStackedWidget>
 #include <QtTest>
 
@@ -160,6 +166,86 @@ private slots:
         QCOMPARE(chart.chart_type, int(ScatterChart));
         QCOMPARE(chart.x_column, 0);
         QCOMPARE(chart.y_columns, std::vector<int>({1}));
+    }
+
+    // The same command on whole columns, selected as a user selects them: by their headers, or
+    // a cell of each and Ctrl+Shift+C. The tab opens with both lists filled and the points
+    // painted, and its range fields show the range drawn, also after "Refresh Data".
+    void chartCommandOnWholeColumns_data()
+    {
+        QTest::addColumn<bool>("byHeaders");
+        QTest::newRow("header clicks") << true;
+        QTest::newRow("Ctrl+Shift+C") << false;
+    }
+    void chartCommandOnWholeColumns()
+    {
+        QFETCH(bool, byHeaders);
+        GridFixture f(QStringLiteral("xyz.csv"), QStringLiteral("X,Y,Z|1,2,1|2,4,4|3,6,9|4,8,16"), 1);
+        QVERIFY(f.view);
+        QTRY_VERIFY(!f.view->isLoading());
+        if (byHeaders) {
+            QHeaderView* header = f.view->horizontalHeader();
+            const auto centre = [header](int section) {
+                return QPoint(header->sectionViewportPosition(section) + header->sectionSize(section) / 2,
+                              header->height() / 2);
+            };
+            QTest::mouseClick(header->viewport(), Qt::LeftButton, Qt::NoModifier, centre(0));
+            QTest::mouseClick(header->viewport(), Qt::LeftButton, Qt::ControlModifier, centre(1));
+        } else {
+            f.view->tableModel()->setSelectionWithMainCell(Range(2, 0, IndexModel),
+                                                           RangeVector({Range(2, 0, 2, 1, IndexModel)}));
+            f.window->activateWindow();
+            QTest::keyClick(f.view, Qt::Key_C, Qt::ControlModifier | Qt::ShiftModifier);
+        }
+        QCOMPARE(f.view->tableModel()->selectedCols(IndexModel, false), std::vector<int>({0, 1}));
+
+        QVERIFY(f.run(QStringLiteral("Chart - Selected Columns")));
+        auto* page = qobject_cast<FileAnalysisWindow*>(f.view->fileAnalysisWindow());
+        QVERIFY(page);
+        QCOMPARE(page->currentTab(), int(AnalysisPage::Chart));
+        QVERIFY(QTest::qWaitForWindowExposed(f.window->fileAnalysisContainer()));
+        ChartWidget* tab = page->chartWidget();
+        ChartControlsWidget* controls = tab->controls();
+        const auto names = [](QTableWidget* list) {
+            QStringList out;
+            for (int r = 0; r < list->rowCount(); ++r)
+                out << list->item(r, 1)->text();
+            return out;
+        };
+        QCOMPARE(names(controls->xList()), QStringList{"X"});
+        QCOMPARE(names(controls->yList()), QStringList{"Y"});
+        QCOMPARE(tab->message(), QString());
+
+        // Every point of Y over X is painted in the first series colour.
+        Chart* chart = tab->chart();
+        QVERIFY(chart->isVisible());
+        const QImage image = chart->grab().toImage();
+        for (int x = 1; x <= 4; ++x)
+            QCOMPARE(image.pixelColor(chart->dataToPixel(x, 2 * x)), chart->palette().front());
+
+        // The range fields read the range the plot spans.
+        const auto field = [controls](const char* name) {
+            return qobject_cast<QDoubleSpinBox*>(controls->control(QLatin1String(name)))->value();
+        };
+        const auto fieldsShowTheDrawnRange = [&](double yMax) {
+            const ChartConfiguration& shown = tab->configuration();
+            QCOMPARE(shown.scatter_x.min, 1 - 0.2 * 3);
+            QCOMPARE(shown.scatter_y.max, yMax + 0.2 * (yMax - 2));
+            QCOMPARE(field("X Min:"), shown.scatter_x.min);
+            QCOMPARE(field("X Max:"), shown.scatter_x.max);
+            QCOMPARE(field("Y Min:"), shown.scatter_y.min);
+            QCOMPARE(field("Y Max:"), shown.scatter_y.max);
+        };
+        fieldsShowTheDrawnRange(8);
+        // "Refresh Data" after an edit: the fields follow the new range.
+        QVERIFY(f.view->tableModel()->setData(f.view->tableModel()->index(4, 1), QStringLiteral("12")));
+        qobject_cast<QPushButton*>(controls->control(QStringLiteral("Refresh Data")))->click();
+        fieldsShowTheDrawnRange(12);
+        // The command once more on the tab it opened: a new chart of the selection, fitted again.
+        QVERIFY(f.run(QStringLiteral("Chart - Selected Columns")));
+        fieldsShowTheDrawnRange(12);
+        QCOMPARE(names(controls->xList()), QStringList{"X"});
+        QCOMPARE(names(controls->yList()), QStringList{"Y"});
     }
 
     void analysisLaunchersNeedATable()

@@ -277,7 +277,7 @@ void TestPrintDialog::exportFailureKeepsDialog()
     answers.button(QStringLiteral("OK"));
     QSignalSpy closing(&dialog, &PrintDialog::printDialogClosingSignal);
     dialog.onPrintClicked();
-    QVERIFY2(answers.done(), qPrintable(answers.report()));
+    QVERIFY2(answers.waitDone(), qPrintable(answers.report()));
     QVERIFY(answers.seen().first().startsWith("Failed to create a PDF file."));
     QCOMPARE(closing.count(), 0);
     // Choosing a printer names the button "Print" at once.
@@ -311,11 +311,12 @@ void TestPrintDialog::failedExportKeepsTheOldFile()
     QSignalSpy closing(&dialog, &PrintDialog::printDialogClosingSignal);
     QVERIFY(folder.arm());
     // The body answers false when the failure, and nothing else, was shown and nothing closed.
+    // The failure is a notice, shown while the export returns.
     const int run = folder.run([&] {
         ModalAnswerer answers;
         answers.button(QStringLiteral("OK"));
         dialog.onPrintClicked();
-        return !(answers.done() && answers.seen().size() == 1
+        return !(answers.waitDone() && answers.seen().size() == 1
                  && answers.seen().first().startsWith("Failed to create a PDF file.") && closing.count() == 0);
     });
     QCOMPARE(run, 1);

@@ -1,7 +1,9 @@
 #pragma once
 
 // Answers the modal widgets a test provokes: message boxes by button text, file dialogs by
-// path, input dialogs by text and popup menus by entry text. Answers are queued and each one
+// path, input dialogs by text and popup menus by entry text. A message box that blocks nothing
+// (a notice, shown while its caller goes on) is answered like a modal one once it shows; wait
+// for it with waitDone(). Answers are queued and each one
 // answers the next modal widget that appears. A widget that appears with no answer queued, or
 // of another kind than the answer expects, is recorded as a failure and closed, so a test
 // never hangs on a question it did not expect.
@@ -106,6 +108,8 @@ private:
         QWidget* widget = QApplication::activePopupWidget();
         if (!qobject_cast<QMenu*>(widget))
             widget = QApplication::activeModalWidget();
+        if (!widget)
+            widget = shownNotice();
         if (!widget || !widget->isVisible() || widget == m_lastAnswered)
             return;
         if (m_passProgress && qobject_cast<QProgressDialog*>(widget))
@@ -153,6 +157,15 @@ private:
             m_failures << QStringLiteral("could not answer '%1' to: %2").arg(next.values.join(','), shown);
             close(widget);
         }
+    }
+
+    QWidget* shownNotice() const
+    {
+        for (QWidget* top : QApplication::topLevelWidgets()) {
+            if (qobject_cast<QMessageBox*>(top) && top->isVisible() && !top->isModal() && top != m_lastAnswered)
+                return top;
+        }
+        return nullptr;
     }
 
     static QString describe(QWidget* widget)
