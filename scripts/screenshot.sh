@@ -1,11 +1,16 @@
 #!/usr/bin/env bash
-# Starts build/src/app/quillgrid on FILE... under a private X server, waits for its window,
-# saves a screenshot of it to OUT.png (the bare screen around the window cut away) and ends
-# the program.
+# Starts build/src/app/quillgrid on FILE... under a private X server with a window manager (a
+# fresh home folder each time: a first start, whose tutorial window the program closes at once),
+# waits until the window it is asked for is shown and painted, saves a picture of that window
+# alone, frame included, to OUT.png and ends the program. It prints "window: TITLE" of the window
+# it took and OUT.png; it fails, writing no picture, when that window does not show, or stays
+# blank, within a minute and a half.
 # Usage: scripts/screenshot.sh [--palette] [FILE...] OUT.png   (QUILLGRID_SCREEN=WxH, default 1280x800)
+# Without a window option the main window is taken.
 # --palette opens the command palette in the window before the shot; --import FILE opens the
 # import window with FILE; --print opens the print window of the current table.
-# --chart KIND:COLUMNS[:trend] opens the chart tab over the first table (for example
+# --chart KIND:COLUMNS[:trend] selects those columns of the first table and runs Tools > Chart -
+# Selected Columns (the analysis window on its Chart tab), then sets the kind (for example
 # scatter:1,2:trend or histogram:3; columns by number, the first the X dataset).
 # --analysis KIND runs "statistics", "column-analysis" or "unique-values" on the first table and
 # shows the analysis window; "pivot:LEFT:TOP:DATA" (column numbers, several joined by ',') shows
@@ -14,14 +19,16 @@
 # of them have ticked as the key.
 # --find TEXT opens the find bar with TEXT and lists its matches (Find All); --utilities PAGE
 # opens the utilities panel on PAGE (properties, cli or filters); the two can be combined.
-# --preferences PAGE opens the preferences window on PAGE (settings, shortcuts or extensions)
-# and shoots that window alone.
-# --command NAME runs the command of that menu name once the tables have opened ("Split File",
-# "Compare and Reconcile Columns", "Merge Files", "Preferences", ...) and shoots the whole screen,
-# so that a tool window is seen as it lies on the screen.
+# --preferences PAGE opens the preferences window on PAGE (settings, shortcuts or extensions).
+# --command NAME runs the command of that menu name once the tables have loaded ("Split File",
+# "Compare and Reconcile Columns", "Merge Files", "Preferences", ...) and takes the window it
+# opens, the one whose title starts with "NAME - ".
 # --prompt NAME (given first) opens a prompt over the first table with a block selected and an
 # answer typed, so that its live preview shows: "series", "random", "reshape", "filter" or "goto";
-# "chart" runs "Chart - Selected Columns" on a block of the first two columns instead.
+# "chart" runs "Chart - Selected Columns" on a block of the first two columns instead, and takes
+# the analysis window.
+# QUILLGRID_SETTLE=SECONDS waits that long after the window shows before the first picture
+# (default 0.5), for work that paints in steps.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 # Read by the program itself.
@@ -54,6 +61,16 @@ if [ "${1:-}" = "--command" ]; then command=$2; shift 2; fi
 [ $# -ge 1 ] || { echo "usage: scripts/screenshot.sh [--prompt NAME] [--palette | --chart SPEC | --import FILE | --print | --analysis KIND | --merge | --find TEXT --utilities PAGE | --preferences PAGE | --command NAME] [FILE...] OUT.png" >&2; exit 2; }
 out=${!#}
 files=("${@:1:$#-1}")
+# The title (an extended regular expression) of the window to take.
+if [ -n "$import" ]; then title='^Import - '
+elif [ "$print" = 1 ]; then title='^Print - '
+elif [ -n "$preferences" ]; then title='^Preferences - '
+elif [ -n "$analysis" ] || [ -n "$chart" ] || [ "$QUILLGRID_SCREENSHOT_PROMPT" = chart ]; then
+  title='^File Analysis - '
+elif [ "$merge" = 1 ]; then title='^Merge Files - '
+elif [ -n "$command" ]; then title="^$(printf '%s' "$command" | sed 's/[][\.*^$(){}?+|/]/\\&/g') - "
+else title='(^| - )Quillgrid$'
+fi
 source scripts/setup.sh
 quillgrid_install_packages "${QUILLGRID_SCREEN_PACKAGES[@]}"
 # QUILLGRID_PROGRAM: a program from another build tree (the screen test passes its own).
@@ -64,6 +81,11 @@ program=${QUILLGRID_PROGRAM:-build/src/app/quillgrid}
 # A private home and runtime folder: the program must not hand its files to a running copy.
 scratch=$(mktemp -d)
 mkdir -m 700 "$scratch/runtime"
+# The program keeps its settings and state in a folder beside it: run from a folder of its own,
+# each run is a first start, free of what earlier runs, or runs beside it, left there (the
+# folders in the side bar, the window's place).
+mkdir "$scratch/program"
+ln "$program" "$scratch/program/quillgrid" 2>/dev/null || cp "$program" "$scratch/program/quillgrid"
 # Xvfb picks a free display itself and writes its number: parallel runs never share a screen.
 exec {dfd}<> <(:)
 Xvfb -displayfd "$dfd" -screen 0 "${QUILLGRID_SCREEN:-1280x800}x24" -nolisten tcp >/dev/null 2>&1 &
@@ -73,11 +95,20 @@ exec {dfd}<&-
 display=:$number
 cleanup() {
   [ -n "${app:-}" ] && kill "$app" 2>/dev/null && wait "$app" 2>/dev/null || true
+  [ -n "${wm:-}" ] && kill "$wm" 2>/dev/null || true
   kill "$xvfb" 2>/dev/null || true
   rm -rf "$scratch"
 }
 trap cleanup EXIT
 for _ in $(seq 50); do xdpyinfo -display "$display" >/dev/null 2>&1 && break; sleep 0.1; done
+# A window manager, so that a tool window has the title bar and frame a user sees, and the
+# program places it knowing their size.
+DISPLAY=$display HOME=$scratch XDG_CONFIG_HOME=$scratch/config openbox --sm-disable >/dev/null 2>&1 &
+wm=$!
+for _ in $(seq 100); do
+  xprop -display "$display" -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && break
+  sleep 0.1
+done
 
 abs=()
 for f in "${files[@]}"; do abs+=("$(realpath "$f")"); done
@@ -85,32 +116,75 @@ DISPLAY=$display HOME=$scratch XDG_RUNTIME_DIR=$scratch/runtime XDG_CONFIG_HOME=
   QT_QPA_PLATFORM=xcb QUILLGRID_SCREENSHOT_PALETTE=$palette QUILLGRID_SCREENSHOT_CHART=$chart QUILLGRID_SCREENSHOT_ANALYSIS=$analysis \
   QUILLGRID_SCREENSHOT_IMPORT=$import QUILLGRID_SCREENSHOT_PRINT=$print \
   QUILLGRID_SCREENSHOT_MERGE=$merge QUILLGRID_SCREENSHOT_FIND=$find QUILLGRID_SCREENSHOT_UTILITIES=$utilities \
-  QUILLGRID_SCREENSHOT_PREFERENCES=$preferences QUILLGRID_SCREENSHOT_COMMAND=$command QUILLGRID_SCREENSHOT_START=1 "$program" "${abs[@]}" >/dev/null 2>&1 &
+  QUILLGRID_SCREENSHOT_PREFERENCES=$preferences QUILLGRID_SCREENSHOT_COMMAND=$command QUILLGRID_SCREENSHOT_START=1 "$scratch/program/quillgrid" "${abs[@]}" >/dev/null 2>&1 &
 app=$!
-# The window is up once the root has a mapped child of a real size (a loaded machine may take a
-# minute); then let it paint.
-for _ in $(seq 600); do
-  xwininfo -display "$display" -root -children 2>/dev/null | grep -qE '[0-9]{3,}x[0-9]{3,}' && break
-  sleep 0.1
-done
-sleep "${QUILLGRID_SETTLE:-1.5}"
-grab() {
-  if [ -n "$import" ]; then
-    # The import window alone: under Xvfb without a compositor the root shows it black.
-    wid=$(xwininfo -display "$display" -root -children | awk '/"Import - / { print $1; exit }')
-    xwd -display "$display" -id "$wid" -silent | convert xwd:- "png:$out"
-  elif [ -n "$preferences" ]; then
-    # The preferences window alone, as the import window.
-    wid=$(xwininfo -display "$display" -root -children | awk '/"Preferences - / { print $1; exit }')
-    xwd -display "$display" -id "$wid" -silent | convert xwd:- "png:$out"
-  else
-    xwd -display "$display" -root -silent | convert xwd:- -trim +repage "png:$out"
-  fi
+
+# The shown window whose title matches: its id and title, one tab between. The program's
+# unmapped windows (a closed one not yet destroyed, its client leader) are passed over.
+shown_window() {
+  local id name
+  while IFS=$'\t' read -r id name; do
+    [[ $name =~ $title ]] || continue
+    xwininfo -display "$display" -id "$id" 2>/dev/null | grep -q 'Map State: IsViewable' || continue
+    # The main window is no other window's tool window.
+    if [ "$title" = '(^| - )Quillgrid$' ] && xprop -display "$display" -id "$id" WM_TRANSIENT_FOR | grep -q 'window id'; then
+      continue
+    fi
+    printf '%s\t%s\n' "$id" "$name"
+    return 0
+  done < <(xwininfo -display "$display" -root -tree 2>/dev/null |
+           sed -nE 's/^ *(0x[0-9a-f]+) "(.*)": \(.*/\1\t\2/p')
+  return 1
 }
-# A loaded machine may not have painted the window yet: a picture of one colour is taken again.
-for _ in $(seq 30); do
-  grab 2>/dev/null || true
-  [ "$(identify -format %k "$out" 2>/dev/null || echo 0)" -gt 1 ] && break
-  sleep 1
+# A picture is of a painted window: more than flat colours, and not mostly black (a window
+# mapped but not painted yet is black; text is thin, so only black areas of 7 × 7 and more are
+# counted).
+painted() {
+  [ "$(identify -format %k "$1" 2>/dev/null || echo 0)" -ge 16 ] || return 1
+  local dark
+  dark=$(convert "$1" -alpha off -colorspace gray -threshold 4% -negate -morphology Erode Square:3 \
+         -format '%[fx:mean*100]' info:)
+  awk -v d="$dark" 'BEGIN { exit !(d < 10) }'
+}
+
+# Whether the tutorial or the change log window is shown.
+tutorial_shown() {
+  local id
+  for id in $(xwininfo -display "$display" -root -tree 2>/dev/null |
+              sed -nE 's/^ *(0x[0-9a-f]+) "(Tutorial|Changelog) - .*/\1/p'); do
+    xwininfo -display "$display" -id "$id" 2>/dev/null | grep -q 'Map State: IsViewable' && return 0
+  done
+  return 1
+}
+
+# A loaded machine may take a minute to start the program and open the window.
+deadline=$((SECONDS + 90))
+found=
+until found=$(shown_window); do
+  kill -0 "$app" 2>/dev/null || { echo "the program ended before its window showed" >&2; exit 1; }
+  [ $SECONDS -lt $deadline ] || { echo "no window titled /$title/ showed" >&2; exit 1; }
+  sleep 0.2
 done
+wid=${found%%$'\t'*}
+# A first start opens the tutorial over the window (the program closes it at once): taken
+# with it, the picture would show it in front.
+while tutorial_shown; do
+  [ $SECONDS -lt $deadline ] || { echo "the tutorial window stayed open" >&2; exit 1; }
+  sleep 0.2
+done
+sleep "${QUILLGRID_SETTLE:-0.5}"
+# Painted once two pictures a moment apart are the same and the window shows in it; the
+# window alone, through the window manager's frame: under Xvfb without a compositor a grab
+# of the screen shows other windows' unpainted parts black.
+shot=$scratch/shot.png
+last=$scratch/last.png
+until import -display "$display" -window "$wid" -frame "png:$shot" 2>/dev/null && painted "$shot" &&
+      [ -f "$last" ] && [ "$(compare -metric AE "$shot" "$last" null: 2>&1 || true)" = 0 ]; do
+  [ $SECONDS -lt $deadline ] || { echo "the window ${found#*$'\t'} stayed blank" >&2; exit 1; }
+  [ -f "$shot" ] && mv "$shot" "$last"
+  sleep 0.5
+done
+mv "$shot" "$out"
+# Its title now: the main window's names the table it shows, once opened.
+echo "window: $(xwininfo -display "$display" -id "$wid" | sed -nE 's/^xwininfo: Window id: 0x[0-9a-f]+ "(.*)"$/\1/p')"
 echo "$out"

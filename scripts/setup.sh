@@ -2,9 +2,9 @@
 QUILLGRID_PACKAGES=(cmake ninja-build g++ ccache pkg-config zlib1g-dev
   qt6-base-dev qt6-svg-dev qt6-5compat-dev qt6-tools-dev qt6-l10n-tools libgl-dev tzdata
   qt6-image-formats-plugins)
-# What scripts/screenshot.sh (and so the test "screenshot") needs: a private X server and the X
-# tools that wait for its window and grab the screen.
-QUILLGRID_SCREEN_PACKAGES=(xvfb x11-apps x11-utils imagemagick)
+# What scripts/screenshot.sh (and so the test "screenshot") needs: a private X server, a window
+# manager that frames the windows, and the X tools that wait for a window and grab it.
+QUILLGRID_SCREEN_PACKAGES=(xvfb openbox x11-apps x11-utils imagemagick)
 
 quillgrid_jobs() { echo "${QUILLGRID_JOBS:-$(nproc 2>/dev/null || echo 2)}"; }
 

@@ -10,7 +10,6 @@
 #include "filetools/MergeFilesWindow.h"
 #include "mainwindow/MainWindow.h"
 #include "panels/FindReplaceWidget.h"
-#include "panels/PreferencesWindow.h"
 #include "model/TableModel.h"
 #include "view/Launcher.h"
 #include "view/TableView.h"
@@ -78,49 +77,52 @@ TableView* loadedActiveTable(MainWindow*& window)
     return nullptr;
 }
 
-// The chart tab over the window's current table, for the spec "KIND:COLUMN,COLUMN[:trend]"
-// (KIND scatter, line, histogram, bar or pie; columns by number, the first the X dataset).
+// "KIND:COLUMN,COLUMN[:trend]" (KIND scatter, line, histogram, bar or pie; columns by number,
+// the first the X dataset): those columns selected and Tools > Chart - Selected Columns run, as a
+// user does, then the kind and the axes' ticks, grid and legend set on the analysis window's
+// Chart tab.
+void showChart(MainWindow* window, TableView* table, const QString& spec)
+{
+    TableModel* model = table->tableModel();
+    const QStringList parts = spec.split(QLatin1Char(':'));
+    const QStringList kinds{"scatter", "line", "histogram", "bar", "pie"};
+    std::vector<int> columns;
+    for (const QString& c : parts.value(1).split(QLatin1Char(','), Qt::SkipEmptyParts))
+        columns.push_back(c.toInt());
+    model->num_header_rows = std::max(model->num_header_rows, 1);
+    const int kind = std::max(int(kinds.indexOf(parts.value(0))), 0);
+    // A histogram of one column: the first build needs an X dataset, the table's first column.
+    std::vector<int> selected = columns;
+    if (kind == HistogramChart && selected.size() == 1 && selected.front() != 0)
+        selected.insert(selected.begin(), 0);
+    std::vector<Range> ranges;
+    for (int c : selected)
+        ranges.push_back(Range(c, RangeKind::Column, IndexModel));
+    model->setSelectionWithMainCell(Range(0, selected.empty() ? 0 : selected.front(), IndexModel),
+                                    RangeVector(ranges));
+    runCommand(window, QStringLiteral("Chart - Selected Columns"));
+    auto* analysis = qobject_cast<FileAnalysisWindow*>(table->fileAnalysisWindow());
+    if (!analysis)
+        return;
+    ChartWidget* chartTab = analysis->chartWidget();
+    chartTab->updateChart();
+    ChartConfiguration c = chartTab->configuration();
+    c.chart_type = kind;
+    c.show_legend = true;
+    c.currentXAxis().show_ticks = c.currentYAxis().show_ticks = true;
+    c.currentYAxis().show_grid = true;
+    if (c.chart_type == HistogramChart)
+        c.histogram_columns = columns;
+    if (parts.value(2) == QLatin1String("trend"))
+        c.scatter_trend_line = c.scatter_equation = c.line_trend_line = true;
+    chartTab->onControlsChanged(c, true);
+}
+
 void showChartWhenShown(const QString& spec, int polls_left)
 {
     MainWindow* window = nullptr;
     if (TableView* table = loadedActiveTable(window)) {
-        TableModel* model = table->tableModel();
-        const QStringList parts = spec.split(QLatin1Char(':'));
-        const QStringList kinds{"scatter", "line", "histogram", "bar", "pie"};
-        std::vector<int> columns;
-        for (const QString& c : parts.value(1).split(QLatin1Char(','), Qt::SkipEmptyParts))
-            columns.push_back(c.toInt());
-        auto* chartTab = new ChartWidget(model, window->windowSettings(), nullptr);
-        chartTab->setAttribute(Qt::WA_DeleteOnClose);
-        chartTab->setWindowTitle(QStringLiteral("Chart"));
-        chartTab->resize(1240, 760);
-        QObject::connect(window, &QObject::destroyed, chartTab, &QWidget::close);
-        model->num_header_rows = std::max(model->num_header_rows, 1);
-        const int kind = std::max(int(kinds.indexOf(parts.value(0))), 0);
-        // A histogram of one column: the first build needs an X dataset, the table's first column.
-        std::vector<int> selected = columns;
-        if (kind == HistogramChart && selected.size() == 1 && selected.front() != 0)
-            selected.insert(selected.begin(), 0);
-        std::vector<Range> ranges;
-        for (int c : selected)
-            ranges.push_back(Range(c, RangeKind::Column, IndexModel));
-        model->setSelectionWithMainCell(Range(0, selected.empty() ? 0 : selected.front(), IndexModel),
-                                        RangeVector(ranges));
-        chartTab->chartSelectedColumns();
-        chartTab->updateChart();
-        ChartConfiguration c = chartTab->configuration();
-        c.chart_type = kind;
-        c.show_legend = true;
-        c.currentXAxis().show_ticks = c.currentYAxis().show_ticks = true;
-        c.currentYAxis().show_grid = true;
-        if (c.chart_type == HistogramChart)
-            c.histogram_columns = columns;
-        if (parts.value(2) == QLatin1String("trend"))
-            c.scatter_trend_line = c.scatter_equation = c.line_trend_line = true;
-        chartTab->onControlsChanged(c, true);
-        chartTab->move(20, 20);
-        chartTab->show();
-        chartTab->raise();
+        showChart(window, table, spec);
         return;
     }
     if (polls_left > 0)
@@ -150,8 +152,6 @@ void showPivot(MainWindow* window, TableView* table, const QString& kind)
     tab->controls()->setConfig(config);
     tab->controls()->measureBox(Sum)->setChecked(true);
     tab->refreshBasedOnControls();
-    if (QWidget* container = window->fileAnalysisContainer())
-        container->move(10, 10);
 }
 
 void runAnalysisWhenShown(const QString& kind, int polls_left)
@@ -168,8 +168,6 @@ void runAnalysisWhenShown(const QString& kind, int polls_left)
             window->uniqueValuesSelectedColumn();
         else
             window->statisticsAllColumns();
-        if (QWidget* analysis = window->fileAnalysisContainer())
-            analysis->move(10, 10);
         return;
     }
     if (polls_left > 0)
@@ -249,7 +247,6 @@ void showMergeWhenLoaded(int polls_left)
                 break;
             }
         }
-        merge->move(10, 10);
         return;
     }
     if (polls_left > 0)
@@ -302,8 +299,6 @@ void scheduleScreenshotPreferences()
             window->commandEditFileExtensionOptions();
         else
             window->commandEditSettings();
-        if (PreferencesWindow* preferences = window->preferencesWindow())
-            preferences->move(10, 10);
     });
 }
 
@@ -348,8 +343,11 @@ void scheduleScreenshotPalette()
     if (qgetenv("QUILLGRID_SCREENSHOT_PRINT") == "1")
         schedule([](MainWindow* window) { window->commandPrint(); });
     const QString command = qEnvironmentVariable("QUILLGRID_SCREENSHOT_COMMAND");
+    // After the tables have loaded: a command on the current table refuses one still loading.
     if (!command.isEmpty())
-        schedule([command](MainWindow* window) { runCommand(window, command); });
+        schedule([command](MainWindow* window) {
+            actWhenLoaded(window, kMaxPolls, [command](MainWindow* shown) { runCommand(shown, command); });
+        });
 }
 
 void scheduleScreenshotStart()

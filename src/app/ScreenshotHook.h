@@ -2,14 +2,15 @@
 
 // For pictures of the program, once the first main window is shown: when
 // QUILLGRID_SCREENSHOT_PALETTE is "1", the command palette opens in it; when
-// QUILLGRID_SCREENSHOT_COMMAND names a command ("Split File"), that command runs there instead;
-// when QUILLGRID_SCREENSHOT_IMPORT names a file, the import window opens with that file; when
-// QUILLGRID_SCREENSHOT_PRINT is "1", the print window of the current table opens. Nothing else
-// is read from the variables, and nothing happens without them.
+// QUILLGRID_SCREENSHOT_COMMAND names a command ("Split File"), that command runs there instead
+// once the tables have loaded; when QUILLGRID_SCREENSHOT_IMPORT names a file, the import window
+// opens with that file; when QUILLGRID_SCREENSHOT_PRINT is "1", the print window of the current
+// table opens. Nothing else is read from the variables, and nothing happens without them.
 void scheduleScreenshotPalette();
 
-// With QUILLGRID_SCREENSHOT_CHART="KIND:COLUMNS[:trend]" set, opens the chart tab over the
-// window's current table once it is shown (scripts/screenshot.sh --chart).
+// With QUILLGRID_SCREENSHOT_CHART="KIND:COLUMNS[:trend]" set, selects those columns of the
+// window's current table once it has loaded, runs Tools > Chart - Selected Columns and sets the
+// kind on the analysis window's Chart tab (scripts/screenshot.sh --chart).
 void scheduleScreenshotChart();
 
 // With QUILLGRID_SCREENSHOT_PROMPT set to "series", "random", "reshape", "filter" or "goto",
