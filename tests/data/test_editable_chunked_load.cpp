@@ -245,15 +245,7 @@ void TestEditableChunkedLoad::hostileBoundaries()
 
 void TestEditableChunkedLoad::suiteTables_data()
 {
-    QTest::addColumn<int>("standard");
-    QTest::addColumn<int>("encoding");
-    QTest::addColumn<char>("delimiter");
-    for (int standard : {ParsingStandard::RFC_4180, ParsingStandard::DELIMITER_ONLY, ParsingStandard::ALL_QUOTES,
-                         ParsingStandard::SPARSE_QUOTES, ParsingStandard::ASCII_SEPARATED_VALUES})
-        for (int encoding : {EncodingType::UTF8, EncodingType::UTF16LE, EncodingType::UTF16BE, EncodingType::UTF32LE})
-            QTest::addRow("%s, encoding %d", qPrintable(parsingStandardToText(ParsingStandard(standard))), encoding)
-                << standard << encoding << ',';
-    QTest::newRow("no delimiter") << int(ParsingStandard::RFC_4180) << int(EncodingType::UTF8) << char(0);
+    addCorpusRows();
 }
 
 // The random ragged tables the read-only store is checked against, read in chunks.
@@ -262,15 +254,11 @@ void TestEditableChunkedLoad::suiteTables()
     QFETCH(int, standard);
     QFETCH(int, encoding);
     QFETCH(char, delimiter);
-    QRandomGenerator rng(4242 + quint32(standard));
-    QByteArray ascii = "\"a,\"\"b\"\"\",\"\",\"x\"y\r\n" + randomTableFile(rng, 400, ',') + "\n\"tail,\"\"";
-    if (encoding != EncodingType::UTF8)
-        ascii.replace("\xc3\xa9", "e");
     LoadSettings settings;
     settings.delimiter = delimiter;
     settings.parsingStandard = standard;
     settings.encoding = encoding;
-    const QString path = newFile(widen(ascii, encoding));
+    const QString path = newFile(corpusFile(4242 + quint32(standard), 400, encoding));
     const Loaded whole = loadWhole(path, settings);
     QVERIFY(whole.ok);
     QVERIFY(whole.rows > 300);

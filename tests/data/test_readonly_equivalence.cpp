@@ -50,16 +50,7 @@ private slots:
 
 void TestReadOnlyEquivalence::sameCellsAsInMemory_data()
 {
-    QTest::addColumn<int>("standard");
-    QTest::addColumn<int>("encoding");
-    QTest::addColumn<char>("delimiter");
-    for (int standard : {ParsingStandard::RFC_4180, ParsingStandard::DELIMITER_ONLY, ParsingStandard::ALL_QUOTES,
-                         ParsingStandard::SPARSE_QUOTES, ParsingStandard::ASCII_SEPARATED_VALUES})
-        for (int encoding : {EncodingType::UTF8, EncodingType::UTF16LE, EncodingType::UTF16BE, EncodingType::UTF32LE})
-            QTest::addRow("%s, encoding %d", qPrintable(parsingStandardToText(ParsingStandard(standard))), encoding)
-                << standard << encoding << ',';
-    QTest::newRow("no delimiter, UTF-8") << int(ParsingStandard::RFC_4180) << int(EncodingType::UTF8) << char(0);
-    QTest::newRow("no delimiter, UTF-16LE") << int(ParsingStandard::RFC_4180) << int(EncodingType::UTF16LE) << char(0);
+    addCorpusRows(true);
 }
 
 void TestReadOnlyEquivalence::sameCellsAsInMemory()
@@ -67,12 +58,8 @@ void TestReadOnlyEquivalence::sameCellsAsInMemory()
     QFETCH(int, standard);
     QFETCH(int, encoding);
     QFETCH(char, delimiter);
-    QRandomGenerator rng(4242 + quint32(standard));
-    QByteArray ascii = "\"a,\"\"b\"\"\",\"\",\"x\"y\r\n" + randomTableFile(rng, 400, ',') + "\n\"tail,\"\"";
-    if (encoding != EncodingType::UTF8)
-        ascii.replace("\xc3\xa9", "e");
     const QString file = m_dir.filePath("same.csv");
-    QVERIFY(writeBytes(file, widen(ascii, encoding)));
+    QVERIFY(writeBytes(file, corpusFile(4242 + quint32(standard), 400, encoding)));
     StoreOptions o;
     o.delimiter = delimiter;
     o.encoding = encoding;
@@ -122,12 +109,8 @@ void TestReadOnlyEquivalence::chunkedIndexMatchesOnePass()
     QFETCH(int, standard);
     QFETCH(int, encoding);
     QFETCH(char, delimiter);
-    QRandomGenerator rng(77 + quint32(standard));
-    QByteArray ascii = "\"a,\"\"b\"\"\",\"\",\"x\"y\r\n" + randomTableFile(rng, 300, ',') + "\n\"tail,\"\"";
-    if (encoding != EncodingType::UTF8)
-        ascii.replace("\xc3\xa9", "e");
     const QString file = m_dir.filePath("chunked.csv");
-    QVERIFY(writeBytes(file, widen(ascii, encoding)));
+    QVERIFY(writeBytes(file, corpusFile(77 + quint32(standard), 300, encoding)));
     StoreOptions o;
     o.delimiter = delimiter;
     o.encoding = encoding;

@@ -9,6 +9,7 @@
 #include <QByteArray>
 #include <QList>
 #include <QRandomGenerator>
+#include <QTest>
 
 using Table = QList<QList<QByteArray>>;
 
@@ -75,4 +76,35 @@ inline QByteArray randomTableFile(QRandomGenerator& rng, int records, char delim
             out += ends[rng.bounded(4)];
     }
     return out;
+}
+
+// The corpus rows the store tests share: every parsing standard in four encodings with a comma,
+// and the file without a delimiter (in UTF-16LE too where `withUtf16NoDelimiter`).
+inline void addCorpusRows(bool withUtf16NoDelimiter = false)
+{
+    QTest::addColumn<int>("standard");
+    QTest::addColumn<int>("encoding");
+    QTest::addColumn<char>("delimiter");
+    for (int standard : {ParsingStandard::RFC_4180, ParsingStandard::DELIMITER_ONLY, ParsingStandard::ALL_QUOTES,
+                         ParsingStandard::SPARSE_QUOTES, ParsingStandard::ASCII_SEPARATED_VALUES})
+        for (int encoding : {EncodingType::UTF8, EncodingType::UTF16LE, EncodingType::UTF16BE, EncodingType::UTF32LE})
+            QTest::addRow("%s, encoding %d", qPrintable(parsingStandardToText(ParsingStandard(standard))), encoding)
+                << standard << encoding << ',';
+    if (!withUtf16NoDelimiter) {
+        QTest::newRow("no delimiter") << int(ParsingStandard::RFC_4180) << int(EncodingType::UTF8) << char(0);
+        return;
+    }
+    QTest::newRow("no delimiter, UTF-8") << int(ParsingStandard::RFC_4180) << int(EncodingType::UTF8) << char(0);
+    QTest::newRow("no delimiter, UTF-16LE") << int(ParsingStandard::RFC_4180) << int(EncodingType::UTF16LE) << char(0);
+}
+
+// A corpus file of `records` random records between a quoted first line and an open quoted
+// tail, in `encoding` (non-ASCII letters dropped where the encoding is not UTF-8).
+inline QByteArray corpusFile(quint32 seed, int records, int encoding)
+{
+    QRandomGenerator rng(seed);
+    QByteArray ascii = "\"a,\"\"b\"\"\",\"\",\"x\"y\r\n" + randomTableFile(rng, records, ',') + "\n\"tail,\"\"";
+    if (encoding != EncodingType::UTF8)
+        ascii.replace("\xc3\xa9", "e");
+    return widen(ascii, encoding);
 }
