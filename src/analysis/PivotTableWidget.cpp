@@ -5,6 +5,7 @@
 #include "analysis/PivotTableControlsWidget.h"
 #include "data/TableData.h"
 #include "widgets/ColorUtils.h"
+#include "widgets/ControlsStrip.h"
 #include "widgets/StyledBackground.h"
 #include "widgets/WidthFitting.h"
 
@@ -54,7 +55,7 @@ void PivotTableWidget::setupUi()
     auto* layout = new QVBoxLayout(this);
     layout->setSpacing(6);
     layout->setContentsMargins(6, 6, 6, 6);
-    layout->addWidget(m_controls);
+    layout->addWidget(new ControlsStrip(m_controls, this));
     layout->addWidget(m_scrollArea);
 
     m_timer = new QTimer(this);

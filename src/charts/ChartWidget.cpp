@@ -8,6 +8,7 @@
 #include "charts/ChartExportWindow.h"
 #include "charts/ChartPixelMath.h"
 #include "charts/ChartSeriesBuilder.h"
+#include "widgets/ControlsStrip.h"
 #include "model/TableModel.h"
 
 #include <QFileInfo>
@@ -61,7 +62,7 @@ void ChartWidget::buildLayout()
     m_layout = new QVBoxLayout(this);
     m_layout->setSpacing(6);
     m_layout->setContentsMargins(6, 6, 6, 6);
-    m_layout->addWidget(m_controls);
+    m_layout->addWidget(new ControlsStrip(m_controls, this));
     m_layout->addWidget(m_chart);
 
     connect(m_controls, &ChartControlsWidget::configChangedSignal, this, &ChartWidget::onControlsChanged);

@@ -8,6 +8,7 @@
 #include "analysis/PivotTableWidget.h"
 #include "charts/ChartExportWindow.h"
 #include "charts/ChartWidget.h"
+#include "model/TableModel.h"
 #include "support/ModalAnswerer.h"
 #include "support/OffscreenScreens.h"
 #include "support/WindowChecks.h"
@@ -15,6 +16,7 @@
 #include "window_helpers.h"
 
 #include <QComboBox>
+#include <QGroupBox>
 #include <QGuiApplication>
 #include <QPushButton>
 #include <QRadioButton>
@@ -283,6 +285,52 @@ private slots:
         QVERIFY(QTest::qWaitForWindowExposed(page->window()));
         QCOMPARE(page->currentTab(), int(AnalysisPage::PivotTable));
         const QStringList faults = support::textFaults(page->pivotTableWidget());
+        QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1Char('\n'))));
+    }
+
+    // The analysis window as a user opens it on a 1366 x 768 screen, at the size it opens
+    // with: every text on the Chart tab (for each kind whose options it shows) and on the Pivot
+    // Table tab lies inside the window, or inside a scroll area that reaches it.
+    void analysisTabsShowEveryText_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::newRow("chart, scatter plot") << QStringLiteral("Scatter Plot");
+        QTest::newRow("chart, histogram") << QStringLiteral("Histogram");
+        QTest::newRow("pivot table") << QString();
+    }
+    void analysisTabsShowEveryText()
+    {
+        QFETCH(QString, kind);
+        ScreenFixture f(0);
+        // The id and amount columns selected, their names a header row.
+        TableModel* model = f.active()->tableModel();
+        model->num_header_rows = 1;
+        model->setSelectionWithMainCell(Range(0, 0, IndexModel),
+                                        RangeVector({Range(0, RangeKind::Column, IndexModel),
+                                                     Range(2, RangeKind::Column, IndexModel)}));
+        QVERIFY(kind.isEmpty() ? f.window->commandPivotTableSelectedColumns() : f.window->commandChartSelectedColumns());
+        auto* page = qobject_cast<FileAnalysisWindow*>(f.active()->fileAnalysisWindow());
+        QVERIFY(page);
+        QWidget* shown = page->window();
+        QVERIFY(QTest::qWaitForWindowExposed(shown));
+        QCOMPARE(shown->size(), QSize(1125, 650));
+        QCOMPARE(page->currentTab(), int(kind.isEmpty() ? AnalysisPage::PivotTable : AnalysisPage::Chart));
+        if (!kind.isEmpty()) {
+            QRadioButton* choice = nullptr;
+            for (QRadioButton* radio : page->chartWidget()->findChildren<QRadioButton*>())
+                if (radio->text() == kind)
+                    choice = radio;
+            QVERIFY(choice);
+            choice->click();
+            QGroupBox* options = nullptr;
+            for (QGroupBox* box : page->chartWidget()->findChildren<QGroupBox*>())
+                if (box->title() == kind)
+                    options = box;
+            QVERIFY(options);
+            QTRY_VERIFY(options->isVisible());
+        }
+        QCoreApplication::processEvents();
+        const QStringList faults = support::hiddenTextFaults(shown);
         QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1Char('\n'))));
     }
 

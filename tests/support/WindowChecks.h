@@ -16,6 +16,7 @@
 #include <QRadioButton>
 #include <QRect>
 #include <QScrollArea>
+#include <QScrollBar>
 #include <QStringList>
 #include <QStyle>
 #include <QStyleOptionButton>
@@ -117,22 +118,33 @@ inline int labelTextWidth(const QLabel* label)
     return width;
 }
 
-// The width a button has for its text: its contents beside its icon, or beside the indicator
-// of a check box or radio button.
-inline int buttonTextRoom(const QAbstractButton* button)
+// Where a check box or radio button draws its text, beside its indicator.
+inline QRect indicatorTextRect(const QAbstractButton* button)
 {
     const bool check = qobject_cast<const QCheckBox*>(button);
-    if (!check && !qobject_cast<const QRadioButton*>(button)) {
-        const int icon = button->icon().isNull() ? 0 : button->iconSize().width() + 4;
-        return button->contentsRect().width() - icon;
-    }
     QStyleOptionButton option;
     option.initFrom(button);
     option.text = button->text();
     option.icon = button->icon();
     option.iconSize = button->iconSize();
     const QStyle::SubElement element = check ? QStyle::SE_CheckBoxContents : QStyle::SE_RadioButtonContents;
-    return button->style()->subElementRect(element, &option, button).width();
+    return button->style()->subElementRect(element, &option, button);
+}
+
+inline bool hasIndicator(const QAbstractButton* button)
+{
+    return qobject_cast<const QCheckBox*>(button) || qobject_cast<const QRadioButton*>(button);
+}
+
+// The width a button has for its text: its contents beside its icon, or beside the indicator
+// of a check box or radio button.
+inline int buttonTextRoom(const QAbstractButton* button)
+{
+    if (!hasIndicator(button)) {
+        const int icon = button->icon().isNull() ? 0 : button->iconSize().width() + 4;
+        return button->contentsRect().width() - icon;
+    }
+    return indicatorTextRect(button).width();
 }
 
 // Every shown label, button, group box title and tab text in `root` (a window or a part of
@@ -168,6 +180,76 @@ inline QStringList textFaults(const QWidget* root)
             for (int i = 0; i < tabs->count(); ++i)
                 check(tabs, stripMnemonics(tabs->tabText(i)), 0, 0);
         }
+    }
+    return faults;
+}
+
+// Whether `needed` (in the widget's coordinates) lies in view inside `window`, or inside
+// scrolled content whose scroll bars reach it; the first parent that hides it otherwise.
+inline std::optional<QString> hiddenBy(const QWidget* widget, const QRect& needed, const QWidget* window)
+{
+    QRect rect = needed.translated(widget->pos()); // in the parent's coordinates
+    for (const QWidget* child = widget; child != window && child->parentWidget(); child = child->parentWidget()) {
+        const QWidget* parent = child->parentWidget();
+        const auto* area = qobject_cast<const QAbstractScrollArea*>(parent->parentWidget());
+        if (area && area->viewport() == parent) {
+            // Scrolled content: in the content, and the bars cover what overflows the viewport.
+            const QRect content = child->geometry();
+            const QSize overflow = content.size() - parent->size();
+            const QScrollBar* across = area->horizontalScrollBar();
+            const QScrollBar* down = area->verticalScrollBar();
+            if (!content.contains(rect) ||
+                (overflow.width() > 0 && (!across->isVisibleTo(window) || across->maximum() < overflow.width())) ||
+                (overflow.height() > 0 && (!down->isVisibleTo(window) || down->maximum() < overflow.height())))
+                return widgetName(area);
+            rect = QRect(parent->pos(), rect.size().boundedTo(parent->size()));
+            continue;
+        }
+        if (!parent->rect().contains(rect))
+            return widgetName(parent);
+        rect.translate(parent->pos());
+    }
+    return std::nullopt;
+}
+
+// The part of a label or button that its text needs: where the label aligns its text, a check
+// box's or radio button's indicator and text, a push button whole (less a border's pixels).
+inline QRect textArea(const QWidget* widget)
+{
+    if (const auto* label = qobject_cast<const QLabel*>(widget)) {
+        const QRect contents = label->contentsRect();
+        if (label->wordWrap())
+            return contents;
+        const int lines = int(label->text().count(QLatin1Char('\n'))) + 1;
+        const QSize text(labelTextWidth(label), lines * label->fontMetrics().height());
+        const Qt::Alignment alignment = QStyle::visualAlignment(label->layoutDirection(), label->alignment());
+        return QStyle::alignedRect(label->layoutDirection(), alignment, text.boundedTo(contents.size()), contents);
+    }
+    const QRect whole = widget->rect().marginsRemoved(QMargins(2, 2, 2, 2));
+    const auto* button = qobject_cast<const QAbstractButton*>(widget);
+    if (!button || !hasIndicator(button))
+        return whole;
+    const int textEnd = indicatorTextRect(button).left() +
+                        button->fontMetrics().horizontalAdvance(stripMnemonics(button->text()));
+    return QRect(whole.left(), whole.top(), std::min(whole.right(), textEnd) - whole.left() + 1, whole.height());
+}
+
+// Every shown label, check box, radio button and button of `window` whose text is cut: by its
+// own width (textFaults) or by a parent it lies outside of, unless a scroll area reaches it.
+inline QStringList hiddenTextFaults(const QWidget* window)
+{
+    QStringList faults = textFaults(window);
+    for (const QWidget* widget : window->findChildren<QWidget*>()) {
+        if (widget->window() != window || !widget->isVisibleTo(window) || widget->rect().isEmpty())
+            continue;
+        const auto* label = qobject_cast<const QLabel*>(widget);
+        const auto* button = qobject_cast<const QAbstractButton*>(widget);
+        if ((!label || label->text().isEmpty()) && (!button || button->text().isEmpty()))
+            continue;
+        const QRect needed = textArea(widget);
+        if (const std::optional<QString> by = hiddenBy(widget, needed, window))
+            faults << QStringLiteral("%1: text at %2 cut by %3")
+                          .arg(widgetName(widget), rectText(QRect(widget->mapTo(window, needed.topLeft()), needed.size())), *by);
     }
     return faults;
 }
