@@ -13,6 +13,7 @@
 #include <limits>
 #include <random>
 #include <string>
+#include <utility>
 #include <vector>
 
 using grid::modelText;
@@ -707,9 +708,10 @@ private slots:
             QVERIFY2(matches.textBytes(i) == c.text, qPrintable(QString::number(i)));
         }
         // Conversion keeps the texts and the lengths.
-        matches.forEachCell([](int& row, int& col) { row = row / 2 + col; });
+        matches.forEachCell([](int& row, int& col) { std::swap(row, col); });
         QCOMPARE(matches.at(1).row, 2);
-        QCOMPARE(matches.at(2).row, maxInt / 2 + maxInt / 2 + 1);
+        QCOMPARE(matches.at(10).row, 4);
+        QCOMPARE(matches.at(10).col, 12);
         QCOMPARE(matches.at(4).length, 1023);
         QVERIFY(matches.textBytes(6) == std::string(13, 'e'));
     }

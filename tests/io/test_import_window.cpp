@@ -461,7 +461,10 @@ void TestImportWindow::oversizedSourcesAreRefused()
     QCOMPARE(imported.first().at(0).toStringList(), QStringList{f.dir.filePath("fine.csv")});
     QCOMPARE(f.folderEntries(), (QStringList{"entities.xml", "fine.csv", "fine.json", "keys.json"}));
     // Refused from the counts: neither the cell of the entities nor the table was ever built.
+    // (The address sanitizer's shadow memory and quarantine make the process's peak no measure.)
+#ifndef __SANITIZE_ADDRESS__
     QVERIFY2(peakResidentMiB() < 600, qPrintable(QString::number(peakResidentMiB())));
+#endif
 }
 
 void TestImportWindow::importRunsBehindProgressAndCancels()
