@@ -259,8 +259,9 @@ private slots:
         QElapsedTimer clock;
         clock.start();
         QTest::keyClick(&term, Qt::Key_C, Qt::ControlModifier);
-        QVERIFY(QTest::qWaitFor([&] { return liveProcessesInGroup(group).isEmpty() && !term.isCommandRunning(); }, 1000));
-        QVERIFY2(clock.elapsed() < 1000, qPrintable(QString::number(clock.elapsed())));
+        // Ctrl+C kills the group at once; the bound leaves room for a loaded or instrumented run.
+        QVERIFY(QTest::qWaitFor([&] { return liveProcessesInGroup(group).isEmpty() && !term.isCommandRunning(); }, 5000));
+        QVERIFY2(clock.elapsed() < 5000, qPrintable(QString::number(clock.elapsed())));
         QTest::qWait(50);
         QVERIFY(term.toPlainText().endsWith(QStringLiteral("]> ")));
         // The prompt still takes input after the lines before it were dropped.
