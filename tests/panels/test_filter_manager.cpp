@@ -101,7 +101,9 @@ private slots:
         QElapsedTimer timer;
         timer.start();
         QCOMPARE(linesAfterHidden(1, 10'000'000, hidden, 0, 10'000'002), std::vector<int>{10'000'001});
-        QVERIFY2(timer.elapsed() < 5000, "a long hidden run must not be walked once per row");
+        // One pass takes well under a second (seconds under the sanitizers); a walk per row would
+        // take hours.
+        QVERIFY2(timer.elapsed() < 60000, "a long hidden run must not be walked once per row");
     }
 
     void listsFollowTheModel()
