@@ -4,7 +4,7 @@
 # waits until the window it is asked for is shown and painted, saves a picture of that window
 # alone, frame included, to OUT.png and ends the program. It prints "window: TITLE" of the window
 # it took and OUT.png; it fails, writing no picture, when that window does not show, or stays
-# blank, within a minute and a half.
+# blank, within a minute and a half (QUILLGRID_SCREEN_WAIT).
 # Usage: scripts/screenshot.sh [--palette] [FILE...] OUT.png   (QUILLGRID_SCREEN=WxH, default 1280x800)
 # Without a window option the main window is taken.
 # --palette opens the command palette in the window before the shot; --import FILE opens the
@@ -28,7 +28,8 @@
 # "chart" runs "Chart - Selected Columns" on a block of the first two columns instead, and takes
 # the analysis window.
 # QUILLGRID_SETTLE=SECONDS waits that long after the window shows before the first picture
-# (default 0.5), for work that paints in steps.
+# (default 0.5), for work that paints in steps. QUILLGRID_SCREEN_WAIT=SECONDS is how long the
+# window may take to show and paint (default 90; an instrumented build needs longer).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 # Read by the program itself.
@@ -158,7 +159,7 @@ tutorial_shown() {
 }
 
 # A loaded machine may take a minute to start the program and open the window.
-deadline=$((SECONDS + 90))
+deadline=$((SECONDS + ${QUILLGRID_SCREEN_WAIT:-90}))
 found=
 until found=$(shown_window); do
   kill -0 "$app" 2>/dev/null || { echo "the program ended before its window showed" >&2; exit 1; }
