@@ -291,16 +291,21 @@ private slots:
     // The analysis window as a user opens it on a 1366 x 768 screen, at the size it opens
     // with: every text on the Chart tab (for each kind whose options it shows) and on the Pivot
     // Table tab lies inside the window, or inside a scroll area that reaches it.
+    // The pivot controls again under a larger font set once the window shows, as the desktop's
+    // font (wider than the test's) reaches it when the theme applies.
     void analysisTabsShowEveryText_data()
     {
         QTest::addColumn<QString>("kind");
-        QTest::newRow("chart, scatter plot") << QStringLiteral("Scatter Plot");
-        QTest::newRow("chart, histogram") << QStringLiteral("Histogram");
-        QTest::newRow("pivot table") << QString();
+        QTest::addColumn<bool>("largerFont");
+        QTest::newRow("chart, scatter plot") << QStringLiteral("Scatter Plot") << false;
+        QTest::newRow("chart, histogram") << QStringLiteral("Histogram") << false;
+        QTest::newRow("pivot table") << QString() << false;
+        QTest::newRow("pivot table, larger font") << QString() << true;
     }
     void analysisTabsShowEveryText()
     {
         QFETCH(QString, kind);
+        QFETCH(bool, largerFont);
         ScreenFixture f(0);
         // The id and amount columns selected, their names a header row.
         TableModel* model = f.active()->tableModel();
@@ -328,6 +333,17 @@ private slots:
                     options = box;
             QVERIFY(options);
             QTRY_VERIFY(options->isVisible());
+        }
+        if (largerFont) {
+            // The desktop's font, which widgets without a font of their own take. Style sheets
+            // stop a font's spreading to children: each such widget gets it.
+            for (QWidget* widget : shown->findChildren<QWidget*>()) {
+                if (widget->testAttribute(Qt::WA_SetFont))
+                    continue;
+                QFont larger = widget->font();
+                larger.setPointSizeF(larger.pointSizeF() * 1.25);
+                widget->setFont(larger);
+            }
         }
         QCoreApplication::processEvents();
         const QStringList faults = support::hiddenTextFaults(shown);
