@@ -9,6 +9,17 @@
 #include <cstdlib>
 #include <cmath>
 
+namespace {
+
+// The German locale for a decimal comma with point grouping, else the English (United States).
+QLocale chartLocale(char decimal, char group)
+{
+    return decimal == ',' && group == '.' ? QLocale(QLocale::German, QLocale::Germany)
+                                          : QLocale(QLocale::English, QLocale::UnitedStates);
+}
+
+} // namespace
+
 QString formatSignificant(double v, int figures, char decimal, char group)
 {
     if (std::isnan(v))
@@ -26,11 +37,29 @@ QString formatSignificant(double v, int figures, char decimal, char group)
         }
     }
     if (std::abs(v) >= std::pow(10.0, figures)) {
-        const QLocale locale = decimal == ',' && group == '.' ? QLocale(QLocale::German, QLocale::Germany)
-                                                              : QLocale(QLocale::English, QLocale::UnitedStates);
-        return locale.toString(v, 'g', figures);
+        return chartLocale(decimal, group).toString(v, 'g', figures);
     }
     return formatNumber(v, true, decimal, group);
+}
+
+QString formatBinEdge(double edge, double width, char decimal, char group)
+{
+    // Below a width of 1e-7 (and at 1e15 on) the fixed form would be long or take a float's digits.
+    if (!std::isfinite(edge) || !std::isfinite(width) || !(width >= 1e-7) || std::abs(edge) >= 1e15)
+        return formatNumber(edge, true, decimal, group);
+    // The tolerance keeps a width of exactly 1 at two decimals when its float is a hair below.
+    const int decimals = std::max(0, int(std::ceil(std::log10(100.0 / width) - 1e-6)));
+    const QLocale locale = chartLocale(decimal, group);
+    QString text = locale.toString(edge, 'f', decimals);
+    const QString point = locale.decimalPoint();
+    if (decimals > 0) {
+        while (text.endsWith(QLatin1Char('0')))
+            text.chop(1);
+        if (text.endsWith(point))
+            text.chop(point.size());
+    }
+    // An edge a hair below zero rounds to zero, not to "-0".
+    return text == QStringLiteral("-0") ? QStringLiteral("0") : text;
 }
 
 std::vector<QColor> generatePalette(QColor base, int count)
