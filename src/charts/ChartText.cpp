@@ -18,6 +18,22 @@ QLocale chartLocale(char decimal, char group)
                                           : QLocale(QLocale::English, QLocale::UnitedStates);
 }
 
+// v with the decimals (rounded), trailing zeros and a decimal point left at the end dropped;
+// "0" for a value that rounds to zero from below.
+QString fixedText(double v, int decimals, char decimal, char group)
+{
+    const QLocale locale = chartLocale(decimal, group);
+    QString text = locale.toString(v, 'f', decimals);
+    const QString point = locale.decimalPoint();
+    if (decimals > 0) {
+        while (text.endsWith(QLatin1Char('0')))
+            text.chop(1);
+        if (text.endsWith(point))
+            text.chop(point.size());
+    }
+    return text == QStringLiteral("-0") ? QStringLiteral("0") : text;
+}
+
 } // namespace
 
 QString formatSignificant(double v, int figures, char decimal, char group)
@@ -36,9 +52,13 @@ QString formatSignificant(double v, int figures, char decimal, char group)
                 v = rounded;
         }
     }
-    if (std::abs(v) >= std::pow(10.0, figures)) {
+    if (std::abs(v) >= std::pow(10.0, figures))
         return chartLocale(decimal, group).toString(v, 'g', figures);
-    }
+    // formatNumber cuts a fraction after six digits, which turns the double nearest 0.6 into
+    // 0.599999: written rounded to the figures instead.
+    const double magnitude = std::abs(v);
+    if (figures >= 1 && magnitude >= 1e-5 && magnitude < 1)
+        return fixedText(v, std::min(figures - 1 - int(std::floor(std::log10(magnitude))), 20), decimal, group);
     return formatNumber(v, true, decimal, group);
 }
 
@@ -49,17 +69,7 @@ QString formatBinEdge(double edge, double width, char decimal, char group)
         return formatNumber(edge, true, decimal, group);
     // The tolerance keeps a width of exactly 1 at two decimals when its float is a hair below.
     const int decimals = std::max(0, int(std::ceil(std::log10(100.0 / width) - 1e-6)));
-    const QLocale locale = chartLocale(decimal, group);
-    QString text = locale.toString(edge, 'f', decimals);
-    const QString point = locale.decimalPoint();
-    if (decimals > 0) {
-        while (text.endsWith(QLatin1Char('0')))
-            text.chop(1);
-        if (text.endsWith(point))
-            text.chop(point.size());
-    }
-    // An edge a hair below zero rounds to zero, not to "-0".
-    return text == QStringLiteral("-0") ? QStringLiteral("0") : text;
+    return fixedText(edge, decimals, decimal, group);
 }
 
 std::vector<QColor> generatePalette(QColor base, int count)

@@ -35,6 +35,17 @@ QImage renderChart(Chart& chart, QSize size)
     return image;
 }
 
+// The texts the chart draws at the size, in the order drawn.
+QStringList drawnTexts(Chart& chart, QSize size)
+{
+    chart.resize(size);
+    support::TextRecordingDevice device(size);
+    QPainter painter(&device);
+    chart.render(&painter, QColor(Qt::white), QColor(Qt::black));
+    painter.end();
+    return device.texts();
+}
+
 // Changes the tab's configuration as the panel would, with a rebuild.
 void applyFromPanel(ChartWidget& tab, const std::function<void(ChartConfiguration&)>& change)
 {
@@ -583,13 +594,7 @@ private slots:
         });
         QVERIFY2(tab.message().isEmpty(), qPrintable(tab.message()));
         Chart& chart = *tab.chart();
-        const QSize size(900, 500);
-        chart.resize(size);
-        support::TextRecordingDevice device(size);
-        QPainter painter(&device);
-        chart.render(&painter, QColor(Qt::white), QColor(Qt::black));
-        painter.end();
-        const QStringList drawn = device.texts();
+        const QStringList drawn = drawnTexts(chart, QSize(900, 500));
         QStringList missing;
         for (const QString& label : labels)
             if (!drawn.contains(label))
@@ -597,6 +602,23 @@ private slots:
         QVERIFY2(missing.isEmpty(), qPrintable(QStringLiteral("missing %1 among %2").arg(missing.join(' '), drawn.join(' '))));
         const double firstCentre = double(chart.histogramBinList()[0]) + 0.1;
         QCOMPARE(chart.readoutAt(chart.dataToPixel(firstCentre, 0)).title, firstBin);
+    }
+
+    // The tick labels of a scatter plot over values below one, rounded without a double's
+    // remainder (0.6 is 0.59999999999999998 as a double).
+    void tickLabelsWithoutRemainders()
+    {
+        auto table = loadTable(QStringLiteral("X,Y|0.1,0.2|0.5,0.6|0.9,0.8"));
+        ChartWidget tab(table.model.get(), Settings());
+        chartColumns(tab, *table.model, {0, 1});
+        applyFromPanel(tab, [](ChartConfiguration& c) {
+            c.scatter_x.show_ticks = true;
+            c.scatter_y.show_ticks = true;
+        });
+        const QStringList drawn = drawnTexts(*tab.chart(), QSize(900, 500));
+        QVERIFY2(drawn.contains(QStringLiteral("0.6")), qPrintable(drawn.join(' ')));
+        for (const QString& text : drawn)
+            QVERIFY2(!text.contains(QStringLiteral("9999")) && !text.contains(QStringLiteral("0001")), qPrintable(text));
     }
 
     void barCategoriesAndTotal()
