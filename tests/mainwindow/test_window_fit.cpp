@@ -141,6 +141,20 @@ QStringList faultsOnEveryTab(QWidget* window, const std::function<QStringList()>
     return found;
 }
 
+// The desktop's font, a quarter larger than the test's, on every widget of the window that
+// takes it (has no font of its own). Style sheets stop a font's spreading to children: each
+// such widget gets it.
+void growDesktopFont(QWidget* window)
+{
+    for (QWidget* widget : window->findChildren<QWidget*>()) {
+        if (widget->testAttribute(Qt::WA_SetFont))
+            continue;
+        QFont larger = widget->font();
+        larger.setPointSizeF(larger.pointSizeF() * 1.25);
+        widget->setFont(larger);
+    }
+}
+
 } // namespace
 
 class TestWindowFit : public QObject
@@ -334,20 +348,38 @@ private slots:
             QVERIFY(options);
             QTRY_VERIFY(options->isVisible());
         }
-        if (largerFont) {
-            // The desktop's font, which widgets without a font of their own take. Style sheets
-            // stop a font's spreading to children: each such widget gets it.
-            for (QWidget* widget : shown->findChildren<QWidget*>()) {
-                if (widget->testAttribute(Qt::WA_SetFont))
-                    continue;
-                QFont larger = widget->font();
-                larger.setPointSizeF(larger.pointSizeF() * 1.25);
-                widget->setFont(larger);
-            }
-        }
+        if (largerFont)
+            growDesktopFont(shown);
         QCoreApplication::processEvents();
         const QStringList faults = support::hiddenTextFaults(shown);
         QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1Char('\n'))));
+    }
+
+    // The compare window's sources stand in a scroll area: on the smaller screen, and under the
+    // desktop's larger font, no text lies beyond its viewport where the area cannot scroll
+    // (under its vertical bar or past the window's edge).
+    void compareWindowShowsEveryText_data()
+    {
+        QTest::addColumn<int>("screen");
+        QTest::addColumn<bool>("largerFont");
+        QTest::newRow("1366x768") << 0 << false;
+        QTest::newRow("1280x720") << 1 << false;
+        QTest::newRow("1366x768, larger font") << 0 << true;
+    }
+    void compareWindowShowsEveryText()
+    {
+        QFETCH(int, screen);
+        QFETCH(bool, largerFont);
+        ScreenFixture f(screen);
+        QPointer<QWidget> opened = f.open(Tool::Compare);
+        QVERIFY(opened);
+        QVERIFY(QTest::qWaitForWindowExposed(opened));
+        if (largerFont)
+            growDesktopFont(opened);
+        QCoreApplication::processEvents();
+        const QStringList faults = support::hiddenTextFaults(opened);
+        QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1Char('\n'))));
+        delete opened.data();
     }
 
     // The guide under the filter prompt's pattern step stays inside the prompt, on the
