@@ -93,26 +93,14 @@ void PivotTableControlsWidget::setupLayout()
         grid->addWidget(m_measures[i], i % 3, i / 3);
         connect(m_measures[i], &QCheckBox::stateChanged, this, &PivotTableControlsWidget::configChangedSignal);
     }
-    // Without width fitting the columns are 75 px wide, unless a box needs more for its text
-    // ("Variance" does at the default fonts); with it, as wide as their widest box.
-    const int spacing = widthFittingDisabled() ? 12 : 24;
-    int first = widthFittingDisabled() ? 75 : 0;
-    int second = first;
-    for (int i = 0; i < 3; ++i) {
-        first = std::max(first, m_measures[i]->sizeHint().width());
-        second = std::max(second, m_measures[i + 3]->sizeHint().width());
+    // Without width fitting the columns are at least 75 px wide; either way the layout widens
+    // them to their widest box in the font in effect, which may change after they are built
+    // (the theme's font reaches the window once it shows).
+    grid->setHorizontalSpacing(widthFittingDisabled() ? 12 : 24);
+    if (widthFittingDisabled()) {
+        grid->setColumnMinimumWidth(0, 75);
+        grid->setColumnMinimumWidth(1, 75);
     }
-    for (int i = 0; i < 6; ++i) {
-        const int width = i < 3 ? first : second;
-        if (widthFittingDisabled())
-            m_measures[i]->setFixedWidth(width);
-        else
-            m_measures[i]->setMinimumWidth(width);
-    }
-    grid->setHorizontalSpacing(spacing);
-    grid->setColumnMinimumWidth(0, first);
-    grid->setColumnMinimumWidth(1, second);
-    measures->setMinimumWidth(first + second + spacing + 12);
     layout->addWidget(measures);
 
     // Options.

@@ -39,13 +39,10 @@ PivotTableWidget::~PivotTableWidget()
 void PivotTableWidget::setupUi()
 {
     m_controls = new PivotTableControlsWidget(m_tableModel, this);
-    if (widthFittingDisabled()) {
-        m_controls->setFixedSize(1120, 125);
-    } else {
-        m_controls->setMinimumWidth(std::max(m_controls->sizeHint().width(), 1120));
-        m_controls->setFixedHeight(125);
-        m_controls->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
-    }
+    // No fixed width: the controls' layout gives their least width in the font in effect, which
+    // may grow after they are built; below it the strip scrolls.
+    m_controls->setFixedHeight(125);
+    m_controls->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
     m_scrollArea = new QScrollArea(this);
     m_scrollArea->setFrameShape(QFrame::NoFrame);
     m_scrollArea->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);

@@ -148,6 +148,8 @@ public:
     bool yAxisIncludesZero(double lo, double hi) const;
     // Value texts.
     QString formatChartNumber(double v) const;
+    // A histogram bin edge as its label and read-out show it (formatBinEdge over the bins' width).
+    QString formatBinEdge(double edge) const;
     QString formatXValue(double v) const;
     // Legend.
     LegendEntries buildLegendEntries() const;

@@ -192,7 +192,7 @@ void Chart::drawHistogram(QPainter& painter)
             painter.setFont(labelFont);
             painter.setPen(m_textColor);
             const QFontMetrics fm = painter.fontMetrics();
-            const QString text = formatChartNumber(floatValue(float(bin.left)));
+            const QString text = formatBinEdge(bin.left);
             painter.drawText((p0 + p1) / 2 - fm.horizontalAdvance(text) / 2, r.bottom() + 5 + fm.height(), text);
         }
     }

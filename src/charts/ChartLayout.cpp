@@ -126,6 +126,18 @@ QString Chart::formatChartNumber(double v) const
     return formatNumber(v, true, decimalPoint, groupSeparator);
 }
 
+QString Chart::formatBinEdge(double edge) const
+{
+    // The bins are evenly spaced: their width is the span of the starts over their number less
+    // one, free of the rounding of any one difference of floats.
+    const std::size_t n = histogramBins.size();
+    const ChartAxisConfig& xa = config.currentXAxis();
+    const double width = n > 1 ? (double(histogramBins.back()) - double(histogramBins.front())) / double(n - 1)
+                         : config.bin_width > 0 ? config.bin_width
+                                                : xa.max - xa.min;
+    return ::formatBinEdge(edge, width, decimalPoint, groupSeparator);
+}
+
 QString Chart::formatXValue(double v) const
 {
     if (!config.x_is_datetime || config.datetime_format.isEmpty())

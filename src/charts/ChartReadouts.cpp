@@ -238,8 +238,8 @@ Readout Chart::histogramReadout(QPoint pos) const
         const double start = histogramBins[i];
         if (start <= x && x < start + w) {
             found = int(i);
-            foundStart = floatValue(histogramBins[i]);
-            foundEnd = floatValue(float(start + w));
+            foundStart = start;
+            foundEnd = start + w;
             break;
         }
     }
@@ -247,7 +247,7 @@ Readout Chart::histogramReadout(QPoint pos) const
         readout.title = QStringLiteral("No bin.");
         return readout;
     }
-    readout.title = QStringLiteral("Bin: [%1, %2)").arg(formatChartNumber(foundStart), formatChartNumber(foundEnd));
+    readout.title = QStringLiteral("Bin: [%1, %2)").arg(formatBinEdge(foundStart), formatBinEdge(foundEnd));
     for (std::size_t d = 0; d < histogramCounts.size(); ++d) {
         if (isHidden(int(d)))
             continue;

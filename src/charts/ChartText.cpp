@@ -9,6 +9,33 @@
 #include <cstdlib>
 #include <cmath>
 
+namespace {
+
+// The German locale for a decimal comma with point grouping, else the English (United States).
+QLocale chartLocale(char decimal, char group)
+{
+    return decimal == ',' && group == '.' ? QLocale(QLocale::German, QLocale::Germany)
+                                          : QLocale(QLocale::English, QLocale::UnitedStates);
+}
+
+// v with the decimals (rounded), trailing zeros and a decimal point left at the end dropped;
+// "0" for a value that rounds to zero from below.
+QString fixedText(double v, int decimals, char decimal, char group)
+{
+    const QLocale locale = chartLocale(decimal, group);
+    QString text = locale.toString(v, 'f', decimals);
+    const QString point = locale.decimalPoint();
+    if (decimals > 0) {
+        while (text.endsWith(QLatin1Char('0')))
+            text.chop(1);
+        if (text.endsWith(point))
+            text.chop(point.size());
+    }
+    return text == QStringLiteral("-0") ? QStringLiteral("0") : text;
+}
+
+} // namespace
+
 QString formatSignificant(double v, int figures, char decimal, char group)
 {
     if (std::isnan(v))
@@ -25,12 +52,24 @@ QString formatSignificant(double v, int figures, char decimal, char group)
                 v = rounded;
         }
     }
-    if (std::abs(v) >= std::pow(10.0, figures)) {
-        const QLocale locale = decimal == ',' && group == '.' ? QLocale(QLocale::German, QLocale::Germany)
-                                                              : QLocale(QLocale::English, QLocale::UnitedStates);
-        return locale.toString(v, 'g', figures);
-    }
+    if (std::abs(v) >= std::pow(10.0, figures))
+        return chartLocale(decimal, group).toString(v, 'g', figures);
+    // formatNumber cuts a fraction after six digits, which turns the double nearest 0.6 into
+    // 0.599999: written rounded to the figures instead.
+    const double magnitude = std::abs(v);
+    if (figures >= 1 && magnitude >= 1e-5 && magnitude < 1)
+        return fixedText(v, std::min(figures - 1 - int(std::floor(std::log10(magnitude))), 20), decimal, group);
     return formatNumber(v, true, decimal, group);
+}
+
+QString formatBinEdge(double edge, double width, char decimal, char group)
+{
+    // Below a width of 1e-7 (and at 1e15 on) the fixed form would be long or take a float's digits.
+    if (!std::isfinite(edge) || !std::isfinite(width) || !(width >= 1e-7) || std::abs(edge) >= 1e15)
+        return formatNumber(edge, true, decimal, group);
+    // The tolerance keeps a width of exactly 1 at two decimals when its float is a hair below.
+    const int decimals = std::max(0, int(std::ceil(std::log10(100.0 / width) - 1e-6)));
+    return fixedText(edge, decimals, decimal, group);
 }
 
 std::vector<QColor> generatePalette(QColor base, int count)

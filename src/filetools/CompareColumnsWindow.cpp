@@ -113,7 +113,9 @@ void CompareColumnsWindow::buildLayout()
 
     auto* scroll = new QScrollArea(this);
     scroll->setWidgetResizable(true);
-    scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    // Sources wider than the window (a wide desktop font) scroll sideways rather than lie
+    // under the vertical bar and past the window's edge.
+    scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     scroll->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     main->addWidget(scroll, 1);
     auto* content = new QWidget;

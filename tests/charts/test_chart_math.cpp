@@ -167,6 +167,9 @@ private slots:
         QTest::newRow("six digits") << 123456.0 << QChar('.') << QChar(',') << "1.2346E+05";
         QTest::newRow("german exponent") << 123456.0 << QChar(',') << QChar('.') << "1,2346E+05";
         QTest::newRow("fraction") << 0.123456 << QChar('.') << QChar(',') << "0.12346";
+        // Rounded, not cut: the double nearest 0.6 lies below it.
+        QTest::newRow("fraction below its decimal") << 0.6 << QChar('.') << QChar(',') << "0.6";
+        QTest::newRow("german fraction") << 0.35 << QChar(',') << QChar('.') << "0,35";
         QTest::newRow("space group english") << 123456.0 << QChar('.') << QChar(' ') << "1.2346E+05";
     }
 

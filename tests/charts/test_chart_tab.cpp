@@ -9,6 +9,7 @@
 #include "charts/ColumnListWidgets.h"
 #include "core/NumberUtils.h"
 #include "model/TableModel.h"
+#include "support/PaintedTexts.h"
 
 #include <QPainter>
 #include <QTest>
@@ -32,6 +33,17 @@ QImage renderChart(Chart& chart, QSize size)
     painter.setRenderHint(QPainter::Antialiasing, true);
     chart.render(&painter, QColor(Qt::white), QColor(Qt::black));
     return image;
+}
+
+// The texts the chart draws at the size, in the order drawn.
+QStringList drawnTexts(Chart& chart, QSize size)
+{
+    chart.resize(size);
+    support::TextRecordingDevice device(size);
+    QPainter painter(&device);
+    chart.render(&painter, QColor(Qt::white), QColor(Qt::black));
+    painter.end();
+    return device.texts();
 }
 
 // Changes the tab's configuration as the panel would, with a rebuild.
@@ -552,6 +564,61 @@ private slots:
         applyFromPanel(tab, [](ChartConfiguration& c) { c.bin_count = 0; });
         QCOMPARE(tab.chart()->histogramBinList().size(), std::size_t(1));
         QCOMPARE(tab.chart()->histogramCountList()[0], std::vector<int>{10});
+    }
+
+    // The bin edges under a histogram, and in its read-out, as the edges of evenly spaced bins:
+    // to a hundredth of a bin width, without the noise of the single-precision edges.
+    void histogramBinLabels_data()
+    {
+        QTest::addColumn<int>("column");
+        QTest::addColumn<QStringList>("labels");
+        QTest::addColumn<QString>("firstBin");
+        // 0.5 .. 4.5 gives the range 0.3 .. 4.7, bins 0.44 wide (0.29999998 as a float).
+        QTest::newRow("edges below one") << 0 << QStringList{"0.3", "0.74", "1.18", "1.62", "2.06", "2.5", "2.94", "3.38", "3.82", "4.26"}
+                                         << QStringLiteral("Bin: [0.3, 0.74)");
+        // 10 .. 90 gives 6 .. 94, bins 8.8 wide (67.600006 and 85.200005 as floats).
+        QTest::newRow("edges above one") << 1 << QStringList{"6", "14.8", "23.6", "32.4", "41.2", "50", "58.8", "67.6", "76.4", "85.2"}
+                                         << QStringLiteral("Bin: [6, 14.8)");
+    }
+    void histogramBinLabels()
+    {
+        QFETCH(int, column);
+        QFETCH(QStringList, labels);
+        QFETCH(QString, firstBin);
+        auto table = loadTable(QStringLiteral("A,B|0.5,10|2.5,90|4.5,50"));
+        ChartWidget tab(table.model.get(), Settings());
+        chartColumns(tab, *table.model, {0, 1});
+        applyFromPanel(tab, [&](ChartConfiguration& c) {
+            c.chart_type = HistogramChart;
+            c.histogram_columns = {column};
+        });
+        QVERIFY2(tab.message().isEmpty(), qPrintable(tab.message()));
+        Chart& chart = *tab.chart();
+        const QStringList drawn = drawnTexts(chart, QSize(900, 500));
+        QStringList missing;
+        for (const QString& label : labels)
+            if (!drawn.contains(label))
+                missing << label;
+        QVERIFY2(missing.isEmpty(), qPrintable(QStringLiteral("missing %1 among %2").arg(missing.join(' '), drawn.join(' '))));
+        const double firstCentre = double(chart.histogramBinList()[0]) + 0.1;
+        QCOMPARE(chart.readoutAt(chart.dataToPixel(firstCentre, 0)).title, firstBin);
+    }
+
+    // The tick labels of a scatter plot over values below one, rounded without a double's
+    // remainder (0.6 is 0.59999999999999998 as a double).
+    void tickLabelsWithoutRemainders()
+    {
+        auto table = loadTable(QStringLiteral("X,Y|0.1,0.2|0.5,0.6|0.9,0.8"));
+        ChartWidget tab(table.model.get(), Settings());
+        chartColumns(tab, *table.model, {0, 1});
+        applyFromPanel(tab, [](ChartConfiguration& c) {
+            c.scatter_x.show_ticks = true;
+            c.scatter_y.show_ticks = true;
+        });
+        const QStringList drawn = drawnTexts(*tab.chart(), QSize(900, 500));
+        QVERIFY2(drawn.contains(QStringLiteral("0.6")), qPrintable(drawn.join(' ')));
+        for (const QString& text : drawn)
+            QVERIFY2(!text.contains(QStringLiteral("9999")) && !text.contains(QStringLiteral("0001")), qPrintable(text));
     }
 
     void barCategoriesAndTotal()

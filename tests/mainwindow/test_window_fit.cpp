@@ -141,6 +141,20 @@ QStringList faultsOnEveryTab(QWidget* window, const std::function<QStringList()>
     return found;
 }
 
+// The desktop's font, a quarter larger than the test's, on every widget of the window that
+// takes it (has no font of its own). Style sheets stop a font's spreading to children: each
+// such widget gets it.
+void growDesktopFont(QWidget* window)
+{
+    for (QWidget* widget : window->findChildren<QWidget*>()) {
+        if (widget->testAttribute(Qt::WA_SetFont))
+            continue;
+        QFont larger = widget->font();
+        larger.setPointSizeF(larger.pointSizeF() * 1.25);
+        widget->setFont(larger);
+    }
+}
+
 } // namespace
 
 class TestWindowFit : public QObject
@@ -291,16 +305,21 @@ private slots:
     // The analysis window as a user opens it on a 1366 x 768 screen, at the size it opens
     // with: every text on the Chart tab (for each kind whose options it shows) and on the Pivot
     // Table tab lies inside the window, or inside a scroll area that reaches it.
+    // The pivot controls again under a larger font set once the window shows, as the desktop's
+    // font (wider than the test's) reaches it when the theme applies.
     void analysisTabsShowEveryText_data()
     {
         QTest::addColumn<QString>("kind");
-        QTest::newRow("chart, scatter plot") << QStringLiteral("Scatter Plot");
-        QTest::newRow("chart, histogram") << QStringLiteral("Histogram");
-        QTest::newRow("pivot table") << QString();
+        QTest::addColumn<bool>("largerFont");
+        QTest::newRow("chart, scatter plot") << QStringLiteral("Scatter Plot") << false;
+        QTest::newRow("chart, histogram") << QStringLiteral("Histogram") << false;
+        QTest::newRow("pivot table") << QString() << false;
+        QTest::newRow("pivot table, larger font") << QString() << true;
     }
     void analysisTabsShowEveryText()
     {
         QFETCH(QString, kind);
+        QFETCH(bool, largerFont);
         ScreenFixture f(0);
         // The id and amount columns selected, their names a header row.
         TableModel* model = f.active()->tableModel();
@@ -329,9 +348,38 @@ private slots:
             QVERIFY(options);
             QTRY_VERIFY(options->isVisible());
         }
+        if (largerFont)
+            growDesktopFont(shown);
         QCoreApplication::processEvents();
         const QStringList faults = support::hiddenTextFaults(shown);
         QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1Char('\n'))));
+    }
+
+    // The compare window's sources stand in a scroll area: on the smaller screen, and under the
+    // desktop's larger font, no text lies beyond its viewport where the area cannot scroll
+    // (under its vertical bar or past the window's edge).
+    void compareWindowShowsEveryText_data()
+    {
+        QTest::addColumn<int>("screen");
+        QTest::addColumn<bool>("largerFont");
+        QTest::newRow("1366x768") << 0 << false;
+        QTest::newRow("1280x720") << 1 << false;
+        QTest::newRow("1366x768, larger font") << 0 << true;
+    }
+    void compareWindowShowsEveryText()
+    {
+        QFETCH(int, screen);
+        QFETCH(bool, largerFont);
+        ScreenFixture f(screen);
+        QPointer<QWidget> opened = f.open(Tool::Compare);
+        QVERIFY(opened);
+        QVERIFY(QTest::qWaitForWindowExposed(opened));
+        if (largerFont)
+            growDesktopFont(opened);
+        QCoreApplication::processEvents();
+        const QStringList faults = support::hiddenTextFaults(opened);
+        QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1Char('\n'))));
+        delete opened.data();
     }
 
     // The guide under the filter prompt's pattern step stays inside the prompt, on the

@@ -1,8 +1,8 @@
 #include "print_fixture.h"
 
 #include "print/TablePrinter.h"
+#include "support/PaintedTexts.h"
 
-#include <QPaintEngine>
 #include <QPainter>
 #include <QPicture>
 #include <QtTest>
@@ -31,69 +31,13 @@ int printToPdf(TablePrinter& printer, const QString& pdf)
     return printtest::pdfPageCount(support::readFile(pdf));
 }
 
-// The texts a painter is asked to draw on one page, recorded.
-class TextRecorder : public QPaintEngine
-{
-public:
-    TextRecorder()
-        : QPaintEngine(QPaintEngine::AllFeatures)
-    {
-    }
-    bool begin(QPaintDevice*) override { return true; }
-    bool end() override { return true; }
-    void updateState(const QPaintEngineState&) override {}
-    void drawPixmap(const QRectF&, const QPixmap&, const QRectF&) override {}
-    void drawPath(const QPainterPath&) override {}
-    void drawLines(const QLineF*, int) override {}
-    void drawRects(const QRectF*, int) override {}
-    void drawPolygon(const QPointF*, int, PolygonDrawMode) override {}
-    void drawTextItem(const QPointF&, const QTextItem& item) override { texts << item.text(); }
-    Type type() const override { return QPaintEngine::User; }
-    QStringList texts;
-};
-
-class RecordingDevice : public QPaintDevice
-{
-public:
-    QPaintEngine* paintEngine() const override { return &engine; }
-    int metric(PaintDeviceMetric metric) const override
-    {
-        switch (metric) {
-        case PdmWidth:
-            return 800;
-        case PdmHeight:
-            return 1100;
-        case PdmDpiX:
-        case PdmDpiY:
-        case PdmPhysicalDpiX:
-        case PdmPhysicalDpiY:
-            return 96;
-        case PdmDepth:
-            return 32;
-        case PdmWidthMM:
-            return 211;
-        case PdmHeightMM:
-            return 291;
-        case PdmNumColors:
-            return INT_MAX;
-        case PdmDevicePixelRatio:
-            return 1;
-        case PdmDevicePixelRatioScaled:
-            return int(QPaintDevice::devicePixelRatioFScale());
-        default:
-            return QPaintDevice::metric(metric);
-        }
-    }
-    mutable TextRecorder engine;
-};
-
 QStringList pageTexts(TablePrinter& printer, int page)
 {
-    RecordingDevice device;
+    support::TextRecordingDevice device;
     QPainter painter(&device);
     printer.paintPageNumber(&painter, page);
     painter.end();
-    return device.engine.texts;
+    return device.texts();
 }
 
 } // namespace
