@@ -34,10 +34,11 @@ public:
     {
         return m_model.data(m_model.index(row, column), Qt::DisplayRole).toString();
     }
+    CharVec bytes(int row, int column) const { return m_model.cellBytesModel(row, column); }
     // Whether the cell shows no text, from its stored bytes where they tell (no text decoded).
-    bool isEmpty(int row, int column) const
+    bool isEmpty(int row, int column) const { return isEmpty(row, column, bytes(row, column)); }
+    bool isEmpty(int row, int column, const CharVec& bytes) const
     {
-        const CharVec bytes = m_model.cellBytesModel(row, column);
         if (bytes.empty())
             return true;
         if (bytes.data()[0] != 0)
@@ -49,10 +50,11 @@ public:
 
     // The cell as a JSON value: a JSON number and exactly true, false or null bare, any other
     // text as an escaped string.
-    void writeJson(JsonOutput& out, int row, int column) const
+    void writeJson(JsonOutput& out, int row, int column) const { writeJson(out, row, column, bytes(row, column)); }
+    // The same from the cell's stored bytes, already read.
+    void writeJson(JsonOutput& out, int row, int column, const CharVec& bytes) const
     {
         if (m_utf8Bytes) {
-            const CharVec bytes = m_model.cellBytesModel(row, column);
             const char* data = bytes.data();
             const qsizetype size = qsizetype(bytes.size());
             // Bytes the table shows as they are: no NUL (where the shown text ends) and valid UTF-8.
@@ -217,6 +219,100 @@ private:
     const CellReader& m_cells;
     JsonOutput& m_out;
     std::vector<std::vector<ExportPaths::Group>> m_scratch;
+};
+
+// ---- JSON of a flat table ----
+
+// A table without a record column whose named columns have distinct plain names (no "/") that
+// do not all read as integers comes out as the tree writer would build it from the paths: an
+// array of one object per data row that has any text (also under an empty header), holding its
+// non-empty named cells in column order. Written row by row, it needs no paths.
+class FlatJsonWriter
+{
+public:
+    // The named columns with their names, or none when the table is not flat.
+    static std::vector<std::pair<int, QString>> namedColumns(const ExportHeaders& headers, int columnCount)
+    {
+        std::vector<std::pair<int, QString>> named;
+        bool allIntegers = true;
+        std::vector<QString> sorted;
+        for (int c = 0; c < columnCount; ++c) {
+            QString name = headers.at(c);
+            if (name.isEmpty())
+                continue;
+            if (name.contains(QLatin1Char('/')))
+                return {};
+            bool integer = false;
+            name.toInt(&integer, 10);
+            allIntegers = allIntegers && integer;
+            sorted.push_back(name);
+            named.emplace_back(c, std::move(name));
+        }
+        std::sort(sorted.begin(), sorted.end());
+        if (named.empty() || allIntegers || std::adjacent_find(sorted.begin(), sorted.end()) != sorted.end())
+            return {};
+        return named;
+    }
+
+    FlatJsonWriter(const CellReader& cells, const std::vector<std::pair<int, QString>>& named, bool crlf)
+        : m_cells(cells)
+    {
+        // Each member's indent, escaped name and colon, made once by the layout itself.
+        for (const auto& [column, name] : named) {
+            QByteArray prefix;
+            JsonOutput(prefix, true, crlf).beginEscapedMember(2, name);
+            m_members.push_back(Member{column, prefix});
+        }
+    }
+
+    void write(JsonOutput& out) const
+    {
+        const int columnCount = m_cells.columns();
+        std::vector<CharVec> row(static_cast<std::size_t>(columnCount));
+        std::vector<const Member*> present;
+        present.reserve(m_members.size());
+        bool first = true;
+        out.beginMember(0, nullptr);
+        out.openContainer(false);
+        for (int r = 1; r < m_cells.rows(); ++r) {
+            bool any = false;
+            for (int c = 0; c < columnCount; ++c) {
+                row[std::size_t(c)] = m_cells.bytes(r, c);
+                any = any || !m_cells.isEmpty(r, c, row[std::size_t(c)]);
+            }
+            if (!any)
+                continue;
+            present.clear();
+            for (const Member& member : m_members)
+                if (!m_cells.isEmpty(r, member.column, row[std::size_t(member.column)]))
+                    present.push_back(&member);
+            // A row's separator waits until the next row is known to be written.
+            if (!first)
+                out.separator(false);
+            first = false;
+            out.beginMember(1, nullptr);
+            out.openContainer(true);
+            for (std::size_t k = 0; k < present.size(); ++k) {
+                const Member& member = *present[k];
+                out.rawBytes(member.prefix.constData(), member.prefix.size());
+                m_cells.writeJson(out, r, member.column, row[std::size_t(member.column)]);
+                out.separator(k + 1 == present.size());
+            }
+            out.closeContainer(true, 1);
+        }
+        if (!first)
+            out.separator(true);
+        out.closeContainer(false, 0);
+    }
+
+private:
+    struct Member
+    {
+        int column;
+        QByteArray prefix;
+    };
+    const CellReader& m_cells;
+    std::vector<Member> m_members;
 };
 
 // ---- XML ----
@@ -437,6 +533,19 @@ bool Conversion::exportJson(const TableModel& model, LineEndingType lineEnding, 
     std::vector<int> attributeColumns;
     std::copy_if(headers.attributeColumns.begin(), headers.attributeColumns.end(), std::back_inserter(attributeColumns),
                  [recordColumn](int c) { return c < recordColumn; });
+
+    if (recordColumn < 0 && rowCount > 1) {
+        const auto named = FlatJsonWriter::namedColumns(headers, columnCount);
+        if (!named.empty()) {
+            const bool crlf = lineEnding == LineEndingType::CRLF;
+            const FlatJsonWriter writer(cells, named, crlf);
+            return writeExport(path, [&](QIODevice* file) {
+                JsonOutput out(file, true, crlf);
+                writer.write(out);
+                return out.flush();
+            });
+        }
+    }
 
     ExportPaths paths(false);
     paths.setEmptinessTest([&cells](int row, int column) { return cells.isEmpty(row, column); });

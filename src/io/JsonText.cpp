@@ -300,7 +300,8 @@ bool JsonOutput::flush()
     if (!m_out.isEmpty()) {
         if (m_device->write(m_out) != m_out.size())
             m_failed = true;
-        m_out.clear();
+        // The block's room is kept for the next one.
+        m_out.resize(0);
     }
     return !m_failed;
 }

@@ -102,6 +102,8 @@ private slots:
     void jsonIsValidForAnyText();
     void jsonFromAnyEncoding();
     void jsonRoundTrip();
+    void flatJsonMatchesTheTree_data();
+    void flatJsonMatchesTheTree();
     void xmlBytes_data();
     void xmlBytes();
     void xmlIsWellFormedForAnyText();
@@ -232,6 +234,65 @@ void TestExportConversion::jsonRoundTrip()
     QCOMPARE(json, QByteArray("[\n    {\n        \"a\" : \"x\\\"y\",\n        \"p\" : \"C:\\\\\"\n    },\n    {\n"
                               "        \"a\" : \"\\u00e9\\n\",\n        \"p\" : \"z\"\n    }\n]"));
     QCOMPARE(QJsonDocument::fromJson(json).array(), QJsonDocument::fromJson(source.text.toUtf8()).array());
+}
+
+void TestExportConversion::flatJsonMatchesTheTree_data()
+{
+    QTest::addColumn<QStringList>("rows");
+    QTest::addColumn<int>("encoding");
+    QTest::addColumn<bool>("crlf");
+    // Rows with no text, a row with text under an empty header only, empty first and last rows,
+    // literals, number forms, escapes and a header that needs escaping.
+    const QStringList awkward{QString::fromUtf8("id,,na\"me,\xC3\xA9t\\e,0,flag"),
+                              QStringLiteral(",,,,,"),
+                              QStringLiteral("1,,a\\b,x\ty,007,true"),
+                              QStringLiteral(",only here,,,,"),
+                              QString::fromUtf8("-0.5,,\xF0\x9F\x98\x80,\",1e5,null"),
+                              QStringLiteral("2,, 5 ,false,True,"),
+                              QStringLiteral(",,,,,")};
+    QTest::newRow("awkward utf-8 lf") << awkward << int(EncodingType::UTF8) << false;
+    QTest::newRow("awkward utf-8 crlf") << awkward << int(EncodingType::UTF8) << true;
+    QTest::newRow("awkward utf-16") << awkward << int(EncodingType::UTF16LE) << false;
+    QTest::newRow("every data row empty") << QStringList{"a,b", ",", ","} << int(EncodingType::UTF8) << false;
+    QTest::newRow("one column") << QStringList{"v", "1", "", "x"} << int(EncodingType::UTF8) << true;
+    // Many rows of cells drawn from awkward pieces, a third of them empty.
+    const QStringList pieces{"", "", "", "0", "-1.5e3", "true", "null", "\\", "\"", "a b", "\t", "\u00e9",
+                             QString::fromUtf8("\xE2\x82\xAC"), "01", "x\\y"};
+    QRandomGenerator random(43);
+    QStringList generated{QStringLiteral("a,,b,c,d")};
+    for (int r = 0; r < 400; ++r) {
+        QStringList cells;
+        for (int c = 0; c < 5; ++c)
+            cells << pieces.at(random.bounded(int(pieces.size())));
+        generated << cells.join(QLatin1Char(','));
+    }
+    QTest::newRow("generated") << generated << int(EncodingType::UTF8) << false;
+}
+
+void TestExportConversion::flatJsonMatchesTheTree()
+{
+    // A table of plain distinct headers is written row by row; the same table with one more
+    // column, empty under a path header, takes the tree of paths and must give the same bytes.
+    QFETCH(QStringList, rows);
+    QFETCH(int, encoding);
+    QFETCH(bool, crlf);
+    const auto build = [&](bool withPath) {
+        QStringList lines = rows;
+        if (withPath)
+            lines[0] += QStringLiteral(",zz/zz");
+        auto model = tableOf(lines);
+        model->setEncoding(EncodingType(encoding));
+        if (rows.first().count(QLatin1Char(',')) >= 2 && rows.size() > 2) {
+            // Bytes the table shows otherwise than stored: a NUL inside, and invalid UTF-8.
+            model->setCellBytesModel(1, 0, CharVec("a\0b", 3));
+            model->setCellBytesModel(2, 2, CharVec("x\xFFy\xC3", 4));
+        }
+        return model;
+    };
+    const LineEndingType ending = crlf ? LineEndingType::CRLF : LineEndingType::LF;
+    const QByteArray flat = exported(ExchangeFormat::Json, *build(false), ending);
+    QCOMPARE(flat, exported(ExchangeFormat::Json, *build(true), ending));
+    QVERIFY(flat.startsWith('['));
 }
 
 void TestExportConversion::xmlBytes_data()
