@@ -1,5 +1,7 @@
 // open-window: the real main window on a file, under the offscreen platform, until the first
-// frame of the loaded table is painted.
+// frame of the loaded table is painted. A file over the read-only question's threshold (the
+// 10,000,000-row file of open-window-10m) has the question answered "Open in Edit Mode" the
+// moment it shows, as a user who answers at once would.
 #include "Figures.h"
 #include "Offscreen.h"
 #include "mainwindow/MainWindow.h"
@@ -7,8 +9,10 @@
 #include "view/TableView.h"
 
 #include <QApplication>
+#include <QAbstractButton>
 #include <QElapsedTimer>
 #include <QEvent>
+#include <QMessageBox>
 #include <QTimer>
 
 #include <cstdio>
@@ -16,26 +20,69 @@
 
 namespace {
 
-// Ends the event loop at the first paint of the table's grid after its load.
+// Ends the event loop at the first paint of the table's grid after its load, and keeps the time
+// that paint ended. exit(), not quit(): quit() would close and tear down the window inside the
+// loop, and the process ends without that.
 class FirstFrame : public QObject
 {
 public:
-    explicit FirstFrame(TableView* view) : m_view(view) {}
+    FirstFrame(TableView* view, const QElapsedTimer& clock) : m_view(view), m_clock(clock) {}
 
     bool eventFilter(QObject* watched, QEvent* event) override
     {
         if (event->type() == QEvent::Paint && watched == m_view->viewport() && !m_view->isLoading()
-            && m_view->isVisible()) {
+            && m_view->isVisible() && !m_painted) {
             m_painted = true;
-            QTimer::singleShot(0, qApp, &QCoreApplication::quit);
+            QTimer::singleShot(0, qApp, [this] {
+                m_seconds = double(m_clock.nsecsElapsed()) / 1e9;
+                QCoreApplication::exit(0);
+            });
         }
         return false;
     }
     bool painted() const { return m_painted; }
+    double seconds() const { return m_seconds; }
 
 private:
     TableView* m_view;
+    const QElapsedTimer& m_clock;
     bool m_painted = false;
+    double m_seconds = 0;
+};
+
+// Answers the large-file question with the editable store as soon as it shows, and keeps when
+// it was answered.
+class QuestionAnswerer : public QObject
+{
+public:
+    explicit QuestionAnswerer(const QElapsedTimer& clock) : m_clock(clock)
+    {
+        m_poll.setInterval(1);
+        connect(&m_poll, &QTimer::timeout, this, [this] { answer(); });
+        m_poll.start();
+    }
+    // 0 when no question was asked.
+    double answeredSeconds() const { return m_answered; }
+
+private:
+    void answer()
+    {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (!box)
+            return;
+        for (QAbstractButton* button : box->buttons()) {
+            if (button->text() == QStringLiteral("Open in &Edit Mode")) {
+                m_poll.stop();
+                m_answered = double(m_clock.nsecsElapsed()) / 1e9;
+                button->click();
+                return;
+            }
+        }
+    }
+
+    const QElapsedTimer& m_clock;
+    QTimer m_poll;
+    double m_answered = 0;
 };
 
 } // namespace
@@ -50,8 +97,14 @@ int benchOpenWindow(int argc, char** argv)
     window->resize(1280, 800);
     window->show();
     const double built = double(clock.elapsed()) / 1000.0;
-    window->openFiles({QString::fromLocal8Bit(argv[2])});
-    const double opened = double(clock.elapsed()) / 1000.0;
+    double opened = 0;
+    {
+        const QuestionAnswerer question(clock);
+        window->openFiles({QString::fromLocal8Bit(argv[2])});
+        opened = double(clock.elapsed()) / 1000.0;
+        if (question.answeredSeconds() > 0)
+            printFigure("question_answered_seconds", question.answeredSeconds());
+    }
     double loaded = 0;
     QObject::connect(window->currentPane(), &PaneView::loadFinishedSignal, window,
                      [&clock, &loaded] { loaded = double(clock.elapsed()) / 1000.0; });
@@ -60,7 +113,7 @@ int benchOpenWindow(int argc, char** argv)
         std::fprintf(stderr, "open-window: the file did not open\n");
         return 1;
     }
-    FirstFrame frame(view);
+    FirstFrame frame(view, clock);
     view->viewport()->installEventFilter(&frame);
     // A synchronous load has painted nothing yet; a threaded one paints once it is shown.
     view->viewport()->update();
@@ -70,7 +123,7 @@ int benchOpenWindow(int argc, char** argv)
         std::fprintf(stderr, "open-window: no frame of the table was painted\n");
         return 1;
     }
-    printFigure("first_frame_seconds", double(clock.elapsed()) / 1000.0);
+    printFigure("first_frame_seconds", frame.seconds());
     // The steps on the way: window built, open call returned, load finished (0: on this thread).
     printFigure("window_seconds", built);
     printFigure("open_return_seconds", opened);

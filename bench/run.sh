@@ -4,7 +4,8 @@
 # tools on the same file. Median of 3 runs.
 #   bench/run.sh [--json] [--rows N] [--ops OP,OP...] [--large] [--cores N]
 # --large runs the view ops on a 10,000,000-row file as well (ops view-first-frame-10m,
-# view-scroll-10m), and the 10,000,000-row ops (load-memory, save, sort-number, sort-text,
+# view-scroll-10m), the window on it (open-window-10m, beside model-load-10m), and the
+# 10,000,000-row ops (load-memory, save, sort-number, sort-text,
 # sort-save: a sort followed by a save) beside DuckDB (installed from the npm registry into
 # bench/out/duckdb when missing), pandas and GNU sort, and op huge-cell (the window's first frame
 # on a one-line file of a single 50 MB cell, beside that file's load, and making the cell current;
@@ -19,8 +20,8 @@
 # one-minute load average as the measure began) and, beside a file, "peak_to_file".
 # Ops: load-memory index-readonly save sort-number sort-text sort-undo model-load edit-undo filter scan
 # open-window dedupe-rows column-upper view-first-frame view-scroll json-import json-export print-pdf
-# prompt-preview find-all stats unique-values pivot split-rows compare-columns merge-join sort-save huge-cell (default all;
-# sort-save and huge-cell run with --large).
+# prompt-preview find-all stats unique-values pivot split-rows compare-columns merge-join sort-save huge-cell
+# open-window-10m (default all; sort-save, huge-cell and open-window-10m run with --large).
 # Chart ops: chart-scatter chart-line (beside matplotlib, installed from Debian only when they run).
 # pandas, Miller and jq are installed only when an op that compares with them runs; when they cannot
 # be installed, their lines say so and the run goes on.
@@ -80,8 +81,10 @@ py=/usr/bin/python3
 # first_frame_ms, ...) join the result line, each the median of the runs; they stay in
 # $out/figures.txt for the caller until the next measure.
 # "load_seconds" joins the line when $load_seconds is set and the driver printed none: the
-# tool's load of the same file, for ops that load first.
+# tool's load of the same file, for ops that load first. "model_load_seconds" joins it when
+# $model_load_seconds is set: the model-load of the same file in the same run.
 load_seconds=
+model_load_seconds=
 # The keys every JSON line carries: the processors and the load as the measure began.
 stamp() { printf '"cores": %s, "cpus": "%s", "load_avg": %s' "$cores" "$cpus" "${load_avg:-$(cut -d' ' -f1 /proc/loadavg)}"; }
 load_avg=
@@ -115,6 +118,7 @@ measure() {
   if [ -n "$load_seconds" ] && ! grep -q '^load_seconds ' "$out/figures.txt"; then
     echo "load_seconds $load_seconds" >> "$out/figures.txt"
   fi
+  [ -z "$model_load_seconds" ] || echo "model_load_seconds $model_load_seconds" >> "$out/figures.txt"
   last_seconds=$sec
   if [ "$json" = 1 ]; then
     printf '{"tool": "%s", "op": "%s", "seconds": %s, "peak_mib": %s, "file_mib": %s, "peak_to_file": %s%s, %s}\n' \
@@ -391,13 +395,17 @@ if [ "$large" = 1 ]; then
   [ -f "$big" ] || "$qg" generate "$big" 10000000
   data_mib=$file_mib
   file_mib=$(awk -v b="$(stat -L -c %s "$big")" 'BEGIN { printf "%.1f", b / 1048576 }')
-  has_duckdb=0; duckdb_ready && has_duckdb=1
-  has_pandas=0; pandas_ready && has_pandas=1
-  pd_read="import sys, pandas; df = pandas.read_csv(sys.argv[1], dtype=str, keep_default_na=False)"
   qg_load=; dd_load=; pd_load=
   # load-memory runs whenever an op that loads first runs (its time is their "load_seconds").
   loads_first=0
   for op in save sort-number sort-text sort-save; do wants "$op" && loads_first=1; done
+  # The peers are made ready only for the ops that compare with them.
+  has_duckdb=0; has_pandas=0
+  if [ "$loads_first" = 1 ] || wants load-memory; then
+    duckdb_ready && has_duckdb=1
+    pandas_ready && has_pandas=1
+  fi
+  pd_read="import sys, pandas; df = pandas.read_csv(sys.argv[1], dtype=str, keep_default_na=False)"
   for op in load-memory save sort-number sort-text sort-save; do
     wants "$op" || { [ "$op" = load-memory ] && [ "$loads_first" = 1 ]; } || continue
     # quillgrid
@@ -447,6 +455,14 @@ df = df.sort_values('name', kind='stable')" "$big" ;;
     esac
     load_seconds=
   done
+  if wants open-window-10m; then
+    # The window on the 10,000,000-row file, its read-only question answered "Open in Edit
+    # Mode", until the first frame of its data, beside model-load of the same file in this run
+    # ("model_load_seconds": that op's median load_seconds, the load alone by the driver's clock).
+    # Target: first_frame_seconds at most 1.5 x model_load_seconds.
+    measure quillgrid model-load-10m "$qg" model-load "$big"
+    model_load_seconds=$(figure load_seconds) measure quillgrid open-window-10m "$qg" open-window "$big"
+  fi
   file_mib=$data_mib
   if wants huge-cell; then
     # One line of a single 50 MB cell: the window's first frame against the load of the file, and
