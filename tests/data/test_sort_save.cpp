@@ -1,0 +1,215 @@
+// A sort followed by a save on the in-memory store: the file is the sorted table's, ties keep
+// their order, and an undone sort saves the original bytes again, removed rows held for undo
+// included.
+#include "support/Files.h"
+#include "support/TableGrid.h"
+
+#include "data/EditableDataContainer.h"
+
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include <numeric>
+#include <random>
+
+using support::readFile;
+
+namespace {
+
+// The cells of a row as a CSV record: a comma, a quote or a line break quotes the cell.
+QByteArray record(const QStringList& cells)
+{
+    QByteArrayList out;
+    for (const QString& cell : cells) {
+        QByteArray bytes = cell.toUtf8();
+        if (bytes.contains(',') || bytes.contains('"') || bytes.contains('\n'))
+            bytes = '"' + bytes.replace("\"", "\"\"") + '"';
+        out << bytes;
+    }
+    return out.join(',') + '\n';
+}
+
+// Rows of a key (of the given kind), the row's number, and cells that need quoting.
+QByteArray keyedTable(int rows, int kind, unsigned seed)
+{
+    std::mt19937 rng(seed);
+    QByteArray csv = record({QStringLiteral("key"), QStringLiteral("row"), QStringLiteral("note")});
+    for (int i = 0; i < rows; ++i) {
+        QString key;
+        switch (kind) {
+        case 0: // numbers with many ties and empty cells
+            key = rng() % 5 ? QString::number(int(rng() % 40) - 20) : QString();
+            break;
+        case 1: // texts
+            key = QStringLiteral("item %1").arg(rng() % 97);
+            break;
+        default: // mixed kinds
+            key = rng() % 3 ? QString::number(double(int(rng() % 300)) / 8.0) : QStringLiteral("t%1").arg(rng() % 9);
+        }
+        const QString note = i % 5 == 0 ? QStringLiteral("a \"quoted\", two\nline note %1").arg(i)
+                                        : i % 3 ? QStringLiteral("plain") : QString();
+        csv += record({key, QString::number(i), note});
+    }
+    return csv;
+}
+
+QStringList rowCells(const TableData& table, int row)
+{
+    QStringList cells;
+    for (int c = 0; c < table.numRawCols(true); ++c)
+        cells << table.getDataRaw(row, c).toString();
+    return cells;
+}
+
+// The table as text in the order it shows its rows.
+QByteArray shownText(const TableData& table)
+{
+    QByteArray csv;
+    for (int r = 0; r < table.numRawRows(true); ++r)
+        csv += record(rowCells(table, r));
+    return csv;
+}
+
+std::vector<int> sortPositions(TableData& table, int col, SortType type, int headers)
+{
+    std::vector<int> positions;
+    table.getSortIndexes(&positions, col, Axis::Column, type, headers, MONTH_DAY_YEAR, true);
+    return positions;
+}
+
+std::vector<int> inverse(const std::vector<int>& order)
+{
+    std::vector<int> out(order.size());
+    for (std::size_t i = 0; i < order.size(); ++i)
+        out[std::size_t(order[i])] = int(i);
+    return out;
+}
+
+} // namespace
+
+class TestSortSave : public QObject
+{
+    Q_OBJECT
+
+    QTemporaryDir m_dir;
+    int m_saves = 0;
+
+    QByteArray savedBytes(TableData& table)
+    {
+        const QString path = m_dir.filePath(QStringLiteral("saved%1.csv").arg(++m_saves));
+        if (!table.saveAs(path, false, false))
+            return QByteArray("save failed");
+        return readFile(path);
+    }
+
+    // What saving the table's shown text gives: a fresh table loaded from it, saved.
+    QByteArray savedFromText(const QByteArray& csv)
+    {
+        TableData fresh;
+        if (!grid::loadText(fresh, m_dir, csv))
+            return QByteArray("load failed");
+        return savedBytes(fresh);
+    }
+
+private slots:
+    void initTestCase() { QVERIFY(m_dir.isValid()); }
+
+    void saveAfterSortIsTheSortedTable_data()
+    {
+        QTest::addColumn<int>("rows");
+        QTest::addColumn<int>("kind");
+        QTest::addColumn<int>("headers");
+        QTest::addColumn<bool>("descending");
+        QTest::addColumn<int>("edits");
+        QTest::newRow("numbers, ties, empty cells") << 500 << 0 << 1 << false << 0;
+        QTest::newRow("numbers, descending") << 500 << 0 << 1 << true << 0;
+        QTest::newRow("texts, no header") << 300 << 1 << 0 << false << 0;
+        QTest::newRow("mixed kinds") << 400 << 2 << 1 << false << 0;
+        QTest::newRow("edited cells and inserted rows") << 400 << 0 << 1 << false << 1;
+        QTest::newRow("a removed row held for undo") << 400 << 1 << 1 << true << 2;
+        // Enough rows that the rows are moved on several threads.
+        QTest::newRow("large") << 200000 << 0 << 1 << false << 0;
+    }
+    // The file a save writes after a sort is the sorted table's; the stored line of every shown
+    // row stays where it was (a loaded table's rows then lie in shown order), and rows with equal
+    // keys keep their order.
+    void saveAfterSortIsTheSortedTable()
+    {
+        QFETCH(int, rows);
+        QFETCH(int, kind);
+        QFETCH(int, headers);
+        QFETCH(bool, descending);
+        QFETCH(int, edits);
+
+        TableData table;
+        QVERIFY(grid::loadText(table, m_dir, keyedTable(rows, kind, unsigned(rows + kind))));
+        StoredLineHandles removed;
+        if (edits == 1) {
+            // A longer cell unpacks its row; inserted rows take stored lines past the loaded ones.
+            QVERIFY(table.setCellBytesRaw(7, 2, CharVec("an edited, \"longer\" cell")));
+            QVERIFY(table.insertRowsRaw(40, 3));
+            QVERIFY(table.setCellBytesRaw(41, 0, CharVec("5")));
+        } else if (edits == 2) {
+            QVERIFY(table.storedLineHandles(Axis::Row, {9}, removed));
+            QVERIFY(table.removeRowsRawAt({9}));
+        }
+        const QByteArray originalSave = savedBytes(table);
+
+        std::vector<int> positions =
+            sortPositions(table, 0, descending ? SortType::Descending : SortType::Ascending, headers);
+        QCOMPARE(int(positions.size()), table.numRawRows(true));
+        std::vector<int> order = positions;
+        table.setRowOrder(&order);
+
+        const QByteArray sortedText = shownText(table);
+        const QByteArray sorted = savedBytes(table);
+        QCOMPARE(sorted, savedFromText(sortedText));
+
+        // Equal keys keep the order of their row numbers.
+        for (int r = headers + 1; r < table.numRawRows(true); ++r) {
+            const QStringList prev = rowCells(table, r - 1);
+            const QStringList cur = rowCells(table, r);
+            if (prev.at(0) == cur.at(0) && !prev.at(1).isEmpty() && !cur.at(1).isEmpty())
+                QVERIFY2(prev.at(1).toInt() < cur.at(1).toInt(), qPrintable(QStringLiteral("row %1").arg(r)));
+        }
+
+        // Undone as the sort command undoes it, the table saves its original bytes; redone, the
+        // sorted ones.
+        std::vector<int> undo = inverse(positions);
+        table.setRowOrder(&undo);
+        QCOMPARE(savedBytes(table), originalSave);
+        order = positions;
+        table.setRowOrder(&order);
+        QCOMPARE(savedBytes(table), sorted);
+        order = positions;
+        table.unsortRows(&order);
+        QCOMPARE(savedBytes(table), originalSave);
+
+        if (edits == 2) {
+            // The removed row comes back from its stored line, untouched by the sorts.
+            QVERIFY(table.restoreLinesRawAt(Axis::Row, {9}, removed));
+            TableData reloaded;
+            QVERIFY(grid::loadText(reloaded, m_dir, keyedTable(rows, kind, unsigned(rows + kind))));
+            QCOMPARE(savedBytes(table), savedBytes(reloaded));
+        }
+    }
+
+    // A huge cell's text is kept between reads; a sort must not leave it with the row it was
+    // read from.
+    void hugeCellTextFollowsTheSort()
+    {
+        const QByteArray big(int(1) << 20, 'b');
+        const QByteArray small(int(1) << 20, 'a');
+        TableData table;
+        QVERIFY(grid::loadText(table, m_dir, "2," + big + "\n1," + small + "\n"));
+        QCOMPARE(table.getDataRaw(0, 1).toString().at(0), QLatin1Char('b'));
+        std::vector<int> order = sortPositions(table, 0, SortType::Ascending, 0);
+        table.setRowOrder(&order);
+        QCOMPARE(table.getDataRaw(0, 0).toString(), QStringLiteral("1"));
+        QCOMPARE(table.getDataRaw(0, 1).toString().at(0), QLatin1Char('a'));
+        QCOMPARE(table.getDataRaw(1, 1).toString().at(0), QLatin1Char('b'));
+    }
+};
+
+QTEST_GUILESS_MAIN(TestSortSave)
+#include "test_sort_save.moc"
