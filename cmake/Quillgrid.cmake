@@ -112,9 +112,10 @@ endfunction()
 # in an anonymous namespace. A file that defines its own main() builds alone, as
 # <folder>_test_x. A test file may name extra labels in a first-line comment: "// labels: perf".
 option(QUILLGRID_TEST_GROUPS "Link the tests of a folder into one executable" ON)
-# Test sources need no debug information and little optimization: the libraries they exercise
-# keep the build type's flags (run.sh shares the build folder with test.sh).
-set(QUILLGRID_TEST_COMPILE_OPTIONS "-O1;-g0" CACHE STRING "Compile options of the test sources")
+# Test sources need no debug information and no optimization: the libraries they exercise keep
+# the build type's flags (run.sh shares the build folder with test.sh), and the test units, most of
+# the build's compile time, compile about a third faster at -O0 than at -O1.
+set(QUILLGRID_TEST_COMPILE_OPTIONS "-O0;-g0" CACHE STRING "Compile options of the test sources")
 # The test files of a folder compile in batches too, so each file-scope name (helper function,
 # class, constant) may be defined by one test file of a folder only; the "test_names" test checks it.
 set(QUILLGRID_TEST_UNITY_BATCH_SIZE 6 CACHE STRING "Test sources per unity batch")
