@@ -72,13 +72,7 @@ bool isPermutation(std::vector<int> v)
     return true;
 }
 
-std::vector<int> inverted(const std::vector<int>& v)
-{
-    std::vector<int> out(v.size());
-    for (std::size_t i = 0; i < v.size(); ++i)
-        out[std::size_t(v[i])] = int(i);
-    return out;
-}
+using grid::inverted;
 
 // A worker whose progress throttle is always open, so that the comparator reports every
 // 65,536 comparisons. From its second report on it waits (at most 10 s) until another thread

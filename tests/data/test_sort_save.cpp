@@ -77,14 +77,6 @@ std::vector<int> sortPositions(TableData& table, int col, SortType type, int hea
     return positions;
 }
 
-std::vector<int> inverse(const std::vector<int>& order)
-{
-    std::vector<int> out(order.size());
-    for (std::size_t i = 0; i < order.size(); ++i)
-        out[std::size_t(order[i])] = int(i);
-    return out;
-}
-
 } // namespace
 
 class TestSortSave : public QObject
@@ -175,7 +167,7 @@ private slots:
 
         // Undone as the sort command undoes it, the table saves its original bytes; redone, the
         // sorted ones.
-        std::vector<int> undo = inverse(positions);
+        std::vector<int> undo = grid::inverted(positions);
         table.setRowOrder(&undo);
         QCOMPARE(savedBytes(table), originalSave);
         order = positions;

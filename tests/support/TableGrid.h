@@ -22,6 +22,15 @@ inline QList<int> qlist(const std::vector<int>& v)
 }
 
 // Loads LF-separated CSV text into the table, directly, in memory (0) or read-only (1).
+// The inverse of a permutation: out[order[i]] = i.
+inline std::vector<int> inverted(const std::vector<int>& order)
+{
+    std::vector<int> out(order.size());
+    for (std::size_t i = 0; i < order.size(); ++i)
+        out[std::size_t(order[i])] = int(i);
+    return out;
+}
+
 inline bool loadText(TableData& table, const QTemporaryDir& dir, const QByteArray& csv, int readOnlyMode = 0)
 {
     static int counter = 0;
