@@ -163,7 +163,8 @@ int LineKeys::group(std::size_t cell)
             continue;
         const auto id = std::size_t(std::uint32_t(bucket)) - 1;
         const std::string_view other = m_line.cell(m_firstCells[id]);
-        if (other.size() == bytes.size() && std::memcmp(other.data(), bytes.data(), bytes.size()) == 0)
+        // An empty cell's view may have no data pointer, which memcmp must not be given.
+        if (other == bytes)
             return int(id);
     }
     m_firstCells.push_back(cell);
