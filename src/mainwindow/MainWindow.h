@@ -10,6 +10,7 @@
 #include "io/ImportSource.h"
 #include "mainwindow/TableViewInfo.h"
 #include "mainwindow/ToolWindowHooks.h"
+#include "mainwindow/handlers/CommandHost.h"
 #include "mainwindow/prompts/PromptChain.h"
 #include "model/SortState.h"
 #include "view/OptionData.h"
@@ -79,7 +80,7 @@ public:
 // MainWindowContexts.cpp, the tables in MainWindowWorkspace.cpp, the status bar and title in
 // MainWindowStatusBar.cpp, opening, saving and closing files in MainWindowOpening.cpp,
 // MainWindowSaving.cpp and MainWindowClosing.cpp.
-class MainWindow : public QMainWindow, public PromptHost
+class MainWindow : public QMainWindow, public PromptHost, public CommandHost
 {
     Q_OBJECT
 
@@ -409,7 +410,7 @@ private:
     // Points the table at another file: its store's path and its analysis page.
     void setTableFilePath(TableView* table_view, const QString& filepath);
     // The target of a command slot: the table of the path, else the pane's current table.
-    TableView* commandTarget(const QString& filepath) const;
+    TableView* commandTarget(const QString& filepath) const override;
     // Flag 128 from the active table: a file on disk that is not loading.
     void updateFileOnDiskContext();
     bool closeUntilRefused(int count, TableView* kept);
@@ -460,6 +461,10 @@ public:
     TableView* currentPromptTable() const override;
     void showPromptMessage(const QString& text) override;
     bool columnsAsLetters() const override;
+    // The rest of what the command handlers ask of the window.
+    PromptHost& promptHost() override { return *this; }
+    const Settings& hostSettings() const override { return m_settings; }
+    QWidget* dialogParent() override { return this; }
 
 public slots:
     // Ends the open prompt: breadcrumbs, launcher, highlights of the active table.

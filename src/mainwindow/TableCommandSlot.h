@@ -1,5 +1,9 @@
 #pragma once
 
+#include "view/TableView.h"
+
+#include <type_traits>
+
 // The form of a command slot without a path: it passes an empty one, which names the pane's
 // current table.
 #define QUILLGRID_WITHOUT_PATH(slot) \
@@ -12,5 +16,43 @@
     bool MainWindow::slot(QString filepath)                                                              \
     {                                                                                                      \
         return runOnTable(filepath, [&](TableView* table) { __VA_ARGS__; });                             \
+    }                                                                                                      \
+    QUILLGRID_WITHOUT_PATH(slot)
+
+namespace command_slot {
+
+template <typename Target>
+Target& targetOf(TableView& table)
+{
+    if constexpr (std::is_same_v<Target, TableDocument>)
+        return *table.document();
+    else
+        return table;
+}
+
+// Runs a handler's method on the target table (or its document): false without a target;
+// with one, true for a method without a result, else the method's answer.
+template <typename Handler, typename Result, typename Target>
+bool forward(TableView* table, Handler& handler, Result (Handler::*method)(Target&))
+{
+    if (!table)
+        return false;
+    if constexpr (std::is_void_v<Result>) {
+        (handler.*method)(targetOf<Target>(*table));
+        return true;
+    } else {
+        return (handler.*method)(targetOf<Target>(*table));
+    }
+}
+
+} // namespace command_slot
+
+// Both forms of a command slot that hands its target to a handler: `handler` names the
+// window's handler member, `method` one of its methods taking TableView& or TableDocument&.
+#define QUILLGRID_FORWARD(slot, handler, method)                                                          \
+    bool MainWindow::slot(QString filepath)                                                              \
+    {                                                                                                      \
+        return command_slot::forward(commandTarget(filepath), *handler,                                   \
+                                     &std::remove_reference_t<decltype(*handler)>::method);                \
     }                                                                                                      \
     QUILLGRID_WITHOUT_PATH(slot)
