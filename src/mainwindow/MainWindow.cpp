@@ -12,6 +12,7 @@
 #include "document/TableDocument.h"
 #include "mainwindow/SideBar.h"
 #include "mainwindow/TabBar.h"
+#include "mainwindow/handlers/ViewCommands.h"
 #include "model/TableModel.h"
 #include "view/PaneView.h"
 #include "view/TableView.h"
@@ -52,6 +53,7 @@ MainWindow::MainWindow(Settings settings, Commands commands, ExtensionDataVec ex
     , m_config(std::move(config))
     , m_defaultFolder(QDir::homePath())
 {
+    m_viewCommands = std::make_unique<ViewCommands>(*this, *this);
     qRegisterMetaType<TableView*>("TableView*");
     setAttribute(Qt::WA_DeleteOnClose);
     setAcceptDrops(true);
