@@ -1033,9 +1033,6 @@ private:
     Context commandContext() const override;
     TableView* activeCommandTable() const override;
     bool openWindowPrompt(WindowPrompt prompt) override;
-    void previewTypedCell(const QString& answer) override;
-    void previewColumnOption(const QString& option) override;
-    QString cellInputInstructions() override;
     void selectNeighbourTab(bool right) override;
     void selectTabNumber(int number) override;
     QStringList listedFilePaths() const override;
@@ -1300,7 +1297,7 @@ private:
     QHash<QString, int> m_cliShortcutIndexes;
 
     // Prompt conventions, command palette, File/Reload and File/Save Options
-    // (MainWindowPrompts.cpp, MainWindowPromptHighlights.cpp, MainWindowPalette.cpp,
+    // (MainWindowPrompts.cpp, MainWindowViewForwards.cpp, MainWindowPalette.cpp,
     // MainWindowFileParameterCommands.cpp)
 public:
     // The breadcrumb of an answered step: the prompt line of the launcher that sent the answer
@@ -1309,7 +1306,8 @@ public:
     void addBreadcrumb(QObject* answering_launcher, const QString& shown_answer, std::function<void()> reopen) override;
 
 public slots:
-    // ---- Texts and previews shared by the prompts (MainWindowPromptHighlights.cpp) ----
+    // ---- Texts and previews shared by the prompts (prompts/PromptHighlights.cpp, forwarded in
+    //      MainWindowViewForwards.cpp; the focus step in MainWindowPanelPages.cpp) ----
     QString cellDataToString(Range range);
     QString getFilterResponseString(FilterData filter);
     Range stringToCellData(QString range_str);

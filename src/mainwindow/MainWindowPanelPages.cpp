@@ -431,3 +431,10 @@ void MainWindow::rebuildCliCommandShortcuts()
         }
     }
 }
+
+void MainWindow::setFocusOnFindReplaceWidget()
+{
+    // The find and replace bar is found by its object name, so that it may be built elsewhere.
+    if (auto* bar = findChild<QWidget*>(QStringLiteral("find_replace_widget")))
+        bar->setFocus(Qt::OtherFocusReason);
+}

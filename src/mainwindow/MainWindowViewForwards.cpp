@@ -354,6 +354,58 @@ bool MainWindow::onSetLanguagePromptReceived(QString language_str)
     return m_viewCommands->appearancePrompts().languageChosen(language_str);
 }
 
+// ---- Texts and previews shared by the prompts ----
+QString MainWindow::cellDataToString(Range range)
+{
+    return m_viewCommands->promptHighlights().cellDataToString(range);
+}
+QString MainWindow::getFilterResponseString(FilterData filter)
+{
+    return m_viewCommands->promptHighlights().getFilterResponseString(filter);
+}
+Range MainWindow::stringToCellData(QString range_str)
+{
+    return m_viewCommands->promptHighlights().stringToCellData(range_str);
+}
+QString MainWindow::getCellInputInstructions()
+{
+    return m_viewCommands->promptHighlights().getCellInputInstructions();
+}
+int MainWindow::getColUserFromGoToColResponseStr(QString str)
+{
+    return m_viewCommands->promptHighlights().getColUserFromGoToColResponseStr(str);
+}
+// The feedback goes to the prompt that sent the text, also while it is still being built.
+bool MainWindow::highlightRangeFromUserResponse(QString response_str)
+{
+    return m_viewCommands->promptHighlights().highlightRangeFromUserResponse(response_str,
+                                                                             qobject_cast<Launcher*>(sender()));
+}
+bool MainWindow::highlightFromMainCellToUserResponse(QString response_str)
+{
+    return m_viewCommands->promptHighlights().highlightFromMainCellToUserResponse(response_str);
+}
+bool MainWindow::highlightColFromUserResponse(QString response_str)
+{
+    return m_viewCommands->promptHighlights().highlightColFromUserResponse(response_str);
+}
+bool MainWindow::highlightColLineFromUserResponse(QString response_str)
+{
+    return m_viewCommands->promptHighlights().highlightColLineFromUserResponse(response_str);
+}
+bool MainWindow::highlightRowLineFromUserResponse(QString response_str)
+{
+    return m_viewCommands->promptHighlights().highlightRowLineFromUserResponse(response_str);
+}
+void MainWindow::highlightRangeFromFilterString(QString response_str)
+{
+    m_viewCommands->promptHighlights().highlightRangeFromFilterString(response_str);
+}
+QString MainWindow::makeCommandLauncherName(Command command)
+{
+    return PromptHighlights::makeCommandLauncherName(command);
+}
+
 FindReplaceQuery MainWindow::findReplaceQuery() const
 {
     return m_viewCommands->findQuery();
@@ -422,21 +474,6 @@ FindReplaceQuery MainWindow::findBarQuery() const
 void MainWindow::focusPane()
 {
     m_pane->setFocus(Qt::OtherFocusReason);
-}
-
-void MainWindow::previewTypedCell(const QString& answer)
-{
-    highlightRangeFromUserResponse(answer);
-}
-
-void MainWindow::previewColumnOption(const QString& option)
-{
-    highlightColFromUserResponse(option);
-}
-
-QString MainWindow::cellInputInstructions()
-{
-    return getCellInputInstructions();
 }
 
 void MainWindow::selectNeighbourTab(bool right)

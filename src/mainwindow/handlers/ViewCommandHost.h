@@ -49,11 +49,6 @@ public:
     virtual bool openWindowPrompt(WindowPrompt prompt) = 0;
     // The prompt shown last; null once it has gone.
     virtual Launcher* shownPrompt() const = 0;
-    // The live previews the position prompts share: the typed cell, the highlighted column
-    // option, and the examples of typing a cell.
-    virtual void previewTypedCell(const QString& answer) = 0;
-    virtual void previewColumnOption(const QString& option) = 0;
-    virtual QString cellInputInstructions() = 0;
 
     // ---- The tab strip and the side bar ----
     virtual void selectNeighbourTab(bool right) = 0;

@@ -11,10 +11,11 @@ using Part = ViewCommandHost::Part;
 using WindowPrompt = ViewCommandHost::WindowPrompt;
 
 ViewCommands::ViewCommands(CommandHost& host, ViewCommandHost& view_host)
-    : m_host(host),
-      m_viewHost(view_host),
-      m_navigation(host.promptHost(), view_host),
-      m_appearance(host.promptHost(), view_host)
+    : m_host(host)
+    , m_viewHost(view_host)
+    , m_highlights(host, view_host)
+    , m_navigation(host.promptHost(), view_host, m_highlights)
+    , m_appearance(host.promptHost(), view_host)
 {
 }
 

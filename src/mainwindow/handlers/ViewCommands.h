@@ -3,6 +3,7 @@
 #include "core/QueryRecords.h"
 #include "mainwindow/prompts/AppearancePrompts.h"
 #include "mainwindow/prompts/NavigationPrompts.h"
+#include "mainwindow/prompts/PromptHighlights.h"
 #include "settings/SettingIds.h"
 
 #include <QString>
@@ -169,6 +170,8 @@ public:
     void toggleSnapToColumnAfterScrolling();
     bool setLanguage();
     AppearancePrompts& appearancePrompts() { return m_appearance; }
+    // The texts and previews the prompts of every menu share.
+    PromptHighlights& promptHighlights() { return m_highlights; }
 
 private:
     bool selectStep(TableView& table, int direction);
@@ -190,6 +193,7 @@ private:
     FindReplaceQuery m_findQuery;
     QString m_lastFindText;
     FindReplaceQuery m_lastReplaceQuery;
+    PromptHighlights m_highlights;
     NavigationPrompts m_navigation;
     AppearancePrompts m_appearance;
 };

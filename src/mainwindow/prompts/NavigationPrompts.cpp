@@ -3,6 +3,7 @@
 #include "core/References.h"
 #include "mainwindow/handlers/ViewCommandHost.h"
 #include "mainwindow/prompts/PromptChain.h"
+#include "mainwindow/prompts/PromptHighlights.h"
 #include "model/TableModel.h"
 #include "view/TableView.h"
 
@@ -13,9 +14,10 @@
 #include <algorithm>
 #include <climits>
 
-NavigationPrompts::NavigationPrompts(PromptHost& host, ViewCommandHost& view_host)
+NavigationPrompts::NavigationPrompts(PromptHost& host, ViewCommandHost& view_host, PromptHighlights& highlights)
     : m_host(host),
-      m_viewHost(view_host)
+      m_viewHost(view_host),
+      m_highlights(highlights)
 {
 }
 
@@ -26,12 +28,12 @@ bool NavigationPrompts::askGoToCell()
         return false;
     PromptChain::Step step;
     step.prompt = QCoreApplication::translate("MainWindow", "Go to Cell:");
-    step.description = m_viewHost.cellInputInstructions();
+    step.description = m_highlights.getCellInputInstructions();
     step.feedback = true;
     table->saveScrollPosition();
     return PromptChain::ask(
         m_host, table, step, [this](TableView&, const QString& answer) { goToCell(answer); },
-        [this](const QString& text) { m_viewHost.previewTypedCell(text); });
+        [this](const QString& text) { m_highlights.highlightRangeFromUserResponse(text); });
 }
 
 bool NavigationPrompts::askGoToColumnByName()
@@ -54,7 +56,7 @@ bool NavigationPrompts::askGoToColumnByName()
     // The highlighted option's column lights up while the user moves through the list.
     return PromptChain::ask(
         m_host, table, step, [this](TableView&, const QString& answer) { goToColumnByName(answer); }, {},
-        [this](const QString& option) { m_viewHost.previewColumnOption(option); });
+        [this](const QString& option) { m_highlights.highlightColFromUserResponse(option); });
 }
 
 bool NavigationPrompts::askGoToFile()

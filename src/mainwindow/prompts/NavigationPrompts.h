@@ -4,6 +4,7 @@
 
 #include <utility>
 
+class PromptHighlights;
 class PromptHost;
 class TableView;
 class ViewCommandHost;
@@ -14,7 +15,7 @@ class ViewCommandHost;
 class NavigationPrompts
 {
 public:
-    NavigationPrompts(PromptHost& host, ViewCommandHost& view_host);
+    NavigationPrompts(PromptHost& host, ViewCommandHost& view_host, PromptHighlights& highlights);
 
     bool askGoToCell();
     bool askGoToColumnByName();
@@ -33,4 +34,5 @@ private:
 
     PromptHost& m_host;
     ViewCommandHost& m_viewHost;
+    PromptHighlights& m_highlights;
 };
