@@ -12,6 +12,7 @@
 #include "mainwindow/ToolWindowHooks.h"
 #include "mainwindow/handlers/CommandHost.h"
 #include "mainwindow/handlers/ViewCommandHost.h"
+#include "mainwindow/prompts/NumberPrompts.h"
 #include "mainwindow/prompts/PromptChain.h"
 #include "model/SortState.h"
 #include "view/OptionData.h"
@@ -1595,15 +1596,8 @@ public slots:
 
 private:
 public:
-    // ---- One-step number prompts (prompts/NumberPrompts.cpp): global rows first ----
-    enum class NumberPromptId {
-        DefaultColumnWidth, DefaultRowHeight, MinFileSizeReadOnlyQuery, MinNumTableCols, MinNumTableRows,
-        NumBufferCols, NumBufferRows, TextSize, MaxColWidth, MaxRowHeight, SelectedColWidths,
-        SelectedRowHeights, FirstColIndex, FirstRowIndex, NumberOfHeaderCols, NumberOfHeaderRows, NumDecimals,
-        ZeroFill, Count
-    };
-    struct NumberPrompt;
-    static const NumberPrompt& numberPrompt(NumberPromptId id);
+    // ---- One-step number prompts (prompts/NumberPrompts.h, forwarded in MainWindowViewForwards.cpp) ----
+    using NumberPromptId = NumberPrompts::Id;
     // Opens the row's prompt; a table row answers for the given table, else the current one.
     bool askNumber(NumberPromptId id, TableView* table = nullptr);
     // The row's answer: true when it was accepted and applied.
@@ -1648,8 +1642,6 @@ private:
     bool reshapeFits(bool col_wise, qint64 cells, qint64 rows, qint64 cols) const;
     // The selected cells counted when a reshape prompt opened.
     qint64 m_reshapeCellCount = 0;
-    static bool numberPromptIsGlobal(NumberPromptId id);
-    void storeNumberSetting(SettingId id, int n, bool as_text);
     // A window operation on the active table, run only when the command has a target.
     bool runOnTarget(const QString& filepath, void (MainWindow::*operation)());
     bool openMakerPage(const QString& path);

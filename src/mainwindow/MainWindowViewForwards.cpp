@@ -354,6 +354,100 @@ bool MainWindow::onSetLanguagePromptReceived(QString language_str)
     return m_viewCommands->appearancePrompts().languageChosen(language_str);
 }
 
+// ---- The number prompts ----
+bool MainWindow::askNumber(NumberPromptId id, TableView* table)
+{
+    return m_viewCommands->numberPrompts().ask(id, table);
+}
+bool MainWindow::onNumberAnswer(NumberPromptId id, TableView* target, const QString& answer)
+{
+    return m_viewCommands->numberPrompts().answer(id, target, answer);
+}
+bool MainWindow::onSetDefaultColumnWidthPrompt()
+{
+    return askNumber(NumberPromptId::DefaultColumnWidth);
+}
+bool MainWindow::onSetDefaultRowHeightPrompt()
+{
+    return askNumber(NumberPromptId::DefaultRowHeight);
+}
+bool MainWindow::onSetMinFileSizeReadOnlyQuery()
+{
+    return askNumber(NumberPromptId::MinFileSizeReadOnlyQuery);
+}
+bool MainWindow::onSetMinNumTableColsPrompt()
+{
+    return askNumber(NumberPromptId::MinNumTableCols);
+}
+bool MainWindow::onSetMinNumTableRowsPrompt()
+{
+    return askNumber(NumberPromptId::MinNumTableRows);
+}
+bool MainWindow::onSetNumBufferColsPrompt()
+{
+    return askNumber(NumberPromptId::NumBufferCols);
+}
+bool MainWindow::onSetNumBufferRowsPrompt()
+{
+    return askNumber(NumberPromptId::NumBufferRows);
+}
+bool MainWindow::onSetTextSizePrompt()
+{
+    return askNumber(NumberPromptId::TextSize);
+}
+bool MainWindow::onSetTextSizePromptReceived(QString number_str)
+{
+    return onNumberAnswer(NumberPromptId::TextSize, nullptr, number_str);
+}
+bool MainWindow::onSetMaxColWidthPrompt()
+{
+    return askNumber(NumberPromptId::MaxColWidth);
+}
+bool MainWindow::onSetMaxRowHeightPrompt()
+{
+    return askNumber(NumberPromptId::MaxRowHeight);
+}
+bool MainWindow::onSetSelectedColWidthsPrompt()
+{
+    return askNumber(NumberPromptId::SelectedColWidths);
+}
+bool MainWindow::onSetSelectedRowHeightsPrompt()
+{
+    return askNumber(NumberPromptId::SelectedRowHeights);
+}
+bool MainWindow::onSetFirstColIndexPrompt()
+{
+    return askNumber(NumberPromptId::FirstColIndex);
+}
+bool MainWindow::onSetFirstColIndexPromptReceived(QString number_str)
+{
+    return onNumberAnswer(NumberPromptId::FirstColIndex, currentTable(), number_str);
+}
+bool MainWindow::onSetFirstRowIndexPrompt()
+{
+    return askNumber(NumberPromptId::FirstRowIndex);
+}
+bool MainWindow::onSetFirstRowIndexPromptReceived(QString number_str)
+{
+    return onNumberAnswer(NumberPromptId::FirstRowIndex, currentTable(), number_str);
+}
+bool MainWindow::onSetNumberOfHeaderColsPrompt()
+{
+    return askNumber(NumberPromptId::NumberOfHeaderCols);
+}
+bool MainWindow::onSetNumberOfHeaderRowsPrompt()
+{
+    return askNumber(NumberPromptId::NumberOfHeaderRows);
+}
+bool MainWindow::onSetNumDecimals(TableView* table)
+{
+    return askNumber(NumberPromptId::NumDecimals, table);
+}
+bool MainWindow::onZeroFillWholeNumbers(TableView* table)
+{
+    return askNumber(NumberPromptId::ZeroFill, table);
+}
+
 // ---- Texts and previews shared by the prompts ----
 QString MainWindow::cellDataToString(Range range)
 {
@@ -432,36 +526,6 @@ bool MainWindow::openWindowPrompt(WindowPrompt prompt)
         return onSetSearchEnginePrompt();
     case WindowPrompt::OnlineMap:
         return onSetOnlineMapPrompt();
-    case WindowPrompt::SelectedRowHeights:
-        return onSetSelectedRowHeightsPrompt();
-    case WindowPrompt::SelectedColumnWidths:
-        return onSetSelectedColWidthsPrompt();
-    case WindowPrompt::DefaultRowHeight:
-        return onSetDefaultRowHeightPrompt();
-    case WindowPrompt::DefaultColumnWidth:
-        return onSetDefaultColumnWidthPrompt();
-    case WindowPrompt::MaximumRowHeight:
-        return onSetMaxRowHeightPrompt();
-    case WindowPrompt::MaximumColumnWidth:
-        return onSetMaxColWidthPrompt();
-    case WindowPrompt::NumberOfHeaderRows:
-        return onSetNumberOfHeaderRowsPrompt();
-    case WindowPrompt::NumberOfHeaderColumns:
-        return onSetNumberOfHeaderColsPrompt();
-    case WindowPrompt::MinimumTableRows:
-        return onSetMinNumTableRowsPrompt();
-    case WindowPrompt::MinimumTableColumns:
-        return onSetMinNumTableColsPrompt();
-    case WindowPrompt::BufferRows:
-        return onSetNumBufferRowsPrompt();
-    case WindowPrompt::BufferColumns:
-        return onSetNumBufferColsPrompt();
-    case WindowPrompt::FirstRowIndex:
-        return onSetFirstRowIndexPrompt();
-    case WindowPrompt::FirstColumnIndex:
-        return onSetFirstColIndexPrompt();
-    case WindowPrompt::TextSize:
-        return onSetTextSizePrompt();
     }
     return false;
 }

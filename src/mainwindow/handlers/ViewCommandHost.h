@@ -29,22 +29,6 @@ public:
         SelectFromMainCellTo,
         SearchEngine,
         OnlineMap,
-        // The number prompts (prompts/NumberPrompts.cpp).
-        SelectedRowHeights,
-        SelectedColumnWidths,
-        DefaultRowHeight,
-        DefaultColumnWidth,
-        MaximumRowHeight,
-        MaximumColumnWidth,
-        NumberOfHeaderRows,
-        NumberOfHeaderColumns,
-        MinimumTableRows,
-        MinimumTableColumns,
-        BufferRows,
-        BufferColumns,
-        FirstRowIndex,
-        FirstColumnIndex,
-        TextSize,
     };
     virtual bool openWindowPrompt(WindowPrompt prompt) = 0;
     // The prompt shown last; null once it has gone.

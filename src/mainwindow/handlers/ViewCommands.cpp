@@ -5,17 +5,16 @@
 #include "settings/Settings.h"
 
 // The View commands: panel toggles and global display settings. The font, theme and language
-// prompts are prompts/AppearancePrompts.h; the number prompts prompts/NumberPrompts.cpp.
+// prompts are prompts/AppearancePrompts.h; the number prompts prompts/NumberPrompts.h.
 
 using Part = ViewCommandHost::Part;
-using WindowPrompt = ViewCommandHost::WindowPrompt;
-
 ViewCommands::ViewCommands(CommandHost& host, ViewCommandHost& view_host)
-    : m_host(host)
-    , m_viewHost(view_host)
-    , m_highlights(host, view_host)
-    , m_navigation(host.promptHost(), view_host, m_highlights)
-    , m_appearance(host.promptHost(), view_host)
+    : m_host(host),
+      m_viewHost(view_host),
+      m_highlights(host, view_host),
+      m_navigation(host.promptHost(), view_host, m_highlights),
+      m_appearance(host.promptHost(), view_host),
+      m_numbers(host.promptHost(), view_host)
 {
 }
 
@@ -72,12 +71,12 @@ void ViewCommands::toggleShowEditorPane()
 // prompt opens.
 bool ViewCommands::setFirstRowIndex(TableView&)
 {
-    return m_viewHost.openWindowPrompt(WindowPrompt::FirstRowIndex);
+    return m_numbers.ask(NumberPrompts::Id::FirstRowIndex);
 }
 
 bool ViewCommands::setFirstColumnIndex(TableView&)
 {
-    return m_viewHost.openWindowPrompt(WindowPrompt::FirstColumnIndex);
+    return m_numbers.ask(NumberPrompts::Id::FirstColIndex);
 }
 
 void ViewCommands::toggleRepresentColumnsAsLetters()
@@ -92,7 +91,7 @@ bool ViewCommands::setFont()
 
 bool ViewCommands::setTextSize()
 {
-    return m_viewHost.openWindowPrompt(WindowPrompt::TextSize);
+    return m_numbers.ask(NumberPrompts::Id::TextSize);
 }
 
 bool ViewCommands::setTheme()

@@ -3,6 +3,7 @@
 #include "core/QueryRecords.h"
 #include "mainwindow/prompts/AppearancePrompts.h"
 #include "mainwindow/prompts/NavigationPrompts.h"
+#include "mainwindow/prompts/NumberPrompts.h"
 #include "mainwindow/prompts/PromptHighlights.h"
 #include "settings/SettingIds.h"
 
@@ -172,6 +173,8 @@ public:
     AppearancePrompts& appearancePrompts() { return m_appearance; }
     // The texts and previews the prompts of every menu share.
     PromptHighlights& promptHighlights() { return m_highlights; }
+    // The one-step number prompts, of these menus and of the Data and Edit menus alike.
+    NumberPrompts& numberPrompts() { return m_numbers; }
 
 private:
     bool selectStep(TableView& table, int direction);
@@ -196,4 +199,5 @@ private:
     PromptHighlights m_highlights;
     NavigationPrompts m_navigation;
     AppearancePrompts m_appearance;
+    NumberPrompts m_numbers;
 };

@@ -6,10 +6,8 @@
 #include "view/TableView.h"
 
 // The View/Grid Size, View/Headers and View/Table Size commands. Their number prompts are rows
-// of prompts/NumberPrompts.cpp: a per-table setting changes the table the prompt is for, a
+// of prompts/NumberPrompts.h: a per-table setting changes the table the prompt is for, a
 // global one changes the window's settings, which are then applied again.
-
-using WindowPrompt = ViewCommandHost::WindowPrompt;
 
 void ViewCommands::togglePerTable(TableView& table, SettingId setting_id, void (TableView::*setter)(bool, bool))
 {
@@ -36,32 +34,32 @@ bool ViewCommands::setHeadersFromMainCell(TableView& table, bool rows, bool cols
 // only decides whether the prompt opens.
 bool ViewCommands::setSelectedRowHeights(TableView&)
 {
-    return m_viewHost.openWindowPrompt(WindowPrompt::SelectedRowHeights);
+    return m_numbers.ask(NumberPrompts::Id::SelectedRowHeights);
 }
 
 bool ViewCommands::setSelectedColumnWidths(TableView&)
 {
-    return m_viewHost.openWindowPrompt(WindowPrompt::SelectedColumnWidths);
+    return m_numbers.ask(NumberPrompts::Id::SelectedColWidths);
 }
 
 bool ViewCommands::setDefaultRowHeight()
 {
-    return m_viewHost.openWindowPrompt(WindowPrompt::DefaultRowHeight);
+    return m_numbers.ask(NumberPrompts::Id::DefaultRowHeight);
 }
 
 bool ViewCommands::setDefaultColumnWidth()
 {
-    return m_viewHost.openWindowPrompt(WindowPrompt::DefaultColumnWidth);
+    return m_numbers.ask(NumberPrompts::Id::DefaultColumnWidth);
 }
 
 bool ViewCommands::setMaximumRowHeightForAutoFit(TableView&)
 {
-    return m_viewHost.openWindowPrompt(WindowPrompt::MaximumRowHeight);
+    return m_numbers.ask(NumberPrompts::Id::MaxRowHeight);
 }
 
 bool ViewCommands::setMaximumColumnWidthForAutoFit(TableView&)
 {
-    return m_viewHost.openWindowPrompt(WindowPrompt::MaximumColumnWidth);
+    return m_numbers.ask(NumberPrompts::Id::MaxColWidth);
 }
 
 void ViewCommands::toggleAutoFitRowHeight(TableView& table)
@@ -109,12 +107,12 @@ void ViewCommands::removeAllHeaders(TableView& table)
 
 bool ViewCommands::setNumberOfHeaderRows(TableView&)
 {
-    return m_viewHost.openWindowPrompt(WindowPrompt::NumberOfHeaderRows);
+    return m_numbers.ask(NumberPrompts::Id::NumberOfHeaderRows);
 }
 
 bool ViewCommands::setNumberOfHeaderColumns(TableView&)
 {
-    return m_viewHost.openWindowPrompt(WindowPrompt::NumberOfHeaderColumns);
+    return m_numbers.ask(NumberPrompts::Id::NumberOfHeaderCols);
 }
 
 void ViewCommands::toggleHighlightHeaderRows(TableView& table)
@@ -155,20 +153,20 @@ bool ViewCommands::toggleFreezeHeaderRowsAndColumns(TableView&)
 
 bool ViewCommands::setMinimumNumberOfTableRows()
 {
-    return m_viewHost.openWindowPrompt(WindowPrompt::MinimumTableRows);
+    return m_numbers.ask(NumberPrompts::Id::MinNumTableRows);
 }
 
 bool ViewCommands::setMinimumNumberOfTableColumns()
 {
-    return m_viewHost.openWindowPrompt(WindowPrompt::MinimumTableColumns);
+    return m_numbers.ask(NumberPrompts::Id::MinNumTableCols);
 }
 
 bool ViewCommands::setNumberOfBufferRows()
 {
-    return m_viewHost.openWindowPrompt(WindowPrompt::BufferRows);
+    return m_numbers.ask(NumberPrompts::Id::NumBufferRows);
 }
 
 bool ViewCommands::setNumberOfBufferColumns()
 {
-    return m_viewHost.openWindowPrompt(WindowPrompt::BufferColumns);
+    return m_numbers.ask(NumberPrompts::Id::NumBufferCols);
 }
