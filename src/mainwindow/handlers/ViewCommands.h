@@ -6,6 +6,7 @@
 #include "mainwindow/prompts/NumberPrompts.h"
 #include "mainwindow/prompts/PromptHighlights.h"
 #include "settings/SettingIds.h"
+#include "view/Direction.h"
 
 #include <QString>
 
@@ -15,7 +16,8 @@ class ViewCommandHost;
 
 // The commands of the Selection, Find, Go To and View menus: each acts on the table it is
 // given and reaches the window only through its two hosts. None changes a cell except the
-// replace steps, each of which is one undo step of the table. Sources by topic:
+// replace steps, each one undo step of the table. The number prompts they own serve the Data
+// and Edit menus too. Sources by topic:
 // ViewCommandsSelection.cpp, ViewCommandsFind.cpp, ViewCommandsGoTo.cpp, ViewCommandsGrid.cpp,
 // ViewCommands.cpp (the View menu).
 class ViewCommands
@@ -177,9 +179,9 @@ public:
     NumberPrompts& numberPrompts() { return m_numbers; }
 
 private:
-    bool selectStep(TableView& table, int direction);
-    void selectByBlock(TableView& table, int direction);
-    void moveSelectionBlockwise(TableView& table, int direction);
+    bool selectStep(TableView& table, Direction direction);
+    void selectByBlock(TableView& table, Direction direction);
+    void moveSelectionBlockwise(TableView& table, Direction direction);
     // The query of the match commands: the find text replaced by the main cell's text unless
     // the find and replace bar is open.
     FindReplaceQuery matchQuery(TableView& table);

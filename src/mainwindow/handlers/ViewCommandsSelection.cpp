@@ -155,14 +155,14 @@ void ViewCommands::selectFromMainCellTo(TableView&)
     m_viewHost.openWindowPrompt(ViewCommandHost::WindowPrompt::SelectFromMainCellTo);
 }
 
-void ViewCommands::moveSelectionBlockwise(TableView& table, int direction)
+void ViewCommands::moveSelectionBlockwise(TableView& table, Direction direction)
 {
     // A read-only table has no blocks to walk: up and down go to the first or last row.
     const bool vertical = direction == DirectionUp || direction == DirectionDown;
     if (vertical && (m_viewHost.commandContext() & ReadOnly))
-        table.moveSelectionToEdge(Direction(direction));
+        table.moveSelectionToEdge(direction);
     else
-        table.moveSelectionByBlock(Direction(direction));
+        table.moveSelectionByBlock(direction);
     table.scrollToMainCell(true, false);
 }
 
@@ -185,7 +185,7 @@ void ViewCommands::moveSelectionRightByABlock(TableView& table)
 
 // Up and Right and Down refuse at the edge of the table; Left always scrolls and reports
 // success.
-bool ViewCommands::selectStep(TableView& table, int direction)
+bool ViewCommands::selectStep(TableView& table, Direction direction)
 {
     TableModel* model = table.tableModel();
     const bool vertical = direction == DirectionUp || direction == DirectionDown;
@@ -240,7 +240,7 @@ bool ViewCommands::selectRight(TableView& table)
     return selectStep(table, DirectionRight);
 }
 
-void ViewCommands::selectByBlock(TableView& table, int direction)
+void ViewCommands::selectByBlock(TableView& table, Direction direction)
 {
     TableModel* model = table.tableModel();
     const Range main = model->getMainCell();
