@@ -13,6 +13,7 @@
 #include "mainwindow/SideBar.h"
 #include "mainwindow/TabBar.h"
 #include "mainwindow/handlers/ToolCommands.h"
+#include "mainwindow/handlers/ViewCommands.h"
 #include "model/TableModel.h"
 #include "view/PaneView.h"
 #include "view/TableView.h"
@@ -54,6 +55,7 @@ MainWindow::MainWindow(Settings settings, Commands commands, ExtensionDataVec ex
     , m_defaultFolder(QDir::homePath())
 {
     m_toolCommands = std::make_unique<ToolCommands>(*this, *this);
+    m_viewCommands = std::make_unique<ViewCommands>(*this, *this);
     qRegisterMetaType<TableView*>("TableView*");
     setAttribute(Qt::WA_DeleteOnClose);
     setAcceptDrops(true);

@@ -12,6 +12,8 @@
 #include "mainwindow/ToolWindowHooks.h"
 #include "mainwindow/handlers/CommandHost.h"
 #include "mainwindow/handlers/ToolHost.h"
+#include "mainwindow/handlers/ViewCommandHost.h"
+#include "mainwindow/prompts/NumberPrompts.h"
 #include "mainwindow/prompts/PromptChain.h"
 #include "model/SortState.h"
 #include "view/OptionData.h"
@@ -65,6 +67,7 @@ class TableModel;
 class TableView;
 class ToolCommands;
 class PrintDialog;
+class ViewCommands;
 
 // What the tab bar and the side bar read of the window's tables.
 class MergeFilesWindow;
@@ -83,7 +86,8 @@ public:
 // MainWindowContexts.cpp, the tables in MainWindowWorkspace.cpp, the status bar and title in
 // MainWindowStatusBar.cpp, opening, saving and closing files in MainWindowOpening.cpp,
 // MainWindowSaving.cpp and MainWindowClosing.cpp.
-class MainWindow : public QMainWindow, public PromptHost, public CommandHost, public ToolHost
+class MainWindow : public QMainWindow, public PromptHost, public CommandHost, public ToolHost,
+                   public ViewCommandHost
 {
     Q_OBJECT
 
@@ -477,7 +481,7 @@ private:
     QPointer<Launcher> m_launcher;
 
     // Data commands on rows, columns and cells, the Selection commands and their prompts
-    // (MainWindowRowColCommands.cpp, MainWindowHideShowCommands.cpp, MainWindowSelectionCommands.cpp,
+    // (MainWindowRowColCommands.cpp, MainWindowHideShowCommands.cpp, MainWindowViewForwards.cpp,
     // MainWindowRowColPrompts.cpp)
 public slots:
     // ---- Data/Insert, Delete, Duplicate, Move, Multi-cell, Transpose (MainWindowRowColCommands.cpp) ----
@@ -609,7 +613,7 @@ public slots:
     bool commandShowEmptyColumns(QString filepath);
     bool commandShowEmptyColumns();
 
-    // ---- Selection (MainWindowSelectionCommands.cpp) ----
+    // ---- Selection (handlers/ViewCommandsSelection.cpp, forwarded in MainWindowViewForwards.cpp) ----
     bool commandSelectUp(QString filepath);
     bool commandSelectUp();
     bool commandSelectDown(QString filepath);
@@ -701,13 +705,6 @@ public slots:
 private:
     // Runs body on the command's target table; false without one.
     bool runOnTable(const QString& filepath, const std::function<void(TableView*)>& body);
-    // The directional selection steps of Select Up, Down, Left and Right.
-    bool selectStep(const QString& filepath, int direction);
-    bool selectByBlock(const QString& filepath, int direction);
-    bool moveSelectionBlockwise(const QString& filepath, int direction);
-    // The query of the match commands: the find text replaced by the main cell's text unless
-    // the find and replace bar is open.
-    FindReplaceQuery matchQuery(TableView* table);
     // A count prompt's answer: n of 1 or more whose added lines fit the active table runs the
     // operation with n; anything else shows a message.
     bool runWithLineCount(const QString& answer, Axis axis, const std::function<void(TableView*, int)>& operation);
@@ -906,11 +903,10 @@ private:
     bool m_filterWithRegularExpressions = false;
     // The reference time of the date prompts, in milliseconds since the epoch.
     qint64 m_referenceTimeMs = 0;
-    // Edit, Find and Go To commands
-    // (MainWindowEditCommands.cpp, MainWindowFindCommands.cpp, MainWindowGoToCommands.cpp)
+    // Edit, Find and Go To commands (MainWindowEditCommands.cpp, MainWindowViewForwards.cpp)
 public:
     // What the find commands search for: the find bar's fields as last taken from the bar.
-    FindReplaceQuery findReplaceQuery() const { return m_findQuery; }
+    FindReplaceQuery findReplaceQuery() const;
 
 public slots:
     // ---- Edit commands (MainWindowEditCommands.cpp) ----
@@ -939,7 +935,7 @@ public slots:
     bool commandClearCellContentsNavigate();
     bool onSetMinFileSizeReadOnlyQuery();
 
-    // ---- Find commands (MainWindowFindCommands.cpp) ----
+    // ---- Find commands (handlers/ViewCommandsFind.cpp, forwarded in MainWindowViewForwards.cpp) ----
     bool commandFindPrompt(QString filepath);
     bool commandFindPrompt();
     bool commandReplacePrompt(QString filepath);
@@ -957,7 +953,8 @@ public slots:
     bool commandReplaceAllMatches(QString filepath);
     bool commandReplaceAllMatches();
 
-    // ---- Go To commands and tab switching (MainWindowGoToCommands.cpp) ----
+    // ---- Go To commands and tab switching (handlers/ViewCommandsGoTo.cpp, forwarded in
+    //      MainWindowViewForwards.cpp; the prompts in prompts/NavigationPrompts.cpp) ----
     bool commandGoToFile();
     bool commandGoToCell(QString filepath);
     bool commandGoToCell();
@@ -1033,21 +1030,34 @@ public slots:
 private:
     // The table's selection is more than one single cell.
     static bool selectionIsMoreThanOneCell(const TableView* table_view);
-    // Stepping through matches or replacements with the query of the find commands.
-    void stepFind(TableView* table_view, bool forward);
-    void stepReplace(TableView* table_view, bool forward);
-    // The answer of a cell prompt as a model row and column (-1 where not named).
-    std::pair<int, int> modelCellFromAnswer(const TableView* table_view, const QString& answer) const;
-    void goToModelCell(TableView* table_view, int row, int col);
     // The map and search-engine domain chain, or its custom-domain step alone (prompts/DomainPrompts.cpp).
     bool askDomainList(bool map, bool custom_only);
 
-    FindReplaceQuery m_findQuery;
-    QString m_lastFindText;
-    FindReplaceQuery m_lastReplaceQuery;
+    // What the View commands read and show of the window (MainWindowViewForwards.cpp).
+    Context commandContext() const override;
+    TableView* activeCommandTable() const override;
+    bool openWindowPrompt(WindowPrompt prompt) override;
+    void selectNeighbourTab(bool right) override;
+    void selectTabNumber(int number) override;
+    QStringList listedFilePaths() const override;
+    QStringList openedFolderPaths() const override;
+    void openListedFile(const QString& path) override;
+    bool closeOpenedFolder(const QString& path) override;
+    FindReplaceQuery findBarQuery() const override;
+    void openFindBar(bool replace) override;
+    void listAllMatches(TableView& table, const FindReplaceQuery& query) override;
+    void focusPane() override;
+    Launcher* shownPrompt() const override;
+    Settings& editableSettings() override;
+    void applySettings() override;
+    void showPart(Part part, bool show) override;
+    void showTheme(const Theme& theme, bool store) override;
+    void showLanguage(LanguageType language) override;
+
+    std::unique_ptr<ViewCommands> m_viewCommands;
     // Panels, settings and shortcuts in a window, themes, language and the View commands
     // (MainWindowPanels.cpp, MainWindowSettings.cpp, MainWindowThemes.cpp,
-    // MainWindowLanguage.cpp, MainWindowViewCommands.cpp)
+    // MainWindowLanguage.cpp, MainWindowViewForwards.cpp)
 public:
     // ---- Panels (MainWindowPanels.cpp) ----
     // Each records its setting, remembers the size the part had and sets or animates the new one.
@@ -1093,7 +1103,7 @@ public slots:
     void onThemesDirectoryChanged(QString folderpath);
     void onThemesFileChanged(QString filepath);
 
-    // ---- View commands (MainWindowViewCommands.cpp) ----
+    // ---- View commands (handlers/ViewCommands.cpp, forwarded in MainWindowViewForwards.cpp) ----
     bool commandToggleShowTabBar();
     bool commandToggleShowSideBar();
     bool commandToggleShowUtilitiesPanel(QString filepath);
@@ -1119,7 +1129,7 @@ public slots:
     bool commandToggleSnapToColumnAfterScrolling();
     bool commandSetLanguage();
 
-    // ---- Prompts of the View commands (MainWindowViewCommands.cpp) ----
+    // ---- Prompts of the View commands (prompts/AppearancePrompts.cpp, prompts/NumberPrompts.cpp) ----
     bool onSetFirstRowIndexPrompt();
     bool onSetFirstRowIndexPromptReceived(QString number_str);
     bool onSetFirstColIndexPrompt();
@@ -1137,8 +1147,6 @@ public slots:
 private:
     void setupPanels();
     void setupThemesWatcher();
-    // Toggles a global bool setting and applies it to this window.
-    bool toggleGlobalSetting(SettingId id);
     // Theme with the custom themes of the folder; what reloadThemes and a changed file share.
     void applyReloadedTheme(Theme theme, bool propagate);
 
@@ -1179,13 +1187,6 @@ public slots:
 private:
     void setupPanelPages();
     FindReplaceQuery findBarQuery(bool from_line_edits) const;
-    void openFindBar(TableView* table_view, bool replace);
-    void findNextWith(TableView* table, FindReplaceQuery query);
-    void findPrevWith(TableView* table, FindReplaceQuery query);
-    void findAllWith(TableView* table, FindReplaceQuery query);
-    void replaceNextWith(TableView* table, FindReplaceQuery query);
-    void replacePrevWith(TableView* table, FindReplaceQuery query);
-    void replaceAllWith(TableView* table, FindReplaceQuery query);
     bool runCliCommandAt(int command_index);
     void connectUtilitiesPanel();
     void connectFileProperties();
@@ -1300,7 +1301,7 @@ private:
     QHash<QString, int> m_cliShortcutIndexes;
 
     // Prompt conventions, command palette, File/Reload and File/Save Options
-    // (MainWindowPrompts.cpp, MainWindowPromptHighlights.cpp, MainWindowPalette.cpp,
+    // (MainWindowPrompts.cpp, MainWindowViewForwards.cpp, MainWindowPalette.cpp,
     // MainWindowFileParameterCommands.cpp)
 public:
     // The breadcrumb of an answered step: the prompt line of the launcher that sent the answer
@@ -1309,7 +1310,8 @@ public:
     void addBreadcrumb(QObject* answering_launcher, const QString& shown_answer, std::function<void()> reopen) override;
 
 public slots:
-    // ---- Texts and previews shared by the prompts (MainWindowPromptHighlights.cpp) ----
+    // ---- Texts and previews shared by the prompts (prompts/PromptHighlights.cpp, forwarded in
+    //      MainWindowViewForwards.cpp; the focus step in MainWindowPanelPages.cpp) ----
     QString cellDataToString(Range range);
     QString getFilterResponseString(FilterData filter);
     Range stringToCellData(QString range_str);
@@ -1391,8 +1393,9 @@ private:
     bool m_parameterTargetPending = false;
     // Tool windows and toasts; the View/Grid Size, View/Headers, View/Table Size, Tools, Help,
     // Preferences and Contact Us commands; the File commands that open tool windows
-    // (MainWindowToolWindows.cpp, MainWindowHelpCommands.cpp, MainWindowGridCommands.cpp; the
-    // tool commands forward to handlers/ToolCommands.h in MainWindowToolForwards.cpp)
+    // (MainWindowToolWindows.cpp, MainWindowHelpCommands.cpp; the grid, header and table size
+    // commands forward to handlers/ViewCommands.h in MainWindowViewForwards.cpp, the tool
+    // commands to handlers/ToolCommands.h in MainWindowToolForwards.cpp)
 public:
     void setToolWindowHooks(ToolWindowHooks hooks);
     const ToolWindowHooks& toolWindowHooks() const { return m_toolHooks; }
@@ -1467,7 +1470,8 @@ public slots:
     bool commandSplitFile(QString filepath);
     bool commandSplitFile();
 
-    // ---- View/Grid Size, View/Headers, View/Table Size (MainWindowGridCommands.cpp) ----
+    // ---- View/Grid Size, View/Headers, View/Table Size (handlers/ViewCommandsGrid.cpp, forwarded
+    //      in MainWindowViewForwards.cpp; the number prompts in prompts/NumberPrompts.cpp) ----
     bool commandSetSelectedRowHeights(QString filepath);
     bool commandSetSelectedRowHeights();
     bool commandSetSelectedColumnWidths(QString filepath);
@@ -1590,15 +1594,8 @@ public slots:
 
 private:
 public:
-    // ---- One-step number prompts (prompts/NumberPrompts.cpp): global rows first ----
-    enum class NumberPromptId {
-        DefaultColumnWidth, DefaultRowHeight, MinFileSizeReadOnlyQuery, MinNumTableCols, MinNumTableRows,
-        NumBufferCols, NumBufferRows, TextSize, MaxColWidth, MaxRowHeight, SelectedColWidths,
-        SelectedRowHeights, FirstColIndex, FirstRowIndex, NumberOfHeaderCols, NumberOfHeaderRows, NumDecimals,
-        ZeroFill, Count
-    };
-    struct NumberPrompt;
-    static const NumberPrompt& numberPrompt(NumberPromptId id);
+    // ---- One-step number prompts (prompts/NumberPrompts.h, forwarded in MainWindowViewForwards.cpp) ----
+    using NumberPromptId = NumberPrompts::Id;
     // Opens the row's prompt; a table row answers for the given table, else the current one.
     bool askNumber(NumberPromptId id, TableView* table = nullptr);
     // The row's answer: true when it was accepted and applied.
@@ -1643,11 +1640,6 @@ private:
     bool reshapeFits(bool col_wise, qint64 cells, qint64 rows, qint64 cols) const;
     // The selected cells counted when a reshape prompt opened.
     qint64 m_reshapeCellCount = 0;
-    static bool numberPromptIsGlobal(NumberPromptId id);
-    void storeNumberSetting(SettingId id, int n, bool as_text);
-    // Runs a per-table toggle: reads the table's value of the setting and writes its negation.
-    bool togglePerTable(const QString& filepath, SettingId setting_id, void (TableView::*setter)(bool, bool));
-    bool setHeadersFromMainCell(const QString& filepath, bool rows, bool cols);
     bool openMakerPage(const QString& path);
     // Re-applies the window's settings after a command changed one (the settings glue's
     // propagateSettings(false), reached by name).

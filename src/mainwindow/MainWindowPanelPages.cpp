@@ -1,4 +1,5 @@
 #include "mainwindow/MainWindow.h"
+#include "mainwindow/handlers/ViewCommands.h"
 
 #include "core/ConfigPaths.h"
 #include "model/TableModel.h"
@@ -64,19 +65,19 @@ void MainWindow::setupPanelPages()
     const auto runWithQuery = [this](auto step) {
         return [this, step](FindReplaceQuery query) {
             if (TableView* table = commandTarget(QString()))
-                (this->*step)(table, query);
+                (m_viewCommands.get()->*step)(*table, query);
         };
     };
     connect(m_findBar, &FindReplaceWidget::findNextMatchButtonClickedSignal, this,
-            runWithQuery(&MainWindow::findNextWith));
-    connect(m_findBar, &FindReplaceWidget::findPrevMatchClickedSignal, this, runWithQuery(&MainWindow::findPrevWith));
-    connect(m_findBar, &FindReplaceWidget::findAllButtonClickedSignal, this, runWithQuery(&MainWindow::findAllWith));
+            runWithQuery(&ViewCommands::findNextWith));
+    connect(m_findBar, &FindReplaceWidget::findPrevMatchClickedSignal, this, runWithQuery(&ViewCommands::findPrevWith));
+    connect(m_findBar, &FindReplaceWidget::findAllButtonClickedSignal, this, runWithQuery(&ViewCommands::findAllWith));
     connect(m_findBar, &FindReplaceWidget::replaceNextMatchButtonClickedSignal, this,
-            runWithQuery(&MainWindow::replaceNextWith));
+            runWithQuery(&ViewCommands::replaceNextWith));
     connect(m_findBar, &FindReplaceWidget::replacePrevButtonClickedSignal, this,
-            runWithQuery(&MainWindow::replacePrevWith));
+            runWithQuery(&ViewCommands::replacePrevWith));
     connect(m_findBar, &FindReplaceWidget::replaceAllButtonClickedSignal, this,
-            runWithQuery(&MainWindow::replaceAllWith));
+            runWithQuery(&ViewCommands::replaceAllWith));
     connect(m_findResults, &FindResultsWidget::findAllResultSelected, this, &MainWindow::onFindAllResultSelected);
 
     connect(m_cliCommandsPage, &CliCommandsWidget::cliCommandsChanged, this,
@@ -179,7 +180,7 @@ FindReplaceQuery MainWindow::findBarQuery(bool from_line_edits) const
 
 void MainWindow::onFindReplaceEdited(FindReplaceQuery query)
 {
-    m_findQuery = query;
+    m_viewCommands->setFindQuery(query);
     if (TableView* table = m_pane->currentTableView())
         table->onFindReplaceQueryChanged(query);
 }
@@ -201,44 +202,12 @@ void MainWindow::onNoMatch(QString find_str)
     m_findBar->showNoMatch(find_str);
 }
 
-void MainWindow::findNextWith(TableView* table, FindReplaceQuery query)
+void MainWindow::listAllMatches(TableView& table, const FindReplaceQuery& query)
 {
-    m_findQuery = query;
-    stepFind(table, true);
-}
-
-void MainWindow::findPrevWith(TableView* table, FindReplaceQuery query)
-{
-    m_findQuery = query;
-    stepFind(table, false);
-}
-
-void MainWindow::replaceNextWith(TableView* table, FindReplaceQuery query)
-{
-    m_findQuery = query;
-    stepReplace(table, true);
-}
-
-void MainWindow::replacePrevWith(TableView* table, FindReplaceQuery query)
-{
-    m_findQuery = query;
-    stepReplace(table, false);
-}
-
-void MainWindow::replaceAllWith(TableView* table, FindReplaceQuery query)
-{
-    m_findQuery = query;
-    table->replaceAll(query);
-    m_pane->setFocus(Qt::OtherFocusReason);
-}
-
-void MainWindow::findAllWith(TableView* table, FindReplaceQuery query)
-{
-    m_findQuery = query;
     m_findResults->setupUi();
     m_findResults->applySettings(m_settings);
-    m_findResults->setFindMatches(table->findAllMatches(query));
-    m_findResults->setSearchedTable(table);
+    m_findResults->setFindMatches(table.findAllMatches(query));
+    m_findResults->setSearchedTable(&table);
     m_findResults->show();
     const QList<int> sizes = m_verticalSplitter->sizes();
     int total = 0;
@@ -265,7 +234,7 @@ void MainWindow::onFindAllResultSelected(Range cell)
     table->scrollToMainCell(true, false);
 }
 
-void MainWindow::openFindBar(TableView* table_view, bool replace)
+void MainWindow::openFindBar(bool replace)
 {
     if (replace)
         m_findBar->showReplaceLayout();
@@ -275,9 +244,7 @@ void MainWindow::openFindBar(TableView* table_view, bool replace)
     addContext(FindReplaceOpen | (replace ? ReplaceOpen : FindOpen), true);
     // "Match Only in Selected Cells" follows the selection at every opening.
     m_findBar->optionButton(FindReplaceWidget::InSelection)->setChecked((m_context & EntireLinesSelected) != 0);
-    m_findQuery = findBarQuery(true);
-    onFindReplaceEdited(m_findQuery);
-    Q_UNUSED(table_view);
+    onFindReplaceEdited(findBarQuery(true));
     if (replace)
         QTimer::singleShot(10, this, &MainWindow::setFocusOnFindReplaceWidget);
     else
@@ -463,4 +430,11 @@ void MainWindow::rebuildCliCommandShortcuts()
             m_cliShortcuts.push_back(shortcut);
         }
     }
+}
+
+void MainWindow::setFocusOnFindReplaceWidget()
+{
+    // The find and replace bar is found by its object name, so that it may be built elsewhere.
+    if (auto* bar = findChild<QWidget*>(QStringLiteral("find_replace_widget")))
+        bar->setFocus(Qt::OtherFocusReason);
 }

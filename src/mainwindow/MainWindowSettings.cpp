@@ -92,3 +92,8 @@ void MainWindow::setFileExtensionOptions(ExtensionDataVec extensions)
         m_sideBar->refreshFolderFilters();
     }
 }
+
+void MainWindow::propagateWindowSettings()
+{
+    propagateSettings(false);
+}

@@ -1,83 +1,164 @@
-#include "mainwindow/MainWindow.h"
+#include "mainwindow/prompts/NavigationPrompts.h"
 
-#include "mainwindow/SideBar.h"
+#include "core/References.h"
+#include "mainwindow/handlers/ViewCommandHost.h"
+#include "mainwindow/prompts/PromptChain.h"
+#include "mainwindow/prompts/PromptHighlights.h"
 #include "model/TableModel.h"
-#include "view/Launcher.h"
 #include "view/TableView.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 
-// The navigation prompts: go to a cell (live highlight of the typed cell), go to a column by
-// its header text (the highlighted option's column lights up), go to a file of the opened
-// folders, close one opened folder.
+#include <algorithm>
+#include <climits>
 
-bool MainWindow::onGoToCellPrompt()
+NavigationPrompts::NavigationPrompts(PromptHost& host, ViewCommandHost& view_host, PromptHighlights& highlights)
+    : m_host(host),
+      m_viewHost(view_host),
+      m_highlights(highlights)
 {
-    if (!m_activeTable)
-        return false;
-    PromptChain::Step step;
-    step.prompt = tr("Go to Cell:");
-    step.description = getCellInputInstructions();
-    step.feedback = true;
-    m_activeTable->saveScrollPosition();
-    return PromptChain::ask(
-        *this, m_activeTable, step,
-        [this](TableView&, const QString& answer) { onGoToCellPromptResponseReceived(answer); },
-        [this](const QString& text) { highlightRangeFromUserResponse(text); });
 }
 
-bool MainWindow::onGoToColumnByNamePrompt()
+bool NavigationPrompts::askGoToCell()
 {
-    if (!m_activeModel || !m_activeTable)
+    TableView* table = m_viewHost.activeCommandTable();
+    if (!table)
         return false;
-    const QStringList labels = m_activeModel->getColumnLabels();
-    const QStringList names = m_activeModel->getHeaderRowValues();
     PromptChain::Step step;
-    step.prompt = tr("Go to Column:");
+    step.prompt = QCoreApplication::translate("MainWindow", "Go to Cell:");
+    step.description = m_highlights.getCellInputInstructions();
+    step.feedback = true;
+    table->saveScrollPosition();
+    return PromptChain::ask(
+        m_host, table, step, [this](TableView&, const QString& answer) { goToCell(answer); },
+        [this](const QString& text) { m_highlights.highlightRangeFromUserResponse(text); });
+}
+
+bool NavigationPrompts::askGoToColumnByName()
+{
+    TableView* table = m_viewHost.activeCommandTable();
+    TableModel* model = table ? table->tableModel() : nullptr;
+    if (!model)
+        return false;
+    const QStringList labels = model->getColumnLabels();
+    const QStringList names = model->getHeaderRowValues();
+    PromptChain::Step step;
+    step.prompt = QCoreApplication::translate("MainWindow", "Go to Column:");
     step.description = QStringLiteral("Type the name of the column:");
     step.feedback = true;
     for (qsizetype i = 0; i < labels.size(); ++i) {
         const QString text = QStringLiteral("%1: %2").arg(labels.at(i), i < names.size() ? names.at(i) : QString());
         step.options.emplace_back(text, QString(), text);
     }
-    m_activeTable->saveScrollPosition();
-    const bool shown = PromptChain::ask(
-        *this, m_activeTable, step,
-        [this](TableView&, const QString& answer) { onGoToColumnByNamePromptResponseReceived(answer); });
-    if (shown && m_launcher) {
-        // The highlighted option's column lights up while the user moves through the list.
-        m_launcher->enableSelectionChangedSignal();
-        connect(m_launcher, &Launcher::selectionChangedSignal, this, &MainWindow::highlightColFromUserResponse);
-        highlightColFromUserResponse(m_launcher->getSelectedOption());
-    }
-    return shown;
+    table->saveScrollPosition();
+    // The highlighted option's column lights up while the user moves through the list.
+    return PromptChain::ask(
+        m_host, table, step, [this](TableView&, const QString& answer) { goToColumnByName(answer); }, {},
+        [this](const QString& option) { m_highlights.highlightColFromUserResponse(option); });
 }
 
-bool MainWindow::onGoToFilePrompt()
+bool NavigationPrompts::askGoToFile()
 {
     PromptChain::Step step;
-    step.prompt = tr("Go to File:");
+    step.prompt = QCoreApplication::translate("MainWindow", "Go to File:");
     QStringList seen;
-    for (const QString& path : m_sideBar->getAllFilepaths()) {
+    for (const QString& path : m_viewHost.listedFilePaths()) {
         if (path.isEmpty() || seen.contains(path))
             continue;
         seen << path;
         const QFileInfo info(path);
         step.options.emplace_back(info.fileName(), QDir::toNativeSeparators(info.absolutePath()), path);
     }
-    return PromptChain::ask(*this, currentTable(), step, [this](TableView&, const QString& answer) {
-        onGoToFilePromptResponseReceived(answer);
-    });
+    return PromptChain::ask(m_host, nullptr, step, [this](TableView&, const QString& answer) { goToFile(answer); });
 }
 
-bool MainWindow::onCloseFolderPrompt()
+bool NavigationPrompts::askCloseFolder()
 {
     PromptChain::Step step;
-    step.prompt = tr("Close Folder:");
-    for (const QString& folder : m_sideBar->folderPaths())
+    step.prompt = QCoreApplication::translate("MainWindow", "Close Folder:");
+    for (const QString& folder : m_viewHost.openedFolderPaths())
         step.options.emplace_back(folder, QString(), folder);
-    return PromptChain::ask(*this, currentTable(), step, [this](TableView&, const QString& answer) {
-        onCloseFolderPromptResponseReceived(answer);
-    });
+    return PromptChain::ask(m_host, nullptr, step, [this](TableView&, const QString& answer) { closeFolder(answer); });
+}
+
+std::pair<int, int> NavigationPrompts::modelCellFromAnswer(const TableView& table, const QString& answer) const
+{
+    const TableModel* model = table.tableModel();
+    if (!model)
+        return {-1, -1};
+    const bool letters = m_host.columnsAsLetters();
+    int row = INT_MIN;
+    int col = INT_MIN;
+    parseCellReference(&row, &col, answer.trimmed(), letters, true);
+    const TableData& data = model->tableData();
+    int model_row = -1;
+    int model_col = -1;
+    if (row != INT_MIN)
+        model_row = data.modelRowFromRawRow(rawFromHeaderIndex(row, table.firstRowIndex()), true);
+    // Letters name the visible position; numbers the header number of a raw column.
+    if (col != INT_MIN && letters)
+        model_col = std::min(col, std::max(0, model->columnCount() - 1));
+    else if (col != INT_MIN)
+        model_col = data.modelColFromRawCol(rawFromHeaderIndex(col, table.firstColIndex()), true);
+    return {model_row, model_col};
+}
+
+bool NavigationPrompts::goToCell(const QString& answer)
+{
+    TableView* table = m_viewHost.activeCommandTable();
+    if (!table)
+        return false;
+    const auto [row, col] = modelCellFromAnswer(*table, answer);
+    table->clearHighlights();
+    table->moveSelection(row, col);
+    table->enforceTableSize();
+    table->scrollToMainCell(true, false);
+    return true;
+}
+
+bool NavigationPrompts::goToColumnByName(const QString& answer)
+{
+    TableView* table = m_viewHost.activeCommandTable();
+    TableModel* model = table ? table->tableModel() : nullptr;
+    if (!model)
+        return false;
+    // The label before ": ": letters of the visible position, or the header number.
+    const QString label = answer.section(QStringLiteral(": "), 0, 0).trimmed();
+    int col = -1;
+    if (m_host.columnsAsLetters()) {
+        const int letters = columnLettersToNumber(label.toLower());
+        if (letters != INT_MIN)
+            col = std::min(letters, std::max(0, model->columnCount() - 1));
+    } else {
+        const QChar separator = model->number_format == COMMA_DECIMAL ? QLatin1Char('.') : QLatin1Char(',');
+        bool ok = false;
+        const int number = QString(label).remove(separator).toInt(&ok);
+        if (ok)
+            col = model->tableData().modelColFromRawCol(rawFromHeaderIndex(number, table->firstColIndex()), true);
+    }
+    // A label that names no column counts as the first raw column.
+    if (col < 0)
+        col = std::max(0, model->tableData().modelColFromRawCol(0, true));
+    const int row = model->getMainCell().row1;
+    table->clearHighlights();
+    table->moveSelection(row, col);
+    table->enforceTableSize();
+    table->scrollToCol(col, false, false);
+    return true;
+}
+
+bool NavigationPrompts::goToFile(const QString& answer)
+{
+    // Opening opens only an existing file and activates a table that shows it already.
+    if (!answer.isEmpty())
+        m_viewHost.openListedFile(answer);
+    return true;
+}
+
+bool NavigationPrompts::closeFolder(const QString& answer)
+{
+    // A typed path that names no opened folder closes nothing.
+    return m_viewHost.closeOpenedFolder(answer);
 }

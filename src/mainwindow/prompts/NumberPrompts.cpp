@@ -1,20 +1,19 @@
-#include "mainwindow/MainWindow.h"
+#include "mainwindow/prompts/NumberPrompts.h"
 
+#include "mainwindow/handlers/ViewCommandHost.h"
+#include "mainwindow/prompts/PromptChain.h"
 #include "mainwindow/prompts/PromptLimits.h"
 #include "model/TableLimits.h"
+#include "settings/Settings.h"
 #include "view/TableView.h"
-#include "widgets/QuestionBox.h"
 
+#include <QCoreApplication>
+#include <QPointer>
 #include <QRegularExpression>
 
 #include <cmath>
 
-// The one-step number prompts: each is a row of texts, a parse rule, bounds, a refusal and an
-// effect. A setting row changes the window's settings and applies them; a table row changes
-// the table the prompt was opened for. A refused answer changes nothing; the rows that ask
-// again open a fresh prompt after the message. A number past the bounds is told the range.
-
-struct MainWindow::NumberPrompt
+struct NumberPrompts::Row
 {
     enum class Rule {
         Whole,     // QString::toInt in base 10
@@ -26,7 +25,7 @@ struct MainWindow::NumberPrompt
         Refused,    // no number, or below the minimum: the row's own refusal
         OutOfRange, // a number past the bounds: the message names them
     };
-    using Apply = void (*)(MainWindow*, TableView*, int);
+    using Apply = void (*)(NumberPrompts&, TableView*, int);
 
     // The answer as an int by the rule, with the bounds tested.
     Reading read(const QString& answer, int* out) const;
@@ -47,8 +46,8 @@ struct MainWindow::NumberPrompt
 
 namespace numberprompts {
 
-using Rule = MainWindow::NumberPrompt::Rule;
-using Reading = MainWindow::NumberPrompt::Reading;
+using Rule = NumberPrompts::Row::Rule;
+using Reading = NumberPrompts::Row::Reading;
 
 constexpr const char* kAtLeastZero = QT_TRANSLATE_NOOP("MainWindow", "Must be a whole number 0 or greater.");
 constexpr const char* kAtLeastOne = QT_TRANSLATE_NOOP("MainWindow", "Must be a whole number 1 or greater.");
@@ -59,7 +58,7 @@ constexpr const char* kNumberRange = QT_TRANSLATE_NOOP("MainWindow", "Must be a 
 
 // Where a number lies against the bounds; below the minimum is the row's refusal unless the
 // minimum is one of the grid's bounds.
-Reading placed(double value, const MainWindow::NumberPrompt& row)
+Reading placed(double value, const NumberPrompts::Row& row)
 {
     if (value > double(row.maximum))
         return Reading::OutOfRange;
@@ -70,7 +69,7 @@ Reading placed(double value, const MainWindow::NumberPrompt& row)
 
 } // namespace numberprompts
 
-MainWindow::NumberPrompt::Reading MainWindow::NumberPrompt::read(const QString& answer, int* out) const
+NumberPrompts::Row::Reading NumberPrompts::Row::read(const QString& answer, int* out) const
 {
     using numberprompts::placed;
     bool ok = false;
@@ -97,226 +96,126 @@ MainWindow::NumberPrompt::Reading MainWindow::NumberPrompt::read(const QString& 
     return reading;
 }
 
-const MainWindow::NumberPrompt& MainWindow::numberPrompt(NumberPromptId id)
+const NumberPrompts::Row& NumberPrompts::row(Id id)
 {
     using namespace numberprompts;
     using promptlimits::kMaxTypedSetting;
-    // Global rows first (up to TextSize), in the order of NumberPromptId.
-    static const NumberPrompt rows[] = {
+    // Global rows first (up to TextSize), in the order of Id.
+    static const Row rows[] = {
         {QT_TR_NOOP("Set Default Column Width:"), Rule::Truncated, 1,
          QT_TR_NOOP("Invalid column width. Enter a value greater than 0."), false,
-         [](MainWindow* w, TableView*, int n) { w->storeNumberSetting(SettingId::DefaultColumnWidth, n, true); },
+         [](NumberPrompts& p, TableView*, int n) { p.storeSetting(SettingId::DefaultColumnWidth, n, true); },
          kMaxTypedSetting},
         {QT_TR_NOOP("Set Default Row Height:"), Rule::Truncated, 1,
          QT_TR_NOOP("Invalid row height. Enter a value greater than 0."), false,
-         [](MainWindow* w, TableView*, int n) { w->storeNumberSetting(SettingId::DefaultRowHeight, n, true); },
+         [](NumberPrompts& p, TableView*, int n) { p.storeSetting(SettingId::DefaultRowHeight, n, true); },
          kMaxTypedSetting},
         {QT_TR_NOOP("Min File Size (MB) to Launch a Read Only Mode Query:"), Rule::Whole, 0, kAtLeastZero, true,
-         [](MainWindow* w, TableView*, int n) {
-             w->storeNumberSetting(SettingId::MinimumFileSizeForReadOnlyModeQueryMb, n, false);
+         [](NumberPrompts& p, TableView*, int n) {
+             p.storeSetting(SettingId::MinimumFileSizeForReadOnlyModeQueryMb, n, false);
          },
          kMaxTypedSetting},
         {QT_TR_NOOP("Minimum Number of Table Columns:"), Rule::Whole, 1, kAtLeastOne, true,
-         [](MainWindow* w, TableView*, int n) { w->storeNumberSetting(SettingId::MinimumNumberOfTableColumns, n, false); },
+         [](NumberPrompts& p, TableView*, int n) { p.storeSetting(SettingId::MinimumNumberOfTableColumns, n, false); },
          kMaxTypedLineCount},
         {QT_TR_NOOP("Minimum Number of Table Rows:"), Rule::Whole, 1, kAtLeastOne, true,
-         [](MainWindow* w, TableView*, int n) { w->storeNumberSetting(SettingId::MinimumNumberOfTableRows, n, false); },
+         [](NumberPrompts& p, TableView*, int n) { p.storeSetting(SettingId::MinimumNumberOfTableRows, n, false); },
          kMaxTypedLineCount},
         {QT_TR_NOOP("Number of Buffer Columns:"), Rule::Whole, 0, kAtLeastZero, true,
-         [](MainWindow* w, TableView*, int n) { w->storeNumberSetting(SettingId::NumberOfBufferColumns, n, false); },
+         [](NumberPrompts& p, TableView*, int n) { p.storeSetting(SettingId::NumberOfBufferColumns, n, false); },
          kMaxTypedLineCount},
         {QT_TR_NOOP("Number of Buffer Rows:"), Rule::Whole, 0, kAtLeastZero, true,
-         [](MainWindow* w, TableView*, int n) { w->storeNumberSetting(SettingId::NumberOfBufferRows, n, false); },
+         [](NumberPrompts& p, TableView*, int n) { p.storeSetting(SettingId::NumberOfBufferRows, n, false); },
          kMaxTypedLineCount},
         {QT_TR_NOOP("Text Size (Whole Number):"), Rule::Whole, 1, kAtLeastOne, true,
-         [](MainWindow* w, TableView*, int n) { w->storeNumberSetting(SettingId::TextSize, n, false); },
+         [](NumberPrompts& p, TableView*, int n) { p.storeSetting(SettingId::TextSize, n, false); },
          kMaxTypedSetting},
         {QT_TR_NOOP("Set Maximum Column Width:"), Rule::Truncated, 1,
          QT_TR_NOOP("Invalid maximum column width. Enter a value greater than 0."), false,
-         [](MainWindow*, TableView* t, int n) { t->setMaxColWidth(n, true); }, kMaxTypedSetting},
+         [](NumberPrompts&, TableView* t, int n) { t->setMaxColWidth(n, true); }, kMaxTypedSetting},
         {QT_TR_NOOP("Set Maximum Row Height:"), Rule::Truncated, 1,
          QT_TR_NOOP("Invalid maximum row height. Enter a value greater than 0."), false,
-         [](MainWindow*, TableView* t, int n) { t->setMaxRowHeight(n, true); }, kMaxTypedSetting},
+         [](NumberPrompts&, TableView* t, int n) { t->setMaxRowHeight(n, true); }, kMaxTypedSetting},
         {QT_TR_NOOP("Set Selected Column Widths:"), Rule::Rounded, 1, nullptr, false,
-         [](MainWindow*, TableView* t, int n) { t->setSelectedColWidths(n); }, kMaxTypedSetting},
+         [](NumberPrompts&, TableView* t, int n) { t->setSelectedColWidths(n); }, kMaxTypedSetting},
         {QT_TR_NOOP("Set Selected Row Heights:"), Rule::Rounded, 1, nullptr, false,
-         [](MainWindow*, TableView* t, int n) { t->setSelectedRowHeights(n); }, kMaxTypedSetting},
+         [](NumberPrompts&, TableView* t, int n) { t->setSelectedRowHeights(n); }, kMaxTypedSetting},
         // Bounded so that every header number stays an int.
         {QT_TR_NOOP("First Column Index:"), Rule::Whole, -kMaxFirstIndex, kWhole, true,
-         [](MainWindow*, TableView* t, int n) { t->setFirstColIndex(n, true); }, kMaxFirstIndex,
+         [](NumberPrompts&, TableView* t, int n) { t->setFirstColIndex(n, true); }, kMaxFirstIndex,
          kFirstIndexDescription, true},
         {QT_TR_NOOP("First Row Index:"), Rule::Whole, -kMaxFirstIndex, kWhole, true,
-         [](MainWindow*, TableView* t, int n) { t->setFirstRowIndex(n, true); }, kMaxFirstIndex,
+         [](NumberPrompts&, TableView* t, int n) { t->setFirstRowIndex(n, true); }, kMaxFirstIndex,
          kFirstIndexDescription, true},
         {QT_TR_NOOP("Number of Header Columns:"), Rule::Whole, 0, kAtLeastZero, true,
-         [](MainWindow*, TableView* t, int n) { t->setNumberOfHeaderCols(n, true); }, kMaxTypedLineCount},
+         [](NumberPrompts&, TableView* t, int n) { t->setNumberOfHeaderCols(n, true); }, kMaxTypedLineCount},
         {QT_TR_NOOP("Number of Header Rows:"), Rule::Whole, 0, kAtLeastZero, true,
-         [](MainWindow*, TableView* t, int n) { t->setNumberOfHeaderRows(n, true); }, kMaxTypedLineCount},
+         [](NumberPrompts&, TableView* t, int n) { t->setNumberOfHeaderRows(n, true); }, kMaxTypedLineCount},
         {QT_TR_NOOP("Number of Decimals:"), Rule::Whole, 0, kAtLeastZero, true,
-         [](MainWindow*, TableView* t, int n) { t->setNumDecimals(n); }, kMaxTypedCellChars},
+         [](NumberPrompts&, TableView* t, int n) { t->setNumDecimals(n); }, kMaxTypedCellChars},
         {QT_TR_NOOP("Total Number of Digits:"), Rule::Whole, 0, kAtLeastZero, true,
-         [](MainWindow*, TableView* t, int n) { t->setNumDigits(n); }, kMaxTypedCellChars},
+         [](NumberPrompts&, TableView* t, int n) { t->setNumDigits(n); }, kMaxTypedCellChars},
     };
-    static_assert(std::size(rows) == std::size_t(NumberPromptId::Count));
+    static_assert(std::size(rows) == std::size_t(Id::Count));
     return rows[int(id)];
 }
 
-bool MainWindow::numberPromptIsGlobal(NumberPromptId id)
+NumberPrompts::NumberPrompts(PromptHost& host, ViewCommandHost& view_host)
+    : m_host(host)
+    , m_viewHost(view_host)
 {
-    return id <= NumberPromptId::TextSize;
 }
 
-void MainWindow::storeNumberSetting(SettingId id, int n, bool as_text)
+bool NumberPrompts::isGlobal(Id id)
 {
+    return id <= Id::TextSize;
+}
+
+void NumberPrompts::storeSetting(SettingId id, int n, bool as_text)
+{
+    Settings& settings = m_viewHost.editableSettings();
     if (as_text)
-        m_settings.setString(id, QString::number(n));
+        settings.setString(id, QString::number(n));
     else
-        m_settings.setInt(id, n);
-    propagateSettings(false);
+        settings.setInt(id, n);
+    m_viewHost.applySettings();
 }
 
-bool MainWindow::askNumber(NumberPromptId id, TableView* table)
+bool NumberPrompts::ask(Id id, TableView* table)
 {
-    const NumberPrompt& row = numberPrompt(id);
+    const Row& row = NumberPrompts::row(id);
     PromptChain::Step step;
-    step.prompt = tr(row.text);
+    step.prompt = QCoreApplication::translate("MainWindow", row.text);
     if (row.description)
         step.description = QString::fromLatin1(row.description);
-    if (numberPromptIsGlobal(id))
-        return PromptChain::askWindow(*this, step, [this, id](const QString& answer) { onNumberAnswer(id, nullptr, answer); });
+    if (isGlobal(id))
+        return PromptChain::askWindow(m_host, step, [this, id](const QString& text) { answer(id, nullptr, text); });
     // The answer goes to the table the prompt was opened for.
-    return PromptChain::ask(*this, table, step,
-                            [this, id](TableView& target, const QString& answer) { onNumberAnswer(id, &target, answer); });
+    return PromptChain::ask(m_host, table, step,
+                            [this, id](TableView& target, const QString& text) { answer(id, &target, text); });
 }
 
-bool MainWindow::onNumberAnswer(NumberPromptId id, TableView* target, const QString& answer)
+bool NumberPrompts::answer(Id id, TableView* target, const QString& answer)
 {
-    const NumberPrompt& row = numberPrompt(id);
-    const bool global = numberPromptIsGlobal(id);
+    const Row& row = NumberPrompts::row(id);
+    const bool global = isGlobal(id);
     if (!global && !target)
         return false;
     int n = 0;
-    const NumberPrompt::Reading reading = row.read(answer, &n);
-    if (reading == NumberPrompt::Reading::Accepted) {
-        row.apply(this, target, n);
+    const Row::Reading reading = row.read(answer, &n);
+    if (reading == Row::Reading::Accepted) {
+        row.apply(*this, target, n);
         return true;
     }
+    const auto tr = [](const char* text) { return QCoreApplication::translate("MainWindow", text); };
     QPointer<TableView> kept = target;
-    if (reading == NumberPrompt::Reading::OutOfRange) {
-        const char* range =
-            row.rule == NumberPrompt::Rule::Whole ? numberprompts::kWholeRange : numberprompts::kNumberRange;
-        showMessage(this, tr(range).arg(row.minimum).arg(row.maximum));
+    if (reading == Row::Reading::OutOfRange) {
+        const char* range = row.rule == Row::Rule::Whole ? numberprompts::kWholeRange : numberprompts::kNumberRange;
+        m_host.showPromptMessage(tr(range).arg(row.minimum).arg(row.maximum));
     } else if (row.refusal) {
-        showMessage(this, tr(row.refusal));
+        m_host.showPromptMessage(tr(row.refusal));
     }
     if (row.askAgain && (global || kept))
-        askNumber(id, kept);
+        ask(id, kept);
     return false;
-}
-
-// ---- The prompt slots ----
-
-bool MainWindow::onSetDefaultColumnWidthPrompt()
-{
-    return askNumber(NumberPromptId::DefaultColumnWidth);
-}
-
-bool MainWindow::onSetDefaultRowHeightPrompt()
-{
-    return askNumber(NumberPromptId::DefaultRowHeight);
-}
-
-bool MainWindow::onSetMinFileSizeReadOnlyQuery()
-{
-    return askNumber(NumberPromptId::MinFileSizeReadOnlyQuery);
-}
-
-bool MainWindow::onSetMinNumTableColsPrompt()
-{
-    return askNumber(NumberPromptId::MinNumTableCols);
-}
-
-bool MainWindow::onSetMinNumTableRowsPrompt()
-{
-    return askNumber(NumberPromptId::MinNumTableRows);
-}
-
-bool MainWindow::onSetNumBufferColsPrompt()
-{
-    return askNumber(NumberPromptId::NumBufferCols);
-}
-
-bool MainWindow::onSetNumBufferRowsPrompt()
-{
-    return askNumber(NumberPromptId::NumBufferRows);
-}
-
-bool MainWindow::onSetTextSizePrompt()
-{
-    return askNumber(NumberPromptId::TextSize);
-}
-
-bool MainWindow::onSetTextSizePromptReceived(QString number_str)
-{
-    return onNumberAnswer(NumberPromptId::TextSize, nullptr, number_str);
-}
-
-bool MainWindow::onSetMaxColWidthPrompt()
-{
-    return askNumber(NumberPromptId::MaxColWidth);
-}
-
-bool MainWindow::onSetMaxRowHeightPrompt()
-{
-    return askNumber(NumberPromptId::MaxRowHeight);
-}
-
-bool MainWindow::onSetSelectedColWidthsPrompt()
-{
-    return askNumber(NumberPromptId::SelectedColWidths);
-}
-
-bool MainWindow::onSetSelectedRowHeightsPrompt()
-{
-    return askNumber(NumberPromptId::SelectedRowHeights);
-}
-
-bool MainWindow::onSetFirstColIndexPrompt()
-{
-    return askNumber(NumberPromptId::FirstColIndex);
-}
-
-bool MainWindow::onSetFirstColIndexPromptReceived(QString number_str)
-{
-    return onNumberAnswer(NumberPromptId::FirstColIndex, currentTable(), number_str);
-}
-
-bool MainWindow::onSetFirstRowIndexPrompt()
-{
-    return askNumber(NumberPromptId::FirstRowIndex);
-}
-
-bool MainWindow::onSetFirstRowIndexPromptReceived(QString number_str)
-{
-    return onNumberAnswer(NumberPromptId::FirstRowIndex, currentTable(), number_str);
-}
-
-bool MainWindow::onSetNumberOfHeaderColsPrompt()
-{
-    return askNumber(NumberPromptId::NumberOfHeaderCols);
-}
-
-bool MainWindow::onSetNumberOfHeaderRowsPrompt()
-{
-    return askNumber(NumberPromptId::NumberOfHeaderRows);
-}
-
-bool MainWindow::onSetNumDecimals(TableView* table)
-{
-    return askNumber(NumberPromptId::NumDecimals, table);
-}
-
-bool MainWindow::onZeroFillWholeNumbers(TableView* table)
-{
-    return askNumber(NumberPromptId::ZeroFill, table);
 }

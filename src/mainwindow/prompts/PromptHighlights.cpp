@@ -1,21 +1,22 @@
-#include "mainwindow/MainWindow.h"
+#include "mainwindow/prompts/PromptHighlights.h"
 
+#include "commands/Command.h"
 #include "core/NumberUtils.h"
 #include "core/References.h"
 #include "data/TableData.h"
 #include "mainwindow/CommandNames.h"
+#include "mainwindow/handlers/CommandHost.h"
+#include "mainwindow/handlers/ViewCommandHost.h"
 #include "model/TableLimits.h"
 #include "model/TableModel.h"
+#include "settings/Settings.h"
 #include "view/Launcher.h"
 #include "view/TableView.h"
 
-#include <QLineEdit>
+#include <QCoreApplication>
 
 #include <algorithm>
 #include <climits>
-
-// The texts and live previews that many prompts share. Typed numbers are header numbers; while
-// columns are shown as letters, typed letters name the visible (model) column.
 
 namespace {
 
@@ -63,20 +64,27 @@ struct PreviewTable
 };
 
 // Letters follow what the table's headers show, else the window's setting.
-PreviewTable previewTable(TableView* view, TableModel* model, bool letters_setting)
+PreviewTable previewTable(TableView* view, bool letters_setting)
 {
     PreviewTable table;
     table.view = view;
-    table.model = model;
+    table.model = view ? view->tableModel() : nullptr;
     table.letters = view ? view->representColumnsAsLetters() : letters_setting;
     return table;
 }
 
 } // namespace
 
-QString MainWindow::cellDataToString(Range range)
+PromptHighlights::PromptHighlights(CommandHost& host, ViewCommandHost& view_host)
+    : m_host(host),
+      m_viewHost(view_host)
 {
-    const PreviewTable table = previewTable(m_activeTable, m_activeModel, m_settings.getBool(SettingId::RepresentColumnsAsLetters));
+}
+
+QString PromptHighlights::cellDataToString(Range range) const
+{
+    const PreviewTable table = previewTable(m_viewHost.activeCommandTable(),
+                                            m_host.hostSettings().getBool(SettingId::RepresentColumnsAsLetters));
     if (!table || range.index_type < IndexRaw || range.index_type > IndexHeader)
         return QString();
     const Range header = table.model->rangeToHeader(range);
@@ -93,15 +101,16 @@ QString MainWindow::cellDataToString(Range range)
     return QStringLiteral("Column %1").arg(columnNumberToLetters(model_col));
 }
 
-QString MainWindow::getFilterResponseString(FilterData filter)
+QString PromptHighlights::getFilterResponseString(const FilterData& filter) const
 {
     Range location = filter.location;
-    if (m_activeModel && location.index_type == IndexRaw)
-        location = m_activeModel->rangeRawToHeader(location);
+    const TableView* active = m_viewHost.activeCommandTable();
+    if (active && active->tableModel() && location.index_type == IndexRaw)
+        location = active->tableModel()->rangeRawToHeader(location);
     return QStringLiteral("%1|%2").arg(cellDataToString(location), filter.pattern);
 }
 
-Range MainWindow::stringToCellData(QString range_str)
+Range PromptHighlights::stringToCellData(QString range_str) const
 {
     static const QString row_prefix = QStringLiteral("Row ");
     static const QString col_prefix = QStringLiteral("Column ");
@@ -112,7 +121,8 @@ Range MainWindow::stringToCellData(QString range_str)
     if (!range_str.startsWith(col_prefix))
         return Range(RangeKind::All);
     range_str.remove(col_prefix);
-    const PreviewTable table = previewTable(m_activeTable, m_activeModel, m_settings.getBool(SettingId::RepresentColumnsAsLetters));
+    const PreviewTable table = previewTable(m_viewHost.activeCommandTable(),
+                                            m_host.hostSettings().getBool(SettingId::RepresentColumnsAsLetters));
     int col = 0;
     if (table.letters) {
         const int position = columnLettersToNumber(range_str);
@@ -123,10 +133,12 @@ Range MainWindow::stringToCellData(QString range_str)
     return Range(col, RangeKind::Column, IndexHeader);
 }
 
-QString MainWindow::getCellInputInstructions()
+QString PromptHighlights::getCellInputInstructions() const
 {
-    const bool letters = m_activeTable ? m_activeTable->representColumnsAsLetters()
-                                       : m_settings.getBool(SettingId::RepresentColumnsAsLetters);
+    const TableView* active = m_viewHost.activeCommandTable();
+    const bool letters = active ? active->representColumnsAsLetters()
+                                : m_host.hostSettings().getBool(SettingId::RepresentColumnsAsLetters);
+    const auto tr = [](const char* text) { return QCoreApplication::translate("MainWindow", text); };
     QString text = tr("Examples:");
     if (letters) {
         text += tr("<br>• <b>25</b> -> Row 25, Current Column");
@@ -140,28 +152,30 @@ QString MainWindow::getCellInputInstructions()
     return text;
 }
 
-int MainWindow::getColUserFromGoToColResponseStr(QString str)
+int PromptHighlights::getColUserFromGoToColResponseStr(QString str) const
 {
     str = str.trimmed();
     const qsizetype label_end = str.indexOf(QStringLiteral(": "));
     if (label_end >= 0)
         str.truncate(label_end);
-    const PreviewTable table = previewTable(m_activeTable, m_activeModel, m_settings.getBool(SettingId::RepresentColumnsAsLetters));
+    const PreviewTable table = previewTable(m_viewHost.activeCommandTable(),
+                                            m_host.hostSettings().getBool(SettingId::RepresentColumnsAsLetters));
     if (table.letters) {
         const int position = columnLettersToNumber(str);
         if (position == INT_MIN || !table)
             return INT_MIN;
         return table.headerColOfModel(position);
     }
-    str.remove(m_settings.getNumberFormat() == COMMA_DECIMAL ? QLatin1Char('.') : QLatin1Char(','));
+    str.remove(m_host.hostSettings().getNumberFormat() == COMMA_DECIMAL ? QLatin1Char('.') : QLatin1Char(','));
     bool ok = false;
     const int col = str.toInt(&ok, 10);
     return ok ? col : INT_MIN;
 }
 
-bool MainWindow::highlightRangeFromUserResponse(QString response_str)
+bool PromptHighlights::highlightRangeFromUserResponse(const QString& response_str, Launcher* feedback_to)
 {
-    const PreviewTable table = previewTable(m_activeTable, m_activeModel, m_settings.getBool(SettingId::RepresentColumnsAsLetters));
+    const PreviewTable table = previewTable(m_viewHost.activeCommandTable(),
+                                            m_host.hostSettings().getBool(SettingId::RepresentColumnsAsLetters));
     if (!table)
         return true;
     const Range main = table.model->getMainCell();
@@ -170,9 +184,7 @@ bool MainWindow::highlightRangeFromUserResponse(QString response_str)
     int col = UnsetReference;
     parseCellReference(&row, &col, response_str.trimmed(), table.letters, true);
     // The feedback goes to the prompt that asked, also while it is still being built.
-    Launcher* launcher = qobject_cast<Launcher*>(sender());
-    if (!launcher)
-        launcher = m_launcher;
+    Launcher* launcher = feedback_to ? feedback_to : m_viewHost.shownPrompt();
     if (launcher)
         launcher->setFeedbackText(cellReferenceText(row, col, table.letters));
 
@@ -195,17 +207,20 @@ bool MainWindow::highlightRangeFromUserResponse(QString response_str)
     return true;
 }
 
-bool MainWindow::highlightFromMainCellToUserResponse(QString response_str)
+bool PromptHighlights::highlightFromMainCellToUserResponse(const QString& response_str)
 {
-    const PreviewTable table = previewTable(m_activeTable, m_activeModel, m_settings.getBool(SettingId::RepresentColumnsAsLetters));
+    const PreviewTable table = previewTable(m_viewHost.activeCommandTable(),
+                                            m_host.hostSettings().getBool(SettingId::RepresentColumnsAsLetters));
     if (!table)
         return true;
     int row = UnsetReference;
     int col = UnsetReference;
     parseCellReference(&row, &col, response_str.trimmed(), false, true);
     // A number left out counts as the first raw row or column.
-    int model_row = table.data().modelRowFromRawRow(row == UnsetReference ? 0 : rawFromHeaderIndex(row, table.firstRow()), false);
-    int model_col = table.data().modelColFromRawCol(col == UnsetReference ? 0 : rawFromHeaderIndex(col, table.firstCol()), false);
+    int model_row =
+        table.data().modelRowFromRawRow(row == UnsetReference ? 0 : rawFromHeaderIndex(row, table.firstRow()), false);
+    int model_col =
+        table.data().modelColFromRawCol(col == UnsetReference ? 0 : rawFromHeaderIndex(col, table.firstCol()), false);
     const Range main = table.model->getMainCell();
     if (model_row < 0)
         model_row = main.row1;
@@ -218,9 +233,10 @@ bool MainWindow::highlightFromMainCellToUserResponse(QString response_str)
     return true;
 }
 
-bool MainWindow::highlightColFromUserResponse(QString response_str)
+bool PromptHighlights::highlightColFromUserResponse(const QString& response_str)
 {
-    const PreviewTable table = previewTable(m_activeTable, m_activeModel, m_settings.getBool(SettingId::RepresentColumnsAsLetters));
+    const PreviewTable table = previewTable(m_viewHost.activeCommandTable(),
+                                            m_host.hostSettings().getBool(SettingId::RepresentColumnsAsLetters));
     if (!table)
         return true;
     if (response_str.isEmpty())
@@ -230,14 +246,16 @@ bool MainWindow::highlightColFromUserResponse(QString response_str)
         table.view->scrollToCol(table.data().modelColFromRawCol(0, false), true, false);
         return true;
     }
-    table.view->setHighlightedRanges(RangeVector({Range(rawFromHeaderIndex(col, table.firstCol()), RangeKind::Column, IndexRaw)}));
+    table.view->setHighlightedRanges(
+        RangeVector({Range(rawFromHeaderIndex(col, table.firstCol()), RangeKind::Column, IndexRaw)}));
     table.view->scrollToCol(table.modelColOfHeader(col), true, false);
     return true;
 }
 
-bool MainWindow::highlightColLineFromUserResponse(QString response_str)
+bool PromptHighlights::highlightColLineFromUserResponse(const QString& response_str)
 {
-    const PreviewTable table = previewTable(m_activeTable, m_activeModel, m_settings.getBool(SettingId::RepresentColumnsAsLetters));
+    const PreviewTable table = previewTable(m_viewHost.activeCommandTable(),
+                                            m_host.hostSettings().getBool(SettingId::RepresentColumnsAsLetters));
     if (!table)
         return true;
     const QString text = response_str.trimmed();
@@ -246,8 +264,8 @@ bool MainWindow::highlightColLineFromUserResponse(QString response_str)
         table.view->clearColLines();
         return true;
     }
-    if (m_launcher)
-        m_launcher->setFeedbackText(columnReferenceText(col, table.letters));
+    if (Launcher* launcher = m_viewHost.shownPrompt())
+        launcher->setFeedbackText(columnReferenceText(col, table.letters));
     const int model_col = table.letters ? col : table.modelColOfHeader(col);
     const int header_col = table.letters ? table.headerColOfModel(col) : col;
     table.view->scrollToCol(model_col, true, false);
@@ -258,9 +276,10 @@ bool MainWindow::highlightColLineFromUserResponse(QString response_str)
     return true;
 }
 
-bool MainWindow::highlightRowLineFromUserResponse(QString response_str)
+bool PromptHighlights::highlightRowLineFromUserResponse(const QString& response_str)
 {
-    const PreviewTable table = previewTable(m_activeTable, m_activeModel, m_settings.getBool(SettingId::RepresentColumnsAsLetters));
+    const PreviewTable table = previewTable(m_viewHost.activeCommandTable(),
+                                            m_host.hostSettings().getBool(SettingId::RepresentColumnsAsLetters));
     if (!table)
         return true;
     const int row = readHeaderNumber(response_str);
@@ -268,38 +287,33 @@ bool MainWindow::highlightRowLineFromUserResponse(QString response_str)
         table.view->clearRowLines();
         return true;
     }
-    if (m_launcher)
-        m_launcher->setFeedbackText(rowReferenceText(row));
+    if (Launcher* launcher = m_viewHost.shownPrompt())
+        launcher->setFeedbackText(rowReferenceText(row));
     table.view->scrollToRow(table.modelRowOfHeader(row), true, false);
     table.view->setRowLines({row});
     return true;
 }
 
-void MainWindow::highlightRangeFromFilterString(QString response_str)
+void PromptHighlights::highlightRangeFromFilterString(const QString& response_str)
 {
-    if (!m_activeTable || !m_activeModel)
+    TableView* active = m_viewHost.activeCommandTable();
+    TableModel* model = active ? active->tableModel() : nullptr;
+    if (!model)
         return;
     const Range location = stringToCellData(response_str.section(QLatin1Char('|'), 0, 0));
     const bool readable = (location.kind == RangeKind::Row && location.row1 != INT_MIN) ||
                           (location.kind == RangeKind::Column && location.col1 != INT_MIN);
-    const Range raw = readable ? m_activeModel->rangeHeaderToRaw(location) : Range(RangeKind::All);
+    const Range raw = readable ? model->rangeHeaderToRaw(location) : Range(RangeKind::All);
     if (raw.isValid())
-        m_activeTable->setHighlightedRanges(RangeVector({raw}));
+        active->setHighlightedRanges(RangeVector({raw}));
     else
-        m_activeTable->clearHighlights();
+        active->clearHighlights();
 }
 
-QString MainWindow::makeCommandLauncherName(Command command)
+QString PromptHighlights::makeCommandLauncherName(const Command& command)
 {
     const QString name = commandNameTr(command.name);
     if (command.category == QLatin1String("-"))
         return name;
     return QStringLiteral("%1: %2").arg(commandNameTr(command.category), name);
-}
-
-void MainWindow::setFocusOnFindReplaceWidget()
-{
-    // The find and replace bar is found by its object name, so that it may be built elsewhere.
-    if (auto* bar = findChild<QWidget*>(QStringLiteral("find_replace_widget")))
-        bar->setFocus(Qt::OtherFocusReason);
 }

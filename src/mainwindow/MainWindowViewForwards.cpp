@@ -1,0 +1,623 @@
+#include "mainwindow/MainWindow.h"
+#include "mainwindow/TableCommandSlot.h"
+#include "mainwindow/handlers/ViewCommands.h"
+
+#include "mainwindow/SideBar.h"
+#include "mainwindow/TabBar.h"
+#include "view/Launcher.h"
+#include "view/PaneView.h"
+
+// The Selection, Find, Go To and View command slots: each hands its target to the View
+// commands (handlers/ViewCommands.h). Below them, what those commands read of the window.
+
+// ---- Selection ----
+QUILLGRID_FORWARD(commandSelectUp, m_viewCommands, selectUp)
+QUILLGRID_FORWARD(commandSelectDown, m_viewCommands, selectDown)
+QUILLGRID_FORWARD(commandSelectLeft, m_viewCommands, selectLeft)
+QUILLGRID_FORWARD(commandSelectRight, m_viewCommands, selectRight)
+QUILLGRID_FORWARD(commandSelectUpByABlock, m_viewCommands, selectUpByABlock)
+QUILLGRID_FORWARD(commandSelectDownByABlock, m_viewCommands, selectDownByABlock)
+QUILLGRID_FORWARD(commandSelectLeftByABlock, m_viewCommands, selectLeftByABlock)
+QUILLGRID_FORWARD(commandSelectRightByABlock, m_viewCommands, selectRightByABlock)
+QUILLGRID_FORWARD(commandSelectUpToTopOfColumnHeaderExcluded, m_viewCommands, selectUpToTopOfColumnHeaderExcluded)
+QUILLGRID_FORWARD(commandSelectDownToBottomOfColumn, m_viewCommands, selectDownToBottomOfColumn)
+QUILLGRID_FORWARD(commandSelectLeftToStartOfRowHeaderExcluded, m_viewCommands, selectLeftToStartOfRowHeaderExcluded)
+QUILLGRID_FORWARD(commandSelectRightToEndOfRow, m_viewCommands, selectRightToEndOfRow)
+QUILLGRID_FORWARD(commandSelectEntireColumns, m_viewCommands, selectEntireColumns)
+QUILLGRID_FORWARD(commandSelectEntireColumnsHeaderExcluded, m_viewCommands, selectEntireColumnsHeaderExcluded)
+QUILLGRID_FORWARD(commandSelectEntireRows, m_viewCommands, selectEntireRows)
+QUILLGRID_FORWARD(commandSelectEntireRowsHeaderExcluded, m_viewCommands, selectEntireRowsHeaderExcluded)
+QUILLGRID_FORWARD(commandSelectEntireTable, m_viewCommands, selectEntireTable)
+QUILLGRID_FORWARD(commandMoveSelectionUp, m_viewCommands, moveSelectionUp)
+QUILLGRID_FORWARD(commandMoveSelectionDown, m_viewCommands, moveSelectionDown)
+QUILLGRID_FORWARD(commandMoveSelectionLeft, m_viewCommands, moveSelectionLeft)
+QUILLGRID_FORWARD(commandMoveSelectionRight, m_viewCommands, moveSelectionRight)
+QUILLGRID_FORWARD(commandMoveSelectionUpByABlock, m_viewCommands, moveSelectionUpByABlock)
+QUILLGRID_FORWARD(commandMoveSelectionDownByABlock, m_viewCommands, moveSelectionDownByABlock)
+QUILLGRID_FORWARD(commandMoveSelectionLeftByABlock, m_viewCommands, moveSelectionLeftByABlock)
+QUILLGRID_FORWARD(commandMoveSelectionRightByABlock, m_viewCommands, moveSelectionRightByABlock)
+QUILLGRID_FORWARD(commandInvertSelectionByRowsHeaderExcluded, m_viewCommands, invertSelectionByRowsHeaderExcluded)
+QUILLGRID_FORWARD(commandInvertSelectionByColumnsHeaderExcluded, m_viewCommands, invertSelectionByColumnsHeaderExcluded)
+QUILLGRID_FORWARD(commandSelectDuplicateRows, m_viewCommands, selectDuplicateRows)
+QUILLGRID_FORWARD(commandSelectDuplicateRowsBasedOnSelectedColumnsOnly, m_viewCommands,
+                  selectDuplicateRowsBasedOnSelectedColumnsOnly)
+QUILLGRID_FORWARD(commandSelectDuplicateColumns, m_viewCommands, selectDuplicateColumns)
+QUILLGRID_FORWARD(commandSelectDuplicateColumnsBasedOnSelectedRowsOnly, m_viewCommands,
+                  selectDuplicateColumnsBasedOnSelectedRowsOnly)
+QUILLGRID_FORWARD(commandSelectFromMainCellTo, m_viewCommands, selectFromMainCellTo)
+QUILLGRID_FORWARD(commandAddNextMatchToSelection, m_viewCommands, addNextMatchToSelection)
+QUILLGRID_FORWARD(commandSelectAllMatches, m_viewCommands, selectAllMatches)
+
+// ---- Find ----
+QUILLGRID_FORWARD(commandFindPrompt, m_viewCommands, findPrompt)
+QUILLGRID_FORWARD(commandReplacePrompt, m_viewCommands, replacePrompt)
+QUILLGRID_FORWARD(commandFindNextMatch, m_viewCommands, findNextMatch)
+QUILLGRID_FORWARD(commandFindPrevMatch, m_viewCommands, findPrevMatch)
+QUILLGRID_FORWARD(commandFindAllMatches, m_viewCommands, findAllMatches)
+QUILLGRID_FORWARD(commandReplaceNextMatch, m_viewCommands, replaceNextMatch)
+QUILLGRID_FORWARD(commandReplacePreviousMatch, m_viewCommands, replacePreviousMatch)
+QUILLGRID_FORWARD(commandReplaceAllMatches, m_viewCommands, replaceAllMatches)
+
+// ---- Go To and tab switching ----
+bool MainWindow::commandGoToFile()
+{
+    return m_viewCommands->goToFile();
+}
+QUILLGRID_FORWARD(commandGoToCell, m_viewCommands, goToCell)
+QUILLGRID_FORWARD(commandGoToColumnByName, m_viewCommands, goToColumnByName)
+bool MainWindow::commandSwitchToTabOnTheRight()
+{
+    m_viewCommands->switchToTabOnTheRight();
+    return true;
+}
+bool MainWindow::commandSwitchToTabOnTheLeft()
+{
+    m_viewCommands->switchToTabOnTheLeft();
+    return true;
+}
+bool MainWindow::commandSwitchToTab1()
+{
+    m_viewCommands->switchToTab(1);
+    return true;
+}
+bool MainWindow::commandSwitchToTab2()
+{
+    m_viewCommands->switchToTab(2);
+    return true;
+}
+bool MainWindow::commandSwitchToTab3()
+{
+    m_viewCommands->switchToTab(3);
+    return true;
+}
+bool MainWindow::commandSwitchToTab4()
+{
+    m_viewCommands->switchToTab(4);
+    return true;
+}
+bool MainWindow::commandSwitchToTab5()
+{
+    m_viewCommands->switchToTab(5);
+    return true;
+}
+bool MainWindow::commandSwitchToTab6()
+{
+    m_viewCommands->switchToTab(6);
+    return true;
+}
+bool MainWindow::commandSwitchToTab7()
+{
+    m_viewCommands->switchToTab(7);
+    return true;
+}
+bool MainWindow::commandSwitchToTab8()
+{
+    m_viewCommands->switchToTab(8);
+    return true;
+}
+bool MainWindow::commandSwitchToTab9()
+{
+    m_viewCommands->switchToTab(9);
+    return true;
+}
+bool MainWindow::commandSwitchToTab10()
+{
+    m_viewCommands->switchToTab(10);
+    return true;
+}
+QUILLGRID_FORWARD(commandScrollUpOneScreen, m_viewCommands, scrollUpOneScreen)
+QUILLGRID_FORWARD(commandScrollDownOneScreen, m_viewCommands, scrollDownOneScreen)
+QUILLGRID_FORWARD(commandScrollLeftOneScreen, m_viewCommands, scrollLeftOneScreen)
+QUILLGRID_FORWARD(commandScrollRightOneScreen, m_viewCommands, scrollRightOneScreen)
+QUILLGRID_FORWARD(commandScrollToTop, m_viewCommands, scrollToTop)
+QUILLGRID_FORWARD(commandScrollToBottom, m_viewCommands, scrollToBottom)
+QUILLGRID_FORWARD(commandScrollToFarLeft, m_viewCommands, scrollToFarLeft)
+QUILLGRID_FORWARD(commandScrollToFarRight, m_viewCommands, scrollToFarRight)
+QUILLGRID_FORWARD(commandGoUpOneScreen, m_viewCommands, goUpOneScreen)
+QUILLGRID_FORWARD(commandGoDownOneScreen, m_viewCommands, goDownOneScreen)
+QUILLGRID_FORWARD(commandGoLeftOneScreen, m_viewCommands, goLeftOneScreen)
+QUILLGRID_FORWARD(commandGoRightOneScreen, m_viewCommands, goRightOneScreen)
+QUILLGRID_FORWARD(commandGoToTop, m_viewCommands, goToTop)
+QUILLGRID_FORWARD(commandGoToBottom, m_viewCommands, goToBottom)
+QUILLGRID_FORWARD(commandGoToFarLeft, m_viewCommands, goToFarLeft)
+QUILLGRID_FORWARD(commandGoToFarRight, m_viewCommands, goToFarRight)
+QUILLGRID_FORWARD(commandFollowSelectedHyperlinks, m_viewCommands, followSelectedHyperlinks)
+QUILLGRID_FORWARD(commandEmailSelectedEmailAddresses, m_viewCommands, emailSelectedEmailAddresses)
+QUILLGRID_FORWARD(commandWebSearchForSelectedTerms, m_viewCommands, webSearchForSelectedTerms)
+QUILLGRID_FORWARD(commandWebSearchForSelectedPlacesInMap, m_viewCommands, webSearchForSelectedPlacesInMap)
+bool MainWindow::commandSetSearchEngine()
+{
+    return m_viewCommands->setSearchEngine();
+}
+bool MainWindow::commandSetOnlineMap()
+{
+    return m_viewCommands->setOnlineMap();
+}
+
+// ---- The navigation prompts ----
+bool MainWindow::onGoToCellPrompt()
+{
+    return m_viewCommands->navigationPrompts().askGoToCell();
+}
+bool MainWindow::onGoToCellPromptResponseReceived(QString goto_string)
+{
+    return m_viewCommands->navigationPrompts().goToCell(goto_string);
+}
+bool MainWindow::onGoToColumnByNamePrompt()
+{
+    return m_viewCommands->navigationPrompts().askGoToColumnByName();
+}
+bool MainWindow::onGoToColumnByNamePromptResponseReceived(QString goto_string)
+{
+    return m_viewCommands->navigationPrompts().goToColumnByName(goto_string);
+}
+bool MainWindow::onGoToFilePrompt()
+{
+    return m_viewCommands->navigationPrompts().askGoToFile();
+}
+bool MainWindow::onGoToFilePromptResponseReceived(QString goto_string)
+{
+    return m_viewCommands->navigationPrompts().goToFile(goto_string);
+}
+bool MainWindow::onCloseFolderPrompt()
+{
+    return m_viewCommands->navigationPrompts().askCloseFolder();
+}
+bool MainWindow::onCloseFolderPromptResponseReceived(QString goto_string)
+{
+    return m_viewCommands->navigationPrompts().closeFolder(goto_string);
+}
+
+// ---- View/Grid Size, View/Headers, View/Table Size ----
+QUILLGRID_FORWARD(commandSetSelectedRowHeights, m_viewCommands, setSelectedRowHeights)
+QUILLGRID_FORWARD(commandSetSelectedColumnWidths, m_viewCommands, setSelectedColumnWidths)
+bool MainWindow::commandSetDefaultRowHeight()
+{
+    return m_viewCommands->setDefaultRowHeight();
+}
+bool MainWindow::commandSetDefaultColumnWidth()
+{
+    return m_viewCommands->setDefaultColumnWidth();
+}
+QUILLGRID_FORWARD(commandSetMaximumRowHeightForAutoFit, m_viewCommands, setMaximumRowHeightForAutoFit)
+QUILLGRID_FORWARD(commandSetMaximumColumnWidthForAutoFit, m_viewCommands, setMaximumColumnWidthForAutoFit)
+QUILLGRID_FORWARD(commandToggleAutoFitRowHeight, m_viewCommands, toggleAutoFitRowHeight)
+QUILLGRID_FORWARD(commandToggleAutoFitColumnWidth, m_viewCommands, toggleAutoFitColumnWidth)
+QUILLGRID_FORWARD(commandSetHeaderRowsToSelectedRow, m_viewCommands, setHeaderRowsToSelectedRow)
+QUILLGRID_FORWARD(commandSetHeaderColumnsToSelectedColumn, m_viewCommands, setHeaderColumnsToSelectedColumn)
+QUILLGRID_FORWARD(commandSetHeadersToSelectedCell, m_viewCommands, setHeadersToSelectedCell)
+QUILLGRID_FORWARD(commandRemoveHeaderRows, m_viewCommands, removeHeaderRows)
+QUILLGRID_FORWARD(commandRemoveHeaderColumns, m_viewCommands, removeHeaderColumns)
+QUILLGRID_FORWARD(commandRemoveAllHeaders, m_viewCommands, removeAllHeaders)
+QUILLGRID_FORWARD(commandSetNumberOfHeaderRows, m_viewCommands, setNumberOfHeaderRows)
+QUILLGRID_FORWARD(commandSetNumberOfHeaderColumns, m_viewCommands, setNumberOfHeaderColumns)
+QUILLGRID_FORWARD(commandToggleHighlightHeaderRows, m_viewCommands, toggleHighlightHeaderRows)
+QUILLGRID_FORWARD(commandToggleHighlightHeaderColumns, m_viewCommands, toggleHighlightHeaderColumns)
+QUILLGRID_FORWARD(commandToggleFreezeHeaderRows, m_viewCommands, toggleFreezeHeaderRows)
+QUILLGRID_FORWARD(commandToggleFreezeHeaderColumns, m_viewCommands, toggleFreezeHeaderColumns)
+QUILLGRID_FORWARD(commandToggleFreezeHeaderRowsAndColumns, m_viewCommands, toggleFreezeHeaderRowsAndColumns)
+bool MainWindow::commandSetMinimumNumberOfTableRows()
+{
+    return m_viewCommands->setMinimumNumberOfTableRows();
+}
+bool MainWindow::commandSetMinimumNumberOfTableColumns()
+{
+    return m_viewCommands->setMinimumNumberOfTableColumns();
+}
+bool MainWindow::commandSetNumberOfBufferRows()
+{
+    return m_viewCommands->setNumberOfBufferRows();
+}
+bool MainWindow::commandSetNumberOfBufferColumns()
+{
+    return m_viewCommands->setNumberOfBufferColumns();
+}
+
+// ---- View ----
+bool MainWindow::commandToggleShowTabBar()
+{
+    m_viewCommands->toggleShowTabBar();
+    return true;
+}
+bool MainWindow::commandToggleShowSideBar()
+{
+    m_viewCommands->toggleShowSideBar();
+    return true;
+}
+QUILLGRID_FORWARD(commandToggleShowUtilitiesPanel, m_viewCommands, toggleShowUtilitiesPanel)
+bool MainWindow::commandToggleShowSideBarOpenFiles()
+{
+    m_viewCommands->toggleShowSideBarOpenFiles();
+    return true;
+}
+bool MainWindow::commandToggleShowSideBarFolders()
+{
+    m_viewCommands->toggleShowSideBarFolders();
+    return true;
+}
+bool MainWindow::commandToggleShowRowLabels()
+{
+    m_viewCommands->toggleShowRowLabels();
+    return true;
+}
+bool MainWindow::commandToggleShowColumnLabels()
+{
+    m_viewCommands->toggleShowColumnLabels();
+    return true;
+}
+bool MainWindow::commandToggleShowEditorPane()
+{
+    m_viewCommands->toggleShowEditorPane();
+    return true;
+}
+QUILLGRID_FORWARD(commandSetFirstRowIndex, m_viewCommands, setFirstRowIndex)
+QUILLGRID_FORWARD(commandSetFirstColumnIndex, m_viewCommands, setFirstColumnIndex)
+bool MainWindow::commandToggleRepresentColumnsAsLetters()
+{
+    m_viewCommands->toggleRepresentColumnsAsLetters();
+    return true;
+}
+bool MainWindow::commandSetFont()
+{
+    return m_viewCommands->setFont();
+}
+bool MainWindow::commandSetTextSize()
+{
+    return m_viewCommands->setTextSize();
+}
+bool MainWindow::commandSetTheme()
+{
+    return m_viewCommands->setTheme();
+}
+bool MainWindow::commandToggleShadeEveryOtherRow()
+{
+    m_viewCommands->toggleShadeEveryOtherRow();
+    return true;
+}
+bool MainWindow::commandToggleShadeEveryOtherColumn()
+{
+    m_viewCommands->toggleShadeEveryOtherColumn();
+    return true;
+}
+bool MainWindow::commandToggleHighlightMainSelectedCellsRow()
+{
+    m_viewCommands->toggleHighlightMainSelectedCellsRow();
+    return true;
+}
+bool MainWindow::commandToggleHighlightMainSelectedCellsColumn()
+{
+    m_viewCommands->toggleHighlightMainSelectedCellsColumn();
+    return true;
+}
+bool MainWindow::commandToggleSnapToRowAfterScrolling()
+{
+    m_viewCommands->toggleSnapToRowAfterScrolling();
+    return true;
+}
+bool MainWindow::commandToggleSnapToColumnAfterScrolling()
+{
+    m_viewCommands->toggleSnapToColumnAfterScrolling();
+    return true;
+}
+bool MainWindow::commandSetLanguage()
+{
+    return m_viewCommands->setLanguage();
+}
+
+// ---- The font, theme and language prompts ----
+bool MainWindow::onSetFontPrompt()
+{
+    return m_viewCommands->appearancePrompts().askFont();
+}
+bool MainWindow::onSetFontPromptReceived(QString font_str)
+{
+    return m_viewCommands->appearancePrompts().fontChosen(font_str);
+}
+bool MainWindow::onSetThemePrompt()
+{
+    return m_viewCommands->appearancePrompts().askTheme();
+}
+bool MainWindow::onSetThemePromptSelectionChanged(QString theme_name)
+{
+    return m_viewCommands->appearancePrompts().themeHighlighted(theme_name);
+}
+bool MainWindow::onSetThemePromptReceived(QString theme_name)
+{
+    return m_viewCommands->appearancePrompts().themeChosen(theme_name);
+}
+bool MainWindow::onSetLanguagePrompt()
+{
+    return m_viewCommands->appearancePrompts().askLanguage();
+}
+bool MainWindow::onSetLanguagePromptReceived(QString language_str)
+{
+    return m_viewCommands->appearancePrompts().languageChosen(language_str);
+}
+
+// ---- The number prompts ----
+bool MainWindow::askNumber(NumberPromptId id, TableView* table)
+{
+    return m_viewCommands->numberPrompts().ask(id, table);
+}
+bool MainWindow::onNumberAnswer(NumberPromptId id, TableView* target, const QString& answer)
+{
+    return m_viewCommands->numberPrompts().answer(id, target, answer);
+}
+bool MainWindow::onSetDefaultColumnWidthPrompt()
+{
+    return askNumber(NumberPromptId::DefaultColumnWidth);
+}
+bool MainWindow::onSetDefaultRowHeightPrompt()
+{
+    return askNumber(NumberPromptId::DefaultRowHeight);
+}
+bool MainWindow::onSetMinFileSizeReadOnlyQuery()
+{
+    return askNumber(NumberPromptId::MinFileSizeReadOnlyQuery);
+}
+bool MainWindow::onSetMinNumTableColsPrompt()
+{
+    return askNumber(NumberPromptId::MinNumTableCols);
+}
+bool MainWindow::onSetMinNumTableRowsPrompt()
+{
+    return askNumber(NumberPromptId::MinNumTableRows);
+}
+bool MainWindow::onSetNumBufferColsPrompt()
+{
+    return askNumber(NumberPromptId::NumBufferCols);
+}
+bool MainWindow::onSetNumBufferRowsPrompt()
+{
+    return askNumber(NumberPromptId::NumBufferRows);
+}
+bool MainWindow::onSetTextSizePrompt()
+{
+    return askNumber(NumberPromptId::TextSize);
+}
+bool MainWindow::onSetTextSizePromptReceived(QString number_str)
+{
+    return onNumberAnswer(NumberPromptId::TextSize, nullptr, number_str);
+}
+bool MainWindow::onSetMaxColWidthPrompt()
+{
+    return askNumber(NumberPromptId::MaxColWidth);
+}
+bool MainWindow::onSetMaxRowHeightPrompt()
+{
+    return askNumber(NumberPromptId::MaxRowHeight);
+}
+bool MainWindow::onSetSelectedColWidthsPrompt()
+{
+    return askNumber(NumberPromptId::SelectedColWidths);
+}
+bool MainWindow::onSetSelectedRowHeightsPrompt()
+{
+    return askNumber(NumberPromptId::SelectedRowHeights);
+}
+bool MainWindow::onSetFirstColIndexPrompt()
+{
+    return askNumber(NumberPromptId::FirstColIndex);
+}
+bool MainWindow::onSetFirstColIndexPromptReceived(QString number_str)
+{
+    return onNumberAnswer(NumberPromptId::FirstColIndex, currentTable(), number_str);
+}
+bool MainWindow::onSetFirstRowIndexPrompt()
+{
+    return askNumber(NumberPromptId::FirstRowIndex);
+}
+bool MainWindow::onSetFirstRowIndexPromptReceived(QString number_str)
+{
+    return onNumberAnswer(NumberPromptId::FirstRowIndex, currentTable(), number_str);
+}
+bool MainWindow::onSetNumberOfHeaderColsPrompt()
+{
+    return askNumber(NumberPromptId::NumberOfHeaderCols);
+}
+bool MainWindow::onSetNumberOfHeaderRowsPrompt()
+{
+    return askNumber(NumberPromptId::NumberOfHeaderRows);
+}
+bool MainWindow::onSetNumDecimals(TableView* table)
+{
+    return askNumber(NumberPromptId::NumDecimals, table);
+}
+bool MainWindow::onZeroFillWholeNumbers(TableView* table)
+{
+    return askNumber(NumberPromptId::ZeroFill, table);
+}
+
+// ---- Texts and previews shared by the prompts ----
+QString MainWindow::cellDataToString(Range range)
+{
+    return m_viewCommands->promptHighlights().cellDataToString(range);
+}
+QString MainWindow::getFilterResponseString(FilterData filter)
+{
+    return m_viewCommands->promptHighlights().getFilterResponseString(filter);
+}
+Range MainWindow::stringToCellData(QString range_str)
+{
+    return m_viewCommands->promptHighlights().stringToCellData(range_str);
+}
+QString MainWindow::getCellInputInstructions()
+{
+    return m_viewCommands->promptHighlights().getCellInputInstructions();
+}
+int MainWindow::getColUserFromGoToColResponseStr(QString str)
+{
+    return m_viewCommands->promptHighlights().getColUserFromGoToColResponseStr(str);
+}
+// The feedback goes to the prompt that sent the text, also while it is still being built.
+bool MainWindow::highlightRangeFromUserResponse(QString response_str)
+{
+    return m_viewCommands->promptHighlights().highlightRangeFromUserResponse(response_str,
+                                                                             qobject_cast<Launcher*>(sender()));
+}
+bool MainWindow::highlightFromMainCellToUserResponse(QString response_str)
+{
+    return m_viewCommands->promptHighlights().highlightFromMainCellToUserResponse(response_str);
+}
+bool MainWindow::highlightColFromUserResponse(QString response_str)
+{
+    return m_viewCommands->promptHighlights().highlightColFromUserResponse(response_str);
+}
+bool MainWindow::highlightColLineFromUserResponse(QString response_str)
+{
+    return m_viewCommands->promptHighlights().highlightColLineFromUserResponse(response_str);
+}
+bool MainWindow::highlightRowLineFromUserResponse(QString response_str)
+{
+    return m_viewCommands->promptHighlights().highlightRowLineFromUserResponse(response_str);
+}
+void MainWindow::highlightRangeFromFilterString(QString response_str)
+{
+    m_viewCommands->promptHighlights().highlightRangeFromFilterString(response_str);
+}
+QString MainWindow::makeCommandLauncherName(Command command)
+{
+    return PromptHighlights::makeCommandLauncherName(command);
+}
+
+FindReplaceQuery MainWindow::findReplaceQuery() const
+{
+    return m_viewCommands->findQuery();
+}
+
+// ---- What the View commands read and show of the window ----
+
+Context MainWindow::commandContext() const
+{
+    return m_context;
+}
+
+TableView* MainWindow::activeCommandTable() const
+{
+    return m_activeTable;
+}
+
+bool MainWindow::openWindowPrompt(WindowPrompt prompt)
+{
+    switch (prompt) {
+    case WindowPrompt::SelectFromMainCellTo:
+        return onSelectFromMainCellToPrompt();
+    case WindowPrompt::SearchEngine:
+        return onSetSearchEnginePrompt();
+    case WindowPrompt::OnlineMap:
+        return onSetOnlineMapPrompt();
+    }
+    return false;
+}
+
+FindReplaceQuery MainWindow::findBarQuery() const
+{
+    return findBarQuery(true);
+}
+
+void MainWindow::focusPane()
+{
+    m_pane->setFocus(Qt::OtherFocusReason);
+}
+
+void MainWindow::selectNeighbourTab(bool right)
+{
+    if (right)
+        m_tabBar->selectNextTab();
+    else
+        m_tabBar->selectPreviousTab();
+}
+
+void MainWindow::selectTabNumber(int number)
+{
+    switchToTab(number);
+}
+
+QStringList MainWindow::listedFilePaths() const
+{
+    return m_sideBar->getAllFilepaths();
+}
+
+QStringList MainWindow::openedFolderPaths() const
+{
+    return m_sideBar->folderPaths();
+}
+
+void MainWindow::openListedFile(const QString& path)
+{
+    openFile(path);
+}
+
+bool MainWindow::closeOpenedFolder(const QString& path)
+{
+    return commandCloseFolder(path);
+}
+
+Launcher* MainWindow::shownPrompt() const
+{
+    return m_launcher;
+}
+
+Settings& MainWindow::editableSettings()
+{
+    return m_settings;
+}
+
+void MainWindow::applySettings()
+{
+    propagateSettings(false);
+}
+
+void MainWindow::showPart(Part part, bool show)
+{
+    switch (part) {
+    case Part::TabBar:
+        showTabBar(show, true);
+        break;
+    case Part::SideBar:
+        showSideBar(show, true);
+        break;
+    case Part::UtilitiesPanel:
+        showUtilitiesPanel(show, true);
+        break;
+    case Part::EditorPane:
+        showEditorPane(show, true);
+        break;
+    case Part::SideBarOpenFiles:
+        m_sideBar->showOpenFiles(show);
+        break;
+    case Part::SideBarFolders:
+        m_sideBar->showFolders(show);
+        break;
+    }
+}
+
+void MainWindow::showTheme(const Theme& theme, bool store)
+{
+    setTheme(theme, store);
+}
+
+void MainWindow::showLanguage(LanguageType language)
+{
+    setLanguage(language);
+}

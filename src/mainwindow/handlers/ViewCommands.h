@@ -1,0 +1,205 @@
+#pragma once
+
+#include "core/QueryRecords.h"
+#include "mainwindow/prompts/AppearancePrompts.h"
+#include "mainwindow/prompts/NavigationPrompts.h"
+#include "mainwindow/prompts/NumberPrompts.h"
+#include "mainwindow/prompts/PromptHighlights.h"
+#include "settings/SettingIds.h"
+#include "view/Direction.h"
+
+#include <QString>
+
+class CommandHost;
+class TableView;
+class ViewCommandHost;
+
+// The commands of the Selection, Find, Go To and View menus: each acts on the table it is
+// given and reaches the window only through its two hosts. None changes a cell except the
+// replace steps, each one undo step of the table. The number prompts they own serve the Data
+// and Edit menus too. Sources by topic:
+// ViewCommandsSelection.cpp, ViewCommandsFind.cpp, ViewCommandsGoTo.cpp, ViewCommandsGrid.cpp,
+// ViewCommands.cpp (the View menu).
+class ViewCommands
+{
+public:
+    ViewCommands(CommandHost& host, ViewCommandHost& view_host);
+
+    // ---- Selection (ViewCommandsSelection.cpp) ----
+    // One cell further, or one back when the last step went the other way; false at the edge.
+    bool selectUp(TableView& table);
+    bool selectDown(TableView& table);
+    bool selectLeft(TableView& table);
+    bool selectRight(TableView& table);
+    void selectUpByABlock(TableView& table);
+    void selectDownByABlock(TableView& table);
+    void selectLeftByABlock(TableView& table);
+    void selectRightByABlock(TableView& table);
+    void selectUpToTopOfColumnHeaderExcluded(TableView& table);
+    void selectDownToBottomOfColumn(TableView& table);
+    void selectLeftToStartOfRowHeaderExcluded(TableView& table);
+    void selectRightToEndOfRow(TableView& table);
+    void selectEntireColumns(TableView& table);
+    void selectEntireColumnsHeaderExcluded(TableView& table);
+    void selectEntireRows(TableView& table);
+    void selectEntireRowsHeaderExcluded(TableView& table);
+    void selectEntireTable(TableView& table);
+    void moveSelectionUp(TableView& table);
+    void moveSelectionDown(TableView& table);
+    void moveSelectionLeft(TableView& table);
+    void moveSelectionRight(TableView& table);
+    void moveSelectionUpByABlock(TableView& table);
+    void moveSelectionDownByABlock(TableView& table);
+    void moveSelectionLeftByABlock(TableView& table);
+    void moveSelectionRightByABlock(TableView& table);
+    void invertSelectionByRowsHeaderExcluded(TableView& table);
+    void invertSelectionByColumnsHeaderExcluded(TableView& table);
+    void selectDuplicateRows(TableView& table);
+    void selectDuplicateRowsBasedOnSelectedColumnsOnly(TableView& table);
+    void selectDuplicateColumns(TableView& table);
+    void selectDuplicateColumnsBasedOnSelectedRowsOnly(TableView& table);
+    void selectFromMainCellTo(TableView& table);
+    // False when nothing matches.
+    bool addNextMatchToSelection(TableView& table);
+    bool selectAllMatches(TableView& table);
+
+    // ---- Find (ViewCommandsFind.cpp) ----
+    // The commands search with the texts as they stand in the bar's fields; the bar's buttons
+    // call the ...With steps with the newest entries of its histories.
+    void findPrompt(TableView& table);
+    void replacePrompt(TableView& table);
+    void findNextMatch(TableView& table);
+    void findPrevMatch(TableView& table);
+    void findAllMatches(TableView& table);
+    void replaceNextMatch(TableView& table);
+    void replacePreviousMatch(TableView& table);
+    void replaceAllMatches(TableView& table);
+    void findNextWith(TableView& table, const FindReplaceQuery& query);
+    void findPrevWith(TableView& table, const FindReplaceQuery& query);
+    void findAllWith(TableView& table, const FindReplaceQuery& query);
+    void replaceNextWith(TableView& table, const FindReplaceQuery& query);
+    void replacePrevWith(TableView& table, const FindReplaceQuery& query);
+    void replaceAllWith(TableView& table, const FindReplaceQuery& query);
+    // What the find commands search for: the bar's fields as last taken from the bar.
+    const FindReplaceQuery& findQuery() const { return m_findQuery; }
+    void setFindQuery(const FindReplaceQuery& query) { m_findQuery = query; }
+
+    // ---- Go To and tab switching (ViewCommandsGoTo.cpp) ----
+    // The prompt commands answer whether their prompt opened.
+    bool goToFile();
+    bool goToCell(TableView& table);
+    bool goToColumnByName(TableView& table);
+    void switchToTabOnTheRight();
+    void switchToTabOnTheLeft();
+    // The tab of the number, counted from 1 at the left.
+    void switchToTab(int number);
+    void scrollUpOneScreen(TableView& table);
+    void scrollDownOneScreen(TableView& table);
+    void scrollLeftOneScreen(TableView& table);
+    void scrollRightOneScreen(TableView& table);
+    void scrollToTop(TableView& table);
+    void scrollToBottom(TableView& table);
+    void scrollToFarLeft(TableView& table);
+    void scrollToFarRight(TableView& table);
+    void goUpOneScreen(TableView& table);
+    void goDownOneScreen(TableView& table);
+    void goLeftOneScreen(TableView& table);
+    void goRightOneScreen(TableView& table);
+    void goToTop(TableView& table);
+    void goToBottom(TableView& table);
+    void goToFarLeft(TableView& table);
+    void goToFarRight(TableView& table);
+    void followSelectedHyperlinks(TableView& table);
+    void emailSelectedEmailAddresses(TableView& table);
+    void webSearchForSelectedTerms(TableView& table);
+    void webSearchForSelectedPlacesInMap(TableView& table);
+    bool setSearchEngine();
+    bool setOnlineMap();
+    NavigationPrompts& navigationPrompts() { return m_navigation; }
+
+    // ---- View/Grid Size, View/Headers, View/Table Size (ViewCommandsGrid.cpp) ----
+    // A per-table setting changes the table only; a global one the window's settings. The
+    // prompt commands answer whether their prompt opened.
+    bool setSelectedRowHeights(TableView& table);
+    bool setSelectedColumnWidths(TableView& table);
+    bool setDefaultRowHeight();
+    bool setDefaultColumnWidth();
+    bool setMaximumRowHeightForAutoFit(TableView& table);
+    bool setMaximumColumnWidthForAutoFit(TableView& table);
+    void toggleAutoFitRowHeight(TableView& table);
+    void toggleAutoFitColumnWidth(TableView& table);
+    // Everything down to (right of) the main cell becomes header; false without a model.
+    bool setHeaderRowsToSelectedRow(TableView& table);
+    bool setHeaderColumnsToSelectedColumn(TableView& table);
+    bool setHeadersToSelectedCell(TableView& table);
+    void removeHeaderRows(TableView& table);
+    void removeHeaderColumns(TableView& table);
+    void removeAllHeaders(TableView& table);
+    bool setNumberOfHeaderRows(TableView& table);
+    bool setNumberOfHeaderColumns(TableView& table);
+    void toggleHighlightHeaderRows(TableView& table);
+    void toggleHighlightHeaderColumns(TableView& table);
+    void toggleFreezeHeaderRows(TableView& table);
+    void toggleFreezeHeaderColumns(TableView& table);
+    // Acts on the table the pane shows; false when it shows none.
+    bool toggleFreezeHeaderRowsAndColumns(TableView& table);
+    bool setMinimumNumberOfTableRows();
+    bool setMinimumNumberOfTableColumns();
+    bool setNumberOfBufferRows();
+    bool setNumberOfBufferColumns();
+
+    // ---- View (ViewCommands.cpp) ----
+    // A panel toggle shows or hides the panel with animation; a global toggle flips the shared
+    // setting and applies it to this window (other windows follow at their next propagation).
+    void toggleShowTabBar();
+    void toggleShowSideBar();
+    void toggleShowUtilitiesPanel(TableView& table);
+    void toggleShowSideBarOpenFiles();
+    void toggleShowSideBarFolders();
+    void toggleShowRowLabels();
+    void toggleShowColumnLabels();
+    void toggleShowEditorPane();
+    bool setFirstRowIndex(TableView& table);
+    bool setFirstColumnIndex(TableView& table);
+    void toggleRepresentColumnsAsLetters();
+    bool setFont();
+    bool setTextSize();
+    bool setTheme();
+    void toggleShadeEveryOtherRow();
+    void toggleShadeEveryOtherColumn();
+    void toggleHighlightMainSelectedCellsRow();
+    void toggleHighlightMainSelectedCellsColumn();
+    void toggleSnapToRowAfterScrolling();
+    void toggleSnapToColumnAfterScrolling();
+    bool setLanguage();
+    AppearancePrompts& appearancePrompts() { return m_appearance; }
+    // The texts and previews the prompts of every menu share.
+    PromptHighlights& promptHighlights() { return m_highlights; }
+    // The one-step number prompts, of these menus and of the Data and Edit menus alike.
+    NumberPrompts& numberPrompts() { return m_numbers; }
+
+private:
+    bool selectStep(TableView& table, Direction direction);
+    void selectByBlock(TableView& table, Direction direction);
+    void moveSelectionBlockwise(TableView& table, Direction direction);
+    // The query of the match commands: the find text replaced by the main cell's text unless
+    // the find and replace bar is open.
+    FindReplaceQuery matchQuery(TableView& table);
+    // A step through matches or replacements; a changed query starts a new search.
+    void stepFind(TableView& table, bool forward);
+    void stepReplace(TableView& table, bool forward);
+    // Reads the table's value of the setting and writes its negation.
+    void togglePerTable(TableView& table, SettingId setting_id, void (TableView::*setter)(bool, bool));
+    bool setHeadersFromMainCell(TableView& table, bool rows, bool cols);
+    void toggleGlobalSetting(SettingId id);
+
+    CommandHost& m_host;
+    ViewCommandHost& m_viewHost;
+    FindReplaceQuery m_findQuery;
+    QString m_lastFindText;
+    FindReplaceQuery m_lastReplaceQuery;
+    PromptHighlights m_highlights;
+    NavigationPrompts m_navigation;
+    AppearancePrompts m_appearance;
+    NumberPrompts m_numbers;
+};

@@ -1,0 +1,133 @@
+#include "view/view_helpers.h"
+
+#include "mainwindow/handlers/CommandHost.h"
+#include "mainwindow/handlers/ViewCommandHost.h"
+#include "mainwindow/handlers/ViewCommands.h"
+#include "mainwindow/prompts/PromptChain.h"
+
+#include <QtTest>
+
+// The View commands over one bare table, with hosts that stand for the window: what the
+// commands keep between calls and what they read of the window, without a window.
+
+namespace {
+
+using viewtest::ViewFixture;
+
+struct Hosts : CommandHost, PromptHost, ViewCommandHost
+{
+    explicit Hosts(TableView* table)
+        : table(table)
+    {
+    }
+
+    // CommandHost
+    TableView* commandTarget(const QString&) const override { return table; }
+    PromptHost& promptHost() override { return *this; }
+    const Settings& hostSettings() const override { return settings; }
+    QWidget* dialogParent() override { return nullptr; }
+
+    // PromptHost: these tests open no prompt.
+    Launcher* makePrompt(const QString&, bool) override { return nullptr; }
+    void showPrompt(Launcher*) override {}
+    void addBreadcrumb(QObject*, const QString&, std::function<void()>) override {}
+    void clearBreadcrumbs() override {}
+    void closeLauncher() override {}
+    TableView* currentPromptTable() const override { return table; }
+    void showPromptMessage(const QString&) override {}
+    bool columnsAsLetters() const override { return false; }
+
+    // ViewCommandHost
+    Context commandContext() const override { return context; }
+    TableView* activeCommandTable() const override { return table; }
+    bool openWindowPrompt(WindowPrompt) override { return false; }
+    Launcher* shownPrompt() const override { return nullptr; }
+    FindReplaceQuery findBarQuery() const override { return barQuery; }
+    void openFindBar(bool) override {}
+    void listAllMatches(TableView&, const FindReplaceQuery&) override {}
+    void focusPane() override {}
+    void selectNeighbourTab(bool) override {}
+    void selectTabNumber(int) override {}
+    QStringList listedFilePaths() const override { return {}; }
+    QStringList openedFolderPaths() const override { return {}; }
+    void openListedFile(const QString&) override {}
+    bool closeOpenedFolder(const QString&) override { return false; }
+    Settings& editableSettings() override { return settings; }
+    void applySettings() override {}
+    void showPart(Part, bool) override {}
+    void showTheme(const Theme&, bool) override {}
+    void showLanguage(LanguageType) override {}
+
+    TableView* table;
+    Settings settings;
+    Context context = Context(FileOpen | Navigating);
+    FindReplaceQuery barQuery;
+};
+
+FindReplaceQuery finding(const QString& text)
+{
+    FindReplaceQuery query;
+    query.mode = 0;
+    query.findText = text;
+    return query;
+}
+
+} // namespace
+
+class TestViewCommands : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    // The find bar's buttons and the Find commands step through one search: a step of either
+    // after a step of the other with the same text goes on to the next match instead of
+    // finding the one it stands on again.
+    void findStepsShareOneSearchAcrossBarAndCommands()
+    {
+        ViewFixture f(viewtest::csv(QStringLiteral("x|y|x|y|x")));
+        Hosts hosts(f.view.get());
+        ViewCommands commands(hosts, hosts);
+        f.select(0, 0);
+        hosts.barQuery = finding(QStringLiteral("x"));
+
+        commands.findNextWith(*f.view, hosts.barQuery);
+        QCOMPARE(f.mainCell().row1, 0);
+        commands.findNextMatch(*f.view);
+        QCOMPARE(f.mainCell().row1, 2);
+        commands.findNextWith(*f.view, hosts.barQuery);
+        QCOMPARE(f.mainCell().row1, 4);
+        QCOMPARE(commands.findQuery().findText, QStringLiteral("x"));
+
+        // Another text is a new search, which takes the cell it stands on.
+        hosts.barQuery = finding(QStringLiteral("y"));
+        f.select(1, 0);
+        commands.findNextMatch(*f.view);
+        QCOMPARE(f.mainCell().row1, 1);
+    }
+
+    // Moving by a block walks the table's blocks, except in a read-only table, where up and
+    // down go to the first or last row: the command reads the window's state for it.
+    void moveByBlockFollowsTheWindowsReadOnlyState_data()
+    {
+        QTest::addColumn<bool>("readOnly");
+        QTest::newRow("editable: to the end of the block") << false;
+        QTest::newRow("read-only: to the grid's last row") << true;
+    }
+
+    void moveByBlockFollowsTheWindowsReadOnlyState()
+    {
+        QFETCH(bool, readOnly);
+        ViewFixture f(viewtest::csv(QStringLiteral("a|b||c|d")));
+        Hosts hosts(f.view.get());
+        if (readOnly)
+            hosts.context = hosts.context | ReadOnly;
+        ViewCommands commands(hosts, hosts);
+        f.select(0, 0);
+        QVERIFY(f.model->rowCount() > 5);
+        commands.moveSelectionDownByABlock(*f.view);
+        QCOMPARE(f.mainCell().row1, readOnly ? f.model->rowCount() - 1 : 1);
+    }
+};
+
+QTEST_MAIN(TestViewCommands)
+#include "test_view_commands.moc"
