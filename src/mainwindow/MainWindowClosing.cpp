@@ -3,7 +3,7 @@
 #include "core/FilePaths.h"
 #include "mainwindow/CompareColumnsGlue.h"
 #include "mainwindow/FileTransfer.h"
-#include "mainwindow/FileWatcher.h"
+#include "document/FileWatcher.h"
 #include "mainwindow/SideBar.h"
 #include "mainwindow/TabBar.h"
 #include "model/TableModel.h"

@@ -3,8 +3,8 @@
 
 #include "core/FilePaths.h"
 #include "document/TableDocument.h"
-#include "mainwindow/FileParameterLookup.h"
-#include "mainwindow/FileWatcher.h"
+#include "document/FileParameterLookup.h"
+#include "document/FileWatcher.h"
 #include "mainwindow/SideBar.h"
 #include "model/TableModel.h"
 #include "view/PaneView.h"

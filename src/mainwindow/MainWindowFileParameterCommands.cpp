@@ -4,7 +4,7 @@
 #include "core/FileParameters.h"
 #include "core/OptionLists.h"
 #include "document/TableDocument.h"
-#include "mainwindow/FileParameterLookup.h"
+#include "document/FileParameterLookup.h"
 #include "model/TableModel.h"
 #include "view/Launcher.h"
 #include "view/PaneView.h"

@@ -4,7 +4,7 @@
 #include "mainwindow/MainWindow.h"
 
 #include "filetools/MergeFilesWindow.h"
-#include "mainwindow/FileWatcher.h"
+#include "document/FileWatcher.h"
 #include "mainwindow/SideBar.h"
 #include "mainwindow/TabBar.h"
 #include "model/TableModel.h"

@@ -2,9 +2,9 @@
 
 #include "core/FilePaths.h"
 #include "document/TableDocument.h"
-#include "mainwindow/FileParameterLookup.h"
+#include "document/FileParameterLookup.h"
 #include "mainwindow/FileTransfer.h"
-#include "mainwindow/FileWatcher.h"
+#include "document/FileWatcher.h"
 #include "mainwindow/SideBar.h"
 #include "mainwindow/TabBar.h"
 #include "model/TableModel.h"

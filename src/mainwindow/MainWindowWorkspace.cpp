@@ -2,7 +2,7 @@
 
 #include "mainwindow/CompareColumnsGlue.h"
 #include "document/TableDocument.h"
-#include "mainwindow/FileParameterLookup.h"
+#include "document/FileParameterLookup.h"
 #include "mainwindow/SideBar.h"
 #include "mainwindow/TabBar.h"
 #include "model/TableModel.h"

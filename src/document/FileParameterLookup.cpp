@@ -1,4 +1,4 @@
-#include "mainwindow/FileParameterLookup.h"
+#include "document/FileParameterLookup.h"
 
 #include "core/DelimiterDetection.h"
 #include "core/GzipUtils.h"
