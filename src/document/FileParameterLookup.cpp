@@ -223,6 +223,28 @@ qint64 loadSizeOf(const QString& filepath)
     return qMax(size, inflated);
 }
 
+FileFormat formatOf(const ExtensionData& params)
+{
+    FileFormat format;
+    format.delimiter = delimiterByte(delimiterForTable(params.delimiter));
+    format.saveDelimiter = delimiterByte(delimiterForTable(params.saveDelimiter));
+    format.lineEnding = LineEndingType(params.lineEnding);
+    format.encoding = EncodingType(params.encoding);
+    format.parsingStandard = ParsingStandard(params.parsingStandard);
+    return format;
+}
+
+FileFormat newTableFormat(const ExtensionDataVec& list, const QString& extension)
+{
+    ExtensionData params;
+    params.delimiter = getDelimiterForExtension(list, extension, true, true, std::nullopt);
+    params.saveDelimiter = getDelimiterForExtension(list, extension, false, true, std::nullopt);
+    params.lineEnding = int(getLineEndingForExtension(list, extension));
+    params.encoding = int(getEncodingForExtension(list, extension));
+    params.parsingStandard = int(getParsingStandardForExtension(list, extension));
+    return formatOf(params);
+}
+
 bool asksLargeFileQuestion(qint64 bytes, int threshold_mebibytes)
 {
     return wholeMebibytes(bytes) >= threshold_mebibytes;

@@ -53,6 +53,12 @@ qint64 wholeMebibytes(qint64 bytes);
 // Whether opening a file of that size asks the large-file question (threshold in MiB).
 bool asksLargeFileQuestion(qint64 bytes, int threshold_mebibytes);
 // The bytes a load reads: the file's size, or for gzip the inflated size its trailer gives.
+// DocumentManager::loadsOnThread compares it with its threshold.
 qint64 loadSizeOf(const QString& filepath);
-// Loads of more bytes than this run on a worker thread.
-constexpr qint64 kThreadedLoadBytes = 25165824;
+
+// The format of parameters resolved for a file (openingParameters): each delimiter text as the
+// table takes it (delimiterForTable), the rest as it is.
+FileFormat formatOf(const ExtensionData& params);
+// The format a table without a file takes from the extension's row: "(auto)" detects nothing
+// (there is no file to read) and gives ",".
+FileFormat newTableFormat(const ExtensionDataVec& list, const QString& extension);

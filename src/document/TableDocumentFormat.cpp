@@ -60,6 +60,16 @@ void TableDocument::setExtensionData(ExtensionData ext_data)
     emit updateStatusBarSignal();
 }
 
+void TableDocument::setFormat(const QString& extension, const FileFormat& format)
+{
+    m_model->setExtension(extension);
+    m_model->setDelimiter(delimiterString(format.delimiter), delimiterString(format.saveDelimiter));
+    m_model->setLineEnding(format.lineEnding);
+    m_model->setEncoding(format.encoding);
+    m_model->setParsingStandard(format.parsingStandard);
+    emit updateStatusBarSignal();
+}
+
 void TableDocument::onSuccessfulSave()
 {
     const FileFormat& f = format();
