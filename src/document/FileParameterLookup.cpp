@@ -18,14 +18,22 @@ const ExtensionData* findExtensionRow(const ExtensionDataVec& list, const QStrin
     return nullptr;
 }
 
-bool isAutoDelimiterText(const QString& text) { return text.trimmed().toLower() == QLatin1String("(auto)"); }
-
 QString validOr(const QString& text, const QString& fallback)
 {
     return isValidDelimiterText(text) ? text : fallback;
 }
 
 } // namespace
+
+bool isAutoDelimiterText(const QString& text)
+{
+    return text.trimmed().compare(kAutoDelimiterText, Qt::CaseInsensitive) == 0;
+}
+
+QString resolveAutoDelimiter(const QString& text, const QString& filepath)
+{
+    return isAutoDelimiterText(text) ? detectDelimiter(filepath) : text;
+}
 
 QString getExtensionFromPath(const QString& filepath, const QString& default_extension)
 {
@@ -70,7 +78,7 @@ QString getDelimiterForExtension(const ExtensionDataVec& list, const QString& ex
     }
     if (!for_load) {
         const QString save = row->saveDelimiter.trimmed().toLower();
-        if (!save.isEmpty() && save != QLatin1String("(auto)"))
+        if (!save.isEmpty() && save != kAutoDelimiterText)
             return row->saveDelimiter;
     }
     return resolveDelimiterText(row->delimiter, no_detection, current_path);

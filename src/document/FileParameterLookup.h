@@ -11,6 +11,15 @@
 // file's bytes. Free of widgets; the window passes its list and the path of its current
 // table's file (nullopt while it has no current table), which "(auto)" detects on.
 
+// The stored text of a delimiter that is found in the file itself, as the extension rows and
+// the delimiter boxes spell it.
+inline constexpr QLatin1String kAutoDelimiterText("(auto)");
+// Whether the text is that one (in any case, spaces around it ignored).
+bool isAutoDelimiterText(const QString& text);
+// The delimiter found in the file for "(auto)" (in the short form detectDelimiter gives); any
+// other text as it is.
+QString resolveAutoDelimiter(const QString& text, const QString& filepath);
+
 // The last suffix of the file name, lower-cased; for "x.csv.gz" the suffix before ".gz", or
 // the lower-cased default when there is none. Empty for a name without a suffix.
 QString getExtensionFromPath(const QString& filepath, const QString& default_extension);

@@ -1,9 +1,9 @@
 // The format of a document's file, one part per setter, the save-side parameters as undo
 // steps, and the settings that shape the table.
 
+#include "document/FileParameterLookup.h"
 #include "document/TableDocument.h"
 
-#include "core/DelimiterDetection.h"
 #include "model/TableModel.h"
 #include "model/undo/SetDelimiterCommand.h"
 #include "model/undo/SetEncodingCommand.h"
@@ -88,9 +88,7 @@ void TableDocument::setDelimiterForSave(QString delimiter)
 
 void TableDocument::setDelimiterForSaveSlot(QString delimiter)
 {
-    if (delimiter == QLatin1String("(auto)"))
-        delimiter = detectDelimiter(filePath());
-    setDelimiterForSave(std::move(delimiter));
+    setDelimiterForSave(resolveAutoDelimiter(delimiter, filePath()));
 }
 
 void TableDocument::setEncodingForSave(EncodingType encoding)
