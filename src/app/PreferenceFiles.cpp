@@ -4,6 +4,7 @@
 #include "core/FileParameters.h"
 #include "core/FilePaths.h"
 #include "core/OptionLists.h"
+#include "document/FileParameterLookup.h"
 #include "model/TableModel.h"
 #include "settings/Settings.h"
 
@@ -72,7 +73,7 @@ ExtensionDataVec defaultExtensionDataList()
 {
     const QString tab = QStringLiteral("\\t");
     return {
-        ExtensionData(QStringLiteral("csv"), QStringLiteral("(auto)"), QStringLiteral(","), LineEndingType::CRLF, EncodingType::UTF8, ParsingStandard::RFC_4180),
+        ExtensionData(QStringLiteral("csv"), QString(kAutoDelimiterText), QStringLiteral(","), LineEndingType::CRLF, EncodingType::UTF8, ParsingStandard::RFC_4180),
         ExtensionData(QStringLiteral("tsv"), tab, tab, LineEndingType::CRLF, EncodingType::UTF8, ParsingStandard::RFC_4180),
         ExtensionData(QStringLiteral("tab"), tab, tab, LineEndingType::CRLF, EncodingType::UTF8, ParsingStandard::RFC_4180),
         ExtensionData(QStringLiteral("dsv"), QStringLiteral(";"), QStringLiteral(";"), LineEndingType::CRLF, EncodingType::UTF8, ParsingStandard::RFC_4180),

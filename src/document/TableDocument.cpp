@@ -3,7 +3,7 @@
 #include "document/TableDocument.h"
 
 #include "core/ConfigPaths.h"
-#include "core/FilePaths.h"
+#include "document/DocumentManager.h"
 #include "model/TableModel.h"
 #include "model/undo/SetModelDataCommand.h"
 #include "model/undo/TableUndoCommand.h"
@@ -33,6 +33,7 @@ TableDocument::TableDocument(TableModel* model, QObject* parent)
 
 TableDocument::~TableDocument()
 {
+    emit closingSignal();
     // The commands point to the model: they go first.
     m_undoStack->clear();
     m_undoProtocol.reset();
@@ -115,7 +116,7 @@ void TableDocument::reload(const FileFormat& format)
     if (!confirmDropOfUnsavedEdits(tr("Do you want to save changes to %1?\nIf not, changes will be lost.")))
         return;
     clearUndoStack();
-    const bool large = splitFilePath(filePath()).size > kLargeFileBytes;
+    const bool large = DocumentManager::loadsOnThread(filePath());
     emit loadStartingSignal(large);
     m_model->reload(format);
     emit loadStartedSignal(large);
@@ -150,9 +151,14 @@ void TableDocument::setReadOnlyAndLoad(bool read_only)
     setReadOnly(read_only, true);
     if (m_readOnly != read_only)
         return;
-    const QString path = filePath();
-    load(loadRequest(path, splitFilePath(path).size > kLargeFileBytes));
+    loadAgain();
     emit updateStatusBarSignal();
+}
+
+void TableDocument::loadAgain()
+{
+    const QString path = filePath();
+    load(loadRequest(path, DocumentManager::loadsOnThread(path)));
 }
 
 bool TableDocument::save(bool via_backup)

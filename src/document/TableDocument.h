@@ -73,8 +73,8 @@ public:
     // Asks the save-changes question when unsaved edits would be dropped and saves on Save;
     // false when the operation is to end (Cancel, or a save that failed).
     bool confirmDropOfUnsavedEdits(const QString& text);
-    // Files above this size load and reload on a thread, with the view hidden.
-    static constexpr qint64 kLargeFileBytes = 25165824;
+    // Loads the file again as it is on disk, on a thread when DocumentManager::loadsOnThread says so.
+    void loadAgain();
 
     // The save-changes question: 0 Save, 1 Don't Save, 2 Cancel. Set by the view that shows
     // the document; without it the answer is Cancel.
@@ -91,6 +91,8 @@ public:
     void setExtension(QString extension);
     // The parameters of a file extension's row: the format and the extension at once.
     void setExtensionData(ExtensionData ext_data);
+    // The whole format a file opens with and the extension whose row gave it, in one call.
+    void setFormat(const QString& extension, const FileFormat& format);
     void onSuccessfulSave();
     // Save-side parameters as undo steps; the ...Slot forms serve the file properties panel
     // ("(auto)" detects the delimiter of the file).
@@ -259,6 +261,8 @@ signals:
     void updateStatusBarSignal();
     void filePropertiesChangedSignal();
     void removeContextSignal(Context context);
+    // First in the destructor, while the model is whole: the views showing it let go.
+    void closingSignal();
 
 private:
     void onUndoStackCleanChanged(bool is_clean);

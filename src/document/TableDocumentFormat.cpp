@@ -1,9 +1,9 @@
 // The format of a document's file, one part per setter, the save-side parameters as undo
 // steps, and the settings that shape the table.
 
+#include "document/FileParameterLookup.h"
 #include "document/TableDocument.h"
 
-#include "core/DelimiterDetection.h"
 #include "model/TableModel.h"
 #include "model/undo/SetDelimiterCommand.h"
 #include "model/undo/SetEncodingCommand.h"
@@ -60,6 +60,16 @@ void TableDocument::setExtensionData(ExtensionData ext_data)
     emit updateStatusBarSignal();
 }
 
+void TableDocument::setFormat(const QString& extension, const FileFormat& format)
+{
+    m_model->setExtension(extension);
+    m_model->setDelimiter(delimiterString(format.delimiter), delimiterString(format.saveDelimiter));
+    m_model->setLineEnding(format.lineEnding);
+    m_model->setEncoding(format.encoding);
+    m_model->setParsingStandard(format.parsingStandard);
+    emit updateStatusBarSignal();
+}
+
 void TableDocument::onSuccessfulSave()
 {
     const FileFormat& f = format();
@@ -78,9 +88,7 @@ void TableDocument::setDelimiterForSave(QString delimiter)
 
 void TableDocument::setDelimiterForSaveSlot(QString delimiter)
 {
-    if (delimiter == QLatin1String("(auto)"))
-        delimiter = detectDelimiter(filePath());
-    setDelimiterForSave(std::move(delimiter));
+    setDelimiterForSave(resolveAutoDelimiter(delimiter, filePath()));
 }
 
 void TableDocument::setEncodingForSave(EncodingType encoding)

@@ -1,8 +1,8 @@
 #include "filetools/ColumnPickerWidget.h"
 
-#include "core/DelimiterDetection.h"
 #include "core/FilePaths.h"
 #include "core/OptionLists.h"
+#include "document/FileParameterLookup.h"
 #include "filetools/DelimiterBoxText.h"
 #include "model/TableModel.h"
 #include "view/Launcher.h"
@@ -272,8 +272,7 @@ void ColumnPickerWidget::selectFile(QString filepath)
         m_fileParameters = ExtensionData(suffix, QStringLiteral(","), QStringLiteral(","), 0, 0, 0);
     else
         m_fileParameters = m_extensionLookup.value(suffix);
-    if (m_fileParameters.delimiter == QLatin1String("(auto)"))
-        m_fileParameters.delimiter = detectDelimiter(filepath);
+    m_fileParameters.delimiter = resolveAutoDelimiter(m_fileParameters.delimiter, filepath);
     m_headerRows = 1;
     m_fileEdit->setText(QFileInfo(filepath).fileName());
     m_fileEdit->setToolTip(filepath);

@@ -2,6 +2,7 @@
 
 #include "core/FileParameters.h"
 #include "core/OptionLists.h"
+#include "document/FileParameterLookup.h"
 
 QString delimiterBoxText(const QString& delimiter)
 {
@@ -12,7 +13,7 @@ QString delimiterFromBoxText(const QString& text)
 {
     const QString value = delimiterFromOptionText(text);
     QString delimiter;
-    if (value != QLatin1String("(auto)") && parseDelimiterText(value, &delimiter))
+    if (!isAutoDelimiterText(value) && parseDelimiterText(value, &delimiter))
         return delimiter;
     return value;
 }

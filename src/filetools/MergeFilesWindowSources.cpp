@@ -1,9 +1,9 @@
 // The merge window's list of files: adding them (launcher, file dialog, drops), removing
 // them, and the parameters with which each is read.
 
+#include "document/FileParameterLookup.h"
 #include "filetools/MergeFilesWindow.h"
 
-#include "core/DelimiterDetection.h"
 #include "core/FilePaths.h"
 #include "core/OptionLists.h"
 #include "filetools/HighlightDelegate.h"
@@ -124,9 +124,9 @@ void MergeFilesWindow::addSourceFile(QString path, int row)
     MergeSourceEntry& entry = m_sources[target];
     entry.filepath = path;
     entry.parameters = extensionParametersFor(path);
-    if (entry.parameters.delimiter == QLatin1String("(auto)")) {
+    if (isAutoDelimiterText(entry.parameters.delimiter)) {
         // Kept in the stored form of the delimiter options ("tab" rather than a tab).
-        const QString detected = delimiterFromOptionText(detectDelimiter(path));
+        const QString detected = delimiterFromOptionText(resolveAutoDelimiter(entry.parameters.delimiter, path));
         entry.parameters.delimiter = detected;
         entry.parameters.saveDelimiter = detected;
     }
@@ -417,8 +417,8 @@ void MergeFilesWindow::applySourceParameters()
         return;
     MergeSourceEntry& entry = m_sources[m_currentIndex];
     QString delimiter = delimiterFromOptionText(m_delimiterBox->currentText());
-    if (delimiter == QLatin1String("(auto)")) {
-        delimiter = delimiterFromOptionText(detectDelimiter(entry.filepath));
+    if (isAutoDelimiterText(delimiter)) {
+        delimiter = delimiterFromOptionText(resolveAutoDelimiter(delimiter, entry.filepath));
         if (m_delimiterBox->currentText() != delimiter) {
             const QSignalBlocker blocker(m_delimiterBox);
             m_delimiterBox->setCurrentText(delimiter);

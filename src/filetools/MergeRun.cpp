@@ -1,10 +1,10 @@
 // The merge engine's run: loading the files, reading their keys, joining and ordering them.
 // The output columns and rows are in MergeRunOutput.cpp, the spill file in MergeRunSpill.cpp.
 
+#include "document/FileParameterLookup.h"
 #include "filetools/MergeRun.h"
 #include "filetools/MergeSourceLoad.h"
 
-#include "core/DelimiterDetection.h"
 #include "data/AbstractDataContainer.h"
 #include "data/EditableDataContainer.h"
 #include "filetools/MergeSourceCache.h"
@@ -212,8 +212,9 @@ bool MergeRun::loadSources()
 void MergeRun::prepareSource(MergeLoadedSource& file)
 {
     const MergeFilesSource& entry = file.source;
-    if (entry.delimiter.isEmpty() || entry.delimiter == QLatin1String("(auto)"))
-        file.source.delimiter = detectDelimiter(entry.filepath);
+    // An empty delimiter is found in the file as "(auto)" is.
+    file.source.delimiter =
+        resolveAutoDelimiter(entry.delimiter.isEmpty() ? QString(kAutoDelimiterText) : entry.delimiter, entry.filepath);
     const int headerRows = std::max(entry.header_rows, 0);
     const int limit = m_preview ? kPreviewRowLimit : INT_MAX;
 

@@ -2,6 +2,7 @@
 
 #include "core/OptionLists.h"
 #include "core/References.h"
+#include "document/FileParameterLookup.h"
 #include "filetools/SplitFileExecutor.h"
 #include "filetools/SplitFileWorker.h"
 #include "model/TableLimits.h"
@@ -314,7 +315,7 @@ QString SplitFileWindow::requestDelimiter() const
     if (text.trimmed().isEmpty())
         text = m_delimiterCombo->currentData().toString();
     const QString value = delimiterFromOptionText(text);
-    if (value == QLatin1String("(auto)")) {
+    if (isAutoDelimiterText(value)) {
         TableModel* model = m_sourceView ? m_sourceView->tableModel() : nullptr;
         const QString own = model ? model->getDelimiter() : QString();
         return own.isEmpty() ? QStringLiteral(",") : own;

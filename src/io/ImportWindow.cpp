@@ -1,4 +1,5 @@
 // The import window: its controls, its tabs and the import run.
+#include "document/FileParameterLookup.h"
 #include "io/ImportWindow.h"
 
 #include "core/DelimiterDetection.h"
@@ -98,9 +99,9 @@ ImportWindow::ImportWindow(Settings settings, QString defaultFolder, std::vector
             m_extensionList.push_back(d);
     }
     for (ExtensionData& e : m_extensionList) {
-        if (e.delimiter == QLatin1String("(auto)"))
+        if (isAutoDelimiterText(e.delimiter))
             e.delimiter = delimiterForExtension(e.extension);
-        if (e.saveDelimiter == QLatin1String("(auto)"))
+        if (isAutoDelimiterText(e.saveDelimiter))
             e.saveDelimiter = delimiterForExtension(e.extension);
     }
 

@@ -46,6 +46,7 @@ class QShortcut;
 class TerminalWidget;
 struct CliExpansionValues;
 class Launcher;
+class DocumentManager;
 class FileWatcher;
 class ImportWindow;
 class QMenu;
@@ -63,6 +64,7 @@ class SideBar;
 class SideButton;
 class TabBar;
 class TableDelegate;
+class TableDocument;
 class TableModel;
 class TableView;
 class ToolCommands;
@@ -116,7 +118,12 @@ public:
     TableModel* activeModel() const { return m_activeModel; }
 
     // ---- Table views and the workspace (MainWindowWorkspace.cpp) ----
+    // A view over a new untitled document (over the model when given) in the rows of "csv".
     TableView* makeTableView(Settings settings, TableModel* model = nullptr, TableDelegate* delegate = nullptr);
+    // A view over one of the window's documents, tied to the window as every table is.
+    TableView* makeViewOf(TableDocument* document, Settings settings, TableDelegate* delegate = nullptr);
+    // The documents of the window's tables; the views show them and the window closes them.
+    DocumentManager* documents();
     TableView* addNewTable();
     void addTableToWorkspace(TableView* view, bool read_only);
     TableView* getTableView(QString filepath) const;
@@ -242,6 +249,7 @@ private:
     QStackedLayout* m_tableStack = nullptr;
     LiveTableViewInfo m_tableInfo;
     QFileSystemWatcher* m_fileWatcher = nullptr;
+    DocumentManager* m_documents = nullptr;
 
     // The active table and the action-state word.
     TableView* m_activeTable = nullptr;
@@ -412,7 +420,8 @@ private:
     void showUnopenedFiles(const QString& text);
     // A table whose load runs on a thread leaves the workspace with a message when it fails.
     void closeIfLoadFails(TableView* view, const QString& filepath);
-    void placeOpenedTable(TableView* view, const QString& filepath, bool read_only);
+    // Opens the file in the resolved parameters as a document and places its view.
+    TableView* openTable(const QString& filepath, bool read_only, const ExtensionData& params);
     std::optional<QString> currentTablePath() const;
     // Points the table at another file: its store's path and its analysis page.
     void setTableFilePath(TableView* table_view, const QString& filepath);

@@ -1,9 +1,10 @@
 #include "mainwindow/MainWindow.h"
 
 #include "core/FilePaths.h"
+#include "document/DocumentManager.h"
+#include "document/FileWatcher.h"
 #include "mainwindow/CompareColumnsGlue.h"
 #include "mainwindow/FileTransfer.h"
-#include "mainwindow/FileWatcher.h"
 #include "mainwindow/SideBar.h"
 #include "mainwindow/TabBar.h"
 #include "model/TableModel.h"
@@ -89,7 +90,10 @@ bool MainWindow::closeFileWithoutPrompt(TableView* table_view)
         if (next >= 0 && next < int(rest.size()))
             setActiveTable(rest[std::size_t(next)]);
     }
+    TableDocument* document = table_view->document();
     delete table_view;
+    // The view goes first: it lets go of the document, which then closes with its load.
+    documents()->close(document);
     if (active && count < 2) {
         m_activeTable = nullptr;
         m_activeModel = nullptr;

@@ -1,11 +1,11 @@
 #include "mainwindow/MainWindow.h"
-#include "mainwindow/TableCommandSlot.h"
 
 #include "core/FilePaths.h"
+#include "document/FileParameterLookup.h"
+#include "document/FileWatcher.h"
 #include "document/TableDocument.h"
-#include "mainwindow/FileParameterLookup.h"
-#include "mainwindow/FileWatcher.h"
 #include "mainwindow/SideBar.h"
+#include "mainwindow/TableCommandSlot.h"
 #include "model/TableModel.h"
 #include "view/PaneView.h"
 #include "view/TableView.h"
@@ -255,8 +255,7 @@ bool MainWindow::commandReloadFile(QString filepath)
     if (!confirmReloadDroppingEdits(table) || !guard)
         return false;
     TableDocument* document = table->document();
-    const QString path = document->filePath();
-    document->load(document->loadRequest(path, splitFilePath(path).size > kThreadedLoadBytes));
+    document->loadAgain();
     if (!document->model()->getFilters().empty())
         document->model()->setFilters({}, true, false);
     removeContext(FiltersApplied, true);

@@ -1,10 +1,10 @@
 #include "mainwindow/MainWindow.h"
-#include "mainwindow/TableCommandSlot.h"
 
 #include "core/FileParameters.h"
 #include "core/OptionLists.h"
+#include "document/FileParameterLookup.h"
 #include "document/TableDocument.h"
-#include "mainwindow/FileParameterLookup.h"
+#include "mainwindow/TableCommandSlot.h"
 #include "model/TableModel.h"
 #include "view/Launcher.h"
 #include "view/PaneView.h"

@@ -3,10 +3,11 @@
 #include "core/ExternalPrograms.h"
 #include "core/FilePaths.h"
 #include "data/TableData.h"
+#include "document/DocumentManager.h"
+#include "document/FileParameterLookup.h"
+#include "document/FileWatcher.h"
 #include "document/TableDocument.h"
-#include "mainwindow/FileParameterLookup.h"
 #include "mainwindow/FileTransfer.h"
-#include "mainwindow/FileWatcher.h"
 #include "mainwindow/RecentFiles.h"
 #include "mainwindow/SideBar.h"
 #include "model/TableModel.h"
@@ -115,56 +116,40 @@ ParsingStandard MainWindow::getParsingStandardForExtension(QString extension) co
     return ::getParsingStandardForExtension(m_extensionOptions, extension);
 }
 
-void MainWindow::placeOpenedTable(TableView* view, const QString& filepath, bool read_only)
+TableView* MainWindow::openTable(const QString& filepath, bool read_only, const ExtensionData& params)
 {
-    TableDocument* document = view->document();
-    document->load(document->loadRequest(filepath, loadSizeOf(filepath) > kThreadedLoadBytes));
+    OpenRequest request;
+    request.extension = params.extension;
+    request.load.format = formatOf(params);
+    request.load.mode = read_only ? ReadOnlyMode::ReadOnly : ReadOnlyMode::Editable;
+    TableView* view = nullptr;
+    // The view is made before the load starts, so that it follows the load from its first signal.
+    documents()->open(filepath, request, [this, &view](TableDocument& document) {
+        view = makeViewOf(&document, m_settings);
+        view->setColumnAutoFitPasses(1);
+    });
     addTableToWorkspace(view, read_only);
     outsideChangeWatcher()->addPath(view->document()->filePath());
     view->setFrozenColWidths(true);
     view->setFrozenRowHeights(true);
     view->scrollToTopLeft();
     view->setColumnAutoFitPasses(-1);
+    return view;
 }
 
 TableView* MainWindow::addTableFromFile(QString filepath, bool read_only, bool is_preference_file)
 {
-    TableView* view = makeTableView(m_settings);
-    view->setColumnAutoFitPasses(1);
-    TableDocument* document = view->document();
-    if (is_preference_file) {
-        document->setReadOnly(false, true);
-        document->setExtensionData(ExtensionData(QStringLiteral("csv"), QStringLiteral(","), QStringLiteral(","),
-                                                 LineEndingType::CRLF, EncodingType::UTF8, ParsingStandard::RFC_4180));
-        document->load(document->loadRequest(filepath, false));
-        addTableToWorkspace(view, false);
-        outsideChangeWatcher()->addPath(view->document()->filePath());
-        view->setFrozenColWidths(true);
-        view->setFrozenRowHeights(true);
-        view->scrollToTopLeft();
-        view->setColumnAutoFitPasses(-1);
-        return view;
-    }
-    document->setReadOnly(read_only, true);
-    ExtensionData params = openingParameters(m_extensionOptions, filepath, currentTablePath());
-    params.delimiter = delimiterForTable(params.delimiter);
-    params.saveDelimiter = delimiterForTable(params.saveDelimiter);
-    document->setExtensionData(params);
-    placeOpenedTable(view, filepath, read_only);
-    return view;
+    // The preference files open editable in the program's own CSV form.
+    if (is_preference_file)
+        return openTable(filepath, false,
+                         ExtensionData(QStringLiteral("csv"), QStringLiteral(","), QStringLiteral(","),
+                                       LineEndingType::CRLF, EncodingType::UTF8, ParsingStandard::RFC_4180));
+    return openTable(filepath, read_only, openingParameters(m_extensionOptions, filepath, currentTablePath()));
 }
 
 TableView* MainWindow::addTableFromFile(QString filepath, bool read_only, ExtensionData params)
 {
-    TableView* view = makeTableView(m_settings);
-    view->setColumnAutoFitPasses(1);
-    view->document()->setReadOnly(read_only, true);
-    params = openingParameters(m_extensionOptions, filepath, params, currentTablePath());
-    params.delimiter = delimiterForTable(params.delimiter);
-    params.saveDelimiter = delimiterForTable(params.saveDelimiter);
-    view->document()->setExtensionData(params);
-    placeOpenedTable(view, filepath, read_only);
-    return view;
+    return openTable(filepath, read_only, openingParameters(m_extensionOptions, filepath, params, currentTablePath()));
 }
 
 MainWindow::LargeFileAnswer MainWindow::askLargeFileQuestion(qint64 mebibytes, bool new_file)

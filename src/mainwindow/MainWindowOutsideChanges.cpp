@@ -1,7 +1,7 @@
 #include "mainwindow/MainWindow.h"
 
+#include "document/FileWatcher.h"
 #include "document/TableDocument.h"
-#include "mainwindow/FileWatcher.h"
 #include "model/TableModel.h"
 #include "model/undo/SortCommand.h"
 #include "view/TableView.h"

@@ -1,10 +1,11 @@
 #include "mainwindow/MainWindow.h"
 
 #include "core/FilePaths.h"
+#include "document/DocumentManager.h"
+#include "document/FileParameterLookup.h"
+#include "document/FileWatcher.h"
 #include "document/TableDocument.h"
-#include "mainwindow/FileParameterLookup.h"
 #include "mainwindow/FileTransfer.h"
-#include "mainwindow/FileWatcher.h"
 #include "mainwindow/SideBar.h"
 #include "mainwindow/TabBar.h"
 #include "model/TableModel.h"
@@ -238,6 +239,6 @@ void MainWindow::setTableFilePath(TableView* table_view, const QString& filepath
 {
     if (!table_view || !table_view->document())
         return;
-    table_view->document()->setFilePath(filepath);
+    documents()->setFilePath(table_view->document(), filepath);
     table_view->updateFileAnalysisWindow();
 }

@@ -1,6 +1,6 @@
 #include "mainwindow/MainWindow.h"
 
-#include "mainwindow/FileWatcher.h"
+#include "document/FileWatcher.h"
 #include "mainwindow/SideBar.h"
 #include "mainwindow/TabBar.h"
 #include "model/TableModel.h"

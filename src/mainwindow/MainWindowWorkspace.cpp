@@ -1,8 +1,9 @@
 #include "mainwindow/MainWindow.h"
 
-#include "mainwindow/CompareColumnsGlue.h"
+#include "document/DocumentManager.h"
+#include "document/FileParameterLookup.h"
 #include "document/TableDocument.h"
-#include "mainwindow/FileParameterLookup.h"
+#include "mainwindow/CompareColumnsGlue.h"
 #include "mainwindow/SideBar.h"
 #include "mainwindow/TabBar.h"
 #include "model/TableModel.h"
@@ -12,24 +13,29 @@
 
 #include <QFileSystemWatcher>
 
+DocumentManager* MainWindow::documents()
+{
+    if (!m_documents)
+        m_documents = new DocumentManager(this);
+    return m_documents;
+}
+
 TableView* MainWindow::makeTableView(Settings settings, TableModel* model, TableDelegate* delegate)
 {
+    TableDocument* document = documents()->newUntitled(model);
+    document->setFormat(document->extension(), newTableFormat(m_extensionOptions, QStringLiteral("csv")));
+    return makeViewOf(document, std::move(settings), delegate);
+}
+
+TableView* MainWindow::makeViewOf(TableDocument* document, Settings settings, TableDelegate* delegate)
+{
     auto* view = new TableView;
-    if (!model)
-        model = new TableModel;
     if (!delegate)
         delegate = new TableDelegate;
+    TableModel* model = document->model();
     view->setupContextMenu(m_commands);
-    view->setModel(model);
+    view->setDocument(document);
     view->setItemDelegate(delegate);
-
-    TableDocument* document = view->document();
-    const QString csv = QStringLiteral("csv");
-    document->setDelimiter(delimiterForTable(getDelimiterForExtension(csv, true, true)),
-                           delimiterForTable(getDelimiterForExtension(csv, false, true)), true);
-    document->setLineEnding(getLineEndingForExtension(csv), true);
-    document->setEncoding(getEncodingForExtension(csv), true);
-    document->setParsingStandard(getParsingStandardForExtension(csv), true);
     view->processSettings(settings);
 
     connect(view, &TableView::tableSizeChangedSignal, this, &MainWindow::onTableSizeChanged);

@@ -90,6 +90,9 @@ TableModel::~TableModel()
 {
     worker_thread.quit();
     worker_thread.wait();
+    // A load still running stops at its next report instead of waiting out its pause.
+    table_data.cancelLoad();
+    load_wait_condition.wakeAll();
 }
 
 QModelIndex TableModel::index(int row, int column, const QModelIndex& parent) const

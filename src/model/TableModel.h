@@ -725,6 +725,10 @@ signals:
     void endApplyColumnFiltersLoopSignal();
 
 protected:
+    // The load thread reports under this lock: declared before the data, it is destroyed only
+    // after the data's destructor has stopped the thread.
+    QMutex load_mutex;
+    QWaitCondition load_wait_condition;
     TableData table_data;
     int num_grid_rows = 0;
     int num_grid_cols = 0;
@@ -732,8 +736,6 @@ protected:
     int num_loaded_rows = 0;
     int num_loaded_cols = 0;
     bool load_cancelled = false;
-    QMutex load_mutex;
-    QWaitCondition load_wait_condition;
 
     bool read_only = false;
     bool preview_mode = false;

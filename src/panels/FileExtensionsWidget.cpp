@@ -3,6 +3,7 @@
 #include "core/FileParameters.h"
 #include "core/FilePaths.h"
 #include "core/OptionLists.h"
+#include "document/FileParameterLookup.h"
 #include "widgets/ColorUtils.h"
 
 #include <QComboBox>
@@ -307,8 +308,8 @@ ExtensionData FileExtensionsWidget::rowExtensionData(int row) const
 
     const QString value = delimiterFromOptionText(delimiter->currentText());
     QString parsed;
-    if (value.compare(QLatin1String("(auto)"), Qt::CaseInsensitive) == 0)
-        parsed = QStringLiteral("(auto)");
+    if (isAutoDelimiterText(value))
+        parsed = kAutoDelimiterText;
     else if (value.compare(QLatin1String("(none)"), Qt::CaseInsensitive) == 0)
         parsed = QString();
     else if (!parseDelimiterText(value, &parsed))
@@ -419,7 +420,7 @@ std::optional<FileExtensionsWidget::Defaults> FileExtensionsWidget::defaultParam
     const QString utf8 = QStringLiteral("UTF-8");
     const QString rfc = QStringLiteral("RFC 4180");
     static const std::map<QString, QString> delimiters{
-        {QStringLiteral("csv"), QStringLiteral("(auto)")}, {QStringLiteral("tsv"), QStringLiteral("tab")},
+        {QStringLiteral("csv"), QString(kAutoDelimiterText)}, {QStringLiteral("tsv"), QStringLiteral("tab")},
         {QStringLiteral("tab"), QStringLiteral("tab")},    {QStringLiteral("dsv"), QStringLiteral(";")},
         {QStringLiteral("psv"), QStringLiteral("|")}};
     const auto it = delimiters.find(extension);

@@ -1,8 +1,8 @@
 #include "panels/FilePropertiesWidget.h"
 
-#include "core/DelimiterDetection.h"
 #include "core/FilePaths.h"
 #include "core/OptionLists.h"
+#include "document/FileParameterLookup.h"
 #include "model/TableModel.h"
 #include "panels/FileExtensionsWidget.h"
 #include "view/TableView.h"
@@ -582,8 +582,8 @@ void FilePropertiesWidget::updateDelimiterCombos()
 {
     const QSignalBlocker blocker(this);
     const auto shortForm = [this](const QString& text) {
-        if (text == QLatin1String("(auto)"))
-            return detectDelimiter(m_model->getFilePath());
+        if (isAutoDelimiterText(text))
+            return resolveAutoDelimiter(text, m_model->getFilePath());
         QString out;
         delimiterToShortTextChecked(text, &out);
         return out;
@@ -722,8 +722,8 @@ void FilePropertiesWidget::onReloadFileButtonClicked()
     const QString value = delimiterFromOptionText(delimiterComboValue(c.loadDelimiter));
     QString delimiter;
     bool valid = false;
-    if (value == QLatin1String("(auto)")) {
-        delimiter = m_model ? detectDelimiter(m_model->getFilePath()) : QString();
+    if (isAutoDelimiterText(value)) {
+        delimiter = m_model ? resolveAutoDelimiter(value, m_model->getFilePath()) : QString();
         valid = true;
     } else {
         valid = parseDelimiterText(value, &delimiter);

@@ -145,9 +145,12 @@ TableView::~TableView()
     if (m_fileAnalysisWindow)
         m_fileAnalysisWindow->close();
     delete m_fileAnalysisWindow;
-    if (m_document)
-        m_document->clearUndoStack();
-    TableDocument* document = m_document;
+    // A document of the view's own goes with it; a shown one stays whole for its owner.
+    TableDocument* document = m_ownsDocument ? m_document : nullptr;
+    if (document)
+        document->clearUndoStack();
+    else
+        releaseDocument();
     m_document = nullptr;
     m_model = nullptr;
     viewport()->removeEventFilter(this);
@@ -163,8 +166,45 @@ TableView::~TableView()
 
 void TableView::setModel(TableModel* model)
 {
-    TableDocument* old = m_document;
-    m_document = model ? new TableDocument(model, this) : nullptr;
+    showDocument(model ? new TableDocument(model, this) : nullptr, true);
+}
+
+void TableView::setDocument(TableDocument* document)
+{
+    if (document != m_document)
+        showDocument(document, false);
+}
+
+void TableView::releaseDocument()
+{
+    if (!m_document)
+        return;
+    m_document->askSaveChanges = nullptr;
+    m_document->showSaveFailed = nullptr;
+    m_document->disconnect(this);
+    if (TableModel* model = m_document->model()) {
+        model->disconnect(this);
+        // The progress dialog and the analysis page read the model: they go with the tie.
+        for (ModelProgressDialog* dialog : findChildren<ModelProgressDialog*>(Qt::FindDirectChildrenOnly))
+            delete dialog;
+    }
+    if (m_fileAnalysisWindow) {
+        m_fileAnalysisWindow->close();
+        delete m_fileAnalysisWindow;
+    }
+}
+
+void TableView::showDocument(TableDocument* document, bool owned)
+{
+    TableDocument* old = m_ownsDocument ? m_document : nullptr;
+    if (m_document && !m_ownsDocument) {
+        // An edit in progress goes into a document that stays; one that closes takes none.
+        stopEditing(document != nullptr);
+        releaseDocument();
+    }
+    m_document = document;
+    m_ownsDocument = owned;
+    TableModel* model = document ? document->model() : nullptr;
     AbstractTableView::setModel(model);
     if (model && isPreviewMode())
         model->setPreviewMode(true);
@@ -187,6 +227,12 @@ void TableView::setModel(TableModel* model)
         selectionModel()->clear();
     setFrozenColWidths(true);
     setFrozenRowHeights(true);
+    if (document && !owned) {
+        // Before it deletes its model, the closing document is let go of.
+        connect(document, &TableDocument::closingSignal, this, [this] { showDocument(nullptr, false); });
+        if (model->tableData().isLoading())
+            onLoadStarting(true);
+    }
     delete old;
 }
 

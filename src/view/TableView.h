@@ -36,7 +36,8 @@ struct ExtensionData;
 
 // The grid of one open file: the main view over the TableModel of its TableDocument, with
 // three frozen bands over the header rows, the header columns and their corner. The document
-// (the file, its undo stack and the edit operations) is the view's; the view shows it, hides
+// (the file, its undo stack and the edit operations) is the view's own (setModel) or a
+// manager's (setDocument); the view shows it, hides
 // while a large file loads, covers large undo steps with its waiting overlay and asks the
 // document's questions. Set-up and the forwards to the document in TableView.cpp, the
 // overlay in TableViewUndo.cpp, the frozen bands and header
@@ -70,6 +71,10 @@ public:
     // ---- Core (TableView.cpp) ----
     // Shows the model in a document of its own, which the view owns (and with it the model).
     void setModel(TableModel* model);
+    // Shows a document the view does not own (a DocumentManager's): the view lets go of it when
+    // the document closes, and leaves it whole (its history too) when the view goes first. A
+    // document still loading keeps the view hidden until its load ends.
+    void setDocument(TableDocument* document);
     TableDocument* document() const { return m_document; }
     void setItemDelegate(TableDelegate* delegate);
     void connectDelegateSignals(TableDelegate* delegate);
@@ -721,6 +726,9 @@ protected:
 private:
     void setHeadersResizePrecision(int precision);
     void connectDocumentSignals();
+    void showDocument(TableDocument* document, bool owned);
+    // Cuts every tie of the shown document and its model to this view.
+    void releaseDocument();
     // The document's load: the view hides while a large file loads, and fits a small one.
     void onLoadStarting(bool hidden);
     void onLoadStarted(bool hidden);
@@ -751,6 +759,8 @@ private:
     void attachVerticalFrozenModel();
 
     TableDocument* m_document = nullptr;
+    // The document of setModel is the view's to delete; one of setDocument is its owner's.
+    bool m_ownsDocument = false;
     FrozenTableView* m_horizontalFrozen = nullptr;
     FrozenTableView* m_verticalFrozen = nullptr;
     FrozenTableView* m_cornerFrozen = nullptr;

@@ -1,4 +1,4 @@
-#include "mainwindow/FileParameterLookup.h"
+#include "document/FileParameterLookup.h"
 #include "mainwindow/MainWindow.h"
 #include "mainwindow/SideBar.h"
 #include "mainwindow/TabBar.h"

@@ -7,7 +7,7 @@
 #include "filetools/ClickToDeselectTableWidget.h"
 #include "filetools/MergeFilesWindow.h"
 #include "filetools/MergeFilesWorker.h"
-#include "mainwindow/FileWatcher.h"
+#include "document/FileWatcher.h"
 
 #include <QCheckBox>
 #include <QDir>

@@ -1,8 +1,8 @@
 #include "model/undo/SortCommand.h"
-#include "outside_writes.h"
 #include "print/PrintDialog.h"
 #include "print/TablePrinter.h"
 #include "support/ModalAnswerer.h"
+#include "support/OutsideWrites.h"
 #include "window_helpers.h"
 
 #include <QtTest>

@@ -1,4 +1,4 @@
-#include "mainwindow/FileWatcher.h"
+#include "document/FileWatcher.h"
 #include "support/ModalAnswerer.h"
 #include "support/ReadOnlyFolder.h"
 #include "window_helpers.h"

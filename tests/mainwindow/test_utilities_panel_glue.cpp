@@ -10,8 +10,10 @@
 #include "support/FilterTables.h"
 
 #include <QComboBox>
+#include <QLayout>
 #include <QPushButton>
 #include <QSpinBox>
+#include <QSplitter>
 #include <QTableWidget>
 
 using prompttest::PromptFixture;

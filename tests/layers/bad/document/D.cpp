@@ -1,2 +1,3 @@
 #include "model/M.h"
 #include "view/TableView.h"
+#include "widgets/MsgBox.h"

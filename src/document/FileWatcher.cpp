@@ -1,4 +1,4 @@
-#include "mainwindow/FileWatcher.h"
+#include "document/FileWatcher.h"
 
 #include <QFileInfo>
 #include <QTimer>

@@ -1,4 +1,4 @@
-#include "mainwindow/FileParameterLookup.h"
+#include "document/FileParameterLookup.h"
 
 #include "core/DelimiterDetection.h"
 #include "core/GzipUtils.h"
@@ -18,14 +18,22 @@ const ExtensionData* findExtensionRow(const ExtensionDataVec& list, const QStrin
     return nullptr;
 }
 
-bool isAutoDelimiterText(const QString& text) { return text.trimmed().toLower() == QLatin1String("(auto)"); }
-
 QString validOr(const QString& text, const QString& fallback)
 {
     return isValidDelimiterText(text) ? text : fallback;
 }
 
 } // namespace
+
+bool isAutoDelimiterText(const QString& text)
+{
+    return text.trimmed().compare(kAutoDelimiterText, Qt::CaseInsensitive) == 0;
+}
+
+QString resolveAutoDelimiter(const QString& text, const QString& filepath)
+{
+    return isAutoDelimiterText(text) ? detectDelimiter(filepath) : text;
+}
 
 QString getExtensionFromPath(const QString& filepath, const QString& default_extension)
 {
@@ -70,7 +78,7 @@ QString getDelimiterForExtension(const ExtensionDataVec& list, const QString& ex
     }
     if (!for_load) {
         const QString save = row->saveDelimiter.trimmed().toLower();
-        if (!save.isEmpty() && save != QLatin1String("(auto)"))
+        if (!save.isEmpty() && save != kAutoDelimiterText)
             return row->saveDelimiter;
     }
     return resolveDelimiterText(row->delimiter, no_detection, current_path);
@@ -221,6 +229,28 @@ qint64 loadSizeOf(const QString& filepath)
     const auto byte = [&trailer](int i) { return quint32(quint8(trailer.at(i))); };
     const qint64 inflated = qint64(byte(0) | byte(1) << 8 | byte(2) << 16 | byte(3) << 24);
     return qMax(size, inflated);
+}
+
+FileFormat formatOf(const ExtensionData& params)
+{
+    FileFormat format;
+    format.delimiter = delimiterByte(delimiterForTable(params.delimiter));
+    format.saveDelimiter = delimiterByte(delimiterForTable(params.saveDelimiter));
+    format.lineEnding = LineEndingType(params.lineEnding);
+    format.encoding = EncodingType(params.encoding);
+    format.parsingStandard = ParsingStandard(params.parsingStandard);
+    return format;
+}
+
+FileFormat newTableFormat(const ExtensionDataVec& list, const QString& extension)
+{
+    ExtensionData params;
+    params.delimiter = getDelimiterForExtension(list, extension, true, true, std::nullopt);
+    params.saveDelimiter = getDelimiterForExtension(list, extension, false, true, std::nullopt);
+    params.lineEnding = int(getLineEndingForExtension(list, extension));
+    params.encoding = int(getEncodingForExtension(list, extension));
+    params.parsingStandard = int(getParsingStandardForExtension(list, extension));
+    return formatOf(params);
 }
 
 bool asksLargeFileQuestion(qint64 bytes, int threshold_mebibytes)

@@ -11,6 +11,15 @@
 // file's bytes. Free of widgets; the window passes its list and the path of its current
 // table's file (nullopt while it has no current table), which "(auto)" detects on.
 
+// The stored text of a delimiter that is found in the file itself, as the extension rows and
+// the delimiter boxes spell it.
+inline constexpr QLatin1String kAutoDelimiterText("(auto)");
+// Whether the text is that one (in any case, spaces around it ignored).
+bool isAutoDelimiterText(const QString& text);
+// The delimiter found in the file for "(auto)" (in the short form detectDelimiter gives); any
+// other text as it is.
+QString resolveAutoDelimiter(const QString& text, const QString& filepath);
+
 // The last suffix of the file name, lower-cased; for "x.csv.gz" the suffix before ".gz", or
 // the lower-cased default when there is none. Empty for a name without a suffix.
 QString getExtensionFromPath(const QString& filepath, const QString& default_extension);
@@ -53,6 +62,12 @@ qint64 wholeMebibytes(qint64 bytes);
 // Whether opening a file of that size asks the large-file question (threshold in MiB).
 bool asksLargeFileQuestion(qint64 bytes, int threshold_mebibytes);
 // The bytes a load reads: the file's size, or for gzip the inflated size its trailer gives.
+// DocumentManager::loadsOnThread compares it with its threshold.
 qint64 loadSizeOf(const QString& filepath);
-// Loads of more bytes than this run on a worker thread.
-constexpr qint64 kThreadedLoadBytes = 25165824;
+
+// The format of parameters resolved for a file (openingParameters): each delimiter text as the
+// table takes it (delimiterForTable), the rest as it is.
+FileFormat formatOf(const ExtensionData& params);
+// The format a table without a file takes from the extension's row: "(auto)" detects nothing
+// (there is no file to read) and gives ",".
+FileFormat newTableFormat(const ExtensionDataVec& list, const QString& extension);

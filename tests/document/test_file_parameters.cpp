@@ -1,4 +1,4 @@
-#include "mainwindow/FileParameterLookup.h"
+#include "document/FileParameterLookup.h"
 
 #include "core/GzipUtils.h"
 #include "support/Files.h"
@@ -212,6 +212,31 @@ private slots:
         QCOMPARE(delimiterForTable("(none)"), QString());
         QCOMPARE(delimiterForTable("(auto)"), QString(","));
         QCOMPARE(delimiterForTable(";"), QString(";"));
+    }
+
+    // "(auto)" is told apart and resolved in one place, whatever its case and spaces; every
+    // other text, the empty one too, is left to its caller.
+    void autoDelimiterText_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<bool>("isAuto");
+        QTest::addColumn<QString>("resolved");
+        QTest::newRow("auto") << "(auto)" << true << ";";
+        QTest::newRow("other case and spaces") << " (AUTO) " << true << ";";
+        QTest::newRow("a delimiter") << "|" << false << "|";
+        QTest::newRow("tab text") << "tab" << false << "tab";
+        QTest::newRow("empty") << "" << false << "";
+        QTest::newRow("none") << "(none)" << false << "(none)";
+    }
+    void autoDelimiterText()
+    {
+        QFETCH(QString, text);
+        QFETCH(bool, isAuto);
+        QFETCH(QString, resolved);
+        const QString path = m_dir.filePath("semicolons.csv");
+        QVERIFY(writeFile(path, "a;b;c\n1;2;3\n"));
+        QCOMPARE(isAutoDelimiterText(text), isAuto);
+        QCOMPARE(resolveAutoDelimiter(text, path), resolved);
     }
 
     void largeFileThreshold_data()

@@ -1,7 +1,7 @@
-#include "mainwindow/FileWatcher.h"
+#include "document/FileWatcher.h"
 
-#include "outside_writes.h"
 #include "support/Files.h"
+#include "support/OutsideWrites.h"
 
 #include <QDir>
 #include <QFile>
