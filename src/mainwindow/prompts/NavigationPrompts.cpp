@@ -4,6 +4,7 @@
 #include "mainwindow/handlers/ViewCommandHost.h"
 #include "mainwindow/prompts/PromptChain.h"
 #include "mainwindow/prompts/PromptHighlights.h"
+#include "model/TableLimits.h"
 #include "model/TableModel.h"
 #include "view/TableView.h"
 
