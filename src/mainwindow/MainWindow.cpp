@@ -10,6 +10,7 @@
 
 #include "core/ConfigPaths.h"
 #include "document/TableDocument.h"
+#include "mainwindow/handlers/DataCommands.h"
 #include "mainwindow/SideBar.h"
 #include "mainwindow/TabBar.h"
 #include "model/TableModel.h"
@@ -53,6 +54,7 @@ MainWindow::MainWindow(Settings settings, Commands commands, ExtensionDataVec ex
     , m_defaultFolder(QDir::homePath())
 {
     qRegisterMetaType<TableView*>("TableView*");
+    m_dataCommands = std::make_unique<DataCommands>(*this, static_cast<DataCommandHost&>(*this));
     setAttribute(Qt::WA_DeleteOnClose);
     setAcceptDrops(true);
     m_fileWatcher = new QFileSystemWatcher(this);

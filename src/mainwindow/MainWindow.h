@@ -11,6 +11,7 @@
 #include "mainwindow/TableViewInfo.h"
 #include "mainwindow/ToolWindowHooks.h"
 #include "mainwindow/handlers/CommandHost.h"
+#include "mainwindow/handlers/DataCommandHost.h"
 #include "mainwindow/prompts/PromptChain.h"
 #include "model/SortState.h"
 #include "view/OptionData.h"
@@ -26,12 +27,14 @@
 #include <QStringList>
 
 #include <functional>
+#include <memory>
 #include <optional>
 #include <vector>
 
 class AbstractTableView;
 class BottomPanelWidget;
 class CompareColumnsGlue;
+class DataCommands;
 class CliCommandsWidget;
 class FilterManagerWidget;
 class FilePropertiesWidget;
@@ -80,7 +83,7 @@ public:
 // MainWindowContexts.cpp, the tables in MainWindowWorkspace.cpp, the status bar and title in
 // MainWindowStatusBar.cpp, opening, saving and closing files in MainWindowOpening.cpp,
 // MainWindowSaving.cpp and MainWindowClosing.cpp.
-class MainWindow : public QMainWindow, public PromptHost, public CommandHost
+class MainWindow : public QMainWindow, public PromptHost, public CommandHost, private DataCommandHost
 {
     Q_OBJECT
 
@@ -474,10 +477,10 @@ private:
     QPointer<Launcher> m_launcher;
 
     // Data commands on rows, columns and cells, the Selection commands and their prompts
-    // (MainWindowRowColCommands.cpp, MainWindowHideShowCommands.cpp, MainWindowSelectionCommands.cpp,
-    // MainWindowRowColPrompts.cpp)
+    // (MainWindowDataForwards.cpp to handlers/DataCommands.h and prompts/RowColPrompts.h,
+    // MainWindowSelectionCommands.cpp)
 public slots:
-    // ---- Data/Insert, Delete, Duplicate, Move, Multi-cell, Transpose (MainWindowRowColCommands.cpp) ----
+    // ---- Data/Insert, Delete, Duplicate, Move, Multi-cell, Transpose ----
     bool commandInsertRowsBefore(QString filepath);
     bool commandInsertRowsBefore();
     bool commandInsertRowsAfter(QString filepath);
@@ -577,7 +580,7 @@ public slots:
     bool commandTransposeSelectedCells(QString filepath);
     bool commandTransposeSelectedCells();
 
-    // ---- Data/Hide/Show (MainWindowHideShowCommands.cpp) ----
+    // ---- Data/Hide/Show ----
     bool commandHideSelectedRows(QString filepath);
     bool commandHideSelectedRows();
     bool commandHideSelectedColumns(QString filepath);
@@ -676,7 +679,9 @@ public slots:
     bool commandSelectAllMatches(QString filepath);
     bool commandSelectAllMatches();
 
-    // ---- Prompts of these commands (MainWindowRowColPrompts.cpp) ----
+    // ---- Prompts of these commands (prompts/RowColPrompts.h, prompts/CellContentPrompts.h,
+    //      prompts/ReshapePrompts.h; the move-to and select-to steps are rows of
+    //      prompts/PositionPrompts.cpp) ----
     bool onInsertRowsMultipleTimesPrompt();
     bool onInsertRowsMultipleTimesPromptReceived(QString num_rows_str);
     bool onInsertColsMultipleTimesPrompt();
@@ -705,16 +710,16 @@ private:
     // The query of the match commands: the find text replaced by the main cell's text unless
     // the find and replace bar is open.
     FindReplaceQuery matchQuery(TableView* table);
-    // A count prompt's answer: n of 1 or more whose added lines fit the active table runs the
-    // operation with n; anything else shows a message.
-    bool runWithLineCount(const QString& answer, Axis axis, const std::function<void(TableView*, int)>& operation);
-    // A typed cell as model indices, -1 where the answer names no row or column; false when a
-    // typed row or column lies before the table's first line.
-    bool readCellTarget(const QString& answer, int* row, int* col) const;
-    // Typed header numbers (letters: visible positions) as model indices; UnsetReference
-    // for none or for a number before the first line.
-    int modelRowFromNumber(int number) const;
-    int modelColFromNumber(int number) const;
+
+    // What the Data and Edit commands ask of the window (MainWindowDataForwards.cpp).
+    bool askSharedPrompt(SharedPrompt prompt, TableView* table) override;
+    QString cellInputInstructions() override;
+    void highlightCellAnswer(const QString& answer) override;
+    void enterEditingContext(bool more_than_one_cell) override;
+    bool moreThanOneCellSelected() const override;
+    void toggleWindowSetting(SettingId id, SettingReach reach) override;
+
+    std::unique_ptr<DataCommands> m_dataCommands;
     // Data commands on cell contents, with the prompts they open (MainWindowContentCommands.cpp,
     // MainWindowSortFilterCommands.cpp, MainWindowContentPrompts.cpp)
 public:
@@ -896,8 +901,6 @@ private:
     bool askChecked(TableView* table, const QString& prompt_text, const QString& description,
                     std::function<bool(TableView*, const QString&)> accept, const QString& refusal,
                     std::function<void(TableView*)> reopen);
-    // A count prompt whose answer goes to the received slot.
-    bool askCount(const char* text, bool (MainWindow::*received)(QString));
 
     bool m_moveRestOfRow = false;
     bool m_filterWithRegularExpressions = false;
@@ -910,7 +913,7 @@ public:
     FindReplaceQuery findReplaceQuery() const { return m_findQuery; }
 
 public slots:
-    // ---- Edit commands (MainWindowEditCommands.cpp) ----
+    // ---- Edit commands (MainWindowDataForwards.cpp to handlers/DataCommands.h) ----
     bool commandUndo(QString filepath);
     bool commandUndo();
     bool commandRedo(QString filepath);
@@ -1028,8 +1031,6 @@ public slots:
     bool onCustomOnlineMapPrompt();
 
 private:
-    // The table's selection is more than one single cell.
-    static bool selectionIsMoreThanOneCell(const TableView* table_view);
     // Stepping through matches or replacements with the query of the find commands.
     void stepFind(TableView* table_view, bool forward);
     void stepReplace(TableView* table_view, bool forward);
@@ -1631,21 +1632,7 @@ public slots:
     bool onRenameFilePrompt();
     bool onRenameFilePromptReceived(QString filepath_str);
 
-public:
-
-    // ---- Reshape prompts (prompts/ReshapePrompts.cpp) ----
-    bool onReshapeSelectedCellsColumnWisePromptEdited(QString answer);
-    bool onReshapeSelectedCellsColumnWisePromptReceived(QString answer);
-    bool onReshapeSelectedCellsRowWisePromptEdited(QString answer);
-    bool onReshapeSelectedCellsRowWisePromptReceived(QString answer);
-
 private:
-    bool askReshape(bool col_wise);
-    bool previewReshape(bool col_wise, const QString& answer);
-    bool applyReshape(bool col_wise, const QString& answer);
-    bool reshapeFits(bool col_wise, qint64 cells, qint64 rows, qint64 cols) const;
-    // The selected cells counted when a reshape prompt opened.
-    qint64 m_reshapeCellCount = 0;
     static bool numberPromptIsGlobal(NumberPromptId id);
     void storeNumberSetting(SettingId id, int n, bool as_text);
     // A window operation on the active table, run only when the command has a target.
