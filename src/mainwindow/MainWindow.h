@@ -720,18 +720,18 @@ private:
     void toggleWindowSetting(SettingId id, SettingReach reach) override;
 
     std::unique_ptr<DataCommands> m_dataCommands;
-    // Data commands on cell contents, with the prompts they open (MainWindowContentCommands.cpp,
-    // MainWindowSortFilterCommands.cpp, MainWindowContentPrompts.cpp)
+    // Data commands on cell contents, with the prompts they open (MainWindowDataForwards.cpp to
+    // handlers/DataCommands.h, prompts/ContentPrompts.h, prompts/DateNumberPrompts.h,
+    // prompts/SplitPrompts.h; MainWindowSortFilterCommands.cpp)
 public:
     // What the prompts read: the horizontal join and split mode, the add-filter chain's
     // regular-expression start, and the moment a date command started.
-    bool moveRestOfRow() const { return m_moveRestOfRow; }
+    bool moveRestOfRow() const;
     bool filterWithRegularExpressions() const { return m_filterWithRegularExpressions; }
     QDateTime referenceTime() const;
 
 public slots:
-    // ---- Data/Case, Data/Numbers, Data/Date and Time, Data/String Manipulation, Data
-    //      (MainWindowContentCommands.cpp) ----
+    // ---- Data/Case, Data/Numbers, Data/Date and Time, Data/String Manipulation, Data ----
     bool commandUpperCase(QString filepath);
     bool commandUpperCase();
     bool commandLowerCase(QString filepath);
@@ -842,8 +842,8 @@ public slots:
     bool commandRefreshFilters();
     bool commandToggleCaseSensitiveSorting();
 
-    // ---- Prompts of these commands (MainWindowContentPrompts.cpp). Each works on the given
-    //      table, or on the pane's current table without one. ----
+    // ---- Prompts of these commands. Each works on the given table, or on the pane's current
+    //      table without one. ----
     bool onZeroFillWholeNumbers(TableView* table = nullptr);
     bool onSetNumDecimals(TableView* table = nullptr);
     bool onRandomNumberIntPrompt(TableView* table = nullptr);
@@ -888,24 +888,13 @@ private:
     // false without a target, and then prepare does not run.
     bool promptOnTarget(const QString& filepath, bool (MainWindow::*prompt)(TableView*),
                         const std::function<void()>& prepare = {});
-    // The same for a prompt that finds its own table: the target only decides whether it opens.
+    // Opens a prompt that finds its own table: the target only decides whether it opens.
     bool promptOnTarget(const QString& filepath, bool (MainWindow::*prompt)());
-    // The join test: one row (by_columns: one column) of the selection holds two cells.
-    static bool selectionHasJoinGroup(const TableView* table, bool by_columns);
-    bool joinCommand(const QString& filepath, bool by_columns, std::optional<bool> move_rest_of_row);
     bool filterSelectedLine(const QString& filepath, bool column, bool regular_expressions);
-    // Prompt openers shared by the prompt slots.
+    // The pane's current table unless one is given.
     TableView* promptTable(TableView* given) const;
-    // A text prompt whose answer accept reads and applies; when it refuses, the refusal shows
-    // in a message box and reopen opens the prompt again.
-    bool askChecked(TableView* table, const QString& prompt_text, const QString& description,
-                    std::function<bool(TableView*, const QString&)> accept, const QString& refusal,
-                    std::function<void(TableView*)> reopen);
 
-    bool m_moveRestOfRow = false;
     bool m_filterWithRegularExpressions = false;
-    // The reference time of the date prompts, in milliseconds since the epoch.
-    qint64 m_referenceTimeMs = 0;
     // Edit, Find and Go To commands
     // (MainWindowEditCommands.cpp, MainWindowFindCommands.cpp, MainWindowGoToCommands.cpp)
 public:

@@ -3,6 +3,7 @@
 #include "mainwindow/TableCommandSlot.h"
 #include "mainwindow/handlers/DataCommands.h"
 #include "mainwindow/prompts/CellContentPrompts.h"
+#include "mainwindow/prompts/DateNumberPrompts.h"
 #include "mainwindow/prompts/ReshapePrompts.h"
 #include "view/PaneView.h"
 #include "view/TableView.h"
@@ -18,6 +19,32 @@ bool MainWindow::runOnTable(const QString& filepath, const std::function<void(Ta
         return false;
     body(table);
     return true;
+}
+
+bool MainWindow::runOnTarget(const QString& filepath, void (TableView::*operation)())
+{
+    return runOnTable(filepath, [operation](TableView* table) { (table->*operation)(); });
+}
+
+bool MainWindow::promptOnTarget(const QString& filepath, bool (MainWindow::*prompt)(TableView*),
+                                const std::function<void()>& prepare)
+{
+    TableView* table = commandTarget(filepath);
+    if (!table)
+        return false;
+    if (prepare)
+        prepare();
+    return (this->*prompt)(table);
+}
+
+bool MainWindow::promptOnTarget(const QString& filepath, bool (MainWindow::*prompt)())
+{
+    return commandTarget(filepath) && (this->*prompt)();
+}
+
+TableView* MainWindow::promptTable(TableView* given) const
+{
+    return given ? given : currentTable();
 }
 
 // ---- What the Data commands ask of the window ----
@@ -145,6 +172,40 @@ QUILLGRID_FORWARD(commandShowHiddenColumnsInSelection, m_dataCommands, showHidde
 QUILLGRID_FORWARD(commandShowEmptyRows, m_dataCommands, showEmptyRows)
 QUILLGRID_FORWARD(commandShowEmptyColumns, m_dataCommands, showEmptyColumns)
 
+// ---- Data/Case, Numbers, Date and Time, String Manipulation, Data ----
+QUILLGRID_FORWARD(commandUpperCase, m_dataCommands, upperCase)
+QUILLGRID_FORWARD(commandLowerCase, m_dataCommands, lowerCase)
+QUILLGRID_FORWARD(commandTitleCase, m_dataCommands, titleCase)
+QUILLGRID_FORWARD(commandUpperCamelCase, m_dataCommands, upperCamelCase)
+QUILLGRID_FORWARD(commandLowerCamelCase, m_dataCommands, lowerCamelCase)
+QUILLGRID_FORWARD(commandUpperSnakeCase, m_dataCommands, upperSnakeCase)
+QUILLGRID_FORWARD(commandLowerSnakeCase, m_dataCommands, lowerSnakeCase)
+QUILLGRID_FORWARD(commandConvertToAcronym, m_dataCommands, convertToAcronym)
+QUILLGRID_FORWARD(commandZeroFillWholeNumbers, m_dataCommands, zeroFillWholeNumbers)
+QUILLGRID_FORWARD(commandConvertNumberFormat, m_dataCommands, convertNumberFormat)
+QUILLGRID_FORWARD(commandRemoveLeadingZeros, m_dataCommands, removeLeadingZeros)
+QUILLGRID_FORWARD(commandRandomIntegersInSelectedCells, m_dataCommands, randomIntegersInSelectedCells)
+QUILLGRID_FORWARD(commandRandomDecimalsFloatsInSelectedCells, m_dataCommands, randomDecimalsFloatsInSelectedCells)
+QUILLGRID_FORWARD(commandSetNumberOfDecimals, m_dataCommands, setNumberOfDecimals)
+QUILLGRID_FORWARD(commandSetNumberFormat, m_dataCommands, setNumberFormat)
+QUILLGRID_FORWARD(commandConvertDateTimeFormat, m_dataCommands, convertDateTimeFormat)
+QUILLGRID_FORWARD(commandPlaceCurrentDateTimeStampNowInSelectedCells, m_dataCommands, placeCurrentDateTimeStampNowInSelectedCells)
+QUILLGRID_FORWARD(commandSetDateOrdering, m_dataCommands, setDateOrdering)
+QUILLGRID_FORWARD(commandJoinSelectedCellsHorizontally, m_dataCommands, joinSelectedCellsHorizontally)
+QUILLGRID_FORWARD(commandJoinSelectedCellsHorizontallyMoveRestOfRowLeft, m_dataCommands, joinSelectedCellsHorizontallyMoveRestOfRowLeft)
+QUILLGRID_FORWARD(commandJoinSelectedCellsVertically, m_dataCommands, joinSelectedCellsVertically)
+QUILLGRID_FORWARD(commandSplitSelectedCellsHorizontally, m_dataCommands, splitSelectedCellsHorizontally)
+QUILLGRID_FORWARD(commandSplitSelectedCellsHorizontallyMoveRestOfRowRight, m_dataCommands, splitSelectedCellsHorizontallyMoveRestOfRowRight)
+QUILLGRID_FORWARD(commandSplitSelectedCellsVertically, m_dataCommands, splitSelectedCellsVertically)
+QUILLGRID_FORWARD(commandKeepOnlyLeftPartOfSelectedCells, m_dataCommands, keepOnlyLeftPartOfSelectedCells)
+QUILLGRID_FORWARD(commandKeepOnlyMiddlePartOfSelectedCells, m_dataCommands, keepOnlyMiddlePartOfSelectedCells)
+QUILLGRID_FORWARD(commandKeepOnlyRightPartOfSelectedCells, m_dataCommands, keepOnlyRightPartOfSelectedCells)
+QUILLGRID_FORWARD(commandPrependCellContents, m_dataCommands, prependCellContents)
+QUILLGRID_FORWARD(commandAppendCellContents, m_dataCommands, appendCellContents)
+QUILLGRID_FORWARD(commandTrimSelectedCells, m_dataCommands, trimSelectedCells)
+QUILLGRID_FORWARD(commandRemoveExtraneousRowsAndColumns, m_dataCommands, removeExtraneousRowsAndColumns)
+QUILLGRID_FORWARD(commandAddOrUpdateIdColumn, m_dataCommands, addOrUpdateIdColumn)
+
 // ---- Edit ----
 QUILLGRID_FORWARD(commandUndo, m_dataCommands, undo)
 QUILLGRID_FORWARD(commandRedo, m_dataCommands, redo)
@@ -189,3 +250,18 @@ bool MainWindow::onPrependCellContentsSingleValuePrompt(TableView* table) { retu
 bool MainWindow::onAppendCellContentsMultiCellPrompt(TableView* table) { return PromptChain::start<CellTextChain>(*this, table, CellTextChain::Mode::Append, CellTextChain::First::Options); }
 bool MainWindow::onAppendCellContentsSingleValuePrompt(TableView* table) { return PromptChain::start<CellTextChain>(*this, table, CellTextChain::Mode::Append, CellTextChain::First::Text); }
 bool MainWindow::onFirstIdValuePrompt(TableView* table) { return askFirstIdValue(*this, table); }
+bool MainWindow::onRandomNumberIntPrompt(TableView* table) { return m_dataCommands->contentPrompts().askRandomIntegers(table); }
+bool MainWindow::onRandomNumberDecimalPrompt(TableView* table) { return m_dataCommands->contentPrompts().askRandomDecimals(table); }
+bool MainWindow::onJoinSelectedCellsHorizontallyPrompt(TableView* table) { return m_dataCommands->contentPrompts().askJoinHorizontally(table); }
+bool MainWindow::onJoinSelectedCellsVerticallyPrompt(TableView* table) { return m_dataCommands->contentPrompts().askJoinVertically(table); }
+bool MainWindow::onSplitSelectedCellsHorizontallyPrompt(TableView* table) { return m_dataCommands->contentPrompts().askSplitHorizontally(table); }
+bool MainWindow::onSplitSelectedCellsVerticallyPrompt(TableView* table) { return m_dataCommands->contentPrompts().askSplitVertically(table); }
+bool MainWindow::onKeepOnlyLeftPartPrompt(TableView* table) { return m_dataCommands->contentPrompts().askKeepOnlyLeftPart(table); }
+bool MainWindow::onKeepOnlyMiddlePartPrompt(TableView* table) { return m_dataCommands->contentPrompts().askKeepOnlyMiddlePart(table); }
+bool MainWindow::onKeepOnlyRightPartPrompt(TableView* table) { return m_dataCommands->contentPrompts().askKeepOnlyRightPart(table); }
+bool MainWindow::onConvertDateTimeFormatFrom(TableView* table) { return DateNumberPrompts::askDateConversion(*this, table, referenceTime()); }
+bool MainWindow::onPlaceCurrentDateTimeStamp(TableView* table) { return DateNumberPrompts::askStamp(*this, table, referenceTime(), false); }
+bool MainWindow::onCustomPlaceCurrentDateTimeStamp(TableView* table) { return DateNumberPrompts::askStamp(*this, table, referenceTime(), true); }
+bool MainWindow::onConvertNumberFormatTo(TableView* table) { return DateNumberPrompts::askNumberFormatConversion(*this, table); }
+bool MainWindow::moveRestOfRow() const { return m_dataCommands->contentPrompts().moveRestOfRow(); }
+QDateTime MainWindow::referenceTime() const { return m_dataCommands->referenceTime(); }

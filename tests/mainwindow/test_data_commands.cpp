@@ -148,6 +148,34 @@ private slots:
         QCOMPARE(f.host.editing, (std::vector<bool>{false, true}));
     }
 
+    // A join needs two cells in one row of the selection (vertically: in one column); without
+    // them the command opens no prompt and answers false.
+    void joinNeedsTwoCellsInALine_data()
+    {
+        QTest::addColumn<bool>("vertical");
+        QTest::addColumn<Range>("block");
+        QTest::addColumn<bool>("opens");
+        QTest::newRow("one cell") << false << Range(1, 1, 1, 1, IndexModel) << false;
+        QTest::newRow("a column, joined across") << false << Range(0, 0, 2, 0, IndexModel) << false;
+        QTest::newRow("a column, joined down") << true << Range(0, 0, 2, 0, IndexModel) << true;
+        QTest::newRow("a row, joined across") << false << Range(0, 0, 0, 2, IndexModel) << true;
+        QTest::newRow("a row, joined down") << true << Range(0, 0, 0, 2, IndexModel) << false;
+    }
+
+    void joinNeedsTwoCellsInALine()
+    {
+        QFETCH(bool, vertical);
+        QFETCH(Range, block);
+        QFETCH(bool, opens);
+        Fixture f;
+        TableView& table = *f.views.front();
+        f.model().setSelectionWithMainCell(Range(block.row1, block.col1, IndexModel), RangeVector({block}));
+        const bool opened = vertical ? f.commands.joinSelectedCellsVertically(table)
+                                     : f.commands.joinSelectedCellsHorizontally(table);
+        QCOMPARE(opened, opens);
+        QCOMPARE(f.host.prompts, opens ? QStringList{QStringLiteral("Type in a Separator:")} : QStringList());
+    }
+
     // A count answer acts on the table its prompt was opened for, even when another table is
     // the current one by the time it arrives.
     void countAnswerActsOnItsOwnTable()

@@ -14,6 +14,7 @@ DataCommands::DataCommands(CommandHost& host, DataCommandHost& window)
     : m_host(host)
     , m_window(window)
     , m_rowColPrompts(host.promptHost(), window)
+    , m_contentPrompts(host.promptHost())
 {
 }
 

@@ -1,8 +1,12 @@
 #pragma once
 
+#include "mainwindow/prompts/ContentPrompts.h"
 #include "mainwindow/prompts/RowColPrompts.h"
 
 #include <QCoreApplication>
+#include <QDateTime>
+
+#include <optional>
 
 class CommandHost;
 class DataCommandHost;
@@ -21,6 +25,9 @@ public:
     DataCommands(CommandHost& host, DataCommandHost& window);
 
     RowColPrompts& rowColPrompts() { return m_rowColPrompts; }
+    ContentPrompts& contentPrompts() { return m_contentPrompts; }
+    // The moment the last date command started: its examples and stamps are formatted from it.
+    QDateTime referenceTime() const;
 
     // ---- Data/Insert (DataCommands.cpp) ----
     void insertRowsBefore(TableView& table);
@@ -97,6 +104,48 @@ public:
     void showEmptyRows(TableView& table);
     void showEmptyColumns(TableView& table);
 
+    // ---- Data/Case (DataCommandsContent.cpp) ----
+    void upperCase(TableView& table);
+    void lowerCase(TableView& table);
+    void titleCase(TableView& table);
+    void upperCamelCase(TableView& table);
+    void lowerCamelCase(TableView& table);
+    void upperSnakeCase(TableView& table);
+    void lowerSnakeCase(TableView& table);
+    void convertToAcronym(TableView& table);
+
+    // ---- Data/Numbers, Data/Date and Time: the prompts' answers ----
+    bool zeroFillWholeNumbers(TableView& table);
+    bool convertNumberFormat(TableView& table);
+    void removeLeadingZeros(TableView& table);
+    bool randomIntegersInSelectedCells(TableView& table);
+    bool randomDecimalsFloatsInSelectedCells(TableView& table);
+    bool setNumberOfDecimals(TableView& table);
+    bool setNumberFormat(TableView& table);
+    bool convertDateTimeFormat(TableView& table);
+    bool placeCurrentDateTimeStampNowInSelectedCells(TableView& table);
+    bool setDateOrdering(TableView& table);
+
+    // ---- Data/String Manipulation: a join needs a row (vertically: a column) of the selection
+    //      holding two cells ----
+    bool joinSelectedCellsHorizontally(TableView& table);
+    bool joinSelectedCellsHorizontallyMoveRestOfRowLeft(TableView& table);
+    bool joinSelectedCellsVertically(TableView& table);
+    bool splitSelectedCellsHorizontally(TableView& table);
+    bool splitSelectedCellsHorizontallyMoveRestOfRowRight(TableView& table);
+    bool splitSelectedCellsVertically(TableView& table);
+    bool keepOnlyLeftPartOfSelectedCells(TableView& table);
+    bool keepOnlyMiddlePartOfSelectedCells(TableView& table);
+    bool keepOnlyRightPartOfSelectedCells(TableView& table);
+
+    // ---- Data ----
+    bool prependCellContents(TableView& table);
+    bool appendCellContents(TableView& table);
+    void trimSelectedCells(TableView& table);
+    void removeExtraneousRowsAndColumns(TableView& table);
+    // Numbers the column titled "ID", or asks the first number of a new one.
+    bool addOrUpdateIdColumn(TableView& table);
+
     // ---- Edit (DataCommandsEdit.cpp) ----
     void undo(TableDocument& document);
     void redo(TableDocument& document);
@@ -115,7 +164,13 @@ public:
     void clearCellContentsNavigate(TableView& table);
 
 private:
+    // A join of the selected cells; move_rest_of_row, when given, sets the horizontal mode.
+    bool join(TableView& table, bool by_columns, std::optional<bool> move_rest_of_row);
+
     CommandHost& m_host;
     DataCommandHost& m_window;
     RowColPrompts m_rowColPrompts;
+    ContentPrompts m_contentPrompts;
+    // The reference time of the date prompts, in milliseconds since the epoch.
+    qint64 m_referenceTimeMs = 0;
 };
