@@ -1,5 +1,6 @@
 #include "mainwindow/MainWindow.h"
 #include "mainwindow/TableCommandSlot.h"
+#include "view/PaneView.h"
 
 #include <QMetaObject>
 
