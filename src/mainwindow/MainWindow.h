@@ -718,16 +718,19 @@ private:
     void enterEditingContext(bool more_than_one_cell) override;
     bool moreThanOneCellSelected() const override;
     void toggleWindowSetting(SettingId id, SettingReach reach) override;
+    void showUniqueValuesOfSelectedColumn() override;
 
     std::unique_ptr<DataCommands> m_dataCommands;
+
     // Data commands on cell contents, with the prompts they open (MainWindowDataForwards.cpp to
     // handlers/DataCommands.h, prompts/ContentPrompts.h, prompts/DateNumberPrompts.h,
-    // prompts/SplitPrompts.h; MainWindowSortFilterCommands.cpp)
+    // prompts/SplitPrompts.h, prompts/FilterPrompts.h, prompts/HiddenRangePrompts.h; the filter
+    // lists of prompts/FilterListPrompts.cpp)
 public:
     // What the prompts read: the horizontal join and split mode, the add-filter chain's
     // regular-expression start, and the moment a date command started.
     bool moveRestOfRow() const;
-    bool filterWithRegularExpressions() const { return m_filterWithRegularExpressions; }
+    bool filterWithRegularExpressions() const;
     QDateTime referenceTime() const;
 
 public slots:
@@ -797,7 +800,7 @@ public slots:
     bool commandAddOrUpdateIdColumn(QString filepath);
     bool commandAddOrUpdateIdColumn();
 
-    // ---- Data/Sort, Data/Filter (MainWindowSortFilterCommands.cpp) ----
+    // ---- Data/Sort, Data/Filter ----
     bool commandSortSelectedColumnAscending(QString filepath);
     bool commandSortSelectedColumnAscending();
     bool commandSortSelectedColumnDescending(QString filepath);
@@ -869,34 +872,25 @@ public slots:
     // ---- Filter list prompts (prompts/FilterListPrompts.cpp) ----
     bool onViewEditFiltersPrompt(TableView* table = nullptr);
     bool onRemoveIndividualFiltersPrompt(TableView* table = nullptr);
-    // ---- Filter prompts (prompts/FilterPrompts.cpp) ----
+    // ---- Filter prompts (prompts/FilterPrompts.h) ----
     bool onAddFilterPrompt(TableView* table = nullptr);
     bool onEditSpecificFilterPrompt(Range range, QString curr_filter_str = QString(), TableView* table = nullptr);
     bool onChangeFilterLocationPrompt(FilterData filter, bool retain_original = false, TableView* table = nullptr);
     bool onChangeFilterLocation(FilterData filter);
     bool duplicateFilter(FilterData filter);
     bool onEditFilterPattern(FilterData filter);
-    // ---- Hidden-range prompts (prompts/HiddenRangePrompts.cpp); range in header numbers ----
+    // ---- Hidden-range prompts (prompts/HiddenRangePrompts.h); range in header numbers ----
     bool onAddHiddenRangePrompt(TableView* table = nullptr);
     bool onChangeHiddenRangePrompt(Range range, bool retain_original = false, TableView* table = nullptr);
     bool onChangeHiddenRange(Range range);
 
 private:
-    // The command's table operation on the target; false without a target.
-    bool runOnTarget(const QString& filepath, void (TableView::*operation)());
-    // Opens the prompt for the target, after prepare (the window state the prompt reads);
-    // false without a target, and then prepare does not run.
-    bool promptOnTarget(const QString& filepath, bool (MainWindow::*prompt)(TableView*),
-                        const std::function<void()>& prepare = {});
     // Opens a prompt that finds its own table: the target only decides whether it opens.
     bool promptOnTarget(const QString& filepath, bool (MainWindow::*prompt)());
-    bool filterSelectedLine(const QString& filepath, bool column, bool regular_expressions);
     // The pane's current table unless one is given.
     TableView* promptTable(TableView* given) const;
-
-    bool m_filterWithRegularExpressions = false;
     // Edit, Find and Go To commands
-    // (MainWindowEditCommands.cpp, MainWindowFindCommands.cpp, MainWindowGoToCommands.cpp)
+    // (MainWindowDataForwards.cpp, MainWindowFindCommands.cpp, MainWindowGoToCommands.cpp)
 public:
     // What the find commands search for: the find bar's fields as last taken from the bar.
     FindReplaceQuery findReplaceQuery() const { return m_findQuery; }

@@ -4,6 +4,8 @@
 #include "mainwindow/handlers/DataCommands.h"
 #include "mainwindow/prompts/CellContentPrompts.h"
 #include "mainwindow/prompts/DateNumberPrompts.h"
+#include "mainwindow/prompts/FilterPrompts.h"
+#include "mainwindow/prompts/HiddenRangePrompts.h"
 #include "mainwindow/prompts/ReshapePrompts.h"
 #include "view/PaneView.h"
 #include "view/TableView.h"
@@ -19,22 +21,6 @@ bool MainWindow::runOnTable(const QString& filepath, const std::function<void(Ta
         return false;
     body(table);
     return true;
-}
-
-bool MainWindow::runOnTarget(const QString& filepath, void (TableView::*operation)())
-{
-    return runOnTable(filepath, [operation](TableView* table) { (table->*operation)(); });
-}
-
-bool MainWindow::promptOnTarget(const QString& filepath, bool (MainWindow::*prompt)(TableView*),
-                                const std::function<void()>& prepare)
-{
-    TableView* table = commandTarget(filepath);
-    if (!table)
-        return false;
-    if (prepare)
-        prepare();
-    return (this->*prompt)(table);
 }
 
 bool MainWindow::promptOnTarget(const QString& filepath, bool (MainWindow::*prompt)())
@@ -68,6 +54,10 @@ bool MainWindow::askSharedPrompt(SharedPrompt prompt, TableView* table)
         return askChoiceRow(ChoicePromptId::NumberFormat, table);
     case SharedPrompt::DateOrdering:
         return askChoiceRow(ChoicePromptId::DateOrdering, table);
+    case SharedPrompt::ViewEditFilters:
+        return onViewEditFiltersPrompt(table);
+    case SharedPrompt::RemoveIndividualFilters:
+        return onRemoveIndividualFiltersPrompt(table);
     }
     return false;
 }
@@ -95,6 +85,11 @@ void MainWindow::enterEditingContext(bool more_than_one_cell)
 bool MainWindow::moreThanOneCellSelected() const
 {
     return m_context & EntireLinesSelected;
+}
+
+void MainWindow::showUniqueValuesOfSelectedColumn()
+{
+    uniqueValuesSelectedColumn();
 }
 
 void MainWindow::toggleWindowSetting(SettingId id, SettingReach reach)
@@ -206,6 +201,30 @@ QUILLGRID_FORWARD(commandTrimSelectedCells, m_dataCommands, trimSelectedCells)
 QUILLGRID_FORWARD(commandRemoveExtraneousRowsAndColumns, m_dataCommands, removeExtraneousRowsAndColumns)
 QUILLGRID_FORWARD(commandAddOrUpdateIdColumn, m_dataCommands, addOrUpdateIdColumn)
 
+// ---- Data/Sort, Data/Filter ----
+QUILLGRID_FORWARD(commandSortSelectedColumnAscending, m_dataCommands, sortSelectedColumnAscending)
+QUILLGRID_FORWARD(commandSortSelectedColumnDescending, m_dataCommands, sortSelectedColumnDescending)
+QUILLGRID_FORWARD(commandSortSelectedRowAscending, m_dataCommands, sortSelectedRowAscending)
+QUILLGRID_FORWARD(commandSortSelectedRowDescending, m_dataCommands, sortSelectedRowDescending)
+QUILLGRID_FORWARD(commandSortSelectedCellsHorizontallyAscending, m_dataCommands, sortSelectedCellsHorizontallyAscending)
+QUILLGRID_FORWARD(commandSortSelectedCellsHorizontallyDescending, m_dataCommands, sortSelectedCellsHorizontallyDescending)
+QUILLGRID_FORWARD(commandSortSelectedCellsVerticallyAscending, m_dataCommands, sortSelectedCellsVerticallyAscending)
+QUILLGRID_FORWARD(commandSortSelectedCellsVerticallyDescending, m_dataCommands, sortSelectedCellsVerticallyDescending)
+QUILLGRID_FORWARD(commandAddFilter, m_dataCommands, addFilter)
+QUILLGRID_FORWARD(commandAddFilterWithRegularExpressions, m_dataCommands, addFilterWithRegularExpressions)
+QUILLGRID_FORWARD(commandViewEditFilters, m_dataCommands, viewEditFilters)
+QUILLGRID_FORWARD(commandFilterSelectedColumn, m_dataCommands, filterSelectedColumn)
+QUILLGRID_FORWARD(commandFilterSelectedColumnWithRegularExpressions, m_dataCommands, filterSelectedColumnWithRegularExpressions)
+QUILLGRID_FORWARD(commandFilterSelectedRow, m_dataCommands, filterSelectedRow)
+QUILLGRID_FORWARD(commandFilterSelectedRowWithRegularExpressions, m_dataCommands, filterSelectedRowWithRegularExpressions)
+QUILLGRID_FORWARD(commandFilterSelectedRowsWithSelectedCellContents, m_dataCommands, filterSelectedRowsWithSelectedCellContents)
+QUILLGRID_FORWARD(commandFilterSelectedColumnsWithSelectedCellContents, m_dataCommands, filterSelectedColumnsWithSelectedCellContents)
+QUILLGRID_FORWARD(commandSelectValuesInSelectedColumnToFilter, m_dataCommands, selectValuesInSelectedColumnToFilter)
+QUILLGRID_FORWARD(commandRemoveIndividualFilters, m_dataCommands, removeIndividualFilters)
+QUILLGRID_FORWARD(commandRemoveAllFilters, m_dataCommands, removeAllFilters)
+QUILLGRID_FORWARD(commandRefreshFilters, m_dataCommands, refreshFilters)
+bool MainWindow::commandToggleCaseSensitiveSorting() { m_dataCommands->toggleCaseSensitiveSorting(); return true; }
+
 // ---- Edit ----
 QUILLGRID_FORWARD(commandUndo, m_dataCommands, undo)
 QUILLGRID_FORWARD(commandRedo, m_dataCommands, redo)
@@ -265,3 +284,16 @@ bool MainWindow::onCustomPlaceCurrentDateTimeStamp(TableView* table) { return Da
 bool MainWindow::onConvertNumberFormatTo(TableView* table) { return DateNumberPrompts::askNumberFormatConversion(*this, table); }
 bool MainWindow::moveRestOfRow() const { return m_dataCommands->contentPrompts().moveRestOfRow(); }
 QDateTime MainWindow::referenceTime() const { return m_dataCommands->referenceTime(); }
+
+// ---- Prompts of the sort and filter commands ----
+
+bool MainWindow::onAddFilterPrompt(TableView* table) { return FilterPrompts::askAdd(*this, table, m_dataCommands->filterWithRegularExpressions()); }
+bool MainWindow::onEditSpecificFilterPrompt(Range range, QString curr_filter_str, TableView* table) { return FilterPrompts::askPattern(*this, table, range, curr_filter_str); }
+bool MainWindow::onChangeFilterLocationPrompt(FilterData filter, bool retain_original, TableView* table) { return FilterPrompts::askNewLocation(*this, table, std::move(filter), retain_original); }
+bool MainWindow::onChangeFilterLocation(FilterData filter) { return FilterPrompts::askNewLocation(*this, nullptr, std::move(filter), false); }
+bool MainWindow::duplicateFilter(FilterData filter) { return FilterPrompts::askNewLocation(*this, nullptr, std::move(filter), true); }
+bool MainWindow::onEditFilterPattern(FilterData filter) { return FilterPrompts::askPattern(*this, nullptr, filter.location, filter.pattern); }
+bool MainWindow::onAddHiddenRangePrompt(TableView* table) { return HiddenRangePrompts::askAdd(*this, table); }
+bool MainWindow::onChangeHiddenRangePrompt(Range range, bool retain_original, TableView* table) { return HiddenRangePrompts::askChange(*this, table, range, retain_original); }
+bool MainWindow::onChangeHiddenRange(Range range) { return HiddenRangePrompts::askChange(*this, nullptr, range, false); }
+bool MainWindow::filterWithRegularExpressions() const { return m_dataCommands->filterWithRegularExpressions(); }

@@ -24,6 +24,8 @@ public:
         NumberOfDecimals,
         NumberFormat,
         DateOrdering,
+        ViewEditFilters,
+        RemoveIndividualFilters,
     };
     // Opens the row for the table (the pane's current one when null); false when it did not open.
     virtual bool askSharedPrompt(SharedPrompt prompt, TableView* table) = 0;
@@ -38,6 +40,9 @@ public:
     virtual void enterEditingContext(bool more_than_one_cell) = 0;
     // The word's flag of a selection of more than one cell.
     virtual bool moreThanOneCellSelected() const = 0;
+
+    // The window's analysis of the unique values of the selected column.
+    virtual void showUniqueValuesOfSelectedColumn() = 0;
 
     // Who reads a toggled setting again: the pane's tables, or every part of the window.
     enum class SettingReach { Pane, Window };

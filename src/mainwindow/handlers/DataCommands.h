@@ -28,6 +28,8 @@ public:
     ContentPrompts& contentPrompts() { return m_contentPrompts; }
     // The moment the last date command started: its examples and stamps are formatted from it.
     QDateTime referenceTime() const;
+    // Whether the add-filter chain starts its pattern as a regular expression.
+    bool filterWithRegularExpressions() const { return m_filterWithRegularExpressions; }
 
     // ---- Data/Insert (DataCommands.cpp) ----
     void insertRowsBefore(TableView& table);
@@ -146,6 +148,31 @@ public:
     // Numbers the column titled "ID", or asks the first number of a new one.
     bool addOrUpdateIdColumn(TableView& table);
 
+    // ---- Data/Sort, Data/Filter (DataCommandsSortFilter.cpp) ----
+    void sortSelectedColumnAscending(TableView& table);
+    void sortSelectedColumnDescending(TableView& table);
+    void sortSelectedRowAscending(TableView& table);
+    void sortSelectedRowDescending(TableView& table);
+    void sortSelectedCellsHorizontallyAscending(TableView& table);
+    void sortSelectedCellsHorizontallyDescending(TableView& table);
+    void sortSelectedCellsVerticallyAscending(TableView& table);
+    void sortSelectedCellsVerticallyDescending(TableView& table);
+    void toggleCaseSensitiveSorting();
+    bool addFilter(TableView& table);
+    bool addFilterWithRegularExpressions(TableView& table);
+    bool viewEditFilters(TableView& table);
+    // The filter of the main cell's column or row, whatever else is selected.
+    bool filterSelectedColumn(TableView& table);
+    bool filterSelectedColumnWithRegularExpressions(TableView& table);
+    bool filterSelectedRow(TableView& table);
+    bool filterSelectedRowWithRegularExpressions(TableView& table);
+    void filterSelectedRowsWithSelectedCellContents(TableView& table);
+    void filterSelectedColumnsWithSelectedCellContents(TableView& table);
+    void selectValuesInSelectedColumnToFilter(TableView& table);
+    bool removeIndividualFilters(TableView& table);
+    void removeAllFilters(TableView& table);
+    void refreshFilters(TableView& table);
+
     // ---- Edit (DataCommandsEdit.cpp) ----
     void undo(TableDocument& document);
     void redo(TableDocument& document);
@@ -166,6 +193,7 @@ public:
 private:
     // A join of the selected cells; move_rest_of_row, when given, sets the horizontal mode.
     bool join(TableView& table, bool by_columns, std::optional<bool> move_rest_of_row);
+    bool filterSelectedLine(TableView& table, bool column, bool regular_expressions);
 
     CommandHost& m_host;
     DataCommandHost& m_window;
@@ -173,4 +201,5 @@ private:
     ContentPrompts m_contentPrompts;
     // The reference time of the date prompts, in milliseconds since the epoch.
     qint64 m_referenceTimeMs = 0;
+    bool m_filterWithRegularExpressions = false;
 };
