@@ -4,17 +4,21 @@
 # Each source folder is a library; an include "folder/X.h" names the library it
 # comes from. A library may include its own headers and those of lower floors:
 #   core < settings < data < model < commands, document < view
-#        < panels, analysis, charts, filetools, io, print < mainwindow < app
-# Folders of one floor may include each other. widgets stands beside core: it includes
-# core only, and the floors from view up may include it (the model and the document report
-# progress and ask their questions; the view and the window show them). Folders that are not
+#        < panels, filetools, io, print < charts < analysis < mainwindow < app
+# Folders of one floor may include each other. Of the feature floors, charts prints and
+# analysis draws charts; panels, filetools and io stand level with print. widgets stands
+# beside core: it includes core only, and the floors from view up may include it (the model
+# and the document report progress and ask their questions; the view and the window show them). Folders that are not
 # listed are not checked, so folders that do not exist yet cost nothing.
+# The undo commands (model/undo/) are built by the document: the view and the feature floors
+# ask it for an edit and include none of them. The window is not held to this: its
+# hidden-range prompts and its re-sort after an outside change build commands of their own.
 
 if(NOT SOURCE_DIR)
   message(FATAL_ERROR "CheckLayers: pass -DSOURCE_DIR=<src folder>")
 endif()
 
-set(_floors core settings data model "commands document" view "panels analysis charts filetools io print" mainwindow app)
+set(_floors core settings data model "commands document" view "panels filetools io print" charts analysis mainwindow app)
 set(_rank 0)
 foreach(_floor IN LISTS _floors)
   string(REPLACE " " ";" _names "${_floor}")
@@ -62,12 +66,16 @@ foreach(_file IN LISTS _files)
     if(NOT _ok)
       string(STRIP "${_line}" _line)
       string(APPEND _faults "  ${_file}: ${_line} (${_from} may not include ${_to})\n")
+    elseif(_line MATCHES "[\"<]model/undo/" AND NOT _rank_${_from} LESS _rank_view
+           AND _rank_${_from} LESS _rank_mainwindow)
+      string(STRIP "${_line}" _line)
+      string(APPEND _faults "  ${_file}: ${_line} (${_from} may not include model/undo)\n")
     endif()
   endforeach()
 endforeach()
 
 if(_faults)
-  message(FATAL_ERROR "Headers included from a layer above:\n${_faults}")
+  message(FATAL_ERROR "Headers included against the layers:\n${_faults}")
 endif()
 list(LENGTH _files _count)
 message(STATUS "Layers respected in ${_count} files")

@@ -242,9 +242,11 @@ QWidget* ChartControlsWidget::buildGeneralOptions()
         auto* layout = new QGridLayout;
         layout->setVerticalSpacing(8);
         layout->setHorizontalSpacing(5);
+        // At least 45 px; the labels keep their text's width in the font in effect, which may
+        // change after they are built (the theme's font reaches the window once it shows).
+        layout->setColumnMinimumWidth(0, 45);
         const auto label = [&](const QString& text) {
             auto* l = new QLabel(text, m_generalGroup);
-            l->setMinimumWidth(45);
             l->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
             return l;
         };

@@ -21,6 +21,7 @@
 class QUndoStack;
 class Settings;
 class TableModel;
+struct TableEditStep;
 class TableUndoCommand;
 class UndoPushProtocol;
 
@@ -222,6 +223,27 @@ public:
     FilterData getFilterAtLocation(Range location) const;
     // A filter location given in any index space as the whole raw row or column it names.
     Range filterLocationToRaw(const Range& location) const;
+
+    // ---- Edits that arrive built: the view's cell writes, clipboard, header drags and column
+    //      lookups, and the steps of feature windows (TableDocumentEdits.cpp). Each is one undo
+    //      step; false when nothing was pushed ----
+    // Writes the values the cells carry. read_old: the old cells are read from the table;
+    // otherwise the cells carry them as their previous values. Redo and undo select the cells,
+    // or set the selections given.
+    bool setCells(RangeVector cells, bool read_old);
+    bool setCells(RangeVector cells, bool read_old, RangeVector redo_selection, RangeVector undo_selection);
+    // Whether values pasted at the selection keep the table within its limits.
+    bool pasteFits(const RangeVector& values) const;
+    // Pastes the values read from the clipboard at the selection.
+    bool paste(RangeVector values);
+    // The cells of a column lookup, after inserting empty columns in front of the destination
+    // when asked; the selection stays.
+    bool writeColumnLookup(RangeVector values, bool insert_columns);
+    // Moves the rows (columns) of the ranges by the offset as given: the caller limits it.
+    bool moveLinesRelative(Axis axis, RangeVector lines, int offset);
+    // Nothing for an empty step; the command of a step of one edit; else one parent command
+    // with the edits as its children.
+    bool pushEditStep(TableEditStep step);
 
 signals:
     // Around each undo step; large: the command covers more than kLargeStepCells cells.

@@ -1,17 +1,12 @@
 #include "filetools/CompareReconcileEdits.h"
 
 #include "filetools/CompareColumnsEngine.h"
-#include "model/undo/InsertLinesCommand.h"
-#include "model/undo/RemoveLinesCommand.h"
-#include "model/undo/SetModelDataCommand.h"
 #include "model/TableModel.h"
-#include "model/undo/TableUndoCommand.h"
 
 #include <QHash>
 #include <QSet>
 
 #include <algorithm>
-#include <memory>
 
 namespace {
 
@@ -88,24 +83,22 @@ std::vector<std::pair<int, int>> columnMap(const Side& source, const Side& targe
     return map;
 }
 
-// Inserts the appended columns after the last visible column and names them in row 0, as
-// children of parent.
-void appendNamedColumns(TableUndoCommand* parent, const Side& target, const QStringList& target_names)
+// Inserts the appended columns after the last visible column and names them in row 0.
+void appendNamedColumns(TableEditStep& step, const Side& target, const QStringList& target_names)
 {
-    TableModel* model = target.model;
-    const int columns = model->columnCountModel();
+    const int columns = target.model->columnCountModel();
     const int added = int(target_names.size()) - columns;
     if (added <= 0)
         return;
     if (columns > 0)
-        new InsertColsCommand(model, RangeVector({Range(0, columns - 1, IndexModel)}), added, false, false, parent);
+        step.insertLines(Axis::Column, Range(0, columns - 1, IndexModel), added, false);
     RangeVector names;
     for (int k = columns; k < target_names.size(); ++k) {
         Range cell(0, k, IndexModel);
         cell.value = target_names[k];
         names.ranges.push_back(std::move(cell));
     }
-    new SetModelDataCommand(model, std::move(names), false, false, parent);
+    step.setCells(std::move(names), false);
 }
 
 } // namespace
@@ -139,16 +132,17 @@ std::vector<int> CompareReconcileEdits::matchingRows(const Side& side, const QSt
     return rows;
 }
 
-TableUndoCommand* CompareReconcileEdits::removeRows(const Side& side, const QStringList& values,
-                                                    const Options& options)
+TableEditStep CompareReconcileEdits::removeRows(const Side& side, const QStringList& values, const Options& options)
 {
+    TableEditStep step;
     const std::vector<int> rows = matchingRows(side, values, options);
     if (rows.empty())
-        return nullptr;
+        return step;
     std::vector<int> raw = side.model->rowsModelToRaw(rows);
     std::sort(raw.begin(), raw.end());
     raw.erase(std::unique(raw.begin(), raw.end()), raw.end());
-    return new RemoveRowsCommand(side.model, side.model->getSelection(), std::move(raw), true);
+    step.removeRows(std::move(raw));
+    return step;
 }
 
 RangeVector CompareReconcileEdits::matchingCells(const Side& side, const QStringList& values, const Options& options)
@@ -161,12 +155,12 @@ RangeVector CompareReconcileEdits::matchingCells(const Side& side, const QString
     return cells;
 }
 
-TableUndoCommand* CompareReconcileEdits::addValues(const Side& target, const Side& source, const QStringList& values,
-                                                   bool merge_all_columns, bool add_missing_columns,
-                                                   const Options& options)
+TableEditStep CompareReconcileEdits::addValues(const Side& target, const Side& source, const QStringList& values,
+                                               bool merge_all_columns, bool add_missing_columns, const Options& options)
 {
+    TableEditStep step;
     if (!hasColumn(target) || values.isEmpty())
-        return nullptr;
+        return step;
     TableModel* model = target.model;
     const int rowsBefore = model->rowCountModel();
     QStringList targetNames = targetColumnNames(model);
@@ -174,11 +168,9 @@ TableUndoCommand* CompareReconcileEdits::addValues(const Side& target, const Sid
     if ((merge_all_columns || add_missing_columns) && hasColumn(source))
         map = columnMap(source, target, targetNames, merge_all_columns, add_missing_columns);
 
-    auto parent = std::make_unique<TableUndoCommand>(model);
-    appendNamedColumns(parent.get(), target, targetNames);
+    appendNamedColumns(step, target, targetNames);
     if (rowsBefore > 0)
-        new InsertRowsCommand(model, RangeVector({Range(rowsBefore - 1, target.column, IndexModel)}),
-                              int(values.size()), false, false, parent.get());
+        step.insertLines(Axis::Row, Range(rowsBefore - 1, target.column, IndexModel), int(values.size()), false);
 
     RangeVector cells;
     for (int i = 0; i < values.size(); ++i) {
@@ -199,26 +191,25 @@ TableUndoCommand* CompareReconcileEdits::addValues(const Side& target, const Sid
             }
         }
     }
-    new SetModelDataCommand(model, std::move(cells), false, false, parent.get());
-    return parent.release();
+    step.setCells(std::move(cells), false);
+    return step;
 }
 
-TableUndoCommand* CompareReconcileEdits::mergeColumns(const Side& source, const Side& target,
-                                                      const QStringList& values, bool add_missing_columns,
-                                                      const Options& options)
+TableEditStep CompareReconcileEdits::mergeColumns(const Side& source, const Side& target, const QStringList& values,
+                                                  bool add_missing_columns, const Options& options)
 {
+    TableEditStep step;
     if (!hasColumn(source) || !hasColumn(target) || values.isEmpty())
-        return nullptr;
+        return step;
     TableModel* model = target.model;
     const int columnsBefore = model->columnCountModel();
     QStringList targetNames = targetColumnNames(model);
     const std::vector<std::pair<int, int>> map =
         columnMap(source, target, targetNames, true, add_missing_columns);
     if (map.empty())
-        return nullptr;
+        return step;
 
-    auto parent = std::make_unique<TableUndoCommand>(model);
-    appendNamedColumns(parent.get(), target, targetNames);
+    appendNamedColumns(step, target, targetNames);
     const QHash<QString, int> sourceRows = rowsByKey(source, options);
     const QHash<QString, int> targetRows = rowsByKey(target, options);
     RangeVector existing; // cells of columns the target had: their stored bytes come back on undo
@@ -236,12 +227,12 @@ TableUndoCommand* CompareReconcileEdits::mergeColumns(const Side& source, const 
         }
     }
     if (existing.ranges.empty() && appended.ranges.empty() && targetNames.size() == columnsBefore)
-        return nullptr;
+        return TableEditStep();
     // The old cells are read as stored (a NUL and its tail, bytes of no character); the
     // appended columns do not exist yet and were empty.
     if (!existing.ranges.empty())
-        new SetModelDataCommand(model, std::move(existing), false, true, parent.get());
+        step.setCells(std::move(existing), true);
     if (!appended.ranges.empty())
-        new SetModelDataCommand(model, std::move(appended), false, false, parent.get());
-    return parent.release();
+        step.setCells(std::move(appended), false);
+    return step;
 }

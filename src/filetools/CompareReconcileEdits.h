@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/Range.h"
+#include "document/TableEditStep.h"
 #include "filetools/CompareColumnsTypes.h"
 
 #include <QStringList>
@@ -8,10 +9,10 @@
 #include <vector>
 
 class TableModel;
-class TableUndoCommand;
 
-// The compare window's reconciling edits as undo commands on the tables: each edit is one
-// command (one undo step) for the caller to push, or null when it would change nothing.
+// The compare window's reconciling edits of the tables: each edit is one step for the caller
+// to hand to the table's document (TableDocument::pushEditStep), empty when it would change
+// nothing.
 // Values are matched as the comparison matched them (trimmed and lower-cased as its options
 // say); header rows are never matched; a key on several rows uses the last of them.
 class CompareReconcileEdits
@@ -39,18 +40,18 @@ public:
     static std::vector<int> matchingRows(const Side& side, const QStringList& values, const Options& options);
 
     // Removes the matching rows.
-    static TableUndoCommand* removeRows(const Side& side, const QStringList& values, const Options& options);
+    static TableEditStep removeRows(const Side& side, const QStringList& values, const Options& options);
     // The matching cells of the compared column, in row order, the first holding the main cell.
     static RangeVector matchingCells(const Side& side, const QStringList& values, const Options& options);
     // Appends one row per value to the target, the value in its compared column; with a source
     // table, columns of the same header name are filled from the source's row of that value
     // (merge_all_columns) and the source's other columns are appended and filled
     // (add_missing_columns).
-    static TableUndoCommand* addValues(const Side& target, const Side& source, const QStringList& values,
-                                       bool merge_all_columns, bool add_missing_columns, const Options& options);
+    static TableEditStep addValues(const Side& target, const Side& source, const QStringList& values,
+                                   bool merge_all_columns, bool add_missing_columns, const Options& options);
     // Copies the source's other columns into the target's rows that hold the same values:
     // into columns of the same header name, and into appended columns for the rest when
     // add_missing_columns is set.
-    static TableUndoCommand* mergeColumns(const Side& source, const Side& target, const QStringList& values,
-                                          bool add_missing_columns, const Options& options);
+    static TableEditStep mergeColumns(const Side& source, const Side& target, const QStringList& values,
+                                      bool add_missing_columns, const Options& options);
 };

@@ -3,7 +3,6 @@
 #include "filetools/CompareColumnsWindow.h"
 #include "filetools/CompareReconcileEdits.h"
 #include "model/TableModel.h"
-#include "model/undo/TableUndoCommand.h"
 #include "view/TableView.h"
 
 #include <QUndoStack>
@@ -177,8 +176,8 @@ void CompareColumnsGlue::onCompareColumnsRemoveRows(bool from_a, QStringList val
         return;
     const CompareColumnsConfig config = m_window->lastConfig();
     const auto side = CompareReconcileEdits::side(table->tableModel(), from_a ? config.source_a : config.source_b);
-    TableUndoCommand* command = CompareReconcileEdits::removeRows(side, values, CompareReconcileEdits::options(config));
-    if (command && table->pushCommand(command))
+    TableEditStep step = CompareReconcileEdits::removeRows(side, values, CompareReconcileEdits::options(config));
+    if (table->document()->pushEditStep(std::move(step)))
         recordCompareChange(table);
 }
 
@@ -208,10 +207,9 @@ void CompareColumnsGlue::onCompareColumnsAddValues(bool to_a, QStringList values
     TableView* source = sideTable(!to_a, false);
     const auto targetSide = CompareReconcileEdits::side(target->tableModel(), targetSource);
     const auto sourceSide = CompareReconcileEdits::side(source ? source->tableModel() : nullptr, sourceSource);
-    TableUndoCommand* command =
-        CompareReconcileEdits::addValues(targetSide, sourceSide, values, merge_all_columns, add_missing_columns,
-                                         CompareReconcileEdits::options(config));
-    if (command && target->pushCommand(command))
+    TableEditStep step = CompareReconcileEdits::addValues(targetSide, sourceSide, values, merge_all_columns,
+                                                          add_missing_columns, CompareReconcileEdits::options(config));
+    if (target->document()->pushEditStep(std::move(step)))
         recordCompareChange(target);
 }
 
@@ -228,13 +226,12 @@ void CompareColumnsGlue::onCompareColumnsMergeColumns(bool from_a_to_b, QStringL
         CompareReconcileEdits::side(source->tableModel(), from_a_to_b ? config.source_a : config.source_b);
     const auto targetSide =
         CompareReconcileEdits::side(target->tableModel(), from_a_to_b ? config.source_b : config.source_a);
-    TableUndoCommand* command = CompareReconcileEdits::mergeColumns(sourceSide, targetSide, values,
-                                                                    add_missing_columns,
-                                                                    CompareReconcileEdits::options(config));
-    if (!command)
+    TableEditStep step = CompareReconcileEdits::mergeColumns(sourceSide, targetSide, values, add_missing_columns,
+                                                             CompareReconcileEdits::options(config));
+    if (step.empty())
         return;
     m_host.activate(target);
-    if (target->pushCommand(command))
+    if (target->document()->pushEditStep(std::move(step)))
         recordCompareChange(target);
 }
 

@@ -13,6 +13,7 @@
 #include "mainwindow/handlers/DataCommands.h"
 #include "mainwindow/SideBar.h"
 #include "mainwindow/TabBar.h"
+#include "mainwindow/handlers/ToolCommands.h"
 #include "model/TableModel.h"
 #include "view/PaneView.h"
 #include "view/TableView.h"
@@ -53,6 +54,7 @@ MainWindow::MainWindow(Settings settings, Commands commands, ExtensionDataVec ex
     , m_config(std::move(config))
     , m_defaultFolder(QDir::homePath())
 {
+    m_toolCommands = std::make_unique<ToolCommands>(*this, *this);
     qRegisterMetaType<TableView*>("TableView*");
     m_dataCommands = std::make_unique<DataCommands>(*this, static_cast<DataCommandHost&>(*this));
     setAttribute(Qt::WA_DeleteOnClose);

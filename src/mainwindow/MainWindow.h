@@ -12,6 +12,7 @@
 #include "mainwindow/ToolWindowHooks.h"
 #include "mainwindow/handlers/CommandHost.h"
 #include "mainwindow/handlers/DataCommandHost.h"
+#include "mainwindow/handlers/ToolHost.h"
 #include "mainwindow/prompts/PromptChain.h"
 #include "model/SortState.h"
 #include "view/OptionData.h"
@@ -64,6 +65,7 @@ class TabBar;
 class TableDelegate;
 class TableModel;
 class TableView;
+class ToolCommands;
 class PrintDialog;
 
 // What the tab bar and the side bar read of the window's tables.
@@ -83,7 +85,8 @@ public:
 // MainWindowContexts.cpp, the tables in MainWindowWorkspace.cpp, the status bar and title in
 // MainWindowStatusBar.cpp, opening, saving and closing files in MainWindowOpening.cpp,
 // MainWindowSaving.cpp and MainWindowClosing.cpp.
-class MainWindow : public QMainWindow, public PromptHost, public CommandHost, private DataCommandHost
+class MainWindow : public QMainWindow, public PromptHost, public CommandHost, public ToolHost,
+                   private DataCommandHost
 {
     Q_OBJECT
 
@@ -1372,22 +1375,19 @@ private:
     bool m_parameterTargetPending = false;
     // Tool windows and toasts; the View/Grid Size, View/Headers, View/Table Size, Tools, Help,
     // Preferences and Contact Us commands; the File commands that open tool windows
-    // (MainWindowToolWindows.cpp, MainWindowToolsCommands.cpp, MainWindowHelpCommands.cpp,
-    // MainWindowGridCommands.cpp, MainWindowFileTools.cpp, prompts/ColumnLookupPrompts.cpp)
+    // (MainWindowToolWindows.cpp, MainWindowHelpCommands.cpp, MainWindowGridCommands.cpp; the
+    // tool commands forward to handlers/ToolCommands.h in MainWindowToolForwards.cpp)
 public:
     void setToolWindowHooks(ToolWindowHooks hooks);
     const ToolWindowHooks& toolWindowHooks() const { return m_toolHooks; }
     // A new print window (export_mode false) or export-to-PDF window for the table, without a
     // parent; the window sizes, places and shows it after asking about a large table. Without a
-    // maker set, the print floor's own window (makePrintWindow).
+    // maker set, the print floor's own window (ToolCommands::makePrintWindow).
     using PrintWindowMaker = std::function<QWidget*(TableView* table, bool export_mode)>;
-    void setPrintWindowMaker(PrintWindowMaker maker) { m_printWindowMaker = std::move(maker); }
+    void setPrintWindowMaker(PrintWindowMaker maker);
     // The print (false) or export-to-PDF (true) window of the active table, after the question
     // about a large table; false when it did not open.
     bool openPrintDialog(bool export_mode);
-    // "&Open" (true) or "Do&n't Open" to the large-table question; true without a question
-    // for a table small enough to print at once.
-    bool confirmLargeTablePrint(bool export_mode);
     void showTutorial(bool show);
     void showChangelogWindow();
     void showToast(QString text);
@@ -1398,7 +1398,8 @@ public:
     QString preferenceFolderPath() const;
 
 public slots:
-    // ---- Tool windows (MainWindowToolWindows.cpp) ----
+    // ---- Tool windows (MainWindowToolWindows.cpp; the file analysis window forwards to
+    //      ToolCommands, MainWindowToolForwards.cpp) ----
     void openFileAnalysisWindow();
     void setCurrentFileAnalysisWindow();
     void onFileAnalysisWindowClosed();
@@ -1414,7 +1415,7 @@ public slots:
     void statisticsSelectedColumns();
     void uniqueValuesSelectedColumn();
 
-    // ---- File commands that open tool windows (MainWindowFileTools.cpp) ----
+    // ---- File commands that open tool windows ----
     bool commandPrint(QString filepath);
     bool commandPrint();
     bool commandExportToPdf(QString filepath);
@@ -1423,7 +1424,7 @@ public slots:
     bool commandExport();
     bool commandMergeFiles();
 
-    // ---- Import window, export prompts, print settings (MainWindowExchange.cpp) ----
+    // ---- Import window, export prompts ----
     void onFilesImported(QStringList filepaths, ExtensionData params);
     void onImportWindowClosing();
     bool onExportWhichFilesPrompt();
@@ -1445,10 +1446,6 @@ private:
     // the import window leave the list.
     QStringList handleImportableFiles(QStringList filepath_list);
     QStringList askImportEach(QStringList filepath_list);
-    // The print window of the print floor, holding the window's print settings.
-    QWidget* makePrintWindow(TableView* table, bool export_mode);
-    QPointer<ImportWindow> m_importWindow;
-    std::function<void()> m_exportFormatStep;
 
 public slots:
     bool commandSplitFile(QString filepath);
@@ -1513,7 +1510,7 @@ public slots:
     bool onSetNumBufferRowsPrompt();
     bool onSetNumBufferColsPrompt();
 
-    // ---- Tools (MainWindowToolsCommands.cpp) ----
+    // ---- Tools (forwards to ToolCommands: MainWindowToolForwards.cpp) ----
     bool commandOpenFileAnalysisWindow(QString filepath);
     bool commandOpenFileAnalysisWindow();
     bool commandStatisticsSelectedColumns(QString filepath);
@@ -1536,7 +1533,7 @@ public slots:
     bool commandChartSelectedColumns();
     bool commandTerminal(QString filepath);
     bool commandTerminal();
-    // The user's command-line commands come with the terminal console (MainWindowToolsCommands.cpp).
+    // The user's command-line commands come with the terminal console.
     bool commandAddCliCommand(QString filepath);
     bool commandAddCliCommand();
     bool commandEditCliCommand(QString filepath);
@@ -1550,7 +1547,7 @@ public slots:
     bool commandDuplicateCliCommand();
     bool commandColumnLookup(QString filepath);
     bool commandColumnLookup();
-    // The column lookup's chain of prompts (prompts/ColumnLookupPrompts.cpp).
+    // The column lookup's chain of prompts (prompts/ColumnLookupPrompts.h).
     bool onColumnLookupFromFilePrompt();
     bool commandCompareAndReconcileColumns();
     bool commandToggleShowBottomPanel();
@@ -1618,8 +1615,6 @@ public slots:
 private:
     static bool numberPromptIsGlobal(NumberPromptId id);
     void storeNumberSetting(SettingId id, int n, bool as_text);
-    // A window operation on the active table, run only when the command has a target.
-    bool runOnTarget(const QString& filepath, void (MainWindow::*operation)());
     // Runs a per-table toggle: reads the table's value of the setting and writes its negation.
     bool togglePerTable(const QString& filepath, SettingId setting_id, void (TableView::*setter)(bool, bool));
     bool setHeadersFromMainCell(const QString& filepath, bool rows, bool cols);
@@ -1632,21 +1627,13 @@ private:
     void closeTutorialTable();
     // The tutorial sample table's path: the hooks' one, else the program's default place.
     QString tutorialPath() const;
-    void discardAnalysisPages(const QObject* closed_window);
-    // Opens the analysis window on the current table and runs the analysis there.
-    void runAnalysis(void (TableView::*analysis)());
 
-    // "Compare and Reconcile Columns" (MainWindowCompareColumns.cpp): the glue keeps the
-    // window's sides, edits and compare history; it is made with the first window.
+    // "Compare and Reconcile Columns": the glue keeps the window's sides, edits and compare
+    // history; it is made with the first window. Merge files: the merge window and the table
+    // it hands over.
 public:
     void openCompareColumnsWindow();
-    CompareColumnsGlue* compareColumnsGlue() const { return m_compareGlue; }
-
-private:
-    CompareColumnsGlue* m_compareGlue = nullptr;
-
-    // Merge files (MainWindowMergeFiles.cpp): the merge window and the table it hands over.
-public:
+    CompareColumnsGlue* compareColumnsGlue() const;
     void openMergeFilesWindow();
     // Makes the table of a spilled merge result an untitled table and deletes the spill file.
     void finishMerge(TableView* table_view, QString temp_filepath);
@@ -1656,16 +1643,43 @@ public slots:
     void onMergeFilesWindowClosed();
 
 private:
-    // Keeps the settings of a closing print or export window for the next one.
-    void onPrintDialogClosing(PrintDialog* dialog);
-
-    QPointer<QWidget> m_mergeFilesWindow; // a MergeFilesWindow
+    // The Tools commands and the windows they open (handlers/ToolCommands.h), and the window's
+    // side of them (MainWindowToolHost.cpp).
+    std::unique_ptr<ToolCommands> m_toolCommands;
+    AnalysisOptions analysisOptions() const override;
+    std::vector<TableView*> toolTables() const override;
+    void activateToolTable(TableView* table) override;
+    TableView* activeToolTable() const override;
+    TableView* findToolTable(const QString& filepath) const override;
+    TableView* showFileTable(const QString& filepath) override;
+    TableView* openToolTable(const QString& filepath) override;
+    TableView* openToolTable(const QString& filepath, const ExtensionData& params) override;
+    void openToolFiles(const QStringList& filepaths) override;
+    void openToolFiles(const QStringList& filepaths, const ExtensionData& params) override;
+    TableView* makeToolTable(const Settings& settings, TableModel* model) override;
+    void addToolTable(TableView* table) override;
+    void makeTableUntitled(TableView* table) override;
+    QString toolDefaultFolder() const override;
+    const ExtensionDataVec& toolExtensionOptions() const override;
+    QStringList recentToolFiles() const override;
+    void forgetRecentFile(const QString& filepath) override;
+    QStringList sideBarFilePaths() const override;
+    MainWindowConfig& toolConfig() override;
+    void saveToolConfig() override;
+    void rememberPrintWindow(TableView* table, QWidget* print_window) override;
+    void showToolToast(const QString& text) override;
+    CliCommandsWidget* cliCommandsPage() const override;
+    TerminalWidget* openToolTerminal() override;
+    bool chooseCliCommand(const QString& prompt, const QString& empty_text,
+                          std::function<void(int)> on_answer) override;
+    bool runListedCliCommand(int command_index) override;
+    void removeListedCliCommand(int command_index) override;
+    void forgetPromptOptions() override;
+    void toggleBottomPanel() override;
 
     // Receives the ends of the tool windows; declared last, so that it goes first when the
     // window is destroyed and no end reaches a window half gone.
     ToolWindowHooks m_toolHooks;
-    PrintWindowMaker m_printWindowMaker;
-    QPointer<QStackedWidget> m_fileAnalysisWindow;
     QPointer<QWidget> m_tutorialWindow;
     QObject m_toolWindowEnds;
     // The desktop palette's window colour last seen; asking the desktop's mode is slow.

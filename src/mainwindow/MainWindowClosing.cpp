@@ -23,7 +23,7 @@ bool MainWindow::closeFile(TableView* table_view)
     // The tutorial window belongs to its sample table: it closes with it, before any question.
     if (hasFilepath(table_view) && table_view->tableModel()->getFilePath() == tutorialPath())
         forgetTutorialWindow();
-    if (m_compareGlue && m_compareGlue->isUsingTable(table_view)) {
+    if (compareColumnsGlue() && compareColumnsGlue()->isUsingTable(table_view)) {
         const QPointer<TableView> shown(table_view);
         Question question;
         question.text = tr("This file is open in Compare and Reconcile Columns. Closing it will remove it from "
@@ -73,8 +73,8 @@ bool MainWindow::closeFileWithoutPrompt(TableView* table_view)
     if (!table_view)
         return false;
     // The compare window stops reading the table and forgets it before it goes.
-    if (m_compareGlue)
-        m_compareGlue->onTableClosing(table_view);
+    if (compareColumnsGlue())
+        compareColumnsGlue()->onTableClosing(table_view);
     if (hasFilepath(table_view))
         outsideChangeWatcher()->removePath(table_view->document()->filePath());
     const int count = m_pane->tableViewCount();

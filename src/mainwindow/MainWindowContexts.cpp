@@ -69,8 +69,7 @@ void MainWindow::setActiveTable(TableView* table_view)
     if (m_activeModel && m_activeTable != table_view)
         m_activeModel->setCellPreview(RangeVector(), nullptr);
     // The next table's analysis page opens on the tab that the shown page has in front.
-    if (TableView* shown = m_pane->currentTableView();
-        !m_fileAnalysisWindow.isNull() && shown && shown->fileAnalysisWindow())
+    if (TableView* shown = m_pane->currentTableView(); fileAnalysisContainer() && shown && shown->fileAnalysisWindow())
         m_fileAnalysisTabIndex = shown->fileAnalysisWindow()->currentTab();
     // Read before the pane shows the table: the pane hands the window's word to its table.
     const Context table_context = table_view->context();

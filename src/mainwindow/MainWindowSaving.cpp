@@ -8,7 +8,6 @@
 #include "mainwindow/SideBar.h"
 #include "mainwindow/TabBar.h"
 #include "model/TableModel.h"
-#include "model/undo/RemoveEmptyRowsColsAtEndCommand.h"
 #include "view/Launcher.h"
 #include "view/PaneView.h"
 #include "view/TableView.h"
@@ -68,7 +67,6 @@ bool MainWindow::saveFileSlot(TableView* table_view)
     if (!table_view || !table_view->document())
         return false;
     TableDocument* document = table_view->document();
-    TableModel* model = document->model();
     if (!hasFilepath(table_view)) {
         table_view->stopEditing(true);
         const bool saved = saveTableAs(table_view, false);
@@ -77,7 +75,7 @@ bool MainWindow::saveFileSlot(TableView* table_view)
     }
     const bool via_backup = !isPreferenceFilePath(document->filePath());
     if (m_settings.getBool(SettingId::RemoveExtraneousRowsColumnsOnFileSave))
-        document->pushCommand(new RemoveEmptyRowsColsAtEndCommand(model, model->getSelection(), false));
+        document->removeExtraneousRowsAndCols();
     const bool saved = document->save(via_backup);
     if (!saved)
         showMessage(this, QStringLiteral("File failed to save."));

@@ -1,24 +1,16 @@
 #include "mainwindow/MainWindow.h"
 
-#include "analysis/FileAnalysisWindow.h"
 #include "core/ConfigPaths.h"
-#include "model/TableModel.h"
-#include "view/AnalysisPage.h"
 #include "view/PaneView.h"
 #include "view/TableView.h"
-#include "widgets/QuestionBox.h"
 #include "widgets/ScreenFit.h"
 #include "widgets/Toast.h"
-#include "widgets/ToolWindowKeys.h"
 #include "widgets/WindowCaption.h"
-
-#include <QStackedWidget>
 
 #include <algorithm>
 
-// The tool windows that belong to a window: the file analysis window that stacks the tables'
-// analysis pages, the print window, the tutorial and the change log, and the toasts over the
-// pane. Windows of the libraries above this one come from the program's hooks.
+// The tool windows that belong to a window: the tutorial and the change log, and the toasts
+// over the pane. Windows of the libraries above this one come from the program's hooks.
 
 void MainWindow::setToolWindowHooks(ToolWindowHooks hooks)
 {
@@ -30,170 +22,6 @@ void MainWindow::setToolWindowHooks(ToolWindowHooks hooks)
 void MainWindow::placeCentred(QWidget* tool) const
 {
     fitWindowToScreen(tool, tool->size(), this);
-}
-
-// ---- File analysis window ----
-
-void MainWindow::openFileAnalysisWindow()
-{
-    if (!m_fileAnalysisWindow) {
-        auto* stack = new QStackedWidget(this);
-        stack->setAttribute(Qt::WA_DeleteOnClose);
-        stack->setWindowFlag(Qt::Window);
-        stack->resize(800, 600);
-        placeCentred(stack);
-        installToolWindowKeys(stack);
-        connect(stack, &QObject::destroyed, &m_toolWindowEnds,
-                [this](QObject* closed) { discardAnalysisPages(closed); });
-        m_fileAnalysisWindow = stack;
-    }
-    setCurrentFileAnalysisWindow();
-    m_fileAnalysisWindow->show();
-    m_fileAnalysisWindow->activateWindow();
-    m_fileAnalysisWindow->raise();
-    if (TableView* table = currentTable(); table && table->fileAnalysisWindow()) {
-        AnalysisPage* page = table->fileAnalysisWindow();
-        page->setUseThousandsSeparators(m_useThousandsSeparator, false, false);
-        page->setHideColsWithNoData(m_hideColsWithNoData, false, false);
-        page->setExcludeEmptyCells(m_excludeEmptyCells, false, false);
-    }
-    setWindowCaptionColor(m_fileAnalysisWindow, m_settings.getTheme().Background1Color);
-}
-
-QWidget* MainWindow::fileAnalysisContainer() const
-{
-    return m_fileAnalysisWindow;
-}
-
-void MainWindow::setCurrentFileAnalysisWindow()
-{
-    TableView* table = currentTable();
-    if (!m_fileAnalysisWindow || !table)
-        return;
-    table->openFileAnalysisWindow(makeFileAnalysisWindow);
-    AnalysisPage* page = table->fileAnalysisWindow();
-    if (m_fileAnalysisWindow->indexOf(page) < 0)
-        m_fileAnalysisWindow->addWidget(page);
-    m_fileAnalysisWindow->setCurrentWidget(page);
-    page->setCurrentTab(m_fileAnalysisTabIndex);
-    const QString name = table->document() ? table->document()->fileName() : QString();
-    m_fileAnalysisWindow->setWindowTitle(tr("File Analysis - %1").arg(name));
-    setWindowCaptionColor(m_fileAnalysisWindow, m_settings.getTheme().Background1Color);
-    fitWindowToScreen(m_fileAnalysisWindow, QSize(1125, 650));
-}
-
-void MainWindow::onFileAnalysisWindowClosed()
-{
-    discardAnalysisPages(sender());
-}
-
-void MainWindow::discardAnalysisPages(const QObject* closed)
-{
-    // The pages in the closed stack go with it; pages made since but never shown go now, so
-    // that every table makes a new page at the next opening.
-    for (TableView* table : getAllTableViews()) {
-        AnalysisPage* page = table->fileAnalysisWindow();
-        if (page && page->parent() != closed)
-            delete page;
-    }
-}
-
-void MainWindow::runAnalysis(void (TableView::*analysis)())
-{
-    openFileAnalysisWindow();
-    if (TableView* table = currentTable())
-        (table->*analysis)();
-}
-
-void MainWindow::chart()
-{
-    runAnalysis(&TableView::chart);
-}
-
-void MainWindow::columnAnalysisAllColumns()
-{
-    runAnalysis(&TableView::columnAnalysisAllColumns);
-}
-
-void MainWindow::columnAnalysisSelectedColumns()
-{
-    runAnalysis(&TableView::columnAnalysisSelectedColumns);
-}
-
-void MainWindow::pivotTable()
-{
-    runAnalysis(&TableView::pivotTable);
-}
-
-void MainWindow::statisticsAllColumns()
-{
-    runAnalysis(&TableView::statisticsAllColumns);
-}
-
-void MainWindow::statisticsSelectedCells()
-{
-    runAnalysis(&TableView::statisticsSelectedCells);
-}
-
-void MainWindow::statisticsSelectedCellsByColumn()
-{
-    runAnalysis(&TableView::statisticsSelectedCellsByColumn);
-}
-
-void MainWindow::statisticsSelectedColumns()
-{
-    runAnalysis(&TableView::statisticsSelectedColumns);
-}
-
-void MainWindow::uniqueValuesSelectedColumn()
-{
-    runAnalysis(&TableView::uniqueValuesSelectedColumn);
-}
-
-// ---- Print window ----
-
-bool MainWindow::confirmLargeTablePrint(bool export_mode)
-{
-    if (!m_activeModel)
-        return true;
-    // In 64 bits: ten million rows of a thousand columns overflow an int.
-    const qint64 rows = m_activeModel->rowCountModel();
-    const qint64 cols = m_activeModel->columnCountModel();
-    if (rows <= 4000 && cols <= 1000 && rows * cols <= 15000)
-        return true;
-    Question question;
-    question.text = tr("This is a large file.\n");
-    if (export_mode)
-        question.text +=
-            tr("It might take a while to load.\n") + tr("Are you sure you want to open the export window?");
-    else
-        question.text += tr("It might take a while to load and it may take a lot of paper.\n") +
-                         tr("Are you sure you want to open the print window?");
-    question.buttons = {{tr("&Open"), QMessageBox::AcceptRole}, {tr("Do&n't Open"), QMessageBox::RejectRole}};
-    question.defaultButton = 0;
-    return askQuestion(this, question) == 0;
-}
-
-bool MainWindow::openPrintDialog(bool export_mode)
-{
-    if (!m_activeTable)
-        return false;
-    if (!confirmLargeTablePrint(export_mode))
-        return false;
-    // The print floor's window unless another maker was set.
-    QWidget* dialog = m_printWindowMaker ? m_printWindowMaker(m_activeTable, export_mode)
-                                         : makePrintWindow(m_activeTable, export_mode);
-    if (!dialog)
-        return false;
-    std::erase_if(m_printWindows, [](const auto& entry) { return !entry.first || !entry.second; });
-    m_printWindows.emplace_back(m_activeTable, dialog);
-    dialog->setWindowModality(Qt::WindowModal);
-    dialog->setMinimumSize(900, 600);
-    dialog->resize(1000, 800);
-    placeCentred(dialog);
-    dialog->show();
-    setWindowCaptionColor(dialog, m_settings.getTheme().Background1Color);
-    return true;
 }
 
 // ---- Tutorial and change log ----

@@ -121,8 +121,8 @@ void MainWindow::onLoadFinished(TableView* view)
     // thread keeps its loading flags until it is made active again.
     m_tabBar->updateTableView(view);
     m_sideBar->updateTableView(view);
-    if (m_compareGlue)
-        m_compareGlue->onTableLoadFinished(view);
+    if (compareColumnsGlue())
+        compareColumnsGlue()->onTableLoadFinished(view);
     // The table of a spilled merge result becomes untitled once it has loaded.
     const QVariant mergeTemp = view->property("_merge_temp_filepath");
     if (mergeTemp.isValid()) {

@@ -5,7 +5,6 @@
 
 #include "core/CellBands.h"
 #include "model/TableModel.h"
-#include "model/undo/ColumnLookupCommand.h"
 #include "view/CellActionUrls.h"
 #include "widgets/MsgBox.h"
 
@@ -173,5 +172,5 @@ void TableView::columnLookup(TableModel* source_model, int source_key_col, std::
             }
         }
     }
-    pushCommand(new ColumnLookupCommand(m_model, std::move(values), m_model->getSelection(), insert_new_cols, false));
+    m_document->writeColumnLookup(std::move(values), insert_new_cols);
 }

@@ -3,7 +3,6 @@
 #include "view/TableView.h"
 
 #include "model/TableModel.h"
-#include "model/undo/PasteCommand.h"
 #include "widgets/QuestionBox.h"
 
 #include <QApplication>
@@ -60,10 +59,9 @@ void TableView::pasteCells()
     m_model->readMimeData(data, values);
     if (values.ranges.empty())
         return;
-    if (!PasteCommand::fitsTable(*m_model, m_model->getSelection(), values)) {
+    if (!m_document->pasteFits(values)) {
         showMessage(this, tr("The table cannot grow far enough to hold the pasted cells."));
         return;
     }
-    // The command takes only the targets' shape and keeps their old cells itself.
-    pushCommand(new PasteCommand(m_model, m_model->getSelection(), std::move(values), true));
+    m_document->paste(std::move(values));
 }

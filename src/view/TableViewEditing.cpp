@@ -4,7 +4,6 @@
 #include "view/TableView.h"
 
 #include "model/TableModel.h"
-#include "model/undo/SetModelDataCommand.h"
 #include "view/FrozenTableView.h"
 #include "view/HeaderView.h"
 #include "view/QuickEdit.h"
@@ -230,9 +229,9 @@ void TableView::onCellEditingFinished()
         for (const auto& line : range.previous_block_values)
             changes = changes || std::any_of(line.begin(), line.end(), differs);
     }
-    auto* command = new SetModelDataCommand(m_model, ranges, true, false);
-    command->has_effect = changes;
-    pushCommand(command);
+    // A text equal to every old one makes no undo step.
+    if (changes)
+        m_document->setCells(std::move(ranges), false);
     emit addContextSignal(Navigating);
     m_editor = nullptr;
     fitAfterCommit();
@@ -282,7 +281,6 @@ void TableView::onDataChanged(RangeVector cells)
 {
     if (!m_model)
         return;
-    auto* command = new SetModelDataCommand(m_model, std::move(cells), true, false);
-    command->setSelection(m_model->getSelection());
-    pushCommand(command);
+    const RangeVector selection = m_model->getSelection();
+    m_document->setCells(std::move(cells), false, selection, selection);
 }

@@ -4,7 +4,6 @@
 #include "view/TableView.h"
 
 #include "model/TableModel.h"
-#include "model/undo/SetModelDataCommand.h"
 #include "view/FrozenTableView.h"
 
 #include <QScrollBar>
@@ -70,10 +69,8 @@ void TableView::replaceAll(FindReplaceQuery query)
     for (FindResult& result : results)
         cells.ranges.push_back(std::move(result.cell));
     results = FindResultVector();
-    auto* command = new SetModelDataCommand(m_model, std::move(cells), true, true);
     // Undo and redo both give back the selection the user had.
-    command->setSelection(before);
-    pushCommand(command);
+    m_document->setCells(std::move(cells), true, before, before);
     scrollToMainCell(true, false);
 }
 
@@ -91,14 +88,14 @@ void TableView::replaceOne(const FindReplaceQuery& query, bool new_search, bool 
             emit noMatchSignal(query.findText);
         return;
     }
-    auto* command = new SetModelDataCommand(m_model, RangeVector({match}), true, true);
     if (query.inSelection) {
         // The selection stays; only the main cell moves to the replaced cell, and undo puts
         // it back where it was.
         m_model->setMainCell(match);
-        command->setSelectionBeforeAndAfter(m_model->getSelection(), before);
+        m_document->setCells(RangeVector({match}), true, m_model->getSelection(), before);
+    } else {
+        m_document->setCells(RangeVector({match}), true);
     }
-    pushCommand(command);
     scrollToMainCell(true, false);
 }
 

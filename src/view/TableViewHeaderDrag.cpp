@@ -5,8 +5,6 @@
 
 #include "core/IndexLists.h"
 #include "model/TableModel.h"
-#include "model/undo/MoveLinesCommand.h"
-#include "model/undo/SortCommand.h"
 #include "view/FrozenTableView.h"
 #include "view/HeaderView.h"
 #include "view/TLCornerButton.h"
@@ -239,7 +237,7 @@ void TableView::onSectionDoubleClicked(Axis axis, int index)
     const int sortAxis = rows ? 1 : 0;
     const SortState current = rows ? m_model->getColSortState() : m_model->getRowSortState();
     const bool ascendingHere = current.type == 0 && current.axis == sortAxis && current.index == raw;
-    pushCommand(new SortCommand(m_model, SortState{ascendingHere ? 1 : 0, sortAxis, raw}));
+    m_document->sort(SortState{ascendingHere ? 1 : 0, sortAxis, raw});
 }
 
 void TableView::onHorizontalSectionClicked(int index_model) { onSectionClicked(Axis::Column, index_model); }
@@ -397,10 +395,7 @@ void TableView::onArrayDragStop(Axis header_axis, int index)
             RangeVector copy = selection;
             const int first = rows ? m_model->findTopRow(copy) : m_model->findLeftmostCol(copy);
             delta = std::max(delta, -first);
-            if (rows)
-                pushCommand(new MoveRowsRelativeCommand(m_model, selection, delta, true));
-            else
-                pushCommand(new MoveColsRelativeCommand(m_model, selection, delta, true));
+            m_document->moveLinesRelative(axis, selection, delta);
         }
     }
     // The moved lines stay marked by their first cells (rows: column 0, columns: row 0).

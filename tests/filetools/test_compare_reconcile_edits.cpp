@@ -1,7 +1,7 @@
 #include "filetools_helpers.h"
 
+#include "document/TableDocument.h"
 #include "filetools/CompareReconcileEdits.h"
-#include "model/undo/TableUndoCommand.h"
 
 #include <QUndoStack>
 #include <QtTest>
@@ -10,7 +10,7 @@
 
 using filetools_test::loadGrid;
 
-using MakeEdit = std::function<TableUndoCommand*(CompareReconcileEdits::Side target, CompareReconcileEdits::Side source)>;
+using MakeEdit = std::function<TableEditStep(CompareReconcileEdits::Side target, CompareReconcileEdits::Side source)>;
 Q_DECLARE_METATYPE(MakeEdit)
 
 namespace {
@@ -29,7 +29,8 @@ QString shown(const TableModel& model)
 
 } // namespace
 
-// The reconciling edits as the glue pushes them: each one command, undone to the table before.
+// The reconciling edits as the glue pushes them: each one undo step of the target's document,
+// undone to the table before.
 class TestCompareReconcileEdits : public QObject
 {
     Q_OBJECT
@@ -49,7 +50,7 @@ private slots:
         QTest::addColumn<QString>("target");
         QTest::addColumn<QString>("source");
         QTest::addColumn<Make>("make");
-        QTest::addColumn<QString>("after"); // empty: no command
+        QTest::addColumn<QString>("after"); // empty: an empty step
 
         const CompareReconcileEdits::Options loose{false, true};
         const CompareReconcileEdits::Options strict{true, false};
@@ -100,27 +101,29 @@ private slots:
         QFETCH(QString, source);
         QFETCH(MakeEdit, make);
         QFETCH(QString, after);
-        TableModel targetModel;
+        TableDocument document; // owns the target's model
+        TableModel& targetModel = *document.model();
         TableModel sourceModel;
         QVERIFY(load(targetModel, target));
         const bool hasSource = !source.isEmpty() && load(sourceModel, source);
         const QString before = shown(targetModel);
         const CompareReconcileEdits::Side t{&targetModel, 0, 1};
         const CompareReconcileEdits::Side s{hasSource ? &sourceModel : nullptr, 0, 1};
-        TableUndoCommand* command = make(t, s);
+        TableEditStep step = make(t, s);
         if (after.isEmpty()) {
-            QVERIFY(!command);
+            QVERIFY(step.empty());
+            QVERIFY(!document.pushEditStep(std::move(step)));
+            QCOMPARE(document.undoStack()->count(), 0);
             QCOMPARE(shown(targetModel), before);
             return;
         }
-        QVERIFY(command);
-        QUndoStack stack;
-        stack.push(command);
-        QCOMPARE(stack.count(), 1);
+        QVERIFY(!step.empty());
+        QVERIFY(document.pushEditStep(std::move(step)));
+        QCOMPARE(document.undoStack()->count(), 1);
         QCOMPARE(shown(targetModel), after);
-        stack.undo();
+        document.undo(false);
         QCOMPARE(shown(targetModel), before);
-        stack.redo();
+        document.redo(false);
         QCOMPARE(shown(targetModel), after);
     }
 

@@ -29,6 +29,47 @@ private slots:
         QVERIFY(f.tabShowsSaved(table));
     }
 
+    // With "Remove Extraneous Rows/Columns on File Save" the empty lines at the end leave the
+    // file as one undo step of their own; a table without any takes no step, so that the
+    // first undo after the save takes back the edit itself.
+    void saveRemovesEmptyLinesAtTheEnd_data()
+    {
+        QTest::addColumn<QByteArray>("before");
+        QTest::addColumn<QByteArray>("saved");
+        QTest::addColumn<int>("steps"); // undo steps the save added
+        QTest::newRow("empty rows and a column")
+            << QByteArray("x,y,\r\n1,2,\r\n,,\r\n,,\r\n") << QByteArray("x,y\r\n9,2\r\n") << 1;
+        QTest::newRow("nothing to remove") << QByteArray("x,y\r\n1,2\r\n") << QByteArray("x,y\r\n9,2\r\n") << 0;
+    }
+    void saveRemovesEmptyLinesAtTheEnd()
+    {
+        QFETCH(QByteArray, before);
+        QFETCH(QByteArray, saved);
+        QFETCH(int, steps);
+        WindowFixture f;
+        f.settings.setBool(SettingId::RemoveExtraneousRowsColumnsOnFileSave, true);
+        f.window->currentPane()->processSettings();
+        const QString path = f.write("a.csv", before);
+        QVERIFY(f.window->openFiles({path}));
+        TableView* table = f.table(path);
+        QVERIFY(edit(table, 1, 0, "9"));
+        const int edited = table->undoStack()->count();
+        QVERIFY(f.window->commandSaveFile());
+        QCOMPARE(readFile(path), saved);
+        QVERIFY(f.tabShowsSaved(table));
+        QCOMPARE(table->undoStack()->count(), edited + steps);
+        for (int i = 0; i < steps; ++i)
+            table->undo(false);
+        QCOMPARE(table->tableModel()->data(table->tableModel()->index(1, 0)).toString(), QString("9"));
+        table->undo(false);
+        QCOMPARE(table->tableModel()->data(table->tableModel()->index(1, 0)).toString(), QString("1"));
+        QCOMPARE(table->tableModel()->rowCountModel(), before.count('\n'));
+        table->redo(false);
+        table->redo(false);
+        QVERIFY(f.window->commandSaveFile());
+        QCOMPARE(readFile(path), saved);
+    }
+
     // A file whose name takes all of the file system's 255 bytes saves like any other.
     void longFileNameSaves()
     {

@@ -305,14 +305,16 @@ private slots:
     // The analysis window as a user opens it on a 1366 x 768 screen, at the size it opens
     // with: every text on the Chart tab (for each kind whose options it shows) and on the Pivot
     // Table tab lies inside the window, or inside a scroll area that reaches it.
-    // The pivot controls again under a larger font set once the window shows, as the desktop's
-    // font (wider than the test's) reaches it when the theme applies.
+    // Both tabs again under a larger font set once the window shows, as the desktop's font
+    // (wider than the test's) reaches them when the theme applies.
     void analysisTabsShowEveryText_data()
     {
         QTest::addColumn<QString>("kind");
         QTest::addColumn<bool>("largerFont");
         QTest::newRow("chart, scatter plot") << QStringLiteral("Scatter Plot") << false;
         QTest::newRow("chart, histogram") << QStringLiteral("Histogram") << false;
+        QTest::newRow("chart, scatter plot, larger font") << QStringLiteral("Scatter Plot") << true;
+        QTest::newRow("chart, histogram, larger font") << QStringLiteral("Histogram") << true;
         QTest::newRow("pivot table") << QString() << false;
         QTest::newRow("pivot table, larger font") << QString() << true;
     }

@@ -25,13 +25,6 @@ QByteArray table(int rows, int cols)
     return bytes;
 }
 
-Range pasted(int row, int col, const QString& text)
-{
-    Range r(row, col, IndexNone);
-    r.value = text;
-    return r;
-}
-
 } // namespace
 
 class TestPasteTransposeCommand : public QObject
@@ -52,9 +45,9 @@ private slots:
         QTest::addColumn<RangeVector>("targets");
         QTest::addColumn<RangeVector>("values");
         QTest::addColumn<QString>("cellAfter"); // "row,col=text" after redo
-        const RangeVector one({pasted(0, 0, QStringLiteral("v"))});
-        const RangeVector twoByTwo({pasted(0, 0, QStringLiteral("a")), pasted(0, 1, QStringLiteral("b")),
-                                    pasted(1, 0, QStringLiteral("c")), pasted(1, 1, QStringLiteral("d"))});
+        const RangeVector one({copiedCell(0, 0, QStringLiteral("v"))});
+        const RangeVector twoByTwo({copiedCell(0, 0, QStringLiteral("a")), copiedCell(0, 1, QStringLiteral("b")),
+                                    copiedCell(1, 0, QStringLiteral("c")), copiedCell(1, 1, QStringLiteral("d"))});
         QTest::newRow("one cell into a 3x4 block")
             << RangeVector({Range(1, 0, 3, 3, IndexModel)}) << one << "3,3=v";
         QTest::newRow("one cell into a whole column")
@@ -103,7 +96,7 @@ private slots:
         QUndoStack stack;
         UndoPushProtocol pusher(&stack, &model);
         auto* command = new PasteCommand(&model, RangeVector({Range(1, RangeKind::Column, IndexModel)}),
-                                         RangeVector({pasted(0, 0, QStringLiteral("x"))}), true);
+                                         RangeVector({copiedCell(0, 0, QStringLiteral("x"))}), true);
         QVERIFY(pusher.push(command));
         QCOMPARE(model.rowCountRaw(), 15);
         QCOMPARE(command->rows_added, 5);
@@ -129,8 +122,8 @@ private slots:
         QUndoStack stack;
         UndoPushProtocol pusher(&stack, &model);
         auto* command = new PasteCommand(&model, RangeVector({Range(0, 0, IndexModel)}),
-                                         RangeVector({pasted(0, 0, QStringLiteral("a")),
-                                                      pasted(farRow, 1, QStringLiteral("b"))}),
+                                         RangeVector({copiedCell(0, 0, QStringLiteral("a")),
+                                                      copiedCell(farRow, 1, QStringLiteral("b"))}),
                                          true);
         QVERIFY(!command->has_effect);
         QVERIFY(command->writeRanges.ranges.empty());

@@ -117,6 +117,14 @@ inline Range cellWith(int row, int col, const QString& text)
     return r;
 }
 
+// A copied cell as the clipboard reader gives it: placed relative to the block's first cell.
+inline Range copiedCell(int row, int col, const QString& text)
+{
+    Range r(row, col, IndexNone);
+    r.value = text;
+    return r;
+}
+
 // The rows the data layer holds as hidden.
 inline std::vector<int> dataHiddenRows(const TableModel& model)
 {

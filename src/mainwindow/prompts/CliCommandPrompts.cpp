@@ -1,14 +1,10 @@
-#include "mainwindow/MainWindow.h"
-#include "mainwindow/TableCommandSlot.h"
+#include "mainwindow/prompts/CliCommandPrompts.h"
 
+#include "mainwindow/prompts/PromptChain.h"
 #include "panels/CliCommandsWidget.h"
 #include "view/Launcher.h"
 
 #include <QPointer>
-
-// The prompts that add, edit and duplicate the user's command-line commands: syntax, then
-// shortcut, then name; editing one field of a listed command asks only that field. The CLI
-// Commands page keeps the list and saves its file after each change.
 
 namespace {
 
@@ -193,64 +189,43 @@ private:
     CliCommand m_command;
 };
 
-// The add, edit or duplicate chain on the target table. With none_text, the chain starts by
-// choosing a listed command, and an empty list shows none_text instead.
-bool startCliCommandChain(MainWindow& window, TableView* table, CliCommandsWidget* page, CliCommandChain::Start start,
-                          const QString& none_text = QString())
+bool isListed(const CliCommandsWidget* page, int index)
 {
-    if (!table || !page)
+    return page && index >= 0 && index < int(page->getCliCommands().size());
+}
+
+// The chain on the table, behind no breadcrumbs of an earlier prompt.
+bool startChain(PromptHost& host, TableView* table, CliCommandsWidget* page, CliCommandChain::Start start,
+                int index = -1, int field = 0)
+{
+    if (!page || (index >= 0 && !isListed(page, index)))
         return false;
-    if (!none_text.isEmpty() && page->getCliCommands().empty()) {
-        window.showToast(none_text);
-        return false;
-    }
-    window.clearBreadcrumbs();
-    return PromptChain::start<CliCommandChain>(window, table, page, start);
+    host.clearBreadcrumbs();
+    return PromptChain::start<CliCommandChain>(host, table, page, start, index, field);
 }
 
 } // namespace
 
-bool MainWindow::commandAddCliCommand(QString filepath)
+bool CliCommandPrompts::add(PromptHost& host, TableView* table, CliCommandsWidget* page)
 {
-    return startCliCommandChain(*this, commandTarget(filepath), m_cliCommandsPage, CliCommandChain::Start::Add);
+    return startChain(host, table, page, CliCommandChain::Start::Add);
 }
 
-QUILLGRID_WITHOUT_PATH(commandAddCliCommand)
-
-bool MainWindow::commandEditCliCommand(QString filepath)
+bool CliCommandPrompts::edit(PromptHost& host, TableView* table, CliCommandsWidget* page, int command_index)
 {
-    return startCliCommandChain(*this, commandTarget(filepath), m_cliCommandsPage,
-                                CliCommandChain::Start::ChooseToEdit, tr("There are no commands to edit."));
+    return startChain(host, table, page, CliCommandChain::Start::ChooseToEdit, command_index);
 }
 
-QUILLGRID_WITHOUT_PATH(commandEditCliCommand)
-
-bool MainWindow::commandDuplicateCliCommand(QString filepath)
+bool CliCommandPrompts::duplicate(PromptHost& host, TableView* table, CliCommandsWidget* page, int command_index)
 {
-    return startCliCommandChain(*this, commandTarget(filepath), m_cliCommandsPage,
-                                CliCommandChain::Start::ChooseToDuplicate, tr("There are no commands to duplicate."));
+    return startChain(host, table, page, CliCommandChain::Start::ChooseToDuplicate, command_index);
 }
 
-QUILLGRID_WITHOUT_PATH(commandDuplicateCliCommand)
-
-bool MainWindow::editCliCommandAt(int command_index, int column)
+bool CliCommandPrompts::editField(PromptHost& host, CliCommandsWidget* page, int command_index, int column)
 {
-    if (!m_cliCommandsPage || command_index < 0 || command_index >= int(m_cliCommandsPage->getCliCommands().size()))
-        return false;
-    // The page's columns are name, syntax and shortcut; any other edits the whole command,
-    // behind the chooser's breadcrumb.
+    // The page's columns are name, syntax and shortcut.
     const int field = column == 0 ? 1 : column == 1 ? 2 : column == 2 ? 3 : 0;
-    clearBreadcrumbs();
     const CliCommandChain::Start start =
         field == 0 ? CliCommandChain::Start::ChooseToEdit : CliCommandChain::Start::EditOne;
-    return PromptChain::start<CliCommandChain>(*this, nullptr, m_cliCommandsPage, start, command_index, field);
-}
-
-bool MainWindow::duplicateCliCommandAt(int command_index)
-{
-    if (!m_cliCommandsPage || command_index < 0 || command_index >= int(m_cliCommandsPage->getCliCommands().size()))
-        return false;
-    clearBreadcrumbs();
-    return PromptChain::start<CliCommandChain>(*this, nullptr, m_cliCommandsPage,
-                                               CliCommandChain::Start::ChooseToDuplicate, command_index);
+    return startChain(host, nullptr, page, start, command_index, field);
 }

@@ -1,8 +1,8 @@
-#include "mainwindow/MainWindow.h"
+#include "mainwindow/prompts/ColumnLookupPrompts.h"
 
 #include "core/References.h"
 #include "document/TableDocument.h"
-#include "mainwindow/SideBar.h"
+#include "mainwindow/prompts/PromptChain.h"
 #include "model/TableLimits.h"
 #include "model/TableModel.h"
 #include "view/Launcher.h"
@@ -30,9 +30,9 @@ struct LookupTable
 class ColumnLookupChain : public PromptChain
 {
 public:
-    ColumnLookupChain(PromptHost& host, TableView* target, MainWindow& window)
+    ColumnLookupChain(PromptHost& host, TableView* target, ColumnLookupPrompts::Files files)
         : PromptChain(host, target)
-        , m_window(window)
+        , m_files(std::move(files))
         , m_letters(host.columnsAsLetters())
     {
         m_source.view = target;
@@ -180,7 +180,7 @@ private:
     void activate(const LookupTable& table)
     {
         if (!table.path.isEmpty())
-            m_window.openFile(table.path);
+            m_files.show(table.path);
     }
 
     // ---- Steps ----
@@ -193,7 +193,7 @@ private:
             // the table the lookup started on) comes back, so that Enter and "(Current file)"
             // name it.
             if (m_destination.view)
-                m_window.setActiveTable(m_destination.view);
+                m_files.activate(m_destination.view);
             m_destination.view = host().currentPromptTable();
         }
         Step step;
@@ -205,7 +205,7 @@ private:
         step.options.emplace_back(QString::fromLatin1(kCurrentFile), QDir::toNativeSeparators(current_path),
                                   QString::fromLatin1(kCurrentFile));
         QStringList seen;
-        for (const QString& path : m_window.sideBar()->getAllFilepaths()) {
+        for (const QString& path : m_files.listed()) {
             if (path.isEmpty() || seen.contains(path))
                 continue;
             seen << path;
@@ -222,8 +222,7 @@ private:
                 chosen.view = host().currentPromptTable();
             } else {
                 // A path that names no readable file opens no table (the window says why).
-                m_window.openFile(chosen.path);
-                chosen.view = m_window.getTableView(chosen.path);
+                chosen.view = m_files.show(chosen.path);
             }
             if (!chosen.view) {
                 finish();
@@ -382,7 +381,7 @@ private:
         });
     }
 
-    MainWindow& m_window;
+    ColumnLookupPrompts::Files m_files;
     bool m_letters;
     LookupTable m_source;
     LookupTable m_destination;
@@ -396,7 +395,7 @@ private:
 
 } // namespace
 
-bool MainWindow::onColumnLookupFromFilePrompt()
+bool ColumnLookupPrompts::start(PromptHost& host, Files files)
 {
-    return PromptChain::start<ColumnLookupChain>(*this, nullptr, *this);
+    return PromptChain::start<ColumnLookupChain>(host, nullptr, std::move(files));
 }

@@ -1,3 +1,4 @@
 #include "model/M.h"
+#include "model/undo/TableUndoCommand.h"
 #include "commands/C.h"
 #include "data/B.h"

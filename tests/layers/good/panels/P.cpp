@@ -1,4 +1,3 @@
 #include "view/V.h"
 #include "document/Doc.h"
 #include "widgets/W.h"
-#include "analysis/Stats.h"

@@ -1,0 +1,259 @@
+#include "mainwindow/handlers/ToolCommands.h"
+
+#include "analysis/FileAnalysisWindow.h"
+#include "document/TableDocument.h"
+#include "mainwindow/handlers/CommandHost.h"
+#include "mainwindow/handlers/ToolHost.h"
+#include "mainwindow/prompts/CliCommandPrompts.h"
+#include "mainwindow/prompts/ColumnLookupPrompts.h"
+#include "mainwindow/prompts/ExportPrompts.h"
+#include "mainwindow/prompts/PromptChain.h"
+#include "panels/CliCommandsWidget.h"
+#include "settings/Settings.h"
+#include "view/AnalysisPage.h"
+#include "view/TableView.h"
+#include "widgets/ScreenFit.h"
+#include "widgets/ToolWindowKeys.h"
+#include "widgets/WindowCaption.h"
+
+#include <QStackedWidget>
+
+// The Tools commands: the file analysis window that stacks the tables' analysis pages, the
+// terminal, the user's command-line commands, the column lookup and the bottom panel.
+
+ToolCommands::ToolCommands(CommandHost& host, ToolHost& tools)
+    : m_host(host)
+    , m_tools(tools)
+{
+}
+
+ToolCommands::~ToolCommands() = default;
+
+TableView* ToolCommands::currentTable() const
+{
+    return m_host.promptHost().currentPromptTable();
+}
+
+// Centred on the window at the size it was given where that fits the screen, else as large as
+// the screen allows and moved onto it.
+void ToolCommands::placeCentred(QWidget* tool) const
+{
+    fitWindowToScreen(tool, tool->size(), m_host.dialogParent());
+}
+
+void ToolCommands::setCaptionColor(QWidget* window) const
+{
+    setWindowCaptionColor(window, m_host.hostSettings().getTheme().Background1Color);
+}
+
+// ---- File analysis window ----
+
+void ToolCommands::showFileAnalysisWindow()
+{
+    if (!m_fileAnalysisWindow) {
+        auto* stack = new QStackedWidget(m_host.dialogParent());
+        stack->setAttribute(Qt::WA_DeleteOnClose);
+        stack->setWindowFlag(Qt::Window);
+        stack->resize(800, 600);
+        placeCentred(stack);
+        installToolWindowKeys(stack);
+        QObject::connect(stack, &QObject::destroyed, &m_windowEnds,
+                         [this](QObject* closed) { discardAnalysisPages(closed); });
+        m_fileAnalysisWindow = stack;
+    }
+    showCurrentFileAnalysis();
+    m_fileAnalysisWindow->show();
+    m_fileAnalysisWindow->activateWindow();
+    m_fileAnalysisWindow->raise();
+    if (TableView* table = currentTable(); table && table->fileAnalysisWindow()) {
+        const ToolHost::AnalysisOptions options = m_tools.analysisOptions();
+        AnalysisPage* page = table->fileAnalysisWindow();
+        page->setUseThousandsSeparators(options.useThousandsSeparator, false, false);
+        page->setHideColsWithNoData(options.hideColsWithNoData, false, false);
+        page->setExcludeEmptyCells(options.excludeEmptyCells, false, false);
+    }
+    setCaptionColor(m_fileAnalysisWindow);
+}
+
+QWidget* ToolCommands::fileAnalysisContainer() const
+{
+    return m_fileAnalysisWindow;
+}
+
+void ToolCommands::showCurrentFileAnalysis()
+{
+    TableView* table = currentTable();
+    if (!m_fileAnalysisWindow || !table)
+        return;
+    table->openFileAnalysisWindow(makeFileAnalysisWindow);
+    AnalysisPage* page = table->fileAnalysisWindow();
+    if (m_fileAnalysisWindow->indexOf(page) < 0)
+        m_fileAnalysisWindow->addWidget(page);
+    m_fileAnalysisWindow->setCurrentWidget(page);
+    page->setCurrentTab(m_tools.analysisOptions().tabIndex);
+    const QString name = table->document() ? table->document()->fileName() : QString();
+    m_fileAnalysisWindow->setWindowTitle(tr("File Analysis - %1").arg(name));
+    setCaptionColor(m_fileAnalysisWindow);
+    fitWindowToScreen(m_fileAnalysisWindow, QSize(1125, 650));
+}
+
+void ToolCommands::discardAnalysisPages(const QObject* closed)
+{
+    // The pages in the closed stack go with it; pages made since but never shown go now, so
+    // that every table makes a new page at the next opening.
+    for (TableView* table : m_tools.toolTables()) {
+        AnalysisPage* page = table->fileAnalysisWindow();
+        if (page && page->parent() != closed)
+            delete page;
+    }
+}
+
+void ToolCommands::runAnalysis(void (TableView::*analysis)())
+{
+    showFileAnalysisWindow();
+    if (TableView* table = currentTable())
+        (table->*analysis)();
+}
+
+void ToolCommands::openFileAnalysisWindow(TableView&)
+{
+    showFileAnalysisWindow();
+}
+
+void ToolCommands::statisticsSelectedColumns(TableView&)
+{
+    runAnalysis(&TableView::statisticsSelectedColumns);
+}
+
+void ToolCommands::statisticsAllColumns(TableView&)
+{
+    runAnalysis(&TableView::statisticsAllColumns);
+}
+
+void ToolCommands::statisticsSelectedCells(TableView&)
+{
+    runAnalysis(&TableView::statisticsSelectedCells);
+}
+
+void ToolCommands::statisticsSelectedCellsByColumns(TableView&)
+{
+    runAnalysis(&TableView::statisticsSelectedCellsByColumn);
+}
+
+void ToolCommands::columnAnalysisSelectedColumns(TableView&)
+{
+    runAnalysis(&TableView::columnAnalysisSelectedColumns);
+}
+
+void ToolCommands::columnAnalysisAllColumns(TableView&)
+{
+    runAnalysis(&TableView::columnAnalysisAllColumns);
+}
+
+void ToolCommands::uniqueValuesSelectedColumn(TableView&)
+{
+    runAnalysis(&TableView::uniqueValuesSelectedColumn);
+}
+
+void ToolCommands::pivotTableSelectedColumns(TableView&)
+{
+    runAnalysis(&TableView::pivotTable);
+}
+
+void ToolCommands::chartSelectedColumns(TableView&)
+{
+    runAnalysis(&TableView::chart);
+}
+
+// ---- Terminal and the user's command-line commands ----
+
+bool ToolCommands::terminal()
+{
+    return m_tools.openToolTerminal() != nullptr;
+}
+
+bool ToolCommands::addCliCommand(TableView& target)
+{
+    return CliCommandPrompts::add(m_host.promptHost(), &target, m_tools.cliCommandsPage());
+}
+
+bool ToolCommands::cliCommandsListed(const QString& none_text)
+{
+    const CliCommandsWidget* page = m_tools.cliCommandsPage();
+    if (!page)
+        return false;
+    if (page->getCliCommands().empty()) {
+        m_tools.showToolToast(none_text);
+        return false;
+    }
+    return true;
+}
+
+bool ToolCommands::editCliCommand(TableView& target)
+{
+    return cliCommandsListed(tr("There are no commands to edit.")) &&
+           CliCommandPrompts::edit(m_host.promptHost(), &target, m_tools.cliCommandsPage());
+}
+
+bool ToolCommands::duplicateCliCommand(TableView& target)
+{
+    return cliCommandsListed(tr("There are no commands to duplicate.")) &&
+           CliCommandPrompts::duplicate(m_host.promptHost(), &target, m_tools.cliCommandsPage());
+}
+
+bool ToolCommands::editCliCommandField(int command_index, int column)
+{
+    return CliCommandPrompts::editField(m_host.promptHost(), m_tools.cliCommandsPage(), command_index, column);
+}
+
+bool ToolCommands::duplicateCliCommandAt(int command_index)
+{
+    return CliCommandPrompts::duplicate(m_host.promptHost(), nullptr, m_tools.cliCommandsPage(), command_index);
+}
+
+bool ToolCommands::runCliCommand(TableView&)
+{
+    if (!m_tools.cliCommandsPage())
+        return false;
+    m_tools.forgetPromptOptions();
+    return m_tools.chooseCliCommand(tr("Select CLI Command to Run:"), tr("There are no commands to run."),
+                                    [this](int index) {
+                                        m_host.promptHost().closeLauncher();
+                                        runCliCommandAt(index);
+                                    });
+}
+
+bool ToolCommands::runCliCommandAt(int command_index)
+{
+    return m_tools.runListedCliCommand(command_index);
+}
+
+bool ToolCommands::removeCliCommand(TableView&)
+{
+    if (!m_tools.cliCommandsPage())
+        return false;
+    m_tools.forgetPromptOptions();
+    return m_tools.chooseCliCommand(tr("Select CLI Command to Remove:"), tr("There are no commands to remove."),
+                                    [this](int index) { m_tools.removeListedCliCommand(index); });
+}
+
+// ---- Column lookup and the bottom panel ----
+
+bool ToolCommands::columnLookup(TableView&)
+{
+    return askColumnLookup();
+}
+
+bool ToolCommands::askColumnLookup()
+{
+    ColumnLookupPrompts::Files files;
+    files.listed = [this] { return m_tools.sideBarFilePaths(); };
+    files.show = [this](const QString& filepath) { return m_tools.showFileTable(filepath); };
+    files.activate = [this](TableView* table) { m_tools.activateToolTable(table); };
+    return ColumnLookupPrompts::start(m_host.promptHost(), std::move(files));
+}
+
+void ToolCommands::toggleShowBottomPanel()
+{
+    m_tools.toggleBottomPanel();
+}

@@ -1,0 +1,212 @@
+#include "mainwindow/handlers/ToolCommands.h"
+
+#include "core/MainWindowConfig.h"
+#include "document/TableDocument.h"
+#include "io/ExportRun.h"
+#include "io/ImportWindow.h"
+#include "mainwindow/handlers/CommandHost.h"
+#include "mainwindow/handlers/ToolHost.h"
+#include "mainwindow/prompts/ExportPrompts.h"
+#include "mainwindow/prompts/PromptChain.h"
+#include "model/TableModel.h"
+#include "settings/Settings.h"
+#include "view/TableView.h"
+#include "widgets/QuestionBox.h"
+
+#include <QDesktopServices>
+#include <QTimer>
+
+#include <memory>
+
+// The exchange tools of the window: the import window with its remembered options, and the
+// export run after the export prompts (prompts/ExportPrompts.h).
+
+namespace {
+
+QString formatName(ExchangeFormat format)
+{
+    return format == ExchangeFormat::Json ? QStringLiteral("JSON") : QStringLiteral("XML");
+}
+
+} // namespace
+
+// ---- Import window ----
+
+void ToolCommands::import()
+{
+    openImportWindow();
+}
+
+void ToolCommands::openImportWindow()
+{
+    const Settings& settings = m_host.hostSettings();
+    auto* window =
+        new ImportWindow(settings, m_tools.toolDefaultFolder(), m_tools.toolExtensionOptions(), m_host.dialogParent());
+    m_importWindow = window;
+    window->setWindowFlag(Qt::Window);
+    window->setWindowModality(Qt::WindowModal);
+    window->resize(850, 600);
+    placeCentred(window);
+    window->show();
+    setCaptionColor(window);
+    const MainWindowConfig& config = m_tools.toolConfig();
+    window->setImportOptions(config.importOptions, config.saveLocalInOriginatingDir, config.openFilesAfterImport,
+                             config.preserveStructure);
+    window->setSettings(settings);
+    QObject::connect(
+        window, &ImportWindow::filesImportedSignal, &m_windowEnds,
+        [this](const QStringList& filepaths, const ExtensionData& params) { onFilesImported(filepaths, params); });
+    QObject::connect(window, &ImportWindow::importWindowClosingSignal, &m_windowEnds,
+                     [this] { onImportWindowClosing(); });
+}
+
+void ToolCommands::importFile(const QString& filepath)
+{
+    if (!m_importWindow)
+        openImportWindow();
+    m_importWindow->addLocalFile(filepath);
+}
+
+ImportWindow* ToolCommands::importWindow() const
+{
+    return m_importWindow;
+}
+
+void ToolCommands::onFilesImported(const QStringList& filepaths, const ExtensionData& params)
+{
+    if (m_importWindow && m_importWindow->openFilesAfterImport())
+        m_tools.openToolFiles(filepaths, params);
+}
+
+void ToolCommands::onImportWindowClosing()
+{
+    if (!m_importWindow)
+        return;
+    MainWindowConfig& config = m_tools.toolConfig();
+    config.importOptions = m_importWindow->extensionData();
+    config.saveLocalInOriginatingDir = m_importWindow->saveLocalInOriginatingDir();
+    config.openFilesAfterImport = m_importWindow->openFilesAfterImport();
+    config.preserveStructure = m_importWindow->preserveStructure();
+    m_tools.saveToolConfig();
+}
+
+QStringList ToolCommands::handleImportableFiles(QStringList filepath_list)
+{
+    QStringList importable;
+    QStringList lines;
+    for (const QString& path : filepath_list) {
+        const ExchangeFormat format = ImportWindow::detectFileType(path);
+        if (format == ExchangeFormat::None)
+            continue;
+        importable << path;
+        lines << QStringLiteral("%1 (%2)").arg(path, formatName(format));
+    }
+    if (importable.isEmpty())
+        return filepath_list;
+    Question question;
+    if (importable.size() == 1) {
+        question.text =
+            tr("This appears to be a %1 file.").arg(formatName(ImportWindow::detectFileType(importable[0]))) +
+            QLatin1Char('\n') + tr("Would you like to import it?");
+    } else {
+        question.text =
+            tr("The following files are importable.") + QLatin1Char('\n') + tr("Would you like to import them?");
+        question.informativeText = lines.join(QLatin1Char('\n'));
+    }
+    question.buttons = {{tr("&Import"), QMessageBox::AcceptRole}, {tr("Do&n't Import"), QMessageBox::AcceptRole}};
+    if (askQuestion(m_host.dialogParent(), question) != 0)
+        return filepath_list;
+    for (const QString& path : importable) {
+        filepath_list.removeOne(path);
+        importFile(path);
+    }
+    return filepath_list;
+}
+
+QStringList ToolCommands::askImportEach(QStringList filepath_list)
+{
+    // The per-file question of the form with parameters, asked for every file up front.
+    QStringList kept;
+    for (const QString& path : filepath_list) {
+        const ExchangeFormat format = ImportWindow::detectFileType(path);
+        if (format == ExchangeFormat::None || m_tools.findToolTable(path)) {
+            kept << path;
+            continue;
+        }
+        Question question;
+        question.text = tr("This appears to be a %1 file.").arg(formatName(format)) + QLatin1Char('\n') +
+                        tr("Would you like to import it?");
+        question.buttons = {{tr("&Import"), QMessageBox::AcceptRole},
+                            {tr("Do&n't Import"), QMessageBox::AcceptRole},
+                            {tr("&Cancel"), QMessageBox::DestructiveRole}};
+        const int answer = askQuestion(m_host.dialogParent(), question);
+        if (answer == 0)
+            importFile(path);
+        else if (answer == 1)
+            kept << path;
+    }
+    return kept;
+}
+
+// ---- Export prompts ----
+
+bool ToolCommands::exportFiles()
+{
+    return askExportWhichFiles();
+}
+
+ExportPrompts& ToolCommands::exportPrompts()
+{
+    if (!m_exportPrompts) {
+        ExportPrompts::Window window;
+        window.tables = [this] { return m_tools.toolTables(); };
+        window.currentTable = [this] { return currentTable(); };
+        window.forgetOptions = [this] { m_tools.forgetPromptOptions(); };
+        window.run = [this](const ExportPrompts::Tables& tables, ExchangeFormat format, bool to_originating_folders) {
+            exportTables(tables, format, to_originating_folders);
+        };
+        m_exportPrompts = std::make_unique<ExportPrompts>(m_host.promptHost(), &m_windowEnds, std::move(window));
+    }
+    return *m_exportPrompts;
+}
+
+bool ToolCommands::askExportWhichFiles()
+{
+    return exportPrompts().askWhichFiles();
+}
+
+bool ToolCommands::askExportWhichFormat()
+{
+    return exportPrompts().askWhichFormat();
+}
+
+void ToolCommands::exportTables(const std::vector<QPointer<TableView>>& tables, ExchangeFormat format,
+                                bool to_originating_folders)
+{
+    m_host.promptHost().closeLauncher();
+    std::vector<ExportTable> rows;
+    std::vector<QPointer<TableView>> views;
+    for (const QPointer<TableView>& table : tables) {
+        if (!table || !table->tableModel())
+            continue;
+        rows.push_back(
+            ExportTable{table->tableModel(), table->tableModel()->getLineEnding(), table->tableModel()->getFilePath()});
+        views.push_back(table);
+    }
+    if (rows.empty())
+        return;
+    auto run = std::make_shared<ExportRun>(format, to_originating_folders, m_tools.toolDefaultFolder());
+    run->run(rows, [this, &views](int i) {
+        if (views[size_t(i)])
+            m_tools.activateToolTable(views[size_t(i)]);
+    });
+    // Only the tables with a file are reported; an export of unsaved tables alone shows nothing.
+    bool any_with_file = false;
+    for (const ExportTable& row : rows)
+        any_with_file = any_with_file || !row.filePath.isEmpty();
+    if (!any_with_file)
+        return;
+    QTimer::singleShot(20, &m_windowEnds, [run] {
+        run->showCompletionMessage([](const QUrl& url) { return QDesktopServices::openUrl(url); });
+    });
+}

@@ -1,0 +1,2 @@
+#include "model/M.h"
+#include "model/undo/InsertLinesCommand.h"

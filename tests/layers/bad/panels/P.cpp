@@ -1,0 +1,2 @@
+#include "view/V.h"
+#include "analysis/Stats.h"

@@ -1,0 +1,2 @@
+#include "view/V.h"
+#include "charts/Chart.h"

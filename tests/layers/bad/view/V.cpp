@@ -1,0 +1,2 @@
+#include "document/Doc.h"
+#include "model/undo/SortCommand.h"

@@ -1,0 +1,3 @@
+#include "charts/Chart.h"
+#include "print/Print.h"
+#include "view/V.h"

@@ -1,0 +1,2 @@
+#include "print/Print.h"
+#include "model/M.h"
