@@ -68,9 +68,9 @@ public:
 };
 
 // Tables over small files, set up as the window sets up a table, and the handler on the host.
-struct Fixture
+struct DataFixture
 {
-    explicit Fixture(int tables = 1)
+    explicit DataFixture(int tables = 1)
     {
         for (int i = 0; i < tables; ++i) {
             const QString path = dir.path() + QStringLiteral("/t%1.csv").arg(i);
@@ -122,7 +122,7 @@ private slots:
     void toggleReadOnlyKeepsATableWithoutItsFile()
     {
         QFETCH(bool, untitled);
-        Fixture f;
+        DataFixture f;
         TableView& table = *f.views.front();
         const QString path = table.document()->filePath();
         QVERIFY(QFile::remove(path));
@@ -138,7 +138,7 @@ private slots:
     // what the editor's keys do.
     void editSelectedCellReportsTheSelection()
     {
-        Fixture f;
+        DataFixture f;
         TableView& table = *f.views.front();
         f.model().setSelectionToCell(Range(1, 1, IndexModel));
         f.commands.editSelectedCell(table);
@@ -168,7 +168,7 @@ private slots:
         QFETCH(bool, vertical);
         QFETCH(Range, block);
         QFETCH(bool, opens);
-        Fixture f;
+        DataFixture f;
         TableView& table = *f.views.front();
         f.model().setSelectionWithMainCell(Range(block.row1, block.col1, IndexModel), RangeVector({block}));
         const bool opened = vertical ? f.commands.joinSelectedCellsVertically(table)
@@ -181,7 +181,7 @@ private slots:
     // the current one by the time it arrives.
     void countAnswerActsOnItsOwnTable()
     {
-        Fixture f(2);
+        DataFixture f(2);
         TableView& second = *f.views.at(1);
         f.model(1).setSelectionToCell(Range(1, 0, IndexModel));
         QVERIFY(f.commands.rowColPrompts().onCountAnswer(RowColPrompts::Count::InsertRows, &second, QStringLiteral("2")));
