@@ -10,6 +10,7 @@
 
 #include "core/ConfigPaths.h"
 #include "document/TableDocument.h"
+#include "mainwindow/handlers/DataCommands.h"
 #include "mainwindow/SideBar.h"
 #include "mainwindow/TabBar.h"
 #include "mainwindow/handlers/ToolCommands.h"
@@ -57,6 +58,7 @@ MainWindow::MainWindow(Settings settings, Commands commands, ExtensionDataVec ex
     m_toolCommands = std::make_unique<ToolCommands>(*this, *this);
     m_viewCommands = std::make_unique<ViewCommands>(*this, *this);
     qRegisterMetaType<TableView*>("TableView*");
+    m_dataCommands = std::make_unique<DataCommands>(*this, static_cast<DataCommandHost&>(*this));
     setAttribute(Qt::WA_DeleteOnClose);
     setAcceptDrops(true);
     m_fileWatcher = new QFileSystemWatcher(this);

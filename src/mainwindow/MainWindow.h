@@ -11,6 +11,7 @@
 #include "mainwindow/TableViewInfo.h"
 #include "mainwindow/ToolWindowHooks.h"
 #include "mainwindow/handlers/CommandHost.h"
+#include "mainwindow/handlers/DataCommandHost.h"
 #include "mainwindow/handlers/ToolHost.h"
 #include "mainwindow/handlers/ViewCommandHost.h"
 #include "mainwindow/prompts/NumberPrompts.h"
@@ -36,6 +37,7 @@
 class AbstractTableView;
 class BottomPanelWidget;
 class CompareColumnsGlue;
+class DataCommands;
 class CliCommandsWidget;
 class FilterManagerWidget;
 class FilePropertiesWidget;
@@ -89,7 +91,7 @@ public:
 // MainWindowStatusBar.cpp, opening, saving and closing files in MainWindowOpening.cpp,
 // MainWindowSaving.cpp and MainWindowClosing.cpp.
 class MainWindow : public QMainWindow, public PromptHost, public CommandHost, public ToolHost,
-                   public ViewCommandHost
+                   public ViewCommandHost, private DataCommandHost
 {
     Q_OBJECT
 
@@ -490,10 +492,10 @@ private:
     QPointer<Launcher> m_launcher;
 
     // Data commands on rows, columns and cells, the Selection commands and their prompts
-    // (MainWindowRowColCommands.cpp, MainWindowHideShowCommands.cpp, MainWindowViewForwards.cpp,
-    // MainWindowRowColPrompts.cpp)
+    // (MainWindowDataForwards.cpp to handlers/DataCommands.h and prompts/RowColPrompts.h,
+    // MainWindowViewForwards.cpp to handlers/ViewCommands.h)
 public slots:
-    // ---- Data/Insert, Delete, Duplicate, Move, Multi-cell, Transpose (MainWindowRowColCommands.cpp) ----
+    // ---- Data/Insert, Delete, Duplicate, Move, Multi-cell, Transpose ----
     bool commandInsertRowsBefore(QString filepath);
     bool commandInsertRowsBefore();
     bool commandInsertRowsAfter(QString filepath);
@@ -593,7 +595,7 @@ public slots:
     bool commandTransposeSelectedCells(QString filepath);
     bool commandTransposeSelectedCells();
 
-    // ---- Data/Hide/Show (MainWindowHideShowCommands.cpp) ----
+    // ---- Data/Hide/Show ----
     bool commandHideSelectedRows(QString filepath);
     bool commandHideSelectedRows();
     bool commandHideSelectedColumns(QString filepath);
@@ -692,7 +694,9 @@ public slots:
     bool commandSelectAllMatches(QString filepath);
     bool commandSelectAllMatches();
 
-    // ---- Prompts of these commands (MainWindowRowColPrompts.cpp) ----
+    // ---- Prompts of these commands (prompts/RowColPrompts.h, prompts/CellContentPrompts.h,
+    //      prompts/ReshapePrompts.h; the move-to and select-to steps are rows of
+    //      prompts/PositionPrompts.cpp) ----
     bool onInsertRowsMultipleTimesPrompt();
     bool onInsertRowsMultipleTimesPromptReceived(QString num_rows_str);
     bool onInsertColsMultipleTimesPrompt();
@@ -714,28 +718,31 @@ public slots:
 private:
     // Runs body on the command's target table; false without one.
     bool runOnTable(const QString& filepath, const std::function<void(TableView*)>& body);
-    // A count prompt's answer: n of 1 or more whose added lines fit the active table runs the
-    // operation with n; anything else shows a message.
-    bool runWithLineCount(const QString& answer, Axis axis, const std::function<void(TableView*, int)>& operation);
-    // A typed cell as model indices, -1 where the answer names no row or column; false when a
-    // typed row or column lies before the table's first line.
-    bool readCellTarget(const QString& answer, int* row, int* col) const;
-    // Typed header numbers (letters: visible positions) as model indices; UnsetReference
-    // for none or for a number before the first line.
-    int modelRowFromNumber(int number) const;
-    int modelColFromNumber(int number) const;
-    // Data commands on cell contents, with the prompts they open (MainWindowContentCommands.cpp,
-    // MainWindowSortFilterCommands.cpp, MainWindowContentPrompts.cpp)
+
+    // What the Data and Edit commands ask of the window (MainWindowDataForwards.cpp).
+    bool askSharedPrompt(SharedPrompt prompt, TableView* table) override;
+    QString cellInputInstructions() override;
+    void highlightCellAnswer(const QString& answer) override;
+    void enterEditingContext(bool more_than_one_cell) override;
+    bool moreThanOneCellSelected() const override;
+    void toggleWindowSetting(SettingId id, SettingReach reach) override;
+    void showUniqueValuesOfSelectedColumn() override;
+
+    std::unique_ptr<DataCommands> m_dataCommands;
+
+    // Data commands on cell contents, with the prompts they open (MainWindowDataForwards.cpp to
+    // handlers/DataCommands.h, prompts/ContentPrompts.h, prompts/DateNumberPrompts.h,
+    // prompts/SplitPrompts.h, prompts/FilterPrompts.h, prompts/HiddenRangePrompts.h; the filter
+    // lists of prompts/FilterListPrompts.cpp)
 public:
     // What the prompts read: the horizontal join and split mode, the add-filter chain's
     // regular-expression start, and the moment a date command started.
-    bool moveRestOfRow() const { return m_moveRestOfRow; }
-    bool filterWithRegularExpressions() const { return m_filterWithRegularExpressions; }
+    bool moveRestOfRow() const;
+    bool filterWithRegularExpressions() const;
     QDateTime referenceTime() const;
 
 public slots:
-    // ---- Data/Case, Data/Numbers, Data/Date and Time, Data/String Manipulation, Data
-    //      (MainWindowContentCommands.cpp) ----
+    // ---- Data/Case, Data/Numbers, Data/Date and Time, Data/String Manipulation, Data ----
     bool commandUpperCase(QString filepath);
     bool commandUpperCase();
     bool commandLowerCase(QString filepath);
@@ -801,7 +808,7 @@ public slots:
     bool commandAddOrUpdateIdColumn(QString filepath);
     bool commandAddOrUpdateIdColumn();
 
-    // ---- Data/Sort, Data/Filter (MainWindowSortFilterCommands.cpp) ----
+    // ---- Data/Sort, Data/Filter ----
     bool commandSortSelectedColumnAscending(QString filepath);
     bool commandSortSelectedColumnAscending();
     bool commandSortSelectedColumnDescending(QString filepath);
@@ -846,8 +853,8 @@ public slots:
     bool commandRefreshFilters();
     bool commandToggleCaseSensitiveSorting();
 
-    // ---- Prompts of these commands (MainWindowContentPrompts.cpp). Each works on the given
-    //      table, or on the pane's current table without one. ----
+    // ---- Prompts of these commands. Each works on the given table, or on the pane's current
+    //      table without one. ----
     bool onZeroFillWholeNumbers(TableView* table = nullptr);
     bool onSetNumDecimals(TableView* table = nullptr);
     bool onRandomNumberIntPrompt(TableView* table = nullptr);
@@ -873,52 +880,30 @@ public slots:
     // ---- Filter list prompts (prompts/FilterListPrompts.cpp) ----
     bool onViewEditFiltersPrompt(TableView* table = nullptr);
     bool onRemoveIndividualFiltersPrompt(TableView* table = nullptr);
-    // ---- Filter prompts (prompts/FilterPrompts.cpp) ----
+    // ---- Filter prompts (prompts/FilterPrompts.h) ----
     bool onAddFilterPrompt(TableView* table = nullptr);
     bool onEditSpecificFilterPrompt(Range range, QString curr_filter_str = QString(), TableView* table = nullptr);
     bool onChangeFilterLocationPrompt(FilterData filter, bool retain_original = false, TableView* table = nullptr);
     bool onChangeFilterLocation(FilterData filter);
     bool duplicateFilter(FilterData filter);
     bool onEditFilterPattern(FilterData filter);
-    // ---- Hidden-range prompts (prompts/HiddenRangePrompts.cpp); range in header numbers ----
+    // ---- Hidden-range prompts (prompts/HiddenRangePrompts.h); range in header numbers ----
     bool onAddHiddenRangePrompt(TableView* table = nullptr);
     bool onChangeHiddenRangePrompt(Range range, bool retain_original = false, TableView* table = nullptr);
     bool onChangeHiddenRange(Range range);
 
 private:
-    // The command's table operation on the target; false without a target.
-    bool runOnTarget(const QString& filepath, void (TableView::*operation)());
-    // Opens the prompt for the target, after prepare (the window state the prompt reads);
-    // false without a target, and then prepare does not run.
-    bool promptOnTarget(const QString& filepath, bool (MainWindow::*prompt)(TableView*),
-                        const std::function<void()>& prepare = {});
-    // The same for a prompt that finds its own table: the target only decides whether it opens.
+    // Opens a prompt that finds its own table: the target only decides whether it opens.
     bool promptOnTarget(const QString& filepath, bool (MainWindow::*prompt)());
-    // The join test: one row (by_columns: one column) of the selection holds two cells.
-    static bool selectionHasJoinGroup(const TableView* table, bool by_columns);
-    bool joinCommand(const QString& filepath, bool by_columns, std::optional<bool> move_rest_of_row);
-    bool filterSelectedLine(const QString& filepath, bool column, bool regular_expressions);
-    // Prompt openers shared by the prompt slots.
+    // The pane's current table unless one is given.
     TableView* promptTable(TableView* given) const;
-    // A text prompt whose answer accept reads and applies; when it refuses, the refusal shows
-    // in a message box and reopen opens the prompt again.
-    bool askChecked(TableView* table, const QString& prompt_text, const QString& description,
-                    std::function<bool(TableView*, const QString&)> accept, const QString& refusal,
-                    std::function<void(TableView*)> reopen);
-    // A count prompt whose answer goes to the received slot.
-    bool askCount(const char* text, bool (MainWindow::*received)(QString));
-
-    bool m_moveRestOfRow = false;
-    bool m_filterWithRegularExpressions = false;
-    // The reference time of the date prompts, in milliseconds since the epoch.
-    qint64 m_referenceTimeMs = 0;
-    // Edit, Find and Go To commands (MainWindowEditCommands.cpp, MainWindowViewForwards.cpp)
+    // Edit, Find and Go To commands (MainWindowDataForwards.cpp, MainWindowViewForwards.cpp)
 public:
     // What the find commands search for: the find bar's fields as last taken from the bar.
     FindReplaceQuery findReplaceQuery() const;
 
 public slots:
-    // ---- Edit commands (MainWindowEditCommands.cpp) ----
+    // ---- Edit commands (MainWindowDataForwards.cpp to handlers/DataCommands.h) ----
     bool commandUndo(QString filepath);
     bool commandUndo();
     bool commandRedo(QString filepath);
@@ -1037,8 +1022,6 @@ public slots:
     bool onCustomOnlineMapPrompt();
 
 private:
-    // The table's selection is more than one single cell.
-    static bool selectionIsMoreThanOneCell(const TableView* table_view);
     // The map and search-engine domain chain, or its custom-domain step alone (prompts/DomainPrompts.cpp).
     bool askDomainList(bool map, bool custom_only);
 
@@ -1634,21 +1617,7 @@ public slots:
     bool onRenameFilePrompt();
     bool onRenameFilePromptReceived(QString filepath_str);
 
-public:
-
-    // ---- Reshape prompts (prompts/ReshapePrompts.cpp) ----
-    bool onReshapeSelectedCellsColumnWisePromptEdited(QString answer);
-    bool onReshapeSelectedCellsColumnWisePromptReceived(QString answer);
-    bool onReshapeSelectedCellsRowWisePromptEdited(QString answer);
-    bool onReshapeSelectedCellsRowWisePromptReceived(QString answer);
-
 private:
-    bool askReshape(bool col_wise);
-    bool previewReshape(bool col_wise, const QString& answer);
-    bool applyReshape(bool col_wise, const QString& answer);
-    bool reshapeFits(bool col_wise, qint64 cells, qint64 rows, qint64 cols) const;
-    // The selected cells counted when a reshape prompt opened.
-    qint64 m_reshapeCellCount = 0;
     bool openMakerPage(const QString& path);
     // Re-applies the window's settings after a command changed one (the settings glue's
     // propagateSettings(false), reached by name).

@@ -1,15 +1,11 @@
-#include "mainwindow/MainWindow.h"
+#include "mainwindow/prompts/DateNumberPrompts.h"
 
 #include "core/DateTimeUtils.h"
+#include "mainwindow/prompts/PromptChain.h"
 #include "model/TableModel.h"
 #include "view/TableView.h"
 
 #include <QDateTime>
-
-// The date, time and number format prompts: converting dates (source format, then target
-// format, each a fixed format or a custom one typed with a live example), the current
-// date/time stamp and the decimal-separator conversion. Every example and stamp is formatted
-// from the moment the command started; an answer that names no option changes nothing.
 
 namespace {
 
@@ -47,7 +43,7 @@ int optionKind(const QString& answer)
 
 void addOption(std::vector<OptionData>& options, const char* name, const QString& second_line)
 {
-    options.emplace_back(MainWindow::tr(name), second_line, QString::fromLatin1(name));
+    options.emplace_back(DateNumberPrompts::tr(name), second_line, QString::fromLatin1(name));
 }
 
 const QString kExampleFormat = QStringLiteral("yyyy-MM-dd h:mm:ss.zzz AP");
@@ -55,16 +51,16 @@ const QString kExampleFormat = QStringLiteral("yyyy-MM-dd h:mm:ss.zzz AP");
 // Lines 2 to 10 of the format guide; fractional names the target's variant of the seconds line.
 QString guideLines(bool fractional)
 {
-    return MainWindow::tr("<br>Year: <b>yy</b> (20), <b>yyyy</b> (2020)") +
-           MainWindow::tr("<br>Month: <b>M</b> (4), <b>MM</b> (04), <b>MMM</b> (Apr), <b>MMMM</b> (April)") +
-           MainWindow::tr("<br>Day: <b>d</b> (8), <b>dd</b> (08), <b>ddd</b> (Wed), <b>dddd</b> (Wednesday)") +
-           MainWindow::tr("<br>Hour: <b>h</b> (5), <b>hh</b> (05), <b>H</b> (5, 24 hour clock only), <b>HH</b> (05, 24 "
+    return DateNumberPrompts::tr("<br>Year: <b>yy</b> (20), <b>yyyy</b> (2020)") +
+           DateNumberPrompts::tr("<br>Month: <b>M</b> (4), <b>MM</b> (04), <b>MMM</b> (Apr), <b>MMMM</b> (April)") +
+           DateNumberPrompts::tr("<br>Day: <b>d</b> (8), <b>dd</b> (08), <b>ddd</b> (Wed), <b>dddd</b> (Wednesday)") +
+           DateNumberPrompts::tr("<br>Hour: <b>h</b> (5), <b>hh</b> (05), <b>H</b> (5, 24 hour clock only), <b>HH</b> (05, 24 "
                           "hour clock only)") +
-           MainWindow::tr("<br>Minutes: <b>m</b> (3), <b>mm</b> (03)") + MainWindow::tr("<br>Seconds: <b>s</b> (9), <b>ss</b> (09)") +
-           (fractional ? MainWindow::tr("<br>Fractional Seconds: <b>z</b> (3), <b>zz</b> (37), <b>zzz</b> (372)")
-                       : MainWindow::tr("<br>Milliseconds: <b>z</b> or <b>zzz</b> (372)")) +
-           MainWindow::tr("<br>AM/PM: <b>AP</b> or <b>A</b> (AM), <b>ap</b> or <b>a</b> (am)") +
-           MainWindow::tr("<br>Use double quotes for text you don't want parsed. Escape character is \\.");
+           DateNumberPrompts::tr("<br>Minutes: <b>m</b> (3), <b>mm</b> (03)") + DateNumberPrompts::tr("<br>Seconds: <b>s</b> (9), <b>ss</b> (09)") +
+           (fractional ? DateNumberPrompts::tr("<br>Fractional Seconds: <b>z</b> (3), <b>zz</b> (37), <b>zzz</b> (372)")
+                       : DateNumberPrompts::tr("<br>Milliseconds: <b>z</b> or <b>zzz</b> (372)")) +
+           DateNumberPrompts::tr("<br>AM/PM: <b>AP</b> or <b>A</b> (AM), <b>ap</b> or <b>a</b> (am)") +
+           DateNumberPrompts::tr("<br>Use double quotes for text you don't want parsed. Escape character is \\.");
 }
 
 // The date conversion: source format (optionally custom), then target format (optionally
@@ -90,12 +86,12 @@ protected:
         m_detectedFormat.clear();
         table->tableModel()->detectDateTimeFormats(m_detectedKind, example, m_detectedFormat);
         Step step;
-        step.prompt = MainWindow::tr("Select Format to Convert From:");
-        step.description = MainWindow::tr("Hit enter for auto-detected format.");
+        step.prompt = DateNumberPrompts::tr("Select Format to Convert From:");
+        step.description = DateNumberPrompts::tr("Hit enter for auto-detected format.");
         if (m_detectedKind != 7)
             addOption(step.options, kAutoDetected, dateTimeFormatOptionText(m_detectedKind, example, m_detectedFormat));
         for (const FormatOption& option : kFormatOptions)
-            addOption(step.options, option.name, MainWindow::tr(option.example));
+            addOption(step.options, option.name, DateNumberPrompts::tr(option.example));
         showStep(step, [this](const QString& answer) {
             // Any text that is no option asks for a custom format.
             const int kind = dateTimeFormatKindFromText(answer);
@@ -105,7 +101,7 @@ protected:
             }
             m_sourceKind = kind == 0 ? m_detectedKind : kind;
             m_sourceFormat = kind == 0 ? m_detectedFormat : QString();
-            stepOn(MainWindow::tr(qPrintable(answer)), [this] { firstStep(); });
+            stepOn(DateNumberPrompts::tr(qPrintable(answer)), [this] { firstStep(); });
             askTarget();
         });
         return true;
@@ -115,11 +111,11 @@ private:
     void askCustom(bool target_format)
     {
         Step step;
-        step.prompt = target_format ? MainWindow::tr("Enter New Date Format:") : MainWindow::tr("Enter Current Date Format:");
-        const QString example_line = target_format ? MainWindow::tr("<br>Example: <b>%1</b> -> <b>%2</b>")
+        step.prompt = target_format ? DateNumberPrompts::tr("Enter New Date Format:") : DateNumberPrompts::tr("Enter Current Date Format:");
+        const QString example_line = target_format ? DateNumberPrompts::tr("<br>Example: <b>%1</b> -> <b>%2</b>")
                                                    : QStringLiteral("<br>Example: <b>%1</b> -> <b>%2</b>");
         step.description =
-            MainWindow::tr("Guide (Example date/time is now, %1):")
+            DateNumberPrompts::tr("Guide (Example date/time is now, %1):")
                 .arg(formatDateTime(m_reference, QStringLiteral("MMMM d, yyyy, h:mm:ss.zzz A"))) +
             guideLines(target_format) + example_line.arg(kExampleFormat, formatDateTime(m_reference, kExampleFormat));
         step.feedback = true;
@@ -145,10 +141,10 @@ private:
     void askTarget()
     {
         Step step;
-        step.prompt = MainWindow::tr("Select Format to Convert To:");
-        step.description = MainWindow::tr("Hit enter for custom format.");
+        step.prompt = DateNumberPrompts::tr("Select Format to Convert To:");
+        step.description = DateNumberPrompts::tr("Hit enter for custom format.");
         for (const FormatOption& option : kFormatOptions)
-            addOption(step.options, option.name, MainWindow::tr(option.kind == 2 ? kTargetIsoExample : option.example));
+            addOption(step.options, option.name, DateNumberPrompts::tr(option.kind == 2 ? kTargetIsoExample : option.example));
         showStep(step, [this](const QString& answer) {
             const int kind = optionKind(answer);
             if (kind == 1) {
@@ -201,18 +197,18 @@ protected:
             return true;
         }
         Step step;
-        step.prompt = MainWindow::tr("Select Current Date/Time Format:");
+        step.prompt = DateNumberPrompts::tr("Select Current Date/Time Format:");
         // Each format shows the stamp it writes.
         for (const FormatOption& option : kFormatOptions) {
             const QString format = QStringLiteral("MM. d, yyyy h:m ap");
             addOption(step.options, option.name,
-                      option.kind == 1 ? MainWindow::tr("Example: %1 -> %2").arg(format, formatDateTime(m_reference, format))
-                                       : MainWindow::tr("Example: %1").arg(dateTimeToText(m_reference, option.kind)));
+                      option.kind == 1 ? DateNumberPrompts::tr("Example: %1 -> %2").arg(format, formatDateTime(m_reference, format))
+                                       : DateNumberPrompts::tr("Example: %1").arg(dateTimeToText(m_reference, option.kind)));
         }
         showStep(step, [this](const QString& answer) {
             const int kind = optionKind(answer);
             if (kind == 1) {
-                stepOn(MainWindow::tr(qPrintable(answer)), [this] { firstStep(); });
+                stepOn(DateNumberPrompts::tr(qPrintable(answer)), [this] { firstStep(); });
                 askCustom();
                 return;
             }
@@ -227,8 +223,8 @@ private:
     void askCustom()
     {
         Step step;
-        step.prompt = MainWindow::tr("Enter Date/Time Format:");
-        step.description = MainWindow::tr("Guide:") + guideLines(false) +
+        step.prompt = DateNumberPrompts::tr("Enter Date/Time Format:");
+        step.description = DateNumberPrompts::tr("Guide:") + guideLines(false) +
                            QStringLiteral("<br><b>%1</b> -> <b>%2</b>").arg(kExampleFormat, formatDateTime(m_reference, kExampleFormat));
         step.feedback = true;
         showStep(
@@ -252,29 +248,24 @@ private:
 
 } // namespace
 
-bool MainWindow::onConvertDateTimeFormatFrom(TableView* table)
+bool DateNumberPrompts::askDateConversion(PromptHost& host, TableView* table, const QDateTime& reference)
 {
-    return PromptChain::start<DateConversionChain>(*this, table, referenceTime());
+    return PromptChain::start<DateConversionChain>(host, table, reference);
 }
 
-bool MainWindow::onPlaceCurrentDateTimeStamp(TableView* table)
+bool DateNumberPrompts::askStamp(PromptHost& host, TableView* table, const QDateTime& reference, bool custom_only)
 {
-    return PromptChain::start<StampChain>(*this, table, referenceTime(), false);
+    return PromptChain::start<StampChain>(host, table, reference, custom_only);
 }
 
-bool MainWindow::onCustomPlaceCurrentDateTimeStamp(TableView* table)
-{
-    return PromptChain::start<StampChain>(*this, table, referenceTime(), true);
-}
-
-bool MainWindow::onConvertNumberFormatTo(TableView* table)
+bool DateNumberPrompts::askNumberFormatConversion(PromptHost& host, TableView* table)
 {
     PromptChain::Step step;
     step.prompt = tr("Select Format to Convert To:");
     step.description = tr("(Assumes numbers are currently in the opposite format.)");
     step.options.emplace_back(tr("Dot Decimal"), tr("Example: 42137.24 or 42,137.24"), QStringLiteral("Dot Decimal"));
     step.options.emplace_back(tr("Comma Decimal"), tr("Example: 42137,24 or 42.137,24"), QStringLiteral("Comma Decimal"));
-    return PromptChain::ask(*this, table, step, [](TableView& target, const QString& answer) {
+    return PromptChain::ask(host, table, step, [](TableView& target, const QString& answer) {
         // Text that names no format converts nothing.
         const int to = answer == QLatin1String("Dot Decimal") ? 0 : answer == QLatin1String("Comma Decimal") ? 1 : -1;
         if (to >= 0)

@@ -1,16 +1,13 @@
-#include "mainwindow/MainWindow.h"
+#include "mainwindow/prompts/FilterPrompts.h"
 
 #include "core/FilterPattern.h"
 #include "core/References.h"
 #include "data/TableData.h"
+#include "mainwindow/prompts/PromptChain.h"
 #include "model/TableLimits.h"
 #include "model/TableModel.h"
 #include "view/Launcher.h"
 #include "view/TableView.h"
-
-// The filter prompts: add a filter (location, then pattern), edit a filter's pattern, and move
-// or duplicate a filter to another location. Locations are whole rows or columns in raw
-// indices; typed letters name the visible column.
 
 namespace {
 
@@ -85,28 +82,28 @@ QString patternGuide(const Range& location)
     QString guide =
         QStringLiteral("Will show only %1 that match one of the filter strings.")
             .arg(location.kind == RangeKind::Row ? QStringLiteral("columns") : QStringLiteral("rows")) +
-        MainWindow::tr("<br>• <b>*</b> is the wildcard character. Example: <b>abc*</b> matches <b>abcdef</b>.") +
-        MainWindow::tr("<br>• <b>|</b> and <b>&</b> are OR and AND operators. Example: <b>*abc*&*def*|*ghi</b> "
+        FilterPrompts::tr("<br>• <b>*</b> is the wildcard character. Example: <b>abc*</b> matches <b>abcdef</b>.") +
+        FilterPrompts::tr("<br>• <b>|</b> and <b>&</b> are OR and AND operators. Example: <b>*abc*&*def*|*ghi</b> "
                        "matches <b>def123abc</b> or <b>ghi</b> but not <b>abc</b> or <b>def</b>.") +
-        MainWindow::tr("<br>• <b>!</b> (NOT) matches only phrases that don't meet the conditional. Example: "
+        FilterPrompts::tr("<br>• <b>!</b> (NOT) matches only phrases that don't meet the conditional. Example: "
                        "<b>!*abc*</b> matches <b>def</b> but not <b>abcdef</b>.") +
-        MainWindow::tr("<br>• <b>&lt;</b> and <b>&gt;</b> are LESS THAN and GREATER THAN. Example: <b>&lt;50</b> "
+        FilterPrompts::tr("<br>• <b>&lt;</b> and <b>&gt;</b> are LESS THAN and GREATER THAN. Example: <b>&lt;50</b> "
                        "matches <b>30</b>, but not <b>70</b>.") +
-        MainWindow::tr("<br>• <b>&lt;=</b> and <b>&gt;=</b> are LESS THAN OR EQUAL and GREATER THAN OR EQUAL.") +
-        MainWindow::tr("<br><tab>Example: <b>&lt;=50</b> matches <b>50</b> and <b>30</b>, but not <b>70</b>.") +
-        MainWindow::tr("<br>• <b>+</b> and <b>-</b> after a number are also LESS THAN OR EQUAL and GREATER THAN OR "
+        FilterPrompts::tr("<br>• <b>&lt;=</b> and <b>&gt;=</b> are LESS THAN OR EQUAL and GREATER THAN OR EQUAL.") +
+        FilterPrompts::tr("<br><tab>Example: <b>&lt;=50</b> matches <b>50</b> and <b>30</b>, but not <b>70</b>.") +
+        FilterPrompts::tr("<br>• <b>+</b> and <b>-</b> after a number are also LESS THAN OR EQUAL and GREATER THAN OR "
                        "EQUAL.") +
-        MainWindow::tr("<br><tab>Example: <b>50+</b> matches <b>50</b> and <b>70</b>, but not <b>30</b>.") +
-        MainWindow::tr("<br>• <b>-</b> between two numbers matches numbers BETWEEN the two (inclusive).") +
-        MainWindow::tr("<br><tab>Example: <b>0-10</b> matches <b>0</b>, <b>4.2</b>, and <b>10</b>, but not "
+        FilterPrompts::tr("<br><tab>Example: <b>50+</b> matches <b>50</b> and <b>70</b>, but not <b>30</b>.") +
+        FilterPrompts::tr("<br>• <b>-</b> between two numbers matches numbers BETWEEN the two (inclusive).") +
+        FilterPrompts::tr("<br><tab>Example: <b>0-10</b> matches <b>0</b>, <b>4.2</b>, and <b>10</b>, but not "
                        "<b>12</b>.") +
-        MainWindow::tr("<br>• <b>#</b> as the first character uses regular expressions and ignores all of the above "
+        FilterPrompts::tr("<br>• <b>#</b> as the first character uses regular expressions and ignores all of the above "
                        "syntax.") +
-        MainWindow::tr("<br>• <b>\\</b> is the escape character. Use it to match the above characters (i.e. "
+        FilterPrompts::tr("<br>• <b>\\</b> is the escape character. Use it to match the above characters (i.e. "
                        "<b>\\\\</b>, <b>\\*</b>, <b>\\|</b>, <b>\\&</b>, <b>\\&lt;</b>, <b>\\&gt;</b>, <b>\\+</b>, "
                        "<b>\\-</b>, or <b>\\#</b>).") +
-        MainWindow::tr("<br>Note: <b>#</b> only needs to be escaped if it's the first character.") +
-        MainWindow::tr("<br>Except for regex, matching is case insensitive. Spaces before and after filter strings "
+        FilterPrompts::tr("<br>Note: <b>#</b> only needs to be escaped if it's the first character.") +
+        FilterPrompts::tr("<br>Except for regex, matching is case insensitive. Spaces before and after filter strings "
                        "are ignored.");
     return guide.replace(QStringLiteral("<tab>"), QStringLiteral("&nbsp;&nbsp;&nbsp;&nbsp;"));
 }
@@ -168,19 +165,19 @@ private:
 
     QString locationDescription(bool for_move) const
     {
-        QString text = MainWindow::tr("Examples:");
+        QString text = FilterPrompts::tr("Examples:");
         if (letters())
-            return text + MainWindow::tr("<br>• <b>g</b> or <b>G</b> -> Column G") +
-                   MainWindow::tr("<br>• <b>25</b> -> Row 25");
-        text += for_move ? MainWindow::tr("<br>• <b>8</b>, <b>c8</b> or <b>col8</b> -> Column 8")
-                         : MainWindow::tr("<br>• <b>c8</b> or <b>col8</b> -> Column 8");
-        return text + MainWindow::tr("<br>• <b>r25</b> or <b>row25</b> -> Row 25");
+            return text + FilterPrompts::tr("<br>• <b>g</b> or <b>G</b> -> Column G") +
+                   FilterPrompts::tr("<br>• <b>25</b> -> Row 25");
+        text += for_move ? FilterPrompts::tr("<br>• <b>8</b>, <b>c8</b> or <b>col8</b> -> Column 8")
+                         : FilterPrompts::tr("<br>• <b>c8</b> or <b>col8</b> -> Column 8");
+        return text + FilterPrompts::tr("<br>• <b>r25</b> or <b>row25</b> -> Row 25");
     }
 
     void askLocation()
     {
         Step step;
-        step.prompt = MainWindow::tr("Column or Row to Filter:");
+        step.prompt = FilterPrompts::tr("Column or Row to Filter:");
         step.description = locationDescription(false);
         step.feedback = true;
         showStep(
@@ -245,7 +242,7 @@ private:
         const Range current = target()->filterLocationToRaw(m_filter.location);
         m_location = current;
         Step step;
-        step.prompt = MainWindow::tr("Column or Row:");
+        step.prompt = FilterPrompts::tr("Column or Row:");
         step.description = locationDescription(true);
         step.prefill = locationAnswer(model(), current, letters());
         step.feedback = true;
@@ -280,37 +277,22 @@ private:
 
 } // namespace
 
-bool MainWindow::onAddFilterPrompt(TableView* table)
+bool FilterPrompts::askAdd(PromptHost& host, TableView* table, bool regular_expressions)
 {
-    return PromptChain::start<FilterChain>(*this, table, FilterChain::Start::Add, m_filterWithRegularExpressions,
-                                           FilterData(), false);
+    return PromptChain::start<FilterChain>(host, table, FilterChain::Start::Add, regular_expressions, FilterData(),
+                                           false);
 }
 
-bool MainWindow::onEditSpecificFilterPrompt(Range range, QString curr_filter_str, TableView* table)
+bool FilterPrompts::askPattern(PromptHost& host, TableView* table, const Range& location, const QString& pattern)
 {
     FilterData filter;
-    filter.location = range;
-    filter.pattern = curr_filter_str;
-    return PromptChain::start<FilterChain>(*this, table, FilterChain::Start::Pattern, false, std::move(filter), false);
+    filter.location = location;
+    filter.pattern = pattern;
+    return PromptChain::start<FilterChain>(host, table, FilterChain::Start::Pattern, false, std::move(filter), false);
 }
 
-bool MainWindow::onChangeFilterLocationPrompt(FilterData filter, bool retain_original, TableView* table)
+bool FilterPrompts::askNewLocation(PromptHost& host, TableView* table, FilterData filter, bool retain_original)
 {
-    return PromptChain::start<FilterChain>(*this, table, FilterChain::Start::ChangeLocation, false, std::move(filter),
+    return PromptChain::start<FilterChain>(host, table, FilterChain::Start::ChangeLocation, false, std::move(filter),
                                            retain_original);
-}
-
-bool MainWindow::onChangeFilterLocation(FilterData filter)
-{
-    return onChangeFilterLocationPrompt(std::move(filter), false);
-}
-
-bool MainWindow::duplicateFilter(FilterData filter)
-{
-    return onChangeFilterLocationPrompt(std::move(filter), true);
-}
-
-bool MainWindow::onEditFilterPattern(FilterData filter)
-{
-    return onEditSpecificFilterPrompt(filter.location, filter.pattern);
 }

@@ -1,16 +1,14 @@
-#include "mainwindow/MainWindow.h"
+#include "mainwindow/prompts/HiddenRangePrompts.h"
 
 #include "core/References.h"
 #include "data/TableData.h"
+#include "mainwindow/prompts/PromptChain.h"
 #include "model/TableModel.h"
 #include "model/undo/ApplyHiddenColsCommand.h"
 #include "model/undo/ApplyHiddenRowsCommand.h"
 #include "view/TableView.h"
 
 #include <QRegularExpression>
-
-// The hidden-range prompts: one adds typed rows and columns to the hidden ones, the other
-// rewrites one listed hidden range. Each hiding is one undo step per axis.
 
 namespace {
 
@@ -28,8 +26,8 @@ QString runsText(const Runs& runs, bool columns, bool letters)
     if (runs.empty())
         return QString();
     const bool single = runs.size() == 1 && runs.front().first == runs.front().second;
-    QString text = columns ? (single ? MainWindow::tr("Column ") : MainWindow::tr("Columns "))
-                           : (single ? MainWindow::tr("Row ") : MainWindow::tr("Rows "));
+    QString text = columns ? (single ? HiddenRangePrompts::tr("Column ") : HiddenRangePrompts::tr("Columns "))
+                           : (single ? HiddenRangePrompts::tr("Row ") : HiddenRangePrompts::tr("Rows "));
     const auto number = [columns, letters](int n) {
         return columns && letters ? columnNumberToLetters(n) : QString::number(n);
     };
@@ -141,16 +139,16 @@ private:
     void askAdd()
     {
         Step step;
-        step.prompt = MainWindow::tr("Rows/Columns to Hide:");
-        step.description = MainWindow::tr("Examples:") + MainWindow::tr("<br>• <b>25</b> or <b>r25</b> -> Row 25") +
-                           MainWindow::tr("<br>• <b>1-5</b>, <b>r1-5</b>, or <b>row1-5</b> -> Rows 1-5");
+        step.prompt = HiddenRangePrompts::tr("Rows/Columns to Hide:");
+        step.description = HiddenRangePrompts::tr("Examples:") + HiddenRangePrompts::tr("<br>• <b>25</b> or <b>r25</b> -> Row 25") +
+                           HiddenRangePrompts::tr("<br>• <b>1-5</b>, <b>r1-5</b>, or <b>row1-5</b> -> Rows 1-5");
         if (letters()) {
-            step.description += MainWindow::tr("<br>• <b>a</b> or <b>A</b> -> Column A") +
-                                MainWindow::tr("<br>• <b>1-5, A-C</b> -> Rows 1-5, Columns A-C");
+            step.description += HiddenRangePrompts::tr("<br>• <b>a</b> or <b>A</b> -> Column A") +
+                                HiddenRangePrompts::tr("<br>• <b>1-5, A-C</b> -> Rows 1-5, Columns A-C");
         } else {
-            step.description += MainWindow::tr("<br>• <b>c8</b>, <b>col8</b>, or <b>column 8</b> -> Column 8") +
-                                MainWindow::tr("<br>• <b>c3-9</b>, <b>col3-9</b>, or <b>columns 3-9</b> -> Columns 3-9") +
-                                MainWindow::tr("<br>• <b>1-5, c2-3</b> -> Rows 1-5, Columns 2-3");
+            step.description += HiddenRangePrompts::tr("<br>• <b>c8</b>, <b>col8</b>, or <b>column 8</b> -> Column 8") +
+                                HiddenRangePrompts::tr("<br>• <b>c3-9</b>, <b>col3-9</b>, or <b>columns 3-9</b> -> Columns 3-9") +
+                                HiddenRangePrompts::tr("<br>• <b>1-5, c2-3</b> -> Rows 1-5, Columns 2-3");
         }
         step.feedback = true;
         showStep(
@@ -199,23 +197,23 @@ private:
             const QString first = letters() ? columnNumberToLetters(m_range.col1) : QString::number(m_range.col1);
             const QString last = letters() ? columnNumberToLetters(m_range.col2) : QString::number(m_range.col2);
             if (letters()) {
-                step.description += MainWindow::tr("<br>• <b>a</b> or <b>A</b> -> Column A") +
-                                    MainWindow::tr("<br>• <b>A-E</b> -> Columns A-E") +
-                                    MainWindow::tr("<br>• <b>A,C,E-G</b> -> Columns A, C, and E-G");
+                step.description += HiddenRangePrompts::tr("<br>• <b>a</b> or <b>A</b> -> Column A") +
+                                    HiddenRangePrompts::tr("<br>• <b>A-E</b> -> Columns A-E") +
+                                    HiddenRangePrompts::tr("<br>• <b>A,C,E-G</b> -> Columns A, C, and E-G");
                 step.prefill = m_range.col1 == m_range.col2 ? first : QStringLiteral("%1-%2").arg(first, last);
             } else {
                 step.description +=
-                    MainWindow::tr("<br>• <b>8</b>, <b>c8</b>, <b>col8</b>, or <b>column 8</b> -> Column 8") +
-                    MainWindow::tr("<br>• <b>3-9</b>, <b>c3-9</b>, <b>col3-9</b>, or <b>columns 3-9</b> -> Columns 3-9") +
-                    MainWindow::tr("<br>• <b>1,3,5-7</b> or <b>c1,c3,c5-7</b> -> Columns 1, 3, and 5-7");
+                    HiddenRangePrompts::tr("<br>• <b>8</b>, <b>c8</b>, <b>col8</b>, or <b>column 8</b> -> Column 8") +
+                    HiddenRangePrompts::tr("<br>• <b>3-9</b>, <b>c3-9</b>, <b>col3-9</b>, or <b>columns 3-9</b> -> Columns 3-9") +
+                    HiddenRangePrompts::tr("<br>• <b>1,3,5-7</b> or <b>c1,c3,c5-7</b> -> Columns 1, 3, and 5-7");
                 step.prefill = m_range.col1 == m_range.col2 ? QStringLiteral("c%1").arg(first)
                                                             : QStringLiteral("c%1-%2").arg(first, last);
             }
         } else {
             step.prompt = QStringLiteral("Rows to Hide:");
-            step.description = QStringLiteral("Examples:") + MainWindow::tr("<br>• <b>25</b> or <b>r25</b> -> Row 25") +
-                               MainWindow::tr("<br>• <b>1-5</b>, <b>r1-5</b>, or <b>row1-5</b> -> Rows 1-5") +
-                               MainWindow::tr("<br>• <b>1,3,5-7</b> -> Rows 1, 3, and 5-7");
+            step.description = QStringLiteral("Examples:") + HiddenRangePrompts::tr("<br>• <b>25</b> or <b>r25</b> -> Row 25") +
+                               HiddenRangePrompts::tr("<br>• <b>1-5</b>, <b>r1-5</b>, or <b>row1-5</b> -> Rows 1-5") +
+                               HiddenRangePrompts::tr("<br>• <b>1,3,5-7</b> -> Rows 1, 3, and 5-7");
             step.prefill = m_range.row1 == m_range.row2 ? QStringLiteral("r%1").arg(m_range.row1)
                                                         : QStringLiteral("r%1-%2").arg(m_range.row1).arg(m_range.row2);
         }
@@ -251,19 +249,14 @@ private:
 
 } // namespace
 
-bool MainWindow::onAddHiddenRangePrompt(TableView* table)
+bool HiddenRangePrompts::askAdd(PromptHost& host, TableView* table)
 {
-    return PromptChain::start<HiddenRangeChain>(*this, table, Range(RangeKind::All), false);
+    return PromptChain::start<HiddenRangeChain>(host, table, Range(RangeKind::All), false);
 }
 
-bool MainWindow::onChangeHiddenRangePrompt(Range range, bool retain_original, TableView* table)
+bool HiddenRangePrompts::askChange(PromptHost& host, TableView* table, Range range, bool retain_original)
 {
     if (range.kind != RangeKind::Row && range.kind != RangeKind::Column)
         return false;
-    return PromptChain::start<HiddenRangeChain>(*this, table, range, retain_original);
-}
-
-bool MainWindow::onChangeHiddenRange(Range range)
-{
-    return onChangeHiddenRangePrompt(range, false);
+    return PromptChain::start<HiddenRangeChain>(host, table, range, retain_original);
 }

@@ -1,14 +1,15 @@
 #include "mainwindow/MainWindow.h"
 
 #include "core/References.h"
-#include "mainwindow/prompts/PromptLimits.h"
+#include "model/TableLimits.h"
+#include "model/TableModel.h"
 #include "view/TableView.h"
-#include "widgets/QuestionBox.h"
 
 // The cell position prompts: a place in the table, typed as the headers show it, previewed on
 // the table while the user types (the block at its destination, an insertion line, the block
-// to select) and then handed to one move or select operation of the active table. Each is a
-// row: prompt text, description, preview slot and answer slot.
+// to select) and then handed to one move or select operation of the active table (the move
+// answers are read in prompts/RowColPrompts.cpp). Each is a row: prompt text, description,
+// preview slot and answer slot.
 
 struct MainWindow::PositionPrompt
 {
@@ -57,76 +58,9 @@ bool MainWindow::askPosition(PositionPromptId id)
         [this, preview](const QString& text) { (this->*preview)(text); });
 }
 
-bool MainWindow::onMoveCellContentsToPrompt()
-{
-    return askPosition(PositionPromptId::MoveCellContentsTo);
-}
-
-bool MainWindow::onMoveColContentsToPrompt()
-{
-    return askPosition(PositionPromptId::MoveColContentsTo);
-}
-
-bool MainWindow::onMoveRowContentsToPrompt()
-{
-    return askPosition(PositionPromptId::MoveRowContentsTo);
-}
-
 bool MainWindow::onSelectFromMainCellToPrompt()
 {
     return askPosition(PositionPromptId::SelectToCell);
-}
-
-bool MainWindow::onMoveCellContentsToPromptReceived(QString answer)
-{
-    if (!m_activeTable || !m_activeModel)
-        return true;
-    m_activeTable->clearHighlights();
-    int row = -1;
-    int col = -1;
-    if (!readCellTarget(answer, &row, &col))
-        return true;
-    if (!promptlimits::selectionFitsAt(*m_activeModel, row, col)) {
-        showMessage(this, tr("The table cannot grow by that many lines."));
-        return true;
-    }
-    m_activeTable->moveCellContentsTo(row, col);
-    m_activeModel->refreshLayout();
-    m_activeTable->scrollToMainCell(true, false);
-    return true;
-}
-
-bool MainWindow::onMoveColContentsToPromptReceived(QString answer)
-{
-    if (!m_activeTable || !m_activeModel)
-        return true;
-    m_activeTable->clearColLines();
-    const bool letters = m_settings.getBool(SettingId::RepresentColumnsAsLetters);
-    int number = UnsetReference;
-    parseColumnReference(&number, answer.trimmed(), letters);
-    // With numbers a missing column is the first one; with letters it moves nothing.
-    if (number == UnsetReference && !letters)
-        number = m_activeModel->first_col_index;
-    const int col = modelColFromNumber(number);
-    if (col != UnsetReference && col >= 0)
-        m_activeTable->moveColContentsTo(col);
-    return true;
-}
-
-bool MainWindow::onMoveRowContentsToPromptReceived(QString answer)
-{
-    if (!m_activeTable || !m_activeModel)
-        return true;
-    m_activeTable->clearRowLines();
-    int number = UnsetReference;
-    parseRowReference(&number, answer.trimmed());
-    // A missing row is the first one.
-    if (number == UnsetReference)
-        number = m_activeModel->first_row_index;
-    const int row = modelRowFromNumber(number);
-    if (row != UnsetReference && row >= 0)
-        m_activeTable->moveRowContentsTo(row);
-    return true;
 }
 
 bool MainWindow::onSelectFromMainCellToPromptReceived(QString answer)

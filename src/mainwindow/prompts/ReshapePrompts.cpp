@@ -1,17 +1,11 @@
-#include "mainwindow/MainWindow.h"
+#include "mainwindow/prompts/ReshapePrompts.h"
 
 #include "core/PromptAnswers.h"
 #include "mainwindow/prompts/PromptLimits.h"
-#include "view/Launcher.h"
+#include "model/TableModel.h"
 #include "view/TableView.h"
-#include "widgets/QuestionBox.h"
 
 #include <algorithm>
-
-// The reshape prompts: the selected cells laid out again as a block of a typed number of rows
-// (or columns), the other count following from the number of selected cells, which is taken
-// when the prompt opens. The feedback line shows the shape while the user types; a shape that
-// would grow the table past its limits is refused with the same text.
 
 namespace reshapeprompts {
 
@@ -48,108 +42,85 @@ bool shapeOf(const QString& answer, bool col_wise, qint64 cells, Shape* shape)
 QString unit(qint64 count, bool rows)
 {
     if (rows)
-        return count < 2 ? MainWindow::tr("row") : MainWindow::tr("rows");
-    return count < 2 ? MainWindow::tr("column") : MainWindow::tr("columns");
+        return count < 2 ? ReshapeChain::tr("row") : ReshapeChain::tr("rows");
+    return count < 2 ? ReshapeChain::tr("column") : ReshapeChain::tr("columns");
 }
 
 // The typed count first, then the one that follows from it.
 QString shapeText(const Shape& shape)
 {
     if (shape.rowsGiven)
-        return MainWindow::tr("%1 %2, %3 %4").arg(shape.rows).arg(unit(shape.rows, true)).arg(shape.cols).arg(unit(shape.cols, false));
-    return MainWindow::tr("%1 %2, %3 %4").arg(shape.cols).arg(unit(shape.cols, false)).arg(shape.rows).arg(unit(shape.rows, true));
+        return ReshapeChain::tr("%1 %2, %3 %4").arg(shape.rows).arg(unit(shape.rows, true)).arg(shape.cols).arg(unit(shape.cols, false));
+    return ReshapeChain::tr("%1 %2, %3 %4").arg(shape.cols).arg(unit(shape.cols, false)).arg(shape.rows).arg(unit(shape.rows, true));
 }
 
 const char* const kTooLarge = QT_TRANSLATE_NOOP("MainWindow", "The table cannot grow by that many lines.");
 
 } // namespace reshapeprompts
 
-// The block the reshape writes starts at the selection's top-left cell; its height and width
-// are the shape's, cut to the cells there are along the laid-out axis.
-bool MainWindow::reshapeFits(bool col_wise, qint64 cells, qint64 rows, qint64 cols) const
+ReshapeChain::ReshapeChain(PromptHost& host, TableView* target, bool col_wise)
+    : PromptChain(host, target)
+    , m_colWise(col_wise)
 {
-    if (!m_activeModel)
-        return false;
-    const qint64 height = col_wise ? std::min(rows, cells) : rows;
-    const qint64 width = col_wise ? cols : std::min(cols, cells);
-    const qint64 top = std::max(0, m_activeModel->findTopRowOfSelection());
-    const qint64 left = std::max(0, m_activeModel->findLeftmostColOfSelection());
-    return promptlimits::blockFits(*m_activeModel, top + height - 1, left + width - 1);
 }
 
-bool MainWindow::askReshape(bool col_wise)
+bool ReshapeChain::fits(qint64 rows, qint64 cols) const
 {
-    if (!m_activeModel)
+    const TableModel* model = target() ? target()->tableModel() : nullptr;
+    if (!model)
         return false;
-    m_reshapeCellCount = m_activeModel->numSelectedCells();
-    PromptChain::Step step;
-    step.prompt = col_wise ? tr("Number of Rows (or Columns - See Examples Below):")
-                           : tr("Number of Columns (or Rows - See Examples Below):");
-    if (col_wise)
+    const qint64 height = m_colWise ? std::min(rows, m_cellCount) : rows;
+    const qint64 width = m_colWise ? cols : std::min(cols, m_cellCount);
+    const qint64 top = std::max(0, model->findTopRowOfSelection());
+    const qint64 left = std::max(0, model->findLeftmostColOfSelection());
+    return promptlimits::blockFits(*model, top + height - 1, left + width - 1);
+}
+
+bool ReshapeChain::firstStep()
+{
+    const TableModel* model = target() ? target()->tableModel() : nullptr;
+    if (!model)
+        return false;
+    m_cellCount = model->numSelectedCells();
+    Step step;
+    step.prompt = m_colWise ? tr("Number of Rows (or Columns - See Examples Below):")
+                            : tr("Number of Columns (or Rows - See Examples Below):");
+    if (m_colWise)
         step.description = tr("Examples:") + tr("<br>• <b>25</b> -> 25 rows") + tr("<br>• <b>c8</b> or <b>8 cols</b> -> 8 columns");
     else
         step.description = tr("Examples:") + tr("<br>• <b>25</b> -> 25 columns") + tr("<br>• <b>r8</b> or <b>8 rows</b> -> 8 rows");
     step.feedback = true;
-    return PromptChain::ask(
-        *this, m_activeTable, step, [this, col_wise](TableView&, const QString& answer) { applyReshape(col_wise, answer); },
-        [this, col_wise](const QString& text) { previewReshape(col_wise, text); });
-}
-
-bool MainWindow::previewReshape(bool col_wise, const QString& answer)
-{
-    reshapeprompts::Shape shape;
-    const bool shown = reshapeprompts::shapeOf(answer, col_wise, m_reshapeCellCount, &shape);
-    QString text = tr("(No shape defined)");
-    if (shown)
-        text = reshapeFits(col_wise, m_reshapeCellCount, shape.rows, shape.cols) ? reshapeprompts::shapeText(shape)
-                                                                                  : tr(reshapeprompts::kTooLarge);
-    if (m_launcher)
-        m_launcher->setFeedbackText(text);
-    return shown;
-}
-
-bool MainWindow::applyReshape(bool col_wise, const QString& answer)
-{
-    reshapeprompts::Shape shape;
-    if (!m_activeTable || !reshapeprompts::shapeOf(answer, col_wise, m_reshapeCellCount, &shape))
-        return false;
-    if (!reshapeFits(col_wise, m_reshapeCellCount, shape.rows, shape.cols)) {
-        showMessage(this, tr(reshapeprompts::kTooLarge));
-        return false;
-    }
-    if (col_wise)
-        m_activeTable->reshapeSelectedCellsColWise(int(shape.rows));
-    else
-        m_activeTable->reshapeSelectedCellsRowWise(int(shape.cols));
+    showStep(
+        step,
+        [this](const QString& answer) {
+            finish();
+            apply(answer);
+        },
+        [this](const QString& text) { preview(text); });
     return true;
 }
 
-bool MainWindow::onReshapeSelectedCellsColumnWisePrompt()
+void ReshapeChain::preview(const QString& answer)
 {
-    return askReshape(true);
+    reshapeprompts::Shape shape;
+    QString text = tr("(No shape defined)");
+    if (reshapeprompts::shapeOf(answer, m_colWise, m_cellCount, &shape))
+        text = fits(shape.rows, shape.cols) ? reshapeprompts::shapeText(shape) : tr(reshapeprompts::kTooLarge);
+    setFeedback(text);
 }
 
-bool MainWindow::onReshapeSelectedCellsColumnWisePromptEdited(QString answer)
+void ReshapeChain::apply(const QString& answer)
 {
-    return previewReshape(true, answer);
-}
-
-bool MainWindow::onReshapeSelectedCellsColumnWisePromptReceived(QString answer)
-{
-    return applyReshape(true, answer);
-}
-
-bool MainWindow::onReshapeSelectedCellsRowWisePrompt()
-{
-    return askReshape(false);
-}
-
-bool MainWindow::onReshapeSelectedCellsRowWisePromptEdited(QString answer)
-{
-    return previewReshape(false, answer);
-}
-
-bool MainWindow::onReshapeSelectedCellsRowWisePromptReceived(QString answer)
-{
-    return applyReshape(false, answer);
+    TableView* table = target();
+    reshapeprompts::Shape shape;
+    if (!table || !reshapeprompts::shapeOf(answer, m_colWise, m_cellCount, &shape))
+        return;
+    if (!fits(shape.rows, shape.cols)) {
+        host().showPromptMessage(tr(reshapeprompts::kTooLarge));
+        return;
+    }
+    if (m_colWise)
+        table->reshapeSelectedCellsColWise(int(shape.rows));
+    else
+        table->reshapeSelectedCellsRowWise(int(shape.cols));
 }

@@ -1,10 +1,10 @@
-#include "mainwindow/MainWindow.h"
+#include "mainwindow/prompts/SplitPrompts.h"
 
 #include "core/PromptAnswers.h"
+#include "mainwindow/prompts/PromptChain.h"
 #include "view/TableView.h"
 
-// The split chain: how to split (by a delimiter or by character indexes), then the delimiter
-// or the indexes, on the table the chain was opened for.
+#include <QCoreApplication>
 
 namespace splitprompts {
 
@@ -13,6 +13,8 @@ constexpr const char* kByIndex = QT_TRANSLATE_NOOP("MainWindow", "Split by Index
 
 class SplitCellsChain : public PromptChain
 {
+    Q_DECLARE_TR_FUNCTIONS(MainWindow)
+
 public:
     SplitCellsChain(PromptHost& host, TableView* target, bool horizontal, bool move_rest_of_row)
         : PromptChain(host, target)
@@ -25,9 +27,9 @@ protected:
     bool firstStep() override
     {
         Step step;
-        step.prompt = MainWindow::tr("Select a Split Option:");
-        step.options.emplace_back(MainWindow::tr(kByDelimiter), QString(), QString::fromLatin1(kByDelimiter));
-        step.options.emplace_back(MainWindow::tr(kByIndex), QString(), QString::fromLatin1(kByIndex));
+        step.prompt = tr("Select a Split Option:");
+        step.options.emplace_back(tr(kByDelimiter), QString(), QString::fromLatin1(kByDelimiter));
+        step.options.emplace_back(tr(kByIndex), QString(), QString::fromLatin1(kByIndex));
         showStep(step, [this](const QString& answer) {
             const bool by_delimiter = answer == QLatin1String(kByDelimiter);
             if (!by_delimiter && answer != QLatin1String(kByIndex)) {
@@ -35,7 +37,7 @@ protected:
                 finish();
                 return;
             }
-            stepOn(MainWindow::tr(qPrintable(answer)), [this] { firstStep(); });
+            stepOn(tr(qPrintable(answer)), [this] { firstStep(); });
             by_delimiter ? askDelimiter() : askIndexes();
         });
         return true;
@@ -45,11 +47,11 @@ private:
     void askDelimiter()
     {
         Step step;
-        step.prompt = MainWindow::tr("Type in a Delimiter:");
-        step.description = MainWindow::tr("For example, a comma or a space. Hit enter for none.") +
-                           MainWindow::tr("<br>If none, it will separate each character.") +
-                           MainWindow::tr("<br>For newline, type <b>\\n</b>.") +
-                           MainWindow::tr("<br>For tab, type <b>\\t</b>.");
+        step.prompt = tr("Type in a Delimiter:");
+        step.description = tr("For example, a comma or a space. Hit enter for none.") +
+                           tr("<br>If none, it will separate each character.") +
+                           tr("<br>For newline, type <b>\\n</b>.") +
+                           tr("<br>For tab, type <b>\\t</b>.");
         showStep(step, [this](const QString& answer) {
             finish();
             TableView* table = target();
@@ -69,20 +71,20 @@ private:
     void askIndexes()
     {
         Step step;
-        step.prompt = MainWindow::tr("Type in Indexes:");
+        step.prompt = tr("Type in Indexes:");
         step.description =
-            MainWindow::tr("Separate numbers with spaces.") +
-            MainWindow::tr("<br>Positive numbers are indexes from the left (first character's index is 0).") +
-            MainWindow::tr("<br>Negative numbers are indexes from the right (last character's index is -1).") +
-            MainWindow::tr("<br>Example: Input is <b>2 4 -3</b>:") +
-            MainWindow::tr("<br><b>Lorem Ipsum</b> -> <b>Lo</b> | <b>re</b> | <b>m Ip</b> | <b>sum</b>");
+            tr("Separate numbers with spaces.") +
+            tr("<br>Positive numbers are indexes from the left (first character's index is 0).") +
+            tr("<br>Negative numbers are indexes from the right (last character's index is -1).") +
+            tr("<br>Example: Input is <b>2 4 -3</b>:") +
+            tr("<br><b>Lorem Ipsum</b> -> <b>Lo</b> | <b>re</b> | <b>m Ip</b> | <b>sum</b>");
         showStep(step, [this](const QString& answer) {
             TableView* table = target();
             std::vector<int> positions;
             parseIntegerList(answer, positions);
             if (positions.empty()) {
                 // The chain stays: the same step opens again under its breadcrumb.
-                host().showPromptMessage(MainWindow::tr("Must input a valid index (or indexes)."));
+                host().showPromptMessage(tr("Must input a valid index (or indexes)."));
                 if (table)
                     askIndexes();
                 return;
@@ -105,12 +107,7 @@ private:
 
 } // namespace splitprompts
 
-bool MainWindow::onSplitSelectedCellsHorizontallyPrompt(TableView* table)
+bool askSplit(PromptHost& host, TableView* table, bool horizontal, bool move_rest_of_row)
 {
-    return PromptChain::start<splitprompts::SplitCellsChain>(*this, table, true, m_moveRestOfRow);
-}
-
-bool MainWindow::onSplitSelectedCellsVerticallyPrompt(TableView* table)
-{
-    return PromptChain::start<splitprompts::SplitCellsChain>(*this, table, false, false);
+    return PromptChain::start<splitprompts::SplitCellsChain>(host, table, horizontal, move_rest_of_row);
 }

@@ -1,42 +1,41 @@
-#include "mainwindow/MainWindow.h"
+#include "mainwindow/prompts/ContentPrompts.h"
 
-#include "core/DateTimeUtils.h"
 #include "core/PromptAnswers.h"
-#include "core/References.h"
-#include "model/TableLimits.h"
-#include "model/TableModel.h"
-#include "view/Launcher.h"
+#include "mainwindow/prompts/PromptChain.h"
+#include "mainwindow/prompts/SplitPrompts.h"
 #include "view/TableView.h"
-#include "widgets/QuestionBox.h"
 
-#include <QDateTime>
+#include <QPointer>
 
-#include <algorithm>
+#include <utility>
+#include <vector>
 
-// The prompts of the cell-content commands, as single launcher steps: each reads its answer
-// and runs one operation of the table it was opened for. A refused number shows a message and
-// opens the same prompt again. Live previews, breadcrumbs and translated option lists are not
-// part of these steps.
+// Translated option lists are not part of these steps.
 
-TableView* MainWindow::promptTable(TableView* given) const
+ContentPrompts::ContentPrompts(PromptHost& host)
+    : m_host(host)
 {
-    return given ? given : currentTable();
 }
 
-bool MainWindow::askChecked(TableView* table, const QString& prompt_text, const QString& description,
+TableView* ContentPrompts::promptTable(TableView* given) const
+{
+    return given ? given : m_host.currentPromptTable();
+}
+
+bool ContentPrompts::askChecked(TableView* table, const QString& prompt_text, const QString& description,
                             std::function<bool(TableView*, const QString&)> accept, const QString& refusal,
                             std::function<void(TableView*)> reopen)
 {
     PromptChain::Step step;
     step.prompt = prompt_text;
     step.description = description;
-    return PromptChain::ask(*this, table, step,
+    return PromptChain::ask(m_host, table, step,
                             [this, accept = std::move(accept), refusal, reopen = std::move(reopen)](TableView& target,
                                                                                                    const QString& answer) {
         if (accept(&target, answer))
             return;
         QPointer<TableView> kept = &target;
-        showMessage(this, refusal);
+        m_host.showPromptMessage(refusal);
         if (kept)
             reopen(kept);
     });
@@ -46,34 +45,60 @@ namespace {
 
 // The random prompts: the answer read by parse (ranges and single values) fills the selected
 // cells through place; the feedback line shows the request as it will be read.
-template <typename Number, typename Parse, typename Place>
-bool askRandomNumbers(MainWindow* window, TableView* table, const QString& description, Parse parse, Place place)
+template <typename Number>
+class RandomNumbersChain : public PromptChain
 {
-    PromptChain::Step step;
-    step.prompt = MainWindow::tr("Enter the range or values to select from:");
-    step.description = description;
-    step.feedback = true;
-    return PromptChain::ask(
-        *window, table, step,
-        [parse, place](TableView& target, const QString& answer) {
-            std::vector<std::pair<Number, Number>> ranges;
-            std::vector<Number> values;
-            parse(ranges, values, nullptr, answer);
-            place(target, std::move(ranges), std::move(values));
-        },
-        [window, parse](const QString& text) {
-            std::vector<std::pair<Number, Number>> ranges;
-            std::vector<Number> values;
-            QString label;
-            parse(ranges, values, &label, text);
-            if (Launcher* launcher = window->launcher())
-                launcher->setFeedbackText(label);
-        });
-}
+public:
+    using Ranges = std::vector<std::pair<Number, Number>>;
+    using Parse = void (*)(Ranges& ranges, std::vector<Number>& values, QString* label, QString text);
+    using Place = void (*)(TableView& table, Ranges ranges, std::vector<Number> values);
+
+    RandomNumbersChain(PromptHost& host, TableView* target, QString description, Parse parse, Place place)
+        : PromptChain(host, target)
+        , m_description(std::move(description))
+        , m_parse(parse)
+        , m_place(place)
+    {
+    }
+
+protected:
+    bool firstStep() override
+    {
+        Step step;
+        step.prompt = ContentPrompts::tr("Enter the range or values to select from:");
+        step.description = m_description;
+        step.feedback = true;
+        showStep(
+            step,
+            [this](const QString& answer) {
+                finish();
+                TableView* table = target();
+                if (!table)
+                    return;
+                Ranges ranges;
+                std::vector<Number> values;
+                m_parse(ranges, values, nullptr, answer);
+                m_place(*table, std::move(ranges), std::move(values));
+            },
+            [this](const QString& text) {
+                Ranges ranges;
+                std::vector<Number> values;
+                QString label;
+                m_parse(ranges, values, &label, text);
+                setFeedback(label);
+            });
+        return true;
+    }
+
+private:
+    QString m_description;
+    Parse m_parse;
+    Place m_place;
+};
 
 } // namespace
 
-bool MainWindow::onRandomNumberIntPrompt(TableView* table)
+bool ContentPrompts::askRandomIntegers(TableView* table)
 {
     table = promptTable(table);
     if (!table)
@@ -86,13 +111,13 @@ bool MainWindow::onRandomNumberIntPrompt(TableView* table)
         tr("<br>You can mix ranges and individual values. Example: <b>1-5,7,9,11</b>") +
         tr("<br>You can also have multiple ranges. Example: <b>1-5, 15-20</b>") +
         tr("<br>The numbers are decided according to a uniform distribution.");
-    return askRandomNumbers<int>(this, table, description, parseRandomIntegerRange,
-                                 [](TableView& t, auto ranges, auto values) {
-        t.placeRandomIntegers(std::move(ranges), std::move(values), RangeVector());
-    });
+    return PromptChain::start<RandomNumbersChain<int>>(
+        m_host, table, description, parseRandomIntegerRange, [](TableView& t, auto ranges, auto values) {
+            t.placeRandomIntegers(std::move(ranges), std::move(values), RangeVector());
+        });
 }
 
-bool MainWindow::onRandomNumberDecimalPrompt(TableView* table)
+bool ContentPrompts::askRandomDecimals(TableView* table)
 {
     table = promptTable(table);
     if (!table)
@@ -104,10 +129,10 @@ bool MainWindow::onRandomNumberDecimalPrompt(TableView* table)
         tr("<br>Individual Values: Separate with a comma or space. Example: <b>1.2,3.6,5</b> or <b>1.2 3.6 5</b>") +
         tr("<br>You can have multiple ranges. Example: <b>1.2-5, -15.754 - -20.4</b>") +
         tr("<br>You cannot mix ranges and individual values. If you try, it will ignore the individual values.");
-    return askRandomNumbers<double>(this, table, description, parseRandomDecimalRange,
-                                    [](TableView& t, auto ranges, auto values) {
-        t.placeRandomDecimalNumbers(std::move(ranges), std::move(values), RangeVector());
-    });
+    return PromptChain::start<RandomNumbersChain<double>>(
+        m_host, table, description, parseRandomDecimalRange, [](TableView& t, auto ranges, auto values) {
+            t.placeRandomDecimalNumbers(std::move(ranges), std::move(values), RangeVector());
+        });
 }
 
 // ---- Join, split and keep-part ----
@@ -116,8 +141,8 @@ namespace {
 
 QString separatorDescription()
 {
-    return MainWindow::tr("For example, a comma or a space.") + MainWindow::tr("<br>For no separator, press enter.") +
-           MainWindow::tr("<br>For newline, type <b>\\n</b>.") + MainWindow::tr("<br>For tab, type <b>\\t</b>.");
+    return ContentPrompts::tr("For example, a comma or a space.") + ContentPrompts::tr("<br>For no separator, press enter.") +
+           ContentPrompts::tr("<br>For newline, type <b>\\n</b>.") + ContentPrompts::tr("<br>For tab, type <b>\\t</b>.");
 }
 
 QString separatorOf(const QString& answer)
@@ -129,12 +154,12 @@ QString separatorOf(const QString& answer)
 
 } // namespace
 
-bool MainWindow::onJoinSelectedCellsHorizontallyPrompt(TableView* table)
+bool ContentPrompts::askJoinHorizontally(TableView* table)
 {
     PromptChain::Step step;
     step.prompt = tr("Type in a Separator:");
     step.description = separatorDescription();
-    return PromptChain::ask(*this, table, step, [this](TableView& target, const QString& answer) {
+    return PromptChain::ask(m_host, table, step, [this](TableView& target, const QString& answer) {
         if (m_moveRestOfRow)
             target.joinSelectedCellsHorizontallyMoveRestOfRow(separatorOf(answer));
         else
@@ -143,12 +168,12 @@ bool MainWindow::onJoinSelectedCellsHorizontallyPrompt(TableView* table)
     });
 }
 
-bool MainWindow::onJoinSelectedCellsVerticallyPrompt(TableView* table)
+bool ContentPrompts::askJoinVertically(TableView* table)
 {
     PromptChain::Step step;
     step.prompt = tr("Type in a Separator:");
     step.description = separatorDescription();
-    return PromptChain::ask(*this, table, step, [](TableView& target, const QString& answer) {
+    return PromptChain::ask(m_host, table, step, [](TableView& target, const QString& answer) {
         target.joinSelectedCellsVertically(separatorOf(answer));
     });
 }
@@ -172,7 +197,7 @@ keepPartWithIndexes(std::size_t count, std::function<void(TableView*, const std:
 
 } // namespace
 
-bool MainWindow::onKeepOnlyLeftPartPrompt(TableView* table)
+bool ContentPrompts::askKeepOnlyLeftPart(TableView* table)
 {
     table = promptTable(table);
     if (!table)
@@ -184,10 +209,10 @@ bool MainWindow::onKeepOnlyLeftPartPrompt(TableView* table)
     return askChecked(
         table, tr("Type in Index:"), description,
         keepPartWithIndexes(1, [](TableView* t, const std::vector<int>& n) { t->keepOnlyLeftPart(n.front()); }),
-        tr("Must input a single valid index."), [this](TableView* t) { onKeepOnlyLeftPartPrompt(t); });
+        tr("Must input a single valid index."), [this](TableView* t) { askKeepOnlyLeftPart(t); });
 }
 
-bool MainWindow::onKeepOnlyRightPartPrompt(TableView* table)
+bool ContentPrompts::askKeepOnlyRightPart(TableView* table)
 {
     table = promptTable(table);
     if (!table)
@@ -199,10 +224,10 @@ bool MainWindow::onKeepOnlyRightPartPrompt(TableView* table)
     return askChecked(
         table, tr("Type in Index:"), description,
         keepPartWithIndexes(1, [](TableView* t, const std::vector<int>& n) { t->keepOnlyRightPart(n.front()); }),
-        tr("Must input a single valid index."), [this](TableView* t) { onKeepOnlyRightPartPrompt(t); });
+        tr("Must input a single valid index."), [this](TableView* t) { askKeepOnlyRightPart(t); });
 }
 
-bool MainWindow::onKeepOnlyMiddlePartPrompt(TableView* table)
+bool ContentPrompts::askKeepOnlyMiddlePart(TableView* table)
 {
     table = promptTable(table);
     if (!table)
@@ -220,5 +245,15 @@ bool MainWindow::onKeepOnlyMiddlePartPrompt(TableView* table)
         table, tr("Type in Index and Number of Characters:"), description,
         keepPartWithIndexes(2, [](TableView* t, const std::vector<int>& n) { t->keepOnlyMiddlePart(n[0], n[1]); }),
         tr("Must input two numbers - an index and number of characters."),
-        [this](TableView* t) { onKeepOnlyMiddlePartPrompt(t); });
+        [this](TableView* t) { askKeepOnlyMiddlePart(t); });
+}
+
+bool ContentPrompts::askSplitHorizontally(TableView* table)
+{
+    return askSplit(m_host, table, true, m_moveRestOfRow);
+}
+
+bool ContentPrompts::askSplitVertically(TableView* table)
+{
+    return askSplit(m_host, table, false, false);
 }

@@ -1,0 +1,68 @@
+#include "mainwindow/handlers/DataCommands.h"
+
+#include "document/TableDocument.h"
+#include "mainwindow/handlers/DataCommandHost.h"
+#include "model/TableModel.h"
+#include "view/TableView.h"
+
+#include <QFileInfo>
+
+// The Edit commands and Clear Cell Contents.
+
+namespace {
+
+bool selectionIsMoreThanOneCell(const TableView& table)
+{
+    const TableModel* model = table.tableModel();
+    if (!model)
+        return false;
+    const RangeVector selection = model->getSelection();
+    return selection.ranges.size() > 1 ||
+           (!selection.ranges.empty() && selection.ranges.front().kind != RangeKind::Cell);
+}
+
+} // namespace
+
+void DataCommands::undo(TableDocument& document) { document.undo(false); }
+void DataCommands::redo(TableDocument& document) { document.redo(false); }
+void DataCommands::cutCells(TableView& table) { table.cutCells(); }
+void DataCommands::copyCells(TableView& table) { table.copyCells(false); }
+void DataCommands::copyCellsWithHeader(TableView& table) { table.copyCells(true); }
+void DataCommands::pasteCells(TableView& table) { table.pasteCells(); }
+
+void DataCommands::editSelectedCell(TableView& table)
+{
+    m_window.enterEditingContext(selectionIsMoreThanOneCell(table));
+    table.editMainCell();
+}
+
+void DataCommands::stopEditing(TableView& table) { table.stopEditing(true); }
+
+bool DataCommands::toggleReadOnly(TableView& table)
+{
+    TableDocument* document = table.document();
+    if (!document || document->filePath().isEmpty() || !QFileInfo(document->filePath()).isFile())
+        return false;
+    table.updateFileAnalysisWindow();
+    const bool read_only = table.getFileSettings().getBool(SettingId::ReadOnly);
+    document->setReadOnlyAndLoad(!read_only);
+    return true;
+}
+
+bool DataCommands::setMinFileSizeReadOnlyModeQueryMb()
+{
+    return m_window.askSharedPrompt(DataCommandHost::SharedPrompt::MinFileSizeReadOnlyQuery, nullptr);
+}
+
+void DataCommands::toggleRetainSortAndFiltersUponFileRefresh()
+{
+    m_window.toggleWindowSetting(SettingId::RetainSortAndFiltersUponFileRefresh, DataCommandHost::SettingReach::Pane);
+}
+
+void DataCommands::toggleLetEditorPaneConsumeNavigationKeystrokes()
+{
+    m_window.toggleWindowSetting(SettingId::LetEditorPaneConsumeNavigationKeystrokes,
+                                 DataCommandHost::SettingReach::Pane);
+}
+
+void DataCommands::clearCellContentsNavigate(TableView& table) { table.deleteCells(); }

@@ -1,0 +1,198 @@
+#include "document/TableDocument.h"
+#include "mainwindow/handlers/CommandHost.h"
+#include "mainwindow/handlers/DataCommandHost.h"
+#include "mainwindow/handlers/DataCommands.h"
+#include "mainwindow/prompts/PromptChain.h"
+#include "model/TableModel.h"
+#include "settings/Settings.h"
+#include "support/DocumentFixture.h"
+#include "view/Launcher.h"
+#include "view/TableDelegate.h"
+#include "view/TableView.h"
+
+#include <QFile>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include <memory>
+#include <vector>
+
+// The Data commands without a window: a host over bare tables records what the commands ask
+// of the window, and the tables show what they did.
+
+namespace {
+
+class FakeHost : public CommandHost, public PromptHost, public DataCommandHost
+{
+public:
+    // CommandHost
+    TableView* commandTarget(const QString&) const override { return current; }
+    PromptHost& promptHost() override { return *this; }
+    const Settings& hostSettings() const override { return settings; }
+    QWidget* dialogParent() override { return nullptr; }
+
+    // PromptHost
+    Launcher* makePrompt(const QString& prompt_text, bool) override
+    {
+        prompts << prompt_text;
+        return new Launcher(settings);
+    }
+    void showPrompt(Launcher* launcher) override { shown.reset(launcher); }
+    void addBreadcrumb(QObject*, const QString&, std::function<void()>) override {}
+    void clearBreadcrumbs() override {}
+    void closeLauncher() override { shown.reset(); }
+    TableView* currentPromptTable() const override { return current; }
+    void showPromptMessage(const QString& text) override { messages << text; }
+    bool columnsAsLetters() const override { return false; }
+
+    // DataCommandHost
+    bool askSharedPrompt(SharedPrompt prompt, TableView*) override
+    {
+        shared.push_back(prompt);
+        return true;
+    }
+    QString cellInputInstructions() override { return QString(); }
+    void highlightCellAnswer(const QString&) override {}
+    void enterEditingContext(bool more_than_one_cell) override { editing.push_back(more_than_one_cell); }
+    bool moreThanOneCellSelected() const override { return false; }
+    void showUniqueValuesOfSelectedColumn() override {}
+    void toggleWindowSetting(SettingId, SettingReach) override {}
+
+    Settings settings;
+    TableView* current = nullptr;
+    std::unique_ptr<Launcher> shown;
+    QStringList prompts;
+    QStringList messages;
+    std::vector<SharedPrompt> shared;
+    std::vector<bool> editing;
+};
+
+// Tables over small files, set up as the window sets up a table, and the handler on the host.
+struct DataFixture
+{
+    explicit DataFixture(int tables = 1)
+    {
+        for (int i = 0; i < tables; ++i) {
+            const QString path = dir.path() + QStringLiteral("/t%1.csv").arg(i);
+            QFile file(path);
+            if (file.open(QIODevice::WriteOnly))
+                file.write(support::csv(QStringLiteral("a,b,c|d,e,f|g,h,i")));
+            file.close();
+            auto view = std::make_unique<TableView>();
+            view->setModel(new TableModel);
+            view->setItemDelegate(new TableDelegate);
+            Settings settings;
+            settings.setInt(33, 0); // Number of Header Rows
+            settings.setInt(32, 0); // Number of Header Columns
+            view->processSettings(settings);
+            view->load(path, false);
+            views.push_back(std::move(view));
+        }
+        host.current = views.front().get();
+    }
+
+    TableModel& model(int i = 0) const { return *views.at(i)->tableModel(); }
+    QString cell(int row, int col, int i = 0) const
+    {
+        return model(i).data(model(i).index(row, col)).toString();
+    }
+
+    QTemporaryDir dir;
+    std::vector<std::unique_ptr<TableView>> views;
+    FakeHost host;
+    DataCommands commands{host, host};
+};
+
+} // namespace
+
+class TestDataCommands : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    // Switching the mode reloads the file: a table whose file is not on disk keeps its cells
+    // and its mode, and the command says it did nothing.
+    void toggleReadOnlyKeepsATableWithoutItsFile_data()
+    {
+        QTest::addColumn<bool>("untitled");
+        QTest::newRow("file removed") << false;
+        QTest::newRow("never saved") << true;
+    }
+
+    void toggleReadOnlyKeepsATableWithoutItsFile()
+    {
+        QFETCH(bool, untitled);
+        DataFixture f;
+        TableView& table = *f.views.front();
+        const QString path = table.document()->filePath();
+        QVERIFY(QFile::remove(path));
+        if (untitled)
+            table.document()->setFilePath(QString());
+        QVERIFY(!f.commands.toggleReadOnly(table));
+        QCOMPARE(f.cell(0, 0), QStringLiteral("a"));
+        QCOMPARE(f.cell(2, 2), QStringLiteral("i"));
+        QVERIFY(!table.document()->isReadOnly());
+    }
+
+    // In-cell editing tells the window whether more than one cell is selected, which decides
+    // what the editor's keys do.
+    void editSelectedCellReportsTheSelection()
+    {
+        DataFixture f;
+        TableView& table = *f.views.front();
+        f.model().setSelectionToCell(Range(1, 1, IndexModel));
+        f.commands.editSelectedCell(table);
+        table.stopEditing(true);
+        f.model().setSelectionWithMainCell(Range(0, 0, IndexModel), RangeVector({Range(0, 0, 1, 1, IndexModel)}));
+        f.commands.editSelectedCell(table);
+        table.stopEditing(true);
+        QCOMPARE(f.host.editing, (std::vector<bool>{false, true}));
+    }
+
+    // A join needs two cells in one row of the selection (vertically: in one column); without
+    // them the command opens no prompt and answers false.
+    void joinNeedsTwoCellsInALine_data()
+    {
+        QTest::addColumn<bool>("vertical");
+        QTest::addColumn<Range>("block");
+        QTest::addColumn<bool>("opens");
+        QTest::newRow("one cell") << false << Range(1, 1, 1, 1, IndexModel) << false;
+        QTest::newRow("a column, joined across") << false << Range(0, 0, 2, 0, IndexModel) << false;
+        QTest::newRow("a column, joined down") << true << Range(0, 0, 2, 0, IndexModel) << true;
+        QTest::newRow("a row, joined across") << false << Range(0, 0, 0, 2, IndexModel) << true;
+        QTest::newRow("a row, joined down") << true << Range(0, 0, 0, 2, IndexModel) << false;
+    }
+
+    void joinNeedsTwoCellsInALine()
+    {
+        QFETCH(bool, vertical);
+        QFETCH(Range, block);
+        QFETCH(bool, opens);
+        DataFixture f;
+        TableView& table = *f.views.front();
+        f.model().setSelectionWithMainCell(Range(block.row1, block.col1, IndexModel), RangeVector({block}));
+        const bool opened = vertical ? f.commands.joinSelectedCellsVertically(table)
+                                     : f.commands.joinSelectedCellsHorizontally(table);
+        QCOMPARE(opened, opens);
+        QCOMPARE(f.host.prompts, opens ? QStringList{QStringLiteral("Type in a Separator:")} : QStringList());
+    }
+
+    // A count answer acts on the table its prompt was opened for, even when another table is
+    // the current one by the time it arrives.
+    void countAnswerActsOnItsOwnTable()
+    {
+        DataFixture f(2);
+        TableView& second = *f.views.at(1);
+        f.model(1).setSelectionToCell(Range(1, 0, IndexModel));
+        QVERIFY(f.commands.rowColPrompts().onCountAnswer(RowColPrompts::Count::InsertRows, &second, QStringLiteral("2")));
+        QCOMPARE(f.model(0).rowCountRaw(), 3);
+        QCOMPARE(f.model(1).rowCountRaw(), 5);
+        QCOMPARE(f.cell(1, 0, 1), QString());
+        QCOMPARE(f.cell(2, 0, 1), QString());
+        QCOMPARE(f.cell(3, 0, 1), QStringLiteral("d"));
+        QVERIFY(f.host.messages.isEmpty());
+    }
+};
+
+QTEST_MAIN(TestDataCommands)
+#include "test_data_commands.moc"
