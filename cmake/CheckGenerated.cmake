@@ -1,4 +1,4 @@
-# Fails when a generated header differs from what its generator makes of the committed table.
+# Fails when a generated file differs from what its generator makes of the committed table.
 #   cmake -DROOT=<source tree> -DPYTHON=<python3> -DOUT=<scratch folder> -P cmake/CheckGenerated.cmake
 
 if(NOT ROOT OR NOT PYTHON OR NOT OUT)
@@ -18,7 +18,8 @@ foreach(_run "generate_settings.py;settings.md" "generate_commands.py;commands.m
 endforeach()
 
 set(_differ "")
-foreach(_header settings/SettingIds.h commands/CommandTable.h commands/CommandSlots.h commands/CommandConnections.h)
+foreach(_header settings/SettingIds.h commands/CommandTable.h commands/CommandSlots.h commands/CommandConnections.h
+                mainwindow/MainWindowCommandSlots.h mainwindow/MainWindowCommandForwards.cpp)
   get_filename_component(_name ${_header} NAME)
   execute_process(COMMAND ${CMAKE_COMMAND} -E compare_files ${OUT}/${_name} ${ROOT}/src/${_header}
                   RESULT_VARIABLE _same)
@@ -27,6 +28,6 @@ foreach(_header settings/SettingIds.h commands/CommandTable.h commands/CommandSl
   endif()
 endforeach()
 if(_differ)
-  message(FATAL_ERROR "Generated headers that differ from their tables in docs/ (run the scripts again):\n${_differ}")
+  message(FATAL_ERROR "Generated files that differ from their tables in docs/ (run the scripts again):\n${_differ}")
 endif()
-message(STATUS "The generated headers match docs/settings.md and docs/commands.md")
+message(STATUS "The generated files match docs/settings.md and docs/commands.md")

@@ -4,16 +4,23 @@
 Usage: scripts/generate_commands.py docs/commands.md [OUTPUT_DIR]
 
 TABLES.md holds the two command tables in markdown: first the commands with an action of
-their own (columns: position, name, menu text, default shortcut, required, excluded; a
-row "**Category "..."**" opens each run of one category), then the setting commands
+their own (columns: position, name, menu text, default shortcut, required, excluded, handler,
+slot; a row "**Category "..."**" opens each run of one category), then the setting commands
 (position, name, category, setting id and name, scope, required, excluded, default
-shortcut), and the sentence "Commands that the command palette does not offer ...: "A",
-"B", ...". Shortcut cells list alternatives as "a" / "b"; masks are sums of hex flags or
-"any". OUTPUT_DIR defaults to src/commands next to this script.
+shortcut, handler, slot), and the sentence "Commands that the command palette does not offer
+...: "A", "B", ...". Shortcut cells list alternatives as "a" / "b"; masks are sums of hex flags
+or "any". The handler cell names the class whose method runs the command (`MainWindow` for the
+window's own); the slot cell says which forms the window's slot has and who writes its body:
+"path" (with and without a path; the body forwards to the handler's method of the command's
+name, generated), "path, by hand" (both forms, bodies written by hand) or "bare" (without a
+path only, written by hand).
 
 Writes CommandTable.h (one row per command), CommandSlots.h (the main window's slot names in
 the same order) and CommandConnections.h (the connection of each command's action to its slot
-by member pointer). The output is committed; the build never runs this script.
+by member pointer) into OUTPUT_DIR, src/commands by default; MainWindowCommandSlots.h (the
+declarations of the window's command slots) and MainWindowCommandForwards.cpp (the generated
+forwards) into OUTPUT_DIR, src/mainwindow by default. The output is committed; the build never
+runs this script.
 """
 
 import pathlib
@@ -51,6 +58,21 @@ SLOT_EXCEPTIONS = {
     "Replace": "commandReplacePrompt",
     "Set Minimum File Size for Read-Only Mode Query (MB)": "commandSetMinFileSizeReadOnlyModeQueryMb",
 }
+
+# Handler methods whose names do not follow the naming rule.
+METHOD_EXCEPTIONS = {
+    "Export to JSON or XML": "exportFiles",
+}
+
+# The window's member that holds each handler.
+HANDLER_MEMBERS = {
+    "DataCommands": "m_dataCommands",
+    "FileCommands": "m_fileCommands",
+    "ToolCommands": "m_toolCommands",
+    "ViewCommands": "m_viewCommands",
+    "WindowCommands": "m_windowCommands",
+}
+SLOT_FORMS = ("path", "path, by hand", "bare")
 
 CPP_KEYWORDS = {"delete", "new", "import", "export", "default", "register", "operator", "template",
                 "class", "union", "this", "switch", "case", "return", "break", "continue"}
@@ -125,6 +147,24 @@ def member_of(name):
     return member
 
 
+def method_of(row):
+    if row["name"] in METHOD_EXCEPTIONS:
+        return METHOD_EXCEPTIONS[row["name"]]
+    slot = slot_of(row["name"])
+    return slot[len("command")].lower() + slot[len("command") + 1:]
+
+
+def handler_of(cells, position):
+    handler = re.fullmatch(r"`(\w+)`", cells[0])
+    if not handler or (handler.group(1) != "MainWindow" and handler.group(1) not in HANDLER_MEMBERS):
+        fail("bad handler cell in row %d" % position)
+    if cells[1] not in SLOT_FORMS:
+        fail("bad slot cell in row %d" % position)
+    if handler.group(1) == "MainWindow" and cells[1] == "path, by hand":
+        fail("the window's own slot in row %d is written by hand anyway: say \"path\"" % position)
+    return dict(handler=handler.group(1), form=cells[1])
+
+
 def c_string(text):
     return '"' + text.replace("\\", "\\\\").replace('"', '\\"') + '"'
 
@@ -157,15 +197,16 @@ def parse(text):
             continue
         position = int(cells[0])
         if section == "A":
-            if len(cells) != 6 or category is None:
+            if len(cells) != 8 or category is None:
                 fail("bad row %d" % position)
             name = unquote(cells[1])
             rows.append(dict(position=position, name=name, category=category,
                              menu=unquote(cells[2]) if cells[2] else name,
                              shortcut=shortcut_of(cells[3]), required=mask_of(cells[4]),
-                             excluded=mask_of(cells[5]), scope=0, setting=NO_SETTING))
+                             excluded=mask_of(cells[5]), scope=0, setting=NO_SETTING,
+                             **handler_of(cells[6:8], position)))
         else:
-            if len(cells) != 8:
+            if len(cells) != 10:
                 fail("bad row %d" % position)
             setting = re.fullmatch(r'(\d+) "(.*)"', cells[3])
             if not setting:
@@ -174,7 +215,8 @@ def parse(text):
             rows.append(dict(position=position, name=name, category=unquote(cells[2]), menu=name,
                              shortcut=shortcut_of(cells[7]), required=mask_of(cells[5]),
                              excluded=mask_of(cells[6]), scope=int(cells[4]),
-                             setting=int(setting.group(1)), setting_name=setting.group(2)))
+                             setting=int(setting.group(1)), setting_name=setting.group(2),
+                             **handler_of(cells[8:10], position)))
     if hidden_from_palette is None:
         fail("no list of commands that the palette does not offer")
     return rows, hidden_from_palette
@@ -274,20 +316,59 @@ def write_connections(rows, path):
     path.write_text("\n".join(lines))
 
 
+def write_slot_declarations(rows, path):
+    lines = [HEADER,
+             "#pragma once",
+             "",
+             "// The window's slot of every command, in the order of QUILLGRID_COMMAND_TABLE, for the",
+             "// body of MainWindow (moc reads the expansion). A slot with a path acts on the table of",
+             "// that file, and without one on the pane's current table. The macro ends in the public",
+             "// slots section.",
+             "#define QUILLGRID_COMMAND_SLOT_DECLARATIONS \\",
+             "public Q_SLOTS: \\"]
+    for r in rows:
+        slot = slot_of(r["name"])
+        if r["form"] != "bare":
+            lines.append("    bool %s(QString filepath); \\" % slot)
+        lines.append("    bool %s(); \\" % slot)
+    lines[-1] = lines[-1][:-2]
+    lines.append("")
+    path.write_text("\n".join(lines))
+
+
+def write_forwards(rows, path):
+    handled = [r for r in rows if r["handler"] != "MainWindow" and r["form"] == "path"]
+    lines = [HEADER.rstrip("\n"),
+             "// The window's command slots whose bodies are their handler's method, both forms each.",
+             "",
+             '#include "mainwindow/MainWindow.h"',
+             '#include "mainwindow/TableCommandSlot.h"']
+    lines += ['#include "mainwindow/handlers/%s.h"' % h for h in sorted({r["handler"] for r in handled})]
+    lines.append("")
+    for r in handled:
+        lines.append("QUILLGRID_FORWARD(%s, %s, %s)" % (slot_of(r["name"]), HANDLER_MEMBERS[r["handler"]],
+                                                        method_of(r)))
+    lines.append("")
+    path.write_text("\n".join(lines))
+
+
 def main():
     if len(sys.argv) not in (2, 3):
         fail("usage: generate_commands.py TABLES.md [OUTPUT_DIR]")
     source = pathlib.Path(sys.argv[1])
-    out = pathlib.Path(sys.argv[2]) if len(sys.argv) == 3 else \
-        pathlib.Path(__file__).resolve().parent.parent / "src" / "commands"
+    src = pathlib.Path(__file__).resolve().parent.parent / "src"
+    out = pathlib.Path(sys.argv[2]) if len(sys.argv) == 3 else src / "commands"
+    window_out = pathlib.Path(sys.argv[2]) if len(sys.argv) == 3 else src / "mainwindow"
     rows, hidden_from_palette = parse(source.read_text(encoding="utf-8"))
     check(rows, hidden_from_palette)
     write_table(rows, hidden_from_palette, out / "CommandTable.h")
     write_slots(rows, out / "CommandSlots.h")
     write_connections(rows, out / "CommandConnections.h")
-    print("%d commands, %d shortcuts, %d mnemonics, %d not in the palette" % (
+    write_slot_declarations(rows, window_out / "MainWindowCommandSlots.h")
+    write_forwards(rows, window_out / "MainWindowCommandForwards.cpp")
+    print("%d commands, %d shortcuts, %d mnemonics, %d not in the palette, %d generated forwards" % (
         len(rows), sum(1 for r in rows if r["shortcut"]), sum(1 for r in rows if "&" in r["menu"]),
-        len(hidden_from_palette)))
+        len(hidden_from_palette), sum(1 for r in rows if r["handler"] != "MainWindow" and r["form"] == "path")))
 
 
 if __name__ == "__main__":

@@ -8,6 +8,7 @@
 #include "core/QueryRecords.h"
 #include "core/Range.h"
 #include "io/ImportSource.h"
+#include "mainwindow/MainWindowCommandSlots.h"
 #include "mainwindow/TableViewInfo.h"
 #include "mainwindow/ToolWindowHooks.h"
 #include "mainwindow/handlers/CommandHost.h"
@@ -204,6 +205,11 @@ public slots:
     void onSelectionExpanding(AbstractTableView* abs_table_view);
     void updateWindowTitle();
 
+    // ---- The slot of every command, declared from docs/commands.md: the bodies that forward
+    //      to a handler are generated in MainWindowCommandForwards.cpp, the others written by
+    //      hand beside the window's code or its handler's forwards ----
+    QUILLGRID_COMMAND_SLOT_DECLARATIONS
+
 signals:
     void updateConfigFileSignal(MainWindowConfig config);
     void setWindowTitleSignal(QString title);
@@ -339,55 +345,8 @@ public slots:
     void openRecentFile();
 
     // ---- File commands (MainWindowFileCommands.cpp) ----
-    bool commandNewFile();
     bool commandNewWindow(QStringList filepath_list);
-    bool commandNewWindow();
-    bool commandOpenFile(QString filepath);
-    bool commandOpenFile();
-    bool commandOpenFolder();
-    bool commandOpenRecentFile();
-    bool commandSaveFile(QString filepath);
-    bool commandSaveFile();
-    bool commandSaveFileAs(QString filepath);
-    bool commandSaveFileAs();
-    bool commandSaveVisibleDataAs(QString filepath);
-    bool commandSaveVisibleDataAs();
-    bool commandSaveAllFiles();
-    bool commandCloseFile(QString filepath);
-    bool commandCloseFile();
-    bool commandCloseAllFiles();
-    bool commandCloseAllFilesExceptCurrent(QString filepath);
-    bool commandCloseAllFilesExceptCurrent();
     bool commandCloseFolder(QString folderpath);
-    bool commandCloseFolder();
-    bool commandReloadFile(QString filepath);
-    bool commandReloadFile();
-    bool commandCopyFilePathToClipboard(QString filepath);
-    bool commandCopyFilePathToClipboard();
-    bool commandCopyFolderPathToClipboard(QString filepath);
-    bool commandCopyFolderPathToClipboard();
-    bool commandCopyFileNameToClipboard(QString filepath);
-    bool commandCopyFileNameToClipboard();
-    bool commandDuplicateFile(QString filepath);
-    bool commandDuplicateFile();
-    bool commandMoveFile(QString filepath);
-    bool commandMoveFile();
-    bool commandRenameFile(QString filepath);
-    bool commandRenameFile();
-    bool commandDeleteFile(QString filepath);
-    bool commandDeleteFile();
-    bool commandShowFileInFileSystem(QString filepath);
-    bool commandShowFileInFileSystem();
-    bool commandOpenExternalTerminalToFilesDirectory(QString filepath);
-    bool commandOpenExternalTerminalToFilesDirectory();
-    bool commandOpenFileInTextEditor(QString filepath);
-    bool commandOpenFileInTextEditor();
-    bool commandExit();
-    bool commandSetTextEditor();
-    bool commandToggleSaveWithTrailingDelimiters();
-    bool commandToggleSaveAfterEachEdit();
-    bool commandToggleRemoveExtraneousRowsColumnsOnFileSave();
-    bool commandSetBehaviorWhenFileIsChangedExternally();
     bool onSetBehaviorWhenFileIsChangedExternally();
 
     // ---- Saving (MainWindowSaving.cpp) ----
@@ -495,204 +454,12 @@ private:
     // (MainWindowDataForwards.cpp to handlers/DataCommands.h and prompts/RowColPrompts.h,
     // MainWindowViewForwards.cpp to handlers/ViewCommands.h)
 public slots:
-    // ---- Data/Insert, Delete, Duplicate, Move, Multi-cell, Transpose ----
-    bool commandInsertRowsBefore(QString filepath);
-    bool commandInsertRowsBefore();
-    bool commandInsertRowsAfter(QString filepath);
-    bool commandInsertRowsAfter();
-    bool commandInsertColumnsBefore(QString filepath);
-    bool commandInsertColumnsBefore();
-    bool commandInsertColumnsAfter(QString filepath);
-    bool commandInsertColumnsAfter();
-    bool commandInsertRowsBeforeMultipleTimes(QString filepath);
-    bool commandInsertRowsBeforeMultipleTimes();
-    bool commandInsertColumnsBeforeMultipleTimes(QString filepath);
-    bool commandInsertColumnsBeforeMultipleTimes();
-    bool commandInsertCellsMoveRestOfRowRight(QString filepath);
-    bool commandInsertCellsMoveRestOfRowRight();
-    bool commandInsertCellsMoveRestOfColumnDown(QString filepath);
-    bool commandInsertCellsMoveRestOfColumnDown();
-    bool commandRemoveRows(QString filepath);
-    bool commandRemoveRows();
-    bool commandRemoveColumns(QString filepath);
-    bool commandRemoveColumns();
-    bool commandRemoveDuplicateRows(QString filepath);
-    bool commandRemoveDuplicateRows();
-    bool commandRemoveDuplicateRowsBasedOnSelectedColumnsOnly(QString filepath);
-    bool commandRemoveDuplicateRowsBasedOnSelectedColumnsOnly();
-    bool commandRemoveDuplicateColumns(QString filepath);
-    bool commandRemoveDuplicateColumns();
-    bool commandRemoveDuplicateColumnsBasedOnSelectedRowsOnly(QString filepath);
-    bool commandRemoveDuplicateColumnsBasedOnSelectedRowsOnly();
-    bool commandRemoveEmptyRows(QString filepath);
-    bool commandRemoveEmptyRows();
-    bool commandRemoveEmptyRowsBasedOnSelectedColumnsOnly(QString filepath);
-    bool commandRemoveEmptyRowsBasedOnSelectedColumnsOnly();
-    bool commandRemoveEmptyColumns(QString filepath);
-    bool commandRemoveEmptyColumns();
-    bool commandRemoveEmptyColumnsBasedOnSelectedRowsOnly(QString filepath);
-    bool commandRemoveEmptyColumnsBasedOnSelectedRowsOnly();
-    bool commandRemoveSelectedCellsMoveRestOfRowLeft(QString filepath);
-    bool commandRemoveSelectedCellsMoveRestOfRowLeft();
-    bool commandRemoveSelectedCellsMoveRestOfColumnUp(QString filepath);
-    bool commandRemoveSelectedCellsMoveRestOfColumnUp();
-    bool commandRemoveSelectedCellsAndTheRestOfTheirRows(QString filepath);
-    bool commandRemoveSelectedCellsAndTheRestOfTheirRows();
-    bool commandRemoveSelectedCellsAndTheRestOfTheirColumns(QString filepath);
-    bool commandRemoveSelectedCellsAndTheRestOfTheirColumns();
-    bool commandRemoveAllFilteredOutAndHiddenData(QString filepath);
-    bool commandRemoveAllFilteredOutAndHiddenData();
-    bool commandDuplicateRows(QString filepath);
-    bool commandDuplicateRows();
-    bool commandDuplicateColumns(QString filepath);
-    bool commandDuplicateColumns();
-    bool commandDuplicateRowsMultipleTimes(QString filepath);
-    bool commandDuplicateRowsMultipleTimes();
-    bool commandDuplicateColumnsMultipleTimes(QString filepath);
-    bool commandDuplicateColumnsMultipleTimes();
-    bool commandDuplicateSelectedCellContentsUp(QString filepath);
-    bool commandDuplicateSelectedCellContentsUp();
-    bool commandDuplicateSelectedCellContentsDown(QString filepath);
-    bool commandDuplicateSelectedCellContentsDown();
-    bool commandDuplicateSelectedCellContentsLeft(QString filepath);
-    bool commandDuplicateSelectedCellContentsLeft();
-    bool commandDuplicateSelectedCellContentsRight(QString filepath);
-    bool commandDuplicateSelectedCellContentsRight();
-    bool commandDuplicateCellContentsTo(QString filepath);
-    bool commandDuplicateCellContentsTo();
-    bool commandMoveCellContentsUp(QString filepath);
-    bool commandMoveCellContentsUp();
-    bool commandMoveCellContentsDown(QString filepath);
-    bool commandMoveCellContentsDown();
-    bool commandMoveCellContentsLeft(QString filepath);
-    bool commandMoveCellContentsLeft();
-    bool commandMoveCellContentsRight(QString filepath);
-    bool commandMoveCellContentsRight();
-    bool commandMoveRowsUp(QString filepath);
-    bool commandMoveRowsUp();
-    bool commandMoveRowsDown(QString filepath);
-    bool commandMoveRowsDown();
-    bool commandMoveColumnsLeft(QString filepath);
-    bool commandMoveColumnsLeft();
-    bool commandMoveColumnsRight(QString filepath);
-    bool commandMoveColumnsRight();
-    bool commandMoveCellContentsTo(QString filepath);
-    bool commandMoveCellContentsTo();
-    bool commandMoveRowsJustAboveRow(QString filepath);
-    bool commandMoveRowsJustAboveRow();
-    bool commandMoveColumnsToTheLeftOfColumn(QString filepath);
-    bool commandMoveColumnsToTheLeftOfColumn();
-    bool commandCopyMainCellContentsToAllSelectedCells(QString filepath);
-    bool commandCopyMainCellContentsToAllSelectedCells();
-    bool commandFillSelectedCellsWithSeries(QString filepath);
-    bool commandFillSelectedCellsWithSeries();
-    bool commandReshapeSelectedCellsRowWise(QString filepath);
-    bool commandReshapeSelectedCellsRowWise();
-    bool commandReshapeSelectedCellsColumnWise(QString filepath);
-    bool commandReshapeSelectedCellsColumnWise();
-    bool commandTransposeTable(QString filepath);
-    bool commandTransposeTable();
-    bool commandTransposeSelectedCells(QString filepath);
-    bool commandTransposeSelectedCells();
 
     // ---- Data/Hide/Show ----
-    bool commandHideSelectedRows(QString filepath);
-    bool commandHideSelectedRows();
-    bool commandHideSelectedColumns(QString filepath);
-    bool commandHideSelectedColumns();
-    bool commandHideAllButSelectedRows(QString filepath);
-    bool commandHideAllButSelectedRows();
-    bool commandHideAllButSelectedColumns(QString filepath);
-    bool commandHideAllButSelectedColumns();
-    bool commandHideEmptyRows(QString filepath);
-    bool commandHideEmptyRows();
-    bool commandHideEmptyColumns(QString filepath);
-    bool commandHideEmptyColumns();
-    bool commandShowAllHiddenRows(QString filepath);
-    bool commandShowAllHiddenRows();
-    bool commandShowAllHiddenColumns(QString filepath);
-    bool commandShowAllHiddenColumns();
     // The filter manager's "Show All Ranges": hidden rows and columns in one step.
     bool commandShowAllHidden(QString filepath);
     bool commandShowAllHidden();
-    bool commandShowHiddenRowsInSelection(QString filepath);
-    bool commandShowHiddenRowsInSelection();
-    bool commandShowHiddenColumnsInSelection(QString filepath);
-    bool commandShowHiddenColumnsInSelection();
-    bool commandShowEmptyRows(QString filepath);
-    bool commandShowEmptyRows();
-    bool commandShowEmptyColumns(QString filepath);
-    bool commandShowEmptyColumns();
 
-    // ---- Selection (handlers/ViewCommandsSelection.cpp, forwarded in MainWindowViewForwards.cpp) ----
-    bool commandSelectUp(QString filepath);
-    bool commandSelectUp();
-    bool commandSelectDown(QString filepath);
-    bool commandSelectDown();
-    bool commandSelectLeft(QString filepath);
-    bool commandSelectLeft();
-    bool commandSelectRight(QString filepath);
-    bool commandSelectRight();
-    bool commandSelectUpByABlock(QString filepath);
-    bool commandSelectUpByABlock();
-    bool commandSelectDownByABlock(QString filepath);
-    bool commandSelectDownByABlock();
-    bool commandSelectLeftByABlock(QString filepath);
-    bool commandSelectLeftByABlock();
-    bool commandSelectRightByABlock(QString filepath);
-    bool commandSelectRightByABlock();
-    bool commandSelectUpToTopOfColumnHeaderExcluded(QString filepath);
-    bool commandSelectUpToTopOfColumnHeaderExcluded();
-    bool commandSelectDownToBottomOfColumn(QString filepath);
-    bool commandSelectDownToBottomOfColumn();
-    bool commandSelectLeftToStartOfRowHeaderExcluded(QString filepath);
-    bool commandSelectLeftToStartOfRowHeaderExcluded();
-    bool commandSelectRightToEndOfRow(QString filepath);
-    bool commandSelectRightToEndOfRow();
-    bool commandSelectEntireColumns(QString filepath);
-    bool commandSelectEntireColumns();
-    bool commandSelectEntireColumnsHeaderExcluded(QString filepath);
-    bool commandSelectEntireColumnsHeaderExcluded();
-    bool commandSelectEntireRows(QString filepath);
-    bool commandSelectEntireRows();
-    bool commandSelectEntireRowsHeaderExcluded(QString filepath);
-    bool commandSelectEntireRowsHeaderExcluded();
-    bool commandSelectEntireTable(QString filepath);
-    bool commandSelectEntireTable();
-    bool commandMoveSelectionUp(QString filepath);
-    bool commandMoveSelectionUp();
-    bool commandMoveSelectionDown(QString filepath);
-    bool commandMoveSelectionDown();
-    bool commandMoveSelectionLeft(QString filepath);
-    bool commandMoveSelectionLeft();
-    bool commandMoveSelectionRight(QString filepath);
-    bool commandMoveSelectionRight();
-    bool commandMoveSelectionUpByABlock(QString filepath);
-    bool commandMoveSelectionUpByABlock();
-    bool commandMoveSelectionDownByABlock(QString filepath);
-    bool commandMoveSelectionDownByABlock();
-    bool commandMoveSelectionLeftByABlock(QString filepath);
-    bool commandMoveSelectionLeftByABlock();
-    bool commandMoveSelectionRightByABlock(QString filepath);
-    bool commandMoveSelectionRightByABlock();
-    bool commandInvertSelectionByRowsHeaderExcluded(QString filepath);
-    bool commandInvertSelectionByRowsHeaderExcluded();
-    bool commandInvertSelectionByColumnsHeaderExcluded(QString filepath);
-    bool commandInvertSelectionByColumnsHeaderExcluded();
-    bool commandSelectDuplicateRows(QString filepath);
-    bool commandSelectDuplicateRows();
-    bool commandSelectDuplicateRowsBasedOnSelectedColumnsOnly(QString filepath);
-    bool commandSelectDuplicateRowsBasedOnSelectedColumnsOnly();
-    bool commandSelectDuplicateColumns(QString filepath);
-    bool commandSelectDuplicateColumns();
-    bool commandSelectDuplicateColumnsBasedOnSelectedRowsOnly(QString filepath);
-    bool commandSelectDuplicateColumnsBasedOnSelectedRowsOnly();
-    bool commandSelectFromMainCellTo(QString filepath);
-    bool commandSelectFromMainCellTo();
-    bool commandAddNextMatchToSelection(QString filepath);
-    bool commandAddNextMatchToSelection();
-    bool commandSelectAllMatches(QString filepath);
-    bool commandSelectAllMatches();
 
     // ---- Prompts of these commands (prompts/RowColPrompts.h, prompts/CellContentPrompts.h,
     //      prompts/ReshapePrompts.h; the move-to and select-to steps are rows of
@@ -742,116 +509,7 @@ public:
     QDateTime referenceTime() const;
 
 public slots:
-    // ---- Data/Case, Data/Numbers, Data/Date and Time, Data/String Manipulation, Data ----
-    bool commandUpperCase(QString filepath);
-    bool commandUpperCase();
-    bool commandLowerCase(QString filepath);
-    bool commandLowerCase();
-    bool commandTitleCase(QString filepath);
-    bool commandTitleCase();
-    bool commandUpperCamelCase(QString filepath);
-    bool commandUpperCamelCase();
-    bool commandLowerCamelCase(QString filepath);
-    bool commandLowerCamelCase();
-    bool commandUpperSnakeCase(QString filepath);
-    bool commandUpperSnakeCase();
-    bool commandLowerSnakeCase(QString filepath);
-    bool commandLowerSnakeCase();
-    bool commandConvertToAcronym(QString filepath);
-    bool commandConvertToAcronym();
-    bool commandZeroFillWholeNumbers(QString filepath);
-    bool commandZeroFillWholeNumbers();
-    bool commandConvertNumberFormat(QString filepath);
-    bool commandConvertNumberFormat();
-    bool commandRemoveLeadingZeros(QString filepath);
-    bool commandRemoveLeadingZeros();
-    bool commandRandomIntegersInSelectedCells(QString filepath);
-    bool commandRandomIntegersInSelectedCells();
-    bool commandRandomDecimalsFloatsInSelectedCells(QString filepath);
-    bool commandRandomDecimalsFloatsInSelectedCells();
-    bool commandSetNumberOfDecimals(QString filepath);
-    bool commandSetNumberOfDecimals();
-    bool commandSetNumberFormat(QString filepath);
-    bool commandSetNumberFormat();
-    bool commandConvertDateTimeFormat(QString filepath);
-    bool commandConvertDateTimeFormat();
-    bool commandPlaceCurrentDateTimeStampNowInSelectedCells(QString filepath);
-    bool commandPlaceCurrentDateTimeStampNowInSelectedCells();
-    bool commandSetDateOrdering(QString filepath);
-    bool commandSetDateOrdering();
-    bool commandJoinSelectedCellsHorizontally(QString filepath);
-    bool commandJoinSelectedCellsHorizontally();
-    bool commandJoinSelectedCellsHorizontallyMoveRestOfRowLeft(QString filepath);
-    bool commandJoinSelectedCellsHorizontallyMoveRestOfRowLeft();
-    bool commandJoinSelectedCellsVertically(QString filepath);
-    bool commandJoinSelectedCellsVertically();
-    bool commandSplitSelectedCellsHorizontally(QString filepath);
-    bool commandSplitSelectedCellsHorizontally();
-    bool commandSplitSelectedCellsHorizontallyMoveRestOfRowRight(QString filepath);
-    bool commandSplitSelectedCellsHorizontallyMoveRestOfRowRight();
-    bool commandSplitSelectedCellsVertically(QString filepath);
-    bool commandSplitSelectedCellsVertically();
-    bool commandKeepOnlyLeftPartOfSelectedCells(QString filepath);
-    bool commandKeepOnlyLeftPartOfSelectedCells();
-    bool commandKeepOnlyMiddlePartOfSelectedCells(QString filepath);
-    bool commandKeepOnlyMiddlePartOfSelectedCells();
-    bool commandKeepOnlyRightPartOfSelectedCells(QString filepath);
-    bool commandKeepOnlyRightPartOfSelectedCells();
-    bool commandPrependCellContents(QString filepath);
-    bool commandPrependCellContents();
-    bool commandAppendCellContents(QString filepath);
-    bool commandAppendCellContents();
-    bool commandTrimSelectedCells(QString filepath);
-    bool commandTrimSelectedCells();
-    bool commandRemoveExtraneousRowsAndColumns(QString filepath);
-    bool commandRemoveExtraneousRowsAndColumns();
-    bool commandAddOrUpdateIdColumn(QString filepath);
-    bool commandAddOrUpdateIdColumn();
 
-    // ---- Data/Sort, Data/Filter ----
-    bool commandSortSelectedColumnAscending(QString filepath);
-    bool commandSortSelectedColumnAscending();
-    bool commandSortSelectedColumnDescending(QString filepath);
-    bool commandSortSelectedColumnDescending();
-    bool commandSortSelectedRowAscending(QString filepath);
-    bool commandSortSelectedRowAscending();
-    bool commandSortSelectedRowDescending(QString filepath);
-    bool commandSortSelectedRowDescending();
-    bool commandSortSelectedCellsHorizontallyAscending(QString filepath);
-    bool commandSortSelectedCellsHorizontallyAscending();
-    bool commandSortSelectedCellsHorizontallyDescending(QString filepath);
-    bool commandSortSelectedCellsHorizontallyDescending();
-    bool commandSortSelectedCellsVerticallyAscending(QString filepath);
-    bool commandSortSelectedCellsVerticallyAscending();
-    bool commandSortSelectedCellsVerticallyDescending(QString filepath);
-    bool commandSortSelectedCellsVerticallyDescending();
-    bool commandAddFilter(QString filepath);
-    bool commandAddFilter();
-    bool commandAddFilterWithRegularExpressions(QString filepath);
-    bool commandAddFilterWithRegularExpressions();
-    bool commandViewEditFilters(QString filepath);
-    bool commandViewEditFilters();
-    bool commandFilterSelectedColumn(QString filepath);
-    bool commandFilterSelectedColumn();
-    bool commandFilterSelectedColumnWithRegularExpressions(QString filepath);
-    bool commandFilterSelectedColumnWithRegularExpressions();
-    bool commandFilterSelectedRow(QString filepath);
-    bool commandFilterSelectedRow();
-    bool commandFilterSelectedRowWithRegularExpressions(QString filepath);
-    bool commandFilterSelectedRowWithRegularExpressions();
-    bool commandFilterSelectedRowsWithSelectedCellContents(QString filepath);
-    bool commandFilterSelectedRowsWithSelectedCellContents();
-    bool commandFilterSelectedColumnsWithSelectedCellContents(QString filepath);
-    bool commandFilterSelectedColumnsWithSelectedCellContents();
-    bool commandSelectValuesInSelectedColumnToFilter(QString filepath);
-    bool commandSelectValuesInSelectedColumnToFilter();
-    bool commandRemoveIndividualFilters(QString filepath);
-    bool commandRemoveIndividualFilters();
-    bool commandRemoveAllFilters(QString filepath);
-    bool commandRemoveAllFilters();
-    bool commandRefreshFilters(QString filepath);
-    bool commandRefreshFilters();
-    bool commandToggleCaseSensitiveSorting();
 
     // ---- Prompts of these commands. Each works on the given table, or on the pane's current
     //      table without one. ----
@@ -904,110 +562,11 @@ public:
 
 public slots:
     // ---- Edit commands (MainWindowDataForwards.cpp to handlers/DataCommands.h) ----
-    bool commandUndo(QString filepath);
-    bool commandUndo();
-    bool commandRedo(QString filepath);
-    bool commandRedo();
-    bool commandCutCells(QString filepath);
-    bool commandCutCells();
-    bool commandCopyCells(QString filepath);
-    bool commandCopyCells();
-    bool commandCopyCellsWithHeader(QString filepath);
-    bool commandCopyCellsWithHeader();
-    bool commandPasteCells(QString filepath);
-    bool commandPasteCells();
-    bool commandEditSelectedCell(QString filepath);
-    bool commandEditSelectedCell();
-    bool commandStopEditing(QString filepath);
-    bool commandStopEditing();
-    bool commandToggleReadOnly(QString filepath);
-    bool commandToggleReadOnly();
-    bool commandSetMinFileSizeReadOnlyModeQueryMb();
-    bool commandToggleRetainSortAndFiltersUponFileRefresh();
-    bool commandToggleLetEditorPaneConsumeNavigationKeystrokes();
-    bool commandClearCellContentsNavigate(QString filepath);
-    bool commandClearCellContentsNavigate();
     bool onSetMinFileSizeReadOnlyQuery();
 
-    // ---- Find commands (handlers/ViewCommandsFind.cpp, forwarded in MainWindowViewForwards.cpp) ----
-    bool commandFindPrompt(QString filepath);
-    bool commandFindPrompt();
-    bool commandReplacePrompt(QString filepath);
-    bool commandReplacePrompt();
-    bool commandFindNextMatch(QString filepath);
-    bool commandFindNextMatch();
-    bool commandFindPrevMatch(QString filepath);
-    bool commandFindPrevMatch();
-    bool commandFindAllMatches(QString filepath);
-    bool commandFindAllMatches();
-    bool commandReplaceNextMatch(QString filepath);
-    bool commandReplaceNextMatch();
-    bool commandReplacePreviousMatch(QString filepath);
-    bool commandReplacePreviousMatch();
-    bool commandReplaceAllMatches(QString filepath);
-    bool commandReplaceAllMatches();
 
     // ---- Go To commands and tab switching (handlers/ViewCommandsGoTo.cpp, forwarded in
     //      MainWindowViewForwards.cpp; the prompts in prompts/NavigationPrompts.cpp) ----
-    bool commandGoToFile();
-    bool commandGoToCell(QString filepath);
-    bool commandGoToCell();
-    bool commandGoToColumnByName(QString filepath);
-    bool commandGoToColumnByName();
-    bool commandSwitchToTabOnTheRight();
-    bool commandSwitchToTabOnTheLeft();
-    bool commandSwitchToTab1();
-    bool commandSwitchToTab2();
-    bool commandSwitchToTab3();
-    bool commandSwitchToTab4();
-    bool commandSwitchToTab5();
-    bool commandSwitchToTab6();
-    bool commandSwitchToTab7();
-    bool commandSwitchToTab8();
-    bool commandSwitchToTab9();
-    bool commandSwitchToTab10();
-    bool commandScrollUpOneScreen(QString filepath);
-    bool commandScrollUpOneScreen();
-    bool commandScrollDownOneScreen(QString filepath);
-    bool commandScrollDownOneScreen();
-    bool commandScrollLeftOneScreen(QString filepath);
-    bool commandScrollLeftOneScreen();
-    bool commandScrollRightOneScreen(QString filepath);
-    bool commandScrollRightOneScreen();
-    bool commandScrollToTop(QString filepath);
-    bool commandScrollToTop();
-    bool commandScrollToBottom(QString filepath);
-    bool commandScrollToBottom();
-    bool commandScrollToFarLeft(QString filepath);
-    bool commandScrollToFarLeft();
-    bool commandScrollToFarRight(QString filepath);
-    bool commandScrollToFarRight();
-    bool commandGoUpOneScreen(QString filepath);
-    bool commandGoUpOneScreen();
-    bool commandGoDownOneScreen(QString filepath);
-    bool commandGoDownOneScreen();
-    bool commandGoLeftOneScreen(QString filepath);
-    bool commandGoLeftOneScreen();
-    bool commandGoRightOneScreen(QString filepath);
-    bool commandGoRightOneScreen();
-    bool commandGoToTop(QString filepath);
-    bool commandGoToTop();
-    bool commandGoToBottom(QString filepath);
-    bool commandGoToBottom();
-    bool commandGoToFarLeft(QString filepath);
-    bool commandGoToFarLeft();
-    bool commandGoToFarRight(QString filepath);
-    bool commandGoToFarRight();
-    bool commandFollowSelectedHyperlinks(QString filepath);
-    bool commandFollowSelectedHyperlinks();
-    bool commandEmailSelectedEmailAddresses(QString filepath);
-    bool commandEmailSelectedEmailAddresses();
-    bool commandWebSearchForSelectedTerms(QString filepath);
-    bool commandWebSearchForSelectedTerms();
-    bool commandWebSearchForSelectedPlacesInMap(QString filepath);
-    bool commandWebSearchForSelectedPlacesInMap();
-    bool commandSetSearchEngine();
-    bool commandSetOnlineMap();
     bool onGoToCellPrompt();
     bool onGoToCellPromptResponseReceived(QString goto_string);
     bool onGoToColumnByNamePrompt();
@@ -1095,31 +654,6 @@ public slots:
     void onThemesDirectoryChanged(QString folderpath);
     void onThemesFileChanged(QString filepath);
 
-    // ---- View commands (handlers/ViewCommands.cpp, forwarded in MainWindowViewForwards.cpp) ----
-    bool commandToggleShowTabBar();
-    bool commandToggleShowSideBar();
-    bool commandToggleShowUtilitiesPanel(QString filepath);
-    bool commandToggleShowUtilitiesPanel();
-    bool commandToggleShowSideBarOpenFiles();
-    bool commandToggleShowSideBarFolders();
-    bool commandToggleShowRowLabels();
-    bool commandToggleShowColumnLabels();
-    bool commandToggleShowEditorPane();
-    bool commandSetFirstRowIndex(QString filepath);
-    bool commandSetFirstRowIndex();
-    bool commandSetFirstColumnIndex(QString filepath);
-    bool commandSetFirstColumnIndex();
-    bool commandToggleRepresentColumnsAsLetters();
-    bool commandSetFont();
-    bool commandSetTextSize();
-    bool commandSetTheme();
-    bool commandToggleShadeEveryOtherRow();
-    bool commandToggleShadeEveryOtherColumn();
-    bool commandToggleHighlightMainSelectedCellsRow();
-    bool commandToggleHighlightMainSelectedCellsColumn();
-    bool commandToggleSnapToRowAfterScrolling();
-    bool commandToggleSnapToColumnAfterScrolling();
-    bool commandSetLanguage();
 
     // ---- Prompts of the View commands (prompts/AppearancePrompts.cpp, prompts/NumberPrompts.cpp) ----
     bool onSetFirstRowIndexPrompt();
@@ -1323,7 +857,6 @@ public slots:
     void setFocusOnFindReplaceWidget();
 
     // ---- Command palette and sub-palettes (MainWindowPalette.cpp) ----
-    bool commandCommandLauncher();
     bool onCommandLauncher();
     bool onCommandLauncherResponseReceived(QString command);
     bool onDelimiterOptionsPrompt();
@@ -1333,24 +866,6 @@ public slots:
     bool onTableDimensionsOptionsPrompt();
 
     // ---- File/Reload and File/Save Options (MainWindowFileParameterCommands.cpp) ----
-    bool commandReloadFileWithDifferentParameters(QString filepath);
-    bool commandReloadFileWithDifferentParameters();
-    bool commandReloadFileWithDelimiter(QString filepath);
-    bool commandReloadFileWithDelimiter();
-    bool commandReloadFileWithEncoding(QString filepath);
-    bool commandReloadFileWithEncoding();
-    bool commandReloadFileWithParsingStandard(QString filepath);
-    bool commandReloadFileWithParsingStandard();
-    bool commandSetParametersForFileSave(QString filepath);
-    bool commandSetParametersForFileSave();
-    bool commandSetDelimiterForFileSave(QString filepath);
-    bool commandSetDelimiterForFileSave();
-    bool commandSetLineEndingForFileSave(QString filepath);
-    bool commandSetLineEndingForFileSave();
-    bool commandSetEncodingForFileSave(QString filepath);
-    bool commandSetEncodingForFileSave();
-    bool commandSetParsingStandardForFileSave(QString filepath);
-    bool commandSetParsingStandardForFileSave();
     bool onReloadFileWithDelimiterPrompt();
     bool onReloadFileWithDelimiterPromptReceived(QString delimiter_str);
     bool onReloadFileWithEncodingPrompt();
@@ -1426,14 +941,6 @@ public slots:
     void statisticsSelectedColumns();
     void uniqueValuesSelectedColumn();
 
-    // ---- File commands that open tool windows ----
-    bool commandPrint(QString filepath);
-    bool commandPrint();
-    bool commandExportToPdf(QString filepath);
-    bool commandExportToPdf();
-    bool commandImport();
-    bool commandExport();
-    bool commandMergeFiles();
 
     // ---- Import window, export prompts ----
     void onFilesImported(QStringList filepaths, ExtensionData params);
@@ -1459,55 +966,9 @@ private:
     QStringList askImportEach(QStringList filepath_list);
 
 public slots:
-    bool commandSplitFile(QString filepath);
-    bool commandSplitFile();
 
     // ---- View/Grid Size, View/Headers, View/Table Size (handlers/ViewCommandsGrid.cpp, forwarded
     //      in MainWindowViewForwards.cpp; the number prompts in prompts/NumberPrompts.cpp) ----
-    bool commandSetSelectedRowHeights(QString filepath);
-    bool commandSetSelectedRowHeights();
-    bool commandSetSelectedColumnWidths(QString filepath);
-    bool commandSetSelectedColumnWidths();
-    bool commandSetDefaultRowHeight();
-    bool commandSetDefaultColumnWidth();
-    bool commandSetMaximumRowHeightForAutoFit(QString filepath);
-    bool commandSetMaximumRowHeightForAutoFit();
-    bool commandSetMaximumColumnWidthForAutoFit(QString filepath);
-    bool commandSetMaximumColumnWidthForAutoFit();
-    bool commandToggleAutoFitRowHeight(QString filepath);
-    bool commandToggleAutoFitRowHeight();
-    bool commandToggleAutoFitColumnWidth(QString filepath);
-    bool commandToggleAutoFitColumnWidth();
-    bool commandSetHeaderRowsToSelectedRow(QString filepath);
-    bool commandSetHeaderRowsToSelectedRow();
-    bool commandSetHeaderColumnsToSelectedColumn(QString filepath);
-    bool commandSetHeaderColumnsToSelectedColumn();
-    bool commandSetHeadersToSelectedCell(QString filepath);
-    bool commandSetHeadersToSelectedCell();
-    bool commandRemoveHeaderRows(QString filepath);
-    bool commandRemoveHeaderRows();
-    bool commandRemoveHeaderColumns(QString filepath);
-    bool commandRemoveHeaderColumns();
-    bool commandRemoveAllHeaders(QString filepath);
-    bool commandRemoveAllHeaders();
-    bool commandSetNumberOfHeaderRows(QString filepath);
-    bool commandSetNumberOfHeaderRows();
-    bool commandSetNumberOfHeaderColumns(QString filepath);
-    bool commandSetNumberOfHeaderColumns();
-    bool commandToggleHighlightHeaderRows(QString filepath);
-    bool commandToggleHighlightHeaderRows();
-    bool commandToggleHighlightHeaderColumns(QString filepath);
-    bool commandToggleHighlightHeaderColumns();
-    bool commandToggleFreezeHeaderRows(QString filepath);
-    bool commandToggleFreezeHeaderRows();
-    bool commandToggleFreezeHeaderColumns(QString filepath);
-    bool commandToggleFreezeHeaderColumns();
-    bool commandToggleFreezeHeaderRowsAndColumns(QString filepath);
-    bool commandToggleFreezeHeaderRowsAndColumns();
-    bool commandSetMinimumNumberOfTableRows();
-    bool commandSetMinimumNumberOfTableColumns();
-    bool commandSetNumberOfBufferRows();
-    bool commandSetNumberOfBufferColumns();
     // The number prompts of these commands.
     bool onSetSelectedRowHeightsPrompt();
     bool onSetSelectedColWidthsPrompt();
@@ -1523,66 +984,13 @@ public slots:
     bool onSetNumBufferColsPrompt();
 
     // ---- Tools (forwards to ToolCommands: MainWindowToolForwards.cpp) ----
-    bool commandOpenFileAnalysisWindow(QString filepath);
-    bool commandOpenFileAnalysisWindow();
-    bool commandStatisticsSelectedColumns(QString filepath);
-    bool commandStatisticsSelectedColumns();
-    bool commandStatisticsAllColumns(QString filepath);
-    bool commandStatisticsAllColumns();
-    bool commandStatisticsSelectedCells(QString filepath);
-    bool commandStatisticsSelectedCells();
-    bool commandStatisticsSelectedCellsByColumns(QString filepath);
-    bool commandStatisticsSelectedCellsByColumns();
-    bool commandColumnAnalysisSelectedColumns(QString filepath);
-    bool commandColumnAnalysisSelectedColumns();
-    bool commandColumnAnalysisAllColumns(QString filepath);
-    bool commandColumnAnalysisAllColumns();
-    bool commandUniqueValuesSelectedColumn(QString filepath);
-    bool commandUniqueValuesSelectedColumn();
-    bool commandPivotTableSelectedColumns(QString filepath);
-    bool commandPivotTableSelectedColumns();
-    bool commandChartSelectedColumns(QString filepath);
-    bool commandChartSelectedColumns();
-    bool commandTerminal(QString filepath);
-    bool commandTerminal();
     // The user's command-line commands come with the terminal console.
-    bool commandAddCliCommand(QString filepath);
-    bool commandAddCliCommand();
-    bool commandEditCliCommand(QString filepath);
-    bool commandEditCliCommand();
-    bool commandRunCliCommand(QString filepath);
-    bool commandRunCliCommand();
     bool commandRunCliCommand(int command_index);
-    bool commandRemoveCliCommand(QString filepath);
-    bool commandRemoveCliCommand();
-    bool commandDuplicateCliCommand(QString filepath);
-    bool commandDuplicateCliCommand();
-    bool commandColumnLookup(QString filepath);
-    bool commandColumnLookup();
     // The column lookup's chain of prompts (prompts/ColumnLookupPrompts.h).
     bool onColumnLookupFromFilePrompt();
-    bool commandCompareAndReconcileColumns();
-    bool commandToggleShowBottomPanel();
 
     // ---- Help, Preferences, Contact Us and the two toggles in no menu
     //      (MainWindowHelpCommands.cpp) ----
-    bool commandDocumentation();
-    bool commandOpenTutorial();
-    bool commandRestoreTutorialToDefault();
-    bool commandAbout();
-    bool commandCheckForUpdates();
-    bool commandViewChangelog();
-    bool commandPreferences();
-    bool commandEditSettings();
-    bool commandEditKeyboardShortcuts();
-    bool commandEditFileExtensionOptions();
-    bool commandOpenPreferenceFileFolder();
-    bool commandReportABug();
-    bool commandRequestAFeature();
-    bool commandTakeASurvey();
-    bool commandGeneralFeedbackQuestions();
-    bool commandToggleEnableCheckForUpdates();
-    bool commandToggleDetectImportedFileTypeUponOpeningFile();
 
 private:
 public:

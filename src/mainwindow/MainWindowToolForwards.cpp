@@ -3,28 +3,9 @@
 #include "mainwindow/handlers/ToolCommands.h"
 
 // The window's Tools slots, the File commands that open tool windows and the slots of those
-// windows: each hands its target to ToolCommands. The shell's own code asks the handler only
+// windows that are written by hand (the others are generated in MainWindowCommandForwards.cpp):
+// each hands its target to ToolCommands. The shell's own code asks the handler only
 // while the window is whole.
-
-QUILLGRID_FORWARD(commandOpenFileAnalysisWindow, m_toolCommands, openFileAnalysisWindow)
-QUILLGRID_FORWARD(commandStatisticsSelectedColumns, m_toolCommands, statisticsSelectedColumns)
-QUILLGRID_FORWARD(commandStatisticsAllColumns, m_toolCommands, statisticsAllColumns)
-QUILLGRID_FORWARD(commandStatisticsSelectedCells, m_toolCommands, statisticsSelectedCells)
-QUILLGRID_FORWARD(commandStatisticsSelectedCellsByColumns, m_toolCommands, statisticsSelectedCellsByColumns)
-QUILLGRID_FORWARD(commandColumnAnalysisSelectedColumns, m_toolCommands, columnAnalysisSelectedColumns)
-QUILLGRID_FORWARD(commandColumnAnalysisAllColumns, m_toolCommands, columnAnalysisAllColumns)
-QUILLGRID_FORWARD(commandUniqueValuesSelectedColumn, m_toolCommands, uniqueValuesSelectedColumn)
-QUILLGRID_FORWARD(commandPivotTableSelectedColumns, m_toolCommands, pivotTableSelectedColumns)
-QUILLGRID_FORWARD(commandChartSelectedColumns, m_toolCommands, chartSelectedColumns)
-QUILLGRID_FORWARD(commandAddCliCommand, m_toolCommands, addCliCommand)
-QUILLGRID_FORWARD(commandEditCliCommand, m_toolCommands, editCliCommand)
-QUILLGRID_FORWARD(commandDuplicateCliCommand, m_toolCommands, duplicateCliCommand)
-QUILLGRID_FORWARD(commandRunCliCommand, m_toolCommands, runCliCommand)
-QUILLGRID_FORWARD(commandRemoveCliCommand, m_toolCommands, removeCliCommand)
-QUILLGRID_FORWARD(commandColumnLookup, m_toolCommands, columnLookup)
-QUILLGRID_FORWARD(commandPrint, m_toolCommands, print)
-QUILLGRID_FORWARD(commandExportToPdf, m_toolCommands, exportToPdf)
-QUILLGRID_FORWARD(commandSplitFile, m_toolCommands, splitFile)
 
 // The terminal needs no table.
 bool MainWindow::commandTerminal(QString)

@@ -7,64 +7,16 @@
 #include "view/Launcher.h"
 #include "view/PaneView.h"
 
-// The Selection, Find, Go To and View command slots: each hands its target to the View
-// commands (handlers/ViewCommands.h). Below them, what those commands read of the window.
-
-// ---- Selection ----
-QUILLGRID_FORWARD(commandSelectUp, m_viewCommands, selectUp)
-QUILLGRID_FORWARD(commandSelectDown, m_viewCommands, selectDown)
-QUILLGRID_FORWARD(commandSelectLeft, m_viewCommands, selectLeft)
-QUILLGRID_FORWARD(commandSelectRight, m_viewCommands, selectRight)
-QUILLGRID_FORWARD(commandSelectUpByABlock, m_viewCommands, selectUpByABlock)
-QUILLGRID_FORWARD(commandSelectDownByABlock, m_viewCommands, selectDownByABlock)
-QUILLGRID_FORWARD(commandSelectLeftByABlock, m_viewCommands, selectLeftByABlock)
-QUILLGRID_FORWARD(commandSelectRightByABlock, m_viewCommands, selectRightByABlock)
-QUILLGRID_FORWARD(commandSelectUpToTopOfColumnHeaderExcluded, m_viewCommands, selectUpToTopOfColumnHeaderExcluded)
-QUILLGRID_FORWARD(commandSelectDownToBottomOfColumn, m_viewCommands, selectDownToBottomOfColumn)
-QUILLGRID_FORWARD(commandSelectLeftToStartOfRowHeaderExcluded, m_viewCommands, selectLeftToStartOfRowHeaderExcluded)
-QUILLGRID_FORWARD(commandSelectRightToEndOfRow, m_viewCommands, selectRightToEndOfRow)
-QUILLGRID_FORWARD(commandSelectEntireColumns, m_viewCommands, selectEntireColumns)
-QUILLGRID_FORWARD(commandSelectEntireColumnsHeaderExcluded, m_viewCommands, selectEntireColumnsHeaderExcluded)
-QUILLGRID_FORWARD(commandSelectEntireRows, m_viewCommands, selectEntireRows)
-QUILLGRID_FORWARD(commandSelectEntireRowsHeaderExcluded, m_viewCommands, selectEntireRowsHeaderExcluded)
-QUILLGRID_FORWARD(commandSelectEntireTable, m_viewCommands, selectEntireTable)
-QUILLGRID_FORWARD(commandMoveSelectionUp, m_viewCommands, moveSelectionUp)
-QUILLGRID_FORWARD(commandMoveSelectionDown, m_viewCommands, moveSelectionDown)
-QUILLGRID_FORWARD(commandMoveSelectionLeft, m_viewCommands, moveSelectionLeft)
-QUILLGRID_FORWARD(commandMoveSelectionRight, m_viewCommands, moveSelectionRight)
-QUILLGRID_FORWARD(commandMoveSelectionUpByABlock, m_viewCommands, moveSelectionUpByABlock)
-QUILLGRID_FORWARD(commandMoveSelectionDownByABlock, m_viewCommands, moveSelectionDownByABlock)
-QUILLGRID_FORWARD(commandMoveSelectionLeftByABlock, m_viewCommands, moveSelectionLeftByABlock)
-QUILLGRID_FORWARD(commandMoveSelectionRightByABlock, m_viewCommands, moveSelectionRightByABlock)
-QUILLGRID_FORWARD(commandInvertSelectionByRowsHeaderExcluded, m_viewCommands, invertSelectionByRowsHeaderExcluded)
-QUILLGRID_FORWARD(commandInvertSelectionByColumnsHeaderExcluded, m_viewCommands, invertSelectionByColumnsHeaderExcluded)
-QUILLGRID_FORWARD(commandSelectDuplicateRows, m_viewCommands, selectDuplicateRows)
-QUILLGRID_FORWARD(commandSelectDuplicateRowsBasedOnSelectedColumnsOnly, m_viewCommands,
-                  selectDuplicateRowsBasedOnSelectedColumnsOnly)
-QUILLGRID_FORWARD(commandSelectDuplicateColumns, m_viewCommands, selectDuplicateColumns)
-QUILLGRID_FORWARD(commandSelectDuplicateColumnsBasedOnSelectedRowsOnly, m_viewCommands,
-                  selectDuplicateColumnsBasedOnSelectedRowsOnly)
-QUILLGRID_FORWARD(commandSelectFromMainCellTo, m_viewCommands, selectFromMainCellTo)
-QUILLGRID_FORWARD(commandAddNextMatchToSelection, m_viewCommands, addNextMatchToSelection)
-QUILLGRID_FORWARD(commandSelectAllMatches, m_viewCommands, selectAllMatches)
-
-// ---- Find ----
-QUILLGRID_FORWARD(commandFindPrompt, m_viewCommands, findPrompt)
-QUILLGRID_FORWARD(commandReplacePrompt, m_viewCommands, replacePrompt)
-QUILLGRID_FORWARD(commandFindNextMatch, m_viewCommands, findNextMatch)
-QUILLGRID_FORWARD(commandFindPrevMatch, m_viewCommands, findPrevMatch)
-QUILLGRID_FORWARD(commandFindAllMatches, m_viewCommands, findAllMatches)
-QUILLGRID_FORWARD(commandReplaceNextMatch, m_viewCommands, replaceNextMatch)
-QUILLGRID_FORWARD(commandReplacePreviousMatch, m_viewCommands, replacePreviousMatch)
-QUILLGRID_FORWARD(commandReplaceAllMatches, m_viewCommands, replaceAllMatches)
+// The Selection, Find, Go To and View command slots that are written by hand (those without a
+// path, and the prompts), each handing its work to the View commands (handlers/ViewCommands.h);
+// the others are generated in MainWindowCommandForwards.cpp. Below them, what those commands
+// read of the window.
 
 // ---- Go To and tab switching ----
 bool MainWindow::commandGoToFile()
 {
     return m_viewCommands->goToFile();
 }
-QUILLGRID_FORWARD(commandGoToCell, m_viewCommands, goToCell)
-QUILLGRID_FORWARD(commandGoToColumnByName, m_viewCommands, goToColumnByName)
 bool MainWindow::commandSwitchToTabOnTheRight()
 {
     m_viewCommands->switchToTabOnTheRight();
@@ -125,26 +77,6 @@ bool MainWindow::commandSwitchToTab10()
     m_viewCommands->switchToTab(10);
     return true;
 }
-QUILLGRID_FORWARD(commandScrollUpOneScreen, m_viewCommands, scrollUpOneScreen)
-QUILLGRID_FORWARD(commandScrollDownOneScreen, m_viewCommands, scrollDownOneScreen)
-QUILLGRID_FORWARD(commandScrollLeftOneScreen, m_viewCommands, scrollLeftOneScreen)
-QUILLGRID_FORWARD(commandScrollRightOneScreen, m_viewCommands, scrollRightOneScreen)
-QUILLGRID_FORWARD(commandScrollToTop, m_viewCommands, scrollToTop)
-QUILLGRID_FORWARD(commandScrollToBottom, m_viewCommands, scrollToBottom)
-QUILLGRID_FORWARD(commandScrollToFarLeft, m_viewCommands, scrollToFarLeft)
-QUILLGRID_FORWARD(commandScrollToFarRight, m_viewCommands, scrollToFarRight)
-QUILLGRID_FORWARD(commandGoUpOneScreen, m_viewCommands, goUpOneScreen)
-QUILLGRID_FORWARD(commandGoDownOneScreen, m_viewCommands, goDownOneScreen)
-QUILLGRID_FORWARD(commandGoLeftOneScreen, m_viewCommands, goLeftOneScreen)
-QUILLGRID_FORWARD(commandGoRightOneScreen, m_viewCommands, goRightOneScreen)
-QUILLGRID_FORWARD(commandGoToTop, m_viewCommands, goToTop)
-QUILLGRID_FORWARD(commandGoToBottom, m_viewCommands, goToBottom)
-QUILLGRID_FORWARD(commandGoToFarLeft, m_viewCommands, goToFarLeft)
-QUILLGRID_FORWARD(commandGoToFarRight, m_viewCommands, goToFarRight)
-QUILLGRID_FORWARD(commandFollowSelectedHyperlinks, m_viewCommands, followSelectedHyperlinks)
-QUILLGRID_FORWARD(commandEmailSelectedEmailAddresses, m_viewCommands, emailSelectedEmailAddresses)
-QUILLGRID_FORWARD(commandWebSearchForSelectedTerms, m_viewCommands, webSearchForSelectedTerms)
-QUILLGRID_FORWARD(commandWebSearchForSelectedPlacesInMap, m_viewCommands, webSearchForSelectedPlacesInMap)
 bool MainWindow::commandSetSearchEngine()
 {
     return m_viewCommands->setSearchEngine();
@@ -189,8 +121,6 @@ bool MainWindow::onCloseFolderPromptResponseReceived(QString goto_string)
 }
 
 // ---- View/Grid Size, View/Headers, View/Table Size ----
-QUILLGRID_FORWARD(commandSetSelectedRowHeights, m_viewCommands, setSelectedRowHeights)
-QUILLGRID_FORWARD(commandSetSelectedColumnWidths, m_viewCommands, setSelectedColumnWidths)
 bool MainWindow::commandSetDefaultRowHeight()
 {
     return m_viewCommands->setDefaultRowHeight();
@@ -199,23 +129,6 @@ bool MainWindow::commandSetDefaultColumnWidth()
 {
     return m_viewCommands->setDefaultColumnWidth();
 }
-QUILLGRID_FORWARD(commandSetMaximumRowHeightForAutoFit, m_viewCommands, setMaximumRowHeightForAutoFit)
-QUILLGRID_FORWARD(commandSetMaximumColumnWidthForAutoFit, m_viewCommands, setMaximumColumnWidthForAutoFit)
-QUILLGRID_FORWARD(commandToggleAutoFitRowHeight, m_viewCommands, toggleAutoFitRowHeight)
-QUILLGRID_FORWARD(commandToggleAutoFitColumnWidth, m_viewCommands, toggleAutoFitColumnWidth)
-QUILLGRID_FORWARD(commandSetHeaderRowsToSelectedRow, m_viewCommands, setHeaderRowsToSelectedRow)
-QUILLGRID_FORWARD(commandSetHeaderColumnsToSelectedColumn, m_viewCommands, setHeaderColumnsToSelectedColumn)
-QUILLGRID_FORWARD(commandSetHeadersToSelectedCell, m_viewCommands, setHeadersToSelectedCell)
-QUILLGRID_FORWARD(commandRemoveHeaderRows, m_viewCommands, removeHeaderRows)
-QUILLGRID_FORWARD(commandRemoveHeaderColumns, m_viewCommands, removeHeaderColumns)
-QUILLGRID_FORWARD(commandRemoveAllHeaders, m_viewCommands, removeAllHeaders)
-QUILLGRID_FORWARD(commandSetNumberOfHeaderRows, m_viewCommands, setNumberOfHeaderRows)
-QUILLGRID_FORWARD(commandSetNumberOfHeaderColumns, m_viewCommands, setNumberOfHeaderColumns)
-QUILLGRID_FORWARD(commandToggleHighlightHeaderRows, m_viewCommands, toggleHighlightHeaderRows)
-QUILLGRID_FORWARD(commandToggleHighlightHeaderColumns, m_viewCommands, toggleHighlightHeaderColumns)
-QUILLGRID_FORWARD(commandToggleFreezeHeaderRows, m_viewCommands, toggleFreezeHeaderRows)
-QUILLGRID_FORWARD(commandToggleFreezeHeaderColumns, m_viewCommands, toggleFreezeHeaderColumns)
-QUILLGRID_FORWARD(commandToggleFreezeHeaderRowsAndColumns, m_viewCommands, toggleFreezeHeaderRowsAndColumns)
 bool MainWindow::commandSetMinimumNumberOfTableRows()
 {
     return m_viewCommands->setMinimumNumberOfTableRows();
@@ -244,7 +157,6 @@ bool MainWindow::commandToggleShowSideBar()
     m_viewCommands->toggleShowSideBar();
     return true;
 }
-QUILLGRID_FORWARD(commandToggleShowUtilitiesPanel, m_viewCommands, toggleShowUtilitiesPanel)
 bool MainWindow::commandToggleShowSideBarOpenFiles()
 {
     m_viewCommands->toggleShowSideBarOpenFiles();
@@ -270,8 +182,6 @@ bool MainWindow::commandToggleShowEditorPane()
     m_viewCommands->toggleShowEditorPane();
     return true;
 }
-QUILLGRID_FORWARD(commandSetFirstRowIndex, m_viewCommands, setFirstRowIndex)
-QUILLGRID_FORWARD(commandSetFirstColumnIndex, m_viewCommands, setFirstColumnIndex)
 bool MainWindow::commandToggleRepresentColumnsAsLetters()
 {
     m_viewCommands->toggleRepresentColumnsAsLetters();
