@@ -213,6 +213,9 @@ public:
     void setHiddenColsEnabled(std::vector<std::pair<int, int>> disabled);
     void setHiddenRowsEnabled(std::vector<std::pair<int, int>> disabled);
     void removeOrChangeHiddenRange(Range range);
+    // Hides the raw lines added beside those hidden already, as one undo step whose redo and
+    // undo select selection; nothing when none is added.
+    void hideMoreLines(Axis axis, const std::vector<int>& added, const RangeVector& selection);
     void filterSelectedColsWithSelectedCellContents();
     void filterSelectedRowsWithSelectedCellContents();
     void includeFilterInList(FilterData filter);
@@ -274,6 +277,7 @@ private:
     void showEmpty(Axis axis);
     void filterWithSelectedCellContents(Axis axis);
     void pushHiddenList(Axis axis, std::vector<int> list);
+    void pushHiddenList(Axis axis, std::vector<int> list, const RangeVector& selection);
     void pushFilters(std::vector<FilterData> filters);
     void pushFilters(std::vector<FilterData> filters, std::vector<FilterData> previous);
     void reshapeSelectedCells(bool col_wise, int size);

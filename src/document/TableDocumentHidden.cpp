@@ -37,7 +37,11 @@ std::vector<int> TableDocument::selectedRawLines(Axis axis) const
 
 void TableDocument::pushHiddenList(Axis axis, std::vector<int> list)
 {
-    const RangeVector selection = m_model->getSelection();
+    pushHiddenList(axis, std::move(list), m_model->getSelection());
+}
+
+void TableDocument::pushHiddenList(Axis axis, std::vector<int> list, const RangeVector& selection)
+{
     if (axis == Axis::Row)
         pushCommand(new ApplyHiddenRowsCommand(m_model, selection, std::move(list), true));
     else
@@ -54,6 +58,17 @@ void TableDocument::hideSelected(Axis axis)
     std::vector<int> sorted;
     sortedUniqueIndexes(sorted, std::move(list));
     pushHiddenList(axis, std::move(sorted));
+}
+
+void TableDocument::hideMoreLines(Axis axis, const std::vector<int>& added, const RangeVector& selection)
+{
+    if (!m_model || added.empty())
+        return;
+    std::vector<int> list = axis == Axis::Row ? m_model->getHiddenRows() : m_model->getHiddenCols();
+    list.insert(list.end(), added.begin(), added.end());
+    std::vector<int> sorted;
+    sortedUniqueIndexes(sorted, std::move(list));
+    pushHiddenList(axis, std::move(sorted), selection);
 }
 
 void TableDocument::hideSelectedCols() { hideSelected(Axis::Column); }

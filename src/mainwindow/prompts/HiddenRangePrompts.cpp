@@ -4,8 +4,6 @@
 #include "data/TableData.h"
 #include "mainwindow/prompts/PromptChain.h"
 #include "model/TableModel.h"
-#include "model/undo/ApplyHiddenColsCommand.h"
-#include "model/undo/ApplyHiddenRowsCommand.h"
 #include "view/TableView.h"
 
 #include <QRegularExpression>
@@ -166,24 +164,9 @@ private:
         const TypedRanges typed = read(answer);
         const RangeVector selection = model->getSelection();
         if (!typed.rows.empty())
-            hideMore<ApplyHiddenRowsCommand>(*table, selection, model->getHiddenRows(), rawRows(*model, typed.rows));
+            table->document()->hideMoreLines(Axis::Row, rawRows(*model, typed.rows), selection);
         if (!typed.cols.empty())
-            hideMore<ApplyHiddenColsCommand>(*table, selection, model->getHiddenCols(),
-                                             rawCols(*model, typed.cols, letters()));
-    }
-
-    // One undo step that hides the added rows or columns (ApplyHidden names which) beside
-    // those hidden already; nothing when none is added.
-    template <typename ApplyHidden>
-    static void hideMore(TableView& table, const RangeVector& selection, std::vector<int> hidden,
-                         const std::vector<int>& added)
-    {
-        if (added.empty())
-            return;
-        hidden.insert(hidden.end(), added.begin(), added.end());
-        std::vector<int> list;
-        sortedUniqueIndexes(list, std::move(hidden));
-        table.pushCommand(new ApplyHidden(table.tableModel(), selection, std::move(list), true));
+            table->document()->hideMoreLines(Axis::Column, rawCols(*model, typed.cols, letters()), selection);
     }
 
     void askChange()
@@ -238,9 +221,9 @@ private:
             table->removeOrChangeHiddenRange(m_range);
         // Letters of a listed hidden range are raw letters (no visible position).
         if (changesColumns())
-            hideMore<ApplyHiddenColsCommand>(*table, selection, model->getHiddenCols(), rawCols(*model, own, false));
+            table->document()->hideMoreLines(Axis::Column, rawCols(*model, own, false), selection);
         else
-            hideMore<ApplyHiddenRowsCommand>(*table, selection, model->getHiddenRows(), rawRows(*model, own));
+            table->document()->hideMoreLines(Axis::Row, rawRows(*model, own), selection);
     }
 
     Range m_range;
