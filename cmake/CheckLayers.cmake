@@ -10,9 +10,8 @@
 # beside core: it includes core only, and the floors from view up may include it (the model
 # and the document report progress and ask their questions; the view and the window show them). Folders that are not
 # listed are not checked, so folders that do not exist yet cost nothing.
-# The undo commands (model/undo/) are built by the document: the view and the feature floors
-# ask it for an edit and include none of them. The window is not held to this: its
-# hidden-range prompts and its re-sort after an outside change build commands of their own.
+# The undo commands (model/undo/) are built by the document: the floors from the view up ask it
+# for an edit and include none of them.
 
 if(NOT SOURCE_DIR)
   message(FATAL_ERROR "CheckLayers: pass -DSOURCE_DIR=<src folder>")
@@ -66,8 +65,7 @@ foreach(_file IN LISTS _files)
     if(NOT _ok)
       string(STRIP "${_line}" _line)
       string(APPEND _faults "  ${_file}: ${_line} (${_from} may not include ${_to})\n")
-    elseif(_line MATCHES "[\"<]model/undo/" AND NOT _rank_${_from} LESS _rank_view
-           AND _rank_${_from} LESS _rank_mainwindow)
+    elseif(_line MATCHES "[\"<]model/undo/" AND NOT _rank_${_from} LESS _rank_view)
       string(STRIP "${_line}" _line)
       string(APPEND _faults "  ${_file}: ${_line} (${_from} may not include model/undo)\n")
     endif()

@@ -191,6 +191,9 @@ public:
     void duplicateCols(bool flag, int times);
     void duplicateRows(bool flag, int times);
     void sort(SortState state);
+    // Sorts as the table was sorted before a reload, outside the undo history (the reload ended
+    // it); the state's checks are those of sort.
+    void reapplySort(const SortState& state);
     void sortSelected(Axis axis, bool descending);
     void sortSelectedCells(Axis axis, bool descending);
     void transposeTable();

@@ -118,6 +118,13 @@ void TableDocument::sort(SortState state)
     pushCommand(new SortCommand(m_model, state));
 }
 
+void TableDocument::reapplySort(const SortState& state)
+{
+    if (!m_model || m_model->isPreviewMode() || state.type == 2 || state.axis == 3 || state.index < 0)
+        return;
+    SortCommand(m_model, state).redo();
+}
+
 void TableDocument::sortSelected(Axis axis, bool descending)
 {
     if (!m_model || m_model->isPreviewMode())

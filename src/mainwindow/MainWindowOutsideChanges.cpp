@@ -3,7 +3,6 @@
 #include "document/FileWatcher.h"
 #include "document/TableDocument.h"
 #include "model/TableModel.h"
-#include "model/undo/SortCommand.h"
 #include "view/TableView.h"
 #include "widgets/QuestionBox.h"
 
@@ -178,7 +177,7 @@ void MainWindow::onReloadFinished(TableView* table_view)
         model->setFilters(m_retainedFilters, true, false);
     for (const SortState& state : {m_retainedRowSort, m_retainedColSort}) {
         if (!(state == SortState()))
-            SortCommand(model, state).redo();
+            table_view->document()->reapplySort(state);
     }
     m_retainedRowSort = SortState();
     m_retainedColSort = SortState();

@@ -1,2 +1,3 @@
 #include "view/V.h"
 #include "app/App.h"
+#include "model/undo/SortCommand.h"
