@@ -271,6 +271,8 @@ signals:
     void closingSignal();
 
 private:
+    // A table to sort (not a preview) and a state that names a sort.
+    bool canSortBy(const SortState& state) const;
     void onUndoStackCleanChanged(bool is_clean);
     long long commandCellCount(const TableUndoCommand* command) const;
     std::vector<int> selectedRawLines(Axis axis) const;

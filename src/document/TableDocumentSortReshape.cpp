@@ -111,16 +111,21 @@ Range transposedTarget(const Range& source, int top, int left)
 
 } // namespace
 
+bool TableDocument::canSortBy(const SortState& state) const
+{
+    return m_model && !m_model->isPreviewMode() && state.type != 2 && state.axis != 3 && state.index >= 0;
+}
+
 void TableDocument::sort(SortState state)
 {
-    if (!m_model || m_model->isPreviewMode() || state.type == 2 || state.axis == 3 || state.index < 0)
+    if (!canSortBy(state))
         return;
     pushCommand(new SortCommand(m_model, state));
 }
 
 void TableDocument::reapplySort(const SortState& state)
 {
-    if (!m_model || m_model->isPreviewMode() || state.type == 2 || state.axis == 3 || state.index < 0)
+    if (!canSortBy(state))
         return;
     SortCommand(m_model, state).redo();
 }
