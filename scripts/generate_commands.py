@@ -12,8 +12,9 @@ shortcut, handler, slot), and the sentence "Commands that the command palette do
 or "any". The handler cell names the class whose method runs the command (`MainWindow` for the
 window's own); the slot cell says which forms the window's slot has and who writes its body:
 "path" (with and without a path; the body forwards to the handler's method of the command's
-name, generated), "path, by hand" (both forms, bodies written by hand) or "bare" (without a
-path only, written by hand).
+name, generated), "path, by hand" (both forms, bodies written by hand), "bare" (without a path
+only; with a handler, the body calls its method without a target, generated) or "bare, by hand"
+(without a path only, written by hand).
 
 Writes CommandTable.h (one row per command), CommandSlots.h (the main window's slot names in
 the same order) and CommandConnections.h (the connection of each command's action to its slot
@@ -72,7 +73,7 @@ HANDLER_MEMBERS = {
     "ViewCommands": "m_viewCommands",
     "WindowCommands": "m_windowCommands",
 }
-SLOT_FORMS = ("path", "path, by hand", "bare")
+SLOT_FORMS = ("path", "path, by hand", "bare", "bare, by hand")
 
 CPP_KEYWORDS = {"delete", "new", "import", "export", "default", "register", "operator", "template",
                 "class", "union", "this", "switch", "case", "return", "break", "continue"}
@@ -160,8 +161,9 @@ def handler_of(cells, position):
         fail("bad handler cell in row %d" % position)
     if cells[1] not in SLOT_FORMS:
         fail("bad slot cell in row %d" % position)
-    if handler.group(1) == "MainWindow" and cells[1] == "path, by hand":
-        fail("the window's own slot in row %d is written by hand anyway: say \"path\"" % position)
+    if handler.group(1) == "MainWindow" and cells[1].endswith(", by hand"):
+        fail("the window's own slot in row %d is written by hand anyway: say \"%s\""
+             % (position, cells[1][:-len(", by hand")]))
     return dict(handler=handler.group(1), form=cells[1])
 
 
@@ -328,7 +330,7 @@ def write_slot_declarations(rows, path):
              "public Q_SLOTS: \\"]
     for r in rows:
         slot = slot_of(r["name"])
-        if r["form"] != "bare":
+        if r["form"].startswith("path"):
             lines.append("    bool %s(QString filepath); \\" % slot)
         lines.append("    bool %s(); \\" % slot)
     lines[-1] = lines[-1][:-2]
@@ -337,7 +339,7 @@ def write_slot_declarations(rows, path):
 
 
 def write_forwards(rows, path):
-    handled = [r for r in rows if r["handler"] != "MainWindow" and r["form"] == "path"]
+    handled = [r for r in rows if r["handler"] != "MainWindow" and r["form"] in ("path", "bare")]
     lines = [HEADER.rstrip("\n"),
              "// The window's command slots whose bodies are their handler's method, both forms each.",
              "",
@@ -346,8 +348,9 @@ def write_forwards(rows, path):
     lines += ['#include "mainwindow/handlers/%s.h"' % h for h in sorted({r["handler"] for r in handled})]
     lines.append("")
     for r in handled:
-        lines.append("QUILLGRID_FORWARD(%s, %s, %s)" % (slot_of(r["name"]), HANDLER_MEMBERS[r["handler"]],
-                                                        method_of(r)))
+        macro = "QUILLGRID_FORWARD" if r["form"] == "path" else "QUILLGRID_FORWARD_BARE"
+        lines.append("%s(%s, %s, %s)" % (macro, slot_of(r["name"]), HANDLER_MEMBERS[r["handler"]],
+                                         method_of(r)))
     lines.append("")
     path.write_text("\n".join(lines))
 

@@ -45,6 +45,19 @@ bool forward(TableView* table, Handler& handler, Result (Handler::*method)(Targe
     }
 }
 
+// Runs a handler's method that needs no target: true for a method without a result, else the
+// method's answer.
+template <typename Handler, typename Result>
+bool forward(Handler& handler, Result (Handler::*method)())
+{
+    if constexpr (std::is_void_v<Result>) {
+        (handler.*method)();
+        return true;
+    } else {
+        return (handler.*method)();
+    }
+}
+
 } // namespace command_slot
 
 // Both forms of a command slot that hands its target to a handler: `handler` names the
@@ -56,3 +69,10 @@ bool forward(TableView* table, Handler& handler, Result (Handler::*method)(Targe
                                      &std::remove_reference_t<decltype(*handler)>::method);                \
     }                                                                                                      \
     QUILLGRID_WITHOUT_PATH(slot)
+
+// The one form of a command slot without a path whose handler's method takes no target.
+#define QUILLGRID_FORWARD_BARE(slot, handler, method)                                                     \
+    bool MainWindow::slot()                                                                                \
+    {                                                                                                      \
+        return command_slot::forward(*handler, &std::remove_reference_t<decltype(*handler)>::method);     \
+    }
