@@ -167,6 +167,12 @@ def handler_of(cells, position):
     return dict(handler=handler.group(1), form=cells[1])
 
 
+def write_if_changed(path, text):
+    # An unchanged file keeps its time, so that the build does not recompile its readers.
+    if not path.exists() or path.read_text() != text:
+        path.write_text(text)
+
+
 def c_string(text):
     return '"' + text.replace("\\", "\\\\").replace('"', '\\"') + '"'
 
@@ -278,7 +284,7 @@ def write_table(rows, hidden_from_palette, path):
     lines.append("")
     lines.append("inline constexpr int QuillgridCommandCount = %d;" % len(rows))
     lines.append("")
-    path.write_text("\n".join(lines))
+    write_if_changed(path, "\n".join(lines))
 
 
 def write_slots(rows, path):
@@ -291,7 +297,7 @@ def write_slots(rows, path):
     lines += ["    X(%s) \\" % slot_of(r["name"]) for r in rows]
     lines[-1] = lines[-1][:-2]
     lines.append("")
-    path.write_text("\n".join(lines))
+    write_if_changed(path, "\n".join(lines))
 
 
 def write_connections(rows, path):
@@ -315,7 +321,7 @@ def write_connections(rows, path):
              "    };"]
     lines += ["    connectSlot(%d, &Window::%s);" % (r["position"], slot_of(r["name"])) for r in rows]
     lines += ["}", ""]
-    path.write_text("\n".join(lines))
+    write_if_changed(path, "\n".join(lines))
 
 
 def write_slot_declarations(rows, path):
@@ -335,7 +341,7 @@ def write_slot_declarations(rows, path):
         lines.append("    bool %s(); \\" % slot)
     lines[-1] = lines[-1][:-2]
     lines.append("")
-    path.write_text("\n".join(lines))
+    write_if_changed(path, "\n".join(lines))
 
 
 def write_forwards(rows, path):
@@ -352,7 +358,7 @@ def write_forwards(rows, path):
         lines.append("%s(%s, %s, %s)" % (macro, slot_of(r["name"]), HANDLER_MEMBERS[r["handler"]],
                                          method_of(r)))
     lines.append("")
-    path.write_text("\n".join(lines))
+    write_if_changed(path, "\n".join(lines))
 
 
 def main():
@@ -371,7 +377,7 @@ def main():
     write_forwards(rows, window_out / "MainWindowCommandForwards.cpp")
     print("%d commands, %d shortcuts, %d mnemonics, %d not in the palette, %d generated forwards" % (
         len(rows), sum(1 for r in rows if r["shortcut"]), sum(1 for r in rows if "&" in r["menu"]),
-        len(hidden_from_palette), sum(1 for r in rows if r["handler"] != "MainWindow" and r["form"] == "path")))
+        len(hidden_from_palette), sum(1 for r in rows if r["handler"] != "MainWindow" and r["form"] in ("path", "bare"))))
 
 
 if __name__ == "__main__":

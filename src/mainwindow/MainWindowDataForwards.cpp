@@ -106,12 +106,8 @@ void MainWindow::toggleWindowSetting(SettingId id, SettingReach reach)
 QUILLGRID_FORWARD(commandShowAllHidden, m_dataCommands, showAllHidden)
 
 // ---- Data/Sort, Data/Filter ----
-bool MainWindow::commandToggleCaseSensitiveSorting() { m_dataCommands->toggleCaseSensitiveSorting(); return true; }
 
 // ---- Edit ----
-bool MainWindow::commandSetMinFileSizeReadOnlyModeQueryMb() { return m_dataCommands->setMinFileSizeReadOnlyModeQueryMb(); }
-bool MainWindow::commandToggleRetainSortAndFiltersUponFileRefresh() { m_dataCommands->toggleRetainSortAndFiltersUponFileRefresh(); return true; }
-bool MainWindow::commandToggleLetEditorPaneConsumeNavigationKeystrokes() { m_dataCommands->toggleLetEditorPaneConsumeNavigationKeystrokes(); return true; }
 
 // ---- Prompts of the row, column and cell commands ----
 

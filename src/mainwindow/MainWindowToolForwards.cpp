@@ -30,30 +30,6 @@ bool MainWindow::onColumnLookupFromFilePrompt()
 {
     return m_toolCommands->askColumnLookup();
 }
-bool MainWindow::commandToggleShowBottomPanel()
-{
-    m_toolCommands->toggleShowBottomPanel();
-    return true;
-}
-bool MainWindow::commandCompareAndReconcileColumns()
-{
-    m_toolCommands->compareAndReconcileColumns();
-    return true;
-}
-bool MainWindow::commandImport()
-{
-    m_toolCommands->import();
-    return true;
-}
-bool MainWindow::commandExport()
-{
-    return m_toolCommands->exportFiles();
-}
-bool MainWindow::commandMergeFiles()
-{
-    m_toolCommands->mergeFiles();
-    return true;
-}
 bool MainWindow::onExportWhichFilesPrompt()
 {
     return m_toolCommands->askExportWhichFiles();

@@ -13,20 +13,6 @@
 // read of the window.
 
 // ---- Go To and tab switching ----
-bool MainWindow::commandGoToFile()
-{
-    return m_viewCommands->goToFile();
-}
-bool MainWindow::commandSwitchToTabOnTheRight()
-{
-    m_viewCommands->switchToTabOnTheRight();
-    return true;
-}
-bool MainWindow::commandSwitchToTabOnTheLeft()
-{
-    m_viewCommands->switchToTabOnTheLeft();
-    return true;
-}
 bool MainWindow::commandSwitchToTab1()
 {
     m_viewCommands->switchToTab(1);
@@ -77,14 +63,6 @@ bool MainWindow::commandSwitchToTab10()
     m_viewCommands->switchToTab(10);
     return true;
 }
-bool MainWindow::commandSetSearchEngine()
-{
-    return m_viewCommands->setSearchEngine();
-}
-bool MainWindow::commandSetOnlineMap()
-{
-    return m_viewCommands->setOnlineMap();
-}
 
 // ---- The navigation prompts ----
 bool MainWindow::onGoToCellPrompt()
@@ -121,118 +99,8 @@ bool MainWindow::onCloseFolderPromptResponseReceived(QString goto_string)
 }
 
 // ---- View/Grid Size, View/Headers, View/Table Size ----
-bool MainWindow::commandSetDefaultRowHeight()
-{
-    return m_viewCommands->setDefaultRowHeight();
-}
-bool MainWindow::commandSetDefaultColumnWidth()
-{
-    return m_viewCommands->setDefaultColumnWidth();
-}
-bool MainWindow::commandSetMinimumNumberOfTableRows()
-{
-    return m_viewCommands->setMinimumNumberOfTableRows();
-}
-bool MainWindow::commandSetMinimumNumberOfTableColumns()
-{
-    return m_viewCommands->setMinimumNumberOfTableColumns();
-}
-bool MainWindow::commandSetNumberOfBufferRows()
-{
-    return m_viewCommands->setNumberOfBufferRows();
-}
-bool MainWindow::commandSetNumberOfBufferColumns()
-{
-    return m_viewCommands->setNumberOfBufferColumns();
-}
 
 // ---- View ----
-bool MainWindow::commandToggleShowTabBar()
-{
-    m_viewCommands->toggleShowTabBar();
-    return true;
-}
-bool MainWindow::commandToggleShowSideBar()
-{
-    m_viewCommands->toggleShowSideBar();
-    return true;
-}
-bool MainWindow::commandToggleShowSideBarOpenFiles()
-{
-    m_viewCommands->toggleShowSideBarOpenFiles();
-    return true;
-}
-bool MainWindow::commandToggleShowSideBarFolders()
-{
-    m_viewCommands->toggleShowSideBarFolders();
-    return true;
-}
-bool MainWindow::commandToggleShowRowLabels()
-{
-    m_viewCommands->toggleShowRowLabels();
-    return true;
-}
-bool MainWindow::commandToggleShowColumnLabels()
-{
-    m_viewCommands->toggleShowColumnLabels();
-    return true;
-}
-bool MainWindow::commandToggleShowEditorPane()
-{
-    m_viewCommands->toggleShowEditorPane();
-    return true;
-}
-bool MainWindow::commandToggleRepresentColumnsAsLetters()
-{
-    m_viewCommands->toggleRepresentColumnsAsLetters();
-    return true;
-}
-bool MainWindow::commandSetFont()
-{
-    return m_viewCommands->setFont();
-}
-bool MainWindow::commandSetTextSize()
-{
-    return m_viewCommands->setTextSize();
-}
-bool MainWindow::commandSetTheme()
-{
-    return m_viewCommands->setTheme();
-}
-bool MainWindow::commandToggleShadeEveryOtherRow()
-{
-    m_viewCommands->toggleShadeEveryOtherRow();
-    return true;
-}
-bool MainWindow::commandToggleShadeEveryOtherColumn()
-{
-    m_viewCommands->toggleShadeEveryOtherColumn();
-    return true;
-}
-bool MainWindow::commandToggleHighlightMainSelectedCellsRow()
-{
-    m_viewCommands->toggleHighlightMainSelectedCellsRow();
-    return true;
-}
-bool MainWindow::commandToggleHighlightMainSelectedCellsColumn()
-{
-    m_viewCommands->toggleHighlightMainSelectedCellsColumn();
-    return true;
-}
-bool MainWindow::commandToggleSnapToRowAfterScrolling()
-{
-    m_viewCommands->toggleSnapToRowAfterScrolling();
-    return true;
-}
-bool MainWindow::commandToggleSnapToColumnAfterScrolling()
-{
-    m_viewCommands->toggleSnapToColumnAfterScrolling();
-    return true;
-}
-bool MainWindow::commandSetLanguage()
-{
-    return m_viewCommands->setLanguage();
-}
 
 // ---- The font, theme and language prompts ----
 bool MainWindow::onSetFontPrompt()
