@@ -15,6 +15,7 @@
 #include "mainwindow/TabBar.h"
 #include "mainwindow/handlers/ToolCommands.h"
 #include "mainwindow/handlers/ViewCommands.h"
+#include "mainwindow/handlers/WindowCommands.h"
 #include "model/TableModel.h"
 #include "view/PaneView.h"
 #include "view/TableView.h"
@@ -57,6 +58,7 @@ MainWindow::MainWindow(Settings settings, Commands commands, ExtensionDataVec ex
 {
     m_toolCommands = std::make_unique<ToolCommands>(*this, *this);
     m_viewCommands = std::make_unique<ViewCommands>(*this, *this);
+    m_windowCommands = std::make_unique<WindowCommands>(*this, static_cast<WindowCommandHost&>(*this));
     qRegisterMetaType<TableView*>("TableView*");
     m_dataCommands = std::make_unique<DataCommands>(*this, static_cast<DataCommandHost&>(*this));
     setAttribute(Qt::WA_DeleteOnClose);
@@ -103,7 +105,7 @@ MainWindow::~MainWindow()
 {
     // The preferences window tells this window when it is destroyed: it must go while the
     // window it tells is still whole.
-    delete m_preferencesWindow.data();
+    delete preferencesWindow();
     // Nothing of the tables may reach a window that is half gone.
     for (TableView* view : getAllTableViews()) {
         disconnect(view, nullptr, this, nullptr);

@@ -15,6 +15,7 @@
 #include "mainwindow/handlers/DataCommandHost.h"
 #include "mainwindow/handlers/ToolHost.h"
 #include "mainwindow/handlers/ViewCommandHost.h"
+#include "mainwindow/handlers/WindowCommandHost.h"
 #include "mainwindow/prompts/NumberPrompts.h"
 #include "mainwindow/prompts/PromptChain.h"
 #include "model/SortState.h"
@@ -73,6 +74,7 @@ class TableView;
 class ToolCommands;
 class PrintDialog;
 class ViewCommands;
+class WindowCommands;
 
 // What the tab bar and the side bar read of the window's tables.
 class MergeFilesWindow;
@@ -92,7 +94,7 @@ public:
 // MainWindowStatusBar.cpp, opening, saving and closing files in MainWindowOpening.cpp,
 // MainWindowSaving.cpp and MainWindowClosing.cpp.
 class MainWindow : public QMainWindow, public PromptHost, public CommandHost, public ToolHost,
-                   public ViewCommandHost, private DataCommandHost
+                   public ViewCommandHost, private DataCommandHost, private WindowCommandHost
 {
     Q_OBJECT
 
@@ -723,18 +725,7 @@ private:
     FilterManagerWidget* m_filterManagerPage = nullptr;
     FilePropertiesWidget* m_filePropertiesPage = nullptr;
 
-public:
-    // ---- Preferences window (MainWindowPreferences.cpp) ----
-    // Creates the window on first use, else refreshes it from the window's current data; shows,
-    // resets and raises it.
-    void openPreferencesWindow();
-    PreferencesWindow* preferencesWindow() const;
-
-private slots:
-    void onPreferencesWindowClosed();
-
 private:
-    QPointer<PreferencesWindow> m_preferencesWindow;
     QList<QShortcut*> m_cliShortcuts;
     class QVariantAnimation* m_tabBarAnimation = nullptr;
     QVariantAnimation* m_bottomPanelAnimation = nullptr;
@@ -900,7 +891,8 @@ private:
     bool m_parameterTargetPending = false;
     // Tool windows and toasts; the View/Grid Size, View/Headers, View/Table Size, Tools, Help,
     // Preferences and Contact Us commands; the File commands that open tool windows
-    // (MainWindowToolWindows.cpp, MainWindowHelpCommands.cpp; the grid, header and table size
+    // (MainWindowToolWindows.cpp; the Help, Preferences and Contact Us commands forward to
+    // handlers/WindowCommands.h in MainWindowWindowForwards.cpp; the grid, header and table size
     // commands forward to handlers/ViewCommands.h in MainWindowViewForwards.cpp, the tool
     // commands to handlers/ToolCommands.h in MainWindowToolForwards.cpp)
 public:
@@ -919,9 +911,6 @@ public:
     void showToast(QString text);
     QWidget* fileAnalysisContainer() const;
     QWidget* tutorialWindow() const { return m_tutorialWindow; }
-    // A page of the maker's web site ("/survey/"); invalid when the build names no site.
-    QUrl makerPageUrl(const QString& path) const;
-    QString preferenceFolderPath() const;
 
 public slots:
     // ---- Tool windows (MainWindowToolWindows.cpp; the file analysis window forwards to
@@ -989,10 +978,26 @@ public slots:
     // The column lookup's chain of prompts (prompts/ColumnLookupPrompts.h).
     bool onColumnLookupFromFilePrompt();
 
-    // ---- Help, Preferences, Contact Us and the two toggles in no menu
-    //      (MainWindowHelpCommands.cpp) ----
+    // ---- Help, Preferences, Contact Us and the two toggles in no menu (handlers/WindowCommands.h,
+    //      the window's side in MainWindowWindowForwards.cpp) ----
+public:
+    // The preferences window while it is open.
+    PreferencesWindow* preferencesWindow() const;
 
 private:
+    const ToolWindowHooks& shellHooks() const override;
+    void showTutorialWindow() override;
+    void restoreTutorialFile() override;
+    void showChangelog() override;
+    void showWindowToast(const QString& text) override;
+    void requestAboutWindow() override;
+    void requestUpdateCheck() override;
+    const Commands& commandTable() const override;
+    const ExtensionDataVec& extensionOptions() const override;
+    void relayPreferences(PreferencesWindow& window) override;
+
+    std::unique_ptr<WindowCommands> m_windowCommands;
+
 public:
     // ---- One-step number prompts (prompts/NumberPrompts.h, forwarded in MainWindowViewForwards.cpp) ----
     using NumberPromptId = NumberPrompts::Id;
@@ -1026,10 +1031,6 @@ public slots:
     bool onRenameFilePromptReceived(QString filepath_str);
 
 private:
-    bool openMakerPage(const QString& path);
-    // Re-applies the window's settings after a command changed one (the settings glue's
-    // propagateSettings(false), reached by name).
-    void propagateWindowSettings();
     void placeCentred(QWidget* tool) const;
     void forgetTutorialWindow();
     void closeTutorialTable();

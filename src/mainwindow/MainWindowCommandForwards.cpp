@@ -6,6 +6,7 @@
 #include "mainwindow/handlers/DataCommands.h"
 #include "mainwindow/handlers/ToolCommands.h"
 #include "mainwindow/handlers/ViewCommands.h"
+#include "mainwindow/handlers/WindowCommands.h"
 
 QUILLGRID_FORWARD(commandPrint, m_toolCommands, print)
 QUILLGRID_FORWARD_BARE(commandImport, m_toolCommands, import)
@@ -227,6 +228,21 @@ QUILLGRID_FORWARD(commandFollowSelectedHyperlinks, m_viewCommands, followSelecte
 QUILLGRID_FORWARD(commandEmailSelectedEmailAddresses, m_viewCommands, emailSelectedEmailAddresses)
 QUILLGRID_FORWARD(commandWebSearchForSelectedTerms, m_viewCommands, webSearchForSelectedTerms)
 QUILLGRID_FORWARD(commandWebSearchForSelectedPlacesInMap, m_viewCommands, webSearchForSelectedPlacesInMap)
+QUILLGRID_FORWARD_BARE(commandPreferences, m_windowCommands, preferences)
+QUILLGRID_FORWARD_BARE(commandEditSettings, m_windowCommands, editSettings)
+QUILLGRID_FORWARD_BARE(commandEditKeyboardShortcuts, m_windowCommands, editKeyboardShortcuts)
+QUILLGRID_FORWARD_BARE(commandEditFileExtensionOptions, m_windowCommands, editFileExtensionOptions)
+QUILLGRID_FORWARD_BARE(commandOpenPreferenceFileFolder, m_windowCommands, openPreferenceFileFolder)
+QUILLGRID_FORWARD_BARE(commandReportABug, m_windowCommands, reportABug)
+QUILLGRID_FORWARD_BARE(commandRequestAFeature, m_windowCommands, requestAFeature)
+QUILLGRID_FORWARD_BARE(commandTakeASurvey, m_windowCommands, takeASurvey)
+QUILLGRID_FORWARD_BARE(commandGeneralFeedbackQuestions, m_windowCommands, generalFeedbackQuestions)
+QUILLGRID_FORWARD_BARE(commandDocumentation, m_windowCommands, documentation)
+QUILLGRID_FORWARD_BARE(commandOpenTutorial, m_windowCommands, openTutorial)
+QUILLGRID_FORWARD_BARE(commandRestoreTutorialToDefault, m_windowCommands, restoreTutorialToDefault)
+QUILLGRID_FORWARD_BARE(commandAbout, m_windowCommands, about)
+QUILLGRID_FORWARD_BARE(commandCheckForUpdates, m_windowCommands, checkForUpdates)
+QUILLGRID_FORWARD_BARE(commandViewChangelog, m_windowCommands, viewChangelog)
 QUILLGRID_FORWARD(commandToggleReadOnly, m_dataCommands, toggleReadOnly)
 QUILLGRID_FORWARD_BARE(commandSetMinFileSizeReadOnlyModeQueryMb, m_dataCommands, setMinFileSizeReadOnlyModeQueryMb)
 QUILLGRID_FORWARD_BARE(commandToggleRetainSortAndFiltersUponFileRefresh, m_dataCommands, toggleRetainSortAndFiltersUponFileRefresh)
@@ -274,3 +290,5 @@ QUILLGRID_FORWARD(commandToggleFreezeHeaderColumns, m_viewCommands, toggleFreeze
 QUILLGRID_FORWARD_BARE(commandToggleShowBottomPanel, m_toolCommands, toggleShowBottomPanel)
 QUILLGRID_FORWARD_BARE(commandSetSearchEngine, m_viewCommands, setSearchEngine)
 QUILLGRID_FORWARD_BARE(commandSetOnlineMap, m_viewCommands, setOnlineMap)
+QUILLGRID_FORWARD_BARE(commandToggleEnableCheckForUpdates, m_windowCommands, toggleEnableCheckForUpdates)
+QUILLGRID_FORWARD_BARE(commandToggleDetectImportedFileTypeUponOpeningFile, m_windowCommands, toggleDetectImportedFileTypeUponOpeningFile)
