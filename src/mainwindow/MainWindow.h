@@ -577,15 +577,13 @@ public slots:
     bool onGoToFilePromptResponseReceived(QString goto_string);
     bool onCloseFolderPrompt();
     bool onCloseFolderPromptResponseReceived(QString goto_string);
+    // The domain prompts (prompts/DomainPrompts.h, forwarded in MainWindowWindowForwards.cpp).
     bool onSetSearchEnginePrompt();
     bool onSetOnlineMapPrompt();
     bool onCustomSearchEnginePrompt();
     bool onCustomOnlineMapPrompt();
 
 private:
-    // The map and search-engine domain chain, or its custom-domain step alone (prompts/DomainPrompts.cpp).
-    bool askDomainList(bool map, bool custom_only);
-
     // What the View commands read and show of the window (MainWindowViewForwards.cpp).
     Context commandContext() const override;
     TableView* activeCommandTable() const override;
@@ -1005,13 +1003,6 @@ public:
     bool askNumber(NumberPromptId id, TableView* table = nullptr);
     // The row's answer: true when it was accepted and applied.
     bool onNumberAnswer(NumberPromptId id, TableView* target, const QString& answer);
-
-    // ---- One-step choice prompts (prompts/ChoicePrompts.cpp) ----
-    enum class ChoicePromptId { BehaviorWhenFileIsChangedExternally, DateOrdering, NumberFormat, Count };
-    struct ChoicePrompt;
-    static const ChoicePrompt& choicePrompt(ChoicePromptId id);
-    bool askChoiceRow(ChoicePromptId id, TableView* table = nullptr);
-    bool onChoiceAnswer(ChoicePromptId id, TableView* target, const QString& answer);
 
     // ---- Cell position prompts (prompts/PositionPrompts.cpp) ----
     enum class PositionPromptId { MoveCellContentsTo, MoveColContentsTo, MoveRowContentsTo, SelectToCell, Count };

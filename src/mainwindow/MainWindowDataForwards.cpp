@@ -2,6 +2,7 @@
 
 #include "mainwindow/TableCommandSlot.h"
 #include "mainwindow/handlers/DataCommands.h"
+#include "mainwindow/handlers/WindowCommands.h"
 #include "mainwindow/prompts/CellContentPrompts.h"
 #include "mainwindow/prompts/DateNumberPrompts.h"
 #include "mainwindow/prompts/FilterPrompts.h"
@@ -52,9 +53,9 @@ bool MainWindow::askSharedPrompt(SharedPrompt prompt, TableView* table)
     case SharedPrompt::NumberOfDecimals:
         return askNumber(NumberPromptId::NumDecimals, table);
     case SharedPrompt::NumberFormat:
-        return askChoiceRow(ChoicePromptId::NumberFormat, table);
+        return m_windowCommands->choicePrompts().ask(ChoicePrompts::Id::NumberFormat, table);
     case SharedPrompt::DateOrdering:
-        return askChoiceRow(ChoicePromptId::DateOrdering, table);
+        return m_windowCommands->choicePrompts().ask(ChoicePrompts::Id::DateOrdering, table);
     case SharedPrompt::ViewEditFilters:
         return onViewEditFiltersPrompt(table);
     case SharedPrompt::RemoveIndividualFilters:

@@ -1,15 +1,49 @@
 #include "mainwindow/MainWindow.h"
 #include "mainwindow/handlers/WindowCommands.h"
+#include "mainwindow/prompts/DomainPrompts.h"
 
 #include "panels/PreferencesWindow.h"
 
-// The Help, Preferences and Contact Us slots that are written by hand, each handing its work to
-// the window commands (handlers/WindowCommands.h); the command slots are generated in
-// MainWindowCommandForwards.cpp. Below them, what those commands ask of the window.
+// The window's slots of the choice prompts (prompts/ChoicePrompts.h, held by the window
+// commands) and of the domain prompts (prompts/DomainPrompts.h); the Help, Preferences and
+// Contact Us command slots are generated in MainWindowCommandForwards.cpp and hand their work to
+// the window commands (handlers/WindowCommands.h). Below them, what those ask of the window.
 
 PreferencesWindow* MainWindow::preferencesWindow() const
 {
     return m_windowCommands->preferencesWindow();
+}
+
+// ---- The choice prompts ----
+bool MainWindow::onSetBehaviorWhenFileIsChangedExternally()
+{
+    return m_windowCommands->choicePrompts().ask(ChoicePrompts::Id::BehaviorWhenFileIsChangedExternally);
+}
+bool MainWindow::onSetDateOrderingPrompt(TableView* table)
+{
+    return m_windowCommands->choicePrompts().ask(ChoicePrompts::Id::DateOrdering, table);
+}
+bool MainWindow::onSetNumberFormatPrompt(TableView* table)
+{
+    return m_windowCommands->choicePrompts().ask(ChoicePrompts::Id::NumberFormat, table);
+}
+
+// ---- The domain prompts ----
+bool MainWindow::onSetSearchEnginePrompt()
+{
+    return DomainPrompts::ask(*this, *this, DomainPrompts::Service::SearchEngine, DomainPrompts::Start::DomainList);
+}
+bool MainWindow::onSetOnlineMapPrompt()
+{
+    return DomainPrompts::ask(*this, *this, DomainPrompts::Service::OnlineMap, DomainPrompts::Start::DomainList);
+}
+bool MainWindow::onCustomSearchEnginePrompt()
+{
+    return DomainPrompts::ask(*this, *this, DomainPrompts::Service::SearchEngine, DomainPrompts::Start::CustomDomain);
+}
+bool MainWindow::onCustomOnlineMapPrompt()
+{
+    return DomainPrompts::ask(*this, *this, DomainPrompts::Service::OnlineMap, DomainPrompts::Start::CustomDomain);
 }
 
 // ---- What the window commands ask of the window ----

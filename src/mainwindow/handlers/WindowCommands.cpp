@@ -14,6 +14,7 @@
 WindowCommands::WindowCommands(CommandHost& host, WindowCommandHost& window)
     : m_host(host)
     , m_window(window)
+    , m_choices(host.promptHost(), window)
 {
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "mainwindow/prompts/ChoicePrompts.h"
 #include "settings/SettingIds.h"
 
 #include <QCoreApplication>
@@ -52,6 +53,9 @@ public:
     void toggleEnableCheckForUpdates();
     void toggleDetectImportedFileTypeUponOpeningFile();
 
+    // The one-step choice prompts, of the File settings and of the Data menu alike.
+    ChoicePrompts& choicePrompts() { return m_choices; }
+
     // A page of the maker's web site ("/survey/"); invalid when the build names no site or
     // names one that is not an http or https address.
     QUrl makerPageUrl(const QString& path) const;
@@ -70,4 +74,5 @@ private:
     CommandHost& m_host;
     WindowCommandHost& m_window;
     QPointer<PreferencesWindow> m_preferencesWindow;
+    ChoicePrompts m_choices;
 };
