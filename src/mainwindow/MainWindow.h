@@ -816,7 +816,7 @@ private:
     QHash<QString, int> m_cliShortcutIndexes;
 
     // Prompt conventions, command palette, File/Reload and File/Save Options
-    // (MainWindowPrompts.cpp, MainWindowViewForwards.cpp, MainWindowPalette.cpp,
+    // (MainWindowPrompts.cpp, MainWindowViewForwards.cpp, MainWindowWindowForwards.cpp,
     // MainWindowFileParameterCommands.cpp)
 public:
     // The breadcrumb of an answered step: the prompt line of the launcher that sent the answer
@@ -845,7 +845,8 @@ public slots:
     QString makeCommandLauncherName(Command command);
     void setFocusOnFindReplaceWidget();
 
-    // ---- Command palette and sub-palettes (MainWindowPalette.cpp) ----
+    // ---- Command palette and sub-palettes (handlers/WindowCommandsPalette.cpp, forwarded in
+    //      MainWindowWindowForwards.cpp) ----
     bool onCommandLauncher();
     bool onCommandLauncherResponseReceived(QString command);
     bool onDelimiterOptionsPrompt();
@@ -872,9 +873,6 @@ public slots:
     bool onLineEndingOptionsPrompt();
 
 private:
-    // A palette of the named commands (of the whole table when names is empty) that can run
-    // now, answered by onCommandLauncherResponseReceived.
-    bool showSubPalette(const QString& prompt_text, const QStringList& names);
     // A file-parameter prompt acts on the table of the command that opened it, else on the
     // current table; its answer finds nothing when that table has closed meanwhile.
     void claimFileParameterTable();
@@ -983,6 +981,9 @@ public:
     PreferencesWindow* preferencesWindow() const;
 
 private:
+    // What the window commands ask of the window (MainWindowWindowForwards.cpp); the settings,
+    // the action-state word, the active table and the prompt options are answered by the View
+    // and Tool hosts' bodies.
     const ToolWindowHooks& shellHooks() const override;
     void showTutorialWindow() override;
     void restoreTutorialFile() override;

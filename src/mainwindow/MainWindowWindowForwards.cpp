@@ -4,14 +4,44 @@
 
 #include "panels/PreferencesWindow.h"
 
-// The window's slots of the choice prompts (prompts/ChoicePrompts.h, held by the window
-// commands) and of the domain prompts (prompts/DomainPrompts.h); the Help, Preferences and
-// Contact Us command slots are generated in MainWindowCommandForwards.cpp and hand their work to
-// the window commands (handlers/WindowCommands.h). Below them, what those ask of the window.
+// The window's slots of the command palette and of the choice prompts, each handing its work to
+// the window commands (handlers/WindowCommands.h), and of the domain prompts
+// (prompts/DomainPrompts.h); the Help, Preferences and Contact Us command slots are generated in
+// MainWindowCommandForwards.cpp. Below them, what those ask of the window.
 
 PreferencesWindow* MainWindow::preferencesWindow() const
 {
     return m_windowCommands->preferencesWindow();
+}
+
+// ---- The command palette and the status bar's sub-palettes ----
+bool MainWindow::onCommandLauncher()
+{
+    return m_windowCommands->commandLauncher();
+}
+bool MainWindow::onCommandLauncherResponseReceived(QString command)
+{
+    return m_windowCommands->runPaletteAnswer(command);
+}
+bool MainWindow::onDelimiterOptionsPrompt()
+{
+    return m_windowCommands->showSubPalette(WindowCommands::SubPalette::Delimiter);
+}
+bool MainWindow::onEncodingOptionsPrompt()
+{
+    return m_windowCommands->showSubPalette(WindowCommands::SubPalette::Encoding);
+}
+bool MainWindow::onFileModeOptionsPrompt()
+{
+    return m_windowCommands->showSubPalette(WindowCommands::SubPalette::FileMode);
+}
+bool MainWindow::onFiltersOptionsPrompt()
+{
+    return m_windowCommands->showSubPalette(WindowCommands::SubPalette::Filters);
+}
+bool MainWindow::onTableDimensionsOptionsPrompt()
+{
+    return m_windowCommands->showSubPalette(WindowCommands::SubPalette::TableDimensions);
 }
 
 // ---- The choice prompts ----

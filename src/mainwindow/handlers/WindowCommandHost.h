@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/Context.h"
 #include "core/ExtensionData.h"
 
 #include <QString>
@@ -7,12 +8,13 @@
 class Commands;
 class PreferencesWindow;
 class Settings;
+class TableView;
 struct ToolWindowHooks;
 
-// What the Help, Preferences and Contact Us commands need of the window beyond CommandHost:
-// what the program gave the window (its web site, its configuration folder, its information
-// windows), the application's windows that the window asks for by signal, and the registries
-// that the preferences window shows. The window implements it. Where an entry has the name of
+// What the Help, Preferences and Contact Us commands and the command palette need of the window
+// beyond CommandHost: what the program gave the window (its web site, its configuration folder,
+// its information windows), the application's windows that the window asks for by signal, the
+// registries that the preferences window and the palette show, and the action-state word. The window implements it. Where an entry has the name of
 // one of another handler's host, it is the same thing of the window, answered by one body.
 class WindowCommandHost
 {
@@ -39,6 +41,14 @@ public:
     // the application applies to every window; its request for the file properties opens the
     // utilities panel's page.
     virtual void relayPreferences(PreferencesWindow& window) = 0;
+
+    // ---- What the command palette reads ----
+    // The window's action-state word, against which each command's availability is tested.
+    virtual Context commandContext() const = 0;
+    // The table the window's state follows (the one last activated); null without one.
+    virtual TableView* activeCommandTable() const = 0;
+    // Forgets the options the last prompt showed, so that the next prompt does not reuse them.
+    virtual void forgetPromptOptions() = 0;
 
 protected:
     ~WindowCommandHost() = default;
