@@ -15,6 +15,7 @@
 #include "mainwindow/TabBar.h"
 #include "mainwindow/handlers/ToolCommands.h"
 #include "mainwindow/handlers/ViewCommands.h"
+#include "mainwindow/prompts/PositionPrompts.h"
 #include "model/TableModel.h"
 #include "view/PaneView.h"
 #include "view/TableView.h"
@@ -59,6 +60,8 @@ MainWindow::MainWindow(Settings settings, Commands commands, ExtensionDataVec ex
     m_viewCommands = std::make_unique<ViewCommands>(*this, *this);
     qRegisterMetaType<TableView*>("TableView*");
     m_dataCommands = std::make_unique<DataCommands>(*this, static_cast<DataCommandHost&>(*this));
+    m_positionPrompts = std::make_unique<PositionPrompts>(*this, *this, m_viewCommands->promptHighlights(),
+                                                          m_dataCommands->rowColPrompts());
     setAttribute(Qt::WA_DeleteOnClose);
     setAcceptDrops(true);
     m_fileWatcher = new QFileSystemWatcher(this);

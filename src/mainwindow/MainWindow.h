@@ -54,6 +54,7 @@ class FileWatcher;
 class ImportWindow;
 class QMenu;
 class PaneView;
+class PositionPrompts;
 class PreferencesWindow;
 class QFileSystemWatcher;
 class QLabel;
@@ -463,7 +464,7 @@ public slots:
 
     // ---- Prompts of these commands (prompts/RowColPrompts.h, prompts/CellContentPrompts.h,
     //      prompts/ReshapePrompts.h; the move-to and select-to steps are rows of
-    //      prompts/PositionPrompts.cpp) ----
+    //      prompts/PositionPrompts.h) ----
     bool onInsertRowsMultipleTimesPrompt();
     bool onInsertRowsMultipleTimesPromptReceived(QString num_rows_str);
     bool onInsertColsMultipleTimesPrompt();
@@ -1008,15 +1009,11 @@ public:
     bool askChoiceRow(ChoicePromptId id, TableView* table = nullptr);
     bool onChoiceAnswer(ChoicePromptId id, TableView* target, const QString& answer);
 
-    // ---- Cell position prompts (prompts/PositionPrompts.cpp) ----
-    enum class PositionPromptId { MoveCellContentsTo, MoveColContentsTo, MoveRowContentsTo, SelectToCell, Count };
-    struct PositionPrompt;
-    static const PositionPrompt& positionPrompt(PositionPromptId id);
-    bool askPosition(PositionPromptId id);
-    bool onMoveCellContentsToPromptReceived(QString answer);
-    bool onMoveColContentsToPromptReceived(QString answer);
-    bool onMoveRowContentsToPromptReceived(QString answer);
-    bool onSelectFromMainCellToPromptReceived(QString answer);
+private:
+    // ---- Cell position prompts (prompts/PositionPrompts.h): each reads the previews of the View
+    //      commands and the move-to answers of the Data commands, so the window holds them
+    //      beside both handlers ----
+    std::unique_ptr<PositionPrompts> m_positionPrompts;
 
     // ---- File prompts (prompts/FilePrompts.cpp) ----
 public slots:

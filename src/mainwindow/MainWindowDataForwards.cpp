@@ -6,6 +6,7 @@
 #include "mainwindow/prompts/DateNumberPrompts.h"
 #include "mainwindow/prompts/FilterPrompts.h"
 #include "mainwindow/prompts/HiddenRangePrompts.h"
+#include "mainwindow/prompts/PositionPrompts.h"
 #include "mainwindow/prompts/ReshapePrompts.h"
 #include "view/PaneView.h"
 #include "view/TableView.h"
@@ -40,11 +41,11 @@ bool MainWindow::askSharedPrompt(SharedPrompt prompt, TableView* table)
 {
     switch (prompt) {
     case SharedPrompt::MoveCellContentsTo:
-        return askPosition(PositionPromptId::MoveCellContentsTo);
+        return m_positionPrompts->ask(PositionPrompts::Id::MoveCellContentsTo);
     case SharedPrompt::MoveColumnsToTheLeftOfColumn:
-        return askPosition(PositionPromptId::MoveColContentsTo);
+        return m_positionPrompts->ask(PositionPrompts::Id::MoveColContentsTo);
     case SharedPrompt::MoveRowsJustAboveRow:
-        return askPosition(PositionPromptId::MoveRowContentsTo);
+        return m_positionPrompts->ask(PositionPrompts::Id::MoveRowContentsTo);
     case SharedPrompt::MinFileSizeReadOnlyQuery:
         return askNumber(NumberPromptId::MinFileSizeReadOnlyQuery, table);
     case SharedPrompt::ZeroFill:
@@ -121,12 +122,9 @@ bool MainWindow::onDuplicateRowsMultipleTimesPromptReceived(QString num_rows_str
 bool MainWindow::onDuplicateColsMultipleTimesPromptReceived(QString num_cols_str) { return m_dataCommands->rowColPrompts().onCountAnswer(RowColPrompts::Count::DuplicateColumns, m_activeTable, num_cols_str); }
 bool MainWindow::onDuplicateCellContentsToPrompt() { return m_dataCommands->rowColPrompts().askDuplicateCellContentsTo(); }
 bool MainWindow::onDuplicateCellContentsToPromptReceived(QString duplicate_to_string) { return m_dataCommands->rowColPrompts().onDuplicateCellContentsToAnswer(m_activeTable, duplicate_to_string); }
-bool MainWindow::onMoveCellContentsToPrompt() { return askPosition(PositionPromptId::MoveCellContentsTo); }
-bool MainWindow::onMoveColContentsToPrompt() { return askPosition(PositionPromptId::MoveColContentsTo); }
-bool MainWindow::onMoveRowContentsToPrompt() { return askPosition(PositionPromptId::MoveRowContentsTo); }
-bool MainWindow::onMoveCellContentsToPromptReceived(QString answer) { return m_dataCommands->rowColPrompts().onMoveCellContentsToAnswer(m_activeTable, answer); }
-bool MainWindow::onMoveColContentsToPromptReceived(QString answer) { return m_dataCommands->rowColPrompts().onMoveColContentsToAnswer(m_activeTable, answer); }
-bool MainWindow::onMoveRowContentsToPromptReceived(QString answer) { return m_dataCommands->rowColPrompts().onMoveRowContentsToAnswer(m_activeTable, answer); }
+bool MainWindow::onMoveCellContentsToPrompt() { return m_positionPrompts->ask(PositionPrompts::Id::MoveCellContentsTo); }
+bool MainWindow::onMoveColContentsToPrompt() { return m_positionPrompts->ask(PositionPrompts::Id::MoveColContentsTo); }
+bool MainWindow::onMoveRowContentsToPrompt() { return m_positionPrompts->ask(PositionPrompts::Id::MoveRowContentsTo); }
 bool MainWindow::onReshapeSelectedCellsRowWisePrompt() { return PromptChain::start<ReshapeChain>(*this, nullptr, false); }
 bool MainWindow::onReshapeSelectedCellsColumnWisePrompt() { return PromptChain::start<ReshapeChain>(*this, nullptr, true); }
 
