@@ -15,6 +15,7 @@
 #include "mainwindow/TabBar.h"
 #include "mainwindow/handlers/ToolCommands.h"
 #include "mainwindow/handlers/ViewCommands.h"
+#include "mainwindow/prompts/FilterListPrompts.h"
 #include "mainwindow/prompts/PositionPrompts.h"
 #include "model/TableModel.h"
 #include "view/PaneView.h"
@@ -62,6 +63,8 @@ MainWindow::MainWindow(Settings settings, Commands commands, ExtensionDataVec ex
     m_dataCommands = std::make_unique<DataCommands>(*this, static_cast<DataCommandHost&>(*this));
     m_positionPrompts = std::make_unique<PositionPrompts>(*this, *this, m_viewCommands->promptHighlights(),
                                                           m_dataCommands->rowColPrompts());
+    m_filterListPrompts = std::make_unique<FilterListPrompts>(*this, *this, m_viewCommands->promptHighlights(),
+                                                              [this] { return onAddFilterPrompt(); });
     setAttribute(Qt::WA_DeleteOnClose);
     setAcceptDrops(true);
     m_fileWatcher = new QFileSystemWatcher(this);

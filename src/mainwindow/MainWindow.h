@@ -40,6 +40,7 @@ class BottomPanelWidget;
 class CompareColumnsGlue;
 class DataCommands;
 class CliCommandsWidget;
+class FilterListPrompts;
 class FilterManagerWidget;
 class FilePropertiesWidget;
 class UtilitiesPanelWidget;
@@ -501,7 +502,7 @@ private:
     // Data commands on cell contents, with the prompts they open (MainWindowDataForwards.cpp to
     // handlers/DataCommands.h, prompts/ContentPrompts.h, prompts/DateNumberPrompts.h,
     // prompts/SplitPrompts.h, prompts/FilterPrompts.h, prompts/HiddenRangePrompts.h; the filter
-    // lists of prompts/FilterListPrompts.cpp)
+    // lists of prompts/FilterListPrompts.h)
 public:
     // What the prompts read: the horizontal join and split mode, the add-filter chain's
     // regular-expression start, and the moment a date command started.
@@ -536,7 +537,7 @@ public slots:
     bool onAppendCellContentsMultiCellPrompt(TableView* table = nullptr);
     bool onAppendCellContentsSingleValuePrompt(TableView* table = nullptr);
     bool onFirstIdValuePrompt(TableView* table = nullptr);
-    // ---- Filter list prompts (prompts/FilterListPrompts.cpp) ----
+    // ---- Filter list prompts (prompts/FilterListPrompts.h) ----
     bool onViewEditFiltersPrompt(TableView* table = nullptr);
     bool onRemoveIndividualFiltersPrompt(TableView* table = nullptr);
     // ---- Filter prompts (prompts/FilterPrompts.h) ----
@@ -843,7 +844,7 @@ public slots:
     QString getFilterResponseString(FilterData filter);
     Range stringToCellData(QString range_str);
     // The options of the filter list: by location, each answering with its location text and
-    // pattern (prompts/FilterListPrompts.cpp).
+    // pattern (prompts/FilterListPrompts.h, forwarded in MainWindowDataForwards.cpp).
     std::vector<OptionData> populateFilterOptionsList(std::vector<FilterData> filter_list);
     bool onViewEditFiltersPromptReceived(QString response_str);
     QString getCellInputInstructions();
@@ -1010,10 +1011,12 @@ public:
     bool onChoiceAnswer(ChoicePromptId id, TableView* target, const QString& answer);
 
 private:
-    // ---- Cell position prompts (prompts/PositionPrompts.h): each reads the previews of the View
-    //      commands and the move-to answers of the Data commands, so the window holds them
-    //      beside both handlers ----
+    // ---- Cell position prompts (prompts/PositionPrompts.h) and filter list prompts
+    //      (prompts/FilterListPrompts.h): each reads the previews of the View commands and
+    //      answers into the Data commands (the move-to answers, the add-filter chain), so the
+    //      window holds them beside both handlers ----
     std::unique_ptr<PositionPrompts> m_positionPrompts;
+    std::unique_ptr<FilterListPrompts> m_filterListPrompts;
 
     // ---- File prompts (prompts/FilePrompts.cpp) ----
 public slots:

@@ -4,6 +4,7 @@
 #include "mainwindow/handlers/DataCommands.h"
 #include "mainwindow/prompts/CellContentPrompts.h"
 #include "mainwindow/prompts/DateNumberPrompts.h"
+#include "mainwindow/prompts/FilterListPrompts.h"
 #include "mainwindow/prompts/FilterPrompts.h"
 #include "mainwindow/prompts/HiddenRangePrompts.h"
 #include "mainwindow/prompts/PositionPrompts.h"
@@ -57,9 +58,9 @@ bool MainWindow::askSharedPrompt(SharedPrompt prompt, TableView* table)
     case SharedPrompt::DateOrdering:
         return askChoiceRow(ChoicePromptId::DateOrdering, table);
     case SharedPrompt::ViewEditFilters:
-        return onViewEditFiltersPrompt(table);
+        return m_filterListPrompts->askEdit(table);
     case SharedPrompt::RemoveIndividualFilters:
-        return onRemoveIndividualFiltersPrompt(table);
+        return m_filterListPrompts->askRemove(table);
     }
     return false;
 }
@@ -160,6 +161,10 @@ bool MainWindow::onChangeFilterLocationPrompt(FilterData filter, bool retain_ori
 bool MainWindow::onChangeFilterLocation(FilterData filter) { return FilterPrompts::askNewLocation(*this, nullptr, std::move(filter), false); }
 bool MainWindow::duplicateFilter(FilterData filter) { return FilterPrompts::askNewLocation(*this, nullptr, std::move(filter), true); }
 bool MainWindow::onEditFilterPattern(FilterData filter) { return FilterPrompts::askPattern(*this, nullptr, filter.location, filter.pattern); }
+bool MainWindow::onViewEditFiltersPrompt(TableView* table) { return m_filterListPrompts->askEdit(table); }
+bool MainWindow::onViewEditFiltersPromptReceived(QString response_str) { return m_filterListPrompts->onEditAnswer(response_str); }
+bool MainWindow::onRemoveIndividualFiltersPrompt(TableView* table) { return m_filterListPrompts->askRemove(table); }
+std::vector<OptionData> MainWindow::populateFilterOptionsList(std::vector<FilterData> filter_list) { return m_filterListPrompts->options(std::move(filter_list)); }
 bool MainWindow::onAddHiddenRangePrompt(TableView* table) { return HiddenRangePrompts::askAdd(*this, table); }
 bool MainWindow::onChangeHiddenRangePrompt(Range range, bool retain_original, TableView* table) { return HiddenRangePrompts::askChange(*this, table, range, retain_original); }
 bool MainWindow::onChangeHiddenRange(Range range) { return HiddenRangePrompts::askChange(*this, nullptr, range, false); }
