@@ -11,6 +11,7 @@
 #include "core/ConfigPaths.h"
 #include "document/TableDocument.h"
 #include "mainwindow/handlers/DataCommands.h"
+#include "mainwindow/handlers/OutsideChanges.h"
 #include "mainwindow/SideBar.h"
 #include "mainwindow/TabBar.h"
 #include "mainwindow/handlers/ToolCommands.h"
@@ -68,6 +69,7 @@ MainWindow::MainWindow(Settings settings, Commands commands, ExtensionDataVec ex
     setAttribute(Qt::WA_DeleteOnClose);
     setAcceptDrops(true);
     m_fileWatcher = new QFileSystemWatcher(this);
+    m_outsideChanges = std::make_unique<OutsideChanges>(*this, static_cast<OutsideChangeHost&>(*this), m_fileWatcher);
     setupThemesWatcher();
     reloadThemes(false);
 

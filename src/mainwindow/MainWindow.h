@@ -13,6 +13,7 @@
 #include "mainwindow/ToolWindowHooks.h"
 #include "mainwindow/handlers/CommandHost.h"
 #include "mainwindow/handlers/DataCommandHost.h"
+#include "mainwindow/handlers/OutsideChangeHost.h"
 #include "mainwindow/handlers/ToolHost.h"
 #include "mainwindow/handlers/ViewCommandHost.h"
 #include "mainwindow/prompts/NumberPrompts.h"
@@ -54,6 +55,7 @@ class DocumentManager;
 class FileWatcher;
 class ImportWindow;
 class QMenu;
+class OutsideChanges;
 class PaneView;
 class PositionPrompts;
 class PreferencesWindow;
@@ -94,7 +96,7 @@ public:
 // MainWindowStatusBar.cpp, opening, saving and closing files in MainWindowOpening.cpp,
 // MainWindowSaving.cpp and MainWindowClosing.cpp.
 class MainWindow : public QMainWindow, public PromptHost, public CommandHost, public ToolHost,
-                   public ViewCommandHost, private DataCommandHost
+                   public ViewCommandHost, private DataCommandHost, private OutsideChangeHost
 {
     Q_OBJECT
 
@@ -300,7 +302,7 @@ private:
 
     // Opening, File commands, saving, closing and outside changes
     // (MainWindowOpening.cpp, MainWindowFileCommands.cpp, MainWindowSaving.cpp,
-    // MainWindowClosing.cpp, MainWindowOutsideChanges.cpp)
+    // MainWindowClosing.cpp, MainWindowOutsideChangeForwards.cpp)
 public:
     // ---- Opening and file parameters (MainWindowOpening.cpp) ----
     TableView* addTableFromFile(QString filepath, bool read_only, bool is_preference_file);
@@ -336,7 +338,8 @@ public:
     bool closeFileWithoutPrompt(TableView* table_view);
     bool moveFileToFolder(QString src_filepath, QString folderpath);
 
-    // ---- Outside changes (MainWindowOutsideChanges.cpp) ----
+    // ---- Outside changes (forwarded to handlers/OutsideChanges.h in
+    //      MainWindowOutsideChangeForwards.cpp) ----
     FileWatcher* outsideChangeWatcher();
 
 public slots:
@@ -362,7 +365,7 @@ public slots:
     bool renameFile(QString filepath_old, QString filepath_new);
     bool moveFile(QString src_filepath);
 
-    // ---- Outside changes (MainWindowOutsideChanges.cpp) ----
+    // ---- Outside changes (MainWindowOutsideChangeForwards.cpp) ----
     void onFileChanged(QString filepath);
     void onSaveStarted(QString filepath);
     void onSaveFinished(QString filepath);
@@ -399,32 +402,19 @@ private:
     bool openVisibleCopy(const QString& new_path);
     enum class OverwriteAnswer { Overwrite, DontOverwrite, Cancel };
     OverwriteAnswer askOverwrite();
-    void onOutsideChange(const QString& filepath);
-    void onFileVanished(const QString& filepath);
-    void reloadAfterOutsideChange(TableView* table_view, const QString& filepath);
-    // A print window keeps pointers to its table's view and model: while one is open over the
-    // table, the outside change of its file is looked at again once the window has gone.
-    // False when no print window shows the table.
-    bool deferWhilePrinting(TableView* table_view, const QString& filepath);
-    void onReloadFinished(TableView* table_view);
 
-    FileWatcher* m_outsideChanges = nullptr;
+    // Outside changes (handlers/OutsideChanges.h) and the workspace's side of them
+    // (MainWindowOutsideChangeForwards.cpp).
+    TableView* tableShowingFile(const QString& filepath) const override;
+    void closeTableOfGoneFile(TableView* table) override;
+    void showSavedFileProperties() override;
+    std::unique_ptr<OutsideChanges> m_outsideChanges;
+
     QMenu* m_recentFilesMenu = nullptr;
     QString m_fileToDuplicate;
     QString m_fileToMove;
     QString m_fileToRename;
     QString m_fileToDelete;
-    // Paths whose outside-change question is open; further notices fold into it.
-    QSet<QString> m_askingPaths;
-    // The sort and filters kept over one reload ("Retain Sort and Filters Upon File Refresh").
-    SortState m_retainedRowSort;
-    SortState m_retainedColSort;
-    std::vector<FilterData> m_retainedFilters;
-    bool m_hasRetainedState = false;
-    // The print windows opened, with their tables, and the paths whose outside change waits
-    // for one of them to close.
-    std::vector<std::pair<QPointer<TableView>, QPointer<QWidget>>> m_printWindows;
-    QSet<QString> m_pathsAfterPrinting;
 
     // Prompt building and ending (MainWindowPrompts.cpp)
 public:
