@@ -184,12 +184,10 @@ bool OutsideChanges::deferWhilePrinting(TableView* table_view, const QString& fi
 
 void OutsideChanges::reloadAfterOutsideChange(TableView* table_view, const QString& filepath)
 {
-    TableModel* model = table_view->tableModel();
-    m_hasRetainedState = m_host.hostSettings().getBool(SettingId::RetainSortAndFiltersUponFileRefresh);
-    if (m_hasRetainedState) {
-        m_retainedRowSort = model->getRowSortState();
-        m_retainedColSort = model->getColSortState();
-        m_retainedFilters = model->getFilters();
+    std::optional<Retained> retained;
+    if (m_host.hostSettings().getBool(SettingId::RetainSortAndFiltersUponFileRefresh)) {
+        const TableModel* model = table_view->tableModel();
+        retained = Retained{model->getRowSortState(), model->getColSortState(), model->getFilters()};
     }
     const int vertical = table_view->verticalScrollBar()->value();
     const int horizontal = table_view->horizontalScrollBar()->value();
@@ -199,8 +197,8 @@ void OutsideChanges::reloadAfterOutsideChange(TableView* table_view, const QStri
     const QPointer<TableView> table(table_view);
     connect(
         table_view, &TableView::loadFinishedSignal, this,
-        [this, table, vertical, horizontal] {
-            onReloadFinished(table);
+        [this, table, vertical, horizontal, retained = std::move(retained)] {
+            onReloadFinished(table, retained);
             if (table) {
                 table->verticalScrollBar()->setValue(vertical);
                 table->horizontalScrollBar()->setValue(horizontal);
@@ -212,24 +210,17 @@ void OutsideChanges::reloadAfterOutsideChange(TableView* table_view, const QStri
     table_view->horizontalScrollBar()->setValue(horizontal);
 }
 
-void OutsideChanges::onReloadFinished(TableView* table_view)
+void OutsideChanges::onReloadFinished(TableView* table_view, const std::optional<Retained>& retained)
 {
     resetOwnWrites();
-    if (!table_view || !m_hasRetainedState) {
-        m_hasRetainedState = false;
+    if (!table_view || !retained)
         return;
-    }
-    TableModel* model = table_view->tableModel();
-    if (!m_retainedFilters.empty())
-        model->setFilters(m_retainedFilters, true, false);
-    for (const SortState& state : {m_retainedRowSort, m_retainedColSort}) {
+    if (!retained->filters.empty())
+        table_view->tableModel()->setFilters(retained->filters, true, false);
+    for (const SortState& state : {retained->rowSort, retained->colSort}) {
         if (!(state == SortState()))
             table_view->document()->reapplySort(state);
     }
-    m_retainedRowSort = SortState();
-    m_retainedColSort = SortState();
-    m_retainedFilters.clear();
-    m_hasRetainedState = false;
 }
 
 void OutsideChanges::onFileVanished(const QString& filepath)

@@ -9,6 +9,7 @@
 #include <QSet>
 #include <QString>
 
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -54,11 +55,19 @@ private:
     TableView* tableToLookAt(const QString& filepath, void (OutsideChanges::*again)(const QString&));
     void onOutsideChange(const QString& filepath);
     void onFileVanished(const QString& filepath);
+    // The sort and filters a table had before its reload ("Retain Sort and Filters Upon File
+    // Refresh"); each reload keeps its own, as tables reload side by side.
+    struct Retained
+    {
+        SortState rowSort;
+        SortState colSort;
+        std::vector<FilterData> filters;
+    };
     void reloadAfterOutsideChange(TableView* table_view, const QString& filepath);
     // The change is looked at again once the print window over the table has gone; false when
     // no print window shows the table.
     bool deferWhilePrinting(TableView* table_view, const QString& filepath);
-    void onReloadFinished(TableView* table_view);
+    void onReloadFinished(TableView* table_view, const std::optional<Retained>& retained);
 
     CommandHost& m_host;
     OutsideChangeHost& m_window;
@@ -66,11 +75,6 @@ private:
     FileWatcher* m_watcher = nullptr;
     // Paths whose outside-change question is open; further notices fold into it.
     QSet<QString> m_askingPaths;
-    // The sort and filters kept over one reload ("Retain Sort and Filters Upon File Refresh").
-    SortState m_retainedRowSort;
-    SortState m_retainedColSort;
-    std::vector<FilterData> m_retainedFilters;
-    bool m_hasRetainedState = false;
     // The print windows opened, with their tables, and the paths whose outside change waits
     // for one of them to close.
     std::vector<std::pair<QPointer<TableView>, QPointer<QWidget>>> m_printWindows;
