@@ -11,11 +11,14 @@
 #include "core/ConfigPaths.h"
 #include "document/TableDocument.h"
 #include "mainwindow/handlers/DataCommands.h"
+#include "mainwindow/handlers/OutsideChanges.h"
 #include "mainwindow/SideBar.h"
 #include "mainwindow/TabBar.h"
 #include "mainwindow/handlers/ToolCommands.h"
 #include "mainwindow/handlers/ViewCommands.h"
 #include "mainwindow/handlers/WindowCommands.h"
+#include "mainwindow/prompts/FilterListPrompts.h"
+#include "mainwindow/prompts/PositionPrompts.h"
 #include "model/TableModel.h"
 #include "view/PaneView.h"
 #include "view/TableView.h"
@@ -61,9 +64,14 @@ MainWindow::MainWindow(Settings settings, Commands commands, ExtensionDataVec ex
     m_windowCommands = std::make_unique<WindowCommands>(*this, static_cast<WindowCommandHost&>(*this));
     qRegisterMetaType<TableView*>("TableView*");
     m_dataCommands = std::make_unique<DataCommands>(*this, static_cast<DataCommandHost&>(*this));
+    m_positionPrompts = std::make_unique<PositionPrompts>(*this, *this, m_viewCommands->promptHighlights(),
+                                                          m_dataCommands->rowColPrompts());
+    m_filterListPrompts = std::make_unique<FilterListPrompts>(*this, *this, m_viewCommands->promptHighlights(),
+                                                              [this] { return onAddFilterPrompt(); });
     setAttribute(Qt::WA_DeleteOnClose);
     setAcceptDrops(true);
     m_fileWatcher = new QFileSystemWatcher(this);
+    m_outsideChanges = std::make_unique<OutsideChanges>(*this, static_cast<OutsideChangeHost&>(*this), m_fileWatcher);
     setupThemesWatcher();
     reloadThemes(false);
 

@@ -13,6 +13,7 @@
 #include "mainwindow/ToolWindowHooks.h"
 #include "mainwindow/handlers/CommandHost.h"
 #include "mainwindow/handlers/DataCommandHost.h"
+#include "mainwindow/handlers/OutsideChangeHost.h"
 #include "mainwindow/handlers/ToolHost.h"
 #include "mainwindow/handlers/ViewCommandHost.h"
 #include "mainwindow/handlers/WindowCommandHost.h"
@@ -41,6 +42,7 @@ class BottomPanelWidget;
 class CompareColumnsGlue;
 class DataCommands;
 class CliCommandsWidget;
+class FilterListPrompts;
 class FilterManagerWidget;
 class FilePropertiesWidget;
 class UtilitiesPanelWidget;
@@ -54,7 +56,9 @@ class DocumentManager;
 class FileWatcher;
 class ImportWindow;
 class QMenu;
+class OutsideChanges;
 class PaneView;
+class PositionPrompts;
 class PreferencesWindow;
 class QFileSystemWatcher;
 class QLabel;
@@ -94,7 +98,8 @@ public:
 // MainWindowStatusBar.cpp, opening, saving and closing files in MainWindowOpening.cpp,
 // MainWindowSaving.cpp and MainWindowClosing.cpp.
 class MainWindow : public QMainWindow, public PromptHost, public CommandHost, public ToolHost,
-                   public ViewCommandHost, private DataCommandHost, private WindowCommandHost
+                   public ViewCommandHost, private DataCommandHost, private WindowCommandHost,
+                   private OutsideChangeHost
 {
     Q_OBJECT
 
@@ -300,7 +305,7 @@ private:
 
     // Opening, File commands, saving, closing and outside changes
     // (MainWindowOpening.cpp, MainWindowFileCommands.cpp, MainWindowSaving.cpp,
-    // MainWindowClosing.cpp, MainWindowOutsideChanges.cpp)
+    // MainWindowClosing.cpp, MainWindowOutsideChangeForwards.cpp)
 public:
     // ---- Opening and file parameters (MainWindowOpening.cpp) ----
     TableView* addTableFromFile(QString filepath, bool read_only, bool is_preference_file);
@@ -336,7 +341,8 @@ public:
     bool closeFileWithoutPrompt(TableView* table_view);
     bool moveFileToFolder(QString src_filepath, QString folderpath);
 
-    // ---- Outside changes (MainWindowOutsideChanges.cpp) ----
+    // ---- Outside changes (forwarded to handlers/OutsideChanges.h in
+    //      MainWindowOutsideChangeForwards.cpp) ----
     FileWatcher* outsideChangeWatcher();
 
 public slots:
@@ -362,7 +368,7 @@ public slots:
     bool renameFile(QString filepath_old, QString filepath_new);
     bool moveFile(QString src_filepath);
 
-    // ---- Outside changes (MainWindowOutsideChanges.cpp) ----
+    // ---- Outside changes (MainWindowOutsideChangeForwards.cpp) ----
     void onFileChanged(QString filepath);
     void onSaveStarted(QString filepath);
     void onSaveFinished(QString filepath);
@@ -399,32 +405,19 @@ private:
     bool openVisibleCopy(const QString& new_path);
     enum class OverwriteAnswer { Overwrite, DontOverwrite, Cancel };
     OverwriteAnswer askOverwrite();
-    void onOutsideChange(const QString& filepath);
-    void onFileVanished(const QString& filepath);
-    void reloadAfterOutsideChange(TableView* table_view, const QString& filepath);
-    // A print window keeps pointers to its table's view and model: while one is open over the
-    // table, the outside change of its file is looked at again once the window has gone.
-    // False when no print window shows the table.
-    bool deferWhilePrinting(TableView* table_view, const QString& filepath);
-    void onReloadFinished(TableView* table_view);
 
-    FileWatcher* m_outsideChanges = nullptr;
+    // Outside changes (handlers/OutsideChanges.h) and the workspace's side of them
+    // (MainWindowOutsideChangeForwards.cpp).
+    TableView* tableShowingFile(const QString& filepath) const override;
+    void closeTableOfGoneFile(TableView* table) override;
+    void showSavedFileProperties() override;
+    std::unique_ptr<OutsideChanges> m_outsideChanges;
+
     QMenu* m_recentFilesMenu = nullptr;
     QString m_fileToDuplicate;
     QString m_fileToMove;
     QString m_fileToRename;
     QString m_fileToDelete;
-    // Paths whose outside-change question is open; further notices fold into it.
-    QSet<QString> m_askingPaths;
-    // The sort and filters kept over one reload ("Retain Sort and Filters Upon File Refresh").
-    SortState m_retainedRowSort;
-    SortState m_retainedColSort;
-    std::vector<FilterData> m_retainedFilters;
-    bool m_hasRetainedState = false;
-    // The print windows opened, with their tables, and the paths whose outside change waits
-    // for one of them to close.
-    std::vector<std::pair<QPointer<TableView>, QPointer<QWidget>>> m_printWindows;
-    QSet<QString> m_pathsAfterPrinting;
 
     // Prompt building and ending (MainWindowPrompts.cpp)
 public:
@@ -465,7 +458,7 @@ public slots:
 
     // ---- Prompts of these commands (prompts/RowColPrompts.h, prompts/CellContentPrompts.h,
     //      prompts/ReshapePrompts.h; the move-to and select-to steps are rows of
-    //      prompts/PositionPrompts.cpp) ----
+    //      prompts/PositionPrompts.h) ----
     bool onInsertRowsMultipleTimesPrompt();
     bool onInsertRowsMultipleTimesPromptReceived(QString num_rows_str);
     bool onInsertColsMultipleTimesPrompt();
@@ -502,7 +495,7 @@ private:
     // Data commands on cell contents, with the prompts they open (MainWindowDataForwards.cpp to
     // handlers/DataCommands.h, prompts/ContentPrompts.h, prompts/DateNumberPrompts.h,
     // prompts/SplitPrompts.h, prompts/FilterPrompts.h, prompts/HiddenRangePrompts.h; the filter
-    // lists of prompts/FilterListPrompts.cpp)
+    // lists of prompts/FilterListPrompts.h)
 public:
     // What the prompts read: the horizontal join and split mode, the add-filter chain's
     // regular-expression start, and the moment a date command started.
@@ -537,7 +530,7 @@ public slots:
     bool onAppendCellContentsMultiCellPrompt(TableView* table = nullptr);
     bool onAppendCellContentsSingleValuePrompt(TableView* table = nullptr);
     bool onFirstIdValuePrompt(TableView* table = nullptr);
-    // ---- Filter list prompts (prompts/FilterListPrompts.cpp) ----
+    // ---- Filter list prompts (prompts/FilterListPrompts.h) ----
     bool onViewEditFiltersPrompt(TableView* table = nullptr);
     bool onRemoveIndividualFiltersPrompt(TableView* table = nullptr);
     // ---- Filter prompts (prompts/FilterPrompts.h) ----
@@ -831,7 +824,7 @@ public slots:
     QString getFilterResponseString(FilterData filter);
     Range stringToCellData(QString range_str);
     // The options of the filter list: by location, each answering with its location text and
-    // pattern (prompts/FilterListPrompts.cpp).
+    // pattern (prompts/FilterListPrompts.h, forwarded in MainWindowDataForwards.cpp).
     std::vector<OptionData> populateFilterOptionsList(std::vector<FilterData> filter_list);
     bool onViewEditFiltersPromptReceived(QString response_str);
     QString getCellInputInstructions();
@@ -1005,15 +998,13 @@ public:
     // The row's answer: true when it was accepted and applied.
     bool onNumberAnswer(NumberPromptId id, TableView* target, const QString& answer);
 
-    // ---- Cell position prompts (prompts/PositionPrompts.cpp) ----
-    enum class PositionPromptId { MoveCellContentsTo, MoveColContentsTo, MoveRowContentsTo, SelectToCell, Count };
-    struct PositionPrompt;
-    static const PositionPrompt& positionPrompt(PositionPromptId id);
-    bool askPosition(PositionPromptId id);
-    bool onMoveCellContentsToPromptReceived(QString answer);
-    bool onMoveColContentsToPromptReceived(QString answer);
-    bool onMoveRowContentsToPromptReceived(QString answer);
-    bool onSelectFromMainCellToPromptReceived(QString answer);
+private:
+    // ---- Cell position prompts (prompts/PositionPrompts.h) and filter list prompts
+    //      (prompts/FilterListPrompts.h): each reads the previews of the View commands and
+    //      answers into the Data commands (the move-to answers, the add-filter chain), so the
+    //      window holds them beside both handlers ----
+    std::unique_ptr<PositionPrompts> m_positionPrompts;
+    std::unique_ptr<FilterListPrompts> m_filterListPrompts;
 
     // ---- File prompts (prompts/FilePrompts.cpp) ----
 public slots:
