@@ -11,6 +11,7 @@
 #include "core/ConfigPaths.h"
 #include "document/TableDocument.h"
 #include "mainwindow/handlers/DataCommands.h"
+#include "mainwindow/handlers/FileCommands.h"
 #include "mainwindow/SideBar.h"
 #include "mainwindow/TabBar.h"
 #include "mainwindow/handlers/ToolCommands.h"
@@ -56,6 +57,7 @@ MainWindow::MainWindow(Settings settings, Commands commands, ExtensionDataVec ex
     , m_defaultFolder(QDir::homePath())
 {
     m_toolCommands = std::make_unique<ToolCommands>(*this, *this);
+    m_fileCommands = std::make_unique<FileCommands>(*this, static_cast<FileCommandHost&>(*this));
     m_viewCommands = std::make_unique<ViewCommands>(*this, *this);
     qRegisterMetaType<TableView*>("TableView*");
     m_dataCommands = std::make_unique<DataCommands>(*this, static_cast<DataCommandHost&>(*this));

@@ -13,6 +13,7 @@
 #include "mainwindow/ToolWindowHooks.h"
 #include "mainwindow/handlers/CommandHost.h"
 #include "mainwindow/handlers/DataCommandHost.h"
+#include "mainwindow/handlers/FileCommandHost.h"
 #include "mainwindow/handlers/ToolHost.h"
 #include "mainwindow/handlers/ViewCommandHost.h"
 #include "mainwindow/prompts/NumberPrompts.h"
@@ -39,6 +40,7 @@ class AbstractTableView;
 class BottomPanelWidget;
 class CompareColumnsGlue;
 class DataCommands;
+class FileCommands;
 class CliCommandsWidget;
 class FilterManagerWidget;
 class FilePropertiesWidget;
@@ -92,7 +94,7 @@ public:
 // MainWindowStatusBar.cpp, opening, saving and closing files in MainWindowOpening.cpp,
 // MainWindowSaving.cpp and MainWindowClosing.cpp.
 class MainWindow : public QMainWindow, public PromptHost, public CommandHost, public ToolHost,
-                   public ViewCommandHost, private DataCommandHost
+                   public ViewCommandHost, private DataCommandHost, private FileCommandHost
 {
     Q_OBJECT
 
@@ -298,7 +300,9 @@ private:
 
     // Opening, File commands, saving, closing and outside changes
     // (MainWindowOpening.cpp, MainWindowFileCommands.cpp, MainWindowSaving.cpp,
-    // MainWindowClosing.cpp, MainWindowOutsideChanges.cpp)
+    // MainWindowClosing.cpp, MainWindowOutsideChanges.cpp; the File commands forward to
+    // handlers/FileCommands.h in MainWindowFileForwards.cpp, the window's side of them is
+    // MainWindowFileHost.cpp)
 public:
     // ---- Opening and file parameters (MainWindowOpening.cpp) ----
     TableView* addTableFromFile(QString filepath, bool read_only, bool is_preference_file);
@@ -384,12 +388,8 @@ private:
     // Opens the file in the resolved parameters as a document and places its view.
     TableView* openTable(const QString& filepath, bool read_only, const ExtensionData& params);
     std::optional<QString> currentTablePath() const;
-    // Points the table at another file: its store's path and its analysis page.
-    void setTableFilePath(TableView* table_view, const QString& filepath);
     // The target of a command slot: the table of the path, else the pane's current table.
     TableView* commandTarget(const QString& filepath) const override;
-    // Flag 128 from the active table: a file on disk that is not loading.
-    void updateFileOnDiskContext();
     bool closeUntilRefused(int count, TableView* kept);
     TableView* currentTable() const;
     bool confirmReloadDroppingEdits(TableView* table_view);
@@ -405,6 +405,51 @@ private:
     // False when no print window shows the table.
     bool deferWhilePrinting(TableView* table_view, const QString& filepath);
     void onReloadFinished(TableView* table_view);
+
+    // The File commands (handlers/FileCommands.h) and the window's side of them
+    // (MainWindowFileHost.cpp).
+    std::unique_ptr<FileCommands> m_fileCommands;
+    std::vector<TableView*> workspaceTables() const override;
+    TableView* tableOfFile(const QString& filepath) const override;
+    bool showsFile(TableView* table) const override;
+    bool isTableSaved(TableView* table) const override;
+    void activateTable(TableView* table) override;
+    void addUntitledTable() override;
+    void openFileInWorkspace(const QString& filepath) override;
+    bool openFilesInWorkspace(const QStringList& filepaths) override;
+    TableView* showOrOpenTable(const QString& filepath, bool read_only) override;
+    bool closeTableView(TableView* table) override;
+    void setTableFilePath(TableView* table_view, const QString& filepath) override;
+    void followSavedAs(TableView* table, const QString& old_path, const QString& new_path) override;
+    void followRenamedFile(TableView* table, const QString& old_path, const QString& new_path) override;
+    void openNewWindow(const QStringList& filepaths) override;
+    void closeWindow() override;
+    LargeFileChoice askLargeNewFile(qint64 mebibytes) override;
+    QString dialogStartFolder() override;
+    void setDefaultFolder(const QString& folderpath) override;
+    bool openFolderInSideBar(const QString& folderpath) override;
+    QStringList sideBarFolders() const override;
+    void closeSideBarFolder(const QString& folderpath) override;
+    bool askFolderToClose() override;
+    QStringList recentFiles() const override;
+    void addRecentFile(const QString& filepath) override;
+    const ExtensionDataVec& extensionRows() const override;
+    bool isPreferenceFile(const QString& filepath) const override;
+    ExtensionData saveParametersForExtension(const QString& extension) const override;
+    FileWatcher& fileChangeWatcher() override;
+    void ownWriteFinished(const QString& filepath) override;
+    void showInFileSystem(const QString& filepath) override;
+    void openExternalTerminal(const QString& folderpath) override;
+    void openInTextEditor(const QString& filepath, const QString& editor) override;
+    void toggleFileSetting(SettingId id) override;
+    void setFileSettingText(SettingId id, const QString& text) override;
+    bool askChangedExternallyBehavior() override;
+    void leaveContext(Context context) override;
+    void updateFileOnDiskContext() override;
+    void updateTitle() override;
+    void filePropertiesChanged() override;
+    void closeTutorialOf(TableView* table) override;
+    bool comparesTable(TableView* table) const override;
 
     FileWatcher* m_outsideChanges = nullptr;
     QMenu* m_recentFilesMenu = nullptr;

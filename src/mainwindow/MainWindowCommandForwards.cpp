@@ -4,15 +4,26 @@
 #include "mainwindow/MainWindow.h"
 #include "mainwindow/TableCommandSlot.h"
 #include "mainwindow/handlers/DataCommands.h"
+#include "mainwindow/handlers/FileCommands.h"
 #include "mainwindow/handlers/ToolCommands.h"
 #include "mainwindow/handlers/ViewCommands.h"
 
+QUILLGRID_FORWARD_BARE(commandNewFile, m_fileCommands, newFile)
+QUILLGRID_FORWARD_BARE(commandNewWindow, m_fileCommands, newWindow)
+QUILLGRID_FORWARD_BARE(commandOpenFolder, m_fileCommands, openFolder)
 QUILLGRID_FORWARD(commandPrint, m_toolCommands, print)
 QUILLGRID_FORWARD_BARE(commandImport, m_toolCommands, import)
 QUILLGRID_FORWARD_BARE(commandExport, m_toolCommands, exportFiles)
 QUILLGRID_FORWARD(commandExportToPdf, m_toolCommands, exportToPdf)
+QUILLGRID_FORWARD(commandCopyFilePathToClipboard, m_fileCommands, copyFilePathToClipboard)
+QUILLGRID_FORWARD(commandCopyFolderPathToClipboard, m_fileCommands, copyFolderPathToClipboard)
+QUILLGRID_FORWARD(commandCopyFileNameToClipboard, m_fileCommands, copyFileNameToClipboard)
 QUILLGRID_FORWARD_BARE(commandMergeFiles, m_toolCommands, mergeFiles)
 QUILLGRID_FORWARD(commandSplitFile, m_toolCommands, splitFile)
+QUILLGRID_FORWARD(commandShowFileInFileSystem, m_fileCommands, showFileInFileSystem)
+QUILLGRID_FORWARD(commandOpenExternalTerminalToFilesDirectory, m_fileCommands, openExternalTerminalToFilesDirectory)
+QUILLGRID_FORWARD(commandOpenFileInTextEditor, m_fileCommands, openFileInTextEditor)
+QUILLGRID_FORWARD_BARE(commandExit, m_fileCommands, exit)
 QUILLGRID_FORWARD(commandUndo, m_dataCommands, undo)
 QUILLGRID_FORWARD(commandRedo, m_dataCommands, redo)
 QUILLGRID_FORWARD(commandCutCells, m_dataCommands, cutCells)
@@ -227,6 +238,11 @@ QUILLGRID_FORWARD(commandFollowSelectedHyperlinks, m_viewCommands, followSelecte
 QUILLGRID_FORWARD(commandEmailSelectedEmailAddresses, m_viewCommands, emailSelectedEmailAddresses)
 QUILLGRID_FORWARD(commandWebSearchForSelectedTerms, m_viewCommands, webSearchForSelectedTerms)
 QUILLGRID_FORWARD(commandWebSearchForSelectedPlacesInMap, m_viewCommands, webSearchForSelectedPlacesInMap)
+QUILLGRID_FORWARD_BARE(commandToggleSaveWithTrailingDelimiters, m_fileCommands, toggleSaveWithTrailingDelimiters)
+QUILLGRID_FORWARD_BARE(commandSetBehaviorWhenFileIsChangedExternally, m_fileCommands, setBehaviorWhenFileIsChangedExternally)
+QUILLGRID_FORWARD_BARE(commandSetTextEditor, m_fileCommands, setTextEditor)
+QUILLGRID_FORWARD_BARE(commandToggleSaveAfterEachEdit, m_fileCommands, toggleSaveAfterEachEdit)
+QUILLGRID_FORWARD_BARE(commandToggleRemoveExtraneousRowsColumnsOnFileSave, m_fileCommands, toggleRemoveExtraneousRowsColumnsOnFileSave)
 QUILLGRID_FORWARD(commandToggleReadOnly, m_dataCommands, toggleReadOnly)
 QUILLGRID_FORWARD_BARE(commandSetMinFileSizeReadOnlyModeQueryMb, m_dataCommands, setMinFileSizeReadOnlyModeQueryMb)
 QUILLGRID_FORWARD_BARE(commandToggleRetainSortAndFiltersUponFileRefresh, m_dataCommands, toggleRetainSortAndFiltersUponFileRefresh)

@@ -20,83 +20,6 @@
 // The File commands. Each slot with a path acts on the table of that path, each without one
 // on the pane's current table; without a target it returns false and changes nothing.
 
-TableView* MainWindow::currentTable() const
-{
-    return m_pane ? m_pane->currentTableView() : nullptr;
-}
-
-TableView* MainWindow::commandTarget(const QString& filepath) const
-{
-    return filepath.isEmpty() ? currentTable() : getTableView(filepath);
-}
-
-void MainWindow::updateFileOnDiskContext()
-{
-    if (m_activeTable && hasFilepath(m_activeTable) && !m_activeTable->isLoading())
-        addContext(FileOnDisk, true);
-    else
-        removeContext(FileOnDisk, true);
-}
-
-bool MainWindow::commandNewFile()
-{
-    TableView* table = addNewTable();
-    setActiveTable(table);
-    table->document()->setReadOnly(false, true);
-    addContext(FileOpen, true);
-    removeContext(FileOnDisk, true);
-    return true;
-}
-
-bool MainWindow::commandNewWindow(QStringList filepath_list)
-{
-    emit addMainWindowSignal(filepath_list);
-    return true;
-}
-
-bool MainWindow::commandNewWindow()
-{
-    return commandNewWindow(QStringList());
-}
-
-bool MainWindow::commandOpenFile(QString filepath)
-{
-    // With a path the dialog is skipped; openFile tells itself whether anything opened.
-    openFile(filepath);
-    return true;
-}
-
-bool MainWindow::commandOpenFile()
-{
-    if (!QDir(m_defaultFolder).exists())
-        m_defaultFolder = QDir::homePath();
-    QString start = getCurrentFolderpath();
-    if (start.isEmpty())
-        start = m_defaultFolder;
-    const QString filters = getFileDialogFilters(true);
-    QString selected = filters.split(QStringLiteral(";;")).last();
-    const QStringList files =
-        QFileDialog::getOpenFileNames(nullptr, tr("Select one or more files to open."), start, filters, &selected);
-    if (files.isEmpty())
-        return false;
-    m_defaultFolder = QFileInfo(files.first()).absolutePath();
-    return openFiles(files);
-}
-
-bool MainWindow::commandOpenFolder()
-{
-    if (!QDir(m_defaultFolder).exists())
-        m_defaultFolder = QDir::homePath();
-    QString start = getCurrentFolderpath();
-    if (start.isEmpty())
-        start = m_defaultFolder;
-    const QString folder = QFileDialog::getExistingDirectory(
-        nullptr, tr("Open Folder"), start, QFileDialog::ShowDirsOnly | QFileDialog::DontResolveSymlinks);
-    if (folder.isEmpty() || !QDir(folder).exists())
-        return false;
-    return openFolder(folder);
-}
-
 bool MainWindow::commandOpenRecentFile()
 {
     return onOpenRecentFilePrompt();
@@ -264,10 +187,6 @@ bool MainWindow::commandReloadFile(QString filepath)
 }
 
 QUILLGRID_WITHOUT_PATH(commandReloadFile)
-QUILLGRID_TABLE_COMMAND(commandCopyFilePathToClipboard, copyFilePathToClipboard(table->document()->filePath()))
-QUILLGRID_TABLE_COMMAND(commandCopyFolderPathToClipboard, copyFolderPathToClipboard(table->document()->filePath()))
-QUILLGRID_TABLE_COMMAND(commandCopyFileNameToClipboard, copyFileNameToClipboard(table->document()->filePath()))
-
 bool MainWindow::commandDuplicateFile(QString filepath)
 {
     TableView* current = currentTable();
@@ -335,62 +254,3 @@ bool MainWindow::commandDeleteFile(QString filepath)
 }
 
 QUILLGRID_WITHOUT_PATH(commandDeleteFile)
-QUILLGRID_TABLE_COMMAND(commandShowFileInFileSystem,
-                        emit showFileInFileSystemSignal(QFileInfo(table->document()->filePath()).absoluteFilePath()))
-
-bool MainWindow::commandOpenExternalTerminalToFilesDirectory(QString filepath)
-{
-    TableView* table = commandTarget(filepath);
-    if (!table)
-        return false;
-    const QFileInfo info(QFileInfo(table->document()->filePath()).absoluteFilePath());
-    emit openExternalTerminalToFilesDirectorySignal(info.absolutePath());
-    return true;
-}
-
-QUILLGRID_WITHOUT_PATH(commandOpenExternalTerminalToFilesDirectory)
-QUILLGRID_TABLE_COMMAND(commandOpenFileInTextEditor,
-                        openFileInTextEditor(table->document()->filePath(), m_settings.getString(SettingId::TextEditor)))
-
-bool MainWindow::commandExit()
-{
-    close();
-    return true;
-}
-
-bool MainWindow::commandSetTextEditor()
-{
-    bool chosen = false;
-    const QString editor = chooseTextEditor(&chosen);
-    if (!chosen)
-        return false;
-    m_settings.setString(SettingId::TextEditor, editor);
-    m_pane->processSettings();
-    return true;
-}
-
-bool MainWindow::commandToggleSaveWithTrailingDelimiters()
-{
-    m_settings.toggleBool(SettingId::SaveWithTrailingDelimiters);
-    m_pane->processSettings();
-    return true;
-}
-
-bool MainWindow::commandToggleSaveAfterEachEdit()
-{
-    m_settings.toggleBool(SettingId::SaveAfterEachEdit);
-    m_pane->processSettings();
-    return true;
-}
-
-bool MainWindow::commandToggleRemoveExtraneousRowsColumnsOnFileSave()
-{
-    m_settings.toggleBool(SettingId::RemoveExtraneousRowsColumnsOnFileSave);
-    m_pane->processSettings();
-    return true;
-}
-
-bool MainWindow::commandSetBehaviorWhenFileIsChangedExternally()
-{
-    return onSetBehaviorWhenFileIsChangedExternally();
-}

@@ -36,33 +36,6 @@ bool MainWindow::isPreferenceFilePath(QString filepath) const
     return m_preferenceFilePaths.contains(filepath);
 }
 
-QString MainWindow::getFileDialogFilters(bool for_open) const
-{
-    if (for_open) {
-        QStringList patterns;
-        for (const ExtensionData& row : m_extensionOptions) {
-            if (row.extension == QLatin1String("(none)")) {
-                patterns << QStringLiteral("*");
-                continue;
-            }
-            patterns << QStringLiteral("*.%1").arg(row.extension.toLower());
-            if (!row.extension.isEmpty())
-                patterns << QStringLiteral("*.%1.gz").arg(row.extension.toLower());
-        }
-        return tr("All Files (*.*)") + QStringLiteral(";;") + tr("Table Files (%1)").arg(patterns.join(QLatin1Char(' ')));
-    }
-    QStringList filters{tr("All Files (*.*)")};
-    for (const ExtensionData& row : m_extensionOptions) {
-        if (row.extension == QLatin1String("(none)"))
-            continue;
-        filters << tr("%1 File (*.%2)").arg(row.extension.toUpper(), row.extension.toLower());
-        if (!row.extension.isEmpty())
-            filters << tr("%1 GZ File (*.%2.gz)").arg(row.extension.toUpper(), row.extension.toLower());
-    }
-    filters << tr("No Extension (*.)");
-    return filters.join(QStringLiteral(";;"));
-}
-
 bool MainWindow::saveFileSlot(TableView* table_view)
 {
     if (!table_view || !table_view->document())
@@ -233,12 +206,4 @@ MainWindow::OverwriteAnswer MainWindow::askOverwrite()
     default:
         return OverwriteAnswer::Cancel;
     }
-}
-
-void MainWindow::setTableFilePath(TableView* table_view, const QString& filepath)
-{
-    if (!table_view || !table_view->document())
-        return;
-    documents()->setFilePath(table_view->document(), filepath);
-    table_view->updateFileAnalysisWindow();
 }
