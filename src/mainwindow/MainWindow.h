@@ -91,8 +91,8 @@ public:
 // bar. It owns the open tables and keeps the action-state word from which every command's
 // availability follows. Construction and lifetime are in MainWindow.cpp, the word in
 // MainWindowContexts.cpp, the tables in MainWindowWorkspace.cpp, the status bar and title in
-// MainWindowStatusBar.cpp, opening, saving and closing files in MainWindowOpening.cpp,
-// MainWindowSaving.cpp and MainWindowClosing.cpp.
+// MainWindowStatusBar.cpp, opening files in MainWindowOpening.cpp, saving and closing them in
+// handlers/FileCommands.h (forwarded in MainWindowFileForwards.cpp) and MainWindowClosing.cpp.
 class MainWindow : public QMainWindow, public PromptHost, public CommandHost, public ToolHost,
                    public ViewCommandHost, private DataCommandHost, private FileCommandHost
 {
@@ -299,8 +299,8 @@ private:
     bool m_isActive = true;
 
     // Opening, File commands, saving, closing and outside changes
-    // (MainWindowOpening.cpp, MainWindowFileCommands.cpp, MainWindowSaving.cpp,
-    // MainWindowClosing.cpp, MainWindowOutsideChanges.cpp; the File commands forward to
+    // (MainWindowOpening.cpp, MainWindowFileCommands.cpp, MainWindowClosing.cpp,
+    // MainWindowOutsideChanges.cpp; the File commands forward to
     // handlers/FileCommands.h in MainWindowFileForwards.cpp, the window's side of them is
     // MainWindowFileHost.cpp)
 public:
@@ -326,10 +326,8 @@ public:
     QString getCurrentFolderpath() const;
     QString defaultFolder() const { return m_defaultFolder; }
 
-    // ---- Saving (MainWindowSaving.cpp) ----
-    bool saveTableAs(TableView* table_view, bool visible_only);
+    // ---- Saving (handlers/FileCommandsSaving.cpp, forwarded in MainWindowFileForwards.cpp) ----
     QString getFileDialogFilters(bool for_open) const;
-    bool isPreferenceFilePath(QString filepath) const;
     // The duplicate prompt's proposal for the file to duplicate, and the part of it that the
     // prompt selects (start, length).
     QString duplicateFileProposal(int* select_start = nullptr, int* select_length = nullptr) const;
@@ -353,7 +351,7 @@ public slots:
     bool commandCloseFolder(QString folderpath);
     bool onSetBehaviorWhenFileIsChangedExternally();
 
-    // ---- Saving (MainWindowSaving.cpp) ----
+    // ---- Saving (handlers/FileCommandsSaving.cpp, prompts/FilePrompts.h) ----
     bool saveFileSlot(TableView* table_view);
     bool onDuplicateFilePrompt();
     bool onDuplicateFilePromptReceived(QString filepath_str);
@@ -393,10 +391,6 @@ private:
     bool closeUntilRefused(int count, TableView* kept);
     TableView* currentTable() const;
     bool confirmReloadDroppingEdits(TableView* table_view);
-    // Opens the file Save Visible Data As wrote, asking first when it is large.
-    bool openVisibleCopy(const QString& new_path);
-    enum class OverwriteAnswer { Overwrite, DontOverwrite, Cancel };
-    OverwriteAnswer askOverwrite();
     void onOutsideChange(const QString& filepath);
     void onFileVanished(const QString& filepath);
     void reloadAfterOutsideChange(TableView* table_view, const QString& filepath);
@@ -413,6 +407,7 @@ private:
     TableView* tableOfFile(const QString& filepath) const override;
     bool showsFile(TableView* table) const override;
     bool isTableSaved(TableView* table) const override;
+    TableView* activeFileTable() const override;
     void activateTable(TableView* table) override;
     void addUntitledTable() override;
     void openFileInWorkspace(const QString& filepath) override;
@@ -453,7 +448,6 @@ private:
 
     FileWatcher* m_outsideChanges = nullptr;
     QMenu* m_recentFilesMenu = nullptr;
-    QString m_fileToDuplicate;
     QString m_fileToMove;
     QString m_fileToRename;
     QString m_fileToDelete;

@@ -7,6 +7,8 @@
 #include "mainwindow/FileTransfer.h"
 #include "mainwindow/SideBar.h"
 #include "mainwindow/TabBar.h"
+#include "mainwindow/handlers/FileCommands.h"
+#include "mainwindow/prompts/FilePrompts.h"
 #include "model/TableModel.h"
 #include "view/PaneView.h"
 #include "view/TableView.h"
@@ -51,7 +53,7 @@ bool MainWindow::closeFile(TableView* table_view)
     if (!table)
         return true;
     if (answer == 0) {
-        const bool saved = hasFilepath(table) ? saveFileSlot(table) : saveTableAs(table, false);
+        const bool saved = hasFilepath(table) ? saveFileSlot(table) : m_fileCommands->saveTableAs(table, false);
         return saved && table && closeFileWithoutPrompt(table);
     }
     if (answer == 1)
@@ -149,7 +151,7 @@ bool MainWindow::moveFile(QString src_filepath)
         return false;
     }
     if (QFileInfo::exists(destination)) {
-        switch (askOverwrite()) {
+        switch (askOverwriteAnswer(this)) {
         case OverwriteAnswer::Overwrite:
             break;
         case OverwriteAnswer::DontOverwrite:

@@ -6,6 +6,9 @@
 #include "document/TableDocument.h"
 #include "mainwindow/SideBar.h"
 #include "mainwindow/TableCommandSlot.h"
+#include "mainwindow/handlers/FileCommands.h"
+#include "mainwindow/prompts/FilePrompts.h"
+#include "view/Launcher.h"
 #include "model/TableModel.h"
 #include "view/PaneView.h"
 #include "view/TableView.h"
@@ -23,56 +26,6 @@
 bool MainWindow::commandOpenRecentFile()
 {
     return onOpenRecentFilePrompt();
-}
-
-bool MainWindow::commandSaveFile(QString filepath)
-{
-    TableView* table = commandTarget(filepath);
-    if (!table)
-        return false;
-    table->stopEditing(true);
-    const bool saved = saveFileSlot(table);
-    updateFileOnDiskContext();
-    return saved;
-}
-
-QUILLGRID_WITHOUT_PATH(commandSaveFile)
-
-bool MainWindow::commandSaveFileAs(QString filepath)
-{
-    TableView* table = commandTarget(filepath);
-    if (!table)
-        return false;
-    table->stopEditing(true);
-    const bool saved = saveTableAs(table, false);
-    updateFileOnDiskContext();
-    return saved;
-}
-
-QUILLGRID_WITHOUT_PATH(commandSaveFileAs)
-
-bool MainWindow::commandSaveVisibleDataAs(QString filepath)
-{
-    TableView* table = commandTarget(filepath);
-    if (!table)
-        return false;
-    table->stopEditing(true);
-    const bool saved = saveTableAs(table, true);
-    updateFileOnDiskContext();
-    return saved;
-}
-
-QUILLGRID_WITHOUT_PATH(commandSaveVisibleDataAs)
-
-bool MainWindow::commandSaveAllFiles()
-{
-    if (m_activeTable)
-        m_activeTable->stopEditing(true);
-    for (TableView* table : getAllTableViews())
-        saveFileSlot(table);
-    // Flag 128 follows the active table, untitled or not.
-    updateFileOnDiskContext();
-    return true;
 }
 
 bool MainWindow::commandCloseFile(QString filepath)
@@ -187,18 +140,6 @@ bool MainWindow::commandReloadFile(QString filepath)
 }
 
 QUILLGRID_WITHOUT_PATH(commandReloadFile)
-bool MainWindow::commandDuplicateFile(QString filepath)
-{
-    TableView* current = currentTable();
-    m_fileToDuplicate = !filepath.isEmpty() ? filepath : current ? current->document()->filePath() : QString();
-    // An untitled table has no file to copy.
-    if (m_fileToDuplicate.isEmpty())
-        return false;
-    return onDuplicateFilePrompt();
-}
-
-QUILLGRID_WITHOUT_PATH(commandDuplicateFile)
-
 bool MainWindow::commandMoveFile(QString filepath)
 {
     TableView* current = currentTable();
@@ -254,3 +195,66 @@ bool MainWindow::commandDeleteFile(QString filepath)
 }
 
 QUILLGRID_WITHOUT_PATH(commandDeleteFile)
+
+bool MainWindow::onOpenRecentFilePrompt()
+{
+    if (m_recentFilepaths.isEmpty())
+        return true;
+    PromptChain::Step step;
+    step.prompt = tr("Open Recent File:");
+    for (const QString& path : m_recentFilepaths) {
+        const FilePathParts parts = splitFilePath(path);
+        if (parts.kind != 1 || parts.fileName.isEmpty() || !QFile::exists(parts.filePath))
+            continue;
+        step.options.emplace_back(parts.fileName, QDir::toNativeSeparators(parts.folderPath), parts.filePath);
+    }
+    return PromptChain::askWindow(*this, step, [this](const QString& answer) { onOpenRecentFilePromptResponseReceived(answer); });
+}
+
+bool MainWindow::onOpenRecentFilePromptResponseReceived(QString file_string)
+{
+    // A file removed since the list was shown (or typed text) opens nothing.
+    if (!QFile::exists(file_string))
+        return false;
+    openFile(file_string);
+    return true;
+}
+
+bool MainWindow::onRenameFilePrompt()
+{
+    const QString path = m_fileToRename;
+    const FilePathParts parts = splitFilePath(path);
+    PromptChain::Step step;
+    step.prompt = tr("Rename File:");
+    step.prefill = path;
+    if (!PromptChain::askWindow(*this, step, [this](const QString& answer) { onRenameFilePromptReceived(answer); }))
+        return false;
+    // The base name is selected, the suffix left out.
+    const qsizetype start = parts.fileName.isEmpty() ? -1 : path.indexOf(parts.fileName);
+    if (m_launcher && start >= 0)
+        m_launcher->setPromptEditorSelection(int(start), int(parts.baseName.size()));
+    return true;
+}
+
+bool MainWindow::onRenameFilePromptReceived(QString filepath_str)
+{
+    const QString path = m_fileToRename;
+    if (filepath_str == splitFilePath(path).filePath)
+        return false;
+    if (path.isEmpty() || !QFileInfo(path).isFile()) {
+        showMessage(this, tr("The file doesn't exist. Save it first."));
+        return false;
+    }
+    if (QFileInfo::exists(filepath_str)) {
+        switch (askOverwriteAnswer(this)) {
+        case OverwriteAnswer::Overwrite:
+            // The target is not removed here: the rename replaces it, or leaves both files.
+            break;
+        case OverwriteAnswer::DontOverwrite:
+            return onRenameFilePrompt();
+        case OverwriteAnswer::Cancel:
+            return false;
+        }
+    }
+    return renameFile(path, filepath_str);
+}

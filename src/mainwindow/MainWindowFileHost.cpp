@@ -55,6 +55,11 @@ bool MainWindow::isTableSaved(TableView* table) const
     return m_tableInfo.isSaved(table);
 }
 
+TableView* MainWindow::activeFileTable() const
+{
+    return m_activeTable;
+}
+
 void MainWindow::activateTable(TableView* table)
 {
     setActiveTable(table);

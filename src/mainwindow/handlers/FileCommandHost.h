@@ -27,6 +27,8 @@ public:
     virtual bool showsFile(TableView* table) const = 0;
     // The table is saved as far as closing asks: its undo stack is clean, or it is read-only.
     virtual bool isTableSaved(TableView* table) const = 0;
+    // The table the window's status bar and contexts follow.
+    virtual TableView* activeFileTable() const = 0;
     virtual void activateTable(TableView* table) = 0;
     // A new untitled table, made the active one.
     virtual void addUntitledTable() = 0;

@@ -3,6 +3,7 @@
 #include "document/TableDocument.h"
 #include "mainwindow/handlers/CommandHost.h"
 #include "mainwindow/handlers/FileCommandHost.h"
+#include "mainwindow/prompts/FilePrompts.h"
 #include "settings/Settings.h"
 #include "widgets/FileActions.h"
 
@@ -15,6 +16,7 @@
 FileCommands::FileCommands(CommandHost& host, FileCommandHost& files)
     : m_host(host)
     , m_files(files)
+    , m_prompts(std::make_unique<FilePrompts>(host, files))
 {
 }
 

@@ -4,8 +4,11 @@
 #include <QString>
 #include <QStringList>
 
+#include <memory>
+
 class CommandHost;
 class FileCommandHost;
+class FilePrompts;
 class TableDocument;
 class TableView;
 
@@ -24,6 +27,8 @@ public:
     FileCommands(const FileCommands&) = delete;
     FileCommands& operator=(const FileCommands&) = delete;
 
+    FilePrompts& filePrompts() { return *m_prompts; }
+
     // ---- New, open, exit (FileCommands.cpp) ----
     void newFile();
     void newWindow();
@@ -33,6 +38,20 @@ public:
     bool openFile();
     bool openFolder();
     void exit();
+
+    // ---- Saving (FileCommandsSaving.cpp) ----
+    bool saveFile(TableView& target);
+    bool saveFileAs(TableView& target);
+    bool saveVisibleDataAs(TableView& target);
+    void saveAllFiles();
+    // The file of the path, else the current table's; false for an untitled table.
+    bool duplicateFile(const QString& filepath);
+    // Saves the table in its file, or an untitled one under a name asked for; false when
+    // nothing was written (the old file stays as it was).
+    bool saveTable(TableView* table_view);
+    // Saves the table under a name asked for and shows it there, or (visible_only) writes the
+    // cells it shows to that file and opens it beside the table.
+    bool saveTableAs(TableView* table_view, bool visible_only);
 
     // ---- The file's place: clipboard, file manager, terminal, text editor ----
     void copyFilePathToClipboard(TableDocument& target);
@@ -54,6 +73,10 @@ public:
     QString fileDialogFilters(bool for_open) const;
 
 private:
+    // Opens the file Save Visible Data As wrote, asking first when it is large.
+    bool openVisibleCopy(const QString& new_path);
+
     CommandHost& m_host;
     FileCommandHost& m_files;
+    std::unique_ptr<FilePrompts> m_prompts;
 };

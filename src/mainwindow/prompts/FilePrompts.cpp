@@ -1,74 +1,100 @@
-#include "mainwindow/MainWindow.h"
+#include "mainwindow/prompts/FilePrompts.h"
 
 #include "core/FilePaths.h"
+#include "mainwindow/FileTransfer.h"
+#include "mainwindow/handlers/CommandHost.h"
+#include "mainwindow/handlers/FileCommandHost.h"
+#include "mainwindow/prompts/PromptChain.h"
 #include "view/Launcher.h"
 #include "widgets/QuestionBox.h"
 
-#include <QDir>
-#include <QFile>
+#include <QFileInfo>
 
-// The file prompts: one of the recent files that still exist, and a new name for the file
-// behind a table (its path in the line with the base name selected).
-
-bool MainWindow::onOpenRecentFilePrompt()
+OverwriteAnswer askOverwriteAnswer(QWidget* parent)
 {
-    if (m_recentFilepaths.isEmpty())
-        return true;
-    PromptChain::Step step;
-    step.prompt = tr("Open Recent File:");
-    for (const QString& path : m_recentFilepaths) {
-        const FilePathParts parts = splitFilePath(path);
-        if (parts.kind != 1 || parts.fileName.isEmpty() || !QFile::exists(parts.filePath))
-            continue;
-        step.options.emplace_back(parts.fileName, QDir::toNativeSeparators(parts.folderPath), parts.filePath);
+    switch (askOverwrite(parent)) {
+    case 0:
+        return OverwriteAnswer::Overwrite;
+    case 1:
+        return OverwriteAnswer::DontOverwrite;
+    default:
+        return OverwriteAnswer::Cancel;
     }
-    return PromptChain::askWindow(*this, step, [this](const QString& answer) { onOpenRecentFilePromptResponseReceived(answer); });
 }
 
-bool MainWindow::onOpenRecentFilePromptResponseReceived(QString file_string)
+FilePrompts::FilePrompts(CommandHost& host, FileCommandHost& files)
+    : m_host(host)
+    , m_files(files)
 {
-    // A file removed since the list was shown (or typed text) opens nothing.
-    if (!QFile::exists(file_string))
+}
+
+// ---- Duplicate File ----
+
+bool FilePrompts::askDuplicate(const QString& filepath)
+{
+    m_fileToDuplicate = filepath;
+    // An untitled table has no file to copy.
+    if (m_fileToDuplicate.isEmpty())
         return false;
-    openFile(file_string);
+    return askDuplicateName();
+}
+
+QString FilePrompts::duplicateProposal(int* select_start, int* select_length) const
+{
+    const FilePathParts parts = splitFilePath(m_fileToDuplicate);
+    const QString word = QStringLiteral("Duplicate");
+    const QString proposal = QStringLiteral("%1/%2 %3.%4").arg(parts.folderPath, parts.baseName, word, parts.suffix);
+    if (select_start)
+        *select_start = int(proposal.indexOf(QStringLiteral(" %1.%2").arg(word, parts.suffix)));
+    if (select_length)
+        *select_length = int(word.size()) + 1;
+    return proposal;
+}
+
+bool FilePrompts::askDuplicateName()
+{
+    // The proposal's " Duplicate" is selected, so that typing replaces the space and the word.
+    int select_start = -1;
+    int select_length = 0;
+    const QString proposal = duplicateProposal(&select_start, &select_length);
+    PromptHost& prompts = m_host.promptHost();
+    Launcher* launcher = prompts.makePrompt(tr("Duplicate File Name:"), false);
+    launcher->setPromptEditorText(proposal);
+    launcher->setPromptEditorSelection(select_start, select_length);
+    launcher->adjustHeight(0);
+    QObject::connect(launcher, &Launcher::launcherResponseSignal, launcher,
+                     [this](const QString& answer) { duplicateAnswered(answer); });
+    prompts.showPrompt(launcher);
     return true;
 }
 
-bool MainWindow::onRenameFilePrompt()
+bool FilePrompts::duplicateAnswered(const QString& filepath)
 {
-    const QString path = m_fileToRename;
-    const FilePathParts parts = splitFilePath(path);
-    PromptChain::Step step;
-    step.prompt = tr("Rename File:");
-    step.prefill = path;
-    if (!PromptChain::askWindow(*this, step, [this](const QString& answer) { onRenameFilePromptReceived(answer); }))
-        return false;
-    // The base name is selected, the suffix left out.
-    const qsizetype start = parts.fileName.isEmpty() ? -1 : path.indexOf(parts.fileName);
-    if (m_launcher && start >= 0)
-        m_launcher->setPromptEditorSelection(int(start), int(parts.baseName.size()));
-    return true;
-}
-
-bool MainWindow::onRenameFilePromptReceived(QString filepath_str)
-{
-    const QString path = m_fileToRename;
-    if (filepath_str == splitFilePath(path).filePath)
-        return false;
-    if (path.isEmpty() || !QFileInfo(path).isFile()) {
-        showMessage(this, tr("The file doesn't exist. Save it first."));
+    m_files.forgetPromptOptions();
+    const QString source = m_fileToDuplicate;
+    QWidget* parent = m_host.dialogParent();
+    // The source written otherwise ("./a.csv", a linked folder) is the source too.
+    if (filepath == source || isSameFile(filepath, source)) {
+        showMessage(parent, tr("Choose a different name from the original."));
+        askDuplicateName();
         return false;
     }
-    if (QFileInfo::exists(filepath_str)) {
-        switch (askOverwrite()) {
-        case OverwriteAnswer::Overwrite:
-            // The target is not removed here: the rename replaces it, or leaves both files.
-            break;
-        case OverwriteAnswer::DontOverwrite:
-            return onRenameFilePrompt();
-        case OverwriteAnswer::Cancel:
+    if (!QFileInfo(source).isFile()) {
+        showMessage(parent, tr("The file doesn't exist. Save it first."));
+        return false;
+    }
+    if (QFileInfo::exists(filepath)) {
+        const OverwriteAnswer answer = askOverwriteAnswer(parent);
+        if (answer == OverwriteAnswer::DontOverwrite)
+            askDuplicateName();
+        if (answer != OverwriteAnswer::Overwrite)
             return false;
-        }
     }
-    return renameFile(path, filepath_str);
+    // The target is replaced only by a complete copy.
+    if (copyFileSafely(source, filepath) != TransferResult::Done) {
+        showMessage(parent, tr("The file could not be copied."));
+        return false;
+    }
+    m_files.openFileInWorkspace(filepath);
+    return true;
 }
