@@ -92,7 +92,7 @@ public:
 // availability follows. Construction and lifetime are in MainWindow.cpp, the word in
 // MainWindowContexts.cpp, the tables in MainWindowWorkspace.cpp, the status bar and title in
 // MainWindowStatusBar.cpp, opening files in MainWindowOpening.cpp, saving and closing them in
-// handlers/FileCommands.h (forwarded in MainWindowFileForwards.cpp) and MainWindowClosing.cpp.
+// handlers/FileCommands.h (forwarded in MainWindowFileForwards.cpp).
 class MainWindow : public QMainWindow, public PromptHost, public CommandHost, public ToolHost,
                    public ViewCommandHost, private DataCommandHost, private FileCommandHost
 {
@@ -299,8 +299,7 @@ private:
     bool m_isActive = true;
 
     // Opening, File commands, saving, closing and outside changes
-    // (MainWindowOpening.cpp, MainWindowFileCommands.cpp, MainWindowClosing.cpp,
-    // MainWindowOutsideChanges.cpp; the File commands forward to
+    // (MainWindowOpening.cpp, MainWindowOutsideChanges.cpp; the File commands forward to
     // handlers/FileCommands.h in MainWindowFileForwards.cpp, the window's side of them is
     // MainWindowFileHost.cpp)
 public:
@@ -332,9 +331,8 @@ public:
     // prompt selects (start, length).
     QString duplicateFileProposal(int* select_start = nullptr, int* select_length = nullptr) const;
 
-    // ---- Closing, renaming and moving (MainWindowClosing.cpp) ----
+    // ---- Closing a table without a question (MainWindowFileHost.cpp) ----
     bool closeFileWithoutPrompt(TableView* table_view);
-    bool moveFileToFolder(QString src_filepath, QString folderpath);
 
     // ---- Outside changes (MainWindowOutsideChanges.cpp) ----
     FileWatcher* outsideChangeWatcher();
@@ -346,7 +344,7 @@ public slots:
     void openFile(QString filepath);
     void openRecentFile();
 
-    // ---- File commands (MainWindowFileCommands.cpp) ----
+    // ---- File commands (forwarded to handlers/FileCommands.h in MainWindowFileForwards.cpp) ----
     bool commandNewWindow(QStringList filepath_list);
     bool commandCloseFolder(QString folderpath);
     bool onSetBehaviorWhenFileIsChangedExternally();
@@ -356,7 +354,7 @@ public slots:
     bool onDuplicateFilePrompt();
     bool onDuplicateFilePromptReceived(QString filepath_str);
 
-    // ---- Closing, renaming and moving (MainWindowClosing.cpp) ----
+    // ---- Closing, renaming and moving (handlers/FileCommandsClosing.cpp) ----
     bool closeFile(TableView* table_view);
     bool closeFiles(std::vector<TableView*> table_view_list);
     bool renameFile(QString filepath_old, QString filepath_new);
@@ -388,9 +386,7 @@ private:
     std::optional<QString> currentTablePath() const;
     // The target of a command slot: the table of the path, else the pane's current table.
     TableView* commandTarget(const QString& filepath) const override;
-    bool closeUntilRefused(int count, TableView* kept);
     TableView* currentTable() const;
-    bool confirmReloadDroppingEdits(TableView* table_view);
     void onOutsideChange(const QString& filepath);
     void onFileVanished(const QString& filepath);
     void reloadAfterOutsideChange(TableView* table_view, const QString& filepath);
@@ -448,9 +444,6 @@ private:
 
     FileWatcher* m_outsideChanges = nullptr;
     QMenu* m_recentFilesMenu = nullptr;
-    QString m_fileToMove;
-    QString m_fileToRename;
-    QString m_fileToDelete;
     // Paths whose outside-change question is open; further notices fold into it.
     QSet<QString> m_askingPaths;
     // The sort and filters kept over one reload ("Retain Sort and Filters Upon File Refresh").
@@ -1057,7 +1050,7 @@ public:
     bool onMoveRowContentsToPromptReceived(QString answer);
     bool onSelectFromMainCellToPromptReceived(QString answer);
 
-    // ---- File prompts (prompts/FilePrompts.cpp) ----
+    // ---- File prompts (prompts/FilePrompts.h, forwarded in MainWindowFileForwards.cpp) ----
 public slots:
     bool onOpenRecentFilePrompt();
     bool onOpenRecentFilePromptResponseReceived(QString file_string);

@@ -16,7 +16,7 @@
 FileCommands::FileCommands(CommandHost& host, FileCommandHost& files)
     : m_host(host)
     , m_files(files)
-    , m_prompts(std::make_unique<FilePrompts>(host, files))
+    , m_prompts(std::make_unique<FilePrompts>(host, files, *this))
 {
 }
 
@@ -65,6 +65,11 @@ bool FileCommands::openFolder()
     if (folder.isEmpty() || !QDir(folder).exists())
         return false;
     return m_files.openFolderInSideBar(folder);
+}
+
+bool FileCommands::openRecentFile()
+{
+    return m_prompts->askRecentFile();
 }
 
 void FileCommands::exit()

@@ -5,6 +5,7 @@
 #include <QStringList>
 
 #include <memory>
+#include <vector>
 
 class CommandHost;
 class FileCommandHost;
@@ -37,6 +38,7 @@ public:
     void openFile(const QString& filepath);
     bool openFile();
     bool openFolder();
+    bool openRecentFile();
     void exit();
 
     // ---- Saving (FileCommandsSaving.cpp) ----
@@ -52,6 +54,30 @@ public:
     // Saves the table under a name asked for and shows it there, or (visible_only) writes the
     // cells it shows to that file and opens it beside the table.
     bool saveTableAs(TableView* table_view, bool visible_only);
+
+    // ---- Closing, reloading, moving, renaming, deleting (FileCommandsClosing.cpp) ----
+    bool closeFile(TableView& target);
+    bool closeAllFiles();
+    bool closeAllFilesExceptCurrent(TableView& target);
+    // With two or more folders in the side bar, the prompt that chooses one.
+    bool closeFolder();
+    // True only when a folder of the side bar was closed.
+    bool closeFolder(const QString& folderpath);
+    bool reloadFile(TableView& target);
+    // With a path that file, else the current table's: a table of the file follows it.
+    bool moveFile(const QString& filepath);
+    bool renameFile(const QString& filepath);
+    // With a path the file goes and a table of it stays; without one the current table's
+    // file goes with the table.
+    bool deleteFile(const QString& filepath);
+    // Closes the table, asking first about unsaved edits and a compare window that reads it;
+    // false when it stays.
+    bool closeTable(TableView* table_view);
+    bool closeTables(const std::vector<TableView*>& table_views);
+    // Asks for a folder and moves the file there; "Don't Overwrite" asks again.
+    bool moveFileToChosenFolder(const QString& src_filepath);
+    bool moveFileToFolder(const QString& src_filepath, const QString& folderpath);
+    bool renameTableFile(const QString& filepath_old, const QString& filepath_new);
 
     // ---- The file's place: clipboard, file manager, terminal, text editor ----
     void copyFilePathToClipboard(TableDocument& target);
@@ -73,6 +99,12 @@ public:
     QString fileDialogFilters(bool for_open) const;
 
 private:
+    // Closes the current table count times, or every table but kept (and the tables of its
+    // file); stops at the first that stays.
+    bool closeUntilRefused(int count, TableView* kept);
+    bool confirmReloadDroppingEdits(TableView* table_view);
+    // The path, else the current table's file (empty for an untitled one).
+    QString fileOf(const QString& filepath) const;
     // Opens the file Save Visible Data As wrote, asking first when it is large.
     bool openVisibleCopy(const QString& new_path);
 

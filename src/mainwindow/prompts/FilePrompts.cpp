@@ -4,10 +4,13 @@
 #include "mainwindow/FileTransfer.h"
 #include "mainwindow/handlers/CommandHost.h"
 #include "mainwindow/handlers/FileCommandHost.h"
+#include "mainwindow/handlers/FileCommands.h"
 #include "mainwindow/prompts/PromptChain.h"
 #include "view/Launcher.h"
 #include "widgets/QuestionBox.h"
 
+#include <QDir>
+#include <QFile>
 #include <QFileInfo>
 
 OverwriteAnswer askOverwriteAnswer(QWidget* parent)
@@ -22,9 +25,10 @@ OverwriteAnswer askOverwriteAnswer(QWidget* parent)
     }
 }
 
-FilePrompts::FilePrompts(CommandHost& host, FileCommandHost& files)
+FilePrompts::FilePrompts(CommandHost& host, FileCommandHost& files, FileCommands& commands)
     : m_host(host)
     , m_files(files)
+    , m_commands(commands)
 {
 }
 
@@ -97,4 +101,108 @@ bool FilePrompts::duplicateAnswered(const QString& filepath)
     }
     m_files.openFileInWorkspace(filepath);
     return true;
+}
+
+// ---- Open Recent File: the recent files that still exist ----
+
+bool FilePrompts::askRecentFile()
+{
+    const QStringList recent = m_files.recentFiles();
+    if (recent.isEmpty())
+        return true;
+    PromptChain::Step step;
+    step.prompt = tr("Open Recent File:");
+    for (const QString& path : recent) {
+        const FilePathParts parts = splitFilePath(path);
+        if (parts.kind != 1 || parts.fileName.isEmpty() || !QFile::exists(parts.filePath))
+            continue;
+        step.options.emplace_back(parts.fileName, QDir::toNativeSeparators(parts.folderPath), parts.filePath);
+    }
+    return PromptChain::askWindow(m_host.promptHost(), step,
+                                  [this](const QString& answer) { recentFileAnswered(answer); });
+}
+
+bool FilePrompts::recentFileAnswered(const QString& filepath)
+{
+    // A file removed since the list was shown (or typed text) opens nothing.
+    if (!QFile::exists(filepath))
+        return false;
+    m_files.openFileInWorkspace(filepath);
+    return true;
+}
+
+// ---- Rename File: the file's path in the line with its base name selected ----
+
+namespace {
+
+class RenameFileStep : public PromptChain
+{
+public:
+    static constexpr bool needsTable = false;
+
+    RenameFileStep(PromptHost& host, TableView* target, QString path, Answer on_answer)
+        : PromptChain(host, target)
+        , m_path(std::move(path))
+        , m_onAnswer(std::move(on_answer))
+    {
+    }
+
+protected:
+    bool firstStep() override
+    {
+        Step step;
+        step.prompt = FilePrompts::tr("Rename File:");
+        step.prefill = m_path;
+        Launcher* shown = showStep(step, [this](const QString& answer) {
+            finish();
+            m_onAnswer(answer);
+        });
+        // The base name is selected, the suffix left out.
+        const FilePathParts parts = splitFilePath(m_path);
+        const qsizetype start = parts.fileName.isEmpty() ? -1 : m_path.indexOf(parts.fileName);
+        if (start >= 0)
+            shown->setPromptEditorSelection(int(start), int(parts.baseName.size()));
+        return true;
+    }
+
+private:
+    QString m_path;
+    Answer m_onAnswer;
+};
+
+} // namespace
+
+bool FilePrompts::askRename(const QString& filepath)
+{
+    m_fileToRename = filepath;
+    return askRenameName();
+}
+
+bool FilePrompts::askRenameName()
+{
+    return PromptChain::start<RenameFileStep>(m_host.promptHost(), nullptr, m_fileToRename,
+                                              [this](const QString& answer) { renameAnswered(answer); });
+}
+
+bool FilePrompts::renameAnswered(const QString& filepath)
+{
+    const QString path = m_fileToRename;
+    if (filepath == splitFilePath(path).filePath)
+        return false;
+    if (path.isEmpty() || !QFileInfo(path).isFile()) {
+        showMessage(m_host.dialogParent(), tr("The file doesn't exist. Save it first."));
+        return false;
+    }
+    if (QFileInfo::exists(filepath)) {
+        switch (askOverwriteAnswer(m_host.dialogParent())) {
+        case OverwriteAnswer::Overwrite:
+            // The target is not removed here: the rename replaces it, or leaves both files.
+            break;
+        case OverwriteAnswer::DontOverwrite:
+            return askRenameName();
+        case OverwriteAnswer::Cancel:
+            return false;
+        }
+    }
+    return m_commands.renameTableFile(path, filepath);
 }
