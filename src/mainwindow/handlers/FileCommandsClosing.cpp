@@ -7,7 +7,6 @@
 #include "mainwindow/handlers/CommandHost.h"
 #include "mainwindow/handlers/FileCommandHost.h"
 #include "mainwindow/prompts/FilePrompts.h"
-#include "mainwindow/prompts/PromptChain.h"
 #include "model/TableModel.h"
 #include "view/TableView.h"
 #include "widgets/QuestionBox.h"
