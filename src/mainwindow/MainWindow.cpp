@@ -11,6 +11,7 @@
 #include "core/ConfigPaths.h"
 #include "document/TableDocument.h"
 #include "mainwindow/handlers/DataCommands.h"
+#include "mainwindow/handlers/FileCommands.h"
 #include "mainwindow/handlers/OutsideChanges.h"
 #include "mainwindow/SideBar.h"
 #include "mainwindow/TabBar.h"
@@ -60,6 +61,7 @@ MainWindow::MainWindow(Settings settings, Commands commands, ExtensionDataVec ex
     , m_defaultFolder(QDir::homePath())
 {
     m_toolCommands = std::make_unique<ToolCommands>(*this, *this);
+    m_fileCommands = std::make_unique<FileCommands>(*this, static_cast<FileCommandHost&>(*this));
     m_viewCommands = std::make_unique<ViewCommands>(*this, *this);
     m_windowCommands = std::make_unique<WindowCommands>(*this, static_cast<WindowCommandHost&>(*this));
     qRegisterMetaType<TableView*>("TableView*");

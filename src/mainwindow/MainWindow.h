@@ -13,6 +13,7 @@
 #include "mainwindow/ToolWindowHooks.h"
 #include "mainwindow/handlers/CommandHost.h"
 #include "mainwindow/handlers/DataCommandHost.h"
+#include "mainwindow/handlers/FileCommandHost.h"
 #include "mainwindow/handlers/OutsideChangeHost.h"
 #include "mainwindow/handlers/ToolHost.h"
 #include "mainwindow/handlers/ViewCommandHost.h"
@@ -41,6 +42,7 @@ class AbstractTableView;
 class BottomPanelWidget;
 class CompareColumnsGlue;
 class DataCommands;
+class FileCommands;
 class CliCommandsWidget;
 class FilterListPrompts;
 class FilterManagerWidget;
@@ -95,11 +97,11 @@ public:
 // bar. It owns the open tables and keeps the action-state word from which every command's
 // availability follows. Construction and lifetime are in MainWindow.cpp, the word in
 // MainWindowContexts.cpp, the tables in MainWindowWorkspace.cpp, the status bar and title in
-// MainWindowStatusBar.cpp, opening, saving and closing files in MainWindowOpening.cpp,
-// MainWindowSaving.cpp and MainWindowClosing.cpp.
+// MainWindowStatusBar.cpp, opening files in MainWindowOpening.cpp, saving and closing them in
+// handlers/FileCommands.h (forwarded in MainWindowFileForwards.cpp).
 class MainWindow : public QMainWindow, public PromptHost, public CommandHost, public ToolHost,
                    public ViewCommandHost, private DataCommandHost, private WindowCommandHost,
-                   private OutsideChangeHost
+                   private OutsideChangeHost, private FileCommandHost
 {
     Q_OBJECT
 
@@ -304,8 +306,9 @@ private:
     bool m_isActive = true;
 
     // Opening, File commands, saving, closing and outside changes
-    // (MainWindowOpening.cpp, MainWindowFileCommands.cpp, MainWindowSaving.cpp,
-    // MainWindowClosing.cpp, MainWindowOutsideChangeForwards.cpp)
+    // (MainWindowOpening.cpp, MainWindowOutsideChangeForwards.cpp; the File commands forward to
+    // handlers/FileCommands.h in MainWindowFileForwards.cpp, the window's side of them is
+    // MainWindowFileHost.cpp)
 public:
     // ---- Opening and file parameters (MainWindowOpening.cpp) ----
     TableView* addTableFromFile(QString filepath, bool read_only, bool is_preference_file);
@@ -329,17 +332,14 @@ public:
     QString getCurrentFolderpath() const;
     QString defaultFolder() const { return m_defaultFolder; }
 
-    // ---- Saving (MainWindowSaving.cpp) ----
-    bool saveTableAs(TableView* table_view, bool visible_only);
+    // ---- Saving (handlers/FileCommandsSaving.cpp, forwarded in MainWindowFileForwards.cpp) ----
     QString getFileDialogFilters(bool for_open) const;
-    bool isPreferenceFilePath(QString filepath) const;
     // The duplicate prompt's proposal for the file to duplicate, and the part of it that the
     // prompt selects (start, length).
     QString duplicateFileProposal(int* select_start = nullptr, int* select_length = nullptr) const;
 
-    // ---- Closing, renaming and moving (MainWindowClosing.cpp) ----
+    // ---- Closing a table without a question (MainWindowFileHost.cpp) ----
     bool closeFileWithoutPrompt(TableView* table_view);
-    bool moveFileToFolder(QString src_filepath, QString folderpath);
 
     // ---- Outside changes (forwarded to handlers/OutsideChanges.h in
     //      MainWindowOutsideChangeForwards.cpp) ----
@@ -352,17 +352,17 @@ public slots:
     void openFile(QString filepath);
     void openRecentFile();
 
-    // ---- File commands (MainWindowFileCommands.cpp) ----
+    // ---- File commands (forwarded to handlers/FileCommands.h in MainWindowFileForwards.cpp) ----
     bool commandNewWindow(QStringList filepath_list);
     bool commandCloseFolder(QString folderpath);
     bool onSetBehaviorWhenFileIsChangedExternally();
 
-    // ---- Saving (MainWindowSaving.cpp) ----
+    // ---- Saving (handlers/FileCommandsSaving.cpp, prompts/FilePrompts.h) ----
     bool saveFileSlot(TableView* table_view);
     bool onDuplicateFilePrompt();
     bool onDuplicateFilePromptReceived(QString filepath_str);
 
-    // ---- Closing, renaming and moving (MainWindowClosing.cpp) ----
+    // ---- Closing, renaming and moving (handlers/FileCommandsClosing.cpp) ----
     bool closeFile(TableView* table_view);
     bool closeFiles(std::vector<TableView*> table_view_list);
     bool renameFile(QString filepath_old, QString filepath_new);
@@ -392,20 +392,9 @@ private:
     // Opens the file in the resolved parameters as a document and places its view.
     TableView* openTable(const QString& filepath, bool read_only, const ExtensionData& params);
     std::optional<QString> currentTablePath() const;
-    // Points the table at another file: its store's path and its analysis page.
-    void setTableFilePath(TableView* table_view, const QString& filepath);
     // The target of a command slot: the table of the path, else the pane's current table.
     TableView* commandTarget(const QString& filepath) const override;
-    // Flag 128 from the active table: a file on disk that is not loading.
-    void updateFileOnDiskContext();
-    bool closeUntilRefused(int count, TableView* kept);
     TableView* currentTable() const;
-    bool confirmReloadDroppingEdits(TableView* table_view);
-    // Opens the file Save Visible Data As wrote, asking first when it is large.
-    bool openVisibleCopy(const QString& new_path);
-    enum class OverwriteAnswer { Overwrite, DontOverwrite, Cancel };
-    OverwriteAnswer askOverwrite();
-
     // Outside changes (handlers/OutsideChanges.h) and the workspace's side of them
     // (MainWindowOutsideChangeForwards.cpp).
     TableView* tableShowingFile(const QString& filepath) const override;
@@ -413,11 +402,53 @@ private:
     void showSavedFileProperties() override;
     std::unique_ptr<OutsideChanges> m_outsideChanges;
 
+    // The File commands (handlers/FileCommands.h) and the window's side of them
+    // (MainWindowFileHost.cpp).
+    std::unique_ptr<FileCommands> m_fileCommands;
+    std::vector<TableView*> workspaceTables() const override;
+    TableView* tableOfFile(const QString& filepath) const override;
+    bool showsFile(TableView* table) const override;
+    bool isTableSaved(TableView* table) const override;
+    TableView* activeFileTable() const override;
+    void activateTable(TableView* table) override;
+    void addUntitledTable() override;
+    void openFileInWorkspace(const QString& filepath) override;
+    bool openFilesInWorkspace(const QStringList& filepaths) override;
+    TableView* showOrOpenTable(const QString& filepath, bool read_only) override;
+    bool closeTableView(TableView* table) override;
+    void setTableFilePath(TableView* table_view, const QString& filepath) override;
+    void followSavedAs(TableView* table, const QString& old_path, const QString& new_path) override;
+    void followRenamedFile(TableView* table, const QString& old_path, const QString& new_path) override;
+    void openNewWindow(const QStringList& filepaths) override;
+    void closeWindow() override;
+    LargeFileChoice askLargeNewFile(qint64 mebibytes) override;
+    QString dialogStartFolder() override;
+    void setDefaultFolder(const QString& folderpath) override;
+    bool openFolderInSideBar(const QString& folderpath) override;
+    QStringList sideBarFolders() const override;
+    void closeSideBarFolder(const QString& folderpath) override;
+    bool askFolderToClose() override;
+    QStringList recentFiles() const override;
+    void addRecentFile(const QString& filepath) override;
+    const ExtensionDataVec& extensionRows() const override;
+    bool isPreferenceFile(const QString& filepath) const override;
+    ExtensionData saveParametersForExtension(const QString& extension) const override;
+    FileWatcher& fileChangeWatcher() override;
+    void ownWriteFinished(const QString& filepath) override;
+    void showInFileSystem(const QString& filepath) override;
+    void openExternalTerminal(const QString& folderpath) override;
+    void openInTextEditor(const QString& filepath, const QString& editor) override;
+    void toggleFileSetting(SettingId id) override;
+    void setFileSettingText(SettingId id, const QString& text) override;
+    bool askChangedExternallyBehavior() override;
+    void leaveContext(Context context) override;
+    void updateFileOnDiskContext() override;
+    void updateTitle() override;
+    void filePropertiesChanged() override;
+    void closeTutorialOf(TableView* table) override;
+    bool comparesTable(TableView* table) const override;
+
     QMenu* m_recentFilesMenu = nullptr;
-    QString m_fileToDuplicate;
-    QString m_fileToMove;
-    QString m_fileToRename;
-    QString m_fileToDelete;
 
     // Prompt building and ending (MainWindowPrompts.cpp)
 public:
@@ -1006,7 +1037,7 @@ private:
     std::unique_ptr<PositionPrompts> m_positionPrompts;
     std::unique_ptr<FilterListPrompts> m_filterListPrompts;
 
-    // ---- File prompts (prompts/FilePrompts.cpp) ----
+    // ---- File prompts (prompts/FilePrompts.h, forwarded in MainWindowFileForwards.cpp) ----
 public slots:
     bool onOpenRecentFilePrompt();
     bool onOpenRecentFilePromptResponseReceived(QString file_string);

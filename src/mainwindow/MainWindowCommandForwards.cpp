@@ -4,16 +4,36 @@
 #include "mainwindow/MainWindow.h"
 #include "mainwindow/TableCommandSlot.h"
 #include "mainwindow/handlers/DataCommands.h"
+#include "mainwindow/handlers/FileCommands.h"
 #include "mainwindow/handlers/ToolCommands.h"
 #include "mainwindow/handlers/ViewCommands.h"
 #include "mainwindow/handlers/WindowCommands.h"
 
+QUILLGRID_FORWARD_BARE(commandNewFile, m_fileCommands, newFile)
+QUILLGRID_FORWARD_BARE(commandNewWindow, m_fileCommands, newWindow)
+QUILLGRID_FORWARD_BARE(commandOpenFolder, m_fileCommands, openFolder)
+QUILLGRID_FORWARD_BARE(commandOpenRecentFile, m_fileCommands, openRecentFile)
+QUILLGRID_FORWARD(commandSaveFile, m_fileCommands, saveFile)
+QUILLGRID_FORWARD(commandSaveFileAs, m_fileCommands, saveFileAs)
+QUILLGRID_FORWARD(commandSaveVisibleDataAs, m_fileCommands, saveVisibleDataAs)
+QUILLGRID_FORWARD_BARE(commandSaveAllFiles, m_fileCommands, saveAllFiles)
+QUILLGRID_FORWARD(commandCloseFile, m_fileCommands, closeFile)
+QUILLGRID_FORWARD_BARE(commandCloseAllFiles, m_fileCommands, closeAllFiles)
+QUILLGRID_FORWARD_BARE(commandCloseFolder, m_fileCommands, closeFolder)
 QUILLGRID_FORWARD(commandPrint, m_toolCommands, print)
 QUILLGRID_FORWARD_BARE(commandImport, m_toolCommands, import)
 QUILLGRID_FORWARD_BARE(commandExport, m_toolCommands, exportFiles)
 QUILLGRID_FORWARD(commandExportToPdf, m_toolCommands, exportToPdf)
+QUILLGRID_FORWARD(commandReloadFile, m_fileCommands, reloadFile)
+QUILLGRID_FORWARD(commandCopyFilePathToClipboard, m_fileCommands, copyFilePathToClipboard)
+QUILLGRID_FORWARD(commandCopyFolderPathToClipboard, m_fileCommands, copyFolderPathToClipboard)
+QUILLGRID_FORWARD(commandCopyFileNameToClipboard, m_fileCommands, copyFileNameToClipboard)
 QUILLGRID_FORWARD_BARE(commandMergeFiles, m_toolCommands, mergeFiles)
 QUILLGRID_FORWARD(commandSplitFile, m_toolCommands, splitFile)
+QUILLGRID_FORWARD(commandShowFileInFileSystem, m_fileCommands, showFileInFileSystem)
+QUILLGRID_FORWARD(commandOpenExternalTerminalToFilesDirectory, m_fileCommands, openExternalTerminalToFilesDirectory)
+QUILLGRID_FORWARD(commandOpenFileInTextEditor, m_fileCommands, openFileInTextEditor)
+QUILLGRID_FORWARD_BARE(commandExit, m_fileCommands, exit)
 QUILLGRID_FORWARD(commandUndo, m_dataCommands, undo)
 QUILLGRID_FORWARD(commandRedo, m_dataCommands, redo)
 QUILLGRID_FORWARD(commandCutCells, m_dataCommands, cutCells)
@@ -244,6 +264,12 @@ QUILLGRID_FORWARD_BARE(commandRestoreTutorialToDefault, m_windowCommands, restor
 QUILLGRID_FORWARD_BARE(commandAbout, m_windowCommands, about)
 QUILLGRID_FORWARD_BARE(commandCheckForUpdates, m_windowCommands, checkForUpdates)
 QUILLGRID_FORWARD_BARE(commandViewChangelog, m_windowCommands, viewChangelog)
+QUILLGRID_FORWARD(commandCloseAllFilesExceptCurrent, m_fileCommands, closeAllFilesExceptCurrent)
+QUILLGRID_FORWARD_BARE(commandToggleSaveWithTrailingDelimiters, m_fileCommands, toggleSaveWithTrailingDelimiters)
+QUILLGRID_FORWARD_BARE(commandSetBehaviorWhenFileIsChangedExternally, m_fileCommands, setBehaviorWhenFileIsChangedExternally)
+QUILLGRID_FORWARD_BARE(commandSetTextEditor, m_fileCommands, setTextEditor)
+QUILLGRID_FORWARD_BARE(commandToggleSaveAfterEachEdit, m_fileCommands, toggleSaveAfterEachEdit)
+QUILLGRID_FORWARD_BARE(commandToggleRemoveExtraneousRowsColumnsOnFileSave, m_fileCommands, toggleRemoveExtraneousRowsColumnsOnFileSave)
 QUILLGRID_FORWARD(commandToggleReadOnly, m_dataCommands, toggleReadOnly)
 QUILLGRID_FORWARD_BARE(commandSetMinFileSizeReadOnlyModeQueryMb, m_dataCommands, setMinFileSizeReadOnlyModeQueryMb)
 QUILLGRID_FORWARD_BARE(commandToggleRetainSortAndFiltersUponFileRefresh, m_dataCommands, toggleRetainSortAndFiltersUponFileRefresh)
