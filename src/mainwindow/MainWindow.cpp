@@ -11,6 +11,7 @@
 #include "core/ConfigPaths.h"
 #include "document/TableDocument.h"
 #include "mainwindow/handlers/DataCommands.h"
+#include "mainwindow/handlers/FileParameterCommands.h"
 #include "mainwindow/SideBar.h"
 #include "mainwindow/TabBar.h"
 #include "mainwindow/handlers/ToolCommands.h"
@@ -59,6 +60,7 @@ MainWindow::MainWindow(Settings settings, Commands commands, ExtensionDataVec ex
     m_viewCommands = std::make_unique<ViewCommands>(*this, *this);
     qRegisterMetaType<TableView*>("TableView*");
     m_dataCommands = std::make_unique<DataCommands>(*this, static_cast<DataCommandHost&>(*this));
+    m_fileParameterCommands = std::make_unique<FileParameterCommands>(*this, static_cast<FileParameterHost&>(*this));
     setAttribute(Qt::WA_DeleteOnClose);
     setAcceptDrops(true);
     m_fileWatcher = new QFileSystemWatcher(this);

@@ -13,6 +13,7 @@
 #include "mainwindow/ToolWindowHooks.h"
 #include "mainwindow/handlers/CommandHost.h"
 #include "mainwindow/handlers/DataCommandHost.h"
+#include "mainwindow/handlers/FileParameterHost.h"
 #include "mainwindow/handlers/ToolHost.h"
 #include "mainwindow/handlers/ViewCommandHost.h"
 #include "mainwindow/prompts/NumberPrompts.h"
@@ -39,6 +40,7 @@ class AbstractTableView;
 class BottomPanelWidget;
 class CompareColumnsGlue;
 class DataCommands;
+class FileParameterCommands;
 class CliCommandsWidget;
 class FilterManagerWidget;
 class FilePropertiesWidget;
@@ -92,7 +94,7 @@ public:
 // MainWindowStatusBar.cpp, opening, saving and closing files in MainWindowOpening.cpp,
 // MainWindowSaving.cpp and MainWindowClosing.cpp.
 class MainWindow : public QMainWindow, public PromptHost, public CommandHost, public ToolHost,
-                   public ViewCommandHost, private DataCommandHost
+                   public ViewCommandHost, private DataCommandHost, private FileParameterHost
 {
     Q_OBJECT
 
@@ -828,7 +830,7 @@ private:
 
     // Prompt conventions, command palette, File/Reload and File/Save Options
     // (MainWindowPrompts.cpp, MainWindowViewForwards.cpp, MainWindowPalette.cpp,
-    // MainWindowFileParameterCommands.cpp)
+    // MainWindowFileParameterForwards.cpp)
 public:
     // The breadcrumb of an answered step: the prompt line of the launcher that sent the answer
     // and the answer as the user recognises it. Clicking it, or Ctrl+Left in the next step,
@@ -865,7 +867,8 @@ public slots:
     bool onFiltersOptionsPrompt();
     bool onTableDimensionsOptionsPrompt();
 
-    // ---- File/Reload and File/Save Options (MainWindowFileParameterCommands.cpp) ----
+    // ---- Prompts of the File/Reload and File/Save Options commands (prompts/FileParameterPrompts.h,
+    //      forwarded in MainWindowFileParameterForwards.cpp) ----
     bool onReloadFileWithDelimiterPrompt();
     bool onReloadFileWithDelimiterPromptReceived(QString delimiter_str);
     bool onReloadFileWithEncodingPrompt();
@@ -886,18 +889,11 @@ private:
     // A palette of the named commands (of the whole table when names is empty) that can run
     // now, answered by onCommandLauncherResponseReceived.
     bool showSubPalette(const QString& prompt_text, const QStringList& names);
-    // A file-parameter prompt acts on the table of the command that opened it, else on the
-    // current table; its answer finds nothing when that table has closed meanwhile.
-    void claimFileParameterTable();
-    bool openFileParameterPrompt(const QString& filepath, bool (MainWindow::*prompt)());
-    Launcher* makeParameterChoicePrompt(const QString& prompt_text, const QStringList& untranslated,
-                                        const QStringList& shown, bool (MainWindow::*received)(QString));
-    void showDelimiterPrompt(bool (MainWindow::*received)(QString));
-    // The answer of either delimiter prompt; an unreadable one is refused and asked again.
-    bool applyDelimiterAnswer(const QString& answer, bool for_save);
-
-    QPointer<TableView> m_fileParameterTable;
-    bool m_parameterTargetPending = false;
+    // The File/Reload and File/Save Options commands and their prompts
+    // (handlers/FileParameterCommands.h), and the window's side of them
+    // (MainWindowFileParameterForwards.cpp).
+    std::unique_ptr<FileParameterCommands> m_fileParameterCommands;
+    void showFilePropertiesPage() override;
     // Tool windows and toasts; the View/Grid Size, View/Headers, View/Table Size, Tools, Help,
     // Preferences and Contact Us commands; the File commands that open tool windows
     // (MainWindowToolWindows.cpp, MainWindowHelpCommands.cpp; the grid, header and table size

@@ -4,6 +4,7 @@
 #include "mainwindow/MainWindow.h"
 #include "mainwindow/TableCommandSlot.h"
 #include "mainwindow/handlers/DataCommands.h"
+#include "mainwindow/handlers/FileParameterCommands.h"
 #include "mainwindow/handlers/ToolCommands.h"
 #include "mainwindow/handlers/ViewCommands.h"
 
@@ -11,6 +12,8 @@ QUILLGRID_FORWARD(commandPrint, m_toolCommands, print)
 QUILLGRID_FORWARD_BARE(commandImport, m_toolCommands, import)
 QUILLGRID_FORWARD_BARE(commandExport, m_toolCommands, exportFiles)
 QUILLGRID_FORWARD(commandExportToPdf, m_toolCommands, exportToPdf)
+QUILLGRID_FORWARD(commandReloadFileWithDifferentParameters, m_fileParameterCommands, reloadFileWithDifferentParameters)
+QUILLGRID_FORWARD(commandSetParametersForFileSave, m_fileParameterCommands, setParametersForFileSave)
 QUILLGRID_FORWARD_BARE(commandMergeFiles, m_toolCommands, mergeFiles)
 QUILLGRID_FORWARD(commandSplitFile, m_toolCommands, splitFile)
 QUILLGRID_FORWARD(commandUndo, m_dataCommands, undo)
@@ -227,6 +230,13 @@ QUILLGRID_FORWARD(commandFollowSelectedHyperlinks, m_viewCommands, followSelecte
 QUILLGRID_FORWARD(commandEmailSelectedEmailAddresses, m_viewCommands, emailSelectedEmailAddresses)
 QUILLGRID_FORWARD(commandWebSearchForSelectedTerms, m_viewCommands, webSearchForSelectedTerms)
 QUILLGRID_FORWARD(commandWebSearchForSelectedPlacesInMap, m_viewCommands, webSearchForSelectedPlacesInMap)
+QUILLGRID_FORWARD(commandReloadFileWithDelimiter, m_fileParameterCommands, reloadFileWithDelimiter)
+QUILLGRID_FORWARD(commandReloadFileWithEncoding, m_fileParameterCommands, reloadFileWithEncoding)
+QUILLGRID_FORWARD(commandReloadFileWithParsingStandard, m_fileParameterCommands, reloadFileWithParsingStandard)
+QUILLGRID_FORWARD(commandSetDelimiterForFileSave, m_fileParameterCommands, setDelimiterForFileSave)
+QUILLGRID_FORWARD(commandSetLineEndingForFileSave, m_fileParameterCommands, setLineEndingForFileSave)
+QUILLGRID_FORWARD(commandSetEncodingForFileSave, m_fileParameterCommands, setEncodingForFileSave)
+QUILLGRID_FORWARD(commandSetParsingStandardForFileSave, m_fileParameterCommands, setParsingStandardForFileSave)
 QUILLGRID_FORWARD(commandToggleReadOnly, m_dataCommands, toggleReadOnly)
 QUILLGRID_FORWARD_BARE(commandSetMinFileSizeReadOnlyModeQueryMb, m_dataCommands, setMinFileSizeReadOnlyModeQueryMb)
 QUILLGRID_FORWARD_BARE(commandToggleRetainSortAndFiltersUponFileRefresh, m_dataCommands, toggleRetainSortAndFiltersUponFileRefresh)
