@@ -13,6 +13,7 @@
 #include "mainwindow/handlers/DataCommands.h"
 #include "mainwindow/handlers/FileCommands.h"
 #include "mainwindow/handlers/OutsideChanges.h"
+#include "mainwindow/handlers/FileParameterCommands.h"
 #include "mainwindow/SideBar.h"
 #include "mainwindow/TabBar.h"
 #include "mainwindow/handlers/ToolCommands.h"
@@ -70,6 +71,7 @@ MainWindow::MainWindow(Settings settings, Commands commands, ExtensionDataVec ex
                                                           m_dataCommands->rowColPrompts());
     m_filterListPrompts = std::make_unique<FilterListPrompts>(*this, *this, m_viewCommands->promptHighlights(),
                                                               [this] { return onAddFilterPrompt(); });
+    m_fileParameterCommands = std::make_unique<FileParameterCommands>(*this, static_cast<FileParameterHost&>(*this));
     setAttribute(Qt::WA_DeleteOnClose);
     setAcceptDrops(true);
     m_fileWatcher = new QFileSystemWatcher(this);

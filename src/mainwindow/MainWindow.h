@@ -15,6 +15,7 @@
 #include "mainwindow/handlers/DataCommandHost.h"
 #include "mainwindow/handlers/FileCommandHost.h"
 #include "mainwindow/handlers/OutsideChangeHost.h"
+#include "mainwindow/handlers/FileParameterHost.h"
 #include "mainwindow/handlers/ToolHost.h"
 #include "mainwindow/handlers/ViewCommandHost.h"
 #include "mainwindow/handlers/WindowCommandHost.h"
@@ -43,6 +44,7 @@ class BottomPanelWidget;
 class CompareColumnsGlue;
 class DataCommands;
 class FileCommands;
+class FileParameterCommands;
 class CliCommandsWidget;
 class FilterListPrompts;
 class FilterManagerWidget;
@@ -101,7 +103,7 @@ public:
 // handlers/FileCommands.h (forwarded in MainWindowFileForwards.cpp).
 class MainWindow : public QMainWindow, public PromptHost, public CommandHost, public ToolHost,
                    public ViewCommandHost, private DataCommandHost, private WindowCommandHost,
-                   private OutsideChangeHost, private FileCommandHost
+                   private OutsideChangeHost, private FileCommandHost, private FileParameterHost
 {
     Q_OBJECT
 
@@ -841,7 +843,7 @@ private:
 
     // Prompt conventions, command palette, File/Reload and File/Save Options
     // (MainWindowPrompts.cpp, MainWindowViewForwards.cpp, MainWindowWindowForwards.cpp,
-    // MainWindowFileParameterCommands.cpp)
+    // MainWindowFileParameterForwards.cpp)
 public:
     // The breadcrumb of an answered step: the prompt line of the launcher that sent the answer
     // and the answer as the user recognises it. Clicking it, or Ctrl+Left in the next step,
@@ -879,7 +881,8 @@ public slots:
     bool onFiltersOptionsPrompt();
     bool onTableDimensionsOptionsPrompt();
 
-    // ---- File/Reload and File/Save Options (MainWindowFileParameterCommands.cpp) ----
+    // ---- Prompts of the File/Reload and File/Save Options commands (prompts/FileParameterPrompts.h,
+    //      forwarded in MainWindowFileParameterForwards.cpp) ----
     bool onReloadFileWithDelimiterPrompt();
     bool onReloadFileWithDelimiterPromptReceived(QString delimiter_str);
     bool onReloadFileWithEncodingPrompt();
@@ -897,18 +900,11 @@ public slots:
     bool onLineEndingOptionsPrompt();
 
 private:
-    // A file-parameter prompt acts on the table of the command that opened it, else on the
-    // current table; its answer finds nothing when that table has closed meanwhile.
-    void claimFileParameterTable();
-    bool openFileParameterPrompt(const QString& filepath, bool (MainWindow::*prompt)());
-    Launcher* makeParameterChoicePrompt(const QString& prompt_text, const QStringList& untranslated,
-                                        const QStringList& shown, bool (MainWindow::*received)(QString));
-    void showDelimiterPrompt(bool (MainWindow::*received)(QString));
-    // The answer of either delimiter prompt; an unreadable one is refused and asked again.
-    bool applyDelimiterAnswer(const QString& answer, bool for_save);
-
-    QPointer<TableView> m_fileParameterTable;
-    bool m_parameterTargetPending = false;
+    // The File/Reload and File/Save Options commands and their prompts
+    // (handlers/FileParameterCommands.h), and the window's side of them
+    // (MainWindowFileParameterForwards.cpp).
+    std::unique_ptr<FileParameterCommands> m_fileParameterCommands;
+    void showFilePropertiesPage() override;
     // Tool windows and toasts; the View/Grid Size, View/Headers, View/Table Size, Tools, Help,
     // Preferences and Contact Us commands; the File commands that open tool windows
     // (MainWindowToolWindows.cpp; the Help, Preferences and Contact Us commands forward to

@@ -5,6 +5,7 @@
 #include "mainwindow/TableCommandSlot.h"
 #include "mainwindow/handlers/DataCommands.h"
 #include "mainwindow/handlers/FileCommands.h"
+#include "mainwindow/handlers/FileParameterCommands.h"
 #include "mainwindow/handlers/ToolCommands.h"
 #include "mainwindow/handlers/ViewCommands.h"
 #include "mainwindow/handlers/WindowCommands.h"
@@ -25,6 +26,8 @@ QUILLGRID_FORWARD_BARE(commandImport, m_toolCommands, import)
 QUILLGRID_FORWARD_BARE(commandExport, m_toolCommands, exportFiles)
 QUILLGRID_FORWARD(commandExportToPdf, m_toolCommands, exportToPdf)
 QUILLGRID_FORWARD(commandReloadFile, m_fileCommands, reloadFile)
+QUILLGRID_FORWARD(commandReloadFileWithDifferentParameters, m_fileParameterCommands, reloadFileWithDifferentParameters)
+QUILLGRID_FORWARD(commandSetParametersForFileSave, m_fileParameterCommands, setParametersForFileSave)
 QUILLGRID_FORWARD(commandCopyFilePathToClipboard, m_fileCommands, copyFilePathToClipboard)
 QUILLGRID_FORWARD(commandCopyFolderPathToClipboard, m_fileCommands, copyFolderPathToClipboard)
 QUILLGRID_FORWARD(commandCopyFileNameToClipboard, m_fileCommands, copyFileNameToClipboard)
@@ -265,6 +268,13 @@ QUILLGRID_FORWARD_BARE(commandAbout, m_windowCommands, about)
 QUILLGRID_FORWARD_BARE(commandCheckForUpdates, m_windowCommands, checkForUpdates)
 QUILLGRID_FORWARD_BARE(commandViewChangelog, m_windowCommands, viewChangelog)
 QUILLGRID_FORWARD(commandCloseAllFilesExceptCurrent, m_fileCommands, closeAllFilesExceptCurrent)
+QUILLGRID_FORWARD(commandReloadFileWithDelimiter, m_fileParameterCommands, reloadFileWithDelimiter)
+QUILLGRID_FORWARD(commandReloadFileWithEncoding, m_fileParameterCommands, reloadFileWithEncoding)
+QUILLGRID_FORWARD(commandReloadFileWithParsingStandard, m_fileParameterCommands, reloadFileWithParsingStandard)
+QUILLGRID_FORWARD(commandSetDelimiterForFileSave, m_fileParameterCommands, setDelimiterForFileSave)
+QUILLGRID_FORWARD(commandSetLineEndingForFileSave, m_fileParameterCommands, setLineEndingForFileSave)
+QUILLGRID_FORWARD(commandSetEncodingForFileSave, m_fileParameterCommands, setEncodingForFileSave)
+QUILLGRID_FORWARD(commandSetParsingStandardForFileSave, m_fileParameterCommands, setParsingStandardForFileSave)
 QUILLGRID_FORWARD_BARE(commandToggleSaveWithTrailingDelimiters, m_fileCommands, toggleSaveWithTrailingDelimiters)
 QUILLGRID_FORWARD_BARE(commandSetBehaviorWhenFileIsChangedExternally, m_fileCommands, setBehaviorWhenFileIsChangedExternally)
 QUILLGRID_FORWARD_BARE(commandSetTextEditor, m_fileCommands, setTextEditor)
