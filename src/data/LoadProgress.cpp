@@ -15,7 +15,7 @@ LoadProgress::LoadProgress(AbstractDataContainer& store, bool active, qint64 ste
 }
 
 template <class Emit>
-void LoadProgress::handShake(Emit&& emitSignal, bool pause)
+void LoadProgress::handShake(Emit&& emitSignal)
 {
     QMutex* mutex = m_store.progressMutex;
     QWaitCondition* condition = m_store.progressWaitCondition;
@@ -25,16 +25,17 @@ void LoadProgress::handShake(Emit&& emitSignal, bool pause)
     }
     mutex->lock();
     emitSignal();
-    // The start report gives the interface up to 500 ms to show its progress display; the view
-    // wakes the condition once it has, so a responsive interface ends the pause early.
-    condition->wait(mutex, pause ? 500 : 1);
+    // A bounded breath for the interface, never a wait for it: the interface thread may be busy
+    // for seconds (building the window the table goes into) while the load runs. The display
+    // follows the queued reports whenever the interface gets to them, in order.
+    condition->wait(mutex, 1);
     mutex->unlock();
 }
 
 void LoadProgress::start()
 {
     if (m_active)
-        handShake([this] { emit m_store.startProgressUpdateSignal(); }, true);
+        handShake([this] { emit m_store.startProgressUpdateSignal(); });
 }
 
 void LoadProgress::beginPass(int first, int scale)
@@ -51,6 +52,5 @@ void LoadProgress::report(qint64 position)
             m_next += m_stepUnits;
             const int step = int(position / m_stepUnits);
             emit m_store.loadProgressUpdateSignal(m_first + m_scale * step, m_totalReports, m_fileSizeMb);
-        },
-        false);
+        });
 }

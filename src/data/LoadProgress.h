@@ -8,7 +8,7 @@ class AbstractDataContainer;
 // startProgressUpdateSignal once, then loadProgressUpdateSignal(current, total, filesize_mb) at
 // most once per step of the file, checked at record starts. When the store has both
 // progressMutex and progressWaitCondition, every signal is a hand-shake: the mutex is held
-// around it and the loader waits up to 1 ms for the interface to wake it.
+// around it and the loader waits up to 1 ms for the interface to wake it, the start report too.
 class LoadProgress
 {
 public:
@@ -17,8 +17,7 @@ public:
                  int fileSizeMb);
 
     bool isActive() const { return m_active; }
-    // Emits startProgressUpdateSignal and pauses up to 500 ms so that the interface can show its
-    // display; the interface's wake ends the pause.
+    // Emits startProgressUpdateSignal; the interface shows its display when it handles it.
     void start();
     // A pass over the file: step s of it is reported as first + scale * s.
     void beginPass(int first, int scale);
@@ -40,7 +39,7 @@ public:
 private:
     void report(qint64 position);
     template <class Emit>
-    void handShake(Emit&& emitSignal, bool pause);
+    void handShake(Emit&& emitSignal);
 
     AbstractDataContainer& m_store;
     const bool m_active;

@@ -140,7 +140,7 @@ private slots:
     void abortAndFailures();
     void shorterThanOpened();
     void noProgressBelowThreshold();
-    void startPauseEndsWhenTheInterfaceAnswers();
+    void startReportDoesNotWaitForTheInterface();
     void largeCellsAndRaggedStorage();
 };
 
@@ -559,9 +559,9 @@ void TestEditableLoad::largeCellsAndRaggedStorage()
     QCOMPARE(store.countTrailingEmptyCols(), 0);
 }
 
-// The loader's start report waits for the interface to show its display: up to 500 ms, ended by
-// the wake the interface sends once it has handled the report.
-void TestEditableLoad::startPauseEndsWhenTheInterfaceAnswers()
+// The loader's start report never holds the load for the interface: whether or not the interface
+// answers (it may be busy building the window the table goes into), the load goes on at once.
+void TestEditableLoad::startReportDoesNotWaitForTheInterface()
 {
     for (const bool answered : {true, false}) {
         EditableDataContainer store;
@@ -573,6 +573,7 @@ void TestEditableLoad::startPauseEndsWhenTheInterfaceAnswers()
         if (answered)
             connect(&store, &AbstractDataContainer::startProgressUpdateSignal, &interface,
                     [&condition] { condition.wakeAll(); });
+        QSignalSpy starts(&store, &AbstractDataContainer::startProgressUpdateSignal);
         qint64 paused = -1;
         QThread* loader = QThread::create([&] {
             QElapsedTimer clock;
@@ -583,10 +584,9 @@ void TestEditableLoad::startPauseEndsWhenTheInterfaceAnswers()
         loader->start();
         QTRY_VERIFY_WITH_TIMEOUT(loader->isFinished(), 5000);
         delete loader;
-        if (answered)
-            QVERIFY2(paused < 450, qPrintable(QString::number(paused)));
-        else
-            QVERIFY2(paused >= 450, qPrintable(QString::number(paused)));
+        QCOMPARE(starts.count(), 1);
+        // A bounded breath of a millisecond; the margin is for a busy machine.
+        QVERIFY2(paused < 250, qPrintable(QString::number(paused)));
     }
 }
 

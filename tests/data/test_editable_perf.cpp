@@ -6,6 +6,7 @@
 #include <QCryptographicHash>
 #include <QElapsedTimer>
 #include <QEventLoop>
+#include <QSemaphore>
 #include <QTemporaryDir>
 #include <QThread>
 #include <QTimer>
@@ -175,9 +176,16 @@ void TestEditablePerf::abortOnAThread()
     store->progressMutex = &mutex;
     store->progressWaitCondition = &condition;
     ProgressWaker waker(store, &condition);
-    // The interface asks for the abort while the loader pauses after its start signal.
-    QObject::connect(store, &AbstractDataContainer::startProgressUpdateSignal, &waker,
-                     [store] { store->setAbortLoad(true); });
+    // The interface asks for the abort when it hears of the start; the loader is held at its start
+    // report until then, so the abort lands before the first record whatever the machine's speed.
+    QSemaphore asked;
+    QObject::connect(store, &AbstractDataContainer::startProgressUpdateSignal, &waker, [store, &asked] {
+        store->setAbortLoad(true);
+        asked.release();
+    });
+    QObject::connect(
+        store, &AbstractDataContainer::startProgressUpdateSignal, store, [&asked] { asked.acquire(); },
+        Qt::DirectConnection);
     ThreadedLoad load{store};
     load.run();
 

@@ -33,7 +33,7 @@ private slots:
 
     void cancelEndsTheLoadWithAnEmptyTable()
     {
-        // The progress hand-shake pauses the loader after its first report: cancel there.
+        // Cancelled as soon as the interface hears of the start, while the 100 MB load runs.
         QMutex mutex;
         QWaitCondition wait;
         TableData table;

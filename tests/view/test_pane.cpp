@@ -4,9 +4,13 @@
 #include "view/Launcher.h"
 #include "view/PaneView.h"
 
+#include "support/LargeGzip.h"
+
+#include <QDeadlineTimer>
 #include <QLabel>
 #include <QSignalSpy>
 #include <QSplitter>
+#include <QThread>
 
 using viewtest::csv;
 
@@ -25,17 +29,24 @@ struct PaneFixture
             if (file.open(QIODevice::WriteOnly))
                 file.write(csv("a,b,c|d,e,f|g,h,i"));
             file.close();
-            auto* view = new TableView;
-            view->setModel(new TableModel);
-            view->setItemDelegate(new TableDelegate);
-            Settings settings;
-            settings.setInt(33, 0);
-            settings.setInt(32, 0);
-            view->processSettings(settings);
-            view->load(path, false);
-            pane->addTableView(view);
-            this->views.push_back(view);
+            addView(path, false);
         }
+    }
+
+    // A view set up like the window does, added to the pane and loading the file.
+    TableView* addView(const QString& path, bool threaded)
+    {
+        auto* view = new TableView;
+        view->setModel(new TableModel);
+        view->setItemDelegate(new TableDelegate);
+        Settings settings;
+        settings.setInt(33, 0);
+        settings.setInt(32, 0);
+        view->processSettings(settings);
+        view->load(path, threaded);
+        pane->addTableView(view);
+        views.push_back(view);
+        return view;
     }
 
     QTemporaryDir dir;
@@ -164,6 +175,39 @@ private slots:
         emit f.views[1]->loadFinishedSignal();
         QVERIFY(!f.pane->currentProgressLabel());
         QCOMPARE(finished.count(), 1);
+    }
+
+    // A load on a thread runs to its end while the interface is busy (as while the window is built)
+    // and never answers it; the pane then shows each report over the grid in order and takes the
+    // label away with the loaded table.
+    void longLoadRunsWhileTheInterfaceIsBusy()
+    {
+        PaneFixture f(0);
+        f.pane->show();
+        const QString gz = f.dir.filePath(QStringLiteral("large.csv.gz"));
+        qint64 rows = 0;
+        QVERIFY(support::writeLargeGzipTable(gz, &rows));
+        TableView* view = f.addView(gz, true);
+        f.pane->setCurrentTableView(view);
+        QVERIFY(view->tableModel()->tableData().isLoading());
+        QStringList shown;
+        connect(view, &TableView::loadProgressUpdateSignal, f.pane.get(), [&] {
+            shown << (f.pane->currentProgressLabel() ? f.pane->currentProgressLabel()->text() : QString());
+        });
+        // The store hands itself back to this thread when its load has ended.
+        const QObject* store = view->tableModel()->tableData().container();
+        QDeadlineTimer deadline(60000);
+        while (store->thread() != QThread::currentThread() && !deadline.hasExpired())
+            QThread::msleep(1);
+        QCOMPARE(store->thread(), QThread::currentThread());
+        QVERIFY(view->tableModel()->tableData().isLoading());
+
+        QTRY_VERIFY(!view->tableModel()->tableData().isLoading());
+        QCOMPARE(shown, (QStringList{"0%", "25%", "50%", "75%"}));
+        QVERIFY(!f.pane->currentProgressLabel());
+        QVERIFY(view->tableModel()->rowCount() >= rows);
+        QCOMPARE(view->tableModel()->data(view->tableModel()->index(int(rows) - 1, 9)).toString(),
+                 QStringLiteral("r%1c9").arg(rows - 1));
     }
 
     void editorPaneKeysFollowTheConsumeFlag()
