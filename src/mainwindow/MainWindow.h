@@ -12,13 +12,6 @@
 #include "mainwindow/TableViewInfo.h"
 #include "mainwindow/ToolWindowHooks.h"
 #include "mainwindow/handlers/CommandHost.h"
-#include "mainwindow/handlers/DataCommandHost.h"
-#include "mainwindow/handlers/FileCommandHost.h"
-#include "mainwindow/handlers/OutsideChangeHost.h"
-#include "mainwindow/handlers/FileParameterHost.h"
-#include "mainwindow/handlers/ToolHost.h"
-#include "mainwindow/handlers/ViewCommandHost.h"
-#include "mainwindow/handlers/WindowCommandHost.h"
 #include "mainwindow/prompts/NumberPrompts.h"
 #include "mainwindow/prompts/PromptChain.h"
 #include "model/SortState.h"
@@ -83,10 +76,12 @@ class ToolCommands;
 class PrintDialog;
 class ViewCommands;
 class WindowCommands;
-
-// What the tab bar and the side bar read of the window's tables.
+class MainWindowFileHost;
+class MainWindowToolHost;
+class MainWindowViewHost;
 class MergeFilesWindow;
 
+// What the tab bar and the side bar read of the window's tables.
 class LiveTableViewInfo : public TableViewInfo
 {
 public:
@@ -101,11 +96,14 @@ public:
 // MainWindowContexts.cpp, the tables in MainWindowWorkspace.cpp, the status bar and title in
 // MainWindowStatusBar.cpp, opening files in MainWindowOpening.cpp, saving and closing them in
 // handlers/FileCommands.h (forwarded in MainWindowFileForwards.cpp).
-class MainWindow : public QMainWindow, public PromptHost, public CommandHost, public ToolHost,
-                   public ViewCommandHost, private DataCommandHost, private WindowCommandHost,
-                   private OutsideChangeHost, private FileCommandHost, private FileParameterHost
+// The handlers reach the rest of the window through the host adapters (MainWindowFileHost.h,
+// MainWindowToolHost.h, MainWindowViewHost.h), which read its parts as friends.
+class MainWindow : public QMainWindow, public PromptHost, public CommandHost
 {
     Q_OBJECT
+    friend class MainWindowFileHost;
+    friend class MainWindowToolHost;
+    friend class MainWindowViewHost;
 
 public:
     MainWindow(Settings settings, Commands commands, ExtensionDataVec extension_options, MainWindowConfig config,
@@ -248,6 +246,11 @@ private:
     // ---- Status bar (MainWindowStatusBar.cpp) ----
     void setupStatusBar();
     QString filtersText() const;
+
+    // The window's side of the handlers; made before them, destroyed after them.
+    std::unique_ptr<MainWindowFileHost> m_fileHost;
+    std::unique_ptr<MainWindowToolHost> m_toolHost;
+    std::unique_ptr<MainWindowViewHost> m_viewHost;
 
     // Registries: shared copies of the application's.
     Settings m_settings;
@@ -397,58 +400,9 @@ private:
     // The target of a command slot: the table of the path, else the pane's current table.
     TableView* commandTarget(const QString& filepath) const override;
     TableView* currentTable() const;
-    // Outside changes (handlers/OutsideChanges.h) and the workspace's side of them
-    // (MainWindowOutsideChangeForwards.cpp).
-    TableView* tableShowingFile(const QString& filepath) const override;
-    void closeTableOfGoneFile(TableView* table) override;
-    void showSavedFileProperties() override;
+    // Outside changes (handlers/OutsideChanges.h) and the File commands (handlers/FileCommands.h).
     std::unique_ptr<OutsideChanges> m_outsideChanges;
-
-    // The File commands (handlers/FileCommands.h) and the window's side of them
-    // (MainWindowFileHost.cpp).
     std::unique_ptr<FileCommands> m_fileCommands;
-    std::vector<TableView*> workspaceTables() const override;
-    TableView* tableOfFile(const QString& filepath) const override;
-    bool showsFile(TableView* table) const override;
-    bool isTableSaved(TableView* table) const override;
-    TableView* activeFileTable() const override;
-    void activateTable(TableView* table) override;
-    void addUntitledTable() override;
-    void openFileInWorkspace(const QString& filepath) override;
-    bool openFilesInWorkspace(const QStringList& filepaths) override;
-    TableView* showOrOpenTable(const QString& filepath, bool read_only) override;
-    bool closeTableView(TableView* table) override;
-    void setTableFilePath(TableView* table_view, const QString& filepath) override;
-    void followSavedAs(TableView* table, const QString& old_path, const QString& new_path) override;
-    void followRenamedFile(TableView* table, const QString& old_path, const QString& new_path) override;
-    void openNewWindow(const QStringList& filepaths) override;
-    void closeWindow() override;
-    LargeFileChoice askLargeNewFile(qint64 mebibytes) override;
-    QString dialogStartFolder() override;
-    void setDefaultFolder(const QString& folderpath) override;
-    bool openFolderInSideBar(const QString& folderpath) override;
-    QStringList sideBarFolders() const override;
-    void closeSideBarFolder(const QString& folderpath) override;
-    bool askFolderToClose() override;
-    QStringList recentFiles() const override;
-    void addRecentFile(const QString& filepath) override;
-    const ExtensionDataVec& extensionRows() const override;
-    bool isPreferenceFile(const QString& filepath) const override;
-    ExtensionData saveParametersForExtension(const QString& extension) const override;
-    FileWatcher& fileChangeWatcher() override;
-    void ownWriteFinished(const QString& filepath) override;
-    void showInFileSystem(const QString& filepath) override;
-    void openExternalTerminal(const QString& folderpath) override;
-    void openInTextEditor(const QString& filepath, const QString& editor) override;
-    void toggleFileSetting(SettingId id) override;
-    void setFileSettingText(SettingId id, const QString& text) override;
-    bool askChangedExternallyBehavior() override;
-    void leaveContext(Context context) override;
-    void updateFileOnDiskContext() override;
-    void updateTitle() override;
-    void filePropertiesChanged() override;
-    void closeTutorialOf(TableView* table) override;
-    bool comparesTable(TableView* table) const override;
 
     QMenu* m_recentFilesMenu = nullptr;
 
@@ -513,15 +467,6 @@ public slots:
 private:
     // Runs body on the command's target table; false without one.
     bool runOnTable(const QString& filepath, const std::function<void(TableView*)>& body);
-
-    // What the Data and Edit commands ask of the window (MainWindowDataForwards.cpp).
-    bool askSharedPrompt(SharedPrompt prompt, TableView* table) override;
-    QString cellInputInstructions() override;
-    void highlightCellAnswer(const QString& answer) override;
-    void enterEditingContext(bool more_than_one_cell) override;
-    bool moreThanOneCellSelected() const override;
-    void toggleWindowSetting(SettingId id, SettingReach reach) override;
-    void showUniqueValuesOfSelectedColumn() override;
 
     std::unique_ptr<DataCommands> m_dataCommands;
 
@@ -610,27 +555,6 @@ public slots:
     bool onCustomOnlineMapPrompt();
 
 private:
-    // What the View commands read and show of the window (MainWindowViewForwards.cpp).
-    Context commandContext() const override;
-    TableView* activeCommandTable() const override;
-    bool openWindowPrompt(WindowPrompt prompt) override;
-    void selectNeighbourTab(bool right) override;
-    void selectTabNumber(int number) override;
-    QStringList listedFilePaths() const override;
-    QStringList openedFolderPaths() const override;
-    void openListedFile(const QString& path) override;
-    bool closeOpenedFolder(const QString& path) override;
-    FindReplaceQuery findBarQuery() const override;
-    void openFindBar(bool replace) override;
-    void listAllMatches(TableView& table, const FindReplaceQuery& query) override;
-    void focusPane() override;
-    Launcher* shownPrompt() const override;
-    Settings& editableSettings() override;
-    void applySettings() override;
-    void showPart(Part part, bool show) override;
-    void showTheme(const Theme& theme, bool store) override;
-    void showLanguage(LanguageType language) override;
-
     std::unique_ptr<ViewCommands> m_viewCommands;
     // Panels, settings and shortcuts in a window, themes, language and the View commands
     // (MainWindowPanels.cpp, MainWindowSettings.cpp, MainWindowThemes.cpp,
@@ -901,10 +825,8 @@ public slots:
 
 private:
     // The File/Reload and File/Save Options commands and their prompts
-    // (handlers/FileParameterCommands.h), and the window's side of them
-    // (MainWindowFileParameterForwards.cpp).
+    // (handlers/FileParameterCommands.h).
     std::unique_ptr<FileParameterCommands> m_fileParameterCommands;
-    void showFilePropertiesPage() override;
     // Tool windows and toasts; the View/Grid Size, View/Headers, View/Table Size, Tools, Help,
     // Preferences and Contact Us commands; the File commands that open tool windows
     // (MainWindowToolWindows.cpp; the Help, Preferences and Contact Us commands forward to
@@ -1001,20 +923,6 @@ public:
     PreferencesWindow* preferencesWindow() const;
 
 private:
-    // What the window commands ask of the window (MainWindowWindowForwards.cpp); the settings,
-    // the action-state word, the active table and the prompt options are answered by the View
-    // and Tool hosts' bodies.
-    const ToolWindowHooks& shellHooks() const override;
-    void showTutorialWindow() override;
-    void restoreTutorialFile() override;
-    void showChangelog() override;
-    void showWindowToast(const QString& text) override;
-    void requestAboutWindow() override;
-    void requestUpdateCheck() override;
-    const Commands& commandTable() const override;
-    const ExtensionDataVec& extensionOptions() const override;
-    void relayPreferences(PreferencesWindow& window) override;
-
     std::unique_ptr<WindowCommands> m_windowCommands;
 
 public:
@@ -1062,40 +970,8 @@ public slots:
     void onMergeFilesWindowClosed();
 
 private:
-    // The Tools commands and the windows they open (handlers/ToolCommands.h), and the window's
-    // side of them (MainWindowToolHost.cpp).
+    // The Tools commands and the windows they open (handlers/ToolCommands.h).
     std::unique_ptr<ToolCommands> m_toolCommands;
-    AnalysisOptions analysisOptions() const override;
-    std::vector<TableView*> toolTables() const override;
-    void activateToolTable(TableView* table) override;
-    TableView* activeToolTable() const override;
-    TableView* findToolTable(const QString& filepath) const override;
-    TableView* showFileTable(const QString& filepath) override;
-    TableView* openToolTable(const QString& filepath) override;
-    TableView* openToolTable(const QString& filepath, const ExtensionData& params) override;
-    void openToolFiles(const QStringList& filepaths) override;
-    void openToolFiles(const QStringList& filepaths, const ExtensionData& params) override;
-    TableView* makeToolTable(const Settings& settings, TableModel* model) override;
-    void addToolTable(TableView* table) override;
-    void makeTableUntitled(TableView* table) override;
-    QString toolDefaultFolder() const override;
-    const ExtensionDataVec& toolExtensionOptions() const override;
-    QStringList recentToolFiles() const override;
-    void forgetRecentFile(const QString& filepath) override;
-    QStringList sideBarFilePaths() const override;
-    MainWindowConfig& toolConfig() override;
-    void saveToolConfig() override;
-    void rememberPrintWindow(TableView* table, QWidget* print_window) override;
-    void showToolToast(const QString& text) override;
-    CliCommandsWidget* cliCommandsPage() const override;
-    TerminalWidget* openToolTerminal() override;
-    bool chooseCliCommand(const QString& prompt, const QString& empty_text,
-                          std::function<void(int)> on_answer) override;
-    bool runListedCliCommand(int command_index) override;
-    void removeListedCliCommand(int command_index) override;
-    void forgetPromptOptions() override;
-    void toggleBottomPanel() override;
-
     // Receives the ends of the tool windows; declared last, so that it goes first when the
     // window is destroyed and no end reaches a window half gone.
     ToolWindowHooks m_toolHooks;

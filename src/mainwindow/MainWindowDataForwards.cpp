@@ -15,8 +15,7 @@
 
 // The window's Data and Edit command slots written by hand (the others are generated in
 // MainWindowCommandForwards.cpp) and the slots of their prompts, each a forward to the Data
-// commands (handlers/DataCommands.h) or to the prompt family that owns the step; and what those
-// commands ask of the window (DataCommandHost).
+// commands (handlers/DataCommands.h) or to the prompt family that owns the step.
 
 bool MainWindow::runOnTable(const QString& filepath, const std::function<void(TableView*)>& body)
 {
@@ -35,74 +34,6 @@ bool MainWindow::promptOnTarget(const QString& filepath, bool (MainWindow::*prom
 TableView* MainWindow::promptTable(TableView* given) const
 {
     return given ? given : currentTable();
-}
-
-// ---- What the Data commands ask of the window ----
-
-bool MainWindow::askSharedPrompt(SharedPrompt prompt, TableView* table)
-{
-    switch (prompt) {
-    case SharedPrompt::MoveCellContentsTo:
-        return m_positionPrompts->ask(PositionPrompts::Id::MoveCellContentsTo);
-    case SharedPrompt::MoveColumnsToTheLeftOfColumn:
-        return m_positionPrompts->ask(PositionPrompts::Id::MoveColContentsTo);
-    case SharedPrompt::MoveRowsJustAboveRow:
-        return m_positionPrompts->ask(PositionPrompts::Id::MoveRowContentsTo);
-    case SharedPrompt::MinFileSizeReadOnlyQuery:
-        return askNumber(NumberPromptId::MinFileSizeReadOnlyQuery, table);
-    case SharedPrompt::ZeroFill:
-        return askNumber(NumberPromptId::ZeroFill, table);
-    case SharedPrompt::NumberOfDecimals:
-        return askNumber(NumberPromptId::NumDecimals, table);
-    case SharedPrompt::NumberFormat:
-        return m_windowCommands->choicePrompts().ask(ChoicePrompts::Id::NumberFormat, table);
-    case SharedPrompt::DateOrdering:
-        return m_windowCommands->choicePrompts().ask(ChoicePrompts::Id::DateOrdering, table);
-    case SharedPrompt::ViewEditFilters:
-        return m_filterListPrompts->askEdit(table);
-    case SharedPrompt::RemoveIndividualFilters:
-        return m_filterListPrompts->askRemove(table);
-    }
-    return false;
-}
-
-QString MainWindow::cellInputInstructions()
-{
-    return getCellInputInstructions();
-}
-
-void MainWindow::highlightCellAnswer(const QString& answer)
-{
-    highlightRangeFromUserResponse(answer);
-}
-
-void MainWindow::enterEditingContext(bool more_than_one_cell)
-{
-    addContext(Editing, true);
-    if (more_than_one_cell)
-        addContext(EntireLinesSelected, true);
-    else
-        removeContext(EntireLinesSelected, true);
-    setContext();
-}
-
-bool MainWindow::moreThanOneCellSelected() const
-{
-    return m_context & EntireLinesSelected;
-}
-
-void MainWindow::showUniqueValuesOfSelectedColumn()
-{
-    uniqueValuesSelectedColumn();
-}
-
-void MainWindow::toggleWindowSetting(SettingId id, SettingReach reach)
-{
-    m_settings.toggleBool(id);
-    if (reach == SettingReach::Pane)
-        m_pane->processSettings();
-    else
-        propagateSettings(false);
 }
 
 // ---- Data/Hide/Show ----

@@ -4,14 +4,9 @@
 
 // The slots of the file-parameter prompts, each a forward to the prompt family of the
 // file-parameter commands (prompts/FileParameterPrompts.h; the command slots are generated in
-// MainWindowCommandForwards.cpp), and what those commands ask of the window (FileParameterHost).
+// MainWindowCommandForwards.cpp).
 
 using ParameterPrompt = FileParameterPrompts::Prompt;
-
-void MainWindow::showFilePropertiesPage()
-{
-    showUtilitiesPanelPage(true, 0, true);
-}
 
 // ---- Prompts of the File/Reload and File/Save Options commands ----
 bool MainWindow::onReloadFileWithDelimiterPrompt()

@@ -2,8 +2,7 @@
 
 #include "mainwindow/handlers/OutsideChanges.h"
 
-// The window's outside-change slots, each a forward to the handler (handlers/OutsideChanges.h),
-// and what the handler asks of the workspace (OutsideChangeHost).
+// The window's outside-change slots, each a forward to the handler (handlers/OutsideChanges.h).
 
 FileWatcher* MainWindow::outsideChangeWatcher()
 {
@@ -28,21 +27,4 @@ void MainWindow::onSaveFinished(QString filepath)
 void MainWindow::resetFilepathSavedList()
 {
     m_outsideChanges->resetOwnWrites();
-}
-
-// ---- What the outside-change handling asks of the workspace ----
-
-TableView* MainWindow::tableShowingFile(const QString& filepath) const
-{
-    return getTableView(filepath);
-}
-
-void MainWindow::closeTableOfGoneFile(TableView* table)
-{
-    closeFileWithoutPrompt(table);
-}
-
-void MainWindow::showSavedFileProperties()
-{
-    onFilePropertiesChanged();
 }
