@@ -38,23 +38,6 @@
 #include <QUndoStack>
 #include <QVBoxLayout>
 
-QString LiveTableViewInfo::filePath(const TableView* view) const
-{
-    const TableDocument* document = view ? view->document() : nullptr;
-    return document ? document->filePath() : QString();
-}
-
-bool LiveTableViewInfo::isUndoStackClean(const TableView* view) const
-{
-    const TableDocument* document = view ? view->document() : nullptr;
-    return !document || document->undoStack()->isClean();
-}
-
-bool LiveTableViewInfo::isReadOnly(const TableView* view) const
-{
-    return view && view->document() && view->document()->isReadOnly();
-}
-
 MainWindow::MainWindow(Settings settings, Commands commands, ExtensionDataVec extension_options,
                        MainWindowConfig config, QWidget* parent, Qt::WindowFlags flags)
     : QMainWindow(parent, flags)

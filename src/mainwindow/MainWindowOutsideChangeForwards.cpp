@@ -4,27 +4,3 @@
 
 // The window's outside-change slots, each a forward to the handler (handlers/OutsideChanges.h).
 
-FileWatcher* MainWindow::outsideChangeWatcher()
-{
-    return m_outsideChanges->watcher();
-}
-
-void MainWindow::onFileChanged(QString filepath)
-{
-    m_outsideChanges->onFileChanged(filepath);
-}
-
-void MainWindow::onSaveStarted(QString filepath)
-{
-    m_outsideChanges->onSaveStarted(filepath);
-}
-
-void MainWindow::onSaveFinished(QString filepath)
-{
-    m_outsideChanges->onSaveFinished(filepath);
-}
-
-void MainWindow::resetFilepathSavedList()
-{
-    m_outsideChanges->resetOwnWrites();
-}
