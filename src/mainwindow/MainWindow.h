@@ -30,7 +30,6 @@
 
 #include <functional>
 #include <memory>
-#include <optional>
 #include <vector>
 
 class AbstractTableView;
@@ -82,12 +81,9 @@ struct CliExpansionValues;
 
 // The editor window: the side bar, the pane of open tables with its tab bar, and the status
 // bar. It owns the open tables and keeps the action-state word from which every command's
-// availability follows. Construction and lifetime are in MainWindow.cpp, the word in
-// MainWindowContexts.cpp, the tables in MainWindowWorkspace.cpp, the status bar and title in
-// MainWindowStatusBar.cpp, opening files in MainWindowOpening.cpp. The commands and prompts are
-// the handlers' (handlers/, prompts/); the window's slots forward to them. The handlers reach
-// the rest of the window through the host adapters (MainWindowFileHost.h, MainWindowToolHost.h,
-// MainWindowViewHost.h), which read its parts as friends.
+// availability follows. The commands and prompts are the handlers' (handlers/, prompts/); the
+// window's slots forward to them, and the handlers reach the window through the host adapters
+// (MainWindowFileHost.h, MainWindowToolHost.h, MainWindowViewHost.h), its friends.
 class MainWindow : public QMainWindow, public PromptHost, public CommandHost
 {
     Q_OBJECT
@@ -148,8 +144,7 @@ public:
     using StatusLabels = StatusBarLabels;
     const StatusLabels& statusLabels() const { return m_status; }
 
-    // ---- What the application shell calls (MainWindowConfig.cpp, MainWindowSettings.cpp,
-    //      MainWindowThemes.cpp, MainWindowTitleBar.cpp, MainWindowPanels.cpp) ----
+    // ---- What the application shell calls (MainWindowConfig.cpp, MainWindowSettings.cpp) ----
     MainWindowConfig getMainWindowConfig() const;
     void setConfig(MainWindowConfig config);
     void setSetting(Setting setting);
@@ -225,25 +220,25 @@ public:
     QWidget* bottomPanel() const { return m_bottomPanel; }
     QSplitter* horizontalSplitter() const { return m_horizontalSplitter; }
     QSplitter* verticalSplitter() const { return m_verticalSplitter; }
+    int sideBarShowWidth() const { return m_sideBarShowWidth; }
+    int utilitiesPanelShowWidth() const { return m_utilitiesPanelShowWidth; }
+    int bottomPanelShowHeight() const { return m_bottomPanelShowHeight; }
 
     // ---- Settings, shortcuts and extension options (MainWindowSettings.cpp) ----
     // Applies the window's settings to its parts; emits setThemeSignal first when theme_changed.
     void propagateSettings(bool theme_changed);
     void setCommandShortcuts(std::vector<Command> commands);
 
-    // ---- Themes (MainWindowThemes.cpp) ----
+    // ---- Themes and language (MainWindowThemes.cpp, MainWindowLanguage.cpp) ----
     void setTheme(Theme theme, bool store);
     // Rebuilds the custom themes from the "Themes" folder; propagates when asked.
     void reloadThemes(bool propagate);
     void loadThemeFile(QString filepath, Theme& theme);
     // Null when the "Themes" folder did not exist when the window was built.
     QFileSystemWatcher* themesWatcher() const { return m_themesWatcher; }
-
-    // ---- Language (MainWindowLanguage.cpp) ----
     void setLanguage(LanguageType language);
 
-    // ---- The panels' contents: find bar and results, terminal tab, CLI commands and filter
-    //      manager pages (MainWindowPanelPages.cpp) ----
+    // ---- The panels' pages, the find bar and the terminal tab (MainWindowPanelPages.cpp) ----
     FindReplaceWidget* findReplaceWidget() const { return m_findBar; }
     FindResultsWidget* findResultsWidget() const { return m_findResults; }
     BottomPanelWidget* bottomPanelWidget() const;
@@ -287,11 +282,6 @@ public:
     int menuWidth() const { return m_menuWidth; }
     int preferredTitleWidth() const { return m_preferredTitleWidth; }
 
-    // ---- Window configuration (MainWindowConfig.cpp) ----
-    int sideBarShowWidth() const { return m_sideBarShowWidth; }
-    int utilitiesPanelShowWidth() const { return m_utilitiesPanelShowWidth; }
-    int bottomPanelShowHeight() const { return m_bottomPanelShowHeight; }
-
     // ---- Tool windows and toasts (MainWindowToolWindows.cpp) ----
     void setToolWindowHooks(ToolWindowHooks hooks);
     const ToolWindowHooks& toolWindowHooks() const { return m_toolHooks; }
@@ -305,8 +295,7 @@ public:
     QWidget* fileAnalysisContainer() const;
     QWidget* tutorialWindow() const { return m_tutorialWindow; }
 
-    // The compare window's glue: the window's sides, edits and compare history; made with the
-    // first compare window.
+    // The compare window's sides, edits and history; made with the first compare window.
     CompareColumnsGlue* compareColumnsGlue() const;
 
 public slots:
@@ -348,26 +337,18 @@ public slots:
     void openFile(QString filepath);
     void openRecentFile();
 
-    // ---- Slots written by hand beside their handler's forwards: a new window with files
-    //      (MainWindowFileForwards.cpp), the filter manager's "Show All Ranges", hidden rows and
-    //      columns in one step (MainWindowDataForwards.cpp), the status bar's line ending
-    //      (MainWindowFileParameterForwards.cpp) ----
+    // ---- Written by hand beside their handler's other forwards (MainWindowDataForwards.cpp, ...) ----
     bool commandNewWindow(QStringList filepath_list);
     bool commandShowAllHidden(QString filepath);
     bool commandShowAllHidden();
     bool onLineEndingOptionsPrompt();
 
-    // ---- The slot of every command, declared from docs/commands.md: the bodies that forward
-    //      to a handler are generated in MainWindowCommandForwards.cpp, the others written by
-    //      hand beside the window's code or its handler's forwards ----
+    // ---- Every command's slot (docs/commands.md, MainWindowCommandForwards.cpp), then the
+    //      one-call methods and slots (docs/slots.md, MainWindowSlotForwards.cpp) ----
     QUILLGRID_COMMAND_SLOT_DECLARATIONS
-    // ---- The slots whose body is one call to the handler, prompt family or window method that
-    //      does the work, declared from docs/slots.md; their bodies are generated in
-    //      MainWindowSlotForwards.cpp ----
     QUILLGRID_FORWARD_SLOT_DECLARATIONS
 
-    // ---- Ends the open prompt: breadcrumbs, launcher, highlights of the active table
-    //      (MainWindowPrompts.cpp) ----
+    // Ends the open prompt: breadcrumbs, launcher, highlights of the active table.
     void closeLauncher() override;
 
     // ---- Panels (MainWindowPanels.cpp) ----
@@ -439,8 +420,6 @@ private:
     // The requests of a bar's file menu (the tab strip's or the side bar's) to the command slots.
     template <typename Bar>
     void connectFileMenuRequests(Bar* bar);
-
-    // ---- Status bar (MainWindowStatusBar.cpp) ----
     void setupStatusBar();
 
     // ---- Opening (MainWindowOpening.cpp) ----
@@ -458,9 +437,8 @@ private:
     void closeIfLoadFails(TableView* view, const QString& filepath);
     // Opens the file in the resolved parameters as a document and places its view.
     TableView* openTable(const QString& filepath, bool read_only, const ExtensionData& params);
-    // The open road's import questions (setting "Detect Imported File Type Upon Opening File"):
-    // one question for all JSON and XML files of the list, or one per file; the files sent to
-    // the import window leave the list.
+    // The import questions of "Detect Imported File Type Upon Opening File": one for all JSON and
+    // XML files of the list, or one per file; the files sent to the import window leave the list.
     QStringList handleImportableFiles(QStringList filepath_list);
     QStringList askImportEach(QStringList filepath_list);
 
@@ -471,8 +449,7 @@ private:
     // Runs body on the command's target table; false without one.
     bool runOnTable(const QString& filepath, const std::function<void(TableView*)>& body);
 
-    // ---- Panels, themes and their pages (MainWindowPanels.cpp, MainWindowThemes.cpp,
-    //      MainWindowPanelPages.cpp) ----
+    // ---- Panels, themes and pages (MainWindowPanels.cpp, MainWindowThemes.cpp, MainWindowPanelPages.cpp) ----
     void setupPanels();
     void setupThemesWatcher();
     // Theme with the custom themes of the folder; what reloadThemes and a changed file share.
@@ -483,8 +460,7 @@ private:
     void connectUtilitiesPanel();
     void connectFileProperties();
 
-    // ---- Menus, title bar and events (MainWindowMenus.cpp, MainWindowTitleBar.cpp,
-    //      MainWindowEvents.cpp) ----
+    // ---- Menus and events (MainWindowMenus.cpp, MainWindowEvents.cpp) ----
     void setupMenuBar();
     // The "System" theme rebuilt from the desktop's mode, applied and announced.
     void followSystemTheme();
@@ -602,16 +578,12 @@ private:
     QColor m_titleBarColor;
     QHash<QString, int> m_cliShortcutIndexes;
 
-    // The File/Reload and File/Save Options commands and their prompts
-    // (handlers/FileParameterCommands.h); the Help, Preferences and Contact Us commands, the
-    // palette and the choice prompts (handlers/WindowCommands.h).
+    // The File/Reload and File/Save Options commands; Help, Preferences, the palette and choices.
     std::unique_ptr<FileParameterCommands> m_fileParameterCommands;
     std::unique_ptr<WindowCommands> m_windowCommands;
 
-    // Cell position prompts (prompts/PositionPrompts.h) and filter list prompts
-    // (prompts/FilterListPrompts.h): each reads the previews of the View commands and answers
-    // into the Data commands (the move-to answers, the add-filter chain), so the window holds
-    // them beside both handlers.
+    // The position and filter list prompts read the View commands' previews and answer into the
+    // Data commands (the move-to answers, the add-filter chain): the window holds them beside both.
     std::unique_ptr<PositionPrompts> m_positionPrompts;
     std::unique_ptr<FilterListPrompts> m_filterListPrompts;
 

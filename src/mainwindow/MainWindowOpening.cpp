@@ -28,6 +28,8 @@
 #include <QUrl>
 #include <QUndoStack>
 
+#include <optional>
+
 namespace {
 
 // The preference files open editable and without the size question; recognised by name
