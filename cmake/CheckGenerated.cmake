@@ -19,7 +19,8 @@ endforeach()
 
 set(_differ "")
 foreach(_header settings/SettingIds.h commands/CommandTable.h commands/CommandSlots.h commands/CommandConnections.h
-                mainwindow/MainWindowCommandSlots.h mainwindow/MainWindowCommandForwards.cpp)
+                mainwindow/MainWindowCommandSlots.h mainwindow/MainWindowCommandForwards.cpp
+                mainwindow/MainWindowForwardSlots.h mainwindow/MainWindowSlotForwards.cpp)
   get_filename_component(_name ${_header} NAME)
   execute_process(COMMAND ${CMAKE_COMMAND} -E compare_files ${OUT}/${_name} ${ROOT}/src/${_header}
                   RESULT_VARIABLE _same)
@@ -30,4 +31,4 @@ endforeach()
 if(_differ)
   message(FATAL_ERROR "Generated files that differ from their tables in docs/ (run the scripts again):\n${_differ}")
 endif()
-message(STATUS "The generated files match docs/settings.md and docs/commands.md")
+message(STATUS "The generated files match docs/settings.md, docs/commands.md and docs/slots.md")

@@ -20,8 +20,13 @@ Writes CommandTable.h (one row per command), CommandSlots.h (the main window's s
 the same order) and CommandConnections.h (the connection of each command's action to its slot
 by member pointer) into OUTPUT_DIR, src/commands by default; MainWindowCommandSlots.h (the
 declarations of the window's command slots) and MainWindowCommandForwards.cpp (the generated
-forwards) into OUTPUT_DIR, src/mainwindow by default. The output is committed; the build never
-runs this script.
+forwards) into OUTPUT_DIR, src/mainwindow by default.
+
+It reads as well slots.md beside TABLES.md: the window's slots and public methods whose body is one
+call (columns: the slot or method as declared, the object that does the work, the call, and for a
+method a note), and writes MainWindowForwardSlots.h (their declarations) and
+MainWindowSlotForwards.cpp (their bodies) beside the command slots. The output is committed; the
+build never runs this script.
 """
 
 import pathlib
@@ -362,6 +367,95 @@ def write_forwards(rows, path):
     write_if_changed(path, "\n".join(lines))
 
 
+def parse_forward_slots(text):
+    includes = None
+    rows = []
+    paragraph = []
+    kind = None
+    for line in text.splitlines():
+        stripped = line.strip()
+        if stripped.startswith("The generated bodies include:") or paragraph:
+            if stripped:
+                paragraph.append(stripped)
+                continue
+            includes = re.findall(r"`([^`]+)`", " ".join(paragraph))
+            paragraph = []
+            continue
+        if stripped.startswith("| Slot |") or stripped.startswith("| Method |"):
+            kind = cells_of(stripped)[0].lower()
+            continue
+        if not stripped.startswith("| `"):
+            continue
+        cells = cells_of(stripped)
+        if kind is None or len(cells) != (3 if kind == "slot" else 4):
+            fail("bad slot row: " + stripped)
+        code = []
+        for cell in cells[:3]:
+            match = re.fullmatch(r"`([^`]*)`|", cell)
+            if not match:
+                fail("bad slot cell: " + cell)
+            code.append(match.group(1) or "")
+        declaration, owner, call = code
+        match = re.fullmatch(r"(.+?)\b(\w+)\((.*)\)( const)?", declaration)
+        if not match or not call:
+            fail("bad slot row: " + stripped)
+        rows.append(dict(declaration=declaration, result=match.group(1).strip(), name=match.group(2),
+                         parameters=match.group(3), constness=match.group(4) or "", owner=owner, call=call,
+                         kind=kind))
+    if not includes:
+        fail("slots.md names no includes")
+    names = [(r["name"], r["parameters"]) for r in rows]
+    if len(set(names)) != len(names):
+        fail("repeated slot in slots.md")
+    return includes, rows
+
+
+def forward_expression(row):
+    owner = row["owner"]
+    if not owner:
+        return row["call"]
+    if owner.endswith(")"):
+        return owner + "." + row["call"]
+    if re.fullmatch(r"m_\w+", owner):
+        return owner + "->" + row["call"]
+    if re.fullmatch(r"[A-Z]\w*", owner):
+        return owner + "::" + row["call"]
+    fail("the object of %s is neither a member, a call nor a class" % row["name"])
+
+
+def write_forward_slot_declarations(rows, path):
+    lines = [HEADER,
+             "#pragma once",
+             "",
+             "// The window's public methods and slots whose body is one call (docs/slots.md), for the",
+             "// body of MainWindow (moc reads the expansion). The macro ends in the public slots section.",
+             "#define QUILLGRID_FORWARD_SLOT_DECLARATIONS \\",
+             "public: \\"]
+    lines += ["    %s; \\" % r["declaration"] for r in rows if r["kind"] == "method"]
+    lines.append("public Q_SLOTS: \\")
+    lines += ["    %s; \\" % r["declaration"] for r in rows if r["kind"] == "slot"]
+    lines[-1] = lines[-1][:-2]
+    lines.append("")
+    write_if_changed(path, "\n".join(lines))
+
+
+def write_slot_forwards(includes, rows, path):
+    lines = [HEADER.rstrip("\n"),
+             "// The bodies of the window's slots and methods that are one call each (docs/slots.md).",
+             "",
+             '#include "mainwindow/MainWindow.h"',
+             ""]
+    lines += ['#include "%s"' % include for include in sorted(includes)]
+    for r in rows:
+        # A definition repeats no default argument.
+        parameters = re.sub(r"\s*=\s*[\w:]+(\(\))?", "", r["parameters"])
+        answer = "" if r["result"] == "void" else "return "
+        lines += ["", "%s MainWindow::%s(%s)%s" % (r["result"], r["name"], parameters, r["constness"]), "{",
+                  "    %s%s;" % (answer, forward_expression(r)), "}"]
+    lines.append("")
+    write_if_changed(path, "\n".join(lines))
+
+
 def main():
     if len(sys.argv) not in (2, 3):
         fail("usage: generate_commands.py TABLES.md [OUTPUT_DIR]")
@@ -376,9 +470,13 @@ def main():
     write_connections(rows, out / "CommandConnections.h")
     write_slot_declarations(rows, window_out / "MainWindowCommandSlots.h")
     write_forwards(rows, window_out / "MainWindowCommandForwards.cpp")
+    includes, slots = parse_forward_slots((source.parent / "slots.md").read_text(encoding="utf-8"))
+    write_forward_slot_declarations(slots, window_out / "MainWindowForwardSlots.h")
+    write_slot_forwards(includes, slots, window_out / "MainWindowSlotForwards.cpp")
     print("%d commands, %d shortcuts, %d mnemonics, %d not in the palette, %d generated forwards" % (
         len(rows), sum(1 for r in rows if r["shortcut"]), sum(1 for r in rows if "&" in r["menu"]),
         len(hidden_from_palette), sum(1 for r in rows if r["handler"] != "MainWindow" and r["form"] in ("path", "bare"))))
+    print("%d forwarding slots and methods" % len(slots))
 
 
 if __name__ == "__main__":

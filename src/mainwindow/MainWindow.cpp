@@ -9,6 +9,9 @@
 #include "panels/UtilitiesPanelWidget.h"
 
 #include "core/ConfigPaths.h"
+#include "mainwindow/MainWindowFileHost.h"
+#include "mainwindow/MainWindowToolHost.h"
+#include "mainwindow/MainWindowViewHost.h"
 #include "document/TableDocument.h"
 #include "mainwindow/handlers/DataCommands.h"
 #include "mainwindow/handlers/FileCommands.h"
@@ -35,23 +38,6 @@
 #include <QUndoStack>
 #include <QVBoxLayout>
 
-QString LiveTableViewInfo::filePath(const TableView* view) const
-{
-    const TableDocument* document = view ? view->document() : nullptr;
-    return document ? document->filePath() : QString();
-}
-
-bool LiveTableViewInfo::isUndoStackClean(const TableView* view) const
-{
-    const TableDocument* document = view ? view->document() : nullptr;
-    return !document || document->undoStack()->isClean();
-}
-
-bool LiveTableViewInfo::isReadOnly(const TableView* view) const
-{
-    return view && view->document() && view->document()->isReadOnly();
-}
-
 MainWindow::MainWindow(Settings settings, Commands commands, ExtensionDataVec extension_options,
                        MainWindowConfig config, QWidget* parent, Qt::WindowFlags flags)
     : QMainWindow(parent, flags)
@@ -61,21 +47,24 @@ MainWindow::MainWindow(Settings settings, Commands commands, ExtensionDataVec ex
     , m_config(std::move(config))
     , m_defaultFolder(QDir::homePath())
 {
-    m_toolCommands = std::make_unique<ToolCommands>(*this, *this);
-    m_fileCommands = std::make_unique<FileCommands>(*this, static_cast<FileCommandHost&>(*this));
-    m_viewCommands = std::make_unique<ViewCommands>(*this, *this);
-    m_windowCommands = std::make_unique<WindowCommands>(*this, static_cast<WindowCommandHost&>(*this));
+    m_fileHost = std::make_unique<MainWindowFileHost>(*this);
+    m_toolHost = std::make_unique<MainWindowToolHost>(*this);
+    m_viewHost = std::make_unique<MainWindowViewHost>(*this);
+    m_toolCommands = std::make_unique<ToolCommands>(*this, *m_toolHost);
+    m_fileCommands = std::make_unique<FileCommands>(*this, *m_fileHost);
+    m_viewCommands = std::make_unique<ViewCommands>(*this, *m_viewHost);
+    m_windowCommands = std::make_unique<WindowCommands>(*this, *m_viewHost);
     qRegisterMetaType<TableView*>("TableView*");
-    m_dataCommands = std::make_unique<DataCommands>(*this, static_cast<DataCommandHost&>(*this));
-    m_positionPrompts = std::make_unique<PositionPrompts>(*this, *this, m_viewCommands->promptHighlights(),
+    m_dataCommands = std::make_unique<DataCommands>(*this, *m_viewHost);
+    m_positionPrompts = std::make_unique<PositionPrompts>(*this, *m_viewHost, m_viewCommands->promptHighlights(),
                                                           m_dataCommands->rowColPrompts());
-    m_filterListPrompts = std::make_unique<FilterListPrompts>(*this, *this, m_viewCommands->promptHighlights(),
+    m_filterListPrompts = std::make_unique<FilterListPrompts>(*this, *m_viewHost, m_viewCommands->promptHighlights(),
                                                               [this] { return onAddFilterPrompt(); });
-    m_fileParameterCommands = std::make_unique<FileParameterCommands>(*this, static_cast<FileParameterHost&>(*this));
+    m_fileParameterCommands = std::make_unique<FileParameterCommands>(*this, *m_fileHost);
     setAttribute(Qt::WA_DeleteOnClose);
     setAcceptDrops(true);
     m_fileWatcher = new QFileSystemWatcher(this);
-    m_outsideChanges = std::make_unique<OutsideChanges>(*this, static_cast<OutsideChangeHost&>(*this), m_fileWatcher);
+    m_outsideChanges = std::make_unique<OutsideChanges>(*this, *m_fileHost, m_fileWatcher);
     setupThemesWatcher();
     reloadThemes(false);
 

@@ -1,326 +1,299 @@
-#include "mainwindow/MainWindow.h"
+#include "mainwindow/MainWindowFileHost.h"
 
 #include "document/DocumentManager.h"
 #include "document/FileWatcher.h"
 #include "document/TableDocument.h"
 #include "mainwindow/CompareColumnsGlue.h"
+#include "mainwindow/MainWindow.h"
 #include "mainwindow/SideBar.h"
 #include "mainwindow/TabBar.h"
+#include "mainwindow/handlers/FileParameterCommands.h"
+#include "mainwindow/handlers/OutsideChanges.h"
 #include "model/TableModel.h"
 #include "view/PaneView.h"
 #include "view/TableView.h"
 
 #include <QDir>
+#include <QFileSystemWatcher>
 
-// The window's side of the File commands (handlers/FileCommandHost.h): its workspace, its
-// lists of files and folders, and the table a command slot acts on.
+#include <algorithm>
 
-TableView* MainWindow::currentTable() const
+void MainWindowFileHost::updateFileOnDiskContext()
 {
-    return m_pane ? m_pane->currentTableView() : nullptr;
-}
-
-TableView* MainWindow::commandTarget(const QString& filepath) const
-{
-    return filepath.isEmpty() ? currentTable() : getTableView(filepath);
-}
-
-void MainWindow::updateFileOnDiskContext()
-{
-    if (m_activeTable && hasFilepath(m_activeTable) && !m_activeTable->isLoading())
-        addContext(FileOnDisk, true);
+    if (m_window.m_activeTable && m_window.hasFilepath(m_window.m_activeTable) && !m_window.m_activeTable->isLoading())
+        m_window.addContext(FileOnDisk, true);
     else
-        removeContext(FileOnDisk, true);
+        m_window.removeContext(FileOnDisk, true);
 }
 
-// ---- The workspace ----
-
-std::vector<TableView*> MainWindow::workspaceTables() const
+std::vector<TableView*> MainWindowFileHost::workspaceTables() const
 {
-    return getAllTableViews();
+    return m_window.getAllTableViews();
 }
 
-TableView* MainWindow::tableOfFile(const QString& filepath) const
+TableView* MainWindowFileHost::tableOfFile(const QString& filepath) const
 {
-    return getTableView(filepath);
+    return m_window.getTableView(filepath);
 }
 
-bool MainWindow::showsFile(TableView* table) const
+bool MainWindowFileHost::showsFile(TableView* table) const
 {
-    return hasFilepath(table);
+    return m_window.hasFilepath(table);
 }
 
-bool MainWindow::isTableSaved(TableView* table) const
+bool MainWindowFileHost::isTableSaved(TableView* table) const
 {
-    return m_tableInfo.isSaved(table);
+    return m_window.m_tableInfo.isSaved(table);
 }
 
-TableView* MainWindow::activeFileTable() const
+TableView* MainWindowFileHost::activeFileTable() const
 {
-    return m_activeTable;
+    return m_window.m_activeTable;
 }
 
-void MainWindow::activateTable(TableView* table)
+void MainWindowFileHost::activateTable(TableView* table)
 {
-    setActiveTable(table);
+    m_window.setActiveTable(table);
 }
 
-void MainWindow::addUntitledTable()
+void MainWindowFileHost::addUntitledTable()
 {
-    TableView* table = addNewTable();
-    setActiveTable(table);
+    TableView* table = m_window.addNewTable();
+    m_window.setActiveTable(table);
     table->document()->setReadOnly(false, true);
-    addContext(FileOpen, true);
-    removeContext(FileOnDisk, true);
+    m_window.addContext(FileOpen, true);
+    m_window.removeContext(FileOnDisk, true);
 }
 
-void MainWindow::openFileInWorkspace(const QString& filepath)
+void MainWindowFileHost::openFileInWorkspace(const QString& filepath)
 {
-    openFile(filepath);
+    m_window.openFile(filepath);
 }
 
-bool MainWindow::openFilesInWorkspace(const QStringList& filepaths)
+bool MainWindowFileHost::openFilesInWorkspace(const QStringList& filepaths)
 {
-    return openFiles(filepaths);
+    return m_window.openFiles(filepaths);
 }
 
-TableView* MainWindow::showOrOpenTable(const QString& filepath, bool read_only)
+TableView* MainWindowFileHost::showOrOpenTable(const QString& filepath, bool read_only)
 {
-    TableView* table = getTableView(filepath);
-    return table ? table : addTableFromFile(filepath, read_only, false);
+    TableView* table = m_window.getTableView(filepath);
+    return table ? table : m_window.addTableFromFile(filepath, read_only, false);
 }
 
-void MainWindow::setTableFilePath(TableView* table_view, const QString& filepath)
+void MainWindowFileHost::setTableFilePath(TableView* table_view, const QString& filepath)
 {
     if (!table_view || !table_view->document())
         return;
-    documents()->setFilePath(table_view->document(), filepath);
+    m_window.documents()->setFilePath(table_view->document(), filepath);
     table_view->updateFileAnalysisWindow();
 }
 
-bool MainWindow::closeTableView(TableView* table)
+bool MainWindowFileHost::closeTableView(TableView* table)
 {
-    return closeFileWithoutPrompt(table);
+    return m_window.closeFileWithoutPrompt(table);
 }
 
-bool MainWindow::closeFileWithoutPrompt(TableView* table_view)
+void MainWindowFileHost::followSavedAs(TableView* table, const QString& old_path, const QString& new_path)
 {
-    if (!table_view)
-        return false;
-    // The compare window stops reading the table and forgets it before it goes.
-    if (compareColumnsGlue())
-        compareColumnsGlue()->onTableClosing(table_view);
-    if (hasFilepath(table_view))
-        outsideChangeWatcher()->removePath(table_view->document()->filePath());
-    const int count = m_pane->tableViewCount();
-    const int position = m_pane->indexOfTableView(table_view);
-    const bool active = table_view == m_activeTable;
-    m_pane->removeTableView(table_view);
-    m_sideBar->removeTableView(table_view);
-    if (active && count >= 2) {
-        // The neighbour in the pane's stack to the left, or for the first the next one.
-        const std::vector<TableView*> rest = getAllTableViews();
-        const int next = std::min(count - 2, std::max(0, position - 1));
-        if (next >= 0 && next < int(rest.size()))
-            setActiveTable(rest[std::size_t(next)]);
-    }
-    TableDocument* document = table_view->document();
-    delete table_view;
-    // The view goes first: it lets go of the document, which then closes with its load.
-    documents()->close(document);
-    if (active && count < 2) {
-        m_activeTable = nullptr;
-        m_activeModel = nullptr;
-        m_activeDelegate = nullptr;
-        commandNewFile();
-    }
-    return true;
+    m_window.m_tabBar->onSavedStatusChanged(true, table);
+    m_window.m_sideBar->updateTableView(table);
+    m_window.m_tabBar->updateTableView(table);
+    m_window.outsideChangeWatcher()->replacePath(old_path, new_path);
+    m_window.addRecentFilepath(new_path);
+    m_window.updateWindowTitle();
 }
 
-void MainWindow::followSavedAs(TableView* table, const QString& old_path, const QString& new_path)
+void MainWindowFileHost::followRenamedFile(TableView* table, const QString& old_path, const QString& new_path)
 {
-    m_tabBar->onSavedStatusChanged(true, table);
-    m_sideBar->updateTableView(table);
-    m_tabBar->updateTableView(table);
-    outsideChangeWatcher()->replacePath(old_path, new_path);
-    addRecentFilepath(new_path);
-    updateWindowTitle();
-}
-
-void MainWindow::followRenamedFile(TableView* table, const QString& old_path, const QString& new_path)
-{
-    outsideChangeWatcher()->replacePath(table->document()->filePath(), new_path);
+    m_window.outsideChangeWatcher()->replacePath(table->document()->filePath(), new_path);
     setTableFilePath(table, new_path);
-    m_sideBar->updateTableView(table);
-    m_tabBar->updateTableView(table);
-    removeRecentFilepath(old_path);
-    addRecentFilepath(new_path);
-    if (table == m_activeTable) {
-        updateWindowTitle();
-        onFilePropertiesChanged();
+    m_window.m_sideBar->updateTableView(table);
+    m_window.m_tabBar->updateTableView(table);
+    m_window.removeRecentFilepath(old_path);
+    m_window.addRecentFilepath(new_path);
+    if (table == m_window.m_activeTable) {
+        m_window.updateWindowTitle();
+        m_window.onFilePropertiesChanged();
     }
 }
 
-void MainWindow::openNewWindow(const QStringList& filepaths)
+void MainWindowFileHost::openNewWindow(const QStringList& filepaths)
 {
-    emit addMainWindowSignal(filepaths);
+    emit m_window.addMainWindowSignal(filepaths);
 }
 
-void MainWindow::closeWindow()
+void MainWindowFileHost::closeWindow()
 {
-    close();
+    m_window.close();
 }
 
-FileCommandHost::LargeFileChoice MainWindow::askLargeNewFile(qint64 mebibytes)
+FileCommandHost::LargeFileChoice MainWindowFileHost::askLargeNewFile(qint64 mebibytes)
 {
-    switch (askLargeFileQuestion(mebibytes, true)) {
-    case LargeFileAnswer::ReadOnly:
+    switch (m_window.askLargeFileQuestion(mebibytes, true)) {
+    case MainWindow::LargeFileAnswer::ReadOnly:
         return LargeFileChoice::ReadOnly;
-    case LargeFileAnswer::Edit:
+    case MainWindow::LargeFileAnswer::Edit:
         return LargeFileChoice::Edit;
-    case LargeFileAnswer::Skip:
+    case MainWindow::LargeFileAnswer::Skip:
         break;
     }
     return LargeFileChoice::Skip;
 }
 
-// ---- Folders and files ----
-
-QString MainWindow::dialogStartFolder()
+QString MainWindowFileHost::dialogStartFolder()
 {
-    if (!QDir(m_defaultFolder).exists())
-        m_defaultFolder = QDir::homePath();
-    const QString current = getCurrentFolderpath();
-    return current.isEmpty() ? m_defaultFolder : current;
+    if (!QDir(m_window.m_defaultFolder).exists())
+        m_window.m_defaultFolder = QDir::homePath();
+    const QString current = m_window.getCurrentFolderpath();
+    return current.isEmpty() ? m_window.m_defaultFolder : current;
 }
 
-void MainWindow::setDefaultFolder(const QString& folderpath)
+void MainWindowFileHost::setDefaultFolder(const QString& folderpath)
 {
-    m_defaultFolder = folderpath;
+    m_window.m_defaultFolder = folderpath;
 }
 
-bool MainWindow::openFolderInSideBar(const QString& folderpath)
+bool MainWindowFileHost::openFolderInSideBar(const QString& folderpath)
 {
-    return openFolder(folderpath);
+    return m_window.openFolder(folderpath);
 }
 
-QStringList MainWindow::sideBarFolders() const
+QStringList MainWindowFileHost::sideBarFolders() const
 {
-    return m_sideBar->folderPaths();
+    return m_window.m_sideBar->folderPaths();
 }
 
-void MainWindow::closeSideBarFolder(const QString& folderpath)
+void MainWindowFileHost::closeSideBarFolder(const QString& folderpath)
 {
     if (folderpath.isEmpty())
-        m_sideBar->closeFolder();
+        m_window.m_sideBar->closeFolder();
     else
-        m_sideBar->closeFolder(folderpath);
+        m_window.m_sideBar->closeFolder(folderpath);
 }
 
-bool MainWindow::askFolderToClose()
+bool MainWindowFileHost::askFolderToClose()
 {
-    return onCloseFolderPrompt();
+    return m_window.onCloseFolderPrompt();
 }
 
-QStringList MainWindow::recentFiles() const
+QStringList MainWindowFileHost::recentFiles() const
 {
-    return m_recentFilepaths;
+    return m_window.m_recentFilepaths;
 }
 
-void MainWindow::addRecentFile(const QString& filepath)
+void MainWindowFileHost::addRecentFile(const QString& filepath)
 {
-    addRecentFilepath(filepath);
+    m_window.addRecentFilepath(filepath);
 }
 
-const ExtensionDataVec& MainWindow::extensionRows() const
+const ExtensionDataVec& MainWindowFileHost::extensionRows() const
 {
-    return m_extensionOptions;
+    return m_window.m_extensionOptions;
 }
 
-bool MainWindow::isPreferenceFile(const QString& filepath) const
+bool MainWindowFileHost::isPreferenceFile(const QString& filepath) const
 {
-    return m_preferenceFilePaths.contains(filepath);
+    return m_window.m_preferenceFilePaths.contains(filepath);
 }
 
-ExtensionData MainWindow::saveParametersForExtension(const QString& extension) const
+ExtensionData MainWindowFileHost::saveParametersForExtension(const QString& extension) const
 {
-    return ExtensionData(extension, getDelimiterForExtension(extension, true, false),
-                         getDelimiterForExtension(extension, false, false), getLineEndingForExtension(extension),
-                         getEncodingForExtension(extension), getParsingStandardForExtension(extension));
+    return ExtensionData(extension, m_window.getDelimiterForExtension(extension, true, false),
+                         m_window.getDelimiterForExtension(extension, false, false),
+                         m_window.getLineEndingForExtension(extension), m_window.getEncodingForExtension(extension),
+                         m_window.getParsingStandardForExtension(extension));
 }
 
-// ---- Outside changes ----
-
-FileWatcher& MainWindow::fileChangeWatcher()
+FileWatcher& MainWindowFileHost::fileChangeWatcher()
 {
-    return *outsideChangeWatcher();
+    return *m_window.outsideChangeWatcher();
 }
 
-void MainWindow::ownWriteFinished(const QString& filepath)
+void MainWindowFileHost::ownWriteFinished(const QString& filepath)
 {
-    onSaveFinished(filepath);
+    m_window.onSaveFinished(filepath);
 }
 
-// ---- The desktop ----
-
-void MainWindow::showInFileSystem(const QString& filepath)
+void MainWindowFileHost::showInFileSystem(const QString& filepath)
 {
-    emit showFileInFileSystemSignal(filepath);
+    emit m_window.showFileInFileSystemSignal(filepath);
 }
 
-void MainWindow::openExternalTerminal(const QString& folderpath)
+void MainWindowFileHost::openExternalTerminal(const QString& folderpath)
 {
-    emit openExternalTerminalToFilesDirectorySignal(folderpath);
+    emit m_window.openExternalTerminalToFilesDirectorySignal(folderpath);
 }
 
-void MainWindow::openInTextEditor(const QString& filepath, const QString& editor)
+void MainWindowFileHost::openInTextEditor(const QString& filepath, const QString& editor)
 {
-    openFileInTextEditor(filepath, editor);
+    m_window.openFileInTextEditor(filepath, editor);
 }
 
-// ---- Settings and the action-state word ----
-
-void MainWindow::toggleFileSetting(SettingId id)
+void MainWindowFileHost::toggleFileSetting(SettingId id)
 {
-    m_settings.toggleBool(id);
-    m_pane->processSettings();
+    m_window.m_settings.toggleBool(id);
+    m_window.m_pane->processSettings();
 }
 
-void MainWindow::setFileSettingText(SettingId id, const QString& text)
+void MainWindowFileHost::setFileSettingText(SettingId id, const QString& text)
 {
-    m_settings.setString(id, text);
-    m_pane->processSettings();
+    m_window.m_settings.setString(id, text);
+    m_window.m_pane->processSettings();
 }
 
-bool MainWindow::askChangedExternallyBehavior()
+bool MainWindowFileHost::askChangedExternallyBehavior()
 {
-    return onSetBehaviorWhenFileIsChangedExternally();
+    return m_window.onSetBehaviorWhenFileIsChangedExternally();
 }
 
-void MainWindow::leaveContext(Context context)
+void MainWindowFileHost::leaveContext(Context context)
 {
-    removeContext(context, true);
+    m_window.removeContext(context, true);
 }
 
-void MainWindow::updateTitle()
+void MainWindowFileHost::updateTitle()
 {
-    updateWindowTitle();
+    m_window.updateWindowTitle();
 }
 
-void MainWindow::filePropertiesChanged()
+void MainWindowFileHost::filePropertiesChanged()
 {
-    onFilePropertiesChanged();
+    m_window.onFilePropertiesChanged();
 }
 
-// ---- Closing a table that a tool window holds ----
-
-void MainWindow::closeTutorialOf(TableView* table)
+void MainWindowFileHost::closeTutorialOf(TableView* table)
 {
-    if (hasFilepath(table) && table->tableModel()->getFilePath() == tutorialPath())
-        forgetTutorialWindow();
+    if (m_window.hasFilepath(table) && table->tableModel()->getFilePath() == m_window.tutorialPath())
+        m_window.forgetTutorialWindow();
 }
 
-bool MainWindow::comparesTable(TableView* table) const
+bool MainWindowFileHost::comparesTable(TableView* table) const
 {
-    return compareColumnsGlue() && compareColumnsGlue()->isUsingTable(table);
+    return m_window.compareColumnsGlue() && m_window.compareColumnsGlue()->isUsingTable(table);
+}
+
+void MainWindowFileHost::showFilePropertiesPage()
+{
+    m_window.showUtilitiesPanelPage(true, 0, true);
+}
+
+TableView* MainWindowFileHost::tableShowingFile(const QString& filepath) const
+{
+    return m_window.getTableView(filepath);
+}
+
+void MainWindowFileHost::closeTableOfGoneFile(TableView* table)
+{
+    m_window.closeFileWithoutPrompt(table);
+}
+
+void MainWindowFileHost::showSavedFileProperties()
+{
+    m_window.onFilePropertiesChanged();
+}
+
+void MainWindowFileHost::forgetPromptOptions()
+{
+    m_window.m_pane->clearPrevOptionList();
 }

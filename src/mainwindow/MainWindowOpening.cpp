@@ -28,6 +28,8 @@
 #include <QUrl>
 #include <QUndoStack>
 
+#include <optional>
+
 namespace {
 
 // The preference files open editable and without the size question; recognised by name
@@ -76,15 +78,31 @@ bool loadFailed(TableView* view)
     return !loadRunning(view) && view->tableModel()->tableData().lastLoadOutcome() == LoadOutcome::Failed;
 }
 
-} // namespace
-
-std::optional<QString> MainWindow::currentTablePath() const
+std::optional<QString> currentTablePath(const PaneView* pane)
 {
-    const TableView* table = m_pane ? m_pane->currentTableView() : nullptr;
+    const TableView* table = pane ? pane->currentTableView() : nullptr;
     if (!table || !table->document())
         return std::nullopt;
     return table->document()->filePath();
 }
+
+// The paths that opened nothing, each with its reason, in a box that does not block.
+void showUnopenedFiles(QWidget* parent, const QString& text)
+{
+    // Window-modal without a loop of its own: the caller (a second start's hand-over among
+    // them) goes on at once, and a window closed meanwhile takes the box with it. Paths are
+    // shown as they are, never as markup.
+    auto* box = new MsgBox(parent);
+    box->setAttribute(Qt::WA_DeleteOnClose);
+    box->setTextFormat(Qt::PlainText);
+    box->QMessageBox::setText(text);
+    box->addButton(QMessageBox::Ok);
+    box->styleButtons();
+    box->setDefaultButton(QMessageBox::Ok);
+    box->open();
+}
+
+} // namespace
 
 ExtensionData MainWindow::getExtensionData(QString extension) const
 {
@@ -93,12 +111,12 @@ ExtensionData MainWindow::getExtensionData(QString extension) const
 
 QString MainWindow::getDelimiterForExtension(QString extension, bool for_opening, bool no_detection) const
 {
-    return ::getDelimiterForExtension(m_extensionOptions, extension, for_opening, no_detection, currentTablePath());
+    return ::getDelimiterForExtension(m_extensionOptions, extension, for_opening, no_detection, currentTablePath(m_pane));
 }
 
 QString MainWindow::resolveDelimiterText(QString text, bool no_detection) const
 {
-    return ::resolveDelimiterText(text, no_detection, currentTablePath());
+    return ::resolveDelimiterText(text, no_detection, currentTablePath(m_pane));
 }
 
 LineEndingType MainWindow::getLineEndingForExtension(QString extension) const
@@ -149,12 +167,12 @@ TableView* MainWindow::addTableFromFile(QString filepath, bool read_only, bool i
         return openTable(filepath, false,
                          ExtensionData(QStringLiteral("csv"), QStringLiteral(","), QStringLiteral(","),
                                        LineEndingType::CRLF, EncodingType::UTF8, ParsingStandard::RFC_4180));
-    return openTable(filepath, read_only, openingParameters(m_extensionOptions, filepath, currentTablePath()));
+    return openTable(filepath, read_only, openingParameters(m_extensionOptions, filepath, currentTablePath(m_pane)));
 }
 
 TableView* MainWindow::addTableFromFile(QString filepath, bool read_only, ExtensionData params)
 {
-    return openTable(filepath, read_only, openingParameters(m_extensionOptions, filepath, params, currentTablePath()));
+    return openTable(filepath, read_only, openingParameters(m_extensionOptions, filepath, params, currentTablePath(m_pane)));
 }
 
 MainWindow::LargeFileAnswer MainWindow::askLargeFileQuestion(qint64 mebibytes, bool new_file)
@@ -272,23 +290,8 @@ bool MainWindow::openEach(const QStringList& filepath_list, bool preference_rule
     if (added)
         cleanRecentFilepaths();
     if (!unopened.isEmpty())
-        showUnopenedFiles(unopened.join(QLatin1Char('\n')));
+        showUnopenedFiles(this, unopened.join(QLatin1Char('\n')));
     return finishOpening(first);
-}
-
-void MainWindow::showUnopenedFiles(const QString& text)
-{
-    // Window-modal without a loop of its own: the caller (a second start's hand-over among
-    // them) goes on at once, and a window closed meanwhile takes the box with it. Paths are
-    // shown as they are, never as markup.
-    auto* box = new MsgBox(this);
-    box->setAttribute(Qt::WA_DeleteOnClose);
-    box->setTextFormat(Qt::PlainText);
-    box->QMessageBox::setText(text);
-    box->addButton(QMessageBox::Ok);
-    box->styleButtons();
-    box->setDefaultButton(QMessageBox::Ok);
-    box->open();
 }
 
 void MainWindow::closeIfLoadFails(TableView* view, const QString& filepath)
@@ -305,7 +308,7 @@ void MainWindow::closeIfLoadFails(TableView* view, const QString& filepath)
             QTimer::singleShot(0, this, [this, table, line] {
                 if (table)
                     closeFileWithoutPrompt(table);
-                showUnopenedFiles(line);
+                showUnopenedFiles(this, line);
             });
         },
         Qt::SingleShotConnection);
@@ -413,7 +416,7 @@ void MainWindow::openFileInTextEditor(QString filepath, QString editor_path)
 
 QString MainWindow::getCurrentFolderpath() const
 {
-    const std::optional<QString> path = currentTablePath();
+    const std::optional<QString> path = currentTablePath(m_pane);
     if (!path || path->isEmpty())
         return QString();
     const QString folder = splitFilePath(*path).folderPath;

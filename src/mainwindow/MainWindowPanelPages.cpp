@@ -33,7 +33,6 @@
 
 namespace {
 
-constexpr int kFindResultsHeight = 150;
 constexpr int kFirstRowNumberSetting = 14;
 constexpr int kFirstColumnNumberSetting = 13;
 
@@ -202,21 +201,6 @@ void MainWindow::onNoMatch(QString find_str)
     m_findBar->showNoMatch(find_str);
 }
 
-void MainWindow::listAllMatches(TableView& table, const FindReplaceQuery& query)
-{
-    m_findResults->setupUi();
-    m_findResults->applySettings(m_settings);
-    m_findResults->setFindMatches(table.findAllMatches(query));
-    m_findResults->setSearchedTable(&table);
-    m_findResults->show();
-    const QList<int> sizes = m_verticalSplitter->sizes();
-    int total = 0;
-    for (int size : sizes)
-        total += size;
-    const int bottom = sizes.value(m_verticalSplitter->indexOf(m_bottomPanel));
-    m_verticalSplitter->setSizes({total - bottom - kFindResultsHeight, kFindResultsHeight, bottom});
-}
-
 void MainWindow::onFindAllResultSelected(Range cell)
 {
     // A result names a cell of the table it was found in, never of the one shown now.
@@ -232,23 +216,6 @@ void MainWindow::onFindAllResultSelected(Range cell)
     else
         table->selectRange(model_cell);
     table->scrollToMainCell(true, false);
-}
-
-void MainWindow::openFindBar(bool replace)
-{
-    if (replace)
-        m_findBar->showReplaceLayout();
-    else
-        m_findBar->showFindLayout();
-    m_findBar->show();
-    addContext(FindReplaceOpen | (replace ? ReplaceOpen : FindOpen), true);
-    // "Match Only in Selected Cells" follows the selection at every opening.
-    m_findBar->optionButton(FindReplaceWidget::InSelection)->setChecked((m_context & EntireLinesSelected) != 0);
-    onFindReplaceEdited(findBarQuery(true));
-    if (replace)
-        QTimer::singleShot(10, this, &MainWindow::setFocusOnFindReplaceWidget);
-    else
-        m_findBar->setFocus(Qt::OtherFocusReason);
 }
 
 // ---- CLI commands and the terminal ----

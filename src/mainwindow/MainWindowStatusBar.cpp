@@ -35,6 +35,33 @@ QString plural(int count, const char* one, const char* many)
     return count == 1 ? MainWindow::tr(one) : MainWindow::tr(many);
 }
 
+// The status bar's list of the row and column filters, by place.
+QString filtersText(const TableModel* model, const Settings& settings)
+{
+    std::vector<FilterData> filters = model ? model->getFilters() : std::vector<FilterData>();
+    std::stable_sort(filters.begin(), filters.end(), [](const FilterData& a, const FilterData& b) {
+        if (a.location.col1 != b.location.col1)
+            return a.location.col1 < b.location.col1;
+        return a.location.row1 < b.location.row1;
+    });
+    const bool letters = settings.getBool(SettingId::RepresentColumnsAsLetters);
+    QStringList entries;
+    for (const FilterData& filter : filters) {
+        const int kind = filter.location.kind;
+        if (kind != RangeKind::Row && kind != RangeKind::Column)
+            continue;
+        if (letters) {
+            const Range place = model->rangeRawToModel(filter.location, false);
+            entries << (kind == RangeKind::Row ? QString::number(place.row1) : columnNumberToLetters(place.col1));
+        } else {
+            const Range place = model->rangeRawToHeader(filter.location);
+            entries << (kind == RangeKind::Row ? QStringLiteral("R%1").arg(place.row1)
+                                               : QStringLiteral("C%1").arg(place.col1));
+        }
+    }
+    return MainWindow::tr("Filters: ") + (entries.isEmpty() ? MainWindow::tr("none") : entries.join(QStringLiteral(", ")));
+}
+
 } // namespace
 
 void MainWindow::setupStatusBar()
@@ -110,35 +137,9 @@ void MainWindow::updateStatusBar()
     m_status.encoding->adjustSize();
     m_status.lineEnding->setText(lineEndingToShortText(format.lineEnding, true, true));
     m_status.lineEnding->adjustSize();
-    m_status.filters->setText(filtersText());
+    m_status.filters->setText(filtersText(m_activeModel, m_settings));
     m_status.filters->adjustSize();
     updateStatsLabel();
-}
-
-QString MainWindow::filtersText() const
-{
-    std::vector<FilterData> filters = m_activeModel ? m_activeModel->getFilters() : std::vector<FilterData>();
-    std::stable_sort(filters.begin(), filters.end(), [](const FilterData& a, const FilterData& b) {
-        if (a.location.col1 != b.location.col1)
-            return a.location.col1 < b.location.col1;
-        return a.location.row1 < b.location.row1;
-    });
-    const bool letters = m_settings.getBool(SettingId::RepresentColumnsAsLetters);
-    QStringList entries;
-    for (const FilterData& filter : filters) {
-        const int kind = filter.location.kind;
-        if (kind != RangeKind::Row && kind != RangeKind::Column)
-            continue;
-        if (letters) {
-            const Range place = m_activeModel->rangeRawToModel(filter.location, false);
-            entries << (kind == RangeKind::Row ? QString::number(place.row1) : columnNumberToLetters(place.col1));
-        } else {
-            const Range place = m_activeModel->rangeRawToHeader(filter.location);
-            entries << (kind == RangeKind::Row ? QStringLiteral("R%1").arg(place.row1)
-                                               : QStringLiteral("C%1").arg(place.col1));
-        }
-    }
-    return tr("Filters: ") + (entries.isEmpty() ? tr("none") : entries.join(QStringLiteral(", ")));
 }
 
 void MainWindow::updateStatsLabel()

@@ -18,6 +18,15 @@ namespace {
 // Width kept free at the right of the title bar for the caption buttons and their spacers.
 constexpr int kCaptionReserve = 139;
 
+bool isInButton(const TitleBarButton* button, const QWidget* window, int x, int y)
+{
+    if (!button)
+        return false;
+    // No upper bound on y: the buttons touch the top edge of the window.
+    const QPoint top_left = button->mapTo(window, QPoint(0, 0));
+    return x >= top_left.x() && x < top_left.x() + button->width() && y < top_left.y() + button->height();
+}
+
 } // namespace
 
 void MainWindow::setupTitleBar()
@@ -105,29 +114,19 @@ TitleBarButton* MainWindow::titleBarButton(int type) const
     return type >= 0 && type < 3 ? m_titleBarButtons[type] : nullptr;
 }
 
-bool MainWindow::isInButton(int type, int x, int y) const
-{
-    const TitleBarButton* button = titleBarButton(type);
-    if (!button)
-        return false;
-    // No upper bound on y: the buttons touch the top edge of the window.
-    const QPoint top_left = button->mapTo(this, QPoint(0, 0));
-    return x >= top_left.x() && x < top_left.x() + button->width() && y < top_left.y() + button->height();
-}
-
 bool MainWindow::isInMinimizeButton(int x, int y) const
 {
-    return isInButton(0, x, y);
+    return isInButton(titleBarButton(0), this, x, y);
 }
 
 bool MainWindow::isInMaximizeButton(int x, int y) const
 {
-    return isInButton(1, x, y);
+    return isInButton(titleBarButton(1), this, x, y);
 }
 
 bool MainWindow::isInCloseButton(int x, int y) const
 {
-    return isInButton(2, x, y);
+    return isInButton(titleBarButton(2), this, x, y);
 }
 
 int MainWindow::globalX() const

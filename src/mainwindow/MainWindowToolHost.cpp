@@ -1,9 +1,10 @@
-#include "mainwindow/MainWindow.h"
-#include "mainwindow/handlers/OutsideChanges.h"
+#include "mainwindow/MainWindowToolHost.h"
 
 #include "document/FileWatcher.h"
+#include "mainwindow/MainWindow.h"
 #include "mainwindow/SideBar.h"
 #include "mainwindow/TabBar.h"
+#include "mainwindow/handlers/OutsideChanges.h"
 #include "model/TableModel.h"
 #include "view/PaneView.h"
 #include "view/TableView.h"
@@ -12,168 +13,168 @@
 
 #include <algorithm>
 
-// The window's side of the tool commands (handlers/ToolHost.h).
-
-ToolHost::AnalysisOptions MainWindow::analysisOptions() const
+ToolHost::AnalysisOptions MainWindowToolHost::analysisOptions() const
 {
-    return {m_fileAnalysisTabIndex, m_useThousandsSeparator, m_hideColsWithNoData, m_excludeEmptyCells};
+    return {m_window.m_fileAnalysisTabIndex, m_window.m_useThousandsSeparator, m_window.m_hideColsWithNoData,
+            m_window.m_excludeEmptyCells};
 }
 
-std::vector<TableView*> MainWindow::toolTables() const
+std::vector<TableView*> MainWindowToolHost::toolTables() const
 {
-    return getAllTableViews();
+    return m_window.getAllTableViews();
 }
 
-void MainWindow::activateToolTable(TableView* table)
+void MainWindowToolHost::activateToolTable(TableView* table)
 {
-    setActiveTable(table);
+    m_window.setActiveTable(table);
 }
 
-TableView* MainWindow::activeToolTable() const
+TableView* MainWindowToolHost::activeToolTable() const
 {
-    return m_activeTable;
+    return m_window.m_activeTable;
 }
 
-TableView* MainWindow::findToolTable(const QString& filepath) const
+TableView* MainWindowToolHost::findToolTable(const QString& filepath) const
 {
-    return getTableView(filepath);
+    return m_window.getTableView(filepath);
 }
 
-TableView* MainWindow::openToolTable(const QString& filepath)
+TableView* MainWindowToolHost::openToolTable(const QString& filepath)
 {
-    return addTableFromFile(filepath, false, false);
+    return m_window.addTableFromFile(filepath, false, false);
 }
 
-TableView* MainWindow::openToolTable(const QString& filepath, const ExtensionData& params)
+TableView* MainWindowToolHost::openToolTable(const QString& filepath, const ExtensionData& params)
 {
-    return addTableFromFile(filepath, false, params);
+    return m_window.addTableFromFile(filepath, false, params);
 }
 
-void MainWindow::openToolFiles(const QStringList& filepaths)
+void MainWindowToolHost::openToolFiles(const QStringList& filepaths)
 {
-    openFiles(filepaths);
+    m_window.openFiles(filepaths);
 }
 
-void MainWindow::openToolFiles(const QStringList& filepaths, const ExtensionData& params)
+void MainWindowToolHost::openToolFiles(const QStringList& filepaths, const ExtensionData& params)
 {
-    openFiles(filepaths, params);
+    m_window.openFiles(filepaths, params);
 }
 
-TableView* MainWindow::makeToolTable(const Settings& settings, TableModel* model)
+TableView* MainWindowToolHost::makeToolTable(const Settings& settings, TableModel* model)
 {
-    return makeTableView(settings, model);
+    return m_window.makeTableView(settings, model);
 }
 
-void MainWindow::addToolTable(TableView* table)
+void MainWindowToolHost::addToolTable(TableView* table)
 {
-    addTableToWorkspace(table, false);
+    m_window.addTableToWorkspace(table, false);
 }
 
-void MainWindow::makeTableUntitled(TableView* table)
+void MainWindowToolHost::makeTableUntitled(TableView* table)
 {
     TableModel* model = table->tableModel();
     const QString path = model ? model->getFilePath() : QString();
-    if (!path.isEmpty() && outsideChangeWatcher()->isTracked(path))
-        outsideChangeWatcher()->removePath(path);
-    if (!path.isEmpty() && m_fileWatcher->files().contains(path))
-        m_fileWatcher->removePath(path);
+    if (!path.isEmpty() && m_window.outsideChangeWatcher()->isTracked(path))
+        m_window.outsideChangeWatcher()->removePath(path);
+    if (!path.isEmpty() && m_window.m_fileWatcher->files().contains(path))
+        m_window.m_fileWatcher->removePath(path);
     if (model)
         model->setFilePath(QString());
     table->updateFileAnalysisWindow();
     table->setUndoStackClean();
-    m_sideBar->updateTableView(table);
-    m_tabBar->updateTableView(table);
-    if (table == m_activeTable) {
-        removeContext(FileOnDisk, false);
-        setContext();
-        updateWindowTitle();
-        updateStatusBar();
+    m_window.m_sideBar->updateTableView(table);
+    m_window.m_tabBar->updateTableView(table);
+    if (table == m_window.m_activeTable) {
+        m_window.removeContext(FileOnDisk, false);
+        m_window.setContext();
+        m_window.updateWindowTitle();
+        m_window.updateStatusBar();
     }
 }
 
-QString MainWindow::toolDefaultFolder() const
+QString MainWindowToolHost::toolDefaultFolder() const
 {
-    return m_defaultFolder;
+    return m_window.m_defaultFolder;
 }
 
-const ExtensionDataVec& MainWindow::toolExtensionOptions() const
+const ExtensionDataVec& MainWindowToolHost::toolExtensionOptions() const
 {
-    return m_extensionOptions;
+    return m_window.m_extensionOptions;
 }
 
-QStringList MainWindow::recentToolFiles() const
+QStringList MainWindowToolHost::recentToolFiles() const
 {
-    return m_recentFilepaths;
+    return m_window.m_recentFilepaths;
 }
 
-void MainWindow::forgetRecentFile(const QString& filepath)
+void MainWindowToolHost::forgetRecentFile(const QString& filepath)
 {
-    removeRecentFilepath(filepath);
+    m_window.removeRecentFilepath(filepath);
 }
 
-MainWindowConfig& MainWindow::toolConfig()
+MainWindowConfig& MainWindowToolHost::toolConfig()
 {
-    return m_config;
+    return m_window.m_config;
 }
 
-void MainWindow::saveToolConfig()
+void MainWindowToolHost::saveToolConfig()
 {
-    updateConfig();
+    m_window.updateConfig();
 }
 
-void MainWindow::rememberPrintWindow(TableView* table, QWidget* print_window)
+void MainWindowToolHost::rememberPrintWindow(TableView* table, QWidget* print_window)
 {
-    m_outsideChanges->rememberPrintWindow(table, print_window);
+    m_window.m_outsideChanges->rememberPrintWindow(table, print_window);
 }
 
-TableView* MainWindow::showFileTable(const QString& filepath)
+TableView* MainWindowToolHost::showFileTable(const QString& filepath)
 {
-    openFile(filepath);
-    return getTableView(filepath);
+    m_window.openFile(filepath);
+    return m_window.getTableView(filepath);
 }
 
-QStringList MainWindow::sideBarFilePaths() const
+QStringList MainWindowToolHost::sideBarFilePaths() const
 {
-    return m_sideBar ? m_sideBar->getAllFilepaths() : QStringList();
+    return m_window.m_sideBar ? m_window.m_sideBar->getAllFilepaths() : QStringList();
 }
 
-void MainWindow::showToolToast(const QString& text)
+void MainWindowToolHost::showToolToast(const QString& text)
 {
-    showToast(text);
+    m_window.showToast(text);
 }
 
-CliCommandsWidget* MainWindow::cliCommandsPage() const
+CliCommandsWidget* MainWindowToolHost::cliCommandsPage() const
 {
-    return m_cliCommandsPage;
+    return m_window.m_cliCommandsPage;
 }
 
-TerminalWidget* MainWindow::openToolTerminal()
+TerminalWidget* MainWindowToolHost::openToolTerminal()
 {
-    return openTerminalTab();
+    return m_window.openTerminalTab();
 }
 
-bool MainWindow::chooseCliCommand(const QString& prompt, const QString& empty_text, std::function<void(int)> on_answer)
+bool MainWindowToolHost::chooseCliCommand(const QString& prompt, const QString& empty_text,
+                                          std::function<void(int)> on_answer)
 {
-    return showCliCommandChooser(prompt, empty_text, std::move(on_answer));
+    return m_window.showCliCommandChooser(prompt, empty_text, std::move(on_answer));
 }
 
-bool MainWindow::runListedCliCommand(int command_index)
+bool MainWindowToolHost::runListedCliCommand(int command_index)
 {
-    return runCliCommandAt(command_index);
+    return m_window.runCliCommandAt(command_index);
 }
 
-void MainWindow::removeListedCliCommand(int command_index)
+void MainWindowToolHost::removeListedCliCommand(int command_index)
 {
-    removeCliCommandAt(command_index);
+    m_window.removeCliCommandAt(command_index);
 }
 
-void MainWindow::forgetPromptOptions()
-{
-    m_pane->clearPrevOptionList();
-}
-
-void MainWindow::toggleBottomPanel()
+void MainWindowToolHost::toggleBottomPanel()
 {
     // The panel's show operation records "Show Bottom Panel".
-    showBottomPanel(!m_settings.getBool(SettingId::ShowBottomPanel), true);
+    m_window.showBottomPanel(!m_window.m_settings.getBool(SettingId::ShowBottomPanel), true);
+}
+
+void MainWindowToolHost::forgetPromptOptions()
+{
+    m_window.m_pane->clearPrevOptionList();
 }

@@ -19,11 +19,6 @@ void MainWindow::setToolWindowHooks(ToolWindowHooks hooks)
 
 // Centred on this window at the size it was given where that fits the screen, else as large as
 // the screen allows and moved onto it.
-void MainWindow::placeCentred(QWidget* tool) const
-{
-    fitWindowToScreen(tool, tool->size(), this);
-}
-
 // ---- Tutorial and change log ----
 
 void MainWindow::showTutorial(bool show)
@@ -92,7 +87,7 @@ void MainWindow::showChangelogWindow()
     if (!changelog)
         return;
     changelog->setFixedSize(600, 600);
-    placeCentred(changelog);
+    fitWindowToScreen(changelog, changelog->size(), this);
     changelog->show();
     changelog->activateWindow();
 }

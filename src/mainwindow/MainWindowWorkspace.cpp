@@ -2,6 +2,7 @@
 
 #include "document/DocumentManager.h"
 #include "document/FileParameterLookup.h"
+#include "document/FileWatcher.h"
 #include "document/TableDocument.h"
 #include "mainwindow/CompareColumnsGlue.h"
 #include "mainwindow/SideBar.h"
@@ -12,6 +13,8 @@
 #include "view/TableView.h"
 
 #include <QFileSystemWatcher>
+
+#include <algorithm>
 
 DocumentManager* MainWindow::documents()
 {
@@ -150,4 +153,48 @@ void MainWindow::onTableViewDestroyed()
 void MainWindow::switchToTab(int number)
 {
     m_tabBar->setCurrentIndex(number - 1);
+}
+
+TableView* MainWindow::currentTable() const
+{
+    return m_pane ? m_pane->currentTableView() : nullptr;
+}
+
+TableView* MainWindow::commandTarget(const QString& filepath) const
+{
+    return filepath.isEmpty() ? currentTable() : getTableView(filepath);
+}
+
+bool MainWindow::closeFileWithoutPrompt(TableView* table_view)
+{
+    if (!table_view)
+        return false;
+    // The compare window stops reading the table and forgets it before it goes.
+    if (compareColumnsGlue())
+        compareColumnsGlue()->onTableClosing(table_view);
+    if (hasFilepath(table_view))
+        outsideChangeWatcher()->removePath(table_view->document()->filePath());
+    const int count = m_pane->tableViewCount();
+    const int position = m_pane->indexOfTableView(table_view);
+    const bool active = table_view == m_activeTable;
+    m_pane->removeTableView(table_view);
+    m_sideBar->removeTableView(table_view);
+    if (active && count >= 2) {
+        // The neighbour in the pane's stack to the left, or for the first the next one.
+        const std::vector<TableView*> rest = getAllTableViews();
+        const int next = std::min(count - 2, std::max(0, position - 1));
+        if (next >= 0 && next < int(rest.size()))
+            setActiveTable(rest[std::size_t(next)]);
+    }
+    TableDocument* document = table_view->document();
+    delete table_view;
+    // The view goes first: it lets go of the document, which then closes with its load.
+    documents()->close(document);
+    if (active && count < 2) {
+        m_activeTable = nullptr;
+        m_activeModel = nullptr;
+        m_activeDelegate = nullptr;
+        commandNewFile();
+    }
+    return true;
 }

@@ -27,3 +27,12 @@ public:
     // untitled table nor edits made before it was switched on.
     bool isSaved(const TableView* view) const { return isUndoStackClean(view) || isReadOnly(view); }
 };
+
+// The main window's answers, read from each view's document.
+class LiveTableViewInfo : public TableViewInfo
+{
+public:
+    QString filePath(const TableView* view) const override;
+    bool isUndoStackClean(const TableView* view) const override;
+    bool isReadOnly(const TableView* view) const override;
+};

@@ -14,7 +14,7 @@ class TableView;
 
 // What the File commands need of the window beyond CommandHost: its workspace (the tables it
 // shows, opening a file into a view, closing a view), its lists of files and folders and the
-// bars that name a table's file. The window implements it (MainWindowFileHost.cpp). Opening and
+// bars that name a table's file. The window answers it in MainWindowFileHost.h. Opening and
 // closing views are the workspace's, so the commands ask for them here instead of doing them.
 class FileCommandHost
 {

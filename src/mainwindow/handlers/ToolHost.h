@@ -18,8 +18,8 @@ struct MainWindowConfig;
 
 // What the tool commands need of the window beyond CommandHost: its tables and files, the
 // configuration its tool windows remember, and the panels the command-line commands run in.
-// The window implements it. Only the tool windows ask these, so they stay out of CommandHost,
-// which every handler shares.
+// The window answers it in MainWindowToolHost.h. Only the tool windows ask these, so they stay
+// out of CommandHost, which every handler shares.
 class ToolHost
 {
 public:

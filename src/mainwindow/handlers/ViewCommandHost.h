@@ -14,7 +14,7 @@ class Theme;
 // What the View, Find, Go To and Selection commands need of the window beyond CommandHost:
 // the action-state word, the find bar, the tab strip, the side bar, the panels, the window's
 // settings, theme and language, which belong to the window's shell.
-// The window implements it; each entry is one thing of the shell that a command reads or
+// The window answers it in MainWindowViewHost.h; each entry is one thing of the shell that a command reads or
 // shows, so that the commands' bodies stay out of the window.
 class ViewCommandHost
 {

@@ -14,8 +14,9 @@ struct ToolWindowHooks;
 // What the Help, Preferences and Contact Us commands and the command palette need of the window
 // beyond CommandHost: what the program gave the window (its web site, its configuration folder,
 // its information windows), the application's windows that the window asks for by signal, the
-// registries that the preferences window and the palette show, and the action-state word. The window implements it. Where an entry has the name of
-// one of another handler's host, it is the same thing of the window, answered by one body.
+// registries that the preferences window and the palette show, and the action-state word. The
+// window answers it in MainWindowViewHost.h, beside the View commands' host: where an entry has
+// the name of one of ViewCommandHost's, it is the same thing of the window, answered by one body.
 class WindowCommandHost
 {
 public:
