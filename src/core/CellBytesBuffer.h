@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/CharVec.h"
+#include "core/HugePages.h"
 
 #include <cstdint>
 #include <string>
@@ -9,13 +10,15 @@
 
 // The bytes of many cells kept for undo: one byte array and each cell's length, so a
 // million saved cells cost their bytes plus four bytes each instead of one object apiece.
-// Cells are read back in the order they were appended.
+// Cells are read back in the order they were appended. A large buffer is taken in huge pages:
+// an undo step over a whole column fills megabytes at once, and filling fresh memory one small
+// page at a time can cost more than the copy itself.
 class CellBytesBuffer
 {
 public:
     void append(const char* bytes, std::size_t size)
     {
-        m_bytes.append(bytes, size);
+        m_bytes.insert(m_bytes.end(), bytes, bytes + size);
         m_lengths.push_back(std::uint32_t(size));
     }
     void append(const CharVec& cell) { append(cell.data(), cell.size()); }
@@ -76,6 +79,6 @@ public:
     }
 
 private:
-    std::string m_bytes;
-    std::vector<std::uint32_t> m_lengths;
+    std::vector<char, HugePageAllocator<char>> m_bytes;
+    std::vector<std::uint32_t, HugePageAllocator<std::uint32_t>> m_lengths;
 };

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/CellBytesBuffer.h"
+#include "core/HugePages.h"
 #include "model/undo/TableUndoCommand.h"
 
 #include <functional>
@@ -33,8 +34,8 @@ private:
     void writeCells(const CellBytesBuffer& cells);
 
     // The changed cells' raw rows and columns, and their bytes in the same order.
-    std::vector<int> m_rows;
-    std::vector<int> m_cols;
+    std::vector<int, HugePageAllocator<int>> m_rows;
+    std::vector<int, HugePageAllocator<int>> m_cols;
     CellBytesBuffer m_old;
     CellBytesBuffer m_new;
 };
