@@ -232,6 +232,18 @@ private:
         // Where a packed row's end offsets start (null when the row owns its cells), and an
         // owned row's cells, for prefetching.
         const char* packedEnds() const { return isPacked() ? m_record : nullptr; }
+        // One past a packed row's end offsets, and where its bytes begin (the latter reads the
+        // last end offset); null when the row owns its cells. For prefetching.
+        const char* packedEndsEnd() const
+        {
+            return isPacked() ? m_record + m_size * ((m_capacity & kWideEndsBit) ? 4 : 2) : nullptr;
+        }
+        const char* packedBytes() const
+        {
+            if (!isPacked() || m_size == 0)
+                return nullptr;
+            return m_record - ((m_capacity & kWideEndsBit) ? paddedTotal<std::uint32_t>() : paddedTotal<std::uint16_t>());
+        }
         const CharVec* cellsArray() const { return isPacked() ? nullptr : m_cells; }
         // Overwrites cell i of a packed row within its record when value fits the room the
         // record was given (so a cell that shrank grows back in place); false (nothing changed)
@@ -249,6 +261,14 @@ private:
         // those it uses now).
         static constexpr std::uint32_t kRoomMask = 0x3fffffffu;
 
+        // The bytes of a packed record's cells, to the 4-byte boundary where its end offsets begin.
+        template <typename End>
+        std::size_t paddedTotal() const
+        {
+            End total;
+            std::memcpy(&total, m_record + (m_size - 1) * sizeof(End), sizeof(End));
+            return (std::size_t(total) + 3) & ~std::size_t(3);
+        }
         template <typename End>
         std::string_view packedCell(std::size_t i) const
         {
@@ -351,6 +371,13 @@ private:
     // Asks the memory system early for a row's entry and for its cells (a save's walk).
     void prefetchRowEntry(int row) const;
     void prefetchRowCells(int row) const;
+    // A walk over the rows [first, last) in shown order (a save's) calls this at each row: it
+    // asks for what the groups of rows ahead will touch, a stage per group (see
+    // EditableDataContainerWriter.cpp).
+    void prefetchAhead(int row, int first, int last) const;
+    // One stage for the rows [from, to): their entries (0), the end offsets of their records
+    // (1), the records' bytes (2).
+    void prefetchRows(int from, int to, int stage) const;
     struct SaveRule;
     // A record is assembled here before it is appended to the caller's bytes; each thread of a
     // save has one of its own.

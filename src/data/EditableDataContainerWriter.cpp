@@ -9,6 +9,7 @@
 #include "core/WorkThreads.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <cstring>
 #include <mutex>
 
@@ -16,9 +17,12 @@ namespace {
 
 // Records are gathered into blocks of about this size before they are handed to the file.
 constexpr std::size_t kWriteBlock = 1 << 20;
-// After a reorder, the rows of consecutive records lie anywhere in memory: a row's entry is
-// fetched this many records ahead, its record half as many.
-constexpr int kPrefetchRows = 16;
+// After a reorder, the rows of consecutive records lie anywhere in memory. A save walks them in
+// groups of this many rows and asks for what the rows touch in three stages, each a group ahead
+// of the next: the rows' entries, then their records' end offsets (the last of which says where
+// the record's bytes begin), then those bytes. Each random read thus has a group's formatting
+// to arrive in, and a record is asked for by the lines it spans, none more.
+constexpr int kGatherRows = 16;
 // A save formats on several threads once each has this many rows, in runs of about this many
 // bytes (a run is the unit handed out and written).
 constexpr std::size_t kLeastRowsPerThread = std::size_t(1) << 15;
@@ -172,6 +176,51 @@ void EditableDataContainer::prefetchRowEntry(int row) const
     }
 }
 
+void EditableDataContainer::prefetchRows(int from, int to, int stage) const
+{
+    constexpr std::uintptr_t kLine = 64, kMostLines = 4;
+    to = std::min(to, m_rowCount);
+    for (int row = from; row < to; ++row) {
+        if (stage == 0) {
+            prefetchRowEntry(row);
+            continue;
+        }
+        const PhysicalRow* physical = physicalRowPtr(row);
+        if (!physical || physical->size() == 0)
+            continue;
+        const char* ends = physical->packedEnds();
+        if (!ends) {
+            if (stage == 1)
+                __builtin_prefetch(&physical->cellsArray()[0]);
+            continue;
+        }
+        // A long record is asked for by its first lines only: the rest is read in order, which
+        // the processor's own prefetcher follows.
+        const char* first = stage == 1 ? ends : physical->packedBytes();
+        const char* last = stage == 1 ? physical->packedEndsEnd() : ends;
+        const auto begin = reinterpret_cast<std::uintptr_t>(first) & ~(kLine - 1);
+        const auto end = std::min(reinterpret_cast<std::uintptr_t>(last), begin + kMostLines * kLine);
+        for (std::uintptr_t line = begin; line < end; line += kLine)
+            __builtin_prefetch(reinterpret_cast<const void*>(line));
+    }
+}
+
+void EditableDataContainer::prefetchAhead(int row, int first, int last) const
+{
+    constexpr int g = kGatherRows;
+    if ((row - first) % g)
+        return;
+    if (row == first) {
+        // The walk begins: the first groups are asked for at once.
+        prefetchRows(row, std::min(last, row + 3 * g), 0);
+        prefetchRows(row, std::min(last, row + 2 * g), 1);
+        prefetchRows(row, std::min(last, row + g), 2);
+    }
+    prefetchRows(row + 3 * g, std::min(last, row + 4 * g), 0);
+    prefetchRows(row + 2 * g, std::min(last, row + 3 * g), 1);
+    prefetchRows(row + g, std::min(last, row + 2 * g), 2);
+}
+
 void EditableDataContainer::prefetchRowCells(int row) const
 {
     if (row >= m_rowCount)
@@ -196,8 +245,7 @@ void EditableDataContainer::appendRowRecords(const SaveRule& rule, RecordBuffer&
 {
     auto skip = skipRows ? std::lower_bound(skipRows->begin(), skipRows->end(), first) : std::vector<int>::const_iterator();
     for (int row = first; row < last; ++row) {
-        prefetchRowEntry(row + kPrefetchRows);
-        prefetchRowCells(row + kPrefetchRows / 2);
+        prefetchAhead(row, first, last);
         if (skipRows) {
             while (skip != skipRows->end() && *skip < row)
                 ++skip;
@@ -302,10 +350,8 @@ bool EditableDataContainer::writeTable(TableFileWriter& writer, bool transposed,
     const int count = transposed ? m_colCount : m_rowCount;
     std::size_t k = 0;
     for (int index = 0; index < count && ok; ++index) {
-        if (!transposed) {
-            prefetchRowEntry(index + kPrefetchRows);
-            prefetchRowCells(index + kPrefetchRows / 2);
-        }
+        if (!transposed)
+            prefetchAhead(index, 0, count);
         if (skipped) {
             while (k < skipped->size() && (*skipped)[k] < index)
                 ++k;

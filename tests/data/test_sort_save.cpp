@@ -1,6 +1,7 @@
 // A sort followed by a save on the in-memory store: the file is the sorted table's, ties keep
 // their order, and an undone sort saves the original bytes again, removed rows held for undo
-// included.
+// included; whichever way the save splits its rows, it writes the shown rows byte for byte.
+#include "support/EditableHelpers.h"
 #include "support/Files.h"
 #include "support/TableGrid.h"
 
@@ -9,12 +10,20 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <algorithm>
 #include <numeric>
 #include <random>
+#include <tuple>
 
 using support::readFile;
 
 namespace {
+
+void configureCsvSave(EditableDataContainer& store, const QString& path)
+{
+    configure(store, path, LoadSettings());
+    store.setSaveWithTrailingDelimiters(true);
+}
 
 // The cells of a row as a CSV record: a comma, a quote or a line break quotes the cell.
 QByteArray record(const QStringList& cells)
@@ -43,6 +52,20 @@ QByteArray keyedTable(int rows, int kind, unsigned seed)
         case 1: // texts
             key = QStringLiteral("item %1").arg(rng() % 97);
             break;
+        case 3: // every kind: numbers with ties, decimals, texts and empty cells
+            switch (rng() % 4) {
+            case 0:
+                break;
+            case 1:
+                key = QString::number(int(rng() % 40) - 20);
+                break;
+            case 2:
+                key = QString::number(double(int(rng() % 300)) / 8.0);
+                break;
+            default:
+                key = QStringLiteral("t%1").arg(rng() % 9);
+            }
+            break;
         default: // mixed kinds
             key = rng() % 3 ? QString::number(double(int(rng() % 300)) / 8.0) : QStringLiteral("t%1").arg(rng() % 9);
         }
@@ -68,6 +91,49 @@ QByteArray shownText(const TableData& table)
     for (int r = 0; r < table.numRawRows(true); ++r)
         csv += record(rowCells(table, r));
     return csv;
+}
+
+// A store loaded from csv whose save splits its rows into runs of runRows on threads threads
+// (one thread: the sequential save).
+bool loadStore(WindowedStore& store, const QString& path, const QByteArray& csv, int threads, int runRows)
+{
+    if (!writeFile(path, csv))
+        return false;
+    configureCsvSave(store, path);
+    store.saveThreads = threads;
+    store.runRows = runRows;
+    return store.loadCSV();
+}
+
+// The stable order of the rows below the header by their first cell: numbers first by value,
+// then texts by their bytes, then empty cells (the test's own rule; the save only follows it).
+std::vector<int> keyOrder(EditableDataContainer& store)
+{
+    std::vector<int> order(std::size_t(store.rowCount()));
+    std::iota(order.begin(), order.end(), 0);
+    const auto rank = [&](int row) {
+        const QByteArray key = qb(store.getCell(row, 0, false));
+        bool number = false;
+        const double value = key.toDouble(&number);
+        return std::make_tuple(row == 0 ? 0 : key.isEmpty() ? 3 : number ? 1 : 2, number ? value : 0.0, key);
+    };
+    std::stable_sort(order.begin(), order.end(), [&](int a, int b) { return rank(a) < rank(b); });
+    // setRowOrder takes the position each row moves to.
+    return grid::inverted(order);
+}
+
+// The rows of a table in the order it shows them, saved from a fresh store of owned cells by
+// the sequential save: what any save of those rows must write.
+QByteArray sequentialSave(const Table& rows, const QString& path)
+{
+    WindowedStore fresh;
+    fill(fresh, rows);
+    configureCsvSave(fresh, path);
+    fresh.saveThreads = 1;
+    fresh.runRows = 1;
+    if (!fresh.saveAs(path, false, false, nullptr, nullptr))
+        return QByteArray("save failed");
+    return readFile(path);
 }
 
 std::vector<int> sortPositions(TableData& table, int col, SortType type, int headers)
@@ -184,6 +250,79 @@ private slots:
             QVERIFY(grid::loadText(reloaded, m_dir, keyedTable(rows, kind, unsigned(rows + kind))));
             QCOMPARE(savedBytes(table), savedBytes(reloaded));
         }
+    }
+
+    void sortedSaveIsTheSequentialSaveOfTheShownRows_data()
+    {
+        QTest::addColumn<int>("threads");
+        QTest::addColumn<int>("runRows");
+        QTest::addColumn<bool>("skipping");
+        QTest::addColumn<bool>("editsAfter");
+        for (const bool skipping : {false, true})
+            for (const bool editsAfter : {false, true}) {
+                const char* hidden = skipping ? "hidden lines" : "all lines";
+                const char* edited = editsAfter ? "edited after" : "as sorted";
+                QTest::addRow("sequential, %s, %s", hidden, edited) << 1 << 1 << skipping << editsAfter;
+                for (const int runRows : {1, 7, 100, 5000})
+                    QTest::addRow("3 threads, runs of %d, %s, %s", runRows, hidden, edited)
+                        << 3 << runRows << skipping << editsAfter;
+            }
+    }
+    // A loaded table sorted by a key of every kind (ties, empty cells, numbers and texts, quoted
+    // and multi-line cells, rows edited before and after the sort), saved whole or without
+    // hidden rows and columns, on one thread or in runs on several: the file holds the shown
+    // rows in their order, byte for byte as the sequential save of those rows in a fresh table.
+    void sortedSaveIsTheSequentialSaveOfTheShownRows()
+    {
+        QFETCH(int, threads);
+        QFETCH(int, runRows);
+        QFETCH(bool, skipping);
+        QFETCH(bool, editsAfter);
+
+        WindowedStore store;
+        QVERIFY(loadStore(store, m_dir.filePath(QStringLiteral("source.csv")), keyedTable(3000, 3, 17), threads,
+                          runRows));
+        // A longer cell unpacks its row; a shorter one is written in its record.
+        store.setCell(7, 2, cv("an edited, \"longer\" cell\nover two lines"));
+        store.setCell(8, 0, cv("3"));
+        const std::vector<int> order = keyOrder(store);
+        store.setRowOrder(order);
+        QCOMPARE(qb(store.getCell(0, 0, false)), QByteArray("key"));
+        if (editsAfter) {
+            store.setCell(5, 1, cv("edited after the sort"));
+            store.setCell(6, 0, cv(""));
+            store.setCell(2999, 2, cv("the last row, \"edited\""));
+            QVERIFY(store.insertRows(100, 2));
+            store.setCell(101, 2, cv("inserted,\nquoted"));
+            QVERIFY(store.removeRows(200, 3));
+        }
+        const Table shown = tableOf(store);
+        const int rows = int(shown.size());
+        std::vector<int> skipRows;
+        std::vector<int> skipCols;
+        if (skipping) {
+            skipRows = {1, 2, 63, 64, 65, 999, 1000, rows - 1};
+            skipCols = {1};
+        }
+        Table kept;
+        for (int r = 0; r < rows; ++r) {
+            if (std::find(skipRows.begin(), skipRows.end(), r) != skipRows.end())
+                continue;
+            QList<QByteArray> cells;
+            for (int c = 0; c < int(shown[r].size()); ++c)
+                if (std::find(skipCols.begin(), skipCols.end(), c) == skipCols.end())
+                    cells << shown[r][c];
+            kept << cells;
+        }
+
+        const QString path = m_dir.filePath(QStringLiteral("sorted.csv"));
+        QVERIFY(store.saveAs(path, false, false, &skipRows, &skipCols));
+        const QByteArray saved = readFile(path);
+        QCOMPARE(saved, sequentialSave(kept, m_dir.filePath(QStringLiteral("expected.csv"))));
+        // And those bytes are the rows: read back, the file gives the kept cells.
+        WindowedStore reloaded;
+        QVERIFY(loadStore(reloaded, path, saved, 1, 1));
+        QCOMPARE(tableOf(reloaded), kept);
     }
 
     // A huge cell's text is kept between reads; a sort must not leave it with the row it was
