@@ -11,13 +11,13 @@
 
 namespace {
 
-bool writeFile(const QString& path, const QByteArray& bytes)
+bool writeTestFile(const QString& path, const QByteArray& bytes)
 {
     QFile file(path);
     return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
 }
 
-QByteArray readFile(const QString& path)
+QByteArray readTestFile(const QString& path)
 {
     QFile file(path);
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<unreadable>");
@@ -83,7 +83,7 @@ void TestPaths::detectDelimiter()
     QFETCH(QByteArray, content);
     QFETCH(QString, expected);
     const QString path = m_dir.filePath(QStringLiteral("detect.txt"));
-    QVERIFY(writeFile(path, content));
+    QVERIFY(writeTestFile(path, content));
     QCOMPARE(::detectDelimiter(path), expected);
 }
 
@@ -154,7 +154,7 @@ void TestPaths::detectLineEnding()
     QFETCH(int, standard);
     QFETCH(int, expected);
     const QString path = m_dir.filePath(QStringLiteral("ending.csv"));
-    QVERIFY(writeFile(path, content));
+    QVERIFY(writeTestFile(path, content));
     const std::optional<LineEndingType> found =
         ::detectLineEnding(path, EncodingType(encoding), ',', ParsingStandard(standard));
     QCOMPARE(found ? int(*found) : -1, expected);
@@ -163,7 +163,7 @@ void TestPaths::detectLineEnding()
 void TestPaths::detectLineEndingThroughGzip()
 {
     const QString plain = m_dir.filePath(QStringLiteral("plain.csv"));
-    QVERIFY(writeFile(plain, "a,b\n1,2\n"));
+    QVERIFY(writeTestFile(plain, "a,b\n1,2\n"));
     const QString gz = m_dir.filePath(QStringLiteral("plain.csv.gz"));
     QVERIFY(gzipCompressFile(plain, gz));
     QCOMPARE(::detectLineEnding(gz, EncodingType::UTF8, ',', ParsingStandard::RFC_4180),
@@ -226,28 +226,28 @@ void TestPaths::configPathsOfApplication()
 void TestPaths::migrateWithoutLegacyFolder()
 {
     QTemporaryDir dir;
-    QVERIFY(writeFile(dir.filePath(QStringLiteral("Settings (User).csv")), "current"));
+    QVERIFY(writeTestFile(dir.filePath(QStringLiteral("Settings (User).csv")), "current"));
     migrateLegacyConfigFolder(dir.path());
     QCOMPARE(QDir(dir.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot),
              QStringList{QStringLiteral("Settings (User).csv")});
-    QCOMPARE(readFile(dir.filePath(QStringLiteral("Settings (User).csv"))), QByteArray("current"));
+    QCOMPARE(readTestFile(dir.filePath(QStringLiteral("Settings (User).csv"))), QByteArray("current"));
 }
 
 void TestPaths::migrateReplacesAndRemovesLegacyFolder()
 {
     QTemporaryDir dir;
     QVERIFY(QDir(dir.path()).mkdir(QStringLiteral("Quillgrid")));
-    QVERIFY(writeFile(dir.filePath(QStringLiteral("Settings (User).csv")), "current"));
-    QVERIFY(writeFile(dir.filePath(QStringLiteral("Quillgrid/Settings (User).csv")), "legacy settings"));
-    QVERIFY(writeFile(dir.filePath(QStringLiteral("Quillgrid/Shortcuts (User).csv")), "legacy shortcuts"));
-    QVERIFY(writeFile(dir.filePath(QStringLiteral("Quillgrid/.hidden")), "hidden"));
+    QVERIFY(writeTestFile(dir.filePath(QStringLiteral("Settings (User).csv")), "current"));
+    QVERIFY(writeTestFile(dir.filePath(QStringLiteral("Quillgrid/Settings (User).csv")), "legacy settings"));
+    QVERIFY(writeTestFile(dir.filePath(QStringLiteral("Quillgrid/Shortcuts (User).csv")), "legacy shortcuts"));
+    QVERIFY(writeTestFile(dir.filePath(QStringLiteral("Quillgrid/.hidden")), "hidden"));
 
     migrateLegacyConfigFolder(dir.path());
 
     QVERIFY(!QFileInfo::exists(dir.filePath(QStringLiteral("Quillgrid"))));
-    QCOMPARE(readFile(dir.filePath(QStringLiteral("Settings (User).csv"))), QByteArray("legacy settings"));
-    QCOMPARE(readFile(dir.filePath(QStringLiteral("Shortcuts (User).csv"))), QByteArray("legacy shortcuts"));
-    QCOMPARE(readFile(dir.filePath(QStringLiteral(".hidden"))), QByteArray("hidden"));
+    QCOMPARE(readTestFile(dir.filePath(QStringLiteral("Settings (User).csv"))), QByteArray("legacy settings"));
+    QCOMPARE(readTestFile(dir.filePath(QStringLiteral("Shortcuts (User).csv"))), QByteArray("legacy shortcuts"));
+    QCOMPARE(readTestFile(dir.filePath(QStringLiteral(".hidden"))), QByteArray("hidden"));
 }
 
 void TestPaths::migrateKeepsWhatCannotMove()
@@ -257,15 +257,15 @@ void TestPaths::migrateKeepsWhatCannotMove()
     QVERIFY(config.mkdir(QStringLiteral("Quillgrid")));
     // A folder in the way can be neither copied over nor removed as a file.
     QVERIFY(config.mkdir(QStringLiteral("blocked.csv")));
-    QVERIFY(writeFile(dir.filePath(QStringLiteral("blocked.csv/inside")), "x"));
-    QVERIFY(writeFile(dir.filePath(QStringLiteral("Quillgrid/blocked.csv")), "stays"));
-    QVERIFY(writeFile(dir.filePath(QStringLiteral("Quillgrid/moved.csv")), "moves"));
+    QVERIFY(writeTestFile(dir.filePath(QStringLiteral("blocked.csv/inside")), "x"));
+    QVERIFY(writeTestFile(dir.filePath(QStringLiteral("Quillgrid/blocked.csv")), "stays"));
+    QVERIFY(writeTestFile(dir.filePath(QStringLiteral("Quillgrid/moved.csv")), "moves"));
 
     migrateLegacyConfigFolder(dir.path());
 
-    QCOMPARE(readFile(dir.filePath(QStringLiteral("Quillgrid/blocked.csv"))), QByteArray("stays"));
+    QCOMPARE(readTestFile(dir.filePath(QStringLiteral("Quillgrid/blocked.csv"))), QByteArray("stays"));
     QVERIFY(!QFileInfo::exists(dir.filePath(QStringLiteral("Quillgrid/moved.csv"))));
-    QCOMPARE(readFile(dir.filePath(QStringLiteral("moved.csv"))), QByteArray("moves"));
+    QCOMPARE(readTestFile(dir.filePath(QStringLiteral("moved.csv"))), QByteArray("moves"));
     QVERIFY(QFileInfo(dir.filePath(QStringLiteral("blocked.csv"))).isDir());
 }
 
@@ -292,7 +292,7 @@ void TestPaths::splitFilePathOfFiles()
     QVERIFY(QDir(root.path()).mkdir(QStringLiteral("data")));
     const QString folder = root.filePath(QStringLiteral("data"));
     const QString path = folder + QLatin1Char('/') + name;
-    QVERIFY(writeFile(path, "12345"));
+    QVERIFY(writeTestFile(path, "12345"));
 
     const FilePathParts parts = splitFilePath(path);
     QCOMPARE(parts.kind, 1);

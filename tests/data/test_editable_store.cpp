@@ -1,8 +1,11 @@
 // The in-memory cell store: cells, counts, maps and structural edits.
 #include "support/EditableHelpers.h"
+#include "support/TableGrid.h"
 
 #include <QTemporaryDir>
 #include <QtTest>
+
+using grid::qlist;
 
 namespace {
 
@@ -17,8 +20,6 @@ Table numbered(int rows, int cols)
     }
     return table;
 }
-
-QList<int> qlist(const std::vector<int>& v) { return QList<int>(v.begin(), v.end()); }
 
 QByteArrayList rowData(EditableDataContainer& store, int row, int mode, const std::vector<int>& list, bool nullList)
 {
