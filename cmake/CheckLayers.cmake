@@ -11,7 +11,9 @@
 # and the document report progress and ask their questions; the view and the window show them). Folders that are not
 # listed are not checked, so folders that do not exist yet cost nothing.
 # The undo commands (model/undo/) are built by the document: the floors from the view up ask it
-# for an edit and include none of them.
+# for an edit and include none of them. Of the window's floor, only the window's own files
+# (mainwindow/MainWindow*) include mainwindow/MainWindow.h: its command handlers and prompts reach
+# the window through their host interfaces (handlers/CommandHost.h, prompts/PromptChain.h).
 
 if(NOT SOURCE_DIR)
   message(FATAL_ERROR "CheckLayers: pass -DSOURCE_DIR=<src folder>")
@@ -68,6 +70,10 @@ foreach(_file IN LISTS _files)
     elseif(_line MATCHES "[\"<]model/undo/" AND NOT _rank_${_from} LESS _rank_view)
       string(STRIP "${_line}" _line)
       string(APPEND _faults "  ${_file}: ${_line} (${_from} may not include model/undo)\n")
+    elseif(_line MATCHES "[\"<]mainwindow/MainWindow\\.h[\">]" AND _from STREQUAL "mainwindow"
+           AND NOT _file MATCHES "^mainwindow/MainWindow[^/]*$")
+      string(STRIP "${_line}" _line)
+      string(APPEND _faults "  ${_file}: ${_line} (only the window's own files include it)\n")
     endif()
   endforeach()
 endforeach()

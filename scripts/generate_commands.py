@@ -69,6 +69,7 @@ METHOD_EXCEPTIONS = {
 HANDLER_MEMBERS = {
     "DataCommands": "m_dataCommands",
     "FileCommands": "m_fileCommands",
+    "FileParameterCommands": "m_fileParameterCommands",
     "ToolCommands": "m_toolCommands",
     "ViewCommands": "m_viewCommands",
     "WindowCommands": "m_windowCommands",

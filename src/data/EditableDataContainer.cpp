@@ -7,6 +7,7 @@
 #include <functional>
 #include <cstdlib>
 #include <iterator>
+#include <limits>
 #include <memory>
 #include <new>
 
@@ -87,6 +88,20 @@ EditableDataContainer::PhysicalRow EditableDataContainer::PhysicalRow::packed(co
     row.m_record = ends;
     row.m_size = std::uint32_t(size);
     row.m_capacity = kPackedBit | (wideEnds ? kWideEndsBit : 0);
+    // The record's first footprint is its room: a cell that shrank may grow back within it.
+    std::size_t total;
+    if (wideEnds) {
+        std::uint32_t end;
+        std::memcpy(&end, ends + (size - 1) * sizeof(end), sizeof(end));
+        total = end;
+    } else {
+        std::uint16_t end;
+        std::memcpy(&end, ends + (size - 1) * sizeof(end), sizeof(end));
+        total = end;
+    }
+    const std::size_t room = ((total + 3) & ~std::size_t(3)) + size * (wideEnds ? 4 : 2);
+    if (room <= kRoomMask)
+        row.m_capacity |= std::uint32_t(room);
     return row;
 }
 
@@ -158,24 +173,33 @@ bool EditableDataContainer::PhysicalRow::assignInPlaceAs(std::size_t i, std::str
     char* bytes = const_cast<char*>(m_record) - ((total + 3) & ~std::size_t(3));
     const std::size_t start = i ? endAt(i - 1) : 0;
     const std::size_t end = endAt(i);
-    if (value.size() > end - start)
-        return false;
+    const std::size_t newTotal = total - (end - start) + value.size();
+    char* ends = const_cast<char*>(m_record);
+    char* to = bytes + ((newTotal + 3) & ~std::size_t(3));
+    if (value.size() > end - start) {
+        // Longer: only within the record's room, and with ends the offsets can still hold.
+        const std::size_t room = m_capacity & kRoomMask;
+        if (newTotal > std::numeric_limits<End>::max() || std::size_t(to - bytes) + n * sizeof(End) > room)
+            return false;
+        // The offsets move right first, out of the way of the bytes that follow them.
+        std::memmove(to, ends, n * sizeof(End));
+        m_record = ends = to;
+    }
+    if (end != total && end - start != value.size())
+        std::memmove(bytes + start + value.size(), bytes + end, total - end);
     if (!value.empty())
         std::memmove(bytes + start, value.data(), value.size());
-    const std::size_t shrink = end - start - value.size();
-    if (shrink == 0)
+    if (end - start == value.size())
         return true;
-    // The later bytes move left, the offsets after the cell follow, and so does the offsets'
-    // own place (it stays after the bytes).
-    std::memmove(bytes + start + value.size(), bytes + end, total - end);
-    char* ends = const_cast<char*>(m_record);
     for (std::size_t k = i; k < n; ++k) {
-        const End moved = End(endAt(k) - shrink);
+        const End moved = End(endAt(k) + value.size() - (end - start));
         std::memcpy(ends + k * sizeof(End), &moved, sizeof(End));
     }
-    char* to = bytes + ((total - shrink + 3) & ~std::size_t(3));
-    std::memmove(to, ends, n * sizeof(End));
-    m_record = to;
+    // Shorter: the offsets' own place follows the bytes left (it stays right after them).
+    if (to < ends) {
+        std::memmove(to, ends, n * sizeof(End));
+        m_record = to;
+    }
     return true;
 }
 
@@ -541,14 +565,20 @@ void EditableDataContainer::storeAt(int physicalRow, int physicalCol, const Char
     // A loaded row stays packed where it can: written in place when the value fits, written
     // again elsewhere when the row is short.
     if (col < cells.size()) {
-        if (cells.isPacked()
-            && (cells.cell(col) == value.view() || cells.assignInPlace(col, value.view())
-                || repack(cells, col, value.view())))
-            return;
+        if (cells.isPacked()) {
+            if (cells.cell(col) == value.view() || cells.assignInPlace(col, value.view()))
+                return;
+            ++m_movedRecords;
+            if (repack(cells, col, value.view()))
+                return;
+        }
         cells.writable(col) = value;
     } else if (!value.empty()) {
-        if (cells.isPacked() && repack(cells, col, value.view()))
-            return;
+        if (cells.isPacked()) {
+            ++m_movedRecords;
+            if (repack(cells, col, value.view()))
+                return;
+        }
         cells.grow(col + 1);
         cells.writable(col) = value;
     }

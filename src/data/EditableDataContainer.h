@@ -124,6 +124,11 @@ public:
     // Changes whenever a stored cell may have changed (not when only the maps change).
     quint64 cellsVersion() const { return m_cellsVersion; }
 
+    // How many times an edit moved a loaded row's record out of its place (written again
+    // elsewhere, or unpacked into cells of its own): what edits have cost the store beyond the
+    // load.
+    std::size_t movedRecordCount() const { return m_movedRecords; }
+
     // Size of the file when the last load opened it.
     qint64 fileSize() const { return m_fileSize; }
     // Number of physical rows, used or not.
@@ -228,8 +233,9 @@ private:
         // owned row's cells, for prefetching.
         const char* packedEnds() const { return isPacked() ? m_record : nullptr; }
         const CharVec* cellsArray() const { return isPacked() ? nullptr : m_cells; }
-        // Overwrites cell i of a packed row within its record when value is no longer than the
-        // cell; false (nothing changed) otherwise.
+        // Overwrites cell i of a packed row within its record when value fits the room the
+        // record was given (so a cell that shrank grows back in place); false (nothing changed)
+        // otherwise.
         bool assignInPlace(std::size_t i, std::string_view value);
         // Lengthens the row to n cells; the new ones are empty.
         void grow(std::size_t n);
@@ -239,6 +245,9 @@ private:
     private:
         static constexpr std::uint32_t kPackedBit = 0x80000000u;
         static constexpr std::uint32_t kWideEndsBit = 0x40000000u;
+        // A packed row's room: the bytes its record may use from its first byte on (0: only
+        // those it uses now).
+        static constexpr std::uint32_t kRoomMask = 0x3fffffffu;
 
         template <typename End>
         std::string_view packedCell(std::size_t i) const
@@ -380,6 +389,7 @@ private:
     std::vector<int> m_colMap;
     int m_nextPhysicalCol = 0;
     quint64 m_cellsVersion = 0;
+    std::size_t m_movedRecords = 0;
     // The block that repacked and appended rows are written to, and how much of it is used.
     char* m_editBlock = nullptr;
     std::size_t m_editUsed = 0;

@@ -31,18 +31,24 @@ TableDocument* DocumentManager::adopt(std::unique_ptr<TableDocument> document)
 }
 
 TableDocument* DocumentManager::open(const QString& path, OpenRequest request,
-                                     const std::function<void(TableDocument&)>& before_load)
+                                     const std::function<void(TableDocument&)>& before_load,
+                                     const std::function<void(TableDocument&)>& attach)
 {
+    request.load.filePath = path;
+    request.load.threaded = loadsOnThread(path);
     TableDocument* document = adopt(std::make_unique<TableDocument>());
     if (before_load)
         before_load(*document);
-    // After the views: the mode and format of the request win over what they set up.
+    if (attach && !request.load.threaded)
+        attach(*document);
+    // After what readied it: the mode and format of the request win over what that set up.
     document->setReadOnly(request.load.mode == ReadOnlyMode::ReadOnly, true);
     document->setFormat(request.extension, request.load.format);
     emit documentOpenedSignal(document);
-    request.load.filePath = path;
-    request.load.threaded = loadsOnThread(path);
     document->load(request.load);
+    // The thread reads the file meanwhile; a view attached now hides until the load ends.
+    if (attach && request.load.threaded)
+        attach(*document);
     return document;
 }
 

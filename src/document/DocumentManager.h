@@ -38,11 +38,15 @@ public:
     static bool loadsOnThread(const QString& path);
 
     // Makes the document of the file in the request's format and mode and starts its load.
-    // before_load readies it first (the views that show it, its settings), so that they follow
-    // the load from its first signal; the request's mode and format are set after it, then
-    // documentOpenedSignal, then the load.
+    // before_load readies it first (its settings); the request's mode and format are set after
+    // it, then documentOpenedSignal, then the load. attach makes what shows the document (its
+    // views): before a load that runs inside this call, so that they follow it from its first
+    // signal, and after a load on a thread has started, so that they are built while the file
+    // is read. On a thread attach runs after the request's mode and format are set: it must
+    // keep them.
     TableDocument* open(const QString& path, OpenRequest request,
-                        const std::function<void(TableDocument&)>& before_load = {});
+                        const std::function<void(TableDocument&)>& before_load = {},
+                        const std::function<void(TableDocument&)>& attach = {});
     // A document without a file, over the model when one is given (the document deletes it).
     TableDocument* newUntitled(TableModel* model = nullptr);
     // Reports the document (documentClosingSignal) and deletes it; its views let go of it.

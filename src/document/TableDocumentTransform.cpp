@@ -5,12 +5,16 @@
 
 #include "core/DateTimeUtils.h"
 #include "core/NumberUtils.h"
+#include "core/FileParameters.h"
 #include "core/TextUtils.h"
 #include "document/CellLineRanges.h"
 #include "model/TableModel.h"
+#include "model/undo/CellBytesEditCommand.h"
 #include "model/undo/SetModelDataCommand.h"
 
+#include <algorithm>
 #include <functional>
+#include <string_view>
 
 namespace {
 
@@ -32,29 +36,6 @@ TextEdit asEdit(TextFunction fn)
     };
 }
 
-bool rewriteRangeValues(Range& range, const TextEdit& edit)
-{
-    bool changed = false;
-    switch (range.kind) {
-    case RangeKind::Cell:
-        changed = edit(valueText(range.value));
-        break;
-    case RangeKind::Row:
-    case RangeKind::Column:
-        for (QVariant& value : range.values)
-            changed = edit(valueText(value)) || changed;
-        break;
-    case RangeKind::Block:
-        for (auto& line : range.block_values)
-            for (QVariant& value : line)
-                changed = edit(valueText(value)) || changed;
-        break;
-    default:
-        break;
-    }
-    return changed;
-}
-
 // The value command of a rewrite: the old texts are read by the command, and the selection
 // after redo and undo is the given one (set here, so that the command's value lists are not
 // copied into it).
@@ -68,18 +49,63 @@ void pushValueCommand(TableDocument& document, TableModel* model, RangeVector ra
     document.pushCommand(command);
 }
 
-// The rewrite frame: every cell the selection covers, open ends reaching the grid's end.
-void rewriteSelection(TableDocument& document, TableModel* model, const TextEdit& edit)
+// Whether every byte below 0x80 is the ASCII character of that code in the encoding, whatever
+// bytes stand beside it: then an ASCII cell's text is its bytes.
+bool asciiBytesAreAscii(EncodingType encoding)
+{
+    return encoding == EncodingType::UTF8 || (encoding >= EncodingType::ISO_8859_1 && encoding <= EncodingType::WINDOWS_1258)
+        || encoding == EncodingType::KOI8_U || encoding == EncodingType::KOI8_R;
+}
+
+// The bytes form of an edit: sets out to the cell's new bytes and returns whether they differ.
+// A cell's text ends at its first NUL (the grid shows that part, and the text form edits it):
+// the case shifts change the bytes before it and keep those after it.
+using AsciiEdit = bool (*)(std::string_view old, CharVec& out);
+
+template <char From, char To>
+bool shiftAsciiCase(std::string_view old, CharVec& out)
+{
+    const std::size_t shown = std::min(old.find('\0'), old.size());
+    const auto first = std::find_if(old.begin(), old.begin() + shown, [](char c) { return c >= From && c <= To; });
+    if (first == old.begin() + shown)
+        return false;
+    out = CharVec(old);
+    char* bytes = out.data();
+    for (std::size_t i = std::size_t(first - old.begin()); i < shown; ++i)
+        if (bytes[i] >= From && bytes[i] <= To)
+            bytes[i] = char(bytes[i] ^ 0x20);
+    return true;
+}
+
+bool isAscii(std::string_view bytes)
+{
+    return std::all_of(bytes.begin(), bytes.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; });
+}
+
+// The rewrite frame: every cell the selection covers, open ends reaching the grid's end, as
+// one undo step that keeps the changed cells only. A cell is decoded, edited and encoded
+// again; with an ASCII form, an ASCII cell of an encoding that keeps ASCII as it is is
+// rewritten as bytes instead, to the same result.
+void rewriteSelection(TableDocument& document, TableModel* model, const TextEdit& edit, AsciiEdit ascii = nullptr)
 {
     if (!model)
         return;
     const RangeVector selection = model->getSelection();
-    RangeVector ranges = selection;
-    model->fetchRangesValues(ranges, true, false);
-    bool changed = false;
-    for (Range& range : ranges.ranges)
-        changed = rewriteRangeValues(range, edit) || changed;
-    pushValueCommand(document, model, std::move(ranges), selection, changed);
+    const TableData& data = model->tableData();
+    const EncodingType encoding = data.format().encoding;
+    QTextCodec* codec = data.textCodec();
+    if (!asciiBytesAreAscii(encoding))
+        ascii = nullptr;
+    const auto cellEdit = [&](std::string_view old, CharVec& out) {
+        if (ascii && isAscii(old))
+            return ascii(old, out);
+        QString text = bytesToString(old.data(), qsizetype(old.size()), encoding, codec);
+        if (!edit(text))
+            return false;
+        out = stringToBytes(text, encoding, codec);
+        return true;
+    };
+    document.pushCommand(new CellBytesEditCommand(model, selection, selection, cellEdit));
 }
 
 // The selected cells inside the data (open ends stop at the last data row and column), the
@@ -113,26 +139,33 @@ void rewriteSelectedLines(TableDocument& document, TableModel* model, bool with_
 
 } // namespace
 
-// The case mappings and trimming test for a change first and then convert the fetched text,
-// which nothing else shares, in place: no second text per cell.
+// The case mappings and trimming test for a change first and then convert the decoded text,
+// which nothing else shares, in place: no second text per cell. An ASCII cell's case is
+// shifted in its bytes.
 void TableDocument::lowerCase()
 {
-    rewriteSelection(*this, m_model, [](QString& text) {
-        if (text.isLower())
-            return false;
-        text = std::move(text).toLower();
-        return true;
-    });
+    rewriteSelection(
+        *this, m_model,
+        [](QString& text) {
+            if (text.isLower())
+                return false;
+            text = std::move(text).toLower();
+            return true;
+        },
+        shiftAsciiCase<'A', 'Z'>);
 }
 
 void TableDocument::upperCase()
 {
-    rewriteSelection(*this, m_model, [](QString& text) {
-        if (text.isUpper())
-            return false;
-        text = std::move(text).toUpper();
-        return true;
-    });
+    rewriteSelection(
+        *this, m_model,
+        [](QString& text) {
+            if (text.isUpper())
+                return false;
+            text = std::move(text).toUpper();
+            return true;
+        },
+        shiftAsciiCase<'a', 'z'>);
 }
 
 void TableDocument::titleCase() { rewriteSelection(*this, m_model, asEdit(toTitleCase)); }

@@ -11,10 +11,16 @@
 #include "core/ConfigPaths.h"
 #include "document/TableDocument.h"
 #include "mainwindow/handlers/DataCommands.h"
+#include "mainwindow/handlers/FileCommands.h"
+#include "mainwindow/handlers/OutsideChanges.h"
+#include "mainwindow/handlers/FileParameterCommands.h"
 #include "mainwindow/SideBar.h"
 #include "mainwindow/TabBar.h"
 #include "mainwindow/handlers/ToolCommands.h"
 #include "mainwindow/handlers/ViewCommands.h"
+#include "mainwindow/handlers/WindowCommands.h"
+#include "mainwindow/prompts/FilterListPrompts.h"
+#include "mainwindow/prompts/PositionPrompts.h"
 #include "model/TableModel.h"
 #include "view/PaneView.h"
 #include "view/TableView.h"
@@ -56,12 +62,20 @@ MainWindow::MainWindow(Settings settings, Commands commands, ExtensionDataVec ex
     , m_defaultFolder(QDir::homePath())
 {
     m_toolCommands = std::make_unique<ToolCommands>(*this, *this);
+    m_fileCommands = std::make_unique<FileCommands>(*this, static_cast<FileCommandHost&>(*this));
     m_viewCommands = std::make_unique<ViewCommands>(*this, *this);
+    m_windowCommands = std::make_unique<WindowCommands>(*this, static_cast<WindowCommandHost&>(*this));
     qRegisterMetaType<TableView*>("TableView*");
     m_dataCommands = std::make_unique<DataCommands>(*this, static_cast<DataCommandHost&>(*this));
+    m_positionPrompts = std::make_unique<PositionPrompts>(*this, *this, m_viewCommands->promptHighlights(),
+                                                          m_dataCommands->rowColPrompts());
+    m_filterListPrompts = std::make_unique<FilterListPrompts>(*this, *this, m_viewCommands->promptHighlights(),
+                                                              [this] { return onAddFilterPrompt(); });
+    m_fileParameterCommands = std::make_unique<FileParameterCommands>(*this, static_cast<FileParameterHost&>(*this));
     setAttribute(Qt::WA_DeleteOnClose);
     setAcceptDrops(true);
     m_fileWatcher = new QFileSystemWatcher(this);
+    m_outsideChanges = std::make_unique<OutsideChanges>(*this, static_cast<OutsideChangeHost&>(*this), m_fileWatcher);
     setupThemesWatcher();
     reloadThemes(false);
 
@@ -103,7 +117,7 @@ MainWindow::~MainWindow()
 {
     // The preferences window tells this window when it is destroyed: it must go while the
     // window it tells is still whole.
-    delete m_preferencesWindow.data();
+    delete preferencesWindow();
     // Nothing of the tables may reach a window that is half gone.
     for (TableView* view : getAllTableViews()) {
         disconnect(view, nullptr, this, nullptr);

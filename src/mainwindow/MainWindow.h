@@ -13,8 +13,12 @@
 #include "mainwindow/ToolWindowHooks.h"
 #include "mainwindow/handlers/CommandHost.h"
 #include "mainwindow/handlers/DataCommandHost.h"
+#include "mainwindow/handlers/FileCommandHost.h"
+#include "mainwindow/handlers/OutsideChangeHost.h"
+#include "mainwindow/handlers/FileParameterHost.h"
 #include "mainwindow/handlers/ToolHost.h"
 #include "mainwindow/handlers/ViewCommandHost.h"
+#include "mainwindow/handlers/WindowCommandHost.h"
 #include "mainwindow/prompts/NumberPrompts.h"
 #include "mainwindow/prompts/PromptChain.h"
 #include "model/SortState.h"
@@ -39,7 +43,10 @@ class AbstractTableView;
 class BottomPanelWidget;
 class CompareColumnsGlue;
 class DataCommands;
+class FileCommands;
+class FileParameterCommands;
 class CliCommandsWidget;
+class FilterListPrompts;
 class FilterManagerWidget;
 class FilePropertiesWidget;
 class UtilitiesPanelWidget;
@@ -53,7 +60,9 @@ class DocumentManager;
 class FileWatcher;
 class ImportWindow;
 class QMenu;
+class OutsideChanges;
 class PaneView;
+class PositionPrompts;
 class PreferencesWindow;
 class QFileSystemWatcher;
 class QLabel;
@@ -73,6 +82,7 @@ class TableView;
 class ToolCommands;
 class PrintDialog;
 class ViewCommands;
+class WindowCommands;
 
 // What the tab bar and the side bar read of the window's tables.
 class MergeFilesWindow;
@@ -89,10 +99,11 @@ public:
 // bar. It owns the open tables and keeps the action-state word from which every command's
 // availability follows. Construction and lifetime are in MainWindow.cpp, the word in
 // MainWindowContexts.cpp, the tables in MainWindowWorkspace.cpp, the status bar and title in
-// MainWindowStatusBar.cpp, opening, saving and closing files in MainWindowOpening.cpp,
-// MainWindowSaving.cpp and MainWindowClosing.cpp.
+// MainWindowStatusBar.cpp, opening files in MainWindowOpening.cpp, saving and closing them in
+// handlers/FileCommands.h (forwarded in MainWindowFileForwards.cpp).
 class MainWindow : public QMainWindow, public PromptHost, public CommandHost, public ToolHost,
-                   public ViewCommandHost, private DataCommandHost
+                   public ViewCommandHost, private DataCommandHost, private WindowCommandHost,
+                   private OutsideChangeHost, private FileCommandHost, private FileParameterHost
 {
     Q_OBJECT
 
@@ -297,8 +308,9 @@ private:
     bool m_isActive = true;
 
     // Opening, File commands, saving, closing and outside changes
-    // (MainWindowOpening.cpp, MainWindowFileCommands.cpp, MainWindowSaving.cpp,
-    // MainWindowClosing.cpp, MainWindowOutsideChanges.cpp)
+    // (MainWindowOpening.cpp, MainWindowOutsideChangeForwards.cpp; the File commands forward to
+    // handlers/FileCommands.h in MainWindowFileForwards.cpp, the window's side of them is
+    // MainWindowFileHost.cpp)
 public:
     // ---- Opening and file parameters (MainWindowOpening.cpp) ----
     TableView* addTableFromFile(QString filepath, bool read_only, bool is_preference_file);
@@ -322,19 +334,17 @@ public:
     QString getCurrentFolderpath() const;
     QString defaultFolder() const { return m_defaultFolder; }
 
-    // ---- Saving (MainWindowSaving.cpp) ----
-    bool saveTableAs(TableView* table_view, bool visible_only);
+    // ---- Saving (handlers/FileCommandsSaving.cpp, forwarded in MainWindowFileForwards.cpp) ----
     QString getFileDialogFilters(bool for_open) const;
-    bool isPreferenceFilePath(QString filepath) const;
     // The duplicate prompt's proposal for the file to duplicate, and the part of it that the
     // prompt selects (start, length).
     QString duplicateFileProposal(int* select_start = nullptr, int* select_length = nullptr) const;
 
-    // ---- Closing, renaming and moving (MainWindowClosing.cpp) ----
+    // ---- Closing a table without a question (MainWindowFileHost.cpp) ----
     bool closeFileWithoutPrompt(TableView* table_view);
-    bool moveFileToFolder(QString src_filepath, QString folderpath);
 
-    // ---- Outside changes (MainWindowOutsideChanges.cpp) ----
+    // ---- Outside changes (forwarded to handlers/OutsideChanges.h in
+    //      MainWindowOutsideChangeForwards.cpp) ----
     FileWatcher* outsideChangeWatcher();
 
 public slots:
@@ -344,23 +354,23 @@ public slots:
     void openFile(QString filepath);
     void openRecentFile();
 
-    // ---- File commands (MainWindowFileCommands.cpp) ----
+    // ---- File commands (forwarded to handlers/FileCommands.h in MainWindowFileForwards.cpp) ----
     bool commandNewWindow(QStringList filepath_list);
     bool commandCloseFolder(QString folderpath);
     bool onSetBehaviorWhenFileIsChangedExternally();
 
-    // ---- Saving (MainWindowSaving.cpp) ----
+    // ---- Saving (handlers/FileCommandsSaving.cpp, prompts/FilePrompts.h) ----
     bool saveFileSlot(TableView* table_view);
     bool onDuplicateFilePrompt();
     bool onDuplicateFilePromptReceived(QString filepath_str);
 
-    // ---- Closing, renaming and moving (MainWindowClosing.cpp) ----
+    // ---- Closing, renaming and moving (handlers/FileCommandsClosing.cpp) ----
     bool closeFile(TableView* table_view);
     bool closeFiles(std::vector<TableView*> table_view_list);
     bool renameFile(QString filepath_old, QString filepath_new);
     bool moveFile(QString src_filepath);
 
-    // ---- Outside changes (MainWindowOutsideChanges.cpp) ----
+    // ---- Outside changes (MainWindowOutsideChangeForwards.cpp) ----
     void onFileChanged(QString filepath);
     void onSaveStarted(QString filepath);
     void onSaveFinished(QString filepath);
@@ -384,45 +394,63 @@ private:
     // Opens the file in the resolved parameters as a document and places its view.
     TableView* openTable(const QString& filepath, bool read_only, const ExtensionData& params);
     std::optional<QString> currentTablePath() const;
-    // Points the table at another file: its store's path and its analysis page.
-    void setTableFilePath(TableView* table_view, const QString& filepath);
     // The target of a command slot: the table of the path, else the pane's current table.
     TableView* commandTarget(const QString& filepath) const override;
-    // Flag 128 from the active table: a file on disk that is not loading.
-    void updateFileOnDiskContext();
-    bool closeUntilRefused(int count, TableView* kept);
     TableView* currentTable() const;
-    bool confirmReloadDroppingEdits(TableView* table_view);
-    // Opens the file Save Visible Data As wrote, asking first when it is large.
-    bool openVisibleCopy(const QString& new_path);
-    enum class OverwriteAnswer { Overwrite, DontOverwrite, Cancel };
-    OverwriteAnswer askOverwrite();
-    void onOutsideChange(const QString& filepath);
-    void onFileVanished(const QString& filepath);
-    void reloadAfterOutsideChange(TableView* table_view, const QString& filepath);
-    // A print window keeps pointers to its table's view and model: while one is open over the
-    // table, the outside change of its file is looked at again once the window has gone.
-    // False when no print window shows the table.
-    bool deferWhilePrinting(TableView* table_view, const QString& filepath);
-    void onReloadFinished(TableView* table_view);
+    // Outside changes (handlers/OutsideChanges.h) and the workspace's side of them
+    // (MainWindowOutsideChangeForwards.cpp).
+    TableView* tableShowingFile(const QString& filepath) const override;
+    void closeTableOfGoneFile(TableView* table) override;
+    void showSavedFileProperties() override;
+    std::unique_ptr<OutsideChanges> m_outsideChanges;
 
-    FileWatcher* m_outsideChanges = nullptr;
+    // The File commands (handlers/FileCommands.h) and the window's side of them
+    // (MainWindowFileHost.cpp).
+    std::unique_ptr<FileCommands> m_fileCommands;
+    std::vector<TableView*> workspaceTables() const override;
+    TableView* tableOfFile(const QString& filepath) const override;
+    bool showsFile(TableView* table) const override;
+    bool isTableSaved(TableView* table) const override;
+    TableView* activeFileTable() const override;
+    void activateTable(TableView* table) override;
+    void addUntitledTable() override;
+    void openFileInWorkspace(const QString& filepath) override;
+    bool openFilesInWorkspace(const QStringList& filepaths) override;
+    TableView* showOrOpenTable(const QString& filepath, bool read_only) override;
+    bool closeTableView(TableView* table) override;
+    void setTableFilePath(TableView* table_view, const QString& filepath) override;
+    void followSavedAs(TableView* table, const QString& old_path, const QString& new_path) override;
+    void followRenamedFile(TableView* table, const QString& old_path, const QString& new_path) override;
+    void openNewWindow(const QStringList& filepaths) override;
+    void closeWindow() override;
+    LargeFileChoice askLargeNewFile(qint64 mebibytes) override;
+    QString dialogStartFolder() override;
+    void setDefaultFolder(const QString& folderpath) override;
+    bool openFolderInSideBar(const QString& folderpath) override;
+    QStringList sideBarFolders() const override;
+    void closeSideBarFolder(const QString& folderpath) override;
+    bool askFolderToClose() override;
+    QStringList recentFiles() const override;
+    void addRecentFile(const QString& filepath) override;
+    const ExtensionDataVec& extensionRows() const override;
+    bool isPreferenceFile(const QString& filepath) const override;
+    ExtensionData saveParametersForExtension(const QString& extension) const override;
+    FileWatcher& fileChangeWatcher() override;
+    void ownWriteFinished(const QString& filepath) override;
+    void showInFileSystem(const QString& filepath) override;
+    void openExternalTerminal(const QString& folderpath) override;
+    void openInTextEditor(const QString& filepath, const QString& editor) override;
+    void toggleFileSetting(SettingId id) override;
+    void setFileSettingText(SettingId id, const QString& text) override;
+    bool askChangedExternallyBehavior() override;
+    void leaveContext(Context context) override;
+    void updateFileOnDiskContext() override;
+    void updateTitle() override;
+    void filePropertiesChanged() override;
+    void closeTutorialOf(TableView* table) override;
+    bool comparesTable(TableView* table) const override;
+
     QMenu* m_recentFilesMenu = nullptr;
-    QString m_fileToDuplicate;
-    QString m_fileToMove;
-    QString m_fileToRename;
-    QString m_fileToDelete;
-    // Paths whose outside-change question is open; further notices fold into it.
-    QSet<QString> m_askingPaths;
-    // The sort and filters kept over one reload ("Retain Sort and Filters Upon File Refresh").
-    SortState m_retainedRowSort;
-    SortState m_retainedColSort;
-    std::vector<FilterData> m_retainedFilters;
-    bool m_hasRetainedState = false;
-    // The print windows opened, with their tables, and the paths whose outside change waits
-    // for one of them to close.
-    std::vector<std::pair<QPointer<TableView>, QPointer<QWidget>>> m_printWindows;
-    QSet<QString> m_pathsAfterPrinting;
 
     // Prompt building and ending (MainWindowPrompts.cpp)
 public:
@@ -463,7 +491,7 @@ public slots:
 
     // ---- Prompts of these commands (prompts/RowColPrompts.h, prompts/CellContentPrompts.h,
     //      prompts/ReshapePrompts.h; the move-to and select-to steps are rows of
-    //      prompts/PositionPrompts.cpp) ----
+    //      prompts/PositionPrompts.h) ----
     bool onInsertRowsMultipleTimesPrompt();
     bool onInsertRowsMultipleTimesPromptReceived(QString num_rows_str);
     bool onInsertColsMultipleTimesPrompt();
@@ -500,7 +528,7 @@ private:
     // Data commands on cell contents, with the prompts they open (MainWindowDataForwards.cpp to
     // handlers/DataCommands.h, prompts/ContentPrompts.h, prompts/DateNumberPrompts.h,
     // prompts/SplitPrompts.h, prompts/FilterPrompts.h, prompts/HiddenRangePrompts.h; the filter
-    // lists of prompts/FilterListPrompts.cpp)
+    // lists of prompts/FilterListPrompts.h)
 public:
     // What the prompts read: the horizontal join and split mode, the add-filter chain's
     // regular-expression start, and the moment a date command started.
@@ -535,7 +563,7 @@ public slots:
     bool onAppendCellContentsMultiCellPrompt(TableView* table = nullptr);
     bool onAppendCellContentsSingleValuePrompt(TableView* table = nullptr);
     bool onFirstIdValuePrompt(TableView* table = nullptr);
-    // ---- Filter list prompts (prompts/FilterListPrompts.cpp) ----
+    // ---- Filter list prompts (prompts/FilterListPrompts.h) ----
     bool onViewEditFiltersPrompt(TableView* table = nullptr);
     bool onRemoveIndividualFiltersPrompt(TableView* table = nullptr);
     // ---- Filter prompts (prompts/FilterPrompts.h) ----
@@ -575,15 +603,13 @@ public slots:
     bool onGoToFilePromptResponseReceived(QString goto_string);
     bool onCloseFolderPrompt();
     bool onCloseFolderPromptResponseReceived(QString goto_string);
+    // The domain prompts (prompts/DomainPrompts.h, forwarded in MainWindowWindowForwards.cpp).
     bool onSetSearchEnginePrompt();
     bool onSetOnlineMapPrompt();
     bool onCustomSearchEnginePrompt();
     bool onCustomOnlineMapPrompt();
 
 private:
-    // The map and search-engine domain chain, or its custom-domain step alone (prompts/DomainPrompts.cpp).
-    bool askDomainList(bool map, bool custom_only);
-
     // What the View commands read and show of the window (MainWindowViewForwards.cpp).
     Context commandContext() const override;
     TableView* activeCommandTable() const override;
@@ -723,18 +749,7 @@ private:
     FilterManagerWidget* m_filterManagerPage = nullptr;
     FilePropertiesWidget* m_filePropertiesPage = nullptr;
 
-public:
-    // ---- Preferences window (MainWindowPreferences.cpp) ----
-    // Creates the window on first use, else refreshes it from the window's current data; shows,
-    // resets and raises it.
-    void openPreferencesWindow();
-    PreferencesWindow* preferencesWindow() const;
-
-private slots:
-    void onPreferencesWindowClosed();
-
 private:
-    QPointer<PreferencesWindow> m_preferencesWindow;
     QList<QShortcut*> m_cliShortcuts;
     class QVariantAnimation* m_tabBarAnimation = nullptr;
     QVariantAnimation* m_bottomPanelAnimation = nullptr;
@@ -827,8 +842,8 @@ private:
     QHash<QString, int> m_cliShortcutIndexes;
 
     // Prompt conventions, command palette, File/Reload and File/Save Options
-    // (MainWindowPrompts.cpp, MainWindowViewForwards.cpp, MainWindowPalette.cpp,
-    // MainWindowFileParameterCommands.cpp)
+    // (MainWindowPrompts.cpp, MainWindowViewForwards.cpp, MainWindowWindowForwards.cpp,
+    // MainWindowFileParameterForwards.cpp)
 public:
     // The breadcrumb of an answered step: the prompt line of the launcher that sent the answer
     // and the answer as the user recognises it. Clicking it, or Ctrl+Left in the next step,
@@ -842,7 +857,7 @@ public slots:
     QString getFilterResponseString(FilterData filter);
     Range stringToCellData(QString range_str);
     // The options of the filter list: by location, each answering with its location text and
-    // pattern (prompts/FilterListPrompts.cpp).
+    // pattern (prompts/FilterListPrompts.h, forwarded in MainWindowDataForwards.cpp).
     std::vector<OptionData> populateFilterOptionsList(std::vector<FilterData> filter_list);
     bool onViewEditFiltersPromptReceived(QString response_str);
     QString getCellInputInstructions();
@@ -856,7 +871,8 @@ public slots:
     QString makeCommandLauncherName(Command command);
     void setFocusOnFindReplaceWidget();
 
-    // ---- Command palette and sub-palettes (MainWindowPalette.cpp) ----
+    // ---- Command palette and sub-palettes (handlers/WindowCommandsPalette.cpp, forwarded in
+    //      MainWindowWindowForwards.cpp) ----
     bool onCommandLauncher();
     bool onCommandLauncherResponseReceived(QString command);
     bool onDelimiterOptionsPrompt();
@@ -865,7 +881,8 @@ public slots:
     bool onFiltersOptionsPrompt();
     bool onTableDimensionsOptionsPrompt();
 
-    // ---- File/Reload and File/Save Options (MainWindowFileParameterCommands.cpp) ----
+    // ---- Prompts of the File/Reload and File/Save Options commands (prompts/FileParameterPrompts.h,
+    //      forwarded in MainWindowFileParameterForwards.cpp) ----
     bool onReloadFileWithDelimiterPrompt();
     bool onReloadFileWithDelimiterPromptReceived(QString delimiter_str);
     bool onReloadFileWithEncodingPrompt();
@@ -883,24 +900,15 @@ public slots:
     bool onLineEndingOptionsPrompt();
 
 private:
-    // A palette of the named commands (of the whole table when names is empty) that can run
-    // now, answered by onCommandLauncherResponseReceived.
-    bool showSubPalette(const QString& prompt_text, const QStringList& names);
-    // A file-parameter prompt acts on the table of the command that opened it, else on the
-    // current table; its answer finds nothing when that table has closed meanwhile.
-    void claimFileParameterTable();
-    bool openFileParameterPrompt(const QString& filepath, bool (MainWindow::*prompt)());
-    Launcher* makeParameterChoicePrompt(const QString& prompt_text, const QStringList& untranslated,
-                                        const QStringList& shown, bool (MainWindow::*received)(QString));
-    void showDelimiterPrompt(bool (MainWindow::*received)(QString));
-    // The answer of either delimiter prompt; an unreadable one is refused and asked again.
-    bool applyDelimiterAnswer(const QString& answer, bool for_save);
-
-    QPointer<TableView> m_fileParameterTable;
-    bool m_parameterTargetPending = false;
+    // The File/Reload and File/Save Options commands and their prompts
+    // (handlers/FileParameterCommands.h), and the window's side of them
+    // (MainWindowFileParameterForwards.cpp).
+    std::unique_ptr<FileParameterCommands> m_fileParameterCommands;
+    void showFilePropertiesPage() override;
     // Tool windows and toasts; the View/Grid Size, View/Headers, View/Table Size, Tools, Help,
     // Preferences and Contact Us commands; the File commands that open tool windows
-    // (MainWindowToolWindows.cpp, MainWindowHelpCommands.cpp; the grid, header and table size
+    // (MainWindowToolWindows.cpp; the Help, Preferences and Contact Us commands forward to
+    // handlers/WindowCommands.h in MainWindowWindowForwards.cpp; the grid, header and table size
     // commands forward to handlers/ViewCommands.h in MainWindowViewForwards.cpp, the tool
     // commands to handlers/ToolCommands.h in MainWindowToolForwards.cpp)
 public:
@@ -919,9 +927,6 @@ public:
     void showToast(QString text);
     QWidget* fileAnalysisContainer() const;
     QWidget* tutorialWindow() const { return m_tutorialWindow; }
-    // A page of the maker's web site ("/survey/"); invalid when the build names no site.
-    QUrl makerPageUrl(const QString& path) const;
-    QString preferenceFolderPath() const;
 
 public slots:
     // ---- Tool windows (MainWindowToolWindows.cpp; the file analysis window forwards to
@@ -989,10 +994,29 @@ public slots:
     // The column lookup's chain of prompts (prompts/ColumnLookupPrompts.h).
     bool onColumnLookupFromFilePrompt();
 
-    // ---- Help, Preferences, Contact Us and the two toggles in no menu
-    //      (MainWindowHelpCommands.cpp) ----
+    // ---- Help, Preferences, Contact Us and the two toggles in no menu (handlers/WindowCommands.h,
+    //      the window's side in MainWindowWindowForwards.cpp) ----
+public:
+    // The preferences window while it is open.
+    PreferencesWindow* preferencesWindow() const;
 
 private:
+    // What the window commands ask of the window (MainWindowWindowForwards.cpp); the settings,
+    // the action-state word, the active table and the prompt options are answered by the View
+    // and Tool hosts' bodies.
+    const ToolWindowHooks& shellHooks() const override;
+    void showTutorialWindow() override;
+    void restoreTutorialFile() override;
+    void showChangelog() override;
+    void showWindowToast(const QString& text) override;
+    void requestAboutWindow() override;
+    void requestUpdateCheck() override;
+    const Commands& commandTable() const override;
+    const ExtensionDataVec& extensionOptions() const override;
+    void relayPreferences(PreferencesWindow& window) override;
+
+    std::unique_ptr<WindowCommands> m_windowCommands;
+
 public:
     // ---- One-step number prompts (prompts/NumberPrompts.h, forwarded in MainWindowViewForwards.cpp) ----
     using NumberPromptId = NumberPrompts::Id;
@@ -1001,24 +1025,15 @@ public:
     // The row's answer: true when it was accepted and applied.
     bool onNumberAnswer(NumberPromptId id, TableView* target, const QString& answer);
 
-    // ---- One-step choice prompts (prompts/ChoicePrompts.cpp) ----
-    enum class ChoicePromptId { BehaviorWhenFileIsChangedExternally, DateOrdering, NumberFormat, Count };
-    struct ChoicePrompt;
-    static const ChoicePrompt& choicePrompt(ChoicePromptId id);
-    bool askChoiceRow(ChoicePromptId id, TableView* table = nullptr);
-    bool onChoiceAnswer(ChoicePromptId id, TableView* target, const QString& answer);
+private:
+    // ---- Cell position prompts (prompts/PositionPrompts.h) and filter list prompts
+    //      (prompts/FilterListPrompts.h): each reads the previews of the View commands and
+    //      answers into the Data commands (the move-to answers, the add-filter chain), so the
+    //      window holds them beside both handlers ----
+    std::unique_ptr<PositionPrompts> m_positionPrompts;
+    std::unique_ptr<FilterListPrompts> m_filterListPrompts;
 
-    // ---- Cell position prompts (prompts/PositionPrompts.cpp) ----
-    enum class PositionPromptId { MoveCellContentsTo, MoveColContentsTo, MoveRowContentsTo, SelectToCell, Count };
-    struct PositionPrompt;
-    static const PositionPrompt& positionPrompt(PositionPromptId id);
-    bool askPosition(PositionPromptId id);
-    bool onMoveCellContentsToPromptReceived(QString answer);
-    bool onMoveColContentsToPromptReceived(QString answer);
-    bool onMoveRowContentsToPromptReceived(QString answer);
-    bool onSelectFromMainCellToPromptReceived(QString answer);
-
-    // ---- File prompts (prompts/FilePrompts.cpp) ----
+    // ---- File prompts (prompts/FilePrompts.h, forwarded in MainWindowFileForwards.cpp) ----
 public slots:
     bool onOpenRecentFilePrompt();
     bool onOpenRecentFilePromptResponseReceived(QString file_string);
@@ -1026,10 +1041,6 @@ public slots:
     bool onRenameFilePromptReceived(QString filepath_str);
 
 private:
-    bool openMakerPage(const QString& path);
-    // Re-applies the window's settings after a command changed one (the settings glue's
-    // propagateSettings(false), reached by name).
-    void propagateWindowSettings();
     void placeCentred(QWidget* tool) const;
     void forgetTutorialWindow();
     void closeTutorialTable();

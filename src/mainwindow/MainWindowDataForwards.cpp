@@ -2,10 +2,13 @@
 
 #include "mainwindow/TableCommandSlot.h"
 #include "mainwindow/handlers/DataCommands.h"
+#include "mainwindow/handlers/WindowCommands.h"
 #include "mainwindow/prompts/CellContentPrompts.h"
 #include "mainwindow/prompts/DateNumberPrompts.h"
+#include "mainwindow/prompts/FilterListPrompts.h"
 #include "mainwindow/prompts/FilterPrompts.h"
 #include "mainwindow/prompts/HiddenRangePrompts.h"
+#include "mainwindow/prompts/PositionPrompts.h"
 #include "mainwindow/prompts/ReshapePrompts.h"
 #include "view/PaneView.h"
 #include "view/TableView.h"
@@ -40,11 +43,11 @@ bool MainWindow::askSharedPrompt(SharedPrompt prompt, TableView* table)
 {
     switch (prompt) {
     case SharedPrompt::MoveCellContentsTo:
-        return askPosition(PositionPromptId::MoveCellContentsTo);
+        return m_positionPrompts->ask(PositionPrompts::Id::MoveCellContentsTo);
     case SharedPrompt::MoveColumnsToTheLeftOfColumn:
-        return askPosition(PositionPromptId::MoveColContentsTo);
+        return m_positionPrompts->ask(PositionPrompts::Id::MoveColContentsTo);
     case SharedPrompt::MoveRowsJustAboveRow:
-        return askPosition(PositionPromptId::MoveRowContentsTo);
+        return m_positionPrompts->ask(PositionPrompts::Id::MoveRowContentsTo);
     case SharedPrompt::MinFileSizeReadOnlyQuery:
         return askNumber(NumberPromptId::MinFileSizeReadOnlyQuery, table);
     case SharedPrompt::ZeroFill:
@@ -52,13 +55,13 @@ bool MainWindow::askSharedPrompt(SharedPrompt prompt, TableView* table)
     case SharedPrompt::NumberOfDecimals:
         return askNumber(NumberPromptId::NumDecimals, table);
     case SharedPrompt::NumberFormat:
-        return askChoiceRow(ChoicePromptId::NumberFormat, table);
+        return m_windowCommands->choicePrompts().ask(ChoicePrompts::Id::NumberFormat, table);
     case SharedPrompt::DateOrdering:
-        return askChoiceRow(ChoicePromptId::DateOrdering, table);
+        return m_windowCommands->choicePrompts().ask(ChoicePrompts::Id::DateOrdering, table);
     case SharedPrompt::ViewEditFilters:
-        return onViewEditFiltersPrompt(table);
+        return m_filterListPrompts->askEdit(table);
     case SharedPrompt::RemoveIndividualFilters:
-        return onRemoveIndividualFiltersPrompt(table);
+        return m_filterListPrompts->askRemove(table);
     }
     return false;
 }
@@ -121,12 +124,9 @@ bool MainWindow::onDuplicateRowsMultipleTimesPromptReceived(QString num_rows_str
 bool MainWindow::onDuplicateColsMultipleTimesPromptReceived(QString num_cols_str) { return m_dataCommands->rowColPrompts().onCountAnswer(RowColPrompts::Count::DuplicateColumns, m_activeTable, num_cols_str); }
 bool MainWindow::onDuplicateCellContentsToPrompt() { return m_dataCommands->rowColPrompts().askDuplicateCellContentsTo(); }
 bool MainWindow::onDuplicateCellContentsToPromptReceived(QString duplicate_to_string) { return m_dataCommands->rowColPrompts().onDuplicateCellContentsToAnswer(m_activeTable, duplicate_to_string); }
-bool MainWindow::onMoveCellContentsToPrompt() { return askPosition(PositionPromptId::MoveCellContentsTo); }
-bool MainWindow::onMoveColContentsToPrompt() { return askPosition(PositionPromptId::MoveColContentsTo); }
-bool MainWindow::onMoveRowContentsToPrompt() { return askPosition(PositionPromptId::MoveRowContentsTo); }
-bool MainWindow::onMoveCellContentsToPromptReceived(QString answer) { return m_dataCommands->rowColPrompts().onMoveCellContentsToAnswer(m_activeTable, answer); }
-bool MainWindow::onMoveColContentsToPromptReceived(QString answer) { return m_dataCommands->rowColPrompts().onMoveColContentsToAnswer(m_activeTable, answer); }
-bool MainWindow::onMoveRowContentsToPromptReceived(QString answer) { return m_dataCommands->rowColPrompts().onMoveRowContentsToAnswer(m_activeTable, answer); }
+bool MainWindow::onMoveCellContentsToPrompt() { return m_positionPrompts->ask(PositionPrompts::Id::MoveCellContentsTo); }
+bool MainWindow::onMoveColContentsToPrompt() { return m_positionPrompts->ask(PositionPrompts::Id::MoveColContentsTo); }
+bool MainWindow::onMoveRowContentsToPrompt() { return m_positionPrompts->ask(PositionPrompts::Id::MoveRowContentsTo); }
 bool MainWindow::onReshapeSelectedCellsRowWisePrompt() { return PromptChain::start<ReshapeChain>(*this, nullptr, false); }
 bool MainWindow::onReshapeSelectedCellsColumnWisePrompt() { return PromptChain::start<ReshapeChain>(*this, nullptr, true); }
 
@@ -162,6 +162,10 @@ bool MainWindow::onChangeFilterLocationPrompt(FilterData filter, bool retain_ori
 bool MainWindow::onChangeFilterLocation(FilterData filter) { return FilterPrompts::askNewLocation(*this, nullptr, std::move(filter), false); }
 bool MainWindow::duplicateFilter(FilterData filter) { return FilterPrompts::askNewLocation(*this, nullptr, std::move(filter), true); }
 bool MainWindow::onEditFilterPattern(FilterData filter) { return FilterPrompts::askPattern(*this, nullptr, filter.location, filter.pattern); }
+bool MainWindow::onViewEditFiltersPrompt(TableView* table) { return m_filterListPrompts->askEdit(table); }
+bool MainWindow::onViewEditFiltersPromptReceived(QString response_str) { return m_filterListPrompts->onEditAnswer(response_str); }
+bool MainWindow::onRemoveIndividualFiltersPrompt(TableView* table) { return m_filterListPrompts->askRemove(table); }
+std::vector<OptionData> MainWindow::populateFilterOptionsList(std::vector<FilterData> filter_list) { return m_filterListPrompts->options(std::move(filter_list)); }
 bool MainWindow::onAddHiddenRangePrompt(TableView* table) { return HiddenRangePrompts::askAdd(*this, table); }
 bool MainWindow::onChangeHiddenRangePrompt(Range range, bool retain_original, TableView* table) { return HiddenRangePrompts::askChange(*this, table, range, retain_original); }
 bool MainWindow::onChangeHiddenRange(Range range) { return HiddenRangePrompts::askChange(*this, nullptr, range, false); }

@@ -123,11 +123,16 @@ TableView* MainWindow::openTable(const QString& filepath, bool read_only, const 
     request.load.format = formatOf(params);
     request.load.mode = read_only ? ReadOnlyMode::ReadOnly : ReadOnlyMode::Editable;
     TableView* view = nullptr;
-    // The view is made before the load starts, so that it follows the load from its first signal.
-    documents()->open(filepath, request, [this, &view](TableDocument& document) {
-        view = makeViewOf(&document, m_settings);
-        view->setColumnAutoFitPasses(1);
-    });
+    // The document takes its settings before the load; its view, built while a load on a thread
+    // runs, opens in the file's mode rather than switching it under the load.
+    Settings own = m_settings.clone();
+    own.setBool(SettingId::ReadOnly, read_only);
+    documents()->open(
+        filepath, request, [this](TableDocument& document) { document.applySettings(m_settings); },
+        [this, &view, &own](TableDocument& document) {
+            view = makeViewOf(&document, own);
+            view->setColumnAutoFitPasses(1);
+        });
     addTableToWorkspace(view, read_only);
     outsideChangeWatcher()->addPath(view->document()->filePath());
     view->setFrozenColWidths(true);

@@ -54,8 +54,8 @@ void MainWindow::propagateSettings(bool theme_changed)
     setLanguage(m_settings.getLanguage());
     if (m_findResults)
         m_findResults->applySettings(m_settings);
-    if (m_preferencesWindow)
-        m_preferencesWindow->applySettings(m_settings);
+    if (PreferencesWindow* preferences = preferencesWindow())
+        preferences->applySettings(m_settings);
     if (m_filePropertiesPage)
         m_filePropertiesPage->applySettings(m_settings);
     if (m_pane)
@@ -91,9 +91,4 @@ void MainWindow::setFileExtensionOptions(ExtensionDataVec extensions)
         m_sideBar->setFileExtensionOptions(m_extensionOptions);
         m_sideBar->refreshFolderFilters();
     }
-}
-
-void MainWindow::propagateWindowSettings()
-{
-    propagateSettings(false);
 }

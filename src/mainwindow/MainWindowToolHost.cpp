@@ -1,4 +1,5 @@
 #include "mainwindow/MainWindow.h"
+#include "mainwindow/handlers/OutsideChanges.h"
 
 #include "document/FileWatcher.h"
 #include "mainwindow/SideBar.h"
@@ -122,8 +123,7 @@ void MainWindow::saveToolConfig()
 
 void MainWindow::rememberPrintWindow(TableView* table, QWidget* print_window)
 {
-    std::erase_if(m_printWindows, [](const auto& entry) { return !entry.first || !entry.second; });
-    m_printWindows.emplace_back(table, print_window);
+    m_outsideChanges->rememberPrintWindow(table, print_window);
 }
 
 TableView* MainWindow::showFileTable(const QString& filepath)

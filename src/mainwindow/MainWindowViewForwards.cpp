@@ -1,6 +1,7 @@
 #include "mainwindow/MainWindow.h"
 #include "mainwindow/TableCommandSlot.h"
 #include "mainwindow/handlers/ViewCommands.h"
+#include "mainwindow/prompts/PositionPrompts.h"
 
 #include "mainwindow/SideBar.h"
 #include "mainwindow/TabBar.h"
@@ -96,6 +97,12 @@ bool MainWindow::onCloseFolderPrompt()
 bool MainWindow::onCloseFolderPromptResponseReceived(QString goto_string)
 {
     return m_viewCommands->navigationPrompts().closeFolder(goto_string);
+}
+
+// ---- The Selection command's prompt ----
+bool MainWindow::onSelectFromMainCellToPrompt()
+{
+    return m_positionPrompts->ask(PositionPrompts::Id::SelectToCell);
 }
 
 // ---- View/Grid Size, View/Headers, View/Table Size ----

@@ -74,6 +74,8 @@ private slots:
     void deleteDataColsCancel();
     void loadedRowsEditLikeFilledRows_data();
     void loadedRowsEditLikeFilledRows();
+    void loadedCellsWrittenBackStayInPlace_data();
+    void loadedCellsWrittenBackStayInPlace();
 };
 
 void TestEditableStore::readsOutsideTheTable()
@@ -568,6 +570,70 @@ void TestEditableStore::loadedRowsEditLikeFilledRows()
     QCOMPARE(loaded.colCount(), filled.colCount());
     for (int r = 0; r < filled.rowCount(); ++r)
         QCOMPARE(loaded.rowLength(r), filled.rowLength(r));
+}
+
+void TestEditableStore::loadedCellsWrittenBackStayInPlace_data()
+{
+    QTest::addColumn<QString>("edit");
+    // moves: whether a loaded record has to leave its place (the cell grows past its record).
+    QTest::addColumn<bool>("moves");
+    QTest::newRow("emptied and written back") << "empty" << false;
+    QTest::newRow("shortened and written back") << "shorten" << false;
+    QTest::newRow("first and last cell") << "ends" << false;
+    QTest::newRow("wide offsets") << "wide" << false;
+    QTest::newRow("many rounds") << "rounds" << false;
+    QTest::newRow("longer than loaded") << "longer" << true;
+}
+
+// An undo writes a cell's old bytes back after its edit: a record that still has the room of its
+// load takes them in place, so edit and undo, again and again, never make the store grow.
+void TestEditableStore::loadedCellsWrittenBackStayInPlace()
+{
+    QFETCH(QString, edit);
+    QFETCH(bool, moves);
+
+    const QByteArray wide(70000, 'w');
+    const Table table{{"a0", "bb1", "c0"}, {"a1", "a longer loaded cell", "c1"}, {"x", wide, "z"}};
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("t.csv"));
+    QVERIFY(writeFile(path, "a0,bb1,c0\na1,a longer loaded cell,c1\nx," + wide + ",z\n"));
+    EditableDataContainer loaded;
+    configure(loaded, path, LoadSettings());
+    QVERIFY(loaded.loadCSV());
+    EditableDataContainer filled;
+    fill(filled, table);
+
+    const auto writeBack = [&](int row, int col, const QByteArray& interim) {
+        for (EditableDataContainer* store : {&loaded, &filled}) {
+            store->setCell(row, col, cv(interim));
+            store->setCell(row, col, cv(table[row][col]));
+        }
+    };
+    if (edit == "empty") {
+        writeBack(0, 1, QByteArray());
+        writeBack(1, 1, QByteArray());
+    } else if (edit == "shorten") {
+        writeBack(1, 1, "short");
+    } else if (edit == "ends") {
+        for (EditableDataContainer* store : {&loaded, &filled}) {
+            store->setCell(1, 0, CharVec());
+            store->setCell(1, 2, cv("c"));
+            store->setCell(1, 2, cv("c1"));
+            store->setCell(1, 0, cv("a1"));
+        }
+    } else if (edit == "wide") {
+        writeBack(2, 1, "w");
+    } else if (edit == "rounds") {
+        for (int round = 0; round < 5; ++round) {
+            writeBack(1, 1, "a LONGER");
+            writeBack(0, 0, QByteArray());
+        }
+    } else if (edit == "longer") {
+        for (EditableDataContainer* store : {&loaded, &filled})
+            store->setCell(0, 1, cv("longer than bb1"));
+    }
+    QCOMPARE(tableOf(loaded), tableOf(filled));
+    QCOMPARE(loaded.movedRecordCount() > 0, moves);
 }
 
 QTEST_GUILESS_MAIN(TestEditableStore)

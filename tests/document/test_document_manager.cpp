@@ -149,6 +149,48 @@ private slots:
         QCOMPARE(cell(document, 0, 1), QString("b"));
     }
 
+    // What shows the document is made before a load that runs inside the call, and once a
+    // load on a thread has started (built while the file is read), by then in the request's
+    // mode and format; what readies it comes before either load.
+    void attachFollowsWhereTheLoadRuns_data()
+    {
+        QTest::addColumn<bool>("large");
+        QTest::newRow("in the call") << false;
+        QTest::newRow("on a thread") << true;
+    }
+    void attachFollowsWhereTheLoadRuns()
+    {
+        QFETCH(bool, large);
+        QString path = write("small.csv", "a;b\n1;2\n");
+        if (large) {
+            path = m_dir.filePath("attach.csv.gz");
+            QVERIFY(support::writeLargeGzipTable(path));
+        }
+        DocumentManager manager;
+        QStringList steps;
+        const auto state = [](const TableDocument& document) {
+            return QStringLiteral("%1 %2 %3")
+                .arg(loading(&document) ? "loading" : cell(&document, 0, 0).isEmpty() ? "empty" : "loaded")
+                .arg(document.isReadOnly() ? "read-only" : "editable")
+                .arg(QLatin1Char(document.format().delimiter));
+        };
+        OpenRequest request = csvRequest(';', ReadOnlyMode::ReadOnly);
+        TableDocument* document = manager.open(
+            path, request, [&](TableDocument& document) { steps << "ready " + state(document); },
+            [&](TableDocument& document) { steps << "attach " + state(document); });
+        QTRY_VERIFY_WITH_TIMEOUT(!loading(document), 60000);
+        if (large)
+            QCOMPARE(steps, QStringList({"ready empty editable ,", "attach loading read-only ;"}));
+        else
+            QCOMPARE(steps, QStringList({"ready empty editable ,", "attach empty editable ,"}));
+        QVERIFY(document->isReadOnly());
+        // The file is read with the request's delimiter.
+        if (large)
+            QVERIFY(cell(document, 0, 0).startsWith(QLatin1String("r0c0,r0c1,")));
+        else
+            QCOMPARE(cell(document, 0, 1), QString("b"));
+    }
+
     void renameIsReported()
     {
         const QString path = write("old.csv", "a\n");

@@ -5,6 +5,7 @@
 #include "support/DocumentFixture.h"
 
 #include "core/DateTimeUtils.h"
+#include "data/EditableDataContainer.h"
 #include "document/CellLineRanges.h"
 #include "model/undo/TableUndoCommand.h"
 #include "support/ModelHelpers.h"
@@ -59,6 +60,18 @@ const std::map<QString, Operation>& operations()
         {"prepend", [](TableDocument& v) { v.prependCellContents(QStringLiteral(">")); }},
     };
     return ops;
+}
+
+// The stored bytes of a raw column, one entry a row.
+QByteArrayList storedColumn(const DocumentFixture& f, int col)
+{
+    QByteArrayList cells;
+    CharVec bytes;
+    for (int r = 0; r < f.model->rowCountRaw(); ++r) {
+        f.model->tableData().getCellBytesRaw(&bytes, r, col);
+        cells << QByteArray(bytes.data(), qsizetype(bytes.size()));
+    }
+    return cells;
 }
 
 const TableUndoCommand* topCommand(const DocumentFixture& f)
@@ -183,6 +196,84 @@ private slots:
         QCOMPARE(f.mainCell().row1, 3);
         f.document->redo(false);
         QCOMPARE(f.cell(9, 0), expected.section(QLatin1Char(' '), 9, 9));
+    }
+
+    // Case changes of a whole column, to the stored bytes: a cell the change leaves alone keeps
+    // its bytes (invalid UTF-8, text after a NUL, which the grid does not show), undo gives
+    // every cell its bytes back and redo the same bytes again. The first cell always changes.
+    void caseChangeKeepsStoredBytes_data()
+    {
+        QTest::addColumn<QString>("op");
+        QTest::addColumn<QByteArray>("field"); // as written in the file
+        QTest::addColumn<QByteArray>("expected"); // the stored bytes after the change
+        QTest::newRow("ASCII") << "upper" << QByteArray("mixed 1-x") << QByteArray("MIXED 1-X");
+        QTest::newRow("non-ASCII") << "upper" << QByteArray("\xc3\xa4" "bc") << QByteArray("\xc3\x84" "BC");
+        QTest::newRow("shorter in UTF-8") << "upper" << QByteArray("\xc4\xb1" "a") << QByteArray("IA");
+        QTest::newRow("quoted") << "upper" << QByteArray("\"a,b\"\"c\"") << QByteArray("A,B\"C");
+        QTest::newRow("empty") << "upper" << QByteArray() << QByteArray();
+        QTest::newRow("NUL keeps what follows") << "upper" << QByteArray("ab\0cd", 5) << QByteArray("AB\0cd", 5);
+        QTest::newRow("NUL, shown part upper") << "upper" << QByteArray("AB\0cd", 5) << QByteArray("AB\0cd", 5);
+        QTest::newRow("invalid UTF-8 left alone") << "upper" << QByteArray("AB\xff") << QByteArray("AB\xff");
+        QTest::newRow("lower ASCII") << "lower" << QByteArray("MiXed") << QByteArray("mixed");
+        QTest::newRow("lower, invalid UTF-8 left alone") << "lower" << QByteArray("ab\xff") << QByteArray("ab\xff");
+        QTest::newRow("lower, NUL") << "lower" << QByteArray("AB\0CD", 5) << QByteArray("ab\0CD", 5);
+    }
+    void caseChangeKeepsStoredBytes()
+    {
+        QFETCH(QString, op);
+        QFETCH(QByteArray, field);
+        QFETCH(QByteArray, expected);
+        DocumentFixture f("aB,z\n" + field + ",z\n");
+        const QByteArrayList before = storedColumn(f, 0);
+        f.selectWholeColumn(0);
+        operations().at(op)(*f.document);
+        QCOMPARE(f.undoCount(), 1);
+        const QByteArrayList after{op == "upper" ? "AB" : "ab", expected};
+        QCOMPARE(storedColumn(f, 0), after);
+        QCOMPARE(storedColumn(f, 1), QByteArrayList({"z", "z"}));
+        f.document->undo(false);
+        QCOMPARE(storedColumn(f, 0), before);
+        f.document->redo(false);
+        QCOMPARE(storedColumn(f, 0), after);
+    }
+
+    // Rows the grid hides (by hand or by a filter) are not in the selected column: they keep
+    // their text.
+    void upperCaseLeavesHiddenRows()
+    {
+        DocumentFixture f(csv(QStringLiteral("a,z|b,z|c,z|d,y")));
+        f.model->setHiddenRows({1}, true);
+        f.model->setFilters({modeltest::columnFilter(1, QStringLiteral("z"))}, true, false);
+        f.selectWholeColumn(0);
+        f.document->upperCase();
+        QCOMPARE(storedColumn(f, 0), QByteArrayList({"A", "b", "C", "d"}));
+        f.document->undo(false);
+        QCOMPARE(storedColumn(f, 0), QByteArrayList({"a", "b", "c", "d"}));
+        f.document->redo(false);
+        QCOMPARE(storedColumn(f, 0), QByteArrayList({"A", "b", "C", "d"}));
+    }
+
+    // Case changes undone and redone again and again put every cell back where the load stored
+    // it: the store does not grow with the steps.
+    void caseChangesKeepTheStore()
+    {
+        QStringList lines;
+        for (int r = 0; r < 200; ++r)
+            lines << QStringLiteral("\u0131a%1,b%1").arg(r);
+        DocumentFixture f(csv(lines.join(QLatin1Char('|'))));
+        const auto* store = qobject_cast<const EditableDataContainer*>(f.model->tableData().container());
+        QVERIFY(store);
+        const QByteArrayList before = storedColumn(f, 0);
+        f.selectWholeColumn(0);
+        f.document->upperCase();
+        QCOMPARE(storedColumn(f, 0).at(199), QByteArray("IA199"));
+        for (int round = 0; round < 3; ++round) {
+            f.document->undo(false);
+            f.document->redo(false);
+        }
+        f.document->undo(false);
+        QCOMPARE(storedColumn(f, 0), before);
+        QCOMPARE(store->movedRecordCount(), std::size_t(0));
     }
 
     // Series in reading order; a list shorter than the selection changes its first cells only;

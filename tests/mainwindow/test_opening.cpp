@@ -1,13 +1,16 @@
 #include "mainwindow/RecentFiles.h"
 #include "support/EnvironmentChange.h"
+#include "support/LargeGzip.h"
 #include "support/ModalAnswerer.h"
 #include "support/ReadOnlyFolder.h"
 #include "window_helpers.h"
 
 #include <QDesktopServices>
+#include <QHeaderView>
 #include <QLabel>
 #include <QMenu>
 #include <QMessageBox>
+#include <QScrollBar>
 #include <QTimer>
 #include <QUrl>
 #include <QtTest>
@@ -59,6 +62,26 @@ private:
     bool m_lowered = false;
     QString m_reason;
 };
+
+// Counts the frames a widget paints.
+class PaintCounter : public QObject
+{
+public:
+    explicit PaintCounter(QWidget* widget) { widget->installEventFilter(this); }
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() == QEvent::Paint)
+            ++count;
+        return false;
+    }
+    int count = 0;
+};
+
+QString cellText(const TableView* view, int row, int col)
+{
+    const TableModel* model = view->tableModel();
+    return model->data(model->index(row, col)).toString();
+}
 
 } // namespace
 
@@ -253,6 +276,78 @@ private slots:
         QVERIFY(!f.window->openFiles({locked}));
         QVERIFY2(answers.waitDone(), qPrintable(answers.report()));
         QCOMPARE(f.tabTexts(), QStringList({"good.csv"}));
+    }
+
+    // A file that loads on a thread opens in a view that paints nothing until the load ends, so
+    // no frame of the empty grid is shown; then its first frame shows the top of the file, it
+    // scrolls to the last row, and rows hide and take their own heights.
+    void fileLoadingOnAThreadIsShownWhenLoaded()
+    {
+        WindowFixture f;
+        f.window->show();
+        const QString gz = f.dir.filePath("large.csv.gz");
+        qint64 rows = 0;
+        QVERIFY(support::writeLargeGzipTable(gz, &rows));
+        QVERIFY(f.window->openFiles({gz}));
+        // Found by its path once loaded: until then a gzip file loads from its inflated copy.
+        TableView* view = f.active();
+        QVERIFY(view);
+        QVERIFY(view->tableModel()->tableData().isLoading());
+        QVERIFY(view->isLoading());
+        QVERIFY(!view->updatesEnabled());
+        const PaintCounter frames(view->viewport());
+        QTest::qWait(20);
+        if (view->tableModel()->tableData().isLoading())
+            QCOMPARE(frames.count, 0);
+        QTRY_VERIFY_WITH_TIMEOUT(!view->tableModel()->tableData().isLoading(), 60000);
+        QTRY_VERIFY(view->isVisible() && !view->isLoading() && view->updatesEnabled());
+        QTRY_VERIFY(frames.count > 0);
+        QCOMPARE(f.table(gz), view);
+        QVERIFY(!view->isReadOnly());
+        QCOMPARE(f.tabTexts().last(), QString("large.csv.gz"));
+        QCOMPARE(view->rowAt(0), 0);
+        QCOMPARE(cellText(view, 0, 0), QString("r0c0"));
+        QVERIFY(view->tableModel()->rowCount() >= rows);
+
+        // The last row of the file is reached and drawn where the headers place it.
+        const int last = int(rows) - 1;
+        view->scrollTo(view->tableModel()->index(last, 0));
+        const int y = view->rowViewportPosition(last);
+        QVERIFY2(y >= 0 && y < view->viewport()->height(), qPrintable(QString::number(y)));
+        QCOMPARE(view->rowAt(y), last);
+        QCOMPARE(cellText(view, last, 0), QString("r%1c0").arg(last));
+
+        // Hidden rows leave the grid; a row of its own height moves the rows below it.
+        view->scrollToTopLeft();
+        const int height = view->rowHeight(0);
+        view->tableModel()->setHiddenRows({1, 2}, true);
+        QCOMPARE(cellText(view, 1, 0), QString("r3c0"));
+        QCOMPARE(cellText(view, last - 2, 0), QString("r%1c0").arg(last));
+        view->setRowHeight(0, height + 40);
+        QCOMPARE(view->rowHeight(0), height + 40);
+        QCOMPARE(view->verticalHeader()->sectionPosition(1), height + 40);
+        QCOMPARE(view->verticalHeader()->sectionPosition(last - 2), height + 40 + (last - 3) * height);
+    }
+
+    // The tab of a file closes while its load still runs on a thread; the window goes on.
+    void fileClosedWhileItLoadsOnAThread()
+    {
+        WindowFixture f;
+        f.window->show();
+        const QString other = f.write("other.csv", "1\n");
+        QVERIFY(f.window->openFiles({other}));
+        const QString gz = f.dir.filePath("closing.csv.gz");
+        QVERIFY(support::writeLargeGzipTable(gz));
+        QVERIFY(f.window->openFiles({gz}));
+        QPointer<TableView> view = f.active();
+        QVERIFY(view && view != f.table(other));
+        QVERIFY(view->tableModel()->tableData().isLoading());
+        QVERIFY(f.window->closeFile(view));
+        QTRY_VERIFY(!view);
+        QCOMPARE(f.tabTexts(), QStringList({"other.csv"}));
+        QTest::qWait(50);
+        QCOMPARE(f.active(), f.table(other));
+        QCOMPARE(cellText(f.active(), 0, 0), QString("1"));
     }
 
     // A load on a thread that fails takes its tab away again and names the file. Here the file

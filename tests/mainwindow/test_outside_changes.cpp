@@ -257,6 +257,34 @@ private slots:
         QVERIFY2(answers.done(), qPrintable(answers.report()));
     }
 
+    // Two files changed at once reload side by side: each table comes back with its own sort,
+    // not with the sort of the table whose reload started last.
+    void reloadsSideBySideKeepEachSort()
+    {
+        WindowFixture f;
+        f.settings.setInt(33, 1); // one header row
+        const QString a = f.write("a.csv", "k\n3\n1\n2\n");
+        const QString b = f.write("b.csv", "k\n6\n4\n5\n");
+        QVERIFY(f.window->openFiles({a, b}));
+        TableView* sorted = f.table(a);
+        TableView* unsorted = f.table(b);
+        QVERIFY(sorted->pushCommand(new SortCommand(sorted->tableModel(), SortState{1, 0, 0})));
+        sorted->setUndoStackClean();
+        const auto column = [](TableView* table) {
+            return QStringList{cell(table, 1, 0), cell(table, 2, 0), cell(table, 3, 0)}.join(' ');
+        };
+        QCOMPARE(column(sorted), QString("3 2 1"));
+        support::ModalAnswerer answers;
+        QVERIFY(replaceByRename(a, "k\n5\n9\n7\n"));
+        QVERIFY(replaceByRename(b, "k\n8\n6\n7\n"));
+        QTRY_COMPARE(column(unsorted), QString("8 6 7"));
+        QTRY_COMPARE(column(sorted), QString("9 7 5"));
+        QTest::qWait(kQuiet);
+        QCOMPARE(column(sorted), QString("9 7 5"));
+        QCOMPARE(column(unsorted), QString("8 6 7"));
+        QVERIFY2(answers.done(), qPrintable(answers.report()));
+    }
+
     // After Save As the new file is watched and the old one is not.
     void watchFollowsSaveAs()
     {

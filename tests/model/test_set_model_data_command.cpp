@@ -1,6 +1,7 @@
 #include "support/ModelHelpers.h"
 #include "undo_roundtrip.h"
 
+#include "data/EditableDataContainer.h"
 #include "model/undo/SetModelDataCommand.h"
 #include "model/undo/UndoPushProtocol.h"
 
@@ -151,6 +152,33 @@ private slots:
             QVERIFY(range.previous_block_values.empty());
         }
         QVERIFY(command->savedRanges().cellCount() > 0);
+    }
+
+    // Clearing a loaded column and undoing it, again and again (the redo writes the emptied
+    // texts, the undo the stored bytes): every cell goes back into the place its load gave it,
+    // so the store does not grow with each step.
+    void clearedColumnUndoneInPlace()
+    {
+        QVERIFY(writeFile(m_file, "id,name,n\r\n1,Ada \xc3\xa9,2\r\n3,\"b, \"\"c\"\"\",4\r\n5,\xffx,6\r\n"));
+        const QByteArray original = readFile(m_file);
+        TableModel model;
+        QVERIFY(loadAndWait(model, m_file));
+        const auto* store = qobject_cast<const EditableDataContainer*>(model.tableData().container());
+        QVERIFY(store);
+        QUndoStack stack;
+        UndoPushProtocol pusher(&stack, &model);
+        Range name(0, 1, model.rowCountRaw() - 1, 1, IndexRaw);
+        name.kind = RangeKind::Column;
+        QVERIFY(pusher.push(new SetModelDataCommand(&model, RangeVector({name}), false, true)));
+        QCOMPARE(rawColumnText(model, 1), QStringLiteral("   "));
+        for (int round = 0; round < 3; ++round) {
+            pusher.undo();
+            pusher.redo();
+        }
+        pusher.undo();
+        QCOMPARE(store->movedRecordCount(), std::size_t(0));
+        QVERIFY(model.saveFile(false, false));
+        QCOMPARE(readFile(m_file), original);
     }
 
     // A caller that filled value set B itself (the in-cell editor) gets those texts back.

@@ -1,85 +1,79 @@
-#include "mainwindow/MainWindow.h"
+#include "mainwindow/prompts/ChoicePrompts.h"
 
+#include "mainwindow/handlers/WindowCommandHost.h"
+#include "mainwindow/prompts/PromptChain.h"
+#include "settings/Settings.h"
 #include "view/TableView.h"
 
-// The one-step choice prompts of a setting or a table format: each is a row of a prompt text,
-// its options (shown translated, answering with the untranslated text) and an effect that
-// takes the position of the chosen option. An answer that names no option (typed while the
-// list is filtered to nothing) takes the first option.
+#include <iterator>
+#include <vector>
 
-struct MainWindow::ChoicePrompt
+struct ChoicePrompts::Row
 {
-    using Apply = void (*)(MainWindow*, TableView*, int);
+    using Apply = void (*)(WindowCommandHost&, TableView*, int);
     const char* text;
     std::vector<const char*> options;
     bool onTable;
     Apply apply;
 };
 
-const MainWindow::ChoicePrompt& MainWindow::choicePrompt(ChoicePromptId id)
+const ChoicePrompts::Row& ChoicePrompts::row(Id id)
 {
-    static const ChoicePrompt rows[] = {
-        {QT_TR_NOOP("Behavior When File Is Changed Externally:"),
-         {QT_TR_NOOP("Refresh automatically."), QT_TR_NOOP("Ask me what to do."), QT_TR_NOOP("Ignore it (do nothing).")},
+    static const Row rows[] = {
+        {QT_TRANSLATE_NOOP("MainWindow", "Behavior When File Is Changed Externally:"),
+         {QT_TRANSLATE_NOOP("MainWindow", "Refresh automatically."), QT_TRANSLATE_NOOP("MainWindow", "Ask me what to do."),
+          QT_TRANSLATE_NOOP("MainWindow", "Ignore it (do nothing).")},
          false,
-         [](MainWindow* w, TableView*, int value) {
-             w->m_settings.setInt(SettingId::BehaviorWhenFileIsChangedExternally, value);
-             w->propagateSettings(false);
+         [](WindowCommandHost& w, TableView*, int value) {
+             w.editableSettings().setInt(SettingId::BehaviorWhenFileIsChangedExternally, value);
+             w.applySettings();
          }},
-        {QT_TR_NOOP("Date Ordering:"),
-         {QT_TR_NOOP("Month Day Year"), QT_TR_NOOP("Day Month Year"), QT_TR_NOOP("Year Month Day")},
+        {QT_TRANSLATE_NOOP("MainWindow", "Date Ordering:"),
+         {QT_TRANSLATE_NOOP("MainWindow", "Month Day Year"), QT_TRANSLATE_NOOP("MainWindow", "Day Month Year"),
+          QT_TRANSLATE_NOOP("MainWindow", "Year Month Day")},
          true,
-         [](MainWindow*, TableView* t, int value) { t->setDateOrdering(value, true); }},
-        {QT_TR_NOOP("Number Format:"),
-         {QT_TR_NOOP("Dot Decimal"), QT_TR_NOOP("Comma Decimal")},
+         [](WindowCommandHost&, TableView* t, int value) { t->setDateOrdering(value, true); }},
+        {QT_TRANSLATE_NOOP("MainWindow", "Number Format:"),
+         {QT_TRANSLATE_NOOP("MainWindow", "Dot Decimal"), QT_TRANSLATE_NOOP("MainWindow", "Comma Decimal")},
          true,
-         [](MainWindow*, TableView* t, int value) { t->setNumberFormat(value, true); }},
+         [](WindowCommandHost&, TableView* t, int value) { t->setNumberFormat(value, true); }},
     };
-    static_assert(std::size(rows) == std::size_t(ChoicePromptId::Count));
+    static_assert(std::size(rows) == std::size_t(Id::Count));
     return rows[int(id)];
 }
 
-bool MainWindow::askChoiceRow(ChoicePromptId id, TableView* table)
+ChoicePrompts::ChoicePrompts(PromptHost& host, WindowCommandHost& window)
+    : m_host(host)
+    , m_window(window)
 {
-    const ChoicePrompt& row = choicePrompt(id);
-    PromptChain::Step step;
-    step.prompt = tr(row.text);
-    for (const char* option : row.options)
-        step.options.emplace_back(tr(option), QString(), QString::fromLatin1(option));
-    if (!row.onTable)
-        return PromptChain::askWindow(*this, step, [this, id](const QString& answer) { onChoiceAnswer(id, nullptr, answer); });
-    return PromptChain::ask(*this, table, step,
-                            [this, id](TableView& target, const QString& answer) { onChoiceAnswer(id, &target, answer); });
 }
 
-bool MainWindow::onChoiceAnswer(ChoicePromptId id, TableView* target, const QString& answer)
+bool ChoicePrompts::ask(Id id, TableView* table)
 {
-    const ChoicePrompt& row = choicePrompt(id);
-    if (row.onTable && !target)
+    const Row& choice = row(id);
+    PromptChain::Step step;
+    step.prompt = tr(choice.text);
+    for (const char* option : choice.options)
+        step.options.emplace_back(tr(option), QString(), QString::fromLatin1(option));
+    if (!choice.onTable)
+        return PromptChain::askWindow(m_host, step, [this, id](const QString& text) { answer(id, nullptr, text); });
+    return PromptChain::ask(m_host, table, step,
+                            [this, id](TableView& target, const QString& text) { answer(id, &target, text); });
+}
+
+bool ChoicePrompts::answer(Id id, TableView* target, const QString& answer)
+{
+    const Row& choice = row(id);
+    if (choice.onTable && !target)
         return false;
     // Exact, case-sensitive comparison with the untranslated texts.
     int value = 0;
-    for (std::size_t i = 0; i < row.options.size(); ++i) {
-        if (answer == QLatin1String(row.options[i])) {
+    for (std::size_t i = 0; i < choice.options.size(); ++i) {
+        if (answer == QLatin1String(choice.options[i])) {
             value = int(i);
             break;
         }
     }
-    row.apply(this, target, value);
+    choice.apply(m_window, target, value);
     return true;
-}
-
-bool MainWindow::onSetBehaviorWhenFileIsChangedExternally()
-{
-    return askChoiceRow(ChoicePromptId::BehaviorWhenFileIsChangedExternally);
-}
-
-bool MainWindow::onSetDateOrderingPrompt(TableView* table)
-{
-    return askChoiceRow(ChoicePromptId::DateOrdering, table);
-}
-
-bool MainWindow::onSetNumberFormatPrompt(TableView* table)
-{
-    return askChoiceRow(ChoicePromptId::NumberFormat, table);
 }

@@ -1,9 +1,11 @@
-#include "mainwindow/MainWindow.h"
+#include "mainwindow/prompts/DomainPrompts.h"
 
 #include "core/OptionLists.h"
+#include "mainwindow/handlers/WindowCommandHost.h"
+#include "mainwindow/prompts/PromptChain.h"
+#include "settings/Settings.h"
 
-// The map and search-engine domain prompts: the fixed domains, or a custom one typed in a
-// second step below a breadcrumb. Whatever is answered is stored as typed.
+#include <QCoreApplication>
 
 namespace {
 
@@ -11,23 +13,24 @@ constexpr const char* kEnterCustomDomain = QT_TRANSLATE_NOOP("MainWindow", "Ente
 
 class DomainChain : public PromptChain
 {
+    Q_DECLARE_TR_FUNCTIONS(MainWindow)
+
 public:
     static constexpr bool needsTable = false;
 
-    // store writes the chosen domain to the window's settings.
-    DomainChain(PromptHost& host, TableView* target, bool map, bool custom_only,
-                std::function<void(const QString&)> store)
+    DomainChain(PromptHost& host, TableView* target, WindowCommandHost& window, DomainPrompts::Service service,
+                DomainPrompts::Start start)
         : PromptChain(host, target)
-        , m_map(map)
-        , m_customOnly(custom_only)
-        , m_store(std::move(store))
+        , m_window(window)
+        , m_map(service == DomainPrompts::Service::OnlineMap)
+        , m_start(start)
     {
     }
 
 protected:
     bool firstStep() override
     {
-        if (m_customOnly)
+        if (m_start == DomainPrompts::Start::CustomDomain)
             askCustom();
         else
             askList();
@@ -38,71 +41,53 @@ private:
     void askList()
     {
         Step step;
-        step.prompt = m_map ? MainWindow::tr("Select a Map Domain:") : MainWindow::tr("Select a Search Engine Domain:");
-        step.options.emplace_back(MainWindow::tr(kEnterCustomDomain),
-                                  m_map ? MainWindow::tr("For example, a country-specific domain such as google.de/maps")
-                                        : MainWindow::tr("For example, a country-specific domain such as google.de"),
+        step.prompt = m_map ? tr("Select a Map Domain:") : tr("Select a Search Engine Domain:");
+        step.options.emplace_back(tr(kEnterCustomDomain),
+                                  m_map ? tr("For example, a country-specific domain such as google.de/maps")
+                                        : tr("For example, a country-specific domain such as google.de"),
                                   QString::fromLatin1(kEnterCustomDomain));
         for (const QString& domain : m_map ? mapServiceOptions() : searchEngineOptions())
             step.options.emplace_back(domain, QString(), domain);
         showStep(step, [this](const QString& answer) {
             if (answer == QLatin1String(kEnterCustomDomain)) {
-                stepOn(MainWindow::tr(kEnterCustomDomain), [this] { askList(); });
+                stepOn(tr(kEnterCustomDomain), [this] { askList(); });
                 askCustom();
                 return;
             }
             finish();
-            m_store(answer);
+            store(answer);
         });
     }
 
     void askCustom()
     {
         Step step;
-        step.prompt = m_map ? MainWindow::tr("Enter Custom Map Domain:") : MainWindow::tr("Enter Custom Search Engine Domain:");
+        step.prompt = m_map ? tr("Enter Custom Map Domain:") : tr("Enter Custom Search Engine Domain:");
         const QString domain = m_map ? QStringLiteral("openstreetmap.org") : QStringLiteral("duckduckgo.com");
-        step.description = MainWindow::tr("Example: <b>%1</b>").arg(domain) +
-                           MainWindow::tr("<br>The resource and parameter key may be included: <b>%1/search?q=</b>").arg(domain) +
-                           MainWindow::tr("<br>If you don't include it, it's assumed to be <b>/search?q=</b>.") +
-                           MainWindow::tr("<br><b>https://</b> and <b>www.</b> may be included too.");
+        step.description = tr("Example: <b>%1</b>").arg(domain) +
+                           tr("<br>The resource and parameter key may be included: <b>%1/search?q=</b>").arg(domain) +
+                           tr("<br>If you don't include it, it's assumed to be <b>/search?q=</b>.") +
+                           tr("<br><b>https://</b> and <b>www.</b> may be included too.");
         showStep(step, [this](const QString& answer) {
             finish();
-            m_store(answer);
+            store(answer);
         });
     }
 
+    void store(const QString& domain)
+    {
+        m_window.editableSettings().setString(m_map ? SettingId::OnlineMap : SettingId::SearchEngine, domain);
+        m_window.applySettings();
+    }
+
+    WindowCommandHost& m_window;
     bool m_map;
-    bool m_customOnly;
-    std::function<void(const QString&)> m_store;
+    DomainPrompts::Start m_start;
 };
 
 } // namespace
 
-bool MainWindow::askDomainList(bool map, bool custom_only)
+bool DomainPrompts::ask(PromptHost& host, WindowCommandHost& window, Service service, Start start)
 {
-    // Stored as typed; the view trims and lower-cases it when it builds an address.
-    return PromptChain::start<DomainChain>(*this, nullptr, map, custom_only, [this, map](const QString& domain) {
-        m_settings.setString(map ? SettingId::OnlineMap : SettingId::SearchEngine, domain);
-        propagateSettings(false);
-    });
-}
-
-bool MainWindow::onSetOnlineMapPrompt()
-{
-    return askDomainList(true, false);
-}
-
-bool MainWindow::onSetSearchEnginePrompt()
-{
-    return askDomainList(false, false);
-}
-
-bool MainWindow::onCustomOnlineMapPrompt()
-{
-    return askDomainList(true, true);
-}
-
-bool MainWindow::onCustomSearchEnginePrompt()
-{
-    return askDomainList(false, true);
+    return PromptChain::start<DomainChain>(host, nullptr, window, service, start);
 }

@@ -1,74 +1,208 @@
-#include "mainwindow/MainWindow.h"
+#include "mainwindow/prompts/FilePrompts.h"
 
 #include "core/FilePaths.h"
+#include "mainwindow/FileTransfer.h"
+#include "mainwindow/handlers/CommandHost.h"
+#include "mainwindow/handlers/FileCommandHost.h"
+#include "mainwindow/handlers/FileCommands.h"
+#include "mainwindow/prompts/PromptChain.h"
 #include "view/Launcher.h"
 #include "widgets/QuestionBox.h"
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 
-// The file prompts: one of the recent files that still exist, and a new name for the file
-// behind a table (its path in the line with the base name selected).
-
-bool MainWindow::onOpenRecentFilePrompt()
+OverwriteAnswer askOverwriteAnswer(QWidget* parent)
 {
-    if (m_recentFilepaths.isEmpty())
+    switch (askOverwrite(parent)) {
+    case 0:
+        return OverwriteAnswer::Overwrite;
+    case 1:
+        return OverwriteAnswer::DontOverwrite;
+    default:
+        return OverwriteAnswer::Cancel;
+    }
+}
+
+FilePrompts::FilePrompts(CommandHost& host, FileCommandHost& files, FileCommands& commands)
+    : m_host(host)
+    , m_files(files)
+    , m_commands(commands)
+{
+}
+
+// ---- Duplicate File ----
+
+bool FilePrompts::askDuplicate(const QString& filepath)
+{
+    m_fileToDuplicate = filepath;
+    // An untitled table has no file to copy.
+    if (m_fileToDuplicate.isEmpty())
+        return false;
+    return askDuplicateName();
+}
+
+QString FilePrompts::duplicateProposal(int* select_start, int* select_length) const
+{
+    const FilePathParts parts = splitFilePath(m_fileToDuplicate);
+    const QString word = QStringLiteral("Duplicate");
+    const QString proposal = QStringLiteral("%1/%2 %3.%4").arg(parts.folderPath, parts.baseName, word, parts.suffix);
+    if (select_start)
+        *select_start = int(proposal.indexOf(QStringLiteral(" %1.%2").arg(word, parts.suffix)));
+    if (select_length)
+        *select_length = int(word.size()) + 1;
+    return proposal;
+}
+
+bool FilePrompts::askDuplicateName()
+{
+    // The proposal's " Duplicate" is selected, so that typing replaces the space and the word.
+    int select_start = -1;
+    int select_length = 0;
+    const QString proposal = duplicateProposal(&select_start, &select_length);
+    PromptHost& prompts = m_host.promptHost();
+    Launcher* launcher = prompts.makePrompt(tr("Duplicate File Name:"), false);
+    launcher->setPromptEditorText(proposal);
+    launcher->setPromptEditorSelection(select_start, select_length);
+    launcher->adjustHeight(0);
+    QObject::connect(launcher, &Launcher::launcherResponseSignal, launcher,
+                     [this](const QString& answer) { duplicateAnswered(answer); });
+    prompts.showPrompt(launcher);
+    return true;
+}
+
+bool FilePrompts::duplicateAnswered(const QString& filepath)
+{
+    m_files.forgetPromptOptions();
+    const QString source = m_fileToDuplicate;
+    QWidget* parent = m_host.dialogParent();
+    // The source written otherwise ("./a.csv", a linked folder) is the source too.
+    if (filepath == source || isSameFile(filepath, source)) {
+        showMessage(parent, tr("Choose a different name from the original."));
+        askDuplicateName();
+        return false;
+    }
+    if (!QFileInfo(source).isFile()) {
+        showMessage(parent, tr("The file doesn't exist. Save it first."));
+        return false;
+    }
+    if (QFileInfo::exists(filepath)) {
+        const OverwriteAnswer answer = askOverwriteAnswer(parent);
+        if (answer == OverwriteAnswer::DontOverwrite)
+            askDuplicateName();
+        if (answer != OverwriteAnswer::Overwrite)
+            return false;
+    }
+    // The target is replaced only by a complete copy.
+    if (copyFileSafely(source, filepath) != TransferResult::Done) {
+        showMessage(parent, tr("The file could not be copied."));
+        return false;
+    }
+    m_files.openFileInWorkspace(filepath);
+    return true;
+}
+
+// ---- Open Recent File: the recent files that still exist ----
+
+bool FilePrompts::askRecentFile()
+{
+    const QStringList recent = m_files.recentFiles();
+    if (recent.isEmpty())
         return true;
     PromptChain::Step step;
     step.prompt = tr("Open Recent File:");
-    for (const QString& path : m_recentFilepaths) {
+    for (const QString& path : recent) {
         const FilePathParts parts = splitFilePath(path);
         if (parts.kind != 1 || parts.fileName.isEmpty() || !QFile::exists(parts.filePath))
             continue;
         step.options.emplace_back(parts.fileName, QDir::toNativeSeparators(parts.folderPath), parts.filePath);
     }
-    return PromptChain::askWindow(*this, step, [this](const QString& answer) { onOpenRecentFilePromptResponseReceived(answer); });
+    return PromptChain::askWindow(m_host.promptHost(), step,
+                                  [this](const QString& answer) { recentFileAnswered(answer); });
 }
 
-bool MainWindow::onOpenRecentFilePromptResponseReceived(QString file_string)
+bool FilePrompts::recentFileAnswered(const QString& filepath)
 {
     // A file removed since the list was shown (or typed text) opens nothing.
-    if (!QFile::exists(file_string))
+    if (!QFile::exists(filepath))
         return false;
-    openFile(file_string);
+    m_files.openFileInWorkspace(filepath);
     return true;
 }
 
-bool MainWindow::onRenameFilePrompt()
+// ---- Rename File: the file's path in the line with its base name selected ----
+
+namespace {
+
+class RenameFileStep : public PromptChain
 {
-    const QString path = m_fileToRename;
-    const FilePathParts parts = splitFilePath(path);
-    PromptChain::Step step;
-    step.prompt = tr("Rename File:");
-    step.prefill = path;
-    if (!PromptChain::askWindow(*this, step, [this](const QString& answer) { onRenameFilePromptReceived(answer); }))
-        return false;
-    // The base name is selected, the suffix left out.
-    const qsizetype start = parts.fileName.isEmpty() ? -1 : path.indexOf(parts.fileName);
-    if (m_launcher && start >= 0)
-        m_launcher->setPromptEditorSelection(int(start), int(parts.baseName.size()));
-    return true;
+public:
+    static constexpr bool needsTable = false;
+
+    RenameFileStep(PromptHost& host, TableView* target, QString path, Answer on_answer)
+        : PromptChain(host, target)
+        , m_path(std::move(path))
+        , m_onAnswer(std::move(on_answer))
+    {
+    }
+
+protected:
+    bool firstStep() override
+    {
+        Step step;
+        step.prompt = FilePrompts::tr("Rename File:");
+        step.prefill = m_path;
+        Launcher* shown = showStep(step, [this](const QString& answer) {
+            finish();
+            m_onAnswer(answer);
+        });
+        // The base name is selected, the suffix left out.
+        const FilePathParts parts = splitFilePath(m_path);
+        const qsizetype start = parts.fileName.isEmpty() ? -1 : m_path.indexOf(parts.fileName);
+        if (start >= 0)
+            shown->setPromptEditorSelection(int(start), int(parts.baseName.size()));
+        return true;
+    }
+
+private:
+    QString m_path;
+    Answer m_onAnswer;
+};
+
+} // namespace
+
+bool FilePrompts::askRename(const QString& filepath)
+{
+    m_fileToRename = filepath;
+    return askRenameName();
 }
 
-bool MainWindow::onRenameFilePromptReceived(QString filepath_str)
+bool FilePrompts::askRenameName()
+{
+    return PromptChain::start<RenameFileStep>(m_host.promptHost(), nullptr, m_fileToRename,
+                                              [this](const QString& answer) { renameAnswered(answer); });
+}
+
+bool FilePrompts::renameAnswered(const QString& filepath)
 {
     const QString path = m_fileToRename;
-    if (filepath_str == splitFilePath(path).filePath)
+    if (filepath == splitFilePath(path).filePath)
         return false;
     if (path.isEmpty() || !QFileInfo(path).isFile()) {
-        showMessage(this, tr("The file doesn't exist. Save it first."));
+        showMessage(m_host.dialogParent(), tr("The file doesn't exist. Save it first."));
         return false;
     }
-    if (QFileInfo::exists(filepath_str)) {
-        switch (askOverwrite()) {
+    if (QFileInfo::exists(filepath)) {
+        switch (askOverwriteAnswer(m_host.dialogParent())) {
         case OverwriteAnswer::Overwrite:
             // The target is not removed here: the rename replaces it, or leaves both files.
             break;
         case OverwriteAnswer::DontOverwrite:
-            return onRenameFilePrompt();
+            return askRenameName();
         case OverwriteAnswer::Cancel:
             return false;
         }
     }
-    return renameFile(path, filepath_str);
+    return m_commands.renameTableFile(path, filepath);
 }

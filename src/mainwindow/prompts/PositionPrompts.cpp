@@ -1,86 +1,110 @@
-#include "mainwindow/MainWindow.h"
+#include "mainwindow/prompts/PositionPrompts.h"
 
 #include "core/References.h"
+#include "mainwindow/handlers/ViewCommandHost.h"
+#include "mainwindow/prompts/PromptChain.h"
+#include "mainwindow/prompts/PromptHighlights.h"
+#include "mainwindow/prompts/RowColPrompts.h"
 #include "model/TableLimits.h"
 #include "model/TableModel.h"
 #include "view/TableView.h"
 
-// The cell position prompts: a place in the table, typed as the headers show it, previewed on
-// the table while the user types (the block at its destination, an insertion line, the block
-// to select) and then handed to one move or select operation of the active table (the move
-// answers are read in prompts/RowColPrompts.cpp). Each is a row: prompt text, description,
-// preview slot and answer slot.
+#include <iterator>
 
-struct MainWindow::PositionPrompt
+struct PositionPrompts::Row
 {
+    using Preview = bool (*)(PromptHighlights&, const QString&);
+    using Answer = bool (*)(RowColPrompts&, TableView*, const QString&);
+
     const char* text;
     bool cellInstructions; // the cell reference examples as description
     const char* moreDescription;
-    bool (MainWindow::*preview)(QString);
-    bool (MainWindow::*received)(QString);
+    Preview preview;
+    Answer answer;
 };
 
-const MainWindow::PositionPrompt& MainWindow::positionPrompt(PositionPromptId id)
+const PositionPrompts::Row& PositionPrompts::row(Id id)
 {
-    static const PositionPrompt rows[] = {
-        {QT_TR_NOOP("Move to Cell:"), true,
-         QT_TR_NOOP("<br>Alternatively, shift+left-click and drag the cells to a different location."),
-         &MainWindow::highlightRangeFromUserResponse, &MainWindow::onMoveCellContentsToPromptReceived},
-        {QT_TR_NOOP("Move to the Left of Column:"), false, nullptr, &MainWindow::highlightColLineFromUserResponse,
-         &MainWindow::onMoveColContentsToPromptReceived},
-        {QT_TR_NOOP("Move Above Row:"), false, nullptr, &MainWindow::highlightRowLineFromUserResponse,
-         &MainWindow::onMoveRowContentsToPromptReceived},
-        {QT_TR_NOOP("Select to Cell:"), true, nullptr, &MainWindow::highlightRangeFromUserResponse,
-         &MainWindow::onSelectFromMainCellToPromptReceived},
+    static const Row rows[] = {
+        {QT_TRANSLATE_NOOP("MainWindow", "Move to Cell:"), true,
+         QT_TRANSLATE_NOOP("MainWindow",
+                           "<br>Alternatively, shift+left-click and drag the cells to a different location."),
+         [](PromptHighlights& h, const QString& text) { return h.highlightRangeFromUserResponse(text); },
+         [](RowColPrompts& moves, TableView* table, const QString& answer) {
+             return moves.onMoveCellContentsToAnswer(table, answer);
+         }},
+        {QT_TRANSLATE_NOOP("MainWindow", "Move to the Left of Column:"), false, nullptr,
+         [](PromptHighlights& h, const QString& text) { return h.highlightColLineFromUserResponse(text); },
+         [](RowColPrompts& moves, TableView* table, const QString& answer) {
+             return moves.onMoveColContentsToAnswer(table, answer);
+         }},
+        {QT_TRANSLATE_NOOP("MainWindow", "Move Above Row:"), false, nullptr,
+         [](PromptHighlights& h, const QString& text) { return h.highlightRowLineFromUserResponse(text); },
+         [](RowColPrompts& moves, TableView* table, const QString& answer) {
+             return moves.onMoveRowContentsToAnswer(table, answer);
+         }},
+        {QT_TRANSLATE_NOOP("MainWindow", "Select to Cell:"), true, nullptr,
+         [](PromptHighlights& h, const QString& text) { return h.highlightFromMainCellToUserResponse(text); },
+         [](RowColPrompts&, TableView* table, const QString& answer) { return selectToCell(table, answer); }},
     };
-    static_assert(std::size(rows) == std::size_t(PositionPromptId::Count));
+    static_assert(std::size(rows) == std::size_t(Id::Count));
     return rows[int(id)];
 }
 
-bool MainWindow::askPosition(PositionPromptId id)
+PositionPrompts::PositionPrompts(PromptHost& host, ViewCommandHost& window, PromptHighlights& highlights,
+                                 RowColPrompts& moves)
+    : m_host(host),
+      m_window(window),
+      m_highlights(highlights),
+      m_moves(moves)
 {
-    if (!m_activeTable)
+}
+
+bool PositionPrompts::ask(Id id)
+{
+    TableView* table = m_window.activeCommandTable();
+    if (!table)
         return false;
-    const PositionPrompt& row = positionPrompt(id);
+    const Row& shown = row(id);
     PromptChain::Step step;
-    step.prompt = tr(row.text);
-    if (row.cellInstructions)
-        step.description = getCellInputInstructions();
-    if (row.moreDescription)
-        step.description += tr(row.moreDescription);
+    step.prompt = tr(shown.text);
+    if (shown.cellInstructions)
+        step.description = m_highlights.getCellInputInstructions();
+    if (shown.moreDescription)
+        step.description += tr(shown.moreDescription);
     step.feedback = true;
-    m_activeTable->saveScrollPosition();
-    // The preview runs on the empty line when shown, clearing what an earlier prompt left.
-    const auto preview = id == PositionPromptId::SelectToCell ? &MainWindow::highlightFromMainCellToUserResponse : row.preview;
+    table->saveScrollPosition();
+    // The preview also runs on the empty line when shown, clearing what an earlier prompt left.
     return PromptChain::ask(
-        *this, m_activeTable, step,
-        [this, received = row.received](TableView&, const QString& answer) { (this->*received)(answer); },
-        [this, preview](const QString& text) { (this->*preview)(text); });
+        m_host, table, step, [this, id](TableView&, const QString& text) { answer(id, text); },
+        [this, preview = shown.preview](const QString& text) { preview(m_highlights, text); });
 }
 
-bool MainWindow::onSelectFromMainCellToPrompt()
+bool PositionPrompts::answer(Id id, const QString& answer)
 {
-    return askPosition(PositionPromptId::SelectToCell);
+    return row(id).answer(m_moves, m_window.activeCommandTable(), answer);
 }
 
-bool MainWindow::onSelectFromMainCellToPromptReceived(QString answer)
+bool PositionPrompts::selectToCell(TableView* table, const QString& answer)
 {
-    if (!m_activeTable || !m_activeModel)
+    TableModel* model = table ? table->tableModel() : nullptr;
+    if (!model)
         return true;
-    m_activeTable->clearHighlights();
+    table->clearHighlights();
     int row_number = UnsetReference;
     int col_number = UnsetReference;
     parseCellReference(&row_number, &col_number, answer.trimmed(), false, true);
     // A missing row or column counts as the first one; a hidden one keeps the main cell's.
     if (row_number == UnsetReference)
-        row_number = m_activeModel->first_row_index;
+        row_number = model->first_row_index;
     if (col_number == UnsetReference)
-        col_number = m_activeModel->first_col_index;
-    const int row = m_activeModel->tableData().modelRowFromRawRow(rawFromHeaderIndex(row_number, m_activeModel->first_row_index), false);
-    const int raw_col = rawFromHeaderIndex(col_number, m_activeModel->first_col_index);
-    const int col = m_activeModel->tableData().modelColFromRawCol(raw_col, false);
-    m_activeTable->selectFromMainCellTo(row, col);
-    m_activeTable->enforceTableSize();
-    m_activeTable->scrollToMainCell(true, false);
+        col_number = model->first_col_index;
+    const int row =
+        model->tableData().modelRowFromRawRow(rawFromHeaderIndex(row_number, model->first_row_index), false);
+    const int raw_col = rawFromHeaderIndex(col_number, model->first_col_index);
+    const int col = model->tableData().modelColFromRawCol(raw_col, false);
+    table->selectFromMainCellTo(row, col);
+    table->enforceTableSize();
+    table->scrollToMainCell(true, false);
     return true;
 }

@@ -1,0 +1,82 @@
+#pragma once
+
+#include "core/OptionLists.h"
+#include "core/QueryRecords.h"
+#include "model/SortState.h"
+
+#include <QObject>
+#include <QPointer>
+#include <QSet>
+#include <QString>
+
+#include <optional>
+#include <utility>
+#include <vector>
+
+class CommandHost;
+class FileWatcher;
+class OutsideChangeHost;
+class QFileSystemWatcher;
+class TableView;
+
+// Changes made to the window's open files by other programs: a changed file is reloaded (or
+// asked about, as the setting says, and always when the table has unsaved edits), a vanished
+// one is closed (or asked about). It is a QObject: it receives the settled notices of the
+// watcher, the end of a reload and the end of a print window.
+class OutsideChanges : public QObject
+{
+    Q_OBJECT
+
+public:
+    // The window's system watcher feeds the file watcher made on first use.
+    OutsideChanges(CommandHost& host, OutsideChangeHost& window, QFileSystemWatcher* system_watcher);
+    ~OutsideChanges() override;
+
+    // The watcher of the window's files: the window adds, moves and drops paths and its own
+    // writes here.
+    FileWatcher* watcher();
+
+    // A notice of the system watcher.
+    void onFileChanged(const QString& filepath);
+    void onSaveStarted(const QString& filepath);
+    // The window's own writes stop counting a second after a save.
+    void onSaveFinished(const QString& filepath);
+    void resetOwnWrites();
+
+    // A print window keeps pointers to its table's view and model: while one is open over the
+    // table, an outside change of its file waits until it has gone.
+    void rememberPrintWindow(TableView* table, QWidget* print_window);
+
+private:
+    RefreshBehavior behavior() const;
+    // The table of the file when the notice is to be looked at now: null without one, in the
+    // mode that ignores changes, while the file's question is open, and while a print window or
+    // a worker holds the table (again runs once the table is free).
+    TableView* tableToLookAt(const QString& filepath, void (OutsideChanges::*again)(const QString&));
+    void onOutsideChange(const QString& filepath);
+    void onFileVanished(const QString& filepath);
+    // The sort and filters a table had before its reload ("Retain Sort and Filters Upon File
+    // Refresh"); each reload keeps its own, as tables reload side by side.
+    struct Retained
+    {
+        SortState rowSort;
+        SortState colSort;
+        std::vector<FilterData> filters;
+    };
+    void reloadAfterOutsideChange(TableView* table_view, const QString& filepath);
+    // The change is looked at again once the print window over the table has gone; false when
+    // no print window shows the table.
+    bool deferWhilePrinting(TableView* table_view, const QString& filepath);
+    void onReloadFinished(TableView* table_view, const std::optional<Retained>& retained);
+
+    CommandHost& m_host;
+    OutsideChangeHost& m_window;
+    QFileSystemWatcher* m_systemWatcher = nullptr;
+    FileWatcher* m_watcher = nullptr;
+    // Paths whose outside-change question is open; further notices fold into it.
+    QSet<QString> m_askingPaths;
+    // The print windows opened, with their tables, and the paths whose outside change waits
+    // for one of them to close.
+    std::vector<std::pair<QPointer<TableView>, QPointer<QWidget>>> m_printWindows;
+    QSet<QString> m_pathsAfterPrinting;
+};

@@ -1,0 +1,2 @@
+#include "mainwindow/handlers/CommandHost.h"
+#include "mainwindow/MainWindow.h"

@@ -1,0 +1,2 @@
+#include "mainwindow/MainWindow.h"
+#include "mainwindow/handlers/FileCommands.h"
