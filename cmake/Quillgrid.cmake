@@ -24,6 +24,28 @@ elseif(NOT QUILLGRID_LINKER STREQUAL "default")
   add_link_options(-fuse-ld=${QUILLGRID_LINKER})
 endif()
 
+# moc reads every header a source includes; through Qt's umbrella headers that costs seconds per
+# header. The classes of this project need nothing of Qt's headers that moc does not know built
+# in, so moc runs with the project's include folders only. Its output then lacks only the includes
+# that Qt's headers ask for (Q_MOC_INCLUDE) for their own properties; a class that needed one
+# would fail to compile, not misbehave.
+get_target_property(_quillgrid_moc Qt6::moc IMPORTED_LOCATION)
+if(NOT _quillgrid_moc)
+  get_target_property(_quillgrid_moc Qt6::moc IMPORTED_LOCATION_RELEASE)
+endif()
+if(_quillgrid_moc)
+  set(QUILLGRID_REAL_MOC ${_quillgrid_moc})
+  configure_file(${CMAKE_CURRENT_LIST_DIR}/moc-project-includes.sh.in
+                 ${CMAKE_BINARY_DIR}/moc-project-includes.sh @ONLY
+                 FILE_PERMISSIONS OWNER_READ OWNER_WRITE OWNER_EXECUTE GROUP_READ GROUP_EXECUTE
+                                  WORLD_READ WORLD_EXECUTE)
+endif()
+function(_quillgrid_lean_moc target)
+  if(_quillgrid_moc)
+    set_target_properties(${target} PROPERTIES AUTOMOC_EXECUTABLE ${CMAKE_BINARY_DIR}/moc-project-includes.sh)
+  endif()
+endfunction()
+
 # The precompiled header of a target follows the highest Qt module it uses:
 # 0 QtCore, 1 QtGui, 2 Qt Widgets. A library records its level so that the
 # libraries and tests above it inherit it.
@@ -148,10 +170,9 @@ function(quillgrid_library name)
   target_include_directories(${name} PUBLIC ${CMAKE_SOURCE_DIR}/src)
   target_link_libraries(${name} PUBLIC ${ARG_LINK})
   set_target_properties(${name} PROPERTIES QUILLGRID_QT_LEVEL ${_level} QUILLGRID_QT_MODULES "${_modules}")
-  _quillgrid_pch_header(_pch ${_level})
-  _quillgrid_pch_modules(_pch_links ${_level})
-  _quillgrid_shared_pch(_owner library_${_level} LINK ${_pch_links} HEADERS ${_pch})
-  target_precompile_headers(${name} REUSE_FROM ${_owner})
+  # No precompiled header: the libraries' units parse the few Qt headers they include in less
+  # processor time than loading one (over 100 MB) takes, and building it costs more besides.
+  _quillgrid_lean_moc(${name})
   if(NOT ARG_NO_UNITY)
     _quillgrid_unity(${name} ${QUILLGRID_UNITY_BATCH_SIZE} ${_cpp})
   endif()
@@ -173,21 +194,6 @@ set(QUILLGRID_TEST_COMPILE_OPTIONS "-O0;-g0" CACHE STRING "Compile options of th
 # The test files of a folder compile in batches too, so each file-scope name (helper function,
 # class, constant) may be defined by one test file of a folder only; the "test_names" test checks it.
 set(QUILLGRID_TEST_UNITY_BATCH_SIZE 16 CACHE STRING "Test sources per unity batch")
-
-# moc reads every header a source includes; through Qt's umbrella headers that costs seconds per
-# test file. A test file's classes need nothing of Qt's headers that moc does not know built in,
-# so the tests' moc runs with the project's include folders only.
-get_target_property(_quillgrid_moc Qt6::moc IMPORTED_LOCATION)
-if(NOT _quillgrid_moc)
-  get_target_property(_quillgrid_moc Qt6::moc IMPORTED_LOCATION_RELEASE)
-endif()
-if(_quillgrid_moc)
-  set(QUILLGRID_REAL_MOC ${_quillgrid_moc})
-  configure_file(${CMAKE_CURRENT_LIST_DIR}/moc-project-includes.sh.in
-                 ${CMAKE_BINARY_DIR}/moc-project-includes.sh @ONLY
-                 FILE_PERMISSIONS OWNER_READ OWNER_WRITE OWNER_EXECUTE GROUP_READ GROUP_EXECUTE
-                                  WORLD_READ WORLD_EXECUTE)
-endif()
 
 # Qt Test defines the folders of each test target for QFINDTESTDATA, which these tests do not use
 # (they find their data through QUILLGRID_TEST_DATA); the definitions differ per folder and so
@@ -243,9 +249,7 @@ function(quillgrid_tests folder)
   foreach(_target ${_targets})
     target_link_libraries(${_target} PRIVATE ${_links})
     target_compile_options(${_target} PRIVATE ${QUILLGRID_TEST_COMPILE_OPTIONS})
-    if(_quillgrid_moc)
-      set_target_properties(${_target} PROPERTIES AUTOMOC_EXECUTABLE ${CMAKE_BINARY_DIR}/moc-project-includes.sh)
-    endif()
+    _quillgrid_lean_moc(${_target})
     # The tests include their own moc output, so AUTOMOC's compilation unit is empty:
     # loading the precompiled header for it would cost more than the unit itself.
     set_source_files_properties(${CMAKE_CURRENT_BINARY_DIR}/${_target}_autogen/mocs_compilation.cpp
@@ -274,6 +278,11 @@ function(quillgrid_tests folder)
       list(APPEND _environment "QTEST_FUNCTION_TIMEOUT=1800000")
     endif()
     set_tests_properties(${_test} PROPERTIES LABELS "${_labels}" ENVIRONMENT "${_environment}")
+    foreach(_cost ${QUILLGRID_TEST_COSTS})
+      if(_cost MATCHES "^${_test}=([0-9]+)$")
+        set_tests_properties(${_test} PROPERTIES COST ${CMAKE_MATCH_1})
+      endif()
+    endforeach()
   endforeach()
   # The folder's targets, for settings that all of them need (one precompiled header).
   set(QUILLGRID_TEST_TARGETS ${_targets} PARENT_SCOPE)
