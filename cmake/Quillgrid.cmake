@@ -24,6 +24,28 @@ elseif(NOT QUILLGRID_LINKER STREQUAL "default")
   add_link_options(-fuse-ld=${QUILLGRID_LINKER})
 endif()
 
+# moc reads every header a source includes; through Qt's umbrella headers that costs seconds per
+# header. The classes of this project need nothing of Qt's headers that moc does not know built
+# in, so moc runs with the project's include folders only. Its output then lacks only the includes
+# that Qt's headers ask for (Q_MOC_INCLUDE) for their own properties; a class that needed one
+# would fail to compile, not misbehave.
+get_target_property(_quillgrid_moc Qt6::moc IMPORTED_LOCATION)
+if(NOT _quillgrid_moc)
+  get_target_property(_quillgrid_moc Qt6::moc IMPORTED_LOCATION_RELEASE)
+endif()
+if(_quillgrid_moc)
+  set(QUILLGRID_REAL_MOC ${_quillgrid_moc})
+  configure_file(${CMAKE_CURRENT_LIST_DIR}/moc-project-includes.sh.in
+                 ${CMAKE_BINARY_DIR}/moc-project-includes.sh @ONLY
+                 FILE_PERMISSIONS OWNER_READ OWNER_WRITE OWNER_EXECUTE GROUP_READ GROUP_EXECUTE
+                                  WORLD_READ WORLD_EXECUTE)
+endif()
+function(_quillgrid_lean_moc target)
+  if(_quillgrid_moc)
+    set_target_properties(${target} PROPERTIES AUTOMOC_EXECUTABLE ${CMAKE_BINARY_DIR}/moc-project-includes.sh)
+  endif()
+endfunction()
+
 # The precompiled header of a target follows the highest Qt module it uses:
 # 0 QtCore, 1 QtGui, 2 Qt Widgets. A library records its level so that the
 # libraries and tests above it inherit it.
@@ -46,6 +68,57 @@ function(_quillgrid_qt_level out)
     endif()
   endforeach()
   set(${out} ${_level} PARENT_SCOPE)
+endfunction()
+
+# The Qt modules a target uses, its libraries' included, as a sorted list of names.
+function(_quillgrid_qt_modules out)
+  set(_modules)
+  foreach(_item ${ARGN})
+    if(_item MATCHES "^Qt6::(.*)$")
+      list(APPEND _modules ${CMAKE_MATCH_1})
+    elseif(TARGET ${_item})
+      get_target_property(_m ${_item} QUILLGRID_QT_MODULES)
+      if(_m)
+        list(APPEND _modules ${_m})
+      endif()
+    endif()
+  endforeach()
+  list(REMOVE_DUPLICATES _modules)
+  list(SORT _modules)
+  set(${out} "${_modules}" PARENT_SCOPE)
+endfunction()
+
+# A precompiled header costs as much to build as several units save by loading it, so the targets
+# of a kind share one, built by a target of its own (out names it). GCC uses a header only where
+# every macro defined when it was built is defined alike and no macro it tests is defined anew;
+# that target therefore has the fewest definitions of the kind: the Qt modules (links) whose
+# QT_<MODULE>_LIB Qt's headers test, and no others.
+function(_quillgrid_shared_pch out kind)
+  cmake_parse_arguments(ARG "" "" "LINK;OPTIONS;HEADERS" ${ARGN})
+  string(MAKE_C_IDENTIFIER "quillgrid_pch_${kind}" _owner)
+  if(NOT TARGET ${_owner})
+    set(_source ${CMAKE_BINARY_DIR}/quillgrid_pch.cpp)
+    if(NOT EXISTS ${_source})
+      file(WRITE ${_source} "// Builds a shared precompiled header (see cmake/Quillgrid.cmake).\n")
+    endif()
+    add_library(${_owner} OBJECT ${_source})
+    target_link_libraries(${_owner} PRIVATE ${ARG_LINK})
+    target_compile_options(${_owner} PRIVATE ${ARG_OPTIONS})
+    target_precompile_headers(${_owner} PRIVATE ${ARG_HEADERS})
+    set_target_properties(${_owner} PROPERTIES AUTOMOC OFF AUTORCC OFF)
+  endif()
+  set(${out} ${_owner} PARENT_SCOPE)
+endfunction()
+
+# The Qt modules whose definitions a precompiled header of the given level depends on.
+function(_quillgrid_pch_modules out level)
+  if(level EQUAL 2)
+    set(${out} Qt6::Widgets PARENT_SCOPE)
+  elseif(level EQUAL 1)
+    set(${out} Qt6::Gui PARENT_SCOPE)
+  else()
+    set(${out} Qt6::Core PARENT_SCOPE)
+  endif()
 endfunction()
 
 function(_quillgrid_pch_header out level)
@@ -84,20 +157,22 @@ function(quillgrid_library name)
   set(_cpp ${_sources})
   list(FILTER _cpp INCLUDE REGEX "\\.cpp$")
   _quillgrid_qt_level(_level ${ARG_LINK})
+  _quillgrid_qt_modules(_modules ${ARG_LINK})
   if(NOT _cpp)
     # A folder without sources yet still provides its name to link against.
     add_library(${name} INTERFACE)
     target_include_directories(${name} INTERFACE ${CMAKE_SOURCE_DIR}/src)
     target_link_libraries(${name} INTERFACE ${ARG_LINK})
-    set_target_properties(${name} PROPERTIES QUILLGRID_QT_LEVEL ${_level})
+    set_target_properties(${name} PROPERTIES QUILLGRID_QT_LEVEL ${_level} QUILLGRID_QT_MODULES "${_modules}")
     return()
   endif()
   add_library(${name} STATIC ${_sources})
   target_include_directories(${name} PUBLIC ${CMAKE_SOURCE_DIR}/src)
   target_link_libraries(${name} PUBLIC ${ARG_LINK})
-  set_target_properties(${name} PROPERTIES QUILLGRID_QT_LEVEL ${_level})
-  _quillgrid_pch_header(_pch ${_level})
-  target_precompile_headers(${name} PRIVATE ${_pch})
+  set_target_properties(${name} PROPERTIES QUILLGRID_QT_LEVEL ${_level} QUILLGRID_QT_MODULES "${_modules}")
+  # No precompiled header: the libraries' units parse the few Qt headers they include in less
+  # processor time than loading one (over 100 MB) takes, and building it costs more besides.
+  _quillgrid_lean_moc(${name})
   if(NOT ARG_NO_UNITY)
     _quillgrid_unity(${name} ${QUILLGRID_UNITY_BATCH_SIZE} ${_cpp})
   endif()
@@ -118,21 +193,15 @@ option(QUILLGRID_TEST_GROUPS "Link the tests of a folder into one executable" ON
 set(QUILLGRID_TEST_COMPILE_OPTIONS "-O0;-g0" CACHE STRING "Compile options of the test sources")
 # The test files of a folder compile in batches too, so each file-scope name (helper function,
 # class, constant) may be defined by one test file of a folder only; the "test_names" test checks it.
-set(QUILLGRID_TEST_UNITY_BATCH_SIZE 6 CACHE STRING "Test sources per unity batch")
+set(QUILLGRID_TEST_UNITY_BATCH_SIZE 16 CACHE STRING "Test sources per unity batch")
 
-# moc reads every header a source includes; through Qt's umbrella headers that costs seconds per
-# test file. A test file's classes need nothing of Qt's headers that moc does not know built in,
-# so the tests' moc runs with the project's include folders only.
-get_target_property(_quillgrid_moc Qt6::moc IMPORTED_LOCATION)
-if(NOT _quillgrid_moc)
-  get_target_property(_quillgrid_moc Qt6::moc IMPORTED_LOCATION_RELEASE)
-endif()
-if(_quillgrid_moc)
-  set(QUILLGRID_REAL_MOC ${_quillgrid_moc})
-  configure_file(${CMAKE_CURRENT_LIST_DIR}/moc-project-includes.sh.in
-                 ${CMAKE_BINARY_DIR}/moc-project-includes.sh @ONLY
-                 FILE_PERMISSIONS OWNER_READ OWNER_WRITE OWNER_EXECUTE GROUP_READ GROUP_EXECUTE
-                                  WORLD_READ WORLD_EXECUTE)
+# Qt Test defines the folders of each test target for QFINDTESTDATA, which these tests do not use
+# (they find their data through QUILLGRID_TEST_DATA); the definitions differ per folder and so
+# would keep the folders from sharing a precompiled header.
+get_target_property(_quillgrid_test_definitions Qt6::Test INTERFACE_COMPILE_DEFINITIONS)
+if(_quillgrid_test_definitions)
+  list(FILTER _quillgrid_test_definitions EXCLUDE REGEX "^QT_TESTCASE_(BUILD|SOURCE)DIR=")
+  set_target_properties(Qt6::Test PROPERTIES INTERFACE_COMPILE_DEFINITIONS "${_quillgrid_test_definitions}")
 endif()
 
 function(quillgrid_tests folder)
@@ -140,6 +209,7 @@ function(quillgrid_tests folder)
   file(GLOB _tests CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/test_*.cpp)
   set(_links ${ARG_LINK} quillgrid_test_support Qt6::Test)
   _quillgrid_qt_level(_level ${_links})
+  _quillgrid_qt_modules(_modules ${_links})
   _quillgrid_pch_header(_header ${_level})
   set(_group ${folder}_tests)
   set(_grouped)
@@ -152,8 +222,6 @@ function(quillgrid_tests folder)
       list(APPEND _alone ${_src})
     endif()
   endforeach()
-  # The folder's executable also owns the precompiled header of its tests (one per folder:
-  # Qt Test's build-dir definition differs per folder).
   add_executable(${_group} ${CMAKE_SOURCE_DIR}/tests/grouped_main.cpp ${_grouped})
   _quillgrid_unity(${_group} ${QUILLGRID_TEST_UNITY_BATCH_SIZE} ${_grouped})
   # With the registry, QTEST_MAIN registers the file's test instead of defining main().
@@ -161,20 +229,27 @@ function(quillgrid_tests folder)
   if(QUILLGRID_TEST_GROUPS)
     set(_registry ${CMAKE_SOURCE_DIR}/tests/support/TestRegistry.h)
   endif()
-  target_precompile_headers(${_group} PRIVATE ${_header} <QtTest> ${_registry})
+  # Qt Test's header tests QT_NETWORK_LIB too.
+  _quillgrid_pch_modules(_pch_links ${_level})
+  set(_kind tests_${_level})
+  if("Network" IN_LIST _modules)
+    list(APPEND _pch_links Qt6::Network)
+    string(APPEND _kind _network)
+  endif()
+  _quillgrid_shared_pch(_pch_owner ${_kind} LINK ${_pch_links} Qt6::Test
+                        OPTIONS ${QUILLGRID_TEST_COMPILE_OPTIONS} HEADERS ${_header} <QtTest> ${_registry})
+  target_precompile_headers(${_group} REUSE_FROM ${_pch_owner})
   set(_targets ${_group})
   foreach(_src ${_alone})
     get_filename_component(_name ${_src} NAME_WE)
     add_executable(${folder}_${_name} ${_src})
-    target_precompile_headers(${folder}_${_name} REUSE_FROM ${_group})
+    target_precompile_headers(${folder}_${_name} REUSE_FROM ${_pch_owner})
     list(APPEND _targets ${folder}_${_name})
   endforeach()
   foreach(_target ${_targets})
     target_link_libraries(${_target} PRIVATE ${_links})
     target_compile_options(${_target} PRIVATE ${QUILLGRID_TEST_COMPILE_OPTIONS})
-    if(_quillgrid_moc)
-      set_target_properties(${_target} PROPERTIES AUTOMOC_EXECUTABLE ${CMAKE_BINARY_DIR}/moc-project-includes.sh)
-    endif()
+    _quillgrid_lean_moc(${_target})
     # The tests include their own moc output, so AUTOMOC's compilation unit is empty:
     # loading the precompiled header for it would cost more than the unit itself.
     set_source_files_properties(${CMAKE_CURRENT_BINARY_DIR}/${_target}_autogen/mocs_compilation.cpp
@@ -203,6 +278,11 @@ function(quillgrid_tests folder)
       list(APPEND _environment "QTEST_FUNCTION_TIMEOUT=1800000")
     endif()
     set_tests_properties(${_test} PROPERTIES LABELS "${_labels}" ENVIRONMENT "${_environment}")
+    foreach(_cost ${QUILLGRID_TEST_COSTS})
+      if(_cost MATCHES "^${_test}=([0-9]+)$")
+        set_tests_properties(${_test} PROPERTIES COST ${CMAKE_MATCH_1})
+      endif()
+    endforeach()
   endforeach()
   # The folder's targets, for settings that all of them need (one precompiled header).
   set(QUILLGRID_TEST_TARGETS ${_targets} PARENT_SCOPE)
