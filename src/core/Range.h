@@ -35,6 +35,9 @@ enum IndexType : int {
 // The open end of a range: the last row or column reaches to the end of the table.
 inline constexpr int RangeOpenEnd = INT_MAX;
 
+// One past a range's last row or column `last` (RangeOpenEnd: the table's end) within `count`.
+inline int rangeSpanEnd(int last, int count) { return last == RangeOpenEnd ? count : (last + 1 < count ? last + 1 : count); }
+
 // A set of cells in one index space, with the values that an edit writes and the
 // values that undo restores, and the main cell's position when it lies inside.
 struct Range

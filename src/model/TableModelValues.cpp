@@ -7,14 +7,6 @@
 
 #include <algorithm>
 
-namespace {
-
-// The end (exclusive) of a span that starts at first and ends at last (or the open end).
-int spanEnd(int last, int count) { return last == RangeOpenEnd ? count : std::min(last + 1, count); }
-
-
-} // namespace
-
 void TableModel::fetchRangeValues(Range& range, bool fill_a, bool fill_b) const
 {
     if (!fill_a && !fill_b)
@@ -29,7 +21,7 @@ void TableModel::fetchRangeValues(Range& range, bool fill_a, bool fill_b) const
     const auto fillList = [&](std::vector<QVariant>& list, bool alongRow) {
         list.clear();
         const int from = alongRow ? range.col1 : range.row1;
-        const int end = alongRow ? spanEnd(range.col2, cols) : spanEnd(range.row2, rows);
+        const int end = alongRow ? rangeSpanEnd(range.col2, cols) : rangeSpanEnd(range.row2, rows);
         if (end > from)
             list.reserve(std::size_t(end - from));
         for (int i = from; i < end; ++i)
@@ -37,8 +29,8 @@ void TableModel::fetchRangeValues(Range& range, bool fill_a, bool fill_b) const
     };
     const auto fillGrid = [&](std::vector<std::vector<QVariant>>& grid) {
         grid.clear();
-        const int rowEnd = spanEnd(range.row2, rows);
-        const int colEnd = spanEnd(range.col2, cols);
+        const int rowEnd = rangeSpanEnd(range.row2, rows);
+        const int colEnd = rangeSpanEnd(range.col2, cols);
         for (int r = range.row1; r < rowEnd; ++r) {
             grid.emplace_back();
             auto& line = grid.back();
@@ -137,7 +129,7 @@ void TableModel::setRangeValues(Range& range, bool use_b, Range skip, bool throu
     case RangeKind::Row: {
         growRows();
         const auto& list = use_b ? range.previous_values : range.values;
-        const int end = spanEnd(range.col2, columnCount());
+        const int end = rangeSpanEnd(range.col2, columnCount());
         for (std::size_t i = 0; i < list.size(); ++i) {
             const int c = range.col1 + int(i);
             if (!containsIndex(range.flagged_cols, c))
@@ -151,7 +143,7 @@ void TableModel::setRangeValues(Range& range, bool use_b, Range skip, bool throu
     case RangeKind::Column: {
         growCols();
         const auto& list = use_b ? range.previous_values : range.values;
-        const int end = spanEnd(range.row2, rowCount());
+        const int end = rangeSpanEnd(range.row2, rowCount());
         for (std::size_t i = 0; i < list.size(); ++i) {
             const int r = range.row1 + int(i);
             if (!containsIndex(range.flagged_rows, r))
@@ -167,8 +159,8 @@ void TableModel::setRangeValues(Range& range, bool use_b, Range skip, bool throu
         for (std::size_t i = 0; i < grid.size(); ++i)
             for (std::size_t j = 0; j < grid[i].size(); ++j)
                 write(range.row1 + int(i), range.col1 + int(j), grid[i][j]);
-        const int rowEnd = spanEnd(range.row2, rowCount());
-        const int colEnd = spanEnd(range.col2, columnCount());
+        const int rowEnd = rangeSpanEnd(range.row2, rowCount());
+        const int colEnd = rangeSpanEnd(range.col2, columnCount());
         for (int r = range.row1; r < rowEnd; ++r) {
             const std::size_t i = std::size_t(r - range.row1);
             const int covered = i < grid.size() ? int(grid[i].size()) : 0;
@@ -197,7 +189,7 @@ void TableModel::fitTargetRanges(RangeVector& out, const RangeVector& ranges) co
             out.ranges.push_back(range);
             break;
         case RangeKind::Row:
-            for (int c = range.col1; c < spanEnd(range.col2, cols); ++c) {
+            for (int c = range.col1; c < rangeSpanEnd(range.col2, cols); ++c) {
                 Range cell(range.row1, c, IndexModel);
                 cell.value = at(range.values, c - range.col1);
                 cell.previous_value = at(range.previous_values, c - range.col1);
@@ -206,7 +198,7 @@ void TableModel::fitTargetRanges(RangeVector& out, const RangeVector& ranges) co
             }
             break;
         case RangeKind::Column:
-            for (int r = range.row1; r < spanEnd(range.row2, rows); ++r) {
+            for (int r = range.row1; r < rangeSpanEnd(range.row2, rows); ++r) {
                 Range cell(r, range.col1, IndexModel);
                 cell.value = at(range.values, r - range.row1);
                 cell.previous_value = at(range.previous_values, r - range.row1);
@@ -215,9 +207,9 @@ void TableModel::fitTargetRanges(RangeVector& out, const RangeVector& ranges) co
             }
             break;
         case RangeKind::Block:
-            for (int r = range.row1; r < spanEnd(range.row2, rows); ++r) {
+            for (int r = range.row1; r < rangeSpanEnd(range.row2, rows); ++r) {
                 const std::size_t i = std::size_t(r - range.row1);
-                for (int c = range.col1; c < spanEnd(range.col2, cols); ++c) {
+                for (int c = range.col1; c < rangeSpanEnd(range.col2, cols); ++c) {
                     Range cell(r, c, IndexModel);
                     if (i < range.block_values.size())
                         cell.value = at(range.block_values[i], c - range.col1);

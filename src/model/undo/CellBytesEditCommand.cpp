@@ -8,8 +8,6 @@
 
 namespace {
 
-int spanEnd(int last, int count) { return last == RangeOpenEnd ? count : std::min(last + 1, count); }
-
 // Calls at(row, col) for each cell of the range in the range's own indices, as a value write
 // of the fetched values visits them.
 template <typename At>
@@ -23,18 +21,18 @@ void forEachCell(const TableModel& model, const Range& range, const At& at)
         at(range.row1, range.col1);
         break;
     case RangeKind::Row:
-        for (int c = range.col1; c < spanEnd(range.col2, cols); ++c)
+        for (int c = range.col1; c < rangeSpanEnd(range.col2, cols); ++c)
             if (!containsIndex(range.flagged_cols, c))
                 at(range.row1, c);
         break;
     case RangeKind::Column:
-        for (int r = range.row1; r < spanEnd(range.row2, rows); ++r)
+        for (int r = range.row1; r < rangeSpanEnd(range.row2, rows); ++r)
             if (!containsIndex(range.flagged_rows, r))
                 at(r, range.col1);
         break;
     case RangeKind::Block:
-        for (int r = range.row1; r < spanEnd(range.row2, rows); ++r)
-            for (int c = range.col1; c < spanEnd(range.col2, cols); ++c)
+        for (int r = range.row1; r < rangeSpanEnd(range.row2, rows); ++r)
+            for (int c = range.col1; c < rangeSpanEnd(range.col2, cols); ++c)
                 at(r, c);
         break;
     default:

@@ -8,8 +8,6 @@
 
 namespace {
 
-int spanEnd(int last, int count) { return last == RangeOpenEnd ? count : std::min(last + 1, count); }
-
 // The raw cell of a range cell, from model or raw indices.
 std::pair<int, int> rawCell(const TableData& data, const Range& range, int row, int col)
 {
@@ -53,7 +51,7 @@ void SavedRangeBytes::capture(const TableModel& model, RangeVector& ranges, bool
             m_shape.push_back(1);
             if (fetch) {
                 const int from = alongRow ? range.col1 : range.row1;
-                const int end = alongRow ? spanEnd(range.col2, cols) : spanEnd(range.row2, rows);
+                const int end = alongRow ? rangeSpanEnd(range.col2, cols) : rangeSpanEnd(range.row2, rows);
                 m_shape.push_back(std::max(0, end - from));
                 for (int i = from; i < end; ++i)
                     alongRow ? readAt(range, range.row1, i) : readAt(range, i, range.col1);
@@ -66,8 +64,8 @@ void SavedRangeBytes::capture(const TableModel& model, RangeVector& ranges, bool
         }
         case RangeKind::Block:
             if (fetch) {
-                const int rowEnd = spanEnd(range.row2, rows);
-                const int colEnd = spanEnd(range.col2, cols);
+                const int rowEnd = rangeSpanEnd(range.row2, rows);
+                const int colEnd = rangeSpanEnd(range.col2, cols);
                 m_shape.push_back(std::max(0, rowEnd - range.row1));
                 for (int r = range.row1; r < rowEnd; ++r) {
                     m_shape.push_back(std::max(0, colEnd - range.col1));
@@ -128,7 +126,7 @@ void SavedRangeBytes::restore(TableModel& model, const RangeVector& ranges) cons
             const bool alongRow = range.kind == RangeKind::Row;
             const int count = lines > 0 ? m_shape[shape++] : 0;
             const int from = alongRow ? range.col1 : range.row1;
-            const int end = alongRow ? spanEnd(range.col2, cols) : spanEnd(range.row2, rows);
+            const int end = alongRow ? rangeSpanEnd(range.col2, cols) : rangeSpanEnd(range.row2, rows);
             const auto& flagged = alongRow ? range.flagged_cols : range.flagged_rows;
             for (int k = 0; k < count; ++k) {
                 const CharVec& cell = next();
@@ -142,8 +140,8 @@ void SavedRangeBytes::restore(TableModel& model, const RangeVector& ranges) cons
             break;
         }
         case RangeKind::Block: {
-            const int rowEnd = spanEnd(range.row2, rows);
-            const int colEnd = spanEnd(range.col2, cols);
+            const int rowEnd = rangeSpanEnd(range.row2, rows);
+            const int colEnd = rangeSpanEnd(range.col2, cols);
             for (int k = 0; k < lines; ++k) {
                 const int width = m_shape[shape++];
                 const int r = range.row1 + k;
