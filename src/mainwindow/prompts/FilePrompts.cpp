@@ -133,45 +133,6 @@ bool FilePrompts::recentFileAnswered(const QString& filepath)
 
 // ---- Rename File: the file's path in the line with its base name selected ----
 
-namespace {
-
-class RenameFileStep : public PromptChain
-{
-public:
-    static constexpr bool needsTable = false;
-
-    RenameFileStep(PromptHost& host, TableView* target, QString path, Answer on_answer)
-        : PromptChain(host, target)
-        , m_path(std::move(path))
-        , m_onAnswer(std::move(on_answer))
-    {
-    }
-
-protected:
-    bool firstStep() override
-    {
-        Step step;
-        step.prompt = FilePrompts::tr("Rename File:");
-        step.prefill = m_path;
-        Launcher* shown = showStep(step, [this](const QString& answer) {
-            finish();
-            m_onAnswer(answer);
-        });
-        // The base name is selected, the suffix left out.
-        const FilePathParts parts = splitFilePath(m_path);
-        const qsizetype start = parts.fileName.isEmpty() ? -1 : m_path.indexOf(parts.fileName);
-        if (start >= 0)
-            shown->setPromptEditorSelection(int(start), int(parts.baseName.size()));
-        return true;
-    }
-
-private:
-    QString m_path;
-    Answer m_onAnswer;
-};
-
-} // namespace
-
 bool FilePrompts::askRename(const QString& filepath)
 {
     m_fileToRename = filepath;
@@ -180,8 +141,18 @@ bool FilePrompts::askRename(const QString& filepath)
 
 bool FilePrompts::askRenameName()
 {
-    return PromptChain::start<RenameFileStep>(m_host.promptHost(), nullptr, m_fileToRename,
-                                              [this](const QString& answer) { renameAnswered(answer); });
+    PromptChain::Step step;
+    step.prompt = tr("Rename File:");
+    step.prefill = m_fileToRename;
+    // The base name is selected, the suffix left out.
+    const FilePathParts parts = splitFilePath(m_fileToRename);
+    const qsizetype start = parts.fileName.isEmpty() ? -1 : m_fileToRename.indexOf(parts.fileName);
+    if (start >= 0) {
+        step.prefillSelectionStart = int(start);
+        step.prefillSelectionLength = int(parts.baseName.size());
+    }
+    return PromptChain::askWindow(m_host.promptHost(), std::move(step),
+                                  [this](const QString& answer) { renameAnswered(answer); });
 }
 
 bool FilePrompts::renameAnswered(const QString& filepath)

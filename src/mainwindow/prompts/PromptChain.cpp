@@ -85,7 +85,10 @@ Launcher* PromptChain::showStep(const Step& step, Answer on_answer, Answer on_ed
         launcher->showFeedbackLabel();
     if (!step.prefill.isEmpty()) {
         launcher->setPromptEditorText(step.prefill);
-        launcher->setPromptEditorSelection(0, int(step.prefill.size()));
+        if (step.prefillSelectionStart >= 0)
+            launcher->setPromptEditorSelection(step.prefillSelectionStart, step.prefillSelectionLength);
+        else
+            launcher->setPromptEditorSelection(0, int(step.prefill.size()));
     }
     launcher->adjustHeight(step.extraHeight);
     // Each connection holds the chain, so it lives as long as the launcher.

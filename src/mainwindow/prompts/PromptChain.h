@@ -90,8 +90,11 @@ public:
     {
         QString prompt;
         QString description;
-        // Shown selected; the edit callback runs once with it.
+        // Shown selected (all of it, or the part from prefillSelectionStart of
+        // prefillSelectionLength characters); the edit callback runs once with it.
         QString prefill;
+        int prefillSelectionStart = -1;
+        int prefillSelectionLength = 0;
         std::vector<OptionData> options;
         bool feedback = false;
         int extraHeight = 0;
