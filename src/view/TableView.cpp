@@ -1,5 +1,6 @@
 #include "view/TableView.h"
 
+#include "core/WorkThreads.h"
 #include "document/TableDocument.h"
 #include "model/TableModel.h"
 #include "view/AnalysisPage.h"
@@ -7,6 +8,7 @@
 #include "view/HeaderLinesModel.h"
 #include "view/HeaderView.h"
 #include "view/ModelProgressDialog.h"
+#include "view/SectionReserve.h"
 #include "view/TLCornerButton.h"
 #include "view/TableDelegate.h"
 #include "widgets/MsgBox.h"
@@ -164,6 +166,25 @@ TableView::~TableView()
     delete document;
 }
 
+namespace {
+
+// While a large file loads out of sight, its row header's records are made ready (the window
+// thread is idle then) instead of after the load, when they delay the first frame. With one
+// processor that work would only slow the load by as much.
+void readyRowSections(TableView& view)
+{
+    // Below this the records cost a few milliseconds at most.
+    constexpr qint64 ManyRows = 200000;
+    if (availableProcessors() < 2)
+        return;
+    const TableModel* model = view.tableModel();
+    const qint64 rows = model ? estimateRecordCount(model->getFilePath()) : 0;
+    if (rows >= ManyRows)
+        SectionReserve::start(view.verticalHeader(), rows);
+}
+
+} // namespace
+
 void TableView::setModel(TableModel* model)
 {
     showDocument(model ? new TableDocument(model, this) : nullptr, true);
@@ -230,8 +251,10 @@ void TableView::showDocument(TableDocument* document, bool owned)
     if (document && !owned) {
         // Before it deletes its model, the closing document is let go of.
         connect(document, &TableDocument::closingSignal, this, [this] { showDocument(nullptr, false); });
-        if (model->tableData().isLoading())
+        if (model->tableData().isLoading()) {
             onLoadStarting(true);
+            readyRowSections(*this);
+        }
     }
     delete old;
 }
@@ -353,8 +376,10 @@ void TableView::onLoadStarting(bool hidden)
 
 void TableView::onLoadStarted(bool hidden)
 {
-    if (hidden)
+    if (hidden) {
+        readyRowSections(*this);
         return;
+    }
     setHeadersResizePrecision(50);
     enforceAutoFitColWidth(true);
     enforceAutoFitRowHeight(true);
@@ -372,6 +397,7 @@ void TableView::onLoadProgressUpdate(int, int, int) { onStartProgressUpdate(); }
 
 void TableView::onLoadFinished()
 {
+    SectionReserve::stop(verticalHeader());
     if (!m_model)
         return;
     setHeadersResizePrecision(resizePrecisionForRows(m_model->rowCountModel()));

@@ -3,7 +3,7 @@
 #include "document/TableDocument.h"
 #include "model/TableModel.h"
 #include "support/Files.h"
-#include "support/LargeGzip.h"
+#include "support/LargeTable.h"
 
 #include <QFileInfo>
 #include <QSignalSpy>

@@ -1,6 +1,6 @@
 #include "mainwindow/RecentFiles.h"
 #include "support/EnvironmentChange.h"
-#include "support/LargeGzip.h"
+#include "support/LargeTable.h"
 #include "support/ModalAnswerer.h"
 #include "support/ReadOnlyFolder.h"
 #include "window_helpers.h"

@@ -4,7 +4,7 @@
 #include "view/Launcher.h"
 #include "view/PaneView.h"
 
-#include "support/LargeGzip.h"
+#include "support/LargeTable.h"
 
 #include <QDeadlineTimer>
 #include <QLabel>

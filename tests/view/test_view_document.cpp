@@ -6,7 +6,7 @@
 #include "model/TableModel.h"
 #include "model/undo/SetModelDataCommand.h"
 #include "support/Files.h"
-#include "support/LargeGzip.h"
+#include "support/LargeTable.h"
 #include "view/TableDelegate.h"
 #include "view/TableView.h"
 

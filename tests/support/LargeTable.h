@@ -1,7 +1,8 @@
 #pragma once
 
-// A gzip table file that is small on disk but inflates past the size whose loads run on a
-// thread: the one case where the file's size and the bytes a load reads disagree.
+// Table files past the size whose loads run on a thread: a plain one, and a gzip one that is
+// small on disk but inflates past that size (the one case where the file's size and the bytes a
+// load reads disagree).
 
 #include "core/GzipUtils.h"
 #include "document/DocumentManager.h"
@@ -12,8 +13,8 @@
 
 namespace support {
 
-// Rows of ten fields "r<row>c<col>" padded to 100 bytes; past kThreadedLoadBytes inflated.
-inline bool writeLargeGzipTable(const QString& gz_path, qint64* rows = nullptr)
+// Rows of ten fields "r<row>c<col>" padded to 100 bytes, past kThreadedLoadBytes in all.
+inline bool writeLargeTable(const QString& path, qint64* rows = nullptr)
 {
     const qint64 count = DocumentManager::kThreadedLoadBytes / 100 + 1000;
     QByteArray bytes;
@@ -30,8 +31,14 @@ inline bool writeLargeGzipTable(const QString& gz_path, qint64* rows = nullptr)
     }
     if (rows)
         *rows = count;
+    return writeFile(path, bytes);
+}
+
+// The same table, gzip-compressed.
+inline bool writeLargeGzipTable(const QString& gz_path, qint64* rows = nullptr)
+{
     const QString plain = gz_path + QStringLiteral(".plain");
-    const bool ok = writeFile(plain, bytes) && gzipCompressFile(plain, gz_path);
+    const bool ok = writeLargeTable(plain, rows) && gzipCompressFile(plain, gz_path);
     QFile::remove(plain);
     return ok;
 }

@@ -1,0 +1,121 @@
+#include "view/SectionReserve.h"
+
+#include <QAbstractTableModel>
+#include <QFile>
+#include <QHeaderView>
+#include <QItemSelectionModel>
+#include <QSignalBlocker>
+
+#include <algorithm>
+#include <limits>
+
+namespace {
+
+constexpr int StepSections = 1 << 20;
+
+class SectionCountModel : public QAbstractTableModel
+{
+public:
+    explicit SectionCountModel(int count) : m_count(count) {}
+    int rowCount(const QModelIndex& parent) const override { return parent.isValid() ? 0 : m_count; }
+    int columnCount(const QModelIndex&) const override { return 1; }
+    QVariant data(const QModelIndex&, int) const override { return {}; }
+
+private:
+    int m_count;
+};
+
+// A header of a few sections, none hidden or sized apart (an empty grid's placeholder rows
+// while a load runs): showing it another model and its own again loses nothing.
+bool onlyPlainSections(const QHeaderView& header)
+{
+    constexpr int Few = 1000;
+    const int count = header.count();
+    if (count > Few || header.sectionsHidden())
+        return false;
+    for (int i = 0; i < count; ++i) {
+        if (header.sectionSize(i) != header.defaultSectionSize())
+            return false;
+    }
+    return true;
+}
+
+} // namespace
+
+void SectionReserve::start(QHeaderView* header, qint64 count)
+{
+    stop(header);
+    if (!header || !onlyPlainSections(*header) || count <= header->count())
+        return;
+    const auto target = int(std::min<qint64>(count, std::numeric_limits<int>::max() / 2));
+    new SectionReserve(header, target);
+}
+
+void SectionReserve::stop(QHeaderView* header)
+{
+    if (header)
+        qDeleteAll(header->findChildren<SectionReserve*>(Qt::FindDirectChildrenOnly));
+}
+
+bool SectionReserve::reserve(QHeaderView* header, int count)
+{
+    QAbstractItemModel* own = header->model();
+    if (!own || !onlyPlainSections(*header))
+        return false;
+    QItemSelectionModel* selection = header->selectionModel();
+    // The table view learns nothing of the stand-in: the header ends as it began, empty.
+    const QSignalBlocker block(header);
+    {
+        SectionCountModel standIn(count);
+        header->setModel(&standIn);
+        header->setModel(own);
+    }
+    // setModel made the header a selection model of its own; the table's is the one it shares.
+    QItemSelectionModel* made = header->selectionModel();
+    if (selection && made != selection) {
+        header->setSelectionModel(selection);
+        delete made;
+    }
+    return true;
+}
+
+SectionReserve::SectionReserve(QHeaderView* header, int target)
+    : QObject(header), m_header(header), m_target(target)
+{
+    m_timer.setSingleShot(true);
+    m_timer.setInterval(0);
+    connect(&m_timer, &QTimer::timeout, this, [this] { step(); });
+    m_timer.start();
+}
+
+void SectionReserve::step()
+{
+    m_reserved = std::min(m_target, m_reserved + StepSections);
+    if (!m_header || !reserve(m_header, m_reserved) || m_reserved >= m_target) {
+        deleteLater();
+        return;
+    }
+    m_timer.start();
+}
+
+qint64 estimateRecordCount(const QString& path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return 0;
+    const qint64 size = file.size();
+    constexpr qint64 Sample = 64 * 1024;
+    qint64 longest = 0;
+    for (const qint64 at : {qint64(0), size / 2}) {
+        if (!file.seek(at))
+            return 0;
+        const QByteArray bytes = file.read(Sample);
+        if (at == 0 && bytes.startsWith("\x1f\x8b"))
+            return 0;
+        const qint64 lines = bytes.count('\n');
+        if (lines == 0)
+            return 0;
+        longest = std::max(longest, qint64(bytes.size()) / lines);
+    }
+    return longest > 0 ? size / longest : 0;
+}

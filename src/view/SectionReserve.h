@@ -1,0 +1,44 @@
+#pragma once
+
+#include <QObject>
+#include <QPointer>
+#include <QTimer>
+
+class QHeaderView;
+class QString;
+
+// Readies a header's per-section records while a large table loads.
+// QHeaderView keeps a record for every section and writes them on the window thread when the
+// rows arrive; for millions of rows most of that time is the first touch of fresh memory. While
+// the header has only a few plain sections (an empty grid's placeholder rows), this shows it a
+// stand-in model of the expected count for a moment and then its own model again: the emptied
+// record list keeps its memory, so the real rows fill memory already touched. It steps through
+// the event loop, a million sections a step, so the window stays responsive, and stops as soon
+// as the header has many sections or sized ones.
+class SectionReserve : public QObject
+{
+    Q_OBJECT
+
+public:
+    // Starts readying count sections of the header (nothing when it has many or sized ones).
+    static void start(QHeaderView* header, qint64 count);
+    // Stops any readying of the header.
+    static void stop(QHeaderView* header);
+    // Shows the header a stand-in model of count sections and then its own model again; false
+    // (and nothing done) when the header has many or sized sections, or no model.
+    static bool reserve(QHeaderView* header, int count);
+
+private:
+    SectionReserve(QHeaderView* header, int target);
+    void step();
+
+    QPointer<QHeaderView> m_header;
+    int m_target;
+    int m_reserved = 0;
+    QTimer m_timer;
+};
+
+// The number of records a delimited file likely holds, judged by the length of its lines at the
+// start and in the middle (the longer wins, so a file of varying lines is not overestimated);
+// 0 for an empty, compressed or unreadable file.
+qint64 estimateRecordCount(const QString& path);

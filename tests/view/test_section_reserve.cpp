@@ -1,0 +1,175 @@
+// The row header's records readied while a large table loads: the header ends as it began
+// (its model, the table's selection, its placeholder rows), sized or hidden sections are left
+// alone, and a large file loaded on a thread shows every row afterwards.
+
+#include "core/WorkThreads.h"
+#include "document/DocumentManager.h"
+#include "document/TableDocument.h"
+#include "model/TableModel.h"
+#include "support/Files.h"
+#include "support/LargeTable.h"
+#include "view/SectionReserve.h"
+#include "view/TableDelegate.h"
+#include "view/TableView.h"
+
+#include <QHeaderView>
+#include <QStandardItemModel>
+#include <QTableView>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include <functional>
+
+Q_DECLARE_METATYPE(std::function<void(QTableView&)>)
+
+namespace {
+
+// A plain table view over rows × 3 empty cells, shown.
+struct PlainTable
+{
+    explicit PlainTable(int rows) : model(rows, 3)
+    {
+        view.setModel(&model);
+        view.resize(400, 300);
+        view.show();
+    }
+    QStandardItemModel model;
+    QTableView view;
+};
+
+} // namespace
+
+class TestSectionReserve : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void reserveLeavesTheHeaderAsItWas()
+    {
+        PlainTable t(50);
+        QHeaderView* header = t.view.verticalHeader();
+        QItemSelectionModel* selection = t.view.selectionModel();
+        QVERIFY(QTest::qWaitForWindowExposed(&t.view));
+
+        QVERIFY(SectionReserve::reserve(header, 300000));
+        QCOMPARE(header->count(), 50);
+        QCOMPARE(header->model(), &t.model);
+        QCOMPARE(header->selectionModel(), selection);
+        QCOMPARE(t.view.selectionModel(), selection);
+        QCOMPARE(header->length(), 50 * header->defaultSectionSize());
+
+        // A click on a row number selects the row in the table's own selection.
+        const int y = header->sectionViewportPosition(7) + header->sectionSize(7) / 2;
+        QTest::mouseClick(header->viewport(), Qt::LeftButton, {}, QPoint(header->width() / 2, y));
+        QVERIFY(selection->isRowSelected(7));
+
+        // Rows that arrive afterwards are laid out as without the reserve.
+        t.model.insertRows(50, 299950);
+        QCOMPARE(header->count(), 300000);
+        QCOMPARE(header->sectionPosition(299999), 299999 * header->defaultSectionSize());
+        t.view.setRowHeight(299998, 41);
+        QCOMPARE(header->sectionPosition(299999), 299998 * header->defaultSectionSize() + 41);
+        t.view.scrollToBottom();
+        QCOMPARE(t.view.rowAt(t.view.viewport()->height() - 1), 299999);
+    }
+
+    void reserveLeavesSizedOrHiddenSectionsAlone_data()
+    {
+        QTest::addColumn<int>("rows");
+        QTest::addColumn<std::function<void(QTableView&)>>("change");
+        QTest::newRow("a sized row") << 50 << std::function<void(QTableView&)>([](QTableView& v) {
+            v.setRowHeight(3, 40);
+        });
+        QTest::newRow("a hidden row") << 50 << std::function<void(QTableView&)>([](QTableView& v) {
+            v.setRowHidden(4, true);
+        });
+        QTest::newRow("many rows") << 5000 << std::function<void(QTableView&)>([](QTableView&) {});
+    }
+
+    void reserveLeavesSizedOrHiddenSectionsAlone()
+    {
+        QFETCH(int, rows);
+        QFETCH(std::function<void(QTableView&)>, change);
+        PlainTable t(rows);
+        change(t.view);
+        QHeaderView* header = t.view.verticalHeader();
+        const int length = header->length();
+        const bool hidden = header->sectionsHidden();
+
+        QVERIFY(!SectionReserve::reserve(header, 300000));
+        SectionReserve::start(header, 300000);
+        QVERIFY(header->findChildren<SectionReserve*>().isEmpty());
+        QCOMPARE(header->count(), rows);
+        QCOMPARE(header->length(), length);
+        QCOMPARE(header->sectionsHidden(), hidden);
+    }
+
+    void recordCountIsEstimatedFromTheLines_data()
+    {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<qint64>("low");
+        QTest::addColumn<qint64>("high");
+        QTest::newRow("empty") << QByteArray() << qint64(0) << qint64(0);
+        QTest::newRow("no line end") << QByteArray(1000, 'a') << qint64(0) << qint64(0);
+        QTest::newRow("gzip") << QByteArray("\x1f\x8b\x08\x00\n\n\n\n", 8) << qint64(0) << qint64(0);
+        QTest::newRow("even lines") << QByteArray("abcdefghi\n").repeated(100000) << qint64(100000)
+                                    << qint64(100000);
+        // Short lines at the start, long ones in the middle: the long ones set the estimate, so it
+        // stays under the lines there are.
+        QTest::newRow("short then long") << QByteArray("a\n").repeated(100000) + QByteArray(99, 'b').append('\n').repeated(2000)
+                                         << qint64(3000) << qint64(102000);
+    }
+
+    void recordCountIsEstimatedFromTheLines()
+    {
+        QFETCH(QByteArray, bytes);
+        QFETCH(qint64, low);
+        QFETCH(qint64, high);
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("t.csv"));
+        QVERIFY(support::writeFile(path, bytes));
+        const qint64 estimate = estimateRecordCount(path);
+        QVERIFY2(estimate >= low && estimate <= high, QByteArray::number(estimate));
+        QCOMPARE(estimateRecordCount(dir.filePath(QStringLiteral("missing.csv"))), qint64(0));
+    }
+
+    // The road of a large file: loaded on a thread under a hidden view whose row header is
+    // readied meanwhile, then shown with every row laid out and the table's selection.
+    void largeFileShowsEveryRowAfterItsLoad()
+    {
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("large.csv"));
+        qint64 rows = 0;
+        QVERIFY(support::writeLargeTable(path, &rows));
+        DocumentManager manager;
+        OpenRequest request;
+        request.extension = QStringLiteral("csv");
+        TableDocument* document = manager.open(path, request);
+        TableView view;
+        view.setDocument(document);
+        view.setItemDelegate(new TableDelegate);
+        view.resize(400, 300);
+        connect(&view, &TableView::loadFinishedSignal, &view, &TableView::onLoadFinished);
+        QHeaderView* header = view.verticalHeader();
+        const bool loading = document->model()->tableData().isLoading();
+        QVERIFY(loading);
+        // With one processor the readying would only slow the load.
+        QCOMPARE(header->findChildren<SectionReserve*>().size(), availableProcessors() > 1 ? 1 : 0);
+
+        QTRY_VERIFY_WITH_TIMEOUT(!document->model()->tableData().isLoading() && view.isVisible(), 60000);
+        QVERIFY(header->findChildren<SectionReserve*>().isEmpty());
+        const int count = document->model()->rowCount();
+        QVERIFY(count >= rows);
+        QCOMPARE(header->count(), count);
+        QCOMPARE(header->selectionModel(), view.selectionModel());
+        const int size = header->defaultSectionSize();
+        QCOMPARE(header->length(), count * size);
+        view.setRowHeight(int(rows) - 2, size + 9);
+        QCOMPARE(header->sectionPosition(int(rows) - 1), (int(rows) - 1) * size + 9);
+        QCOMPARE(document->model()->data(document->model()->index(int(rows) - 1, 9)).toString(),
+                 QStringLiteral("r%1c9").arg(rows - 1));
+    }
+};
+
+QTEST_MAIN(TestSectionReserve)
+#include "test_section_reserve.moc"
