@@ -305,6 +305,8 @@ private slots:
         QCOMPARE(f.table(gz), view);
         QVERIFY(!view->isReadOnly());
         QCOMPARE(f.tabTexts().last(), QString("large.csv.gz"));
+        // The title names the file, not the inflated copy it loaded from.
+        QCOMPARE(f.window->windowTitleText(), QString("large.csv.gz - Quillgrid"));
         QCOMPARE(view->rowAt(0), 0);
         QCOMPARE(cellText(view, 0, 0), QString("r0c0"));
         QVERIFY(view->tableModel()->rowCount() >= rows);
