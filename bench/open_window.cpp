@@ -1,9 +1,12 @@
 // open-window: the real main window on a file, under the offscreen platform, until the first
-// frame of the loaded table is painted. A file over the read-only question's threshold (the
-// 10,000,000-row file of open-window-10m) has the question answered "Open in Edit Mode" the
+// frame of the loaded table is painted, on the program's road for a file of its command line:
+// the file's load starts first (EarlyLoads), the window is built meanwhile and then opens the
+// file. A file over the read-only question's threshold (the 10,000,000-row file of
+// open-window-10m) starts no early load; it has the question answered "Open in Edit Mode" the
 // moment it shows, as a user who answers at once would.
 #include "Figures.h"
 #include "Offscreen.h"
+#include "mainwindow/EarlyLoads.h"
 #include "mainwindow/MainWindow.h"
 #include "view/PaneView.h"
 #include "view/TableView.h"
@@ -93,14 +96,18 @@ int benchOpenWindow(int argc, char** argv)
     QApplication app(argc, argv);
     QElapsedTimer clock;
     clock.start();
-    auto* window = new MainWindow(Settings(), Commands(), ExtensionDataVec(), MainWindowConfig());
+    const QString path = QString::fromLocal8Bit(argv[2]);
+    const Settings settings;
+    EarlyLoads early(settings, ExtensionDataVec());
+    const bool started_early = !early.start({path}).isEmpty();
+    auto* window = new MainWindow(settings, Commands(), ExtensionDataVec(), MainWindowConfig());
     window->resize(1280, 800);
     window->show();
     const double built = double(clock.elapsed()) / 1000.0;
     double opened = 0;
     {
         const QuestionAnswerer question(clock);
-        window->openFiles({QString::fromLocal8Bit(argv[2])});
+        window->openFiles({path}, &early);
         opened = double(clock.elapsed()) / 1000.0;
         if (question.answeredSeconds() > 0)
             printFigure("question_answered_seconds", question.answeredSeconds());
@@ -128,7 +135,8 @@ int benchOpenWindow(int argc, char** argv)
     printFigure("window_seconds", built);
     printFigure("open_return_seconds", opened);
     printFigure("load_finished_seconds", loaded);
-    printFigure("load_seconds", (loaded > 0 ? loaded : opened) - built);
+    // An early load began as the clock started, any other once the window was built.
+    printFigure("load_seconds", (loaded > 0 ? loaded : opened) - (started_early ? 0.0 : built));
     // The process ends here; tearing the window down is not part of the measure.
     std::fflush(stdout);
     std::_Exit(0);

@@ -13,6 +13,7 @@
 #include "app/UpdateDialogs.h"
 #include "core/ExternalPrograms.h"
 #include "core/ProgramVersion.h"
+#include "mainwindow/EarlyLoads.h"
 
 #include <QAction>
 #include <QDesktopServices>
@@ -103,22 +104,17 @@ void Application::startPrimary()
     if (!QFileInfo::exists(location.tutorialFilePath()))
         makeTutorialFile(location.tutorialFilePath());
 
-    m_updateChecker = new UpdateChecker(this);
-    m_updateDialogs = new UpdateDialogs(m_updateChecker->downloadPageUrl(), this);
-    m_updateDialogs->ignoredUpdateVersion = ignoredUpdateVersion;
-    connect(m_updateChecker, &UpdateChecker::sameVersionWindowSignal, m_updateDialogs,
-            &UpdateDialogs::sameVersionWindow);
-    connect(m_updateChecker, &UpdateChecker::newVersionWindowSignal, m_updateDialogs,
-            &UpdateDialogs::newVersionWindow);
-    connect(m_updateChecker, &UpdateChecker::networkErrorSignal, m_updateDialogs, &UpdateDialogs::onNetworkError);
-    connect(m_updateDialogs, &UpdateDialogs::ignoredUpdateVersionChangedSignal, this,
-            &Application::onIgnoredUpdateVersionChanged);
+    setupUpdateCheck();
 
     QDir::setCurrent(QDir::home().absolutePath());
+    // The command line's large files are read on their threads while the window is built.
+    EarlyLoads early(settings, extensionDataList);
+    for (const QString& path : early.start(parseLaunchArguments(arguments(), launchDirectory).files))
+        traceProgram(QStringLiteral("load %1").arg(path));
     addMainWindow(QStringList());
     onThemeChanged(settings.getTheme());
     currentWrapper->showWindow();
-    handleArguments(arguments());
+    handleArguments(arguments(), &early);
     startupData();
     if (settings.getBool(SettingId::EnableCheckForUpdates))
         checkForUpdates(true, ignoredUpdateVersion);
@@ -135,6 +131,20 @@ void Application::startPrimary()
     // Last, so that it opens over the window activated above.
     if (m_firstRun)
         showTutorialWindow(currentWindow);
+}
+
+void Application::setupUpdateCheck()
+{
+    m_updateChecker = new UpdateChecker(this);
+    m_updateDialogs = new UpdateDialogs(m_updateChecker->downloadPageUrl(), this);
+    m_updateDialogs->ignoredUpdateVersion = ignoredUpdateVersion;
+    connect(m_updateChecker, &UpdateChecker::sameVersionWindowSignal, m_updateDialogs,
+            &UpdateDialogs::sameVersionWindow);
+    connect(m_updateChecker, &UpdateChecker::newVersionWindowSignal, m_updateDialogs,
+            &UpdateDialogs::newVersionWindow);
+    connect(m_updateChecker, &UpdateChecker::networkErrorSignal, m_updateDialogs, &UpdateDialogs::onNetworkError);
+    connect(m_updateDialogs, &UpdateDialogs::ignoredUpdateVersionChangedSignal, this,
+            &Application::onIgnoredUpdateVersionChanged);
 }
 
 Application::~Application()
@@ -274,7 +284,7 @@ void Application::onMessageReceived(quint32, QByteArray message)
     handleArguments(parsed.arguments);
 }
 
-void Application::handleArguments(QStringList arguments)
+void Application::handleArguments(QStringList arguments, EarlyLoads* early)
 {
     const LaunchArguments launch = parseLaunchArguments(arguments, launchDirectory);
     if (!launch.applies || !currentWindow)
@@ -285,7 +295,7 @@ void Application::handleArguments(QStringList arguments)
         currentWrapper->resizeWindow(size->width(), size->height(), false);
     if (const auto position = launchWindowPosition(launch, currentWindow->pos()))
         currentWrapper->moveWindow(position->x(), position->y());
-    openInWindow(currentWindow, launch.files);
+    openInWindow(currentWindow, launch.files, early);
     currentWindow->activateWindow();
 }
 

@@ -15,6 +15,7 @@
 #include <memory>
 #include <vector>
 
+class EarlyLoads;
 class QFileSystemWatcher;
 class UpdateChecker;
 class UpdateDialogs;
@@ -33,8 +34,9 @@ public:
     Application(int& argc, char** argv, bool allowSecondary, int options, int timeout);
     ~Application() override;
 
-    // Applies a command line (program path first) to the current window.
-    void handleArguments(QStringList arguments);
+    // Applies a command line (program path first) to the current window; the files whose loads
+    // began before the window was built show those loads.
+    void handleArguments(QStringList arguments, EarlyLoads* early = nullptr);
 
     MainWindow* currentMainWindow() const { return currentWindow; }
     const std::vector<MainWindow*>& mainWindows() const { return windows; }
@@ -74,6 +76,7 @@ protected:
 
 private:
     void startPrimary();
+    void setupUpdateCheck();
     MainWindowConfig loadConfigFile();
     void connectWindow(MainWindow* window, MainWindowWrapper* wrapper);
     void reloadPreferenceFile(const QString& path, int attempt);

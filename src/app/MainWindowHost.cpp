@@ -66,11 +66,11 @@ MainWindowWrapper* makeMainWindowWrapper(Settings* settings, Commands* commands,
     return wrapper;
 }
 
-void openInWindow(MainWindow* window, const QStringList& files)
+void openInWindow(MainWindow* window, const QStringList& files, EarlyLoads* early)
 {
     for (const QString& path : files)
         traceProgram(QStringLiteral("open %1 %2").arg(windowSerial(window)).arg(path));
-    window->openFiles(files);
+    window->openFiles(files, early);
 }
 
 bool openFolderInWindow(MainWindow* window, const QString& folder)

@@ -4,9 +4,9 @@
 // information windows that belong to the application's resources.
 //
 // With QUILLGRID_TRACE set in the environment the program prints one line per window
-// event on stdout ("window 1", "open 1 <path>", "folder 1 <path>", "geometry 1 x y w h",
-// "tutorial 1", "changelog 1", "closed 1"), which is how the tests of the real program
-// see what it did.
+// event on stdout ("load <path>" for a load begun before its window, "window 1",
+// "open 1 <path>", "folder 1 <path>", "geometry 1 x y w h", "tutorial 1", "changelog 1",
+// "closed 1"), which is how the tests of the real program see what it did.
 
 #include "app/MainWindowWrapper.h"
 #include "commands/Commands.h"
@@ -18,13 +18,16 @@
 #include <QString>
 #include <QStringList>
 
+class EarlyLoads;
+
 // Builds a main window inside the frameless frame, the frame's hooks answered by the
 // window, and places it from `config`.
 MainWindowWrapper* makeMainWindowWrapper(Settings* settings, Commands* commands, ExtensionDataVec* extensions,
                                          MainWindowConfig config);
 
-// Opens the files and folders of a launch in the window.
-void openInWindow(MainWindow* window, const QStringList& files);
+// Opens the files and folders of a launch in the window; a file whose load began early
+// (EarlyLoads) shows that load.
+void openInWindow(MainWindow* window, const QStringList& files, EarlyLoads* early = nullptr);
 bool openFolderInWindow(MainWindow* window, const QString& folder);
 
 // The window's makers of the tool windows and files that belong to the program.

@@ -2,6 +2,7 @@
 
 #include "document/FileParameterLookup.h"
 #include "document/TableDocument.h"
+#include "model/TableModel.h"
 
 #include <algorithm>
 
@@ -28,6 +29,12 @@ TableDocument* DocumentManager::adopt(std::unique_ptr<TableDocument> document)
 {
     m_documents.push_back(std::move(document));
     return m_documents.back().get();
+}
+
+std::vector<std::unique_ptr<TableDocument>>::iterator DocumentManager::position(const TableDocument* document)
+{
+    return std::find_if(m_documents.begin(), m_documents.end(),
+                        [document](const std::unique_ptr<TableDocument>& own) { return own.get() == document; });
 }
 
 TableDocument* DocumentManager::open(const QString& path, OpenRequest request,
@@ -61,8 +68,7 @@ TableDocument* DocumentManager::newUntitled(TableModel* model)
 
 void DocumentManager::close(TableDocument* document)
 {
-    const auto it = std::find_if(m_documents.begin(), m_documents.end(),
-                                 [document](const std::unique_ptr<TableDocument>& own) { return own.get() == document; });
+    const auto it = position(document);
     if (it == m_documents.end())
         return;
     emit documentClosingSignal(document);
@@ -106,4 +112,14 @@ void DocumentManager::setFilePath(TableDocument* document, const QString& path)
     document->setFilePath(path);
     if (owns(document) && old_path != document->filePath())
         emit filePathChangedSignal(document, old_path, document->filePath());
+}
+
+bool DocumentManager::handOverRunningLoad(TableDocument* document, DocumentManager& into)
+{
+    const auto it = position(document);
+    if (it == m_documents.end() || !document->model()->tableData().isLoading())
+        return false;
+    into.adopt(std::move(*it));
+    m_documents.erase(it);
+    return true;
 }

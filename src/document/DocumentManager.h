@@ -58,6 +58,10 @@ public:
     // Points the document at another file (a rename, a move) and reports the change when the
     // document is one of the manager's.
     void setFilePath(TableDocument* document, const QString& path);
+    // Hands a document whose load still runs on its thread over to `into` (a load started before
+    // the window that shows it was built), unannounced: its views are made afterwards. False, and
+    // nothing moves, when the document is not this manager's or its load has ended.
+    bool handOverRunningLoad(TableDocument* document, DocumentManager& into);
 
 signals:
     void documentOpenedSignal(TableDocument* document);
@@ -66,6 +70,7 @@ signals:
 
 private:
     TableDocument* adopt(std::unique_ptr<TableDocument> document);
+    std::vector<std::unique_ptr<TableDocument>>::iterator position(const TableDocument* document);
 
     std::vector<std::unique_ptr<TableDocument>> m_documents;
 };

@@ -38,6 +38,7 @@ class CliCommandsWidget;
 class CompareColumnsGlue;
 class DataCommands;
 class DocumentManager;
+class EarlyLoads;
 class FileCommands;
 class FileParameterCommands;
 class FilePropertiesWidget;
@@ -333,6 +334,8 @@ public slots:
 
     // ---- Opening (MainWindowOpening.cpp) ----
     bool openFiles(QStringList filepath_list);
+    // The same, showing the loads of the files that began before the window was built.
+    bool openFiles(QStringList filepath_list, EarlyLoads* early);
     bool openFiles(QStringList filepath_list, ExtensionData params);
     void openFile(QString filepath);
     void openRecentFile();
@@ -435,8 +438,10 @@ private:
     bool finishOpening(TableView* first);
     // A table whose load runs on a thread leaves the workspace with a message when it fails.
     void closeIfLoadFails(TableView* view, const QString& filepath);
-    // Opens the file in the resolved parameters as a document and places its view.
-    TableView* openTable(const QString& filepath, bool read_only, const ExtensionData& params);
+    // Opens the file in the resolved parameters as a document and places its view; a load of
+    // the same request that began early is shown instead of a new one.
+    TableView* openTable(const QString& filepath, bool read_only, const ExtensionData& params,
+                         EarlyLoads* early = nullptr);
     // The import questions of "Detect Imported File Type Upon Opening File": one for all JSON and
     // XML files of the list, or one per file; the files sent to the import window leave the list.
     QStringList handleImportableFiles(QStringList filepath_list);

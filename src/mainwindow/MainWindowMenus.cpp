@@ -398,10 +398,13 @@ void MainWindow::updateMenuBarColors()
             color = adjustColorLightness(color, 180, 150);
     }
     const QString name = color.name();
-    if (m_menuBar)
-        m_menuBar->setStyleSheet(QStringLiteral("QMenuBar::item {color: %1;}\n").arg(name));
-    if (m_titleLabel)
-        m_titleLabel->setStyleSheet(QStringLiteral("color: %1;").arg(name));
+    // An unchanged style sheet is not set again: that would polish the widget and its children anew.
+    const auto restyle = [](QWidget* widget, const QString& sheet) {
+        if (widget && widget->styleSheet() != sheet)
+            widget->setStyleSheet(sheet);
+    };
+    restyle(m_menuBar, QStringLiteral("QMenuBar::item {color: %1;}\n").arg(name));
+    restyle(m_titleLabel, QStringLiteral("color: %1;").arg(name));
     for (TitleBarButton* button : m_titleBarButtons) {
         if (!button)
             continue;

@@ -7,7 +7,9 @@
 #include "document/FileParameterLookup.h"
 #include "document/FileWatcher.h"
 #include "document/TableDocument.h"
+#include "mainwindow/EarlyLoads.h"
 #include "mainwindow/FileTransfer.h"
+#include "mainwindow/OpeningRules.h"
 #include "mainwindow/RecentFiles.h"
 #include "mainwindow/SideBar.h"
 #include "model/TableModel.h"
@@ -31,18 +33,6 @@
 #include <optional>
 
 namespace {
-
-// The preference files open editable and without the size question; recognised by name
-// anywhere in the path as passed.
-bool isPreferenceFileName(const QString& filepath)
-{
-    static const char* const names[] = {"Settings (User).csv", "Shortcuts (User).csv", "File Extensions (User).csv"};
-    for (const char* name : names) {
-        if (filepath.contains(QLatin1String(name)))
-            return true;
-    }
-    return false;
-}
 
 // Why the path cannot become a table; empty when it names a regular file that can be read.
 // Only regular files are opened: reading a pipe or a device could block the window.
@@ -134,23 +124,25 @@ ParsingStandard MainWindow::getParsingStandardForExtension(QString extension) co
     return ::getParsingStandardForExtension(m_extensionOptions, extension);
 }
 
-TableView* MainWindow::openTable(const QString& filepath, bool read_only, const ExtensionData& params)
+TableView* MainWindow::openTable(const QString& filepath, bool read_only, const ExtensionData& params,
+                                 EarlyLoads* early)
 {
-    OpenRequest request;
-    request.extension = params.extension;
-    request.load.format = formatOf(params);
-    request.load.mode = read_only ? ReadOnlyMode::ReadOnly : ReadOnlyMode::Editable;
+    const OpenRequest request = openRequestFor(params, read_only);
     TableView* view = nullptr;
     // The document takes its settings before the load; its view, built while a load on a thread
     // runs, opens in the file's mode rather than switching it under the load.
     Settings own = m_settings.clone();
     own.setBool(SettingId::ReadOnly, read_only);
-    documents()->open(
-        filepath, request, [this](TableDocument& document) { document.applySettings(m_settings); },
-        [this, &view, &own](TableDocument& document) {
-            view = makeViewOf(&document, own);
-            view->setColumnAutoFitPasses(1);
-        });
+    const auto attach = [this, &view, &own](TableDocument& document) {
+        view = makeViewOf(&document, own);
+        view->setColumnAutoFitPasses(1);
+    };
+    // A load that began early was readied with this window's settings registry.
+    if (TableDocument* started = early ? early->take(filepath, request, *documents()) : nullptr)
+        attach(*started);
+    else
+        documents()->open(
+            filepath, request, [this](TableDocument& document) { document.applySettings(m_settings); }, attach);
     addTableToWorkspace(view, read_only);
     outsideChangeWatcher()->addPath(view->document()->filePath());
     view->setFrozenColWidths(true);
@@ -162,12 +154,8 @@ TableView* MainWindow::openTable(const QString& filepath, bool read_only, const 
 
 TableView* MainWindow::addTableFromFile(QString filepath, bool read_only, bool is_preference_file)
 {
-    // The preference files open editable in the program's own CSV form.
-    if (is_preference_file)
-        return openTable(filepath, false,
-                         ExtensionData(QStringLiteral("csv"), QStringLiteral(","), QStringLiteral(","),
-                                       LineEndingType::CRLF, EncodingType::UTF8, ParsingStandard::RFC_4180));
-    return openTable(filepath, read_only, openingParameters(m_extensionOptions, filepath, currentTablePath(m_pane)));
+    return openTable(filepath, read_only,
+                     fileOpeningParameters(m_extensionOptions, filepath, is_preference_file, currentTablePath(m_pane)));
 }
 
 TableView* MainWindow::addTableFromFile(QString filepath, bool read_only, ExtensionData params)
@@ -211,14 +199,12 @@ MainWindow::LargeFileAnswer MainWindow::askLargeFileQuestion(qint64 mebibytes, b
 
 bool MainWindow::decideReadOnly(const QString& filepath, bool* read_only)
 {
-    // The probe never creates a file; a file that cannot be written opens read-only.
-    *read_only = m_settings.getBool(SettingId::ReadOnly) || !isFileWritable(filepath);
-    if (*read_only)
+    if (const std::optional<bool> without_question = readOnlyWithoutQuestion(filepath, m_settings)) {
+        *read_only = *without_question;
         return true;
-    const qint64 size = QFileInfo(filepath).size();
-    if (!asksLargeFileQuestion(size, m_settings.getInt(SettingId::MinimumFileSizeForReadOnlyModeQueryMb)))
-        return true;
-    switch (askLargeFileQuestion(wholeMebibytes(size), false)) {
+    }
+    *read_only = false;
+    switch (askLargeFileQuestion(wholeMebibytes(QFileInfo(filepath).size()), false)) {
     case LargeFileAnswer::ReadOnly:
         *read_only = true;
         return true;
@@ -232,10 +218,17 @@ bool MainWindow::decideReadOnly(const QString& filepath, bool* read_only)
 
 bool MainWindow::openFiles(QStringList filepath_list)
 {
+    return openFiles(std::move(filepath_list), nullptr);
+}
+
+bool MainWindow::openFiles(QStringList filepath_list, EarlyLoads* early)
+{
     if (m_settings.getBool(SettingId::DetectImportedFileTypeUponOpeningFile))
         filepath_list = handleImportableFiles(filepath_list);
-    return openEach(filepath_list, true, [this](const QString& path, bool read_only) {
-        return addTableFromFile(path, read_only, isPreferenceFileName(path));
+    return openEach(filepath_list, true, [this, early](const QString& path, bool read_only) {
+        const ExtensionData params =
+            fileOpeningParameters(m_extensionOptions, path, isPreferenceFileName(path), currentTablePath(m_pane));
+        return openTable(path, read_only, params, early);
     });
 }
 

@@ -100,7 +100,10 @@ void MainWindow::setThemeStyleSheet(Theme theme)
         setProperty("inactiveTextColor", inactive_text);
     }
 
-    setStyleSheet(windowStyleSheet(title_text.name(), theme.Background1Color.name(), hover.name()));
+    // Set again, even unchanged, a style sheet polishes every widget of the window anew.
+    const QString sheet = windowStyleSheet(title_text.name(), theme.Background1Color.name(), hover.name());
+    if (sheet != styleSheet())
+        setStyleSheet(sheet);
     updateMenuBarColors();
     if (m_menuBar) {
         // The style sheet changes the items' padding: measure the menu bar again.

@@ -130,6 +130,9 @@ void MainWindow::onLoadFinished(TableView* view)
     // thread keeps its loading flags until it is made active again.
     m_tabBar->updateTableView(view);
     m_sideBar->updateTableView(view);
+    // A gzip file loads from an inflated copy, whose name the title showed until now.
+    if (view == m_activeTable)
+        updateWindowTitle();
     if (compareColumnsGlue())
         compareColumnsGlue()->onTableLoadFinished(view);
     // The table of a spilled merge result becomes untitled once it has loaded.

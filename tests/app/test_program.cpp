@@ -15,6 +15,7 @@
 #include "app/WindowPlacement.h"
 #include "settings/Settings.h"
 #include "support/FileBytes.h"
+#include "support/LargeGzip.h"
 #include "support/WriteFaults.h"
 
 #include <csignal>
@@ -138,6 +139,7 @@ private slots:
     void firstStartAndExit();
     void secondStartHandsOverItsFiles();
     void secondStartWithoutArgumentsOpensAWindow();
+    void startWithFilesReadsTheLargeOneWhileTheWindowIsBuilt();
     void secondInstanceWritesNothing();
     void unreadableSettingsFileIsKept();
     void upgradeMigratesThePreferenceFiles();
@@ -317,6 +319,31 @@ void TestProgram::secondStartHandsOverItsFiles()
     QCOMPARE(runSecondary({QStringLiteral("only-home")}), 0);
     QVERIFY(primary->waitForLine(QStringLiteral("folder 1 only-home")));
     QVERIFY(!primary->lines().contains(QStringLiteral("open 1 data.csv")));
+    QCOMPARE(primary->terminate(), 0);
+}
+
+// Started with files: the one that loads on a thread is read while the window is built, and
+// the window then opens them all as the command line names them; the missing one is named.
+void TestProgram::startWithFilesReadsTheLargeOneWhileTheWindowIsBuilt()
+{
+    const QDir work(m_work);
+    const QString large = work.filePath(QStringLiteral("large.csv.gz"));
+    QVERIFY(support::writeLargeGzipTable(large));
+    QVERIFY(writeFileBytes(work.filePath(QStringLiteral("small.csv")), "a,b\n1,2\n"));
+    const QString missing = work.filePath(QStringLiteral("missing.csv"));
+    auto primary = startPrimary({QStringLiteral("large.csv.gz"), QStringLiteral("small.csv"), QStringLiteral("missing.csv")});
+    QVERIFY(primary);
+    const QStringList lines = primary->lines();
+    const qsizetype loaded = lines.indexOf(QStringLiteral("load ") + large);
+    QVERIFY2(loaded >= 0 && loaded < lines.indexOf(QStringLiteral("window 1")), qPrintable(lines.join(QLatin1Char('\n'))));
+    QCOMPARE(lines.filter(QRegularExpression(QStringLiteral("^load "))).size(), 1);
+    for (const QString& path : {large, work.filePath(QStringLiteral("small.csv")), missing})
+        QVERIFY(lines.contains(QStringLiteral("open 1 ") + path));
+    QVERIFY(primary->command(QStringLiteral("tabs 1")));
+    QVERIFY(primary->lines().contains(QStringLiteral("tabs 1 2")));
+    QVERIFY(primary->command(QStringLiteral("windows")));
+    QVERIFY2(primary->lines().contains(QStringLiteral("box Could not open %1: The file does not exist.").arg(missing)),
+             qPrintable(primary->lines().join(QLatin1Char('\n'))));
     QCOMPARE(primary->terminate(), 0);
 }
 

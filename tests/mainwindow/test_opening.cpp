@@ -1,3 +1,5 @@
+#include "document/TableDocument.h"
+#include "mainwindow/EarlyLoads.h"
 #include "mainwindow/RecentFiles.h"
 #include "support/EnvironmentChange.h"
 #include "support/LargeTable.h"
@@ -305,6 +307,8 @@ private slots:
         QCOMPARE(f.table(gz), view);
         QVERIFY(!view->isReadOnly());
         QCOMPARE(f.tabTexts().last(), QString("large.csv.gz"));
+        // The title names the file, not the inflated copy it loaded from.
+        QCOMPARE(f.window->windowTitleText(), QString("large.csv.gz - Quillgrid"));
         QCOMPARE(view->rowAt(0), 0);
         QCOMPARE(cellText(view, 0, 0), QString("r0c0"));
         QVERIFY(view->tableModel()->rowCount() >= rows);
@@ -348,6 +352,90 @@ private slots:
         QTest::qWait(50);
         QCOMPARE(f.active(), f.table(other));
         QCOMPARE(cellText(f.active(), 0, 0), QString("1"));
+    }
+
+    // A start's large file is read while its window is built: the window opening the start's
+    // list shows that running load, beside the files that open as they always do (a small one
+    // at once, a missing one named in the box), in the tabs, title and cells a window that
+    // opened the list itself shows.
+    void loadStartedBeforeTheWindowIsShown()
+    {
+        QTemporaryDir dir;
+        const QString gz = dir.filePath("large.csv.gz");
+        qint64 rows = 0;
+        QVERIFY(support::writeLargeGzipTable(gz, &rows));
+        const QString small = dir.filePath("small.csv");
+        QVERIFY(support::writeFile(small, "x,y\n1,2\n"));
+        const QString missing = dir.filePath("missing.csv");
+        Settings settings;
+        EarlyLoads early(settings, defaultExtensions());
+        QCOMPARE(early.start({gz, small, missing, gz}), QStringList({gz}));
+        const QPointer<TableDocument> started = early.find(gz);
+        QVERIFY(started && started->model()->tableData().isLoading());
+
+        WindowFixture f;
+        f.window->show();
+        support::ModalAnswerer answers;
+        answers.button("OK");
+        QVERIFY(f.window->openFiles({gz, small, missing}, &early));
+        // Nothing could end the load meanwhile: its end is announced on this thread.
+        TableView* view = f.active();
+        QCOMPARE(view->document(), started.data());
+        QVERIFY(!early.find(gz));
+        QVERIFY(view->isLoading() && !view->updatesEnabled());
+        QVERIFY2(answers.waitDone(), qPrintable(answers.report()));
+        QVERIFY(answers.seen().first().startsWith("Could not open " + missing + ": The file does not exist. |"));
+        QTRY_VERIFY_WITH_TIMEOUT(!started->model()->tableData().isLoading(), 60000);
+        QTRY_VERIFY(view->isVisible() && !view->isLoading() && view->updatesEnabled());
+        QCOMPARE(f.table(gz), view);
+        QCOMPARE(f.tabTexts(), QStringList({"large.csv.gz", "small.csv"}));
+        QCOMPARE(f.window->windowTitleText(), QString("large.csv.gz - Quillgrid"));
+        QVERIFY(!view->isReadOnly());
+        QCOMPARE(cellText(view, int(rows) - 1, 9), QString("r%1c9").arg(rows - 1));
+        QCOMPARE(cellText(f.table(small), 1, 1), QString("2"));
+        QVERIFY(isClean(view));
+    }
+
+    // A started load the window does not show as it runs is closed, and the file opens as it
+    // always does: a load that ended before the window opened it (nothing followed it), one
+    // the window would request otherwise (the file turned read-only meanwhile), and one of a
+    // file the window never opens.
+    void earlyLoadNotShownIsClosed_data()
+    {
+        QTest::addColumn<QString>("change");
+        QTest::newRow("ended") << "ended";
+        QTest::newRow("other request") << "read-only";
+        QTest::newRow("not opened") << "not opened";
+    }
+    void earlyLoadNotShownIsClosed()
+    {
+        QFETCH(QString, change);
+        QTemporaryDir dir;
+        const QString gz = dir.filePath("large.csv.gz");
+        qint64 rows = 0;
+        QVERIFY(support::writeLargeGzipTable(gz, &rows));
+        Settings settings;
+        QPointer<TableDocument> started;
+        {
+            EarlyLoads early(settings, defaultExtensions());
+            QCOMPARE(early.start({gz}), QStringList({gz}));
+            started = early.find(gz);
+            if (change == "ended")
+                QTRY_VERIFY_WITH_TIMEOUT(!started->model()->tableData().isLoading(), 60000);
+            WindowFixture f;
+            if (change == "read-only")
+                f.settings.setBool(SettingId::ReadOnly, true);
+            if (change != "not opened") {
+                QVERIFY(f.window->openFiles({gz}, &early));
+                QVERIFY(!started);
+                TableView* view = f.active();
+                QTRY_VERIFY_WITH_TIMEOUT(!view->tableModel()->tableData().isLoading(), 60000);
+                QCOMPARE(view->isReadOnly(), change == "read-only");
+                QCOMPARE(cellText(view, int(rows) - 1, 0), QString("r%1c0").arg(rows - 1));
+            }
+            QCOMPARE(bool(started), change == "not opened");
+        }
+        QVERIFY(!started);
     }
 
     // A load on a thread that fails takes its tab away again and names the file. Here the file

@@ -58,6 +58,7 @@ class TestThemes : public QObject
 
 private slots:
     void initTestCase();
+    void sameThemeAgainRepolishesNothing();
     void withoutTheFolderNothingIsWatched();
     void themeFilesAreWatchedAndReloaded();
     void removedThemeInEffectFallsBack();
@@ -169,6 +170,38 @@ void TestThemes::windowStyleSheetColours()
     QVERIFY(window->styleSheet().contains(colorBlock("QMenuBar::item", inactive)));
     QVERIFY(window->styleSheet().contains(colorBlock("TitleLabel", inactive)));
     QVERIFY(window->styleSheet().contains(QStringLiteral("qproperty-lineColor: %1;").arg(inactive)));
+}
+
+// Counts the style changes a widget receives.
+class StyleChanges : public QObject
+{
+public:
+    explicit StyleChanges(QWidget* widget) { widget->installEventFilter(this); }
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() == QEvent::StyleChange)
+            ++count;
+        return false;
+    }
+    int count = 0;
+};
+
+// The application and the window both apply the theme at a start: the second time, with the
+// sheets unchanged, no widget is polished anew; another theme still restyles them.
+void TestThemes::sameThemeAgainRepolishesNothing()
+{
+    Settings settings;
+    auto window = makeThemedWindow(settings);
+    const Theme theme = settings.getTheme();
+    window->setThemeStyleSheet(theme);
+    StyleChanges changes(window->titleBar());
+    window->setThemeStyleSheet(theme);
+    QCOMPARE(changes.count, 0);
+    Theme other = theme;
+    other.StaticTextColor = QColor(QStringLiteral("#123456"));
+    window->setThemeStyleSheet(other);
+    QVERIFY(changes.count > 0);
+    QVERIFY(window->styleSheet().contains(colorBlock("TitleLabel", QStringLiteral("#123456"))));
 }
 
 void TestThemes::systemThemeFollowsTheDesktopOnlyWhenChosen()
