@@ -342,7 +342,7 @@ bool Conversion::exportJson(const TableModel& model, LineEndingType lineEnding, 
         if (!named.empty()) {
             const bool crlf = lineEnding == LineEndingType::CRLF;
             const FlatJsonWriter writer(cells, named, crlf);
-            return writeExport(path, [&writer](QIODevice* file) { return writer.write(*file); });
+            return writeExport(path, [&writer](TableFileWriter& file) { return writer.write(file); });
         }
     }
 
@@ -387,8 +387,8 @@ bool Conversion::exportJson(const TableModel& model, LineEndingType lineEnding, 
         paths.addRows(firstKey, rowCount - 1, columns);
     }
 
-    return writeExport(path, [&](QIODevice* file) {
-        JsonOutput out(file, true, lineEnding == LineEndingType::CRLF);
+    return writeExport(path, [&](TableFileWriter& file) {
+        JsonOutput out(file.device(), true, lineEnding == LineEndingType::CRLF);
         JsonWriter(paths, cells, out).write(0, 0, paths.rowCount(), 0, nullptr);
         return out.flush();
     });
@@ -505,8 +505,8 @@ bool Conversion::exportXml(const TableModel& model, LineEndingType lineEnding, c
         }
     }
 
-    return writeExport(path, [&](QIODevice* file) {
-        XmlOutput out(file, lineEnding == LineEndingType::CRLF);
+    return writeExport(path, [&](TableFileWriter& file) {
+        XmlOutput out(file.device(), lineEnding == LineEndingType::CRLF);
         out.latin1("<?xml version=\"1.0\" encoding=\"UTF-8\"?>");
         out.lineBreak();
         XmlWriter writer(paths, cells, attributes, out);
@@ -515,12 +515,14 @@ bool Conversion::exportXml(const TableModel& model, LineEndingType lineEnding, c
     });
 }
 
-bool Conversion::writeExport(const QString& path, const std::function<bool(QIODevice*)>& write)
+bool Conversion::writeExport(const QString& path, const std::function<bool(TableFileWriter&)>& write)
 {
-    QString error;
-    if (!TableFileWriter::writeFile(path, [&write](QIODevice& file) { return write(&file); }, &error))
-        return fail(tr("Cannot write '%1': %2").arg(path, error));
-    return true;
+    TableFileWriter writer;
+    if (writer.open(path, true) && write(writer) && writer.commit())
+        return true;
+    const QString error = writer.errorString();
+    return fail(tr("Cannot write '%1': %2")
+                    .arg(path, error.isEmpty() ? QStringLiteral("Failed to write '%1'.").arg(path) : error));
 }
 
 QString Conversion::foldIndices(const QString& text)

@@ -1,6 +1,7 @@
 #include "io/FlatJsonWriter.h"
 
 #include "core/OrderedWork.h"
+#include "core/TableFileWriter.h"
 #include "core/WorkThreads.h"
 #include "io/ExportCells.h"
 
@@ -18,6 +19,9 @@ namespace {
 constexpr int kBlockCells = 1 << 16;
 // Threads are worth starting for this many cells each.
 constexpr std::size_t kLeastCellsPerThread = 1 << 17;
+// Bytes written between hints to the file system to start writing them to the disk, so that the
+// final sync finds little left to do.
+constexpr qsizetype kWriteBackBytes = 32 << 20;
 // A larger cell is appended piece by piece, not given its room in the row at once.
 constexpr std::size_t kDirectCellBytes = 1 << 16;
 
@@ -150,9 +154,9 @@ void FlatJsonWriter::formatRows(int first, int end, QByteArray& block) const
     }
 }
 
-bool FlatJsonWriter::write(QIODevice& device) const
+bool FlatJsonWriter::write(TableFileWriter& file) const
 {
-    JsonOutput out(&device, true, m_crlf);
+    JsonOutput out(file.device(), true, m_crlf);
     out.beginMember(0, nullptr);
     out.openContainer(false);
     const int rows = m_cells.rows();
@@ -178,6 +182,7 @@ bool FlatJsonWriter::write(QIODevice& device) const
         return block;
     };
     bool any = false;
+    qsizetype unsynced = 0;
     const auto take = [&](int k, std::optional<QByteArray>& block, std::exception_ptr failure) {
         if (failure)
             std::rethrow_exception(failure);
@@ -188,6 +193,11 @@ bool FlatJsonWriter::write(QIODevice& device) const
                 out.rawBytes(m_separator.constData(), m_separator.size());
             any = true;
             out.block(*block);
+            unsynced += block->size();
+            if (unsynced >= kWriteBackBytes && !out.failed()) {
+                file.startWriteBack();
+                unsynced = 0;
+            }
         }
         const std::lock_guard lock(spareMutex);
         spare.push_back(std::move(*block));

@@ -10,7 +10,7 @@
 
 class ExportCellReader;
 class ExportHeaders;
-class QIODevice;
+class TableFileWriter;
 
 // A table without a record column whose named columns have distinct plain names (no "/") that
 // do not all read as integers comes out as the tree writer would build it from the paths: an
@@ -26,7 +26,7 @@ public:
     FlatJsonWriter(const ExportCellReader& cells, const std::vector<std::pair<int, QString>>& named, bool crlf);
 
     // The whole document; false once a write failed.
-    bool write(QIODevice& device) const;
+    bool write(TableFileWriter& file) const;
     // The rows from first to end that have any text, a separator between them, into block
     // (emptied first, its room kept).
     void formatRows(int first, int end, QByteArray& block) const;
