@@ -13,6 +13,7 @@
 #include <functional>
 
 class QIODevice;
+class TableFileWriter;
 class TableModel;
 class TableView;
 
@@ -68,7 +69,7 @@ private:
                        const std::function<TableImportResult(const TableOutput&)>& convert);
     // Writes the file through write (false: a write failed) and replaces the old one only
     // when all of it was written.
-    bool writeExport(const QString& path, const std::function<bool(QIODevice*)>& write);
+    bool writeExport(const QString& path, const std::function<bool(TableFileWriter&)>& write);
 
     QString m_error;
     QString m_warning;

@@ -4,7 +4,9 @@
 #include "io/Conversion.h"
 
 #include "core/TableFileWriter.h"
+#include "io/ExportCells.h"
 #include "io/ExportPaths.h"
+#include "io/FlatJsonWriter.h"
 #include "io/JsonText.h"
 #include "model/TableModel.h"
 #include "view/TableView.h"
@@ -12,73 +14,12 @@
 #include <QXmlStreamAttribute>
 
 #include <algorithm>
-#include <cstring>
 #include <iterator>
 #include <map>
-#include <string_view>
 
 namespace {
 
 constexpr qsizetype kFlushBlock = 1 << 20;
-
-class CellReader
-{
-public:
-    explicit CellReader(const TableModel& model)
-        : m_model(model),
-          // UTF-8 cells can go out as their stored bytes (a drawn preview is not a cell's text).
-          m_utf8Bytes(model.getEncoding() == EncodingType::UTF8)
-    {
-    }
-    QString at(int row, int column) const
-    {
-        return m_model.data(m_model.index(row, column), Qt::DisplayRole).toString();
-    }
-    CharVec bytes(int row, int column) const { return m_model.cellBytesModel(row, column); }
-    // Whether the cell shows no text, from its stored bytes where they tell (no text decoded).
-    bool isEmpty(int row, int column) const { return isEmpty(row, column, bytes(row, column)); }
-    bool isEmpty(int row, int column, const CharVec& bytes) const
-    {
-        if (bytes.empty())
-            return true;
-        if (bytes.data()[0] != 0)
-            return false;
-        return at(row, column).isEmpty();
-    }
-    int rows() const { return m_model.rowCountModel(); }
-    int columns() const { return m_model.columnCountModel(); }
-
-    // The cell as a JSON value: a JSON number and exactly true, false or null bare, any other
-    // text as an escaped string.
-    void writeJson(JsonOutput& out, int row, int column) const { writeJson(out, row, column, bytes(row, column)); }
-    // The same from the cell's stored bytes, already read.
-    void writeJson(JsonOutput& out, int row, int column, const CharVec& bytes) const
-    {
-        if (m_utf8Bytes) {
-            const char* data = bytes.data();
-            const qsizetype size = qsizetype(bytes.size());
-            // Bytes the table shows as they are: no NUL (where the shown text ends) and valid UTF-8.
-            if (std::memchr(data, 0, std::size_t(size)) == nullptr && QByteArrayView(data, size).isValidUtf8()) {
-                const std::string_view text(data, std::size_t(size));
-                if (isJsonNumberText(data, size) || text == "true" || text == "false" || text == "null")
-                    out.rawBytes(data, size);
-                else
-                    out.quotedEscapedBytes(data, size);
-                return;
-            }
-        }
-        const QString value = at(row, column);
-        if (isJsonNumberText(value) || value == QLatin1String("true") || value == QLatin1String("false") ||
-            value == QLatin1String("null"))
-            out.raw(value);
-        else
-            out.quotedEscaped(value);
-    }
-
-private:
-    const TableModel& m_model;
-    bool m_utf8Bytes;
-};
 
 QStringList splitKeep(const QString& text)
 {
@@ -120,57 +61,13 @@ private:
     qint64 m_counter = 0;
 };
 
-bool endsWith(const QString& text, char c)
-{
-    return text.endsWith(QLatin1Char(c));
-}
-
-// The header row as both exports read it: a leading run of attribute headers ("_") and lone
-// "/" may come before the record column (a header ending in "/"); empty headers are passed over.
-class ExportHeaders
-{
-public:
-    explicit ExportHeaders(const CellReader& cells)
-        : m_cells(cells)
-    {
-        bool leading = true;
-        for (int c = 0; c < cells.columns(); ++c) {
-            const QString h = at(c);
-            if (h.isEmpty())
-                continue;
-            if (leading) {
-                if (!endsWith(h, '_') && !endsWith(h, '/')) {
-                    leading = false;
-                } else if (endsWith(h, '/') && h.size() > 1) {
-                    recordColumn = c;
-                    leading = false;
-                    continue;
-                }
-            }
-            if (endsWith(h, '_'))
-                attributeColumns.push_back(c);
-            else
-                valueColumns.push_back(c);
-        }
-    }
-    QString at(int column) const { return m_cells.rows() > 0 ? m_cells.at(0, column) : QString(); }
-
-    int recordColumn = -1;
-    // Every attribute header's column, and every other non-empty one but the record column.
-    std::vector<int> attributeColumns;
-    std::vector<int> valueColumns;
-
-private:
-    const CellReader& m_cells;
-};
-
 // ---- JSON ----
 
 // Writes the document level by level; the group lists of each level are kept between calls.
 class JsonWriter
 {
 public:
-    JsonWriter(const ExportPaths& paths, const CellReader& cells, JsonOutput& out)
+    JsonWriter(const ExportPaths& paths, const ExportCellReader& cells, JsonOutput& out)
         : m_paths(paths),
           m_cells(cells),
           m_out(out)
@@ -216,103 +113,9 @@ public:
 
 private:
     const ExportPaths& m_paths;
-    const CellReader& m_cells;
+    const ExportCellReader& m_cells;
     JsonOutput& m_out;
     std::vector<std::vector<ExportPaths::Group>> m_scratch;
-};
-
-// ---- JSON of a flat table ----
-
-// A table without a record column whose named columns have distinct plain names (no "/") that
-// do not all read as integers comes out as the tree writer would build it from the paths: an
-// array of one object per data row that has any text (also under an empty header), holding its
-// non-empty named cells in column order. Written row by row, it needs no paths.
-class FlatJsonWriter
-{
-public:
-    // The named columns with their names, or none when the table is not flat.
-    static std::vector<std::pair<int, QString>> namedColumns(const ExportHeaders& headers, int columnCount)
-    {
-        std::vector<std::pair<int, QString>> named;
-        bool allIntegers = true;
-        std::vector<QString> sorted;
-        for (int c = 0; c < columnCount; ++c) {
-            QString name = headers.at(c);
-            if (name.isEmpty())
-                continue;
-            if (name.contains(QLatin1Char('/')))
-                return {};
-            bool integer = false;
-            name.toInt(&integer, 10);
-            allIntegers = allIntegers && integer;
-            sorted.push_back(name);
-            named.emplace_back(c, std::move(name));
-        }
-        std::sort(sorted.begin(), sorted.end());
-        if (named.empty() || allIntegers || std::adjacent_find(sorted.begin(), sorted.end()) != sorted.end())
-            return {};
-        return named;
-    }
-
-    FlatJsonWriter(const CellReader& cells, const std::vector<std::pair<int, QString>>& named, bool crlf)
-        : m_cells(cells)
-    {
-        // Each member's indent, escaped name and colon, made once by the layout itself.
-        for (const auto& [column, name] : named) {
-            QByteArray prefix;
-            JsonOutput(prefix, true, crlf).beginEscapedMember(2, name);
-            m_members.push_back(Member{column, prefix});
-        }
-    }
-
-    void write(JsonOutput& out) const
-    {
-        const int columnCount = m_cells.columns();
-        std::vector<CharVec> row(static_cast<std::size_t>(columnCount));
-        std::vector<const Member*> present;
-        present.reserve(m_members.size());
-        bool first = true;
-        out.beginMember(0, nullptr);
-        out.openContainer(false);
-        for (int r = 1; r < m_cells.rows(); ++r) {
-            bool any = false;
-            for (int c = 0; c < columnCount; ++c) {
-                row[std::size_t(c)] = m_cells.bytes(r, c);
-                any = any || !m_cells.isEmpty(r, c, row[std::size_t(c)]);
-            }
-            if (!any)
-                continue;
-            present.clear();
-            for (const Member& member : m_members)
-                if (!m_cells.isEmpty(r, member.column, row[std::size_t(member.column)]))
-                    present.push_back(&member);
-            // A row's separator waits until the next row is known to be written.
-            if (!first)
-                out.separator(false);
-            first = false;
-            out.beginMember(1, nullptr);
-            out.openContainer(true);
-            for (std::size_t k = 0; k < present.size(); ++k) {
-                const Member& member = *present[k];
-                out.rawBytes(member.prefix.constData(), member.prefix.size());
-                m_cells.writeJson(out, r, member.column, row[std::size_t(member.column)]);
-                out.separator(k + 1 == present.size());
-            }
-            out.closeContainer(true, 1);
-        }
-        if (!first)
-            out.separator(true);
-        out.closeContainer(false, 0);
-    }
-
-private:
-    struct Member
-    {
-        int column;
-        QByteArray prefix;
-    };
-    const CellReader& m_cells;
-    std::vector<Member> m_members;
 };
 
 // ---- XML ----
@@ -435,7 +238,7 @@ struct XmlGroup
 class XmlWriter
 {
 public:
-    XmlWriter(const ExportPaths& paths, const CellReader& cells, const AttributeStore& attributes, XmlOutput& out)
+    XmlWriter(const ExportPaths& paths, const ExportCellReader& cells, const AttributeStore& attributes, XmlOutput& out)
         : m_paths(paths),
           m_cells(cells),
           m_attributes(attributes),
@@ -497,7 +300,7 @@ public:
 
 private:
     const ExportPaths& m_paths;
-    const CellReader& m_cells;
+    const ExportCellReader& m_cells;
     const AttributeStore& m_attributes;
     XmlOutput& m_out;
 };
@@ -522,7 +325,7 @@ bool Conversion::exportTable(ExchangeFormat fileType, const TableModel& model, L
 
 bool Conversion::exportJson(const TableModel& model, LineEndingType lineEnding, const QString& path)
 {
-    const CellReader cells(model);
+    const ExportCellReader cells(model);
     const int rowCount = cells.rows();
     const int columnCount = cells.columns();
     const ExportHeaders headers(cells);
@@ -539,11 +342,7 @@ bool Conversion::exportJson(const TableModel& model, LineEndingType lineEnding, 
         if (!named.empty()) {
             const bool crlf = lineEnding == LineEndingType::CRLF;
             const FlatJsonWriter writer(cells, named, crlf);
-            return writeExport(path, [&](QIODevice* file) {
-                JsonOutput out(file, true, crlf);
-                writer.write(out);
-                return out.flush();
-            });
+            return writeExport(path, [&writer](TableFileWriter& file) { return writer.write(file); });
         }
     }
 
@@ -588,8 +387,8 @@ bool Conversion::exportJson(const TableModel& model, LineEndingType lineEnding, 
         paths.addRows(firstKey, rowCount - 1, columns);
     }
 
-    return writeExport(path, [&](QIODevice* file) {
-        JsonOutput out(file, true, lineEnding == LineEndingType::CRLF);
+    return writeExport(path, [&](TableFileWriter& file) {
+        JsonOutput out(file.device(), true, lineEnding == LineEndingType::CRLF);
         JsonWriter(paths, cells, out).write(0, 0, paths.rowCount(), 0, nullptr);
         return out.flush();
     });
@@ -597,7 +396,7 @@ bool Conversion::exportJson(const TableModel& model, LineEndingType lineEnding, 
 
 bool Conversion::exportXml(const TableModel& model, LineEndingType lineEnding, const QString& path)
 {
-    const CellReader cells(model);
+    const ExportCellReader cells(model);
     const int rowCount = cells.rows();
     const ExportHeaders headers(cells);
     auto header = [&headers](int c) { return headers.at(c); };
@@ -706,8 +505,8 @@ bool Conversion::exportXml(const TableModel& model, LineEndingType lineEnding, c
         }
     }
 
-    return writeExport(path, [&](QIODevice* file) {
-        XmlOutput out(file, lineEnding == LineEndingType::CRLF);
+    return writeExport(path, [&](TableFileWriter& file) {
+        XmlOutput out(file.device(), lineEnding == LineEndingType::CRLF);
         out.latin1("<?xml version=\"1.0\" encoding=\"UTF-8\"?>");
         out.lineBreak();
         XmlWriter writer(paths, cells, attributes, out);
@@ -716,12 +515,14 @@ bool Conversion::exportXml(const TableModel& model, LineEndingType lineEnding, c
     });
 }
 
-bool Conversion::writeExport(const QString& path, const std::function<bool(QIODevice*)>& write)
+bool Conversion::writeExport(const QString& path, const std::function<bool(TableFileWriter&)>& write)
 {
-    QString error;
-    if (!TableFileWriter::writeFile(path, [&write](QIODevice& file) { return write(&file); }, &error))
-        return fail(tr("Cannot write '%1': %2").arg(path, error));
-    return true;
+    TableFileWriter writer;
+    if (writer.open(path, true) && write(writer) && writer.commit())
+        return true;
+    const QString error = writer.errorString();
+    return fail(tr("Cannot write '%1': %2")
+                    .arg(path, error.isEmpty() ? QStringLiteral("Failed to write '%1'.").arg(path) : error));
 }
 
 QString Conversion::foldIndices(const QString& text)

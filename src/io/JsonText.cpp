@@ -3,6 +3,8 @@
 #include <QIODevice>
 
 #include <cstdio>
+#include <cstring>
+#include <string_view>
 #include <type_traits>
 
 namespace {
@@ -64,6 +66,21 @@ void escapeInto(Out& out, const Char* text, qsizetype n)
     flushPlain(n);
 }
 
+// Writes through a pointer into room made beforehand.
+struct PointerOut
+{
+    char* at;
+    void append(const char* text, qsizetype n)
+    {
+        std::memcpy(at, text, std::size_t(n));
+        at += n;
+    }
+};
+
+// Above this size an escaped value is appended piece by piece rather than given its room (six
+// times its size) at once.
+constexpr qsizetype kDirectEscapeBytes = 1 << 16;
+
 // QString::append takes characters, not bytes: a small adaptor gives both one interface.
 struct StringOut
 {
@@ -117,6 +134,50 @@ void appendEscapedJsonUtf8(QByteArray& out, QStringView text)
     }
     const QByteArray utf8 = text.toUtf8();
     appendEscapedJsonBytes(out, utf8.constData(), utf8.size());
+}
+
+JsonValueForm jsonValueForm(const char* text, qsizetype size)
+{
+    // One pass without branches finds whether any byte needs an escape or is not ASCII.
+    bool special = false;
+    bool high = false;
+    for (qsizetype i = 0; i < size; ++i) {
+        const auto c = static_cast<unsigned char>(text[i]);
+        special |= (c < 0x20) | (c == '"') | (c == '\\');
+        high |= c >= 0x80;
+    }
+    if (special && std::memchr(text, 0, std::size_t(size)) != nullptr)
+        return JsonValueForm::Shown;
+    if (high && !QByteArrayView(text, size).isValidUtf8())
+        return JsonValueForm::Shown;
+    if (special)
+        return JsonValueForm::Escaped;
+    if (!high) {
+        const std::string_view t(text, std::size_t(size));
+        if (isJsonNumberText(text, size) || t == "true" || t == "false" || t == "null")
+            return JsonValueForm::Bare;
+    }
+    return JsonValueForm::Quoted;
+}
+
+char* writeJsonValue(char* out, const char* text, qsizetype size, JsonValueForm form)
+{
+    if (form == JsonValueForm::Escaped) {
+        PointerOut pointer{out};
+        pointer.append("\"", 1);
+        escapeInto(pointer, text, size);
+        pointer.append("\"", 1);
+        return pointer.at;
+    }
+    const bool quoted = form != JsonValueForm::Bare;
+    if (quoted)
+        *out++ = '"';
+    if (size > 0)
+        std::memcpy(out, text, std::size_t(size));
+    out += size;
+    if (quoted)
+        *out++ = '"';
+    return out;
 }
 
 QString escapeJsonString(QStringView text)
@@ -280,6 +341,32 @@ void JsonOutput::quotedEscapedBytes(const char* text, qsizetype size)
     m_out.append('"');
     appendEscapedJsonBytes(m_out, text, size);
     m_out.append('"');
+}
+
+bool JsonOutput::valueBytes(const char* text, qsizetype size)
+{
+    const JsonValueForm form = jsonValueForm(text, size);
+    if (form == JsonValueForm::Shown)
+        return false;
+    if (form == JsonValueForm::Escaped && size > kDirectEscapeBytes) {
+        quotedEscapedBytes(text, size);
+        return true;
+    }
+    const qsizetype at = m_out.size();
+    m_out.resize(at + jsonValueRoom(form, size));
+    char* end = writeJsonValue(m_out.data() + at, text, size, form);
+    m_out.resize(end - m_out.constData());
+    return true;
+}
+
+void JsonOutput::block(const QByteArray& bytes)
+{
+    if (!m_device) {
+        m_out.append(bytes);
+        return;
+    }
+    if (flush() && !bytes.isEmpty() && m_device->write(bytes) != bytes.size())
+        m_failed = true;
 }
 
 void JsonOutput::latin1(const char* text)

@@ -25,6 +25,21 @@ bool isJsonNumberText(const char* text, qsizetype size);
 // The escaping of escapeJsonString applied to UTF-8 text, appended.
 void appendEscapedJsonBytes(QByteArray& out, const char* text, qsizetype size);
 
+// How a cell's UTF-8 bytes go out as a JSON value: a JSON number and exactly true, false or null
+// bare, other text quoted, escaped where it holds a quote, a backslash or a control character.
+// Bytes that are not the text the table shows (a NUL, where the shown text ends, or invalid
+// UTF-8) are Shown: the shown text goes out in their place.
+enum class JsonValueForm { Bare, Quoted, Escaped, Shown };
+JsonValueForm jsonValueForm(const char* text, qsizetype size);
+// The most bytes writeJsonValue puts out for text of this size and form.
+inline qsizetype jsonValueRoom(JsonValueForm form, qsizetype size)
+{
+    return form == JsonValueForm::Escaped ? 6 * size + 2 : size + 2;
+}
+// Writes the value at out, which has jsonValueRoom(form, size) bytes of room; returns the end.
+// The form is jsonValueForm's, and not Shown.
+char* writeJsonValue(char* out, const char* text, qsizetype size, JsonValueForm form);
+
 // The indented or compact layout of the program's JSON output, shared by the document tree's
 // writer and the streaming export: "key" : value, four spaces per level, a line break (CR LF
 // or LF) after every member and item when pretty, none after the root. Text goes out as
@@ -51,6 +66,12 @@ public:
     // UTF-8 text as it is, or quoted and escaped.
     void rawBytes(const char* text, qsizetype size);
     void quotedEscapedBytes(const char* text, qsizetype size);
+    // A cell's UTF-8 bytes as their JSON value (jsonValueForm); false, with nothing written, for
+    // bytes of the form Shown.
+    bool valueBytes(const char* text, qsizetype size);
+    // Bytes already laid out (a block of whole lines), handed to the device after what is
+    // pending without being copied.
+    void block(const QByteArray& bytes);
 
     // Hands the remaining bytes to the device; false once a write failed.
     bool flush();

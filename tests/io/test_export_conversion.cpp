@@ -3,6 +3,10 @@
 #include "model/TableModel.h"
 #include "support/Files.h"
 #include "support/LoadRequests.h"
+#include "support/ReadOnlyFolder.h"
+#include "support/SaveFaults.h"
+
+#include <QCryptographicHash>
 
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -90,6 +94,49 @@ QString foldByExpression(QString text)
     return text;
 }
 
+// A table of rows generated from hostile cells: quotes, backslashes and escapes, control
+// characters, U+2028 and U+2029, characters outside the BMP, literals and number forms (JSON
+// numbers and texts a number parser would take), about a third empty, and now and then a
+// whole row without text. The header row comes first; the same seed gives the same table.
+QStringList hostileRows(const QString& header, int rows, quint32 seed)
+{
+    static const QStringList pieces{"", "", "", "", "0", "-12.5e-3", "1E+5", "007", " 5 ", "+5", ".5", "5.", "nan",
+                                    "inf", "true", "false", "null", "True", "NULL", "\\\"", "\\", "x\\", "\\\\\"",
+                                    "\\u00e9", "\\u12", "\\q", "\\/", "a\"b", "\"", "\x01\x1f\x7f", "\t\n\r\b\f",
+                                    "\xc3\xa9", "\u2028", "l\u2029m", "\U0001F600", "\u65e5\u672c", "{\"k\":1}",
+                                    "</script>", "a b", "-", "1.5e", "0x1F"};
+    const int columns = int(header.count(QLatin1Char(','))) + 1;
+    QRandomGenerator random(seed);
+    QStringList out{header};
+    for (int r = 0; r < rows; ++r) {
+        QStringList cells;
+        const bool blank = random.bounded(16) == 0;
+        for (int c = 0; c < columns; ++c)
+            cells << (blank ? QString() : pieces.at(int(random.bounded(int(pieces.size())))));
+        out << cells.join(QLatin1Char(','));
+    }
+    return out;
+}
+
+// Cells whose stored bytes the table shows otherwise: a NUL inside or first, and bytes that are
+// not UTF-8 (a stray continuation byte, a cut sequence, an overlong form, an encoded surrogate).
+void putByteCells(TableModel& model)
+{
+    const std::vector<QByteArray> bytes{QByteArray("a\0b", 3), QByteArray("\0x", 2), QByteArray("x\xFFy\xC3"),
+                                        QByteArray("\xC0\xAF"), QByteArray("\xED\xA0\x80z"), QByteArray("\x80")};
+    const int rows = model.rowCountModel();
+    const int columns = model.columnCountModel();
+    for (int k = 0; k < 64; ++k) {
+        const QByteArray& b = bytes[std::size_t(k) % bytes.size()];
+        model.setCellBytesModel(1 + (k * 7919) % (rows - 1), (k * 31) % columns, CharVec(b.constData(), b.size()));
+    }
+}
+
+QByteArray sha256(const QByteArray& bytes)
+{
+    return QCryptographicHash::hash(bytes, QCryptographicHash::Sha256).toHex();
+}
+
 } // namespace
 
 class TestExportConversion : public QObject
@@ -104,6 +151,9 @@ private slots:
     void jsonRoundTrip();
     void flatJsonMatchesTheTree_data();
     void flatJsonMatchesTheTree();
+    void hostileTablesKeepTheirBytes_data();
+    void hostileTablesKeepTheirBytes();
+    void largeJsonWritesSafelyOnFaultDevices();
     void xmlBytes_data();
     void xmlBytes();
     void xmlIsWellFormedForAnyText();
@@ -293,6 +343,101 @@ void TestExportConversion::flatJsonMatchesTheTree()
     const QByteArray flat = exported(ExchangeFormat::Json, *build(false), ending);
     QCOMPARE(flat, exported(ExchangeFormat::Json, *build(true), ending));
     QVERIFY(flat.startsWith('['));
+}
+
+void TestExportConversion::hostileTablesKeepTheirBytes_data()
+{
+    // Each way a table leaves as JSON, on hostile cells, as the bytes' digest: flat tables row by
+    // row (large enough to be written in several blocks, in both line endings, in another
+    // encoding, with hidden lines), and the tree of paths in plain and record mode and with
+    // repeated keys.
+    QTest::addColumn<QString>("header");
+    QTest::addColumn<int>("rows");
+    QTest::addColumn<int>("encoding");
+    QTest::addColumn<bool>("crlf");
+    QTest::addColumn<bool>("hide");
+    QTest::addColumn<QByteArray>("digest");
+    const QString flat = QString::fromUtf8("id,name,na\"me,\xC3\xA9t\\e,0,,flag,u\xE2\x80\xA8v");
+    const auto utf8 = int(EncodingType::UTF8);
+    QTest::newRow("flat lf") << flat << 40000 << utf8 << false << false << QByteArray("9e20d7aa0da1082aadd950582cfb757b44706b8ebf9b5b11159109d1ae517282");
+    QTest::newRow("flat crlf") << flat << 40000 << utf8 << true << false << QByteArray("660e3f1f0fdca63e4c292ae1125f06717c1c4d5d7dcb827d14a6315a68adf896");
+    QTest::newRow("flat utf-16") << flat << 5000 << int(EncodingType::UTF16LE) << false << false << QByteArray("3057bb642b01982d2b6e998a410ab81e752e59a46a7c069279887cc5edce4987");
+    QTest::newRow("flat hidden lines") << flat << 40000 << utf8 << false << true << QByteArray("74b65dc53d20abe7b4f6049d305f73022e8a65060faaf936f12d1c31cb74ea29");
+    QTest::newRow("plain paths") << QStringLiteral("name,address/city,tags/0,tags/1,,x") << 3000 << utf8 << true
+                                 << false << QByteArray("5580287f3ad792dadf787d55bd036ff45d29e449c2dd1a036b1d406e506da6b7");
+    QTest::newRow("record mode") << QStringLiteral("meta/n_,rec/,name,v/0,v/1") << 3000 << utf8 << false << false
+                                 << QByteArray("c9a58779f0ac5f25a99b3732165b618ddd6eee0bf6e9f08ad0cf6ec616b56c26");
+    QTest::newRow("repeated keys") << QStringLiteral("a,b,a,c,b") << 3000 << utf8 << false << false << QByteArray("7aa3762d3b084ab54cb54d0e7351029c491157beb40d1178de8c52c5a36ae956");
+}
+
+void TestExportConversion::hostileTablesKeepTheirBytes()
+{
+    QFETCH(QString, header);
+    QFETCH(int, rows);
+    QFETCH(int, encoding);
+    QFETCH(bool, crlf);
+    QFETCH(bool, hide);
+    QFETCH(QByteArray, digest);
+    auto model = tableOf(hostileRows(header, rows, 2028));
+    if (encoding == int(EncodingType::UTF8))
+        putByteCells(*model);
+    else
+        model->setEncoding(EncodingType(encoding));
+    if (hide) {
+        model->setHiddenRows({2, 3, 500, 20001, rows - 1}, true);
+        model->setHiddenCols({1, 4}, true);
+    }
+    const QByteArray json = exported(ExchangeFormat::Json, *model, crlf ? LineEndingType::CRLF : LineEndingType::LF);
+    QJsonParseError error;
+    QJsonDocument::fromJson(json, &error);
+    QCOMPARE(error.error, QJsonParseError::NoError);
+    // The hostile cells reached the document: escaped, kept as they are, or shown.
+    for (const QByteArray& piece : {QByteArray("\\u0001\\u001f\x7f"), QByteArray("\\t\\n\\r\\b\\f"),
+                                    QByteArray("\\\\q"), QByteArray("\\u00e9"), QByteArray("\xE2\x80\xA8"),
+                                    QByteArray("\xF0\x9F\x98\x80"), QByteArray(": -12.5e-3"), QByteArray(": true")})
+        QVERIFY2(json.contains(piece), piece.constData());
+    if (encoding == int(EncodingType::UTF8) && !header.contains(QLatin1Char('/')))
+        QVERIFY(json.contains("\xEF\xBF\xBD"));
+    QCOMPARE(sha256(json), digest);
+}
+
+void TestExportConversion::largeJsonWritesSafelyOnFaultDevices()
+{
+    // A flat table written in many blocks: a file-size limit stops it after some of them.
+    auto model = tableOf(hostileRows(QStringLiteral("a,b,c,d,e,f"), 40000, 5));
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("t.json"));
+    QVERIFY(support::writeFile(path, "old"));
+    const int code = runWithFileSizeLimit(
+        [&] {
+            Conversion conversion;
+            return conversion.exportTable(ExchangeFormat::Json, *model, LineEndingType::LF, path);
+        },
+        256 * 1024);
+    QCOMPARE(code, 1);
+    QCOMPARE(support::readFile(path), QByteArray("old"));
+    QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"t.json"});
+
+    // A full disk.
+    SmallTmpfs disk;
+    if (!disk.mounted())
+        QSKIP(qPrintable(disk.reason()));
+    const QString full = disk.filePath(QStringLiteral("t.json"));
+    QVERIFY(support::writeFile(full, "old"));
+    QVERIFY(disk.fill());
+    Conversion conversion;
+    QVERIFY(!conversion.exportTable(ExchangeFormat::Json, *model, LineEndingType::LF, full));
+    QVERIFY(!conversion.errorString().isEmpty());
+    QCOMPARE(support::readFile(full), QByteArray("old"));
+
+    // A folder that takes no new file.
+    support::ReadOnlyFolder locked;
+    if (!locked.reason().isEmpty())
+        QSKIP(qPrintable(locked.reason()));
+    QVERIFY(locked.addFile(QStringLiteral("t.json"), "old"));
+    QVERIFY(locked.lock());
+    QVERIFY(!conversion.exportTable(ExchangeFormat::Json, *model, LineEndingType::LF, locked.filePath("t.json")));
+    QCOMPARE(support::readFile(locked.filePath("t.json")), QByteArray("old"));
 }
 
 void TestExportConversion::xmlBytes_data()
