@@ -15,7 +15,7 @@
 #include "app/WindowPlacement.h"
 #include "settings/Settings.h"
 #include "support/FileBytes.h"
-#include "support/LargeGzip.h"
+#include "support/LargeTable.h"
 #include "support/WriteFaults.h"
 
 #include <csignal>
