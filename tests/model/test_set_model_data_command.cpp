@@ -218,23 +218,26 @@ private slots:
 
     // Clearing a whole column: the file after redo, after undo (the original) and after redo
     // again, on a plain table, with a hidden row (it keeps its text), transposed (a model
-    // column is a stored row) and sorted (undo restores the sorted table).
+    // column is a stored row, whose cells are kept as bytes) and sorted (undo restores the
+    // sorted table).
     void wholeColumnClear_data()
     {
         QTest::addColumn<QString>("setup");
         QTest::addColumn<bool>("raw");
         QTest::addColumn<QByteArray>("cleared");
+        QTest::addColumn<bool>("keptInPlace");
         const QByteArray plain = "id,,n\r\n1,,2\r\n3,,4\r\n5,,6\r\n7,,\r\n9,,10\r\n";
-        QTest::newRow("plain, open model column") << "plain" << false << plain;
-        QTest::newRow("plain, raw column") << "plain" << true << plain;
+        QTest::newRow("plain, open model column") << "plain" << false << plain << true;
+        QTest::newRow("plain, raw column") << "plain" << true << plain << true;
         QTest::newRow("hidden row")
-            << "hidden row" << false << QByteArray("id,,n\r\n1,,2\r\n3,\"b, \"\"c\"\"\",4\r\n5,,6\r\n7,,\r\n9,,10\r\n");
+            << "hidden row" << false << QByteArray("id,,n\r\n1,,2\r\n3,\"b, \"\"c\"\"\",4\r\n5,,6\r\n7,,\r\n9,,10\r\n") << false;
         QTest::newRow("transposed")
             << "transposed" << false
             << QByteArray("id,,3,5,7,9\r\nname,,\"b, \"\"c\"\"\",\xffx,,a name longer than sixteen bytes\r\n"
-                          "n,,4,6,,10\r\n");
+                          "n,,4,6,,10\r\n")
+            << false;
         QTest::newRow("sorted") << "sorted" << false
-                                << QByteArray("7,,\r\nid,,n\r\n9,,10\r\n5,,6\r\n3,,4\r\n1,,2\r\n");
+                                << QByteArray("7,,\r\nid,,n\r\n9,,10\r\n5,,6\r\n3,,4\r\n1,,2\r\n") << true;
     }
 
     void wholeColumnClear()
@@ -242,6 +245,7 @@ private slots:
         QFETCH(QString, setup);
         QFETCH(bool, raw);
         QFETCH(QByteArray, cleared);
+        QFETCH(bool, keptInPlace);
         QVERIFY(writeFile(m_file, kNames));
         TableModel model;
         QVERIFY(loadAndWait(model, m_file));
@@ -255,6 +259,9 @@ private slots:
         QG_VERIFY_ROUNDTRIP(trip);
         QCOMPARE(trip.afterRedo.saved, cleared);
         QCOMPARE(trip.afterUndo.saved, before);
+        // A whole stored column keeps its cells where they are: the command holds no bytes.
+        QCOMPARE(command->emptiesWholeLines(), keptInPlace);
+        QCOMPARE(command->savedRanges().cellCount() == 0, keptInPlace);
         pusher.undo();
         if (setup == QLatin1String("sorted")) {
             pusher.undo();
