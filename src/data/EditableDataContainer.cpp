@@ -1076,6 +1076,39 @@ void EditableDataContainer::setColMapEntry(int col, int physical_col)
     m_colMap[std::size_t(col)] = physical_col;
 }
 
+int EditableDataContainer::detachCol(int col)
+{
+    if (col < 0 || col >= m_colCount)
+        return -1;
+    const int stored = mappedCol(col);
+    setColMapEntry(col, m_nextPhysicalCol++);
+    return stored;
+}
+
+void EditableDataContainer::storedRows(std::vector<int, HugePageAllocator<int>>& out) const
+{
+    const std::size_t rows = std::size_t(std::max(m_rowCount, 0));
+    const std::size_t mapped = std::min(rows, m_rowMap.size());
+    out.resize(rows);
+    std::copy_n(m_rowMap.begin(), mapped, out.begin());
+    // Rows past the map's end are their own stored rows.
+    for (std::size_t r = mapped; r < rows; ++r)
+        out[r] = int(r);
+}
+
+bool EditableDataContainer::rowsStoredAs(const std::vector<int, HugePageAllocator<int>>& stored) const
+{
+    if (stored.size() != std::size_t(std::max(m_rowCount, 0)))
+        return false;
+    const std::size_t mapped = std::min(stored.size(), m_rowMap.size());
+    if (!std::equal(stored.begin(), stored.begin() + std::ptrdiff_t(mapped), m_rowMap.begin()))
+        return false;
+    for (std::size_t r = mapped; r < stored.size(); ++r)
+        if (stored[r] != int(r))
+            return false;
+    return true;
+}
+
 namespace {
 
 // A reorder moves map entries on several threads once each has this many.

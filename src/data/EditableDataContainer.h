@@ -88,6 +88,14 @@ public:
     // stays consistent).
     bool deleteDataCols(const std::vector<int>& physical_cols,
                         const std::function<bool(float)>& progress = {});
+    // Points column col (inside the table) at a new stored column without cells and returns the
+    // stored column it pointed at, which keeps its cells as a removed column's do; -1 (nothing
+    // changed) outside the table. Empties a whole column without touching a row.
+    int detachCol(int col);
+    // The stored row behind every row of the table, in order (what physicalRow gives for each).
+    void storedRows(std::vector<int, HugePageAllocator<int>>& out) const;
+    // Whether the rows of the table are the stored rows listed, in that order.
+    bool rowsStoredAs(const std::vector<int, HugePageAllocator<int>>& stored) const;
     // Identity maps over the current counts.
     void resetMaps();
     // Puts lines back into the row (column) map in one pass: entry positions[k] (ascending

@@ -344,6 +344,16 @@ public:
     // cells at removal would: the lines point at their stored lines again; where the lines across
     // are no longer the stored ones they were, each cell is written from its former place.
     bool restoreLinesRawAt(Axis axis, const std::vector<int>& positions, const StoredLineHandles& handles);
+    // Empties raw column (row) rawIndex at once where it is a column of the in-memory store, by
+    // pointing it at a new stored column without cells: its former stored column keeps the
+    // bytes, as a removed line's do, and goes to out with the stored rows of that moment, for
+    // restoreEmptiedLine. False (nothing changed) elsewhere: a stored row, another store, a
+    // line outside the table; its cells are then written one by one.
+    bool emptyLineKeepingCells(Axis axis, int rawIndex, EmptiedLine& out);
+    // Points the line back at the stored line that holds its cells, which reads as it did when it
+    // was emptied. Undo runs in order, so the rows are normally the stored rows they were; where
+    // they are not, each cell is written from where it was stored.
+    bool restoreEmptiedLine(Axis axis, int rawIndex, const EmptiedLine& line);
     // Appends the cells of the listed raw rows (columns) to out, line after line, as many for
     // each as the table has lines across (the count returned); read where they are stored.
     int appendLineCells(Axis axis, const std::vector<int>& rawIndexes, CellBytesBuffer& out) const;

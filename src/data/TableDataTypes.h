@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/HugePages.h"
 #include "core/Range.h"
 
 #include <QMetaType>
@@ -46,6 +47,16 @@ struct StoredLineHandles
 {
     std::vector<int> lines;
     std::vector<int> across;
+};
+
+// A whole line emptied by pointing it at a new stored line instead of writing each cell: the
+// stored line that still holds its cells, and the stored line behind each line across at that
+// time (undo finds the cells through these). The list across is as long as the table, so it
+// is taken in huge pages.
+struct EmptiedLine
+{
+    int stored = -1;
+    std::vector<int, HugePageAllocator<int>> across;
 };
 
 Q_DECLARE_METATYPE(SortType)

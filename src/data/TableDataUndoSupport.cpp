@@ -196,6 +196,45 @@ bool TableData::restoreLinesRawAt(Axis axis, const std::vector<int>& positions, 
     return true;
 }
 
+bool TableData::emptyLineKeepingCells(Axis axis, int rawIndex, EmptiedLine& out)
+{
+    auto* editable = qobject_cast<EditableDataContainer*>(dataContainer);
+    if (!editable || !isEditable() || (transposed ? otherAxis(axis) : axis) != Axis::Column || rawIndex < 0
+        || rawIndex >= rawColCount)
+        return false;
+    editable->storedRows(out.across);
+    out.stored = editable->detachCol(rawIndex);
+    return out.stored >= 0;
+}
+
+bool TableData::restoreEmptiedLine(Axis axis, int rawIndex, const EmptiedLine& line)
+{
+    auto* editable = qobject_cast<EditableDataContainer*>(dataContainer);
+    if (!editable || !isEditable() || (transposed ? otherAxis(axis) : axis) != Axis::Column || line.stored < 0
+        || rawIndex < 0 || rawIndex >= rawColCount)
+        return false;
+    editable->setColMapEntry(rawIndex, line.stored);
+    if (editable->rowsStoredAs(line.across))
+        return true;
+    // Every differing cell is read before any is written: a stored row that moved may be read
+    // for one row and written for another.
+    std::vector<int> rows;
+    CellBytesBuffer cells;
+    for (int row = 0; row < rawRowCount; ++row) {
+        const std::string_view was = std::size_t(row) < line.across.size()
+                                         ? editable->storedCellView(line.across[std::size_t(row)], line.stored)
+                                         : std::string_view();
+        if (editable->cellView(row, rawIndex) != was) {
+            rows.push_back(row);
+            cells.append(was);
+        }
+    }
+    CellBytesBuffer::Reader reader = cells.reader();
+    for (int row : rows)
+        editable->setCell(row, rawIndex, reader.nextCell());
+    return true;
+}
+
 bool TableData::reinsertStoredLines(Axis stored, const std::vector<int>& positions, const std::vector<int>& storedLines)
 {
     const bool containerRows = stored == Axis::Row;

@@ -318,6 +318,39 @@ private slots:
         QCOMPARE(qlist(hidden), (QList<int>{1, 4, 5}));
     }
 
+    // A whole stored column emptied by reference reads empty, comes back whole, and refuses
+    // (nothing changed) where it is a stored row or outside the table. Rows that are other
+    // stored rows when it comes back (moved behind its back) get its cells by position, as a
+    // write of the saved bytes would give them.
+    void emptiedColumnComesBack()
+    {
+        TableData table;
+        QVERIFY(grid::loadText(table, m_dir, "a0,b0,c0\na1,\"b,1\",c1\na2\na3,b3 longer than sixteen,c3\n"));
+        const QString before = containerText(table);
+        EmptiedLine line;
+        QVERIFY(!table.emptyLineKeepingCells(Axis::Row, 1, line));
+        QVERIFY(!table.emptyLineKeepingCells(Axis::Column, 3, line));
+        QCOMPARE(containerText(table), before);
+
+        QVERIFY(table.emptyLineKeepingCells(Axis::Column, 1, line));
+        QCOMPARE(containerText(table), QStringLiteral("a0,,c0|a1,,c1|a2,,|a3,,c3"));
+        QVERIFY(table.setDataRaw(2, 1, QStringLiteral("new")));
+        QVERIFY(table.setDataRaw(2, 1, QString()));
+        QVERIFY(table.restoreEmptiedLine(Axis::Column, 1, line));
+        QCOMPARE(containerText(table), before);
+
+        QVERIFY(table.emptyLineKeepingCells(Axis::Column, 1, line));
+        QVERIFY(table.moveRow(0, 2));
+        QCOMPARE(containerText(table), QStringLiteral("a1,,c1|a2,,|a0,,c0|a3,,c3"));
+        QVERIFY(table.restoreEmptiedLine(Axis::Column, 1, line));
+        QCOMPARE(containerText(table), QStringLiteral("a1,b0,c1|a2,b,1,|a0,,c0|a3,b3 longer than sixteen,c3"));
+
+        table.transpose();
+        QVERIFY(!table.emptyLineKeepingCells(Axis::Column, 1, line));
+        QVERIFY(table.emptyLineKeepingCells(Axis::Row, 1, line));
+        QCOMPARE(containerText(table), QStringLiteral("a1,,c1|a2,,|a0,,c0|a3,,c3"));
+    }
+
     void bulkInsertRefusesBadPositions_data()
     {
         QTest::addColumn<QList<int>>("positions");

@@ -2,7 +2,10 @@
 #include "undo_roundtrip.h"
 
 #include "data/EditableDataContainer.h"
+#include "model/undo/InsertLinesCommand.h"
+#include "model/undo/RemoveLinesCommand.h"
 #include "model/undo/SetModelDataCommand.h"
+#include "model/undo/SortCommand.h"
 #include "model/undo/UndoPushProtocol.h"
 
 #include <QTemporaryDir>
@@ -10,6 +13,38 @@
 #include <QtTest>
 
 using namespace modeltest;
+
+namespace {
+
+// Rows of several shapes around the name column (1): text the encoding cannot decode, a quoted
+// cell, a row that stops before the column, a cell longer than a short cell's inline room.
+const QByteArray kNames = "id,name,n\r\n1,Ada \xc3\xa9,2\r\n3,\"b, \"\"c\"\"\",4\r\n5,\xffx,6\r\n7\r\n"
+                          "9,a name longer than sixteen bytes,10\r\n";
+
+// The whole name column as a range: the model's open column, or the raw column as the bench
+// driver builds it.
+Range wholeNameColumn(const TableModel& model, bool raw)
+{
+    if (!raw)
+        return colRange(1);
+    Range name(0, 1, model.rowCountRaw() - 1, 1, IndexRaw);
+    name.kind = RangeKind::Column;
+    return name;
+}
+
+// Shapes the loaded table before a clear: hides raw row 2, transposes, or sorts by column 2
+// descending through the sort command.
+void prepareTable(TableModel& model, UndoPushProtocol& pusher, const QString& setup)
+{
+    if (setup == QLatin1String("hidden row"))
+        model.setHiddenRows({2}, true);
+    else if (setup == QLatin1String("transposed"))
+        model.toggleTranspose();
+    else if (setup == QLatin1String("sorted"))
+        QVERIFY(pusher.push(new SortCommand(&model, SortState{1, 0, 2})));
+}
+
+} // namespace
 
 class TestSetModelDataCommand : public QObject
 {
@@ -179,6 +214,114 @@ private slots:
         QCOMPARE(store->movedRecordCount(), std::size_t(0));
         QVERIFY(model.saveFile(false, false));
         QCOMPARE(readFile(m_file), original);
+    }
+
+    // Clearing a whole column: the file after redo, after undo (the original) and after redo
+    // again, on a plain table, with a hidden row (it keeps its text), transposed (a model
+    // column is a stored row, whose cells are kept as bytes) and sorted (undo restores the
+    // sorted table).
+    void wholeColumnClear_data()
+    {
+        QTest::addColumn<QString>("setup");
+        QTest::addColumn<bool>("raw");
+        QTest::addColumn<QByteArray>("cleared");
+        QTest::addColumn<bool>("keptInPlace");
+        const QByteArray plain = "id,,n\r\n1,,2\r\n3,,4\r\n5,,6\r\n7,,\r\n9,,10\r\n";
+        QTest::newRow("plain, open model column") << "plain" << false << plain << true;
+        QTest::newRow("plain, raw column") << "plain" << true << plain << true;
+        QTest::newRow("hidden row")
+            << "hidden row" << false << QByteArray("id,,n\r\n1,,2\r\n3,\"b, \"\"c\"\"\",4\r\n5,,6\r\n7,,\r\n9,,10\r\n") << false;
+        QTest::newRow("transposed")
+            << "transposed" << false
+            << QByteArray("id,,3,5,7,9\r\nname,,\"b, \"\"c\"\"\",\xffx,,a name longer than sixteen bytes\r\n"
+                          "n,,4,6,,10\r\n")
+            << false;
+        QTest::newRow("sorted") << "sorted" << false
+                                << QByteArray("7,,\r\nid,,n\r\n9,,10\r\n5,,6\r\n3,,4\r\n1,,2\r\n") << true;
+    }
+
+    void wholeColumnClear()
+    {
+        QFETCH(QString, setup);
+        QFETCH(bool, raw);
+        QFETCH(QByteArray, cleared);
+        QFETCH(bool, keptInPlace);
+        QVERIFY(writeFile(m_file, kNames));
+        TableModel model;
+        QVERIFY(loadAndWait(model, m_file));
+        QUndoStack stack;
+        UndoPushProtocol pusher(&stack, &model);
+        const QByteArray original = undotest::savedBytes(model);
+        prepareTable(model, pusher, setup);
+        const QByteArray before = undotest::savedBytes(model);
+        auto* command = new SetModelDataCommand(&model, RangeVector({wholeNameColumn(model, raw)}), false, true);
+        const auto trip = undotest::roundTrip(model, pusher, command);
+        QG_VERIFY_ROUNDTRIP(trip);
+        QCOMPARE(trip.afterRedo.saved, cleared);
+        QCOMPARE(trip.afterUndo.saved, before);
+        // A whole stored column keeps its cells where they are: the command holds no bytes.
+        QCOMPARE(command->emptiesWholeLines(), keptInPlace);
+        QCOMPARE(command->savedRanges().cellCount() == 0, keptInPlace);
+        pusher.undo();
+        if (setup == QLatin1String("sorted")) {
+            pusher.undo();
+            QCOMPARE(undotest::savedBytes(model), original);
+        }
+    }
+
+    // Later commands around a whole-column clear: undoing all of them gives the file back,
+    // redoing them the edited file again, twice over.
+    void wholeColumnClearThenLaterCommands_data()
+    {
+        QTest::addColumn<QString>("later");
+        QTest::addColumn<QByteArray>("edited");
+        QTest::newRow("edit in the cleared column") << "edit" << QByteArray("id,,n\r\n1,,2\r\n3,new,4\r\n5,,6\r\n7,,\r\n9,,10\r\n");
+        QTest::newRow("edit past a short row's end")
+            << "edit short row" << QByteArray("id,,n\r\n1,,2\r\n3,,4\r\n5,,6\r\n7,far,\r\n9,,10\r\n");
+        QTest::newRow("column inserted before it")
+            << "insert column" << QByteArray("id,,,n\r\n1,,,2\r\n3,,,4\r\n5,,,6\r\n7,,,\r\n9,,,10\r\n");
+        QTest::newRow("the column removed") << "remove column" << QByteArray("id,n\r\n1,2\r\n3,4\r\n5,6\r\n7,\r\n9,10\r\n");
+        QTest::newRow("rows sorted") << "sort" << QByteArray("7,,\r\nid,,n\r\n9,,10\r\n5,,6\r\n3,,4\r\n1,,2\r\n");
+        QTest::newRow("a row removed") << "remove row" << QByteArray("id,,n\r\n1,,2\r\n5,,6\r\n7,,\r\n9,,10\r\n");
+        QTest::newRow("cleared again") << "clear" << QByteArray("id,,n\r\n1,,2\r\n3,,4\r\n5,,6\r\n7,,\r\n9,,10\r\n");
+    }
+
+    void wholeColumnClearThenLaterCommands()
+    {
+        QFETCH(QString, later);
+        QFETCH(QByteArray, edited);
+        QVERIFY(writeFile(m_file, kNames));
+        TableModel model;
+        QVERIFY(loadAndWait(model, m_file));
+        QUndoStack stack;
+        UndoPushProtocol pusher(&stack, &model);
+        const QByteArray original = undotest::savedBytes(model);
+        QVERIFY(pusher.push(new SetModelDataCommand(&model, RangeVector({wholeNameColumn(model, false)}), false, true)));
+        TableUndoCommand* next = nullptr;
+        if (later == QLatin1String("edit"))
+            next = new SetModelDataCommand(&model, RangeVector({cellWith(2, 1, QStringLiteral("new"))}), false, true);
+        else if (later == QLatin1String("edit short row"))
+            next = new SetModelDataCommand(&model, RangeVector({cellWith(4, 1, QStringLiteral("far"))}), false, true);
+        else if (later == QLatin1String("insert column"))
+            next = new InsertColsCommand(&model, RangeVector({colRange(1)}), 1, true, false);
+        else if (later == QLatin1String("remove column"))
+            next = new RemoveColsCommand(&model, RangeVector({colRange(1)}), false);
+        else if (later == QLatin1String("sort"))
+            next = new SortCommand(&model, SortState{1, 0, 2});
+        else if (later == QLatin1String("remove row"))
+            next = new RemoveRowsCommand(&model, RangeVector({rowRange(2)}), false);
+        else
+            next = new SetModelDataCommand(&model, RangeVector({wholeNameColumn(model, true)}), false, true);
+        QVERIFY(pusher.push(next));
+        QCOMPARE(undotest::savedBytes(model), edited);
+        for (int round = 0; round < 2; ++round) {
+            pusher.undo();
+            pusher.undo();
+            QCOMPARE(undotest::savedBytes(model), original);
+            pusher.redo();
+            pusher.redo();
+            QCOMPARE(undotest::savedBytes(model), edited);
+        }
     }
 
     // A caller that filled value set B itself (the in-cell editor) gets those texts back.

@@ -63,23 +63,42 @@ CellBytesEditCommand::CellBytesEditCommand(TableModel* model, RangeVector ranges
             return {};
         return transposed ? store->cellView(rawCol, rawRow) : store->cellView(rawRow, rawCol);
     };
-    CharVec next;
-    for (Range range : ranges_.ranges) {
-        if (range.index_type == IndexHeader)
-            range = model->rangeToModel(std::move(range));
-        const bool inModel = range.index_type == IndexModel;
-        forEachCell(*model, range, [&](int row, int col) {
-            const int rawRow = inModel ? data.rawRowFromModelRow(row) : row;
-            const int rawCol = inModel ? data.rawColFromModelCol(col) : col;
-            const std::string_view old = stored(rawRow, rawCol);
-            if (!edit(old, next))
-                return;
-            m_rows.push_back(rawRow);
-            m_cols.push_back(rawCol);
-            m_old.append(old);
-            m_new.append(next);
+    const auto eachCell = [&](const auto& at) {
+        for (Range range : ranges_.ranges) {
+            if (range.index_type == IndexHeader)
+                range = model->rangeToModel(std::move(range));
+            const bool inModel = range.index_type == IndexModel;
+            forEachCell(*model, range, [&](int row, int col) {
+                const int rawRow = inModel ? data.rawRowFromModelRow(row) : row;
+                const int rawCol = inModel ? data.rawColFromModelCol(col) : col;
+                at(rawRow, rawCol, stored(rawRow, rawCol));
+            });
+        }
+    };
+    // The stored cells are measured first, so that the lists grow once: grown by doubling, a
+    // whole column's lists would be copied into fresh memory again and again. The new bytes
+    // are mostly as long as the old (a change of case), which is the room they get.
+    if (store) {
+        std::size_t cells = 0;
+        std::size_t bytes = 0;
+        eachCell([&](int, int, std::string_view old) {
+            ++cells;
+            bytes += old.size();
         });
+        m_rows.reserve(cells);
+        m_cols.reserve(cells);
+        m_old.reserveMore(cells, bytes);
+        m_new.reserveMore(cells, bytes);
     }
+    CharVec next;
+    eachCell([&](int rawRow, int rawCol, std::string_view old) {
+        if (!edit(old, next))
+            return;
+        m_rows.push_back(rawRow);
+        m_cols.push_back(rawCol);
+        m_old.append(old);
+        m_new.append(next);
+    });
     ranges = model->rangesToModel(std::move(ranges_));
     m_rows.shrink_to_fit();
     m_cols.shrink_to_fit();
