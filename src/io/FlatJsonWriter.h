@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/CharVec.h"
 #include "io/JsonText.h"
 
 #include <QByteArray>
