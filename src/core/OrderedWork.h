@@ -9,6 +9,33 @@
 #include <thread>
 #include <vector>
 
+// Buffers the consumer of ordered work hands back for the tasks still to come, so that the work
+// reuses the room of a few buffers instead of filling fresh memory for every task.
+template <class Buffer>
+class SpareBuffers
+{
+public:
+    // A buffer handed back before (its contents as they were given), or a new empty one.
+    Buffer take()
+    {
+        const std::lock_guard lock(m_mutex);
+        if (m_spare.empty())
+            return Buffer();
+        Buffer buffer = std::move(m_spare.back());
+        m_spare.pop_back();
+        return buffer;
+    }
+    void give(Buffer&& buffer)
+    {
+        const std::lock_guard lock(m_mutex);
+        m_spare.push_back(std::move(buffer));
+    }
+
+private:
+    std::mutex m_mutex;
+    std::vector<Buffer> m_spare;
+};
+
 // Tasks done side by side whose results are taken in order: produce(k) runs for k in
 // [0, count) on up to `threads` threads of their own, and consume(k, result, failure) runs on
 // the calling thread for k = 0, 1, 2, ... as each result is ready. Producers run at most

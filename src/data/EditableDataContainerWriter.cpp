@@ -11,7 +11,6 @@
 #include <algorithm>
 #include <cstdint>
 #include <cstring>
-#include <mutex>
 
 namespace {
 
@@ -286,17 +285,9 @@ bool EditableDataContainer::writeRowsOnThreads(TableFileWriter& writer, CharVec&
     const int runRows = std::max(split.runRows, 1);
     const int runs = (rows + runRows - 1) / runRows;
     // Written runs give their buffers back for the runs still to come.
-    std::mutex spareMutex;
-    std::vector<CharVec> spare;
+    SpareBuffers<CharVec> spare;
     const auto format = [&](int run) {
-        CharVec bytes;
-        {
-            const std::lock_guard lock(spareMutex);
-            if (!spare.empty()) {
-                bytes = std::move(spare.back());
-                spare.pop_back();
-            }
-        }
+        CharVec bytes = spare.take();
         RecordBuffer record;
         const int from = run * runRows;
         appendRowRecords(rule, record, bytes, from, std::min(rows, from + runRows), skipRows, skipCols);
@@ -311,8 +302,7 @@ bool EditableDataContainer::writeRowsOnThreads(TableFileWriter& writer, CharVec&
         if (!bytes->empty())
             ok = writer.write(bytes->data(), qint64(bytes->size()));
         bytes->clear();
-        const std::lock_guard lock(spareMutex);
-        spare.push_back(std::move(*bytes));
+        spare.give(std::move(*bytes));
         return ok;
     };
     try {

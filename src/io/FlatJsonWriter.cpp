@@ -9,7 +9,6 @@
 
 #include <algorithm>
 #include <cstring>
-#include <mutex>
 #include <new>
 
 namespace {
@@ -166,17 +165,9 @@ bool FlatJsonWriter::write(TableFileWriter& file) const
     const int threads =
         m_cells.readsInParallel() ? workThreadCount(std::size_t(rows) * std::size_t(columns), kLeastCellsPerThread) : 1;
     // Written blocks give their room back for the blocks still to come.
-    std::mutex spareMutex;
-    std::vector<QByteArray> spare;
+    SpareBuffers<QByteArray> spare;
     const auto format = [&](int k) {
-        QByteArray block;
-        {
-            const std::lock_guard lock(spareMutex);
-            if (!spare.empty()) {
-                block = std::move(spare.back());
-                spare.pop_back();
-            }
-        }
+        QByteArray block = spare.take();
         const int from = 1 + k * blockRows;
         formatRows(from, std::min(rows, from + blockRows), block);
         return block;
@@ -199,8 +190,7 @@ bool FlatJsonWriter::write(TableFileWriter& file) const
                 unsynced = 0;
             }
         }
-        const std::lock_guard lock(spareMutex);
-        spare.push_back(std::move(*block));
+        spare.give(std::move(*block));
         return !out.failed();
     };
     try {
