@@ -71,6 +71,10 @@ private slots:
         QCOMPARE(header->sectionPosition(299999), 299998 * header->defaultSectionSize() + 41);
         t.view.scrollToBottom();
         QCOMPARE(t.view.rowAt(t.view.viewport()->height() - 1), 299999);
+        // The header hears each change of its model once.
+        t.model.removeRows(0, 100);
+        QCOMPARE(header->count(), 299900);
+        QCOMPARE(header->length(), 299899 * header->defaultSectionSize() + 41);
     }
 
     void reserveLeavesSizedOrHiddenSectionsAlone_data()
