@@ -217,6 +217,8 @@ void TableView::releaseDocument()
 
 void TableView::showDocument(TableDocument* document, bool owned)
 {
+    // Rows readied for the document that goes are not the next one's.
+    SectionReserve::stop(verticalHeader());
     TableDocument* old = m_ownsDocument ? m_document : nullptr;
     if (m_document && !m_ownsDocument) {
         // An edit in progress goes into a document that stays; one that closes takes none.

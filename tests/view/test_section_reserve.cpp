@@ -137,6 +137,29 @@ private slots:
         QCOMPARE(estimateRecordCount(dir.filePath(QStringLiteral("missing.csv"))), qint64(0));
     }
 
+    // A view that turns to another document while the large one loads stops readying rows for it.
+    void anotherDocumentStopsTheReadying()
+    {
+        if (availableProcessors() < 2)
+            QSKIP("With one processor no rows are readied.");
+        QTemporaryDir dir;
+        const QString large = dir.filePath(QStringLiteral("large.csv"));
+        const QString small = dir.filePath(QStringLiteral("small.csv"));
+        QVERIFY(support::writeLargeTable(large));
+        QVERIFY(support::writeFile(small, "a,b\n"));
+        DocumentManager manager;
+        OpenRequest request;
+        request.extension = QStringLiteral("csv");
+        TableDocument* loading = manager.open(large, request);
+        TableDocument* other = manager.open(small, request);
+        TableView view;
+        view.setDocument(loading);
+        QCOMPARE(view.verticalHeader()->findChildren<SectionReserve*>().size(), 1);
+        view.setDocument(other);
+        QVERIFY(view.verticalHeader()->findChildren<SectionReserve*>().isEmpty());
+        QTRY_VERIFY_WITH_TIMEOUT(!loading->model()->tableData().isLoading(), 60000);
+    }
+
     // The road of a large file: loaded on a thread under a hidden view whose row header is
     // readied meanwhile, then shown with every row laid out and the table's selection.
     void largeFileShowsEveryRowAfterItsLoad()
