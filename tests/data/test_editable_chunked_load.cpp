@@ -78,7 +78,9 @@ Loaded loadInChunks(const QString& path, const LoadSettings& settings, int threa
         QVERIFY(a_.identityMaps);                                                                                      \
     } while (false)
 
-// A chunk device that fails its n-th read, or sets the store's abort flag on it.
+// A chunk device that fails its n-th read and every read after it (a device that broke: a chunk
+// whose parse failed is parsed once more, so a single failed read may be read again), or sets
+// the store's abort flag on its n-th read.
 class FailingChunkStore : public WindowedStore
 {
 public:
@@ -103,7 +105,7 @@ protected:
             qint64 readData(char* data, qint64 maxSize) override
             {
                 const int read = ++m_store.reads;
-                if (read == m_store.failOnRead) {
+                if (m_store.failOnRead > 0 && read >= m_store.failOnRead) {
                     setErrorString(QStringLiteral("simulated read error"));
                     return -1;
                 }
@@ -307,8 +309,8 @@ void TestEditableChunkedLoad::failuresAndCancels_data()
     QTest::addColumn<bool>("abortBefore");
     QTest::addColumn<int>("outcome");
 
-    QTest::newRow("a chunk's first read fails") << 1 << 0 << false << int(LoadOutcome::Failed);
-    QTest::newRow("a later read fails") << 7 << 0 << false << int(LoadOutcome::Failed);
+    QTest::newRow("reads fail from a chunk's first on") << 1 << 0 << false << int(LoadOutcome::Failed);
+    QTest::newRow("reads fail from a later one on") << 7 << 0 << false << int(LoadOutcome::Failed);
     QTest::newRow("cancelled before the load") << 0 << 0 << true << int(LoadOutcome::Cancelled);
     QTest::newRow("cancelled while chunks are read") << 0 << 5 << false << int(LoadOutcome::Cancelled);
 }
