@@ -688,8 +688,8 @@ void EditableDataContainer::releaseRowsAndBlocks()
 bool EditableDataContainer::clear()
 {
     releaseRowsAndBlocks();
-    std::vector<int>().swap(m_rowMap);
-    std::vector<int>().swap(m_colMap);
+    LineMap().swap(m_rowMap);
+    LineMap().swap(m_colMap);
     m_nextPhysicalCol = 0;
     return true;
 }
@@ -1114,7 +1114,7 @@ namespace {
 // A reorder moves map entries on several threads once each has this many.
 constexpr std::size_t kLeastEntriesPerThread = std::size_t(1) << 16;
 
-void moveEntry(std::vector<int>& map, int from, int to)
+void moveEntry(EditableDataContainer::LineMap& map, int from, int to)
 {
     const int n = int(map.size());
     if (from < 0 || to < 0 || from >= n || to >= n || from == to)
@@ -1126,12 +1126,12 @@ void moveEntry(std::vector<int>& map, int from, int to)
 
 // Entry i moves to order[i]. A large map is moved on several threads; as map entries are never
 // negative, an order that repeats a target shows as an entry left at -1.
-void reorder(std::vector<int>& map, const std::vector<int>& order)
+void reorder(EditableDataContainer::LineMap& map, const std::vector<int>& order)
 {
     const std::size_t n = map.size();
     if (order.size() != n)
         return;
-    std::vector<int> reordered(n, -1);
+    EditableDataContainer::LineMap reordered(n, -1);
     const int threads = workThreadCount(n, kLeastEntriesPerThread);
     std::atomic<bool> broken{false};
     runParts(threads, [&](int part) {
@@ -1169,7 +1169,7 @@ namespace {
 // The merge behind insertRowMapEntries and insertColMapEntries: map holds count entries (an
 // index past its end maps to itself); fresh() hands out a new stored line.
 template <typename Fresh>
-bool insertMapEntries(std::vector<int>& map, int& count, const std::vector<int>& positions,
+bool insertMapEntries(EditableDataContainer::LineMap& map, int& count, const std::vector<int>& positions,
                       const std::vector<int>& stored, int storedCount, Fresh&& fresh)
 {
     if (positions.size() != stored.size())
@@ -1182,7 +1182,7 @@ bool insertMapEntries(std::vector<int>& map, int& count, const std::vector<int>&
         return false;
     for (int i = int(map.size()); i < count; ++i)
         map.push_back(i);
-    std::vector<int> merged;
+    EditableDataContainer::LineMap merged;
     merged.reserve(grown + (map.size() - std::size_t(count)));
     std::size_t j = 0;
     std::size_t o = 0;

@@ -28,6 +28,9 @@ class EditableDataContainer : public AbstractDataContainer
     Q_OBJECT
 
 public:
+    // A map from shown lines to stored ones.
+    using LineMap = std::vector<int, HugePageAllocator<int>>;
+
     explicit EditableDataContainer(QObject* parent = nullptr);
     ~EditableDataContainer() override;
 
@@ -420,8 +423,9 @@ private:
     qint64 m_fileSize = 0;
     int m_rowCount = 0;
     int m_colCount = 0;
-    std::vector<int> m_rowMap;
-    std::vector<int> m_colMap;
+    // Huge pages: a map of ten million rows is written in full at every load and reorder.
+    LineMap m_rowMap;
+    LineMap m_colMap;
     int m_nextPhysicalCol = 0;
     quint64 m_cellsVersion = 0;
     std::size_t m_movedRecords = 0;

@@ -694,8 +694,8 @@ std::unique_ptr<QIODevice> EditableDataContainer::createChunkDevice(QIODevice& i
 void EditableDataContainer::dropAllRows()
 {
     releaseRowsAndBlocks();
-    std::vector<int>().swap(m_rowMap);
-    std::vector<int>().swap(m_colMap);
+    LineMap().swap(m_rowMap);
+    LineMap().swap(m_colMap);
     m_rowCount = 0;
     m_colCount = 0;
     m_nextPhysicalCol = 0;
