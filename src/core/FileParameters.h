@@ -114,6 +114,7 @@ struct FileFormat
 
     bool hasByteOrderMark() const { return !byteOrderMark.empty(); }
     int codeUnitWidth() const { return encodingCodeUnitWidth(encoding); }
+    bool operator==(const FileFormat&) const = default;
 };
 
 Q_DECLARE_METATYPE(FileFormat)

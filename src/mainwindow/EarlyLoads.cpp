@@ -7,16 +7,9 @@
 
 namespace {
 
-bool sameFormat(const FileFormat& a, const FileFormat& b)
-{
-    return a.delimiter == b.delimiter && a.saveDelimiter == b.saveDelimiter && a.lineEnding == b.lineEnding
-           && a.encoding == b.encoding && a.parsingStandard == b.parsingStandard
-           && a.saveWithTrailingDelimiters == b.saveWithTrailingDelimiters && a.byteOrderMark == b.byteOrderMark;
-}
-
 bool sameRequest(const OpenRequest& a, const OpenRequest& b)
 {
-    return a.extension == b.extension && a.load.mode == b.load.mode && sameFormat(a.load.format, b.load.format);
+    return a.extension == b.extension && a.load.mode == b.load.mode && a.load.format == b.load.format;
 }
 
 } // namespace
