@@ -79,6 +79,6 @@ public:
     }
 
 private:
-    std::vector<char, HugePageAllocator<char>> m_bytes;
-    std::vector<std::uint32_t, HugePageAllocator<std::uint32_t>> m_lengths;
+    HugePageVector<char> m_bytes;
+    HugePageVector<std::uint32_t> m_lengths;
 };

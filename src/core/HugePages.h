@@ -114,6 +114,9 @@ private:
     static std::size_t roundedUp(std::size_t bytes) { return (bytes + kHugePage - 1) & ~(kHugePage - 1); }
 };
 
+template <class T>
+using HugePageVector = std::vector<T, HugePageAllocator<T>>;
+
 // A HugePageAllocator for scratch arrays that are written in full before they are read:
 // growing one leaves new items of trivial types unwritten instead of zeroing them first.
 template <class T>

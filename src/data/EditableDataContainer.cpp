@@ -1085,7 +1085,7 @@ int EditableDataContainer::detachCol(int col)
     return stored;
 }
 
-void EditableDataContainer::storedRows(std::vector<int, HugePageAllocator<int>>& out) const
+void EditableDataContainer::storedRows(HugePageVector<int>& out) const
 {
     const std::size_t rows = std::size_t(std::max(m_rowCount, 0));
     const std::size_t mapped = std::min(rows, m_rowMap.size());
@@ -1096,7 +1096,7 @@ void EditableDataContainer::storedRows(std::vector<int, HugePageAllocator<int>>&
         out[r] = int(r);
 }
 
-bool EditableDataContainer::rowsStoredAs(const std::vector<int, HugePageAllocator<int>>& stored) const
+bool EditableDataContainer::rowsStoredAs(const HugePageVector<int>& stored) const
 {
     if (stored.size() != std::size_t(std::max(m_rowCount, 0)))
         return false;

@@ -29,7 +29,7 @@ class EditableDataContainer : public AbstractDataContainer
 
 public:
     // A map from shown lines to stored ones.
-    using LineMap = std::vector<int, HugePageAllocator<int>>;
+    using LineMap = HugePageVector<int>;
 
     explicit EditableDataContainer(QObject* parent = nullptr);
     ~EditableDataContainer() override;
@@ -96,9 +96,9 @@ public:
     // changed) outside the table. Empties a whole column without touching a row.
     int detachCol(int col);
     // The stored row behind every row of the table, in order (what physicalRow gives for each).
-    void storedRows(std::vector<int, HugePageAllocator<int>>& out) const;
+    void storedRows(HugePageVector<int>& out) const;
     // Whether the rows of the table are the stored rows listed, in that order.
-    bool rowsStoredAs(const std::vector<int, HugePageAllocator<int>>& stored) const;
+    bool rowsStoredAs(const HugePageVector<int>& stored) const;
     // Identity maps over the current counts.
     void resetMaps();
     // Puts lines back into the row (column) map in one pass: entry positions[k] (ascending
@@ -346,7 +346,7 @@ private:
 
     // The rows in huge pages: a load fills the list at once, and a walk over rows in another
     // order (after a sort) reads entries anywhere in it.
-    using PhysicalRows = std::vector<PhysicalRow, HugePageAllocator<PhysicalRow>>;
+    using PhysicalRows = HugePageVector<PhysicalRow>;
 
     bool runLoad(bool wide, bool withDelimiter);
     // appendRowsMoved and appendRowViews: cellOf(i) is the view of cell i of the rows * width.

@@ -56,7 +56,7 @@ struct StoredLineHandles
 struct EmptiedLine
 {
     int stored = -1;
-    std::vector<int, HugePageAllocator<int>> across;
+    HugePageVector<int> across;
 };
 
 Q_DECLARE_METATYPE(SortType)

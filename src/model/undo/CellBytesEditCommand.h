@@ -34,8 +34,8 @@ private:
     void writeCells(const CellBytesBuffer& cells);
 
     // The changed cells' raw rows and columns, and their bytes in the same order.
-    std::vector<int, HugePageAllocator<int>> m_rows;
-    std::vector<int, HugePageAllocator<int>> m_cols;
+    HugePageVector<int> m_rows;
+    HugePageVector<int> m_cols;
     CellBytesBuffer m_old;
     CellBytesBuffer m_new;
 };
