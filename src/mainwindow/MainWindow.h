@@ -244,8 +244,9 @@ public:
     FindResultsWidget* findResultsWidget() const { return m_findResults; }
     BottomPanelWidget* bottomPanelWidget() const;
     CliCommandsWidget* cliCommandsWidget() const { return m_cliCommandsPage; }
-    FilterManagerWidget* filterManagerWidget() const { return m_filterManagerPage; }
-    FilePropertiesWidget* filePropertiesWidget() const { return m_filePropertiesPage; }
+    // The page, made if the panel has not shown it yet.
+    FilterManagerWidget* filterManagerWidget() const;
+    FilePropertiesWidget* filePropertiesWidget() const;
     // The terminal of the bottom panel's "Terminal" tab, made when needed; shown and focused.
     TerminalWidget* openTerminalTab();
     QString tableFolderPath(TableView* table) const;

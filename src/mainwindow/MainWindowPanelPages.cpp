@@ -52,8 +52,20 @@ void MainWindow::setupPanelPages()
     m_verticalSplitter->setStretchFactor(1, 0);
 
     m_cliCommandsPage = m_utilitiesPanel->cliCommandsWidget();
-    m_filterManagerPage = m_utilitiesPanel->filterManagerWidget();
-    m_filePropertiesPage = m_utilitiesPanel->filePropertiesWidget();
+    // The file properties and filter manager pages are made when the panel first shows them;
+    // each takes the window's settings and context as it is made.
+    connect(m_utilitiesPanel, &UtilitiesPanelWidget::filePropertiesPageMadeSignal, this,
+            [this](FilePropertiesWidget* page) {
+                m_filePropertiesPage = page;
+                connectFileProperties();
+                page->applySettings(m_settings);
+                page->setContext(m_context);
+            });
+    connect(m_utilitiesPanel, &UtilitiesPanelWidget::filterManagerPageMadeSignal, this,
+            [this](FilterManagerWidget* page) {
+                m_filterManagerPage = page;
+                page->setContext(m_context);
+            });
     // The pages' lists scroll: they set no floor to the height of the window's top part.
     m_utilitiesPanel->setMinimumHeight(1);
 
@@ -83,7 +95,6 @@ void MainWindow::setupPanelPages()
             &MainWindow::rebuildCliCommandShortcuts);
     rebuildCliCommandShortcuts();
     connectUtilitiesPanel();
-    connectFileProperties();
 }
 
 // The pages' requests become the window's commands on the active table.

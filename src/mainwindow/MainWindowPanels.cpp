@@ -105,6 +105,16 @@ void MainWindow::setupPanels()
     connect(m_horizontalSplitter, &QSplitter::splitterMoved, this, &MainWindow::onHorizontalSplitterMoved);
 }
 
+FilterManagerWidget* MainWindow::filterManagerWidget() const
+{
+    return m_utilitiesPanel->filterManagerWidget();
+}
+
+FilePropertiesWidget* MainWindow::filePropertiesWidget() const
+{
+    return m_utilitiesPanel->filePropertiesWidget();
+}
+
 void MainWindow::showSideBar(bool show, bool animate)
 {
     recordPanelSetting(m_settings, SettingId::ShowSideBar, show);

@@ -9,6 +9,7 @@
 #include <QButtonGroup>
 #include <QEvent>
 #include <QHBoxLayout>
+#include <QResizeEvent>
 #include <QStackedWidget>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -49,20 +50,17 @@ QToolButton* UtilitiesPanelWidget::makePageButton(const QString& name, const QSt
 
 void UtilitiesPanelWidget::setupUi(const QString& cli_commands_path)
 {
-    m_fileProperties = new FilePropertiesWidget(this);
     m_cliCommands = new CliCommandsWidget(cli_commands_path, this);
-    m_filterManager = new FilterManagerWidget(this);
-    m_fileProperties->setObjectName(QStringLiteral("file_properties_page"));
     m_cliCommands->setObjectName(QStringLiteral("cli_commands_page"));
-    m_filterManager->setObjectName(QStringLiteral("filter_manager_page"));
 
     auto* layout = new QHBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
     m_stack = new QStackedWidget(this);
-    m_stack->addWidget(m_fileProperties);
+    // Empty stand-ins hold the places of the pages made later.
+    m_stack->addWidget(new QWidget);
     m_stack->addWidget(m_cliCommands);
-    m_stack->addWidget(m_filterManager);
+    m_stack->addWidget(new QWidget);
     layout->addWidget(m_stack, 1);
 
     m_buttonGroup = new QButtonGroup(this);
@@ -89,6 +87,18 @@ void UtilitiesPanelWidget::relaySignals()
     using U = UtilitiesPanelWidget;
     using F = FilterManagerWidget;
     using C = CliCommandsWidget;
+    connect(m_cliCommands, &C::addCliCommandPressed, this, &U::addCliCommandSignal);
+    connect(m_cliCommands, &C::runCliCommandPressed, this, &U::runCliCommandSignal);
+    connect(m_cliCommands, &C::editCliCommandPressed, this, &U::editCliCommandSignal);
+    connect(m_cliCommands, &C::duplicateCliCommandPressed, this, &U::duplicateCliCommandSignal);
+    connect(m_cliCommands, &C::removeCliCommandPressed, this, &U::removeCliCommandSignal);
+    connect(m_cliCommands, &C::cliCommandDoubleClicked, this, &U::cliCommandDoubleClickedSignal);
+}
+
+void UtilitiesPanelWidget::relayFilterManagerSignals()
+{
+    using U = UtilitiesPanelWidget;
+    using F = FilterManagerWidget;
     connect(m_filterManager, &F::refreshFiltersSignal, this, &U::refreshFiltersSignal);
     connect(m_filterManager, &F::removeAllFiltersSignal, this, &U::removeAllFiltersSignal);
     connect(m_filterManager, &F::filterSelectedColumnsSignal, this, &U::filterSelectedColumnsSignal);
@@ -101,12 +111,50 @@ void UtilitiesPanelWidget::relaySignals()
     connect(m_filterManager, &F::hideSelectedColsSignal, this, &U::hideSelectedColsSignal);
     connect(m_filterManager, &F::addHiddenRangeSignal, this, &U::addHiddenRangeSignal);
     connect(m_filterManager, &F::changeHiddenRangeSignal, this, &U::changeHiddenRangeSignal);
-    connect(m_cliCommands, &C::addCliCommandPressed, this, &U::addCliCommandSignal);
-    connect(m_cliCommands, &C::runCliCommandPressed, this, &U::runCliCommandSignal);
-    connect(m_cliCommands, &C::editCliCommandPressed, this, &U::editCliCommandSignal);
-    connect(m_cliCommands, &C::duplicateCliCommandPressed, this, &U::duplicateCliCommandSignal);
-    connect(m_cliCommands, &C::removeCliCommandPressed, this, &U::removeCliCommandSignal);
-    connect(m_cliCommands, &C::cliCommandDoubleClicked, this, &U::cliCommandDoubleClickedSignal);
+}
+
+FilePropertiesWidget* UtilitiesPanelWidget::filePropertiesWidget()
+{
+    makePage(FilePropertiesPage);
+    return m_fileProperties;
+}
+
+FilterManagerWidget* UtilitiesPanelWidget::filterManagerWidget()
+{
+    makePage(FilterManagerPage);
+    return m_filterManager;
+}
+
+void UtilitiesPanelWidget::makePage(int index)
+{
+    if (index == FilePropertiesPage && !m_fileProperties) {
+        m_fileProperties = new FilePropertiesWidget;
+        m_fileProperties->setObjectName(QStringLiteral("file_properties_page"));
+        placePage(index, m_fileProperties);
+        emit filePropertiesPageMadeSignal(m_fileProperties);
+        if (m_view)
+            m_fileProperties->setTableView(m_view);
+    } else if (index == FilterManagerPage && !m_filterManager) {
+        m_filterManager = new FilterManagerWidget;
+        m_filterManager->setObjectName(QStringLiteral("filter_manager_page"));
+        placePage(index, m_filterManager);
+        relayFilterManagerSignals();
+        emit filterManagerPageMadeSignal(m_filterManager);
+        if (m_view)
+            m_filterManager->setTableView(m_view);
+    }
+}
+
+// The page takes its stand-in's place; the page shown stays the one shown.
+void UtilitiesPanelWidget::placePage(int index, QWidget* page)
+{
+    QWidget* stand_in = m_stack->widget(index);
+    const bool current = m_stack->currentIndex() == index;
+    m_stack->insertWidget(index, page);
+    if (current)
+        m_stack->setCurrentIndex(index);
+    m_stack->removeWidget(stand_in);
+    delete stand_in;
 }
 
 QToolButton* UtilitiesPanelWidget::pageButton(int index) const
@@ -119,8 +167,10 @@ void UtilitiesPanelWidget::setTableView(TableView* view)
     if (!view)
         return;
     m_view = view;
-    m_fileProperties->setTableView(view);
-    m_filterManager->setTableView(view);
+    if (m_fileProperties)
+        m_fileProperties->setTableView(view);
+    if (m_filterManager)
+        m_filterManager->setTableView(view);
     m_cliCommands->setTableView(view);
 }
 
@@ -133,6 +183,7 @@ void UtilitiesPanelWidget::setCurrentWidget(int index)
 {
     if (index < 0 || index >= m_stack->count())
         return;
+    makePage(index);
     m_stack->setCurrentIndex(index);
     // The checked button names the page shown, however it was opened.
     if (QToolButton* button = pageButton(index))
@@ -146,16 +197,20 @@ int UtilitiesPanelWidget::currentIndex() const
 
 void UtilitiesPanelWidget::switchToWidget(int index)
 {
-    if (index >= 0 && index < m_stack->count())
-        m_stack->setCurrentIndex(index);
+    if (index < 0 || index >= m_stack->count())
+        return;
+    makePage(index);
+    m_stack->setCurrentIndex(index);
 }
 
 void UtilitiesPanelWidget::retranslate()
 {
     for (int id = 0; id < m_buttons.size(); ++id)
         m_buttons[id]->setToolTip(tr(kPageButtons[id].tooltip));
-    m_fileProperties->retranslate();
-    m_filterManager->retranslate();
+    if (m_fileProperties)
+        m_fileProperties->retranslate();
+    if (m_filterManager)
+        m_filterManager->retranslate();
 }
 
 void UtilitiesPanelWidget::changeEvent(QEvent* event)
@@ -163,6 +218,14 @@ void UtilitiesPanelWidget::changeEvent(QEvent* event)
     if (event->type() == QEvent::LanguageChange)
         retranslate();
     QWidget::changeEvent(event);
+}
+
+void UtilitiesPanelWidget::resizeEvent(QResizeEvent* event)
+{
+    // Collapsed, the panel is zero wide: a width means its page is seen.
+    if (event->size().width() > 0)
+        makePage(m_stack->currentIndex());
+    QWidget::resizeEvent(event);
 }
 
 void UtilitiesPanelWidget::setIconColor(QColor color)

@@ -20,6 +20,9 @@ class TableView;
 // the filter manager, one page at a time, switched by a column of three tool buttons. It hands
 // the active table to its pages and relays the signals of the CLI commands and filter manager
 // pages under names of its own; the file properties page is connected directly by the window.
+// The file properties and filter manager pages are made when first shown or asked for (a window
+// starts with the panel collapsed); the CLI commands page is made at once, its commands' shortcuts
+// work from the start.
 class UtilitiesPanelWidget : public QWidget
 {
     Q_OBJECT
@@ -39,9 +42,10 @@ public:
 
     QColor iconColor() const { return m_iconColor; }
 
-    FilePropertiesWidget* filePropertiesWidget() const { return m_fileProperties; }
+    // Each makes its page if it is not made yet.
+    FilePropertiesWidget* filePropertiesWidget();
+    FilterManagerWidget* filterManagerWidget();
     CliCommandsWidget* cliCommandsWidget() const { return m_cliCommands; }
-    FilterManagerWidget* filterManagerWidget() const { return m_filterManager; }
     QToolButton* pageButton(int index) const;
 
 public slots:
@@ -50,6 +54,9 @@ public slots:
 
 signals:
     void iconColorChanged(QColor color);
+    // A page made late, before it is given the table: the window connects it.
+    void filePropertiesPageMadeSignal(FilePropertiesWidget* page);
+    void filterManagerPageMadeSignal(FilterManagerWidget* page);
     void refreshFiltersSignal();
     void removeAllFiltersSignal();
     void filterSelectedColumnsSignal();
@@ -71,11 +78,15 @@ signals:
 
 protected:
     void changeEvent(QEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
 
 private:
     void setupUi(const QString& cli_commands_path);
     QToolButton* makePageButton(const QString& name, const QString& tooltip, int id);
     void relaySignals();
+    void relayFilterManagerSignals();
+    void makePage(int index);
+    void placePage(int index, QWidget* page);
     void updateIcons();
 
     FilePropertiesWidget* m_fileProperties = nullptr;

@@ -1,6 +1,7 @@
-// The utilities panel in the main window: the commands that open it on a page, the filter
-// manager's buttons acting on the active table (one undo step each), and the file properties
-// page reloading and setting save parameters of the table.
+// The utilities panel in the main window: the commands that open it on a page, its pages built
+// only once the panel first shows them, the filter manager's buttons acting on the active table
+// (one undo step each), and the file properties page reloading and setting save parameters of
+// the table.
 
 #include "prompt_fixture.h"
 
@@ -37,6 +38,69 @@ class TestUtilitiesPanelGlue : public QObject
     Q_OBJECT
 
 private slots:
+    // A window starts without the file properties and filter manager pages; each is made, over
+    // the active table, when the panel first shows it: by its command, by the page's button, or
+    // by the panel dragged open.
+    void pagesAreBuiltWhenFirstShown()
+    {
+        PromptFixture f;
+        TableView* view = f.open(QStringLiteral("h,k|a,1|b,2"));
+        QVERIFY(view);
+        view->includeFilterInList(support::rawColumnFilter(0, QStringLiteral("a")));
+        UtilitiesPanelWidget* panel = f.window->utilitiesPanel();
+        QVERIFY(!panel->findChild<FilePropertiesWidget*>());
+        QVERIFY(!panel->findChild<FilterManagerWidget*>());
+
+        f.run(QStringLiteral("Toggle Show Utilities Panel"));
+        QTRY_VERIFY(f.window->horizontalSplitter()->sizes().value(2) > 0);
+        auto* properties = panel->findChild<FilePropertiesWidget*>();
+        QVERIFY(properties);
+        QTRY_VERIFY(properties->isVisible());
+        QCOMPARE(properties->controls().fileName->text(), QStringLiteral("t1.csv"));
+        QVERIFY(!panel->findChild<FilterManagerWidget*>());
+
+        panel->pageButton(UtilitiesPanelWidget::FilterManagerPage)->click();
+        auto* manager = panel->findChild<FilterManagerWidget*>();
+        QVERIFY(manager);
+        QVERIFY(manager->isVisible());
+        QCOMPARE(manager->filtersTable()->rowCount(), 1);
+        // The window's own settings and context reached the page made late: its buttons act.
+        managerButton(manager, QStringLiteral("Remove All Filters"))->click();
+        QVERIFY(view->tableModel()->getFilters().empty());
+        QCOMPARE(manager->filtersTable()->rowCount(), 0);
+        QCOMPARE(properties, f.window->filePropertiesWidget());
+        QCOMPARE(manager, f.window->filterManagerWidget());
+
+        // Dragged open in another window, the panel shows its first page.
+        PromptFixture g;
+        QVERIFY(g.open(QStringLiteral("x,y|1,2")));
+        QVERIFY(!g.window->utilitiesPanel()->findChild<FilePropertiesWidget*>());
+        QSplitter* splitter = g.window->horizontalSplitter();
+        const QList<int> sizes = splitter->sizes();
+        splitter->setSizes({sizes[0], sizes[1] - 400, 400});
+        QTRY_VERIFY(g.window->utilitiesPanel()->findChild<FilePropertiesWidget*>());
+        auto* dragged = g.window->utilitiesPanel()->findChild<FilePropertiesWidget*>();
+        QTRY_VERIFY(dragged->isVisible());
+        QCOMPARE(dragged->controls().fileName->text(), QStringLiteral("t1.csv"));
+    }
+
+    // A panel open at the last exit opens again at start on its page, there at the first frame.
+    void restoredPanelShowsItsPageAtStart()
+    {
+        windowtest::WindowFixture f;
+        f.settings.setBool(SettingId::ShowUtilitiesPanel, true);
+        MainWindowConfig config;
+        config.utilitiesPanelShowWidth = 400;
+        f.window->setConfig(config);
+        f.window->show();
+        QVERIFY(QTest::qWaitForWindowExposed(f.window));
+        auto* page = f.window->utilitiesPanel()->findChild<FilePropertiesWidget*>();
+        QVERIFY(page);
+        QVERIFY(page->isVisible());
+        QVERIFY(page->width() > 0);
+        QCOMPARE(page->controls().fileName->text(), QStringLiteral("(unsaved)"));
+    }
+
     void commandsOpenTheirPage()
     {
         PromptFixture f;
