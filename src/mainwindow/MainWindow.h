@@ -240,7 +240,8 @@ public:
     void setLanguage(LanguageType language);
 
     // ---- The panels' pages, the find bar and the terminal tab (MainWindowPanelPages.cpp) ----
-    FindReplaceWidget* findReplaceWidget() const { return m_findBar; }
+    // The find and replace bar, made if it was never opened.
+    FindReplaceWidget* findReplaceWidget() const;
     FindResultsWidget* findResultsWidget() const { return m_findResults; }
     BottomPanelWidget* bottomPanelWidget() const;
     CliCommandsWidget* cliCommandsWidget() const { return m_cliCommandsPage; }
@@ -461,6 +462,7 @@ private:
     // Theme with the custom themes of the folder; what reloadThemes and a changed file share.
     void applyReloadedTheme(Theme theme, bool propagate);
     void setupPanelPages();
+    void setupFindBar();
     FindReplaceQuery findBarQuery(bool from_line_edits) const;
     bool runCliCommandAt(int command_index);
     void connectUtilitiesPanel();

@@ -40,11 +40,6 @@ constexpr int kFirstColumnNumberSetting = 13;
 
 void MainWindow::setupPanelPages()
 {
-    m_findBar = new FindReplaceWidget;
-    m_findBar->setObjectName(QStringLiteral("find_replace_widget"));
-    m_findBar->hide();
-    static_cast<QVBoxLayout*>(m_topWidget->layout())->addWidget(m_findBar);
-
     m_findResults = new FindResultsWidget;
     m_findResults->setObjectName(QStringLiteral("find_results"));
     m_findResults->hide();
@@ -69,26 +64,6 @@ void MainWindow::setupPanelPages()
     // The pages' lists scroll: they set no floor to the height of the window's top part.
     m_utilitiesPanel->setMinimumHeight(1);
 
-    // The bar's buttons send their query (taken from the histories they just filled).
-    connect(m_findBar, &FindReplaceWidget::closedSignal, this, &MainWindow::onFindReplaceClosed);
-    connect(m_findBar, &FindReplaceWidget::closeButtonClickedSignal, this, &MainWindow::closeFindReplace);
-    connect(m_findBar, &FindReplaceWidget::findReplaceQuerySignal, this, &MainWindow::onFindReplaceEdited);
-    const auto runWithQuery = [this](auto step) {
-        return [this, step](FindReplaceQuery query) {
-            if (TableView* table = commandTarget(QString()))
-                (m_viewCommands.get()->*step)(*table, query);
-        };
-    };
-    connect(m_findBar, &FindReplaceWidget::findNextMatchButtonClickedSignal, this,
-            runWithQuery(&ViewCommands::findNextWith));
-    connect(m_findBar, &FindReplaceWidget::findPrevMatchClickedSignal, this, runWithQuery(&ViewCommands::findPrevWith));
-    connect(m_findBar, &FindReplaceWidget::findAllButtonClickedSignal, this, runWithQuery(&ViewCommands::findAllWith));
-    connect(m_findBar, &FindReplaceWidget::replaceNextMatchButtonClickedSignal, this,
-            runWithQuery(&ViewCommands::replaceNextWith));
-    connect(m_findBar, &FindReplaceWidget::replacePrevButtonClickedSignal, this,
-            runWithQuery(&ViewCommands::replacePrevWith));
-    connect(m_findBar, &FindReplaceWidget::replaceAllButtonClickedSignal, this,
-            runWithQuery(&ViewCommands::replaceAllWith));
     connect(m_findResults, &FindResultsWidget::findAllResultSelected, this, &MainWindow::onFindAllResultSelected);
 
     connect(m_cliCommandsPage, &CliCommandsWidget::cliCommandsChanged, this,
@@ -183,9 +158,46 @@ BottomPanelWidget* MainWindow::bottomPanelWidget() const
 
 // ---- find bar ----
 
+FindReplaceWidget* MainWindow::findReplaceWidget() const
+{
+    // The bar is made when it is first opened or asked for: a window starts without it.
+    if (!m_findBar)
+        const_cast<MainWindow*>(this)->setupFindBar();
+    return m_findBar;
+}
+
+void MainWindow::setupFindBar()
+{
+    m_findBar = new FindReplaceWidget;
+    m_findBar->setObjectName(QStringLiteral("find_replace_widget"));
+    m_findBar->hide();
+    static_cast<QVBoxLayout*>(m_topWidget->layout())->addWidget(m_findBar);
+
+    // The bar's buttons send their query (taken from the histories they just filled).
+    connect(m_findBar, &FindReplaceWidget::closedSignal, this, &MainWindow::onFindReplaceClosed);
+    connect(m_findBar, &FindReplaceWidget::closeButtonClickedSignal, this, &MainWindow::closeFindReplace);
+    connect(m_findBar, &FindReplaceWidget::findReplaceQuerySignal, this, &MainWindow::onFindReplaceEdited);
+    const auto runWithQuery = [this](auto step) {
+        return [this, step](FindReplaceQuery query) {
+            if (TableView* table = commandTarget(QString()))
+                (m_viewCommands.get()->*step)(*table, query);
+        };
+    };
+    connect(m_findBar, &FindReplaceWidget::findNextMatchButtonClickedSignal, this,
+            runWithQuery(&ViewCommands::findNextWith));
+    connect(m_findBar, &FindReplaceWidget::findPrevMatchClickedSignal, this, runWithQuery(&ViewCommands::findPrevWith));
+    connect(m_findBar, &FindReplaceWidget::findAllButtonClickedSignal, this, runWithQuery(&ViewCommands::findAllWith));
+    connect(m_findBar, &FindReplaceWidget::replaceNextMatchButtonClickedSignal, this,
+            runWithQuery(&ViewCommands::replaceNextWith));
+    connect(m_findBar, &FindReplaceWidget::replacePrevButtonClickedSignal, this,
+            runWithQuery(&ViewCommands::replacePrevWith));
+    connect(m_findBar, &FindReplaceWidget::replaceAllButtonClickedSignal, this,
+            runWithQuery(&ViewCommands::replaceAllWith));
+}
+
 FindReplaceQuery MainWindow::findBarQuery(bool from_line_edits) const
 {
-    return m_findBar->getFindReplaceQuery(from_line_edits);
+    return findReplaceWidget()->getFindReplaceQuery(from_line_edits);
 }
 
 void MainWindow::onFindReplaceEdited(FindReplaceQuery query)
@@ -209,7 +221,7 @@ void MainWindow::onFindReplaceClosed()
 
 void MainWindow::onNoMatch(QString find_str)
 {
-    m_findBar->showNoMatch(find_str);
+    findReplaceWidget()->showNoMatch(find_str);
 }
 
 void MainWindow::onFindAllResultSelected(Range cell)

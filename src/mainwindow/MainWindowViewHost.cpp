@@ -130,20 +130,21 @@ void MainWindowViewHost::listAllMatches(TableView& table, const FindReplaceQuery
 
 void MainWindowViewHost::openFindBar(bool replace)
 {
+    FindReplaceWidget* bar = m_window.findReplaceWidget();
     if (replace)
-        m_window.m_findBar->showReplaceLayout();
+        bar->showReplaceLayout();
     else
-        m_window.m_findBar->showFindLayout();
-    m_window.m_findBar->show();
+        bar->showFindLayout();
+    bar->show();
     m_window.addContext(FindReplaceOpen | (replace ? ReplaceOpen : FindOpen), true);
     // "Match Only in Selected Cells" follows the selection at every opening.
-    m_window.m_findBar->optionButton(FindReplaceWidget::InSelection)
+    bar->optionButton(FindReplaceWidget::InSelection)
         ->setChecked((m_window.m_context & EntireLinesSelected) != 0);
     m_window.onFindReplaceEdited(m_window.findBarQuery(true));
     if (replace)
         QTimer::singleShot(10, &m_window, &MainWindow::setFocusOnFindReplaceWidget);
     else
-        m_window.m_findBar->setFocus(Qt::OtherFocusReason);
+        bar->setFocus(Qt::OtherFocusReason);
 }
 
 Context MainWindowViewHost::commandContext() const

@@ -354,6 +354,31 @@ private slots:
         QCOMPARE(mainCell(f.view), QString("2,2"));
     }
 
+    // A window starts without its find bar: the Find shortcut makes it and opens it with the
+    // typing in its find box, and a find step taken before it was ever opened finds nothing.
+    void findBarMadeWhenFirstOpened()
+    {
+        EditCommandFixture f("x,y|y,x");
+        QVERIFY(!f.window->findChild<FindReplaceWidget*>());
+        selectCell(f.view, 0, 0);
+        QVERIFY(f.run("Find Next Match"));
+        QCOMPARE(mainCell(f.view), QString("0,0"));
+
+        f.window->activateWindow();
+        f.view->setFocus();
+        QTest::keyClick(f.view, Qt::Key_F, Qt::ControlModifier);
+        auto* bar = f.window->findChild<FindReplaceWidget*>();
+        QVERIFY(bar);
+        QVERIFY(bar->isVisible());
+        QCOMPARE(bar->mode(), FindReplaceWidget::FindMode);
+        QVERIFY(f.window->context() & FindReplaceOpen);
+        QTRY_VERIFY(bar->findEdit()->hasFocus());
+        QTest::keyClicks(QApplication::focusWidget(), "y");
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        QCOMPARE(mainCell(f.view), QString("0,1"));
+        QCOMPARE(bar, f.window->findReplaceWidget());
+    }
+
     // Find opens the bar with "Match Only in Selected Cells" as the selection says; Return in
     // the bar and the find commands step through the matches, starting a new search only for
     // a new text.
