@@ -28,9 +28,18 @@ int availableProcessors()
     return std::max(1, int(std::thread::hardware_concurrency()));
 }
 
-int workThreadCount(std::size_t items, std::size_t leastPerThread)
+int processorsForWork(int processors, SharedWith sharedWith)
+{
+    constexpr int LeastLeft = 3;
+    processors = std::max(processors, 1);
+    if (sharedWith == SharedWith::InterfaceThread && processors > LeastLeft)
+        return processors - 1;
+    return processors;
+}
+
+int workThreadCount(std::size_t items, std::size_t leastPerThread, SharedWith sharedWith)
 {
     const std::size_t byItems = items / std::max<std::size_t>(leastPerThread, 1);
-    const auto most = std::size_t(std::min(availableProcessors(), kMaxWorkThreads));
+    const auto most = std::size_t(std::min(processorsForWork(availableProcessors(), sharedWith), kMaxWorkThreads));
     return int(std::clamp<std::size_t>(byItems, 1, most));
 }

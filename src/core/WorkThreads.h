@@ -19,9 +19,18 @@ inline constexpr int kMaxWorkThreads = 16;
 // the set can change while the program runs.
 int availableProcessors();
 
+// What else runs while a job does. A job the interface thread waits for may take every
+// processor; one beside the interface thread (a load on a thread of its own) leaves it a
+// processor, for the window's own work meanwhile (its rows readied, its progress painted).
+enum class SharedWith { Nobody, InterfaceThread };
+
+// The processors of `processors` a job may use: all of them, but one fewer beside the
+// interface thread when that still leaves three.
+int processorsForWork(int processors, SharedWith sharedWith);
+
 // The threads for a job of `items` items when each thread should have at least
-// `leastPerThread` of them: the available processors, at most kMaxWorkThreads, at least 1.
-int workThreadCount(std::size_t items, std::size_t leastPerThread);
+// `leastPerThread` of them: the processors the job may use, at most kMaxWorkThreads, at least 1.
+int workThreadCount(std::size_t items, std::size_t leastPerThread, SharedWith sharedWith = SharedWith::Nobody);
 
 // Part `part` of `parts` near-equal consecutive slices of [0, n).
 struct Slice {

@@ -2,6 +2,7 @@
 
 #include "core/CharVec.h"
 #include "core/FileParameters.h"
+#include "core/WorkThreads.h"
 
 #include <QMutex>
 #include <QObject>
@@ -66,6 +67,7 @@ public:
     std::atomic<bool> abortLoad{false}; // written from another thread while a load runs
     bool limitedRead = false;
     int rowLimit = INT_MAX;
+    SharedWith loadSharedWith = SharedWith::Nobody; // what runs beside the load's threads
     QString filePath_; // the table file (filePath() reads it)
     int bytesPerCodeUnit = 1; // the code-unit width of the format's encoding
     QMutex* progressMutex = nullptr;

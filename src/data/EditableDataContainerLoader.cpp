@@ -677,7 +677,7 @@ EditableDataContainer::LoadSplit EditableDataContainer::loadSplit(qint64 fileByt
     if (limitedRead || rowLimit != INT_MAX || d == '\r' || d == '\n' || d == '\x1E')
         return {};
     LoadSplit split;
-    split.threads = workThreadCount(std::size_t(fileBytes), std::size_t(kLeastBytesPerThread));
+    split.threads = workThreadCount(std::size_t(fileBytes), std::size_t(kLeastBytesPerThread), loadSharedWith);
     split.chunkBytes =
         std::clamp(fileBytes / (split.threads * kChunksPerThread), kLeastChunkBytes, kMostChunkBytes);
     return split;

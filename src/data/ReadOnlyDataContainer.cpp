@@ -629,7 +629,8 @@ bool ReadOnlyDataContainer::runIndexer()
     const auto* input = qobject_cast<QFileDevice*>(file.get());
     const int threads = rowLimit != INT_MAX || !input || input->handle() < 0 ? 1
                         : indexThreads > 0 ? indexThreads
-                                           : workThreadCount(std::size_t(fileSize), std::size_t(kIndexBytesPerThread));
+                                           : workThreadCount(std::size_t(fileSize), std::size_t(kIndexBytesPerThread),
+                                                             loadSharedWith);
     if (threads > 1) {
         if (const std::optional<bool> indexed = runIndexerInChunks<W, Delim>(progress, steps, threads))
             return *indexed;

@@ -19,6 +19,8 @@ private slots:
     void processorsFollowTheAffinitySet();
     void threadCountBounds_data();
     void threadCountBounds();
+    void workBesideTheInterfaceLeavesItAProcessor_data();
+    void workBesideTheInterfaceLeavesItAProcessor();
     void partsRunOnceAndFailuresComeBack();
     void orderedResultsTakenInOrder_data();
     void orderedResultsTakenInOrder();
@@ -68,6 +70,37 @@ void TestWorkThreads::threadCountBounds()
     QVERIFY(threads >= 1);
     QVERIFY(threads <= most);
     QVERIFY(threads <= availableProcessors());
+}
+
+void TestWorkThreads::workBesideTheInterfaceLeavesItAProcessor_data()
+{
+    QTest::addColumn<int>("processors");
+    QTest::addColumn<int>("alone");
+    QTest::addColumn<int>("beside");
+    QTest::newRow("none reported") << 0 << 1 << 1;
+    QTest::newRow("one") << 1 << 1 << 1;
+    QTest::newRow("two") << 2 << 2 << 2;
+    QTest::newRow("three") << 3 << 3 << 3;
+    QTest::newRow("four") << 4 << 4 << 3;
+    QTest::newRow("eight") << 8 << 8 << 7;
+}
+
+// A job beside the interface thread gives up a processor only where three remain for it.
+void TestWorkThreads::workBesideTheInterfaceLeavesItAProcessor()
+{
+    QFETCH(int, processors);
+    QFETCH(int, alone);
+    QFETCH(int, beside);
+    QCOMPARE(processorsForWork(processors, SharedWith::Nobody), alone);
+    QCOMPARE(processorsForWork(processors, SharedWith::InterfaceThread), beside);
+    cpu_set_t set;
+    CPU_ZERO(&set);
+    QCOMPARE(sched_getaffinity(0, sizeof set, &set), 0);
+    if (processors >= 1 && CPU_COUNT(&set) >= processors) {
+        const ProcessorLimit limit(processors);
+        QCOMPARE(workThreadCount(std::size_t(1) << 30, 1, SharedWith::InterfaceThread), beside);
+        QCOMPARE(workThreadCount(std::size_t(1) << 30, 1), alone);
+    }
 }
 
 void TestWorkThreads::partsRunOnceAndFailuresComeBack()
