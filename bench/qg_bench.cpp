@@ -3,12 +3,14 @@
 //   qg_bench generate FILE ROWS       deterministic CSV (CR LF, header, 10 columns)
 //   qg_bench load-memory FILE         load into memory
 //   qg_bench index-readonly FILE      index read-only
-//   qg_bench save FILE OUT            load into memory, then save to OUT
+//   qg_bench save FILE OUT            load into memory, then save to OUT; prints the processor
+//                                     seconds of the save beside its seconds
 //   qg_bench sort-number FILE         load into memory, then sort stably by the amount column
 //   qg_bench sort-text FILE           load into memory, then sort stably by the name column
 //   qg_bench sort-column FILE N       load into memory, then sort stably by column N
 //   qg_bench sort-save FILE OUT [N]   sort-number (or by column N), then save to OUT (the rows in
-//                                     the new order); prints the seconds of the sort and the save
+//                                     the new order); prints the seconds of the sort and the save,
+//                                     and the processor seconds of the save
 //   qg_bench generate-line FILE MB FIELDS  one line of about MB megabytes in FIELDS fields (1: a
 //                                     single huge cell)
 //   qg_bench model-load FILE [threaded]  load through the table model (synchronously, as
@@ -58,6 +60,8 @@
 #include <cstring>
 #include <random>
 #include <string>
+
+#include <sys/resource.h>
 
 namespace {
 
@@ -144,6 +148,16 @@ bool timedOp(Op&& op)
     const bool ok = op();
     printFigure("op_seconds", timer.nsecsElapsed() / 1e9);
     return ok;
+}
+
+// The processor seconds this process used so far, all threads together: beside the seconds of a
+// save, the work it did, which depends less than its duration on what else the machine runs.
+double cpuSeconds()
+{
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    const auto seconds = [](const timeval& t) { return double(t.tv_sec) + double(t.tv_usec) / 1e6; };
+    return seconds(usage.ru_utime) + seconds(usage.ru_stime);
 }
 
 // Sorts by the column through the worker request, header row kept, and applies the order.
@@ -382,7 +396,10 @@ int main(int argc, char** argv)
     if (op == "save" && argc >= 4) {
         if (!loadTable(table, argv[2], ReadOnlyMode::Editable))
             return 1;
-        return timedOp([&] { return table.saveAs(QString::fromLocal8Bit(argv[3]), false, false); }) ? 0 : 1;
+        const double cpu = cpuSeconds();
+        const bool saved = timedOp([&] { return table.saveAs(QString::fromLocal8Bit(argv[3]), false, false); });
+        printFigure("save_cpu_seconds", cpuSeconds() - cpu);
+        return saved ? 0 : 1;
     }
     if (op == "sort-number" || op == "sort-text")
         return loadTable(table, argv[2], ReadOnlyMode::Editable)
@@ -399,8 +416,10 @@ int main(int argc, char** argv)
             return 1;
         printFigure("sort_seconds", timer.nsecsElapsed() / 1e9);
         timer.restart();
+        const double cpu = cpuSeconds();
         const bool saved = table.saveAs(QString::fromLocal8Bit(argv[3]), false, false);
         printFigure("save_seconds", timer.nsecsElapsed() / 1e9);
+        printFigure("save_cpu_seconds", cpuSeconds() - cpu);
         return saved ? 0 : 1;
     }
     if (op == "sort-column" && argc >= 4)

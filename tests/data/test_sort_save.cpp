@@ -325,6 +325,69 @@ private slots:
         QCOMPARE(tableOf(reloaded), kept);
     }
 
+    void sortedSaveAfterUndoAndRedo_data()
+    {
+        QTest::addColumn<int>("runRows");
+        QTest::addColumn<QString>("change");
+        QTest::addColumn<int>("steps");
+        const QStringList changes = {QStringLiteral("none"), QStringLiteral("edited cells"),
+                                     QStringLiteral("inserted rows"), QStringLiteral("hidden rows")};
+        // Runs shorter than, equal to and longer than the groups a save reads ahead by, and one
+        // whose last group is partial.
+        for (const int runRows : {1, 16, 37, 1000})
+            for (const QString& change : changes)
+                for (const int steps : {1, 2, 3})
+                    QTest::addRow("runs of %d, %s, %s", runRows, qPrintable(change),
+                                  steps == 1   ? "sorted"
+                                  : steps == 2 ? "undone"
+                                               : "redone")
+                        << runRows << change << steps;
+    }
+    // A sort, its undo and its redo as the sort command applies them (an order, then its
+    // inverse, then the order again), with cells edited or rows inserted before the sort, or
+    // rows hidden from the save: the save on threads writes the shown rows byte for byte as the
+    // sequential save of those rows in a fresh table.
+    void sortedSaveAfterUndoAndRedo()
+    {
+        QFETCH(int, runRows);
+        QFETCH(QString, change);
+        QFETCH(int, steps);
+
+        WindowedStore store;
+        QVERIFY(loadStore(store, m_dir.filePath(QStringLiteral("undo-source.csv")), keyedTable(2500, 3, 23), 3,
+                          runRows));
+        if (change == QLatin1String("edited cells")) {
+            store.setCell(3, 2, cv("a longer, \"edited\" cell\nthat unpacks its row"));
+            store.setCell(40, 0, cv("7"));
+            store.setCell(2500, 1, cv(""));
+        } else if (change == QLatin1String("inserted rows")) {
+            QVERIFY(store.insertRows(17, 4));
+            store.setCell(18, 0, cv("-3"));
+            store.setCell(19, 2, cv("inserted,\nquoted"));
+            QVERIFY(store.insertRows(store.rowCount(), 2));
+            store.setCell(store.rowCount() - 1, 0, cv("t1"));
+        }
+        const std::vector<int> order = keyOrder(store);
+        store.setRowOrder(order);
+        if (steps >= 2)
+            store.setRowOrder(grid::inverted(order));
+        if (steps >= 3)
+            store.setRowOrder(order);
+
+        const Table shown = tableOf(store);
+        std::vector<int> skipRows;
+        if (change == QLatin1String("hidden rows"))
+            skipRows = {0, 1, 15, 16, 17, 36, 37, 999, int(shown.size()) - 1};
+        Table kept;
+        for (int r = 0; r < int(shown.size()); ++r)
+            if (!std::binary_search(skipRows.begin(), skipRows.end(), r))
+                kept << shown[r];
+
+        const QString path = m_dir.filePath(QStringLiteral("undo-sorted.csv"));
+        QVERIFY(store.saveAs(path, false, false, skipRows.empty() ? nullptr : &skipRows, nullptr));
+        QCOMPARE(readFile(path), sequentialSave(kept, m_dir.filePath(QStringLiteral("undo-expected.csv"))));
+    }
+
     // A huge cell's text is kept between reads; a sort must not leave it with the row it was
     // read from.
     void hugeCellTextFollowsTheSort()
