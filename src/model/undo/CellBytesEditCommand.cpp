@@ -76,17 +76,15 @@ CellBytesEditCommand::CellBytesEditCommand(TableModel* model, RangeVector ranges
             });
         }
     };
-    // The stored cells are measured first, so that the old bytes grow once: grown by doubling, a
-    // whole column's bytes would be copied into fresh memory again and again.
-    std::size_t reserved = 0;
-    if (store) {
-        std::size_t cells = 0;
-        eachCell([&](int, int, std::string_view old) {
-            ++cells;
-            reserved += old.size();
-        });
-        m_old.reserveMore(cells, reserved);
+    // The old bytes go to blocks that never move, so that the cells are read once; their lengths
+    // get room for every cell the ranges cover, counted without reading a cell.
+    std::size_t cells = 0;
+    for (Range range : ranges_.ranges) {
+        if (range.index_type == IndexHeader)
+            range = model->rangeToModel(std::move(range));
+        forEachCell(*model, range, [&cells](int, int) { ++cells; });
     }
+    m_old.reserveCells(cells);
     eachCell([&](int rawRow, int rawCol, std::string_view old) {
         if (!m_edit(old, nullptr))
             return;
@@ -94,10 +92,7 @@ CellBytesEditCommand::CellBytesEditCommand(TableModel* model, RangeVector ranges
         m_old.append(old);
     });
     ranges = model->rangesToModel(std::move(ranges_));
-    // Shrinking copies the kept bytes into fresh memory: worth it only for a few changed cells
-    // among many.
-    if (m_old.byteCount() < reserved / 2)
-        m_old.shrink();
+    m_old.trim();
     m_runs.shrink_to_fit();
     has_effect = !m_old.empty();
 }
@@ -136,7 +131,7 @@ void CellBytesEditCommand::forEachChangedCell(const Each& each) const
 void CellBytesEditCommand::redo()
 {
     TableData& data = model->tableData();
-    CellBytesBuffer::Reader old = m_old.reader();
+    ChunkedCellBytes::Reader old = m_old.reader();
     CharVec next;
     forEachChangedCell([&](int rawRow, int rawCol) {
         if (m_edit(old.next(), &next))
@@ -151,7 +146,7 @@ void CellBytesEditCommand::redo()
 void CellBytesEditCommand::undo()
 {
     TableData& data = model->tableData();
-    CellBytesBuffer::Reader old = m_old.reader();
+    ChunkedCellBytes::Reader old = m_old.reader();
     forEachChangedCell([&](int rawRow, int rawCol) { data.setCellBytesRaw(rawRow, rawCol, CharVec(old.next())); });
     model->enforceAutoFitForRanges(ranges);
     model->setSelection(undo_selection.ranges.empty() ? redo_selection : undo_selection, true);

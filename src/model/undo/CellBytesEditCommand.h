@@ -1,7 +1,7 @@
 #pragma once
 
-#include "core/CellBytesBuffer.h"
 #include "core/HugePages.h"
+#include "model/undo/ChunkedCellBytes.h"
 #include "model/undo/TableUndoCommand.h"
 
 #include <functional>
@@ -49,5 +49,5 @@ private:
     CellEdit m_edit;
     HugePageVector<CellRun> m_runs;
     // The changed cells' stored bytes before the edit, in the order of the runs.
-    CellBytesBuffer m_old;
+    ChunkedCellBytes m_old;
 };
