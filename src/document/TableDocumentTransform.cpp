@@ -57,20 +57,23 @@ bool asciiBytesAreAscii(EncodingType encoding)
         || encoding == EncodingType::KOI8_U || encoding == EncodingType::KOI8_R;
 }
 
-// The bytes form of an edit: sets out to the cell's new bytes and returns whether they differ.
-// A cell's text ends at its first NUL (the grid shows that part, and the text form edits it):
-// the case shifts change the bytes before it and keep those after it.
-using AsciiEdit = bool (*)(std::string_view old, CharVec& out);
+// The bytes form of an edit: sets *out to the cell's new bytes and returns whether they differ
+// (with out null, only whether they would). A cell's text ends at its first NUL (the grid
+// shows that part, and the text form edits it): the case shifts change the bytes before it and
+// keep those after it.
+using AsciiEdit = bool (*)(std::string_view old, CharVec* out);
 
 template <char From, char To>
-bool shiftAsciiCase(std::string_view old, CharVec& out)
+bool shiftAsciiCase(std::string_view old, CharVec* out)
 {
     const std::size_t shown = std::min(old.find('\0'), old.size());
     const auto first = std::find_if(old.begin(), old.begin() + shown, [](char c) { return c >= From && c <= To; });
     if (first == old.begin() + shown)
         return false;
-    out = CharVec(old);
-    char* bytes = out.data();
+    if (!out)
+        return true;
+    *out = CharVec(old);
+    char* bytes = out->data();
     for (std::size_t i = std::size_t(first - old.begin()); i < shown; ++i)
         if (bytes[i] >= From && bytes[i] <= To)
             bytes[i] = char(bytes[i] ^ 0x20);
@@ -96,16 +99,18 @@ void rewriteSelection(TableDocument& document, TableModel* model, const TextEdit
     QTextCodec* codec = data.textCodec();
     if (!asciiBytesAreAscii(encoding))
         ascii = nullptr;
-    const auto cellEdit = [&](std::string_view old, CharVec& out) {
+    // The command keeps the edit to make the new bytes again at each redo.
+    auto cellEdit = [ascii, encoding, codec, edit](std::string_view old, CharVec* out) {
         if (ascii && isAscii(old))
             return ascii(old, out);
         QString text = bytesToString(old.data(), qsizetype(old.size()), encoding, codec);
         if (!edit(text))
             return false;
-        out = stringToBytes(text, encoding, codec);
+        if (out)
+            *out = stringToBytes(text, encoding, codec);
         return true;
     };
-    document.pushCommand(new CellBytesEditCommand(model, selection, selection, cellEdit));
+    document.pushCommand(new CellBytesEditCommand(model, selection, selection, std::move(cellEdit)));
 }
 
 // The selected cells inside the data (open ends stop at the last data row and column), the

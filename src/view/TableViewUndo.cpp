@@ -9,8 +9,9 @@
 
 void TableView::onUndoStepStarting(bool large)
 {
-    // Grabbing four viewports costs more than a small edit takes: only large steps get it.
-    if (large)
+    // Grabbing four viewports costs more than a small edit takes: only large steps get it, and
+    // only in a view on screen (a hidden one has no picture to hold).
+    if (large && isVisible())
         showWaitingOverlay();
 }
 

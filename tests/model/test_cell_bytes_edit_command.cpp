@@ -15,11 +15,12 @@ namespace {
 
 // Appends '!' to every cell that starts with a lower-case ASCII letter: some cells change and
 // grow, the others stay.
-bool markLowerStart(std::string_view old, CharVec& out)
+bool markLowerStart(std::string_view old, CharVec* out)
 {
     if (old.empty() || old.front() < 'a' || old.front() > 'z')
         return false;
-    out = CharVec(std::string(old) + '!');
+    if (out)
+        *out = CharVec(std::string(old) + '!');
     return true;
 }
 

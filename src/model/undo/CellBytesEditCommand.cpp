@@ -43,8 +43,9 @@ void forEachCell(const TableModel& model, const Range& range, const At& at)
 } // namespace
 
 CellBytesEditCommand::CellBytesEditCommand(TableModel* model, RangeVector ranges_, const RangeVector& selection,
-                                           const CellEdit& edit, QUndoCommand* parent)
+                                           CellEdit edit, QUndoCommand* parent)
     : TableUndoCommand(model, RangeVector(), false, parent)
+    , m_edit(std::move(edit))
 {
     set_selection = true;
     setSelection(selection);
@@ -75,49 +76,67 @@ CellBytesEditCommand::CellBytesEditCommand(TableModel* model, RangeVector ranges
             });
         }
     };
-    // The stored cells are measured first, so that the lists grow once: grown by doubling, a
-    // whole column's lists would be copied into fresh memory again and again. The new bytes
-    // are mostly as long as the old (a change of case), which is the room they get.
-    if (store) {
-        std::size_t cells = 0;
-        std::size_t bytes = 0;
-        eachCell([&](int, int, std::string_view old) {
-            ++cells;
-            bytes += old.size();
-        });
-        m_rows.reserve(cells);
-        m_cols.reserve(cells);
-        m_old.reserveMore(cells, bytes);
-        m_new.reserveMore(cells, bytes);
+    // The old bytes go to blocks that never move, so that the cells are read once; their lengths
+    // get room for every cell the ranges cover, counted without reading a cell.
+    std::size_t cells = 0;
+    for (Range range : ranges_.ranges) {
+        if (range.index_type == IndexHeader)
+            range = model->rangeToModel(std::move(range));
+        forEachCell(*model, range, [&cells](int, int) { ++cells; });
     }
-    CharVec next;
+    m_old.reserveCells(cells);
     eachCell([&](int rawRow, int rawCol, std::string_view old) {
-        if (!edit(old, next))
+        if (!m_edit(old, nullptr))
             return;
-        m_rows.push_back(rawRow);
-        m_cols.push_back(rawCol);
+        addChangedCell(rawRow, rawCol);
         m_old.append(old);
-        m_new.append(next);
     });
     ranges = model->rangesToModel(std::move(ranges_));
-    m_rows.shrink_to_fit();
-    m_cols.shrink_to_fit();
-    m_old.shrink();
-    m_new.shrink();
-    has_effect = !m_rows.empty();
+    m_old.trim();
+    m_runs.shrink_to_fit();
+    has_effect = !m_old.empty();
 }
 
-void CellBytesEditCommand::writeCells(const CellBytesBuffer& cells)
+void CellBytesEditCommand::addChangedCell(int rawRow, int rawCol)
 {
-    TableData& data = model->tableData();
-    CellBytesBuffer::Reader reader = cells.reader();
-    for (std::size_t i = 0; i < m_rows.size(); ++i)
-        data.setCellBytesRaw(m_rows[i], m_cols[i], CharVec(reader.next()));
+    if (!m_runs.empty()) {
+        CellRun& last = m_runs.back();
+        const int length = last.count < 0 ? -last.count : last.count;
+        if (last.count > 0 && rawCol == last.col && rawRow == last.row + length) {
+            ++last.count;
+            return;
+        }
+        if ((last.count < 0 || last.count == 1) && rawRow == last.row && rawCol == last.col + length) {
+            last.count = -(length + 1);
+            return;
+        }
+    }
+    m_runs.push_back(CellRun{rawRow, rawCol, 1});
+}
+
+template <typename Each>
+void CellBytesEditCommand::forEachChangedCell(const Each& each) const
+{
+    for (const CellRun& run : m_runs) {
+        if (run.count > 0) {
+            for (int k = 0; k < run.count; ++k)
+                each(run.row + k, run.col);
+        } else {
+            for (int k = 0; k < -run.count; ++k)
+                each(run.row, run.col + k);
+        }
+    }
 }
 
 void CellBytesEditCommand::redo()
 {
-    writeCells(m_new);
+    TableData& data = model->tableData();
+    ChunkedCellBytes::Reader old = m_old.reader();
+    CharVec next;
+    forEachChangedCell([&](int rawRow, int rawCol) {
+        if (m_edit(old.next(), &next))
+            data.setCellBytesRaw(rawRow, rawCol, next);
+    });
     model->enforceAutoFitForRanges(ranges);
     model->setSelection(redo_selection, true);
     model->refreshLayout();
@@ -126,7 +145,9 @@ void CellBytesEditCommand::redo()
 
 void CellBytesEditCommand::undo()
 {
-    writeCells(m_old);
+    TableData& data = model->tableData();
+    ChunkedCellBytes::Reader old = m_old.reader();
+    forEachChangedCell([&](int rawRow, int rawCol) { data.setCellBytesRaw(rawRow, rawCol, CharVec(old.next())); });
     model->enforceAutoFitForRanges(ranges);
     model->setSelection(undo_selection.ranges.empty() ? redo_selection : undo_selection, true);
     undoTail();

@@ -1,0 +1,90 @@
+#pragma once
+
+#include "core/HugePages.h"
+
+#include <algorithm>
+#include <cstddef>
+#include <cstdint>
+#include <string_view>
+#include <vector>
+
+// The bytes of many cells, appended without knowing their total first and read back in order.
+// The bytes go to blocks, a new block when a cell does not fit the last one: growing never
+// copies what is kept (each copy would fill fresh memory), and at most the last block's room is
+// spare. Blocks double from 4 KiB up to 2 MiB in huge pages, so that the few cells of a small
+// edit keep no huge page each. A cell never spans two blocks.
+class ChunkedCellBytes
+{
+public:
+    static constexpr std::size_t kBlockBytes = std::size_t(2) << 20;
+    static constexpr std::size_t kFirstBlockBytes = 4096;
+
+    explicit ChunkedCellBytes(std::size_t blockBytes = kBlockBytes) : m_blockBytes(blockBytes) {}
+
+    // Room for the lengths of this many cells in all, so that their list grows once.
+    void reserveCells(std::size_t cells) { m_lengths.reserve(cells); }
+    void append(std::string_view cell)
+    {
+        if (!cell.empty()) {
+            if (m_blocks.empty() || m_blocks.back().capacity() - m_blocks.back().size() < cell.size()) {
+                std::size_t block = m_blocks.empty() ? kFirstBlockBytes : 2 * m_blocks.back().capacity();
+                block = std::max(std::min(block, m_blockBytes), cell.size());
+                m_blocks.emplace_back();
+                m_blocks.back().reserve(block);
+            }
+            m_blocks.back().insert(m_blocks.back().end(), cell.begin(), cell.end());
+        }
+        m_lengths.push_back(std::uint32_t(cell.size()));
+    }
+    // Frees the lengths' spare room when most of it is spare (copying the few that are kept).
+    void trim()
+    {
+        if (m_lengths.size() < m_lengths.capacity() / 2)
+            m_lengths.shrink_to_fit();
+    }
+
+    std::size_t count() const { return m_lengths.size(); }
+    // The room taken for bytes, used or not.
+    std::size_t byteCapacity() const
+    {
+        std::size_t bytes = 0;
+        for (const HugePageVector<char>& block : m_blocks)
+            bytes += block.capacity();
+        return bytes;
+    }
+    bool empty() const { return m_lengths.empty(); }
+
+    // Walks the cells in the order they were appended.
+    class Reader
+    {
+    public:
+        explicit Reader(const ChunkedCellBytes& bytes) : m_bytes(bytes) {}
+        std::string_view next()
+        {
+            if (m_index >= m_bytes.m_lengths.size())
+                return {};
+            const std::size_t size = m_bytes.m_lengths[m_index++];
+            if (size == 0)
+                return {};
+            if (m_bytes.m_blocks[m_block].size() - m_offset < size) {
+                ++m_block;
+                m_offset = 0;
+            }
+            const std::string_view cell(m_bytes.m_blocks[m_block].data() + m_offset, size);
+            m_offset += size;
+            return cell;
+        }
+
+    private:
+        const ChunkedCellBytes& m_bytes;
+        std::size_t m_index = 0;
+        std::size_t m_block = 0;
+        std::size_t m_offset = 0;
+    };
+    Reader reader() const { return Reader(*this); }
+
+private:
+    std::size_t m_blockBytes;
+    std::vector<HugePageVector<char>> m_blocks;
+    HugePageVector<std::uint32_t> m_lengths;
+};

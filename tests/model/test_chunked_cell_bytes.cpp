@@ -1,0 +1,67 @@
+#include "model/undo/ChunkedCellBytes.h"
+
+#include <QtTest>
+
+#include <string>
+#include <vector>
+
+using CellList = std::vector<std::string>;
+Q_DECLARE_METATYPE(CellList)
+
+// Cells kept in small blocks read back as they were appended: cells that fill a block exactly,
+// that do not fit the room left, that are larger than a block, and empty cells anywhere.
+class TestChunkedCellBytes : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void readsBackWhatWasAppended_data()
+    {
+        QTest::addColumn<CellList>("cells");
+        QTest::newRow("fills blocks exactly") << CellList{"abcd", "efgh", "ij", "kl", "mnop"};
+        QTest::newRow("does not fit the room left") << CellList{"abc", "defg", "h", "ijkl", "mn", "opq"};
+        QTest::newRow("larger than a block") << CellList{"ab", "0123456789", "cd", "9876543210", "e"};
+        QTest::newRow("empty cells") << CellList{"", "abcd", "", "", "efg", "", "hijk", ""};
+        QTest::newRow("only empty cells") << CellList{"", "", ""};
+    }
+    void readsBackWhatWasAppended()
+    {
+        QFETCH(CellList, cells);
+        ChunkedCellBytes bytes(4);
+        bytes.reserveCells(cells.size() * 3);
+        for (const std::string& cell : cells)
+            bytes.append(cell);
+        bytes.trim();
+        QCOMPARE(bytes.count(), cells.size());
+        for (int round = 0; round < 2; ++round) {
+            ChunkedCellBytes::Reader reader = bytes.reader();
+            for (const std::string& cell : cells)
+                QCOMPARE(std::string(reader.next()), cell);
+            QVERIFY(reader.next().empty());
+        }
+    }
+
+    // A few cells take a few KiB; a whole column's bytes take blocks of 2 MiB, the last one
+    // partly spare.
+    void blocksGrowWithTheBytes()
+    {
+        ChunkedCellBytes few;
+        for (int i = 0; i < 3; ++i)
+            few.append("cell");
+        QCOMPARE(few.byteCapacity(), ChunkedCellBytes::kFirstBlockBytes);
+
+        ChunkedCellBytes many;
+        const std::string cell(100, 'x');
+        const std::size_t cells = 100000;
+        for (std::size_t i = 0; i < cells; ++i)
+            many.append(cell);
+        QVERIFY(many.byteCapacity() >= cells * cell.size());
+        QVERIFY(many.byteCapacity() < cells * cell.size() + ChunkedCellBytes::kBlockBytes);
+        ChunkedCellBytes::Reader reader = many.reader();
+        for (std::size_t i = 0; i < cells; ++i)
+            QCOMPARE(reader.next(), std::string_view(cell));
+    }
+};
+
+QTEST_MAIN(TestChunkedCellBytes)
+#include "test_chunked_cell_bytes.moc"

@@ -1,0 +1,169 @@
+// A case change of a whole selected column through the view, as the Upper Case and Lower Case
+// commands run it: one undo step, and the saved file after the change, after its undo (the file
+// as it was) and after its redo, on the table shapes a user meets.
+
+#include "grid_text.h"
+#include "view_helpers.h"
+
+#include "document/TableDocument.h"
+
+#include <QFile>
+#include <QLabel>
+#include <QUndoStack>
+
+using viewtest::ViewFixture;
+
+namespace {
+
+template <std::size_t N>
+QByteArray bytes(const char (&text)[N])
+{
+    return QByteArray(text, qsizetype(N - 1));
+}
+
+// Names of every kind a case change meets: ASCII, already upper, empty, non-ASCII that grows or
+// shrinks in UTF-8, quoted with a delimiter, invalid UTF-8 (upper case is a text rewrite, which
+// reads it as a replacement character) and a NUL (the bytes after it are kept).
+const QByteArray kTable = bytes("id,name,n\r\n"
+                                "1,grace novak,2\r\n"
+                                "3,ALREADY,4\r\n"
+                                "5,,6\r\n"
+                                "7,\xc3\xa4rger \xc4\xb1z,8\r\n"
+                                "9,\"a, \"\"b\"\"\",10\r\n"
+                                "11,ab\xff,12\r\n"
+                                "13,x\0y,14\r\n");
+const QByteArray kUpper = bytes("id,NAME,n\r\n"
+                                "1,GRACE NOVAK,2\r\n"
+                                "3,ALREADY,4\r\n"
+                                "5,,6\r\n"
+                                "7,\xc3\x84RGER IZ,8\r\n"
+                                "9,\"A, \"\"B\"\"\",10\r\n"
+                                "11,AB\xef\xbf\xbd,12\r\n"
+                                "13,X\0y,14\r\n");
+
+QByteArray savedFile(ViewFixture& f)
+{
+    if (!f.view->document()->save(false))
+        return "save failed";
+    QFile file(f.path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("unreadable");
+}
+
+// The records of table in the order of those of reordered, each replaced by its counterpart
+// in changed (the record at the same place as in table).
+QByteArray reorderedLike(const QByteArray& reordered, const QByteArray& table, const QByteArray& changed)
+{
+    const QList<QByteArray> from = table.split('\n');
+    const QList<QByteArray> to = changed.split('\n');
+    QByteArray out;
+    for (const QByteArray& record : reordered.split('\n')) {
+        if (!record.isEmpty())
+            out += to.at(from.indexOf(record)) + '\n';
+    }
+    return out;
+}
+
+} // namespace
+
+class TestColumnCase : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void wholeColumn_data()
+    {
+        QTest::addColumn<QString>("setup");
+        QTest::addColumn<bool>("upper");
+        QTest::addColumn<QByteArray>("changed"); // for a sorted table, in the order of the file
+        QTest::newRow("upper, plain") << "plain" << true << kUpper;
+        QTest::newRow("lower, plain") << "plain" << false
+                                      << bytes("id,name,n\r\n1,grace novak,2\r\n3,already,4\r\n5,,6\r\n"
+                                               "7,\xc3\xa4rger \xc4\xb1z,8\r\n9,\"a, \"\"b\"\"\",10\r\n"
+                                               "11,ab\xff,12\r\n13,x\0y,14\r\n");
+        QByteArray hidden = kUpper;
+        hidden.replace("GRACE NOVAK", "grace novak");
+        QTest::newRow("upper, a hidden row") << "hidden row" << true << hidden;
+        QTest::newRow("upper, sorted") << "sorted" << true << kUpper;
+        QTest::newRow("upper, transposed")
+            << "transposed" << true
+            << bytes("id,1,3,5,7,9,11,13\r\n"
+                     "name,GRACE NOVAK,ALREADY,,\xc3\xa4rger \xc4\xb1z,\"a, \"\"b\"\"\",ab\xff,x\0y\r\n"
+                     "n,2,4,6,8,10,12,14\r\n");
+    }
+
+    void wholeColumn()
+    {
+        QFETCH(QString, setup);
+        QFETCH(bool, upper);
+        QFETCH(QByteArray, changed);
+        ViewFixture f(kTable);
+        int steps = 0;
+        if (setup == QLatin1String("hidden row")) {
+            f.model->setHiddenRows({1}, true);
+        } else if (setup == QLatin1String("sorted")) {
+            f.view->sort(SortState{1, 0, 2});
+            ++steps;
+        } else if (setup == QLatin1String("transposed")) {
+            f.view->transposeTable();
+            ++steps;
+        }
+        const QByteArray before = savedFile(f);
+        if (setup == QLatin1String("sorted")) {
+            QVERIFY(before != kTable);
+            changed = reorderedLike(before, kTable, changed);
+        }
+        f.view->selectCol(1);
+        upper ? f.view->upperCase() : f.view->lowerCase();
+        QCOMPARE(f.undoCount(), steps + 1);
+        QCOMPARE(savedFile(f), changed);
+        for (int round = 0; round < 2; ++round) {
+            f.view->undo(false);
+            QCOMPARE(savedFile(f), before);
+            f.view->redo(false);
+            QCOMPARE(savedFile(f), changed);
+        }
+        QCOMPARE(f.undoCount(), steps + 1);
+    }
+
+    // A table opened read-only keeps its cells, whatever reaches the command.
+    void readOnlyTableKeepsItsCells()
+    {
+        ViewFixture f(kTable);
+        f.view->setReadOnlyAndLoad(true);
+        QVERIFY(f.view->isReadOnly());
+        f.view->selectCol(1);
+        f.view->upperCase();
+        QCOMPARE(f.cell(1, 1), QStringLiteral("grace novak"));
+        f.view->undo(false);
+        f.view->redo(false);
+        QCOMPARE(f.cell(1, 1), QStringLiteral("grace novak"));
+        QCOMPARE(f.cell(7, 1), QStringLiteral("x"));
+    }
+
+    // A large step holds the picture of a view on screen while it runs; a hidden view, which
+    // shows nothing, is not grabbed.
+    void largeStepHoldsThePictureOfAShownViewOnly()
+    {
+        const auto overlays = [](ViewFixture& f) {
+            return f.view->viewport()->findChildren<QLabel*>(Qt::FindDirectChildrenOnly);
+        };
+        ViewFixture hidden(viewtest::namedCells(TableDocument::kLargeStepCells + 10, 2));
+        hidden.view->selectCol(1);
+        hidden.view->upperCase();
+        QCOMPARE(hidden.cell(5, 1), QStringLiteral("R5C1"));
+        QVERIFY(overlays(hidden).isEmpty());
+
+        ViewFixture shown(viewtest::namedCells(TableDocument::kLargeStepCells + 10, 2));
+        QVERIFY(shown.showActive());
+        shown.view->selectCol(1);
+        shown.view->upperCase();
+        QCOMPARE(shown.cell(5, 1), QStringLiteral("R5C1"));
+        const QList<QLabel*> labels = overlays(shown);
+        QCOMPARE(labels.size(), 1);
+        QVERIFY(!labels.first()->pixmap().isNull());
+        QVERIFY(!labels.first()->isVisible());
+    }
+};
+
+QTEST_MAIN(TestColumnCase)
+#include "test_column_case.moc"
