@@ -88,7 +88,9 @@ bool isAscii(std::string_view bytes)
 // The rewrite frame: every cell the selection covers, open ends reaching the grid's end, as
 // one undo step that keeps the changed cells only. A cell is decoded, edited and encoded
 // again; with an ASCII form, an ASCII cell of an encoding that keeps ASCII as it is is
-// rewritten as bytes instead, to the same result.
+// rewritten as bytes instead, to the same result. A cell whose bytes its text does not give
+// back (bytes invalid in the encoding, or bytes after a NUL) would lose them that way: it gets
+// the ASCII form, which changes ASCII letters only, or stays as it is.
 void rewriteSelection(TableDocument& document, TableModel* model, const TextEdit& edit, AsciiEdit ascii = nullptr)
 {
     if (!model)
@@ -104,6 +106,8 @@ void rewriteSelection(TableDocument& document, TableModel* model, const TextEdit
         if (ascii && isAscii(old))
             return ascii(old, out);
         QString text = bytesToString(old.data(), qsizetype(old.size()), encoding, codec);
+        if (stringToBytes(text, encoding, codec).view() != old)
+            return ascii ? ascii(old, out) : false;
         if (!edit(text))
             return false;
         if (out)

@@ -22,8 +22,8 @@ QByteArray bytes(const char (&text)[N])
 }
 
 // Names of every kind a case change meets: ASCII, already upper, empty, non-ASCII that grows or
-// shrinks in UTF-8, quoted with a delimiter, invalid UTF-8 (upper case is a text rewrite, which
-// reads it as a replacement character) and a NUL (the bytes after it are kept).
+// shrinks in UTF-8, quoted with a delimiter, invalid UTF-8 (its ASCII letters change, its other
+// bytes stay as they are) and a NUL (the bytes after it are kept).
 const QByteArray kTable = bytes("id,name,n\r\n"
                                 "1,grace novak,2\r\n"
                                 "3,ALREADY,4\r\n"
@@ -38,7 +38,7 @@ const QByteArray kUpper = bytes("id,NAME,n\r\n"
                                 "5,,6\r\n"
                                 "7,\xc3\x84RGER IZ,8\r\n"
                                 "9,\"A, \"\"B\"\"\",10\r\n"
-                                "11,AB\xef\xbf\xbd,12\r\n"
+                                "11,AB\xff,12\r\n"
                                 "13,X\0y,14\r\n");
 
 QByteArray savedFile(ViewFixture& f)
@@ -138,6 +138,39 @@ private slots:
         f.view->redo(false);
         QCOMPARE(f.cell(1, 1), QStringLiteral("grace novak"));
         QCOMPARE(f.cell(7, 1), QStringLiteral("x"));
+    }
+
+    // A cell that its text does not give back as it is (bytes invalid in UTF-8, bytes after a
+    // NUL) loses none of its bytes to a rewrite: a case shift changes its ASCII letters only, any
+    // other rewrite leaves it; the cells around it change as usual.
+    void undecodableCellsKeepTheirBytes_data()
+    {
+        QTest::addColumn<QString>("command");
+        QTest::addColumn<QByteArray>("changed");
+        QTest::newRow("upper case") << "upper"
+                                    << bytes("NAME\r\nAB\xff CD\r\n\xc3\xa9T\xc3\xa9\0x\r\n\xc3\x89T\xc3\x89\r\n");
+        QTest::newRow("title case") << "title"
+                                    << bytes("Name\r\nab\xff cd\r\n\xc3\xa9t\xc3\xa9\0x\r\n\xc3\x89t\xc3\xa9\r\n");
+        QTest::newRow("upper snake case")
+            << "snake" << bytes("NAME\r\nab\xff cd\r\n\xc3\xa9t\xc3\xa9\0x\r\n\xc3\x89T\xc3\x89\r\n");
+    }
+
+    void undecodableCellsKeepTheirBytes()
+    {
+        QFETCH(QString, command);
+        QFETCH(QByteArray, changed);
+        const QByteArray table = bytes("name\r\nab\xff cd\r\n\xc3\xa9t\xc3\xa9\0x\r\n\xc3\xa9t\xc3\xa9\r\n");
+        ViewFixture f(table);
+        f.view->selectCol(0);
+        if (command == QLatin1String("upper"))
+            f.view->upperCase();
+        else if (command == QLatin1String("title"))
+            f.view->titleCase();
+        else
+            f.view->upperSnakeCase();
+        QCOMPARE(savedFile(f), changed);
+        f.view->undo(false);
+        QCOMPARE(savedFile(f), table);
     }
 
     // A large step holds the picture of a view on screen while it runs; a hidden view, which
