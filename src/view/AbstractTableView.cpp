@@ -252,13 +252,18 @@ void AbstractTableView::focusInEvent(QFocusEvent* event)
 
 void AbstractTableView::setupContextMenu(Commands commands)
 {
+    shareContextMenuCommands(std::make_shared<const Commands>(std::move(commands)));
+}
+
+void AbstractTableView::shareContextMenuCommands(std::shared_ptr<const Commands> commands)
+{
     setContextMenuPolicy(Qt::CustomContextMenu);
     if (!m_contextMenu) {
         m_contextMenu = new QMenu(this);
         connect(this, &QWidget::customContextMenuRequested, this, &AbstractTableView::onCustomContextMenu);
     }
-    m_horizontalHeader->setupContextMenu(commands);
-    m_verticalHeader->setupContextMenu(commands);
+    m_horizontalHeader->shareContextMenuCommands(commands);
+    m_verticalHeader->shareContextMenuCommands(commands);
     m_commands = std::move(commands);
 }
 
@@ -301,8 +306,8 @@ void AbstractTableView::onCustomContextMenu(const QPoint& pos)
             m_contextMenu->addSeparator();
         for (const char* name : groups[g]) {
             const QString key = QString::fromLatin1(name);
-            if (m_commands.contains(key) && m_commands.at(key).action)
-                m_contextMenu->addAction(m_commands.at(key).action);
+            if (m_commands && m_commands->contains(key) && m_commands->at(key).action)
+                m_contextMenu->addAction(m_commands->at(key).action);
         }
     }
     m_contextMenu->popup(viewport()->mapToGlobal(pos));

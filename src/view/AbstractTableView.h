@@ -42,7 +42,9 @@ public:
     virtual void moveSelectionRelative(int vertical, int horizontal) = 0;
     virtual void moveSelection(int row, int col) = 0;
     virtual void setContext(Context context);
-    virtual void setupContextMenu(Commands commands);
+    void setupContextMenu(Commands commands);
+    // The same, with a table the view shares with its headers (and a table view with its bands).
+    virtual void shareContextMenuCommands(std::shared_ptr<const Commands> commands);
     virtual void setRowLine(int row);
     virtual void setColLine(int col);
     virtual void setRowLines(std::vector<int> rows);
@@ -155,7 +157,8 @@ protected:
     HeaderView* m_verticalHeader = nullptr;
     Context m_context = Navigating;
     QMenu* m_contextMenu = nullptr;
-    Commands m_commands;
+    // Null until the menu is set up: one table, shared, rather than a full copy per view and header.
+    std::shared_ptr<const Commands> m_commands;
     std::unique_ptr<QMouseEvent> m_lastPress;
 
     // Middle-button fill.

@@ -25,6 +25,11 @@ HeaderView::~HeaderView() = default;
 
 void HeaderView::setupContextMenu(Commands commands)
 {
+    shareContextMenuCommands(std::make_shared<const Commands>(std::move(commands)));
+}
+
+void HeaderView::shareContextMenuCommands(std::shared_ptr<const Commands> commands)
+{
     setContextMenuPolicy(Qt::CustomContextMenu);
     if (!m_contextMenu) {
         m_contextMenu = new QMenu(this);
@@ -232,8 +237,8 @@ void HeaderView::onCustomContextMenu(const QPoint& pos)
             if (!name)
                 break;
             const QString key = QString::fromLatin1(name);
-            if (m_commands.contains(key) && m_commands.at(key).action)
-                m_contextMenu->addAction(m_commands.at(key).action);
+            if (m_commands && m_commands->contains(key) && m_commands->at(key).action)
+                m_contextMenu->addAction(m_commands->at(key).action);
         }
     }
     m_contextMenu->popup(viewport()->mapToGlobal(pos));

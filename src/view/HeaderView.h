@@ -5,6 +5,8 @@
 
 #include <QHeaderView>
 
+#include <memory>
+
 class QMenu;
 
 // The row or column header of a grid. Turns clicks on sections into signals the table view
@@ -18,7 +20,9 @@ public:
     HeaderView(Qt::Orientation orientation, QWidget* parent = nullptr);
     ~HeaderView() override;
 
-    virtual void setupContextMenu(Commands commands);
+    void setupContextMenu(Commands commands);
+    // The same, with a table its view shares with its other headers and bands.
+    void shareContextMenuCommands(std::shared_ptr<const Commands> commands);
 
     void setFrozenPos(int pos) { m_frozenPos = pos; }
     int frozenPos() const { return m_frozenPos; }
@@ -73,5 +77,6 @@ private:
     int m_sectionLimit = -1;
     bool m_shiftDrag = false;
     QMenu* m_contextMenu = nullptr;
-    Commands m_commands;
+    // Null until the menu is set up: a full table per header would cost its build for nothing.
+    std::shared_ptr<const Commands> m_commands;
 };

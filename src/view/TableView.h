@@ -511,7 +511,7 @@ public:
     void clearRowLines() override;
     void clearColLines() override;
 
-    void setupContextMenu(Commands commands) override;
+    void shareContextMenuCommands(std::shared_ptr<const Commands> commands) override;
     TLCornerButton* cornerButton() const { return m_cornerButton; }
     int arrayDragAxis() const { return m_arrayDragAxis; }
     const std::vector<int>& draggedIndices() const { return m_draggedIndices; }

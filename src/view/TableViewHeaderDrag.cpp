@@ -440,11 +440,11 @@ void TableView::onTopLeftCornerButtonCtrlClicked()
     refreshViewport();
 }
 
-void TableView::setupContextMenu(Commands commands)
+void TableView::shareContextMenuCommands(std::shared_ptr<const Commands> commands)
 {
     for (FrozenTableView* view : {m_horizontalFrozen, m_verticalFrozen, m_cornerFrozen})
-        view->setupContextMenu(commands);
-    AbstractTableView::setupContextMenu(std::move(commands));
+        view->shareContextMenuCommands(commands);
+    AbstractTableView::shareContextMenuCommands(std::move(commands));
 }
 
 bool TableView::headerEventFilter(QObject* object, QEvent* event)

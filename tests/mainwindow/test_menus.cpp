@@ -2,9 +2,12 @@
 #include "support/FakeTranslator.h"
 #include "widgets/ColorUtils.h"
 #include "widgets/TitleBarButton.h"
+#include "view/FrozenTableView.h"
 #include "window_helpers.h"
 
+#include <QContextMenuEvent>
 #include <QFileInfo>
+#include <QHeaderView>
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
@@ -290,6 +293,62 @@ private slots:
                 action->trigger();
         }
         QCOMPARE(f.tableCount(), before + 1);
+    }
+
+    // A right click on the grid, a header or a frozen band pops up that place's menu, made of
+    // the window's own command actions.
+    void rightClickMenusHoldTheWindowsCommands_data()
+    {
+        QTest::addColumn<QString>("place");
+        QTest::addColumn<QString>("start");
+        const QString grid = QStringLiteral("Edit Selected Cell; Append Cell Contents; Clear Cell Contents; -; "
+                                            "Cut Cell(s); Copy Cell(s); Paste Cell(s); -; Insert Row(s) Before");
+        QTest::newRow("grid") << "grid" << grid;
+        QTest::newRow("frozen band") << "frozen band" << grid;
+        QTest::newRow("column header") << "column header"
+                                       << "Cut Cell(s); Copy Cell(s); Paste Cell(s); -; Move Column(s) Left";
+        QTest::newRow("row header") << "row header" << "Cut Cell(s); Copy Cell(s); Paste Cell(s); -; Move Row(s) Up";
+    }
+
+    void rightClickMenusHoldTheWindowsCommands()
+    {
+        QFETCH(QString, place);
+        QFETCH(QString, start);
+        GridFixture f(QStringLiteral("menus.csv"), QStringLiteral("h0,h1|a0,a1|b0,b1"), 1);
+        f.view->setFreezeHeaderRows(true, false);
+        QAbstractScrollArea* area = f.view;
+        QPoint pos;
+        if (place == QLatin1String("grid") || place == QLatin1String("frozen band")) {
+            AbstractTableView* grid = f.view;
+            if (place == QLatin1String("frozen band"))
+                grid = f.view->horizontalFrozenView();
+            QVERIFY(grid->isVisible());
+            const int last = grid->model()->rowCount() - 1;
+            QRect cell;
+            for (int row = last; row >= 0 && !cell.isValid(); --row) {
+                if (!grid->isRowHidden(row))
+                    cell = grid->visualRect(grid->viewIndex(row, 0));
+            }
+            QVERIFY(cell.isValid());
+            area = grid;
+            pos = cell.center();
+        } else {
+            QHeaderView* header = place == QLatin1String("column header") ? f.view->horizontalHeader()
+                                                                            : f.view->verticalHeader();
+            int section = 0;
+            while (header->isSectionHidden(section))
+                ++section;
+            const int at = header->sectionViewportPosition(section) + header->sectionSize(section) / 2;
+            area = header;
+            pos = header->orientation() == Qt::Horizontal ? QPoint(at, 2) : QPoint(2, at);
+        }
+        QContextMenuEvent event(QContextMenuEvent::Mouse, pos, area->viewport()->mapToGlobal(pos));
+        QCoreApplication::sendEvent(area->viewport(), &event);
+        auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+        QVERIFY(menu);
+        const QString entries = outline(menu, f.window);
+        menu->close();
+        QVERIFY2(entries.startsWith(start), qPrintable(entries));
     }
 
     void retranslationWalksTitlesButNotCommands()
