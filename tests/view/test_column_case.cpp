@@ -7,7 +7,9 @@
 
 #include "document/TableDocument.h"
 
+#include <QClipboard>
 #include <QFile>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QUndoStack>
 
@@ -123,6 +125,68 @@ private slots:
             QCOMPARE(savedFile(f), changed);
         }
         QCOMPARE(f.undoCount(), steps + 1);
+    }
+
+    // Commands after the case change are undone over it and redone over it again: the file
+    // after both, as they were, and after both undone, as before.
+    void wholeColumnThenLaterCommands_data()
+    {
+        QTest::addColumn<QString>("later");
+        QTest::addColumn<QByteArray>("changed");
+        QByteArray edited = kUpper;
+        edited.replace("ALREADY", "new");
+        QTest::newRow("cell pasted in the column") << "paste" << edited;
+        QTest::newRow("lower case over it") << "lower" << bytes("id,name,n\r\n1,grace novak,2\r\n3,already,4\r\n5,,6\r\n"
+                                                                 "7,\xc3\xa4rger iz,8\r\n9,\"a, \"\"b\"\"\",10\r\n"
+                                                                 "11,ab\xff,12\r\n13,x\0y,14\r\n");
+        QTest::newRow("rows sorted") << "sort" << kUpper; // in the order of the file
+        QByteArray removed = kUpper;
+        removed.remove(removed.indexOf("3,ALREADY"), int(qstrlen("3,ALREADY,4\r\n")));
+        QTest::newRow("row removed") << "remove row" << removed;
+        QTest::newRow("column removed")
+            << "remove column"
+            << bytes("id,n\r\n1,2\r\n3,4\r\n5,6\r\n7,8\r\n9,10\r\n11,12\r\n13,14\r\n");
+    }
+
+    void wholeColumnThenLaterCommands()
+    {
+        QFETCH(QString, later);
+        QFETCH(QByteArray, changed);
+        ViewFixture f(kTable);
+        const QByteArray before = savedFile(f);
+        f.view->selectCol(1);
+        f.view->upperCase();
+        if (later == QLatin1String("paste")) {
+            QGuiApplication::clipboard()->setText(QStringLiteral("new"));
+            f.select(2, 1);
+            f.view->pasteCells();
+        } else if (later == QLatin1String("lower")) {
+            f.view->selectCol(1);
+            f.view->lowerCase();
+        } else if (later == QLatin1String("sort")) {
+            f.view->sort(SortState{1, 0, 2});
+        } else if (later == QLatin1String("remove row")) {
+            f.select(2, 0);
+            f.view->removeRows();
+        } else {
+            f.select(0, 1);
+            f.view->removeCols();
+        }
+        QCOMPARE(f.undoCount(), 2);
+        if (later == QLatin1String("sort")) {
+            const QByteArray sorted = savedFile(f);
+            QVERIFY(sorted != kUpper);
+            changed = reorderedLike(sorted, kUpper, changed);
+        }
+        QCOMPARE(savedFile(f), changed);
+        for (int round = 0; round < 2; ++round) {
+            f.view->undo(false);
+            f.view->undo(false);
+            QCOMPARE(savedFile(f), before);
+            f.view->redo(false);
+            f.view->redo(false);
+            QCOMPARE(savedFile(f), changed);
+        }
     }
 
     // A table opened read-only keeps its cells, whatever reaches the command.
