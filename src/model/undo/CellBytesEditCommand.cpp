@@ -64,33 +64,28 @@ CellBytesEditCommand::CellBytesEditCommand(TableModel* model, RangeVector ranges
             return {};
         return transposed ? store->cellView(rawCol, rawRow) : store->cellView(rawRow, rawCol);
     };
-    const auto eachCell = [&](const auto& at) {
-        for (Range range : ranges_.ranges) {
-            if (range.index_type == IndexHeader)
-                range = model->rangeToModel(std::move(range));
-            const bool inModel = range.index_type == IndexModel;
-            forEachCell(*model, range, [&](int row, int col) {
-                const int rawRow = inModel ? data.rawRowFromModelRow(row) : row;
-                const int rawCol = inModel ? data.rawColFromModelCol(col) : col;
-                at(rawRow, rawCol, stored(rawRow, rawCol));
-            });
-        }
-    };
+    std::vector<Range> covered;
+    covered.reserve(ranges_.ranges.size());
+    for (const Range& range : ranges_.ranges)
+        covered.push_back(range.index_type == IndexHeader ? model->rangeToModel(range) : range);
     // The old bytes go to blocks that never move, so that the cells are read once; their lengths
     // get room for every cell the ranges cover, counted without reading a cell.
     std::size_t cells = 0;
-    for (Range range : ranges_.ranges) {
-        if (range.index_type == IndexHeader)
-            range = model->rangeToModel(std::move(range));
+    for (const Range& range : covered)
         forEachCell(*model, range, [&cells](int, int) { ++cells; });
-    }
     m_old.reserveCells(cells);
-    eachCell([&](int rawRow, int rawCol, std::string_view old) {
-        if (!m_edit(old, nullptr))
-            return;
-        addChangedCell(rawRow, rawCol);
-        m_old.append(old);
-    });
+    for (const Range& range : covered) {
+        const bool inModel = range.index_type == IndexModel;
+        forEachCell(*model, range, [&](int row, int col) {
+            const int rawRow = inModel ? data.rawRowFromModelRow(row) : row;
+            const int rawCol = inModel ? data.rawColFromModelCol(col) : col;
+            const std::string_view old = stored(rawRow, rawCol);
+            if (!m_edit(old, nullptr))
+                return;
+            addChangedCell(rawRow, rawCol);
+            m_old.append(old);
+        });
+    }
     ranges = model->rangesToModel(std::move(ranges_));
     m_old.trim();
     m_runs.shrink_to_fit();
