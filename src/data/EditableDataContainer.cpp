@@ -1085,15 +1085,22 @@ int EditableDataContainer::detachCol(int col)
     return stored;
 }
 
-void EditableDataContainer::storedRows(HugePageVector<int>& out) const
+std::shared_ptr<const HugePageVector<int>> EditableDataContainer::storedRows() const
 {
+    // Comparing reads the map once; a new list of a million rows is written to fresh pages,
+    // which costs far more here.
+    if (std::shared_ptr<const HugePageVector<int>> last = m_lastStoredRows.lock(); last && rowsStoredAs(*last))
+        return last;
     const std::size_t rows = std::size_t(std::max(m_rowCount, 0));
     const std::size_t mapped = std::min(rows, m_rowMap.size());
-    out.resize(rows);
-    std::copy_n(m_rowMap.begin(), mapped, out.begin());
+    auto out = std::make_shared<HugePageVector<int>>();
+    out->reserve(rows);
+    out->insert(out->end(), m_rowMap.begin(), m_rowMap.begin() + std::ptrdiff_t(mapped));
     // Rows past the map's end are their own stored rows.
     for (std::size_t r = mapped; r < rows; ++r)
-        out[r] = int(r);
+        out->push_back(int(r));
+    m_lastStoredRows = out;
+    return out;
 }
 
 bool EditableDataContainer::rowsStoredAs(const HugePageVector<int>& stored) const

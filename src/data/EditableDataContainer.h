@@ -96,7 +96,9 @@ public:
     // changed) outside the table. Empties a whole column without touching a row.
     int detachCol(int col);
     // The stored row behind every row of the table, in order (what physicalRow gives for each).
-    void storedRows(HugePageVector<int>& out) const;
+    // The list given out last is given again while the rows are still those stored rows, so the
+    // undo data of several commands hold one list, not a copy each.
+    std::shared_ptr<const HugePageVector<int>> storedRows() const;
     // Whether the rows of the table are the stored rows listed, in that order.
     bool rowsStoredAs(const HugePageVector<int>& stored) const;
     // Identity maps over the current counts.
@@ -144,6 +146,8 @@ public:
     qint64 fileSize() const { return m_fileSize; }
     // Number of physical rows, used or not.
     int physicalRowCount() const { return int(m_rows.size()); }
+    // Number of physical columns handed out, used or not.
+    int physicalColCount() const { return m_nextPhysicalCol; }
 
 public slots:
     // Loading (EditableDataContainerLoader.cpp)
@@ -446,6 +450,9 @@ private:
     };
     std::vector<BlockUse> m_blockUse;
     quint64 m_blockUseVersion = ~quint64(0);
+
+    // The list storedRows gave out last, while anything holds it.
+    mutable std::weak_ptr<const HugePageVector<int>> m_lastStoredRows;
 
     std::unique_ptr<SaveRule> m_saveRule;
     long long m_saveRuleKey = -1;

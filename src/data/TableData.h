@@ -336,9 +336,10 @@ public:
     // appendLineCells wrote them).
     bool restoreLinesRawAt(Axis axis, const std::vector<int>& positions, const std::vector<int>& storedLines,
                            const CellBytesBuffer& cells, int cellsPerLine);
-    // Handles for the listed raw lines, in place of a copy of their cells: true for rows of the
-    // in-memory store (while not transposed), whose stored lines nothing writes to once removed;
-    // false (out empty) where the cells must be copied (appendLineCells).
+    // Handles for the listed raw lines, in place of a copy of their cells: true for the lines of
+    // the in-memory store, whose stored lines nothing writes to once removed (a column's list of
+    // stored rows is shared with other handles while the rows stay); false (out empty) where the
+    // cells must be copied (appendLineCells).
     bool storedLineHandles(Axis axis, const std::vector<int>& rawIndexes, StoredLineHandles& out) const;
     // Puts removed lines back at raw positions (ascending) from their handles, as inserting their
     // cells at removal would: the lines point at their stored lines again; where the lines across

@@ -6,6 +6,7 @@
 #include <QMetaType>
 
 #include <exception>
+#include <memory>
 #include <vector>
 
 // The direction of a sort. Only Descending is tested for; any other value sorts ascending.
@@ -40,23 +41,27 @@ struct FindResult
 
 using FindResultVector = std::vector<FindResult>;
 
+// The stored line behind each line across a table at one moment, never changed once taken. The
+// undo data of several commands share one list while those lines stay where they are: a
+// million rows' list is taken once, not for every command.
+using StoredLinesAcross = std::shared_ptr<const HugePageVector<int>>;
+
 // Removed lines kept for undo by reference instead of as copies of their cells: the store's line
 // behind each removed line, and the stored line behind each line across at the time of removal
 // (the removed lines' cells are found through these).
 struct StoredLineHandles
 {
     std::vector<int> lines;
-    std::vector<int> across;
+    StoredLinesAcross across;
 };
 
 // A whole line emptied by pointing it at a new stored line instead of writing each cell: the
 // stored line that still holds its cells, and the stored line behind each line across at that
-// time (undo finds the cells through these). The list across is as long as the table, so it
-// is taken in huge pages.
+// time (undo finds the cells through these).
 struct EmptiedLine
 {
     int stored = -1;
-    HugePageVector<int> across;
+    StoredLinesAcross across;
 };
 
 Q_DECLARE_METATYPE(SortType)

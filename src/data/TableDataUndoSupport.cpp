@@ -146,44 +146,97 @@ bool TableData::storedLineHandles(Axis axis, const std::vector<int>& rawIndexes,
 {
     out = StoredLineHandles();
     auto* editable = qobject_cast<EditableDataContainer*>(dataContainer);
-    if (!editable || !isEditable() || (transposed ? otherAxis(axis) : axis) != Axis::Row)
+    if (!editable || !isEditable())
         return false;
+    const bool containerRows = (transposed ? otherAxis(axis) : axis) == Axis::Row;
+    const int total = containerRows ? rawRowCount : rawColCount;
     out.lines.reserve(rawIndexes.size());
-    for (int row : rawIndexes) {
-        if (row < 0 || row >= rawRowCount) {
+    for (int line : rawIndexes) {
+        if (line < 0 || line >= total) {
             out = StoredLineHandles();
             return false;
         }
-        // A row without a stored line of its own holds no cells; it comes back as a new one.
-        const int stored = editable->physicalRow(row);
-        out.lines.push_back(stored >= 0 && stored < editable->physicalRowCount() ? stored : -1);
+        if (containerRows) {
+            // A row without a stored line of its own holds no cells; it comes back as a new one.
+            const int stored = editable->physicalRow(line);
+            out.lines.push_back(stored >= 0 && stored < editable->physicalRowCount() ? stored : -1);
+            continue;
+        }
+        // A stored column that was never handed out would come back as a new one, without the
+        // cells written there; such a column is copied instead.
+        const int stored = editable->physicalCol(line);
+        if (stored < 0 || stored >= editable->physicalColCount()) {
+            out = StoredLineHandles();
+            return false;
+        }
+        out.lines.push_back(stored);
     }
-    out.across.resize(std::size_t(std::max(rawColCount, 0)));
+    if (!containerRows) {
+        out.across = editable->storedRows();
+        return true;
+    }
+    auto cols = std::make_shared<HugePageVector<int>>(std::size_t(std::max(rawColCount, 0)));
     for (int col = 0; col < rawColCount; ++col)
-        out.across[std::size_t(col)] = editable->physicalCol(col);
+        (*cols)[std::size_t(col)] = editable->physicalCol(col);
+    out.across = std::move(cols);
     return true;
 }
+
+namespace {
+
+// Writes every cell of column col that differs from what stored column `stored` held in the
+// stored rows `across` (row by row; empty past its end). Every cell is read before any is
+// written: a stored row that moved may be read for one row and written for another.
+void rewriteColumnByPosition(EditableDataContainer* editable, int col, int stored, const HugePageVector<int>& across,
+                             int rowCount)
+{
+    std::vector<int> rows;
+    CellBytesBuffer cells;
+    for (int row = 0; row < rowCount; ++row) {
+        const std::string_view was = std::size_t(row) < across.size()
+                                         ? editable->storedCellView(across[std::size_t(row)], stored)
+                                         : std::string_view();
+        if (editable->cellView(row, col) != was) {
+            rows.push_back(row);
+            cells.append(was);
+        }
+    }
+    CellBytesBuffer::Reader reader = cells.reader();
+    for (int row : rows)
+        editable->setCell(row, col, reader.nextCell());
+}
+
+} // namespace
 
 bool TableData::restoreLinesRawAt(Axis axis, const std::vector<int>& positions, const StoredLineHandles& handles)
 {
     auto* editable = qobject_cast<EditableDataContainer*>(dataContainer);
-    if (!editable || handles.lines.size() != positions.size() || !isEditable()
-        || (transposed ? otherAxis(axis) : axis) != Axis::Row)
+    if (!editable || !handles.across || handles.lines.size() != positions.size() || !isEditable())
         return false;
-    if (!reinsertStoredLines(Axis::Row, positions, handles.lines))
+    const Axis stored = transposed ? otherAxis(axis) : axis;
+    if (!reinsertStoredLines(stored, positions, handles.lines))
         return false;
-    // Undo runs in order, so the columns are normally the stored ones they were at removal and
-    // the lines read as they did. Otherwise each cell is taken from where it was stored.
-    bool sameColumns = rawColCount == int(handles.across.size());
+    const HugePageVector<int>& across = *handles.across;
+    if (stored == Axis::Column) {
+        // Undo runs in order, so the rows are normally the stored rows they were at removal and
+        // the columns read as they did. Otherwise each cell is taken from where it was stored.
+        if (!editable->rowsStoredAs(across))
+            for (std::size_t k = 0; k < positions.size(); ++k)
+                rewriteColumnByPosition(editable, positions[k], handles.lines[k], across, rawRowCount);
+        syncCounts();
+        return true;
+    }
+    // The same for rows and the stored columns across.
+    bool sameColumns = rawColCount == int(across.size());
     for (int col = 0; sameColumns && col < rawColCount; ++col)
-        sameColumns = editable->physicalCol(col) == handles.across[std::size_t(col)];
+        sameColumns = editable->physicalCol(col) == across[std::size_t(col)];
     if (!sameColumns) {
         std::vector<CharVec> cells;
         for (std::size_t k = 0; k < positions.size(); ++k) {
-            const int stored = handles.lines[k];
+            const int line = handles.lines[k];
             cells.clear();
-            for (int from : handles.across)
-                cells.emplace_back(stored >= 0 ? editable->storedCellView(stored, from) : std::string_view());
+            for (int from : across)
+                cells.emplace_back(line >= 0 ? editable->storedCellView(line, from) : std::string_view());
             for (int col = 0; col < rawColCount; ++col) {
                 const std::string_view was = std::size_t(col) < cells.size() ? cells[std::size_t(col)].view()
                                                                               : std::string_view();
@@ -202,7 +255,7 @@ bool TableData::emptyLineKeepingCells(Axis axis, int rawIndex, EmptiedLine& out)
     if (!editable || !isEditable() || (transposed ? otherAxis(axis) : axis) != Axis::Column || rawIndex < 0
         || rawIndex >= rawColCount)
         return false;
-    editable->storedRows(out.across);
+    out.across = editable->storedRows();
     out.stored = editable->detachCol(rawIndex);
     return out.stored >= 0;
 }
@@ -211,27 +264,11 @@ bool TableData::restoreEmptiedLine(Axis axis, int rawIndex, const EmptiedLine& l
 {
     auto* editable = qobject_cast<EditableDataContainer*>(dataContainer);
     if (!editable || !isEditable() || (transposed ? otherAxis(axis) : axis) != Axis::Column || line.stored < 0
-        || rawIndex < 0 || rawIndex >= rawColCount)
+        || !line.across || rawIndex < 0 || rawIndex >= rawColCount)
         return false;
     editable->setColMapEntry(rawIndex, line.stored);
-    if (editable->rowsStoredAs(line.across))
-        return true;
-    // Every differing cell is read before any is written: a stored row that moved may be read
-    // for one row and written for another.
-    std::vector<int> rows;
-    CellBytesBuffer cells;
-    for (int row = 0; row < rawRowCount; ++row) {
-        const std::string_view was = std::size_t(row) < line.across.size()
-                                         ? editable->storedCellView(line.across[std::size_t(row)], line.stored)
-                                         : std::string_view();
-        if (editable->cellView(row, rawIndex) != was) {
-            rows.push_back(row);
-            cells.append(was);
-        }
-    }
-    CellBytesBuffer::Reader reader = cells.reader();
-    for (int row : rows)
-        editable->setCell(row, rawIndex, reader.nextCell());
+    if (!editable->rowsStoredAs(*line.across))
+        rewriteColumnByPosition(editable, rawIndex, line.stored, *line.across, rawRowCount);
     return true;
 }
 

@@ -351,6 +351,108 @@ private slots:
         QCOMPARE(containerText(table), QStringLiteral("a1,,c1|a2,,|a0,,c0|a3,,c3"));
     }
 
+    // Removed columns kept by reference come back as their saved bytes would bring them back,
+    // whatever happened to the rows meanwhile: the same steps on a twin table whose columns are
+    // saved as copies are the oracle. Rows that moved behind the columns' back get the cells by
+    // position.
+    void removedColumnsComeBackAsCopiesWould_data()
+    {
+        QTest::addColumn<QList<int>>("cols");
+        QTest::addColumn<QString>("between");
+        QTest::newRow("one column") << QList<int>{1} << "";
+        QTest::newRow("first and last") << QList<int>{0, 2} << "";
+        QTest::newRow("a kept cell written longer") << QList<int>{1} << "edit";
+        QTest::newRow("a row moved") << QList<int>{1} << "move";
+        QTest::newRow("rows reordered") << QList<int>{0, 2} << "order";
+        QTest::newRow("a row removed and put back") << QList<int>{1} << "rowBack";
+        QTest::newRow("taken again after a row moved") << QList<int>{1} << "again";
+    }
+
+    void removedColumnsComeBackAsCopiesWould()
+    {
+        QFETCH(QList<int>, cols);
+        QFETCH(QString, between);
+        const QByteArray csv = "a0,b0,c0\na1,\"b,1\",c1\na2\na3,b3 longer than sixteen,c3\na4,b4,c4\n";
+        const std::vector<int> removed(cols.begin(), cols.end());
+        const auto run = [&](bool byReference) -> QString {
+            TableData table;
+            if (!grid::loadText(table, m_dir, csv))
+                return QStringLiteral("(no load)");
+            StoredLineHandles handles;
+            StoredLineHandles early;
+            if (between == "again") {
+                // A list of the stored rows taken before the move (still held) must not serve after it.
+                if (byReference && !table.storedLineHandles(Axis::Column, removed, early))
+                    return QStringLiteral("(no handles)");
+                table.moveRow(0, 2);
+            }
+            std::vector<int> stored;
+            CellBytesBuffer cells;
+            int perLine = 0;
+            if (byReference) {
+                if (!table.storedLineHandles(Axis::Column, removed, handles))
+                    return QStringLiteral("(no handles)");
+            } else {
+                for (int c : removed)
+                    stored.push_back(table.storedLineOf(Axis::Column, c));
+                perLine = table.appendLineCells(Axis::Column, removed, cells);
+            }
+            if (!table.removeColsRawAt(removed))
+                return QStringLiteral("(not removed)");
+            if (between == "edit") {
+                table.setDataRaw(0, 0, QStringLiteral("a cell written longer than its record"));
+            } else if (between == "move" || between == "again") {
+                table.moveRow(0, 2);
+            } else if (between == "order") {
+                std::vector<int> order{4, 2, 0, 3, 1};
+                table.setRowOrder(&order);
+            } else if (between == "rowBack") {
+                StoredLineHandles row;
+                if (!table.storedLineHandles(Axis::Row, {2}, row) || !table.removeRowsRawAt({2})
+                    || !table.restoreLinesRawAt(Axis::Row, {2}, row))
+                    return QStringLiteral("(row not back)");
+            }
+            const bool back = byReference ? table.restoreLinesRawAt(Axis::Column, removed, handles)
+                                          : table.restoreLinesRawAt(Axis::Column, removed, stored, cells, perLine);
+            return back ? containerText(table) : QStringLiteral("(not restored)");
+        };
+        const QString copied = run(false);
+        QVERIFY(!copied.startsWith(QLatin1Char('(')));
+        QCOMPARE(run(true), copied);
+        if (between.isEmpty() || between == "rowBack") {
+            TableData loaded;
+            QVERIFY(grid::loadText(loaded, m_dir, csv));
+            QCOMPARE(copied, containerText(loaded));
+        }
+    }
+
+    // The stored rows behind removed and emptied columns are one list while the rows stay the
+    // stored rows they were; a list taken after a row moved holds the new order.
+    void storedRowsAreSharedWhileTheRowsStay()
+    {
+        TableData table;
+        QVERIFY(grid::loadText(table, m_dir, grid::numbered(4, 3)));
+        StoredLineHandles first;
+        StoredLineHandles second;
+        EmptiedLine emptied;
+        QVERIFY(table.storedLineHandles(Axis::Column, {0}, first));
+        QVERIFY(table.storedLineHandles(Axis::Column, {1, 2}, second));
+        QVERIFY(table.emptyLineKeepingCells(Axis::Column, 2, emptied));
+        QVERIFY(first.across && first.across->size() == 4);
+        QCOMPARE(second.across, first.across);
+        QCOMPARE(emptied.across, first.across);
+        QVERIFY(table.moveRow(0, 2));
+        StoredLineHandles moved;
+        QVERIFY(table.storedLineHandles(Axis::Column, {0}, moved));
+        QVERIFY(moved.across != first.across);
+        for (int r = 0; r < 4; ++r)
+            QCOMPARE((*moved.across)[std::size_t(r)], table.storedLineOf(Axis::Row, r));
+        // Rows keep the stored columns across as a list of their own.
+        StoredLineHandles row;
+        QVERIFY(table.storedLineHandles(Axis::Row, {1}, row));
+        QCOMPARE(row.across->size(), std::size_t(3));
+    }
+
     void bulkInsertRefusesBadPositions_data()
     {
         QTest::addColumn<QList<int>>("positions");

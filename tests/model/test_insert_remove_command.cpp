@@ -5,6 +5,7 @@
 #include "model/undo/InsertLinesCommand.h"
 #include "model/undo/RemoveLinesCommand.h"
 #include "model/undo/SetModelDataCommand.h"
+#include "model/undo/SortCommand.h"
 
 #include <QTemporaryDir>
 #include <QUndoStack>
@@ -262,7 +263,7 @@ private slots:
         QCOMPARE(command->blockMode, step == 1);
         QVERIFY(command->keptAsHandles);
         QCOMPARE(command->handles.lines.size(), std::size_t(250));
-        QCOMPARE(command->handles.across.size(), std::size_t(3));
+        QCOMPARE(command->handles.across->size(), std::size_t(3));
         QCOMPARE(command->savedCells.count(), std::size_t(0));
         const auto trip = undotest::roundTrip(model, pusher, command);
         QG_VERIFY_ROUNDTRIP(trip);
@@ -324,7 +325,7 @@ private slots:
 
     // A row restored from its handles after its columns became other stored lines (column 1
     // removed and put back as a copy) takes each cell from where it was stored. A transposed
-    // table's rows are stored columns: they are copied, not kept as handles.
+    // table's rows are stored columns, kept as handles the same way.
     void handlesFollowChangedColumns()
     {
         TableModel model;
@@ -337,20 +338,79 @@ private slots:
         model.readLineCells(Axis::Column, 1, column);
         model.removeLinesRawAt(Axis::Column, {1});
         QVERIFY(model.insertLinesFromDataAt(Axis::Column, {1}, {column}));
-        QVERIFY(model.tableData().storedLineOf(Axis::Column, 1) != handles.across[1]);
+        QVERIFY(model.tableData().storedLineOf(Axis::Column, 1) != (*handles.across)[1]);
         QVERIFY(model.restoreLinesRawAt(Axis::Row, {4}, handles));
         QCOMPARE(undotest::captureState(model).saved, before);
 
         model.toggleTranspose();
-        QVERIFY(!model.tableData().storedLineHandles(Axis::Row, {4}, handles));
+        QVERIFY(model.tableData().storedLineHandles(Axis::Row, {4}, handles));
+        QCOMPARE(handles.across->size(), std::size_t(12));
         QVERIFY(model.tableData().storedLineHandles(Axis::Column, {4}, handles));
         QUndoStack stack;
         UndoPushProtocol pusher(&stack, &model);
-        auto* copying = new RemoveRowsCommand(&model, RangeVector(), std::vector<int>{1, 3}, false);
-        QVERIFY(!copying->keptAsHandles);
-        QCOMPARE(copying->savedCells.count(), std::size_t(2 * 12));
-        const auto trip = undotest::roundTrip(model, pusher, copying);
+        auto* transposed = new RemoveRowsCommand(&model, RangeVector(), std::vector<int>{1, 3}, false);
+        QVERIFY(transposed->keptAsHandles);
+        QCOMPARE(transposed->savedCells.count(), std::size_t(0));
+        const auto trip = undotest::roundTrip(model, pusher, transposed);
         QG_VERIFY_ROUNDTRIP(trip);
+    }
+
+    // Columns removed by reference come back byte for byte around a later command on the rows
+    // (undone before them, redone after them), twice over.
+    void removedColumnsComeBackAroundRowCommands_data()
+    {
+        QTest::addColumn<QString>("op");
+        QTest::newRow("sort descending") << "sort";
+        QTest::newRow("rows removed") << "removeRows";
+        QTest::newRow("rows inserted") << "insertRows";
+        QTest::newRow("a kept cell written longer") << "edit";
+        QTest::newRow("a value past the last row") << "append";
+        QTest::newRow("a kept column cleared") << "clear";
+    }
+
+    void removedColumnsComeBackAroundRowCommands()
+    {
+        QFETCH(QString, op);
+        TableModel model;
+        QVERIFY(load(model));
+        model.setHiddenRows({6}, true);
+        QUndoStack stack;
+        UndoPushProtocol pusher(&stack, &model);
+        const undotest::ModelState before = undotest::captureState(model);
+        auto* removal = new RemoveColsCommand(&model, RangeVector({colRange(1), colRange(3)}), false);
+        QVERIFY(removal->keptAsHandles);
+        QCOMPARE(removal->savedCells.count(), std::size_t(0));
+        QVERIFY(pusher.push(removal));
+        TableUndoCommand* next = nullptr;
+        if (op == "sort")
+            next = new SortCommand(&model, SortState{1, 0, 0});
+        else if (op == "removeRows")
+            next = new RemoveRowsCommand(&model, RangeVector({Range(2, 0, 4, 0, IndexModel)}), false);
+        else if (op == "insertRows")
+            next = new InsertRowsCommand(&model, RangeVector({rowRange(3)}), 2, true, false);
+        else if (op == "edit")
+            next = new SetModelDataCommand(&model, RangeVector({cellWith(4, 1, QStringLiteral("far longer than it was"))}),
+                                           false, true);
+        else if (op == "append")
+            next = new SetModelDataCommand(&model, RangeVector({cellWith(12, 0, QStringLiteral("past"))}), false, true);
+        else if (op == "clear")
+            next = new SetModelDataCommand(&model, RangeVector({Range(0, 1, model.rowCountRaw() - 1, 1, IndexRaw)}),
+                                           false, true);
+        QVERIFY(next);
+        const QByteArray removed = undotest::captureState(model).saved;
+        QVERIFY(pusher.push(next));
+        const QByteArray edited = undotest::captureState(model).saved;
+        QVERIFY(edited != removed);
+        for (int round = 0; round < 2; ++round) {
+            pusher.undo();
+            QCOMPARE(undotest::captureState(model).saved, removed);
+            pusher.undo();
+            const undotest::ModelState undone = undotest::captureState(model);
+            QVERIFY2(undone == before, qPrintable(undotest::describe(undone)));
+            pusher.redo();
+            pusher.redo();
+            QCOMPARE(undotest::captureState(model).saved, edited);
+        }
     }
 
     // Removing a column, then a row, and undoing both brings every cell back where it was

@@ -7,7 +7,7 @@
 #include <utility>
 #include <vector>
 
-// Removes rows (columns) so that undo puts them back byte for byte: rows of the in-memory store
+// Removes rows (columns) so that undo puts them back byte for byte: lines of the in-memory store
 // are kept as handles to their stored lines (no cell is copied), other lines as their cells'
 // stored bytes, all lines in one buffer. Removal is one pass over the data layer and undo one
 // merging insert, whatever the number of runs; the stored raw-index lists follow.
