@@ -113,7 +113,8 @@ int benchJsonExport(int argc, char** argv)
     timer.restart();
     Conversion conversion;
     const bool ok =
-        conversion.exportTable(ExchangeFormat::Json, model, LineEndingType::LF, QString::fromLocal8Bit(argv[3]));
+        conversion.exportTable(ExchangeFormat::Json, model, LineEndingType::LF, QString::fromLocal8Bit(argv[3]),
+                           [](float) { return true; }); // looked at as the worker does
     std::printf("export_seconds %.3f\n", timer.nsecsElapsed() / 1e9);
     return ok ? 0 : 1;
 }

@@ -17,6 +17,10 @@ class TableFileWriter;
 class TableModel;
 class TableView;
 
+// The share of a table's export done, 0 to 1, reported about once per row block; answering
+// false stops the export.
+using ExportProgress = std::function<bool(float)>;
+
 // JSON and XML to table files and back, one run per object: an import writes one source as a
 // delimited table file with path-named columns (a column header is the path from a record to
 // the value); an export rebuilds a document from a table's header paths. Every call reports
@@ -46,11 +50,16 @@ public:
 
     // ---- Export (ConversionExport.cpp) ----
     // The table's visible cells, first visible row as the header row; the line ending of the
-    // table's file breaks the lines.
+    // table's file breaks the lines. Stopped by progress, an export writes nothing and keeps
+    // the old file (wasCanceled()).
     bool exportTable(ExchangeFormat fileType, TableView* view, const QString& path);
-    bool exportTable(ExchangeFormat fileType, const TableModel& model, LineEndingType lineEnding, const QString& path);
-    bool exportJson(const TableModel& model, LineEndingType lineEnding, const QString& path);
-    bool exportXml(const TableModel& model, LineEndingType lineEnding, const QString& path);
+    bool exportTable(ExchangeFormat fileType, const TableModel& model, LineEndingType lineEnding, const QString& path,
+                     const ExportProgress& progress = {});
+    bool exportJson(const TableModel& model, LineEndingType lineEnding, const QString& path,
+                    const ExportProgress& progress = {});
+    bool exportXml(const TableModel& model, LineEndingType lineEnding, const QString& path,
+                   const ExportProgress& progress = {});
+    bool wasCanceled() const { return m_canceled; }
     // Every "/" with a character (not a line break) before it and a digit after it becomes
     // "&", so that a name and its occurrence number travel as one segment.
     static QString foldIndices(const QString& text);
@@ -64,6 +73,7 @@ public:
 
 private:
     bool fail(const QString& message);
+    bool cancel();
     // Runs convert with an output that is opened on demand and commits what it wrote.
     bool convertToFile(const QString& outputPath, const ExtensionData& parameters,
                        const std::function<TableImportResult(const TableOutput&)>& convert);
@@ -73,5 +83,6 @@ private:
 
     QString m_error;
     QString m_warning;
+    bool m_canceled = false;
     TableImportStatus m_importStatus = TableImportStatus::Written;
 };

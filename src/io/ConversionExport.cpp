@@ -20,6 +20,49 @@
 namespace {
 
 constexpr qsizetype kFlushBlock = 1 << 20;
+// Rows (or values written) between two looks at the progress: a cancel takes effect within one
+// such block.
+constexpr int kPaceRows = 4096;
+// The share of an export's progress that reading the rows into paths stands for; writing the
+// document is the rest.
+constexpr float kPathsShare = 0.25f;
+
+// The progress of one export and whether it was stopped.
+class ExportPace
+{
+public:
+    explicit ExportPace(const ExportProgress& progress)
+        : m_progress(progress)
+    {
+    }
+    // Reports the share done; false once stopped.
+    bool report(float share)
+    {
+        if (!m_stopped && m_progress && !m_progress(std::clamp(share, 0.0f, 1.0f)))
+            m_stopped = true;
+        return !m_stopped;
+    }
+    // Table row row of rows read into paths: looks at the progress once per block of rows.
+    bool reading(int row, int rows)
+    {
+        if (row % kPaceRows != 0 || !m_progress)
+            return !m_stopped;
+        return report(kPathsShare * float(double(row) / double(std::max(rows, 1))));
+    }
+    // A value written from path row of rows: looks at the progress once per block of values.
+    bool written(int row, int rows)
+    {
+        if (++m_written % kPaceRows != 0 || !m_progress)
+            return !m_stopped;
+        return report(kPathsShare + (1.0f - kPathsShare) * float(double(row) / double(std::max(rows, 1))));
+    }
+    bool stopped() const { return m_stopped; }
+
+private:
+    const ExportProgress& m_progress;
+    bool m_stopped = false;
+    qint64 m_written = 0;
+};
 
 QStringList splitKeep(const QString& text)
 {
@@ -67,10 +110,11 @@ private:
 class JsonWriter
 {
 public:
-    JsonWriter(const ExportPaths& paths, const ExportCellReader& cells, JsonOutput& out)
+    JsonWriter(const ExportPaths& paths, const ExportCellReader& cells, JsonOutput& out, ExportPace& pace)
         : m_paths(paths),
           m_cells(cells),
-          m_out(out)
+          m_out(out),
+          m_pace(pace)
     {
     }
 
@@ -103,9 +147,12 @@ public:
                 else
                     m_out.beginEscapedMember(depth + 1, childKey);
                 m_cells.writeJson(m_out, m_paths.dataRow(g.first), m_paths.sourceColumn(g.first));
+                m_pace.written(g.first, m_paths.rowCount());
             } else {
                 write(level + 1, g.first, g.end, depth + 1, array ? nullptr : &childKey);
             }
+            if (m_pace.stopped())
+                return; // the file is not kept
             m_out.separator(k + 1 == count);
         }
         m_out.closeContainer(!array, depth);
@@ -115,6 +162,7 @@ private:
     const ExportPaths& m_paths;
     const ExportCellReader& m_cells;
     JsonOutput& m_out;
+    ExportPace& m_pace;
     std::vector<std::vector<ExportPaths::Group>> m_scratch;
 };
 
@@ -238,11 +286,13 @@ struct XmlGroup
 class XmlWriter
 {
 public:
-    XmlWriter(const ExportPaths& paths, const ExportCellReader& cells, const AttributeStore& attributes, XmlOutput& out)
+    XmlWriter(const ExportPaths& paths, const ExportCellReader& cells, const AttributeStore& attributes, XmlOutput& out,
+              ExportPace& pace)
         : m_paths(paths),
           m_cells(cells),
           m_attributes(attributes),
-          m_out(out)
+          m_out(out),
+          m_pace(pace)
     {
     }
 
@@ -287,12 +337,15 @@ public:
                     QString value = m_cells.at(m_paths.dataRow(g.first), m_paths.sourceColumn(g.first));
                     Conversion::escapeText(value);
                     m_out.text(value);
+                    m_pace.written(g.first, m_paths.rowCount());
                 }
             } else {
                 m_out.lineBreak();
                 write(children, level + 1, depth + 1);
                 m_out.indent(depth);
             }
+            if (m_pace.stopped())
+                return; // the file is not kept
             m_out.text(QStringLiteral("</%1>").arg(name));
             m_out.lineBreak();
         }
@@ -303,6 +356,7 @@ private:
     const ExportCellReader& m_cells;
     const AttributeStore& m_attributes;
     XmlOutput& m_out;
+    ExportPace& m_pace;
 };
 
 } // namespace
@@ -315,16 +369,19 @@ bool Conversion::exportTable(ExchangeFormat fileType, TableView* view, const QSt
 }
 
 bool Conversion::exportTable(ExchangeFormat fileType, const TableModel& model, LineEndingType lineEnding,
-                             const QString& path)
+                             const QString& path, const ExportProgress& progress)
 {
     m_error.clear();
+    m_canceled = false;
     if (fileType == ExchangeFormat::Json)
-        return exportJson(model, lineEnding, path);
-    return exportXml(model, lineEnding, path);
+        return exportJson(model, lineEnding, path, progress);
+    return exportXml(model, lineEnding, path, progress);
 }
 
-bool Conversion::exportJson(const TableModel& model, LineEndingType lineEnding, const QString& path)
+bool Conversion::exportJson(const TableModel& model, LineEndingType lineEnding, const QString& path,
+                            const ExportProgress& progress)
 {
+    ExportPace pace(progress);
     const ExportCellReader cells(model);
     const int rowCount = cells.rows();
     const int columnCount = cells.columns();
@@ -342,7 +399,10 @@ bool Conversion::exportJson(const TableModel& model, LineEndingType lineEnding, 
         if (!named.empty()) {
             const bool crlf = lineEnding == LineEndingType::CRLF;
             const FlatJsonWriter writer(cells, named, crlf);
-            return writeExport(path, [&writer](TableFileWriter& file) { return writer.write(file); });
+            const bool written = writeExport(path, [&](TableFileWriter& file) {
+                return writer.write(file, [&pace](float share) { return pace.report(share); });
+            });
+            return pace.stopped() ? cancel() : written;
         }
     }
 
@@ -368,6 +428,8 @@ bool Conversion::exportJson(const TableModel& model, LineEndingType lineEnding, 
         RecordKeys keys;
         int firstKey = -1;
         for (int r = firstRecord; r < rowCount; ++r) {
+            if (!pace.reading(r, rowCount))
+                return cancel();
             const RecordKey k = keys.next(cells.at(r, recordColumn));
             const int key = k.counted ? paths.addNumberKey(k.number, r) : paths.addKey(splitSkip(k.text), r);
             if (firstKey < 0)
@@ -387,15 +449,18 @@ bool Conversion::exportJson(const TableModel& model, LineEndingType lineEnding, 
         paths.addRows(firstKey, rowCount - 1, columns);
     }
 
-    return writeExport(path, [&](TableFileWriter& file) {
+    const bool written = writeExport(path, [&](TableFileWriter& file) {
         JsonOutput out(file.device(), true, lineEnding == LineEndingType::CRLF);
-        JsonWriter(paths, cells, out).write(0, 0, paths.rowCount(), 0, nullptr);
-        return out.flush();
+        JsonWriter(paths, cells, out, pace).write(0, 0, paths.rowCount(), 0, nullptr);
+        return !pace.stopped() && out.flush();
     });
+    return pace.stopped() ? cancel() : written;
 }
 
-bool Conversion::exportXml(const TableModel& model, LineEndingType lineEnding, const QString& path)
+bool Conversion::exportXml(const TableModel& model, LineEndingType lineEnding, const QString& path,
+                           const ExportProgress& progress)
 {
+    ExportPace pace(progress);
     const ExportCellReader cells(model);
     const int rowCount = cells.rows();
     const ExportHeaders headers(cells);
@@ -435,6 +500,8 @@ bool Conversion::exportXml(const TableModel& model, LineEndingType lineEnding, c
             columns.push_back(paths.addColumn(QStringList{QStringLiteral("root"), QStringLiteral("record")},
                                               splitKeep(foldIndices(sanitized(c))), c));
         for (int r = 1; r < rowCount; ++r) {
+            if (!pace.reading(r, rowCount))
+                return cancel();
             for (const AttributeColumn& a : attributeColumns) {
                 QString value = cells.at(r, a.column);
                 if (value.isEmpty())
@@ -481,6 +548,8 @@ bool Conversion::exportXml(const TableModel& model, LineEndingType lineEnding, c
         }
         RecordKeys keys;
         for (int r = firstRecord; r < rowCount; ++r) {
+            if (!pace.reading(r, rowCount))
+                return cancel();
             const RecordKey k = keys.next(cells.at(r, recordColumn));
             // The key becomes an element name or part of one: one segment of name characters.
             QString keyName = k.text;
@@ -505,14 +574,22 @@ bool Conversion::exportXml(const TableModel& model, LineEndingType lineEnding, c
         }
     }
 
-    return writeExport(path, [&](TableFileWriter& file) {
+    const bool written = writeExport(path, [&](TableFileWriter& file) {
         XmlOutput out(file.device(), lineEnding == LineEndingType::CRLF);
         out.latin1("<?xml version=\"1.0\" encoding=\"UTF-8\"?>");
         out.lineBreak();
-        XmlWriter writer(paths, cells, attributes, out);
+        XmlWriter writer(paths, cells, attributes, out, pace);
         writer.write(writer.elements(0, 0, paths.rowCount()), 0, 0);
-        return out.flush();
+        return !pace.stopped() && out.flush();
     });
+    return pace.stopped() ? cancel() : written;
+}
+
+bool Conversion::cancel()
+{
+    m_canceled = true;
+    m_error = tr("The export was cancelled.");
+    return false;
 }
 
 bool Conversion::writeExport(const QString& path, const std::function<bool(TableFileWriter&)>& write)

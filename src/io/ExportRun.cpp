@@ -1,13 +1,21 @@
 #include "io/ExportRun.h"
 
-#include "io/Conversion.h"
+#include "io/ExportWorker.h"
 #include "io/OverwriteQuestion.h"
 #include "widgets/MsgBox.h"
+#include "widgets/ProgressDialog.h"
 
 #include <QCheckBox>
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QMetaMethod>
+#include <QMutexLocker>
+#include <QProgressBar>
+#include <QPushButton>
+
+#include <algorithm>
+#include <cmath>
 
 ExportRun::ExportRun(ExchangeFormat format, bool toOriginatingFolders, QString defaultFolder, QObject* parent)
     : QObject(parent),
@@ -27,10 +35,9 @@ QString ExportRun::targetName(const QString& filePath) const
     return QFileInfo(filePath).baseName() + extension();
 }
 
-void ExportRun::run(const std::vector<ExportTable>& tables, const std::function<void(int)>& activate)
+std::vector<QString> ExportRun::askTargets(const std::vector<ExportTable>& tables,
+                                           const std::function<void(int)>& activate)
 {
-    m_tables = tables;
-    m_outcomes.clear();
     int withFile = 0;
     QString start;
     for (const ExportTable& t : tables) {
@@ -48,7 +55,7 @@ void ExportRun::run(const std::vector<ExportTable>& tables, const std::function<
         chosen = QFileDialog::getExistingDirectory(nullptr, QStringLiteral("Save to Folder"), start,
                                                    QFileDialog::ShowDirsOnly | QFileDialog::DontResolveSymlinks);
         if (chosen.isEmpty())
-            return; // cancelling the folder ends the whole export
+            return {}; // cancelling the folder ends the whole export
     }
     const QString filter = m_format == ExchangeFormat::Json ? QStringLiteral("JSON File (*.json);;All Files (*.*)")
                                                             : QStringLiteral("XML File (*.xml);;All Files (*.*)");
@@ -79,56 +86,161 @@ void ExportRun::run(const std::vector<ExportTable>& tables, const std::function<
         for (QString& target : targets)
             if (existing.contains(target))
                 target.clear();
+    return targets;
+}
 
-    QStringList used;
-    for (std::size_t i = 0; i < tables.size(); ++i) {
-        if (targets[i].isEmpty())
+void ExportRun::run(const std::vector<ExportTable>& tables, const std::function<void(int)>& activate)
+{
+    if (m_running)
+        return;
+    m_tables = tables;
+    m_outcomes.clear();
+    const std::vector<QString> targets = askTargets(tables, activate);
+    ExportRequest request{m_format, {}};
+    qint64 cells = 0;
+    for (std::size_t i = 0; i < targets.size(); ++i) {
+        if (targets[i].isEmpty() || !tables[i].model)
             continue;
-        Outcome outcome{int(i), targets[i], false, QString()};
-        if (used.contains(targets[i])) {
-            // A second table aimed at one file would replace the first one's export.
-            outcome.error = tr("Another table of this export is written to this file.");
-        } else {
-            Conversion conversion;
-            outcome.written = conversion.exportTable(m_format, *tables[i].model, tables[i].lineEnding, targets[i]);
-            outcome.error = conversion.errorString();
-            used << targets[i];
-        }
-        m_outcomes.push_back(outcome);
+        request.jobs.push_back(ExportJob{tables[i].model, tables[i].lineEnding, targets[i], int(i)});
+        cells += exportCells(request.jobs.back());
     }
+    if (cells < kWorkerCells)
+        onConversionsFinished(runExport(request, {}));
+    else
+        startWorker(request);
+}
+
+void ExportRun::startWorker(const ExportRequest& request)
+{
+    m_running = true;
+    for (const ExportJob& job : request.jobs) {
+        TableModel* model = m_tables[std::size_t(job.table)].model;
+        m_busy.emplace_back(model, std::make_unique<TableModel::BusyScope>(*model));
+    }
+    if (!m_worker) {
+        qRegisterMetaType<ExportRequest>("ExportRequest");
+        qRegisterMetaType<ExportResult>("ExportResult");
+        m_worker = new ExportWorker(m_cancelFlag, m_cancelMutex);
+        m_worker->moveToThread(&m_thread);
+        connect(&m_thread, &QThread::finished, m_worker, &QObject::deleteLater);
+        connect(m_worker, &Worker::updateProgressSignal, this, &ExportRun::onWorkerProgress, Qt::QueuedConnection);
+        connect(m_worker, &ExportWorker::finishedSignal, this, &ExportRun::onConversionsFinished, Qt::QueuedConnection);
+        m_thread.start();
+    }
+    showProgressDialog();
+    QMetaObject::invokeMethod(
+        m_worker, [worker = m_worker, request] { worker->executeExport(request); }, Qt::QueuedConnection);
+}
+
+ExportRun::~ExportRun()
+{
+    {
+        QMutexLocker lock(m_cancelMutex.get());
+        *m_cancelFlag = true;
+    }
+    m_thread.quit();
+    m_thread.wait();
+    closeProgressDialog();
+    for (auto& [model, scope] : m_busy)
+        if (!model)
+            (void)scope.release(); // its table is gone: nothing to restore
+}
+
+void ExportRun::showProgressDialog()
+{
+    m_dialog = new ProgressDialog(tr("Exporting..."), tr("Cancel"), 0, 100, false, m_dialogParent);
+    // Cancel keeps the dialog up until the worker has stopped. The dialog's own connection to
+    // cancel() is made by name, so only a disconnect of every slot of its own removes it.
+    disconnect(m_dialog, QMetaMethod::fromSignal(&QProgressDialog::canceled), m_dialog, QMetaMethod());
+    connect(m_dialog, &QProgressDialog::canceled, this, &ExportRun::onProgressCanceled);
+    // Escape cancels as the button does.
+    connect(m_dialog, &QDialog::rejected, this, &ExportRun::onProgressCanceled);
+    m_dialog->setValue(0);
+    m_dialog->show();
+}
+
+void ExportRun::closeProgressDialog()
+{
+    if (!m_dialog)
+        return;
+    ProgressDialog* dialog = m_dialog.data();
+    m_dialog = nullptr;
+    disconnect(dialog, nullptr, this, nullptr);
+    dialog->close();
+    delete dialog;
+}
+
+void ExportRun::onWorkerProgress(float proportion)
+{
+    // The bar itself: the dialog's own setValue would process events here.
+    if (m_dialog)
+        if (auto* bar = m_dialog->findChild<QProgressBar*>())
+            bar->setValue(std::clamp(int(std::lround(proportion * 100.0f)), 0, 100));
+}
+
+void ExportRun::onProgressCanceled()
+{
+    {
+        QMutexLocker lock(m_cancelMutex.get());
+        *m_cancelFlag = true;
+    }
+    if (m_dialog) {
+        m_dialog->setCancelButtonText(tr("Cancelling..."));
+        if (auto* button = m_dialog->findChild<QPushButton*>())
+            button->setEnabled(false);
+        m_dialog->show(); // after Escape, until the worker has stopped
+    }
+}
+
+void ExportRun::onConversionsFinished(const ExportResult& result)
+{
+    closeProgressDialog();
+    m_busy.clear();
+    m_running = false;
+    m_outcomes = result.outcomes;
+    emit finishedSignal();
 }
 
 void ExportRun::showCompletionMessage(const std::function<bool(const QUrl&)>& open)
 {
     if (m_outcomes.empty())
         return;
-    QStringList written;
-    QStringList failed;
+    // The written files first under the box's own text, then the failed and the cancelled ones
+    // under headings of their own; a list that is empty is left out.
+    struct Section
+    {
+        QString heading;
+        QStringList lines;
+    };
+    Section written{tr("The following exports were successfully performed:"), {}};
+    Section failed{tr("The following exports failed:"), {}};
+    Section canceled{tr("The following exports were cancelled:"), {}};
     QStringList folders;
     for (const Outcome& o : m_outcomes) {
         const QString line =
             QStringLiteral("%1 -> %2")
-                .arg(QFileInfo(m_tables[std::size_t(o.table)].filePath).fileName(), QFileInfo(o.target).fileName());
+                .arg(QFileInfo(m_tables[std::size_t(o.table)].filePath).fileName(), QFileInfo(o.target).fileName())
+                .toHtmlEscaped();
         if (o.written) {
-            written << line.toHtmlEscaped();
+            written.lines << line;
             const QString folder = QFileInfo(o.target).absolutePath();
             if (!folders.contains(folder))
                 folders << folder;
         } else {
-            failed << line.toHtmlEscaped();
+            (o.canceled ? canceled : failed).lines << line;
         }
     }
     MsgBox box;
     box.setWindowTitle(tr("Export Completed"));
-    QString informative = written.join(QLatin1String("<br>"));
-    if (written.isEmpty()) {
-        box.setText(tr("The following exports failed:"));
-        informative = failed.join(QLatin1String("<br>"));
-    } else {
-        box.setText(tr("The following exports were successfully performed:"));
-        if (!failed.isEmpty())
-            informative += QStringLiteral("<br><br>") + tr("The following exports failed:") + QStringLiteral("<br>") +
-                           failed.join(QLatin1String("<br>"));
+    QString informative;
+    for (const Section* section : {&written, &failed, &canceled}) {
+        if (section->lines.isEmpty())
+            continue;
+        if (box.text().isEmpty())
+            box.setText(section->heading);
+        else
+            informative += QStringLiteral("<br><br>") + section->heading + QStringLiteral("<br>");
+        informative += section->lines.join(QLatin1String("<br>"));
     }
     box.setInformativeText(informative);
     auto* show = new QCheckBox(tr("Show exported files in file system."));

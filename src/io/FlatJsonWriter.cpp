@@ -153,7 +153,7 @@ void FlatJsonWriter::formatRows(int first, int end, QByteArray& block) const
     }
 }
 
-bool FlatJsonWriter::write(TableFileWriter& file) const
+bool FlatJsonWriter::write(TableFileWriter& file, const std::function<bool(float)>& progress) const
 {
     JsonOutput out(file.device(), true, m_crlf);
     out.beginMember(0, nullptr);
@@ -173,6 +173,7 @@ bool FlatJsonWriter::write(TableFileWriter& file) const
         return block;
     };
     bool any = false;
+    bool stopped = false;
     qsizetype unsynced = 0;
     const auto take = [&](int k, std::optional<QByteArray>& block, std::exception_ptr failure) {
         if (failure)
@@ -191,13 +192,17 @@ bool FlatJsonWriter::write(TableFileWriter& file) const
             }
         }
         spare.give(std::move(*block));
-        return !out.failed();
+        if (progress && !out.failed() && !progress(float(k + 1) / float(blocks)))
+            stopped = true;
+        return !out.failed() && !stopped;
     };
     try {
         runOrdered<QByteArray>(blocks, threads > 1 ? threads : 0, 2 * threads, format, take, [] { return true; });
     } catch (const std::bad_alloc&) {
         return false;
     }
+    if (stopped)
+        return false;
     if (any)
         out.separator(true);
     out.closeContainer(false, 0);

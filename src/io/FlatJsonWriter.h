@@ -6,6 +6,7 @@
 #include <QByteArray>
 #include <QString>
 
+#include <functional>
 #include <utility>
 #include <vector>
 
@@ -26,8 +27,9 @@ public:
 
     FlatJsonWriter(const ExportCellReader& cells, const std::vector<std::pair<int, QString>>& named, bool crlf);
 
-    // The whole document; false once a write failed.
-    bool write(TableFileWriter& file) const;
+    // The whole document; false once a write failed or progress (the share written, after each
+    // block of rows) answered false.
+    bool write(TableFileWriter& file, const std::function<bool(float)>& progress = {}) const;
     // The rows from first to end that have any text, a separator between them, into block
     // (emptied first, its room kept).
     void formatRows(int first, int end, QByteArray& block) const;

@@ -7,6 +7,7 @@
 #include "io/OverwriteQuestion.h"
 #include "widgets/MsgBox.h"
 #include "widgets/ProgressDialog.h"
+#include "widgets/ToggleButton.h"
 
 #include <QDir>
 #include <QFileInfo>

@@ -3,6 +3,8 @@
 #include "io/ImportNames.h"
 #include "io/ImportWindow.h"
 #include "io/OpenUrlDialog.h"
+#include "io/SyntaxStyle.h"
+#include "core/FileParameters.h"
 #include "core/ProcessMemory.h"
 
 #include "support/Files.h"

@@ -1,6 +1,7 @@
 // The window's exchange commands as the user reaches them: Export to JSON or XML through its
 // prompts to the completion message, Import from JSON or XML through the import window to the
 // opened table, and Print and Export to PDF through the print window.
+#include "io/Conversion.h"
 #include "io/ImportWindow.h"
 #include "print/PrintDialog.h"
 #include "print/PrintOptionsWidget.h"
@@ -8,9 +9,12 @@
 #include "print/TablePrinter.h"
 #include "support/ModalAnswerer.h"
 #include "support/OffscreenScreens.h"
+#include "support/WriteFaults.h"
 #include "window_helpers.h"
 
 #include <QDesktopServices>
+#include <QProgressDialog>
+#include <QPushButton>
 #include <QTabWidget>
 #include <QSignalSpy>
 #include <QtTest>
@@ -30,6 +34,52 @@ public:
 
 public slots:
     void open(const QUrl& url) { folders << url.toLocalFile(); }
+};
+
+// A table large enough for its export to run on a worker: five short fields a row under plain
+// names (flat JSON), about a million cells.
+QByteArray largeCsv()
+{
+    QByteArray bytes = "a,b,c,d,e\n";
+    for (int r = 0; r < 200000; ++r) {
+        const QByteArray n = QByteArray::number(r);
+        bytes += "x" + n + ",y" + n + "," + n + ",z,w" + n + "\n";
+    }
+    return bytes;
+}
+
+// Watches an export from the window's event loop: the progress dialog it shows, and how often
+// the loop turned while the dialog was up (a window frozen by the conversion turns it not once).
+class ProgressWatch
+{
+public:
+    ProgressWatch()
+    {
+        m_timer.setInterval(1);
+        QObject::connect(&m_timer, &QTimer::timeout, [this] { look(); });
+        m_timer.start();
+    }
+
+    // Called once, when the dialog is first seen.
+    std::function<void(QProgressDialog*)> onShown;
+    QPointer<QProgressDialog> dialog;
+    int turnsWhileShown = 0;
+
+private:
+    void look()
+    {
+        auto* shown = qobject_cast<QProgressDialog*>(QApplication::activeModalWidget());
+        if (!shown || !shown->isVisible())
+            return;
+        ++turnsWhileShown;
+        if (dialog != shown) {
+            dialog = shown;
+            if (onShown)
+                onShown(shown);
+        }
+    }
+
+    QTimer m_timer;
 };
 
 void answerPrompt(MainWindow* window, const QString& typed)
@@ -125,6 +175,109 @@ private slots:
         const QString current = QFileInfo(f.active()->tableModel()->getFilePath()).baseName();
         QVERIFY(QFile::exists(f.dir.filePath(current + ".json")));
         QCOMPARE(QDir(f.dir.path()).entryList({"*.json"}).size(), 1);
+    }
+
+    // A large table is converted on a worker behind the progress dialog: the window's event loop
+    // keeps turning, the table refuses edits meanwhile, and the file holds the same bytes as a
+    // conversion on the spot.
+    void largeExportRunsOnAWorker()
+    {
+        WindowFixture f;
+        QVERIFY(f.window->openFiles({f.write("big.csv", largeCsv())}));
+        TableModel* model = f.active()->tableModel();
+        QVERIFY(f.window->commandExport());
+        answerPrompt(f.window, QStringLiteral("JSON"));
+        ProgressWatch watch;
+        bool busyWhileShown = false;
+        bool editRefused = false;
+        watch.onShown = [&](QProgressDialog*) {
+            busyWhileShown = model->isBusy();
+            editRefused = !model->setData(model->index(1, 0), QStringLiteral("changed"));
+        };
+        ModalAnswerer answers;
+        answers.passProgressDialogs().button(QStringLiteral("OK"));
+        answerPrompt(f.window, QStringLiteral("Originating"));
+        QVERIFY2(answers.waitDone(60000), qPrintable(answers.report()));
+        // Shown while the loop turned, and gone once the worker ended.
+        QVERIFY2(watch.turnsWhileShown >= 2, qPrintable(QString::number(watch.turnsWhileShown)));
+        QVERIFY(watch.dialog.isNull());
+        QVERIFY(busyWhileShown && editRefused);
+        QVERIFY(!model->isBusy());
+        QVERIFY2(answers.seen().last().startsWith("The following exports were successfully performed:"),
+                 qPrintable(answers.report()));
+        QVERIFY(answers.seen().last().contains("big.csv -&gt; big.json"));
+        QCOMPARE(m_urls.folders, QStringList{f.dir.path()});
+
+        QTemporaryDir direct;
+        QVERIFY(Conversion().exportTable(ExchangeFormat::Json, *model, model->getLineEnding(),
+                                         direct.filePath("big.json")));
+        QCOMPARE(support::readFile(f.dir.filePath("big.json")), support::readFile(direct.filePath("big.json")));
+    }
+
+    // Cancel in the progress dialog stops the conversion: the earlier file stays as it was, no
+    // staging file is left, and the completion message lists the export as cancelled.
+    void cancelledExportKeepsTheOldFile()
+    {
+        WindowFixture f;
+        QVERIFY(f.window->openFiles({f.write("big.csv", largeCsv())}));
+        const QByteArray old = "the earlier export\n";
+        f.write("big.xml", old);
+        QVERIFY(f.window->commandExport());
+        answerPrompt(f.window, QStringLiteral("XML"));
+        ProgressWatch watch;
+        watch.onShown = [](QProgressDialog* dialog) {
+            auto* cancel = dialog->findChild<QPushButton*>();
+            QVERIFY(cancel && cancel->isEnabled());
+            QTest::mouseClick(cancel, Qt::LeftButton);
+        };
+        ModalAnswerer answers;
+        answers.passProgressDialogs().button(QStringLiteral("&Overwrite")).button(QStringLiteral("OK"));
+        answerPrompt(f.window, QStringLiteral("Originating"));
+        QVERIFY2(answers.waitDone(60000), qPrintable(answers.report()));
+        QVERIFY(watch.dialog.isNull() && watch.turnsWhileShown > 0);
+        QVERIFY2(answers.seen().last().startsWith("The following exports were cancelled:"),
+                 qPrintable(answers.report()));
+        QVERIFY(answers.seen().last().contains("big.csv -&gt; big.xml"));
+        QVERIFY(m_urls.folders.isEmpty());
+        QCOMPARE(support::readFile(f.dir.filePath("big.xml")), old);
+        QCOMPARE(QDir(f.dir.path()).entryList(QDir::Files | QDir::Hidden),
+                 (QStringList{QStringLiteral("big.csv"), QStringLiteral("big.xml")}));
+        QVERIFY(!f.active()->tableModel()->isBusy());
+    }
+
+    // A large export into a folder that cannot take it says so and keeps the earlier file.
+    void largeExportFailureKeepsTheOldFile_data() { support::addWriteFaultRows(); }
+    void largeExportFailureKeepsTheOldFile()
+    {
+        QFETCH(support::WriteFault, fault);
+        support::FaultyFolder folder(fault);
+        if (!folder.reason().isEmpty())
+            QSKIP(qPrintable(folder.reason()));
+        const QByteArray old = "the earlier export\n";
+        QVERIFY(folder.addFile("big.json", old));
+        WindowFixture f;
+        QVERIFY(f.window->openFiles({f.write("big.csv", largeCsv())}));
+        QVERIFY(folder.arm());
+        QVERIFY(f.window->commandExport());
+        answerPrompt(f.window, QStringLiteral("JSON"));
+        ProgressWatch watch;
+        ModalAnswerer answers;
+        answers.passProgressDialogs()
+            .path(folder.path())
+            .button(QStringLiteral("&Overwrite"))
+            .button(QStringLiteral("OK"));
+        const int failed = folder.run([&] {
+            answerPrompt(f.window, QStringLiteral("Another"));
+            return answers.waitDone(60000);
+        });
+        QCOMPARE(failed, 0);
+        QVERIFY2(answers.done(), qPrintable(answers.report()));
+        QVERIFY(watch.turnsWhileShown > 0);
+        QVERIFY2(answers.seen().last().startsWith("The following exports failed:"), qPrintable(answers.report()));
+        QVERIFY(answers.seen().last().contains("big.csv -&gt; big.json"));
+        QVERIFY(m_urls.folders.isEmpty());
+        QCOMPARE(support::readFile(folder.filePath("big.json")), old);
+        QCOMPARE(folder.entries(), QStringList{QStringLiteral("big.json")});
     }
 
     // Import opens the import window with the remembered options; an import run writes the

@@ -124,8 +124,9 @@ public:
     // The chain of export prompts: which tables, which format, where (prompts/ExportPrompts.h).
     bool askExportWhichFiles();
     bool askExportWhichFormat();
-    // The export run of the chosen tables: the folder and file names it asks, the conversions,
-    // and 20 ms later the completion message.
+    // The export run of the chosen tables: the folder and file names it asks, the conversions
+    // (large tables on a worker, behind the progress dialog), and 20 ms after they ended the
+    // completion message.
     void exportTables(const std::vector<QPointer<TableView>>& tables, ExchangeFormat format,
                       bool to_originating_folders);
 

@@ -18,6 +18,7 @@
 
 #include <memory>
 
+
 // The exchange tools of the window: the import window with its remembered options, and the
 // export run after the export prompts (prompts/ExportPrompts.h).
 
@@ -195,18 +196,25 @@ void ToolCommands::exportTables(const std::vector<QPointer<TableView>>& tables, 
     }
     if (rows.empty())
         return;
-    auto run = std::make_shared<ExportRun>(format, to_originating_folders, m_tools.toolDefaultFolder());
-    run->run(rows, [this, &views](int i) {
-        if (views[size_t(i)])
-            m_tools.activateToolTable(views[size_t(i)]);
-    });
+    // The run lives until its completion message has been shown; the window's end ends it too.
+    auto* run = new ExportRun(format, to_originating_folders, m_tools.toolDefaultFolder(), &m_windowEnds);
+    run->setDialogParent(m_host.dialogParent());
     // Only the tables with a file are reported; an export of unsaved tables alone shows nothing.
     bool any_with_file = false;
     for (const ExportTable& row : rows)
         any_with_file = any_with_file || !row.filePath.isEmpty();
-    if (!any_with_file)
-        return;
-    QTimer::singleShot(20, &m_windowEnds, [run] {
-        run->showCompletionMessage([](const QUrl& url) { return QDesktopServices::openUrl(url); });
+    QObject::connect(run, &ExportRun::finishedSignal, run, [run, any_with_file] {
+        if (!any_with_file) {
+            run->deleteLater();
+            return;
+        }
+        QTimer::singleShot(20, run, [run] {
+            run->showCompletionMessage([](const QUrl& url) { return QDesktopServices::openUrl(url); });
+            run->deleteLater();
+        });
+    });
+    run->run(rows, [this, &views](int i) {
+        if (views[size_t(i)])
+            m_tools.activateToolTable(views[size_t(i)]);
     });
 }
