@@ -15,14 +15,12 @@
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
-#include <QProgressBar>
 #include <QPushButton>
 #include <QScrollArea>
 #include <QTableView>
 #include <QVBoxLayout>
 
 #include <algorithm>
-#include <cmath>
 
 namespace {
 
@@ -391,11 +389,8 @@ void CompareColumnsWindow::stopRunningComparison()
         return;
     setSharedFlag(m_cancelFlag, m_cancelMutex, true);
     m_cancelledRequestId = m_runningRequestId;
-    if (m_compareProgress) {
-        m_compareProgress->setCancelButtonText(tr("Cancelling..."));
-        if (auto* cancel = m_compareProgress->findChild<QPushButton*>())
-            cancel->setEnabled(false);
-    }
+    if (m_compareProgress)
+        m_compareProgress->showCancelling();
 }
 
 void CompareColumnsWindow::runComparison()
@@ -520,10 +515,7 @@ void CompareColumnsWindow::onCompareProgress(float proportion)
 {
     if (!m_compareProgress)
         return;
-    // The bar itself: the dialog's own setValue would process events here, and a queued answer
-    // could close the dialog under it.
-    if (auto* bar = m_compareProgress->findChild<QProgressBar*>())
-        bar->setValue(std::clamp(int(std::lround(proportion * 100.0f)), 0, 100));
+    m_compareProgress->showProportion(proportion);
     m_compareProgress->repaint();
 }
 

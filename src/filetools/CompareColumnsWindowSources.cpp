@@ -174,11 +174,8 @@ void CompareColumnsWindow::onLoadProgressCanceled()
     if (!m_trackedModel || !m_trackedModel->isLoading())
         return;
     m_trackedCancelled = true;
-    if (m_loadProgress) {
-        m_loadProgress->setCancelButtonText(tr("Cancelling..."));
-        if (auto* cancel = m_loadProgress->findChild<QPushButton*>())
-            cancel->setEnabled(false);
-    }
+    if (m_loadProgress)
+        m_loadProgress->showCancelling();
     m_trackedModel->cancelLoad(true);
 }
 

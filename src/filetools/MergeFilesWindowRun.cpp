@@ -116,10 +116,7 @@ void MergeFilesWindow::onMergeProgressCanceled()
         QMutexLocker lock(m_cancelMutex.get());
         *m_cancelFlag = true;
     }
-    if (m_progressDialog) {
-        m_progressDialog->setCancelButtonText(tr("Cancelling..."));
-        if (auto* button = m_progressDialog->findChild<QPushButton*>())
-            button->setEnabled(false);
-    }
+    if (m_progressDialog)
+        m_progressDialog->showCancelling();
     setStatusText(tr("Cancelling merge..."));
 }

@@ -27,7 +27,6 @@
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPlainTextEdit>
-#include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QRegularExpression>
@@ -35,7 +34,6 @@
 #include <QSpinBox>
 
 #include <algorithm>
-#include <cmath>
 
 namespace {
 
@@ -664,10 +662,7 @@ void SplitFileWindow::onSplitProgress(float proportion)
 {
     if (!m_progress)
         return;
-    // The bar itself: the dialog's own setValue would process events here, and a queued answer
-    // could close the dialog under it.
-    if (auto* bar = m_progress->findChild<QProgressBar*>())
-        bar->setValue(std::clamp(int(std::lround(proportion * 100.0f)), 0, 100));
+    m_progress->showProportion(proportion);
     m_progress->repaint();
 }
 
@@ -676,9 +671,6 @@ void SplitFileWindow::onSplitProgressCanceled()
     if (!m_cancelFlag || !m_cancelMutex)
         return;
     setSplitCancel(m_cancelFlag, m_cancelMutex, true);
-    if (m_progress) {
-        m_progress->setCancelButtonText(tr("Cancelling..."));
-        if (auto* button = m_progress->findChild<QPushButton*>())
-            button->setEnabled(false);
-    }
+    if (m_progress)
+        m_progress->showCancelling();
 }

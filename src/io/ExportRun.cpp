@@ -9,13 +9,7 @@
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
-#include <QMetaMethod>
 #include <QMutexLocker>
-#include <QProgressBar>
-#include <QPushButton>
-
-#include <algorithm>
-#include <cmath>
 
 ExportRun::ExportRun(ExchangeFormat format, bool toOriginatingFolders, QString defaultFolder, QObject* parent)
     : QObject(parent),
@@ -149,12 +143,8 @@ ExportRun::~ExportRun()
 void ExportRun::showProgressDialog()
 {
     m_dialog = new ProgressDialog(tr("Exporting..."), tr("Cancel"), 0, 100, false, m_dialogParent);
-    // Cancel keeps the dialog up until the worker has stopped. The dialog's own connection to
-    // cancel() is made by name, so only a disconnect of every slot of its own removes it.
-    disconnect(m_dialog, QMetaMethod::fromSignal(&QProgressDialog::canceled), m_dialog, QMetaMethod());
+    m_dialog->keepOpenOnCancel();
     connect(m_dialog, &QProgressDialog::canceled, this, &ExportRun::onProgressCanceled);
-    // Escape cancels as the button does.
-    connect(m_dialog, &QDialog::rejected, this, &ExportRun::onProgressCanceled);
     m_dialog->setValue(0);
     m_dialog->show();
 }
@@ -172,10 +162,8 @@ void ExportRun::closeProgressDialog()
 
 void ExportRun::onWorkerProgress(float proportion)
 {
-    // The bar itself: the dialog's own setValue would process events here.
     if (m_dialog)
-        if (auto* bar = m_dialog->findChild<QProgressBar*>())
-            bar->setValue(std::clamp(int(std::lround(proportion * 100.0f)), 0, 100));
+        m_dialog->showProportion(proportion);
 }
 
 void ExportRun::onProgressCanceled()
@@ -184,12 +172,8 @@ void ExportRun::onProgressCanceled()
         QMutexLocker lock(m_cancelMutex.get());
         *m_cancelFlag = true;
     }
-    if (m_dialog) {
-        m_dialog->setCancelButtonText(tr("Cancelling..."));
-        if (auto* button = m_dialog->findChild<QPushButton*>())
-            button->setEnabled(false);
-        m_dialog->show(); // after Escape, until the worker has stopped
-    }
+    if (m_dialog)
+        m_dialog->showCancelling();
 }
 
 void ExportRun::onConversionsFinished(const ExportResult& result)

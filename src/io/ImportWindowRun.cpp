@@ -11,12 +11,8 @@
 
 #include <QDir>
 #include <QFileInfo>
-#include <QMetaMethod>
-#include <QProgressBar>
-#include <QPushButton>
 #include <QTabWidget>
 
-#include <cmath>
 
 namespace {
 
@@ -141,12 +137,8 @@ void ImportWindow::onImportClicked()
 void ImportWindow::showProgressDialog()
 {
     m_progressDialog = new ProgressDialog(tr("Importing..."), tr("Cancel"), 0, 100, false, this);
-    // Cancel keeps the dialog up until the worker has stopped. The dialog's own connection to
-    // cancel() is made by name, so only a disconnect of every slot of its own removes it.
-    disconnect(m_progressDialog, QMetaMethod::fromSignal(&QProgressDialog::canceled), m_progressDialog, QMetaMethod());
+    m_progressDialog->keepOpenOnCancel();
     connect(m_progressDialog, &QProgressDialog::canceled, this, &ImportWindow::onImportProgressCanceled);
-    // Escape cancels as the button does.
-    connect(m_progressDialog, &QDialog::rejected, this, &ImportWindow::onImportProgressCanceled);
     m_progressDialog->setValue(0);
     m_progressDialog->show();
 }
@@ -164,24 +156,16 @@ void ImportWindow::closeProgressDialog()
 
 void ImportWindow::onImportProgress(float proportion)
 {
-    if (!m_progressDialog)
-        return;
-    // The bar itself: the dialog's own setValue would process events here, and the queued
-    // answer could close the dialog under it.
-    if (auto* bar = m_progressDialog->findChild<QProgressBar*>())
-        bar->setValue(std::clamp(int(std::lround(proportion * 100.0f)), 0, 100));
+    if (m_progressDialog)
+        m_progressDialog->showProportion(proportion);
 }
 
 void ImportWindow::onImportProgressCanceled()
 {
     if (m_runner)
         m_runner->cancel();
-    if (m_progressDialog) {
-        m_progressDialog->setCancelButtonText(tr("Cancelling..."));
-        if (auto* button = m_progressDialog->findChild<QPushButton*>())
-            button->setEnabled(false);
-        m_progressDialog->show(); // after Escape, until the worker has stopped
-    }
+    if (m_progressDialog)
+        m_progressDialog->showCancelling();
 }
 
 void ImportWindow::onImportFinished(const ImportResult& result)

@@ -3,7 +3,6 @@
 #include "model/TableModel.h"
 #include "widgets/ProgressDialog.h"
 
-#include <QPushButton>
 
 ModelProgressDialog::ModelProgressDialog(TableModel* model, QObject* parent)
     : QObject(parent),
@@ -41,9 +40,7 @@ void ModelProgressDialog::onCancelling()
 {
     if (!m_dialog)
         return;
-    m_dialog->setCancelButtonText(tr("Cancelling..."));
-    if (auto* button = m_dialog->findChild<QPushButton*>())
-        button->setEnabled(false);
+    m_dialog->showCancelling();
 }
 
 void ModelProgressDialog::onClosed()

@@ -466,6 +466,48 @@ private slots:
         QVERIFY(QTest::qWaitForWindowExposed(&dialog));
         QTest::mouseClick(cancel, Qt::LeftButton);
         QCOMPARE(canceled.count(), cancelDisabled ? 0 : 1);
+        // Escape is Cancel: nothing while Cancel is disabled, and the dialog stays.
+        if (cancelDisabled) {
+            QTest::keyClick(&dialog, Qt::Key_Escape);
+            QCOMPARE(canceled.count(), 0);
+            QVERIFY(dialog.isVisible());
+        }
+    }
+
+    // A worker's dialog: Cancel and Escape only ask, the dialog stays until its owner closes it,
+    // and the bar follows proportions of any range.
+    void progressDialogOfAWorker()
+    {
+        QWidget owner;
+        ProgressDialog dialog(QStringLiteral("Exporting..."), QStringLiteral("Cancel"), 10, 20, false, &owner);
+        dialog.keepOpenOnCancel();
+        QSignalSpy canceled(&dialog, &QProgressDialog::canceled);
+        dialog.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+
+        auto* bar = dialog.findChild<QProgressBar*>();
+        QVERIFY(bar);
+        const std::pair<float, int> proportions[] = {{-0.5f, 10}, {0.0f, 10}, {0.26f, 13}, {1.0f, 20}, {3.0f, 20}};
+        for (const auto& [proportion, value] : proportions) {
+            dialog.showProportion(proportion);
+            QCOMPARE(bar->value(), value);
+        }
+
+        auto* cancel = dialog.findChild<QPushButton*>();
+        QVERIFY(cancel);
+        QTest::keyClick(&dialog, Qt::Key_Escape);
+        QCOMPARE(canceled.count(), 1);
+        QVERIFY(dialog.isVisible());
+        QTest::mouseClick(cancel, Qt::LeftButton);
+        QCOMPARE(canceled.count(), 2);
+        QVERIFY(dialog.isVisible());
+
+        dialog.showCancelling();
+        QCOMPARE(cancel->text(), QStringLiteral("Cancelling..."));
+        QVERIFY(!cancel->isEnabled());
+        QTest::keyClick(&dialog, Qt::Key_Escape);
+        QCOMPARE(canceled.count(), 2);
+        QVERIFY(dialog.isVisible());
     }
 
     // --- small widgets ---------------------------------------------------------------

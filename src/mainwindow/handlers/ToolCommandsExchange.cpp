@@ -18,7 +18,6 @@
 
 #include <memory>
 
-
 // The exchange tools of the window: the import window with its remembered options, and the
 // export run after the export prompts (prompts/ExportPrompts.h).
 
