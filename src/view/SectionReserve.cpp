@@ -7,11 +7,93 @@
 #include <QSignalBlocker>
 
 #include <algorithm>
+#include <bit>
+#include <cstdint>
+#include <cstdlib>
 #include <limits>
+#include <optional>
+
+#if defined(__GLIBC__) && defined(__linux__)
+#include <sys/mman.h>
+#include <unistd.h>
+#endif
 
 namespace {
 
 constexpr int StepSections = 1 << 20;
+
+// QHeaderView's record of a section: its size with flags, and its start.
+constexpr std::size_t SectionRecordBytes = 8;
+
+// Room for the next large allocation of this thread, made before the header asks for its
+// records: a free block of the C library's main heap that starts on a 2 MiB boundary and is
+// advised for huge pages. Fresh memory here costs a page fault per 4 KiB written, which for a
+// million records is most of their time; the records then fault once per 2 MiB. The allocator
+// takes a large block from a free one that fits before it maps new memory, and a block cut from
+// the end of another starts where that one now ends. Where any of this does not hold, the
+// records are made in memory of the usual kind, as without the room.
+class HugePageRoom
+{
+public:
+    explicit HugePageRoom(std::size_t bytes);
+    ~HugePageRoom();
+    HugePageRoom(const HugePageRoom&) = delete;
+    HugePageRoom& operator=(const HugePageRoom&) = delete;
+
+private:
+    void* m_head = nullptr;
+    void* m_fence = nullptr;
+};
+
+#if defined(__GLIBC__) && defined(__linux__) && defined(MADV_HUGEPAGE)
+HugePageRoom::HugePageRoom(std::size_t bytes)
+{
+    constexpr std::uintptr_t HugePage = std::uintptr_t(2) << 20;
+    constexpr std::size_t FenceBytes = 64 * 1024;
+    const std::size_t total = bytes + HugePage + 64;
+    const auto inHeap = [total](void* block) {
+        return block && static_cast<char*>(block) + total <= static_cast<char*>(sbrk(0));
+    };
+    void* block = std::malloc(total);
+    if (block && !inHeap(block)) {
+        // A block this large was mapped on its own. Giving it back raises the size from which
+        // the allocator maps blocks on their own above it, so the next one comes from the heap.
+        std::free(block);
+        block = std::malloc(total);
+    }
+    if (!inHeap(block)) {
+        std::free(block);
+        return;
+    }
+    // Keeps the room from joining the heap's end, which the allocator may give back.
+    m_fence = std::malloc(FenceBytes);
+    const auto begin = reinterpret_cast<std::uintptr_t>(block);
+    const std::uintptr_t room = (begin + 32 + HugePage - 1) & ~(HugePage - 1);
+    // Advised before anything is written there, so even the allocator's first write to the
+    // free room faults a huge page.
+    madvise(reinterpret_cast<void*>(room), (begin + total - room) & ~(HugePage - 1), MADV_HUGEPAGE);
+    // Shrinking keeps the block in place and frees its end as a block of its own, whose memory
+    // starts at the boundary (a block asked for n bytes spans n + 8 rounded up to 16, behind a
+    // 16-byte header).
+    void* head = std::realloc(block, room - begin - 8);
+    m_head = head ? head : block;
+}
+#else
+HugePageRoom::HugePageRoom(std::size_t) {}
+#endif
+
+HugePageRoom::~HugePageRoom()
+{
+    std::free(m_head);
+    std::free(m_fence);
+}
+
+// The bytes QList asks for to hold count records (it grows to a power of two), with room for
+// its header.
+std::size_t recordListBytes(int count)
+{
+    return std::bit_ceil(std::size_t(count) * SectionRecordBytes + 64);
+}
 
 class SectionCountModel : public QAbstractTableModel
 {
@@ -91,6 +173,11 @@ SectionReserve::SectionReserve(QHeaderView* header, int target)
 void SectionReserve::step()
 {
     m_reserved = std::min(m_target, m_reserved + StepSections);
+    // Only for a reserve of one step: records that grow over several steps move as they grow,
+    // and the heap would keep the memory they leave.
+    std::optional<HugePageRoom> room;
+    if (m_header && m_target <= StepSections)
+        room.emplace(recordListBytes(m_target));
     if (!m_header || !reserve(m_header, m_reserved) || m_reserved >= m_target) {
         deleteLater();
         return;

@@ -14,7 +14,8 @@ class QString;
 // stand-in model of the expected count for a moment and then its own model again: the emptied
 // record list keeps its memory, so the real rows fill memory already touched. It steps through
 // the event loop, a million sections a step, so the window stays responsive, and stops as soon
-// as the header has many sections or sized ones.
+// as the header has many sections or sized ones. The records of a reserve of one step are
+// written into huge pages.
 class SectionReserve : public QObject
 {
     Q_OBJECT

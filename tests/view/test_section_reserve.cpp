@@ -12,6 +12,7 @@
 #include "view/TableDelegate.h"
 #include "view/TableView.h"
 
+#include <QFile>
 #include <QHeaderView>
 #include <QStandardItemModel>
 #include <QTableView>
@@ -36,6 +37,22 @@ struct PlainTable
     QStandardItemModel model;
     QTableView view;
 };
+
+// The kibibytes of this process's memory held in transparent huge pages; -1 where the system
+// gives none on request.
+qint64 hugePageKiB()
+{
+    QFile mode(QStringLiteral("/sys/kernel/mm/transparent_hugepage/enabled"));
+    QFile rollup(QStringLiteral("/proc/self/smaps_rollup"));
+    if (!mode.open(QIODevice::ReadOnly) || mode.readAll().contains("[never]")
+        || !rollup.open(QIODevice::ReadOnly))
+        return -1;
+    for (const QByteArray& line : rollup.readAll().split('\n')) {
+        if (line.startsWith("AnonHugePages:"))
+            return line.mid(14).trimmed().split(' ').value(0).toLongLong();
+    }
+    return -1;
+}
 
 } // namespace
 
@@ -75,6 +92,23 @@ private slots:
         t.model.removeRows(0, 100);
         QCOMPARE(header->count(), 299900);
         QCOMPARE(header->length(), 299899 * header->defaultSectionSize() + 41);
+    }
+
+    // The records readied for a million rows are written into huge pages, a page fault per 2 MiB
+    // instead of one per 4 KiB, and the rows that arrive then find them.
+    void readiedRecordsLieInHugePages()
+    {
+        const qint64 before = hugePageKiB();
+        if (before < 0)
+            QSKIP("The system gives no huge pages on request.");
+        PlainTable t(50);
+        QHeaderView* header = t.view.verticalHeader();
+        SectionReserve::start(header, 1000000);
+        QTRY_VERIFY(header->findChildren<SectionReserve*>().isEmpty());
+        QCOMPARE(header->count(), 50);
+        const qint64 grown = hugePageKiB() - before;
+        // 8 MB of records: at least three of their four 2 MiB pages whole.
+        QVERIFY2(grown >= 6 * 1024, QByteArray::number(grown));
     }
 
     void reserveLeavesSizedOrHiddenSectionsAlone_data()
