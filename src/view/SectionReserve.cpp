@@ -7,11 +7,31 @@
 #include <QSignalBlocker>
 
 #include <algorithm>
+#include <bit>
+#include <cstdint>
+#include <cstdlib>
 #include <limits>
+#include <system_error>
+#include <thread>
+
+#if defined(__GLIBC__) && defined(__linux__)
+#include <sys/mman.h>
+#include <unistd.h>
+#endif
 
 namespace {
 
 constexpr int StepSections = 1 << 20;
+
+// QHeaderView's record of a section: its size with flags, and its start.
+constexpr std::size_t SectionRecordBytes = 8;
+
+// The bytes QList asks for to hold count records (it grows to a power of two), with room for
+// its header.
+std::size_t recordListBytes(int count)
+{
+    return std::bit_ceil(std::size_t(count) * SectionRecordBytes + 64);
+}
 
 class SectionCountModel : public QAbstractTableModel
 {
@@ -41,6 +61,93 @@ bool onlyPlainSections(const QHeaderView& header)
 }
 
 } // namespace
+
+// Room for the header's records, made while the window is still busy and handed to the C
+// library's heap just before the header asks for them. Fresh memory costs a page fault per 4 KiB
+// written, which for a million records is most of their time. The room is a block of the main
+// heap advised for huge pages, whose pages a thread of its own maps in meanwhile; opened, its
+// end is freed as a block that starts on a 2 MiB boundary. The allocator takes a large block
+// from a free one that fits before it maps new memory, so the records fill pages already there.
+// Where any of this does not hold, the records are made in memory of the usual kind.
+class HugePageRoom
+{
+public:
+    explicit HugePageRoom(std::size_t bytes);
+    ~HugePageRoom();
+    HugePageRoom(const HugePageRoom&) = delete;
+    HugePageRoom& operator=(const HugePageRoom&) = delete;
+
+    // Frees the room for the next large allocation of this thread; any allocation made before
+    // could take a piece of it.
+    void open();
+
+private:
+    void* m_block = nullptr;
+    void* m_fence = nullptr;
+    std::size_t m_head = 0;
+};
+
+#if defined(__GLIBC__) && defined(__linux__) && defined(MADV_HUGEPAGE)
+HugePageRoom::HugePageRoom(std::size_t bytes)
+{
+    constexpr std::uintptr_t HugePage = std::uintptr_t(2) << 20;
+    constexpr std::size_t FenceBytes = 64 * 1024;
+    const std::size_t total = bytes + HugePage + 64;
+    const auto inHeap = [total](void* block) {
+        return block && static_cast<char*>(block) + total <= static_cast<char*>(sbrk(0));
+    };
+    void* block = std::malloc(total);
+    if (block && !inHeap(block)) {
+        // A block this large was mapped on its own. Giving it back raises the size from which
+        // the allocator maps blocks on their own above it, so the next one comes from the heap.
+        std::free(block);
+        block = std::malloc(total);
+    }
+    if (!inHeap(block)) {
+        std::free(block);
+        return;
+    }
+    m_block = block;
+    // Keeps the room from joining the heap's end, which the allocator may give back.
+    m_fence = std::malloc(FenceBytes);
+    const auto begin = reinterpret_cast<std::uintptr_t>(block);
+    const std::uintptr_t room = (begin + 32 + HugePage - 1) & ~(HugePage - 1);
+    m_head = room - begin;
+    // Advised before anything is written there, so that each first write faults a huge page.
+    const std::size_t length = (begin + total - room) & ~(HugePage - 1);
+    madvise(reinterpret_cast<void*>(room), length, MADV_HUGEPAGE);
+#if defined(MADV_POPULATE_WRITE)
+    // Mapping pages in keeps what they hold, so the thread may still run once the room is
+    // opened or freed; an older system refuses the call and changes nothing.
+    try {
+        std::thread([room, length] { madvise(reinterpret_cast<void*>(room), length, MADV_POPULATE_WRITE); })
+            .detach();
+    } catch (const std::system_error&) {
+    }
+#endif
+}
+
+void HugePageRoom::open()
+{
+    if (!m_block || m_head == 0)
+        return;
+    // Shrinking keeps the block in place and frees its end as a block of its own, whose memory
+    // starts at the boundary (a block asked for n bytes spans n + 8 rounded up to 16, behind a
+    // 16-byte header).
+    if (void* head = std::realloc(m_block, m_head - 8))
+        m_block = head;
+    m_head = 0;
+}
+#else
+HugePageRoom::HugePageRoom(std::size_t) {}
+void HugePageRoom::open() {}
+#endif
+
+HugePageRoom::~HugePageRoom()
+{
+    std::free(m_block);
+    std::free(m_fence);
+}
 
 void SectionReserve::start(QHeaderView* header, qint64 count)
 {
@@ -86,11 +193,41 @@ SectionReserve::SectionReserve(QHeaderView* header, int target)
     m_timer.setInterval(0);
     connect(&m_timer, &QTimer::timeout, this, [this] { step(); });
     m_timer.start();
+    // Only for a reserve of one step: records that grow over several steps move as they grow,
+    // and the heap would keep the memory they leave.
+    QAbstractItemModel* model = header->model();
+    if (!model || target > StepSections)
+        return;
+    m_room = std::make_unique<HugePageRoom>(recordListBytes(target));
+    // Connected after the header, so the room is kept until the header has heard of the rows.
+    connect(model, &QAbstractItemModel::rowsAboutToBeInserted, this, &SectionReserve::onRowsAboutToBeInserted);
+    connect(model, &QAbstractItemModel::rowsInserted, this, [this] {
+        if (m_opened)
+            deleteLater();
+    });
+}
+
+SectionReserve::~SectionReserve() = default;
+
+void SectionReserve::onRowsAboutToBeInserted(const QModelIndex& parent, int first, int last)
+{
+    // The rows came before the step (a load that ended while the window was still being
+    // built): the header makes their records at once, in the room.
+    constexpr int ManyRows = 1 << 17;
+    if (parent.isValid() || m_opened || last - first + 1 < ManyRows)
+        return;
+    m_timer.stop();
+    m_opened = true;
+    m_room->open();
 }
 
 void SectionReserve::step()
 {
     m_reserved = std::min(m_target, m_reserved + StepSections);
+    if (m_room) {
+        m_room->open();
+        m_opened = true;
+    }
     if (!m_header || !reserve(m_header, m_reserved) || m_reserved >= m_target) {
         deleteLater();
         return;

@@ -4,7 +4,11 @@
 #include <QPointer>
 #include <QTimer>
 
+#include <memory>
+
+class HugePageRoom;
 class QHeaderView;
+class QModelIndex;
 class QString;
 
 // Readies a header's per-section records while a large table loads.
@@ -14,7 +18,9 @@ class QString;
 // stand-in model of the expected count for a moment and then its own model again: the emptied
 // record list keeps its memory, so the real rows fill memory already touched. It steps through
 // the event loop, a million sections a step, so the window stays responsive, and stops as soon
-// as the header has many sections or sized ones.
+// as the header has many sections or sized ones. The records of a reserve of one step are
+// written into huge pages mapped in beforehand, whether the step makes them or the rows arrive
+// first.
 class SectionReserve : public QObject
 {
     Q_OBJECT
@@ -28,14 +34,20 @@ public:
     // (and nothing done) when the header has many or sized sections, or no model.
     static bool reserve(QHeaderView* header, int count);
 
+    ~SectionReserve() override;
+
 private:
     SectionReserve(QHeaderView* header, int target);
     void step();
+    void onRowsAboutToBeInserted(const QModelIndex& parent, int first, int last);
 
     QPointer<QHeaderView> m_header;
     int m_target;
     int m_reserved = 0;
     QTimer m_timer;
+    // The memory of the records of a reserve of one step, until the header has made them.
+    std::unique_ptr<HugePageRoom> m_room;
+    bool m_opened = false;
 };
 
 // The number of records a delimited file likely holds, judged by the length of its lines at the

@@ -17,7 +17,6 @@
 #include <QFileInfo>
 #include <QPushButton>
 #include <QScrollBar>
-#include <QTableWidget>
 #include <QTimer>
 #include <QUndoStack>
 #include <QVariantAnimation>
@@ -74,18 +73,6 @@ TableView::TableView(QWidget* parent) : AbstractTableView(parent)
 
     setupFrozenTableViews();
     connectHeaderSignals();
-
-    m_measureCell = new QTableWidget(1, 1, this);
-    m_measureCell->setItem(0, 0, new QTableWidgetItem);
-    m_measureCell->hide();
-    m_measureFive = new QTableWidget(5, 1, this);
-    for (int r = 0; r < 5; ++r)
-        m_measureFive->setItem(r, 0, new QTableWidgetItem(QString()));
-    m_measureFive->hide();
-    for (QTableWidget* table : {m_measureCell, m_measureFive}) {
-        for (int r = 0; r < table->rowCount(); ++r)
-            table->item(r, 0)->setFont(m_cellFont);
-    }
 
     m_cornerWidget = new ScrollAreaBottomRightCornerWidget(this);
     setCornerWidget(m_cornerWidget);

@@ -751,6 +751,9 @@ private:
     std::array<TableDelegate*, 4> allDelegates() const;
     // The cell font (with its pixel size) on the measuring tables, then a repaint and fits.
     void applyCellFontToMeasuresAndFit();
+    // The hidden table of one cell (m_measureCell) or of five (m_measureFive) that measures
+    // texts as the grid shows them, made at its first use in the cell font.
+    QTableWidget* measuringTable(int rows);
     // 0 the main grid, else the frozen band (FrozenHorizontal, FrozenVertical, FrozenCorner)
     // that shows the editing main cell.
     int mainCellRegion() const;
@@ -770,6 +773,7 @@ private:
     TableDelegate* m_frozenDelegates[3] = {nullptr, nullptr, nullptr};
     QVariantAnimation* m_rowAnimation = nullptr;
     QVariantAnimation* m_colAnimation = nullptr;
+    // Made by measuringTable only: most views never measure a text.
     QTableWidget* m_measureCell = nullptr;
     QTableWidget* m_measureFive = nullptr;
     int m_characterWidth = 0;

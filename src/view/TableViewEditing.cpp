@@ -139,9 +139,10 @@ void TableView::previewEditText(const QString& text)
 
 void TableView::widenColumnsForText(const QString& text)
 {
-    m_measureCell->item(0, 0)->setText(text);
-    m_measureCell->resizeColumnToContents(0);
-    const int w = m_measureCell->columnWidth(0);
+    QTableWidget* measure = measuringTable(1);
+    measure->item(0, 0)->setText(text);
+    measure->resizeColumnToContents(0);
+    const int w = measure->columnWidth(0);
     const int lastCol = m_model->columnCount() - 1;
     std::vector<int> cols;
     for (const Range& range : m_editingSelection.ranges) {

@@ -76,12 +76,13 @@ std::vector<int> TableView::estimateColWidths(const std::vector<int>& cols, int 
         // Highlighted header columns are painted bold: they are measured so.
         QFont font = m_cellFont;
         font.setBold(m_highlightHeaderCols && cols[i] < m_numHeaderCols);
+        QTableWidget* measure = measuringTable(5);
         for (int r = 0; r < 5; ++r) {
-            m_measureFive->item(r, 0)->setText(r < column.count ? column.texts[r] : QString());
-            m_measureFive->item(r, 0)->setFont(font);
+            measure->item(r, 0)->setText(r < column.count ? column.texts[r] : QString());
+            measure->item(r, 0)->setFont(font);
         }
-        m_measureFive->resizeColumnToContents(0);
-        int w = m_measureFive->columnWidth(0);
+        measure->resizeColumnToContents(0);
+        int w = measure->columnWidth(0);
         if (empty_width >= 0 && column.allEmpty)
             w = empty_width;
         if (max_width >= 0)
@@ -423,12 +424,27 @@ void TableView::setFont(const QFont& font)
 
 void TableView::applyCellFontToMeasuresAndFit()
 {
-    m_measureCell->item(0, 0)->setFont(m_cellFont);
-    for (int r = 0; r < 5; ++r)
-        m_measureFive->item(r, 0)->setFont(m_cellFont);
+    for (QTableWidget* table : {m_measureCell, m_measureFive}) {
+        for (int r = 0; table && r < table->rowCount(); ++r)
+            table->item(r, 0)->setFont(m_cellFont);
+    }
     refreshViewport();
     enforceAutoFitRowHeight(true);
     enforceAutoFitColWidth(true);
+}
+
+QTableWidget* TableView::measuringTable(int rows)
+{
+    QTableWidget*& table = rows == 1 ? m_measureCell : m_measureFive;
+    if (!table) {
+        table = new QTableWidget(rows, 1, this);
+        table->hide();
+        for (int r = 0; r < rows; ++r) {
+            table->setItem(r, 0, new QTableWidgetItem);
+            table->item(r, 0)->setFont(m_cellFont);
+        }
+    }
+    return table;
 }
 
 void TableView::onScrollBarReleased()

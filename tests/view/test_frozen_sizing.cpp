@@ -6,6 +6,7 @@
 #include <QHeaderView>
 #include <QScrollBar>
 #include <QSignalSpy>
+#include <QTableWidget>
 
 using viewtest::csv;
 using viewtest::ViewFixture;
@@ -198,6 +199,24 @@ private slots:
         f.select(0, 1);
         f.view->setSelectedColWidths(300);
         QCOMPARE(f.view->columnWidth(1), 300);
+    }
+
+    // Texts are measured by hidden tables made at the first measure: a view that fits nothing
+    // builds none, and one whose text size changed before its first fit measures in that size.
+    void textsAreMeasuredInTheCellFontOfTheirTime()
+    {
+        const QByteArray bytes = "h\nsome longer text\n";
+        ViewFixture plain(bytes);
+        QVERIFY(plain.view->findChildren<QTableWidget*>().isEmpty());
+        const int width = plain.view->estimateColWidth(0, 50, 80, 800);
+        ViewFixture large(bytes, 640, 400, [](Settings& s) { s.setInt(SettingId::TextSize, 30); });
+        QVERIFY(large.view->findChildren<QTableWidget*>().isEmpty());
+        QVERIFY2(large.view->estimateColWidth(0, 50, 80, 800) > width * 3 / 2, QByteArray::number(width));
+        // A later change of size reaches the tables made meanwhile.
+        Settings settings = plain.view->getFileSettings();
+        settings.setInt(SettingId::TextSize, 30);
+        plain.view->processSettings(settings);
+        QCOMPARE(plain.view->estimateColWidth(0, 50, 80, 800), large.view->estimateColWidth(0, 50, 80, 800));
     }
 
     void sampledRowsAreTheSameForEveryColumn()

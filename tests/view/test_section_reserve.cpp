@@ -12,6 +12,8 @@
 #include "view/TableDelegate.h"
 #include "view/TableView.h"
 
+#include <QAbstractTableModel>
+#include <QFile>
 #include <QHeaderView>
 #include <QStandardItemModel>
 #include <QTableView>
@@ -19,6 +21,10 @@
 #include <QtTest>
 
 #include <functional>
+
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
 
 Q_DECLARE_METATYPE(std::function<void(QTableView&)>)
 
@@ -36,6 +42,45 @@ struct PlainTable
     QStandardItemModel model;
     QTableView view;
 };
+
+// A model of one column whose rows arrive at once, as a loaded table's do.
+class GrowingModel : public QAbstractTableModel
+{
+public:
+    explicit GrowingModel(int rows) : m_rows(rows) {}
+    int rowCount(const QModelIndex& parent) const override { return parent.isValid() ? 0 : m_rows; }
+    int columnCount(const QModelIndex&) const override { return 1; }
+    QVariant data(const QModelIndex&, int) const override { return {}; }
+    void grow(int count)
+    {
+        beginInsertRows({}, m_rows, m_rows + count - 1);
+        m_rows += count;
+        endInsertRows();
+    }
+
+private:
+    int m_rows;
+};
+
+// The kibibytes of this process's memory held in transparent huge pages; -1 where the system
+// gives none on request. The free memory the C library keeps is given back first, so huge pages
+// that an earlier case left there are not counted, nor found again in place.
+qint64 hugePageKiB()
+{
+#if defined(__GLIBC__)
+    malloc_trim(0);
+#endif
+    QFile mode(QStringLiteral("/sys/kernel/mm/transparent_hugepage/enabled"));
+    QFile rollup(QStringLiteral("/proc/self/smaps_rollup"));
+    if (!mode.open(QIODevice::ReadOnly) || mode.readAll().contains("[never]")
+        || !rollup.open(QIODevice::ReadOnly))
+        return -1;
+    for (const QByteArray& line : rollup.readAll().split('\n')) {
+        if (line.startsWith("AnonHugePages:"))
+            return line.mid(14).trimmed().split(' ').value(0).toLongLong();
+    }
+    return -1;
+}
 
 } // namespace
 
@@ -75,6 +120,47 @@ private slots:
         t.model.removeRows(0, 100);
         QCOMPARE(header->count(), 299900);
         QCOMPARE(header->length(), 299899 * header->defaultSectionSize() + 41);
+    }
+
+    // The records readied for a million rows are written into huge pages, a page fault per 2 MiB
+    // instead of one per 4 KiB, and the rows that arrive then find them.
+    void readiedRecordsLieInHugePages()
+    {
+        const qint64 before = hugePageKiB();
+        if (before < 0)
+            QSKIP("The system gives no huge pages on request.");
+        PlainTable t(50);
+        QHeaderView* header = t.view.verticalHeader();
+        SectionReserve::start(header, 1000000);
+        QTRY_VERIFY(header->findChildren<SectionReserve*>().isEmpty());
+        QCOMPARE(header->count(), 50);
+        const qint64 grown = hugePageKiB() - before;
+        // 8 MB of records: at least three of their four 2 MiB pages whole.
+        QVERIFY2(grown >= 6 * 1024, QByteArray::number(grown));
+    }
+
+    // Rows that arrive before the readying had its turn (a load that ended while the window was
+    // still being built) find their records' memory ready as well.
+    void rowsArrivingFirstLieInHugePages()
+    {
+        const qint64 before = hugePageKiB();
+        if (before < 0)
+            QSKIP("The system gives no huge pages on request.");
+        GrowingModel model(50);
+        QTableView view;
+        view.setModel(&model);
+        QHeaderView* header = view.verticalHeader();
+        SectionReserve::start(header, 1000000);
+        model.grow(999950);
+        const qint64 grown = hugePageKiB() - before;
+        QVERIFY2(grown >= 6 * 1024, QByteArray::number(grown));
+        QCOMPARE(header->count(), 1000000);
+        QCOMPARE(header->length(), 1000000 * header->defaultSectionSize());
+        view.setRowHeight(999998, header->defaultSectionSize() + 9);
+        QCOMPARE(header->sectionPosition(999999), 999999 * header->defaultSectionSize() + 9);
+        // With its rows there, the header needs no readying.
+        QTRY_VERIFY(header->findChildren<SectionReserve*>().isEmpty());
+        QCOMPARE(header->count(), 1000000);
     }
 
     void reserveLeavesSizedOrHiddenSectionsAlone_data()
