@@ -1,5 +1,7 @@
 #include "view/SectionReserve.h"
 
+#include "core/HugePageRoom.h"
+
 #include <QAbstractTableModel>
 #include <QFile>
 #include <QHeaderView>
@@ -8,16 +10,7 @@
 
 #include <algorithm>
 #include <bit>
-#include <cstdint>
-#include <cstdlib>
 #include <limits>
-#include <system_error>
-#include <thread>
-
-#if defined(__GLIBC__) && defined(__linux__)
-#include <sys/mman.h>
-#include <unistd.h>
-#endif
 
 namespace {
 
@@ -61,93 +54,6 @@ bool onlyPlainSections(const QHeaderView& header)
 }
 
 } // namespace
-
-// Room for the header's records, made while the window is still busy and handed to the C
-// library's heap just before the header asks for them. Fresh memory costs a page fault per 4 KiB
-// written, which for a million records is most of their time. The room is a block of the main
-// heap advised for huge pages, whose pages a thread of its own maps in meanwhile; opened, its
-// end is freed as a block that starts on a 2 MiB boundary. The allocator takes a large block
-// from a free one that fits before it maps new memory, so the records fill pages already there.
-// Where any of this does not hold, the records are made in memory of the usual kind.
-class HugePageRoom
-{
-public:
-    explicit HugePageRoom(std::size_t bytes);
-    ~HugePageRoom();
-    HugePageRoom(const HugePageRoom&) = delete;
-    HugePageRoom& operator=(const HugePageRoom&) = delete;
-
-    // Frees the room for the next large allocation of this thread; any allocation made before
-    // could take a piece of it.
-    void open();
-
-private:
-    void* m_block = nullptr;
-    void* m_fence = nullptr;
-    std::size_t m_head = 0;
-};
-
-#if defined(__GLIBC__) && defined(__linux__) && defined(MADV_HUGEPAGE)
-HugePageRoom::HugePageRoom(std::size_t bytes)
-{
-    constexpr std::uintptr_t HugePage = std::uintptr_t(2) << 20;
-    constexpr std::size_t FenceBytes = 64 * 1024;
-    const std::size_t total = bytes + HugePage + 64;
-    const auto inHeap = [total](void* block) {
-        return block && static_cast<char*>(block) + total <= static_cast<char*>(sbrk(0));
-    };
-    void* block = std::malloc(total);
-    if (block && !inHeap(block)) {
-        // A block this large was mapped on its own. Giving it back raises the size from which
-        // the allocator maps blocks on their own above it, so the next one comes from the heap.
-        std::free(block);
-        block = std::malloc(total);
-    }
-    if (!inHeap(block)) {
-        std::free(block);
-        return;
-    }
-    m_block = block;
-    // Keeps the room from joining the heap's end, which the allocator may give back.
-    m_fence = std::malloc(FenceBytes);
-    const auto begin = reinterpret_cast<std::uintptr_t>(block);
-    const std::uintptr_t room = (begin + 32 + HugePage - 1) & ~(HugePage - 1);
-    m_head = room - begin;
-    // Advised before anything is written there, so that each first write faults a huge page.
-    const std::size_t length = (begin + total - room) & ~(HugePage - 1);
-    madvise(reinterpret_cast<void*>(room), length, MADV_HUGEPAGE);
-#if defined(MADV_POPULATE_WRITE)
-    // Mapping pages in keeps what they hold, so the thread may still run once the room is
-    // opened or freed; an older system refuses the call and changes nothing.
-    try {
-        std::thread([room, length] { madvise(reinterpret_cast<void*>(room), length, MADV_POPULATE_WRITE); })
-            .detach();
-    } catch (const std::system_error&) {
-    }
-#endif
-}
-
-void HugePageRoom::open()
-{
-    if (!m_block || m_head == 0)
-        return;
-    // Shrinking keeps the block in place and frees its end as a block of its own, whose memory
-    // starts at the boundary (a block asked for n bytes spans n + 8 rounded up to 16, behind a
-    // 16-byte header).
-    if (void* head = std::realloc(m_block, m_head - 8))
-        m_block = head;
-    m_head = 0;
-}
-#else
-HugePageRoom::HugePageRoom(std::size_t) {}
-void HugePageRoom::open() {}
-#endif
-
-HugePageRoom::~HugePageRoom()
-{
-    std::free(m_block);
-    std::free(m_fence);
-}
 
 void SectionReserve::start(QHeaderView* header, qint64 count)
 {

@@ -22,8 +22,14 @@
 
 #include <functional>
 
+#include <cstdint>
+#include <cstring>
+
 #if defined(__GLIBC__)
 #include <malloc.h>
+#endif
+#if defined(__linux__)
+#include <sys/mman.h>
 #endif
 
 Q_DECLARE_METATYPE(std::function<void(QTableView&)>)
@@ -62,6 +68,38 @@ private:
     int m_rows;
 };
 
+qint64 anonHugePageKiB()
+{
+    QFile rollup(QStringLiteral("/proc/self/smaps_rollup"));
+    if (!rollup.open(QIODevice::ReadOnly))
+        return -1;
+    for (const QByteArray& line : rollup.readAll().split('\n')) {
+        if (line.startsWith("AnonHugePages:"))
+            return line.mid(14).trimmed().split(' ').value(0).toLongLong();
+    }
+    return -1;
+}
+
+// Whether a huge page asked for is given now: a system may have them on and none free.
+bool hugePageGivenNow()
+{
+#if defined(__linux__) && defined(MADV_HUGEPAGE)
+    constexpr std::size_t HugePage = std::size_t(2) << 20;
+    void* map = mmap(nullptr, 2 * HugePage, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+    if (map == MAP_FAILED)
+        return false;
+    char* page = reinterpret_cast<char*>((reinterpret_cast<std::uintptr_t>(map) + HugePage - 1) & ~(HugePage - 1));
+    const qint64 before = anonHugePageKiB();
+    madvise(page, HugePage, MADV_HUGEPAGE);
+    std::memset(page, 1, HugePage);
+    const bool given = anonHugePageKiB() - before >= 2048;
+    munmap(map, 2 * HugePage);
+    return given;
+#else
+    return false;
+#endif
+}
+
 // The kibibytes of this process's memory held in transparent huge pages; -1 where the system
 // gives none on request. The free memory the C library keeps is given back first, so huge pages
 // that an earlier case left there are not counted, nor found again in place.
@@ -71,15 +109,9 @@ qint64 hugePageKiB()
     malloc_trim(0);
 #endif
     QFile mode(QStringLiteral("/sys/kernel/mm/transparent_hugepage/enabled"));
-    QFile rollup(QStringLiteral("/proc/self/smaps_rollup"));
-    if (!mode.open(QIODevice::ReadOnly) || mode.readAll().contains("[never]")
-        || !rollup.open(QIODevice::ReadOnly))
+    if (!mode.open(QIODevice::ReadOnly) || mode.readAll().contains("[never]") || !hugePageGivenNow())
         return -1;
-    for (const QByteArray& line : rollup.readAll().split('\n')) {
-        if (line.startsWith("AnonHugePages:"))
-            return line.mid(14).trimmed().split(' ').value(0).toLongLong();
-    }
-    return -1;
+    return anonHugePageKiB();
 }
 
 } // namespace
@@ -128,7 +160,7 @@ private slots:
     {
         const qint64 before = hugePageKiB();
         if (before < 0)
-            QSKIP("The system gives no huge pages on request.");
+            QSKIP("The system gives no huge page on request now.");
         PlainTable t(50);
         QHeaderView* header = t.view.verticalHeader();
         SectionReserve::start(header, 1000000);
@@ -145,7 +177,7 @@ private slots:
     {
         const qint64 before = hugePageKiB();
         if (before < 0)
-            QSKIP("The system gives no huge pages on request.");
+            QSKIP("The system gives no huge page on request now.");
         GrowingModel model(50);
         QTableView view;
         view.setModel(&model);
