@@ -4,7 +4,9 @@
 #include "model/TableModel.h"
 #include "widgets/ColorUtils.h"
 
+#include <QCoreApplication>
 #include <QDir>
+#include <QEvent>
 #include <QFileInfo>
 #include <QFileSystemWatcher>
 #include <QMenuBar>
@@ -13,22 +15,20 @@
 
 #include <climits>
 
-// The window's own style sheet (frame, title bar, menu bar), the system theme, and the user
-// theme files of the "Themes" folder, which the window watches when the folder existed at
-// construction. A theme file's rows name a colour role and give its two values; the custom
-// theme takes the file's name up to the first dot.
+// The title bar's style sheet (its background, menu bar, title and buttons), the system theme,
+// and the user theme files of the "Themes" folder, which the window watches when the folder
+// existed at construction. A theme file's rows name a colour role and give its two values; the
+// custom theme takes the file's name up to the first dot.
 
 namespace {
 
 const QString kSystemThemeName = QStringLiteral("System");
 
-QString windowStyleSheet(const QString& text, const QString& background, const QString& hover)
+// Set on the title bar, whose widgets are all it names: on the window it would put every widget
+// of the window, the grid too, behind the slower style-sheet style, and polish them all anew.
+QString titleBarStyleSheet(const QString& text, const QString& background, const QString& hover)
 {
-    return QStringLiteral("MainWindow {"
-                          "border: transparent;"
-                          "padding: none;"
-                          "}"
-                          "QToolBar {"
+    return QStringLiteral("QToolBar {"
                           "border: none;"
                           "background-color: %1;"
                           "}"
@@ -100,10 +100,17 @@ void MainWindow::setThemeStyleSheet(Theme theme)
         setProperty("inactiveTextColor", inactive_text);
     }
 
-    // Set again, even unchanged, a style sheet polishes every widget of the window anew.
-    const QString sheet = windowStyleSheet(title_text.name(), theme.Background1Color.name(), hover.name());
-    if (sheet != styleSheet())
-        setStyleSheet(sheet);
+    // Set again, even unchanged, a style sheet polishes every widget of the title bar anew.
+    const QString sheet = titleBarStyleSheet(title_text.name(), theme.Background1Color.name(), hover.name());
+    if (m_titleBar && sheet != m_titleBar->styleSheet()) {
+        m_titleBar->setStyleSheet(sheet);
+        // Under the application's sheet the bar keeps the item margins it measured before its
+        // own rules: polish it anew and let it measure them again.
+        m_titleBar->style()->unpolish(m_titleBar);
+        m_titleBar->style()->polish(m_titleBar);
+        QEvent restyled(QEvent::StyleChange);
+        QCoreApplication::sendEvent(m_titleBar, &restyled);
+    }
     updateMenuBarColors();
     if (m_menuBar) {
         // The style sheet changes the items' padding: measure the menu bar again.

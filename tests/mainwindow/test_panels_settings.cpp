@@ -281,13 +281,13 @@ void TestPanelsSettings::settingsRelayAndPropagation()
     QSignalSpy themes(window.get(), &MainWindow::setThemeSignal);
 
     // Only the theme setting re-styles the window.
-    window->setStyleSheet(QString());
+    window->titleBar()->setStyleSheet(QString());
     window->setSetting(*shared.settingsById.at(59));
     QCOMPARE(themes.count(), 0);
-    QCOMPARE(window->styleSheet(), QString());
+    QCOMPARE(window->titleBar()->styleSheet(), QString());
     window->setSetting(*shared.settingsById.at(60));
     QCOMPARE(themes.count(), 1);
-    QVERIFY(window->styleSheet().startsWith(QStringLiteral("MainWindow {")));
+    QVERIFY(window->titleBar()->styleSheet().startsWith(QStringLiteral("QToolBar {")));
 
     // "Check for Updates" follows its setting at the next propagation.
     const Command& check = window->windowCommands().at(QStringLiteral("Check for Updates"));

@@ -5,13 +5,20 @@
 #include "mainwindow/MainWindow.h"
 #include "support/Files.h"
 #include "support/ProgramCopy.h"
+#include "view/TableView.h"
 #include "widgets/ColorUtils.h"
+#include "widgets/TitleBarButton.h"
 
 #include <QApplication>
 #include <QDir>
 #include <QFileSystemWatcher>
+#include <QLabel>
 #include <QLocale>
+#include <QMenuBar>
+#include <QScopeGuard>
 #include <QSignalSpy>
+#include <QStatusBar>
+#include <QStyle>
 #include <QtTest>
 
 #include <algorithm>
@@ -50,6 +57,21 @@ QString colorBlock(const char* selector, const QString& color)
     return QStringLiteral("%1 {color: %2;").arg(QString::fromLatin1(selector), color);
 }
 
+bool drawnThroughStyleSheet(const QWidget* widget)
+{
+    return widget->style()->inherits("QStyleSheetStyle");
+}
+
+std::unique_ptr<MainWindow> shownThemedWindow(Settings settings)
+{
+    auto window = makeThemedWindow(settings);
+    window->resize(1000, 600);
+    window->show();
+    if (!QTest::qWaitForWindowExposed(window.get()))
+        return nullptr;
+    return window;
+}
+
 } // namespace
 
 class TestThemes : public QObject
@@ -63,6 +85,9 @@ private slots:
     void themeFilesAreWatchedAndReloaded();
     void removedThemeInEffectFallsBack();
     void windowStyleSheetColours();
+    void onlyTheTitleBarIsStyled();
+    void windowLooksAsWithTheSheetOnTheWindow_data();
+    void windowLooksAsWithTheSheetOnTheWindow();
     void systemThemeFollowsTheDesktopOnlyWhenChosen();
     void cleanupTestCase();
 };
@@ -107,10 +132,10 @@ void TestThemes::themeFilesAreWatchedAndReloaded()
     Theme chosen = settings.getTheme();
     chosen.setTheme(QStringLiteral("Ocean"));
     window->setTheme(chosen, true);
-    QVERIFY(window->styleSheet().contains(colorBlock("QMenuBar", QStringLiteral("#e0e0e0"))));
+    QVERIFY(window->titleBar()->styleSheet().contains(colorBlock("QMenuBar", QStringLiteral("#e0e0e0"))));
     themes.clear();
     QVERIFY(support::writeFile(ocean, themeRows("102030", "c0ffee")));
-    QTRY_VERIFY(window->styleSheet().contains(colorBlock("QMenuBar", QStringLiteral("#c0ffee"))));
+    QTRY_VERIFY(window->titleBar()->styleSheet().contains(colorBlock("QMenuBar", QStringLiteral("#c0ffee"))));
     QTRY_VERIFY(!themes.isEmpty());
     QCOMPARE(themes.last().first().value<Theme>().StaticTextColor, QColor(QStringLiteral("#c0ffee")));
     QCOMPARE(settings.getTheme().name, QStringLiteral("Ocean"));
@@ -154,9 +179,8 @@ void TestThemes::windowStyleSheetColours()
     theme.Background1Color = QColor(200, 200, 200, 128);
 
     window->setThemeStyleSheet(theme);
-    const QString sheet = window->styleSheet();
-    QVERIFY(sheet.startsWith(QStringLiteral("MainWindow {border: transparent;padding: none;}")));
-    QVERIFY(sheet.contains(QStringLiteral("QToolBar {border: none;background-color: #c8c8c8;}")));
+    const QString sheet = window->titleBar()->styleSheet();
+    QVERIFY(sheet.startsWith(QStringLiteral("QToolBar {border: none;background-color: #c8c8c8;}")));
     QVERIFY(sheet.contains(colorBlock("QMenuBar", QStringLiteral("#202020"))));
     const QColor hover = QColor(200, 200, 200).darker(120);
     QVERIFY(sheet.contains(QStringLiteral("qproperty-hoverBackgroundColor: %1;").arg(hover.name())));
@@ -167,9 +191,82 @@ void TestThemes::windowStyleSheetColours()
     window->setThemeStyleSheet(theme);
     const QString inactive = QColor(QStringLiteral("#202020")).lighter(180).name();
     QCOMPARE(adjustColorLightness(theme.StaticTextColor, 180, 150).name(), inactive);
-    QVERIFY(window->styleSheet().contains(colorBlock("QMenuBar::item", inactive)));
-    QVERIFY(window->styleSheet().contains(colorBlock("TitleLabel", inactive)));
-    QVERIFY(window->styleSheet().contains(QStringLiteral("qproperty-lineColor: %1;").arg(inactive)));
+    QVERIFY(window->titleBar()->styleSheet().contains(colorBlock("QMenuBar::item", inactive)));
+    QVERIFY(window->titleBar()->styleSheet().contains(colorBlock("TitleLabel", inactive)));
+    QVERIFY(window->titleBar()->styleSheet().contains(QStringLiteral("qproperty-lineColor: %1;").arg(inactive)));
+}
+
+// The theme's rules name the title bar's widgets only: the rest of the window, the grid above
+// all, keeps the plain style, which a sheet on the window would put behind a style-sheet style.
+void TestThemes::onlyTheTitleBarIsStyled()
+{
+    Settings settings;
+    auto window = shownThemedWindow(settings);
+    QVERIFY(window);
+    TableView* grid = window->activeTable();
+    QVERIFY(grid);
+    const QList<QWidget*> plain{window.get(), grid, grid->viewport(), window->statusBar()};
+    for (QWidget* widget : plain)
+        QVERIFY2(!drawnThroughStyleSheet(widget), widget->metaObject()->className());
+    QVERIFY(drawnThroughStyleSheet(window->titleBar()));
+    QVERIFY(drawnThroughStyleSheet(window->windowMenuBar()));
+    QVERIFY(drawnThroughStyleSheet(window->titleBarButton(2)));
+
+    // What the rules set: the bar's background, the menu texts' and the buttons' colours.
+    const Theme theme = settings.getTheme();
+    QCOMPARE(window->titleBar()->palette().color(QPalette::Window), QColor(theme.Background1Color.name()));
+    QCOMPARE(window->windowMenuBar()->palette().color(QPalette::WindowText), theme.StaticTextColor);
+    QCOMPARE(window->titleLabel()->palette().color(QPalette::WindowText), theme.StaticTextColor);
+    const QColor hover = adjustColorLightness(QColor(theme.Background1Color.name()), 150, 120);
+    for (int type = 0; type < 3; ++type) {
+        QCOMPARE(window->titleBarButton(type)->lineColor(), theme.StaticTextColor);
+        QCOMPARE(window->titleBarButton(type)->hoverBackgroundColor().name(), hover.name());
+    }
+}
+
+void TestThemes::windowLooksAsWithTheSheetOnTheWindow_data()
+{
+    QTest::addColumn<QString>("theme");
+    QTest::addColumn<bool>("applicationSheet");
+    QTest::addColumn<bool>("active");
+    for (const char* name : {"Light", "Dark", "Solarized Light", "Cyberpunk", "Sepia"}) {
+        QTest::addRow("%s", name) << QString::fromLatin1(name) << false << true;
+        QTest::addRow("%s, application sheet", name) << QString::fromLatin1(name) << true << true;
+    }
+    QTest::addRow("Light, inactive") << QStringLiteral("Light") << true << false;
+    QTest::addRow("Dark, inactive") << QStringLiteral("Dark") << true << false;
+}
+
+// Each part of the window, pixel for pixel, as when the theme's rules were set on the whole
+// window, with and without the application's own sheet (the program sets it; a bare window has
+// none).
+void TestThemes::windowLooksAsWithTheSheetOnTheWindow()
+{
+    QFETCH(QString, theme);
+    QFETCH(bool, applicationSheet);
+    QFETCH(bool, active);
+    Settings settings;
+    settings.setTheme(Theme(theme));
+    if (applicationSheet)
+        qApp->setStyleSheet(settings.getTheme().styleSheet());
+    const auto clear_sheet = qScopeGuard([] { qApp->setStyleSheet(QString()); });
+    auto window = shownThemedWindow(settings);
+    QVERIFY(window);
+    window->setIsActive(active);
+    QTest::qWait(50);
+    const QList<QWidget*> parts{window->titleBar(), window->centralWidget(), window->statusBar()};
+    QList<QImage> scoped;
+    for (QWidget* part : parts)
+        scoped << part->grab().toImage();
+
+    QWidget* bar = window->titleBar();
+    const QString sheet = bar->styleSheet();
+    QVERIFY(!sheet.isEmpty());
+    bar->setStyleSheet(QString());
+    window->setStyleSheet(QStringLiteral("MainWindow {border: transparent;padding: none;}") + sheet);
+    QTest::qWait(50);
+    for (int i = 0; i < parts.size(); ++i)
+        QCOMPARE(scoped[i], parts[i]->grab().toImage());
 }
 
 // Counts the style changes a widget receives.
@@ -201,7 +298,7 @@ void TestThemes::sameThemeAgainRepolishesNothing()
     other.StaticTextColor = QColor(QStringLiteral("#123456"));
     window->setThemeStyleSheet(other);
     QVERIFY(changes.count > 0);
-    QVERIFY(window->styleSheet().contains(colorBlock("TitleLabel", QStringLiteral("#123456"))));
+    QVERIFY(window->titleBar()->styleSheet().contains(colorBlock("TitleLabel", QStringLiteral("#123456"))));
 }
 
 void TestThemes::systemThemeFollowsTheDesktopOnlyWhenChosen()

@@ -25,6 +25,9 @@
 #include <QTabWidget>
 #include <QtTest>
 
+#include <utility>
+#include <vector>
+
 using namespace windowtest;
 
 namespace {
@@ -143,16 +146,20 @@ QStringList faultsOnEveryTab(QWidget* window, const std::function<QStringList()>
 
 // The desktop's font, a quarter larger than the test's, on every widget of the window that
 // takes it (has no font of its own). Style sheets stop a font's spreading to children: each
-// such widget gets it.
+// such widget gets it, a quarter larger than its font before any grew, as a child the font
+// did spread to already has the larger one.
 void growDesktopFont(QWidget* window)
 {
+    std::vector<std::pair<QWidget*, QFont>> larger;
     for (QWidget* widget : window->findChildren<QWidget*>()) {
         if (widget->testAttribute(Qt::WA_SetFont))
             continue;
-        QFont larger = widget->font();
-        larger.setPointSizeF(larger.pointSizeF() * 1.25);
-        widget->setFont(larger);
+        QFont font = widget->font();
+        font.setPointSizeF(font.pointSizeF() * 1.25);
+        larger.emplace_back(widget, font);
     }
+    for (const auto& [widget, font] : larger)
+        widget->setFont(font);
 }
 
 } // namespace
