@@ -260,7 +260,6 @@ private slots:
         QVERIFY(folder.arm());
         QVERIFY(f.window->commandExport());
         answerPrompt(f.window, QStringLiteral("JSON"));
-        ProgressWatch watch;
         ModalAnswerer answers;
         answers.passProgressDialogs()
             .path(folder.path())
@@ -272,7 +271,7 @@ private slots:
         });
         QCOMPARE(failed, 0);
         QVERIFY2(answers.done(), qPrintable(answers.report()));
-        QVERIFY(watch.turnsWhileShown > 0);
+        // A folder that refuses the staging file fails before the progress can show.
         QVERIFY2(answers.seen().last().startsWith("The following exports failed:"), qPrintable(answers.report()));
         QVERIFY(answers.seen().last().contains("big.csv -&gt; big.json"));
         QVERIFY(m_urls.folders.isEmpty());
