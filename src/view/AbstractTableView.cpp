@@ -257,9 +257,10 @@ void AbstractTableView::setupContextMenu(Commands commands)
 
 void AbstractTableView::shareContextMenuCommands(std::shared_ptr<const Commands> commands)
 {
-    setContextMenuPolicy(Qt::CustomContextMenu);
-    if (!m_contextMenu) {
-        m_contextMenu = new QMenu(this);
+    // The menu itself is made at the first right click: a table view and its three bands
+    // would otherwise make a dozen menus each time a table opens.
+    if (!m_commands) {
+        setContextMenuPolicy(Qt::CustomContextMenu);
         connect(this, &QWidget::customContextMenuRequested, this, &AbstractTableView::onCustomContextMenu);
     }
     m_horizontalHeader->shareContextMenuCommands(commands);
@@ -270,8 +271,10 @@ void AbstractTableView::shareContextMenuCommands(std::shared_ptr<const Commands>
 void AbstractTableView::onCustomContextMenu(const QPoint& pos)
 {
     const QModelIndex index = indexAt(pos);
-    if (!index.isValid() || !m_model || !m_contextMenu)
+    if (!index.isValid() || !m_model || !m_commands)
         return;
+    if (!m_contextMenu)
+        m_contextMenu = new QMenu(this);
     if (!m_model->isInSelection(Range(index.row(), index.column(), IndexModel))) {
         m_model->setSelectionToCell(Range(index.row(), index.column(), IndexModel));
         refreshViewport();

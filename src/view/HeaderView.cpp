@@ -30,9 +30,9 @@ void HeaderView::setupContextMenu(Commands commands)
 
 void HeaderView::shareContextMenuCommands(std::shared_ptr<const Commands> commands)
 {
-    setContextMenuPolicy(Qt::CustomContextMenu);
-    if (!m_contextMenu) {
-        m_contextMenu = new QMenu(this);
+    // The menu is made at the first right click (see AbstractTableView).
+    if (!m_commands) {
+        setContextMenuPolicy(Qt::CustomContextMenu);
         connect(this, &QHeaderView::customContextMenuRequested, this, &HeaderView::onCustomContextMenu);
     }
     m_commands = std::move(commands);
@@ -208,8 +208,10 @@ void HeaderView::mouseDoubleClickEvent(QMouseEvent* event)
 void HeaderView::onCustomContextMenu(const QPoint& pos)
 {
     const int at = orientation() == Qt::Horizontal ? pos.x() : pos.y();
-    if (!m_contextMenu || logicalIndexAt(at) < 0)
+    if (!m_commands || logicalIndexAt(at) < 0)
         return;
+    if (!m_contextMenu)
+        m_contextMenu = new QMenu(this);
     static const char* const rowGroups[][7] = {
         {"Cut Cell(s)", "Copy Cell(s)", "Paste Cell(s)"},
         {"Move Row(s) Up", "Move Row(s) Down", "Move Row(s) Just Above Row ...", "Insert Row(s) Before",

@@ -1,9 +1,13 @@
 #include "view_helpers.h"
 
 #include "core/ExtensionData.h"
+#include "commands/Commands.h"
 #include "view/FrozenTableView.h"
+#include "view/HeaderView.h"
 
+#include <QAction>
 #include <QHeaderView>
+#include <QMenu>
 #include <QScrollBar>
 #include <QSignalSpy>
 #include <QTableWidget>
@@ -28,6 +32,51 @@ class TestFrozenSizing : public QObject
     Q_OBJECT
 
 private slots:
+    // A right click on the grid, on a frozen band, or on a header of either, pops up that
+    // widget's menu with the commands the window shared, whether the band shows or not.
+    void contextMenusOfGridBandsAndHeaders()
+    {
+        ViewFixture f(rows(20, "a,b,c"), 400, 300, [](Settings& s) {
+            s.setInt(33, 1);
+            s.setBool(17, true);
+        });
+        QVERIFY(f.showActive());
+        Commands commands;
+        QAction copy(QStringLiteral("Copy Cell(s)"));
+        QAction hideRows(QStringLiteral("Hide Selected Row(s)"));
+        commands.at(QStringLiteral("Copy Cell(s)")).action = &copy;
+        commands.at(QStringLiteral("Hide Selected Row(s)")).action = &hideRows;
+        f.view->setupContextMenu(commands);
+        FrozenTableView* band = f.view->horizontalFrozenView();
+        QVERIFY(band->isVisible());
+        const auto popped = [](QWidget* owner) {
+            const QList<QMenu*> menus = owner->findChildren<QMenu*>(Qt::FindDirectChildrenOnly);
+            for (QMenu* menu : menus) {
+                if (menu->isVisible()) {
+                    menu->hide();
+                    return menu->actions();
+                }
+            }
+            return QList<QAction*>();
+        };
+        const QPoint cell = f.view->visualRect(f.view->model()->index(3, 1)).center();
+        emit f.view->customContextMenuRequested(cell);
+        QVERIFY(popped(f.view.get()).contains(&copy));
+        emit band->customContextMenuRequested(band->visualRect(band->model()->index(0, 1)).center());
+        QVERIFY(popped(band).contains(&copy));
+        for (AbstractTableView* view : {static_cast<AbstractTableView*>(f.view.get()),
+                                        static_cast<AbstractTableView*>(band)}) {
+            QHeaderView* rowsHeader = view->verticalHeader();
+            emit rowsHeader->customContextMenuRequested(QPoint(2, rowsHeader->sectionViewportPosition(0) + 2));
+            QVERIFY(popped(rowsHeader).contains(&hideRows));
+        }
+        FrozenTableView* corner = f.view->cornerFrozenView();
+        f.view->setNumberOfHeaderCols(1, false);
+        QVERIFY(corner->isVisible());
+        emit corner->customContextMenuRequested(corner->visualRect(corner->model()->index(0, 0)).center());
+        QVERIFY(popped(corner).contains(&copy));
+    }
+
     void frozenHeaderBandIsItsRowsPlusTwo()
     {
         ViewFixture f(rows(500, "a,b,c"), 400, 300, [](Settings& s) {
