@@ -100,7 +100,7 @@ int benchOpenWindow(int argc, char** argv)
     const Settings settings;
     EarlyLoads early(settings, ExtensionDataVec());
     const bool started_early = !early.start({path}).isEmpty();
-    auto* window = new MainWindow(settings, Commands(), ExtensionDataVec(), MainWindowConfig());
+    auto* window = new MainWindow(settings, Commands(), ExtensionDataVec(), MainWindowConfig(), WindowStart::FilesFollow);
     window->resize(1280, 800);
     window->show();
     const double built = double(clock.elapsed()) / 1000.0;

@@ -109,9 +109,12 @@ void Application::startPrimary()
     QDir::setCurrent(QDir::home().absolutePath());
     // The command line's large files are read on their threads while the window is built.
     EarlyLoads early(settings, extensionDataList);
-    for (const QString& path : early.start(parseLaunchArguments(arguments(), launchDirectory).files))
+    const LaunchArguments launch = parseLaunchArguments(arguments(), launchDirectory);
+    for (const QString& path : early.start(launch.files))
         traceProgram(QStringLiteral("load %1").arg(path));
-    addMainWindow(QStringList());
+    // The files that handleArguments opens below take the place of the untitled table.
+    addMainWindow(QStringList(), launch.applies && !launch.files.isEmpty() ? WindowStart::FilesFollow
+                                                                           : WindowStart::UntitledTable);
     onThemeChanged(settings.getTheme());
     currentWrapper->showWindow();
     handleArguments(arguments(), &early);
@@ -199,12 +202,17 @@ void Application::addMainWindow()
 
 void Application::addMainWindow(QStringList filepath_list)
 {
+    addMainWindow(filepath_list, filepath_list.isEmpty() ? WindowStart::UntitledTable : WindowStart::FilesFollow);
+}
+
+void Application::addMainWindow(const QStringList& filepath_list, WindowStart start)
+{
     MainWindow* source = qobject_cast<MainWindow*>(sender());
     if (!source && !windows.empty())
         source = windows.back();
     const MainWindowConfig config = source ? source->getMainWindowConfig() : loadConfigFile();
 
-    MainWindowWrapper* wrapper = makeMainWindowWrapper(&settings, &commands, &extensionDataList, config);
+    MainWindowWrapper* wrapper = makeMainWindowWrapper(&settings, &commands, &extensionDataList, config, start);
     auto* window = static_cast<MainWindow*>(wrapper->mainWindow());
     wrappers.push_back(wrapper);
     windows.push_back(window);

@@ -79,6 +79,7 @@ private:
     void setupUpdateCheck();
     MainWindowConfig loadConfigFile();
     void connectWindow(MainWindow* window, MainWindowWrapper* wrapper);
+    void addMainWindow(const QStringList& filepath_list, WindowStart start);
     void reloadPreferenceFile(const QString& path, int attempt);
 
     MainWindow* currentWindow = nullptr;

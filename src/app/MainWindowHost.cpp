@@ -30,9 +30,9 @@ int windowSerial(const QObject* window)
 }
 
 MainWindowWrapper* makeMainWindowWrapper(Settings* settings, Commands* commands, ExtensionDataVec* extensions,
-                                         MainWindowConfig config)
+                                         MainWindowConfig config, WindowStart start)
 {
-    auto* window = new MainWindow(*settings, *commands, *extensions, config);
+    auto* window = new MainWindow(*settings, *commands, *extensions, config, start);
     window->setToolWindowHooks(programToolWindowHooks());
     const int serial = ++g_lastWindowSerial;
     window->setProperty(kSerialProperty, serial);

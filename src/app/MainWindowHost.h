@@ -21,9 +21,9 @@
 class EarlyLoads;
 
 // Builds a main window inside the frameless frame, the frame's hooks answered by the
-// window, and places it from `config`.
+// window, and places it from `config`; `start` tells whether files are opened in it at once.
 MainWindowWrapper* makeMainWindowWrapper(Settings* settings, Commands* commands, ExtensionDataVec* extensions,
-                                         MainWindowConfig config);
+                                         MainWindowConfig config, WindowStart start = WindowStart::UntitledTable);
 
 // Opens the files and folders of a launch in the window; a file whose load began early
 // (EarlyLoads) shows that load.

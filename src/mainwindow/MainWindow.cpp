@@ -34,12 +34,13 @@
 #include <QLabel>
 #include <QSplitter>
 #include <QStackedLayout>
+#include <QTimer>
 #include <QToolBar>
 #include <QUndoStack>
 #include <QVBoxLayout>
 
 MainWindow::MainWindow(Settings settings, Commands commands, ExtensionDataVec extension_options,
-                       MainWindowConfig config, QWidget* parent, Qt::WindowFlags flags)
+                       MainWindowConfig config, WindowStart start, QWidget* parent, Qt::WindowFlags flags)
     : QMainWindow(parent, flags)
     , m_settings(settings)
     , m_commands(std::move(commands))
@@ -84,13 +85,18 @@ MainWindow::MainWindow(Settings settings, Commands commands, ExtensionDataVec ex
     setupPanels();
     setupStatusBar();
 
-    // The window always holds a table: the first, empty and untitled.
-    TableView* first = makeTableView(m_settings);
-    addTableToWorkspace(first, false);
-    setActiveTable(first);
+    // The window always holds a table: the first, empty and untitled, unless files follow at
+    // once to take its place.
+    if (start == WindowStart::UntitledTable) {
+        addStartingTable();
+    } else {
+        // Should no opening come after all, the window is not left without a table.
+        QTimer::singleShot(0, this, [this] {
+            if (getAllTableViews().empty())
+                addStartingTable();
+        });
+    }
     setMinimumWidth(200);
-    if (m_activeTable)
-        m_activeTable->setFocus(Qt::OtherFocusReason);
 
     connectWorkspaceSignals();
     connect(m_fileWatcher, &QFileSystemWatcher::fileChanged, this, &MainWindow::onFileChanged);

@@ -85,6 +85,10 @@ struct CliExpansionValues;
 // availability follows. The commands and prompts are the handlers' (handlers/, prompts/); the
 // window's slots forward to them, and the handlers reach the window through the host adapters
 // (MainWindowFileHost.h, MainWindowToolHost.h, MainWindowViewHost.h), its friends.
+// What a window holds when it is built: the untitled table, or nothing yet because files
+// follow at once (openFiles), which leave the untitled table only where none of them opened.
+enum class WindowStart { UntitledTable, FilesFollow };
+
 class MainWindow : public QMainWindow, public PromptHost, public CommandHost
 {
     Q_OBJECT
@@ -98,7 +102,7 @@ class MainWindow : public QMainWindow, public PromptHost, public CommandHost
 
 public:
     MainWindow(Settings settings, Commands commands, ExtensionDataVec extension_options, MainWindowConfig config,
-               QWidget* parent = nullptr, Qt::WindowFlags flags = {});
+               WindowStart start = WindowStart::UntitledTable, QWidget* parent = nullptr, Qt::WindowFlags flags = {});
     ~MainWindow() override;
 
     // ---- Lifetime (MainWindow.cpp) ----
@@ -438,6 +442,8 @@ private:
                   const std::function<TableView*(const QString&, bool)>& make_table);
     // The activation, context and initial-table steps after tables were opened.
     bool finishOpening(TableView* first);
+    // The empty untitled table a window holds when no file is open in it.
+    void addStartingTable();
     // A table whose load runs on a thread leaves the workspace with a message when it fails.
     void closeIfLoadFails(TableView* view, const QString& filepath);
     // Opens the file in the resolved parameters as a document and places its view; a load of

@@ -309,6 +309,9 @@ void MainWindow::closeIfLoadFails(TableView* view, const QString& filepath)
 
 bool MainWindow::finishOpening(TableView* first)
 {
+    // A window built for files that all failed to open holds the untitled table after all.
+    if (getAllTableViews().empty())
+        addStartingTable();
     if (!first)
         return false;
     addContext(FileOpen, true);
@@ -319,6 +322,15 @@ bool MainWindow::finishOpening(TableView* first)
         && initial->tableModel()->rowCountModel() == 0 && initial->tableModel()->columnCountModel() == 0)
         closeFile(initial);
     return true;
+}
+
+void MainWindow::addStartingTable()
+{
+    TableView* first = makeTableView(m_settings);
+    addTableToWorkspace(first, false);
+    setActiveTable(first);
+    if (m_activeTable)
+        m_activeTable->setFocus(Qt::OtherFocusReason);
 }
 
 void MainWindow::openFile(QString filepath)

@@ -139,6 +139,8 @@ private slots:
     void firstStartAndExit();
     void secondStartHandsOverItsFiles();
     void secondStartWithoutArgumentsOpensAWindow();
+    void startHoldsOneTable_data();
+    void startHoldsOneTable();
     void startWithFilesReadsTheLargeOneWhileTheWindowIsBuilt();
     void secondInstanceWritesNothing();
     void unreadableSettingsFileIsKept();
@@ -344,6 +346,38 @@ void TestProgram::startWithFilesReadsTheLargeOneWhileTheWindowIsBuilt()
     QVERIFY(primary->command(QStringLiteral("windows")));
     QVERIFY2(primary->lines().contains(QStringLiteral("box Could not open %1: The file does not exist.").arg(missing)),
              qPrintable(primary->lines().join(QLatin1Char('\n'))));
+    QCOMPARE(primary->terminate(), 0);
+}
+
+// Whether the command line names a file that opens, one that does not, or none, the window
+// holds one table: the file's, or the untitled one.
+void TestProgram::startHoldsOneTable_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<QString>("title");
+    QTest::addColumn<QString>("box");
+    QTest::newRow("a file") << QStringList{QStringLiteral("small.csv")} << "small.csv - Quillgrid" << "";
+    QTest::newRow("a missing file") << QStringList{QStringLiteral("missing.csv")} << "untitled - Quillgrid"
+                                    << "Could not open %1: The file does not exist.";
+    QTest::newRow("no file") << QStringList() << "untitled - Quillgrid" << "";
+}
+
+void TestProgram::startHoldsOneTable()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(QString, title);
+    QFETCH(QString, box);
+    const QDir work(m_work);
+    QVERIFY(writeFileBytes(work.filePath(QStringLiteral("small.csv")), "a,b\n1,2\n"));
+    auto primary = startPrimary(arguments);
+    QVERIFY(primary);
+    QVERIFY(primary->lines().contains(QStringLiteral("tabs 1 1")));
+    QVERIFY(primary->command(QStringLiteral("windows")));
+    const QStringList lines = primary->lines();
+    QVERIFY2(lines.contains(QStringLiteral("shown ") + title), qPrintable(lines.join(QLatin1Char('\n'))));
+    if (!box.isEmpty())
+        QVERIFY2(lines.contains(QStringLiteral("box ") + box.arg(work.filePath(arguments.front()))),
+                 qPrintable(lines.join(QLatin1Char('\n'))));
     QCOMPARE(primary->terminate(), 0);
 }
 

@@ -130,6 +130,59 @@ private slots:
         QCOMPARE(cell(f.table(c), 1, 2), QString("3"));
     }
 
+    // A window built for the files of its start makes no untitled table for them to replace;
+    // where none of them opens (missing, a folder, the size question cancelled, a damaged
+    // archive) or no opening comes at all, it holds the untitled table as any new window does.
+    void startedForFiles_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<QString>("answer");
+        QTest::addColumn<QString>("tab");
+        const QByteArray damaged = QByteArray("\x1f\x8b\x08\x00", 4) + QByteArray(40, 'x') + QByteArray("\x10\0\0\0", 4);
+        QTest::newRow("opens") << "a.csv" << QByteArray("x,y\n1,2\n") << "" << "a.csv";
+        QTest::newRow("missing") << "missing.csv" << QByteArray() << "OK" << "untitled";
+        QTest::newRow("folder") << "folder.csv" << QByteArray() << "OK" << "untitled";
+        QTest::newRow("question cancelled") << "big.csv" << QByteArray("a,b\n").repeated(262144) << "&Cancel"
+                                            << "untitled";
+        QTest::newRow("damaged archive") << "damaged.csv.gz" << damaged << "OK" << "untitled";
+        QTest::newRow("no opening") << "" << QByteArray() << "" << "untitled";
+    }
+    void startedForFiles()
+    {
+        QFETCH(QString, name);
+        QFETCH(QByteArray, bytes);
+        QFETCH(QString, answer);
+        QFETCH(QString, tab);
+        WindowFixture f(WindowStart::FilesFollow);
+        f.settings.setInt(28, 1); // the size question from 1 MiB
+        QCOMPARE(f.tableCount(), 0);
+        f.window->show();
+        if (name.isEmpty()) {
+            QTRY_COMPARE(f.tableCount(), 1);
+        } else {
+            const QString path = f.dir.filePath(name);
+            if (!bytes.isEmpty())
+                f.write(name, bytes);
+            else if (name == "folder.csv")
+                QVERIFY(QDir(f.dir.path()).mkdir(name));
+            support::ModalAnswerer answers;
+            if (!answer.isEmpty())
+                answers.button(answer);
+            QCOMPARE(f.window->openFiles({path}), tab != "untitled");
+            QVERIFY2(answers.waitDone(), qPrintable(answers.report()));
+        }
+        QTRY_COMPARE(f.tabTexts(), QStringList({tab}));
+        TableView* only = f.window->getAllTableViews().front();
+        QCOMPARE(f.active(), only);
+        QCOMPARE(f.window->focusWidget(), only);
+        QCOMPARE(f.window->windowTitleText(), tab + " - Quillgrid");
+        QCOMPARE(f.window->context() & FileOpen, FileOpen);
+        // The window goes on as one started empty: a new file and a second file open beside it.
+        QVERIFY(f.window->openFiles({f.write("b.csv", "1\n")}));
+        QCOMPARE(f.tabTexts(), QStringList({tab, "b.csv"}).filter(QRegularExpression("^(?!untitled$)")));
+    }
+
     // The same file written otherwise activates its table; edits stay.
     void reopeningAddsNoTab()
     {

@@ -42,10 +42,10 @@ inline ExtensionDataVec defaultExtensions()
 
 struct WindowFixture
 {
-    WindowFixture()
+    explicit WindowFixture(WindowStart start = WindowStart::UntitledTable)
     {
         QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
-        window = new MainWindow(settings, Commands(), defaultExtensions(), MainWindowConfig());
+        window = new MainWindow(settings, Commands(), defaultExtensions(), MainWindowConfig(), start);
         window->resize(900, 600);
     }
     ~WindowFixture()
