@@ -85,7 +85,6 @@ void UtilitiesPanelWidget::setupUi(const QString& cli_commands_path)
 void UtilitiesPanelWidget::relaySignals()
 {
     using U = UtilitiesPanelWidget;
-    using F = FilterManagerWidget;
     using C = CliCommandsWidget;
     connect(m_cliCommands, &C::addCliCommandPressed, this, &U::addCliCommandSignal);
     connect(m_cliCommands, &C::runCliCommandPressed, this, &U::runCliCommandSignal);
