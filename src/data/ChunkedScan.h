@@ -17,6 +17,7 @@
 
 #include <QtGlobal>
 
+#include <algorithm>
 #include <exception>
 #include <optional>
 #include <vector>
@@ -42,13 +43,15 @@ struct ChunkSpan {
 
 // Where the parse of a chunk begins: the task's known start, or else the record start guessed
 // from the chunk's beginning (kNoRecordStart when none is found before the task gives up);
-// -1 on a read error. buffer holds `bytes` bytes.
+// -1 on a read error. buffer holds `bytes` bytes (a multiple of W).
 template <int W>
 qint64 chunkStart(QIODevice& device, const ChunkTask& task, const Units<W>& units, char* buffer, qint64 bytes)
 {
     if (task.start != kNoRecordStart)
         return task.start;
-    return findRecordStart<W>(&device, task.begin, task.giveUp, units, buffer, bytes);
+    // A record end is mostly near: the guess reads small windows, not the parse's large ones.
+    constexpr qint64 kGuessBytes = 64 * 1024;
+    return findRecordStart<W>(&device, task.begin, task.giveUp, units, buffer, std::min(bytes, kGuessBytes));
 }
 
 // Runs h over a chunk's records from `start` (a record start, before the chunk's end): the
@@ -76,6 +79,10 @@ ScanEnd scanChunk(QIODevice& device, const ChunkTask& task, qint64 start, ReadPl
         span.gaveUp = true; // read up to the give-up point without reaching the chunk's end
     return end;
 }
+
+// How many chunks past the one taken next scanInChunks parses at most: two more than the
+// threads keep every thread busy while the chunk taken next is joined.
+inline int chunksAhead(int threads) { return threads + 2; }
 
 // Parses the chunks [bounds[k], bounds[k + 1]) with parse(ChunkTask) -> Result (which has a
 // ChunkSpan `span`) on up to `threads` threads, and hands every record-true result to
@@ -120,9 +127,8 @@ void scanInChunks(const std::vector<qint64>& bounds, int threads, const Parse& p
         at = next;
         return true;
     };
-    // Parsed chunks wait for their turn, holding their rows: two more than the threads keep
-    // every thread busy while the chunk taken next is joined.
-    runOrdered<Result>(chunks, threads, threads + 2, [&](int k) { return parse(taskOf(k)); }, take, poll);
+    // Parsed chunks wait for their turn, holding their rows.
+    runOrdered<Result>(chunks, threads, chunksAhead(threads), [&](int k) { return parse(taskOf(k)); }, take, poll);
 }
 
 } // namespace record_scan
