@@ -264,6 +264,13 @@ private:
         // record was given (so a cell that shrank grows back in place); false (nothing changed)
         // otherwise.
         bool assignInPlace(std::size_t i, std::string_view value);
+        // A packed row whose record lies in bytes that were copied from `from` on to `to` on
+        // points at the copy.
+        void moveRecord(const char* from, const char* to)
+        {
+            if (isPacked())
+                m_record = to + (m_record - from);
+        }
         // Lengthens the row to n cells; the new ones are empty.
         void grow(std::size_t n);
         // Drops the cells at the listed positions (sorted, unique), moving the rest left.

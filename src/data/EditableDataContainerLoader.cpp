@@ -12,6 +12,7 @@
 #include "data/EditableDataContainer.h"
 
 #include "core/HugePages.h"
+#include "core/OrderedWork.h"
 #include "core/SharedFileDevice.h"
 #include "core/WorkThreads.h"
 #include "data/ChunkedScan.h"
@@ -24,6 +25,7 @@
 #include <cstdint>
 #include <cstring>
 #include <memory>
+#include <mutex>
 #include <new>
 #include <stdexcept>
 
@@ -48,6 +50,11 @@ constexpr std::size_t kBlockBytes = std::size_t(2) << 20;
 // A cell of up to this many bytes is copied with one fixed-size move (the read buffer and the
 // block both have room for it).
 constexpr std::size_t kFixedCopy = 16;
+// A chunk's row list gets room for records of this many bytes before its first row: most files
+// have longer ones, so the list starts in huge pages and rarely moves.
+constexpr qint64 kShortRecordBytes = 16;
+// The most bytes of one shared block of the chunks' last blocks (see TailArena).
+constexpr qint64 kMostTailBlockBytes = 64 * kMiB;
 
 // Removes the enclosing quotes of a quoted field in place and halves its doubled quotes;
 // returns the new size.
@@ -84,6 +91,40 @@ std::unique_ptr<char[]> readBuffer(qint64 bytes)
     return buffer;
 }
 
+// A read buffer of a chunked load: one that an earlier chunk's parse used (its pages faulted in
+// already), or a new one in huge pages, made `bytes` long. The bytes after the data are read as
+// in readBuffer: they are there, and set.
+class LeasedReadBuffer
+{
+public:
+    // keep: whether the buffer goes back to spare when done, for a parse still to come.
+    LeasedReadBuffer(SpareBuffers<ScratchVector<char>>& spare, qint64 bytes, bool keep)
+        : m_spare(spare)
+        , m_buffer(spare.take())
+        , m_keep(keep)
+    {
+        m_buffer.resize(std::size_t(bytes) + CharVec::inlineCapacity + 1);
+        std::memset(m_buffer.data() + bytes, 0, CharVec::inlineCapacity + 1);
+    }
+    ~LeasedReadBuffer()
+    {
+        try {
+            if (m_keep)
+                m_spare.give(std::move(m_buffer));
+        } catch (const std::bad_alloc&) {
+            // Not kept: the next parse makes a new one.
+        }
+    }
+    LeasedReadBuffer(const LeasedReadBuffer&) = delete;
+    LeasedReadBuffer& operator=(const LeasedReadBuffer&) = delete;
+    char* get() { return m_buffer.data(); }
+
+private:
+    SpareBuffers<ScratchVector<char>>& m_spare;
+    ScratchVector<char> m_buffer;
+    const bool m_keep;
+};
+
 LoadProgress makeProgress(EditableDataContainer& store, qint64 size, int width)
 {
     int fileSizeMb = int(size / kMiB);
@@ -113,6 +154,68 @@ public:
         qint64 stopAt = record_scan::kNoRecordStart;
     };
 
+    // The bytes each chunk's parse used of its last block, packed one after another into
+    // shared blocks: a chunk fills its last block in huge pages like its others, and of that
+    // block only what it used stays (a huge page per chunk left mostly empty would raise the
+    // load's peak). Safe on any thread.
+    class TailArena
+    {
+    public:
+        explicit TailArena(std::size_t blockBytes)
+            : m_blockBytes(blockBytes)
+        {
+        }
+        // Room for n bytes, aligned to 16.
+        char* place(std::size_t n)
+        {
+            n = (n + 15) & ~std::size_t(15);
+            const std::lock_guard lock(m_mutex);
+            if (std::size_t(m_end - m_pos) < n) {
+                const std::size_t size = std::max(n, m_blockBytes);
+                m_blocks.push_back(std::make_unique<CellBlock>(size));
+                m_pos = m_blocks.back()->bytes();
+                m_end = m_pos + size;
+            }
+            char* at = m_pos;
+            m_pos += n;
+            return at;
+        }
+        // The blocks, for the store to take once the parses ended.
+        Blocks& blocks() { return m_blocks; }
+
+    private:
+        std::mutex m_mutex;
+        const std::size_t m_blockBytes;
+        Blocks m_blocks;
+        char* m_pos = nullptr;
+        char* m_end = nullptr;
+    };
+
+    // What the parses of one chunked load share, so that a parse mostly fills memory an earlier
+    // one faulted in instead of fresh small pages (a page fault per 4 KiB costs more than
+    // filling the page): read buffers, row lists whose rows the store took, and whole blocks
+    // whose bytes went to the tail arena. Spares are kept only while parses remain to start, so
+    // that they do not add to the memory at the load's end.
+    struct ChunkMemory {
+        ChunkMemory(std::size_t tailBlockBytes, qint64 chunks, int ahead)
+            : tails(tailBlockBytes)
+            , m_chunks(chunks)
+            , m_ahead(ahead)
+        {
+        }
+        // Whether a parse may still start after that of chunk k ends (at most `ahead` chunks
+        // past it may have started).
+        bool keepsSparesAfter(int k) const { return k + m_ahead + 1 < m_chunks; }
+        SpareBuffers<ScratchVector<char>> readBuffers;
+        SpareBuffers<Rows> rowLists;
+        SpareBuffers<std::unique_ptr<CellBlock>> blocks;
+        TailArena tails;
+
+    private:
+        const qint64 m_chunks;
+        const int m_ahead;
+    };
+
     // One chunk's rows and cells, read on a thread of their own.
     struct Chunk {
         record_scan::ChunkSpan span;
@@ -124,8 +227,9 @@ public:
         QString readError;
     };
 
+    // memory: what the parses of a chunked load share, null for a whole parse.
     Loader(const SpecialUnits& units, Rows& rows, Blocks& blocks, record_scan::RecordGate& gate, LoadProgress& progress,
-           const Reach& reach, std::atomic<qint64>* scanned)
+           const Reach& reach, std::atomic<qint64>* scanned, ChunkMemory* memory)
         : m_units(units)
         , m_rows(rows)
         , m_blocks(blocks)
@@ -134,6 +238,7 @@ public:
         , m_reach(reach)
         , m_scanned(scanned)
         , m_lastScanned(reach.beginBytes / W)
+        , m_memory(memory)
     {
     }
 
@@ -225,9 +330,11 @@ private:
     // One parse of a chunk (a guessed start is looked for first).
     template <bool Delim>
     static Chunk parseChunk(EditableDataContainer& store, const record_scan::ChunkTask& task, QIODevice& input,
-                            qint64 sizeUnits, std::atomic<qint64>* scanned);
-    // Ends the parse: closes the last record and gives back what a grown block did not use.
+                            qint64 sizeUnits, std::atomic<qint64>* scanned, ChunkMemory& memory);
+    // Ends the parse: closes the last record and gives back what the last block did not use.
     void finishParse();
+    // Moves the records of the last block to the tail arena and hands the block back.
+    void packLastBlock();
 
     const char* at(qint64 pos) const { return m_piece + (pos - m_pieceBase) * W; }
     void addCarried(qint64 end, record_scan::Quotes quotes);
@@ -242,6 +349,8 @@ private:
     const Reach m_reach;
     std::atomic<qint64>* m_scanned; // units scanned, summed over the parses of one load
     qint64 m_lastScanned;
+    ChunkMemory* const m_memory;
+    bool m_keepSpares = false; // the last block goes back to m_memory's spares
 
     bool m_recordOpen = false;
     int m_colCount = 0;            // the most fields in a record
@@ -256,6 +365,7 @@ private:
     char* m_blockEnd = nullptr;
     char* m_recordStart = nullptr;
     char* m_pos = nullptr;
+    std::size_t m_blockFirstRow = 0; // the first row whose record is in the block being filled
     std::unique_ptr<std::uint32_t[]> m_ends;
     std::size_t m_endsUsed = 0;
     std::size_t m_endsCapacity = 0;
@@ -313,12 +423,19 @@ void EditableDataContainer::Loader<W>::newBlock(std::size_t n)
     std::size_t size;
     if (needed + needed / 4 > kBlockBytes) {
         size = needed + std::max(needed, kBlockBytes);
+    } else if (m_memory) {
+        // A chunk's blocks are whole: the last one's unused part goes back when the chunk ends.
+        size = kBlockBytes;
     } else {
         // The rest of the part bounds the bytes still to come, about: small parts get small blocks.
         const qint64 left = std::max<qint64>(0, m_reach.endBytes - m_pieceBase * W);
         size = std::size_t(std::clamp<qint64>(left + left / 2 + 256, qint64(needed), qint64(kBlockBytes)));
     }
-    auto block = std::make_unique<CellBlock>(size);
+    std::unique_ptr<CellBlock> block;
+    if (m_memory && size == kBlockBytes)
+        block = m_memory->blocks.take();
+    if (!block)
+        block = std::make_unique<CellBlock>(size);
     char* bytes = block->bytes();
     if (partial)
         std::memcpy(bytes, m_recordStart, partial);
@@ -329,6 +446,7 @@ void EditableDataContainer::Loader<W>::newBlock(std::size_t n)
     m_blockStart = m_recordStart = bytes;
     m_blockEnd = bytes + size;
     m_pos = bytes + partial;
+    m_blockFirstRow = m_rows.size();
 }
 
 template <int W>
@@ -421,9 +539,28 @@ void EditableDataContainer::Loader<W>::finishParse()
     if (m_recordOpen)
         endRecord();
     m_recordOpen = false;
-    // A block that grew for a huge record gives back what it did not use.
-    if (m_blockStart)
+    if (!m_blockStart)
+        return;
+    if (m_memory && m_blocks.back()->size() == kBlockBytes)
+        packLastBlock();
+    else // a block that grew for a huge record gives back what it did not use
         m_blocks.back()->trim(std::size_t(m_pos - m_blockStart));
+}
+
+template <int W>
+void EditableDataContainer::Loader<W>::packLastBlock()
+{
+    const std::size_t used = std::size_t(m_pos - m_blockStart);
+    if (used > 0) {
+        char* to = m_memory->tails.place(used);
+        std::memcpy(to, m_blockStart, used);
+        for (std::size_t i = m_blockFirstRow; i < m_rows.size(); ++i)
+            m_rows[i].moveRecord(m_blockStart, to);
+    }
+    if (m_keepSpares)
+        m_memory->blocks.give(std::move(m_blocks.back()));
+    m_blocks.pop_back();
+    m_blockStart = m_blockEnd = m_recordStart = m_pos = nullptr;
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -456,7 +593,7 @@ LoadOutcome EditableDataContainer::Loader<W>::readWhole(EditableDataContainer& s
     RecordGate gate(store.abortLoad, std::max(store.rowLimit, 0), progress);
     Reach reach;
     reach.endBytes = store.m_fileSize;
-    Loader loader(units, store.m_rows, store.m_cellBlocks, gate, progress, reach, nullptr);
+    Loader loader(units, store.m_rows, store.m_cellBlocks, gate, progress, reach, nullptr, nullptr);
     const ReadPlan plan = readPlan(store);
     const std::unique_ptr<char[]> buffer = readBuffer(plan.firstBytes);
     const auto markUnits = [&store](const char* bytes, qint64 got) {
@@ -484,7 +621,8 @@ template <int W>
 template <bool Delim>
 typename EditableDataContainer::Loader<W>::Chunk
 EditableDataContainer::Loader<W>::parseChunk(EditableDataContainer& store, const record_scan::ChunkTask& task,
-                                             QIODevice& input, qint64 sizeUnits, std::atomic<qint64>* scanned)
+                                             QIODevice& input, qint64 sizeUnits, std::atomic<qint64>* scanned,
+                                             ChunkMemory& memory)
 {
     using namespace record_scan;
     Chunk chunk;
@@ -499,7 +637,7 @@ EditableDataContainer::Loader<W>::parseChunk(EditableDataContainer& store, const
                          store.format().saveDelimiter);
     const Units<W> scanUnits = makeScanUnits<W>(units, Delim, store.format().parsingStandard);
     const ReadPlan plan = readPlan(store);
-    const std::unique_ptr<char[]> buffer = readBuffer(plan.bytes);
+    LeasedReadBuffer buffer(memory.readBuffers, plan.bytes, memory.keepsSparesAfter(task.index));
     const qint64 start = chunkStart<W>(*device, task, scanUnits, buffer.get(), plan.bytes);
     if (start < 0) {
         chunk.readFailed = true;
@@ -518,7 +656,12 @@ EditableDataContainer::Loader<W>::parseChunk(EditableDataContainer& store, const
     reach.beginBytes = start * W;
     reach.endBytes = std::min(task.end, sizeUnits) * W;
     reach.stopAt = task.end;
-    Loader loader(units, chunk.rows, chunk.blocks, gate, silent, reach, scanned);
+    chunk.rows = memory.rowLists.take();
+    const qint64 room = std::min((reach.endBytes - reach.beginBytes) / kShortRecordBytes + 64, task.rowLimit);
+    if (qint64(chunk.rows.capacity()) < room)
+        chunk.rows.reserve(std::size_t(room));
+    Loader loader(units, chunk.rows, chunk.blocks, gate, silent, reach, scanned, &memory);
+    loader.m_keepSpares = memory.keepsSparesAfter(task.index);
     qint64 end = 0;
     const ScanEnd scannedEnd =
         scanChunk<W, Delim>(*device, task, start, plan, scanUnits, buffer.get(), loader, chunk.span, &end);
@@ -559,6 +702,14 @@ LoadOutcome EditableDataContainer::Loader<W>::readChunked(EditableDataContainer&
     // The last chunk takes whatever the file holds by the time it is read.
     bounds.push_back(kNoRecordStart);
 
+    // The chunks' last blocks hold about half a block each, and all of them less than twice
+    // the file.
+    const qint64 chunks = qint64(bounds.size()) - 1;
+    qint64 tailBlock = std::min({chunks * qint64(kBlockBytes) / 2, 2 * store.m_fileSize + 4096, kMostTailBlockBytes});
+    if (tailBlock >= qint64(kBlockBytes) / 2)
+        tailBlock = (tailBlock + qint64(kBlockBytes) - 1) / qint64(kBlockBytes) * qint64(kBlockBytes);
+    ChunkMemory memory(std::size_t(tailBlock), chunks, chunksAhead(split.threads));
+
     std::atomic<qint64> scanned{0};
     const qint64 rowLimit = std::max(store.rowLimit, 0);
     bool failed = false;
@@ -567,7 +718,7 @@ LoadOutcome EditableDataContainer::Loader<W>::readChunked(EditableDataContainer&
     const auto parse = [&](const ChunkTask& task) {
         ChunkTask bounded = task;
         bounded.rowLimit = std::min(task.rowLimit, rowLimit);
-        return parseChunk<Delim>(store, bounded, device, sizeUnits, &scanned);
+        return parseChunk<Delim>(store, bounded, device, sizeUnits, &scanned, memory);
     };
     const auto accept = [&](Chunk& chunk, const ChunkTask& task) {
         const qint64 before = qint64(store.m_rows.size());
@@ -596,7 +747,11 @@ LoadOutcome EditableDataContainer::Loader<W>::readChunked(EditableDataContainer&
         }
         store.m_rows.insert(store.m_rows.end(), std::make_move_iterator(chunk.rows.begin()),
                             std::make_move_iterator(chunk.rows.end()));
-        Rows().swap(chunk.rows);
+        chunk.rows.clear();
+        if (memory.keepsSparesAfter(task.index))
+            memory.rowLists.give(std::move(chunk.rows));
+        else
+            Rows().swap(chunk.rows);
         for (auto& block : chunk.blocks)
             store.m_cellBlocks.push_back(std::move(block));
         store.m_colCount = std::max(store.m_colCount, chunk.colCount);
@@ -614,6 +769,9 @@ LoadOutcome EditableDataContainer::Loader<W>::readChunked(EditableDataContainer&
         return true;
     };
     scanInChunks<Chunk>(bounds, split.threads, parse, accept, poll);
+    // The tails join the store's blocks (a failed load drops them with its rows).
+    for (auto& block : memory.tails.blocks())
+        store.m_cellBlocks.push_back(std::move(block));
     if (failed)
         return LoadOutcome::Failed;
     if (cancelled || store.abortLoad.load())

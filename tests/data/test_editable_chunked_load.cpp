@@ -151,6 +151,32 @@ QByteArray generatedFile(int records)
     return out;
 }
 
+// Several MiB of records of every length, with a cell larger than a cell block and one that
+// nearly fills one: the chunks fill blocks that earlier chunks' records were in, start new
+// blocks mid-chunk, and hand their last blocks' records over.
+QByteArray blockFillingFile()
+{
+    QByteArray out;
+    out.reserve(10 << 20);
+    for (int i = 0; out.size() < (9 << 20); ++i) {
+        out += QByteArray::number(i) + ',' + QByteArray(i * 37 % 120, char('a' + i % 26));
+        if (i % 53 == 0)
+            out += ",\"two\nlines, \"\"quoted\"\"\"";
+        if (i % 7 != 0)
+            out += ",end" + QByteArray::number(i % 10);
+        else
+            out += ",,";
+        out += i % 2 ? "\r\n" : "\n";
+        if (i % 101 == 0)
+            out += '\n';
+        if (i == 9000)
+            out += "big," + QByteArray(3 << 20, 'B') + ",after\n";
+        if (i == 30000)
+            out += "near,\"" + QByteArray((19 << 20) / 10, 'N') + "\"\"\",after\n";
+    }
+    return out;
+}
+
 } // namespace
 
 class TestEditableChunkedLoad : public QObject
@@ -176,6 +202,7 @@ private slots:
     void suiteTables_data();
     void suiteTables();
     void generatedFileAtSeveralChunkSizes();
+    void recordsAcrossReusedBlocks();
     void rowLimitInsideChunks();
     void failuresAndCancels_data();
     void failuresAndCancels();
@@ -280,6 +307,19 @@ void TestEditableChunkedLoad::generatedFileAtSeveralChunkSizes()
     QVERIFY(whole.rows > 20000);
     for (const qint64 chunk : {4096, 65536, 262144, 1 << 20})
         for (const int threads : {2, 8}) {
+            const Loaded chunked = loadInChunks(path, LoadSettings(), threads, chunk);
+            COMPARE_LOADS(chunked, whole);
+        }
+}
+
+void TestEditableChunkedLoad::recordsAcrossReusedBlocks()
+{
+    const QString path = newFile(blockFillingFile());
+    const Loaded whole = loadWhole(path, LoadSettings());
+    QVERIFY(whole.ok);
+    QVERIFY(whole.rows > 40000);
+    for (const qint64 chunk : {qint64(1) << 20, qint64(5) << 19, qint64(3) << 20})
+        for (const int threads : {2, 3}) {
             const Loaded chunked = loadInChunks(path, LoadSettings(), threads, chunk);
             COMPARE_LOADS(chunked, whole);
         }
