@@ -8,7 +8,8 @@
 //
 // A large file is read on several threads: each parses chunks of it into rows and blocks of
 // its own with the same handler (see ChunkedScan.h), and the chunks' rows join the store in
-// file order. Their cells stay where the parse wrote them.
+// file order. Their cells stay where the parse wrote them, but for a chunk's last block, whose
+// used bytes are packed with those of other chunks.
 #include "data/EditableDataContainer.h"
 
 #include "core/HugePages.h"
