@@ -248,7 +248,8 @@ public:
     FindReplaceWidget* findReplaceWidget() const;
     FindResultsWidget* findResultsWidget() const { return m_findResults; }
     BottomPanelWidget* bottomPanelWidget() const;
-    CliCommandsWidget* cliCommandsWidget() const { return m_cliCommandsPage; }
+    // Makes the page if it is not made yet.
+    CliCommandsWidget* cliCommandsWidget() const;
     // The page, made if the panel has not shown it yet.
     FilterManagerWidget* filterManagerWidget() const;
     FilePropertiesWidget* filePropertiesWidget() const;

@@ -46,9 +46,8 @@ void MainWindow::setupPanelPages()
     m_verticalSplitter->insertWidget(1, m_findResults);
     m_verticalSplitter->setStretchFactor(1, 0);
 
-    m_cliCommandsPage = m_utilitiesPanel->cliCommandsWidget();
-    // The file properties and filter manager pages are made when the panel first shows them;
-    // each takes the window's settings and context as it is made.
+    // The pages are made when the panel first shows them or a command asks for them; each takes
+    // the window's settings and context as it is made.
     connect(m_utilitiesPanel, &UtilitiesPanelWidget::filePropertiesPageMadeSignal, this,
             [this](FilePropertiesWidget* page) {
                 m_filePropertiesPage = page;
@@ -61,13 +60,17 @@ void MainWindow::setupPanelPages()
                 m_filterManagerPage = page;
                 page->setContext(m_context);
             });
+    // The page starts from the list the shortcuts were made from; its changes make them anew.
+    connect(m_utilitiesPanel, &UtilitiesPanelWidget::cliCommandsPageMadeSignal, this,
+            [this](CliCommandsWidget* page) {
+                m_cliCommandsPage = page;
+                connect(page, &CliCommandsWidget::cliCommandsChanged, this, &MainWindow::rebuildCliCommandShortcuts);
+            });
     // The pages' lists scroll: they set no floor to the height of the window's top part.
     m_utilitiesPanel->setMinimumHeight(1);
 
     connect(m_findResults, &FindResultsWidget::findAllResultSelected, this, &MainWindow::onFindAllResultSelected);
 
-    connect(m_cliCommandsPage, &CliCommandsWidget::cliCommandsChanged, this,
-            &MainWindow::rebuildCliCommandShortcuts);
     rebuildCliCommandShortcuts();
     connectUtilitiesPanel();
 }
@@ -322,11 +325,17 @@ TerminalWidget* MainWindow::openTerminalTab()
     return terminal;
 }
 
+CliCommandsWidget* MainWindow::cliCommandsWidget() const
+{
+    return m_utilitiesPanel ? m_utilitiesPanel->cliCommandsWidget() : nullptr;
+}
+
 bool MainWindow::runCliCommandAt(int command_index)
 {
-    if (!m_cliCommandsPage)
+    CliCommandsWidget* page = cliCommandsWidget();
+    if (!page)
         return false;
-    const CliCommandVector& commands = m_cliCommandsPage->getCliCommands();
+    const CliCommandVector commands = page->getCliCommands();
     if (command_index < 0 || command_index >= int(commands.size()))
         return false;
     TableView* table = m_pane->currentTableView();
@@ -356,19 +365,21 @@ bool MainWindow::runCliCommandAt(int command_index)
 
 void MainWindow::removeCliCommandAt(int command_index)
 {
-    if (!m_cliCommandsPage || command_index < 0 || command_index >= int(m_cliCommandsPage->getCliCommands().size()))
+    CliCommandsWidget* page = cliCommandsWidget();
+    if (!page || command_index < 0 || command_index >= int(page->getCliCommands().size()))
         return;
     m_pane->closeLauncher();
     m_pane->clearPrevOptionList();
-    m_cliCommandsPage->removeCliCommand(command_index);
+    page->removeCliCommand(command_index);
 }
 
 bool MainWindow::showCliCommandChooser(const QString& prompt, const QString& empty_text,
                                        std::function<void(int)> on_answer)
 {
-    if (!m_cliCommandsPage)
+    CliCommandsWidget* page = cliCommandsWidget();
+    if (!page)
         return false;
-    const CliCommandVector& commands = m_cliCommandsPage->getCliCommands();
+    const CliCommandVector commands = page->getCliCommands();
     if (commands.empty()) {
         showToast(empty_text);
         return false;
@@ -401,9 +412,9 @@ void MainWindow::clearCliCommandShortcuts()
 void MainWindow::rebuildCliCommandShortcuts()
 {
     clearCliCommandShortcuts();
-    if (!m_cliCommandsPage)
+    if (!m_utilitiesPanel)
         return;
-    const CliCommandVector& commands = m_cliCommandsPage->getCliCommands();
+    const CliCommandVector commands = m_utilitiesPanel->cliCommands();
     for (size_t i = 0; i < commands.size(); ++i) {
         const QString text = commands[i].shortcut.trimmed();
         if (text.isEmpty() || text.compare(QStringLiteral("(none)"), Qt::CaseInsensitive) == 0)

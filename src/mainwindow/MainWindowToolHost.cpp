@@ -144,7 +144,7 @@ void MainWindowToolHost::showToolToast(const QString& text)
 
 CliCommandsWidget* MainWindowToolHost::cliCommandsPage() const
 {
-    return m_window.m_cliCommandsPage;
+    return m_window.cliCommandsWidget();
 }
 
 TerminalWidget* MainWindowToolHost::openToolTerminal()

@@ -61,6 +61,14 @@ bool CliCommandsFile::fromJson(const QByteArray& bytes, CliCommandVector* comman
     return true;
 }
 
+CliCommandsFile::ReadState CliCommandsFile::loadOrCreate(CliCommandVector* commands)
+{
+    const ReadState state = load(commands);
+    if (state == ReadState::Missing)
+        save(*commands);
+    return state;
+}
+
 CliCommandsFile::ReadState CliCommandsFile::load(CliCommandVector* commands)
 {
     commands->clear();

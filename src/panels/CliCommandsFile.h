@@ -23,6 +23,9 @@ public:
 
     QString path() const { return m_path; }
     ReadState load(CliCommandVector* commands);
+    // load(), with a missing list written empty; when even that fails nothing is lost, and the
+    // next change reports its own failed save.
+    ReadState loadOrCreate(CliCommandVector* commands);
     // Writes the list; SavedAfterBackup when an unreadable file was first kept as backupPath().
     SaveResult save(const CliCommandVector& commands);
     // Whether the file's bytes differ from those last read or written here (another window

@@ -39,7 +39,16 @@ CliCommandsWidget::CliCommandsWidget(const QString& filePath, QWidget* parent)
       m_file(filePath)
 {
     setupUi();
-    loadCliCommands();
+    m_file.loadOrCreate(&m_commands);
+    populateTable();
+}
+
+CliCommandsWidget::CliCommandsWidget(CliCommandsFile file, CliCommandVector commands, QWidget* parent)
+    : QWidget(parent),
+      m_file(std::move(file)),
+      m_commands(std::move(commands))
+{
+    setupUi();
     populateTable();
 }
 
@@ -102,14 +111,6 @@ void CliCommandsWidget::setupUi()
     connect(m_table, &QTableWidget::cellDoubleClicked, this, &CliCommandsWidget::onTableItemDoubleClicked);
     connect(m_table, &QTableWidget::itemClicked, this, &CliCommandsWidget::onTableItemClicked);
     connect(m_table, &QTableWidget::cellEntered, this, &CliCommandsWidget::onCellEntered);
-}
-
-void CliCommandsWidget::loadCliCommands()
-{
-    // A missing list is written empty; when even that fails nothing is lost, and the next
-    // change reports its own failed save.
-    if (m_file.load(&m_commands) == CliCommandsFile::ReadState::Missing)
-        m_file.save(m_commands);
 }
 
 void CliCommandsWidget::saveCliCommands()

@@ -27,6 +27,9 @@ class CliCommandsWidget : public QWidget
 public:
     // Reads the file at filePath (creating it empty when it is missing) and fills the table.
     explicit CliCommandsWidget(const QString& filePath, QWidget* parent = nullptr);
+    // Starts from a list its file gave earlier: a change made on disk since is taken in at the
+    // page's next change, as for a page made when the list was read.
+    CliCommandsWidget(CliCommandsFile file, CliCommandVector commands, QWidget* parent = nullptr);
 
     CliCommandVector getCliCommands() const { return m_commands; }
     void addCliCommand(const CliCommand& command);
@@ -68,7 +71,6 @@ protected:
 
 private:
     void setupUi();
-    void loadCliCommands();
     void saveCliCommands();
     // Takes over the list another window wrote since this page last read or wrote the file.
     void reloadIfChangedOnDisk();

@@ -33,8 +33,10 @@ const PageButton kPageButtons[] = {
 
 UtilitiesPanelWidget::UtilitiesPanelWidget(const QString& cli_commands_path, QWidget* parent)
     : QWidget(parent)
+    , m_cliCommandsFile(cli_commands_path)
 {
-    setupUi(cli_commands_path);
+    m_cliCommandsFile.loadOrCreate(&m_startingCliCommands);
+    setupUi();
 }
 
 QToolButton* UtilitiesPanelWidget::makePageButton(const QString& name, const QString& tooltip, int id)
@@ -48,19 +50,15 @@ QToolButton* UtilitiesPanelWidget::makePageButton(const QString& name, const QSt
     return button;
 }
 
-void UtilitiesPanelWidget::setupUi(const QString& cli_commands_path)
+void UtilitiesPanelWidget::setupUi()
 {
-    m_cliCommands = new CliCommandsWidget(cli_commands_path, this);
-    m_cliCommands->setObjectName(QStringLiteral("cli_commands_page"));
-
     auto* layout = new QHBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
     m_stack = new QStackedWidget(this);
     // Empty stand-ins hold the places of the pages made later.
-    m_stack->addWidget(new QWidget);
-    m_stack->addWidget(m_cliCommands);
-    m_stack->addWidget(new QWidget);
+    for (int page = 0; page < 3; ++page)
+        m_stack->addWidget(new QWidget);
     layout->addWidget(m_stack, 1);
 
     m_buttonGroup = new QButtonGroup(this);
@@ -79,10 +77,9 @@ void UtilitiesPanelWidget::setupUi(const QString& cli_commands_path)
     layout->addLayout(buttons);
     updateIcons();
     connect(m_buttonGroup, &QButtonGroup::idClicked, this, &UtilitiesPanelWidget::switchToWidget);
-    relaySignals();
 }
 
-void UtilitiesPanelWidget::relaySignals()
+void UtilitiesPanelWidget::relayCliCommandsSignals()
 {
     using U = UtilitiesPanelWidget;
     using C = CliCommandsWidget;
@@ -124,6 +121,17 @@ FilterManagerWidget* UtilitiesPanelWidget::filterManagerWidget()
     return m_filterManager;
 }
 
+CliCommandsWidget* UtilitiesPanelWidget::cliCommandsWidget()
+{
+    makePage(CliCommandsPage);
+    return m_cliCommands;
+}
+
+CliCommandVector UtilitiesPanelWidget::cliCommands() const
+{
+    return m_cliCommands ? m_cliCommands->getCliCommands() : m_startingCliCommands;
+}
+
 void UtilitiesPanelWidget::makePage(int index)
 {
     if (index == FilePropertiesPage && !m_fileProperties) {
@@ -141,6 +149,15 @@ void UtilitiesPanelWidget::makePage(int index)
         emit filterManagerPageMadeSignal(m_filterManager);
         if (m_view)
             m_filterManager->setTableView(m_view);
+    } else if (index == CliCommandsPage && !m_cliCommands) {
+        m_cliCommands = new CliCommandsWidget(m_cliCommandsFile, std::move(m_startingCliCommands));
+        m_startingCliCommands.clear();
+        m_cliCommands->setObjectName(QStringLiteral("cli_commands_page"));
+        placePage(index, m_cliCommands);
+        relayCliCommandsSignals();
+        emit cliCommandsPageMadeSignal(m_cliCommands);
+        if (m_view)
+            m_cliCommands->setTableView(m_view);
     }
 }
 
@@ -170,7 +187,8 @@ void UtilitiesPanelWidget::setTableView(TableView* view)
         m_fileProperties->setTableView(view);
     if (m_filterManager)
         m_filterManager->setTableView(view);
-    m_cliCommands->setTableView(view);
+    if (m_cliCommands)
+        m_cliCommands->setTableView(view);
 }
 
 TableView* UtilitiesPanelWidget::tableView() const

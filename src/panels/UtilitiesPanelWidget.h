@@ -2,6 +2,7 @@
 
 #include "core/QueryRecords.h"
 #include "core/Range.h"
+#include "panels/CliCommandsFile.h"
 
 #include <QColor>
 #include <QPointer>
@@ -20,9 +21,9 @@ class TableView;
 // the filter manager, one page at a time, switched by a column of three tool buttons. It hands
 // the active table to its pages and relays the signals of the CLI commands and filter manager
 // pages under names of its own; the file properties page is connected directly by the window.
-// The file properties and filter manager pages are made when first shown or asked for (a window
-// starts with the panel collapsed); the CLI commands page is made at once, its commands' shortcuts
-// work from the start.
+// Each page is made when first shown or asked for (a window starts with the panel collapsed).
+// The panel reads the CLI commands' list at once and hands it to that page when it makes it,
+// so that the commands' shortcuts work from the start.
 class UtilitiesPanelWidget : public QWidget
 {
     Q_OBJECT
@@ -45,7 +46,9 @@ public:
     // Each makes its page if it is not made yet.
     FilePropertiesWidget* filePropertiesWidget();
     FilterManagerWidget* filterManagerWidget();
-    CliCommandsWidget* cliCommandsWidget() const { return m_cliCommands; }
+    CliCommandsWidget* cliCommandsWidget();
+    // The page's list once it is made; before, the list read from its file at the start.
+    CliCommandVector cliCommands() const;
     QToolButton* pageButton(int index) const;
 
 public slots:
@@ -57,6 +60,7 @@ signals:
     // A page made late, before it is given the table: the window connects it.
     void filePropertiesPageMadeSignal(FilePropertiesWidget* page);
     void filterManagerPageMadeSignal(FilterManagerWidget* page);
+    void cliCommandsPageMadeSignal(CliCommandsWidget* page);
     void refreshFiltersSignal();
     void removeAllFiltersSignal();
     void filterSelectedColumnsSignal();
@@ -81,9 +85,9 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
 
 private:
-    void setupUi(const QString& cli_commands_path);
+    void setupUi();
     QToolButton* makePageButton(const QString& name, const QString& tooltip, int id);
-    void relaySignals();
+    void relayCliCommandsSignals();
     void relayFilterManagerSignals();
     void makePage(int index);
     void placePage(int index, QWidget* page);
@@ -91,6 +95,9 @@ private:
 
     FilePropertiesWidget* m_fileProperties = nullptr;
     CliCommandsWidget* m_cliCommands = nullptr;
+    // The list as read at the start, handed to the page when it is made.
+    CliCommandsFile m_cliCommandsFile;
+    CliCommandVector m_startingCliCommands;
     FilterManagerWidget* m_filterManager = nullptr;
     QStackedWidget* m_stack = nullptr;
     QButtonGroup* m_buttonGroup = nullptr;

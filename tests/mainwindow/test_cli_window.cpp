@@ -1,6 +1,8 @@
 #include "core/ConfigPaths.h"
 #include "panels/BottomPanelWidget.h"
+#include "panels/CliCommandsFile.h"
 #include "panels/CliCommandsWidget.h"
+#include "panels/UtilitiesPanelWidget.h"
 #include "panels/TerminalWidget.h"
 #include "support/ModelHelpers.h"
 #include "view/Launcher.h"
@@ -12,6 +14,8 @@
 #include <QDir>
 #include <QMenu>
 #include <QMenuBar>
+#include <QTableWidget>
+#include <QToolButton>
 #include <QLineEdit>
 #include <QtTest>
 
@@ -23,7 +27,9 @@ namespace {
 // file is shared by every window of the test program).
 struct CliWindowFixture : WindowFixture
 {
-    explicit CliWindowFixture(const QString& contents, const QString& name = QStringLiteral("t.tab"))
+    // Without make_page, the window is left to make the page when it needs it.
+    explicit CliWindowFixture(const QString& contents, const QString& name = QStringLiteral("t.tab"),
+                              bool make_page = true)
     {
         window->show();
         window->activateWindow();
@@ -32,15 +38,19 @@ struct CliWindowFixture : WindowFixture
         path = write(name, modeltest::gridCsv(contents));
         window->openFiles({path});
         view = table(path);
-        page = window->cliCommandsWidget();
         // The list is saved beside the program, in a folder a test build may not have yet.
         QDir().mkpath(QFileInfo(cliCommandsFilePath()).absolutePath());
+        if (!make_page)
+            return;
+        page = window->cliCommandsWidget();
         firstOwn = int(page->getCliCommands().size());
     }
     ~CliWindowFixture()
     {
         if (TerminalWidget* term = terminal())
             term->startNewSession();
+        if (!page)
+            return;
         while (int(page->getCliCommands().size()) > firstOwn)
             page->removeCliCommand(firstOwn);
     }
@@ -188,6 +198,38 @@ private slots:
         QTest::keyClicks(f.window->launcher()->promptEditor(), QStringLiteral("Other"));
         QTest::keyClick(f.window->launcher()->promptEditor(), Qt::Key_Return);
         QCOMPARE(int(f.page->getCliCommands().size()), before - 1);
+    }
+
+    // A window makes its CLI commands page when first needed: the shortcut of a command listed
+    // in the file at the window's start runs it before that, and the page then holds the list.
+    void shortcutRunsBeforeThePageIsMade()
+    {
+        const QString list = cliCommandsFilePath();
+        QDir().mkpath(QFileInfo(list).absolutePath());
+        CliCommandsFile file(list);
+        CliCommandVector commands;
+        file.load(&commands);
+        const int first_own = int(commands.size());
+        commands.push_back(CliCommand{QStringLiteral("Early"), QStringLiteral("echo early {cell}"),
+                                      QStringLiteral("ctrl+alt+j")});
+        QVERIFY(file.save(commands) == CliCommandsFile::SaveResult::Saved);
+
+        CliWindowFixture f("x", QStringLiteral("t.tab"), false);
+        QVERIFY(!f.window->findChild<CliCommandsWidget*>());
+        f.select(0, 0);
+        QTest::keyClick(f.window->currentPane()->currentTableView(), Qt::Key_J, Qt::ControlModifier | Qt::AltModifier);
+        QVERIFY(f.terminal());
+        QVERIFY(f.finished());
+        QCOMPARE(f.lastOutput(), QString("early x"));
+
+        f.page = f.window->findChild<CliCommandsWidget*>();
+        QVERIFY(f.page);
+        QCOMPARE(f.window->cliCommandsWidget(), f.page);
+        f.firstOwn = first_own;
+        QVERIFY(f.page->getCliCommands() == commands);
+        // The panel's button shows the page made, with the list's rows.
+        f.window->utilitiesPanel()->pageButton(UtilitiesPanelWidget::CliCommandsPage)->click();
+        QCOMPARE(f.page->table()->rowCount(), int(commands.size()));
     }
 
     // A cell of 128 KiB or more reaches the command through a file its shell reads; a nested

@@ -1,9 +1,11 @@
 #include "view/view_helpers.h"
 
+#include "panels/CliCommandsFile.h"
 #include "panels/CliCommandsWidget.h"
 #include "panels/FilePropertiesWidget.h"
 #include "panels/FilterManagerWidget.h"
 #include "panels/UtilitiesPanelWidget.h"
+#include "support/Files.h"
 #include "widgets/Resources.h"
 
 #include <QLabel>
@@ -78,6 +80,81 @@ private slots:
         QCOMPARE(hidden.count(), 1);
         QCOMPARE(run.value(0).value(0).toInt(), 4);
         QCOMPARE(clicked.value(0).value(1).toInt(), 1);
+    }
+
+    // The CLI commands page is made on first use; until then the panel holds the list of its
+    // file (written empty when missing), and the page it makes shows that list.
+    void cliPageMadeOnFirstUse_data()
+    {
+        QTest::addColumn<bool>("missing");
+        QTest::addColumn<bool>("byButton");
+        QTest::newRow("listed, by the button") << false << true;
+        QTest::newRow("listed, asked for") << false << false;
+        QTest::newRow("missing file") << true << true;
+    }
+    void cliPageMadeOnFirstUse()
+    {
+        QFETCH(bool, missing);
+        QFETCH(bool, byButton);
+        const QString path = m_dir.filePath(QStringLiteral("%1.json").arg(QTest::currentDataTag()));
+        const CliCommandVector listed = {{QStringLiteral("One"), QStringLiteral("echo 1"), QStringLiteral("ctrl+1")},
+                                         {QString(), QStringLiteral("echo 2"), QString()}};
+        const CliCommandVector expected = missing ? CliCommandVector() : listed;
+        if (!missing)
+            support::writeFile(path, CliCommandsFile::toJson(listed));
+
+        UtilitiesPanelWidget panel(path);
+        QSignalSpy made(&panel, &UtilitiesPanelWidget::cliCommandsPageMadeSignal);
+        QVERIFY(!panel.findChild<CliCommandsWidget*>());
+        QVERIFY(QFileInfo::exists(path));
+        QVERIFY(panel.cliCommands() == expected);
+
+        if (byButton)
+            panel.pageButton(UtilitiesPanelWidget::CliCommandsPage)->click();
+        CliCommandsWidget* page = panel.cliCommandsWidget();
+        QVERIFY(page);
+        QCOMPARE(made.count(), 1);
+        QCOMPARE(made.value(0).value(0).value<CliCommandsWidget*>(), page);
+        QCOMPARE(panel.findChildren<CliCommandsWidget*>().size(), 1);
+        QCOMPARE(page->table()->rowCount(), int(expected.size()));
+        QVERIFY(panel.cliCommands() == expected);
+        QCOMPARE(panel.currentIndex(), byButton ? int(UtilitiesPanelWidget::CliCommandsPage) : 0);
+        // Asked for again, the same page.
+        QCOMPARE(panel.cliCommandsWidget(), page);
+        QCOMPARE(made.count(), 1);
+    }
+
+    // The page made late starts from the list read at the start, as a page made then would: a
+    // list changed on disk meanwhile is taken in at its next change.
+    void cliListChangedBeforeThePageIsMade_data()
+    {
+        QTest::addColumn<bool>("changed");
+        QTest::newRow("changed") << true;
+        QTest::newRow("unchanged") << false;
+    }
+    void cliListChangedBeforeThePageIsMade()
+    {
+        QFETCH(bool, changed);
+        const QString path = m_dir.filePath(QStringLiteral("changed-%1.json").arg(QTest::currentDataTag()));
+        const CliCommandVector first = {{QStringLiteral("One"), QStringLiteral("echo 1"), QStringLiteral("ctrl+1")}};
+        CliCommandVector later = first;
+        later.push_back({QStringLiteral("Two"), QStringLiteral("echo 2"), QStringLiteral("ctrl+2")});
+        support::writeFile(path, CliCommandsFile::toJson(first));
+        UtilitiesPanelWidget panel(path);
+        if (changed)
+            support::writeFile(path, CliCommandsFile::toJson(later));
+
+        CliCommandsWidget* page = panel.cliCommandsWidget();
+        QVERIFY(page->getCliCommands() == first);
+        const CliCommand added{QStringLiteral("Three"), QStringLiteral("echo 3"), QString()};
+        page->addCliCommand(added);
+        CliCommandVector expected = changed ? later : first;
+        expected.push_back(added);
+        QVERIFY(page->getCliCommands() == expected);
+        QVERIFY(panel.cliCommands() == expected);
+        CliCommandVector saved;
+        QVERIFY(CliCommandsFile::fromJson(support::readFile(path), &saved));
+        QVERIFY(saved == expected);
     }
 
     void pagesFollowTheViewAndItsEnd()
