@@ -5,6 +5,7 @@
 #include "model/TableModel.h"
 #include "view/AnalysisPage.h"
 #include "view/FrozenTableView.h"
+#include "view/GlyphWarmUp.h"
 #include "view/HeaderLinesModel.h"
 #include "view/HeaderView.h"
 #include "view/ModelProgressDialog.h"
@@ -170,6 +171,25 @@ void readyRowSections(TableView& view)
         SectionReserve::start(view.verticalHeader(), rows);
 }
 
+// While a file loads out of sight, the glyphs its grid and headers will show are rendered and
+// cached (the window thread is idle then), so the first frame after the load does not render
+// them one by one. Once the load has ended there is nothing to gain: the frame does it anyway.
+void readyGridGlyphs(TableView& view)
+{
+    QTimer::singleShot(0, &view, [&view] {
+        const TableModel* model = view.tableModel();
+        if (!model || !model->tableData().isLoading())
+            return;
+        const QFont cell = view.cellFont().resolve(view.font());
+        QFont bold = cell;
+        bold.setBold(true);
+        QList<QFont> fonts{cell, view.horizontalHeader()->font(), view.verticalHeader()->font()};
+        if (view.highlightHeaderRows() || view.highlightHeaderCols())
+            fonts.append(bold);
+        GlyphWarmUp::warm(fonts);
+    });
+}
+
 } // namespace
 
 void TableView::setModel(TableModel* model)
@@ -243,6 +263,7 @@ void TableView::showDocument(TableDocument* document, bool owned)
         if (model->tableData().isLoading()) {
             onLoadStarting(true);
             readyRowSections(*this);
+            readyGridGlyphs(*this);
         }
     }
     delete old;
@@ -367,6 +388,7 @@ void TableView::onLoadStarted(bool hidden)
 {
     if (hidden) {
         readyRowSections(*this);
+        readyGridGlyphs(*this);
         return;
     }
     setHeadersResizePrecision(50);
