@@ -18,6 +18,8 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 namespace {
 
 constexpr int kButtonColumn = 3;
@@ -93,6 +95,10 @@ void CliCommandsWidget::setupUi()
     m_table->setColumnWidth(0, 80);
     m_table->setColumnWidth(2, 100);
     m_table->setColumnWidth(3, 100);
+    // The stretched columns never narrow past their titles: a narrow panel scrolls instead.
+    QHeaderView* header = m_table->horizontalHeader();
+    header->setMinimumSectionSize(std::max({header->minimumSectionSize(), header->sectionSizeHint(0),
+                                            header->sectionSizeHint(1)}));
     m_table->verticalHeader()->hide();
     m_table->setMouseTracking(true);
     m_table->viewport()->setMouseTracking(true);

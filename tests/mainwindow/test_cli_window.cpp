@@ -16,6 +16,7 @@
 #include <QMenuBar>
 #include <QTableWidget>
 #include <QToolButton>
+#include <QHeaderView>
 #include <QLineEdit>
 #include <QtTest>
 
@@ -230,6 +231,29 @@ private slots:
         // The panel's button shows the page made, with the list's rows.
         f.window->utilitiesPanel()->pageButton(UtilitiesPanelWidget::CliCommandsPage)->click();
         QCOMPARE(f.page->table()->rowCount(), int(commands.size()));
+    }
+
+    // Shown in a window on a small screen, the page's column titles are whole.
+    void pageHeaderTextsAreWhole()
+    {
+        CliWindowFixture f(QStringLiteral("a"), QStringLiteral("t.tab"), false);
+        f.window->resize(1280, 700);
+        f.window->showUtilitiesPanelPage(true, UtilitiesPanelWidget::CliCommandsPage, false);
+        f.page = f.window->cliCommandsWidget();
+        f.firstOwn = int(f.page->getCliCommands().size());
+        QTRY_VERIFY(f.page->isVisible() && f.page->table()->viewport()->width() > 0);
+        QHeaderView* header = f.page->table()->horizontalHeader();
+        const int margins = 2 * header->style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, header);
+        for (int section = 0; section < header->count(); ++section) {
+            const QString text = f.page->table()->horizontalHeaderItem(section)
+                                     ? f.page->table()->horizontalHeaderItem(section)->text()
+                                     : QString();
+            if (text.isEmpty())
+                continue;
+            const int needed = header->fontMetrics().horizontalAdvance(text) + margins;
+            QVERIFY2(header->sectionSize(section) >= needed,
+                     qPrintable(QStringLiteral("%1: %2 < %3").arg(text).arg(header->sectionSize(section)).arg(needed)));
+        }
     }
 
     // A cell of 128 KiB or more reaches the command through a file its shell reads; a nested
