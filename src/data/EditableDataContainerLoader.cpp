@@ -83,12 +83,15 @@ std::size_t stripQuotesInPlace(char* cell, std::size_t size, const SpecialUnits&
     return out + end - from;
 }
 
-// A read buffer of `bytes` bytes. Cells are copied from it in blocks of 16 bytes, so the bytes
-// after the data are read too: they are there, and zero.
+// Cells are copied from a read buffer in blocks of 16 bytes, so this many bytes after the data
+// are read too: they are there, and zero.
+constexpr std::size_t kReadSlack = CharVec::inlineCapacity + 1;
+
+// A read buffer of `bytes` bytes and the slack after them.
 std::unique_ptr<char[]> readBuffer(qint64 bytes)
 {
-    std::unique_ptr<char[]> buffer(new char[std::size_t(bytes) + CharVec::inlineCapacity + 1]);
-    std::memset(buffer.get() + bytes, 0, CharVec::inlineCapacity + 1);
+    std::unique_ptr<char[]> buffer(new char[std::size_t(bytes) + kReadSlack]);
+    std::memset(buffer.get() + bytes, 0, kReadSlack);
     return buffer;
 }
 
@@ -104,8 +107,8 @@ public:
         , m_buffer(spare.take())
         , m_keep(keep)
     {
-        m_buffer.resize(std::size_t(bytes) + CharVec::inlineCapacity + 1);
-        std::memset(m_buffer.data() + bytes, 0, CharVec::inlineCapacity + 1);
+        m_buffer.resize(std::size_t(bytes) + kReadSlack);
+        std::memset(m_buffer.data() + bytes, 0, kReadSlack);
     }
     ~LeasedReadBuffer()
     {

@@ -1,15 +1,35 @@
 #include "view/GlyphWarmUp.h"
 
+#include "view/TableView.h"
+
+#include <QHeaderView>
 #include <QImage>
 #include <QPainter>
 #include <QTextLayout>
 
-QString GlyphWarmUp::characters()
+namespace {
+
+// Printable ASCII, the bulk of most tables.
+QString characters()
 {
     QString text;
     for (char16_t c = u' '; c <= u'~'; ++c)
         text.append(QChar(c));
     return text;
+}
+
+} // namespace
+
+QList<QFont> GlyphWarmUp::gridFonts(const TableView& view)
+{
+    const QFont cell = view.cellFont().resolve(view.font());
+    QList<QFont> fonts{cell, view.horizontalHeader()->font(), view.verticalHeader()->font()};
+    if (view.highlightHeaderRows() || view.highlightHeaderCols()) {
+        QFont bold = cell;
+        bold.setBold(true);
+        fonts.append(bold);
+    }
+    return fonts;
 }
 
 void GlyphWarmUp::warm(const QList<QFont>& fonts)

@@ -180,13 +180,7 @@ void readyGridGlyphs(TableView& view)
         const TableModel* model = view.tableModel();
         if (!model || !model->tableData().isLoading())
             return;
-        const QFont cell = view.cellFont().resolve(view.font());
-        QFont bold = cell;
-        bold.setBold(true);
-        QList<QFont> fonts{cell, view.horizontalHeader()->font(), view.verticalHeader()->font()};
-        if (view.highlightHeaderRows() || view.highlightHeaderCols())
-            fonts.append(bold);
-        GlyphWarmUp::warm(fonts);
+        GlyphWarmUp::warm(GlyphWarmUp::gridFonts(view));
     });
 }
 

@@ -2,8 +2,6 @@
 
 #include "view/GlyphWarmUp.h"
 
-#include <QHeaderView>
-
 using viewtest::ViewFixture;
 
 class TestGlyphWarmUp : public QObject
@@ -11,16 +9,6 @@ class TestGlyphWarmUp : public QObject
     Q_OBJECT
 
 private slots:
-    void charactersArePrintableAscii()
-    {
-        const QString text = GlyphWarmUp::characters();
-        QCOMPARE(text.size(), 95);
-        QCOMPARE(text.front(), QChar(u' '));
-        QCOMPARE(text.back(), QChar(u'~'));
-        for (qsizetype i = 1; i < text.size(); ++i)
-            QCOMPARE(text.at(i).unicode(), text.at(i - 1).unicode() + 1);
-    }
-
     // The glyphs readied off screen are the ones the grid and its headers then draw: a grid
     // drawn from them looks as one drawn cold, in every font the warm-up readies (plain cells,
     // bold header cells, the headers' own font).
@@ -50,10 +38,8 @@ private slots:
         QVERIFY(QTest::qWaitForWindowExposed(f.view.get()));
         const QImage cold = f.view->grab().toImage();
 
-        const QFont cell = f.view->cellFont().resolve(f.view->font());
-        QFont bold = cell;
-        bold.setBold(true);
-        GlyphWarmUp::warm({cell, bold, f.view->horizontalHeader()->font(), f.view->verticalHeader()->font()});
+        const QList<QFont> fonts = GlyphWarmUp::gridFonts(*f.view);
+        GlyphWarmUp::warm(fonts);
         f.view->viewport()->update();
         const QImage warm = f.view->grab().toImage();
         QCOMPARE(warm, cold);
