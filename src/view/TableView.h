@@ -9,6 +9,7 @@
 #include "settings/Settings.h"
 #include "view/AbstractTableView.h"
 #include "view/AnalysisPage.h"
+#include "view/ColumnFitMeasure.h"
 
 #include <QColor>
 #include <QFont>
@@ -23,7 +24,6 @@
 class FrozenTableView;
 class HeaderLinesModel;
 class QLabel;
-class QTableWidget;
 class QTimer;
 class QUndoStack;
 class QVariantAnimation;
@@ -749,11 +749,8 @@ private:
     void applyTableSettings(const Settings& settings);
     // The view's own delegate and the three frozen views' (null entries left out by callers).
     std::array<TableDelegate*, 4> allDelegates() const;
-    // The cell font (with its pixel size) on the measuring tables, then a repaint and fits.
-    void applyCellFontToMeasuresAndFit();
-    // The hidden table of one cell (m_measureCell) or of five (m_measureFive) that measures
-    // texts as the grid shows them, made at its first use in the cell font.
-    QTableWidget* measuringTable(int rows);
+    // A repaint and the fits, after a change of the cell font.
+    void refitForCellFont();
     // 0 the main grid, else the frozen band (FrozenHorizontal, FrozenVertical, FrozenCorner)
     // that shows the editing main cell.
     int mainCellRegion() const;
@@ -773,9 +770,8 @@ private:
     TableDelegate* m_frozenDelegates[3] = {nullptr, nullptr, nullptr};
     QVariantAnimation* m_rowAnimation = nullptr;
     QVariantAnimation* m_colAnimation = nullptr;
-    // Made by measuringTable only: most views never measure a text.
-    QTableWidget* m_measureCell = nullptr;
-    QTableWidget* m_measureFive = nullptr;
+    // Measures texts as the grid fits them; its hidden table is made at the first measure.
+    ColumnFitMeasure m_columnMeasure{this};
     int m_characterWidth = 0;
     ScrollAreaBottomRightCornerWidget* m_cornerWidget = nullptr;
     bool m_firstSettings = true;

@@ -12,7 +12,6 @@
 #include <QCoreApplication>
 #include <QKeyEvent>
 #include <QScrollBar>
-#include <QTableWidget>
 
 void TableView::setLetEditorPaneConsumeNavigationKeystrokes(bool consume)
 {
@@ -139,10 +138,7 @@ void TableView::previewEditText(const QString& text)
 
 void TableView::widenColumnsForText(const QString& text)
 {
-    QTableWidget* measure = measuringTable(1);
-    measure->item(0, 0)->setText(text);
-    measure->resizeColumnToContents(0);
-    const int w = measure->columnWidth(0);
+    const int w = m_columnMeasure.columnWidth({&text, 1}, m_cellFont);
     const int lastCol = m_model->columnCount() - 1;
     std::vector<int> cols;
     for (const Range& range : m_editingSelection.ranges) {

@@ -10,7 +10,6 @@
 
 #include <QHeaderView>
 #include <QSignalBlocker>
-#include <QTableWidget>
 
 namespace {
 
@@ -115,7 +114,7 @@ void TableView::processSettings(Settings settings)
         if (TableDelegate* delegate = tableDelegate())
             delegate->setTextSize(m_textSize);
         m_cellFont.setPixelSize(m_textSize);
-        applyCellFontToMeasuresAndFit();
+        refitForCellFont();
     }
     // The table's least size, its buffer of empty lines, sorting and saving.
     if (m_document)

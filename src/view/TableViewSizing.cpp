@@ -9,7 +9,6 @@
 #include <QFontMetrics>
 #include <QHeaderView>
 #include <QScrollBar>
-#include <QTableWidget>
 #include <QVariantAnimation>
 
 #include <algorithm>
@@ -73,16 +72,11 @@ std::vector<int> TableView::estimateColWidths(const std::vector<int>& cols, int 
             widths[i] = max_width;
             continue;
         }
-        // Highlighted header columns are painted bold: they are measured so.
+        // Highlighted header columns are painted bold: they are measured so. The texts short
+        // of five stand for empty rows, as in a five-row table.
         QFont font = m_cellFont;
         font.setBold(m_highlightHeaderCols && cols[i] < m_numHeaderCols);
-        QTableWidget* measure = measuringTable(5);
-        for (int r = 0; r < 5; ++r) {
-            measure->item(r, 0)->setText(r < column.count ? column.texts[r] : QString());
-            measure->item(r, 0)->setFont(font);
-        }
-        measure->resizeColumnToContents(0);
-        int w = measure->columnWidth(0);
+        int w = m_columnMeasure.columnWidth(column.texts, font);
         if (empty_width >= 0 && column.allEmpty)
             w = empty_width;
         if (max_width >= 0)
@@ -419,32 +413,14 @@ void TableView::setFont(const QFont& font)
             delegate->setFont(m_cellFont);
     }
     m_characterWidth = int(QFontMetrics(m_cellFont).averageCharWidth() * 1.1);
-    applyCellFontToMeasuresAndFit();
+    refitForCellFont();
 }
 
-void TableView::applyCellFontToMeasuresAndFit()
+void TableView::refitForCellFont()
 {
-    for (QTableWidget* table : {m_measureCell, m_measureFive}) {
-        for (int r = 0; table && r < table->rowCount(); ++r)
-            table->item(r, 0)->setFont(m_cellFont);
-    }
     refreshViewport();
     enforceAutoFitRowHeight(true);
     enforceAutoFitColWidth(true);
-}
-
-QTableWidget* TableView::measuringTable(int rows)
-{
-    QTableWidget*& table = rows == 1 ? m_measureCell : m_measureFive;
-    if (!table) {
-        table = new QTableWidget(rows, 1, this);
-        table->hide();
-        for (int r = 0; r < rows; ++r) {
-            table->setItem(r, 0, new QTableWidgetItem);
-            table->item(r, 0)->setFont(m_cellFont);
-        }
-    }
-    return table;
 }
 
 void TableView::onScrollBarReleased()

@@ -1,0 +1,29 @@
+#pragma once
+
+#include <QFont>
+#include <QString>
+
+#include <span>
+
+class QTableWidget;
+class QWidget;
+
+// The width QTableView::resizeColumnToContents gives a column holding given texts in a given
+// font, computed without filling a table: the style sizes each text as the table's default
+// delegate would, plus the grid line, and the header section's own hint is the floor.
+// The measure is a hidden QTableWidget child of the view, made at its first use, so the
+// style sheet rules, fonts and style the view's tables meet are met here too.
+class ColumnFitMeasure
+{
+public:
+    explicit ColumnFitMeasure(QWidget* view);
+
+    int columnWidth(std::span<const QString> texts, const QFont& font);
+    bool made() const { return m_table != nullptr; }
+
+private:
+    QTableWidget* table();
+
+    QWidget* m_view;
+    QTableWidget* m_table = nullptr;
+};
