@@ -1,6 +1,7 @@
 #include "view/HeaderView.h"
 
 #include <QAction>
+#include <QEvent>
 #include <QMenu>
 #include <QMouseEvent>
 #include <QPainter>
@@ -118,6 +119,42 @@ void HeaderView::paintSection(QPainter* painter, const QRect& rect, int logicalI
     painter->setRenderHint(QPainter::Antialiasing);
     painter->fillPath(path, option.palette.brush(QPalette::ButtonText));
     painter->restore();
+}
+
+QSize HeaderView::sectionSizeFromContents(int logicalIndex) const
+{
+    QAbstractItemModel* source = model();
+    const Qt::Orientation axis = orientation();
+    if (!source || source->headerData(logicalIndex, axis, Qt::SizeHintRole).isValid()
+        || source->headerData(logicalIndex, axis, Qt::DecorationRole).isValid())
+        return QHeaderView::sectionSizeFromContents(logicalIndex);
+    // Polishing may change the font or style the kept sizes were measured in.
+    ensurePolished();
+    if (m_sizesWithSortIndicator != isSortIndicatorShown()) {
+        m_sectionSizes.clear();
+        m_sizesWithSortIndicator = isSortIndicatorShown();
+    }
+    const QVariant font = source->headerData(logicalIndex, axis, Qt::FontRole);
+    QString key = source->headerData(logicalIndex, axis, Qt::DisplayRole).toString();
+    key += QChar(logicalIndex == sortIndicatorSection() ? u'\x1e' : u'\x1f');
+    if (font.isValid())
+        key += qvariant_cast<QFont>(font).key();
+    const auto kept = m_sectionSizes.constFind(key);
+    if (kept != m_sectionSizes.cend())
+        return *kept;
+    const QSize size = QHeaderView::sectionSizeFromContents(logicalIndex);
+    // Labels are as many as the sections: a long walk keeps only its latest thousands.
+    constexpr qsizetype MaxKept = 4096;
+    if (m_sectionSizes.size() >= MaxKept)
+        m_sectionSizes.clear();
+    m_sectionSizes.insert(key, size);
+    return size;
+}
+
+void HeaderView::changeEvent(QEvent* event)
+{
+    m_sectionSizes.clear();
+    QHeaderView::changeEvent(event);
 }
 
 int HeaderView::sectionInsideAt(int pos) const

@@ -3,6 +3,7 @@
 #include "commands/Commands.h"
 #include "core/Context.h"
 
+#include <QHash>
 #include <QHeaderView>
 
 #include <memory>
@@ -58,6 +59,11 @@ protected:
     // The model ends the label of the sort key with an arrow character that common fonts lack:
     // the label is drawn without it and the arrow is painted as a triangle after the text.
     void paintSection(QPainter* painter, const QRect& rect, int logicalIndex) const override;
+    // Qt's measure, kept per label, font and sort state: the size hint measures the first and
+    // last hundred sections again after each change of the table, and shaping a label costs as
+    // much as the rest of a layout pass, while the labels met again are mostly the same.
+    QSize sectionSizeFromContents(int logicalIndex) const override;
+    void changeEvent(QEvent* event) override;
 
 private:
     enum class SortArrow { None, Up, Down };
@@ -76,6 +82,10 @@ private:
     int m_startMargin = 3;
     int m_sectionLimit = -1;
     bool m_shiftDrag = false;
+    // Emptied when the header's font, style or state changes (changeEvent) or its sort
+    // indicator is shown or hidden, which set how a label measures.
+    mutable QHash<QString, QSize> m_sectionSizes;
+    mutable bool m_sizesWithSortIndicator = false;
     QMenu* m_contextMenu = nullptr;
     // Null until the menu is set up: a full table per header would cost its build for nothing.
     std::shared_ptr<const Commands> m_commands;
