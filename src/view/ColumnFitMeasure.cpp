@@ -37,7 +37,7 @@ QTableWidget* ColumnFitMeasure::table()
     return m_table;
 }
 
-int ColumnFitMeasure::columnWidth(std::span<const QString> texts, const QFont& font)
+int ColumnFitMeasure::contentWidth(std::span<const QString> texts, const QFont& font)
 {
     auto* measure = static_cast<MeasureTable*>(table());
     measure->ensurePolished();
@@ -54,7 +54,12 @@ int ColumnFitMeasure::columnWidth(std::span<const QString> texts, const QFont& f
         option.text = delegate ? delegate->displayText(text, option.locale) : text;
         content = std::max(content, style->sizeFromContents(QStyle::CT_ItemViewItem, &option, QSize(), measure).width());
     }
-    if (measure->showGrid())
-        ++content;
-    return std::max(content, measure->horizontalHeader()->sectionSizeHint(0));
+    return measure->showGrid() ? content + 1 : content;
+}
+
+int ColumnFitMeasure::headerHint()
+{
+    QTableWidget* measure = table();
+    measure->ensurePolished();
+    return measure->horizontalHeader()->sectionSizeHint(0);
 }

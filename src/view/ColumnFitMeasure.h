@@ -3,6 +3,7 @@
 #include <QFont>
 #include <QString>
 
+#include <algorithm>
 #include <span>
 
 class QTableWidget;
@@ -18,7 +19,14 @@ class ColumnFitMeasure
 public:
     explicit ColumnFitMeasure(QWidget* view);
 
-    int columnWidth(std::span<const QString> texts, const QFont& font);
+    int columnWidth(std::span<const QString> texts, const QFont& font)
+    {
+        return std::max(contentWidth(texts, font), headerHint());
+    }
+    // The widest of the texts as a cell, with the grid line.
+    int contentWidth(std::span<const QString> texts, const QFont& font);
+    // The floor of every column's width, the same for all: a measure of many columns takes it once.
+    int headerHint();
     bool made() const { return m_table != nullptr; }
 
 private:

@@ -66,19 +66,24 @@ std::vector<int> TableView::estimateColWidths(const std::vector<int>& cols, int 
         }
     }
     std::vector<int> widths(cols.size());
+    int headerHint = -1;
     for (std::size_t i = 0; i < cols.size(); ++i) {
         const LongestTexts& column = longest[i];
         if (column.capped) {
             widths[i] = max_width;
             continue;
         }
-        // Highlighted header columns are painted bold: they are measured so. The texts short
-        // of five stand for empty rows, as in a five-row table.
-        QFont font = m_cellFont;
-        font.setBold(m_highlightHeaderCols && cols[i] < m_numHeaderCols);
-        int w = m_columnMeasure.columnWidth(column.texts, font);
-        if (empty_width >= 0 && column.allEmpty)
-            w = empty_width;
+        int w = empty_width;
+        // An empty column takes the width for empty ones, when there is one, unmeasured.
+        if (empty_width < 0 || !column.allEmpty) {
+            // Highlighted header columns are painted bold: they are measured so. The texts
+            // short of five stand for empty rows, as in a five-row table.
+            QFont font = m_cellFont;
+            font.setBold(m_highlightHeaderCols && cols[i] < m_numHeaderCols);
+            if (headerHint < 0)
+                headerHint = m_columnMeasure.headerHint();
+            w = std::max(m_columnMeasure.contentWidth(column.texts, font), headerHint);
+        }
         if (max_width >= 0)
             w = std::min(w, max_width);
         widths[i] = w;

@@ -97,11 +97,12 @@ private slots:
     }
 
     // The view fits a column to its five longest texts, padded with empty rows, in the cell
-    // font, bold for highlighted header columns; as a five-row table holding them would.
+    // font, bold for highlighted header columns; as a five-row table holding them would. An
+    // empty column takes the width given for empty ones, if any.
     void viewFitsEqualAFittedTableWidget()
     {
         const QString longest = QStringLiteral("a somewhat longer cell text");
-        ViewFixture f(csv("id,name|1,x|2," + longest + "|3,mid text"), 640, 400, [](Settings& s) {
+        ViewFixture f(csv("id,name,|1,x,|2," + longest + ",|3,mid text,"), 640, 400, [](Settings& s) {
             s.setInt(SettingId::TextSize, 17);
         });
         f.view->setStyleSheet(kPaddedSheet);
@@ -109,10 +110,14 @@ private slots:
                                     QString()};
         const QStringList idTexts{QStringLiteral("id"), QStringLiteral("1"), QStringLiteral("2"),
                                   QStringLiteral("3"), QString()};
+        const QStringList emptyTexts(5, QString());
         const QFont cell = f.view->cellFont();
-        QCOMPARE(f.view->estimateColWidths({0, 1}, 50, -1, -1),
-                 (std::vector<int>{tableWidgetWidth(f.view.get(), idTexts, cell),
-                                   tableWidgetWidth(f.view.get(), nameTexts, cell)}));
+        const int id = tableWidgetWidth(f.view.get(), idTexts, cell);
+        const int name = tableWidgetWidth(f.view.get(), nameTexts, cell);
+        QCOMPARE(f.view->estimateColWidths({0, 1, 2}, 50, -1, -1),
+                 (std::vector<int>{id, name, tableWidgetWidth(f.view.get(), emptyTexts, cell)}));
+        QCOMPARE(f.view->estimateColWidths({0, 1, 2}, 50, 80, -1), (std::vector<int>{id, name, 80}));
+        QCOMPARE(f.view->estimateColWidths({2, 1}, 50, 7, id), (std::vector<int>{7, id}));
         f.view->setNumberOfHeaderCols(1, false);
         f.view->setHighlightHeaderCols(true, false);
         QFont bold = cell;
