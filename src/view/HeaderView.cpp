@@ -130,15 +130,17 @@ QSize HeaderView::sectionSizeFromContents(int logicalIndex) const
         return QHeaderView::sectionSizeFromContents(logicalIndex);
     // Polishing may change the font or style the kept sizes were measured in.
     ensurePolished();
-    if (m_sizesWithSortIndicator != isSortIndicatorShown()) {
+    // The labels of a model share one font, or none: the sizes are kept for the latest.
+    const QVariant fontRole = source->headerData(logicalIndex, axis, Qt::FontRole);
+    const std::optional<QFont> labelFont =
+        fontRole.isValid() ? std::optional<QFont>(qvariant_cast<QFont>(fontRole)) : std::nullopt;
+    if (m_sizesWithSortIndicator != isSortIndicatorShown() || m_sizesLabelFont != labelFont) {
         m_sectionSizes.clear();
         m_sizesWithSortIndicator = isSortIndicatorShown();
+        m_sizesLabelFont = labelFont;
     }
-    const QVariant font = source->headerData(logicalIndex, axis, Qt::FontRole);
     QString key = source->headerData(logicalIndex, axis, Qt::DisplayRole).toString();
     key += QChar(logicalIndex == sortIndicatorSection() ? u'\x1e' : u'\x1f');
-    if (font.isValid())
-        key += qvariant_cast<QFont>(font).key();
     const auto kept = m_sectionSizes.constFind(key);
     if (kept != m_sectionSizes.cend())
         return *kept;

@@ -3,10 +3,12 @@
 #include "commands/Commands.h"
 #include "core/Context.h"
 
+#include <QFont>
 #include <QHash>
 #include <QHeaderView>
 
 #include <memory>
+#include <optional>
 
 class QMenu;
 
@@ -82,10 +84,11 @@ private:
     int m_startMargin = 3;
     int m_sectionLimit = -1;
     bool m_shiftDrag = false;
-    // Emptied when the header's font, style or state changes (changeEvent) or its sort
-    // indicator is shown or hidden, which set how a label measures.
+    // Emptied when the header's font, style or state changes (changeEvent), its sort indicator
+    // is shown or hidden, or the labels' font changes, which set how a label measures.
     mutable QHash<QString, QSize> m_sectionSizes;
     mutable bool m_sizesWithSortIndicator = false;
+    mutable std::optional<QFont> m_sizesLabelFont;
     QMenu* m_contextMenu = nullptr;
     // Null until the menu is set up: a full table per header would cost its build for nothing.
     std::shared_ptr<const Commands> m_commands;
