@@ -85,9 +85,14 @@ void TableDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option,
     // where and as the style draws it; any other cell is left to the style.
     const QStyleOptionViewItem::ViewItemFeatures others =
         QStyleOptionViewItem::HasCheckIndicator | QStyleOptionViewItem::HasDecoration;
-    if (opt.text.isEmpty() || !(opt.features & QStyleOptionViewItem::HasDisplay) || (opt.features & others)
+    if ((opt.features & others)
         || (opt.state & (QStyle::State_Selected | QStyle::State_Editing | QStyle::State_HasFocus))) {
         style->drawControl(QStyle::CE_ItemViewItem, &opt, painter, widget);
+        return;
+    }
+    // A plain cell without text is its panel alone; the style would lay out its empty text.
+    if (opt.text.isEmpty() || !(opt.features & QStyleOptionViewItem::HasDisplay)) {
+        style->drawPrimitive(QStyle::PE_PanelItemViewItem, &opt, painter, widget);
         return;
     }
     const int margin = style->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, widget) + 1;

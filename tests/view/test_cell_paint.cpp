@@ -103,7 +103,8 @@ private slots:
             "Anna,12.50,\"two\nlines\",a long text that wraps onto a second line in a narrow column\n"
             "  padded ,-3,\"tab\there\",fits\n"
             "\xd9\x85\xd8\xb1\xd8\xad\xd8\xa8\xd8\xa7,\xe6\xbc\xa2\xe5\xad\x97 mixed,x,"
-            "wwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwww\n";
+            "wwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwww\n"
+            ",,\"\",\n";
         ViewFixture f(table, 640, 400, [](Settings& s) {
             s.setInt(33, 1);
             s.setBool(0, false);
@@ -115,7 +116,8 @@ private slots:
         f.select(2, 1);
         auto* delegate = qobject_cast<TableDelegate*>(f.view->itemDelegate());
         QVERIFY(delegate);
-        for (int row = 0; row < 4; ++row) {
+        // Empty cells too: fields left empty, and the cells beyond the data.
+        for (int row = 0; row < 6; ++row) {
             for (int col = 0; col < 5; ++col) {
                 const QModelIndex index = f.model->index(row, col);
                 const QStyleOptionViewItem option = cellOption(*f.view, row, col);
