@@ -52,7 +52,8 @@ int ColumnFitMeasure::contentWidth(std::span<const QString> texts, const QFont& 
     for (const QString& text : texts) {
         QStyleOptionViewItem option = base;
         option.text = delegate ? delegate->displayText(text, option.locale) : text;
-        content = std::max(content, style->sizeFromContents(QStyle::CT_ItemViewItem, &option, QSize(), measure).width());
+        const QSize size = style->sizeFromContents(QStyle::CT_ItemViewItem, &option, QSize(), measure);
+        content = std::max(content, size.width());
     }
     return measure->showGrid() ? content + 1 : content;
 }
