@@ -36,6 +36,17 @@ public:
         }
         m_lengths.push_back(std::uint32_t(cell.size()));
     }
+    // Appends the cells of other after these, its blocks moved over and not copied; other is
+    // left empty. Cells kept by parts of a job, joined in order.
+    void appendMoved(ChunkedCellBytes&& other)
+    {
+        m_lengths.insert(m_lengths.end(), other.m_lengths.begin(), other.m_lengths.end());
+        m_blocks.reserve(m_blocks.size() + other.m_blocks.size());
+        for (HugePageVector<char>& block : other.m_blocks)
+            m_blocks.push_back(std::move(block));
+        other.m_blocks.clear();
+        other.m_lengths.clear();
+    }
     // Frees the lengths' spare room when most of it is spare (copying the few that are kept).
     void trim()
     {
@@ -66,16 +77,35 @@ public:
             const std::size_t size = m_bytes.m_lengths[m_index++];
             if (size == 0)
                 return {};
-            if (m_bytes.m_blocks[m_block].size() - m_offset < size) {
-                ++m_block;
-                m_offset = 0;
-            }
+            enter(size);
             const std::string_view cell(m_bytes.m_blocks[m_block].data() + m_offset, size);
             m_offset += size;
             return cell;
         }
+        // Passes over the next count cells without reading their bytes, so that a part of a job
+        // reads from its first cell on.
+        void skip(std::size_t count)
+        {
+            const std::size_t end = std::min(m_index + count, m_bytes.m_lengths.size());
+            for (; m_index < end; ++m_index) {
+                const std::size_t size = m_bytes.m_lengths[m_index];
+                if (size != 0) {
+                    enter(size);
+                    m_offset += size;
+                }
+            }
+        }
 
     private:
+        // The next cell of size bytes starts the next block when the current one has no room
+        // left for it (every block holds whole cells).
+        void enter(std::size_t size)
+        {
+            if (m_bytes.m_blocks[m_block].size() - m_offset < size) {
+                ++m_block;
+                m_offset = 0;
+            }
+        }
         const ChunkedCellBytes& m_bytes;
         std::size_t m_index = 0;
         std::size_t m_block = 0;
