@@ -640,8 +640,9 @@ bool EditableDataContainer::writeCellInPlace(int row, int col, std::string_view 
     const auto at = std::size_t(physicalCol);
     if (at >= cells.size())
         return value.empty();
+    // Bytes equal to the cell's are written over it as they are: no comparison first.
     if (cells.isPacked())
-        return cells.cell(at) == value || cells.assignInPlace(at, value);
+        return cells.assignInPlace(at, value);
     // As setCell assigns: the cell's room is used again when the value fits it.
     CharVec& cell = cells.writable(at);
     if (value.size() <= cell.capacity()) {
