@@ -5,19 +5,23 @@
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 // The bytes of many cells, appended without knowing their total first and read back in order.
 // The bytes go to blocks, a new block when a cell does not fit the last one: growing never
 // copies what is kept (each copy would fill fresh memory), and at most the last block's room is
-// spare. Blocks double from 4 KiB up to 2 MiB in huge pages, so that the few cells of a small
-// edit keep no huge page each. A cell never spans two blocks.
+// spare. Blocks double from 4 KiB to 64 KiB, and then take 2 MiB in huge pages: the few cells
+// of a small edit keep no huge page each, and the many of a large one fault once per 2 MiB,
+// not once per 4 KiB of blocks in small pages. A cell never spans two blocks.
 class ChunkedCellBytes
 {
 public:
     static constexpr std::size_t kBlockBytes = std::size_t(2) << 20;
     static constexpr std::size_t kFirstBlockBytes = 4096;
+    static constexpr std::size_t kLastSmallBlockBytes = 64 << 10;
 
     explicit ChunkedCellBytes(std::size_t blockBytes = kBlockBytes) : m_blockBytes(blockBytes) {}
 
@@ -26,13 +30,12 @@ public:
     void append(std::string_view cell)
     {
         if (!cell.empty()) {
-            if (m_blocks.empty() || m_blocks.back().capacity() - m_blocks.back().size() < cell.size()) {
-                std::size_t block = m_blocks.empty() ? kFirstBlockBytes : 2 * m_blocks.back().capacity();
-                block = std::max(std::min(block, m_blockBytes), cell.size());
-                m_blocks.emplace_back();
-                m_blocks.back().reserve(block);
+            if (m_blocks.empty() || m_blocks.back().room() < cell.size()) {
+                const std::size_t last = m_blocks.empty() ? 0 : m_blocks.back().capacity();
+                std::size_t block = last == 0 ? kFirstBlockBytes : last >= kLastSmallBlockBytes ? m_blockBytes : 2 * last;
+                m_blocks.emplace_back(std::max(std::min(block, m_blockBytes), cell.size()));
             }
-            m_blocks.back().insert(m_blocks.back().end(), cell.begin(), cell.end());
+            m_blocks.back().append(cell);
         }
         m_lengths.push_back(std::uint32_t(cell.size()));
     }
@@ -42,7 +45,7 @@ public:
     {
         m_lengths.insert(m_lengths.end(), other.m_lengths.begin(), other.m_lengths.end());
         m_blocks.reserve(m_blocks.size() + other.m_blocks.size());
-        for (HugePageVector<char>& block : other.m_blocks)
+        for (Block& block : other.m_blocks)
             m_blocks.push_back(std::move(block));
         other.m_blocks.clear();
         other.m_lengths.clear();
@@ -59,12 +62,58 @@ public:
     std::size_t byteCapacity() const
     {
         std::size_t bytes = 0;
-        for (const HugePageVector<char>& block : m_blocks)
+        for (const Block& block : m_blocks)
             bytes += block.capacity();
         return bytes;
     }
     bool empty() const { return m_lengths.empty(); }
 
+private:
+    // Bytes taken once at a fixed size and filled from the front; nothing is written to the room
+    // before a cell is (a vector would zero it, or pay for inserting at every cell).
+    class Block
+    {
+    public:
+        explicit Block(std::size_t capacity)
+            : m_bytes(HugePageAllocator<char>().allocate(capacity))
+            , m_capacity(capacity)
+        {
+        }
+        Block(Block&& other) noexcept
+            : m_bytes(std::exchange(other.m_bytes, nullptr))
+            , m_size(std::exchange(other.m_size, 0))
+            , m_capacity(std::exchange(other.m_capacity, 0))
+        {
+        }
+        Block& operator=(Block&& other) noexcept
+        {
+            std::swap(m_bytes, other.m_bytes);
+            std::swap(m_size, other.m_size);
+            std::swap(m_capacity, other.m_capacity);
+            return *this;
+        }
+        ~Block()
+        {
+            if (m_bytes)
+                HugePageAllocator<char>().deallocate(m_bytes, m_capacity);
+        }
+        std::size_t size() const { return m_size; }
+        std::size_t capacity() const { return m_capacity; }
+        std::size_t room() const { return m_capacity - m_size; }
+        const char* data() const { return m_bytes; }
+        void append(std::string_view cell)
+        {
+            std::memcpy(m_bytes + m_size, cell.data(), cell.size());
+            m_size += cell.size();
+        }
+
+    private:
+        char* m_bytes;
+        std::size_t m_size = 0;
+        std::size_t m_capacity;
+    };
+
+public:
     // Walks the cells in the order they were appended.
     class Reader
     {
@@ -115,6 +164,6 @@ public:
 
 private:
     std::size_t m_blockBytes;
-    std::vector<HugePageVector<char>> m_blocks;
+    std::vector<Block> m_blocks;
     HugePageVector<std::uint32_t> m_lengths;
 };
