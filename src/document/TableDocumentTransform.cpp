@@ -13,6 +13,7 @@
 #include "model/undo/SetModelDataCommand.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <cstring>
 #include <functional>
 #include <string_view>
@@ -84,9 +85,19 @@ bool shiftAsciiCase(std::string_view old, CharVec* out)
     return true;
 }
 
+// Eight bytes at a time: every cell of a rewrite is asked.
 bool isAscii(std::string_view bytes)
 {
-    return std::all_of(bytes.begin(), bytes.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; });
+    std::uint64_t high = 0;
+    std::size_t i = 0;
+    for (; i + 8 <= bytes.size(); i += 8) {
+        std::uint64_t word;
+        std::memcpy(&word, bytes.data() + i, 8);
+        high |= word;
+    }
+    for (; i < bytes.size(); ++i)
+        high |= static_cast<unsigned char>(bytes[i]);
+    return (high & 0x8080808080808080ull) == 0;
 }
 
 // The rewrite frame: every cell the selection covers, open ends reaching the grid's end, as
