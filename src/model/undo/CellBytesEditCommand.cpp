@@ -81,25 +81,32 @@ void joinRuns(Runs& runs, const Runs& next)
     }
 }
 
-// Calls each(rawRow, rawCol) for the cells [first, last) of the runs, in order.
+// Calls each(run, from, to) for the runs that hold cells of [first, last) (counted over all the
+// runs), from and to bounding those cells within the run.
 template <typename Each>
-void forEachRunCell(const Runs& runs, std::size_t first, std::size_t last, const Each& each)
+void forEachRunPart(const Runs& runs, std::size_t first, std::size_t last, const Each& each)
 {
     std::size_t start = 0;
     for (const CellRun& run : runs) {
         const auto length = std::size_t(runLength(run));
-        if (start + length > first && start < last) {
-            const std::size_t from = std::max(first, start) - start;
-            const std::size_t to = std::min(last, start + length) - start;
-            for (std::size_t k = from; k < to; ++k) {
-                const auto [row, col] = runCell(run, int(k));
-                each(row, col);
-            }
-        }
+        if (start + length > first && start < last)
+            each(run, int(std::max(first, start) - start), int(std::min(last, start + length) - start));
         start += length;
         if (start >= last)
             break;
     }
+}
+
+// Calls each(rawRow, rawCol) for the cells [first, last) of the runs, in order.
+template <typename Each>
+void forEachRunCell(const Runs& runs, std::size_t first, std::size_t last, const Each& each)
+{
+    forEachRunPart(runs, first, last, [&each](const CellRun& run, int from, int to) {
+        for (int k = from; k < to; ++k) {
+            const auto [row, col] = runCell(run, k);
+            each(row, col);
+        }
+    });
 }
 
 // A range's cells as a value write visits them, numbered by position: a row or column range's
@@ -266,20 +273,12 @@ int CellBytesEditCommand::partsFor(std::size_t items, bool callsEdit) const
     return m_parts ? std::max(*m_parts, 1) : workThreadCount(items, kLeastCellsPerThread);
 }
 
-template <typename BytesOf>
-void CellBytesEditCommand::writeCells(bool callsEdit, const BytesOf& bytesOf)
+std::vector<std::size_t> CellBytesEditCommand::sliceCuts(int parts, bool transposed) const
 {
-    TableData& data = model->tableData();
-    auto* store = qobject_cast<EditableDataContainer*>(data.container());
-    if (store && (store->isReadOnly || data.isLoading()))
-        store = nullptr;
-    const bool transposed = data.isTransposed();
     const std::size_t cells = m_old.count();
     const auto storedRow = [transposed](int rawRow, int rawCol) { return transposed ? rawCol : rawRow; };
-
-    // Slices never share a stored row: a cut inside a run that lies in one stored row moves to
-    // the run's end, and when the slices' stored rows still meet, one thread writes them all.
-    const int parts = store ? partsFor(cells, callsEdit) : 1;
+    // A cut inside a run that lies in one stored row moves to the run's end; when the slices'
+    // stored rows still meet, there is one slice.
     std::vector<std::size_t> cuts{0};
     if (parts > 1) {
         std::size_t start = 0;
@@ -294,26 +293,42 @@ void CellBytesEditCommand::writeCells(bool callsEdit, const BytesOf& bytesOf)
         }
     }
     cuts.push_back(cells);
-    if (cuts.size() > 2) {
-        struct Rows {
-            int low;
-            int high;
-        };
-        std::vector<Rows> spans;
-        for (std::size_t part = 0; part + 1 < cuts.size(); ++part) {
-            Rows rows{INT_MAX, INT_MIN};
-            forEachRunCell(m_runs, cuts[part], cuts[part + 1], [&](int rawRow, int rawCol) {
-                rows.low = std::min(rows.low, storedRow(rawRow, rawCol));
-                rows.high = std::max(rows.high, storedRow(rawRow, rawCol));
-            });
-            if (rows.low <= rows.high)
-                spans.push_back(rows);
-        }
-        std::sort(spans.begin(), spans.end(), [](const Rows& a, const Rows& b) { return a.low < b.low; });
-        for (std::size_t k = 1; k < spans.size(); ++k)
-            if (spans[k].low <= spans[k - 1].high)
-                cuts = {0, cells};
+    if (cuts.size() <= 2)
+        return cuts;
+    // Stored rows grow along a run, so a run's part spans the stored rows of its ends.
+    struct Rows {
+        int low;
+        int high;
+    };
+    std::vector<Rows> spans;
+    for (std::size_t part = 0; part + 1 < cuts.size(); ++part) {
+        Rows rows{INT_MAX, INT_MIN};
+        forEachRunPart(m_runs, cuts[part], cuts[part + 1], [&](const CellRun& run, int from, int to) {
+            const auto [firstRow, firstCol] = runCell(run, from);
+            const auto [lastRow, lastCol] = runCell(run, to - 1);
+            rows.low = std::min(rows.low, storedRow(firstRow, firstCol));
+            rows.high = std::max(rows.high, storedRow(lastRow, lastCol));
+        });
+        if (rows.low <= rows.high)
+            spans.push_back(rows);
     }
+    std::sort(spans.begin(), spans.end(), [](const Rows& a, const Rows& b) { return a.low < b.low; });
+    for (std::size_t k = 1; k < spans.size(); ++k)
+        if (spans[k].low <= spans[k - 1].high)
+            return {0, cells};
+    return cuts;
+}
+
+template <typename BytesOf>
+void CellBytesEditCommand::writeCells(bool callsEdit, const BytesOf& bytesOf)
+{
+    TableData& data = model->tableData();
+    auto* store = qobject_cast<EditableDataContainer*>(data.container());
+    if (store && (store->isReadOnly || data.isLoading()))
+        store = nullptr;
+    const bool transposed = data.isTransposed();
+    const std::size_t cells = m_old.count();
+    const std::vector<std::size_t> cuts = sliceCuts(store ? partsFor(cells, callsEdit) : 1, transposed);
 
     // A cell that takes more room than its row has is written after the slices, on this thread.
     struct Deferred {

@@ -65,6 +65,9 @@ private:
     // otherwise. callsEdit: bytesOf calls the edit.
     template <typename BytesOf>
     void writeCells(bool callsEdit, const BytesOf& bytesOf);
+    // Where parts slices of the changed cells begin, and where the last ends: no two slices
+    // write to one stored row.
+    std::vector<std::size_t> sliceCuts(int parts, bool transposed) const;
 
     CellEdit m_edit;
     EditThreads m_threads;
