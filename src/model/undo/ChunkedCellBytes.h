@@ -13,15 +13,13 @@
 // The bytes of many cells, appended without knowing their total first and read back in order.
 // The bytes go to blocks, a new block when a cell does not fit the last one: growing never
 // copies what is kept (each copy would fill fresh memory), and at most the last block's room is
-// spare. Blocks double from 4 KiB to 64 KiB, and then take 2 MiB in huge pages: the few cells
-// of a small edit keep no huge page each, and the many of a large one fault once per 2 MiB,
-// not once per 4 KiB of blocks in small pages. A cell never spans two blocks.
+// spare. Blocks double from 4 KiB up to 2 MiB in huge pages, so that the few cells of a small
+// edit keep no huge page each. A cell never spans two blocks.
 class ChunkedCellBytes
 {
 public:
     static constexpr std::size_t kBlockBytes = std::size_t(2) << 20;
     static constexpr std::size_t kFirstBlockBytes = 4096;
-    static constexpr std::size_t kLastSmallBlockBytes = 64 << 10;
 
     explicit ChunkedCellBytes(std::size_t blockBytes = kBlockBytes) : m_blockBytes(blockBytes) {}
 
@@ -31,8 +29,7 @@ public:
     {
         if (!cell.empty()) {
             if (m_blocks.empty() || m_blocks.back().room() < cell.size()) {
-                const std::size_t last = m_blocks.empty() ? 0 : m_blocks.back().capacity();
-                std::size_t block = last == 0 ? kFirstBlockBytes : last >= kLastSmallBlockBytes ? m_blockBytes : 2 * last;
+                const std::size_t block = m_blocks.empty() ? kFirstBlockBytes : 2 * m_blocks.back().capacity();
                 m_blocks.emplace_back(std::max(std::min(block, m_blockBytes), cell.size()));
             }
             m_blocks.back().append(cell);
