@@ -344,7 +344,7 @@ void CellBytesEditCommand::writeCells(bool callsEdit, const BytesOf& bytesOf)
         old.skip(cuts[std::size_t(part)]);
         CharVec scratch;
         std::string_view bytes;
-        std::vector<Deferred>& later = deferred[std::size_t(part)];
+        std::vector<Deferred>& mine = deferred[std::size_t(part)];
         forEachRunCell(m_runs, cuts[std::size_t(part)], cuts[std::size_t(part) + 1], [&](int rawRow, int rawCol) {
             if (!bytesOf(old.next(), scratch, &bytes))
                 return;
@@ -355,12 +355,12 @@ void CellBytesEditCommand::writeCells(bool callsEdit, const BytesOf& bytesOf)
                 if (slices == 1)
                     data.setCellBytesRaw(rawRow, rawCol, CharVec(bytes));
                 else
-                    later.push_back(Deferred{rawRow, rawCol, CharVec(bytes)});
+                    mine.push_back(Deferred{rawRow, rawCol, CharVec(bytes)});
             }
         });
     });
-    for (const std::vector<Deferred>& later : deferred)
-        for (const Deferred& cell : later)
+    for (const std::vector<Deferred>& slice : deferred)
+        for (const Deferred& cell : slice)
             data.setCellBytesRaw(cell.rawRow, cell.rawCol, cell.bytes);
     if (store)
         store->noteCellsWritten();

@@ -33,8 +33,9 @@ public:
     // indices; open ends stop at the table's end; a row or column range leaves its flagged
     // lines out). The selection after redo and undo is the given one. Without a changed cell
     // the command has no effect. parts, when given, is the number of slices in place of the
-    // one the cells and processors call for (so that a test cuts the cells where it chooses);
-    // EditThreads::One keeps every slice on the calling thread.
+    // one the cells and processors call for (so that a test cuts the cells where it chooses).
+    // Under EditThreads::One the edit is called on the calling thread only; undo, which does
+    // not call it, may still write on several.
     CellBytesEditCommand(TableModel* model, RangeVector ranges, const RangeVector& selection, CellEdit edit,
                          EditThreads threads = EditThreads::One, std::optional<int> parts = std::nullopt,
                          QUndoCommand* parent = nullptr);
