@@ -628,6 +628,33 @@ bool EditableDataContainer::repack(PhysicalRow& row, std::size_t i, std::string_
     return true;
 }
 
+bool EditableDataContainer::writeCellInPlace(int row, int col, std::string_view value)
+{
+    if (row < 0 || col < 0 || row >= m_rowCount || col >= m_colCount)
+        return false;
+    const int physicalRow = mappedRow(row);
+    const int physicalCol = mappedCol(col);
+    if (physicalRow < 0 || std::size_t(physicalRow) >= m_rows.size() || physicalCol < 0)
+        return false;
+    PhysicalRow& cells = m_rows[std::size_t(physicalRow)];
+    const auto at = std::size_t(physicalCol);
+    if (at >= cells.size())
+        return value.empty();
+    // Bytes equal to the cell's are written over it as they are: no comparison first.
+    if (cells.isPacked())
+        return cells.assignInPlace(at, value);
+    // As setCell assigns: the cell's room is used again when the value fits it.
+    CharVec& cell = cells.writable(at);
+    if (value.size() <= cell.capacity()) {
+        cell.resize(value.size());
+        if (!value.empty())
+            std::memmove(cell.data(), value.data(), value.size());
+    } else {
+        cell = CharVec(value);
+    }
+    return true;
+}
+
 bool EditableDataContainer::setCell(const int& row, const int& col, const CharVec& value)
 {
     if (row < 0 || col < 0)

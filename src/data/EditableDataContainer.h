@@ -134,6 +134,15 @@ public:
     // stage some rows ahead of the next.
     void prefetchRow(int row, int stage) const;
 
+    // Writes value over the cell (row, col) inside the table when that takes no room beyond
+    // what its row already has: the cell holds value already, a loaded row's record takes it in
+    // place, or the row owns its cells and the cell is one of them. Only that row is touched,
+    // so threads may write cells of different rows at once. False (nothing changed) where
+    // setCell must write the cell. The cells version stays: the writer calls noteCellsWritten
+    // once after the last write.
+    bool writeCellInPlace(int row, int col, std::string_view value);
+    void noteCellsWritten() { ++m_cellsVersion; }
+
     // Changes whenever a stored cell may have changed (not when only the maps change).
     quint64 cellsVersion() const { return m_cellsVersion; }
 

@@ -13,6 +13,8 @@
 #include "model/undo/SetModelDataCommand.h"
 
 #include <algorithm>
+#include <cstdint>
+#include <cstring>
 #include <functional>
 #include <string_view>
 
@@ -72,7 +74,10 @@ bool shiftAsciiCase(std::string_view old, CharVec* out)
         return false;
     if (!out)
         return true;
-    *out = CharVec(old);
+    // The bytes out already has room for are used again: the command's redo passes the same
+    // out for cell after cell.
+    out->resize(old.size());
+    std::memcpy(out->data(), old.data(), old.size());
     char* bytes = out->data();
     for (std::size_t i = std::size_t(first - old.begin()); i < shown; ++i)
         if (bytes[i] >= From && bytes[i] <= To)
@@ -80,9 +85,19 @@ bool shiftAsciiCase(std::string_view old, CharVec* out)
     return true;
 }
 
+// Eight bytes at a time: every cell of a rewrite is asked.
 bool isAscii(std::string_view bytes)
 {
-    return std::all_of(bytes.begin(), bytes.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; });
+    std::uint64_t high = 0;
+    std::size_t i = 0;
+    for (; i + 8 <= bytes.size(); i += 8) {
+        std::uint64_t word;
+        std::memcpy(&word, bytes.data() + i, 8);
+        high |= word;
+    }
+    for (; i < bytes.size(); ++i)
+        high |= static_cast<unsigned char>(bytes[i]);
+    return (high & 0x8080808080808080ull) == 0;
 }
 
 // The rewrite frame: every cell the selection covers, open ends reaching the grid's end, as
@@ -91,6 +106,12 @@ bool isAscii(std::string_view bytes)
 // rewritten as bytes instead, to the same result. A cell whose bytes its text does not give
 // back (bytes invalid in the encoding, or bytes after a NUL) would lose them that way: it gets
 // the ASCII form, which changes ASCII letters only, or stays as it is.
+//
+// The cells are edited by several threads at once. The text edits keep nothing between calls
+// and share only constants (their captures, function-local constant tables, patterns and
+// locales); UTF-8 is decoded and encoded by QString itself. A codec is one object shared by
+// every cell, and Qt promises its conversions only to be reentrant: a file in another
+// encoding keeps its edits on one thread.
 void rewriteSelection(TableDocument& document, TableModel* model, const TextEdit& edit, AsciiEdit ascii = nullptr)
 {
     if (!model)
@@ -114,7 +135,9 @@ void rewriteSelection(TableDocument& document, TableModel* model, const TextEdit
             *out = stringToBytes(text, encoding, codec);
         return true;
     };
-    document.pushCommand(new CellBytesEditCommand(model, selection, selection, std::move(cellEdit)));
+    const auto threads = encoding == EncodingType::UTF8 || !codec ? CellBytesEditCommand::EditThreads::Many
+                                                                  : CellBytesEditCommand::EditThreads::One;
+    document.pushCommand(new CellBytesEditCommand(model, selection, selection, std::move(cellEdit), threads));
 }
 
 // The selected cells inside the data (open ends stop at the last data row and column), the

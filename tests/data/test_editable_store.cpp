@@ -5,6 +5,9 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <thread>
+#include <vector>
+
 using grid::qlist;
 
 namespace {
@@ -76,6 +79,9 @@ private slots:
     void loadedRowsEditLikeFilledRows();
     void loadedCellsWrittenBackStayInPlace_data();
     void loadedCellsWrittenBackStayInPlace();
+    void writeCellInPlace_data();
+    void writeCellInPlace();
+    void writeCellInPlaceFromThreads();
 };
 
 void TestEditableStore::readsOutsideTheTable()
@@ -634,6 +640,102 @@ void TestEditableStore::loadedCellsWrittenBackStayInPlace()
     }
     QCOMPARE(tableOf(loaded), tableOf(filled));
     QCOMPARE(loaded.movedRecordCount() > 0, moves);
+}
+
+void TestEditableStore::writeCellInPlace_data()
+{
+    QTest::addColumn<int>("row");
+    QTest::addColumn<int>("col");
+    QTest::addColumn<QByteArray>("value");
+    // Whether the cell is written in place in a loaded store (packed records) and in one filled
+    // by setCell (cells of their own); where it is not, setCell has to write it.
+    QTest::addColumn<bool>("inLoaded");
+    QTest::addColumn<bool>("inFilled");
+    QTest::newRow("same length") << 1 << 1 << QByteArray("A LONGER LOADED CELL") << true << true;
+    QTest::newRow("shorter") << 1 << 1 << QByteArray("short") << true << true;
+    QTest::newRow("emptied") << 0 << 0 << QByteArray() << true << true;
+    QTest::newRow("the same bytes") << 0 << 2 << QByteArray("c0") << true << true;
+    QTest::newRow("longer than the record") << 0 << 1 << QByteArray("longer than bb1, past the heap's inline room")
+                                            << false << true;
+    QTest::newRow("wide offsets") << 2 << 1 << QByteArray("w") << true << true;
+    QTest::newRow("empty past the row's end") << 3 << 2 << QByteArray() << true << true;
+    QTest::newRow("past the row's end") << 3 << 2 << QByteArray("x") << false << false;
+    QTest::newRow("below the table") << 4 << 0 << QByteArray("x") << false << false;
+    QTest::newRow("right of the table") << 0 << 3 << QByteArray() << false << false;
+    QTest::newRow("negative") << -1 << 0 << QByteArray("x") << false << false;
+}
+
+// A write in place leaves the store as setCell would; one that needs more room changes nothing.
+// The cells version moves only when the writer says the writes are done.
+void TestEditableStore::writeCellInPlace()
+{
+    QFETCH(int, row);
+    QFETCH(int, col);
+    QFETCH(QByteArray, value);
+    QFETCH(bool, inLoaded);
+    QFETCH(bool, inFilled);
+
+    const QByteArray wide(70000, 'w');
+    const Table table{{"a0", "bb1", "c0"}, {"a1", "a longer loaded cell", "c1"}, {"x", wide, "z"}, {"d"}};
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("t.csv"));
+    QVERIFY(writeFile(path, "a0,bb1,c0\na1,a longer loaded cell,c1\nx," + wide + ",z\nd\n"));
+    EditableDataContainer loaded;
+    configure(loaded, path, LoadSettings());
+    QVERIFY(loaded.loadCSV());
+    EditableDataContainer filled;
+    fill(filled, table);
+    EditableDataContainer expected;
+    fill(expected, table);
+    const Table original = tableOf(expected);
+    if (row >= 0 && row < int(table.size()) && col < 3)
+        expected.setCell(row, col, cv(value));
+
+    for (EditableDataContainer* store : {&loaded, &filled}) {
+        const bool inPlace = store == &loaded ? inLoaded : inFilled;
+        const quint64 version = store->cellsVersion();
+        QCOMPARE(store->writeCellInPlace(row, col, std::string_view(value.constData(), std::size_t(value.size()))),
+                 inPlace);
+        QCOMPARE(store->cellsVersion(), version);
+        QCOMPARE(tableOf(*store), inPlace ? tableOf(expected) : original);
+        store->noteCellsWritten();
+        QVERIFY(store->cellsVersion() != version);
+    }
+    QCOMPARE(loaded.movedRecordCount(), std::size_t(0));
+}
+
+// Threads that write cells of different rows at once leave the cells setCell would.
+void TestEditableStore::writeCellInPlaceFromThreads()
+{
+    constexpr int kRows = 4000;
+    constexpr int kThreads = 4;
+    QByteArray file;
+    Table table;
+    for (int r = 0; r < kRows; ++r) {
+        const QByteArray name = "name " + QByteArray::number(r);
+        file += "k" + QByteArray::number(r) + "," + name + ",v\n";
+        table << QByteArrayList{"k" + QByteArray::number(r), name.toUpper(), "v"};
+    }
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("t.csv"));
+    QVERIFY(writeFile(path, file));
+    EditableDataContainer loaded;
+    configure(loaded, path, LoadSettings());
+    QVERIFY(loaded.loadCSV());
+    std::vector<std::thread> threads;
+    std::vector<int> refused(kThreads, 0);
+    for (int t = 0; t < kThreads; ++t)
+        threads.emplace_back([&, t] {
+            for (int r = t; r < kRows; r += kThreads) {
+                const QByteArray& upper = table[r][1];
+                if (!loaded.writeCellInPlace(r, 1, std::string_view(upper.constData(), std::size_t(upper.size()))))
+                    ++refused[std::size_t(t)];
+            }
+        });
+    for (std::thread& thread : threads)
+        thread.join();
+    QCOMPARE(refused, std::vector<int>(kThreads, 0));
+    QCOMPARE(tableOf(loaded), table);
 }
 
 QTEST_GUILESS_MAIN(TestEditableStore)

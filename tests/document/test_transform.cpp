@@ -208,6 +208,14 @@ private slots:
         QTest::addColumn<QByteArray>("expected"); // the stored bytes after the change
         QTest::newRow("ASCII") << "upper" << QByteArray("mixed 1-x") << QByteArray("MIXED 1-X");
         QTest::newRow("non-ASCII") << "upper" << QByteArray("\xc3\xa4" "bc") << QByteArray("\xc3\x84" "BC");
+        // Where a non-ASCII letter lies decides nothing: in the first eight bytes, across the
+        // eighth, in a tail after whole words of eight.
+        QTest::newRow("non-ASCII first") << "upper" << QByteArray("\xc3\xa4" "bcdefghijklmnop")
+                                         << QByteArray("\xc3\x84" "BCDEFGHIJKLMNOP");
+        QTest::newRow("non-ASCII across eight") << "upper" << QByteArray("abcdefg\xc3\xa4")
+                                                << QByteArray("ABCDEFG\xc3\x84");
+        QTest::newRow("non-ASCII in the tail") << "upper" << QByteArray("abcdefghijklmnop\xc3\xa4")
+                                               << QByteArray("ABCDEFGHIJKLMNOP\xc3\x84");
         QTest::newRow("shorter in UTF-8") << "upper" << QByteArray("\xc4\xb1" "a") << QByteArray("IA");
         QTest::newRow("quoted") << "upper" << QByteArray("\"a,b\"\"c\"") << QByteArray("A,B\"C");
         QTest::newRow("empty") << "upper" << QByteArray() << QByteArray();

@@ -9,6 +9,12 @@
 #include <QUndoStack>
 #include <QtTest>
 
+#include <algorithm>
+#include <mutex>
+#include <optional>
+#include <set>
+#include <thread>
+
 using namespace modeltest;
 
 namespace {
@@ -23,6 +29,77 @@ bool markLowerStart(std::string_view old, CharVec* out)
         *out = CharVec(std::string(old) + '!');
     return true;
 }
+
+// Upper-cases the ASCII letters of a cell that has one: the length stays, so a loaded record
+// takes the new bytes in place.
+bool upperAscii(std::string_view old, CharVec* out)
+{
+    if (std::none_of(old.begin(), old.end(), [](char c) { return c >= 'a' && c <= 'z'; }))
+        return false;
+    if (out) {
+        *out = CharVec(old);
+        for (char& c : *out)
+            if (c >= 'a' && c <= 'z')
+                c = char(c - 'a' + 'A');
+    }
+    return true;
+}
+
+// Rows of cells that change and cells that stay for both edits above, next to each other in
+// short and long runs: ASCII cells starting lower or upper case, empty cells, cells starting
+// with a non-ASCII letter; the last column changes in every row.
+QByteArray mixedTable(int rows)
+{
+    QByteArray csv;
+    for (int r = 0; r < rows; ++r) {
+        for (int c = 0; c < 3; ++c) {
+            const QByteArray n = QByteArray::number(r * 10 + c);
+            if ((r + c) % 9 == 4)
+                csv += "";
+            else if (r % 13 == 7 || (r + 2 * c) % 10 == 0)
+                csv += "UP" + n;
+            else if ((r + c) % 5 == 2)
+                csv += "\xc3\xa9t\xc3\xa9 " + n;
+            else
+                csv += "ab" + n + "\xc3\xa9";
+            csv += ',';
+        }
+        csv += "z" + QByteArray::number(r) + "\r\n";
+    }
+    return csv;
+}
+
+// Every stored cell, raw row by raw row.
+QList<QByteArrayList> storedCells(const TableModel& model)
+{
+    QList<QByteArrayList> cells;
+    CharVec bytes;
+    for (int r = 0; r < model.rowCountRaw(); ++r) {
+        QByteArrayList row;
+        for (int c = 0; c < model.columnCountRaw(); ++c) {
+            model.tableData().getCellBytesRaw(&bytes, r, c);
+            row << QByteArray(bytes.data(), qsizetype(bytes.size()));
+        }
+        cells << row;
+    }
+    return cells;
+}
+
+// What a command did: its changed cells and runs, and the stored cells after its redo, its
+// undo and its second redo.
+struct EditOutcome {
+    std::size_t changed = 0;
+    std::size_t runs = 0;
+    QList<QList<QByteArrayList>> cells;
+};
+
+// The table transposed or with hidden rows before the edit, so that model and raw indices differ.
+struct TableSetup {
+    bool transposed = false;
+    std::vector<int> hiddenRows;
+};
+
+using EditFunction = bool (*)(std::string_view, CharVec*);
 
 QByteArrayList storedColumn(const TableModel& model, int col)
 {
@@ -51,12 +128,40 @@ Range flaggedRow(int row, std::vector<int> flagged)
 
 } // namespace
 
+Q_DECLARE_METATYPE(TableSetup)
+
 class TestCellBytesEditCommand : public QObject
 {
     Q_OBJECT
 
     QTemporaryDir m_dir;
     QString m_file;
+
+    EditOutcome runEdit(const TableSetup& setup, const RangeVector& ranges, EditFunction edit,
+                        CellBytesEditCommand::EditThreads threads, std::optional<int> parts)
+    {
+        EditOutcome outcome;
+        TableModel model;
+        if (!loadAndWait(model, m_file))
+            return outcome;
+        if (setup.transposed)
+            model.toggleTranspose();
+        if (!setup.hiddenRows.empty())
+            model.setHiddenRows(setup.hiddenRows, true);
+        QUndoStack stack;
+        UndoPushProtocol pusher(&stack, &model);
+        auto* command = new CellBytesEditCommand(&model, ranges, ranges, edit, threads, parts);
+        outcome.changed = command->changedCellCount();
+        outcome.runs = command->runCount();
+        if (!pusher.push(command))
+            return outcome;
+        outcome.cells << storedCells(model);
+        pusher.undo();
+        outcome.cells << storedCells(model);
+        pusher.redo();
+        outcome.cells << storedCells(model);
+        return outcome;
+    }
 
 private slots:
     void init() { m_file = m_dir.filePath(QStringLiteral("cells.csv")); }
@@ -114,6 +219,87 @@ private slots:
         const RangeVector first({Range(0, 0, IndexModel)});
         QVERIFY(!pusher.push(new CellBytesEditCommand(&model, first, first, markLowerStart)));
         QCOMPARE(stack.count(), 1);
+    }
+
+    // Cells split between threads give what one thread gives: the same changed cells and runs,
+    // and the same bytes after redo, undo and redo again, wherever the slices are cut (in a
+    // run, beside cells that stay, through a row of a block, in a line a transposed table
+    // stores as one row) and whether a changed cell fits its record or not.
+    void partsMatchOneThread_data()
+    {
+        QTest::addColumn<RangeVector>("ranges");
+        QTest::addColumn<TableSetup>("setup");
+        const TableSetup plain;
+        const TableSetup transposed{true, {}};
+        const TableSetup hidden{false, {0, 3, 4, 5, 17, 30, 38}};
+        QTest::newRow("column changing whole") << RangeVector({colRange(3)}) << plain;
+        QTest::newRow("column with cells that stay") << RangeVector({colRange(0)}) << plain;
+        QTest::newRow("two columns") << RangeVector({colRange(2), colRange(1)}) << plain;
+        QTest::newRow("flagged rows") << RangeVector({flaggedColumn(1, {2, 3, 9, 20, 21})}) << plain;
+        QTest::newRow("block") << RangeVector({Range(2, 0, 33, 3, IndexModel)}) << plain;
+        QTest::newRow("open block") << RangeVector({Range(5, 1, RangeOpenEnd, RangeOpenEnd, IndexModel)}) << plain;
+        QTest::newRow("row") << RangeVector({flaggedRow(6, {})}) << plain;
+        QTest::newRow("overlapping ranges") << RangeVector({colRange(0), Range(0, 0, 12, 1, IndexModel)}) << plain;
+        QTest::newRow("raw column") << RangeVector({Range(2, RangeKind::Column, IndexRaw)}) << hidden;
+        QTest::newRow("transposed column") << RangeVector({colRange(2)}) << transposed;
+        QTest::newRow("transposed rows") << RangeVector({rowRange(0), rowRange(3)}) << transposed;
+        QTest::newRow("transposed block") << RangeVector({Range(1, 3, 3, 30, IndexModel)}) << transposed;
+        QTest::newRow("hidden rows, column") << RangeVector({colRange(0)}) << hidden;
+        QTest::newRow("hidden rows, block") << RangeVector({Range(1, 1, 30, 3, IndexModel)}) << hidden;
+    }
+    void partsMatchOneThread()
+    {
+        QFETCH(RangeVector, ranges);
+        QFETCH(TableSetup, setup);
+        QVERIFY(writeFile(m_file, mixedTable(40)));
+        using Threads = CellBytesEditCommand::EditThreads;
+        for (const EditFunction edit : {EditFunction(markLowerStart), EditFunction(upperAscii)}) {
+            const EditOutcome one = runEdit(setup, ranges, edit, Threads::One, std::nullopt);
+            QVERIFY(one.changed > 0);
+            QCOMPARE(one.cells.size(), 3);
+            QCOMPARE(one.cells[2], one.cells[0]);
+            for (const int parts : {2, 3, 4, 7, 16}) {
+                const EditOutcome split = runEdit(setup, ranges, edit, Threads::Many, parts);
+                QCOMPARE(split.changed, one.changed);
+                QCOMPARE(split.runs, one.runs);
+                QCOMPARE(split.cells, one.cells);
+            }
+        }
+    }
+
+    // A few cells, and every cell of an edit that may not run on several threads, are edited
+    // on the calling thread.
+    void editsOnTheCallingThread_data()
+    {
+        QTest::addColumn<int>("threads");
+        QTest::addColumn<std::optional<int>>("parts");
+        QTest::newRow("few cells") << int(CellBytesEditCommand::EditThreads::Many) << std::optional<int>();
+        QTest::newRow("one thread asked") << int(CellBytesEditCommand::EditThreads::One) << std::optional<int>(4);
+    }
+    void editsOnTheCallingThread()
+    {
+        QFETCH(int, threads);
+        QFETCH(std::optional<int>, parts);
+        QVERIFY(writeFile(m_file, mixedTable(40)));
+        TableModel model;
+        QVERIFY(loadAndWait(model, m_file));
+        QUndoStack stack;
+        UndoPushProtocol pusher(&stack, &model);
+        std::mutex mutex;
+        std::set<std::thread::id> callers;
+        const auto edit = [&](std::string_view old, CharVec* out) {
+            {
+                const std::lock_guard lock(mutex);
+                callers.insert(std::this_thread::get_id());
+            }
+            return upperAscii(old, out);
+        };
+        const RangeVector block({Range(0, 0, RangeOpenEnd, RangeOpenEnd, IndexModel)});
+        QVERIFY(pusher.push(new CellBytesEditCommand(&model, block, block, edit,
+                                                     CellBytesEditCommand::EditThreads(threads), parts)));
+        pusher.undo();
+        pusher.redo();
+        QCOMPARE(callers, std::set<std::thread::id>{std::this_thread::get_id()});
     }
 
     // The selection after redo and undo is the one given; a step that grew cells, undone and

@@ -1,102 +1,37 @@
 #include "model/undo/CellBytesEditCommand.h"
 
 #include "core/IndexLists.h"
+#include "core/WorkThreads.h"
 #include "data/EditableDataContainer.h"
 #include "model/TableModel.h"
 
 #include <algorithm>
+#include <climits>
 
 namespace {
 
-// Calls at(row, col) for each cell of the range in the range's own indices, as a value write
-// of the fetched values visits them.
-template <typename At>
-void forEachCell(const TableModel& model, const Range& range, const At& at)
+using CellRun = CellBytesEditCommand::CellRun;
+using Runs = CellBytesEditCommand::Runs;
+
+// A thread is worth starting for this many cells: reading, editing or writing one takes tens of
+// nanoseconds, starting a thread tens of microseconds.
+constexpr std::size_t kLeastCellsPerThread = 16384;
+
+int runLength(const CellRun& run) { return run.count < 0 ? -run.count : run.count; }
+
+// Cell k of a run, as (raw row, raw col).
+std::pair<int, int> runCell(const CellRun& run, int k)
 {
-    const bool inModel = range.index_type == IndexModel;
-    const int rows = inModel ? model.rowCount() : model.rowCountRaw();
-    const int cols = inModel ? model.columnCount() : model.columnCountRaw();
-    switch (range.kind) {
-    case RangeKind::Cell:
-        at(range.row1, range.col1);
-        break;
-    case RangeKind::Row:
-        for (int c = range.col1; c < rangeSpanEnd(range.col2, cols); ++c)
-            if (!containsIndex(range.flagged_cols, c))
-                at(range.row1, c);
-        break;
-    case RangeKind::Column:
-        for (int r = range.row1; r < rangeSpanEnd(range.row2, rows); ++r)
-            if (!containsIndex(range.flagged_rows, r))
-                at(r, range.col1);
-        break;
-    case RangeKind::Block:
-        for (int r = range.row1; r < rangeSpanEnd(range.row2, rows); ++r)
-            for (int c = range.col1; c < rangeSpanEnd(range.col2, cols); ++c)
-                at(r, c);
-        break;
-    default:
-        break;
-    }
+    return run.count > 0 ? std::pair(run.row + k, run.col) : std::pair(run.row, run.col + k);
 }
 
-} // namespace
-
-CellBytesEditCommand::CellBytesEditCommand(TableModel* model, RangeVector ranges_, const RangeVector& selection,
-                                           CellEdit edit, QUndoCommand* parent)
-    : TableUndoCommand(model, RangeVector(), false, parent)
-    , m_edit(std::move(edit))
+// Extends the last run by the cell when it continues it, or starts a run: down a column while
+// the run runs down (or is one cell), along a row while it runs along (or is one cell).
+void addCell(Runs& runs, int rawRow, int rawCol)
 {
-    set_selection = true;
-    setSelection(selection);
-
-    const TableData& data = model->tableData();
-    // The bytes are read where they are stored; another store hands out a copy.
-    auto* store = qobject_cast<EditableDataContainer*>(data.container());
-    const bool transposed = data.isTransposed();
-    CharVec copy;
-    const auto stored = [&](int rawRow, int rawCol) -> std::string_view {
-        if (!store) {
-            data.getCellBytesRaw(&copy, rawRow, rawCol);
-            return copy.view();
-        }
-        if (rawRow < 0 || rawCol < 0 || rawRow >= model->rowCountRaw() || rawCol >= model->columnCountRaw())
-            return {};
-        return transposed ? store->cellView(rawCol, rawRow) : store->cellView(rawRow, rawCol);
-    };
-    std::vector<Range> covered;
-    covered.reserve(ranges_.ranges.size());
-    for (const Range& range : ranges_.ranges)
-        covered.push_back(range.index_type == IndexHeader ? model->rangeToModel(range) : range);
-    // The old bytes go to blocks that never move, so that the cells are read once; their lengths
-    // get room for every cell the ranges cover, counted without reading a cell.
-    std::size_t cells = 0;
-    for (const Range& range : covered)
-        forEachCell(*model, range, [&cells](int, int) { ++cells; });
-    m_old.reserveCells(cells);
-    for (const Range& range : covered) {
-        const bool inModel = range.index_type == IndexModel;
-        forEachCell(*model, range, [&](int row, int col) {
-            const int rawRow = inModel ? data.rawRowFromModelRow(row) : row;
-            const int rawCol = inModel ? data.rawColFromModelCol(col) : col;
-            const std::string_view old = stored(rawRow, rawCol);
-            if (!m_edit(old, nullptr))
-                return;
-            addChangedCell(rawRow, rawCol);
-            m_old.append(old);
-        });
-    }
-    ranges = model->rangesToModel(std::move(ranges_));
-    m_old.trim();
-    m_runs.shrink_to_fit();
-    has_effect = !m_old.empty();
-}
-
-void CellBytesEditCommand::addChangedCell(int rawRow, int rawCol)
-{
-    if (!m_runs.empty()) {
-        CellRun& last = m_runs.back();
-        const int length = last.count < 0 ? -last.count : last.count;
+    if (!runs.empty()) {
+        CellRun& last = runs.back();
+        const int length = runLength(last);
         if (last.count > 0 && rawCol == last.col && rawRow == last.row + length) {
             ++last.count;
             return;
@@ -106,31 +41,338 @@ void CellBytesEditCommand::addChangedCell(int rawRow, int rawCol)
             return;
         }
     }
-    m_runs.push_back(CellRun{rawRow, rawCol, 1});
+    runs.push_back(CellRun{rawRow, rawCol, 1});
 }
 
-template <typename Each>
-void CellBytesEditCommand::forEachChangedCell(const Each& each) const
+// Adds the cells of run as addCell would one at a time. After three cells of one line the
+// last run runs along that line and ends at the third, whatever it was before; the rest only
+// lengthen it.
+void addRun(Runs& runs, const CellRun& run)
 {
-    for (const CellRun& run : m_runs) {
-        if (run.count > 0) {
-            for (int k = 0; k < run.count; ++k)
-                each(run.row + k, run.col);
-        } else {
-            for (int k = 0; k < -run.count; ++k)
-                each(run.row, run.col + k);
+    const int length = runLength(run);
+    const int first = std::min(length, 3);
+    for (int k = 0; k < first; ++k) {
+        const auto [row, col] = runCell(run, k);
+        addCell(runs, row, col);
+    }
+    if (length > first)
+        runs.back().count += run.count > 0 ? length - first : -(length - first);
+}
+
+// Whether addCell extends the two runs by the same cells from now on: the same last cell, and
+// the same ways to go on (down, along, or both for one cell).
+bool sameEnd(const CellRun& a, const CellRun& b)
+{
+    const auto way = [](const CellRun& run) { return run.count == 1 ? 0 : run.count > 0 ? 1 : -1; };
+    return way(a) == way(b) && runCell(a, runLength(a) - 1) == runCell(b, runLength(b) - 1);
+}
+
+// Appends the runs of the cells that follow those of runs, as one pass over all the cells
+// would have made them: the first runs are added again, cell by cell in effect, until the last
+// run ends as the added one does; the others are copied.
+void joinRuns(Runs& runs, const Runs& next)
+{
+    for (std::size_t k = 0; k < next.size(); ++k) {
+        addRun(runs, next[k]);
+        if (sameEnd(runs.back(), next[k])) {
+            runs.insert(runs.end(), next.begin() + std::ptrdiff_t(k) + 1, next.end());
+            return;
         }
     }
 }
 
-void CellBytesEditCommand::redo()
+// Calls each(run, from, to) for the runs that hold cells of [first, last) (counted over all the
+// runs), from and to bounding those cells within the run.
+template <typename Each>
+void forEachRunPart(const Runs& runs, std::size_t first, std::size_t last, const Each& each)
+{
+    std::size_t start = 0;
+    for (const CellRun& run : runs) {
+        const auto length = std::size_t(runLength(run));
+        if (start + length > first && start < last)
+            each(run, int(std::max(first, start) - start), int(std::min(last, start + length) - start));
+        start += length;
+        if (start >= last)
+            break;
+    }
+}
+
+// Calls each(rawRow, rawCol) for the cells [first, last) of the runs, in order.
+template <typename Each>
+void forEachRunCell(const Runs& runs, std::size_t first, std::size_t last, const Each& each)
+{
+    forEachRunPart(runs, first, last, [&each](const CellRun& run, int from, int to) {
+        for (int k = from; k < to; ++k) {
+            const auto [row, col] = runCell(run, k);
+            each(row, col);
+        }
+    });
+}
+
+// A range's cells as a value write visits them, numbered by position: a row or column range's
+// positions are its lines (flagged ones too, visiting nothing), a block's go along each row.
+struct RangeCells {
+    Range range;
+    int rowEnd;
+    int colEnd;
+    std::size_t positions;
+};
+
+RangeCells rangeCells(const TableModel& model, const Range& range)
+{
+    const bool inModel = range.index_type == IndexModel;
+    const int rowEnd = rangeSpanEnd(range.row2, inModel ? model.rowCount() : model.rowCountRaw());
+    const int colEnd = rangeSpanEnd(range.col2, inModel ? model.columnCount() : model.columnCountRaw());
+    const auto span = [](int from, int to) { return std::size_t(std::max(to - from, 0)); };
+    std::size_t positions = 0;
+    switch (range.kind) {
+    case RangeKind::Cell:
+        positions = 1;
+        break;
+    case RangeKind::Row:
+        positions = span(range.col1, colEnd);
+        break;
+    case RangeKind::Column:
+        positions = span(range.row1, rowEnd);
+        break;
+    case RangeKind::Block:
+        positions = span(range.row1, rowEnd) * span(range.col1, colEnd);
+        break;
+    default:
+        break;
+    }
+    return RangeCells{range, rowEnd, colEnd, positions};
+}
+
+// Calls at(row, col) for the positions [from, to) of the range, in the range's own indices.
+template <typename At>
+void forEachCell(const RangeCells& cells, std::size_t from, std::size_t to, const At& at)
+{
+    const Range& range = cells.range;
+    switch (range.kind) {
+    case RangeKind::Cell:
+        at(range.row1, range.col1);
+        break;
+    case RangeKind::Row:
+        for (auto c = range.col1 + int(from); c < range.col1 + int(to); ++c)
+            if (!containsIndex(range.flagged_cols, c))
+                at(range.row1, c);
+        break;
+    case RangeKind::Column:
+        for (auto r = range.row1 + int(from); r < range.row1 + int(to); ++r)
+            if (!containsIndex(range.flagged_rows, r))
+                at(r, range.col1);
+        break;
+    case RangeKind::Block: {
+        const auto width = std::size_t(cells.colEnd - range.col1);
+        int r = range.row1 + int(from / width);
+        int c = range.col1 + int(from % width);
+        for (std::size_t k = from; k < to; ++k) {
+            at(r, c);
+            if (++c == cells.colEnd) {
+                c = range.col1;
+                ++r;
+            }
+        }
+        break;
+    }
+    default:
+        break;
+    }
+}
+
+// The changed cells and old bytes that one slice of the covered cells collects.
+struct Collected {
+    Runs runs;
+    ChunkedCellBytes old;
+};
+
+} // namespace
+
+CellBytesEditCommand::CellBytesEditCommand(TableModel* model, RangeVector ranges_, const RangeVector& selection,
+                                           CellEdit edit, EditThreads threads, std::optional<int> parts,
+                                           QUndoCommand* parent)
+    : TableUndoCommand(model, RangeVector(), false, parent)
+    , m_edit(std::move(edit))
+    , m_threads(threads)
+    , m_parts(parts)
+{
+    set_selection = true;
+    setSelection(selection);
+
+    const TableData& data = model->tableData();
+    // The bytes are read where they are stored, by any number of threads at once; another store
+    // hands out a copy, on one thread.
+    const auto* store = qobject_cast<const EditableDataContainer*>(data.container());
+    const bool transposed = data.isTransposed();
+    const int rawRows = model->rowCountRaw();
+    const int rawCols = model->columnCountRaw();
+    std::vector<RangeCells> covered;
+    covered.reserve(ranges_.ranges.size());
+    std::size_t positions = 0;
+    for (const Range& range : ranges_.ranges) {
+        covered.push_back(rangeCells(*model, range.index_type == IndexHeader ? model->rangeToModel(range) : range));
+        positions += covered.back().positions;
+    }
+    const int slices = store ? partsFor(positions, true) : 1;
+    // The old bytes go to blocks that never move, so that the cells are read once; their lengths
+    // get room for every position the slice covers, counted without reading a cell. The first
+    // slice's lengths get room for all, as the others are joined to them.
+    std::vector<Collected> collected;
+    collected.resize(std::size_t(slices));
+    runParts(slices, [&](int part) {
+        const Slice slice = sliceOf(positions, slices, part);
+        Collected& mine = collected[std::size_t(part)];
+        mine.old.reserveCells(part == 0 ? positions : slice.end - slice.begin);
+        CharVec copy;
+        const auto stored = [&](int rawRow, int rawCol) -> std::string_view {
+            if (!store) {
+                data.getCellBytesRaw(&copy, rawRow, rawCol);
+                return copy.view();
+            }
+            if (rawRow < 0 || rawCol < 0 || rawRow >= rawRows || rawCol >= rawCols)
+                return {};
+            return transposed ? store->cellView(rawCol, rawRow) : store->cellView(rawRow, rawCol);
+        };
+        std::size_t base = 0;
+        for (const RangeCells& cells : covered) {
+            const std::size_t from = std::max(slice.begin, base);
+            const std::size_t to = std::min(slice.end, base + cells.positions);
+            if (from < to) {
+                const bool inModel = cells.range.index_type == IndexModel;
+                forEachCell(cells, from - base, to - base, [&](int row, int col) {
+                    const int rawRow = inModel ? data.rawRowFromModelRow(row) : row;
+                    const int rawCol = inModel ? data.rawColFromModelCol(col) : col;
+                    const std::string_view old = stored(rawRow, rawCol);
+                    if (!m_edit(old, nullptr))
+                        return;
+                    addCell(mine.runs, rawRow, rawCol);
+                    mine.old.append(old);
+                });
+            }
+            base += cells.positions;
+        }
+    });
+    m_runs = std::move(collected.front().runs);
+    m_old = std::move(collected.front().old);
+    for (std::size_t part = 1; part < collected.size(); ++part) {
+        joinRuns(m_runs, collected[part].runs);
+        m_old.appendMoved(std::move(collected[part].old));
+        collected[part] = Collected();
+    }
+    ranges = model->rangesToModel(std::move(ranges_));
+    m_old.trim();
+    m_runs.shrink_to_fit();
+    has_effect = !m_old.empty();
+}
+
+int CellBytesEditCommand::partsFor(std::size_t items, bool callsEdit) const
+{
+    if (callsEdit && m_threads == EditThreads::One)
+        return 1;
+    return m_parts ? std::max(*m_parts, 1) : workThreadCount(items, kLeastCellsPerThread);
+}
+
+std::vector<std::size_t> CellBytesEditCommand::sliceCuts(int parts, bool transposed) const
+{
+    const std::size_t cells = m_old.count();
+    const auto storedRow = [transposed](int rawRow, int rawCol) { return transposed ? rawCol : rawRow; };
+    // A cut inside a run that lies in one stored row moves to the run's end; when the slices'
+    // stored rows still meet, there is one slice.
+    std::vector<std::size_t> cuts{0};
+    if (parts > 1) {
+        std::size_t start = 0;
+        auto run = m_runs.begin();
+        for (int part = 1; part < parts; ++part) {
+            std::size_t cut = std::max(sliceOf(cells, parts, part).begin, cuts.back());
+            while (run != m_runs.end() && start + std::size_t(runLength(*run)) <= cut)
+                start += std::size_t(runLength(*run++));
+            if (run != m_runs.end() && cut > start && runLength(*run) > 1 && (run->count < 0) != transposed)
+                cut = start + std::size_t(runLength(*run));
+            cuts.push_back(cut);
+        }
+    }
+    cuts.push_back(cells);
+    if (cuts.size() <= 2)
+        return cuts;
+    // Stored rows grow along a run, so a run's part spans the stored rows of its ends.
+    struct Rows {
+        int low;
+        int high;
+    };
+    std::vector<Rows> spans;
+    for (std::size_t part = 0; part + 1 < cuts.size(); ++part) {
+        Rows rows{INT_MAX, INT_MIN};
+        forEachRunPart(m_runs, cuts[part], cuts[part + 1], [&](const CellRun& run, int from, int to) {
+            const auto [firstRow, firstCol] = runCell(run, from);
+            const auto [lastRow, lastCol] = runCell(run, to - 1);
+            rows.low = std::min(rows.low, storedRow(firstRow, firstCol));
+            rows.high = std::max(rows.high, storedRow(lastRow, lastCol));
+        });
+        if (rows.low <= rows.high)
+            spans.push_back(rows);
+    }
+    std::sort(spans.begin(), spans.end(), [](const Rows& a, const Rows& b) { return a.low < b.low; });
+    for (std::size_t k = 1; k < spans.size(); ++k)
+        if (spans[k].low <= spans[k - 1].high)
+            return {0, cells};
+    return cuts;
+}
+
+template <typename BytesOf>
+void CellBytesEditCommand::writeCells(bool callsEdit, const BytesOf& bytesOf)
 {
     TableData& data = model->tableData();
-    ChunkedCellBytes::Reader old = m_old.reader();
-    CharVec next;
-    forEachChangedCell([&](int rawRow, int rawCol) {
-        if (m_edit(old.next(), &next))
-            data.setCellBytesRaw(rawRow, rawCol, next);
+    auto* store = qobject_cast<EditableDataContainer*>(data.container());
+    if (store && (store->isReadOnly || data.isLoading()))
+        store = nullptr;
+    const bool transposed = data.isTransposed();
+    const std::size_t cells = m_old.count();
+    const std::vector<std::size_t> cuts = sliceCuts(store ? partsFor(cells, callsEdit) : 1, transposed);
+
+    // A cell that takes more room than its row has is written after the slices, on this thread.
+    struct Deferred {
+        int rawRow;
+        int rawCol;
+        CharVec bytes;
+    };
+    const int slices = int(cuts.size()) - 1;
+    std::vector<std::vector<Deferred>> deferred;
+    deferred.resize(std::size_t(slices));
+    runParts(slices, [&](int part) {
+        ChunkedCellBytes::Reader old = m_old.reader();
+        old.skip(cuts[std::size_t(part)]);
+        CharVec scratch;
+        std::string_view bytes;
+        std::vector<Deferred>& mine = deferred[std::size_t(part)];
+        forEachRunCell(m_runs, cuts[std::size_t(part)], cuts[std::size_t(part) + 1], [&](int rawRow, int rawCol) {
+            if (!bytesOf(old.next(), scratch, &bytes))
+                return;
+            const bool written = store
+                && (transposed ? store->writeCellInPlace(rawCol, rawRow, bytes)
+                               : store->writeCellInPlace(rawRow, rawCol, bytes));
+            if (!written) {
+                if (slices == 1)
+                    data.setCellBytesRaw(rawRow, rawCol, CharVec(bytes));
+                else
+                    mine.push_back(Deferred{rawRow, rawCol, CharVec(bytes)});
+            }
+        });
+    });
+    for (const std::vector<Deferred>& slice : deferred)
+        for (const Deferred& cell : slice)
+            data.setCellBytesRaw(cell.rawRow, cell.rawCol, cell.bytes);
+    if (store)
+        store->noteCellsWritten();
+}
+
+void CellBytesEditCommand::redo()
+{
+    writeCells(true, [this](std::string_view old, CharVec& scratch, std::string_view* bytes) {
+        if (!m_edit(old, &scratch))
+            return false;
+        *bytes = scratch.view();
+        return true;
     });
     model->enforceAutoFitForRanges(ranges);
     model->setSelection(redo_selection, true);
@@ -140,9 +382,10 @@ void CellBytesEditCommand::redo()
 
 void CellBytesEditCommand::undo()
 {
-    TableData& data = model->tableData();
-    ChunkedCellBytes::Reader old = m_old.reader();
-    forEachChangedCell([&](int rawRow, int rawCol) { data.setCellBytesRaw(rawRow, rawCol, CharVec(old.next())); });
+    writeCells(false, [](std::string_view old, CharVec&, std::string_view* bytes) {
+        *bytes = old;
+        return true;
+    });
     model->enforceAutoFitForRanges(ranges);
     model->setSelection(undo_selection.ranges.empty() ? redo_selection : undo_selection, true);
     undoTail();

@@ -5,6 +5,7 @@
 #include "model/undo/TableUndoCommand.h"
 
 #include <functional>
+#include <optional>
 #include <string_view>
 #include <vector>
 
@@ -13,19 +14,30 @@
 // ones, made again at each redo instead of being kept beside them (a whole column's second copy
 // would cost as much fresh memory as the first). Redo and undo write bytes back without going
 // through the model's texts, and a cell the edit leaves alone is never written.
+//
+// Many cells are read, edited and written by several threads, each a consecutive slice of the
+// cells; the runs and old bytes the slices collect are joined in order, to what one thread
+// would have collected.
 class CellBytesEditCommand : public TableUndoCommand
 {
 public:
     // Sets *out to the new bytes of a cell whose stored bytes are old and returns true, or
     // returns false: the cell stays. With out null, only tells whether the cell changes. The
-    // same old bytes must give the same answer and the same new bytes each time.
+    // same old bytes must give the same answer and the same new bytes each time. Under
+    // EditThreads::Many it is called from several threads at once, so it may only read what
+    // it shares (its captures, the codec it converts with) and must keep no state between calls.
     using CellEdit = std::function<bool(std::string_view old, CharVec* out)>;
+    enum class EditThreads { One, Many };
 
     // Runs edit over the cells that a value write of the ranges covers (model, raw or header
     // indices; open ends stop at the table's end; a row or column range leaves its flagged
     // lines out). The selection after redo and undo is the given one. Without a changed cell
-    // the command has no effect.
+    // the command has no effect. parts, when given, is the number of slices in place of the
+    // one the cells and processors call for (so that a test cuts the cells where it chooses).
+    // Under EditThreads::One the edit is called on the calling thread only; undo, which does
+    // not call it, may still write on several.
     CellBytesEditCommand(TableModel* model, RangeVector ranges, const RangeVector& selection, CellEdit edit,
+                         EditThreads threads = EditThreads::One, std::optional<int> parts = std::nullopt,
                          QUndoCommand* parent = nullptr);
     ~CellBytesEditCommand() override = default;
 
@@ -33,8 +45,9 @@ public:
     void undo() override;
 
     std::size_t changedCellCount() const { return m_old.count(); }
+    // The runs the changed cells form (see CellRun).
+    std::size_t runCount() const { return m_runs.size(); }
 
-private:
     // Changed cells next to each other in raw indices: count cells from (row, col) down the
     // column, or along the row when count is negative. A whole column that changes is one run.
     struct CellRun {
@@ -42,12 +55,25 @@ private:
         int col;
         int count;
     };
-    void addChangedCell(int rawRow, int rawCol);
-    template <typename Each>
-    void forEachChangedCell(const Each& each) const;
+    using Runs = HugePageVector<CellRun>;
+
+private:
+    // The slices for items cells: one for a few cells, or for work that calls the edit under
+    // EditThreads::One.
+    int partsFor(std::size_t items, bool callsEdit) const;
+    // Writes the changed cells' bytes, made by bytesOf from the old ones (false: the cell stays),
+    // in slices side by side where no two slices write to one stored row, on one thread
+    // otherwise. callsEdit: bytesOf calls the edit.
+    template <typename BytesOf>
+    void writeCells(bool callsEdit, const BytesOf& bytesOf);
+    // Where parts slices of the changed cells begin, and where the last ends: no two slices
+    // write to one stored row.
+    std::vector<std::size_t> sliceCuts(int parts, bool transposed) const;
 
     CellEdit m_edit;
-    HugePageVector<CellRun> m_runs;
+    EditThreads m_threads;
+    std::optional<int> m_parts;
+    Runs m_runs;
     // The changed cells' stored bytes before the edit, in the order of the runs.
     ChunkedCellBytes m_old;
 };
