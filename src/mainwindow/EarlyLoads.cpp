@@ -17,6 +17,7 @@ bool sameRequest(const OpenRequest& a, const OpenRequest& b)
 EarlyLoads::EarlyLoads(Settings settings, ExtensionDataVec extensions)
     : m_settings(std::move(settings))
     , m_extensions(std::move(extensions))
+    , m_warmUp(WindowWarmUp::windowFamilies(m_settings.getFont().family()))
 {
 }
 

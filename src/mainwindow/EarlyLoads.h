@@ -2,6 +2,7 @@
 
 #include "core/ExtensionData.h"
 #include "document/DocumentManager.h"
+#include "mainwindow/WindowWarmUp.h"
 #include "settings/Settings.h"
 
 #include <QString>
@@ -17,7 +18,8 @@ class TableDocument;
 // starts early (one that loads on a thread and asks no question), readied with the settings
 // registry the window is built with. The window takes a load only while it still runs with the
 // very request the window makes; every other file opens as it always did, and a load no window
-// took is closed with this object (or when its request turned out otherwise).
+// took is closed with this object (or when its request turned out otherwise). What the window's
+// build first waits for (fonts, image plugins) is readied meanwhile on a thread of its own.
 class EarlyLoads
 {
 public:
@@ -49,4 +51,5 @@ private:
     ExtensionDataVec m_extensions;
     DocumentManager m_documents;
     std::vector<Started> m_started;
+    WindowWarmUp m_warmUp;
 };

@@ -1,0 +1,33 @@
+#pragma once
+
+#include <QStringList>
+
+#include <atomic>
+#include <thread>
+
+// Readies, on a thread of its own, what a main window's build would otherwise wait for on the
+// window thread the first time it needs it: the font database's start (fontconfig reads its
+// configuration and lists every font), the styles and fallback families of the window's font
+// families, and the image-format plugins that the first image read loads to ask each one
+// whether it reads the image. Qt keeps all of these for every thread, so the window thread
+// finds them done. Font engines are kept per thread: the window still makes its own, which is
+// cheap once the families are known. The destructor waits for the thread, which cannot be
+// stopped halfway; it takes a few milliseconds.
+class WindowWarmUp
+{
+public:
+    // Needs a QGuiApplication; the families as QFont takes them.
+    explicit WindowWarmUp(QStringList families);
+    ~WindowWarmUp();
+    WindowWarmUp(const WindowWarmUp&) = delete;
+    WindowWarmUp& operator=(const WindowWarmUp&) = delete;
+
+    bool finished() const;
+    // The families of the window's first frame: the application's font, the one of its bars
+    // and menus, and the grid's from the settings.
+    static QStringList windowFamilies(const QString& gridFamily);
+
+private:
+    std::atomic<bool> m_finished{false};
+    std::thread m_thread;
+};
