@@ -11,10 +11,10 @@ namespace {
 
 void warmUp(const QStringList& families)
 {
-    // The fonts first: the window measures its menu bar soon after it starts. The database
-    // starts at its first use; a family's fallbacks are looked up when text in it is first
-    // measured, the same for every size and weight. The fonts are made here, from the names,
-    // so that no font data is shared with the window thread.
+    // The fonts first, the families in the order the window first uses them: it measures its
+    // menu bar soon after it starts. The database starts at its first use; a family's fallbacks
+    // are looked up when text in it is first measured, the same for every size and weight. The
+    // fonts are made here, from the names, so that no font data is shared with the window thread.
     QFontDatabase::families();
     for (const QString& family : families)
         QFontMetrics(QFont(family)).horizontalAdvance(QStringLiteral("Aa"));
@@ -46,5 +46,5 @@ bool WindowWarmUp::finished() const
 
 QStringList WindowWarmUp::windowFamilies(const QString& gridFamily)
 {
-    return {QGuiApplication::font().family(), QStringLiteral("Lucida Sans Unicode"), gridFamily};
+    return {QStringLiteral("Lucida Sans Unicode"), QGuiApplication::font().family(), gridFamily};
 }

@@ -23,8 +23,8 @@ public:
     WindowWarmUp& operator=(const WindowWarmUp&) = delete;
 
     bool finished() const;
-    // The families of the window's first frame: the application's font, the one of its bars
-    // and menus, and the grid's from the settings.
+    // The families of the window's first frame in the order it first uses them: the one of
+    // its menus and bars, the application's font, and the grid's from the settings.
     static QStringList windowFamilies(const QString& gridFamily);
 
 private:
