@@ -17,7 +17,6 @@ bool sameRequest(const OpenRequest& a, const OpenRequest& b)
 EarlyLoads::EarlyLoads(Settings settings, ExtensionDataVec extensions)
     : m_settings(std::move(settings))
     , m_extensions(std::move(extensions))
-    , m_warmUp(WindowWarmUp::windowFamilies(m_settings.getFont().family()))
 {
 }
 
@@ -43,6 +42,8 @@ QStringList EarlyLoads::start(const QStringList& paths)
         m_started.push_back({path, document, request});
         started << path;
     }
+    if (m_started.empty() && !m_warmUp)
+        m_warmUp.emplace(WindowWarmUp::windowFamilies(m_settings.getFont().family()));
     return started;
 }
 

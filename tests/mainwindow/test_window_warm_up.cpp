@@ -1,7 +1,9 @@
 #include "mainwindow/EarlyLoads.h"
 #include "mainwindow/WindowWarmUp.h"
+#include "support/LargeTable.h"
 #include "window_helpers.h"
 
+#include <QBuffer>
 #include <QFontInfo>
 #include <QImage>
 #include <QImageWriter>
@@ -70,6 +72,8 @@ private slots:
         WindowMeasures during;
         {
             EarlyLoads early(settings, defaultExtensions());
+            QVERIFY(early.start({}).isEmpty());
+            QVERIFY(early.warmingUp());
             WindowFixture f(WindowStart::UntitledTable);
             f.window->show();
             QVERIFY(QTest::qWaitForWindowExposed(f.window));
@@ -83,6 +87,27 @@ private slots:
         again.window->show();
         QVERIFY(QTest::qWaitForWindowExposed(again.window));
         QCOMPARE(measure(again.window), during);
+    }
+
+    // A file that loads on threads takes every processor but the window's: no warm-up competes
+    // with it. Files that start nothing leave the processors to the warm-up.
+    void startsOnlyBesideNoLoad()
+    {
+        QTemporaryDir dir;
+        const QString large = dir.filePath("large.csv.gz");
+        QVERIFY(support::writeLargeGzipTable(large));
+        const QString small = dir.filePath("small.csv");
+        QVERIFY(support::writeFile(small, "x,y\n1,2\n"));
+        const QString missing = dir.filePath("missing.csv");
+        const Settings settings;
+        {
+            EarlyLoads early(settings, defaultExtensions());
+            QCOMPARE(early.start({small, large}), QStringList({large}));
+            QVERIFY(!early.warmingUp());
+        }
+        EarlyLoads early(settings, defaultExtensions());
+        QVERIFY(early.start({small, missing}).isEmpty());
+        QVERIFY(early.warmingUp());
     }
 
     // The warm-up's thread ends of itself; the families may be any, known or not.
