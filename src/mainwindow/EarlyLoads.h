@@ -20,9 +20,9 @@ class TableDocument;
 // registry the window is built with. The window takes a load only while it still runs with the
 // very request the window makes; every other file opens as it always did, and a load no window
 // took is closed with this object (or when its request turned out otherwise). When no file loads
-// on threads, what the window's build first waits for (fonts, image plugins) is readied
-// meanwhile on a thread of its own instead: a load on threads takes every processor but the
-// window's, and slowed by a warm-up beside it, it would end later, while the window waits for it.
+// on threads, what the window's build first waits for (its fonts) is readied meanwhile on a
+// thread of its own instead: a load on threads takes every processor but the window's, and
+// slowed by a warm-up beside it, it would end later, while the window waits for it.
 class EarlyLoads
 {
 public:

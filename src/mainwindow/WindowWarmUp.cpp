@@ -1,27 +1,21 @@
 #include "mainwindow/WindowWarmUp.h"
 
-#include <QBuffer>
 #include <QFont>
 #include <QFontDatabase>
 #include <QFontMetrics>
 #include <QGuiApplication>
-#include <QImageReader>
 
 namespace {
 
 void warmUp(const QStringList& families)
 {
-    // The fonts first, the families in the order the window first uses them: it measures its
-    // menu bar soon after it starts. The database starts at its first use; a family's fallbacks
-    // are looked up when text in it is first measured, the same for every size and weight. The
-    // fonts are made here, from the names, so that no font data is shared with the window thread.
+    // The families in the order the window first uses them: it measures its menu bar soon after
+    // it starts. The database starts at its first use; a family's fallbacks are looked up when
+    // text in it is first measured, the same for every size and weight. The fonts are made here,
+    // from the names, so that no font data is shared with the window thread.
     QFontDatabase::families();
     for (const QString& family : families)
         QFontMetrics(QFont(family)).horizontalAdvance(QStringLiteral("Aa"));
-    // Any read of a named format first loads every image-format plugin and asks it; an empty
-    // buffer is enough for that, and nothing is decoded.
-    QBuffer nothing;
-    QImageReader(&nothing, "png").canRead();
 }
 
 } // namespace

@@ -7,12 +7,13 @@
 
 // Readies, on a thread of its own, what a main window's build would otherwise wait for on the
 // window thread the first time it needs it: the font database's start (fontconfig reads its
-// configuration and lists every font), the styles and fallback families of the window's font
-// families, and the image-format plugins that the first image read loads to ask each one
-// whether it reads the image. Qt keeps all of these for every thread, so the window thread
-// finds them done. Font engines are kept per thread: the window still makes its own, which is
-// cheap once the families are known. The destructor waits for the thread, which cannot be
-// stopped halfway; it takes a few milliseconds.
+// configuration and lists every font), and the styles and fallback families of the window's
+// font families. Qt keeps these for every thread, so the window thread finds them done. Font
+// engines are kept per thread: the window still makes its own, which is cheap once the families
+// are known. (The image-format plugins, loaded at the first image read, are not readied here:
+// the window's menu bar reads its first image before the fonts are ready, so the window thread
+// would load them all the same.) The destructor waits for the thread, which cannot be stopped
+// halfway; it takes a few milliseconds.
 class WindowWarmUp
 {
 public:

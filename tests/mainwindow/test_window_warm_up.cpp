@@ -3,10 +3,7 @@
 #include "support/LargeTable.h"
 #include "window_helpers.h"
 
-#include <QBuffer>
 #include <QFontInfo>
-#include <QImage>
-#include <QImageWriter>
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
@@ -126,21 +123,13 @@ private slots:
     }
 
     // A program that quits at once destroys the warm-up while it may still run: the destructor
-    // waits for the thread, and fonts and images work on the window thread afterwards.
+    // waits for the thread, and fonts work on the window thread afterwards.
     void destroyedWhileRunning()
     {
         for (int i = 0; i < 20; ++i)
             std::make_unique<WindowWarmUp>(WindowWarmUp::windowFamilies(QStringLiteral("Verdana"))).reset();
         QVERIFY(QFontMetrics(QFont(QStringLiteral("Lucida Sans Unicode"), 9)).horizontalAdvance(QStringLiteral("File"))
                 > 0);
-        QImage image(4, 4, QImage::Format_RGB32);
-        image.fill(Qt::red);
-        QByteArray bytes;
-        QBuffer buffer(&bytes);
-        QVERIFY(QImageWriter(&buffer, "png").write(image));
-        QImage read;
-        QVERIFY(read.loadFromData(bytes, "png"));
-        QCOMPARE(read.pixelColor(1, 1), QColor(Qt::red));
     }
 };
 
