@@ -21,8 +21,8 @@ class TableDocument;
 // very request the window makes; every other file opens as it always did, and a load no window
 // took is closed with this object (or when its request turned out otherwise). When no file loads
 // on threads, what the window's build first waits for (its fonts) is readied meanwhile on a
-// thread of its own instead: a load on threads takes every processor but the window's, and
-// slowed by a warm-up beside it, it would end later, while the window waits for it.
+// thread of its own instead: a load on threads takes every processor but the window's, and a
+// warm-up beside it would delay the load's end, which the window waits for anyway.
 class EarlyLoads
 {
 public:
