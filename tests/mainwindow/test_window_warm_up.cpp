@@ -61,8 +61,8 @@ class TestWindowWarmUp : public QObject
     Q_OBJECT
 
 private slots:
-    // First in the process: nothing of the fonts or image plugins is ready before the warm-up
-    // starts, and the window is built while it runs, as at the program's start.
+    // First in the process: no font is ready before the warm-up starts, and the window is built
+    // while it runs, as at the program's start.
     void windowBuiltWhileWarmingUp()
     {
         const Settings settings;
