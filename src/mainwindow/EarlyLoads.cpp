@@ -42,6 +42,8 @@ QStringList EarlyLoads::start(const QStringList& paths)
         m_started.push_back({path, document, request});
         started << path;
     }
+    if (m_started.empty() && !m_warmUp)
+        m_warmUp.emplace(WindowWarmUp::windowFamilies(m_settings.getFont().family()));
     return started;
 }
 

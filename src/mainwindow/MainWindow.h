@@ -590,6 +590,8 @@ private:
     int m_menuWidth = 567;
     QColor m_activeTextColor;
     QColor m_inactiveTextColor;
+    // The text colour the title bar's own rules give its menu bar; invalid until set.
+    QColor m_titleRuleTextColor;
     QColor m_titleBarColor;
     QHash<QString, int> m_cliShortcutIndexes;
 

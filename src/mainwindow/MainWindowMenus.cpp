@@ -403,7 +403,12 @@ void MainWindow::updateMenuBarColors()
         if (widget && widget->styleSheet() != sheet)
             widget->setStyleSheet(sheet);
     };
-    restyle(m_menuBar, QStringLiteral("QMenuBar::item {color: %1;}\n").arg(name));
+    // The title bar's rules colour the menu bar's items; it takes a sheet of its own only for
+    // another colour (one set from outside). Before the bar has its rules (while the window is
+    // built) nothing is shown yet. The title always has its own: the bar's rule for it names a
+    // class that Qt's style sheets do not know.
+    const bool own = m_titleRuleTextColor.isValid() && name != m_titleRuleTextColor.name();
+    restyle(m_menuBar, own ? QStringLiteral("QMenuBar::item {color: %1;}\n").arg(name) : QString());
     restyle(m_titleLabel, QStringLiteral("color: %1;").arg(name));
     for (TitleBarButton* button : m_titleBarButtons) {
         if (!button)

@@ -92,6 +92,8 @@ void MainWindow::setThemeStyleSheet(Theme theme)
     const QColor title_text = m_isActive ? text : inactive_text;
     // The colour text drops any transparency of the background.
     const QColor hover = adjustColorLightness(QColor(theme.Background1Color.name()), 150, 120);
+    // Before the colour properties below, whose setters restyle the menu bar.
+    m_titleRuleTextColor = title_text;
 
     // The title bar's colour properties are stored without their notify signals.
     if (metaObject()->indexOfProperty("activeTextColor") >= 0) {

@@ -61,11 +61,15 @@ QStringList topTitles(MainWindow* window)
     return titles;
 }
 
-// The colour of the menu bar's items, read back from its style sheet.
+// The colour of the menu bar's items: its own style sheet's, else the title bar's rule for them.
 QColor menuBarTextColor(MainWindow* window)
 {
-    const QRegularExpression colour(QStringLiteral("color: (#[0-9a-f]{6});"));
-    return QColor(colour.match(window->windowMenuBar()->styleSheet()).captured(1));
+    const QRegularExpression own(QStringLiteral("color: (#[0-9a-f]{6});"));
+    const QRegularExpressionMatch match = own.match(window->windowMenuBar()->styleSheet());
+    if (match.hasMatch())
+        return QColor(match.captured(1));
+    const QRegularExpression rule(QStringLiteral("QMenuBar::item \\{color: (#[0-9a-f]{6});"));
+    return QColor(rule.match(window->titleBar()->styleSheet()).captured(1));
 }
 
 QStringList menuPaths(QMenu* menu)
@@ -607,6 +611,31 @@ private slots:
         QCOMPARE(f.window->titleBarButton(2)->lineColor().name(), inactive.name());
         f.window->setIsActive(true);
         QCOMPARE(menuBarTextColor(f.window), active);
+    }
+
+    // The title bar's rules colour its menu bar's items: while their colour is the theme's, the
+    // menu bar takes no sheet of its own, which would polish it anew each time; a colour set
+    // from outside gives it one, and the theme applied again takes it back. The title keeps its
+    // own sheet throughout.
+    void menuBarColouredByTheBarsRules()
+    {
+        WindowFixture f;
+        const QString text = f.settings.getTheme().StaticTextColor.name();
+        QVERIFY(f.window->titleBar()->styleSheet().startsWith(QStringLiteral("QToolBar {")));
+        QCOMPARE(f.window->windowMenuBar()->styleSheet(), QString());
+        QCOMPARE(f.window->titleLabel()->styleSheet(), QStringLiteral("color: %1;").arg(text));
+        f.window->setIsActive(false);
+        QCOMPARE(f.window->windowMenuBar()->styleSheet(), QString());
+        f.window->setActiveTextColor(QColor(Qt::red));
+        f.window->setIsActive(true);
+        QCOMPARE(f.window->windowMenuBar()->styleSheet(), QString());
+        f.window->setActiveTextColor(QColor(Qt::red));
+        QCOMPARE(f.window->windowMenuBar()->styleSheet(), QStringLiteral("QMenuBar::item {color: #ff0000;}\n"));
+        QCOMPARE(f.window->titleLabel()->styleSheet(), QStringLiteral("color: #ff0000;"));
+        f.window->setThemeStyleSheet(f.settings.getTheme());
+        QCOMPARE(f.window->windowMenuBar()->styleSheet(), QString());
+        QCOMPARE(f.window->titleLabel()->styleSheet(), QStringLiteral("color: %1;").arg(text));
+        QCOMPARE(menuBarTextColor(f.window), f.settings.getTheme().StaticTextColor);
     }
 
     void colourPropertiesOverrideTheTheme()
