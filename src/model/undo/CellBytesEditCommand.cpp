@@ -218,8 +218,10 @@ CellBytesEditCommand::CellBytesEditCommand(TableModel* model, RangeVector ranges
     std::vector<ChunkedCellBytes::Part> old = m_old.parts(cuts);
     std::vector<Runs> runs(static_cast<std::size_t>(slices));
     runParts(slices, [&](int part) {
-        Runs& mine = runs[std::size_t(part)];
-        ChunkedCellBytes::Part& mineOld = old[std::size_t(part)];
+        // Kept on this thread's stack while the cells are read: the slices' own objects lie side
+        // by side, and writing them at every cell would pass their cache lines between threads.
+        Runs mine;
+        ChunkedCellBytes::Part mineOld = std::move(old[std::size_t(part)]);
         const std::size_t begin = cuts[std::size_t(part)], end = cuts[std::size_t(part) + 1];
         std::size_t seen = 0;
         CharVec copy;
@@ -251,6 +253,8 @@ CellBytesEditCommand::CellBytesEditCommand(TableModel* model, RangeVector ranges
             }
             base += cells.positions;
         }
+        runs[std::size_t(part)] = std::move(mine);
+        old[std::size_t(part)] = std::move(mineOld);
     });
     m_old.join(std::move(old));
     m_runs = std::move(runs.front());
