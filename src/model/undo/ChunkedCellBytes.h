@@ -13,9 +13,10 @@
 // The bytes of many cells, appended without knowing their total first and read back in order.
 // The bytes go to blocks, a new block when a cell does not fit the last one: growing never
 // copies what is kept (each copy would fill fresh memory). Blocks double from 4 KiB up to 2 MiB
-// in huge pages, so that the few cells of a small edit keep no huge page each. A cell never
-// spans two blocks, so a block's room short of the next cell is spare, and so is the last
-// block's room, one last block for each part of a job that filled it side by side (Part).
+// in huge pages, so that the few cells of a small edit keep no huge page each; the parts of a
+// job filled side by side (Part) size their blocks after the first from what their share is
+// expected to take. A cell never spans two blocks, so a block's room short of the next cell is
+// spare, and so is the last block's room: one last block for each joined part.
 class ChunkedCellBytes
 {
     // Bytes taken once at a fixed size and filled from the front; nothing is written to the room
