@@ -79,7 +79,21 @@ bool shiftAsciiCase(std::string_view old, CharVec* out)
     out->resize(old.size());
     std::memcpy(out->data(), old.data(), old.size());
     char* bytes = out->data();
-    for (std::size_t i = std::size_t(first - old.begin()); i < shown; ++i)
+    std::size_t i = std::size_t(first - old.begin());
+    // Eight bytes at a time, as a redo shifts every cell of a column again. A byte's low seven
+    // bits plus a constant set its top bit when they reach From (or pass To) without carrying
+    // into the next byte; a byte past ASCII is no letter.
+    constexpr std::uint64_t kOnes = 0x0101010101010101ull, kTops = 0x8080808080808080ull;
+    for (; i + 8 <= shown; i += 8) {
+        std::uint64_t word;
+        std::memcpy(&word, bytes + i, 8);
+        const std::uint64_t low = word & ~kTops;
+        const std::uint64_t fromOn = low + kOnes * std::uint64_t(0x80 - From);
+        const std::uint64_t pastTo = low + kOnes * std::uint64_t(0x80 - To - 1);
+        word ^= (fromOn & ~pastTo & ~word & kTops) >> 2;
+        std::memcpy(bytes + i, &word, 8);
+    }
+    for (; i < shown; ++i)
         if (bytes[i] >= From && bytes[i] <= To)
             bytes[i] = char(bytes[i] ^ 0x20);
     return true;

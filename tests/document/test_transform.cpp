@@ -222,6 +222,15 @@ private slots:
         QTest::newRow("NUL keeps what follows") << "upper" << QByteArray("ab\0cd", 5) << QByteArray("AB\0cd", 5);
         QTest::newRow("NUL, shown part upper") << "upper" << QByteArray("AB\0cd", 5) << QByteArray("AB\0cd", 5);
         QTest::newRow("invalid UTF-8 left alone") << "upper" << QByteArray("AB\xff") << QByteArray("AB\xff");
+        // The bytes beside each end of both letter ranges, and bytes past ASCII whose low seven
+        // bits are letters, in whole words of eight and in a tail: only ASCII letters shift.
+        const QByteArray beside("@AZ[`az{\xc1\xe1\xda\xfa\xdb\xfb\x80\xff" "abc");
+        QTest::newRow("upper, bytes beside the letters")
+            << "upper" << beside << QByteArray("@AZ[`AZ{\xc1\xe1\xda\xfa\xdb\xfb\x80\xff" "ABC");
+        QTest::newRow("lower, bytes beside the letters")
+            << "lower" << beside << QByteArray("@az[`az{\xc1\xe1\xda\xfa\xdb\xfb\x80\xff" "abc");
+        QTest::newRow("NUL inside a word of eight") << "upper" << QByteArray("abcdefghij\0klmnopqr", 19)
+                                                   << QByteArray("ABCDEFGHIJ\0klmnopqr", 19);
         QTest::newRow("lower ASCII") << "lower" << QByteArray("MiXed") << QByteArray("mixed");
         QTest::newRow("lower, invalid UTF-8 left alone") << "lower" << QByteArray("ab\xff") << QByteArray("ab\xff");
         QTest::newRow("lower, NUL") << "lower" << QByteArray("AB\0CD", 5) << QByteArray("ab\0CD", 5);

@@ -45,6 +45,15 @@ bool upperAscii(std::string_view old, CharVec* out)
     return true;
 }
 
+// Appends '!' to every cell, the empty ones too: every cell changes, and cells of no bytes
+// are kept wherever a slice of the cells starts or ends.
+bool markEvery(std::string_view old, CharVec* out)
+{
+    if (out)
+        *out = CharVec(std::string(old) + '!');
+    return true;
+}
+
 // Rows of cells that change and cells that stay for both edits above, next to each other in
 // short and long runs: ASCII cells starting lower or upper case, empty cells, cells starting
 // with a non-ASCII letter; the last column changes in every row.
@@ -224,7 +233,8 @@ private slots:
     // Cells split between threads give what one thread gives: the same changed cells and runs,
     // and the same bytes after redo, undo and redo again, wherever the slices are cut (in a
     // run, beside cells that stay, through a row of a block, in a line a transposed table
-    // stores as one row) and whether a changed cell fits its record or not.
+    // stores as one row, where a slice changes no cell or every cell, empty ones too) and
+    // whether a changed cell fits its record or not.
     void partsMatchOneThread_data()
     {
         QTest::addColumn<RangeVector>("ranges");
@@ -246,6 +256,12 @@ private slots:
         QTest::newRow("transposed block") << RangeVector({Range(1, 3, 3, 30, IndexModel)}) << transposed;
         QTest::newRow("hidden rows, column") << RangeVector({colRange(0)}) << hidden;
         QTest::newRow("hidden rows, block") << RangeVector({Range(1, 1, 30, 3, IndexModel)}) << hidden;
+        // Row 7 starts upper case in its first three columns: the last slices see no changed
+        // cell under the first two edits.
+        QTest::newRow("slices without a changed cell")
+            << RangeVector({colRange(3), Range(7, 0, 7, 2, IndexModel), Range(7, 0, 7, 2, IndexModel),
+                            Range(7, 0, 7, 2, IndexModel)})
+            << plain;
     }
     void partsMatchOneThread()
     {
@@ -253,7 +269,7 @@ private slots:
         QFETCH(TableSetup, setup);
         QVERIFY(writeFile(m_file, mixedTable(40)));
         using Threads = CellBytesEditCommand::EditThreads;
-        for (const EditFunction edit : {EditFunction(markLowerStart), EditFunction(upperAscii)}) {
+        for (const EditFunction edit : {EditFunction(markLowerStart), EditFunction(upperAscii), EditFunction(markEvery)}) {
             const EditOutcome one = runEdit(setup, ranges, edit, Threads::One, std::nullopt);
             QVERIFY(one.changed > 0);
             QCOMPARE(one.cells.size(), 3);

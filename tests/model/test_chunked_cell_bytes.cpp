@@ -83,6 +83,92 @@ private slots:
         }
     }
 
+    // Parts that fill shares of a job's positions side by side, in any order, join to the list
+    // of the cells they kept: shares that keep no cell, every cell, or empty cells at their
+    // edges, after cells appended before. "-" is a position passed without a cell.
+    void joinsPartsFilledSideBySide_data()
+    {
+        QTest::addColumn<CellList>("before");
+        QTest::addColumn<CellList>("positions");
+        QTest::addColumn<std::vector<int>>("cuts");
+        const CellList mixed{"abc", "-", "", "defg", "-", "-", "h", "", "ijklmnopq", "-", "", "x"};
+        QTest::newRow("every cell kept") << CellList{} << CellList{"ab", "cdef", "g", "hi", "jk"} << std::vector<int>{2};
+        QTest::newRow("a share keeps no cell") << CellList{} << mixed << std::vector<int>{4, 6};
+        QTest::newRow("empty cells at edges") << CellList{} << mixed << std::vector<int>{2, 3, 7, 8, 10, 11};
+        QTest::newRow("empty shares") << CellList{} << mixed << std::vector<int>{0, 0, 5, 5, 12};
+        QTest::newRow("a share per position") << CellList{} << mixed
+                                              << std::vector<int>{1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11};
+        QTest::newRow("after cells appended") << CellList{"zz", "", "y"} << mixed << std::vector<int>{6};
+        QTest::newRow("no cell kept") << CellList{"zz"} << CellList{"-", "-", "-"} << std::vector<int>{1};
+    }
+    void joinsPartsFilledSideBySide()
+    {
+        QFETCH(CellList, before);
+        QFETCH(CellList, positions);
+        QFETCH(std::vector<int>, cuts);
+        cuts.insert(cuts.begin(), 0);
+        cuts.push_back(int(positions.size()));
+        ChunkedCellBytes bytes(4);
+        for (const std::string& cell : before)
+            bytes.append(cell);
+        std::vector<ChunkedCellBytes::Part> parts = bytes.parts(std::vector<std::size_t>(cuts.begin(), cuts.end()));
+        QCOMPARE(parts.size(), cuts.size() - 1);
+        CellList expected = before;
+        for (std::size_t part = parts.size(); part-- > 0;) {
+            std::size_t seen = 0;
+            for (int k = cuts[part]; k < cuts[part + 1]; ++k) {
+                const std::string& cell = positions[std::size_t(k)];
+                ++seen;
+                if (cell != "-")
+                    parts[part].append(cell, seen);
+            }
+        }
+        for (const std::string& cell : positions)
+            if (cell != "-")
+                expected.push_back(cell);
+        bytes.join(std::move(parts));
+        QCOMPARE(bytes.count(), expected.size());
+        for (std::size_t first = 0; first <= expected.size(); ++first) {
+            ChunkedCellBytes::Reader reader = bytes.reader();
+            reader.skip(first);
+            for (std::size_t k = first; k < expected.size(); ++k)
+                QCOMPARE(std::string(reader.next()), expected[k]);
+            QVERIFY(reader.next().empty());
+        }
+    }
+
+    // A part's blocks are sized from what its share kept so far: a share of a whole column
+    // takes 2 MiB blocks after its first, without blocks of small pages in between; a share
+    // of a few hundred cells takes blocks little larger than its bytes and no huge page.
+    void partBlocksFollowTheShare_data()
+    {
+        QTest::addColumn<int>("positions");
+        QTest::newRow("whole column") << 100000;
+        QTest::newRow("few cells") << 1000;
+    }
+    void partBlocksFollowTheShare()
+    {
+        QFETCH(int, positions);
+        const std::string cell(100, 'x');
+        const auto total = std::size_t(positions) * cell.size();
+        ChunkedCellBytes bytes;
+        std::vector<ChunkedCellBytes::Part> parts = bytes.parts({0, std::size_t(positions)});
+        for (int k = 0; k < positions; ++k)
+            parts.front().append(cell, std::size_t(k) + 1);
+        bytes.join(std::move(parts));
+        const std::size_t capacity = bytes.byteCapacity();
+        QVERIFY(capacity >= total);
+        if (total > ChunkedCellBytes::kBlockBytes) {
+            QCOMPARE((capacity - ChunkedCellBytes::kFirstBlockBytes) % ChunkedCellBytes::kBlockBytes, std::size_t(0));
+            QVERIFY(capacity < total + ChunkedCellBytes::kFirstBlockBytes + ChunkedCellBytes::kBlockBytes);
+        } else {
+            QVERIFY(capacity <= total + 2 * ChunkedCellBytes::kFirstBlockBytes);
+        }
+        ChunkedCellBytes::Reader reader = bytes.reader();
+        for (int k = 0; k < positions; ++k)
+            QCOMPARE(reader.next(), std::string_view(cell));
+    }
+
     // A few cells take a few KiB; a whole column's bytes take blocks of 2 MiB, the last one
     // partly spare.
     void blocksGrowWithTheBytes()

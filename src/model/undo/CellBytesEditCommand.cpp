@@ -181,12 +181,6 @@ void forEachCell(const RangeCells& cells, std::size_t from, std::size_t to, cons
     }
 }
 
-// The changed cells and old bytes that one slice of the covered cells collects.
-struct Collected {
-    Runs runs;
-    ChunkedCellBytes old;
-};
-
 } // namespace
 
 CellBytesEditCommand::CellBytesEditCommand(TableModel* model, RangeVector ranges_, const RangeVector& selection,
@@ -216,14 +210,20 @@ CellBytesEditCommand::CellBytesEditCommand(TableModel* model, RangeVector ranges
     }
     const int slices = store ? partsFor(positions, true) : 1;
     // The old bytes go to blocks that never move, so that the cells are read once; their lengths
-    // get room for every position the slice covers, counted without reading a cell. The first
-    // slice's lengths get room for all, as the others are joined to them.
-    std::vector<Collected> collected;
-    collected.resize(std::size_t(slices));
+    // go to one list with room for every position, each slice's from its first position on.
+    std::vector<std::size_t> cuts;
+    for (int part = 0; part < slices; ++part)
+        cuts.push_back(sliceOf(positions, slices, part).begin);
+    cuts.push_back(positions);
+    std::vector<ChunkedCellBytes::Part> old = m_old.parts(cuts);
+    std::vector<Runs> runs(static_cast<std::size_t>(slices));
     runParts(slices, [&](int part) {
-        const Slice slice = sliceOf(positions, slices, part);
-        Collected& mine = collected[std::size_t(part)];
-        mine.old.reserveCells(part == 0 ? positions : slice.end - slice.begin);
+        // Kept on this thread's stack while the cells are read: the slices' own objects lie side
+        // by side, and writing them at every cell would pass their cache lines between threads.
+        Runs mine;
+        ChunkedCellBytes::Part mineOld = std::move(old[std::size_t(part)]);
+        const std::size_t begin = cuts[std::size_t(part)], end = cuts[std::size_t(part) + 1];
+        std::size_t seen = 0;
         CharVec copy;
         const auto stored = [&](int rawRow, int rawCol) -> std::string_view {
             if (!store) {
@@ -236,29 +236,31 @@ CellBytesEditCommand::CellBytesEditCommand(TableModel* model, RangeVector ranges
         };
         std::size_t base = 0;
         for (const RangeCells& cells : covered) {
-            const std::size_t from = std::max(slice.begin, base);
-            const std::size_t to = std::min(slice.end, base + cells.positions);
+            const std::size_t from = std::max(begin, base);
+            const std::size_t to = std::min(end, base + cells.positions);
             if (from < to) {
                 const bool inModel = cells.range.index_type == IndexModel;
                 forEachCell(cells, from - base, to - base, [&](int row, int col) {
                     const int rawRow = inModel ? data.rawRowFromModelRow(row) : row;
                     const int rawCol = inModel ? data.rawColFromModelCol(col) : col;
-                    const std::string_view old = stored(rawRow, rawCol);
-                    if (!m_edit(old, nullptr))
+                    const std::string_view bytes = stored(rawRow, rawCol);
+                    ++seen;
+                    if (!m_edit(bytes, nullptr))
                         return;
-                    addCell(mine.runs, rawRow, rawCol);
-                    mine.old.append(old);
+                    addCell(mine, rawRow, rawCol);
+                    mineOld.append(bytes, seen);
                 });
             }
             base += cells.positions;
         }
+        runs[std::size_t(part)] = std::move(mine);
+        old[std::size_t(part)] = std::move(mineOld);
     });
-    m_runs = std::move(collected.front().runs);
-    m_old = std::move(collected.front().old);
-    for (std::size_t part = 1; part < collected.size(); ++part) {
-        joinRuns(m_runs, collected[part].runs);
-        m_old.appendMoved(std::move(collected[part].old));
-        collected[part] = Collected();
+    m_old.join(std::move(old));
+    m_runs = std::move(runs.front());
+    for (std::size_t part = 1; part < runs.size(); ++part) {
+        joinRuns(m_runs, runs[part]);
+        runs[part] = Runs();
     }
     ranges = model->rangesToModel(std::move(ranges_));
     m_old.trim();

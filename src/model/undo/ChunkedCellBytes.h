@@ -12,60 +12,13 @@
 
 // The bytes of many cells, appended without knowing their total first and read back in order.
 // The bytes go to blocks, a new block when a cell does not fit the last one: growing never
-// copies what is kept (each copy would fill fresh memory), and at most the last block's room is
-// spare. Blocks double from 4 KiB up to 2 MiB in huge pages, so that the few cells of a small
-// edit keep no huge page each. A cell never spans two blocks.
+// copies what is kept (each copy would fill fresh memory). Blocks double from 4 KiB up to 2 MiB
+// in huge pages, so that the few cells of a small edit keep no huge page each; the parts of a
+// job filled side by side (Part) size their blocks after the first from what their share is
+// expected to take. A cell never spans two blocks, so a block's room short of the next cell is
+// spare, and so is the last block's room: one last block for each joined part.
 class ChunkedCellBytes
 {
-public:
-    static constexpr std::size_t kBlockBytes = std::size_t(2) << 20;
-    static constexpr std::size_t kFirstBlockBytes = 4096;
-
-    explicit ChunkedCellBytes(std::size_t blockBytes = kBlockBytes) : m_blockBytes(blockBytes) {}
-
-    // Room for the lengths of this many cells in all, so that their list grows once.
-    void reserveCells(std::size_t cells) { m_lengths.reserve(cells); }
-    void append(std::string_view cell)
-    {
-        if (!cell.empty()) {
-            if (m_blocks.empty() || m_blocks.back().room() < cell.size()) {
-                const std::size_t block = m_blocks.empty() ? kFirstBlockBytes : 2 * m_blocks.back().capacity();
-                m_blocks.emplace_back(std::max(std::min(block, m_blockBytes), cell.size()));
-            }
-            m_blocks.back().append(cell);
-        }
-        m_lengths.push_back(std::uint32_t(cell.size()));
-    }
-    // Appends the cells of other after these, its blocks moved over and not copied; other is
-    // left empty. Cells kept by parts of a job, joined in order.
-    void appendMoved(ChunkedCellBytes&& other)
-    {
-        m_lengths.insert(m_lengths.end(), other.m_lengths.begin(), other.m_lengths.end());
-        m_blocks.reserve(m_blocks.size() + other.m_blocks.size());
-        for (Block& block : other.m_blocks)
-            m_blocks.push_back(std::move(block));
-        other.m_blocks.clear();
-        other.m_lengths.clear();
-    }
-    // Frees the lengths' spare room when most of it is spare (copying the few that are kept).
-    void trim()
-    {
-        if (m_lengths.size() < m_lengths.capacity() / 2)
-            m_lengths.shrink_to_fit();
-    }
-
-    std::size_t count() const { return m_lengths.size(); }
-    // The room taken for bytes, used or not.
-    std::size_t byteCapacity() const
-    {
-        std::size_t bytes = 0;
-        for (const Block& block : m_blocks)
-            bytes += block.capacity();
-        return bytes;
-    }
-    bool empty() const { return m_lengths.empty(); }
-
-private:
     // Bytes taken once at a fixed size and filled from the front; nothing is written to the room
     // before a cell is (a vector would zero it, or pay for inserting at every cell).
     class Block
@@ -109,6 +62,120 @@ private:
         std::size_t m_size = 0;
         std::size_t m_capacity;
     };
+
+public:
+    static constexpr std::size_t kBlockBytes = std::size_t(2) << 20;
+    static constexpr std::size_t kFirstBlockBytes = 4096;
+
+    explicit ChunkedCellBytes(std::size_t blockBytes = kBlockBytes) : m_blockBytes(blockBytes) {}
+
+    // Room for the lengths of this many cells in all, so that their list grows once.
+    void reserveCells(std::size_t cells) { m_lengths.reserve(cells); }
+    void append(std::string_view cell)
+    {
+        if (!cell.empty()) {
+            if (m_blocks.empty() || m_blocks.back().room() < cell.size())
+                m_blocks.emplace_back(nextBlockBytes(m_blocks, 0, cell.size()));
+            m_blocks.back().append(cell);
+        }
+        m_lengths.push_back(std::uint32_t(cell.size()));
+    }
+    // Appends the cells of other after these, its blocks moved over and not copied; other is
+    // left empty. Cells kept by parts of a job, joined in order.
+    void appendMoved(ChunkedCellBytes&& other)
+    {
+        m_lengths.insert(m_lengths.end(), other.m_lengths.begin(), other.m_lengths.end());
+        moveBlocks(other.m_blocks);
+        other.m_lengths.clear();
+    }
+
+    // The cells of one share of a job's positions, appended on a thread of its own beside the
+    // other shares (see parts()); at most one cell for each position.
+    class Part
+    {
+    public:
+        // seen: how many of the share's positions have been passed, this cell's included. What
+        // the share kept so far over what it has seen tells how large its next block should be:
+        // a share of a whole column takes 2 MiB blocks after its first instead of doubling up
+        // to them through blocks of small pages.
+        void append(std::string_view cell, std::size_t seen)
+        {
+            if (!cell.empty()) {
+                if (m_blocks.empty() || m_blocks.back().room() < cell.size())
+                    m_blocks.emplace_back(m_owner->nextBlockBytes(m_blocks, rest(cell.size(), seen), cell.size()));
+                m_blocks.back().append(cell);
+                m_bytes += cell.size();
+            }
+            m_lengths[m_count++] = std::uint32_t(cell.size());
+        }
+        std::size_t count() const { return m_count; }
+
+    private:
+        friend class ChunkedCellBytes;
+        // The bytes the share's cells from this one on are likely to take, once a block is
+        // full: the first block alone, of one cell or a few, tells too little.
+        std::size_t rest(std::size_t cellBytes, std::size_t seen) const
+        {
+            if (m_blocks.empty())
+                return 0;
+            const double share = double(m_bytes + cellBytes) * double(m_positions) / double(std::max(seen, std::size_t(1)));
+            return std::size_t(std::max(share - double(m_bytes), 0.0));
+        }
+        Part(const ChunkedCellBytes* owner, std::uint32_t* lengths, std::size_t positions)
+            : m_owner(owner)
+            , m_lengths(lengths)
+            , m_positions(positions)
+        {
+        }
+        const ChunkedCellBytes* m_owner;
+        std::uint32_t* m_lengths;
+        std::size_t m_positions;
+        std::size_t m_count = 0;
+        std::size_t m_bytes = 0;
+        std::vector<Block> m_blocks;
+    };
+    // Parts for the shares [cuts[k], cuts[k + 1]) of a job's positions, cuts rising from 0. Their
+    // lengths go straight to this list's room, each share's at its own place, so that the room
+    // is taken once for all (in huge pages when large) and no share's list is copied; join()
+    // closes the gaps. Nothing else is appended before the parts are joined.
+    std::vector<Part> parts(const std::vector<std::size_t>& cuts)
+    {
+        const std::size_t base = m_lengths.size();
+        m_lengths.resize(base + (cuts.empty() ? 0 : cuts.back()));
+        std::vector<Part> parts;
+        for (std::size_t k = 0; k + 1 < cuts.size(); ++k)
+            parts.push_back(Part(this, m_lengths.data() + base + cuts[k], cuts[k + 1] - cuts[k]));
+        return parts;
+    }
+    // Appends the parts' cells in order, their blocks moved over.
+    void join(std::vector<Part>&& parts)
+    {
+        std::uint32_t* end = parts.empty() ? m_lengths.data() + m_lengths.size() : parts.front().m_lengths;
+        for (Part& part : parts) {
+            std::memmove(end, part.m_lengths, part.m_count * sizeof(std::uint32_t));
+            end += part.m_count;
+            moveBlocks(part.m_blocks);
+        }
+        m_lengths.resize(std::size_t(end - m_lengths.data()));
+        parts.clear();
+    }
+    // Frees the lengths' spare room when most of it is spare (copying the few that are kept).
+    void trim()
+    {
+        if (m_lengths.size() < m_lengths.capacity() / 2)
+            m_lengths.shrink_to_fit();
+    }
+
+    std::size_t count() const { return m_lengths.size(); }
+    // The room taken for bytes, used or not.
+    std::size_t byteCapacity() const
+    {
+        std::size_t bytes = 0;
+        for (const Block& block : m_blocks)
+            bytes += block.capacity();
+        return bytes;
+    }
+    bool empty() const { return m_lengths.empty(); }
 
 public:
     // Walks the cells in the order they were appended.
@@ -160,7 +227,28 @@ public:
     Reader reader() const { return Reader(*this); }
 
 private:
+    // The size of the block after blocks for a cell of cellBytes, when the cells to come are
+    // expected to take about rest bytes (counted from that cell). A block that takes a huge page
+    // takes all of it.
+    std::size_t nextBlockBytes(const std::vector<Block>& blocks, std::size_t rest, std::size_t cellBytes) const
+    {
+        constexpr std::size_t kPage = 4096;
+        std::size_t block = blocks.empty() ? kFirstBlockBytes : 2 * blocks.back().capacity();
+        block = (std::max(block, rest) + kPage - 1) & ~(kPage - 1);
+        if (block >= m_blockBytes / 2)
+            block = m_blockBytes;
+        return std::max(block, cellBytes);
+    }
+    void moveBlocks(std::vector<Block>& blocks)
+    {
+        m_blocks.reserve(m_blocks.size() + blocks.size());
+        for (Block& block : blocks)
+            m_blocks.push_back(std::move(block));
+        blocks.clear();
+    }
+
     std::size_t m_blockBytes;
     std::vector<Block> m_blocks;
-    HugePageVector<std::uint32_t> m_lengths;
+    // Written before read (parts() leaves its room unwritten for the parts to fill).
+    ScratchVector<std::uint32_t> m_lengths;
 };
