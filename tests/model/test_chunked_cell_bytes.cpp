@@ -41,48 +41,6 @@ private slots:
         }
     }
 
-    // Cells kept in parts and joined read back as one list, from the start or from any cell on;
-    // the joined blocks are the parts' own, moved and not copied.
-    void joinsParts_data()
-    {
-        QTest::addColumn<CellList>("cells");
-        QTest::addColumn<std::vector<int>>("cuts");
-        const CellList cells{"abc", "", "defg", "h", "", "", "ijkl", "mn", "opqrstuvw", "", "x"};
-        QTest::newRow("two parts") << cells << std::vector<int>{5};
-        QTest::newRow("a part of empty cells") << cells << std::vector<int>{4, 6};
-        QTest::newRow("empty parts") << cells << std::vector<int>{0, 0, 7, 7, 11};
-        QTest::newRow("a part per cell") << cells << std::vector<int>{1, 2, 3, 4, 5, 6, 7, 8, 9, 10};
-    }
-    void joinsParts()
-    {
-        QFETCH(CellList, cells);
-        QFETCH(std::vector<int>, cuts);
-        cuts.insert(cuts.begin(), 0);
-        cuts.push_back(int(cells.size()));
-        std::vector<ChunkedCellBytes> parts;
-        std::size_t capacity = 0;
-        for (std::size_t part = 0; part + 1 < cuts.size(); ++part) {
-            parts.emplace_back(4);
-            for (int k = cuts[part]; k < cuts[part + 1]; ++k)
-                parts.back().append(cells[std::size_t(k)]);
-            capacity += parts.back().byteCapacity();
-        }
-        ChunkedCellBytes joined = std::move(parts.front());
-        for (std::size_t part = 1; part < parts.size(); ++part) {
-            joined.appendMoved(std::move(parts[part]));
-            QVERIFY(parts[part].empty());
-        }
-        QCOMPARE(joined.count(), cells.size());
-        QCOMPARE(joined.byteCapacity(), capacity);
-        for (std::size_t first = 0; first <= cells.size(); ++first) {
-            ChunkedCellBytes::Reader reader = joined.reader();
-            reader.skip(first);
-            for (std::size_t k = first; k < cells.size(); ++k)
-                QCOMPARE(std::string(reader.next()), cells[k]);
-            QVERIFY(reader.next().empty());
-        }
-    }
-
     // Parts that fill shares of a job's positions side by side, in any order, join to the list
     // of the cells they kept: shares that keep no cell, every cell, or empty cells at their
     // edges, after cells appended before. "-" is a position passed without a cell.

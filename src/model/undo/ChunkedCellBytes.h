@@ -80,14 +80,6 @@ public:
         }
         m_lengths.push_back(std::uint32_t(cell.size()));
     }
-    // Appends the cells of other after these, its blocks moved over and not copied; other is
-    // left empty. Cells kept by parts of a job, joined in order.
-    void appendMoved(ChunkedCellBytes&& other)
-    {
-        m_lengths.insert(m_lengths.end(), other.m_lengths.begin(), other.m_lengths.end());
-        moveBlocks(other.m_blocks);
-        other.m_lengths.clear();
-    }
 
     // The cells of one share of a job's positions, appended on a thread of its own beside the
     // other shares (see parts()); at most one cell for each position.
