@@ -8,6 +8,19 @@
 using CellList = std::vector<std::string>;
 Q_DECLARE_METATYPE(CellList)
 
+namespace {
+
+// Keeps the cells through one part, as a job on one thread does.
+void keep(ChunkedCellBytes& bytes, const CellList& cells)
+{
+    std::vector<ChunkedCellBytes::Part> parts = bytes.parts({0, cells.size()});
+    for (std::size_t k = 0; k < cells.size(); ++k)
+        parts.front().append(cells[k], k + 1);
+    bytes.join(std::move(parts));
+}
+
+} // namespace
+
 // Cells kept in small blocks read back as they were appended: cells that fill a block exactly,
 // that do not fit the room left, that are larger than a block, and empty cells anywhere.
 class TestChunkedCellBytes : public QObject
@@ -28,9 +41,7 @@ private slots:
     {
         QFETCH(CellList, cells);
         ChunkedCellBytes bytes(4);
-        bytes.reserveCells(cells.size() * 3);
-        for (const std::string& cell : cells)
-            bytes.append(cell);
+        keep(bytes, cells);
         bytes.trim();
         QCOMPARE(bytes.count(), cells.size());
         for (int round = 0; round < 2; ++round) {
@@ -43,7 +54,7 @@ private slots:
 
     // Parts that fill shares of a job's positions side by side, in any order, join to the list
     // of the cells they kept: shares that keep no cell, every cell, or empty cells at their
-    // edges, after cells appended before. "-" is a position passed without a cell.
+    // edges, after cells joined before. "-" is a position passed without a cell.
     void joinsPartsFilledSideBySide_data()
     {
         QTest::addColumn<CellList>("before");
@@ -56,7 +67,7 @@ private slots:
         QTest::newRow("empty shares") << CellList{} << mixed << std::vector<int>{0, 0, 5, 5, 12};
         QTest::newRow("a share per position") << CellList{} << mixed
                                               << std::vector<int>{1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11};
-        QTest::newRow("after cells appended") << CellList{"zz", "", "y"} << mixed << std::vector<int>{6};
+        QTest::newRow("after cells joined before") << CellList{"zz", "", "y"} << mixed << std::vector<int>{6};
         QTest::newRow("no cell kept") << CellList{"zz"} << CellList{"-", "-", "-"} << std::vector<int>{1};
     }
     void joinsPartsFilledSideBySide()
@@ -67,8 +78,7 @@ private slots:
         cuts.insert(cuts.begin(), 0);
         cuts.push_back(int(positions.size()));
         ChunkedCellBytes bytes(4);
-        for (const std::string& cell : before)
-            bytes.append(cell);
+        keep(bytes, before);
         std::vector<ChunkedCellBytes::Part> parts = bytes.parts(std::vector<std::size_t>(cuts.begin(), cuts.end()));
         QCOMPARE(parts.size(), cuts.size() - 1);
         CellList expected = before;
@@ -132,15 +142,13 @@ private slots:
     void blocksGrowWithTheBytes()
     {
         ChunkedCellBytes few;
-        for (int i = 0; i < 3; ++i)
-            few.append("cell");
+        keep(few, CellList(3, "cell"));
         QCOMPARE(few.byteCapacity(), ChunkedCellBytes::kFirstBlockBytes);
 
         ChunkedCellBytes many;
         const std::string cell(100, 'x');
         const std::size_t cells = 100000;
-        for (std::size_t i = 0; i < cells; ++i)
-            many.append(cell);
+        keep(many, CellList(cells, cell));
         QVERIFY(many.byteCapacity() >= cells * cell.size());
         QVERIFY(many.byteCapacity() < cells * cell.size() + ChunkedCellBytes::kBlockBytes);
         ChunkedCellBytes::Reader reader = many.reader();

@@ -11,11 +11,12 @@
 #include <vector>
 
 // The bytes of many cells, appended without knowing their total first and read back in order.
-// The bytes go to blocks, a new block when a cell does not fit the last one: growing never
-// copies what is kept (each copy would fill fresh memory). Blocks double from 4 KiB up to 2 MiB
-// in huge pages, so that the few cells of a small edit keep no huge page each; the parts of a
-// job filled side by side (Part) size their blocks after the first from what their share is
-// expected to take. A cell never spans two blocks, so a block's room short of the next cell is
+// The cells are appended through parts (Part), each a share of a job's positions, filled side
+// by side and joined in order; one part serves a job on one thread. The bytes go to blocks, a
+// new block when a cell does not fit the last one: growing never copies what is kept (each copy
+// would fill fresh memory). A part's first block takes 4 KiB, so that the few cells of a small
+// edit keep no huge page each; the next ones double, or take what the share is expected to
+// take, up to 2 MiB in huge pages. A cell never spans two blocks, so a block's room short of the next cell is
 // spare, and so is the last block's room: one last block for each joined part.
 class ChunkedCellBytes
 {
@@ -68,18 +69,6 @@ public:
     static constexpr std::size_t kFirstBlockBytes = 4096;
 
     explicit ChunkedCellBytes(std::size_t blockBytes = kBlockBytes) : m_blockBytes(blockBytes) {}
-
-    // Room for the lengths of this many cells in all, so that their list grows once.
-    void reserveCells(std::size_t cells) { m_lengths.reserve(cells); }
-    void append(std::string_view cell)
-    {
-        if (!cell.empty()) {
-            if (m_blocks.empty() || m_blocks.back().room() < cell.size())
-                m_blocks.emplace_back(nextBlockBytes(m_blocks, 0, cell.size()));
-            m_blocks.back().append(cell);
-        }
-        m_lengths.push_back(std::uint32_t(cell.size()));
-    }
 
     // The cells of one share of a job's positions, appended on a thread of its own beside the
     // other shares (see parts()); at most one cell for each position.
@@ -169,7 +158,6 @@ public:
     }
     bool empty() const { return m_lengths.empty(); }
 
-public:
     // Walks the cells in the order they were appended.
     class Reader
     {
