@@ -2,6 +2,9 @@
 
 #include <QAction>
 #include <QEvent>
+#include <QFontMetricsF>
+#include <QGlyphRun>
+#include <QHash>
 #include <QMenu>
 #include <QMouseEvent>
 #include <QPainter>
@@ -9,6 +12,7 @@
 #include <QSignalBlocker>
 #include <QStyle>
 #include <QStyleOptionHeaderV2>
+#include <QTextLayout>
 
 #include <algorithm>
 
@@ -121,6 +125,54 @@ void HeaderView::paintSection(QPainter* painter, const QRect& rect, int logicalI
     painter->restore();
 }
 
+namespace {
+
+bool isNumber(const QString& label)
+{
+    return !label.isEmpty()
+           && std::all_of(label.cbegin(), label.cend(), [](QChar c) { return c >= u'0' && c <= u'9'; });
+}
+
+// Whether every string of n digits measures the same in the font and its bold form (QHeaderView
+// measures labels in bold): laid out, the digit pairs 00 to 99 in a row put every glyph one
+// digit's advance after the one before it, so no digit is wider and no pair is kerned. Known
+// answers are kept for the process: every header and every change of style asks again.
+bool digitsMeasureAlike(QFont font)
+{
+    static QHash<QString, bool> known;
+    const QString key = font.key();
+    if (const auto it = known.constFind(key); it != known.cend())
+        return *it;
+    QString pairs;
+    for (int pair = 0; pair < 100; ++pair)
+        pairs += QStringLiteral("%1").arg(pair, 2, 10, QLatin1Char('0'));
+    const auto measure = [&font, &pairs] {
+        for (const bool bold : {false, true}) {
+            font.setBold(bold);
+            QTextLayout layout(pairs, font);
+            layout.beginLayout();
+            layout.createLine();
+            layout.endLayout();
+            const qreal width = QFontMetricsF(font).horizontalAdvance(u'0');
+            int glyphs = 0;
+            for (const QGlyphRun& run : layout.glyphRuns()) {
+                const QList<QPointF> positions = run.positions();
+                for (qsizetype i = 1; i < positions.size(); ++i) {
+                    if (positions[i].x() - positions[i - 1].x() != width)
+                        return false;
+                }
+                glyphs += int(positions.size());
+            }
+            if (glyphs != pairs.size() || layout.lineAt(0).naturalTextWidth() != pairs.size() * width)
+                return false;
+        }
+        return true;
+    };
+    return known[key] = measure();
+}
+
+} // namespace
+
 QSize HeaderView::sectionSizeFromContents(int logicalIndex) const
 {
     QAbstractItemModel* source = model();
@@ -136,10 +188,19 @@ QSize HeaderView::sectionSizeFromContents(int logicalIndex) const
         fontRole.isValid() ? std::optional<QFont>(qvariant_cast<QFont>(fontRole)) : std::nullopt;
     if (m_sizesWithSortIndicator != isSortIndicatorShown() || m_sizesLabelFont != labelFont) {
         m_sectionSizes.clear();
+        m_sizesDigitsAlike.reset();
         m_sizesWithSortIndicator = isSortIndicatorShown();
         m_sizesLabelFont = labelFont;
     }
     QString key = source->headerData(logicalIndex, axis, Qt::DisplayRole).toString();
+    // Numbers of as many digits measure alike where the font's digits do: the row numbers of
+    // a header's first and last hundred sections then cost one measure per length.
+    if (isNumber(key)) {
+        if (!m_sizesDigitsAlike)
+            m_sizesDigitsAlike = digitsMeasureAlike(labelFont.value_or(font()));
+        if (*m_sizesDigitsAlike)
+            key.fill(u'0');
+    }
     key += QChar(logicalIndex == sortIndicatorSection() ? u'\x1e' : u'\x1f');
     const auto kept = m_sectionSizes.constFind(key);
     if (kept != m_sectionSizes.cend())
@@ -156,6 +217,7 @@ QSize HeaderView::sectionSizeFromContents(int logicalIndex) const
 void HeaderView::changeEvent(QEvent* event)
 {
     m_sectionSizes.clear();
+    m_sizesDigitsAlike.reset();
     QHeaderView::changeEvent(event);
 }
 

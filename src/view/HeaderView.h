@@ -63,7 +63,8 @@ protected:
     void paintSection(QPainter* painter, const QRect& rect, int logicalIndex) const override;
     // Qt's measure, kept per label, font and sort state: the size hint measures the first and
     // last hundred sections again after each change of the table, and shaping a label costs as
-    // much as the rest of a layout pass, while the labels met again are mostly the same.
+    // much as the rest of a layout pass, while the labels met again are mostly the same. A
+    // number is kept by its length where every digit string of that length measures alike.
     QSize sectionSizeFromContents(int logicalIndex) const override;
     void changeEvent(QEvent* event) override;
 
@@ -89,6 +90,8 @@ private:
     mutable QHash<QString, QSize> m_sectionSizes;
     mutable bool m_sizesWithSortIndicator = false;
     mutable std::optional<QFont> m_sizesLabelFont;
+    // Whether the labels' font measures numbers by their length alone; unknown until needed.
+    mutable std::optional<bool> m_sizesDigitsAlike;
     QMenu* m_contextMenu = nullptr;
     // Null until the menu is set up: a full table per header would cost its build for nothing.
     std::shared_ptr<const Commands> m_commands;

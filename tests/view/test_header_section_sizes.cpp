@@ -3,6 +3,11 @@
 #include <QAbstractTableModel>
 #include <QApplication>
 #include <QFont>
+#include <QFontDatabase>
+#include <QFontInfo>
+#include <QFontMetricsF>
+#include <QProxyStyle>
+#include <QStyleFactory>
 #include <QTest>
 
 #include <functional>
@@ -98,6 +103,34 @@ struct HeaderPair
     QHeaderView plain{Qt::Vertical};
 };
 
+// Fusion, counting the header sections it measures.
+class MeasureCounter : public QProxyStyle
+{
+public:
+    MeasureCounter() : QProxyStyle(QStyleFactory::create(QStringLiteral("Fusion"))) {}
+    QSize sizeFromContents(ContentsType type, const QStyleOption* option, const QSize& size,
+                           const QWidget* widget) const override
+    {
+        if (type == CT_HeaderSection)
+            ++measures;
+        return QProxyStyle::sizeFromContents(type, option, size, widget);
+    }
+    mutable int measures = 0;
+};
+
+// An installed font whose digits differ in width, or none.
+std::optional<QFont> unevenDigitsFont()
+{
+    for (const QString& family : QFontDatabase::families()) {
+        QFont font(family);
+        font.setPixelSize(17);
+        const QFontMetricsF metrics(font);
+        if (QFontInfo(font).family() == family && metrics.horizontalAdvance(u'1') != metrics.horizontalAdvance(u'8'))
+            return font;
+    }
+    return std::nullopt;
+}
+
 } // namespace
 
 class TestHeaderSectionSizes : public QObject
@@ -158,6 +191,35 @@ private slots:
                                             "QHeaderView::section:first {padding-right: 20px;}"));
         QVERIFY(pair.same());
         pair.forBoth([](QHeaderView& header) { header.setParent(nullptr); });
+    }
+
+    // Row numbers cost one measure per length in a font whose digits measure alike, and one
+    // per number in a font whose digits do not; the sizes are Qt's either way.
+    void numbersMeasuredByLength()
+    {
+        MeasureCounter ourStyle;
+        MeasureCounter plainStyle;
+        HeaderPair pair(numbers(1, 150) << numbers(999901, 100));
+        pair.ours.setStyle(&ourStyle);
+        pair.plain.setStyle(&plainStyle);
+        pair.forBoth([](QHeaderView& header) { header.setFont(QFont(QStringLiteral("DejaVu Sans"), 11)); });
+        ourStyle.measures = 0;
+        QVERIFY(pair.same());
+        // Lengths 1, 2, 3, 6 and 7.
+        QCOMPARE(ourStyle.measures, 5);
+        QVERIFY(plainStyle.measures > 200);
+
+        const std::optional<QFont> uneven = unevenDigitsFont();
+        if (!uneven)
+            QSKIP("no installed font has digits of different widths");
+        pair.forBoth([&](QHeaderView& header) { header.setFont(*uneven); });
+        ourStyle.measures = 0;
+        QVERIFY(pair.same());
+        QCOMPARE(ourStyle.measures, 250);
+        pair.model.setLabelFont(QFont(QStringLiteral("DejaVu Sans Mono"), 9));
+        ourStyle.measures = 0;
+        QVERIFY(pair.same());
+        QCOMPARE(ourStyle.measures, 5);
     }
 };
 
