@@ -3,6 +3,10 @@
 #include <QKeySequence>
 #include <QtTest>
 
+#include "support/FakeTranslator.h"
+
+#include <optional>
+
 namespace {
 
 // The parsed sequences in portable text, separated by "; ".
@@ -12,6 +16,53 @@ QString portable(const QList<QKeySequence>& sequences)
     for (const QKeySequence& sequence : sequences)
         texts.append(sequence.toString(QKeySequence::PortableText));
     return texts.join(QStringLiteral("; "));
+}
+
+// Every specification read by QKeySequence's own reader: the reference for the shortcuts.
+QList<QKeySequence> readByQt(const QString& specification)
+{
+    QStringList parts = specification.split(QLatin1Char('|'), Qt::KeepEmptyParts);
+    for (QString& part : parts)
+        part = part.trimmed().toLower();
+    QList<QKeySequence> sequences;
+    for (const QString& part : parts) {
+        const QKeySequence sequence(part, QKeySequence::NativeText);
+        if (sequence.toString(QKeySequence::PortableText).isEmpty())
+            continue;
+        sequences.append(sequence);
+        QString twin;
+        if (part.contains(QLatin1String("enter")))
+            twin = QString(part).replace(QLatin1String("enter"), QLatin1String("return"));
+        else if (part.contains(QLatin1String("return")))
+            twin = QString(part).replace(QLatin1String("return"), QLatin1String("enter"));
+        if (!twin.isEmpty() && !parts.contains(twin))
+            sequences.append(QKeySequence(twin, QKeySequence::NativeText));
+    }
+    return sequences;
+}
+
+// Qt's own key and modifier names as a German catalogue gives them.
+QHash<QString, QString> germanKeyNames()
+{
+    return {{QStringLiteral("QShortcut|Ctrl"), QStringLiteral("Strg")},
+            {QStringLiteral("QShortcut|Shift"), QStringLiteral("Umschalt")},
+            {QStringLiteral("QShortcut|Alt"), QStringLiteral("Alt")},
+            {QStringLiteral("QShortcut|Del"), QStringLiteral("Entf")},
+            {QStringLiteral("QShortcut|Ins"), QStringLiteral("Einfg")},
+            {QStringLiteral("QShortcut|Home"), QStringLiteral("Pos1")},
+            {QStringLiteral("QShortcut|End"), QStringLiteral("Ende")},
+            {QStringLiteral("QShortcut|PgUp"), QStringLiteral("Bild aufw\u00e4rts")},
+            {QStringLiteral("QShortcut|PgDown"), QStringLiteral("Bild abw\u00e4rts")},
+            {QStringLiteral("QShortcut|Up"), QStringLiteral("Hoch")},
+            {QStringLiteral("QShortcut|Down"), QStringLiteral("Runter")},
+            {QStringLiteral("QShortcut|Left"), QStringLiteral("Links")},
+            {QStringLiteral("QShortcut|Right"), QStringLiteral("Rechts")},
+            {QStringLiteral("QShortcut|Return"), QStringLiteral("Eingabe")},
+            {QStringLiteral("QShortcut|Enter"), QStringLiteral("Enter")},
+            {QStringLiteral("QShortcut|Backspace"), QStringLiteral("R\u00fccktaste")},
+            {QStringLiteral("QShortcut|Space"), QStringLiteral("Leertaste")},
+            {QStringLiteral("QShortcut|Esc"), QStringLiteral("Esc")},
+            {QStringLiteral("QShortcut|Tab"), QStringLiteral("Tab")}};
 }
 
 Command withMasks(int required, int excluded)
@@ -32,6 +83,8 @@ private slots:
     void parseShortcuts_data();
     void parseShortcuts();
     void everyDefaultShortcutParses();
+    void readsAsQtReads_data();
+    void readsAsQtReads();
     void isAvailable_data();
     void isAvailable();
     void tableAvailability_data();
@@ -90,6 +143,43 @@ void TestShortcuts::everyDefaultShortcutParses()
              QStringLiteral("Alt+Enter; Alt+Return"));
     QCOMPARE(portable(Commands::parseShortcuts(table.at("Find All Matches").shortcut)),
              QStringLiteral("Alt+Return; Alt+Enter"));
+}
+
+void TestShortcuts::readsAsQtReads_data()
+{
+    QTest::addColumn<bool>("german");
+    QTest::addColumn<QStringList>("specifications");
+
+    QStringList specifications;
+    const Commands table;
+    for (const Command& command : table.commands)
+        specifications.append(command.defaultShortcut);
+    // Forms near the plain ones, which must be read as Qt reads them.
+    specifications << "Ctrl+Shift+N" << " alt + n " << "shift+ctrl+n" << "ctrl+ctrl+n" << "meta+x" << "num+1"
+                   << "ctrl+" << "+" << "ctrl++" << "ctrl+," << ",ctrl+k" << "ctrl+k," << "ctrl+k, ctrl+u"
+                   << "ctrl+k,,ctrl+u" << "a,b,c,d" << "a,b,c,d,e" << "ctrl+home,end" << "f" << "f0" << "f1"
+                   << "f01" << "f10" << "f35" << "f36" << "f1a" << "ff" << "fx" << "ctrl+f12" << "0" << "9"
+                   << "ctrl+1" << "ctrl+-" << "ctrl+=" << "ctrl+." << "ctrl+/" << "\u00e9" << "ctrl+\u00e9"
+                   << "up|down|left|right" << "home|end|pgup|pgdown" << "del|delete|ins|insert"
+                   << "esc|escape|tab|space|backspace" << "page up|pgdn|page down" << "enter|return"
+                   << "strg+n" << "umschalt+entf" << "pos1|ende|entf|einfg|leertaste" << "super+x"
+                   << "ctrl+shift+alt+meta+z" << "cmd+x" << "(none)" << "" << "|" << "xyz+enter|f2";
+    QTest::newRow("english") << false << specifications;
+    QTest::newRow("german key names") << true << specifications;
+}
+
+void TestShortcuts::readsAsQtReads()
+{
+    QFETCH(bool, german);
+    QFETCH(QStringList, specifications);
+    std::optional<FakeTranslator> translator;
+    if (german)
+        translator.emplace(germanKeyNames());
+    for (const QString& specification : specifications) {
+        const QList<QKeySequence> expected = readByQt(specification);
+        QVERIFY2(Commands::parseShortcuts(specification) == expected,
+                 qPrintable(specification + QStringLiteral(" -> ") + portable(expected)));
+    }
 }
 
 void TestShortcuts::isAvailable_data()
