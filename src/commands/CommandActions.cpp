@@ -16,12 +16,37 @@ static_assert(std::size(kSlotSignatures) == std::size_t(Commands::Count));
 
 const char* const kOriginalText = "originalText";
 const char* const kOriginalName = "originalName";
-const char* const kOriginalCategory = "originalCategory";
 
-void setPropertyOnce(QAction* action, const char* property, const QString& value)
+// A menu text without its signs, and where the mnemonic sign stood in it (-1 for none).
+struct PlainText
 {
-    if (!action->property(property).isValid())
-        action->setProperty(property, value);
+    QString text;
+    qsizetype mnemonic = -1;
+};
+
+// "&&" is a literal ampersand; of the other signs only the first one before a character counts.
+PlainText withoutSigns(const QString& original)
+{
+    const qsizetype size = original.size();
+    if (!original.contains(QLatin1Char('&')))
+        return {original, -1};
+    PlainText plain{QString(size, Qt::Uninitialized), -1};
+    const QChar* in = original.constData();
+    QChar* out = plain.text.data();
+    qsizetype length = 0;
+    for (qsizetype i = 0; i < size; ++i) {
+        const QChar c = in[i];
+        if (c != QLatin1Char('&')) {
+            out[length++] = c;
+        } else if (i + 1 < size && in[i + 1] == QLatin1Char('&')) {
+            out[length++] = c;
+            ++i;
+        } else if (plain.mnemonic < 0 && i + 1 < size) {
+            plain.mnemonic = length;
+        }
+    }
+    plain.text.truncate(length);
+    return plain;
 }
 
 } // namespace
@@ -36,30 +61,27 @@ void Commands::makeActions(QObject* mainWindow)
     for (int position = 0; position < Count; ++position) {
         Command& member = memberAt(position);
         Command& element = commands[orderToIndex[position]];
-        auto* action = new QAction(member.menuText, mainWindow);
-        member.action = action;
+        // The text is made in the installed language at once: the action is new, and its
+        // properties are set without asking for them first.
+        auto* action = new QAction(commandActionText(member.menuText), mainWindow);
         // The element carries the user's shortcut; the member only the default.
-        action->setShortcuts(parseShortcuts(element.shortcut));
+        const QList<QKeySequence> shortcuts = parseShortcuts(element.shortcut);
+        if (!shortcuts.isEmpty())
+            action->setShortcuts(shortcuts);
+        action->setProperty(kOriginalText, member.menuText);
+        action->setProperty(kOriginalName, member.name);
+        member.action = action;
         element.action = action;
     }
-    for (const Command& command : commands) {
-        if (!command.action)
-            continue;
-        setPropertyOnce(command.action, kOriginalText, command.action->text());
-        setPropertyOnce(command.action, kOriginalName, command.name);
-        setPropertyOnce(command.action, kOriginalCategory, command.category);
-    }
-    retranslateActions();
 }
 
 void Commands::retranslateActions()
 {
-    for (const Command& command : commands) {
-        if (!command.action)
-            continue;
-        const QString original = command.action->property(kOriginalText).toString();
-        if (!original.isEmpty())
-            command.action->setText(commandActionText(original));
+    // The actions this table made are its members'; their menu texts are their "originalText".
+    for (int position = 0; position < Count; ++position) {
+        const Command& member = memberAt(position);
+        if (member.action && !member.menuText.isEmpty())
+            member.action->setText(commandActionText(member.menuText));
     }
 }
 
@@ -74,35 +96,19 @@ void Commands::deleteActions()
 
 QString commandActionText(const QString& originalText)
 {
-    // Take out the mnemonic signs; "&&" is a literal ampersand.
-    QString plain;
-    plain.reserve(originalText.size());
-    qsizetype mnemonic = -1;
-    const qsizetype size = originalText.size();
-    for (qsizetype i = 0; i < size; ++i) {
-        const QChar c = originalText.at(i);
-        if (c != QLatin1Char('&')) {
-            plain.append(c);
-        } else if (i + 1 < size && originalText.at(i + 1) == QLatin1Char('&')) {
-            plain.append(c);
-            ++i;
-        } else if (mnemonic < 0 && i + 1 < size) {
-            mnemonic = plain.size();
-        }
-    }
-
-    const QByteArray source = plain.toUtf8();
+    const PlainText plain = withoutSigns(originalText);
+    const QByteArray source = plain.text.toUtf8();
     QString text = QCoreApplication::translate("Commands", source.constData());
-    if (text == plain)
+    if (text == plain.text)
         text = QObject::tr(source.constData());
 
     static const QString setLanguage = QStringLiteral("Set Language");
     if (text.isEmpty())
-        text = plain;
-    else if (plain == setLanguage && text != plain)
+        text = plain.text;
+    else if (text != plain.text && plain.text == setLanguage)
         text = QStringLiteral("%1 (%2)").arg(text, setLanguage);
 
-    if (mnemonic >= 0 && !text.contains(QLatin1Char('&')))
-        text.insert(std::min(mnemonic, text.size()), QLatin1Char('&'));
+    if (plain.mnemonic >= 0 && !text.contains(QLatin1Char('&')))
+        text.insert(std::min(plain.mnemonic, text.size()), QLatin1Char('&'));
     return text;
 }

@@ -42,12 +42,14 @@ public:
 
     // Creates one action per command, owned by `mainWindow` and connected to its command slot
     // by member pointer (CommandConnections.h). Each action takes the current shortcut of its
-    // element of `commands`.
+    // element of `commands`, its text in the installed language and the dynamic properties
+    // "originalText" (the menu text) and "originalName" (the command's name).
     template <typename Window>
     void createActions(Window* mainWindow);
     // The actions alone, without their connections.
     void makeActions(QObject* mainWindow);
-    // Sets every action's text again from its "originalText" in the installed language.
+    // Sets the text of every action this table made again from its menu text (the action's
+    // "originalText") in the installed language.
     void retranslateActions();
     // Deletes the actions and empties `commands`; the table then serves only its destruction.
     void deleteActions();

@@ -44,6 +44,137 @@ QString slotName(int position)
     return QString::fromLatin1(Commands::slotSignature(position)).chopped(2);
 }
 
+// The reference for the actions: each made with its menu text and three dynamic properties, its
+// shortcuts read by QKeySequence's own reader, then its text translated character by character.
+namespace reference {
+
+QString actionText(const QString& originalText)
+{
+    QString plain;
+    qsizetype mnemonic = -1;
+    const qsizetype size = originalText.size();
+    for (qsizetype i = 0; i < size; ++i) {
+        const QChar c = originalText.at(i);
+        if (c != QLatin1Char('&')) {
+            plain.append(c);
+        } else if (i + 1 < size && originalText.at(i + 1) == QLatin1Char('&')) {
+            plain.append(c);
+            ++i;
+        } else if (mnemonic < 0 && i + 1 < size) {
+            mnemonic = plain.size();
+        }
+    }
+    const QByteArray source = plain.toUtf8();
+    QString text = QCoreApplication::translate("Commands", source.constData());
+    if (text == plain)
+        text = QObject::tr(source.constData());
+    if (text.isEmpty())
+        text = plain;
+    else if (plain == QLatin1String("Set Language") && text != plain)
+        text = QStringLiteral("%1 (%2)").arg(text, QStringLiteral("Set Language"));
+    if (mnemonic >= 0 && !text.contains(QLatin1Char('&')))
+        text.insert(std::min(mnemonic, text.size()), QLatin1Char('&'));
+    return text;
+}
+
+QList<QKeySequence> shortcuts(const QString& specification)
+{
+    QStringList parts = specification.split(QLatin1Char('|'), Qt::KeepEmptyParts);
+    for (QString& part : parts)
+        part = part.trimmed().toLower();
+    QList<QKeySequence> sequences;
+    for (const QString& part : parts) {
+        const QKeySequence sequence(part, QKeySequence::NativeText);
+        if (sequence.toString(QKeySequence::PortableText).isEmpty())
+            continue;
+        sequences.append(sequence);
+        QString twin;
+        if (part.contains(QLatin1String("enter")))
+            twin = QString(part).replace(QLatin1String("enter"), QLatin1String("return"));
+        else if (part.contains(QLatin1String("return")))
+            twin = QString(part).replace(QLatin1String("return"), QLatin1String("enter"));
+        if (!twin.isEmpty() && !parts.contains(twin))
+            sequences.append(QKeySequence(twin, QKeySequence::NativeText));
+    }
+    return sequences;
+}
+
+void retranslate(const std::vector<QAction*>& actions)
+{
+    for (QAction* action : actions)
+        action->setText(actionText(action->property("originalText").toString()));
+}
+
+// One action per element of `table.commands`, in its order.
+std::vector<QAction*> makeActions(const Commands& table, QObject* parent)
+{
+    std::vector<QAction*> actions;
+    for (const Command& command : table.commands) {
+        auto* action = new QAction(command.menuText, parent);
+        action->setShortcuts(shortcuts(command.shortcut));
+        action->setProperty("originalText", action->text());
+        action->setProperty("originalName", command.name);
+        action->setProperty("originalCategory", command.category);
+        actions.push_back(action);
+    }
+    retranslate(actions);
+    return actions;
+}
+
+} // namespace reference
+
+// Every field of an action that the window, its menus and its launcher read, as one text.
+QString describe(const QAction* action, const QStringList& properties)
+{
+    QStringList fields{action->text(),
+                       action->iconText(),
+                       action->toolTip(),
+                       action->statusTip(),
+                       action->whatsThis(),
+                       QKeySequence::listToString(action->shortcuts(), QKeySequence::PortableText),
+                       QString::number(int(action->shortcutContext())),
+                       QString::number(action->isCheckable()),
+                       QString::number(action->isChecked()),
+                       QString::number(action->isEnabled()),
+                       QString::number(action->isVisible()),
+                       QString::number(action->autoRepeat()),
+                       QString::number(int(action->menuRole())),
+                       QString::number(int(action->priority())),
+                       QString::number(action->icon().isNull()),
+                       action->data().toString(),
+                       QString::number(action->data().isValid()),
+                       action->objectName()};
+    for (const QString& name : properties)
+        fields << name + QLatin1Char('=') + action->property(name.toLatin1().constData()).toString();
+    return fields.join(QLatin1Char('\n'));
+}
+
+QStringList propertyNames(const QAction* action)
+{
+    QStringList names;
+    for (const QByteArray& name : action->dynamicPropertyNames())
+        names.append(QString::fromLatin1(name));
+    return names;
+}
+
+// German texts of some commands, their contexts as the catalogues give them, and Qt's key names.
+QHash<QString, QString> germanTexts()
+{
+    return {{QStringLiteral("Commands|New File"), QStringLiteral("Neue Datei")},
+            {QStringLiteral("Commands|Save File As"), QStringLiteral("Speichern &unter")},
+            {QStringLiteral("Commands|Open External Terminal to File's Directory"), QStringLiteral("Terminal")},
+            {QStringLiteral("Commands|Set Language"), QStringLiteral("Sprache")},
+            {QStringLiteral("Commands|Cut Cell(s)"), QStringLiteral("Zelle(n) ausschneiden")},
+            {QStringLiteral("QObject|Exit"), QStringLiteral("Beenden")},
+            {QStringLiteral("QObject|Undo"), QStringLiteral("R\u00fcckg\u00e4ngig")},
+            {QStringLiteral("QShortcut|Ctrl"), QStringLiteral("Strg")},
+            {QStringLiteral("QShortcut|Shift"), QStringLiteral("Umschalt")},
+            {QStringLiteral("QShortcut|Del"), QStringLiteral("Entf")},
+            {QStringLiteral("QShortcut|Home"), QStringLiteral("Pos1")},
+            {QStringLiteral("QShortcut|PgUp"), QStringLiteral("Bild aufw\u00e4rts")},
+            {QStringLiteral("QShortcut|Return"), QStringLiteral("Eingabe")}};
+}
+
 } // namespace
 
 class TestActions : public QObject
@@ -58,6 +189,8 @@ private slots:
     void actionText_data();
     void actionText();
     void retranslateFollowsTheInstalledLanguage();
+    void actionsMatchTheReference_data();
+    void actionsMatchTheReference();
     void newWindowTakesUserShortcuts_data();
     void newWindowTakesUserShortcuts();
     void copiesShareActions();
@@ -97,7 +230,7 @@ void TestActions::createActions()
         QCOMPARE(action->parent(), &window);
         QCOMPARE(action->property("originalText").toString(), member.menuText);
         QCOMPARE(action->property("originalName").toString(), member.name);
-        QCOMPARE(action->property("originalCategory").toString(), member.category);
+        QVERIFY(!action->property("originalCategory").isValid());
         QCOMPARE(action->shortcuts(), Commands::parseShortcuts(member.defaultShortcut));
         QVERIFY(!action->isCheckable());
         QVERIFY(action->isEnabled());
@@ -207,6 +340,69 @@ void TestActions::retranslateFollowsTheInstalledLanguage()
     table.retranslateActions();
     QCOMPARE(table.newFile.action->text(), QStringLiteral("&New File"));
     QCOMPARE(table.setLanguage.action->text(), QStringLiteral("Set Language"));
+}
+
+void TestActions::actionsMatchTheReference_data()
+{
+    QTest::addColumn<bool>("german");
+    QTest::addColumn<QStringList>("userShortcuts"); // name, then shortcut
+
+    const QStringList none;
+    const QStringList users{"New File", "ctrl+alt+n", "Find All Matches", "(none)", "Open File", "",
+                            "Cut Cell(s)", "ctrl+k,ctrl+x|shift+del", "Undo", " Ctrl + Z | alt+backspace",
+                            "Save File", "ctrl+shift+enter|f12", "Print", "strg+p|num+5", "Copy Cell(s)", "xyz+c"};
+    QTest::newRow("english") << false << none;
+    QTest::newRow("german") << true << none;
+    QTest::newRow("english, user shortcuts") << false << users;
+    QTest::newRow("german, user shortcuts") << true << users;
+}
+
+void TestActions::actionsMatchTheReference()
+{
+    QFETCH(bool, german);
+    QFETCH(QStringList, userShortcuts);
+
+    Commands table;
+    for (qsizetype i = 0; i + 1 < userShortcuts.size(); i += 2)
+        table.at(userShortcuts.at(i)).shortcut = userShortcuts.at(i + 1);
+    const auto compareAll = [&](const std::vector<QAction*>& expected) {
+        for (std::size_t i = 0; i < table.commands.size(); ++i) {
+            const Command& command = table.commands[i];
+            QStringList names = propertyNames(expected[i]);
+            // The category stays in the command's record, where every reader finds it.
+            QCOMPARE(expected[i]->property("originalCategory").toString(), command.category);
+            names.removeOne(QStringLiteral("originalCategory"));
+            QCOMPARE(propertyNames(command.action), names);
+            QCOMPARE(describe(command.action, names), describe(expected[i], names));
+        }
+    };
+
+    std::optional<FakeTranslator> translator;
+    if (german)
+        translator.emplace(germanTexts());
+    StubWindow window;
+    table.createActions(&window);
+    QObject referenceParent;
+    const std::vector<QAction*> expected = reference::makeActions(table, &referenceParent);
+    compareAll(expected);
+    if (QTest::currentTestFailed())
+        return;
+    if (german)
+        QCOMPARE(table.at("Save File As").action->text(), QStringLiteral("Speichern &unter"));
+
+    // Retranslated into the other language, and again in the same one.
+    if (german)
+        translator.reset();
+    else
+        translator.emplace(germanTexts());
+    table.retranslateActions();
+    reference::retranslate(expected);
+    compareAll(expected);
+    if (QTest::currentTestFailed())
+        return;
+    table.retranslateActions();
+    reference::retranslate(expected);
+    compareAll(expected);
 }
 
 void TestActions::newWindowTakesUserShortcuts_data()
