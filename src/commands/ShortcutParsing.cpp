@@ -26,6 +26,7 @@ constexpr KeyName kKeyNames[] = {
     {QLatin1String("pgup"), Qt::Key_PageUp},
     {QLatin1String("pgdown"), Qt::Key_PageDown},
     {QLatin1String("del"), Qt::Key_Delete},
+    {QLatin1String("delete"), Qt::Key_Delete},
     {QLatin1String("ins"), Qt::Key_Insert},
     {QLatin1String("enter"), Qt::Key_Enter},
     {QLatin1String("return"), Qt::Key_Return},
@@ -129,6 +130,9 @@ QKeySequence readSequence(const QString& text)
 
 QList<QKeySequence> Commands::parseShortcuts(const QString& specification)
 {
+    // Most commands have none; a blank alternative reads as no sequence.
+    if (specification.isEmpty())
+        return {};
     QStringList parts = specification.split(QLatin1Char('|'), Qt::KeepEmptyParts);
     for (QString& part : parts)
         part = part.trimmed().toLower();
@@ -137,6 +141,8 @@ QList<QKeySequence> Commands::parseShortcuts(const QString& specification)
     static const QString ret = QStringLiteral("return");
     QList<QKeySequence> sequences;
     for (const QString& part : parts) {
+        if (part.isEmpty())
+            continue;
         std::optional<QKeySequence> sequence = decodePlainSequence(part);
         if (!sequence) {
             sequence.emplace(part, QKeySequence::NativeText);
