@@ -1,3 +1,4 @@
+#include "commands/CommandAction.h"
 #include "commands/CommandSlots.h"
 #include "commands/Commands.h"
 
@@ -13,9 +14,6 @@ constexpr const char* kSlotSignatures[] = {QUILLGRID_COMMAND_SLOTS(QUILLGRID_SLO
 #undef QUILLGRID_SLOT_SIGNATURE
 
 static_assert(std::size(kSlotSignatures) == std::size_t(Commands::Count));
-
-const char* const kOriginalText = "originalText";
-const char* const kOriginalName = "originalName";
 
 // A menu text without its signs, and where the mnemonic sign stood in it (-1 for none).
 struct PlainText
@@ -61,15 +59,12 @@ void Commands::makeActions(QObject* mainWindow)
     for (int position = 0; position < Count; ++position) {
         Command& member = memberAt(position);
         Command& element = commands[orderToIndex[position]];
-        // The text is made in the installed language at once: the action is new, and its
-        // properties are set without asking for them first.
-        auto* action = new QAction(commandActionText(member.menuText), mainWindow);
+        // The text is made in the installed language at once.
+        auto* action = new CommandAction(commandActionText(member.menuText), member.menuText, member.name, mainWindow);
         // The element carries the user's shortcut; the member only the default.
         const QList<QKeySequence> shortcuts = parseShortcuts(element.shortcut);
         if (!shortcuts.isEmpty())
             action->setShortcuts(shortcuts);
-        action->setProperty(kOriginalText, member.menuText);
-        action->setProperty(kOriginalName, member.name);
         member.action = action;
         element.action = action;
     }

@@ -372,7 +372,8 @@ void TestActions::actionsMatchTheReference()
             // The category stays in the command's record, where every reader finds it.
             QCOMPARE(expected[i]->property("originalCategory").toString(), command.category);
             names.removeOne(QStringLiteral("originalCategory"));
-            QCOMPARE(propertyNames(command.action), names);
+            // The other properties are declared by the action's class: read alike, none dynamic.
+            QVERIFY(command.action->dynamicPropertyNames().isEmpty());
             QCOMPARE(describe(command.action, names), describe(expected[i], names));
         }
     };
