@@ -7,6 +7,8 @@
 #include <QObject>
 #include <QVariant>
 
+#include <vector>
+
 namespace {
 
 #define QUILLGRID_SLOT_SIGNATURE(slot) #slot "()",
@@ -47,6 +49,46 @@ PlainText withoutSigns(const QString& original)
     return plain;
 }
 
+// The plain text in the installed language, the mnemonic sign put back (see commandActionText).
+QString translatedText(const PlainText& plain, const QByteArray& source)
+{
+    QString text = QCoreApplication::translate("Commands", source.constData());
+    if (text == plain.text)
+        text = QCoreApplication::translate("QObject", source.constData());
+
+    static const QString setLanguage = QStringLiteral("Set Language");
+    if (text.isEmpty())
+        text = plain.text;
+    else if (text != plain.text && plain.text == setLanguage)
+        text = QStringLiteral("%1 (%2)").arg(text, setLanguage);
+
+    if (plain.mnemonic >= 0 && !text.contains(QLatin1Char('&')))
+        text.insert(std::min(plain.mnemonic, text.size()), QLatin1Char('&'));
+    return text;
+}
+
+// A command's menu text with its plain text and lookup key.
+struct MenuTextKey
+{
+    QString original;
+    PlainText plain;
+    QByteArray source;
+};
+
+// Every window makes and retranslates the same menu texts, so their keys are made once per
+// process, again only for a member whose menu text differs.
+QString actionTextAt(int position, const QString& menuText)
+{
+    static std::vector<MenuTextKey> keys(Commands::Count);
+    MenuTextKey& key = keys[position];
+    if (key.original.isNull() || key.original != menuText) {
+        key.plain = withoutSigns(menuText);
+        key.source = key.plain.text.toUtf8();
+        key.original = menuText;
+    }
+    return translatedText(key.plain, key.source);
+}
+
 } // namespace
 
 const char* Commands::slotSignature(int position)
@@ -60,7 +102,8 @@ void Commands::makeActions(QObject* mainWindow)
         Command& member = memberAt(position);
         Command& element = commands[orderToIndex[position]];
         // The text is made in the installed language at once.
-        auto* action = new CommandAction(commandActionText(member.menuText), member.menuText, member.name, mainWindow);
+        auto* action =
+            new CommandAction(actionTextAt(position, member.menuText), member.menuText, member.name, mainWindow);
         // The element carries the user's shortcut; the member only the default.
         const QList<QKeySequence> shortcuts = parseShortcuts(element.shortcut);
         if (!shortcuts.isEmpty())
@@ -76,7 +119,7 @@ void Commands::retranslateActions()
     for (int position = 0; position < Count; ++position) {
         const Command& member = memberAt(position);
         if (member.action && !member.menuText.isEmpty())
-            member.action->setText(commandActionText(member.menuText));
+            member.action->setText(actionTextAt(position, member.menuText));
     }
 }
 
@@ -92,18 +135,5 @@ void Commands::deleteActions()
 QString commandActionText(const QString& originalText)
 {
     const PlainText plain = withoutSigns(originalText);
-    const QByteArray source = plain.text.toUtf8();
-    QString text = QCoreApplication::translate("Commands", source.constData());
-    if (text == plain.text)
-        text = QObject::tr(source.constData());
-
-    static const QString setLanguage = QStringLiteral("Set Language");
-    if (text.isEmpty())
-        text = plain.text;
-    else if (text != plain.text && plain.text == setLanguage)
-        text = QStringLiteral("%1 (%2)").arg(text, setLanguage);
-
-    if (plain.mnemonic >= 0 && !text.contains(QLatin1Char('&')))
-        text.insert(std::min(plain.mnemonic, text.size()), QLatin1Char('&'));
-    return text;
+    return translatedText(plain, plain.text.toUtf8());
 }

@@ -191,6 +191,7 @@ private slots:
     void retranslateFollowsTheInstalledLanguage();
     void actionsMatchTheReference_data();
     void actionsMatchTheReference();
+    void changedMenuTextIsFollowed();
     void newWindowTakesUserShortcuts_data();
     void newWindowTakesUserShortcuts();
     void copiesShareActions();
@@ -404,6 +405,25 @@ void TestActions::actionsMatchTheReference()
     table.retranslateActions();
     reference::retranslate(expected);
     compareAll(expected);
+}
+
+void TestActions::changedMenuTextIsFollowed()
+{
+    // A table with one menu text changed, made after one at the defaults, and the reverse.
+    const auto textOf = [](const QString& menuText) {
+        Commands table;
+        table.newFile.menuText = menuText;
+        StubWindow window;
+        table.createActions(&window);
+        FakeTranslator german(germanTexts());
+        const QString made = table.newFile.action->text();
+        table.retranslateActions();
+        return made + QLatin1Char('|') + table.newFile.action->text();
+    };
+    QCOMPARE(textOf(QStringLiteral("&New File")), QStringLiteral("&New File|&Neue Datei"));
+    QCOMPARE(textOf(QStringLiteral("New &File && More")), QStringLiteral("New File & More|New File & More"));
+    QCOMPARE(textOf(QStringLiteral("New &File")), QStringLiteral("New &File|Neue& Datei"));
+    QCOMPARE(textOf(QStringLiteral("&New File")), QStringLiteral("&New File|&Neue Datei"));
 }
 
 void TestActions::newWindowTakesUserShortcuts_data()
