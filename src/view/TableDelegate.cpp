@@ -197,7 +197,7 @@ void TableDelegate::initGridStyleOption(QStyleOptionViewItem* option, const QMod
         option->displayAlignment = Qt::Alignment(alignment.toInt());
     const QVariant foreground = index.data(Qt::ForegroundRole);
     if (foreground.canConvert<QBrush>())
-        option->palette.setBrush(QPalette::Text, qvariant_cast<QBrush>(foreground));
+        setTextBrush(option->palette, qvariant_cast<QBrush>(foreground));
     const QVariant text = index.data(TableModel::PaintedTextRole);
     if (text.isValid() && !text.isNull()) {
         option->features |= QStyleOptionViewItem::HasDisplay;
@@ -205,4 +205,20 @@ void TableDelegate::initGridStyleOption(QStyleOptionViewItem* option, const QMod
     }
     option->backgroundBrush = qvariant_cast<QBrush>(index.data(Qt::BackgroundRole));
     option->styleObject = nullptr;
+}
+
+void TableDelegate::setTextBrush(QPalette& palette, const QBrush& brush) const
+{
+    // The cells of a paint come with one palette and mostly one text brush, and a brush set
+    // copies the palette's data: the palette with the brush is made once and shared.
+    if (!m_textPaletteMade || !palette.isCopyOf(m_textPaletteBase) || brush != m_textBrush) {
+        m_textPaletteMade = true;
+        m_textPaletteBase = palette;
+        m_textBrush = brush;
+        m_textPalette = palette;
+        m_textPalette.setBrush(QPalette::Text, brush);
+    }
+    const QPalette::ColorGroup current = palette.currentColorGroup();
+    palette = m_textPalette;
+    palette.setCurrentColorGroup(current);
 }

@@ -135,6 +135,34 @@ private slots:
         qApp->setStyleSheet(QString());
     }
 
+    // The option's palette carries the cell's text colour over the palette it was given: a new
+    // colour or a new palette is taken at once, the colour group the option came with is kept.
+    void cellPaletteFollowsTheTextColourAndTheGivenPalette()
+    {
+        ViewFixture f("a,b\nc,d\n", 640, 400);
+        QVERIFY(f.showActive());
+        OptionProbe probe;
+        const QModelIndex index = f.model->index(1, 1);
+        QStyleOptionViewItem option = cellOption(*f.view, 1, 1);
+        const auto check = [&](const QStyleOptionViewItem& given, const QColor& colour) {
+            const QStyleOptionViewItem grid = probe.grid(given, index);
+            QCOMPARE(grid.palette, probe.base(given, index).palette);
+            QCOMPARE(grid.palette.color(QPalette::Inactive, QPalette::Text), colour);
+            QCOMPARE(grid.palette.currentColorGroup(), given.palette.currentColorGroup());
+        };
+        f.view->setTextColor(QColor(200, 30, 60));
+        check(option, QColor(200, 30, 60));
+        f.view->setTextColor(QColor(10, 90, 200));
+        check(option, QColor(10, 90, 200));
+        check(option, QColor(10, 90, 200));
+        option.palette.setColor(QPalette::Base, QColor(1, 2, 3));
+        option.palette.setCurrentColorGroup(QPalette::Disabled);
+        check(option, QColor(10, 90, 200));
+        QCOMPARE(probe.grid(option, index).palette.color(QPalette::Base), QColor(1, 2, 3));
+        option.palette.setCurrentColorGroup(QPalette::Active);
+        check(option, QColor(10, 90, 200));
+    }
+
     // The grid's delegate fills a cell's option as the base class does from the model's roles,
     // except that it paints the first 10,000 characters of a cell without asking for its whole
     // text: a huge cell (of MiBs, with lines and multi-byte characters) paints its beginning,
