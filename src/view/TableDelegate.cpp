@@ -9,6 +9,8 @@
 #include <QPainter>
 #include <QTextLayout>
 
+#include <optional>
+
 namespace {
 
 // Long cells are laid out in full on every paint; the first characters fill the cell anyway.
@@ -81,7 +83,7 @@ void TableDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option,
     const QWidget* widget = opt.widget;
     QStyle* style = widget ? widget->style() : QApplication::style();
     // The style lays a cell's text out three times (for its size, its elision and the drawing).
-    // A plain cell whose text stands on one line inside it is laid out once here and drawn
+    // A plain cell whose text stands on one line is laid out once here and drawn
     // where and as the style draws it; any other cell is left to the style.
     const QStyleOptionViewItem::ViewItemFeatures others =
         QStyleOptionViewItem::HasCheckIndicator | QStyleOptionViewItem::HasDecoration;
@@ -105,9 +107,23 @@ void TableDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option,
     QTextLayout layout(opt.text, opt.font);
     layout.setTextOption(textOption);
     layOutText(layout, textRect.width());
-    if (layout.lineCount() != 1 || layout.lineAt(0).naturalTextWidth() > textRect.width()) {
+    // A word longer than the cell is wide stays on its line and overflows it. The style draws it
+    // clipped when it does not elide (the grid's way) and elided otherwise: the elided text laid
+    // out again. The font metrics' elision would take the first variant of a text of variants
+    // (U+009C), which the style's does not: such a text is left to the style.
+    if (layout.lineCount() != 1) {
         style->drawControl(QStyle::CE_ItemViewItem, &opt, painter, widget);
         return;
+    }
+    std::optional<QTextLayout> elided;
+    if (layout.lineAt(0).naturalTextWidth() > textRect.width() && opt.textElideMode != Qt::ElideNone) {
+        if (opt.text.contains(QChar(0x9c))) {
+            style->drawControl(QStyle::CE_ItemViewItem, &opt, painter, widget);
+            return;
+        }
+        elided.emplace(QFontMetrics(opt.font).elidedText(opt.text, opt.textElideMode, textRect.width()), opt.font);
+        elided->setTextOption(textOption);
+        layOutText(*elided, textRect.width());
     }
     // The cell's panel (all the style draws of a cell without check, icon, focus or selection),
     // then the text at the style's place and in its colour.
@@ -120,7 +136,7 @@ void TableDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option,
     painter->save();
     painter->setClipRect(opt.rect);
     painter->setPen(opt.palette.color(group, QPalette::Text));
-    layout.draw(painter, QPointF(textRect.x(), lines.top()));
+    (elided ? *elided : layout).draw(painter, QPointF(textRect.x(), lines.top()));
     painter->restore();
 }
 
@@ -197,7 +213,7 @@ void TableDelegate::initGridStyleOption(QStyleOptionViewItem* option, const QMod
         option->displayAlignment = Qt::Alignment(alignment.toInt());
     const QVariant foreground = index.data(Qt::ForegroundRole);
     if (foreground.canConvert<QBrush>())
-        option->palette.setBrush(QPalette::Text, qvariant_cast<QBrush>(foreground));
+        setTextBrush(option->palette, qvariant_cast<QBrush>(foreground));
     const QVariant text = index.data(TableModel::PaintedTextRole);
     if (text.isValid() && !text.isNull()) {
         option->features |= QStyleOptionViewItem::HasDisplay;
@@ -205,4 +221,20 @@ void TableDelegate::initGridStyleOption(QStyleOptionViewItem* option, const QMod
     }
     option->backgroundBrush = qvariant_cast<QBrush>(index.data(Qt::BackgroundRole));
     option->styleObject = nullptr;
+}
+
+void TableDelegate::setTextBrush(QPalette& palette, const QBrush& brush) const
+{
+    // The cells of a paint come with one palette and mostly one text brush, and a brush set
+    // copies the palette's data: the palette with the brush is made once and shared.
+    if (!m_textPaletteMade || !palette.isCopyOf(m_textPaletteBase) || brush != m_textBrush) {
+        m_textPaletteMade = true;
+        m_textPaletteBase = palette;
+        m_textBrush = brush;
+        m_textPalette = palette;
+        m_textPalette.setBrush(QPalette::Text, brush);
+    }
+    const QPalette::ColorGroup current = palette.currentColorGroup();
+    palette = m_textPalette;
+    palette.setCurrentColorGroup(current);
 }

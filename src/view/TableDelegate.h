@@ -1,7 +1,9 @@
 #pragma once
 
+#include <QBrush>
 #include <QColor>
 #include <QFont>
+#include <QPalette>
 #include <QStyledItemDelegate>
 
 // The item delegate of every grid: paints cells without a focus frame and makes the in-cell
@@ -60,8 +62,15 @@ protected:
     void initGridStyleOption(QStyleOptionViewItem* option, const QModelIndex& index) const;
 
 private:
+    void setTextBrush(QPalette& palette, const QBrush& brush) const;
+
     bool m_blank = true;
     QColor m_editorBackgroundColor = Qt::white;
     QFont m_font;
     QColor m_editorTextColor = Qt::black;
+    // The last palette given a text brush, the brush and the palette that resulted.
+    mutable bool m_textPaletteMade = false;
+    mutable QPalette m_textPaletteBase;
+    mutable QBrush m_textBrush;
+    mutable QPalette m_textPalette;
 };

@@ -78,6 +78,34 @@ public:
     mutable std::set<std::pair<int, int>> asked;
 };
 
+// Every cell of the first rows and columns painted by the delegate and by the style's road (the
+// base class, with the same option); the first cell that differs, or an empty text.
+QString firstDifference(const ViewFixture& f, int rows, int cols,
+                        const std::function<void(QStyleOptionViewItem&)>& adjust)
+{
+    auto* delegate = qobject_cast<TableDelegate*>(f.view->itemDelegate());
+    if (!delegate)
+        return QStringLiteral("no grid delegate");
+    for (int row = 0; row < rows; ++row) {
+        for (int col = 0; col < cols; ++col) {
+            const QModelIndex index = f.model->index(row, col);
+            QStyleOptionViewItem option = cellOption(*f.view, row, col);
+            adjust(option);
+            const QImage own = painted(option, [&](QPainter* p) { delegate->paint(p, option, index); });
+            const QImage styled = painted(option, [&](QPainter* p) {
+                delegate->QStyledItemDelegate::paint(p, option, index);
+            });
+            const bool inkExpected = !f.paintedCell(row, col).trimmed().isEmpty()
+                                     && (option.state & QStyle::State_Enabled);
+            if (inkExpected && !hasInk(own))
+                return QStringLiteral("no text in cell %1,%2").arg(row).arg(col);
+            if (own != styled)
+                return QStringLiteral("cell %1,%2 \"%3\"").arg(row).arg(col).arg(f.paintedCell(row, col));
+        }
+    }
+    return {};
+}
+
 } // namespace
 
 class TestCellPaint : public QObject
@@ -133,6 +161,115 @@ private slots:
             }
         }
         qApp->setStyleSheet(QString());
+    }
+
+    // The delegate's own road against the style's, under each option and look the grid can give
+    // a cell: the elide modes (a word wider than its cell is clipped, or elided and laid out
+    // again), alignments, an inactive or disabled window, right to left, the settings' cell font
+    // and text colour, find matches, bold header columns, a zoomed grid and a theme's sheet.
+    void cellsLookAsTheStyleDrawsThemUnderEachOption_data()
+    {
+        QTest::addColumn<int>("elide");
+        QTest::addColumn<int>("alignment");
+        QTest::addColumn<int>("clearedState");
+        QTest::addColumn<bool>("rightToLeft");
+        QTest::addColumn<QString>("look");
+        const int left = Qt::AlignLeft | Qt::AlignVCenter;
+        const int right = Qt::AlignRight | Qt::AlignVCenter;
+        const int none = 0;
+        QTest::newRow("clipped") << int(Qt::ElideNone) << left << none << false << "plain";
+        QTest::newRow("elided right") << int(Qt::ElideRight) << left << none << false << "plain";
+        QTest::newRow("elided left") << int(Qt::ElideLeft) << left << none << false << "plain";
+        QTest::newRow("elided middle") << int(Qt::ElideMiddle) << left << none << false << "plain";
+        QTest::newRow("right-aligned") << int(Qt::ElideNone) << right << none << false << "plain";
+        QTest::newRow("right-aligned elided") << int(Qt::ElideRight) << right << none << false << "plain";
+        QTest::newRow("centred at the top") << int(Qt::ElideRight) << int(Qt::AlignHCenter | Qt::AlignTop) << none
+                                             << false << "plain";
+        QTest::newRow("bottom") << int(Qt::ElideNone) << int(Qt::AlignLeft | Qt::AlignBottom) << none << false
+                                << "plain";
+        QTest::newRow("inactive") << int(Qt::ElideNone) << left << int(QStyle::State_Active) << false << "plain";
+        QTest::newRow("disabled") << int(Qt::ElideRight) << left << int(QStyle::State_Enabled) << false << "plain";
+        QTest::newRow("right to left") << int(Qt::ElideRight) << left << none << true << "plain";
+        QTest::newRow("cell font") << int(Qt::ElideRight) << left << none << false << "font";
+        QTest::newRow("text colour") << int(Qt::ElideNone) << left << none << false << "colour";
+        QTest::newRow("find matches") << int(Qt::ElideNone) << left << none << false << "find";
+        QTest::newRow("bold header columns") << int(Qt::ElideNone) << left << none << false << "header";
+        QTest::newRow("zoomed") << int(Qt::ElideRight) << right << none << false << "zoom";
+        QTest::newRow("dark sheet") << int(Qt::ElideRight) << left << none << false << "dark";
+    }
+
+    void cellsLookAsTheStyleDrawsThemUnderEachOption()
+    {
+        QFETCH(int, elide);
+        QFETCH(int, alignment);
+        QFETCH(int, clearedState);
+        QFETCH(bool, rightToLeft);
+        QFETCH(QString, look);
+        // The theme's sheet gives the grid its colours.
+        qApp->setStyleSheet(Theme(look == QStringLiteral("dark") ? QStringLiteral("Dark") : QStringLiteral("Light"))
+                                .styleSheet());
+        // Words wider than their columns (one long, one of variants, the first short), texts
+        // that fit, numbers, lines, padding and empty cells.
+        const QByteArray table =
+            "Identifier,Amount,Town,Note\n"
+            "Supercalifragilistic,-1234567.89,Oslo,\"two\nlines\"\n"
+            "Short,12.5,Reykjavik,  padded \n"
+            "Ab\xc2\x9cSupercalifragilistic,0,\xd9\x85\xd8\xb1\xd8\xad\xd8\xa8\xd8\xa7\xd8\xa8\xd8\xa7\xd8\xa8\xd8\xa7,\n"
+            ",,,\"\"\n";
+        ViewFixture f(table, 640, 400, [&](Settings& s) {
+            if (look == QStringLiteral("zoom"))
+                s.setInt(SettingId::TextSize, 20);
+        });
+        QVERIFY(f.showActive());
+        if (look == QStringLiteral("font"))
+            f.view->setFont(QFont(QStringLiteral("DejaVu Serif")));
+        if (look == QStringLiteral("colour"))
+            f.view->setTextColor(QColor(200, 30, 60));
+        if (look == QStringLiteral("find"))
+            f.view->setHighlightedRange(Range(1, 0, 2, 2, IndexModel));
+        if (look == QStringLiteral("header"))
+            f.view->setHighlightHeaderCols(true, false);
+        f.view->setColumnWidth(0, 70);
+        f.view->setColumnWidth(1, 55);
+        f.view->setColumnWidth(2, 40);
+        f.view->setColumnWidth(3, 45);
+        const QString difference = firstDifference(f, 6, 5, [&](QStyleOptionViewItem& option) {
+            option.textElideMode = Qt::TextElideMode(elide);
+            option.displayAlignment = Qt::Alignment(alignment);
+            option.state &= ~QStyle::State(clearedState);
+            if (rightToLeft)
+                option.direction = Qt::RightToLeft;
+        });
+        qApp->setStyleSheet(QString());
+        QVERIFY2(difference.isEmpty(), qPrintable(difference));
+    }
+
+    // The option's palette carries the cell's text colour over the palette it was given: a new
+    // colour or a new palette is taken at once, the colour group the option came with is kept.
+    void cellPaletteFollowsTheTextColourAndTheGivenPalette()
+    {
+        ViewFixture f("a,b\nc,d\n", 640, 400);
+        QVERIFY(f.showActive());
+        OptionProbe probe;
+        const QModelIndex index = f.model->index(1, 1);
+        QStyleOptionViewItem option = cellOption(*f.view, 1, 1);
+        const auto check = [&](const QStyleOptionViewItem& given, const QColor& colour) {
+            const QStyleOptionViewItem grid = probe.grid(given, index);
+            QCOMPARE(grid.palette, probe.base(given, index).palette);
+            QCOMPARE(grid.palette.color(QPalette::Inactive, QPalette::Text), colour);
+            QCOMPARE(grid.palette.currentColorGroup(), given.palette.currentColorGroup());
+        };
+        f.view->setTextColor(QColor(200, 30, 60));
+        check(option, QColor(200, 30, 60));
+        f.view->setTextColor(QColor(10, 90, 200));
+        check(option, QColor(10, 90, 200));
+        check(option, QColor(10, 90, 200));
+        option.palette.setColor(QPalette::Base, QColor(1, 2, 3));
+        option.palette.setCurrentColorGroup(QPalette::Disabled);
+        check(option, QColor(10, 90, 200));
+        QCOMPARE(probe.grid(option, index).palette.color(QPalette::Base), QColor(1, 2, 3));
+        option.palette.setCurrentColorGroup(QPalette::Active);
+        check(option, QColor(10, 90, 200));
     }
 
     // The grid's delegate fills a cell's option as the base class does from the model's roles,
