@@ -11,6 +11,8 @@
 #include <QHeaderView>
 #include <QSignalBlocker>
 
+#include <utility>
+
 namespace {
 
 int enumSetting(const Settings& settings, SettingId id)
@@ -124,10 +126,8 @@ void TableView::processSettings(Settings settings)
     m_searchEngine = settings.getString(SettingId::SearchEngine);
     m_textEditor = settings.getString(SettingId::TextEditor);
     m_firstSettings = false;
-    if (m_perFileSettings) {
+    if (std::exchange(m_perFileSettings, false))
         applyTableSettings(settings);
-        m_perFileSettings = false;
-    }
     runDeferredFits();
     if (m_fileAnalysisWindow)
         m_fileAnalysisWindow->applySettings(settings);
@@ -153,7 +153,7 @@ void TableView::applyTableSettings(const Settings& settings)
     setNumberOfHeaderRows(settings.getInt(SettingId::NumberOfHeaderRows), true);
     setNumberOfHeaderCols(settings.getInt(SettingId::NumberOfHeaderColumns), true);
     m_applyingTableSettings = false;
-    attachVerticalFrozenModel();
+    attachFrozenModels();
     setHighlightHeaderRows(settings.getBool(SettingId::HighlightHeaderRows), true);
     setHighlightHeaderCols(settings.getBool(SettingId::HighlightHeaderColumns), true);
     setFirstRowIndex(settings.getInt(SettingId::FirstRowIndex), true);
