@@ -128,6 +128,10 @@ void TableView::processSettings(Settings settings)
     m_firstSettings = false;
     if (std::exchange(m_perFileSettings, false))
         applyTableSettings(settings);
+    // A hidden load fits the columns when it ends (onLoadFinished, which also shows the view):
+    // a fit meanwhile would measure the table the load replaces.
+    if (m_loading && m_autoFitPasses < 0)
+        m_colFitPending = false;
     runDeferredFits();
     if (m_fileAnalysisWindow)
         m_fileAnalysisWindow->applySettings(settings);

@@ -8,6 +8,7 @@
 #include <QHeaderView>
 #include <QImage>
 #include <QScrollBar>
+#include <QSignalSpy>
 
 using viewtest::ViewFixture;
 
@@ -233,6 +234,44 @@ private slots:
         applyThroughSlots(*f.view, Freeze{1, 1, true, true});
         QVERIFY(f.view->cornerFrozenView()->isVisible());
         QCOMPARE(f.view->cornerFrozenView()->model()->index(0, 0).data().toString(), QStringLiteral("id"));
+    }
+
+    // Settings that ask for a column fit while a hidden load runs leave it to the load's end:
+    // the widths come out as those of the same table loaded first and fitted after.
+    void columnsFittedDuringAHiddenLoadMatchALoadedTable()
+    {
+        QByteArray bytes = "id,a much longer title,c\n";
+        for (int r = 0; r < 3000; ++r)
+            bytes += QByteArray::number(r) + ",x,a rather long cell text " + QByteArray::number(r) + "\n";
+        const auto fitted = [](Settings& s) {
+            applyAtStart(s, Freeze{1, 0, true, false});
+            s.setBool(SettingId::AutoFitColumnWidth, true);
+        };
+        // A new default width asks for a fit: after the load in one view, during it in the other.
+        const auto widened = [](TableView& view) {
+            Settings settings = view.getFileSettings();
+            settings.setInt(SettingId::DefaultColumnWidth, 90);
+            view.processSettings(settings);
+        };
+        ViewFixture loaded(bytes, 640, 400, fitted);
+        widened(*loaded.view);
+
+        ViewFixture hidden(QByteArray("p,q\n"), 640, 400, fitted);
+        QFile file(hidden.path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(bytes);
+        file.close();
+        QSignalSpy finished(hidden.view.get(), &TableView::loadFinishedSignal);
+        hidden.view->load(hidden.path, true);
+        QVERIFY(hidden.view->isLoading());
+        widened(*hidden.view);
+        QVERIFY(finished.count() > 0 || finished.wait(20000));
+        hidden.view->onLoadFinished();
+        QVERIFY(!hidden.view->isLoading());
+        QCOMPARE(hidden.model->columnCount(), loaded.model->columnCount());
+        for (int c = 0; c < loaded.model->columnCount(); ++c)
+            QCOMPARE(hidden.view->columnWidth(c), loaded.view->columnWidth(c));
+        QVERIFY(loaded.view->columnWidth(1) > loaded.view->columnWidth(0));
     }
 };
 
