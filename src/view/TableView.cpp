@@ -148,8 +148,10 @@ TableView::~TableView()
     horizontalHeader()->removeEventFilter(this);
     verticalHeader()->removeEventFilter(this);
     QTableView::setModel(nullptr);
-    for (FrozenTableView* view : {m_horizontalFrozen, m_verticalFrozen, m_cornerFrozen})
-        view->setModel(nullptr);
+    for (FrozenTableView* view : {m_horizontalFrozen, m_verticalFrozen, m_cornerFrozen}) {
+        if (view->model())
+            view->setModel(nullptr);
+    }
     m_headerRowsModel->setSourceModel(nullptr);
     delete document;
 }
@@ -237,10 +239,11 @@ void TableView::showDocument(TableDocument* document, bool owned)
     connectDocumentSignals();
     connectModelSignals();
     m_headerRowsModel->setSourceModel(model);
-    m_horizontalFrozen->setModel(m_headerRowsModel);
-    m_cornerFrozen->setModel(m_headerRowsModel);
-    m_verticalFrozen->setModel(nullptr);
-    attachVerticalFrozenModel();
+    // The band over the header columns shows the whole table: it lets the old one go. A view
+    // without a model is given none again, which would make its headers and selection anew.
+    if (m_verticalFrozen->model())
+        m_verticalFrozen->setModel(nullptr);
+    attachFrozenModels();
     if (model && !isPreviewMode()) {
         Range first(0, 0, IndexModel);
         first.setRelativeOffset(first);

@@ -755,8 +755,8 @@ private:
     // that shows the editing main cell.
     int mainCellRegion() const;
     void relaySelectionSignals(TableModel* model);
-    // The band over the header columns gets the model only once it is shown (view performance).
-    void attachVerticalFrozenModel();
+    // Each frozen band gets its model only once it is shown or measured.
+    void attachFrozenModels();
 
     TableDocument* m_document = nullptr;
     // The document of setModel is the view's to delete; one of setDocument is its owner's.

@@ -296,6 +296,7 @@ void TableView::setNumberOfHeaderRows(int count, bool emit_signal)
     }
     for (FrozenTableView* view : {m_horizontalFrozen, m_verticalFrozen, m_cornerFrozen})
         view->setNumFrozenRows(count);
+    attachFrozenModels();
     setHorizontalFrozenHeight();
     setCornerFrozenHeight();
     for (int r = 0; r < count && r < verticalHeader()->count(); ++r) {
@@ -325,7 +326,7 @@ void TableView::setNumberOfHeaderCols(int count, bool emit_signal)
     }
     for (FrozenTableView* view : {m_horizontalFrozen, m_verticalFrozen, m_cornerFrozen})
         view->setNumFrozenCols(count);
-    attachVerticalFrozenModel();
+    attachFrozenModels();
     setVerticalFrozenWidth();
     setCornerFrozenWidth();
     for (int c = 0; c < count && c < horizontalHeader()->count(); ++c) {
@@ -347,6 +348,7 @@ void TableView::setFreezeHeaderRows(bool freeze, bool emit_signal)
 {
     m_freezeHeaderRows = freeze;
     if (freeze) {
+        attachFrozenModels();
         m_horizontalFrozen->show();
         setFrozenRowHeights(false);
         setHorizontalFrozenHeight();
@@ -367,7 +369,7 @@ void TableView::setFreezeHeaderCols(bool freeze, bool emit_signal)
 {
     m_freezeHeaderCols = freeze;
     if (freeze) {
-        attachVerticalFrozenModel();
+        attachFrozenModels();
         m_verticalFrozen->show();
         setFrozenColWidths(false);
         setVerticalFrozenWidth();
@@ -384,18 +386,35 @@ void TableView::setFreezeHeaderCols(bool freeze, bool emit_signal)
         emit filePropertiesChangedSignal();
 }
 
-// The band spans every row of the table, and Qt keeps one header section per row: a band
-// that is never shown would double the grid's memory and its work per row. It takes the model
-// when it is first shown and keeps it.
-void TableView::attachVerticalFrozenModel()
+// A band's model costs it a header section per line, a selection model and a layout pass, so
+// a band that is neither shown nor measured goes without one; each takes its model when first
+// needed and keeps it. The band over the header columns spans every row of the table (a
+// section per row) and waits until it is shown; the column fit measures the horizontal band's
+// cells whenever there are header rows. Before the table's own settings arrive, the header
+// counts and freezes are placeholders: nothing is attached on their word.
+void TableView::attachFrozenModels()
 {
-    if (m_applyingTableSettings || !m_model || !m_freezeHeaderCols || m_numHeaderCols <= 0
-        || m_verticalFrozen->model() == m_model)
+    if (m_applyingTableSettings || m_perFileSettings || !m_model)
         return;
-    m_verticalFrozen->setModel(m_model);
-    setFrozenRowHeights(true);
-    setFrozenColWidths(false);
-    m_verticalFrozen->verticalScrollBar()->setValue(verticalScrollBar()->value());
+    const bool rowsShown = m_freezeHeaderRows && m_numHeaderRows > 0;
+    const bool colsShown = m_freezeHeaderCols && m_numHeaderCols > 0;
+    if ((m_numHeaderRows > 0 || m_freezeHeaderRows) && !m_horizontalFrozen->model()) {
+        m_horizontalFrozen->setModel(m_headerRowsModel);
+        setFrozenColWidths(true);
+        setFrozenRowHeights(false);
+        m_horizontalFrozen->horizontalScrollBar()->setValue(horizontalScrollBar()->value());
+    }
+    if (rowsShown && colsShown && !m_cornerFrozen->model()) {
+        m_cornerFrozen->setModel(m_headerRowsModel);
+        setFrozenColWidths(false);
+        setFrozenRowHeights(false);
+    }
+    if (colsShown && m_verticalFrozen->model() != m_model) {
+        m_verticalFrozen->setModel(m_model);
+        setFrozenRowHeights(true);
+        setFrozenColWidths(false);
+        m_verticalFrozen->verticalScrollBar()->setValue(verticalScrollBar()->value());
+    }
 }
 
 void TableView::setHighlightHeaderRows(bool highlight, bool emit_signal)

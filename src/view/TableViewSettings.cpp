@@ -11,6 +11,8 @@
 #include <QHeaderView>
 #include <QSignalBlocker>
 
+#include <utility>
+
 namespace {
 
 int enumSetting(const Settings& settings, SettingId id)
@@ -124,10 +126,12 @@ void TableView::processSettings(Settings settings)
     m_searchEngine = settings.getString(SettingId::SearchEngine);
     m_textEditor = settings.getString(SettingId::TextEditor);
     m_firstSettings = false;
-    if (m_perFileSettings) {
+    if (std::exchange(m_perFileSettings, false))
         applyTableSettings(settings);
-        m_perFileSettings = false;
-    }
+    // A hidden load fits the columns when it ends (onLoadFinished, which also shows the view):
+    // a fit meanwhile would measure the table the load replaces.
+    if (m_loading && m_autoFitPasses < 0)
+        m_colFitPending = false;
     runDeferredFits();
     if (m_fileAnalysisWindow)
         m_fileAnalysisWindow->applySettings(settings);
@@ -153,7 +157,7 @@ void TableView::applyTableSettings(const Settings& settings)
     setNumberOfHeaderRows(settings.getInt(SettingId::NumberOfHeaderRows), true);
     setNumberOfHeaderCols(settings.getInt(SettingId::NumberOfHeaderColumns), true);
     m_applyingTableSettings = false;
-    attachVerticalFrozenModel();
+    attachFrozenModels();
     setHighlightHeaderRows(settings.getBool(SettingId::HighlightHeaderRows), true);
     setHighlightHeaderCols(settings.getBool(SettingId::HighlightHeaderColumns), true);
     setFirstRowIndex(settings.getInt(SettingId::FirstRowIndex), true);
