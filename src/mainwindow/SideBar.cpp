@@ -336,7 +336,7 @@ int SideBar::countVisibleRows(QTreeView* tree, const QModelIndex& parent) const
 
 // --- icons and language ---------------------------------------------------------------
 
-QIcon SideBar::loadIcon(const QStringList& names, const QString& colorName)
+QIcon SideBar::loadIcon(const QStringList& names, const QString& colorName, QStyle::StandardPixmap fallback)
 {
     for (const QString& name : names) {
         const QString path = QStringLiteral(":/images/%1 - %2.png").arg(name, colorName);
@@ -346,22 +346,25 @@ QIcon SideBar::loadIcon(const QStringList& names, const QString& colorName)
         if (!icon.isNull())
             return icon;
     }
-    return {};
+    // The style's icon is the same in every colour: taken once.
+    QIcon& standard = m_standardIcons[fallback];
+    if (standard.isNull())
+        standard = style()->standardIcon(fallback);
+    return standard;
 }
 
 void SideBar::setIconColor(const QColor& color)
 {
     m_iconColor = color;
+    // The images come in black and white: a colour of the same contrast shows the same ones.
     const QString colorName = contrastTextColorName(color);
-    m_fileIcon = loadIcon({QStringLiteral("File")}, colorName);
-    m_folderOpenIcon = loadIcon({QStringLiteral("Folder Opened"), QStringLiteral("Folder Open")}, colorName);
-    m_folderClosedIcon = loadIcon({QStringLiteral("Folder Closed")}, colorName);
-    if (m_fileIcon.isNull())
-        m_fileIcon = style()->standardIcon(QStyle::SP_FileIcon);
-    if (m_folderOpenIcon.isNull())
-        m_folderOpenIcon = style()->standardIcon(QStyle::SP_DirOpenIcon);
-    if (m_folderClosedIcon.isNull())
-        m_folderClosedIcon = style()->standardIcon(QStyle::SP_DirClosedIcon);
+    if (colorName == m_iconColorName)
+        return;
+    m_iconColorName = colorName;
+    m_fileIcon = loadIcon({QStringLiteral("File")}, colorName, QStyle::SP_FileIcon);
+    m_folderOpenIcon = loadIcon({QStringLiteral("Folder Opened"), QStringLiteral("Folder Open")}, colorName,
+                                QStyle::SP_DirOpenIcon);
+    m_folderClosedIcon = loadIcon({QStringLiteral("Folder Closed")}, colorName, QStyle::SP_DirClosedIcon);
     refreshIcons();
 }
 

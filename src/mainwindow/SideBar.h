@@ -9,6 +9,7 @@
 #include <QFont>
 #include <QIcon>
 #include <QScrollArea>
+#include <QStyle>
 #include <QStringList>
 
 #include <map>
@@ -130,7 +131,8 @@ private:
     void updateOpenFilePath(TableView* view, const QString& path);
     void refreshIcons();
     void applyStyleIconColor();
-    static QIcon loadIcon(const QStringList& names, const QString& colorName);
+    // The first image of the names in the colour, else the style's icon.
+    QIcon loadIcon(const QStringList& names, const QString& colorName, QStyle::StandardPixmap fallback);
     MenuKind contextMenuKind(QWidget* source, const QPoint& pos);
     QAction* commandAction(const QString& name) const;
     const FolderEntry* entryForTree(const QObject* tree) const;
@@ -156,6 +158,9 @@ private:
     QFileSystemWatcher* m_fileWatcher = nullptr;
     QString m_contextPath;
     QColor m_iconColor = Qt::black;
+    // The image colour the icons were loaded in; empty before the first.
+    QString m_iconColorName;
+    std::map<QStyle::StandardPixmap, QIcon> m_standardIcons;
     QFont m_itemFont;
     QIcon m_fileIcon;
     QIcon m_folderOpenIcon;

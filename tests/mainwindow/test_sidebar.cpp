@@ -3,6 +3,7 @@
 #include "commands/Commands.h"
 #include "mainwindow/SideBar.h"
 #include "mainwindow/SideBarPaths.h"
+#include "widgets/ColorUtils.h"
 
 #include <QtTest>
 #include <QtWidgets>
@@ -106,6 +107,45 @@ private slots:
     {
         m_bar.reset();
         m_tables.reset();
+    }
+
+    // A file row shows the style's file icon (no image of ours names it), in either contrast
+    // of the icon colour and after a restyle.
+    void fileRowKeepsTheStylesIcon()
+    {
+        addTable(path(QStringLiteral("data/b.tsv")));
+        QTRY_COMPARE(m_bar->openFilesView()->model()->rowCount(), 1);
+        QTreeView* view = m_bar->openFilesView();
+        const QRect row = view->visualRect(view->model()->index(0, 0));
+        QVERIFY(!row.isEmpty());
+        auto rowImage = [&] {
+            QCoreApplication::processEvents();
+            return view->viewport()->grab(row).toImage();
+        };
+        auto* delegate = qobject_cast<SideBarFileIconDelegate*>(view->itemDelegate());
+        QVERIFY(delegate);
+
+        const QImage shown = rowImage();
+        QStyle* style = m_bar->style();
+        delegate->setIcons(style->standardIcon(QStyle::SP_FileIcon), style->standardIcon(QStyle::SP_DirOpenIcon),
+                           style->standardIcon(QStyle::SP_DirClosedIcon));
+        QCOMPARE(rowImage(), shown);
+        delegate->setIcons({}, {}, {});
+        QVERIFY(rowImage() != shown);
+
+        // Each colour of the other contrast gives the list its icons anew.
+        QCOMPARE(contrastTextColorName(Qt::white) == contrastTextColorName(Qt::black), false);
+        for (const QColor& color : {QColor(Qt::white), QColor(Qt::black)}) {
+            delegate->setIcons({}, {}, {});
+            m_bar->setIconColor(color);
+            QCOMPARE(m_bar->iconColor(), color);
+            QCOMPARE(rowImage(), shown);
+        }
+        m_bar->setIconColor(Qt::darkGray);
+        QCOMPARE(rowImage(), shown);
+        QEvent restyled(QEvent::StyleChange);
+        QCoreApplication::sendEvent(m_bar.get(), &restyled);
+        QCOMPARE(rowImage(), shown);
     }
 
     void paths_data()
