@@ -56,6 +56,9 @@ void MainWindow::setLanguage(LanguageType language)
     ProgramLanguage& state = programLanguage();
     if (state.applied && *state.applied == language)
         return;
+    // Until a language is applied no translator is installed: the actions' texts, made with the
+    // window, are English already.
+    const bool actions_current = !state.applied && language == LANGUAGE_ENGLISH;
 
     for (QTranslator* translator : {&state.program, &state.qt, &state.qtBase})
         QCoreApplication::removeTranslator(translator);
@@ -74,7 +77,8 @@ void MainWindow::setLanguage(LanguageType language)
         installQtCatalogue(state.qtBase, QStringLiteral("qtbase"), *info);
     }
 
-    m_commands.retranslateActions();
+    if (!actions_current)
+        m_commands.retranslateActions();
     // The menus retranslate themselves with their submenus, once the menu bar is built.
     QMenuBar* bar = menuBar();
     for (QAction* action : bar->actions()) {

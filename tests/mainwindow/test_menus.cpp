@@ -16,6 +16,8 @@
 #include <QToolBar>
 #include <QtTest>
 
+#include <functional>
+
 using namespace windowtest;
 
 namespace {
@@ -70,6 +72,34 @@ QColor menuBarTextColor(MainWindow* window)
         return QColor(match.captured(1));
     const QRegularExpression rule(QStringLiteral("QMenuBar::item \\{color: (#[0-9a-f]{6});"));
     return QColor(rule.match(window->titleBar()->styleSheet()).captured(1));
+}
+
+// The texts the window shows or tells, by the object that holds them, but for the menu titles
+// (which a retranslation strips of their accelerators): the menus' entries, the command actions,
+// the labels and buttons with their tool tips.
+QMap<const QObject*, QString> windowTexts(MainWindow* window)
+{
+    QMap<const QObject*, QString> texts;
+    std::function<void(QMenu*)> walk = [&](QMenu* menu) {
+        for (QAction* action : menu->actions()) {
+            if (QMenu* sub = action->menu())
+                walk(sub);
+            else if (!action->isSeparator())
+                texts[action] = QStringLiteral("entry:") + action->text();
+        }
+    };
+    for (QMenu* menu : topMenus(window))
+        walk(menu);
+    for (const Command& command : window->windowCommands().commands) {
+        if (command.action)
+            texts[command.action] = QStringLiteral("command:") + command.action->text();
+    }
+    for (QLabel* label : window->findChildren<QLabel*>())
+        texts[label] = QStringLiteral("label:") + label->objectName() + QLatin1Char('=') + label->text();
+    for (QAbstractButton* button : window->findChildren<QAbstractButton*>())
+        texts[button] = QStringLiteral("button:") + button->objectName() + QLatin1Char('=') + button->text()
+                        + QLatin1Char('|') + button->toolTip();
+    return texts;
 }
 
 QStringList menuPaths(QMenu* menu)
@@ -388,6 +418,39 @@ private slots:
         QCOMPARE(topTitles(f.window).at(1), QStringLiteral("Edit"));
         QCOMPARE(topTitles(f.window).at(4), QStringLiteral("Find"));
         QCOMPARE(topMenus(f.window).at(1)->menuAction()->property("originalText").toString(), QStringLiteral("&Edit"));
+    }
+
+    void builtWindowShowsTheTextsOfARetranslation_data()
+    {
+        QTest::addColumn<bool>("filesFollow");
+        QTest::newRow("untitled table") << false;
+        QTest::newRow("files follow") << true;
+    }
+
+    // The actions of a window built in English are not retranslated: its texts must already be
+    // those that a switch to another language and back to English gives.
+    void builtWindowShowsTheTextsOfARetranslation()
+    {
+        QFETCH(bool, filesFollow);
+        WindowFixture f(filesFollow ? WindowStart::FilesFollow : WindowStart::UntitledTable);
+        if (filesFollow)
+            QVERIFY(f.window->openFiles({f.write("a.csv", "x,y\n1,2\n")}));
+        QCoreApplication::processEvents();
+        const QMap<const QObject*, QString> built = windowTexts(f.window);
+        QCOMPARE(built.value(f.action("Undo")), QStringLiteral("command:&Undo"));
+
+        {
+            FakeTranslator german({{"Commands|Undo", "Rückgängig"}});
+            f.window->setLanguage(LANGUAGE_GERMAN);
+            QCOMPARE(f.action("Undo")->text(), QStringLiteral("&Rückgängig"));
+        }
+        f.window->setLanguage(LANGUAGE_ENGLISH);
+        // Parts the retranslation makes (a panel's page) have no text to compare with.
+        const QMap<const QObject*, QString> retranslated = windowTexts(f.window);
+        for (auto it = built.begin(); it != built.end(); ++it) {
+            QVERIFY2(retranslated.contains(it.key()), qPrintable(it.value()));
+            QCOMPARE(it.value(), retranslated.value(it.key()));
+        }
     }
 
     void recentFileWithAmpersandSurvivesLanguageChanges()
