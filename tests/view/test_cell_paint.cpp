@@ -106,6 +106,16 @@ QString firstDifference(const ViewFixture& f, int rows, int cols,
     return {};
 }
 
+// The grid's option for the cell carries the base option's palette with the text colour.
+void checkGridPalette(const OptionProbe& probe, const QModelIndex& index, const QStyleOptionViewItem& given,
+                      const QColor& colour)
+{
+    const QStyleOptionViewItem grid = probe.grid(given, index);
+    QCOMPARE(grid.palette, probe.base(given, index).palette);
+    QCOMPARE(grid.palette.color(QPalette::Inactive, QPalette::Text), colour);
+    QCOMPARE(grid.palette.currentColorGroup(), given.palette.currentColorGroup());
+}
+
 } // namespace
 
 class TestCellPaint : public QObject
@@ -253,23 +263,17 @@ private slots:
         OptionProbe probe;
         const QModelIndex index = f.model->index(1, 1);
         QStyleOptionViewItem option = cellOption(*f.view, 1, 1);
-        const auto check = [&](const QStyleOptionViewItem& given, const QColor& colour) {
-            const QStyleOptionViewItem grid = probe.grid(given, index);
-            QCOMPARE(grid.palette, probe.base(given, index).palette);
-            QCOMPARE(grid.palette.color(QPalette::Inactive, QPalette::Text), colour);
-            QCOMPARE(grid.palette.currentColorGroup(), given.palette.currentColorGroup());
-        };
         f.view->setTextColor(QColor(200, 30, 60));
-        check(option, QColor(200, 30, 60));
+        checkGridPalette(probe, index, option, QColor(200, 30, 60));
         f.view->setTextColor(QColor(10, 90, 200));
-        check(option, QColor(10, 90, 200));
-        check(option, QColor(10, 90, 200));
+        checkGridPalette(probe, index, option, QColor(10, 90, 200));
+        checkGridPalette(probe, index, option, QColor(10, 90, 200));
         option.palette.setColor(QPalette::Base, QColor(1, 2, 3));
         option.palette.setCurrentColorGroup(QPalette::Disabled);
-        check(option, QColor(10, 90, 200));
+        checkGridPalette(probe, index, option, QColor(10, 90, 200));
         QCOMPARE(probe.grid(option, index).palette.color(QPalette::Base), QColor(1, 2, 3));
         option.palette.setCurrentColorGroup(QPalette::Active);
-        check(option, QColor(10, 90, 200));
+        checkGridPalette(probe, index, option, QColor(10, 90, 200));
     }
 
     // The grid's delegate fills a cell's option as the base class does from the model's roles,
