@@ -7,6 +7,7 @@
 #include <QtTest>
 
 #include "support/FakeTranslator.h"
+#include "qt_shortcuts.h"
 
 #include <optional>
 #include <set>
@@ -77,28 +78,6 @@ QString actionText(const QString& originalText)
     return text;
 }
 
-QList<QKeySequence> shortcuts(const QString& specification)
-{
-    QStringList parts = specification.split(QLatin1Char('|'), Qt::KeepEmptyParts);
-    for (QString& part : parts)
-        part = part.trimmed().toLower();
-    QList<QKeySequence> sequences;
-    for (const QString& part : parts) {
-        const QKeySequence sequence(part, QKeySequence::NativeText);
-        if (sequence.toString(QKeySequence::PortableText).isEmpty())
-            continue;
-        sequences.append(sequence);
-        QString twin;
-        if (part.contains(QLatin1String("enter")))
-            twin = QString(part).replace(QLatin1String("enter"), QLatin1String("return"));
-        else if (part.contains(QLatin1String("return")))
-            twin = QString(part).replace(QLatin1String("return"), QLatin1String("enter"));
-        if (!twin.isEmpty() && !parts.contains(twin))
-            sequences.append(QKeySequence(twin, QKeySequence::NativeText));
-    }
-    return sequences;
-}
-
 void retranslate(const std::vector<QAction*>& actions)
 {
     for (QAction* action : actions)
@@ -111,7 +90,7 @@ std::vector<QAction*> makeActions(const Commands& table, QObject* parent)
     std::vector<QAction*> actions;
     for (const Command& command : table.commands) {
         auto* action = new QAction(command.menuText, parent);
-        action->setShortcuts(shortcuts(command.shortcut));
+        action->setShortcuts(readByQt(command.shortcut));
         action->setProperty("originalText", action->text());
         action->setProperty("originalName", command.name);
         action->setProperty("originalCategory", command.category);

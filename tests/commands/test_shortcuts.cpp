@@ -4,6 +4,7 @@
 #include <QtTest>
 
 #include "support/FakeTranslator.h"
+#include "qt_shortcuts.h"
 
 #include <optional>
 
@@ -16,29 +17,6 @@ QString portable(const QList<QKeySequence>& sequences)
     for (const QKeySequence& sequence : sequences)
         texts.append(sequence.toString(QKeySequence::PortableText));
     return texts.join(QStringLiteral("; "));
-}
-
-// Every specification read by QKeySequence's own reader: the reference for the shortcuts.
-QList<QKeySequence> readByQt(const QString& specification)
-{
-    QStringList parts = specification.split(QLatin1Char('|'), Qt::KeepEmptyParts);
-    for (QString& part : parts)
-        part = part.trimmed().toLower();
-    QList<QKeySequence> sequences;
-    for (const QString& part : parts) {
-        const QKeySequence sequence(part, QKeySequence::NativeText);
-        if (sequence.toString(QKeySequence::PortableText).isEmpty())
-            continue;
-        sequences.append(sequence);
-        QString twin;
-        if (part.contains(QLatin1String("enter")))
-            twin = QString(part).replace(QLatin1String("enter"), QLatin1String("return"));
-        else if (part.contains(QLatin1String("return")))
-            twin = QString(part).replace(QLatin1String("return"), QLatin1String("enter"));
-        if (!twin.isEmpty() && !parts.contains(twin))
-            sequences.append(QKeySequence(twin, QKeySequence::NativeText));
-    }
-    return sequences;
 }
 
 // Qt's own key and modifier names as a German catalogue gives them.
