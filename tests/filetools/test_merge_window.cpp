@@ -5,6 +5,7 @@
 #include "filetools/MergeFilesWorker.h"
 #include "filetools/MergeSourceTableWidget.h"
 #include "settings/Theme.h"
+#include "support/EnvironmentChange.h"
 #include "view/Launcher.h"
 #include "view/TableView.h"
 
@@ -400,6 +401,8 @@ private slots:
         }
         const QString pathA = writeFixture(*m_tmp, QStringLiteral("big a.csv"), a);
         const QString pathB = writeFixture(*m_tmp, QStringLiteral("big b.csv"), b);
+        // A folder of its own: a test running beside this one may spill into the shared one.
+        const support::EnvironmentChange temp({{"TMPDIR", m_tmp->path().toUtf8()}});
         const QStringList before = spillFiles();
         qputenv("QUILLGRID_MERGE_SPILL_THRESHOLD_MB", "1");
         m_window->addSourceFiles({pathA, pathB}, -1);

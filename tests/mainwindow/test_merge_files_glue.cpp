@@ -2,6 +2,7 @@
 // taken back as an untitled table (held in memory or read back from the spill file).
 
 #include "window_helpers.h"
+#include "support/EnvironmentChange.h"
 #include "support/OffscreenScreens.h"
 
 #include "filetools/ClickToDeselectTableWidget.h"
@@ -16,7 +17,10 @@
 #include <QRadioButton>
 #include <QSemaphore>
 #include <QSignalSpy>
+#include <QTemporaryDir>
 #include <QtTest>
+
+#include <memory>
 
 using namespace windowtest;
 
@@ -135,6 +139,21 @@ public:
     }
 
 private slots:
+    // Each test spills into a folder of its own: a test running beside this one may spill into
+    // the shared one.
+    void init()
+    {
+        m_temp = std::make_unique<QTemporaryDir>();
+        QVERIFY(m_temp->isValid());
+        m_tempPath = std::make_unique<support::EnvironmentChange>(
+            QList<QPair<const char*, QByteArray>>{{"TMPDIR", m_temp->path().toUtf8()}});
+    }
+    void cleanup()
+    {
+        m_tempPath.reset();
+        m_temp.reset();
+    }
+
     void commandOpensOneWindow()
     {
         WindowFixture fx;
@@ -313,6 +332,10 @@ private slots:
         QCOMPARE(fx.tableCount(), tables);
         window->close();
     }
+
+private:
+    std::unique_ptr<QTemporaryDir> m_temp;
+    std::unique_ptr<support::EnvironmentChange> m_tempPath;
 };
 
 QTEST_MAIN(TestMergeFilesGlue)
