@@ -102,8 +102,8 @@ void Commands::makeActions(QObject* mainWindow)
         Command& member = memberAt(position);
         Command& element = commands[orderToIndex[position]];
         // The text is made in the installed language at once.
-        auto* action =
-            new CommandAction(actionTextAt(position, member.menuText), member.menuText, member.name, mainWindow);
+        auto* action = new CommandAction(actionTextAt(position, member.menuText), member.menuText, member.name,
+                                         member.category, mainWindow);
         // The element carries the user's shortcut; the member only the default.
         const QList<QKeySequence> shortcuts = parseShortcuts(element.shortcut);
         if (!shortcuts.isEmpty())

@@ -210,7 +210,7 @@ void TestActions::createActions()
         QCOMPARE(action->parent(), &window);
         QCOMPARE(action->property("originalText").toString(), member.menuText);
         QCOMPARE(action->property("originalName").toString(), member.name);
-        QVERIFY(!action->property("originalCategory").isValid());
+        QCOMPARE(action->property("originalCategory").toString(), member.category);
         QCOMPARE(action->shortcuts(), Commands::parseShortcuts(member.defaultShortcut));
         QVERIFY(!action->isCheckable());
         QVERIFY(action->isEnabled());
@@ -348,11 +348,8 @@ void TestActions::actionsMatchTheReference()
     const auto compareAll = [&](const std::vector<QAction*>& expected) {
         for (std::size_t i = 0; i < table.commands.size(); ++i) {
             const Command& command = table.commands[i];
-            QStringList names = propertyNames(expected[i]);
-            // The category stays in the command's record, where every reader finds it.
-            QCOMPARE(expected[i]->property("originalCategory").toString(), command.category);
-            names.removeOne(QStringLiteral("originalCategory"));
-            // The other properties are declared by the action's class: read alike, none dynamic.
+            const QStringList names = propertyNames(expected[i]);
+            // The properties are declared by the action's class: read alike, none dynamic.
             QVERIFY(command.action->dynamicPropertyNames().isEmpty());
             QCOMPARE(describe(command.action, names), describe(expected[i], names));
         }
