@@ -42,8 +42,8 @@ public:
 
     // Creates one action per command, owned by `mainWindow` and connected to its command slot
     // by member pointer (CommandConnections.h). Each action takes the current shortcut of its
-    // element of `commands`, its text in the installed language and the dynamic properties
-    // "originalText" (the menu text) and "originalName" (the command's name).
+    // element of `commands`, its text in the installed language and the properties
+    // "originalText" (the menu text), "originalName" and "originalCategory" (CommandAction.h).
     template <typename Window>
     void createActions(Window* mainWindow);
     // The actions alone, without their connections.
