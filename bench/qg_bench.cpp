@@ -28,6 +28,8 @@
 #include "model/undo/SortCommand.h"
 //   qg_bench open-window FILE         the main window on FILE (offscreen) until its first
 //                                     painted frame of the loaded table
+//   qg_bench open-window-floor FILE   a plain Qt main window and table view on a model of FILE's
+//                                     shape (no load) until its first frame (bench/window_floor.cpp)
 //   qg_bench prompt-preview FILE      the main window on FILE; keystrokes in the series and random-number
 //                                     prompts over a whole column, then over 1,000 rows (bench/prompt_preview.cpp)
 //   qg_bench find-all FILE            the main window on FILE; Find All of "-" in the selected date column
@@ -322,6 +324,7 @@ int editUndo(const char* path, const char* out)
 } // namespace
 
 int benchOpenWindow(int argc, char** argv);
+int benchWindowFloor(int argc, char** argv);
 int benchHugeCell(int argc, char** argv);
 int benchColumnUpper(int argc, char** argv);
 int benchView(int argc, char** argv);
@@ -339,6 +342,8 @@ int main(int argc, char** argv)
 {
     if (argc >= 3 && std::strcmp(argv[1], "open-window") == 0)
         return benchOpenWindow(argc, argv);
+    if (argc >= 3 && std::strcmp(argv[1], "open-window-floor") == 0)
+        return benchWindowFloor(argc, argv);
     if (argc >= 3 && std::strcmp(argv[1], "prompt-preview") == 0)
         return benchPromptPreview(argc, argv);
     if (argc >= 3 && std::strcmp(argv[1], "find-all") == 0)

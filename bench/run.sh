@@ -19,9 +19,10 @@
 # "cores" and "cpus" (the processors the measured process could run on), "load_avg" (the
 # one-minute load average as the measure began) and, beside a file, "peak_to_file".
 # Ops: load-memory index-readonly save sort-number sort-text sort-undo model-load edit-undo filter scan
-# open-window dedupe-rows column-upper view-first-frame view-scroll json-import json-export print-pdf
-# prompt-preview find-all stats unique-values pivot split-rows compare-columns merge-join sort-save huge-cell
-# open-window-10m (default all; sort-save, huge-cell and open-window-10m run with --large).
+# open-window (with an open-window-floor line beside it) dedupe-rows column-upper view-first-frame
+# view-scroll json-import json-export print-pdf prompt-preview find-all stats unique-values pivot
+# split-rows compare-columns merge-join sort-save huge-cell open-window-10m (default all; sort-save,
+# huge-cell and open-window-10m run with --large).
 # Chart ops: chart-scatter chart-line (beside matplotlib, installed from Debian only when they run).
 # pandas, Miller and jq are installed only when an op that compares with them runs; when they cannot
 # be installed, their lines say so and the run goes on.
@@ -227,6 +228,9 @@ if wants open-window; then
   # The whole program's window on the file until its first painted frame, beside model-load.
   measure quillgrid open-window "$qg" open-window "$data"
   wants model-load || measure quillgrid model-load "$qg" model-load "$data"
+  # The floor under it: Qt's plain main window and table view on a model of the file's shape,
+  # with no load, menus or panels, until its first frame, on the same clock.
+  measure qt-widgets open-window-floor "$qg" open-window-floor "$data"
 fi
 if wants dedupe-rows; then
   # Duplicate rows found by hashing and removed in one command, timed in the process beside
