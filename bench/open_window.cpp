@@ -5,6 +5,7 @@
 // open-window-10m) starts no early load; it has the question answered "Open in Edit Mode" the
 // moment it shows, as a user who answers at once would.
 #include "Figures.h"
+#include "FirstFrame.h"
 #include "Offscreen.h"
 #include "mainwindow/EarlyLoads.h"
 #include "mainwindow/MainWindow.h"
@@ -14,7 +15,6 @@
 #include <QApplication>
 #include <QAbstractButton>
 #include <QElapsedTimer>
-#include <QEvent>
 #include <QMessageBox>
 #include <QTimer>
 
@@ -22,36 +22,6 @@
 #include <cstdlib>
 
 namespace {
-
-// Ends the event loop at the first paint of the table's grid after its load, and keeps the time
-// that paint ended. exit(), not quit(): quit() would close and tear down the window inside the
-// loop, and the process ends without that.
-class FirstFrame : public QObject
-{
-public:
-    FirstFrame(TableView* view, const QElapsedTimer& clock) : m_view(view), m_clock(clock) {}
-
-    bool eventFilter(QObject* watched, QEvent* event) override
-    {
-        if (event->type() == QEvent::Paint && watched == m_view->viewport() && !m_view->isLoading()
-            && m_view->isVisible() && !m_painted) {
-            m_painted = true;
-            QTimer::singleShot(0, qApp, [this] {
-                m_seconds = double(m_clock.nsecsElapsed()) / 1e9;
-                QCoreApplication::exit(0);
-            });
-        }
-        return false;
-    }
-    bool painted() const { return m_painted; }
-    double seconds() const { return m_seconds; }
-
-private:
-    TableView* m_view;
-    const QElapsedTimer& m_clock;
-    bool m_painted = false;
-    double m_seconds = 0;
-};
 
 // Answers the large-file question with the editable store as soon as it shows, and keeps when
 // it was answered.
@@ -120,8 +90,8 @@ int benchOpenWindow(int argc, char** argv)
         std::fprintf(stderr, "open-window: the file did not open\n");
         return 1;
     }
-    FirstFrame frame(view, clock);
-    view->viewport()->installEventFilter(&frame);
+    // The first paint of the grid after its load.
+    FirstFrame frame(view->viewport(), clock, [view] { return !view->isLoading() && view->isVisible(); });
     // A synchronous load has painted nothing yet; a threaded one paints once it is shown.
     view->viewport()->update();
     QTimer::singleShot(600000, &app, &QCoreApplication::quit);

@@ -5,12 +5,12 @@
 // no load, no menus, panels or settings, and no column fit. The model's shape and the texts of
 // its first rows are read from the file before the clock starts; every later row repeats them.
 #include "Figures.h"
+#include "FirstFrame.h"
 #include "Offscreen.h"
 
 #include <QAbstractTableModel>
 #include <QApplication>
 #include <QElapsedTimer>
-#include <QEvent>
 #include <QFile>
 #include <QMainWindow>
 #include <QTableView>
@@ -76,33 +76,6 @@ private:
     int m_cols = 0;
 };
 
-// Ends the event loop once the grid's first paint has been handled, and keeps when.
-class FloorFrame : public QObject
-{
-public:
-    FloorFrame(QWidget* viewport, const QElapsedTimer& clock) : m_viewport(viewport), m_clock(clock) {}
-
-    bool eventFilter(QObject* watched, QEvent* event) override
-    {
-        if (event->type() == QEvent::Paint && watched == m_viewport && !m_painted) {
-            m_painted = true;
-            QTimer::singleShot(0, qApp, [this] {
-                m_seconds = double(m_clock.nsecsElapsed()) / 1e9;
-                QCoreApplication::exit(0);
-            });
-        }
-        return false;
-    }
-    bool painted() const { return m_painted; }
-    double seconds() const { return m_seconds; }
-
-private:
-    QWidget* m_viewport;
-    const QElapsedTimer& m_clock;
-    bool m_painted = false;
-    double m_seconds = 0;
-};
-
 } // namespace
 
 int benchWindowFloor(int argc, char** argv)
@@ -122,8 +95,7 @@ int benchWindowFloor(int argc, char** argv)
     window.setCentralWidget(view);
     window.resize(1280, 800);
     window.show();
-    FloorFrame frame(view->viewport(), clock);
-    view->viewport()->installEventFilter(&frame);
+    const FirstFrame frame(view->viewport(), clock);
     QTimer::singleShot(600000, &app, &QCoreApplication::quit);
     app.exec();
     if (!frame.painted()) {
