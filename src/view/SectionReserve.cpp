@@ -129,7 +129,7 @@ void SectionReserve::onRowsAboutToBeInserted(const QModelIndex& parent, int firs
 
 void SectionReserve::step()
 {
-    m_reserved = std::min(m_target, m_reserved + StepSections);
+    m_reserved = nextReserveStep(m_reserved, m_target);
     if (m_room) {
         m_room->open();
         m_opened = true;
@@ -139,6 +139,11 @@ void SectionReserve::step()
         return;
     }
     m_timer.start();
+}
+
+int nextReserveStep(int reserved, int target)
+{
+    return int(std::min<qint64>(target, std::max<qint64>(2 * qint64(reserved), StepSections)));
 }
 
 qint64 estimateRecordCount(const QString& path)

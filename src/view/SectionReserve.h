@@ -17,10 +17,10 @@ class QString;
 // the header has only a few plain sections (an empty grid's placeholder rows), this shows it a
 // stand-in model of the expected count for a moment and then its own model again: the emptied
 // record list keeps its memory, so the real rows fill memory already touched. It steps through
-// the event loop, a million sections a step, so the window stays responsive, and stops as soon
-// as the header has many sections or sized ones. The records of a reserve of one step are
-// written into huge pages mapped in beforehand, whether the step makes them or the rows arrive
-// first.
+// the event loop, a million sections at first and twice as many at each step after
+// (nextReserveStep), so the window stays responsive, and stops as soon as the header has many
+// sections or sized ones. The records of a reserve of one step are written into huge pages
+// mapped in beforehand, whether the step makes them or the rows arrive first.
 class SectionReserve : public QObject
 {
     Q_OBJECT
@@ -49,6 +49,12 @@ private:
     std::unique_ptr<HugePageRoom> m_room;
     bool m_opened = false;
 };
+
+// The sections readied once the step after `reserved` of `target` sections has run. Each step
+// shows the header a stand-in of that many sections, which writes all their records again, so
+// the count doubles from step to step (the first readies a million): readying n sections then
+// writes fewer than 4n records in all, where steps of a million each wrote about n² / 2,000,000.
+int nextReserveStep(int reserved, int target);
 
 // The number of records a delimited file likely holds, judged by the length of its lines at the
 // start and in the middle (the longer wins, so a file of varying lines is not overestimated);

@@ -255,6 +255,36 @@ private slots:
         QCOMPARE(estimateRecordCount(dir.filePath(QStringLiteral("missing.csv"))), qint64(0));
     }
 
+    // Every step shows the header a stand-in of all the sections readied so far, so the work
+    // of readying must stay in proportion to the rows: a first step of a million at most, each
+    // step at most twice the one before (the window waits for one step at a time), the target
+    // reached, and fewer than four records written per section in all.
+    void reserveStepsGrowWithTheRows_data()
+    {
+        QTest::addColumn<int>("target");
+        for (const int target : {1, 200000, 1 << 20, (1 << 20) + 1, 3000000, 10000000, 50000000, INT_MAX / 2})
+            QTest::addRow("%d", target) << target;
+    }
+
+    void reserveStepsGrowWithTheRows()
+    {
+        QFETCH(int, target);
+        qint64 written = 0;
+        int steps = 0;
+        int previous = 0;
+        for (int reserved = 0; reserved < target; ++steps) {
+            const int next = nextReserveStep(reserved, target);
+            QVERIFY2(next > reserved && next <= target, QByteArray::number(next));
+            QVERIFY(next <= std::max(2 * qint64(reserved), qint64(1) << 20));
+            QVERIFY(previous == 0 || next - reserved <= 2 * qint64(reserved - previous) + 1);
+            written += next;
+            previous = reserved;
+            reserved = next;
+        }
+        QVERIFY2(written < 4 * qint64(target), QByteArray::number(written));
+        QVERIFY(steps <= 32);
+    }
+
     // A view that turns to another document while the large one loads stops readying rows for it.
     void anotherDocumentStopsTheReadying()
     {
