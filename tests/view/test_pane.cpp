@@ -191,8 +191,9 @@ private slots:
         f.pane->setCurrentTableView(view);
         QVERIFY(view->tableModel()->tableData().isLoading());
         QStringList shown;
-        connect(view, &TableView::loadProgressUpdateSignal, f.pane.get(), [&] {
-            shown << (f.pane->currentProgressLabel() ? f.pane->currentProgressLabel()->text() : QString());
+        PaneView* pane = f.pane.get();
+        connect(view, &TableView::loadProgressUpdateSignal, pane, [pane, &shown] {
+            shown << (pane->currentProgressLabel() ? pane->currentProgressLabel()->text() : QString());
         });
         // The store hands itself back to this thread when its load has ended.
         const QObject* store = view->tableModel()->tableData().container();
