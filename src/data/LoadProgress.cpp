@@ -27,8 +27,17 @@ void LoadProgress::handShake(Emit&& emitSignal)
     emitSignal();
     // A bounded breath for the interface, never a wait for it: the interface thread may be busy
     // for seconds (building the window the table goes into) while the load runs. The display
-    // follows the queued reports whenever the interface gets to them, in order.
-    condition->wait(mutex, 1);
+    // follows the queued reports whenever the interface gets to them, in order. An interface
+    // that left a breath unanswered is busy: the reports after it take none, twice as many
+    // after each breath it leaves unanswered, until it answers one again.
+    if (m_breathsToSkip > 0) {
+        --m_breathsToSkip;
+    } else if (condition->wait(mutex, 1)) {
+        m_unansweredSkip = 1;
+    } else {
+        m_breathsToSkip = m_unansweredSkip;
+        m_unansweredSkip = std::min(2 * m_unansweredSkip, kMostBreathsSkipped);
+    }
     mutex->unlock();
 }
 

@@ -8,7 +8,9 @@ class AbstractDataContainer;
 // startProgressUpdateSignal once, then loadProgressUpdateSignal(current, total, filesize_mb) at
 // most once per step of the file, checked at record starts. When the store has both
 // progressMutex and progressWaitCondition, every signal is a hand-shake: the mutex is held
-// around it and the loader waits up to 1 ms for the interface to wake it, the start report too.
+// around it and the loader waits up to 1 ms for the interface to wake it, the start report too,
+// except while the interface is busy: after a wait it left unanswered, the next reports do not
+// wait (1, 2, 4, ... up to 32 of them, until it answers one).
 class LoadProgress
 {
 public:
@@ -46,7 +48,12 @@ private:
     const qint64 m_stepUnits;
     const int m_totalReports;
     const int m_fileSizeMb;
+    static constexpr int kMostBreathsSkipped = 32;
+
     int m_first = 0;
     int m_scale = 1;
     qint64 m_next = -1;
+    // The reports still to make without waiting, and how many the next unanswered wait skips.
+    int m_breathsToSkip = 0;
+    int m_unansweredSkip = 1;
 };

@@ -141,6 +141,7 @@ private slots:
     void shorterThanOpened();
     void noProgressBelowThreshold();
     void startReportDoesNotWaitForTheInterface();
+    void reportsGoOnWhileTheInterfaceIsBusy();
     void largeCellsAndRaggedStorage();
 };
 
@@ -587,6 +588,52 @@ void TestEditableLoad::startReportDoesNotWaitForTheInterface()
         QCOMPARE(starts.count(), 1);
         // A bounded breath of a millisecond; the margin is for a busy machine.
         QVERIFY2(paused < 250, qPrintable(QString::number(paused)));
+    }
+}
+
+// A thousand reports while the interface answers none (it is busy building the window, say):
+// the loader stops waiting out its breath after each one, yet every report reaches the
+// interface in order, and an interface that answers gets them all as well.
+void TestEditableLoad::reportsGoOnWhileTheInterfaceIsBusy()
+{
+    constexpr int Reports = 1000;
+    for (const bool answered : {false, true}) {
+        EditableDataContainer store;
+        QMutex mutex;
+        QWaitCondition condition;
+        store.progressMutex = &mutex;
+        store.progressWaitCondition = &condition;
+        QList<int> shown;
+        QObject interface;
+        connect(&store, &AbstractDataContainer::loadProgressUpdateSignal, &interface,
+                [&, answered](int current, int total) {
+                    QCOMPARE(total, Reports);
+                    shown << current;
+                    if (answered)
+                        condition.wakeAll();
+                });
+        qint64 took = -1;
+        QThread* loader = QThread::create([&] {
+            QElapsedTimer clock;
+            clock.start();
+            LoadProgress progress(store, true, 1, 1, Reports, 1);
+            progress.beginPass(0, 1);
+            for (qint64 position = 0; position < Reports; ++position)
+                progress.update(position);
+            took = clock.elapsed();
+        });
+        // The interface stays busy until the loader has made every report.
+        loader->start();
+        if (!answered)
+            QVERIFY(loader->wait(60000));
+        QTRY_VERIFY_WITH_TIMEOUT(loader->isFinished(), 60000);
+        QTRY_COMPARE(shown.size(), Reports);
+        delete loader;
+        for (int i = 0; i < Reports; ++i)
+            QCOMPARE(shown.at(i), i);
+        // Waiting out every breath took a second; the margin is for a busy machine.
+        if (!answered)
+            QVERIFY2(took < 400, qPrintable(QString::number(took)));
     }
 }
 
