@@ -192,6 +192,13 @@ option(QUILLGRID_TEST_GROUPS "Link the tests of a folder into one executable" ON
 # the build type's flags (run.sh shares the build folder with test.sh), and the test units, most of
 # the build's compile time, compile about a third faster at -O0 than at -O1.
 set(QUILLGRID_TEST_COMPILE_OPTIONS "-O0;-g0" CACHE STRING "Compile options of the test sources")
+# In a unity batch every test file is an included file to GCC, which then warns of each test
+# class whose lambdas capture a helper of the file's anonymous namespace; each file still has one
+# definition of its class, so the warning says nothing there.
+set(_quillgrid_test_options ${QUILLGRID_TEST_COMPILE_OPTIONS})
+if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
+  list(APPEND _quillgrid_test_options -Wno-subobject-linkage)
+endif()
 # The test files of a folder compile in batches too, so each file-scope name (helper function,
 # class, constant) may be defined by one test file of a folder only; the "test_names" test checks it.
 set(QUILLGRID_TEST_UNITY_BATCH_SIZE 16 CACHE STRING "Test sources per unity batch")
@@ -238,7 +245,7 @@ function(quillgrid_tests folder)
     string(APPEND _kind _network)
   endif()
   _quillgrid_shared_pch(_pch_owner ${_kind} LINK ${_pch_links} Qt6::Test
-                        OPTIONS ${QUILLGRID_TEST_COMPILE_OPTIONS} HEADERS ${_header} <QtTest> ${_registry})
+                        OPTIONS ${_quillgrid_test_options} HEADERS ${_header} <QtTest> ${_registry})
   target_precompile_headers(${_group} REUSE_FROM ${_pch_owner})
   set(_targets ${_group})
   foreach(_src ${_alone})
@@ -249,7 +256,7 @@ function(quillgrid_tests folder)
   endforeach()
   foreach(_target ${_targets})
     target_link_libraries(${_target} PRIVATE ${_links})
-    target_compile_options(${_target} PRIVATE ${QUILLGRID_TEST_COMPILE_OPTIONS})
+    target_compile_options(${_target} PRIVATE ${_quillgrid_test_options})
     _quillgrid_lean_moc(${_target})
     # The tests include their own moc output, so AUTOMOC's compilation unit is empty:
     # loading the precompiled header for it would cost more than the unit itself.

@@ -445,8 +445,9 @@ private slots:
         }, Qt::QueuedConnection);
         QTimer::singleShot(20000, &loop, &QEventLoop::quit);
         std::vector<int> indexes;
-        QMetaObject::invokeMethod(worker, [&] {
-            worker->getSortIndexes(&indexes, 0, Axis::Column, SortType::Ascending, 0, MONTH_DAY_YEAR, &table);
+        TableDataWorker* sorter = worker;
+        QMetaObject::invokeMethod(worker, [sorter, &indexes, &table] {
+            sorter->getSortIndexes(&indexes, 0, Axis::Column, SortType::Ascending, 0, MONTH_DAY_YEAR, &table);
         });
         loop.exec();
         const int reports = worker->reports.load();

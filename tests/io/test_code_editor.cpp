@@ -155,9 +155,9 @@ void TestCodeEditor::builtInSchemes()
                               "Parentheses", "Occurrences", "Keyword",     "Number",       "String",
                               "Comment",     "Type",        "Function",    "PrimitiveType"};
     for (const QString& theme :
-         {"Dark", "Vintage Dark", "Light", "Dracula", "Solarized Dark", "Solarized Light", "Retro Green",
-          "Grayscale Dark", "Grayscale Light", "Obsidian Dark", "Cyberpunk", "Sepia", "Radiant Red", "Nightfall Blue",
-          "Kind of Blue", "Vintage Light", "Velvet Purple"}) {
+         QStringList{"Dark", "Vintage Dark", "Light", "Dracula", "Solarized Dark", "Solarized Light", "Retro Green",
+                     "Grayscale Dark", "Grayscale Light", "Obsidian Dark", "Cyberpunk", "Sepia", "Radiant Red",
+                     "Nightfall Blue", "Kind of Blue", "Vintage Light", "Velvet Purple"}) {
         QFile file(":/themes/" + CodeEditor::schemeFileFor(theme));
         QVERIFY2(file.open(QIODevice::ReadOnly), qPrintable(theme));
         SyntaxStyle scheme;

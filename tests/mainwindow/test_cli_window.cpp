@@ -34,7 +34,8 @@ struct CliWindowFixture : WindowFixture
     {
         window->show();
         window->activateWindow();
-        QTest::qWaitForWindowActive(window);
+        // The tests that need the window active check it themselves.
+        static_cast<void>(QTest::qWaitForWindowActive(window));
         // Tab-separated, so that no character of the cells is taken for the delimiter.
         path = write(name, modeltest::gridCsv(contents));
         window->openFiles({path});
