@@ -16,8 +16,8 @@
 // new block when a cell does not fit the last one: growing never copies what is kept (each copy
 // would fill fresh memory). A part's first block takes 4 KiB, so that the few cells of a small
 // edit keep no huge page each; the next ones double, or take what the share is expected to
-// take, up to 2 MiB in huge pages. A cell never spans two blocks, so a block's room short of the next cell is
-// spare, and so is the last block's room: one last block for each joined part.
+// take, up to 2 MiB in huge pages. A cell never spans two blocks, so a block's room short of the
+// next cell is spare, and so is the last block's room: one last block for each joined part.
 class ChunkedCellBytes
 {
     // Bytes taken once at a fixed size and filled from the front; nothing is written to the room
