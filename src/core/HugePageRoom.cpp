@@ -1,5 +1,6 @@
 #include "core/HugePageRoom.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <cstdlib>
 #include <system_error>
@@ -11,39 +12,75 @@
 #endif
 
 #if defined(__GLIBC__) && defined(__linux__) && defined(MADV_HUGEPAGE)
-HugePageRoom::HugePageRoom(std::size_t bytes)
+namespace {
+
+// The C library maps a block on its own, outside the heap, from a size that it raises up to
+// 32 MiB as such blocks are given back; a larger room is made of pieces below that size, taken
+// one after another from the heap's end.
+constexpr std::size_t MostPieceBytes = std::size_t(30) << 20;
+
+// The bytes a heap block asked for n bytes spans, its header included (n + 8, rounded up to 16).
+std::size_t spanOf(std::size_t bytes) { return (bytes + 8 + 15) & ~std::size_t(15); }
+
+} // namespace
+
+HugePageRoom::HugePageRoom(std::size_t bytes, std::size_t used)
 {
     constexpr std::uintptr_t HugePage = std::uintptr_t(2) << 20;
-    constexpr std::size_t FenceBytes = 64 * 1024;
     const std::size_t total = bytes + HugePage + 64;
-    const auto inHeap = [total](void* block) {
-        return block && static_cast<char*>(block) + total <= static_cast<char*>(sbrk(0));
+    const std::size_t count = (total + MostPieceBytes - 1) / MostPieceBytes;
+    const std::size_t piece = (total / count + 15) & ~std::size_t(15);
+    const auto inHeap = [](void* block, std::size_t size) {
+        return block && static_cast<char*>(block) + size <= static_cast<char*>(sbrk(0));
     };
-    void* block = std::malloc(total);
-    if (block && !inHeap(block)) {
+    // Made before the pieces: a block of its own made between two pieces would part them.
+    m_pieces.reserve(count);
+    void* block = std::malloc(piece);
+    if (block && !inHeap(block, piece)) {
         // A block this large was mapped on its own. Giving it back raises the size from which
         // the allocator maps blocks on their own above it, so the next one comes from the heap.
         std::free(block);
-        block = std::malloc(total);
+        block = std::malloc(piece);
     }
-    if (!inHeap(block)) {
+    if (!inHeap(block, piece)) {
         std::free(block);
         return;
     }
+    // The pieces after the first must follow it without a gap, or they would not join. One
+    // more follows them as the fence, which keeps the room from joining the heap's end (which
+    // the allocator may give back): a block that large comes from the end too, where a small
+    // one could come from any gap. Its pages stay untouched.
+    char* next = static_cast<char*>(block) + spanOf(piece);
+    for (std::size_t i = 0; i < count; ++i) {
+        void* more = std::malloc(piece);
+        if (more)
+            m_pieces.push_back(more);
+        if (more != next) {
+            for (void* p : m_pieces)
+                std::free(p);
+            m_pieces.clear();
+            std::free(block);
+            return;
+        }
+        next += spanOf(piece);
+    }
     m_block = block;
-    // Keeps the room from joining the heap's end, which the allocator may give back.
-    m_fence = std::malloc(FenceBytes);
+    m_fence = m_pieces.back();
+    m_pieces.pop_back();
+    next -= spanOf(piece);
     const auto begin = reinterpret_cast<std::uintptr_t>(block);
+    const std::uintptr_t end = reinterpret_cast<std::uintptr_t>(next) - 8;
     const std::uintptr_t room = (begin + 32 + HugePage - 1) & ~(HugePage - 1);
     m_head = room - begin;
     // Advised before anything is written there, so that each first write faults a huge page.
-    const std::size_t length = (begin + total - room) & ~(HugePage - 1);
+    const std::size_t length = (end - room) & ~(HugePage - 1);
     madvise(reinterpret_cast<void*>(room), length, MADV_HUGEPAGE);
+    const std::size_t ahead = std::min(length, (std::min(used, bytes) + HugePage - 1) & ~(HugePage - 1));
 #if defined(MADV_POPULATE_WRITE)
     // Mapping pages in keeps what they hold, so the thread may still run once the room is
     // opened or freed; an older system refuses the call and changes nothing.
     try {
-        std::thread([room, length] { madvise(reinterpret_cast<void*>(room), length, MADV_POPULATE_WRITE); })
+        std::thread([room, ahead] { madvise(reinterpret_cast<void*>(room), ahead, MADV_POPULATE_WRITE); })
             .detach();
     } catch (const std::system_error&) {
     }
@@ -54,6 +91,10 @@ void HugePageRoom::open()
 {
     if (!m_block || m_head == 0)
         return;
+    // The pieces after the first join into one free block, which the end of the first joins.
+    for (void* piece : m_pieces)
+        std::free(piece);
+    m_pieces.clear();
     // Shrinking keeps the block in place and frees its end as a block of its own, whose memory
     // starts at the boundary (a block asked for n bytes spans n + 8 rounded up to 16, behind a
     // 16-byte header).
@@ -62,12 +103,14 @@ void HugePageRoom::open()
     m_head = 0;
 }
 #else
-HugePageRoom::HugePageRoom(std::size_t) {}
+HugePageRoom::HugePageRoom(std::size_t, std::size_t) {}
 void HugePageRoom::open() {}
 #endif
 
 HugePageRoom::~HugePageRoom()
 {
+    for (void* piece : m_pieces)
+        std::free(piece);
     std::free(m_block);
     std::free(m_fence);
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <vector>
 
 // Room for a large allocation that code out of reach makes later on this thread (a Qt list,
 // say), made ahead while the thread is busy with other work and handed to the C library's heap
@@ -13,7 +14,9 @@
 class HugePageRoom
 {
 public:
-    explicit HugePageRoom(std::size_t bytes);
+    // A room of `bytes`, of which the first `used` are mapped in ahead (the rest as written).
+    HugePageRoom(std::size_t bytes, std::size_t used);
+    explicit HugePageRoom(std::size_t bytes) : HugePageRoom(bytes, bytes) {}
     ~HugePageRoom();
     HugePageRoom(const HugePageRoom&) = delete;
     HugePageRoom& operator=(const HugePageRoom&) = delete;
@@ -21,9 +24,13 @@ public:
     // Frees the room for the next large allocation of this thread; any allocation made before
     // could take a piece of it.
     void open();
+    // Whether the room was made: false where the heap could not give it.
+    bool isMade() const { return m_block != nullptr; }
 
 private:
     void* m_block = nullptr;
+    // The pieces after m_block of a room too large for one heap block, until it is opened.
+    std::vector<void*> m_pieces;
     void* m_fence = nullptr;
     std::size_t m_head = 0;
 };

@@ -14,7 +14,8 @@
 
 namespace {
 
-constexpr int StepSections = 1 << 20;
+// Rows arriving at once in at least this number are a load's.
+constexpr int ManyRows = 1 << 17;
 
 // QHeaderView's record of a section: its size with flags, and its start.
 constexpr std::size_t SectionRecordBytes = 8;
@@ -53,6 +54,26 @@ bool onlyPlainSections(const QHeaderView& header)
     return true;
 }
 
+// Shows the header a stand-in model of count sections and then its own model again, which it
+// lays out anew (keeping the memory of its records), without a word to the table view.
+void showModelAgain(QHeaderView& header, int count)
+{
+    QAbstractItemModel* own = header.model();
+    QItemSelectionModel* selection = header.selectionModel();
+    {
+        const QSignalBlocker block(&header);
+        SectionCountModel standIn(count);
+        header.setModel(&standIn);
+        header.setModel(own);
+    }
+    // setModel made the header a selection model of its own; the table's is the one it shares.
+    QItemSelectionModel* made = header.selectionModel();
+    if (selection && made != selection) {
+        header.setSelectionModel(selection);
+        delete made;
+    }
+}
+
 } // namespace
 
 void SectionReserve::start(QHeaderView* header, qint64 count)
@@ -72,78 +93,54 @@ void SectionReserve::stop(QHeaderView* header)
 
 bool SectionReserve::reserve(QHeaderView* header, int count)
 {
-    QAbstractItemModel* own = header->model();
-    if (!own || !onlyPlainSections(*header))
+    if (!header->model() || !onlyPlainSections(*header))
         return false;
-    QItemSelectionModel* selection = header->selectionModel();
-    // The table view learns nothing of the stand-in: the header ends as it began, empty.
-    const QSignalBlocker block(header);
-    {
-        SectionCountModel standIn(count);
-        header->setModel(&standIn);
-        header->setModel(own);
-    }
-    // setModel made the header a selection model of its own; the table's is the one it shares.
-    QItemSelectionModel* made = header->selectionModel();
-    if (selection && made != selection) {
-        header->setSelectionModel(selection);
-        delete made;
-    }
+    showModelAgain(*header, count);
     return true;
 }
 
-SectionReserve::SectionReserve(QHeaderView* header, int target)
-    : QObject(header), m_header(header), m_target(target)
+SectionReserve::SectionReserve(QHeaderView* header, int target) : QObject(header), m_header(header)
 {
-    m_timer.setSingleShot(true);
-    m_timer.setInterval(0);
-    connect(&m_timer, &QTimer::timeout, this, [this] { step(); });
-    m_timer.start();
-    // Only for a reserve of one step: records that grow over several steps move as they grow,
-    // and the heap would keep the memory they leave.
     QAbstractItemModel* model = header->model();
-    if (!model || target > StepSections)
+    if (!model)
         return;
-    m_room = std::make_unique<HugePageRoom>(recordListBytes(target));
-    // Connected after the header, so the room is kept until the header has heard of the rows.
+    // The list grows to a power of two; its records fill the first part only.
+    auto room = std::make_unique<HugePageRoom>(recordListBytes(target), std::size_t(target) * SectionRecordBytes);
+    if (room->isMade())
+        m_room = std::move(room);
     connect(model, &QAbstractItemModel::rowsAboutToBeInserted, this, &SectionReserve::onRowsAboutToBeInserted);
-    connect(model, &QAbstractItemModel::rowsInserted, this, [this] {
-        if (m_opened)
-            deleteLater();
-    });
+    connect(model, &QAbstractItemModel::rowsInserted, this, &SectionReserve::onRowsInserted);
+    // Shown its own model again, the header hears of the rows after this.
+    reserve(header, header->count());
 }
 
 SectionReserve::~SectionReserve() = default;
 
 void SectionReserve::onRowsAboutToBeInserted(const QModelIndex& parent, int first, int last)
 {
-    // The rows came before the step (a load that ended while the window was still being
-    // built): the header makes their records at once, in the room.
-    constexpr int ManyRows = 1 << 17;
-    if (parent.isValid() || m_opened || last - first + 1 < ManyRows)
+    if (parent.isValid() || last - first + 1 < ManyRows || !m_header)
         return;
-    m_timer.stop();
-    m_opened = true;
-    m_room->open();
-}
-
-void SectionReserve::step()
-{
-    m_reserved = nextReserveStep(m_reserved, m_target);
-    if (m_room) {
+    // Asked now, while the header still agrees with its model: asked once the rows are in, a
+    // header with a layout pending would lay out all the rows, then add them again on hearing
+    // of them.
+    m_plainBefore = onlyPlainSections(*m_header) ? m_header->count() : -1;
+    if (m_room)
         m_room->open();
-        m_opened = true;
-    }
-    if (!m_header || !reserve(m_header, m_reserved) || m_reserved >= m_target) {
-        deleteLater();
-        return;
-    }
-    m_timer.start();
 }
 
-int nextReserveStep(int reserved, int target)
+void SectionReserve::onRowsInserted(const QModelIndex& parent, int first, int last)
 {
-    return int(std::min<qint64>(target, std::max<qint64>(2 * qint64(reserved), StepSections)));
+    if (parent.isValid() || last - first + 1 < ManyRows)
+        return;
+    deleteLater();
+    if (!m_header || !m_header->model() || m_plainBefore < 0)
+        return;
+    // Qt's insert writes each new record a field at a time; shown its model anew, the header
+    // writes the records of all its rows at once, in a third of the time.
+    const int rows = m_header->model()->rowCount(m_header->rootIndex());
+    showModelAgain(*m_header, rows);
+    // The header kept its signals to itself meanwhile; the table lays out its new rows.
+    emit m_header->sectionCountChanged(m_plainBefore, m_header->count());
 }
 
 qint64 estimateRecordCount(const QString& path)

@@ -158,9 +158,9 @@ TableView::~TableView()
 
 namespace {
 
-// While a large file loads out of sight, its row header's records are made ready (the window
-// thread is idle then) instead of after the load, when they delay the first frame. With one
-// processor that work would only slow the load by as much.
+// While a large file loads out of sight, the memory of its row header's records is mapped in
+// by a thread of its own, so that the records cost little when the rows arrive and delay the
+// first frame. With one processor that work would only slow the load by as much.
 void readyRowSections(TableView& view)
 {
     // Below this the records cost a few milliseconds at most.

@@ -1,10 +1,16 @@
+#include "core/HugePageRoom.h"
 #include "core/HugePages.h"
 
 #include <QtTest>
 
 #include <cstdint>
+#include <cstdlib>
 #include <cstring>
 #include <vector>
+
+#if defined(__GLIBC__) && defined(__linux__)
+#include <unistd.h>
+#endif
 
 class TestHugePages : public QObject
 {
@@ -46,6 +52,31 @@ private slots:
             QCOMPARE(buffer.front(), 0x5a5a5a5au);
             QCOMPARE(buffer.back(), 0x5a5a5a5au);
         }
+    }
+
+    // The next large block of the thread after a room is opened lies in the room, in the heap,
+    // whether the room is smaller than the blocks the C library maps on their own (32 MiB at
+    // most) or larger, and what is written there stays.
+    void roomHoldsTheNextLargeBlock()
+    {
+#if defined(__GLIBC__) && defined(__linux__)
+        for (const std::size_t mib : {std::size_t(8), std::size_t(96)}) {
+            const std::size_t bytes = mib << 20;
+            HugePageRoom room(bytes, bytes / 2);
+            QVERIFY2(room.isMade(), QByteArray::number(qulonglong(mib)));
+            room.open();
+            auto* block = static_cast<unsigned char*>(std::malloc(bytes - 4096));
+            QVERIFY(block);
+            const bool inHeap = block + bytes - 4096 <= static_cast<unsigned char*>(sbrk(0));
+            std::memset(block, 0xa5, bytes - 4096);
+            const bool kept = block[0] == 0xa5 && block[bytes / 2] == 0xa5 && block[bytes - 4097] == 0xa5;
+            std::free(block);
+            QVERIFY2(inHeap, QByteArray::number(qulonglong(mib)));
+            QVERIFY(kept);
+        }
+#else
+        QSKIP("The room serves the GNU C library's heap only.");
+#endif
     }
 };
 

@@ -154,45 +154,52 @@ private slots:
         QCOMPARE(header->length(), 299899 * header->defaultSectionSize() + 41);
     }
 
-    // The records readied for a million rows are written into huge pages, a page fault per 2 MiB
-    // instead of one per 4 KiB, and the rows that arrive then find them.
-    void readiedRecordsLieInHugePages()
+    // The records of a million rows that arrive (under a hidden view, as a load's do), at once or
+    // after a while, are written into huge pages mapped in beforehand, a page fault per 2 MiB
+    // instead of one per 4 KiB, and once: the header lays out every row, the table scrolls to
+    // the last one, a row resized moves the rows after it. Nothing is written before the rows
+    // arrive.
+    void arrivingRowsLieInHugePages_data()
     {
-        const qint64 before = hugePageKiB();
-        if (before < 0)
-            QSKIP("The system gives no huge page on request now.");
-        PlainTable t(50);
-        QHeaderView* header = t.view.verticalHeader();
-        SectionReserve::start(header, 1000000);
-        QTRY_VERIFY(header->findChildren<SectionReserve*>().isEmpty());
-        QCOMPARE(header->count(), 50);
-        const qint64 grown = hugePageKiB() - before;
-        // 8 MB of records: at least three of their four 2 MiB pages whole.
-        QVERIFY2(grown >= 6 * 1024, QByteArray::number(grown));
+        QTest::addColumn<int>("waitMs");
+        QTest::newRow("at once") << 0;
+        QTest::newRow("after a while") << 200;
     }
 
-    // Rows that arrive before the readying had its turn (a load that ended while the window was
-    // still being built) find their records' memory ready as well.
-    void rowsArrivingFirstLieInHugePages()
+    void arrivingRowsLieInHugePages()
     {
+        QFETCH(int, waitMs);
         const qint64 before = hugePageKiB();
         if (before < 0)
             QSKIP("The system gives no huge page on request now.");
         GrowingModel model(50);
         QTableView view;
         view.setModel(&model);
+        view.resize(400, 300);
         QHeaderView* header = view.verticalHeader();
         SectionReserve::start(header, 1000000);
+        if (waitMs > 0) {
+            QTest::qWait(waitMs);
+            QCOMPARE(header->count(), 50);
+            QCOMPARE(header->findChildren<SectionReserve*>().size(), 1);
+        }
         model.grow(999950);
-        const qint64 grown = hugePageKiB() - before;
-        QVERIFY2(grown >= 6 * 1024, QByteArray::number(grown));
         QCOMPARE(header->count(), 1000000);
+        const qint64 grown = hugePageKiB() - before;
+        // 8 MB of records: at least three of their four 2 MiB pages whole.
+        QVERIFY2(grown >= 6 * 1024, QByteArray::number(grown));
         QCOMPARE(header->length(), 1000000 * header->defaultSectionSize());
+        QCOMPARE(header->selectionModel(), view.selectionModel());
+        view.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&view));
+        view.scrollToBottom();
+        QCOMPARE(view.rowAt(view.viewport()->height() - 1), 999999);
         view.setRowHeight(999998, header->defaultSectionSize() + 9);
         QCOMPARE(header->sectionPosition(999999), 999999 * header->defaultSectionSize() + 9);
-        // With its rows there, the header needs no readying.
         QTRY_VERIFY(header->findChildren<SectionReserve*>().isEmpty());
-        QCOMPARE(header->count(), 1000000);
+        // Rows that arrive afterwards are the header's own affair.
+        model.grow(300000);
+        QCOMPARE(header->count(), 1300000);
     }
 
     void reserveLeavesSizedOrHiddenSectionsAlone_data()
@@ -253,36 +260,6 @@ private slots:
         const qint64 estimate = estimateRecordCount(path);
         QVERIFY2(estimate >= low && estimate <= high, QByteArray::number(estimate));
         QCOMPARE(estimateRecordCount(dir.filePath(QStringLiteral("missing.csv"))), qint64(0));
-    }
-
-    // Every step shows the header a stand-in of all the sections readied so far, so the work
-    // of readying must stay in proportion to the rows: a first step of a million at most, each
-    // step at most twice the one before (the window waits for one step at a time), the target
-    // reached, and fewer than four records written per section in all.
-    void reserveStepsGrowWithTheRows_data()
-    {
-        QTest::addColumn<int>("target");
-        for (const int target : {1, 200000, 1 << 20, (1 << 20) + 1, 3000000, 10000000, 50000000, INT_MAX / 2})
-            QTest::addRow("%d", target) << target;
-    }
-
-    void reserveStepsGrowWithTheRows()
-    {
-        QFETCH(int, target);
-        qint64 written = 0;
-        int steps = 0;
-        int previous = 0;
-        for (int reserved = 0; reserved < target; ++steps) {
-            const int next = nextReserveStep(reserved, target);
-            QVERIFY2(next > reserved && next <= target, QByteArray::number(next));
-            QVERIFY(next <= std::max(2 * qint64(reserved), qint64(1) << 20));
-            QVERIFY(previous == 0 || next - reserved <= 2 * qint64(reserved - previous) + 1);
-            written += next;
-            previous = reserved;
-            reserved = next;
-        }
-        QVERIFY2(written < 4 * qint64(target), QByteArray::number(written));
-        QVERIFY(steps <= 32);
     }
 
     // A view that turns to another document while the large one loads stops readying rows for it.
