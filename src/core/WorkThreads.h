@@ -19,9 +19,9 @@ inline constexpr int kMaxWorkThreads = 16;
 // the set can change while the program runs.
 int availableProcessors();
 
-// What else runs while a job does. A job the interface thread waits for may take every
-// processor; one beside the interface thread (a load on a thread of its own) leaves it a
-// processor, for the window's own work meanwhile (its rows readied, its progress painted).
+// What else runs while a job does. A job the interface thread waits for, or one beside an idle
+// interface thread, may take every processor; one beside the interface thread's own work (a
+// load while the window that shows it is built) leaves it a processor.
 enum class SharedWith { Nobody, InterfaceThread };
 
 // The processors of `processors` a job may use: all of them, but one fewer beside the

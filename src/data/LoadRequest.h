@@ -18,6 +18,9 @@ struct LoadRequest
     ReadOnlyMode mode = ReadOnlyMode::Editable;
     // On a thread of its own (with progress reports), or within the call.
     bool threaded = false;
+    // What a threaded load runs beside: the interface thread while it builds a window (a start's
+    // early load) is left a processor of its own; an idle one needs none.
+    SharedWith sharedWith = SharedWith::Nobody;
     int rowLimit = INT_MAX;
     // A preview reads only what it shows.
     bool limitedRead = false;

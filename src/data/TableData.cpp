@@ -90,7 +90,7 @@ void TableData::load(const LoadRequest& request)
     container->progressWaitCondition = threaded ? loadWaitCondition : nullptr;
     container->rowLimit = request.rowLimit;
     container->limitedRead = request.limitedRead;
-    container->loadSharedWith = threaded ? SharedWith::InterfaceThread : SharedWith::Nobody;
+    container->loadSharedWith = threaded ? request.sharedWith : SharedWith::Nobody;
 
     removeTempFile();
 

@@ -35,8 +35,9 @@ QStringList EarlyLoads::start(const QStringList& paths)
         if (!read_only)
             continue;
         // No window has a current table yet: the window's first table is untitled.
-        const OpenRequest request =
-            openRequestFor(fileOpeningParameters(m_extensions, path, preference, QString()), *read_only);
+        OpenRequest request = openRequestFor(fileOpeningParameters(m_extensions, path, preference, QString()), *read_only);
+        // The window is built while the file loads.
+        request.load.sharedWith = SharedWith::InterfaceThread;
         TableDocument* document = m_documents.open(
             path, request, [this](TableDocument& opened) { opened.applySettings(m_settings); });
         m_started.push_back({path, document, request});

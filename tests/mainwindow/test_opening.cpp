@@ -425,6 +425,8 @@ private slots:
         QCOMPARE(early.start({gz, small, missing, gz}), QStringList({gz}));
         const QPointer<TableDocument> started = early.find(gz);
         QVERIFY(started && started->model()->tableData().isLoading());
+        // Read while the window is built, it leaves the window a processor.
+        QCOMPARE(started->model()->tableData().container()->loadSharedWith, SharedWith::InterfaceThread);
 
         WindowFixture f;
         f.window->show();
@@ -482,6 +484,8 @@ private slots:
                 QVERIFY(f.window->openFiles({gz}, &early));
                 QVERIFY(!started);
                 TableView* view = f.active();
+                // The window's own load runs beside an idle window, on every processor.
+                QCOMPARE(view->tableModel()->tableData().container()->loadSharedWith, SharedWith::Nobody);
                 QTRY_VERIFY_WITH_TIMEOUT(!view->tableModel()->tableData().isLoading(), 60000);
                 QCOMPARE(view->isReadOnly(), change == "read-only");
                 QCOMPARE(cellText(view, int(rows) - 1, 0), QString("r%1c0").arg(rows - 1));
