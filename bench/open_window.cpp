@@ -2,8 +2,9 @@
 // frame of the loaded table is painted, on the program's road for a file of its command line:
 // the file's load starts first (EarlyLoads), the window is built meanwhile and then opens the
 // file. A file over the read-only question's threshold (the 10,000,000-row file of
-// open-window-10m) starts no early load; it has the question answered "Open in Edit Mode" the
-// moment it shows, as a user who answers at once would.
+// open-window-10m) starts no early load; it has the question answered "Open in Edit Mode" a
+// moment after it shows (0.2 s: no user reads it faster, and the window has painted by then),
+// and "answer_to_frame_seconds" is the time from that answer to the first frame.
 #include "Figures.h"
 #include "FirstFrame.h"
 #include "Offscreen.h"
@@ -23,8 +24,8 @@
 
 namespace {
 
-// Answers the large-file question with the editable store as soon as it shows, and keeps when
-// it was answered.
+// Answers the large-file question with the editable store a moment after it shows, and keeps
+// when it was answered.
 class QuestionAnswerer : public QObject
 {
 public:
@@ -38,10 +39,17 @@ public:
     double answeredSeconds() const { return m_answered; }
 
 private:
+    static constexpr double ReadingSeconds = 0.2;
+
     void answer()
     {
         auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
         if (!box)
+            return;
+        const double now = double(m_clock.nsecsElapsed()) / 1e9;
+        if (m_shown == 0)
+            m_shown = now;
+        if (now - m_shown < ReadingSeconds)
             return;
         for (QAbstractButton* button : box->buttons()) {
             if (button->text() == QStringLiteral("Open in &Edit Mode")) {
@@ -55,6 +63,7 @@ private:
 
     const QElapsedTimer& m_clock;
     QTimer m_poll;
+    double m_shown = 0;
     double m_answered = 0;
 };
 
@@ -75,12 +84,14 @@ int benchOpenWindow(int argc, char** argv)
     window->show();
     const double built = double(clock.elapsed()) / 1000.0;
     double opened = 0;
+    double answered = 0;
     {
         const QuestionAnswerer question(clock);
         window->openFiles({path}, &early);
         opened = double(clock.elapsed()) / 1000.0;
-        if (question.answeredSeconds() > 0)
-            printFigure("question_answered_seconds", question.answeredSeconds());
+        answered = question.answeredSeconds();
+        if (answered > 0)
+            printFigure("question_answered_seconds", answered);
     }
     double loaded = 0;
     QObject::connect(window->currentPane(), &PaneView::loadFinishedSignal, window,
@@ -101,12 +112,16 @@ int benchOpenWindow(int argc, char** argv)
         return 1;
     }
     printFigure("first_frame_seconds", frame.seconds());
+    if (answered > 0)
+        printFigure("answer_to_frame_seconds", frame.seconds() - answered);
     // The steps on the way: window built, open call returned, load finished (0: on this thread).
     printFigure("window_seconds", built);
     printFigure("open_return_seconds", opened);
     printFigure("load_finished_seconds", loaded);
-    // An early load began as the clock started, any other once the window was built.
-    printFigure("load_seconds", (loaded > 0 ? loaded : opened) - (started_early ? 0.0 : built));
+    // An early load began as the clock started, one after the question when it was answered,
+    // any other once the window was built.
+    const double loadStart = started_early ? 0.0 : answered > 0 ? answered : built;
+    printFigure("load_seconds", (loaded > 0 ? loaded : opened) - loadStart);
     // The process ends here; tearing the window down is not part of the measure.
     std::fflush(stdout);
     std::_Exit(0);

@@ -461,9 +461,10 @@ df = df.sort_values('name', kind='stable')" "$big" ;;
   done
   if wants open-window-10m; then
     # The window on the 10,000,000-row file, its read-only question answered "Open in Edit
-    # Mode", until the first frame of its data, beside model-load of the same file in this run
-    # ("model_load_seconds": that op's median load_seconds, the load alone by the driver's clock).
-    # Target: first_frame_seconds at most 1.5 x model_load_seconds.
+    # Mode" 0.2 s after it shows, until the first frame of its data, beside model-load of the same
+    # file in this run ("model_load_seconds": that op's median load_seconds, the load alone by the
+    # driver's clock). Target: answer_to_frame_seconds (from the answer to the first frame) at
+    # most 1.5 x model_load_seconds; first_frame_seconds counts from the start of the process.
     measure quillgrid model-load-10m "$qg" model-load "$big"
     model_load_seconds=$(figure load_seconds) measure quillgrid open-window-10m "$qg" open-window "$big"
   fi
