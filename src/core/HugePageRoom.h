@@ -6,11 +6,12 @@
 // Room for a large allocation that code out of reach makes later on this thread (a Qt list,
 // say), made ahead while the thread is busy with other work and handed to the C library's heap
 // just before. Fresh memory costs a page fault per 4 KiB written, which for a list of megabytes
-// is most of its time. The room is a block of the main heap advised for huge pages, whose pages
-// a thread of its own maps in meanwhile; opened, its end is freed as a block that starts on a
-// 2 MiB boundary. The allocator takes a large block from a free one that fits before it maps new
-// memory, so the allocation fills pages already there. Where any of this does not hold, the
-// allocation gets memory of the usual kind.
+// is most of its time. The room is a block of the main heap (blocks taken one after another
+// where one would be too large for the heap) advised for huge pages, whose pages a thread of its
+// own maps in meanwhile; opened, it is freed as one block that starts on a 2 MiB boundary. The
+// allocator takes a large block from a free one that fits before it maps new memory, so the
+// allocation fills pages already there. Where any of this does not hold, the allocation gets
+// memory of the usual kind.
 class HugePageRoom
 {
 public:
