@@ -176,10 +176,11 @@ done
 sleep "${QUILLGRID_SETTLE:-0.5}"
 # Painted once two pictures a moment apart are the same and the window shows in it; the
 # window alone, through the window manager's frame: under Xvfb without a compositor a grab
-# of the screen shows other windows' unpainted parts black.
+# of the screen shows other windows' unpainted parts black. A grab that hangs (it can, on a
+# loaded machine) is ended and tried again.
 shot=$scratch/shot.png
 last=$scratch/last.png
-until import -display "$display" -window "$wid" -frame "png:$shot" 2>/dev/null && painted "$shot" &&
+until timeout 10 import -display "$display" -window "$wid" -frame "png:$shot" 2>/dev/null && painted "$shot" &&
       [ -f "$last" ] && [ "$(compare -metric AE "$shot" "$last" null: 2>&1 || true)" = 0 ]; do
   [ $SECONDS -lt $deadline ] || { echo "the window ${found#*$'\t'} stayed blank" >&2; exit 1; }
   [ -f "$shot" ] && mv "$shot" "$last"
