@@ -17,6 +17,10 @@ namespace {
 // Rows arriving at once in at least this number are a load's.
 constexpr int ManyRows = 1 << 17;
 
+// The most sections whose records are mapped in ahead (512 MiB of them): the count is only
+// judged from the file, and a room holds its memory from the load's start.
+constexpr int MostRoomSections = 1 << 26;
+
 // QHeaderView's record of a section: its size with flags, and its start.
 constexpr std::size_t SectionRecordBytes = 8;
 
@@ -104,10 +108,12 @@ SectionReserve::SectionReserve(QHeaderView* header, int target) : QObject(header
     QAbstractItemModel* model = header->model();
     if (!model)
         return;
-    // The list grows to a power of two; its records fill the first part only.
-    auto room = std::make_unique<HugePageRoom>(recordListBytes(target), std::size_t(target) * SectionRecordBytes);
-    if (room->isMade())
-        m_room = std::move(room);
+    if (target <= MostRoomSections) {
+        // The list grows to a power of two; its records fill the first part only.
+        auto room = std::make_unique<HugePageRoom>(recordListBytes(target), std::size_t(target) * SectionRecordBytes);
+        if (room->isMade())
+            m_room = std::move(room);
+    }
     connect(model, &QAbstractItemModel::rowsAboutToBeInserted, this, &SectionReserve::onRowsAboutToBeInserted);
     connect(model, &QAbstractItemModel::rowsInserted, this, &SectionReserve::onRowsInserted);
     // Shown its own model again, the header hears of the rows after this.

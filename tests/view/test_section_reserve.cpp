@@ -114,6 +114,19 @@ qint64 hugePageKiB()
     return anonHugePageKiB();
 }
 
+// The kibibytes of this process's memory in use.
+qint64 residentKiB()
+{
+    QFile status(QStringLiteral("/proc/self/status"));
+    if (!status.open(QIODevice::ReadOnly))
+        return 0;
+    for (const QByteArray& line : status.readAll().split('\n')) {
+        if (line.startsWith("VmRSS:"))
+            return line.mid(6).trimmed().split(' ').value(0).toLongLong();
+    }
+    return 0;
+}
+
 } // namespace
 
 class TestSectionReserve : public QObject
@@ -200,6 +213,25 @@ private slots:
         // Rows that arrive afterwards are the header's own affair.
         model.grow(300000);
         QCOMPARE(header->count(), 1300000);
+    }
+
+    // The count of rows is judged from the file: for more rows than 512 MiB of records hold,
+    // nothing is mapped in ahead, and the rows that arrive are laid out all the same.
+    void farTooManyRowsMapNothingAhead()
+    {
+        GrowingModel model(50);
+        QTableView view;
+        view.setModel(&model);
+        QHeaderView* header = view.verticalHeader();
+        const qint64 before = residentKiB();
+        SectionReserve::start(header, 100000000);
+        QTest::qWait(400);
+        const qint64 grown = residentKiB() - before;
+        QVERIFY2(grown < 64 * 1024, QByteArray::number(grown));
+        model.grow(299950);
+        QCOMPARE(header->count(), 300000);
+        QCOMPARE(header->length(), 300000 * header->defaultSectionSize());
+        QTRY_VERIFY(header->findChildren<SectionReserve*>().isEmpty());
     }
 
     void reserveLeavesSizedOrHiddenSectionsAlone_data()
