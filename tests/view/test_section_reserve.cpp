@@ -167,6 +167,22 @@ private slots:
         QCOMPARE(header->length(), 299899 * header->defaultSectionSize() + 41);
     }
 
+    // Shown the stand-in, a header scrolled with its table stays where it was, its row numbers
+    // beside their rows.
+    void reserveKeepsTheHeaderScrolled()
+    {
+        PlainTable t(50);
+        QHeaderView* header = t.view.verticalHeader();
+        QVERIFY(QTest::qWaitForWindowExposed(&t.view));
+        t.view.scrollToBottom();
+        const int offset = header->offset();
+        QVERIFY(offset > 0);
+        QVERIFY(SectionReserve::reserve(header, 300000));
+        QCOMPARE(header->offset(), offset);
+        const int y = t.view.viewport()->height() - 1;
+        QCOMPARE(header->logicalIndexAt(y), t.view.rowAt(y));
+    }
+
     // The records of a million rows that arrive (under a hidden view, as a load's do), at once or
     // after a while, are written into huge pages mapped in beforehand, a page fault per 2 MiB
     // instead of one per 4 KiB, and once: the header lays out every row, the table scrolls to
