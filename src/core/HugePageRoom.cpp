@@ -20,7 +20,10 @@ namespace {
 constexpr std::size_t MostPieceBytes = std::size_t(30) << 20;
 
 // The bytes a heap block asked for n bytes spans, its header included (n + 8, rounded up to 16).
-std::size_t spanOf(std::size_t bytes) { return (bytes + 8 + 15) & ~std::size_t(15); }
+std::size_t spanOf(std::size_t bytes)
+{
+    return (bytes + 8 + 15) & ~std::size_t(15);
+}
 
 } // namespace
 
@@ -80,8 +83,7 @@ HugePageRoom::HugePageRoom(std::size_t bytes, std::size_t used)
     // Mapping pages in keeps what they hold, so the thread may still run once the room is
     // opened or freed; an older system refuses the call and changes nothing.
     try {
-        std::thread([room, ahead] { madvise(reinterpret_cast<void*>(room), ahead, MADV_POPULATE_WRITE); })
-            .detach();
+        std::thread([room, ahead] { madvise(reinterpret_cast<void*>(room), ahead, MADV_POPULATE_WRITE); }).detach();
     } catch (const std::system_error&) {
     }
 #endif

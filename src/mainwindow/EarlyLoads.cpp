@@ -35,7 +35,8 @@ QStringList EarlyLoads::start(const QStringList& paths)
         if (!read_only)
             continue;
         // No window has a current table yet: the window's first table is untitled.
-        OpenRequest request = openRequestFor(fileOpeningParameters(m_extensions, path, preference, QString()), *read_only);
+        OpenRequest request =
+            openRequestFor(fileOpeningParameters(m_extensions, path, preference, QString()), *read_only);
         // The window is built while the file loads.
         request.load.sharedWith = SharedWith::InterfaceThread;
         TableDocument* document = m_documents.open(

@@ -103,7 +103,9 @@ bool SectionReserve::reserve(QHeaderView* header, int count)
     return true;
 }
 
-SectionReserve::SectionReserve(QHeaderView* header, int target) : QObject(header), m_header(header)
+SectionReserve::SectionReserve(QHeaderView* header, int target)
+    : QObject(header),
+      m_header(header)
 {
     QAbstractItemModel* model = header->model();
     if (!model)
