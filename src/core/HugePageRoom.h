@@ -17,10 +17,6 @@ class HugePageRoom
 public:
     // A room of `bytes`, of which the first `used` are mapped in ahead (the rest as written).
     HugePageRoom(std::size_t bytes, std::size_t used);
-    explicit HugePageRoom(std::size_t bytes)
-        : HugePageRoom(bytes, bytes)
-    {
-    }
     ~HugePageRoom();
     HugePageRoom(const HugePageRoom&) = delete;
     HugePageRoom& operator=(const HugePageRoom&) = delete;

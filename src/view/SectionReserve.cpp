@@ -110,12 +110,9 @@ SectionReserve::SectionReserve(QHeaderView* header, int target)
     QAbstractItemModel* model = header->model();
     if (!model)
         return;
-    if (target <= MostRoomSections) {
-        // The list grows to a power of two; its records fill the first part only.
-        auto room = std::make_unique<HugePageRoom>(recordListBytes(target), std::size_t(target) * SectionRecordBytes);
-        if (room->isMade())
-            m_room = std::move(room);
-    }
+    // The list grows to a power of two; its records fill the first part only.
+    if (target <= MostRoomSections)
+        m_room = std::make_unique<HugePageRoom>(recordListBytes(target), std::size_t(target) * SectionRecordBytes);
     connect(model, &QAbstractItemModel::rowsAboutToBeInserted, this, &SectionReserve::onRowsAboutToBeInserted);
     connect(model, &QAbstractItemModel::rowsInserted, this, &SectionReserve::onRowsInserted);
     // Shown its own model again, the header hears of the rows after this.
