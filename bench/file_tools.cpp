@@ -9,6 +9,7 @@
 #include "Figures.h"
 #include "ModelLoad.h"
 #include "Offscreen.h"
+#include "core/ProcessMemory.h"
 #include "filetools/CompareColumnsWorker.h"
 #include "filetools/SplitFileExecutor.h"
 #include "filetools/SplitFileWorker.h"
@@ -17,7 +18,6 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QEventLoop>
-#include <QFile>
 #include <QGuiApplication>
 #include <QThread>
 
@@ -36,18 +36,6 @@ bool loadSource(TableModel& model, const char* path)
     printFigure("load_seconds", timer.nsecsElapsed() / 1e9);
     model.num_header_rows = 1;
     return loaded;
-}
-
-// The resident size now, in MiB (VmRSS).
-double residentMiB()
-{
-    QFile status(QStringLiteral("/proc/self/status"));
-    if (!status.open(QIODevice::ReadOnly))
-        return 0;
-    for (const QByteArray& line : status.readAll().split('\n'))
-        if (line.startsWith("VmRSS:"))
-            return line.mid(6).trimmed().split(' ').value(0).toDouble() / 1024.0;
-    return 0;
 }
 
 // The processor time of the whole process so far (all threads, user and system), in seconds:

@@ -1,4 +1,7 @@
 #pragma once
 
-// The process's peak resident size in MiB as Linux reports it (VmHWM); 0 where it cannot be read.
+// The process's resident sizes in MiB as Linux reports them; 0 where they cannot be read.
+// The peak so far (VmHWM).
 double peakResidentMiB();
+// The size now (VmRSS).
+double residentMiB();

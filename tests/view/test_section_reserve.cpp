@@ -2,6 +2,7 @@
 // (its model, the table's selection, its placeholder rows), sized or hidden sections are left
 // alone, and a large file loaded on a thread shows every row afterwards.
 
+#include "core/ProcessMemory.h"
 #include "core/WorkThreads.h"
 #include "document/DocumentManager.h"
 #include "document/TableDocument.h"
@@ -112,19 +113,6 @@ qint64 hugePageKiB()
     if (!mode.open(QIODevice::ReadOnly) || mode.readAll().contains("[never]") || !hugePageGivenNow())
         return -1;
     return anonHugePageKiB();
-}
-
-// The kibibytes of this process's memory in use.
-qint64 residentKiB()
-{
-    QFile status(QStringLiteral("/proc/self/status"));
-    if (!status.open(QIODevice::ReadOnly))
-        return 0;
-    for (const QByteArray& line : status.readAll().split('\n')) {
-        if (line.startsWith("VmRSS:"))
-            return line.mid(6).trimmed().split(' ').value(0).toLongLong();
-    }
-    return 0;
 }
 
 } // namespace
@@ -239,11 +227,11 @@ private slots:
         QTableView view;
         view.setModel(&model);
         QHeaderView* header = view.verticalHeader();
-        const qint64 before = residentKiB();
+        const double before = residentMiB();
         SectionReserve::start(header, 100000000);
         QTest::qWait(400);
-        const qint64 grown = residentKiB() - before;
-        QVERIFY2(grown < 64 * 1024, QByteArray::number(grown));
+        const double grown = residentMiB() - before;
+        QVERIFY2(grown < 64, QByteArray::number(grown));
         model.grow(299950);
         QCOMPARE(header->count(), 300000);
         QCOMPARE(header->length(), 300000 * header->defaultSectionSize());
