@@ -12,6 +12,12 @@ constexpr int kMaxNameBytes = 255;
 // Room kept for " (n)" when a name must be made unique.
 constexpr int kSuffixRoom = 8;
 
+// U+0000-U+001F, U+007F and U+0080-U+009F.
+bool isControl(QChar c)
+{
+    return c.category() == QChar::Other_Control;
+}
+
 } // namespace
 
 QString displayedAddress(const QUrl& url)
@@ -32,8 +38,7 @@ QString savedNameForAddress(const QString& address, const QString& extension)
     QString name = address;
     name.replace(QLatin1String("://"), QLatin1String("_"));
     for (QChar& c : name) {
-        if (c == QLatin1Char('.') || c == QLatin1Char('/') || c == QLatin1Char('\\') || c.unicode() < 0x20 ||
-            c.unicode() == 0x7F)
+        if (c == QLatin1Char('.') || c == QLatin1Char('/') || c == QLatin1Char('\\') || isControl(c))
             c = QLatin1Char('_');
     }
     name = name.left(255);
@@ -49,7 +54,7 @@ QString savedNameForAddress(const QString& address, const QString& extension)
 bool isPlainFileNameIn(const QString& folder, const QString& name)
 {
     // Control characters (NUL cuts the name short where the system takes it) are refused.
-    const bool control = std::any_of(name.begin(), name.end(), [](QChar c) { return c.unicode() < 0x20; });
+    const bool control = std::any_of(name.begin(), name.end(), isControl);
     if (name.isEmpty() || control || name == QLatin1String(".") || name == QLatin1String("..") ||
         name.contains(QLatin1Char('/')) || name.contains(QLatin1Char('\\')))
         return false;

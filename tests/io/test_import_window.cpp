@@ -531,17 +531,27 @@ void TestImportWindow::importRunsBehindProgressAndCancels()
 void TestImportWindow::controlCharactersInTargetNames()
 {
     WindowFixture f;
-    f.window->addLocalFile(f.write("a.json", R"([{"v":1},{"v":2}])"));
-    f.window->addLocalFile(f.write("b.json", R"([{"v":3},{"v":4}])"));
-    f.tab(0)->setFileName(QStringLiteral("bell\a.csv"));
-    f.tab(1)->setFileName(QStringLiteral("nul") + QChar(0) + QStringLiteral("x.csv"));
+    // C0 controls, DEL and the C1 controls: none becomes part of a file name.
+    const QList<char16_t> controls{0x07, 0x00, 0x1F, 0x7F, 0x80, 0x85, 0x9F};
+    QStringList sources;
+    for (qsizetype k = 0; k < controls.size(); ++k) {
+        sources << QStringLiteral("s%1.json").arg(k);
+        f.window->addLocalFile(f.write(sources.last(), R"([{"v":1},{"v":2}])"));
+        f.tab(int(k))->setFileName(QStringLiteral("name") + QChar(controls.at(k)) + QStringLiteral("x.csv"));
+    }
     ModalAnswerer answers;
     answers.passProgressDialogs().button(QStringLiteral("OK"));
     f.clickImport();
     QVERIFY2(answers.waitDone(), qPrintable(answers.report()));
-    QVERIFY2(answers.seen().first().startsWith(QLatin1String("The following files could not be written:")),
-             qPrintable(answers.report()));
-    QCOMPARE(f.folderEntries(), (QStringList{"a.json", "b.json"}));
+    const QString shown = answers.seen().first();
+    QVERIFY2(shown.startsWith(QLatin1String("The following files could not be written:")), qPrintable(shown));
+    QCOMPARE(shown.count(f.dir.path() + QStringLiteral("/name")), controls.size());
+    QCOMPARE(f.folderEntries(), sources);
+
+    // A web address's name replaces them.
+    for (char16_t c : controls)
+        QCOMPARE(savedNameForAddress(QStringLiteral("http://h/a") + QChar(c) + QStringLiteral("b"), "csv"),
+                 QStringLiteral("http_h_a_b"));
 }
 
 void TestImportWindow::onlyUnimportableSources()
