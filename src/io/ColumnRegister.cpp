@@ -16,16 +16,16 @@ int ColumnRegister::find(QStringView name) const
     }
 }
 
-int ColumnRegister::add(QStringView name)
+int ColumnRegister::add(QString&& name)
 {
     const int found = find(name);
     if (found >= 0)
         return found;
     if ((m_names.size() + 1) * 2 > m_slots.size())
         grow();
-    m_names.push_back(name.toString());
+    m_names.push_back(std::move(name));
     const std::size_t mask = m_slots.size() - 1;
-    std::size_t slot = qHash(name) & mask;
+    std::size_t slot = qHash(QStringView(m_names.back())) & mask;
     while (m_slots[slot] != 0)
         slot = (slot + 1) & mask;
     m_slots[slot] = int(m_names.size());

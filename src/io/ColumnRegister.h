@@ -12,8 +12,9 @@ class ColumnRegister
 public:
     // The column of a name, or -1.
     int find(QStringView name) const;
-    // The column of a name, registered at the end when new.
-    int add(QStringView name);
+    // The column of a name, registered at the end when new: then the string itself is kept
+    // (moved from name), else name is left as it was.
+    int add(QString&& name);
     int size() const { return int(m_names.size()); }
     const std::vector<QString>& names() const { return m_names; }
 

@@ -3,9 +3,9 @@
 // record.
 #include "io/TableImport.h"
 
-#include "io/ColumnRegister.h"
 #include "io/DelimitedTableWriter.h"
 #include "io/JsonReader.h"
+#include "io/PathColumns.h"
 
 #include <QCoreApplication>
 #include <QString>
@@ -15,8 +15,9 @@
 
 namespace {
 
-// The parts of a reader sink that every pass shares: the node count, and the progress that is
-// looked at as nodes begin; a pass that is to stop reports the reader's node limit as reached.
+// The parts of a reader sink that every pass shares: the node count, the progress that is
+// looked at as nodes begin, and a refusal; a pass that is to stop reports the reader's node
+// limit as reached.
 class JsonPassSink
 {
 public:
@@ -30,6 +31,10 @@ public:
     void addComment(int, JsonSpan) {}
     int nodeCount() const { return m_stopped ? kNoLimit : m_nodes; }
 
+    bool refused() const { return m_refused; }
+    // Where the node that passed a limit begins.
+    const JsonPosition& refusedAt() const { return m_refusedAt; }
+
 protected:
     // Counts a node that begins at offset; its id.
     int beginNode(qsizetype offset)
@@ -38,15 +43,24 @@ protected:
             m_stopped = true;
         return m_nodes++;
     }
+    // Ends the reading, for the node that begins at start.
+    void refuse(const JsonPosition& start)
+    {
+        m_refused = true;
+        m_refusedAt = start;
+        m_stopped = true;
+    }
 
 private:
     ImportPasses& m_passes;
     int m_nodes = 0;
     bool m_stopped = false;
+    bool m_refused = false;
+    JsonPosition m_refusedAt;
 };
 
 // The first read: how many nodes each depth holds, which depths hold a value, and what the
-// top node is.
+// top node is; a node nested past kImportNestingLimit ends it.
 class DepthCounter : public JsonPassSink
 {
 public:
@@ -54,6 +68,10 @@ public:
 
     int makeNode(int, bool, const JsonPosition& start, int depth, const std::vector<JsonSpan>&)
     {
+        if (depth > kImportNestingLimit) {
+            refuse(start);
+            return beginNode(start.offset);
+        }
         const std::size_t d = std::size_t(depth);
         if (d >= m_counts.size()) {
             m_counts.resize(d + 1, 0);
@@ -105,14 +123,25 @@ private:
 const QString kTrueText = QStringLiteral("true");
 const QString kFalseText = QStringLiteral("false");
 
-// Walks the nodes in text order with the path segments of the open containers; the column
-// pass registers the names of the values below the records, the cell pass writes one record
-// per node at the record depth.
+// A node's own part of its path: a member's key or an item's index.
+struct Segment
+{
+    bool member = false;
+    JsonSpan key;
+    int index = 0;
+
+    bool isEmpty() const { return member && key.length == 0; }
+};
+
+// Walks the nodes in text order with the segments of the open containers; the column pass
+// registers the names of the values below the records, the cell pass writes one record per
+// node at the record depth. A name is the path from the record, its pieces looked up one by
+// one in the columns (PathColumns), so no pass builds the path of every container.
 class RecordWalker : public JsonPassSink
 {
 public:
-    RecordWalker(ImportPasses& passes, QStringView text, int recordDepth, bool preserveStructure,
-                 ColumnRegister& columns, DelimitedTableWriter* writer)
+    RecordWalker(ImportPasses& passes, QStringView text, int recordDepth, bool preserveStructure, PathColumns& columns,
+                 DelimitedTableWriter* writer)
         : JsonPassSink(passes),
           m_text(text),
           m_recordDepth(recordDepth),
@@ -127,10 +156,8 @@ public:
     int makeNode(int, bool member, const JsonPosition& start, int depth, const std::vector<JsonSpan>&)
     {
         m_depth = depth;
-        m_member = member;
-        m_index = depth > 0 ? m_levels[std::size_t(depth - 1)].children++ : 0;
-        m_indexText.clear();
-        m_key = JsonSpan{};
+        m_start = start;
+        m_segment = Segment{member, JsonSpan{}, depth > 0 ? m_levels[std::size_t(depth - 1)].children++ : 0};
         if (depth == m_recordDepth) {
             flushRow();
             m_inRecord = true;
@@ -143,7 +170,7 @@ public:
 
     void setKey(int, JsonSpan key)
     {
-        m_key = key;
+        m_segment.key = key;
         if (m_depth == m_recordDepth)
             setRecordKeyCell();
     }
@@ -156,20 +183,21 @@ public:
         if (m_levels.size() <= d)
             m_levels.resize(d + 1);
         Level& level = m_levels[d];
-        level.object = type == JsonType::Object;
         level.children = 0;
-        const QStringView seg = segment();
-        if (m_depth < m_recordDepth) {
-            level.full = joinPath(m_depth > 0 ? QStringView(m_levels[d - 1].full) : QStringView(), seg);
-            if (m_depth == m_recordDepth - 1 && !m_parentPathSet) {
-                m_parentPath = level.full;
-                m_parentPathSet = true;
-            }
+        level.segment = m_segment;
+        level.pathEmpty = m_depth == 0 || (m_levels[d - 1].pathEmpty && m_segment.isEmpty());
+        if (m_depth == m_recordDepth - 1 && !m_parentPathSet) {
+            m_parentPath = pathTo(m_depth);
+            m_parentPathSet = true;
         } else if (m_depth == m_recordDepth) {
-            const QStringView parent = m_depth > 0 ? QStringView(m_levels[d - 1].full) : QStringView();
-            m_recordPathEmpty = m_depth == 0 || (parent.isEmpty() && seg.isEmpty());
-        } else {
-            level.rel = relativeName(seg).toString();
+            m_recordPathEmpty = level.pathEmpty;
+        } else if (m_depth > m_recordDepth) {
+            // The column pass makes a container's entry once a value below it needs one.
+            level.entry = kUnmade;
+            if (m_writer) {
+                const int parent = parentEntry(m_depth);
+                level.entry = m_columns.find(parent, piece(m_depth, m_segment, parent));
+            }
         }
     }
 
@@ -187,58 +215,79 @@ public:
     qint64 textSize() const { return m_textSize; }
 
 private:
+    static constexpr int kUnmade = -3;
+
     struct Level
     {
-        bool object = false;
         int children = 0;
-        QString full; // the path of a container above the records
-        QString rel;  // the path from the record of a container below it
+        Segment segment;
+        bool pathEmpty = true; // the container's path from the top is empty
+        int entry = kUnmade;   // below the records: the entry of its path from the record
     };
 
-    // The current node's own part of its path: its key or index (the root has none).
-    QStringView segment()
+    void appendSegment(QString& out, const Segment& segment) const
     {
-        if (m_depth == 0)
-            return QStringView();
-        if (m_member)
-            return m_text.mid(m_key.offset, m_key.length);
-        if (m_indexText.isEmpty())
-            m_indexText = QString::number(m_index);
-        return m_indexText;
+        if (segment.member)
+            out.append(m_text.mid(segment.key.offset, segment.key.length));
+        else
+            out.append(QString::number(segment.index));
     }
 
-    static QString joinPath(QStringView parent, QStringView seg)
+    // The path from the top to the open container at depth: its segments joined by "/", none
+    // before an empty path.
+    QString pathTo(int depth) const
     {
-        if (parent.isEmpty())
-            return seg.toString();
         QString path;
-        path.reserve(parent.size() + 1 + seg.size());
-        path.append(parent);
-        path.append(QLatin1Char('/'));
-        path.append(seg);
+        for (std::size_t d = 1; d <= std::size_t(depth); ++d) {
+            if (!path.isEmpty())
+                path.append(QLatin1Char('/'));
+            appendSegment(path, m_levels[d].segment);
+        }
         return path;
     }
 
-    // The current node's path relative to its record.
-    QStringView relativeName(QStringView seg)
+    // The piece that a node at depth below the records adds to its parent's name: its segment,
+    // after a "/" unless it is the first below the record or follows an empty name that starts
+    // an empty record path.
+    QStringView piece(int depth, const Segment& segment, int parent)
     {
-        if (m_depth == m_recordDepth + 1)
-            return seg;
-        const QString& parent = m_levels[std::size_t(m_depth - 1)].rel;
-        if (m_recordPathEmpty && parent.isEmpty())
-            return seg;
-        m_nameBuffer.clear();
-        m_nameBuffer.append(parent);
-        m_nameBuffer.append(QLatin1Char('/'));
-        m_nameBuffer.append(seg);
-        return m_nameBuffer;
+        if (parent == PathColumns::kNone)
+            return QStringView();
+        const bool slash = depth > m_recordDepth + 1 && !(m_recordPathEmpty && m_columns.isEmptyName(parent));
+        if (!slash && segment.member)
+            return m_text.mid(segment.key.offset, segment.key.length);
+        m_piece.clear();
+        if (slash)
+            m_piece.append(QLatin1Char('/'));
+        appendSegment(m_piece, segment);
+        return m_piece;
     }
+
+    // The entry of the open container at depth, made with those above it when the column pass
+    // has not made it yet.
+    int containerEntry(int depth)
+    {
+        int made = depth;
+        while (made > m_recordDepth && m_levels[std::size_t(made)].entry == kUnmade)
+            --made;
+        for (int d = made + 1; d <= depth; ++d) {
+            const int parent = parentEntry(d);
+            Level& level = m_levels[std::size_t(d)];
+            level.entry = m_columns.enter(parent, piece(d, level.segment, parent));
+        }
+        return m_levels[std::size_t(depth)].entry;
+    }
+
+    // The entry of the parent of a node at depth below the records.
+    int parentEntry(int depth) { return depth == m_recordDepth + 1 ? PathColumns::kTop : containerEntry(depth - 1); }
 
     void setRecordKeyCell()
     {
         if (!m_writer || !m_preserve)
             return;
-        m_recordKey = segment().toString();
+        m_recordKey.clear();
+        if (m_depth > 0) // the top has no key or index
+            appendSegment(m_recordKey, m_segment);
         m_row[0] = m_recordKey;
     }
 
@@ -246,13 +295,15 @@ private:
     {
         if (m_depth <= m_recordDepth || value.isEmpty() || !m_inRecord)
             return;
-        const QStringView name = relativeName(segment());
+        const int parent = parentEntry(m_depth);
         if (!m_writer) {
-            m_columns.add(name);
+            m_columns.addColumn(m_columns.enter(parent, piece(m_depth, m_segment, parent)));
+            if (m_columns.overLimit())
+                refuse(m_start);
             m_textSize += value.size();
             return;
         }
-        const int column = m_columns.find(name);
+        const int column = m_columns.column(m_columns.find(parent, piece(m_depth, m_segment, parent)));
         if (column >= 0)
             m_row[std::size_t(column + (m_preserve ? 1 : 0))] = value;
     }
@@ -269,20 +320,18 @@ private:
     QStringView m_text;
     int m_recordDepth;
     bool m_preserve;
-    ColumnRegister& m_columns;
+    PathColumns& m_columns;
     DelimitedTableWriter* m_writer;
 
     std::vector<Level> m_levels;
     int m_depth = 0;
-    bool m_member = false;
-    int m_index = 0;
-    QString m_indexText;
-    JsonSpan m_key;
+    JsonPosition m_start;
+    Segment m_segment; // of the current node
+    QString m_piece;
     bool m_inRecord = false;
     bool m_recordPathEmpty = true;
     QString m_parentPath;
     bool m_parentPathSet = false;
-    QString m_nameBuffer;
     QString m_recordKey;
     std::vector<QStringView> m_row;
     bool m_writerOk = true;
@@ -304,11 +353,9 @@ static QString readingProblem(JsonReadResult result, const JsonReadError& error)
                                                error.unclosed);
         return QString();
     }
+    // The reader's own nesting limit lies past the import's, which the first read refuses.
+    static_assert(kImportNestingLimit < kJsonMaxNesting);
     switch (error.reason) {
-    case JsonReadError::Reason::TooDeep:
-        return QCoreApplication::translate("Conversion", "Containers are nested more than %1 levels deep at %2.")
-            .arg(kJsonMaxNesting)
-            .arg(at());
     case JsonReadError::Reason::UnclosedString:
         return QCoreApplication::translate("Conversion", "A string that begins at %1 is not closed.").arg(at());
     case JsonReadError::Reason::IncompleteLiteral:
@@ -333,6 +380,8 @@ TableImportResult writeJsonAsTable(QStringView text, bool preserveStructure, con
     const JsonReadResult read = readJson(text, depths, JsonPassSink::kNoLimit, &error);
     if (passes.stopped())
         return stopped();
+    if (depths.refused())
+        return nestingRefused(depths.refusedAt().line + 1, depths.refusedAt().column + 1);
     if (depths.isEmpty() || !depths.topIsContainer()) {
         result.status = TableImportStatus::NoTable;
         result.reason = depths.isEmpty()
@@ -345,11 +394,13 @@ TableImportResult writeJsonAsTable(QStringView text, bool preserveStructure, con
     const int recordDepth = depths.recordDepth();
 
     passes.beginPass(1);
-    ColumnRegister columns;
+    PathColumns columns;
     RecordWalker names(passes, text, recordDepth, preserveStructure, columns, nullptr);
     readJson(text, names, JsonPassSink::kNoLimit);
     if (passes.stopped())
         return stopped();
+    if (names.refused())
+        return namesRefused(names.refusedAt().line + 1, names.refusedAt().column + 1);
 
     std::vector<QStringView> header;
     const QString recordColumn = names.recordParentPath() + QLatin1Char('/');

@@ -16,6 +16,14 @@ QString dataSize(qint64 bytes, int precision)
     return QLocale().formattedDataSize(bytes, precision);
 }
 
+TableImportResult tooLarge(const QString& reason)
+{
+    TableImportResult result;
+    result.status = TableImportStatus::TooLarge;
+    result.reason = reason;
+    return result;
+}
+
 } // namespace
 
 TableImportResult checkTableSize(qint64 rows, qint64 columns, qint64 textSize)
@@ -26,15 +34,31 @@ TableImportResult checkTableSize(qint64 rows, qint64 columns, qint64 textSize)
     if (fits)
         return {};
     const double size = double(rows) * double(columns) + double(textSize);
-    TableImportResult result;
-    result.status = TableImportStatus::TooLarge;
-    result.reason =
-        QCoreApplication::translate("Conversion", "The table would have %L1 rows and %L2 columns, about %3; an import "
-                                                  "writes at most %4.")
-            .arg(rows)
-            .arg(columns)
-            .arg(dataSize(qint64(std::min(size, 9e18)), 1), dataSize(kImportTableLimit, 0));
-    return result;
+    return tooLarge(QCoreApplication::translate("Conversion",
+                                                "The table would have %L1 rows and %L2 columns, about %3; an import "
+                                                "writes at most %4.")
+                        .arg(rows)
+                        .arg(columns)
+                        .arg(dataSize(qint64(std::min(size, 9e18)), 1), dataSize(kImportTableLimit, 0)));
+}
+
+// These reasons are shown by the import window, under its heading for sources too large.
+TableImportResult nestingRefused(qint64 line, qint64 column)
+{
+    return tooLarge(QCoreApplication::translate("ImportWindow", "It is nested more than %1 levels deep at line %2, "
+                                                                "column %3; an import reads at most %1 levels.")
+                        .arg(kImportNestingLimit)
+                        .arg(line)
+                        .arg(column));
+}
+
+TableImportResult namesRefused(qint64 line, qint64 column)
+{
+    return tooLarge(QCoreApplication::translate("ImportWindow", "Its column names would take more than %1 by line %2, "
+                                                                "column %3; an import takes at most that much.")
+                        .arg(dataSize(kImportNameBytesLimit, 0))
+                        .arg(line)
+                        .arg(column));
 }
 
 ImportPasses::ImportPasses(const ImportProgress& progress, qsizetype textSize, int passCount)

@@ -19,11 +19,26 @@ class DelimitedTableWriter;
 // array holds no table. XML records are the elements of the first depth with more than one.
 //
 // Neither holds the document in memory: each is read three times (the shape, the columns and
-// the table's size, then the cells). The table is counted before anything is written and
-// refused past kImportTableLimit; XML entities are counted from their declarations before the
-// reader expands any, and refused past kXmlEntityGrowthLimit. A source the reader gives up on
-// is converted as far as it was read (JSON) or becomes the empty table (XML); the result's
+// the table's size, then the cells). The first read refuses nesting past kImportNestingLimit;
+// the second keeps the column names as path pieces (PathColumns) and refuses them past
+// kImportNameBytesLimit; the table is counted before anything is written and refused past
+// kImportTableLimit; XML entities are counted from their declarations before the reader
+// expands any, and refused past kXmlEntityGrowthLimit. A source the reader gives up on is
+// converted as far as it was read (JSON) or becomes the empty table (XML); the result's
 // problem then says what and where.
+
+// The deepest an import reads: a value or element inside more than this many containers or
+// elements is refused. Documents nest as deep as the structure of their data, a few tens of
+// levels; a text nested past this only multiplies its paths (every level lengthens the name of
+// every value below it), and the first read refuses it before any name is made.
+inline constexpr int kImportNestingLimit = 256;
+// The most memory the column names of an import may take, counted as they are made: each name
+// and each path piece two bytes a character and kImportNameOverhead for its bookkeeping. That
+// is room for some 100,000 columns named by paths of 100 characters, far past any real table; a
+// text past it multiplies long keys or element names (many keys under a long one, long names
+// along a chain) and is refused before the name that passes it is built.
+inline constexpr qint64 kImportNameBytesLimit = qint64(64) << 20;
+inline constexpr qint64 kImportNameOverhead = 112;
 
 // The largest table an import writes, as counted before writing: a byte for every cell of the
 // header and the records (its separator) and the characters of every value.
@@ -63,6 +78,10 @@ TableImportResult writeXmlAsTable(const QString& text, bool preserveStructure, c
 // TooLarge, with the counts and the limit in its reason, when a table of that many rows and
 // columns holding textSize characters passes kImportTableLimit.
 TableImportResult checkTableSize(qint64 rows, qint64 columns, qint64 textSize);
+// TooLarge, saying where the text passed kImportNestingLimit or kImportNameBytesLimit (lines and
+// columns from 1).
+TableImportResult nestingRefused(qint64 line, qint64 column);
+TableImportResult namesRefused(qint64 line, qint64 column);
 
 // The reading passes of one conversion as one proportion for the progress function: each pass
 // an equal share, within a pass the position in the text. The function is asked at most once

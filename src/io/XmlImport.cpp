@@ -3,9 +3,8 @@
 // cells record by record.
 #include "io/TableImport.h"
 
-#include "io/ColumnRegister.h"
-#include "io/Conversion.h"
 #include "io/DelimitedTableWriter.h"
+#include "io/PathColumns.h"
 
 #include <QCoreApplication>
 #include <QHash>
@@ -137,13 +136,17 @@ struct OpenElement
     QString text;
     QHash<QString, int> childCounts;
     bool ancestor = false; // an ancestor of the first record
+    int entry;             // of its path (XmlWalker::kUnmade until a name needs it)
 };
 
-// The second and third reads: the same walk, registering names or filling cells.
+// The second and third reads: the same walk, registering names or filling cells. A name is
+// looked up piece by piece in the columns (PathColumns): above the records the element names
+// from the document element ("/" before all but the first), below them the record's name and
+// then "/name/occurrence" for each element; an attribute adds "/name_".
 class XmlWalker
 {
 public:
-    XmlWalker(ImportPasses& passes, int recordDepth, bool preserveStructure, ColumnRegister& columns,
+    XmlWalker(ImportPasses& passes, int recordDepth, bool preserveStructure, PathColumns& columns,
               DelimitedTableWriter* writer)
         : m_passes(passes),
           m_recordDepth(recordDepth),
@@ -155,7 +158,8 @@ public:
             m_row.resize(std::size_t(m_columns.size()));
     }
 
-    // False when the reader reported an error or the pass was stopped.
+    // False when the reader reported an error, the names passed their limit or the pass was
+    // stopped.
     bool run(QXmlStreamReader& reader)
     {
         while (!reader.atEnd()) {
@@ -175,12 +179,20 @@ public:
             default:
                 break;
             }
+            if (m_columns.overLimit()) {
+                m_refusedLine = reader.lineNumber();
+                m_refusedColumn = reader.columnNumber();
+                return false;
+            }
         }
         flushRow();
         return !reader.hasError();
     }
 
     bool writerOk() const { return m_writerOk; }
+    // Where the names passed their limit (lines and columns from 1), 0 while they have not.
+    qint64 refusedLine() const { return m_refusedLine; }
+    qint64 refusedColumn() const { return m_refusedColumn; }
 
     int recordCount() const { return m_records; }
     bool topRowNeeded() const { return m_topRowNeeded; }
@@ -188,42 +200,75 @@ public:
     const std::map<int, QString>& topRow() const { return m_topRow; }
 
 private:
-    QStringList openNames() const
+    static constexpr int kUnmade = -3;
+
+    // The piece that the element at depth adds to the path of its parent.
+    QStringView elementPiece(int depth)
     {
-        QStringList names;
-        for (const OpenElement& e : m_open)
-            names << e.name;
-        return names;
+        const OpenElement& e = m_open[std::size_t(depth)];
+        if (depth == 0 || depth == m_recordDepth)
+            return e.name;
+        m_piece.clear();
+        m_piece.append(QLatin1Char('/'));
+        m_piece.append(e.name);
+        if (depth > m_recordDepth) {
+            m_piece.append(QLatin1Char('/'));
+            m_piece.append(QString::number(e.occurrence));
+        }
+        return m_piece;
     }
 
-    QString elementPath(int depth) const { return Conversion::elementPath(openNames(), depth); }
-
-    QString recordRelativePath(int depth) const
+    // The entry of the open element at depth: its path from the document element above the
+    // records, from the record below them. Made with the entries above it when the column pass
+    // has not made it yet; looked up by the cell pass.
+    int entryAt(int depth)
     {
-        QStringList names;
-        QList<int> occurrences;
-        for (const OpenElement& e : m_open) {
-            names << e.name;
-            occurrences << e.occurrence;
+        const int first = depth < m_recordDepth ? 0 : m_recordDepth;
+        int known = depth;
+        while (known >= first && m_open[std::size_t(known)].entry == kUnmade)
+            --known;
+        for (int d = known + 1; d <= depth; ++d) {
+            const int parent = d == first ? PathColumns::kTop : m_open[std::size_t(d - 1)].entry;
+            const QStringView piece = elementPiece(d);
+            m_open[std::size_t(d)].entry = pieceEntry(parent, piece);
         }
-        return Conversion::relativeElementPath(names, occurrences, m_recordDepth + 1, depth);
+        return m_open[std::size_t(depth)].entry;
+    }
+
+    // The entry of piece under parent: made by the column pass, looked up by the cell pass.
+    int pieceEntry(int parent, QStringView piece)
+    {
+        return m_writer ? m_columns.find(parent, piece) : m_columns.enter(parent, piece);
+    }
+
+    int attributeEntry(int depth, QStringView attribute)
+    {
+        const int parent = entryAt(depth);
+        m_piece.clear();
+        m_piece.append(QLatin1Char('/'));
+        m_piece.append(attribute);
+        m_piece.append(QLatin1Char('_'));
+        return pieceEntry(parent, m_piece);
     }
 
     // Above the records: a column of the top row (registered, or its cell collected).
-    void topValue(const QString& name, const QString& value)
+    void topValue(int entry, const QString& value)
     {
         m_topRowNeeded = true;
-        if (!m_writer)
-            m_topRow[m_columns.add(name)] = value;
+        if (m_writer)
+            return;
+        const int column = m_columns.addColumn(entry);
+        if (column >= 0)
+            m_topRow[column] = value;
     }
 
-    void recordValue(const QString& name, const QString& value)
+    void recordValue(int entry, const QString& value)
     {
         if (!m_writer) {
-            m_columns.add(name);
+            m_columns.addColumn(entry);
             return;
         }
-        const int column = m_columns.find(name);
+        const int column = m_columns.column(entry);
         if (column >= 0)
             m_row[std::size_t(column)] = value;
     }
@@ -235,24 +280,20 @@ private:
         int occurrence = 0;
         if (!m_open.empty())
             occurrence = m_open.back().childCounts[name]++;
-        m_open.push_back(OpenElement{name, occurrence, QString(), {}, false});
-        if (!m_parentPathSet && depth == m_recordDepth - 1) {
-            m_parentPath = elementPath(depth);
-            m_parentPathSet = true;
-        }
+        m_open.push_back(OpenElement{name, occurrence, QString(), {}, false, kUnmade});
         if (depth == m_recordDepth) {
             flushRow();
             m_rowOpen = m_writer != nullptr;
             ++m_records;
             m_inRecord = true;
-            m_recordName = name;
             if (m_records == 1) {
                 for (int d = 0; d < m_recordDepth; ++d)
                     m_open[std::size_t(d)].ancestor = true;
             }
+            // The record column: the records' parent path and "/".
             if (m_preserve && !m_recordColumnAdded) {
                 if (!m_writer)
-                    m_columns.add(m_parentPath + QLatin1Char('/'));
+                    m_columns.addColumn(pieceEntry(depth > 0 ? entryAt(depth - 1) : PathColumns::kTop, u"/"));
                 m_recordColumnAdded = true;
             }
         }
@@ -260,14 +301,10 @@ private:
         for (const QXmlStreamAttribute& a : attributes) {
             if (a.name().isEmpty() || a.value().isEmpty())
                 continue;
-            if (m_preserve && m_records == 0 && depth < m_recordDepth) {
-                topValue(elementPath(depth) + QLatin1Char('/') + a.name().toString() + QLatin1Char('_'),
-                         a.value().toString());
-            } else if (m_inRecord && depth > m_recordDepth) {
-                recordValue(m_recordName + QLatin1Char('/') + recordRelativePath(depth) + QLatin1Char('/') +
-                                a.name().toString() + QLatin1Char('_'),
-                            a.value().toString());
-            }
+            if (m_preserve && m_records == 0 && depth < m_recordDepth)
+                topValue(attributeEntry(depth, a.name()), a.value().toString());
+            else if (m_inRecord && depth > m_recordDepth)
+                recordValue(attributeEntry(depth, a.name()), a.value().toString());
         }
     }
 
@@ -277,15 +314,12 @@ private:
             return;
         const int depth = int(m_open.size()) - 1;
         const OpenElement& e = m_open.back();
-        if (m_preserve && depth < m_recordDepth && (m_records == 0 || e.ancestor) && !e.text.isEmpty()) {
-            topValue(elementPath(depth), e.text);
-        } else if (m_inRecord && depth > m_recordDepth && !e.text.isEmpty()) {
-            recordValue(m_recordName + QLatin1Char('/') + recordRelativePath(depth), e.text);
-        }
-        if (depth == m_recordDepth) {
+        if (m_preserve && depth < m_recordDepth && (m_records == 0 || e.ancestor) && !e.text.isEmpty())
+            topValue(entryAt(depth), e.text);
+        else if (m_inRecord && depth > m_recordDepth && !e.text.isEmpty())
+            recordValue(entryAt(depth), e.text);
+        if (depth == m_recordDepth)
             m_inRecord = false;
-            m_recordName.clear();
-        }
         m_open.pop_back();
     }
 
@@ -302,25 +336,25 @@ private:
     ImportPasses& m_passes;
     int m_recordDepth;
     bool m_preserve;
-    ColumnRegister& m_columns;
+    PathColumns& m_columns;
     DelimitedTableWriter* m_writer;
 
     std::vector<OpenElement> m_open;
+    QString m_piece;
     int m_records = 0;
     bool m_inRecord = false;
-    QString m_recordName;
     bool m_recordColumnAdded = false;
     bool m_topRowNeeded = false;
-    QString m_parentPath;
-    bool m_parentPathSet = false;
     std::map<int, QString> m_topRow;
     std::vector<QString> m_row;
     bool m_rowOpen = false;
     bool m_writerOk = true;
+    qint64 m_refusedLine = 0;
+    qint64 m_refusedColumn = 0;
 };
 
-// The first read: start tags per depth and the characters of the texts and attribute values,
-// entities refused before they are expanded.
+// The first read: start tags per depth and the characters of the texts and attribute values;
+// entities refused before they are expanded, elements nested past kImportNestingLimit when met.
 struct XmlShape
 {
     std::map<int, int> counts;
@@ -339,6 +373,10 @@ struct XmlShape
             }
             switch (reader.readNext()) {
             case QXmlStreamReader::StartElement:
+                if (depth > kImportNestingLimit) {
+                    result = nestingRefused(reader.lineNumber(), reader.columnNumber());
+                    return;
+                }
                 ++counts[depth];
                 greatest = std::max(greatest, depth);
                 ++depth;
@@ -403,13 +441,15 @@ TableImportResult writeXmlAsTable(const QString& text, bool preserveStructure, c
     const int recordDepth = shape.recordDepth();
 
     passes.beginPass(1);
-    ColumnRegister columns;
+    PathColumns columns;
     XmlWalker names(passes, recordDepth, preserveStructure, columns, nullptr);
     {
         QXmlStreamReader reader(text);
         if (!names.run(reader)) {
             if (passes.stopped())
                 result.status = TableImportStatus::Canceled;
+            else if (columns.overLimit())
+                return namesRefused(names.refusedLine(), names.refusedColumn());
             return passes.stopped() ? result : writeEmptyXmlTable(result, output);
         }
     }

@@ -2,6 +2,7 @@
 #include "io/SourceText.h"
 
 #include "support/Files.h"
+#include "support/ImportShapes.h"
 #include "support/ModelHelpers.h"
 #include "support/SaveFaults.h"
 
@@ -53,7 +54,11 @@ private slots:
     void xmlEntitiesStayOutside();
     void xmlEntitiesAreCountedFirst();
     void incompleteSourcesAreNamed();
-    void deepJsonImportsQuickly();
+    void explosiveShapesAreRefused_data();
+    void explosiveShapesAreRefused();
+    void nestingAtTheLimitImports();
+    void namesJustUnderTheLimitImport_data();
+    void namesJustUnderTheLimitImport();
     void decodesSourceBytes();
     void reportsFailures();
     void noTableKeepsTheOldFile();
@@ -217,7 +222,6 @@ void TestImportConversion::incompleteSourcesAreNamed()
     ImportSource source;
     source.fileType = ExchangeFormat::Json;
     const QList<QPair<QString, QString>> cases = {
-        {QString(2000, QLatin1Char('[')), "Containers are nested more than 1024 levels deep at line 1, column 1025."},
         {"[{\"a\":1},\n{\"a\":2},{\"a\":", "The text ends before 2 container(s) are closed."},
         {"[{\"a\": \"open", "A string that begins at line 1, column 8 is not closed."},
         {"[1,\n tru]", "An incomplete true, false or null at line 2, column 2."},
@@ -235,15 +239,121 @@ void TestImportConversion::incompleteSourcesAreNamed()
     QVERIFY(conversion.warningString().startsWith("The XML text is not well-formed at line 2, column"));
 }
 
-void TestImportConversion::deepJsonImportsQuickly()
+void TestImportConversion::explosiveShapesAreRefused_data()
 {
-    QElapsedTimer timer;
-    timer.start();
-    // The reading fails at the nesting limit; what was read imports.
-    const QString deep = QString(100000, QLatin1Char('['));
-    QCOMPARE(importedGrid(ExchangeFormat::Json, deep, false), QStringLiteral("|"));
-    QCOMPARE(importedGrid(ExchangeFormat::Json, deep + QString(100000, QLatin1Char(']')), false), QStringLiteral("|"));
-    QVERIFY(timer.elapsed() < 20000);
+    QTest::addColumn<ExchangeFormat>("format");
+    QTest::addColumn<QByteArray>("text");
+    QTest::addColumn<bool>("preserve");
+    QTest::addColumn<QString>("reason");
+    const QString tooDeep = QStringLiteral("It is nested more than 256 levels deep at line 1, column ");
+    const QString tooManyNames = QStringLiteral("Its column names would take more than 64 MiB");
+    // Each small file here once took gigabytes or minutes; a regression runs out of memory or
+    // time rather than passing.
+    QTest::newRow("deep JSON objects") << ExchangeFormat::Json << support::deepJsonObjects(100000) << true
+                                       << tooDeep + "1282";
+    QTest::newRow("deep JSON arrays") << ExchangeFormat::Json << support::deepJsonArrays(100000) << true
+                                      << tooDeep + "258";
+    QTest::newRow("deep JSON arrays, unclosed")
+        << ExchangeFormat::Json << QByteArray(100000, '[') << false << tooDeep + "258";
+    QTest::newRow("deep XML") << ExchangeFormat::Xml << support::nestedXml(30000) << true << tooDeep;
+    QTest::newRow("deep XML, records") << ExchangeFormat::Xml << support::nestedXml(30000) << false << tooDeep;
+    QTest::newRow("long keys along deep objects")
+        << ExchangeFormat::Json << support::longKeyChain(1000, 1000) << true << tooDeep;
+    QTest::newRow("values along long keys")
+        << ExchangeFormat::Json << support::valuesAlongLongKeys(200, 1700) << false << tooManyNames;
+    QTest::newRow("many distinct keys") << ExchangeFormat::Json << support::distinctKeysUnderLongKey(100000, 4000)
+                                        << false << tooManyNames;
+    QTest::newRow("long XML names") << ExchangeFormat::Xml << support::xmlLongNameChain(200, 1700) << false
+                                    << tooManyNames;
+    QTest::newRow("long XML names above the records")
+        << ExchangeFormat::Xml << support::nestedXml(200, QByteArray(1700, 'n')) << true << tooManyNames;
+}
+
+void TestImportConversion::explosiveShapesAreRefused()
+{
+    QFETCH(ExchangeFormat, format);
+    QFETCH(QByteArray, text);
+    QFETCH(bool, preserve);
+    QFETCH(QString, reason);
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("t.csv"));
+    QVERIFY(support::writeFile(path, "old"));
+    Conversion conversion;
+    ImportSource source;
+    source.fileType = format;
+    source.text = QString::fromLatin1(text);
+    QVERIFY(!conversion.importSource(source, path, kCsv, preserve));
+    QCOMPARE(conversion.importStatus(), TableImportStatus::TooLarge);
+    QVERIFY2(conversion.errorString().startsWith(reason), qPrintable(conversion.errorString().left(300)));
+    // Refused before anything was written: the old table stays, and nothing is left beside it.
+    QCOMPARE(support::readFile(path), QByteArray("old"));
+    QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"t.csv"});
+}
+
+void TestImportConversion::nestingAtTheLimitImports()
+{
+    const auto grid = [](ExchangeFormat format, const QByteArray& text, bool preserve) {
+        return importedGrid(format, QString::fromLatin1(text), preserve);
+    };
+    // A value inside 256 containers, an element inside 256 elements: read.
+    QCOMPARE(grid(ExchangeFormat::Json, support::deepJsonArrays(256), false), QStringLiteral("0|1"));
+    QCOMPARE(grid(ExchangeFormat::Json, support::deepJsonObjects(256), true),
+             QString(QStringList(254, "a").join('/') + "/,a|a,1"));
+    QCOMPARE(grid(ExchangeFormat::Json, support::deepJsonArrays(257), false), QStringLiteral("(none)"));
+    QCOMPARE(grid(ExchangeFormat::Json, support::deepJsonObjects(257), false), QStringLiteral("(none)"));
+
+    // The chain's elements above the records give a column for each attribute and text.
+    QStringList header;
+    QStringList top;
+    for (int d = 1; d <= 256; ++d)
+        header << QStringList(d, "d").join('/') + "/a_", top << "1";
+    header << QStringList(256, "d").join('/') + "/", top << "";
+    for (int d = 256; d >= 1; --d)
+        header << QStringList(d, "d").join('/'), top << "x";
+    QCOMPARE(grid(ExchangeFormat::Xml, support::nestedXml(257), true),
+             header.join(',') + '|' + top.join(',') + '|' + QString(header.size() - 1, ','));
+    QCOMPARE(grid(ExchangeFormat::Xml, support::nestedXml(258), true), QStringLiteral("(none)"));
+}
+
+void TestImportConversion::namesJustUnderTheLimitImport_data()
+{
+    QTest::addColumn<ExchangeFormat>("format");
+    QTest::addColumn<QByteArray>("text");
+    QTest::addColumn<QStringList>("header");
+    QTest::addColumn<QString>("record");
+    // About 97% of the names' 64 MiB: the characters at two bytes each, and a share for the
+    // bookkeeping of every name and path piece. 1700 in place of 1600 is refused above.
+    const QString key(1600, QLatin1Char('k'));
+    QStringList jsonNames{"v"};
+    for (int d = 1; d <= 200; ++d)
+        jsonNames << QStringList(d, key).join('/') + "/v";
+    QTest::newRow("JSON values along long keys") << ExchangeFormat::Json << support::valuesAlongLongKeys(200, 1600)
+                                                 << jsonNames << QStringList(201, "1").join(',');
+    const QString piece = QString(1600, QLatin1Char('n')) + "/0";
+    QStringList xmlNames;
+    for (int d = 200; d >= 1; --d)
+        xmlNames << "i/" + QStringList(d, piece).join('/');
+    QTest::newRow("long XML names") << ExchangeFormat::Xml << support::xmlLongNameChain(200, 1600) << xmlNames
+                                    << QStringList(200, "x").join(',');
+}
+
+void TestImportConversion::namesJustUnderTheLimitImport()
+{
+    QFETCH(ExchangeFormat, format);
+    QFETCH(QByteArray, text);
+    QFETCH(QStringList, header);
+    QFETCH(QString, record);
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("t.csv"));
+    Conversion conversion;
+    ImportSource source;
+    source.fileType = format;
+    source.text = QString::fromLatin1(text);
+    QVERIFY2(conversion.importSource(source, path, kCsv, false), qPrintable(conversion.errorString()));
+    const QList<QByteArray> lines = support::readFile(path).split('\n');
+    QCOMPARE(lines.size(), format == ExchangeFormat::Json ? 3 : 4);
+    QVERIFY(lines.at(0) == header.join(',').toLatin1()); // not QCOMPARE: a mismatch would print megabytes
+    QCOMPARE(QString::fromLatin1(lines.at(lines.size() - 2)), record);
 }
 
 void TestImportConversion::decodesSourceBytes()

@@ -9,6 +9,7 @@
 
 #include "support/Files.h"
 #include "support/HttpResponder.h"
+#include "support/ImportShapes.h"
 #include "support/ModalAnswerer.h"
 #include "support/ReadOnlyFolder.h"
 #include "support/SaveFaults.h"
@@ -370,7 +371,6 @@ void TestImportWindow::incompleteSourceIsReported()
 {
     WindowFixture f;
     f.window->addLocalFile(f.write("cut.json", "[{\"v\":1},{\"v\":2},{\"v\":"));
-    f.window->addLocalFile(f.write("deep.json", QByteArray(100000, '[')));
     ModalAnswerer answers;
     answers.passProgressDialogs().button(QStringLiteral("OK"));
     QSignalSpy imported(f.window, &ImportWindow::filesImportedSignal);
@@ -379,8 +379,7 @@ void TestImportWindow::incompleteSourceIsReported()
     const QString shown = answers.seen().first();
     QVERIFY2(shown.startsWith("The following sources could not be read completely"), qPrintable(shown));
     QVERIFY(shown.contains("cut.json: The text ends before 2 container(s) are closed."));
-    QVERIFY(shown.contains("deep.json: Containers are nested more than 1024 levels deep"));
-    QCOMPARE(imported.first().at(0).toStringList().size(), 2);
+    QCOMPARE(imported.first().at(0).toStringList().size(), 1);
     QCOMPARE(csvOf(f.dir.filePath("cut.csv")), QStringLiteral("v\n1\n2\n\n"));
 }
 
@@ -432,20 +431,45 @@ void TestImportWindow::jsonValuesAreKept()
 void TestImportWindow::oversizedSourcesAreRefused()
 {
     WindowFixture f;
+    // "Preserve Original File Structure" on, as a first import has it: nested XML then makes a
+    // column of every level above its records.
+    f.window->setImportOptions(ExtensionData("csv", ",", ",", 1, 0, 0), true, true, true);
     // About 1 MB of records that each bring a key of their own: a table of some 80,000 rows
     // times as many columns.
     QByteArray keys = "[";
     for (int k = 0; keys.size() < (1 << 20); ++k)
         keys += (k ? ",{\"k" : "{\"k") + QByteArray::number(k) + "\":1}";
     keys += "]";
-    f.window->addLocalFile(f.write("keys.json", keys));
     // 40,000 references of three characters to one entity of 4,000: some 124 KB that expand to
     // 160 million characters in one cell.
     QByteArray entities = "<!DOCTYPE r [<!ENTITY e \"" + QByteArray(4000, 'x') + "\">]><r><i><v>";
     for (int k = 0; k < 40000; ++k)
         entities += "&e;";
     entities += "</v></i><i><v>y</v></i></r>";
-    f.window->addLocalFile(f.write("entities.xml", entities));
+    const char* tooDeep = "It is nested more than 256 levels deep at line 1";
+    const char* tooManyNames = "Its column names would take more than 64 MiB";
+    // The nested and long-named files each once took gigabytes or minutes to convert.
+    const struct
+    {
+        const char* name;
+        QByteArray text;
+        const char* reason;
+    } sources[] = {
+        {"keys.json", keys, "The table would have "},
+        {"entities.xml", entities, "Its entities would add "},
+        {"objects.json", support::deepJsonObjects(100000), tooDeep},
+        {"arrays.json", support::deepJsonArrays(100000), tooDeep},
+        {"deep.xml", support::nestedXml(30000), tooDeep},
+        {"chain.json", support::longKeyChain(1000, 1000), tooDeep},
+        {"values.json", support::valuesAlongLongKeys(200, 1700), tooManyNames},
+        {"distinct.json", support::distinctKeysUnderLongKey(100000, 4000), tooManyNames},
+        {"names.xml", support::xmlLongNameChain(200, 1700), tooManyNames},
+    };
+    QStringList files{"fine.csv", "fine.json"};
+    for (const auto& source : sources) {
+        f.window->addLocalFile(f.write(source.name, source.text));
+        files << source.name;
+    }
     f.window->addLocalFile(f.write("fine.json", R"([{"v":1},{"v":2}])"));
     ModalAnswerer answers;
     answers.passProgressDialogs().button(QStringLiteral("OK"));
@@ -456,13 +480,15 @@ void TestImportWindow::oversizedSourcesAreRefused()
     QVERIFY2(shown.startsWith(QLatin1String("The following sources were not imported because their tables would be "
                                             "too large:")),
              qPrintable(shown));
-    QVERIFY2(shown.contains(f.dir.filePath("keys.json") + ": The table would have "), qPrintable(shown));
+    for (const auto& source : sources)
+        QVERIFY2(shown.contains(f.dir.filePath(source.name) + ": " + source.reason), qPrintable(shown));
     QVERIFY2(shown.contains(QLatin1String("an import writes at most 1 GiB")), qPrintable(shown));
-    QVERIFY2(shown.contains(f.dir.filePath("entities.xml") + ": Its entities would add "), qPrintable(shown));
     QTRY_COMPARE(imported.count(), 1);
     QCOMPARE(imported.first().at(0).toStringList(), QStringList{f.dir.filePath("fine.csv")});
-    QCOMPARE(f.folderEntries(), (QStringList{"entities.xml", "fine.csv", "fine.json", "keys.json"}));
-    // Refused from the counts: neither the cell of the entities nor the table was ever built.
+    files.sort();
+    QCOMPARE(f.folderEntries(), files);
+    // Refused from the counts: neither the cell of the entities, nor the table, nor more than
+    // the limit's worth of names was ever built.
     // (The address sanitizer's shadow memory and quarantine make the process's peak no measure.)
 #ifndef __SANITIZE_ADDRESS__
     QVERIFY2(peakResidentMiB() < 600, qPrintable(QString::number(peakResidentMiB())));
