@@ -42,11 +42,11 @@ TableImportResult checkTableSize(qint64 rows, qint64 columns, qint64 textSize)
                         .arg(dataSize(qint64(std::min(size, 9e18)), 1), dataSize(kImportTableLimit, 0)));
 }
 
-// These reasons are shown by the import window, under its heading for sources too large.
+// The reasons below are shown by the import window, under its heading for sources too large.
 TableImportResult nestingRefused(qint64 line, qint64 column)
 {
-    return tooLarge(QCoreApplication::translate("ImportWindow", "It is nested more than %1 levels deep at line %2, "
-                                                                "column %3; an import reads at most %1 levels.")
+    return tooLarge(QCoreApplication::translate("Conversion", "It is nested more than %1 levels deep at line %2, "
+                                                              "column %3; an import reads at most %1 levels.")
                         .arg(kImportNestingLimit)
                         .arg(line)
                         .arg(column));
@@ -54,8 +54,8 @@ TableImportResult nestingRefused(qint64 line, qint64 column)
 
 TableImportResult namesRefused(qint64 line, qint64 column)
 {
-    return tooLarge(QCoreApplication::translate("ImportWindow", "Its column names would take more than %1 by line %2, "
-                                                                "column %3; an import takes at most that much.")
+    return tooLarge(QCoreApplication::translate("Conversion", "Its column names would take more than %1 by line %2, "
+                                                              "column %3; an import takes at most that much.")
                         .arg(dataSize(kImportNameBytesLimit, 0))
                         .arg(line)
                         .arg(column));
