@@ -18,7 +18,8 @@ foreach(_run "generate_settings.py;settings.md" "generate_commands.py;commands.m
 endforeach()
 
 set(_differ "")
-foreach(_header settings/SettingIds.h commands/CommandTable.h commands/CommandSlots.h commands/CommandConnections.h
+foreach(_header settings/SettingIds.h settings/SettingTexts.cpp commands/CommandTable.h commands/CommandSlots.h
+                commands/CommandConnections.h commands/CommandTexts.cpp
                 mainwindow/MainWindowCommandSlots.h mainwindow/MainWindowCommandForwards.cpp
                 mainwindow/MainWindowForwardSlots.h mainwindow/MainWindowSlotForwards.cpp)
   get_filename_component(_name ${_header} NAME)

@@ -17,10 +17,12 @@ only; with a handler, the body calls its method without a target, generated) or 
 (without a path only, written by hand).
 
 Writes CommandTable.h (one row per command), CommandSlots.h (the main window's slot names in
-the same order) and CommandConnections.h (the connection of each command's action to its slot
-by member pointer) into OUTPUT_DIR, src/commands by default; MainWindowCommandSlots.h (the
-declarations of the window's command slots) and MainWindowCommandForwards.cpp (the generated
-forwards) into OUTPUT_DIR, src/mainwindow by default.
+the same order), CommandConnections.h (the connection of each command's action to its slot
+by member pointer) and CommandTexts.cpp (the names and categories, marked for Qt's extraction
+in the context the program translates them with) into OUTPUT_DIR, src/commands by default;
+MainWindowCommandSlots.h (the declarations of the window's command slots) and
+MainWindowCommandForwards.cpp (the generated forwards) into OUTPUT_DIR, src/mainwindow by
+default.
 
 It reads as well slots.md beside TABLES.md: the window's slots and public methods whose body is one
 call (columns: the slot or method as declared, the object that does the work, the call, and for a
@@ -330,6 +332,28 @@ def write_connections(rows, path):
     write_if_changed(path, "\n".join(lines))
 
 
+def write_texts(rows, path):
+    # The program looks a menu text up without its '&', which check() makes the command's name,
+    # and a category path as a whole (commandNameTr); "-" is no category.
+    texts = []
+    for text in [r["name"] for r in rows] + [r["category"] for r in rows]:
+        if text != "-" and text not in texts:
+            texts.append(text)
+    lines = [HEADER.rstrip("\n"),
+             "// The command names (the menu texts without their '&') and the category paths, for Qt's",
+             "// extraction: the program translates them at run time in the context \"Commands\"",
+             "// (commands/CommandActions.cpp), from the table, where lupdate cannot see them.",
+             "",
+             "#include <QtGlobal>",
+             "",
+             "namespace {",
+             "",
+             "[[maybe_unused]] constexpr const char* kCommandTranslationSources[] = {"]
+    lines += ['    QT_TRANSLATE_NOOP("Commands", %s),' % c_string(t) for t in texts]
+    lines += ["};", "", "} // namespace", ""]
+    write_if_changed(path, "\n".join(lines))
+
+
 def write_slot_declarations(rows, path):
     lines = [HEADER,
              "#pragma once",
@@ -468,6 +492,7 @@ def main():
     write_table(rows, hidden_from_palette, out / "CommandTable.h")
     write_slots(rows, out / "CommandSlots.h")
     write_connections(rows, out / "CommandConnections.h")
+    write_texts(rows, out / "CommandTexts.cpp")
     write_slot_declarations(rows, window_out / "MainWindowCommandSlots.h")
     write_forwards(rows, window_out / "MainWindowCommandForwards.cpp")
     includes, slots = parse_forward_slots((source.parent / "slots.md").read_text(encoding="utf-8"))

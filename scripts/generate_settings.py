@@ -10,7 +10,9 @@ this script.
 Writes SettingIds.h: enum class SettingId, one enumerator per setting named after the
 setting (the three names held by two settings each are told apart by what the file does with
 them: read or save). scripts/generate_commands.py names the settings of the command table the
-same way. The output is committed; the build never runs this script.
+same way. Writes SettingTexts.cpp: the names of the settings the preferences page lists (those
+the user settings file holds), marked for Qt's extraction in the context "Settings" in which the
+page translates them. The output is committed; the build never runs this script.
 """
 
 import pathlib
@@ -50,14 +52,26 @@ def enumerator_of(setting_id, name):
     return "".join(result)
 
 
-def parse(text):
-    rows = []
+def table_rows(text):
     for line in text.splitlines():
         cells = [cell.strip() for cell in line.strip().strip("|").split("|")]
-        if len(cells) != 8 or not cells[0].isdigit():
-            continue
-        rows.append((int(cells[0]), cells[1]))
-    return rows
+        if len(cells) == 8 and cells[0].isdigit():
+            yield cells
+
+
+def parse(text):
+    return [(int(cells[0]), cells[1]) for cells in table_rows(text)]
+
+
+def shown_names(text):
+    """The names of the settings the user settings file holds, which the preferences page lists."""
+    names = []
+    for cells in table_rows(text):
+        if cells[5] not in ("yes", "no"):
+            fail("bad saved cell in row %s" % cells[0])
+        if cells[5] == "yes" and cells[1] not in names:
+            names.append(cells[1])
+    return names
 
 
 def check(rows):
@@ -98,15 +112,36 @@ def write_ids(rows, path):
     path.write_text("\n".join(lines))
 
 
+def write_texts(names, path):
+    lines = [HEADER.rstrip("\n"),
+             "// The names of the settings the preferences page lists (those the user settings file holds),",
+             "// for Qt's extraction: the page translates a setting's name at run time in the context",
+             "// \"Settings\" (panels/SettingsWidget.cpp), from the registry, where lupdate cannot see it.",
+             "// The texts a setting's getter shows are marked where the registry binds them",
+             "// (SettingsTable.cpp).",
+             "",
+             "#include <QtGlobal>",
+             "",
+             "namespace {",
+             "",
+             "[[maybe_unused]] constexpr const char* kSettingTranslationSources[] = {"]
+    lines += ['    QT_TRANSLATE_NOOP("Settings", "%s"),' % name.replace("\\", "\\\\").replace('"', '\\"')
+              for name in names]
+    lines += ["};", "", "} // namespace", ""]
+    path.write_text("\n".join(lines))
+
+
 def main():
     if len(sys.argv) not in (2, 3):
         fail("usage: generate_settings.py TABLE.md [OUTPUT_DIR]")
     source = pathlib.Path(sys.argv[1])
     out = pathlib.Path(sys.argv[2]) if len(sys.argv) == 3 else \
         pathlib.Path(__file__).resolve().parent.parent / "src" / "settings"
-    rows = parse(source.read_text(encoding="utf-8"))
+    text = source.read_text(encoding="utf-8")
+    rows = parse(text)
     check(rows)
     write_ids(rows, out / "SettingIds.h")
+    write_texts(shown_names(text), out / "SettingTexts.cpp")
     print("%d settings" % len(rows))
 
 
