@@ -77,13 +77,19 @@ QWidget* makeGridArea(AnalysisTableView* view, QWidget* parent);
 // one row per label and no result columns yet. Returns the grid's area (makeGridArea).
 QWidget* makeRowGridArea(AnalysisTableView* view, AnalysisTableModel* model, const QStringList& rowLabels,
                          QWidget* parent);
+// A row label of a tab with fixed rows, and the disambiguation it is translated with.
+struct RowLabel
+{
+    const char* source;
+    const char* comment;
+};
 // Numbers a tab's row templates in order and gives each its untranslated label.
 template <typename Row, std::size_t N>
-void numberRowTemplates(std::array<Row, N>& rows, const char* const (&labels)[N])
+void numberRowTemplates(std::array<Row, N>& rows, const RowLabel (&labels)[N])
 {
     for (std::size_t id = 0; id < N; ++id) {
         rows[id].id = int(id);
-        rows[id].label = QString::fromLatin1(labels[id]);
+        rows[id].label = QString::fromLatin1(labels[id].source);
     }
 }
 // "Lucida Sans Unicode" at 10 points over the screen scale on both headers; the model's cell

@@ -14,19 +14,20 @@
 
 namespace {
 
-const char* const kAnalysisLabels[7] = {
-    QT_TRANSLATE_NOOP("ColumnAnalysisWidget", "Number of Fields"),
-    QT_TRANSLATE_NOOP("ColumnAnalysisWidget", "Number of Non-Empty Fields"),
-    QT_TRANSLATE_NOOP("ColumnAnalysisWidget", "Number of Empty Fields"),
-    QT_TRANSLATE_NOOP("ColumnAnalysisWidget", "Percent Non-Empty Fields"),
-    QT_TRANSLATE_NOOP("ColumnAnalysisWidget", "Minimum Field Length"),
-    QT_TRANSLATE_NOOP("ColumnAnalysisWidget", "Maximum Field Length"),
-    QT_TRANSLATE_NOOP("ColumnAnalysisWidget", "Data Type"),
+// Each label is translated with the class's name as its disambiguation.
+const RowLabel kAnalysisLabels[7] = {
+    QT_TRANSLATE_NOOP3("ColumnAnalysisWidget", "Number of Fields", "ColumnAnalysisWidget"),
+    QT_TRANSLATE_NOOP3("ColumnAnalysisWidget", "Number of Non-Empty Fields", "ColumnAnalysisWidget"),
+    QT_TRANSLATE_NOOP3("ColumnAnalysisWidget", "Number of Empty Fields", "ColumnAnalysisWidget"),
+    QT_TRANSLATE_NOOP3("ColumnAnalysisWidget", "Percent Non-Empty Fields", "ColumnAnalysisWidget"),
+    QT_TRANSLATE_NOOP3("ColumnAnalysisWidget", "Minimum Field Length", "ColumnAnalysisWidget"),
+    QT_TRANSLATE_NOOP3("ColumnAnalysisWidget", "Maximum Field Length", "ColumnAnalysisWidget"),
+    QT_TRANSLATE_NOOP3("ColumnAnalysisWidget", "Data Type", "ColumnAnalysisWidget"),
 };
 
 QString analysisLabel(int id)
 {
-    return QCoreApplication::translate("ColumnAnalysisWidget", kAnalysisLabels[id], "ColumnAnalysisWidget");
+    return QCoreApplication::translate("ColumnAnalysisWidget", kAnalysisLabels[id].source, kAnalysisLabels[id].comment);
 }
 
 // Always one decimal and '.', whatever the number format.

@@ -16,24 +16,25 @@
 
 namespace {
 
-const char* const kStatisticLabels[12] = {
-    QT_TRANSLATE_NOOP("StatisticsWidget", "Number Of Data Points"),
-    QT_TRANSLATE_NOOP("StatisticsWidget", "Sum"),
-    QT_TRANSLATE_NOOP("StatisticsWidget", "Mean"),
-    QT_TRANSLATE_NOOP("StatisticsWidget", "Variance"),
-    QT_TRANSLATE_NOOP("StatisticsWidget", "Standard Deviation"),
-    QT_TRANSLATE_NOOP("StatisticsWidget", "Median"),
-    QT_TRANSLATE_NOOP("StatisticsWidget", "Min"),
-    QT_TRANSLATE_NOOP("StatisticsWidget", "Max"),
-    QT_TRANSLATE_NOOP("StatisticsWidget", "20th Percentile"),
-    QT_TRANSLATE_NOOP("StatisticsWidget", "40th Percentile"),
-    QT_TRANSLATE_NOOP("StatisticsWidget", "60th Percentile"),
-    QT_TRANSLATE_NOOP("StatisticsWidget", "80th Percentile"),
+// Each label is translated with the class's name as its disambiguation.
+const RowLabel kStatisticLabels[12] = {
+    QT_TRANSLATE_NOOP3("StatisticsWidget", "Number Of Data Points", "StatisticsWidget"),
+    QT_TRANSLATE_NOOP3("StatisticsWidget", "Sum", "StatisticsWidget"),
+    QT_TRANSLATE_NOOP3("StatisticsWidget", "Mean", "StatisticsWidget"),
+    QT_TRANSLATE_NOOP3("StatisticsWidget", "Variance", "StatisticsWidget"),
+    QT_TRANSLATE_NOOP3("StatisticsWidget", "Standard Deviation", "StatisticsWidget"),
+    QT_TRANSLATE_NOOP3("StatisticsWidget", "Median", "StatisticsWidget"),
+    QT_TRANSLATE_NOOP3("StatisticsWidget", "Min", "StatisticsWidget"),
+    QT_TRANSLATE_NOOP3("StatisticsWidget", "Max", "StatisticsWidget"),
+    QT_TRANSLATE_NOOP3("StatisticsWidget", "20th Percentile", "StatisticsWidget"),
+    QT_TRANSLATE_NOOP3("StatisticsWidget", "40th Percentile", "StatisticsWidget"),
+    QT_TRANSLATE_NOOP3("StatisticsWidget", "60th Percentile", "StatisticsWidget"),
+    QT_TRANSLATE_NOOP3("StatisticsWidget", "80th Percentile", "StatisticsWidget"),
 };
 
 QString statisticLabel(int id)
 {
-    return QCoreApplication::translate("StatisticsWidget", kStatisticLabels[id], "StatisticsWidget");
+    return QCoreApplication::translate("StatisticsWidget", kStatisticLabels[id].source, kStatisticLabels[id].comment);
 }
 
 double statisticValue(const ColumnStatistics& r, int id)

@@ -15,50 +15,50 @@ struct EncodingRow {
 };
 
 constexpr std::array<EncodingRow, 44> kEncodings{{
-    {"UTF-8", "UTF-8", 2, 1},
-    {"UTF-16", "UTF-16", 2, 2},
-    {"UTF-16BE", "UTF-16BE", 1, 2},
-    {"UTF-16LE", "UTF-16LE", 0, 2},
-    {"UTF-16", "UTF-16BE", 1, 2},
-    {"UTF-16", "UTF-16LE", 0, 2},
-    {"UTF-32", "UTF-32", 2, 4},
-    {"UTF-32LE", "UTF-32LE", 0, 4},
-    {"UTF-32BE", "UTF-32BE", 1, 4},
-    {"UTF-32", "UTF-32BE", 1, 4},
-    {"UTF-32", "UTF-32LE", 0, 4},
-    {"ISO 8859-1 (Western European)", "ISO 8859-1", 2, 1},
-    {"ISO 8859-2 (Central European)", "ISO 8859-2", 2, 1},
-    {"ISO 8859-3 (South European)", "ISO 8859-3", 2, 1},
-    {"ISO 8859-4 (North European)", "ISO 8859-4", 2, 1},
-    {"ISO 8859-5 (Latin/Cyrillic)", "ISO 8859-5", 2, 1},
-    {"ISO 8859-6 (Latin/Arabic)", "ISO 8859-6", 2, 1},
-    {"ISO 8859-7 (Latin/Greek)", "ISO 8859-7", 2, 1},
-    {"ISO 8859-8 (Latin/Hebrew)", "ISO 8859-8", 2, 1},
-    {"ISO 8859-9 (Turkish)", "ISO 8859-9", 2, 1},
-    {"ISO 8859-10 (Nordic)", "ISO 8859-10", 2, 1},
-    {"ISO 8859-13 (Baltic Rim)", "ISO 8859-13", 2, 1},
-    {"ISO 8859-14 (Celtic)", "ISO 8859-14", 2, 1},
-    {"ISO 8859-15 (Latin-9)", "ISO 8859-15", 2, 1},
-    {"ISO 8859-16 (South-Eastern European)", "ISO 8859-16", 2, 1},
-    {"Windows-1250 (Central European)", "Windows-1250", 2, 1},
-    {"Windows-1251 (Cyrillic)", "Windows-1251", 2, 1},
-    {"Windows-1252 (Western European, ANSI)", "Windows-1252", 2, 1},
-    {"Windows-1253 (Greek)", "Windows-1253", 2, 1},
-    {"Windows-1254 (Turkish)", "Windows-1254", 2, 1},
-    {"Windows-1255 (Hebrew)", "Windows-1255", 2, 1},
-    {"Windows-1256 (Arabic)", "Windows-1256", 2, 1},
-    {"Windows-1257 (Baltic)", "Windows-1257", 2, 1},
-    {"Windows-1258 (Vietnamese)", "Windows-1258", 2, 1},
-    {"Windows-949 (Korean)", "CP949", 2, 1},
-    {"EUC-KR (Korean)", "EUC_KR", 2, 1},
-    {"EUC-JP (Japanese)", "EUC_JP", 2, 1},
-    {"ISO 2022-JP (Japanese)", "ISO 2022-JP", 2, 1},
-    {"Shift-JIS (Japanese)", "Shift-JIS", 2, 1},
-    {"Big5-HKSCS (Chinese)", "Big5-HKSCS", 2, 1},
-    {"Big5 (Chinese)", "Big5", 2, 1},
-    {"GB 18030 (Chinese)", "GB 18030", 2, 1},
-    {"KOI8-U (Ukrainian)", "KOI8-U", 2, 1},
-    {"KOI8-R (Russian)", "KOI8-R", 2, 1},
+    {QT_TRANSLATE_NOOP("Utilities", "UTF-8"), "UTF-8", 2, 1},
+    {QT_TRANSLATE_NOOP("Utilities", "UTF-16"), "UTF-16", 2, 2},
+    {QT_TRANSLATE_NOOP("Utilities", "UTF-16BE"), "UTF-16BE", 1, 2},
+    {QT_TRANSLATE_NOOP("Utilities", "UTF-16LE"), "UTF-16LE", 0, 2},
+    {QT_TRANSLATE_NOOP("Utilities", "UTF-16"), "UTF-16BE", 1, 2},
+    {QT_TRANSLATE_NOOP("Utilities", "UTF-16"), "UTF-16LE", 0, 2},
+    {QT_TRANSLATE_NOOP("Utilities", "UTF-32"), "UTF-32", 2, 4},
+    {QT_TRANSLATE_NOOP("Utilities", "UTF-32LE"), "UTF-32LE", 0, 4},
+    {QT_TRANSLATE_NOOP("Utilities", "UTF-32BE"), "UTF-32BE", 1, 4},
+    {QT_TRANSLATE_NOOP("Utilities", "UTF-32"), "UTF-32BE", 1, 4},
+    {QT_TRANSLATE_NOOP("Utilities", "UTF-32"), "UTF-32LE", 0, 4},
+    {QT_TRANSLATE_NOOP("Utilities", "ISO 8859-1 (Western European)"), "ISO 8859-1", 2, 1},
+    {QT_TRANSLATE_NOOP("Utilities", "ISO 8859-2 (Central European)"), "ISO 8859-2", 2, 1},
+    {QT_TRANSLATE_NOOP("Utilities", "ISO 8859-3 (South European)"), "ISO 8859-3", 2, 1},
+    {QT_TRANSLATE_NOOP("Utilities", "ISO 8859-4 (North European)"), "ISO 8859-4", 2, 1},
+    {QT_TRANSLATE_NOOP("Utilities", "ISO 8859-5 (Latin/Cyrillic)"), "ISO 8859-5", 2, 1},
+    {QT_TRANSLATE_NOOP("Utilities", "ISO 8859-6 (Latin/Arabic)"), "ISO 8859-6", 2, 1},
+    {QT_TRANSLATE_NOOP("Utilities", "ISO 8859-7 (Latin/Greek)"), "ISO 8859-7", 2, 1},
+    {QT_TRANSLATE_NOOP("Utilities", "ISO 8859-8 (Latin/Hebrew)"), "ISO 8859-8", 2, 1},
+    {QT_TRANSLATE_NOOP("Utilities", "ISO 8859-9 (Turkish)"), "ISO 8859-9", 2, 1},
+    {QT_TRANSLATE_NOOP("Utilities", "ISO 8859-10 (Nordic)"), "ISO 8859-10", 2, 1},
+    {QT_TRANSLATE_NOOP("Utilities", "ISO 8859-13 (Baltic Rim)"), "ISO 8859-13", 2, 1},
+    {QT_TRANSLATE_NOOP("Utilities", "ISO 8859-14 (Celtic)"), "ISO 8859-14", 2, 1},
+    {QT_TRANSLATE_NOOP("Utilities", "ISO 8859-15 (Latin-9)"), "ISO 8859-15", 2, 1},
+    {QT_TRANSLATE_NOOP("Utilities", "ISO 8859-16 (South-Eastern European)"), "ISO 8859-16", 2, 1},
+    {QT_TRANSLATE_NOOP("Utilities", "Windows-1250 (Central European)"), "Windows-1250", 2, 1},
+    {QT_TRANSLATE_NOOP("Utilities", "Windows-1251 (Cyrillic)"), "Windows-1251", 2, 1},
+    {QT_TRANSLATE_NOOP("Utilities", "Windows-1252 (Western European, ANSI)"), "Windows-1252", 2, 1},
+    {QT_TRANSLATE_NOOP("Utilities", "Windows-1253 (Greek)"), "Windows-1253", 2, 1},
+    {QT_TRANSLATE_NOOP("Utilities", "Windows-1254 (Turkish)"), "Windows-1254", 2, 1},
+    {QT_TRANSLATE_NOOP("Utilities", "Windows-1255 (Hebrew)"), "Windows-1255", 2, 1},
+    {QT_TRANSLATE_NOOP("Utilities", "Windows-1256 (Arabic)"), "Windows-1256", 2, 1},
+    {QT_TRANSLATE_NOOP("Utilities", "Windows-1257 (Baltic)"), "Windows-1257", 2, 1},
+    {QT_TRANSLATE_NOOP("Utilities", "Windows-1258 (Vietnamese)"), "Windows-1258", 2, 1},
+    {QT_TRANSLATE_NOOP("Utilities", "Windows-949 (Korean)"), "CP949", 2, 1},
+    {QT_TRANSLATE_NOOP("Utilities", "EUC-KR (Korean)"), "EUC_KR", 2, 1},
+    {QT_TRANSLATE_NOOP("Utilities", "EUC-JP (Japanese)"), "EUC_JP", 2, 1},
+    {QT_TRANSLATE_NOOP("Utilities", "ISO 2022-JP (Japanese)"), "ISO 2022-JP", 2, 1},
+    {QT_TRANSLATE_NOOP("Utilities", "Shift-JIS (Japanese)"), "Shift-JIS", 2, 1},
+    {QT_TRANSLATE_NOOP("Utilities", "Big5-HKSCS (Chinese)"), "Big5-HKSCS", 2, 1},
+    {QT_TRANSLATE_NOOP("Utilities", "Big5 (Chinese)"), "Big5", 2, 1},
+    {QT_TRANSLATE_NOOP("Utilities", "GB 18030 (Chinese)"), "GB 18030", 2, 1},
+    {QT_TRANSLATE_NOOP("Utilities", "KOI8-U (Ukrainian)"), "KOI8-U", 2, 1},
+    {QT_TRANSLATE_NOOP("Utilities", "KOI8-R (Russian)"), "KOI8-R", 2, 1},
 }};
 
 // Keywords in recognition order: longer keywords before those they contain.
@@ -95,6 +95,7 @@ int firstKeyword(const QString& normalised, const Keyword (&keywords)[N], int no
     return none;
 }
 
+// The texts passed in are marked for extraction in the context "Utilities" where they are written.
 QString maybeTranslate(const char* text, bool translate)
 {
     return translate ? QCoreApplication::translate("Utilities", text) : QString::fromLatin1(text);
@@ -157,11 +158,11 @@ QString lineEndingToText(LineEndingType lineEnding, bool translate)
 {
     switch (lineEnding) {
     case LineEndingType::CRLF:
-        return maybeTranslate("Windows (CR LF)", translate);
+        return maybeTranslate(QT_TRANSLATE_NOOP("Utilities", "Windows (CR LF)"), translate);
     case LineEndingType::LF:
     case LineEndingType::LF_2:
     case LineEndingType::LF_3:
-        return maybeTranslate("Mac/Linux (LF)", translate);
+        return maybeTranslate(QT_TRANSLATE_NOOP("Utilities", "Mac/Linux (LF)"), translate);
     default:
         return QString();
     }
@@ -170,16 +171,18 @@ QString lineEndingToText(LineEndingType lineEnding, bool translate)
 QString lineEndingToShortText(LineEndingType lineEnding, bool abbreviated, bool translate)
 {
     if (abbreviated)
-        return maybeTranslate(lineEnding == LineEndingType::CRLF ? "CRLF" : "LF", translate);
+        return maybeTranslate(lineEnding == LineEndingType::CRLF ? QT_TRANSLATE_NOOP("Utilities", "CRLF")
+                                                                 : QT_TRANSLATE_NOOP("Utilities", "LF"),
+                              translate);
     switch (lineEnding) {
     case LineEndingType::CRLF:
-        return maybeTranslate("Windows", translate);
+        return maybeTranslate(QT_TRANSLATE_NOOP("Utilities", "Windows"), translate);
     case LineEndingType::LF:
     case LineEndingType::LF_2:
     case LineEndingType::LF_3:
-        return maybeTranslate("Unix", translate);
+        return maybeTranslate(QT_TRANSLATE_NOOP("Utilities", "Unix"), translate);
     case LineEndingType::RECORD_SEPARATOR:
-        return maybeTranslate("Record Separator", translate);
+        return maybeTranslate(QT_TRANSLATE_NOOP("Utilities", "Record Separator"), translate);
     default:
         return QString();
     }
@@ -200,12 +203,14 @@ ParsingStandard parsingStandardFromString(QString text)
 
 QString parsingStandardToText(ParsingStandard standard, bool translate)
 {
-    static const char* const texts[] = {"RFC 4180", "Delimiter Only", "All Quotes", "Sparse Quotes",
-                                        "ASCII Separated Values"};
+    static const char* const texts[] = {
+        QT_TRANSLATE_NOOP("Utilities", "RFC 4180"), QT_TRANSLATE_NOOP("Utilities", "Delimiter Only"),
+        QT_TRANSLATE_NOOP("Utilities", "All Quotes"), QT_TRANSLATE_NOOP("Utilities", "Sparse Quotes"),
+        QT_TRANSLATE_NOOP("Utilities", "ASCII Separated Values")};
     const int value = int(standard);
     if (value >= 0 && value < 5)
         return maybeTranslate(texts[value], translate);
-    return maybeTranslate("Invalid standard", translate);
+    return maybeTranslate(QT_TRANSLATE_NOOP("Utilities", "Invalid standard"), translate);
 }
 
 bool isKnownParsingStandardText(QString text)

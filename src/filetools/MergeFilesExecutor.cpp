@@ -3,7 +3,6 @@
 #include "core/NumberUtils.h"
 #include "filetools/MergeRun.h"
 
-#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QIODevice>
@@ -13,8 +12,6 @@
 #include <limits>
 
 namespace {
-
-QString tr(const char* text) { return QCoreApplication::translate("MergeFilesExecutor", text); }
 
 // The threshold of the spill decision, in bytes.
 constexpr qint64 kDefaultSpillThreshold = qint64(1536) * 1048576;

@@ -3,6 +3,7 @@
 #include "filetools/MergeFilesConfig.h"
 #include "filetools/ProgressCallback.h"
 
+#include <QCoreApplication>
 #include <QHash>
 #include <QSet>
 #include <QString>
@@ -35,6 +36,8 @@ struct MergeColumnNames
 // preview calls it on the interface thread with preview set; the worker on its own thread.
 class MergeFilesExecutor
 {
+    Q_DECLARE_TR_FUNCTIONS(MergeFilesExecutor)
+
 public:
     // progress gets proportions from 0 to 1 and stops the merge by answering false (an empty
     // function always goes on). cache, for the preview, keeps the loaded files between calls.

@@ -10,7 +10,6 @@
 #include "filetools/MergeSourceCache.h"
 #include "model/TableModel.h"
 
-#include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
 #include <QThread>
@@ -27,8 +26,6 @@ constexpr int kPreviewRowLimit = 500;
 bool isAsciiSpace(unsigned char c) { return c == ' ' || (c >= 0x09 && c <= 0x0d); }
 
 } // namespace
-
-QString MergeRun::tr(const char* text) { return QCoreApplication::translate("MergeFilesExecutor", text); }
 
 MergeRun::MergeRun(const MergeFilesConfig& config, bool preview, const ProgressCallback& progress,
                    MergeSourceCache* cache)

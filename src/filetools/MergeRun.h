@@ -9,6 +9,7 @@
 #include "filetools/MergeKeyTable.h"
 #include "filetools/ProgressCallback.h"
 
+#include <QCoreApplication>
 #include <QHash>
 #include <QSet>
 #include <QString>
@@ -80,8 +81,11 @@ struct MergeOutputColumn
     std::vector<std::pair<int, int>> origins;
 };
 
+// Its messages share the engine's translation context.
 class MergeRun
 {
+    Q_DECLARE_TR_FUNCTIONS(MergeFilesExecutor)
+
 public:
     MergeRun(const MergeFilesConfig& config, bool preview, const ProgressCallback& progress,
              MergeSourceCache* cache);
@@ -97,7 +101,6 @@ public:
                             std::string& out);
     // Column names compare trimmed and case-folded.
     static QString fold(const QString& text) { return text.trimmed().toCaseFolded(); }
-    static QString tr(const char* text);
 
 private:
     bool report(float proportion);

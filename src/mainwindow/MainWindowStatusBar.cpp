@@ -30,9 +30,19 @@ QLabel* makeStatusLabel(Qt::Alignment alignment, int indent)
     return label;
 }
 
-QString plural(int count, const char* one, const char* many)
+// A noun in its singular and plural forms, translated where a count is shown.
+struct Noun
 {
-    return count == 1 ? MainWindow::tr(one) : MainWindow::tr(many);
+    const char* one;
+    const char* many;
+};
+constexpr Noun kCells{QT_TRANSLATE_NOOP("MainWindow", "cell"), QT_TRANSLATE_NOOP("MainWindow", "cells")};
+constexpr Noun kRows{QT_TRANSLATE_NOOP("MainWindow", "row"), QT_TRANSLATE_NOOP("MainWindow", "rows")};
+constexpr Noun kColumns{QT_TRANSLATE_NOOP("MainWindow", "column"), QT_TRANSLATE_NOOP("MainWindow", "columns")};
+
+QString plural(int count, const Noun& noun)
+{
+    return count == 1 ? MainWindow::tr(noun.one) : MainWindow::tr(noun.many);
 }
 
 // The status bar's list of the row and column filters, by place.
@@ -175,17 +185,17 @@ void MainWindow::onSelectionSizeChanged(RangeSize size)
 {
     QString text;
     if (size.cells >= 1)
-        text = tr("Selected: %1 %2").arg(size.cells).arg(plural(size.cells, "cell", "cells"));
+        text = tr("Selected: %1 %2").arg(size.cells).arg(plural(size.cells, kCells));
     else if (size.rows >= 1 && size.cols == 0)
-        text = tr("Selected: %1 %2").arg(size.rows).arg(plural(size.rows, "row", "rows"));
+        text = tr("Selected: %1 %2").arg(size.rows).arg(plural(size.rows, kRows));
     else if (size.cols >= 1 && size.rows == 0)
-        text = tr("Selected: %1 %2").arg(size.cols).arg(plural(size.cols, "column", "columns"));
+        text = tr("Selected: %1 %2").arg(size.cols).arg(plural(size.cols, kColumns));
     else if (size.rows >= 1 && size.cols >= 1)
         text = tr("Selected: %1 %2, %3 %4")
                    .arg(size.rows)
-                   .arg(plural(size.rows, "row", "rows"))
+                   .arg(plural(size.rows, kRows))
                    .arg(size.cols)
-                   .arg(plural(size.cols, "column", "columns"));
+                   .arg(plural(size.cols, kColumns));
     else if (size.blockHeight >= 1 && size.blockWidth >= 1)
         text = tr("Selected: %1 x %2").arg(size.blockHeight).arg(size.blockWidth);
     m_status.selectionSize->setText(text);
@@ -201,15 +211,15 @@ void MainWindow::onTableSizeChanged(int num_raw_rows, int num_raw_cols, int num_
     }
     QString text = tr("%L1 %2 x %L3 %4")
                        .arg(num_raw_rows)
-                       .arg(plural(num_raw_rows, "row", "rows"))
+                       .arg(plural(num_raw_rows, kRows))
                        .arg(num_raw_cols)
-                       .arg(plural(num_raw_cols, "column", "columns"));
+                       .arg(plural(num_raw_cols, kColumns));
     if (num_model_rows != num_raw_rows || num_model_cols != num_raw_cols)
         text += tr(" (%L1 %2 x %L3 %4)")
                     .arg(num_model_rows)
-                    .arg(plural(num_model_rows, "row", "rows"))
+                    .arg(plural(num_model_rows, kRows))
                     .arg(num_model_cols)
-                    .arg(plural(num_model_cols, "column", "columns"));
+                    .arg(plural(num_model_cols, kColumns));
     m_status.tableSize->setText(text);
     m_status.tableSize->setFixedWidth(m_status.tableSize->sizeHint().width());
 }

@@ -12,11 +12,6 @@ namespace filtermanager {
 
 namespace {
 
-QString trText(const char* text)
-{
-    return QCoreApplication::translate("FilterManagerWidget", text);
-}
-
 std::vector<std::pair<int, int>> headerRuns(std::vector<int> raw, int first_number)
 {
     for (int& index : raw)
@@ -36,9 +31,9 @@ QString filterLocationText(const FilterData& filter, int first_row_number, int f
 {
     const Range& location = filter.location;
     if (location.kind == RangeKind::Row)
-        return trText("Row %1").arg(first_row_number + location.row1);
+        return QCoreApplication::translate("FilterManagerWidget", "Row %1").arg(first_row_number + location.row1);
     if (location.kind == RangeKind::Column)
-        return trText("Column %1")
+        return QCoreApplication::translate("FilterManagerWidget", "Column %1")
             .arg(letters ? columnNumberToLetters(location.col1) : QString::number(first_col_number + location.col1));
     return QString();
 }
@@ -77,12 +72,13 @@ QString hiddenRangeText(const Range& run, bool letters)
 {
     if (run.kind == RangeKind::Row) {
         if (run.row1 == run.row2)
-            return trText("Row %1").arg(run.row1);
-        return trText("Rows %1-%2").arg(run.row1).arg(run.row2);
+            return QCoreApplication::translate("FilterManagerWidget", "Row %1").arg(run.row1);
+        return QCoreApplication::translate("FilterManagerWidget", "Rows %1-%2").arg(run.row1).arg(run.row2);
     }
     if (run.col1 == run.col2)
-        return trText("Column %1").arg(columnLabel(run.col1, letters));
-    return trText("Columns %1-%2").arg(columnLabel(run.col1, letters), columnLabel(run.col2, letters));
+        return QCoreApplication::translate("FilterManagerWidget", "Column %1").arg(columnLabel(run.col1, letters));
+    return QCoreApplication::translate("FilterManagerWidget", "Columns %1-%2")
+        .arg(columnLabel(run.col1, letters), columnLabel(run.col2, letters));
 }
 
 bool runSwitchedOff(const Range& run, const std::vector<std::pair<int, int>>& switched_off)

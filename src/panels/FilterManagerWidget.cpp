@@ -611,12 +611,15 @@ void FilterManagerWidget::setRowButtonsVisible(QTableWidget* table, int column, 
         const char* tooltip;
         Handler handler;
     };
+    const char* const edit = QT_TRANSLATE_NOOP("FilterManagerWidget", "Edit");
+    const char* const duplicate = QT_TRANSLATE_NOOP("FilterManagerWidget", "Duplicate");
+    const char* const remove = QT_TRANSLATE_NOOP("FilterManagerWidget", "Remove");
     const QList<RowButton> buttons =
-        filters ? QList<RowButton>{{"Edit", &FilterManagerWidget::onEditFilterButtonClicked},
-                                   {"Duplicate", &FilterManagerWidget::onDuplicateFilterButtonClicked},
-                                   {"Remove", &FilterManagerWidget::onRemoveFilterButtonClicked}}
-                : QList<RowButton>{{"Edit", &FilterManagerWidget::onEditHiddenButtonClicked},
-                                   {"Remove", &FilterManagerWidget::onRemoveHiddenButtonClicked}};
+        filters ? QList<RowButton>{{edit, &FilterManagerWidget::onEditFilterButtonClicked},
+                                   {duplicate, &FilterManagerWidget::onDuplicateFilterButtonClicked},
+                                   {remove, &FilterManagerWidget::onRemoveFilterButtonClicked}}
+                : QList<RowButton>{{edit, &FilterManagerWidget::onEditHiddenButtonClicked},
+                                   {remove, &FilterManagerWidget::onRemoveHiddenButtonClicked}};
     for (const RowButton& description : buttons) {
         auto* button = new QToolButton(cell);
         button->setIconSize(QSize(17, 17));

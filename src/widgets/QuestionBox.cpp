@@ -30,12 +30,12 @@ int askQuestion(QWidget* parent, const Question& question)
 
 int askOverwrite(QWidget* parent)
 {
-    const auto tr = [](const char* text) { return QCoreApplication::translate("QuestionBox", text); };
     Question question;
-    question.text = tr("A file already exists there. Do you want to overwrite it?");
-    question.buttons = {{tr("&Overwrite"), QMessageBox::AcceptRole},
-                        {tr("Do&n't Overwrite"), QMessageBox::DestructiveRole},
-                        {tr("&Cancel"), QMessageBox::RejectRole}};
+    question.text =
+        QCoreApplication::translate("QuestionBox", "A file already exists there. Do you want to overwrite it?");
+    question.buttons = {{QCoreApplication::translate("QuestionBox", "&Overwrite"), QMessageBox::AcceptRole},
+                        {QCoreApplication::translate("QuestionBox", "Do&n't Overwrite"), QMessageBox::DestructiveRole},
+                        {QCoreApplication::translate("QuestionBox", "&Cancel"), QMessageBox::RejectRole}};
     question.defaultButton = 1;
     return askQuestion(parent, question);
 }

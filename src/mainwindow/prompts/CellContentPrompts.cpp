@@ -55,8 +55,8 @@ qint64 readingIndex(const std::vector<Bounds>& blocks, qint64 row, qint64 col)
     return index;
 }
 
-const QString kSameText = QStringLiteral("Same text for all cells.");
-const QString kDifferentText = QStringLiteral("Different text for each cell.");
+constexpr const char* kSameText = QT_TRANSLATE_NOOP("MainWindow", "Same text for all cells.");
+constexpr const char* kDifferentText = QT_TRANSLATE_NOOP("MainWindow", "Different text for each cell.");
 
 } // namespace
 
@@ -84,15 +84,16 @@ void CellTextChain::askOption()
 {
     Step step;
     step.prompt = m_mode == Mode::Prepend ? tr("Select a Prepend Option:") : tr("Select an Append Option:");
-    for (const QString& option : {kSameText, kDifferentText})
-        step.options.emplace_back(tr(option.toUtf8().constData()), QString(), option);
+    for (const char* option : {kSameText, kDifferentText})
+        step.options.emplace_back(tr(option), QString(), QString::fromLatin1(option));
     showStep(step, [this](const QString& answer) {
-        if (answer != kSameText && answer != kDifferentText) {
+        const bool same = answer == QLatin1String(kSameText);
+        if (!same && answer != QLatin1String(kDifferentText)) {
             finish();
             return;
         }
-        stepOn(tr(answer.toUtf8().constData()), [this] { askOption(); });
-        answer == kSameText ? askSingleText() : askSeries();
+        stepOn(tr(same ? kSameText : kDifferentText), [this] { askOption(); });
+        same ? askSingleText() : askSeries();
     });
 }
 

@@ -8,17 +8,21 @@
 #include "view/Launcher.h"
 #include "view/TableView.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 
 // The column lookup chain: source file, its key column and value columns, destination file,
 // its key column and first value column, then insert or overwrite. Columns are typed as the
 // headers show them (header numbers, or the letters of the visible position); the columns an
-// answer names light up in their table while it is typed. The texts are shown as written.
+// answer names light up in their table while it is typed. Options show translated texts and
+// answer with the English ones.
 
 namespace {
 
-constexpr const char* kCurrentFile = "(Current file)";
+constexpr const char* kCurrentFile = QT_TRANSLATE_NOOP("MainWindow", "(Current file)");
+constexpr const char* kInsert = QT_TRANSLATE_NOOP("MainWindow", "Insert new columns");
+constexpr const char* kOverwrite = QT_TRANSLATE_NOOP("MainWindow", "Overwrite existing columns");
 
 // One table of the lookup and the path it was opened from (empty: the unsaved current table).
 struct LookupTable
@@ -29,6 +33,8 @@ struct LookupTable
 
 class ColumnLookupChain : public PromptChain
 {
+    Q_DECLARE_TR_FUNCTIONS(MainWindow)
+
 public:
     ColumnLookupChain(PromptHost& host, TableView* target, ColumnLookupPrompts::Files files)
         : PromptChain(host, target)
@@ -197,12 +203,12 @@ private:
             m_destination.view = host().currentPromptTable();
         }
         Step step;
-        step.prompt = destination ? QStringLiteral("Select the File to Write Data To:")
-                                  : QStringLiteral("Select the File to Look Up Data From:");
-        step.description = QStringLiteral("Press enter for current file.");
+        step.prompt =
+            destination ? tr("Select the File to Write Data To:") : tr("Select the File to Look Up Data From:");
+        step.description = tr("Press enter for current file.");
         TableView* current = host().currentPromptTable();
         const QString current_path = current && current->document() ? current->document()->filePath() : QString();
-        step.options.emplace_back(QString::fromLatin1(kCurrentFile), QDir::toNativeSeparators(current_path),
+        step.options.emplace_back(tr(kCurrentFile), QDir::toNativeSeparators(current_path),
                                   QString::fromLatin1(kCurrentFile));
         QStringList seen;
         for (const QString& path : m_files.listed()) {
@@ -216,7 +222,7 @@ private:
             const QString typed = answer.trimmed();
             LookupTable chosen;
             chosen.path = typed.isEmpty() || typed == QLatin1String(kCurrentFile) ? current_path : typed;
-            stepOn(chosen.path.isEmpty() ? QString::fromLatin1(kCurrentFile) : chosen.path,
+            stepOn(chosen.path.isEmpty() ? tr(kCurrentFile) : chosen.path,
                    [this, destination] { askFile(destination); });
             if (chosen.path.isEmpty()) {
                 chosen.view = host().currentPromptTable();
@@ -239,9 +245,9 @@ private:
         activate(table);
         clearHighlights();
         Step step;
-        step.prompt = destination ? QStringLiteral("Enter the Destination Key Column:") : QStringLiteral("Enter the Source Key Column:");
-        step.description = destination ? QStringLiteral("For the first column, leave blank and hit enter.")
-                                       : QStringLiteral("For selected column, leave blank and hit enter.");
+        step.prompt = destination ? tr("Enter the Destination Key Column:") : tr("Enter the Source Key Column:");
+        step.description = destination ? tr("For the first column, leave blank and hit enter.")
+                                       : tr("For selected column, leave blank and hit enter.");
         step.prefill = destination ? m_typed[2] : m_typed[0];
         step.feedback = true;
         step.extraHeight = -20;
@@ -292,9 +298,9 @@ private:
             return;
         }
         Step step;
-        step.prompt = QStringLiteral("Enter the Source Value Column(s):");
-        step.description = QStringLiteral("For selected column, leave blank and hit enter.") +
-                           QStringLiteral("<br>For all columns except the key column, type *.");
+        step.prompt = tr("Enter the Source Value Column(s):");
+        step.description = tr("For selected column, leave blank and hit enter.") +
+                           tr("<br>For all columns except the key column, type *.");
         if (m_sourceKey + 1 < table->tableModel()->columnCountModel())
             m_typed[1] = columnText(table, m_sourceKey + 1, false);
         step.prefill = m_typed[1];
@@ -336,8 +342,8 @@ private:
             return;
         }
         Step step;
-        step.prompt = QStringLiteral("Enter the Destination Value Column:");
-        step.description = QStringLiteral("For the first column after the key column, leave blank and hit enter.");
+        step.prompt = tr("Enter the Destination Value Column:");
+        step.description = tr("For the first column after the key column, leave blank and hit enter.");
         m_typed[3] = columnText(table, m_destinationKey + 1, false);
         step.prefill = m_typed[3];
         step.feedback = true;
@@ -365,10 +371,9 @@ private:
     void askInsert()
     {
         Step step;
-        step.prompt = QStringLiteral("Do you want to insert new columns or overwrite existing columns?");
-        step.options.emplace_back(QStringLiteral("Insert new columns"), QString(), QStringLiteral("Insert new columns"));
-        step.options.emplace_back(QStringLiteral("Overwrite existing columns"), QString(),
-                                  QStringLiteral("Overwrite existing columns"));
+        step.prompt = tr("Do you want to insert new columns or overwrite existing columns?");
+        step.options.emplace_back(tr(kInsert), QString(), QString::fromLatin1(kInsert));
+        step.options.emplace_back(tr(kOverwrite), QString(), QString::fromLatin1(kOverwrite));
         step.extraHeight = -20;
         showStep(step, [this](const QString& answer) {
             finish();
@@ -377,7 +382,7 @@ private:
                 return;
             // Any answer but insert overwrites.
             m_destination.view->columnLookup(m_source.view->tableModel(), m_sourceKey, m_sourceValues, m_destinationKey,
-                                             m_destinationValue, answer == QLatin1String("Insert new columns"), QString());
+                                             m_destinationValue, answer == QLatin1String(kInsert), QString());
         });
     }
 

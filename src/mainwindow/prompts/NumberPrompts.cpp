@@ -7,7 +7,6 @@
 #include "settings/Settings.h"
 #include "view/TableView.h"
 
-#include <QCoreApplication>
 #include <QPointer>
 #include <QRegularExpression>
 
@@ -102,58 +101,58 @@ const NumberPrompts::Row& NumberPrompts::row(Id id)
     using promptlimits::kMaxTypedSetting;
     // Global rows first (up to TextSize), in the order of Id.
     static const Row rows[] = {
-        {QT_TR_NOOP("Set Default Column Width:"), Rule::Truncated, 1,
-         QT_TR_NOOP("Invalid column width. Enter a value greater than 0."), false,
+        {QT_TRANSLATE_NOOP("MainWindow", "Set Default Column Width:"), Rule::Truncated, 1,
+         QT_TRANSLATE_NOOP("MainWindow", "Invalid column width. Enter a value greater than 0."), false,
          [](NumberPrompts& p, TableView*, int n) { p.storeSetting(SettingId::DefaultColumnWidth, n, true); },
          kMaxTypedSetting},
-        {QT_TR_NOOP("Set Default Row Height:"), Rule::Truncated, 1,
-         QT_TR_NOOP("Invalid row height. Enter a value greater than 0."), false,
+        {QT_TRANSLATE_NOOP("MainWindow", "Set Default Row Height:"), Rule::Truncated, 1,
+         QT_TRANSLATE_NOOP("MainWindow", "Invalid row height. Enter a value greater than 0."), false,
          [](NumberPrompts& p, TableView*, int n) { p.storeSetting(SettingId::DefaultRowHeight, n, true); },
          kMaxTypedSetting},
-        {QT_TR_NOOP("Min File Size (MB) to Launch a Read Only Mode Query:"), Rule::Whole, 0, kAtLeastZero, true,
+        {QT_TRANSLATE_NOOP("MainWindow", "Min File Size (MB) to Launch a Read Only Mode Query:"), Rule::Whole, 0,
+         kAtLeastZero, true,
          [](NumberPrompts& p, TableView*, int n) {
              p.storeSetting(SettingId::MinimumFileSizeForReadOnlyModeQueryMb, n, false);
          },
          kMaxTypedSetting},
-        {QT_TR_NOOP("Minimum Number of Table Columns:"), Rule::Whole, 1, kAtLeastOne, true,
+        {QT_TRANSLATE_NOOP("MainWindow", "Minimum Number of Table Columns:"), Rule::Whole, 1, kAtLeastOne, true,
          [](NumberPrompts& p, TableView*, int n) { p.storeSetting(SettingId::MinimumNumberOfTableColumns, n, false); },
          kMaxTypedLineCount},
-        {QT_TR_NOOP("Minimum Number of Table Rows:"), Rule::Whole, 1, kAtLeastOne, true,
+        {QT_TRANSLATE_NOOP("MainWindow", "Minimum Number of Table Rows:"), Rule::Whole, 1, kAtLeastOne, true,
          [](NumberPrompts& p, TableView*, int n) { p.storeSetting(SettingId::MinimumNumberOfTableRows, n, false); },
          kMaxTypedLineCount},
-        {QT_TR_NOOP("Number of Buffer Columns:"), Rule::Whole, 0, kAtLeastZero, true,
+        {QT_TRANSLATE_NOOP("MainWindow", "Number of Buffer Columns:"), Rule::Whole, 0, kAtLeastZero, true,
          [](NumberPrompts& p, TableView*, int n) { p.storeSetting(SettingId::NumberOfBufferColumns, n, false); },
          kMaxTypedLineCount},
-        {QT_TR_NOOP("Number of Buffer Rows:"), Rule::Whole, 0, kAtLeastZero, true,
+        {QT_TRANSLATE_NOOP("MainWindow", "Number of Buffer Rows:"), Rule::Whole, 0, kAtLeastZero, true,
          [](NumberPrompts& p, TableView*, int n) { p.storeSetting(SettingId::NumberOfBufferRows, n, false); },
          kMaxTypedLineCount},
-        {QT_TR_NOOP("Text Size (Whole Number):"), Rule::Whole, 1, kAtLeastOne, true,
-         [](NumberPrompts& p, TableView*, int n) { p.storeSetting(SettingId::TextSize, n, false); },
-         kMaxTypedSetting},
-        {QT_TR_NOOP("Set Maximum Column Width:"), Rule::Truncated, 1,
-         QT_TR_NOOP("Invalid maximum column width. Enter a value greater than 0."), false,
+        {QT_TRANSLATE_NOOP("MainWindow", "Text Size (Whole Number):"), Rule::Whole, 1, kAtLeastOne, true,
+         [](NumberPrompts& p, TableView*, int n) { p.storeSetting(SettingId::TextSize, n, false); }, kMaxTypedSetting},
+        {QT_TRANSLATE_NOOP("MainWindow", "Set Maximum Column Width:"), Rule::Truncated, 1,
+         QT_TRANSLATE_NOOP("MainWindow", "Invalid maximum column width. Enter a value greater than 0."), false,
          [](NumberPrompts&, TableView* t, int n) { t->setMaxColWidth(n, true); }, kMaxTypedSetting},
-        {QT_TR_NOOP("Set Maximum Row Height:"), Rule::Truncated, 1,
-         QT_TR_NOOP("Invalid maximum row height. Enter a value greater than 0."), false,
+        {QT_TRANSLATE_NOOP("MainWindow", "Set Maximum Row Height:"), Rule::Truncated, 1,
+         QT_TRANSLATE_NOOP("MainWindow", "Invalid maximum row height. Enter a value greater than 0."), false,
          [](NumberPrompts&, TableView* t, int n) { t->setMaxRowHeight(n, true); }, kMaxTypedSetting},
-        {QT_TR_NOOP("Set Selected Column Widths:"), Rule::Rounded, 1, nullptr, false,
+        {QT_TRANSLATE_NOOP("MainWindow", "Set Selected Column Widths:"), Rule::Rounded, 1, nullptr, false,
          [](NumberPrompts&, TableView* t, int n) { t->setSelectedColWidths(n); }, kMaxTypedSetting},
-        {QT_TR_NOOP("Set Selected Row Heights:"), Rule::Rounded, 1, nullptr, false,
+        {QT_TRANSLATE_NOOP("MainWindow", "Set Selected Row Heights:"), Rule::Rounded, 1, nullptr, false,
          [](NumberPrompts&, TableView* t, int n) { t->setSelectedRowHeights(n); }, kMaxTypedSetting},
         // Bounded so that every header number stays an int.
-        {QT_TR_NOOP("First Column Index:"), Rule::Whole, -kMaxFirstIndex, kWhole, true,
+        {QT_TRANSLATE_NOOP("MainWindow", "First Column Index:"), Rule::Whole, -kMaxFirstIndex, kWhole, true,
          [](NumberPrompts&, TableView* t, int n) { t->setFirstColIndex(n, true); }, kMaxFirstIndex,
          kFirstIndexDescription, true},
-        {QT_TR_NOOP("First Row Index:"), Rule::Whole, -kMaxFirstIndex, kWhole, true,
+        {QT_TRANSLATE_NOOP("MainWindow", "First Row Index:"), Rule::Whole, -kMaxFirstIndex, kWhole, true,
          [](NumberPrompts&, TableView* t, int n) { t->setFirstRowIndex(n, true); }, kMaxFirstIndex,
          kFirstIndexDescription, true},
-        {QT_TR_NOOP("Number of Header Columns:"), Rule::Whole, 0, kAtLeastZero, true,
+        {QT_TRANSLATE_NOOP("MainWindow", "Number of Header Columns:"), Rule::Whole, 0, kAtLeastZero, true,
          [](NumberPrompts&, TableView* t, int n) { t->setNumberOfHeaderCols(n, true); }, kMaxTypedLineCount},
-        {QT_TR_NOOP("Number of Header Rows:"), Rule::Whole, 0, kAtLeastZero, true,
+        {QT_TRANSLATE_NOOP("MainWindow", "Number of Header Rows:"), Rule::Whole, 0, kAtLeastZero, true,
          [](NumberPrompts&, TableView* t, int n) { t->setNumberOfHeaderRows(n, true); }, kMaxTypedLineCount},
-        {QT_TR_NOOP("Number of Decimals:"), Rule::Whole, 0, kAtLeastZero, true,
+        {QT_TRANSLATE_NOOP("MainWindow", "Number of Decimals:"), Rule::Whole, 0, kAtLeastZero, true,
          [](NumberPrompts&, TableView* t, int n) { t->setNumDecimals(n); }, kMaxTypedCellChars},
-        {QT_TR_NOOP("Total Number of Digits:"), Rule::Whole, 0, kAtLeastZero, true,
+        {QT_TRANSLATE_NOOP("MainWindow", "Total Number of Digits:"), Rule::Whole, 0, kAtLeastZero, true,
          [](NumberPrompts&, TableView* t, int n) { t->setNumDigits(n); }, kMaxTypedCellChars},
     };
     static_assert(std::size(rows) == std::size_t(Id::Count));
@@ -185,7 +184,7 @@ bool NumberPrompts::ask(Id id, TableView* table)
 {
     const Row& row = NumberPrompts::row(id);
     PromptChain::Step step;
-    step.prompt = QCoreApplication::translate("MainWindow", row.text);
+    step.prompt = tr(row.text);
     if (row.description)
         step.description = QString::fromLatin1(row.description);
     if (isGlobal(id))
@@ -207,7 +206,6 @@ bool NumberPrompts::answer(Id id, TableView* target, const QString& answer)
         row.apply(*this, target, n);
         return true;
     }
-    const auto tr = [](const char* text) { return QCoreApplication::translate("MainWindow", text); };
     QPointer<TableView> kept = target;
     if (reading == Row::Reading::OutOfRange) {
         const char* range = row.rule == Row::Rule::Whole ? numberprompts::kWholeRange : numberprompts::kNumberRange;

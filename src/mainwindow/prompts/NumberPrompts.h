@@ -2,6 +2,7 @@
 
 #include "settings/SettingIds.h"
 
+#include <QCoreApplication>
 #include <QString>
 
 class PromptHost;
@@ -14,6 +15,8 @@ class ViewCommandHost;
 // again open a fresh prompt after the message. A number past the bounds is told the range.
 class NumberPrompts
 {
+    Q_DECLARE_TR_FUNCTIONS(MainWindow)
+
 public:
     // Global rows first (up to TextSize).
     enum class Id {

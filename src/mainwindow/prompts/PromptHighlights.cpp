@@ -13,8 +13,6 @@
 #include "view/Launcher.h"
 #include "view/TableView.h"
 
-#include <QCoreApplication>
-
 #include <algorithm>
 #include <climits>
 
@@ -138,7 +136,6 @@ QString PromptHighlights::getCellInputInstructions() const
     const TableView* active = m_viewHost.activeCommandTable();
     const bool letters = active ? active->representColumnsAsLetters()
                                 : m_host.hostSettings().getBool(SettingId::RepresentColumnsAsLetters);
-    const auto tr = [](const char* text) { return QCoreApplication::translate("MainWindow", text); };
     QString text = tr("Examples:");
     if (letters) {
         text += tr("<br>• <b>25</b> -> Row 25, Current Column");

@@ -3,6 +3,7 @@
 #include "core/QueryRecords.h"
 #include "core/Range.h"
 
+#include <QCoreApplication>
 #include <QString>
 
 class CommandHost;
@@ -15,6 +16,8 @@ class ViewCommandHost;
 // visible (model) column. A preview without an active table does nothing and reports success.
 class PromptHighlights
 {
+    Q_DECLARE_TR_FUNCTIONS(MainWindow)
+
 public:
     PromptHighlights(CommandHost& host, ViewCommandHost& view_host);
 

@@ -5,12 +5,6 @@
 
 #include <QCoreApplication>
 
-namespace {
-
-QString duplicateText(const char* text) { return QCoreApplication::translate("DuplicateColsCommand", text); }
-
-} // namespace
-
 DuplicateColsCommand::DuplicateColsCommand(TableModel* model_, RangeVector ranges_, int count_, bool before_,
                                            bool set_selection_, QUndoCommand* parent)
     : DuplicateLinesCommand(Axis::Column, model_, std::move(ranges_), count_, before_, set_selection_, parent, false)
@@ -24,7 +18,8 @@ DuplicateColsCommand::DuplicateColsCommand(TableModel* model_, RangeVector range
     }
     useWorker = model->rowCountModel() >= 10000;
     if (useWorker) {
-        model->showProgressDialog(duplicateText("Duplicating columns..."), {30}, false);
+        model->showProgressDialog(QCoreApplication::translate("DuplicateColsCommand", "Duplicating columns..."), {30},
+                                  false);
         model->progress.nextProgressStage();
     }
     const bool completed = model->duplicateCols(&duplicatedData, &sourceCols, useWorker);
@@ -56,7 +51,8 @@ void DuplicateColsCommand::redo()
     done = false;
     if (useWorker) {
         // Nothing happens while the construction's dialog is still open.
-        model->showProgressDialog(duplicateText("Duplicating columns..."), {}, false);
+        model->showProgressDialog(QCoreApplication::translate("DuplicateColsCommand", "Duplicating columns..."), {},
+                                  false);
         model->progress.nextProgressStage();
     }
     const std::vector<int>& targets = newRawPositions();
@@ -94,7 +90,8 @@ void DuplicateColsCommand::undo()
     if (!done || !container)
         return;
     if (!container->isReadOnly && useWorker) {
-        model->showProgressDialog(duplicateText("Undoing duplicated columns..."), {10}, true);
+        model->showProgressDialog(QCoreApplication::translate("DuplicateColsCommand", "Undoing duplicated columns..."),
+                                  {10}, true);
         model->progress.nextProgressStage();
     }
     model->removeLinesRawAt(Axis::Column, newRawPositions());

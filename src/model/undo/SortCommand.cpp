@@ -10,11 +10,6 @@
 
 namespace {
 
-QString sortText(const char* text)
-{
-    return QCoreApplication::translate("SortCommand", text);
-}
-
 void mapSortedIndex(int& v, const std::vector<int>& map)
 {
     if (v >= 0 && std::size_t(v) < map.size())
@@ -27,7 +22,7 @@ SortCommand::SortCommand(TableModel* model, SortState sort_state, QUndoCommand* 
     : TableUndoCommand(model, parent)
 {
     model->resetSortState();
-    model->showProgressDialog(sortText("Sorting..."), {}, false);
+    model->showProgressDialog(QCoreApplication::translate("SortCommand", "Sorting..."), {}, false);
     sortState = sort_state;
     computeSortIndexes();
 }
@@ -37,7 +32,7 @@ SortCommand::SortCommand(TableModel* model, RangeVector selection, bool set_sele
     : TableUndoCommand(model, std::move(selection), set_selection, parent)
 {
     model->resetSortState();
-    model->showProgressDialog(sortText("Sorting..."), {}, false);
+    model->showProgressDialog(QCoreApplication::translate("SortCommand", "Sorting..."), {}, false);
     const Range key = model->rangeToRaw(model->getMainCell());
     const bool rows = axis == Axis::Column;
     sortState = {int(type), rows ? 0 : 1, rows ? key.col1 : key.row1};
@@ -158,10 +153,10 @@ void SortCommand::redo()
         // An undo stopped half-way: the sorted order comes back.
         std::vector<int> inverse;
         invertPermutation(sortIndexes, inverse);
-        revertInterruptedReorder(inverse, sortText("Cancelling unsort..."));
+        revertInterruptedReorder(inverse, QCoreApplication::translate("SortCommand", "Cancelling unsort..."));
         return;
     }
-    model->showProgressDialog(sortText("Sorting..."), {}, false);
+    model->showProgressDialog(QCoreApplication::translate("SortCommand", "Sorting..."), {}, false);
     model->progress.nextProgressStage();
     reorder(sortIndexes);
     // A reorder that ran to its end is finished whatever the cancel flag says: the filter
@@ -177,10 +172,10 @@ void SortCommand::undo()
 {
     if (cancelled) {
         // A redo stopped after rows had moved: the former order comes back.
-        revertInterruptedReorder(sortIndexes, sortText("Cancelling sort..."));
+        revertInterruptedReorder(sortIndexes, QCoreApplication::translate("SortCommand", "Cancelling sort..."));
         return;
     }
-    model->showProgressDialog(sortText("Undoing sort..."), {}, false);
+    model->showProgressDialog(QCoreApplication::translate("SortCommand", "Undoing sort..."), {}, false);
     model->progress.nextProgressStage();
     if (m_read_only && sortsRows() && m_previous_order.size() != sortIndexes.size())
         model->unsortRows(sortIndexes, true, true);
