@@ -1,7 +1,9 @@
 # Shared set-up for run.sh, test.sh and bench/run.sh (sourced, not run).
+# Qt's own catalogues (qt_de.qm, qtbase_de.qm, ...) translate Qt's texts in a translated interface;
+# the CJK fonts draw Chinese, Japanese and Korean texts instead of boxes.
 QUILLGRID_PACKAGES=(cmake ninja-build g++ ccache pkg-config zlib1g-dev
   qt6-base-dev qt6-svg-dev qt6-5compat-dev qt6-tools-dev qt6-l10n-tools libgl-dev tzdata
-  qt6-image-formats-plugins)
+  qt6-image-formats-plugins qt6-translations-l10n fonts-noto-cjk)
 # What scripts/screenshot.sh (and so the test "screenshot") needs: a private X server, a window
 # manager that frames the windows, and the X tools that wait for a window and grab it.
 QUILLGRID_SCREEN_PACKAGES=(xvfb openbox x11-apps x11-utils imagemagick)

@@ -1,7 +1,9 @@
 #include "app/DocumentWindows.h"
 #include "core/Languages.h"
+#include "mainwindow/window_helpers.h"
 #include "widgets/WidthFitting.h"
 
+#include <QDialogButtonBox>
 #include <QFileInfo>
 #include <QPushButton>
 #include <QTranslator>
@@ -68,6 +70,21 @@ private slots:
 
         setWidthFittingMode(0);
         QCoreApplication::removeTranslator(&translator);
+    }
+
+    // The window's language switch installs Qt's own catalogues from Qt's translations folder
+    // (Debian's qt6-translations-l10n, which scripts/setup.sh installs): Qt's standard buttons
+    // speak the language too.
+    void qtCataloguesFollowTheLanguage()
+    {
+        windowtest::WindowFixture f;
+        f.window->setLanguage(LANGUAGE_GERMAN);
+        const QDialogButtonBox german(QDialogButtonBox::Cancel);
+        const QString cancel = german.button(QDialogButtonBox::Cancel)->text();
+        f.window->setLanguage(LANGUAGE_ENGLISH);
+        QCOMPARE(cancel, QStringLiteral("Abbrechen"));
+        const QDialogButtonBox english(QDialogButtonBox::Cancel);
+        QCOMPARE(english.button(QDialogButtonBox::Cancel)->text(), QStringLiteral("Cancel"));
     }
 };
 
