@@ -1981,10 +1981,6 @@
         </translation>
     </message>
     <message>
-        <source>Containers are nested more than %1 levels deep at %2.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>A string that begins at %1 is not closed.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -2014,6 +2010,14 @@
     </message>
     <message>
         <source>The XML text is not well-formed at line %1, column %2 (%3); the table is empty.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>It is nested more than %1 levels deep at line %2, column %3; an import reads at most %1 levels.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Its column names would take more than %1 by line %2, column %3; an import takes at most that much.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
