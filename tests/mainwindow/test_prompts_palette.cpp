@@ -258,13 +258,18 @@ void TestPromptsPalette::subPalettesListTheirCommands_data()
     QTest::addColumn<QString>("slot");
     QTest::addColumn<QString>("prompt");
     QTest::addColumn<QStringList>("names");
-    QTest::newRow("delimiter") << "onDelimiterOptionsPrompt" << "Delimiter Commands:"
+    QTest::newRow("delimiter") << "onDelimiterOptionsPrompt"
+                               << "Delimiter Commands:"
                                << QStringList{"Reload File with Delimiter", "Set Delimiter for File Save"};
-    QTest::newRow("encoding") << "onEncodingOptionsPrompt" << "Encoding Commands:"
+    QTest::newRow("encoding") << "onEncodingOptionsPrompt"
+                              << "Encoding Commands:"
                               << QStringList{"Reload File with Encoding", "Set Encoding for File Save"};
-    QTest::newRow("file mode") << "onFileModeOptionsPrompt" << "File Mode Commands:"
-                               << QStringList{"Toggle Read-Only", "Set Minimum File Size for Read-Only Mode Query (MB)"};
-    QTest::newRow("filters") << "onFiltersOptionsPrompt" << "Filter Commands:"
+    QTest::newRow("file mode") << "onFileModeOptionsPrompt"
+                               << "File Mode Commands:"
+                               << QStringList{"Toggle Read-Only",
+                                              "Set Minimum File Size for Read-Only Mode Query (MB)"};
+    QTest::newRow("filters") << "onFiltersOptionsPrompt"
+                             << "Filter Commands:"
                              << QStringList{"View/Edit Filter(s)",
                                             "Remove Individual Filter(s)",
                                             "Remove All Filters",
@@ -277,11 +282,12 @@ void TestPromptsPalette::subPalettesListTheirCommands_data()
                                             "Filter Selected Row with Regular Expressions",
                                             "Filter Selected Column with Regular Expressions",
                                             "Select Values in Selected Column to Filter"};
-    QTest::newRow("table dimensions")
-        << "onTableDimensionsOptionsPrompt" << "Table Dimensions Commands:"
-        << QStringList{"Remove Extraneous Rows and Columns", "Set Minimum Number of Table Rows",
-                       "Set Minimum Number of Table Columns", "Set Number of Buffer Rows",
-                       "Set Number of Buffer Columns"};
+    QTest::newRow("table dimensions") << "onTableDimensionsOptionsPrompt"
+                                      << "Table Dimensions Commands:"
+                                      << QStringList{"Remove Extraneous Rows and Columns",
+                                                     "Set Minimum Number of Table Rows",
+                                                     "Set Minimum Number of Table Columns", "Set Number of Buffer Rows",
+                                                     "Set Number of Buffer Columns"};
 }
 
 void TestPromptsPalette::subPalettesListTheirCommands()
@@ -335,8 +341,7 @@ void TestPromptsPalette::subPaletteAnswerRunsTheChosenCommand()
     // The status bar's line-ending field opens the line-ending prompt of the active table.
     QVERIFY(f.window->onLineEndingOptionsPrompt());
     QCOMPARE(f.window->launcher()->promptLabel()->text(), QStringLiteral("Set Line Ending:"));
-    QCOMPARE(optionTexts(f.window->launcher()),
-             (QStringList{"Windows (CR LF)", "Mac/Linux (LF)", "Record Separator"}));
+    QCOMPARE(optionTexts(f.window->launcher()), (QStringList{"Windows (CR LF)", "Mac/Linux (LF)", "Record Separator"}));
 }
 
 void TestPromptsPalette::commandNamesInPrompts()
@@ -364,6 +369,18 @@ void TestPromptsPalette::commandNamesInPrompts()
         const int tables = f.tableCount();
         QVERIFY(!f.window->onCommandLauncherResponseReceived(QStringLiteral("File: New File")));
         QCOMPARE(f.tableCount(), tables);
+        QVERIFY(f.window->onCommandLauncherResponseReceived(QStringLiteral("Datei: Neue Datei")));
+        QCOMPARE(f.tableCount(), tables + 1);
+    }
+    {
+        // A translation's own mnemonic serves the menus; the palette names the command without it,
+        // in both the Latin and the parenthesised East Asian form.
+        FakeTranslator translated({{QStringLiteral("Commands|New File"), QStringLiteral("Neue &Datei")},
+                                   {QStringLiteral("Commands|File"), QStringLiteral("&Datei")},
+                                   {QStringLiteral("Commands|Save File"), QStringLiteral("ファイルを保存(&S)")}});
+        QCOMPARE(f.window->makeCommandLauncherName(commands.at(QStringLiteral("Save File"))),
+                 QStringLiteral("Datei: ファイルを保存"));
+        const int tables = f.tableCount();
         QVERIFY(f.window->onCommandLauncherResponseReceived(QStringLiteral("Datei: Neue Datei")));
         QCOMPARE(f.tableCount(), tables + 1);
     }
@@ -526,7 +543,8 @@ void TestPromptsPalette::filterLocationTexts()
     const Range back = f.window->stringToCellData(text);
     QCOMPARE(back.kind, range.kind);
     QCOMPARE(back.index_type, int(IndexHeader));
-    QCOMPARE(range.kind == RangeKind::Row ? back.row1 : back.col1, range.kind == RangeKind::Row ? range.row1 : range.col1);
+    QCOMPARE(range.kind == RangeKind::Row ? back.row1 : back.col1,
+             range.kind == RangeKind::Row ? range.row1 : range.col1);
 
     FilterData filter;
     filter.location = range;
@@ -707,8 +725,8 @@ void TestPromptsPalette::saveParameterPrompts()
 
     QVERIFY(f.window->commandSetLineEndingForFileSave());
     const LineEndingType chosen = ending == LineEndingType::LF ? LineEndingType::CRLF : LineEndingType::LF;
-    f.window->launcher()->returnOptionResponseString(
-        chosen == LineEndingType::LF ? QStringLiteral("Mac/Linux (LF)") : QStringLiteral("Windows (CR LF)"));
+    f.window->launcher()->returnOptionResponseString(chosen == LineEndingType::LF ? QStringLiteral("Mac/Linux (LF)")
+                                                                                  : QStringLiteral("Windows (CR LF)"));
     QCOMPARE(table->lineEnding(), chosen);
     table->undoStack()->undo();
     QCOMPARE(table->lineEnding(), ending);
