@@ -127,6 +127,7 @@ void Application::startPrimary()
     currentWindow->showEditorPane(false, false);
     currentWindow->adjustFilePropertiesGeometry();
     currentWrapper->activateWindow();
+    focusCurrentTable(currentWindow);
     if (m_versionChanged)
         showChangelogWindow(currentWindow);
     if (savedWindowState == kMaximizedState)
@@ -218,12 +219,14 @@ void Application::addMainWindow(const QStringList& filepath_list, WindowStart st
     windows.push_back(window);
     currentWrapper = wrapper;
     currentWindow = window;
-    wrapper->activateWindow();
     wrapper->nativeWindow.dpiChangesBlocked = false;
     if (!filepath_list.isEmpty())
         openInWindow(window, filepath_list);
     connectWindow(window, wrapper);
     wrapper->showWindow();
+    // Activated once shown (a hidden window cannot be), its table holding the keyboard.
+    wrapper->activateWindow();
+    focusCurrentTable(window);
     traceProgram(QStringLiteral("window %1").arg(windowSerial(window)));
 }
 

@@ -4,6 +4,8 @@
 #include "app/DocumentWindows.h"
 #include "app/TutorialFile.h"
 #include "app/UserPreferenceFiles.h"
+#include "view/PaneView.h"
+#include "view/TableView.h"
 
 
 #include <cstdio>
@@ -77,6 +79,16 @@ bool openFolderInWindow(MainWindow* window, const QString& folder)
 {
     traceProgram(QStringLiteral("folder %1 %2").arg(windowSerial(window)).arg(folder));
     return window->openFolder(folder);
+}
+
+void focusCurrentTable(MainWindow* window)
+{
+    const PaneView* pane = window ? window->currentPane() : nullptr;
+    TableView* table = pane ? pane->currentTableView() : nullptr;
+    if (!table)
+        return;
+    table->setAllowOtherReasonFocus(true);
+    table->setFocus(Qt::OtherFocusReason);
 }
 
 ToolWindowHooks programToolWindowHooks()

@@ -30,6 +30,11 @@ MainWindowWrapper* makeMainWindowWrapper(Settings* settings, Commands* commands,
 void openInWindow(MainWindow* window, const QStringList& files, EarlyLoads* early = nullptr);
 bool openFolderInWindow(MainWindow* window, const QString& folder);
 
+// The current table of the window's pane takes the keyboard focus (reason "other", which the
+// table accepts once allowed); in a window not active yet it is the focus the window gets when
+// it is activated.
+void focusCurrentTable(MainWindow* window);
+
 // The window's makers of the tool windows and files that belong to the program.
 ToolWindowHooks programToolWindowHooks();
 

@@ -303,6 +303,12 @@ void MainWindowWrapper::changeEvent(QEvent* event)
     } else if (event->type() == QEvent::ActivationChange) {
         if (m_hooks.setIsActive)
             m_hooks.setIsActive(isActiveWindow());
+        // Qt tells only the top-level window of its activation: the main window inside learns it
+        // from here, to hand the keyboard to its table and report itself current.
+        if (m_mainWindow) {
+            QEvent activation(QEvent::ActivationChange);
+            QCoreApplication::sendEvent(m_mainWindow, &activation);
+        }
     }
     QWidget::changeEvent(event);
 }

@@ -6,8 +6,10 @@
 #include "app/Application.h"
 #include "app/PreferenceFiles.h"
 #include "model/TableModel.h"
+#include "view/PaneView.h"
 #include "view/TableView.h"
 #include "support/FileBytes.h"
+#include "support/ModalAnswerer.h"
 
 #include <QDesktopServices>
 #include <QDir>
@@ -72,6 +74,7 @@ private slots:
     void terminalStartsInTheFilesFolder();
     void ignoredUpdateVersionIsWrittenAtOnce();
     void aboutWindowIsCentredOverTheCurrentWindow();
+    void newWindowTakesTheKeyboard();
 
 private:
     MainWindowWrapper* wrapperOf(MainWindow* window) const
@@ -350,6 +353,48 @@ void TestApplication::aboutWindowIsCentredOverTheCurrentWindow()
     about->close();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     QVERIFY(window->findChildren<AboutWidget*>().isEmpty());
+}
+
+// Ctrl+Shift+N in a window opens a new one that takes the keyboard at once: typed text lands in
+// its table, without a click into the grid, and Save As writes it.
+void TestApplication::newWindowTakesTheKeyboard()
+{
+    MainWindow* first = app()->currentMainWindow();
+    MainWindowWrapper* firstFrame = wrapperOf(first);
+    firstFrame->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(firstFrame));
+    QVERIFY(QApplication::focusWidget());
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_N, Qt::ControlModifier | Qt::ShiftModifier);
+    QCOMPARE(app()->mainWindows().size(), std::size_t(2));
+    MainWindow* added = app()->mainWindows().back();
+    QCOMPARE(app()->currentMainWindow(), added);
+    // The window system activates the window it has just mapped.
+    QVERIFY(QTest::qWaitForWindowActive(wrapperOf(added)));
+
+    // Typed as a keyboard types: into whatever has the focus.
+    const auto type = [](const QString& text) {
+        for (const QChar c : text)
+            QTest::keyClick(QApplication::focusWidget(), c.toLatin1());
+    };
+    QVERIFY(QApplication::focusWidget());
+    type(QStringLiteral("hello"));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+
+    QTemporaryDir dir;
+    const QString target = dir.filePath(QStringLiteral("typed.csv"));
+    support::ModalAnswerer answers;
+    answers.path(target);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_S, Qt::ControlModifier | Qt::AltModifier);
+    QVERIFY2(answers.waitDone(), qPrintable(answers.report()));
+    QCOMPARE(readFileBytes(target), QByteArray("hello\r\n"));
+    QCOMPARE(openPaths(added), QStringList{target});
+
+    // Back in the first window, the keyboard is its table's, and outside requests go to it.
+    firstFrame->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(firstFrame));
+    QCOMPARE(QApplication::focusWidget(), first->currentPane()->currentTableView());
+    QCOMPARE(app()->currentMainWindow(), first);
+    QVERIFY(wrapperOf(added)->close());
 }
 
 static int runChild(int argc, char** argv)
