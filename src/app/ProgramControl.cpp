@@ -7,8 +7,12 @@
 #include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
+#include <QKeyEvent>
+#include <QKeySequence>
+#include <QLabel>
 #include <QMessageBox>
 #include <QPointer>
+#include <QRegularExpression>
 #include <QSocketNotifier>
 #include <QThread>
 #include <QTimer>
@@ -28,10 +32,11 @@ void answer(const QByteArray& line)
     std::fflush(stdout);
 }
 
-// The shown, enabled button with that text; the tool windows and boxes are searched before the
-// main windows' frames, whose own buttons a tool window's may share a text with. While a modal
-// box or dialog is up, only it takes clicks, as for the user.
-QAbstractButton* shownButton(const QString& text)
+// The shown, enabled button with that text (or tool tip), the `ordinal`-th of them (from 1) in
+// reading order within its window; the tool windows and boxes are searched before the main
+// windows' frames, whose own buttons a tool window's may share a text with. While a modal box or
+// dialog is up, only it takes clicks, as for the user.
+QAbstractButton* shownButton(const QString& text, int ordinal)
 {
     QWidget* modal = QApplication::activeModalWidget();
     QList<QWidget*> tops = modal ? QList<QWidget*>{modal} : QApplication::topLevelWidgets();
@@ -40,12 +45,103 @@ QAbstractButton* shownButton(const QString& text)
     for (QWidget* top : tops) {
         if (!top->isVisible())
             continue;
+        QList<QAbstractButton*> matches;
         for (QAbstractButton* button : top->findChildren<QAbstractButton*>()) {
-            if (button->isVisible() && button->isEnabled() && button->text().remove(QLatin1Char('&')) == text)
-                return button;
+            // A button that shows an icon alone is known by its tool tip.
+            const QString shown = button->text().isEmpty() ? button->toolTip() : button->text();
+            if (button->isVisible() && button->isEnabled() && QString(shown).remove(QLatin1Char('&')) == text)
+                matches.append(button);
         }
+        if (matches.isEmpty())
+            continue;
+        const auto place = [](const QAbstractButton* button) { return button->mapToGlobal(QPoint(0, 0)); };
+        std::stable_sort(matches.begin(), matches.end(), [&place](const QAbstractButton* a, const QAbstractButton* b) {
+            const QPoint pa = place(a);
+            const QPoint pb = place(b);
+            return pa.y() != pb.y() ? pa.y() < pb.y() : pa.x() < pb.x();
+        });
+        return ordinal <= matches.size() ? matches[ordinal - 1] : nullptr;
     }
     return nullptr;
+}
+
+// "TEXT" or "TEXT #K" of a click line: the button it names.
+QAbstractButton* requestedButton(QString text)
+{
+    int ordinal = 1;
+    static const QRegularExpression numbered(QStringLiteral(" #([1-9][0-9]?)$"));
+    if (const QRegularExpressionMatch match = numbered.match(text); match.hasMatch()) {
+        ordinal = match.captured(1).toInt();
+        text.chop(match.capturedLength());
+    }
+    return shownButton(text, ordinal);
+}
+
+// The lines of "windows": each shown window's title, a box's first line, a tool window's labels
+// (its status line among them, where it reports a failure of its own).
+void listShownWindows()
+{
+    for (const QWidget* top : QApplication::topLevelWidgets()) {
+        if (!top->isVisible())
+            continue;
+        answer("shown " + top->windowTitle().toUtf8());
+        if (const auto* box = qobject_cast<const QMessageBox*>(top)) {
+            answer("box " + box->text().section(QLatin1Char('\n'), 0, 0).toUtf8());
+        } else if (!qobject_cast<const MainWindowWrapper*>(top)) {
+            for (const QLabel* label : top->findChildren<QLabel*>()) {
+                if (label->isVisible() && !label->text().isEmpty() && label->window() == top)
+                    answer("label " + label->text().section(QLatin1Char('\n'), 0, 0).toUtf8());
+            }
+        }
+    }
+}
+
+// The window a keyboard types into: the active one, as the window system keeps it.
+QWindow* keyboardWindow()
+{
+    if (QWindow* focus = QGuiApplication::focusWindow())
+        return focus;
+    const QWidget* active = QApplication::activeWindow();
+    return active ? active->windowHandle() : nullptr;
+}
+
+// A press and a release, each to the window that has the keyboard at that moment: the window
+// hands them to its popup, its modal box or its focus widget, and blocks them while another
+// window is modal, as for a key of the keyboard.
+void sendKey(int key, Qt::KeyboardModifiers modifiers, const QString& text)
+{
+    for (const QEvent::Type type : {QEvent::KeyPress, QEvent::KeyRelease}) {
+        QWindow* window = keyboardWindow();
+        if (!window)
+            return;
+        QKeyEvent event(type, key, modifiers, text);
+        QCoreApplication::sendEvent(window, &event);
+    }
+}
+
+// The text a key types without Ctrl, Alt or Meta; the keys that type nothing give none.
+QString keyText(QKeyCombination combination)
+{
+    if (combination.keyboardModifiers() & ~(Qt::ShiftModifier | Qt::KeypadModifier))
+        return QString();
+    switch (combination.key()) {
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        return QStringLiteral("\r");
+    case Qt::Key_Tab:
+        return QStringLiteral("\t");
+    case Qt::Key_Backspace:
+        return QStringLiteral("\b");
+    case Qt::Key_Escape:
+        return QStringLiteral("\x1b");
+    default:
+        break;
+    }
+    const int key = int(combination.key());
+    if (key < 0x20 || key > 0x7e)
+        return QString();
+    const QChar c(key);
+    return combination.keyboardModifiers() & Qt::ShiftModifier ? QString(c) : QString(c.toLower());
 }
 
 } // namespace
@@ -103,27 +199,25 @@ bool ProgramControl::run(const QByteArray& line)
     const QList<QByteArray> words = line.split(' ');
     const QByteArray& verb = words.front();
     if (verb == "windows" && words.size() == 1) {
-        for (const QWidget* top : QApplication::topLevelWidgets()) {
-            if (!top->isVisible())
-                continue;
-            answer("shown " + top->windowTitle().toUtf8());
-            if (const auto* box = qobject_cast<const QMessageBox*>(top))
-                answer("box " + box->text().section(QLatin1Char('\n'), 0, 0).toUtf8());
-        }
+        listShownWindows();
         answer("done " + line);
         return true;
     }
     if (verb == "click" && words.size() >= 2) {
-        const QPointer<QAbstractButton> button = shownButton(QString::fromUtf8(line.mid(verb.size() + 1)));
+        const QPointer<QAbstractButton> button = requestedButton(QString::fromUtf8(line.mid(verb.size() + 1)));
         if (!button)
             return false;
         answer("done " + line);
-        // From the event loop: a click may run a dialog of its own.
+        // A click into a window activates it, as the window manager does. From the event loop:
+        // a click may run a dialog of its own.
+        button->window()->activateWindow();
         QTimer::singleShot(0, button, [button] { button->click(); });
         return true;
     }
     if (verb == "command" && words.size() >= 3)
         return runCommand(words[1], line.mid(verb.size() + words[1].size() + 2), line);
+    if ((verb == "type" || verb == "key") && words.size() >= 2)
+        return runKeys(verb == "key", QString::fromUtf8(line.mid(verb.size() + 1)), line);
     if (verb == "active" && words.size() == 1) {
         const QWidget* active = QApplication::activeWindow();
         answer("active " + QByteArray(active ? active->metaObject()->className() : "none"));
@@ -177,6 +271,33 @@ bool ProgramControl::run(const QByteArray& line)
     return true;
 }
 
+bool ProgramControl::runKeys(bool oneKey, const QString& argument, const QByteArray& line)
+{
+    if (!keyboardWindow())
+        return false;
+    QKeyCombination combination;
+    if (oneKey) {
+        const QKeySequence sequence(argument);
+        if (sequence.count() != 1 || sequence[0].key() == Qt::Key_unknown)
+            return false;
+        combination = sequence[0];
+    }
+    answer("done " + line);
+    // From the event loop: a key may run a dialog of its own.
+    QTimer::singleShot(0, this, [oneKey, argument, combination] {
+        if (oneKey) {
+            sendKey(int(combination.key()), combination.keyboardModifiers(), keyText(combination));
+            return;
+        }
+        for (const QChar c : argument) {
+            const char16_t upper = c.toUpper().unicode();
+            sendKey(upper >= 0x20 && upper <= 0x7e ? int(upper) : int(Qt::Key_unknown),
+                    c.isUpper() ? Qt::ShiftModifier : Qt::NoModifier, QString(c));
+        }
+    });
+    return true;
+}
+
 MainWindow* ProgramControl::windowNumbered(const QByteArray& number) const
 {
     bool ok = false;
@@ -204,6 +325,7 @@ bool ProgramControl::runCommand(const QByteArray& number, const QByteArray& name
     if (!action || !action->isEnabled())
         return false;
     answer("done " + line);
+    window->window()->activateWindow();
     QTimer::singleShot(0, action, [action] { action->trigger(); });
     return true;
 }
