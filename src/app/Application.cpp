@@ -13,6 +13,8 @@
 #include "app/UpdateDialogs.h"
 #include "core/ExternalPrograms.h"
 #include "core/ProgramVersion.h"
+#include "filetools/CompareColumnsWindow.h"
+#include "mainwindow/CompareColumnsGlue.h"
 #include "mainwindow/EarlyLoads.h"
 
 #include <QAction>
@@ -279,6 +281,14 @@ void Application::onMainWindowFocusChanged()
 
 void Application::closeAllWindows()
 {
+    // Closing a table the compare window shows asks whether to take it out of that window, a
+    // question that guards no edit of the user's (the compare's changes are the tables' own undo
+    // steps, which the save question covers): a session's end does not wait on it. This runs
+    // from the program's own event loop, so no code of the compare window is under way.
+    for (MainWindow* window : windows) {
+        if (const CompareColumnsGlue* compare = window->compareColumnsGlue())
+            delete compare->window();
+    }
     const std::vector<MainWindowWrapper*> open = wrappers;
     for (MainWindowWrapper* wrapper : open)
         wrapper->close();

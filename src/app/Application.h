@@ -68,7 +68,8 @@ public slots:
     void startupData();
     void checkForUpdates(bool startup = false, QString ignore_version = QString());
     void onIgnoredUpdateVersionChanged(QString version);
-    // Closes every window as its close button would (a session's end, a kill).
+    // Closes every window as its close button would (a session's end, a kill), each window's
+    // compare window first.
     void closeAllWindows();
 
 protected:

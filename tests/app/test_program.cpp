@@ -18,6 +18,7 @@
 #include "support/LargeTable.h"
 #include "support/WriteFaults.h"
 
+#include <algorithm>
 #include <csignal>
 
 #include <sys/resource.h>
@@ -554,11 +555,12 @@ void TestProgram::closingTheLastWindowEndsTheProgram()
 
 void TestProgram::failureMessagesLetTheProgramEnd_data()
 {
-    // Steps: "=TITLE" waits for a window of that title, "+" puts the blocker in the way,
-    // ">FILE" hands the file to the program by a second start; the others are control lines.
+    // Steps: "=LINE" waits for a line of "windows" that starts with LINE, "+" puts the blocker in
+    // the way, ">FILE" hands the file to the program by a second start; the others are control
+    // lines, "%work%" in them standing for the work folder.
     QTest::addColumn<QStringList>("steps");
-    QTest::addColumn<QString>("blocker");  // a file, or with "/" at the end a folder
-    QTest::addColumn<QString>("message");  // the failure message's line of "windows"
+    QTest::addColumn<QString>("blocker");  // under the test's folder: a file, or with "/" at the end a folder
+    QTest::addColumn<QString>("message");  // the start of the failure message's line of "windows"
     QTest::addColumn<QString>("way");      // empty: SIGTERM
     struct Tool
     {
@@ -566,21 +568,46 @@ void TestProgram::failureMessagesLetTheProgramEnd_data()
         QStringList steps;
         const char* blocker;
         const char* message;
-        bool mainWindowFree; // the tool window leaves the main window's buttons and menus usable
+        // The main window's close button and File > Exit are in reach: the tool window and its
+        // message block neither, and closing asks nothing.
+        bool mainWindowWaysOut;
     };
     const Tool tools[] = {
         // The split's folder is chosen when its window opens, away from any file there.
-        {"split", {"command 1 Split File", "=Split File - data.csv", "+", "click Split"}, "data split",
+        {"split", {"command 1 Split File", "=shown Split File - data.csv", "+", "click Split"}, "work/data split",
          "shown Split Failed", true},
-        {"export to PDF", {"+", "command 1 Export to PDF", "=Print - data.csv", "click Export"}, "data.pdf/",
-         "shown Export Failed", true},
+        {"export to PDF", {"+", "command 1 Export to PDF", "=shown Print - data.csv", "click Export"},
+         "work/data.pdf/", "shown Export Failed", true},
         // The import window and its messages block the main window: a session's end remains.
-        {"import", {"+", ">data.json", "click Import", "=Import - Quillgrid", "click Import", "click Overwrite"},
-         "data.csv/", "box The following files could not be written:", false},
+        {"import", {"+", ">data.json", "click Import", "=shown Import - Quillgrid", "click Import", "click Overwrite"},
+         "work/data.csv/", "box The following files could not be written:", false},
+        // A file of the merge gone before it runs; the merge window reports it in its status line.
+        {"merge",
+         {"command 1 Merge Files", "=shown Merge Files - Quillgrid", "click Browse…", "=shown Select Files to Merge",
+          "type \"%work%/data.csv\" \"%work%/other.csv\"", "key Return", "=label Preview updated.", "+",
+          "click Merge"},
+         "work/other.csv/", "label File not found: ", false},
+        // The compare window shows the table, and the file chosen for its other side is missing:
+        // closing the window would ask whether to take the table out of the compare window.
+        {"compare",
+         {"command 1 Compare and Reconcile Columns", "=shown Compare and Reconcile Columns - Quillgrid",
+          "click Current", "click Browse... #2", "=shown Select File", "type %work%/missing.csv", "key Return"},
+         "", "box missing.csv", false},
+        // The chart's picture written where a file stands in for its folder.
+        {"chart export",
+         {"command 1 Chart - Selected Columns", "=shown File Analysis - data.csv", "click Save as File",
+          "=shown Save Scatter Plot Chart to File - ", "click Save", "=shown Save Chart", "+", "key Ctrl+A",
+          "type %work%/charts/chart.png", "key Return"},
+         "work/charts", "box Unable to write ", false},
+        // A command added on the CLI page whose file cannot be written.
+        {"CLI page",
+         {"command 1 Toggle Show Utilities Panel", "click CLI Commands", "+", "click Add CLI Command",
+          "type echo hi", "key Return", "key Return", "key Return"},
+         "bin/config/CLI Commands.json/", "box Unable to save CLI commands to ", false},
     };
     for (const Tool& tool : tools) {
         for (const char* way : {"", "close-button 1", "exit 1"}) {
-            if (*way && !tool.mainWindowFree)
+            if (*way && !tool.mainWindowWaysOut)
                 continue;
             QTest::addRow("%s, %s", tool.name, *way ? way : "SIGTERM")
                 << tool.steps << QString::fromLatin1(tool.blocker) << QString::fromLatin1(tool.message)
@@ -590,8 +617,8 @@ void TestProgram::failureMessagesLetTheProgramEnd_data()
 }
 
 // A tool window's failure message is up (its write was refused: a file or folder stands in the
-// way) when the session ends or the user closes the main window: the program ends with 0, its
-// state and preference files written.
+// way; or its file is missing) when the session ends or the user closes the main window: the
+// program ends with 0, its state and preference files written.
 void TestProgram::failureMessagesLetTheProgramEnd()
 {
     QFETCH(QStringList, steps);
@@ -600,18 +627,24 @@ void TestProgram::failureMessagesLetTheProgramEnd()
     QFETCH(QString, way);
     const QDir work(m_work);
     QVERIFY(writeFileBytes(work.filePath(QStringLiteral("data.csv")), "a,b\n1,2\n3,4\n"));
+    QVERIFY(writeFileBytes(work.filePath(QStringLiteral("other.csv")), "a,c\n1,5\n7,8\n"));
     QVERIFY(writeFileBytes(work.filePath(QStringLiteral("data.json")), "[{\"a\":1},{\"a\":2}]"));
     auto primary = startPrimary({QStringLiteral("data.csv")});
     QVERIFY(primary);
     QVERIFY(primary->waitForLine(QStringLiteral("open 1 %1").arg(work.filePath(QStringLiteral("data.csv")))));
-    const auto shows = [&primary](const QString& line) {
-        return primary->command(QStringLiteral("windows")) && primary->lines().contains(line);
+    const auto shows = [&primary](const QString& start) {
+        const qsizetype from = primary->lineCount();
+        return primary->command(QStringLiteral("windows")) &&
+               std::any_of(primary->lines().cbegin() + from, primary->lines().cend(),
+                           [&start](const QString& line) { return line.startsWith(start); });
     };
-    for (const QString& step : steps) {
+    for (QString step : steps) {
+        step.replace(QLatin1String("%work%"), m_work);
         if (step.startsWith(QLatin1Char('='))) {
-            QTRY_VERIFY_WITH_TIMEOUT(shows(QStringLiteral("shown ") + step.mid(1)), kWaitMs);
+            QTRY_VERIFY_WITH_TIMEOUT(shows(step.mid(1)), kWaitMs);
         } else if (step == QLatin1String("+")) {
-            const QString path = work.filePath(blocker.endsWith(QLatin1Char('/')) ? blocker.chopped(1) : blocker);
+            const QString path =
+                QDir(m_dir->path()).filePath(blocker.endsWith(QLatin1Char('/')) ? blocker.chopped(1) : blocker);
             QVERIFY(!QFileInfo(path).isFile() || QFile::remove(path));
             if (blocker.endsWith(QLatin1Char('/')))
                 QVERIFY(QDir(path).mkpath(QStringLiteral("inside")));
