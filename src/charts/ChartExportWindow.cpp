@@ -5,6 +5,7 @@
 #include "charts/Chart.h"
 #include "charts/ChartPrintOptions.h"
 #include "print/PrintOptionsWidget.h"
+#include "widgets/VerticalScrollArea.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>
@@ -21,7 +22,6 @@
 #include <QPrinter>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QScrollArea>
 #include <QSlider>
 #include <QSpinBox>
 #include <QStackedWidget>
@@ -180,7 +180,6 @@ void ChartExportWindow::setupUi()
     optionsTitle->setStyleSheet(QStringLiteral("font-weight: bold;"));
     optionsColumn->addWidget(optionsTitle);
     m_pages = new QStackedWidget;
-    m_pages->setMaximumWidth(400);
     m_pages->addWidget(buildPngPage());
     m_pages->addWidget(buildJpegPage());
     auto* bmp = new QWidget;
@@ -193,13 +192,9 @@ void ChartExportWindow::setupUi()
         m_pages->addWidget(buildSvgPage());
         m_pages->addWidget(buildPdfOptions());
     }
-    auto* scroll = new QScrollArea(this);
+    // As wide as the widest page needs, whatever the font: the preview takes the rest.
+    auto* scroll = new VerticalScrollArea(this);
     scroll->setFrameShape(QFrame::NoFrame);
-    scroll->setWidgetResizable(true);
-    scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    scroll->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
-    scroll->setMaximumWidth(400);
-    scroll->setMinimumWidth(std::min(400, m_pages->sizeHint().width()));
     scroll->setWidget(m_pages);
     optionsColumn->addWidget(scroll, 1);
     middle->addLayout(optionsColumn, 0);
@@ -211,7 +206,7 @@ void ChartExportWindow::setupUi()
     m_saveButton = new QPushButton(m_clipboard ? QStringLiteral("Copy") : QStringLiteral("Save"), this);
     for (QPushButton* button : {cancel, m_saveButton}) {
         button->setFlat(true);
-        button->setFixedSize(135, 24);
+        button->setMinimumSize(135, 24);
         buttons->addWidget(button);
     }
     m_saveButton->setDefault(true);

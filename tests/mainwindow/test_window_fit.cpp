@@ -162,6 +162,20 @@ void growDesktopFont(QWidget* window)
         widget->setFont(font);
 }
 
+// Rows "NAME 1366x768" and "NAME 1280x720", each also with ", larger font": `fill` gives the
+// values of the columns before "screen" and "largerFont".
+template <typename Fill>
+void addScreenAndFontRows(const QByteArray& name, Fill fill)
+{
+    const char* const screens[] = {"1366x768", "1280x720"};
+    for (int screen = 0; screen < 2; ++screen)
+        for (const bool larger : {false, true}) {
+            QTestData& row = QTest::addRow("%s %s%s", name.constData(), screens[screen], larger ? ", larger font" : "");
+            fill(row);
+            row << screen << larger;
+        }
+}
+
 } // namespace
 
 class TestWindowFit : public QObject
@@ -258,17 +272,24 @@ private slots:
         delete opened.data();
     }
 
-    // The chart's export windows, opened by the chart tab's buttons, on every format page.
-    void chartExportTextsFit_data()
+    // The chart's export windows, opened by the chart tab's buttons, on every format page, on
+    // both screens, at the test's font and under the desktop's larger one: every text whole
+    // and in view or within the options' vertical reach, nothing moved sideways, the frame and
+    // buttons on the screen.
+    void chartExportDialogShowsEveryText_data()
     {
         QTest::addColumn<QString>("button");
-        QTest::newRow("save as file") << QStringLiteral("Save as File");
-        QTest::newRow("copy to clipboard") << QStringLiteral("Copy to Clipboard");
+        QTest::addColumn<int>("screen");
+        QTest::addColumn<bool>("largerFont");
+        for (const QString& button : {QStringLiteral("Save as File"), QStringLiteral("Copy to Clipboard")})
+            addScreenAndFontRows(button.toLower().toLatin1(), [&](QTestData& row) { row << button; });
     }
-    void chartExportTextsFit()
+    void chartExportDialogShowsEveryText()
     {
         QFETCH(QString, button);
-        ScreenFixture f(0);
+        QFETCH(int, screen);
+        QFETCH(bool, largerFont);
+        ScreenFixture f(screen);
         QVERIFY(f.window->commandChartSelectedColumns());
         auto* page = qobject_cast<FileAnalysisWindow*>(f.active()->fileAnalysisWindow());
         QVERIFY(page);
@@ -279,11 +300,15 @@ private slots:
             dialog.show();
             QVERIFY(QTest::qWaitForWindowExposed(&dialog));
             placed = dialog.frameGeometry();
-            auto* format = dialog.findChild<QComboBox*>();
-            for (int i = 0; format && i < format->count(); ++i) {
+            if (largerFont)
+                growDesktopFont(&dialog);
+            auto* format = dialog.formatCombo();
+            for (int i = 0; i < format->count(); ++i) {
                 format->setCurrentIndex(i);
-                QCoreApplication::processEvents();
-                for (const QString& fault : support::textFaults(&dialog) + support::placementFaults(&dialog, f.available))
+                QTest::qWait(100);
+                for (const QString& fault : support::hiddenTextFaults(&dialog) +
+                                                support::sidewaysScrollFaults(&dialog) +
+                                                support::placementFaults(&dialog, f.available))
                     faults << QStringLiteral("%1: %2").arg(format->itemText(i), fault);
             }
             dialog.reject();

@@ -7,6 +7,7 @@
 #include "widgets/WidthFitting.h"
 
 #include <QAbstractButton>
+#include <QAbstractItemView>
 #include <QAbstractScrollArea>
 #include <QCheckBox>
 #include <QFontMetrics>
@@ -234,12 +235,14 @@ inline QRect textArea(const QWidget* widget)
     return QRect(whole.left(), whole.top(), std::min(whole.right(), textEnd) - whole.left() + 1, whole.height());
 }
 
-// Every shown label, check box, radio button and button of `window` whose text is cut: by its
-// own width (textFaults) or by a parent it lies outside of, unless a scroll area reaches it.
-inline QStringList hiddenTextFaults(const QWidget* window)
+// Every shown label, check box, radio button and button of `root` (the window, or a part of
+// it) whose text is cut: by its own width (textFaults) or by a parent it lies outside of,
+// unless a scroll area reaches it.
+inline QStringList hiddenTextFaults(const QWidget* window, const QWidget* root = nullptr)
 {
-    QStringList faults = textFaults(window);
-    for (const QWidget* widget : window->findChildren<QWidget*>()) {
+    root = root ? root : window;
+    QStringList faults = textFaults(root);
+    for (const QWidget* widget : root->findChildren<QWidget*>()) {
         if (widget->window() != window || !widget->isVisibleTo(window) || widget->rect().isEmpty())
             continue;
         const auto* label = qobject_cast<const QLabel*>(widget);
@@ -250,6 +253,28 @@ inline QStringList hiddenTextFaults(const QWidget* window)
         if (const std::optional<QString> by = hiddenBy(widget, needed, window))
             faults << QStringLiteral("%1: text at %2 cut by %3")
                           .arg(widgetName(widget), rectText(QRect(widget->mapTo(window, needed.topLeft()), needed.size())), *by);
+    }
+    return faults;
+}
+
+// Every scroll area of `root` (itself included) that moves its widgets sideways: content wider
+// than its viewport, or a horizontal bar shown. The contents of item views are data that
+// scroll by design and are not counted.
+inline QStringList sidewaysScrollFaults(const QWidget* root)
+{
+    QList<const QScrollArea*> areas;
+    if (const auto* own = qobject_cast<const QScrollArea*>(root))
+        areas << own;
+    for (const QScrollArea* area : root->findChildren<QScrollArea*>())
+        areas << area;
+    QStringList faults;
+    for (const QScrollArea* area : areas) {
+        if (!area->isVisibleTo(root->window()) || !area->widget())
+            continue;
+        const int content = area->widget()->width();
+        const int room = area->viewport()->width();
+        if (content > room || area->horizontalScrollBar()->isVisibleTo(root->window()))
+            faults << QStringLiteral("%1 scrolls sideways: content %2 px in %3 px").arg(widgetName(area)).arg(content).arg(room);
     }
     return faults;
 }
