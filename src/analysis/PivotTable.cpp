@@ -577,7 +577,10 @@ void PivotTable::adjustSizes(bool first)
         m_topHeader->show();
         m_view->show();
     }
-    setFixedSize(m_container->width(), std::min(QWIDGETSIZE_MAX, m_container->height() + 30));
+    // A title wider than a small table ("unit price - Sum" over one column) widens the table's
+    // place rather than being cut; the grid stays centred under it.
+    const int width = std::max(m_container->width(), m_titleLabel->sizeHint().width());
+    setFixedSize(width, std::min(QWIDGETSIZE_MAX, m_container->height() + 30));
 }
 
 QStringList PivotTable::getHeaderTitles(bool left, bool quote) const

@@ -18,6 +18,14 @@
 #include <algorithm>
 #include <cmath>
 
+namespace {
+
+// The least width of a column list: the check box, a few letters of the name and the delete
+// button.
+constexpr int kListLeastWidth = 110;
+
+} // namespace
+
 PivotTableControlsWidget::PivotTableControlsWidget(QWidget* parent)
     : PivotTableControlsWidget(nullptr, parent)
 {
@@ -67,6 +75,9 @@ void PivotTableControlsWidget::setupLayout()
         boxLayout->setSpacing(0);
         boxLayout->setContentsMargins(0, 0, 0, 0);
         list = new ColumnListTableWidget(170, box);
+        // Narrower where the window has not the room for the strip at full width, as the
+        // measures and options grow with the font and the language.
+        list->setMinimumWidth(kListLeastWidth);
         boxLayout->addWidget(list);
         connect(list, &ColumnListTableWidget::dragStartedSignal, this, &PivotTableControlsWidget::onDragStarted);
         connect(list, &ColumnListTableWidget::dragMoveSignal, this,

@@ -8,6 +8,7 @@
 #include <QPainter>
 #include <QScrollBar>
 
+#include <algorithm>
 #include <cmath>
 
 ColumnListTableWidget::ColumnListTableWidget(QWidget* parent)
@@ -115,6 +116,15 @@ void ColumnListTableWidget::dropEvent(QDropEvent* event)
     }
     event->accept();
     emit itemDroppedSignal(event);
+}
+
+// The names take what the check box, the delete button and the margin leave, at whatever
+// width the owner allows the list.
+void ColumnListTableWidget::resizeEvent(QResizeEvent* event)
+{
+    QTableWidget::resizeEvent(event);
+    setColumnWidth(1, std::max(0, width() - 48));
+    m_dropHighlight->setGeometry(rect());
 }
 
 void ColumnListTableWidget::scrollContentsBy(int dx, int dy)

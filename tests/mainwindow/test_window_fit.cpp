@@ -5,9 +5,12 @@
 // its default button, and no text in it is cut or drawn with a character the fonts lack.
 
 #include "analysis/FileAnalysisWindow.h"
+#include "analysis/PivotTable.h"
+#include "analysis/PivotTableControlsWidget.h"
 #include "analysis/PivotTableWidget.h"
 #include "charts/ChartExportWindow.h"
 #include "charts/ChartWidget.h"
+#include "charts/ColumnListWidgets.h"
 #include "model/TableModel.h"
 #include "support/ModalAnswerer.h"
 #include "support/OffscreenScreens.h"
@@ -16,8 +19,10 @@
 #include "window_helpers.h"
 
 #include <QComboBox>
+#include <QDropEvent>
 #include <QGroupBox>
 #include <QGuiApplication>
+#include <QMimeData>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScreen>
@@ -176,6 +181,17 @@ void addScreenAndFontRows(const QByteArray& name, Fill fill)
         }
 }
 
+// Columns of the current table selected, their names a header row.
+void selectColumns(ScreenFixture& f, std::initializer_list<int> columns)
+{
+    TableModel* model = f.active()->tableModel();
+    model->num_header_rows = 1;
+    std::vector<Range> ranges;
+    for (const int column : columns)
+        ranges.push_back(Range(column, RangeKind::Column, IndexModel));
+    model->setSelectionWithMainCell(Range(0, *columns.begin(), IndexModel), RangeVector(ranges));
+}
+
 } // namespace
 
 class TestWindowFit : public QObject
@@ -321,16 +337,50 @@ private slots:
         QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1Char('\n'))));
     }
 
-    // The pivot table's controls, which sit beside its grid in the analysis window.
-    void pivotControlsFit()
+    // The Pivot Table tab as its command opens it: its controls whole and in view in the
+    // window's width, on both screens and under the desktop's larger font, and not moved
+    // sideways; then a table narrower than its title ("unit price - Sum" over one shop's
+    // column), the title whole too.
+    void pivotTabShowsEveryText_data()
     {
-        ScreenFixture f(0);
+        QTest::addColumn<int>("screen");
+        QTest::addColumn<bool>("largerFont");
+        addScreenAndFontRows("pivot", [](QTestData&) {});
+    }
+    void pivotTabShowsEveryText()
+    {
+        QFETCH(int, screen);
+        QFETCH(bool, largerFont);
+        ScreenFixture f(screen);
+        f.window->openFiles({f.write("prices.csv", "name,shop,unit price\nAnn,Oslo,1\nBo,Oslo,2\n")});
+        // The names and shops down the left, the sums of the prices beside them.
+        selectColumns(f, {0, 1, 2});
         QVERIFY(f.window->commandPivotTableSelectedColumns());
         auto* page = qobject_cast<FileAnalysisWindow*>(f.active()->fileAnalysisWindow());
         QVERIFY(page);
-        QVERIFY(QTest::qWaitForWindowExposed(page->window()));
+        QWidget* shown = page->window();
+        QVERIFY(QTest::qWaitForWindowExposed(shown));
         QCOMPARE(page->currentTab(), int(AnalysisPage::PivotTable));
-        const QStringList faults = support::textFaults(page->pivotTableWidget());
+        PivotTableWidget* pivot = page->pivotTableWidget();
+        QTRY_VERIFY(!pivot->findChildren<PivotTable*>().isEmpty());
+        if (largerFont)
+            growDesktopFont(shown);
+        QTest::qWait(100);
+        QStringList faults = support::hiddenTextFaults(shown, pivot) + support::sidewaysScrollFaults(pivot) +
+                             support::scrolledButtonFaults(pivot);
+        // The shop dragged from Left Headers onto Top Headers.
+        PivotTableControlsWidget* controls = pivot->controls();
+        QCOMPARE(controls->entryTitles(controls->leftList()), QStringList({"name", "shop"}));
+        emit controls->leftList()->dragStartedSignal(QStringLiteral("shop"));
+        QMimeData payload;
+        payload.setData(QLatin1String(kColumnListMime), QByteArray("1"));
+        QDropEvent drop(QPointF(5, 5), Qt::MoveAction, &payload, Qt::LeftButton, Qt::NoModifier);
+        emit controls->topList()->itemDroppedSignal(&drop);
+        QTRY_VERIFY(!pivot->findChildren<PivotTable*>().isEmpty() &&
+                    pivot->findChildren<PivotTable*>().constFirst()->title() == QStringLiteral("unit price - Sum"));
+        QTest::qWait(100);
+        faults += support::hiddenTextFaults(shown, pivot);
+        faults.removeDuplicates();
         QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1Char('\n'))));
     }
 
@@ -355,12 +405,8 @@ private slots:
         QFETCH(QString, kind);
         QFETCH(bool, largerFont);
         ScreenFixture f(0);
-        // The id and amount columns selected, their names a header row.
-        TableModel* model = f.active()->tableModel();
-        model->num_header_rows = 1;
-        model->setSelectionWithMainCell(Range(0, 0, IndexModel),
-                                        RangeVector({Range(0, RangeKind::Column, IndexModel),
-                                                     Range(2, RangeKind::Column, IndexModel)}));
+        // The id and amount columns.
+        selectColumns(f, {0, 2});
         QVERIFY(kind.isEmpty() ? f.window->commandPivotTableSelectedColumns() : f.window->commandChartSelectedColumns());
         auto* page = qobject_cast<FileAnalysisWindow*>(f.active()->fileAnalysisWindow());
         QVERIFY(page);

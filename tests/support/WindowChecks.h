@@ -274,7 +274,43 @@ inline QStringList sidewaysScrollFaults(const QWidget* root)
         const int content = area->widget()->width();
         const int room = area->viewport()->width();
         if (content > room || area->horizontalScrollBar()->isVisibleTo(root->window()))
-            faults << QStringLiteral("%1 scrolls sideways: content %2 px in %3 px").arg(widgetName(area)).arg(content).arg(room);
+            faults << QStringLiteral("%1 scrolls sideways: content %2 px in %3 px")
+                          .arg(widgetName(area))
+                          .arg(content)
+                          .arg(room);
+    }
+    return faults;
+}
+
+// Every shown button of `root` that the user cannot see whole without scrolling: cut by a
+// parent, a scroll area's viewport included. A button inside an item view (a cell widget)
+// moves up and down with its row; only its column is checked to hold it across.
+inline QStringList scrolledButtonFaults(const QWidget* root)
+{
+    QStringList faults;
+    const QWidget* window = root->window();
+    for (const QAbstractButton* button : root->findChildren<QAbstractButton*>()) {
+        if (button->window() != window || !button->isVisibleTo(window) || button->rect().isEmpty())
+            continue;
+        const QRect needed = button->rect().marginsRemoved(QMargins(2, 2, 2, 2));
+        QRect part = button->rect();
+        bool inItemView = false;
+        for (const QWidget* child = button; child != window && child->parentWidget(); child = child->parentWidget()) {
+            const QWidget* parent = child->parentWidget();
+            inItemView = inItemView || qobject_cast<const QAbstractItemView*>(parent);
+            const QRect clip(button->mapFrom(parent, QPoint(0, 0)), parent->size());
+            part.setLeft(std::max(part.left(), clip.left()));
+            part.setRight(std::min(part.right(), clip.right()));
+            if (!inItemView) {
+                part.setTop(std::max(part.top(), clip.top()));
+                part.setBottom(std::min(part.bottom(), clip.bottom()));
+            }
+        }
+        const bool whole = part.left() <= needed.left() && part.right() >= needed.right() &&
+                           (inItemView || (part.top() <= needed.top() && part.bottom() >= needed.bottom()));
+        if (!whole)
+            faults << QStringLiteral("%1 shown %2 of %3")
+                          .arg(widgetName(button), rectText(part), rectText(button->rect()));
     }
     return faults;
 }
