@@ -7,6 +7,7 @@
 #include "widgets/ProgressDialog.h"
 #include "widgets/ToggleButton.h"
 #include "widgets/ToolWindowKeys.h"
+#include "widgets/VerticalScrollArea.h"
 
 #include <QCloseEvent>
 #include <QFileSystemWatcher>
@@ -16,7 +17,6 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QPushButton>
-#include <QScrollArea>
 #include <QTableView>
 #include <QVBoxLayout>
 
@@ -109,39 +109,14 @@ void CompareColumnsWindow::buildLayout()
     main->setContentsMargins(12, 12, 12, 12);
     main->setSpacing(10);
 
-    auto* scroll = new QScrollArea(this);
-    scroll->setWidgetResizable(true);
-    // Sources wider than the window (a wide desktop font) scroll sideways rather than lie
-    // under the vertical bar and past the window's edge.
-    scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
-    scroll->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
-    main->addWidget(scroll, 1);
-    auto* content = new QWidget;
-    scroll->setWidget(content);
-    auto* contentLayout = new QVBoxLayout(content);
-    contentLayout->setContentsMargins(0, 0, 0, 0);
-    contentLayout->setSpacing(10);
+    // The sources scroll up and down where the screen is short; the options, the results with
+    // their buttons and the bottom row stay in view. The window is as wide as its parts need,
+    // so nothing scrolls sideways.
+    auto* scroll = new VerticalScrollArea(this);
+    scroll->setWidget(buildSources());
+    main->addWidget(scroll, 0);
 
-    auto* columns = new QHBoxLayout;
-    columns->setContentsMargins(0, 0, 0, 0);
-    columns->setSpacing(20);
-    for (const bool isA : {true, false}) {
-        auto* group = new QGroupBox(isA ? tr("Column A") : tr("Column B"), content);
-        auto* layout = new QVBoxLayout(group);
-        ColumnPickerWidget* side = picker(isA);
-        layout->addWidget(side);
-        columns->addWidget(group, 1);
-        connect(side, &ColumnPickerWidget::sourceChanged, this, &CompareColumnsWindow::onSourceChanged);
-        connect(side, &ColumnPickerWidget::requestFileOpenSignal, this,
-                [this, isA](QString filepath) { onOpenFileRequested(isA, filepath); });
-        connect(side, &ColumnPickerWidget::requestFileReloadSignal, this,
-                [this, isA](QString filepath, QString delimiter, EncodingType encoding, ParsingStandard standard) {
-                    onReloadFileRequested(isA, filepath, delimiter, encoding, standard);
-                });
-    }
-    contentLayout->addLayout(columns);
-
-    auto* options = new QGroupBox(tr("Comparison Options"), content);
+    auto* options = new QGroupBox(tr("Comparison Options"), this);
     auto* optionsLayout = new QHBoxLayout(options);
     optionsLayout->setContentsMargins(12, 8, 12, 8);
     optionsLayout->setSpacing(10);
@@ -153,16 +128,16 @@ void CompareColumnsWindow::buildLayout()
     optionsLayout->addStretch();
     connect(m_caseSwitch, &ToggleButton::toggled, this, &CompareColumnsWindow::onOptionsChanged);
     connect(m_trimSwitch, &ToggleButton::toggled, this, &CompareColumnsWindow::onOptionsChanged);
-    contentLayout->addWidget(options);
+    main->addWidget(options);
 
-    auto* results = new QWidget(content);
+    auto* results = new QWidget(this);
     results->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Expanding);
     auto* resultsLayout = new QHBoxLayout(results);
     resultsLayout->setContentsMargins(0, 0, 0, 0);
     resultsLayout->setSpacing(10);
     for (int list = 0; list < 3; ++list)
         resultsLayout->addWidget(buildResultGroup(list), 1);
-    contentLayout->addWidget(results, 1);
+    main->addWidget(results, 1);
 
     auto* bottom = new QHBoxLayout;
     m_statusLabel = new QLabel(tr("Select files and columns to compare."), this);
@@ -186,6 +161,29 @@ void CompareColumnsWindow::buildLayout()
     main->addLayout(bottom);
 }
 
+QWidget* CompareColumnsWindow::buildSources()
+{
+    auto* content = new QWidget;
+    auto* columns = new QHBoxLayout(content);
+    columns->setContentsMargins(0, 0, 0, 0);
+    columns->setSpacing(20);
+    for (const bool isA : {true, false}) {
+        auto* group = new QGroupBox(isA ? tr("Column A") : tr("Column B"), content);
+        auto* layout = new QVBoxLayout(group);
+        ColumnPickerWidget* side = picker(isA);
+        layout->addWidget(side);
+        columns->addWidget(group, 1);
+        connect(side, &ColumnPickerWidget::sourceChanged, this, &CompareColumnsWindow::onSourceChanged);
+        connect(side, &ColumnPickerWidget::requestFileOpenSignal, this,
+                [this, isA](QString filepath) { onOpenFileRequested(isA, filepath); });
+        connect(side, &ColumnPickerWidget::requestFileReloadSignal, this,
+                [this, isA](QString filepath, QString delimiter, EncodingType encoding, ParsingStandard standard) {
+                    onReloadFileRequested(isA, filepath, delimiter, encoding, standard);
+                });
+    }
+    return content;
+}
+
 QWidget* CompareColumnsWindow::buildResultGroup(int list)
 {
     auto* group = new QGroupBox(tr(kGroupTitles[list]).arg(0));
@@ -207,8 +205,10 @@ QWidget* CompareColumnsWindow::buildResultGroup(int list)
     table->setWordWrap(false);
     table->setStyleSheet(
         QStringLiteral("QTableView { padding: 0; margin: 0; }QTableView::item { padding: 2px 4px; }"));
-    // Room for a few values at least, whatever the source areas above take.
-    table->setMinimumHeight(6 * table->verticalHeader()->defaultSectionSize() + 2 * table->frameWidth());
+    // Room for a few values at least. The height the list would like is left out, so that on a
+    // short screen the sources above keep theirs and the lists take what is left.
+    table->setMinimumHeight(4 * table->verticalHeader()->defaultSectionSize() + 2 * table->frameWidth());
+    table->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Ignored);
     m_resultTables[list] = table;
     m_resultModels[list] = model;
     layout->addWidget(table, 1);
@@ -249,16 +249,15 @@ QWidget* CompareColumnsWindow::buildResultGroup(int list)
                                  aOnly ? QStringLiteral("addCellsToB") : QStringLiteral("addCellsToA"),
                                  aOnly ? &CompareColumnsWindow::onAddCellsToBClicked
                                        : &CompareColumnsWindow::onAddCellsToAClicked));
-    auto* row = new QHBoxLayout;
-    row->setSpacing(6);
-    row->addWidget(makeButton(aOnly ? tr("Merge Columns to B") : tr("Merge Columns to A"),
-                              aOnly ? QStringLiteral("mergeColumnsToB") : QStringLiteral("mergeColumnsToA"),
-                              aOnly ? &CompareColumnsWindow::onMergeColumnsToBClicked
-                                    : &CompareColumnsWindow::onMergeColumnsToAClicked),
-                   1);
-    row->addWidget(addMissing(aOnly ? tr("Add columns from A that don't exist in B")
-                                    : tr("Add columns from B that don't exist in A")));
-    layout->addLayout(row);
+    layout->addWidget(makeButton(aOnly ? tr("Merge Columns to B") : tr("Merge Columns to A"),
+                                 aOnly ? QStringLiteral("mergeColumnsToB") : QStringLiteral("mergeColumnsToA"),
+                                 aOnly ? &CompareColumnsWindow::onMergeColumnsToBClicked
+                                       : &CompareColumnsWindow::onMergeColumnsToAClicked));
+    // Under its button, as in the middle group: beside it the three groups would need more
+    // than the window's width under a larger font or a longer language.
+    layout->addWidget(addMissing(aOnly ? tr("Add columns from A that don't exist in B")
+                                       : tr("Add columns from B that don't exist in A")),
+                      0, Qt::AlignLeft);
     return group;
 }
 

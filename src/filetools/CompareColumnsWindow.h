@@ -140,6 +140,8 @@ private:
     enum ResultList { AOnly = 0, InBoth = 1, BOnly = 2 };
 
     void buildLayout();
+    // The two sides' group boxes, each holding its picker, side by side.
+    QWidget* buildSources();
     QWidget* buildResultGroup(int list);
     QPushButton* makeButton(const QString& text, const QString& objectName, void (CompareColumnsWindow::*slot)());
     CompareColumnsConfig configFromControls() const;

@@ -435,16 +435,15 @@ private slots:
         QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1Char('\n'))));
     }
 
-    // The compare window's sources stand in a scroll area: on the smaller screen, and under the
-    // desktop's larger font, no text lies beyond its viewport where the area cannot scroll
-    // (under its vertical bar or past the window's edge).
+    // The compare window on both screens, at the test's font and under the desktop's larger
+    // one: no text cut or beyond a viewport the user cannot scroll to, nothing moved sideways
+    // in a window that has the width, the frame and the buttons outside the sources on the
+    // screen, and the reconciling buttons under the result lists in view without scrolling.
     void compareWindowShowsEveryText_data()
     {
         QTest::addColumn<int>("screen");
         QTest::addColumn<bool>("largerFont");
-        QTest::newRow("1366x768") << 0 << false;
-        QTest::newRow("1280x720") << 1 << false;
-        QTest::newRow("1366x768, larger font") << 0 << true;
+        addScreenAndFontRows("compare", [](QTestData&) {});
     }
     void compareWindowShowsEveryText()
     {
@@ -457,7 +456,13 @@ private slots:
         if (largerFont)
             growDesktopFont(opened);
         QCoreApplication::processEvents();
-        const QStringList faults = support::hiddenTextFaults(opened);
+        // The row of the three result groups, the reconciling buttons under their lists.
+        auto* removeRows = opened->findChild<QPushButton*>(QStringLiteral("removeRowsAOnly"));
+        QVERIFY(removeRows);
+        const QWidget* results = removeRows->parentWidget()->parentWidget();
+        const QStringList faults = support::hiddenTextFaults(opened) + support::sidewaysScrollFaults(opened) +
+                                   support::placementFaults(opened, f.available) +
+                                   support::scrolledButtonFaults(results);
         QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1Char('\n'))));
         delete opened.data();
     }
