@@ -12,6 +12,8 @@
 # --chart KIND:COLUMNS[:trend] selects those columns of the first table and runs Tools > Chart -
 # Selected Columns (the analysis window on its Chart tab), then sets the kind (for example
 # scatter:1,2:trend or histogram:3; columns by number, the first the X dataset).
+# --export save[:FORMAT] or copy[:FORMAT] (after --chart) then presses the tab's "Save as File"
+# or "Copy to Clipboard" and takes the export dialog, set to FORMAT ("SVG", "PDF/Print", ...).
 # --analysis KIND runs "statistics", "column-analysis" or "unique-values" on the first table and
 # shows the analysis window; "pivot:LEFT:TOP:DATA" (column numbers, several joined by ',') shows
 # the Pivot Table tab with those lists and the Sum.
@@ -41,6 +43,8 @@ import=
 print=0
 if [ "${1:-}" = "--palette" ]; then palette=1; shift; fi
 if [ "${1:-}" = "--chart" ]; then chart=$2; shift 2; fi
+export_spec=
+if [ "${1:-}" = "--export" ]; then export_spec=$2; shift 2; fi
 if [ "${1:-}" = "--import" ]; then import=$(realpath "$2"); shift 2; fi
 if [ "${1:-}" = "--print" ]; then print=1; shift; fi
 analysis=
@@ -59,11 +63,13 @@ preferences=
 if [ "${1:-}" = "--preferences" ]; then preferences=$2; shift 2; fi
 command=
 if [ "${1:-}" = "--command" ]; then command=$2; shift 2; fi
-[ $# -ge 1 ] || { echo "usage: scripts/screenshot.sh [--prompt NAME] [--palette | --chart SPEC | --import FILE | --print | --analysis KIND | --merge | --find TEXT --utilities PAGE | --preferences PAGE | --command NAME] [FILE...] OUT.png" >&2; exit 2; }
+[ $# -ge 1 ] || { echo "usage: scripts/screenshot.sh [--prompt NAME] [--palette | --chart SPEC [--export SPEC] | --import FILE | --print | --analysis KIND | --merge | --find TEXT --utilities PAGE | --preferences PAGE | --command NAME] [FILE...] OUT.png" >&2; exit 2; }
 out=${!#}
 files=("${@:1:$#-1}")
 # The title (an extended regular expression) of the window to take.
-if [ -n "$import" ]; then title='^Import - '
+if [ -n "$export_spec" ]; then
+  case "$export_spec" in copy*) title='^Copy .* Chart to Clipboard$' ;; *) title='^Save .* Chart to File - ' ;; esac
+elif [ -n "$import" ]; then title='^Import - '
 elif [ "$print" = 1 ]; then title='^Print - '
 elif [ -n "$preferences" ]; then title='^Preferences - '
 elif [ -n "$analysis" ] || [ -n "$chart" ] || [ "$QUILLGRID_SCREENSHOT_PROMPT" = chart ]; then
@@ -114,7 +120,7 @@ done
 abs=()
 for f in "${files[@]}"; do abs+=("$(realpath "$f")"); done
 DISPLAY=$display HOME=$scratch XDG_RUNTIME_DIR=$scratch/runtime XDG_CONFIG_HOME=$scratch/config \
-  QT_QPA_PLATFORM=xcb QUILLGRID_SCREENSHOT_PALETTE=$palette QUILLGRID_SCREENSHOT_CHART=$chart QUILLGRID_SCREENSHOT_ANALYSIS=$analysis \
+  QT_QPA_PLATFORM=xcb QUILLGRID_SCREENSHOT_PALETTE=$palette QUILLGRID_SCREENSHOT_CHART=$chart QUILLGRID_SCREENSHOT_EXPORT=$export_spec QUILLGRID_SCREENSHOT_ANALYSIS=$analysis \
   QUILLGRID_SCREENSHOT_IMPORT=$import QUILLGRID_SCREENSHOT_PRINT=$print \
   QUILLGRID_SCREENSHOT_MERGE=$merge QUILLGRID_SCREENSHOT_FIND=$find QUILLGRID_SCREENSHOT_UTILITIES=$utilities \
   QUILLGRID_SCREENSHOT_PREFERENCES=$preferences QUILLGRID_SCREENSHOT_COMMAND=$command QUILLGRID_SCREENSHOT_START=1 "$scratch/program/quillgrid" "${abs[@]}" >/dev/null 2>&1 &

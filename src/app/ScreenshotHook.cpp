@@ -4,6 +4,7 @@
 #include "analysis/PivotTableControlsWidget.h"
 #include "analysis/PivotTableWidget.h"
 #include "charts/Chart.h"
+#include "charts/ChartExportWindow.h"
 #include "charts/ChartWidget.h"
 #include "commands/Commands.h"
 #include "filetools/ClickToDeselectTableWidget.h"
@@ -17,6 +18,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTimer>
@@ -118,11 +120,49 @@ void showChart(MainWindow* window, TableView* table, const QString& spec)
     chartTab->onControlsChanged(c, true);
 }
 
+// The shown export dialog set to `format` (its combo's text; the first when empty or absent).
+void chooseExportFormat(const QString& format, int polls_left)
+{
+    for (QWidget* top : QApplication::topLevelWidgets()) {
+        auto* dialog = qobject_cast<ChartExportWindow*>(top);
+        if (dialog && dialog->isVisible()) {
+            const int index = dialog->formatCombo()->findText(format);
+            if (index >= 0)
+                dialog->formatCombo()->setCurrentIndex(index);
+            return;
+        }
+    }
+    if (polls_left > 0)
+        QTimer::singleShot(kPollMs, qApp, [format, polls_left] { chooseExportFormat(format, polls_left - 1); });
+}
+
+// "save[:FORMAT]" or "copy[:FORMAT]": the chart tab's "Save as File" or "Copy to Clipboard"
+// pressed, and the export dialog it opens set to FORMAT ("SVG", "PDF/Print", ...).
+void openChartExport(TableView* table, const QString& spec)
+{
+    auto* analysis = qobject_cast<FileAnalysisWindow*>(table->fileAnalysisWindow());
+    if (!analysis)
+        return;
+    const QString button = spec.section(QLatin1Char(':'), 0, 0) == QLatin1String("copy")
+                               ? QStringLiteral("Copy to Clipboard")
+                               : QStringLiteral("Save as File");
+    auto* press = analysis->chartWidget()->findChild<QPushButton*>(button);
+    if (!press)
+        return;
+    const QString format = spec.section(QLatin1Char(':'), 1);
+    // The dialog runs modal from the press: the format is chosen once it shows.
+    QTimer::singleShot(kPollMs, qApp, [format] { chooseExportFormat(format, kMaxPolls); });
+    QTimer::singleShot(0, press, [press] { press->click(); });
+}
+
 void showChartWhenShown(const QString& spec, int polls_left)
 {
     MainWindow* window = nullptr;
     if (TableView* table = loadedActiveTable(window)) {
         showChart(window, table, spec);
+        const QString exportSpec = qEnvironmentVariable("QUILLGRID_SCREENSHOT_EXPORT");
+        if (!exportSpec.isEmpty())
+            openChartExport(table, exportSpec);
         return;
     }
     if (polls_left > 0)

@@ -10,7 +10,10 @@ void scheduleScreenshotPalette();
 
 // With QUILLGRID_SCREENSHOT_CHART="KIND:COLUMNS[:trend]" set, selects those columns of the
 // window's current table once it has loaded, runs Tools > Chart - Selected Columns and sets the
-// kind on the analysis window's Chart tab (scripts/screenshot.sh --chart).
+// kind on the analysis window's Chart tab (scripts/screenshot.sh --chart). With
+// QUILLGRID_SCREENSHOT_EXPORT="save[:FORMAT]" or "copy[:FORMAT]" also set, it then presses the
+// tab's "Save as File" or "Copy to Clipboard" and sets the export dialog to FORMAT
+// (scripts/screenshot.sh --export).
 void scheduleScreenshotChart();
 
 // With QUILLGRID_SCREENSHOT_PROMPT set to "series", "random", "reshape", "filter" or "goto",
