@@ -181,6 +181,14 @@ void addScreenAndFontRows(const QByteArray& name, Fill fill)
         }
 }
 
+// The columns "screen" and "largerFont" and their rows, for the test of one window.
+void addScreenAndFontRows(const QByteArray& name)
+{
+    QTest::addColumn<int>("screen");
+    QTest::addColumn<bool>("largerFont");
+    addScreenAndFontRows(name, [](QTestData&) {});
+}
+
 // Columns of the current table selected, their names a header row.
 void selectColumns(ScreenFixture& f, std::initializer_list<int> columns)
 {
@@ -343,9 +351,7 @@ private slots:
     // column), the title whole too.
     void pivotTabShowsEveryText_data()
     {
-        QTest::addColumn<int>("screen");
-        QTest::addColumn<bool>("largerFont");
-        addScreenAndFontRows("pivot", [](QTestData&) {});
+        addScreenAndFontRows("pivot");
     }
     void pivotTabShowsEveryText()
     {
@@ -441,9 +447,7 @@ private slots:
     // screen, and the reconciling buttons under the result lists in view without scrolling.
     void compareWindowShowsEveryText_data()
     {
-        QTest::addColumn<int>("screen");
-        QTest::addColumn<bool>("largerFont");
-        addScreenAndFontRows("compare", [](QTestData&) {});
+        addScreenAndFontRows("compare");
     }
     void compareWindowShowsEveryText()
     {
