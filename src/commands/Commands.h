@@ -79,3 +79,9 @@ void Commands::createActions(Window* mainWindow)
 // plain text translated in the context "Commands" (else the context "QObject"), and the
 // mnemonic sign put back at its position unless the translation has an "&" of its own.
 QString commandActionText(const QString& originalText);
+
+// A command's name in the user's language: its translation in the context "Commands", else in
+// "QObject", without the mnemonic a translation may carry for the menus ("Datei &öffnen",
+// "開く(&O)"); "Set Language", when translated, reads "translation (Set Language)" so that it
+// can always be found in English.
+QString commandNameTr(const QString& name);

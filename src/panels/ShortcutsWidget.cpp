@@ -32,16 +32,9 @@ QFont shortcutsPageFont(int pointSize, int weight)
 }
 
 // A command's name in the user's language (plain text: "&" is no mnemonic).
-QString shortcutCommandName(const QString& name)
-{
-    QString escaped = name;
-    escaped.replace(QLatin1Char('&'), QLatin1String("&&"));
-    return commandActionText(escaped);
-}
-
 const QSet<QString>& modifierNames()
 {
-    static const QSet<QString> names{QStringLiteral("ctrl"), QStringLiteral("alt"),   QStringLiteral("shift"),
+    static const QSet<QString> names{QStringLiteral("ctrl"),  QStringLiteral("alt"),  QStringLiteral("shift"),
                                      QStringLiteral("super"), QStringLiteral("meta"), QStringLiteral("cmd")};
     return names;
 }
@@ -71,21 +64,26 @@ QString normalizedChord(const QString& chord)
     bool hasModifier = false;
     for (const QString& key : keys)
         hasModifier = hasModifier || modifierNames().contains(key.toLower());
-    const bool valid = (keys.size() >= 2 && hasModifier)
-                       || (keys.size() == 1 && !hasModifier && singleKeys().contains(keys.first().toLower()));
+    const bool valid = (keys.size() >= 2 && hasModifier) ||
+                       (keys.size() == 1 && !hasModifier && singleKeys().contains(keys.first().toLower()));
     return valid ? keys.join(QLatin1Char('+')) : QString();
 }
 
 } // namespace
 
 ShortcutsWidget::ShortcutsWidget(Settings settings, const Commands& commands, QWidget* parent)
-    : SearchablePage(parent), m_commands(commands), m_settings(std::move(settings))
+    : SearchablePage(parent),
+      m_commands(commands),
+      m_settings(std::move(settings))
 {
     setFocusPolicy(Qt::StrongFocus);
     setupUi();
 }
 
-void ShortcutsWidget::applySettings(Settings settings) { m_settings = std::move(settings); }
+void ShortcutsWidget::applySettings(Settings settings)
+{
+    m_settings = std::move(settings);
+}
 
 QString ShortcutsWidget::normalizeShortcutText(const QString& text)
 {
@@ -119,7 +117,6 @@ void ShortcutsWidget::setupUi()
     m_scrollArea = new QScrollArea(this);
     m_scrollArea->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     m_scrollArea->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-
 
     m_searchEdit = new SearchEdit;
     m_searchEdit->setPlaceholderText(tr("Search"));
@@ -173,7 +170,7 @@ void ShortcutsWidget::createShortcutsTable()
     m_pendingTexts.resize(rows);
     for (int i = 0; i < rows; ++i) {
         const Command& command = m_commands.commands[size_t(i)];
-        auto* label = new QLabel(markup().plain(shortcutCommandName(command.name)));
+        auto* label = new QLabel(markup().plain(commandNameTr(command.name)));
         label->setTextFormat(Qt::RichText);
         auto* edit = new QLineEdit(command.shortcut);
         edit->setPlaceholderText(QStringLiteral("(none)"));
@@ -216,11 +213,10 @@ void ShortcutsWidget::fitTable()
             lastVisible = row;
     int height = 0;
     if (lastVisible >= 0)
-        height = m_table->verticalHeader()->sectionPosition(lastVisible)
-                 + m_table->rowHeight(lastVisible) + 1;
+        height = m_table->verticalHeader()->sectionPosition(lastVisible) + m_table->rowHeight(lastVisible) + 1;
     const int lastColumn = m_table->columnCount() - 1;
-    const int width = lastColumn >= 0 ? m_table->horizontalHeader()->sectionPosition(lastColumn)
-                                            + m_table->columnWidth(lastColumn) + 1
+    const int width = lastColumn >= 0 ? m_table->horizontalHeader()->sectionPosition(lastColumn) +
+                                            m_table->columnWidth(lastColumn) + 1
                                       : 0;
     m_table->setFixedSize(width, height);
 }
@@ -246,7 +242,10 @@ int ShortcutsWidget::rowOfCommand(const QString& name) const
     return it == m_commands.nameToIndex.end() ? -1 : it->second;
 }
 
-Command& ShortcutsWidget::commandOfRow(int row) { return m_commands.commands[size_t(row)]; }
+Command& ShortcutsWidget::commandOfRow(int row)
+{
+    return m_commands.commands[size_t(row)];
+}
 
 void ShortcutsWidget::applyShortcutText(int row)
 {
@@ -302,7 +301,7 @@ void ShortcutsWidget::onRestoreDefaultsButtonClicked()
 void ShortcutsWidget::onSearchTextChanged(QString str)
 {
     for (int row = 0; row < m_table->rowCount(); ++row) {
-        const QString name = shortcutCommandName(commandOfRow(row).name);
+        const QString name = commandNameTr(commandOfRow(row).name);
         QLabel* label = nameLabel(row);
         if (str.isEmpty()) {
             label->setText(markup().plain(name));
@@ -332,8 +331,9 @@ void ShortcutsWidget::setPreferenceData(const Settings& settings, const Commands
         return;
     }
     for (int row = 0; row < m_table->rowCount() && row < int(m_commands.commands.size()); ++row) {
-        const QString shown =
-            m_commands.commands[size_t(row)].shortcut.isEmpty() ? QStringLiteral("(none)") : m_commands.commands[size_t(row)].shortcut;
+        const QString shown = m_commands.commands[size_t(row)].shortcut.isEmpty()
+                                  ? QStringLiteral("(none)")
+                                  : m_commands.commands[size_t(row)].shortcut;
         QLineEdit* edit = shortcutEdit(row);
         if (edit && edit->text() != shown) {
             const QSignalBlocker block(edit);

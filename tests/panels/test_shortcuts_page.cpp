@@ -1,4 +1,5 @@
 #include "panels/ShortcutsWidget.h"
+#include "support/FakeTranslator.h"
 #include "widgets/SearchEdit.h"
 
 #include <QAction>
@@ -18,23 +19,40 @@ private slots:
     {
         QTest::addColumn<QString>("typed");
         QTest::addColumn<QString>("normalized");
-        QTest::newRow("spaces and capitals") << " Ctrl + Shift +T " << "Ctrl+Shift+T";
-        QTest::newRow("two chords") << "ctrl+k,ctrl+u" << "ctrl+k, ctrl+u";
-        QTest::newRow("two alternatives") << "ctrl+shift+t|ctrl+a" << "ctrl+shift+t | ctrl+a";
-        QTest::newRow("single letter") << "a" << "";
-        QTest::newRow("single modifier") << "ctrl" << "";
-        QTest::newRow("enter alone") << "enter" << "";
-        QTest::newRow("f36") << "f36" << "";
-        QTest::newRow("f12") << "f12" << "f12";
-        QTest::newRow("pgup") << "pgup" << "pgup";
-        QTest::newRow("delete") << "delete" << "delete";
-        QTest::newRow("del") << "DEL" << "DEL";
-        QTest::newRow("two modifiers") << "ctrl+shift" << "ctrl+shift";
-        QTest::newRow("one alternative dropped") << "ctrl+a|b" << "ctrl+a";
-        QTest::newRow("second chord invalid") << "ctrl+k,u|alt+x" << "alt+x";
-        QTest::newRow("empty parts") << "| , |ctrl+a||" << "ctrl+a";
-        QTest::newRow("blank chord drops alternative") << "ctrl+a, ,ctrl+b|alt+y" << "alt+y";
-        QTest::newRow("nothing") << "   " << "";
+        QTest::newRow("spaces and capitals") << " Ctrl + Shift +T "
+                                             << "Ctrl+Shift+T";
+        QTest::newRow("two chords") << "ctrl+k,ctrl+u"
+                                    << "ctrl+k, ctrl+u";
+        QTest::newRow("two alternatives") << "ctrl+shift+t|ctrl+a"
+                                          << "ctrl+shift+t | ctrl+a";
+        QTest::newRow("single letter") << "a"
+                                       << "";
+        QTest::newRow("single modifier") << "ctrl"
+                                         << "";
+        QTest::newRow("enter alone") << "enter"
+                                     << "";
+        QTest::newRow("f36") << "f36"
+                             << "";
+        QTest::newRow("f12") << "f12"
+                             << "f12";
+        QTest::newRow("pgup") << "pgup"
+                              << "pgup";
+        QTest::newRow("delete") << "delete"
+                                << "delete";
+        QTest::newRow("del") << "DEL"
+                             << "DEL";
+        QTest::newRow("two modifiers") << "ctrl+shift"
+                                       << "ctrl+shift";
+        QTest::newRow("one alternative dropped") << "ctrl+a|b"
+                                                 << "ctrl+a";
+        QTest::newRow("second chord invalid") << "ctrl+k,u|alt+x"
+                                              << "alt+x";
+        QTest::newRow("empty parts") << "| , |ctrl+a||"
+                                     << "ctrl+a";
+        QTest::newRow("blank chord drops alternative") << "ctrl+a, ,ctrl+b|alt+y"
+                                                       << "alt+y";
+        QTest::newRow("nothing") << "   "
+                                 << "";
     }
 
     void normalizing()
@@ -141,6 +159,21 @@ private slots:
         for (int r = 0; r < page.table()->rowCount(); ++r)
             QVERIFY(!page.table()->isRowHidden(r));
         QVERIFY(!page.nameLabel(row)->text().contains(QStringLiteral("<b>")));
+    }
+
+    // A translated name is listed and searched without the mnemonic it carries for the menus.
+    void translatedNamesWithoutMnemonics()
+    {
+        FakeTranslator translated({{QStringLiteral("Commands|New File"), QStringLiteral("&Neue Datei")},
+                                   {QStringLiteral("Commands|Save File"), QStringLiteral("ファイルを保存(&S)")}});
+        ShortcutsWidget page{Settings(), Commands()};
+        const int german = page.rowOfCommand(QStringLiteral("New File"));
+        const int japanese = page.rowOfCommand(QStringLiteral("Save File"));
+        QCOMPARE(page.nameLabel(german)->text(), QStringLiteral("<span>Neue Datei</span>"));
+        QCOMPARE(page.nameLabel(japanese)->text(), QStringLiteral("<span>ファイルを保存</span>"));
+        page.searchEdit()->setText(QStringLiteral("neuedatei"));
+        QVERIFY(!page.table()->isRowHidden(german));
+        QVERIFY(page.table()->isRowHidden(japanese));
     }
 
     void newDataArmsNoTimer()
