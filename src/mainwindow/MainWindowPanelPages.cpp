@@ -350,7 +350,7 @@ bool MainWindow::runCliCommandAt(int command_index)
     // The values travel as environment variables: the shell never parses them.
     const CliScript script = buildCliScript(command.syntax, values);
     if (!script.refusal.isEmpty()) {
-        showToast(tr("The CLI command was not run: %1").arg(script.refusal));
+        showToast(tr("The CLI command was not run: %1").arg(script.refusal.message()));
         return false;
     }
     TerminalWidget* terminal = openTerminalTab();

@@ -105,16 +105,20 @@ QString expandCliCommandSyntax(const QString& syntax, const CliExpansionValues& 
     return out;
 }
 
-CliScript buildCliScript(const QString& syntax, const CliExpansionValues& values)
+namespace {
+
+struct Use
 {
-    struct Use
-    {
-        CliShellText::Placeholder placeholder;
-        int depth = 0;
-    };
+    CliShellText::Placeholder placeholder;
+    int depth = 0;
+};
+
+// One reading of the syntax, for a hand-over pass or (without one) for the script.
+CliScript readSyntax(const QString& syntax, const CliExpansionValues& values, CliShellText::HandOver* handOver,
+                     std::vector<Use>& uses)
+{
     CliScript result;
-    std::vector<Use> uses;
-    CliShellText shell;
+    CliShellText shell(handOver);
     int selectionCount = 0;
     const QRegularExpression& pattern = placeholderPattern();
     for (qsizetype i = 0; i < syntax.size();) {
@@ -135,11 +139,46 @@ CliScript buildCliScript(const QString& syntax, const CliExpansionValues& values
                 continue;
             }
         }
-        shell.feed(c);
+        shell.feed(c, i);
         result.script += c;
         ++i;
     }
     shell.finish();
+    return result;
+}
+
+// A command substitution holding a placeholder in the script of a nested shell would run in
+// the outer shell and paste its output into that script: it is escaped into text that the
+// outer shell passes on, so that the nested shell runs it.
+QString handOverSubstitutions(const QString& syntax, const CliExpansionValues& values)
+{
+    std::vector<Use> uses;
+    CliShellText::HandOver handOver;
+    readSyntax(syntax, values, &handOver, uses);
+    if (handOver.starts.empty())
+        return syntax;
+    handOver.pass = CliShellText::HandOver::Pass::Escape;
+    readSyntax(syntax, values, &handOver, uses);
+    if (handOver.failed)
+        return syntax;
+    QString escaped;
+    escaped.reserve(syntax.size() + qsizetype(handOver.insertions.size()));
+    qsizetype last = 0;
+    for (const auto& [position, text] : handOver.insertions) {
+        escaped += QStringView(syntax).mid(last, position - last);
+        escaped += text;
+        last = position;
+    }
+    escaped += QStringView(syntax).mid(last);
+    return escaped;
+}
+
+} // namespace
+
+CliScript buildCliScript(const QString& syntax, const CliExpansionValues& values)
+{
+    std::vector<Use> uses;
+    CliScript result = readSyntax(handOverSubstitutions(syntax, values), values, nullptr, uses);
     // Values no environment can carry: a NUL ends an entry, and an entry of 128 KiB or more
     // reaches only the outer shell (through a file), never a shell it starts.
     const QStringList files = cliFileVariables(result.variables);
@@ -147,14 +186,17 @@ CliScript buildCliScript(const QString& syntax, const CliExpansionValues& values
         if (!result.refusal.isEmpty())
             break;
         const CliShellText::Placeholder& placeholder = use.placeholder;
-        if (placeholder.value.contains(QChar(0)))
-            result.refusal =
-                QStringLiteral("%1 holds a NUL character, which no command can receive.").arg(placeholder.written);
-        else if (use.depth > 0 && files.contains(placeholder.variable))
-            result.refusal = QStringLiteral("%1 holds %2 KiB, more than a nested shell can receive (%3 KiB).")
-                                 .arg(placeholder.written)
-                                 .arg(placeholder.value.toUtf8().size() / 1024)
-                                 .arg(kCliMaxEnvironmentEntryBytes / 1024);
+        CliRefusal refusal;
+        refusal.placeholder = placeholder.written;
+        refusal.variable = placeholder.variable;
+        if (placeholder.value.contains(QChar(0))) {
+            refusal.reason = CliRefusal::Reason::NulCharacter;
+        } else if (use.depth > 0 && files.contains(placeholder.variable)) {
+            refusal.reason = CliRefusal::Reason::TooLargeForNestedShell;
+            refusal.kib = placeholder.value.toUtf8().size() / 1024;
+        }
+        if (!refusal.isEmpty())
+            result.refusal = refusal;
     }
     return result;
 }

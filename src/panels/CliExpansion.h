@@ -1,5 +1,7 @@
 #pragma once
 
+#include "panels/CliRefusal.h"
+
 #include <QHash>
 #include <QString>
 #include <QStringList>
@@ -19,15 +21,16 @@ struct CliExpansionValues
 
 // A syntax ready for the shell: placeholders became references to environment variables, and
 // `variables` holds their values. No shell ever parses a value, also not one the command starts
-// (`sh -c '...'`, eval, a here-document read by a shell), so cell texts and file names reach
-// the command as one word each, whatever they hold.
+// (`sh -c '...'`, su -c, eval, a here-document read by a shell, a command substitution in such
+// a script), so cell texts and file names reach the command as one word each, whatever they
+// hold.
 struct CliScript
 {
     QString script;
     QHash<QString, QString> variables;
     // Why the command must not run as written (a value no form can pass safely); empty when
     // it can run.
-    QString refusal;
+    CliRefusal refusal;
 };
 
 // Linux starts no program with one environment entry ("NAME=value" and its end) of this size or
@@ -50,7 +53,8 @@ QString expandCliCommandSyntax(const QString& syntax, const CliExpansionValues& 
 
 // The syntax with every placeholder replaced by a variable reference fitting its place
 // (CliShellText): quoted as its quoting needs, written for the nested shell that resolves it, a
-// whole number as digits in $(( )) and here-documents. The refusal names a value no form can
-// pass: a text in $(( )) or in a here-document with a quoted delimiter, a NUL, a value too
-// large for the environment that a nested shell would need.
+// whole number as digits in $(( )) and here-documents; a command substitution holding one in a
+// nested script is handed to that script's shell. The refusal names a value no form can pass:
+// a text in $(( )) or in a here-document with a quoted delimiter, a NUL, a value too large for
+// the environment that a nested shell would need, a value bound for code no reader follows.
 CliScript buildCliScript(const QString& syntax, const CliExpansionValues& values);

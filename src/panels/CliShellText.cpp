@@ -1,137 +1,53 @@
 #include "panels/CliShellText.h"
 
-#include <QRegularExpression>
-#include <QStringList>
+#include "panels/CliShellTextFrame.h"
 
+#include <algorithm>
 #include <utility>
 
-namespace {
+using namespace cli_shell_text;
 
-// Programs that run their -c operand, or the commands they read, as shell code.
-bool isShellName(const QString& word)
-{
-    static const QStringList shells = {QStringLiteral("sh"),   QStringLiteral("bash"),  QStringLiteral("dash"),
-                                       QStringLiteral("zsh"),  QStringLiteral("ksh"),   QStringLiteral("ksh93"),
-                                       QStringLiteral("mksh"), QStringLiteral("pdksh"), QStringLiteral("ash"),
-                                       QStringLiteral("yash"), QStringLiteral("posh"),  QStringLiteral("rbash")};
-    return shells.contains(word.mid(word.lastIndexOf(u'/') + 1));
-}
+namespace {
 
 bool isBlank(QChar c)
 {
     return c == u' ' || c == u'\t';
 }
 
-// The text inside single quotes, each quote of it closed, escaped and opened again.
-QString insideSingleQuotes(QString text)
-{
-    return text.replace(u'\'', QStringLiteral("'\\''"));
-}
-
-QString withBackslashBefore(const QString& text, QStringView specials)
-{
-    QString out;
-    out.reserve(text.size() + 8);
-    for (const QChar c : text) {
-        if (specials.contains(c))
-            out += u'\\';
-        out += c;
-    }
-    return out;
-}
-
-bool isWholeNumber(const QString& text)
-{
-    static const QRegularExpression number(QStringLiteral("^-?[0-9]+$"));
-    return number.match(text).hasMatch();
-}
-
-// A whole number as $(( )) reads it: no leading zeros (which would make it octal) and a
-// negative one in parentheses, so that no "-" meets another operator.
-QString arithmeticNumber(const QString& text)
-{
-    const bool negative = text.startsWith(u'-');
-    QString digits = text.mid(negative ? 1 : 0);
-    while (digits.size() > 1 && digits.startsWith(u'0'))
-        digits.remove(0, 1);
-    return negative && digits != QLatin1String("0") ? QStringLiteral("(-%1)").arg(digits) : digits;
-}
-
 } // namespace
 
-struct CliShellText::HereDocument
+CliShellText::CliShellText(HandOver* handOver)
+    : CliShellText(0, QString(), handOver,
+                   handOver ? Insert([handOver](qsizetype position, const QString& text) {
+                       handOver->insertions[position] += text;
+                   })
+                            : Insert())
 {
-    QString delimiter;
-    bool literal = false; // the delimiter was quoted: no expansion in the body
-    bool stripTabs = false;
-    bool readByShell = false; // the body is the script of the shell that reads it
-};
+}
 
-struct CliShellText::Frame
-{
-    enum class Kind { Commands, SingleQuote, DoubleQuote, Arithmetic, HereDocument };
-    // What the word being read is to its command.
-    enum class Role { Plain, Script, MaybeScript, Delimiter, Redirection };
-
-    explicit Frame(Kind kind, QChar closer = QChar())
-        : kind(kind),
-          closer(closer)
-    {
-    }
-
-    // The simple command being read.
-    struct Command
-    {
-        bool shell = false;      // a shell's name was among its words
-        bool scriptFlag = false; // ... with -c: its next operand is shell code
-        bool readsInput = false; // ... with -s: its operands are arguments
-        bool shellDone = false;  // ... and its script or script file was given
-        int optionArguments = 0; // words still taken by options such as -o
-        bool eval = false;       // every later word is shell code
-        bool trap = false;       // the next operand is shell code
-        bool redirection = false;
-        bool hereOperator = false; // "<<" was read; "-" or "<" may follow
-        bool delimiter = false;    // the next word ends a here-document
-        bool stripTabs = false;
-        bool readByShell = false;
-    };
-
-    Kind kind;
-    QChar closer; // commands: ')' of $( ), '`' of backquotes, none for the whole text
-    int parens = 0;
-
-    // Commands: the word being read.
-    bool inWord = false;
-    bool comment = false;
-    QString word;
-    bool wordLiteral = true; // no expansion or placeholder in it
-    bool wordQuoted = false; // a quote or a backslash in it (a quoted delimiter)
-    Role role = Role::Plain;
-    Command command;
-    std::vector<CliShellText::HereDocument> pending;
-
-    // The shell code read by a further shell: the current script word, the words of eval, or
-    // a here-document's body.
-    std::unique_ptr<CliShellText> nested;
-
-    // HereDocument.
-    CliShellText::HereDocument document;
-    QString line;
-};
-
-CliShellText::CliShellText(int depth)
-    : m_depth(depth)
+CliShellText::CliShellText(int depth, QString clearedBy, HandOver* handOver, Insert insert)
+    : m_depth(depth),
+      m_clearedBy(std::move(clearedBy)),
+      m_handOver(handOver),
+      m_insert(std::move(insert))
 {
     m_frames.push_back(std::make_unique<Frame>(Frame::Kind::Commands));
 }
 
 CliShellText::~CliShellText() = default;
 
-void CliShellText::feed(QChar c)
+std::unique_ptr<CliShellText> CliShellText::nestedShell(const QString& clearedBy) const
+{
+    return std::unique_ptr<CliShellText>(
+        new CliShellText(m_depth + 1, m_clearedBy.isEmpty() ? clearedBy : m_clearedBy, nullptr, Insert()));
+}
+
+void CliShellText::feed(QChar c, qsizetype position)
 {
     if (m_holding)
-        process(m_held, c);
+        process(m_held, c, m_heldPosition);
     m_held = c;
+    m_heldPosition = position;
     m_holding = true;
 }
 
@@ -139,9 +55,15 @@ bool CliShellText::escapes(QChar c)
 {
     if (m_holding) {
         m_holding = false;
-        process(m_held, c);
+        process(m_held, c, m_heldPosition);
     }
-    const Frame& top = *m_frames.back();
+    Frame& top = *m_frames.back();
+    if (top.kind == Frame::Kind::Backquote) {
+        // A backslash before a character it does not escape stays in the backquotes' text.
+        if (std::exchange(top.backslash, false))
+            top.text->feed(u'\\', top.backslashPosition);
+        return top.text->escapes(c);
+    }
     return top.kind == Frame::Kind::Commands && !top.comment && m_escaped;
 }
 
@@ -149,7 +71,7 @@ void CliShellText::finish()
 {
     if (m_holding) {
         m_holding = false;
-        process(m_held, QChar());
+        process(m_held, QChar(), m_heldPosition);
     }
     // The last line of a here-document may end the text without a line break.
     if (m_frames.back()->kind == Frame::Kind::HereDocument)
@@ -157,13 +79,22 @@ void CliShellText::finish()
     for (auto it = m_frames.rbegin(); it != m_frames.rend(); ++it) {
         if ((*it)->nested)
             (*it)->nested->finish();
+        if ((*it)->text)
+            (*it)->text->finish();
     }
 }
 
-void CliShellText::process(QChar c, QChar next)
+void CliShellText::process(QChar c, QChar next, qsizetype position)
 {
+    m_position = position;
     const size_t top = m_frames.size() - 1;
     const Frame::Kind kind = m_frames[top]->kind;
+    for (const auto& frame : m_frames) {
+        if (frame->handedOver) {
+            insertBackslash(frame->place, c, position);
+            break;
+        }
+    }
     // The character as a shell reading this text's words sees it: quotes and escaping
     // backslashes removed.
     QString logical(c);
@@ -171,6 +102,8 @@ void CliShellText::process(QChar c, QChar next)
         --m_skip;
     else if (kind == Frame::Kind::Commands)
         processCommands(*m_frames[top], c, next, logical);
+    else if (kind == Frame::Kind::Backquote)
+        processBackquote(*m_frames[top], c);
     else
         processExpanding(*m_frames[top], c, next, logical);
     forward(top, kind == Frame::Kind::SingleQuote || kind == Frame::Kind::DoubleQuote, c, logical);
@@ -200,20 +133,16 @@ void CliShellText::processCommands(Frame& frame, QChar c, QChar next, QString& l
         logical.clear();
         return;
     case u'`':
-        if (frame.closer == u'`') {
-            endCommand(frame);
-            m_frames.pop_back();
-            return;
-        }
         startWord(frame);
         frame.wordLiteral = false;
-        openExpansion(c, next, false);
+        openBackquote();
         return;
     case u'$':
         startWord(frame);
         frame.wordLiteral = false;
         frame.word += c;
         m_dollar = true;
+        m_dollarPosition = m_position;
         return;
     case u'#':
         if (frame.inWord)
@@ -230,7 +159,6 @@ void CliShellText::processCommands(Frame& frame, QChar c, QChar next, QString& l
 // A backslash, the character it escapes, and the one after "<<".
 bool CliShellText::processEscapes(Frame& frame, QChar c, QString& logical)
 {
-    Frame::Command& command = frame.command;
     if (std::exchange(m_escaped, false)) {
         // A backslash before a line break joins the lines.
         if (c == u'\n') {
@@ -242,15 +170,14 @@ bool CliShellText::processEscapes(Frame& frame, QChar c, QString& logical)
         frame.word += c;
         return true;
     }
-    if (std::exchange(command.hereOperator, false)) {
+    if (std::exchange(frame.hereOperator, false)) {
         if (c == u'<') { // a here-string: a plain word follows
-            command.redirection = true;
+            frame.redirection = true;
             return true;
         }
-        command.delimiter = true;
-        command.readByShell = command.shell && !command.scriptFlag && (!command.shellDone || command.readsInput);
+        frame.delimiter = true;
         if (c == u'-') {
-            command.stripTabs = true;
+            frame.stripTabs = true;
             return true;
         }
     }
@@ -277,22 +204,49 @@ bool CliShellText::processOperator(Frame& frame, QChar c, QChar next, QString& l
             m_frames.pop_back();
         return true;
     case u';':
-    case u'&':
-    case u'|':
         endCommand(frame);
+        endPipeline(frame);
         return true;
-    case u'\n':
+    case u'&':
+        if (next == u'&')
+            m_skip = 1;
         endCommand(frame);
+        endPipeline(frame);
+        return true;
+    case u'|':
+        if (next == u'|') {
+            m_skip = 1;
+            endCommand(frame);
+            endPipeline(frame);
+            return true;
+        }
+        if (next == u'&') // "|&" pipes standard error as well
+            m_skip = 1;
+        endCommand(frame, true);
+        return true;
+    case u'\n': {
+        // A pipe at the end of the line leads to a command after the here-documents: their
+        // reader is not known while they are read.
+        const bool pipeOpen = frame.pipeOpen;
+        endCommand(frame);
+        if (pipeOpen) {
+            for (size_t i = frame.pipelineStart; i < frame.pending.size(); ++i)
+                frame.pending[i].reader = std::max(frame.pending[i].reader, Input::Unknown);
+        }
+        frame.pipeOpen = false;
+        // The documents of this line are all read before the next command.
+        frame.pipelineStart = 0;
         startNextHereDocument();
         return true;
+    }
     case u'<':
     case u'>':
         endWord(frame);
         if (c == u'<' && next == u'<') {
-            frame.command.hereOperator = true;
+            frame.hereOperator = true;
             m_skip = 1;
         } else {
-            frame.command.redirection = true;
+            frame.redirection = true;
             // ">>", ">&", ">|", "<&", "<>": one operator.
             if (next == u'>' || next == u'&' || next == u'|')
                 m_skip = 1;
@@ -346,6 +300,7 @@ void CliShellText::processExpanding(Frame& frame, QChar c, QChar next, QString& 
         return;
     if (c == u'$') {
         m_dollar = true;
+        m_dollarPosition = m_position;
         return;
     }
     switch (frame.kind) {
@@ -377,6 +332,31 @@ void CliShellText::processExpanding(Frame& frame, QChar c, QChar next, QString& 
     }
 }
 
+// Backquotes hold a command whose text the shell reads once it has taken the backslashes
+// before "$", "`", "\" (and, in double quotes, '"'); that text goes to a reader of its own.
+void CliShellText::processBackquote(Frame& frame, QChar c)
+{
+    m_dollar = m_literalBackslash = false;
+    if (std::exchange(frame.backslash, false)) {
+        const bool taken = c == u'$' || c == u'`' || c == u'\\' || (frame.inDoubleQuotes && c == u'"');
+        if (!taken)
+            frame.text->feed(u'\\', frame.backslashPosition);
+        frame.text->feed(c, taken ? frame.backslashPosition : m_position);
+        return;
+    }
+    if (c == u'\\') {
+        frame.backslash = true;
+        frame.backslashPosition = m_position;
+        return;
+    }
+    if (c == u'`') {
+        frame.text->finish();
+        m_frames.pop_back();
+        return;
+    }
+    frame.text->feed(c, m_position);
+}
+
 bool CliShellText::openExpansion(QChar c, QChar next, bool dollar)
 {
     if (dollar && c == u'(') {
@@ -384,15 +364,35 @@ bool CliShellText::openExpansion(QChar c, QChar next, bool dollar)
             m_skip = 1;
             m_frames.push_back(std::make_unique<Frame>(Frame::Kind::Arithmetic));
         } else {
-            m_frames.push_back(std::make_unique<Frame>(Frame::Kind::Commands, u')'));
+            auto frame = std::make_unique<Frame>(Frame::Kind::Commands, u')');
+            markHandOver(*frame, u'$', m_dollarPosition);
+            m_frames.push_back(std::move(frame));
         }
         return true;
     }
     if (c == u'`') {
-        m_frames.push_back(std::make_unique<Frame>(Frame::Kind::Commands, u'`'));
+        openBackquote();
         return true;
     }
     return false;
+}
+
+void CliShellText::openBackquote()
+{
+    auto frame = std::make_unique<Frame>(Frame::Kind::Backquote);
+    frame->inDoubleQuotes = m_frames.back()->kind == Frame::Kind::DoubleQuote;
+    markHandOver(*frame, u'`', m_position);
+    // A substitution inside it is handed over from its own text, with its backslashes doubled.
+    Insert insert;
+    const bool inHandOver =
+        std::any_of(m_frames.cbegin(), m_frames.cend(), [](const auto& outer) { return outer->handedOver; });
+    if (m_insert && !frame->handedOver && !inHandOver) {
+        insert = [parent = m_insert, inDoubleQuotes = frame->inDoubleQuotes](qsizetype position, const QString& text) {
+            parent(position, inBackquotes(text, inDoubleQuotes));
+        };
+    }
+    frame->text.reset(new CliShellText(m_depth, m_clearedBy, m_handOver, std::move(insert)));
+    m_frames.push_back(std::move(frame));
 }
 
 // A character reaches the nested shells of the frames at and below the one that read it: as
@@ -411,13 +411,13 @@ void CliShellText::forward(size_t interpreting, bool quoteFrame, QChar c, const 
                 frame.wordLiteral = false;
         }
         if (commands && own && frame.inWord && !text.isEmpty())
-            decideScriptWord(frame, text.at(0));
+            decideWord(frame, text.at(0));
         if (!frame.nested || text.isEmpty())
             continue;
-        if (commands && !(frame.inWord && frame.role == Frame::Role::Script))
+        if (commands && !(frame.inWord && frame.wordKind == Frame::WordKind::Words && isScriptRole(frame.role)))
             continue;
         for (const QChar ch : text)
-            frame.nested->feed(ch);
+            frame.nested->feed(ch, m_position);
     }
 }
 
@@ -425,135 +425,119 @@ void CliShellText::startWord(Frame& frame)
 {
     if (frame.inWord)
         return;
-    const Frame::Command& command = frame.command;
     frame.inWord = true;
+    frame.pipeOpen = false;
     frame.word.clear();
     frame.wordLiteral = true;
     frame.wordQuoted = false;
-    if (command.delimiter) {
-        frame.role = Frame::Role::Delimiter;
-    } else if (command.redirection) {
-        frame.role = Frame::Role::Redirection;
-    } else if (command.eval) {
-        frame.role = Frame::Role::Script;
-        if (!frame.nested)
-            frame.nested = std::make_unique<CliShellText>(m_depth + 1);
-    } else if (command.trap ||
-               (command.shell && command.scriptFlag && !command.shellDone && command.optionArguments == 0)) {
-        frame.role = Frame::Role::MaybeScript;
-    } else {
-        frame.role = Frame::Role::Plain;
-    }
+    if (frame.delimiter)
+        frame.wordKind = Frame::WordKind::Delimiter;
+    else if (frame.redirection)
+        frame.wordKind = Frame::WordKind::Redirection;
+    else
+        frame.wordKind = Frame::WordKind::Undecided;
 }
 
-// An operand where shell code may stand is shell code unless it starts like an option.
-void CliShellText::decideScriptWord(Frame& frame, QChar first)
+// A word of the command takes its role from its first character (options start with "-").
+void CliShellText::decideWord(Frame& frame, QChar first)
 {
-    if (frame.role != Frame::Role::MaybeScript)
+    if (frame.wordKind != Frame::WordKind::Undecided)
         return;
-    if (first == u'-' || first == u'+') {
-        frame.role = Frame::Role::Plain;
-        return;
-    }
-    frame.role = Frame::Role::Script;
-    frame.nested = std::make_unique<CliShellText>(m_depth + 1);
+    frame.wordKind = Frame::WordKind::Words;
+    frame.role = frame.words.roleOf(first);
+    if (frame.role == Role::Script || (frame.role == Role::JoinedScript && !frame.nested))
+        frame.nested = nestedShell(frame.words.clearedBy());
 }
 
 CliShellText::Frame* CliShellText::placeholderInWord(Frame& frame)
 {
-    decideScriptWord(frame, u'{');
+    decideWord(frame, u'{');
     frame.wordLiteral = false;
-    return frame.role == Frame::Role::Script ? &frame : nullptr;
+    return frame.wordKind == Frame::WordKind::Words && isScriptRole(frame.role) ? &frame : nullptr;
 }
 
 void CliShellText::endWord(Frame& frame)
 {
     if (!frame.inWord)
         return;
+    decideWord(frame, QChar());
     frame.inWord = false;
-    Frame::Command& command = frame.command;
+    switch (frame.wordKind) {
+    case Frame::WordKind::Delimiter: {
+        HereDocument document;
+        document.delimiter = frame.word;
+        document.literal = frame.wordQuoted;
+        document.stripTabs = frame.stripTabs;
+        frame.pending.push_back(document);
+        frame.delimiter = frame.stripTabs = false;
+        break;
+    }
+    case Frame::WordKind::Redirection:
+        frame.redirection = false;
+        break;
+    case Frame::WordKind::Words:
+        addWord(frame);
+        break;
+    case Frame::WordKind::Undecided:
+        break;
+    }
+}
+
+void CliShellText::addWord(Frame& frame)
+{
     switch (frame.role) {
-    case Frame::Role::Delimiter:
-        frame.pending.push_back({frame.word, frame.wordQuoted, command.stripTabs, command.readByShell});
-        command.delimiter = command.stripTabs = command.readByShell = false;
-        break;
-    case Frame::Role::Redirection:
-        command.redirection = false;
-        break;
-    case Frame::Role::Script:
-    case Frame::Role::MaybeScript:
-        if (command.eval) {
-            // eval joins its words with blanks.
-            frame.nested->feed(u' ');
-            break;
-        }
+    case Role::Script:
         if (frame.nested) {
             frame.nested->finish();
             frame.nested.reset();
         }
-        if (std::exchange(command.trap, false))
-            break;
-        command.shellDone = true;
-        break;
-    case Frame::Role::Plain:
-        classifyWord(frame);
+        frame.words.addScript();
+        return;
+    case Role::JoinedScript:
+        // eval and watch join their words with blanks.
+        if (frame.nested)
+            frame.nested->feed(u' ', m_position);
+        frame.words.addScript();
+        return;
+    default:
         break;
     }
+    if (frame.words.expectsCommand() && frame.wordLiteral) {
+        if (frame.word == QLatin1String("{"))
+            ++frame.braces;
+        else if (frame.word == QLatin1String("}") && frame.braces > 0)
+            --frame.braces;
+    }
+    frame.words.addWord(frame.word, frame.wordLiteral);
 }
 
-void CliShellText::classifyWord(Frame& frame)
-{
-    Frame::Command& command = frame.command;
-    const QString& word = frame.word;
-    if (command.optionArguments > 0) {
-        --command.optionArguments;
-        return;
-    }
-    if (command.shell && !command.shellDone) {
-        if (frame.wordLiteral && word.size() > 1 && (word.startsWith(u'-') || word.startsWith(u'+'))) {
-            if (word.startsWith(QLatin1String("--"))) {
-                if (word == QLatin1String("--rcfile") || word == QLatin1String("--init-file"))
-                    ++command.optionArguments;
-                return;
-            }
-            for (const QChar flag : QStringView(word).mid(1)) {
-                if (flag == u'c')
-                    command.scriptFlag = true;
-                else if (flag == u's')
-                    command.readsInput = true;
-                else if (flag == u'o' || flag == u'O')
-                    ++command.optionArguments;
-            }
-            return;
-        }
-        // The first operand of a shell without -c names its script (or, with -s, is its
-        // first argument).
-        if (!command.readsInput) {
-            command.shellDone = true;
-            return;
-        }
-    }
-    if (!frame.wordLiteral)
-        return;
-    if (isShellName(word)) {
-        command.shell = true;
-        command.scriptFlag = command.readsInput = command.shellDone = false;
-        command.optionArguments = 0;
-    } else if (word == QLatin1String("eval")) {
-        command.eval = true;
-    } else if (word == QLatin1String("trap")) {
-        command.trap = true;
-    }
-}
-
-void CliShellText::endCommand(Frame& frame)
+// The command ends: the here-documents of its pipeline so far are read by it as well, when it
+// reads its input as code.
+void CliShellText::endCommand(Frame& frame, bool pipe)
 {
     endWord(frame);
     if (frame.nested) {
         frame.nested->finish();
         frame.nested.reset();
     }
-    frame.command = Frame::Command();
+    const Input input = frame.words.input();
+    for (size_t i = frame.pipelineStart; i < frame.pending.size(); ++i) {
+        HereDocument& document = frame.pending[i];
+        if (input > document.reader) {
+            document.reader = input;
+            document.program = frame.words.program();
+            document.clearedBy = frame.words.clearedBy();
+        }
+    }
+    frame.words = CliCommandWords();
+    frame.redirection = frame.hereOperator = frame.delimiter = frame.stripTabs = false;
+    frame.pipeOpen = pipe;
+}
+
+void CliShellText::endPipeline(Frame& frame)
+{
+    if (frame.parens == 0 && frame.braces == 0)
+        frame.pipelineStart = frame.pending.size();
 }
 
 void CliShellText::endHereDocumentLine(Frame& frame)
@@ -580,119 +564,7 @@ void CliShellText::startNextHereDocument()
     auto body = std::make_unique<Frame>(Frame::Kind::HereDocument);
     body->document = commands.pending.front();
     commands.pending.erase(commands.pending.begin());
-    if (body->document.readByShell)
-        body->nested = std::make_unique<CliShellText>(m_depth + 1);
+    if (body->document.reader == Input::ShellCode)
+        body->nested = nestedShell(body->document.clearedBy);
     m_frames.push_back(std::move(body));
-}
-
-CliShellText::Written CliShellText::placeholder(const Placeholder& placeholder)
-{
-    escapes(u'{');
-    const size_t top = m_frames.size() - 1;
-    Frame& frame = *m_frames[top];
-    // The frame whose word (or body) is read by a nested shell, when the placeholder is in it.
-    Frame* owner = nullptr;
-    Place place = Place::Unquoted;
-    switch (frame.kind) {
-    case Frame::Kind::Commands:
-        if (!frame.comment) {
-            startWord(frame);
-            owner = placeholderInWord(frame);
-        }
-        break;
-    case Frame::Kind::SingleQuote:
-    case Frame::Kind::DoubleQuote:
-        place = frame.kind == Frame::Kind::SingleQuote ? Place::SingleQuoted : Place::DoubleQuoted;
-        if (top > 0 && m_frames[top - 1]->kind == Frame::Kind::Commands)
-            owner = placeholderInWord(*m_frames[top - 1]);
-        break;
-    case Frame::Kind::Arithmetic:
-        place = Place::Arithmetic;
-        break;
-    case Frame::Kind::HereDocument:
-        place = frame.document.literal ? Place::LiteralHereDocument : Place::HereDocument;
-        frame.line += placeholder.written;
-        if (frame.nested)
-            owner = &frame;
-        break;
-    }
-    Written written;
-    if (owner) {
-        written = owner->nested->placeholder(placeholder);
-        // The nested shell's text, written so that this shell hands it over unchanged.
-        const QString prefix = m_escaped || m_literalBackslash ? QStringLiteral("\\") : QString();
-        switch (place) {
-        case Place::Unquoted:
-            written.text = u'\'' + insideSingleQuotes(written.text) + u'\'';
-            break;
-        case Place::SingleQuoted:
-            written.text = insideSingleQuotes(written.text);
-            break;
-        case Place::DoubleQuoted:
-            written.text = prefix + withBackslashBefore(written.text, u"\\$`\"");
-            break;
-        case Place::HereDocument:
-            written.text = prefix + withBackslashBefore(written.text, u"\\$`");
-            break;
-        case Place::LiteralHereDocument:
-        case Place::Arithmetic:
-            break;
-        }
-    } else {
-        written = reference(placeholder, place);
-    }
-    written.text = inBackquotes(written.text);
-    m_escaped = m_literalBackslash = m_dollar = false;
-    return written;
-}
-
-CliShellText::Written CliShellText::reference(const Placeholder& placeholder, Place place) const
-{
-    const QString reference = QStringLiteral("${%1}").arg(placeholder.variable);
-    // A backslash just before stands for itself, not for an escape of what is written here.
-    const QString prefix = m_escaped || m_literalBackslash ? QStringLiteral("\\") : QString();
-    const bool number = isWholeNumber(placeholder.value);
-    Written written;
-    written.depth = m_depth;
-    switch (place) {
-    case Place::Unquoted:
-        written.text = prefix + u'"' + reference + u'"';
-        break;
-    case Place::SingleQuoted:
-        // Close the quotes, the quoted reference, open them again.
-        written.text = QStringLiteral("'\"") + reference + QStringLiteral("\"'");
-        break;
-    case Place::DoubleQuoted:
-        written.text = prefix + reference;
-        break;
-    case Place::HereDocument:
-        written.text = number ? placeholder.value : prefix + reference;
-        break;
-    case Place::LiteralHereDocument:
-        if (number)
-            written.text = placeholder.value;
-        else
-            written.refusal = QStringLiteral("%1 cannot stand in a here-document with a quoted delimiter, where it "
-                                             "would stay unexpanded; write the delimiter without quotes.")
-                                  .arg(placeholder.written);
-        break;
-    case Place::Arithmetic:
-        if (number)
-            written.text = arithmeticNumber(placeholder.value);
-        else
-            written.refusal =
-                QStringLiteral("%1 is not a whole number, so it cannot stand in $(( )).").arg(placeholder.written);
-        break;
-    }
-    return written;
-}
-
-// Inside backquotes the shell takes one level of backslashes before it reads the command.
-QString CliShellText::inBackquotes(QString text) const
-{
-    for (const auto& frame : m_frames) {
-        if (frame->kind == Frame::Kind::Commands && frame->closer == u'`')
-            text = withBackslashBefore(text, u"\\`");
-    }
-    return text;
 }

@@ -1,18 +1,28 @@
 #pragma once
 
+#include "panels/CliCommandWords.h"
+#include "panels/CliRefusal.h"
+
 #include <QChar>
 #include <QString>
 
+#include <functional>
+#include <map>
 #include <memory>
+#include <set>
 #include <vector>
 
 // Follows a command line character by character the way one POSIX shell reads it, so that a
 // placeholder can be written in the form its place needs: its quoting (single quotes, double
-// quotes, backslashes), here-documents, $(( )), command substitutions and comments. A word that
-// is itself shell code read by a further shell (the script after `sh -c`, `bash -c` and kin,
-// the words of `eval`, the action of `trap`, a here-document read by a shell) is followed by a
-// nested CliShellText, which writes the placeholders inside it: as references that shell
-// resolves, escaped for the outer quoting, so that neither shell ever parses the value.
+// quotes, backslashes), here-documents, $(( )), command substitutions, backquotes (whose text
+// is read again once its backslashes are taken) and comments. A word that is shell code read
+// by a further shell (what CliCommandWords finds: the script after sh -c, su -c, flock FILE -c,
+// the words of eval and watch, …, a here-document piped into a shell) is followed by a nested
+// CliShellText, which writes the placeholders inside it: as references that shell resolves,
+// escaped for the outer quoting, so that neither shell ever parses the value. A placeholder
+// whose value would reach code no reader follows (a command line for another machine, the -c
+// operand of an unknown program, a here-document piped into a command named by a variable) is
+// refused.
 class CliShellText
 {
 public:
@@ -29,18 +39,34 @@ public:
         QString text;
         // The nesting depth of the shell that resolves the reference (0: the outer shell).
         int depth = 0;
-        // Why no form fits the place (a text in $(( )), in a quoted here-document); empty when
-        // text can be used.
-        QString refusal;
+        // Set when no form fits the place; text is then unusable.
+        CliRefusal refusal;
+    };
+    // A command substitution in the script of a nested shell runs in the outer shell, which
+    // would paste its output into that script. Such substitutions that hold a placeholder are
+    // handed to the nested shell: a first reading finds where they start, a second one
+    // escapes every character of theirs for the quoting around them (so that the outer shell
+    // passes them on as text), and the escaped syntax is read once more.
+    struct HandOver
+    {
+        enum class Pass { Find, Escape };
+        Pass pass = Pass::Find;
+        // Find: the positions in the syntax of the "$" or "`" opening such substitutions.
+        std::set<qsizetype> starts;
+        // Escape: the text to insert before the characters at these positions.
+        std::map<qsizetype, QString> insertions;
+        // A substitution that cannot be passed on as text (a line break outside quotes).
+        bool failed = false;
     };
 
-    explicit CliShellText(int depth = 0);
+    // The outer shell; handOver (may be null) is the pass this reading serves.
+    explicit CliShellText(HandOver* handOver = nullptr);
     ~CliShellText();
     CliShellText(const CliShellText&) = delete;
     CliShellText& operator=(const CliShellText&) = delete;
 
-    // The next character of the text.
-    void feed(QChar c);
+    // The next character of the text, at position in the syntax.
+    void feed(QChar c, qsizetype position);
     // Whether a backslash just before escapes c here (an escaped brace starts no placeholder).
     bool escapes(QChar c);
     // The text to write for a placeholder at the current position; the placeholder stands for
@@ -53,31 +79,54 @@ private:
     struct Frame;
     struct HereDocument;
     enum class Place { Unquoted, SingleQuoted, DoubleQuoted, HereDocument, LiteralHereDocument, Arithmetic };
+    using Insert = std::function<void(qsizetype, const QString&)>;
 
-    void process(QChar c, QChar next);
+    // A shell nested at depth, started without the environment by clearedBy (when not empty);
+    // the text of a backquote substitution is read by a reader at its shell's own depth.
+    CliShellText(int depth, QString clearedBy, HandOver* handOver, Insert insert);
+    std::unique_ptr<CliShellText> nestedShell(const QString& clearedBy) const;
+
+    void process(QChar c, QChar next, qsizetype position);
     void processCommands(Frame& frame, QChar c, QChar next, QString& logical);
     bool processEscapes(Frame& frame, QChar c, QString& logical);
     bool processOperator(Frame& frame, QChar c, QChar next, QString& logical);
     void processExpanding(Frame& frame, QChar c, QChar next, QString& logical);
+    void processBackquote(Frame& frame, QChar c);
     bool openExpansion(QChar c, QChar next, bool dollar);
+    void openBackquote();
+    // A substitution opens at start: marks it when a nested shell's script holds it, and
+    // escapes its opening characters when this reading hands it over.
+    void markHandOver(Frame& opened, QChar opener, qsizetype start);
+    void insertBackslash(Place place, QChar c, qsizetype position);
     void forward(size_t interpreting, bool quoteFrame, QChar c, const QString& logical);
     void startWord(Frame& frame);
     void endWord(Frame& frame);
-    void classifyWord(Frame& frame);
-    void endCommand(Frame& frame);
-    void decideScriptWord(Frame& frame, QChar first);
+    void addWord(Frame& frame);
+    void endCommand(Frame& frame, bool pipe = false);
+    // A list ends the pipeline (";", "&", "&&", "||") unless it stands in a group.
+    void endPipeline(Frame& frame);
+    void decideWord(Frame& frame, QChar first);
     // A placeholder stands in the word being read: the word is no longer a literal, and when it
     // is a nested shell's script its frame is returned, which then writes the placeholder.
     Frame* placeholderInWord(Frame& frame);
+    // The outermost substitution of this reader that a nested shell's script holds.
+    Frame* handOverRegion() const;
+    CliRefusal refusalAt(const Placeholder& placeholder);
     void endHereDocumentLine(Frame& frame);
     void startNextHereDocument();
     Written reference(const Placeholder& placeholder, Place place) const;
-    QString inBackquotes(QString text) const;
 
     const int m_depth;
+    // The program that started this shell without the environment; empty when it has it.
+    const QString m_clearedBy;
+    HandOver* const m_handOver;
+    // Records an insertion before a character of the syntax; empty where nothing can be
+    // inserted (in a nested shell's script).
+    const Insert m_insert;
     std::vector<std::unique_ptr<Frame>> m_frames;
     // The character waiting for the one after it, which some decisions need ("$(" or "$((").
     QChar m_held;
+    qsizetype m_heldPosition = 0;
     bool m_holding = false;
     // Characters already taken by a decision on the one before them.
     int m_skip = 0;
@@ -85,6 +134,9 @@ private:
     bool m_escaped = false;
     // The last character was a backslash that stands for itself (in double quotes).
     bool m_literalBackslash = false;
-    // The last character was an unescaped "$".
+    // The last character was an unescaped "$", at this position.
     bool m_dollar = false;
+    qsizetype m_dollarPosition = 0;
+    // The position of the character being read.
+    qsizetype m_position = 0;
 };

@@ -2,8 +2,10 @@
 #include "panels/BottomPanelWidget.h"
 #include "panels/CliCommandsFile.h"
 #include "panels/CliCommandsWidget.h"
-#include "panels/UtilitiesPanelWidget.h"
 #include "panels/TerminalWidget.h"
+#include "panels/UtilitiesPanelWidget.h"
+#include "support/EnvironmentChange.h"
+#include "support/FakeTranslator.h"
 #include "support/ModelHelpers.h"
 #include "view/Launcher.h"
 #include "view/PaneView.h"
@@ -12,13 +14,16 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QDirIterator>
+#include <QHeaderView>
+#include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
 #include <QTableWidget>
 #include <QToolButton>
-#include <QHeaderView>
-#include <QLineEdit>
 #include <QtTest>
+
+#include <unistd.h>
 
 using namespace windowtest;
 
@@ -37,6 +42,7 @@ struct CliWindowFixture : WindowFixture
         // The tests that need the window active check it themselves.
         static_cast<void>(QTest::qWaitForWindowActive(window));
         // Tab-separated, so that no character of the cells is taken for the delimiter.
+        QDir().mkpath(QFileInfo(dir.filePath(name)).absolutePath());
         path = write(name, modeltest::gridCsv(contents));
         window->openFiles({path});
         view = table(path);
@@ -84,11 +90,29 @@ struct CliWindowFixture : WindowFixture
         return lines.mid(lines.size() - 2, 1).value(0);
     }
 
+    // Whether a file of that name appeared anywhere in the test's folder.
+    bool madeFile(const QString& name) const
+    {
+        QDirIterator it(dir.path(), {name}, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
+        return it.hasNext();
+    }
+
     QString path;
     TableView* view = nullptr;
     CliCommandsWidget* page = nullptr;
     int firstOwn = 0;
 };
+
+// A cell as the tab-separated file holds it: quoted when it holds a double quote.
+QString tabField(const QString& text)
+{
+    if (!text.contains(u'"'))
+        return text;
+    return u'"' + QString(text).replace(QStringLiteral("\""), QStringLiteral("\"\"")) + u'"';
+}
+
+// What a run of a CLI command should come to.
+enum class Outcome { PrintsValue, Refused, Runs };
 
 } // namespace
 
@@ -144,6 +168,156 @@ private slots:
         }
     }
 
+    // Templates whose values go on to a further reader: programs that run a script (su,
+    // runuser, flock, script, watch, a shell named by a variable), the same behind programs
+    // that run their operands, a here-document piped into a shell, a command substitution in a
+    // nested script, backquotes with quoting inside, a command line for another machine, code
+    // for a program the reader does not know. Each runs as the user runs it, through the
+    // window's command and /bin/sh, with the hostile text as the cell, the file's name and its
+    // folder's name: no value ever runs as code, each prints exactly its value, and a command
+    // that would hand a value to code no reader can follow is refused with the placeholder named.
+    void hostileValuesNeverRunAsCode_data()
+    {
+        QTest::addColumn<QString>("value");
+        QTest::newRow("substitution") << QStringLiteral("$(touch MARKER)");
+        QTest::newRow("backquotes") << QStringLiteral("`touch MARKER`");
+        QTest::newRow("single quotes") << QStringLiteral("'; touch MARKER; '");
+        QTest::newRow("double quote") << QStringLiteral("\"; touch MARKER #");
+    }
+
+    void hostileValuesNeverRunAsCode()
+    {
+        QFETCH(QString, value);
+        struct Case
+        {
+            const char* syntax;
+            Outcome outcome;
+            bool switchesUser; // su and runuser run for root only; for another user they fail
+        };
+        // Those that print, print the cell, or the file's name when they name no cell.
+        const Case cases[] = {
+            {"su root -c 'printf \"%s\\n\" {cell}'", Outcome::PrintsValue, true},
+            {"su -c \"printf '%s\\n' {cell}\" root", Outcome::PrintsValue, true},
+            {"runuser -c 'printf \"%s\\n\" {cell}'", Outcome::PrintsValue, true},
+            {"flock lock -c 'printf \"%s\\n\" {cell}'", Outcome::PrintsValue, false},
+            {"script -qc 'printf \"%s\\n\" {cell}' /dev/null", Outcome::PrintsValue, false},
+            {"$SHELL -c 'printf \"%s\\n\" {cell}'", Outcome::PrintsValue, false},
+            {"timeout 5 su root -c 'printf \"%s\\n\" {cell}'", Outcome::PrintsValue, true},
+            {"nice -n 1 flock lock -c 'printf \"%s\\n\" {cell}'", Outcome::PrintsValue, false},
+            {"env A=1 nohup runuser -c 'printf \"%s\\n\" {cell}'", Outcome::PrintsValue, true},
+            {"xargs su root -c 'printf \"%s\\n\" {cell}' < /dev/null", Outcome::PrintsValue, true},
+            {"command exec script -qc 'printf \"%s\\n\" {cell}' /dev/null", Outcome::PrintsValue, false},
+            {"timeout 5 watch -n 0.1 -g -t 'printf \"%s\\n\" {cell}; date +%N' > /dev/null", Outcome::Runs, false},
+            {"cat <<EOF | sh\nprintf '%s\\n' {cell}\nEOF", Outcome::PrintsValue, false},
+            {"sh -c \"printf '%s\\n' \\\"$(basename {filepath})\\\"\"", Outcome::PrintsValue, false},
+            {"sh -c \"printf '%s\\n' \\\"`basename {filepath}`\\\"\"", Outcome::PrintsValue, false},
+            {"bash -c \"cd $(dirname {filepath}) && pwd\"", Outcome::Runs, false},
+            {"eval \"printf '%s\\n' \\\"$(basename {filepath})\\\"\"", Outcome::PrintsValue, false},
+            {"printf '%s\\n' \"`eval \\\"printf %s {cell}\\\"`\"", Outcome::PrintsValue, false},
+            {"printf '%s\\n' \"`eval \\\"eval \\\\\\\"printf %s {cell}\\\\\\\"\\\"`\"", Outcome::PrintsValue, false},
+            {"ssh host 'echo {cell}'", Outcome::Refused, false},
+            {"ssh -p 22 host ls {filename}", Outcome::Refused, false},
+            {"ssh host <<EOF\necho {cell}\nEOF", Outcome::Refused, false},
+            {"cat <<EOF | $SHELL\necho {cell}\nEOF", Outcome::Refused, false},
+            {"python3 -c 'print(\"{cell}\")'", Outcome::Refused, false},
+        };
+        // An ssh that runs its command line here, as the shell at the other end would.
+        QTemporaryDir programs;
+        const QString ssh = programs.filePath(QStringLiteral("ssh"));
+        support::writeFile(ssh,
+                           "#!/bin/sh\n"
+                           "while [ $# -gt 0 ]; do\n"
+                           "  case $1 in -[BbcDEeFIiJLlmOopQRSWw]) shift 2 ;; -*) shift ;; *) shift; break ;; esac\n"
+                           "done\n"
+                           "[ $# -eq 0 ] && exec /bin/sh\n"
+                           "exec /bin/sh -c \"$*\"\n");
+        QVERIFY(QFile::setPermissions(ssh, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
+        support::EnvironmentChange environment(
+            {{"PATH", programs.path().toUtf8() + ':' + qgetenv("PATH")}, {"SHELL", "/bin/sh"}});
+
+        CliWindowFixture f(tabField(value), value + u'/' + value + QStringLiteral(".tab"));
+        f.select(0, 0);
+        QCOMPARE(cell(f.view, 0, 0), value);
+        const bool root = ::geteuid() == 0;
+        for (const Case& c : cases) {
+            const QString syntax = QString::fromUtf8(c.syntax);
+            const Outcome outcome = c.switchesUser && !root ? Outcome::Runs : c.outcome;
+            const int index = f.add(QStringLiteral("hostile"), syntax);
+            const bool ran = f.window->commandRunCliCommand(index);
+            if (ran)
+                QVERIFY2(f.finished(), c.syntax);
+            const QString context = syntax + QStringLiteral("\nran: ") + QString::number(ran) +
+                                    QStringLiteral(", toast: ") + f.toast() + QStringLiteral("\noutput: ") +
+                                    (f.terminal() ? f.terminal()->toPlainText().right(300) : QString());
+            QVERIFY2(!f.madeFile(QStringLiteral("MARKER")), qPrintable(context));
+            switch (outcome) {
+            case Outcome::PrintsValue: {
+                QVERIFY2(ran, qPrintable(context));
+                QString printed = f.lastOutput();
+                if (printed.endsWith(u'\r'))
+                    printed.chop(1);
+                const QString expected =
+                    syntax.contains(QStringLiteral("{cell}")) ? value : QFileInfo(f.path).fileName();
+                QVERIFY2(printed == expected, qPrintable(context));
+                break;
+            }
+            case Outcome::Refused: {
+                const QString placeholder =
+                    syntax.contains(QStringLiteral("{cell}")) ? QStringLiteral("{cell}") : QStringLiteral("{filename}");
+                QVERIFY2(!ran && f.toast().contains(placeholder), qPrintable(context));
+                break;
+            }
+            case Outcome::Runs:
+                QVERIFY2(ran, qPrintable(context));
+                break;
+            }
+        }
+    }
+
+    // Everyday templates go on working, their values whole: quoted, in a pipe, after "&&", in a
+    // redirection, through xargs, a nested shell, a here-document and arithmetic.
+    void ordinaryTemplatesWork()
+    {
+        CliWindowFixture f(QStringLiteral("apple pie\tx|banana\ty"), QStringLiteral("fruit list.tab"));
+        f.write(QStringLiteral("data.txt"), "cherry\napple pie\nbanana\n");
+        f.select(0, 0);
+        const QString name = QStringLiteral("fruit list.tab");
+        const QList<QPair<QString, QString>> cases = {
+            {QStringLiteral("grep '{cell}' data.txt"), QStringLiteral("apple pie")},
+            {QStringLiteral("echo \"Value: {cell}\""), QStringLiteral("Value: apple pie")},
+            {QStringLiteral("sh -c 'wc -l {filepath}'"), QStringLiteral("2 ") + f.path},
+            {QStringLiteral("printf '%s\\n' {cell} | tr a-z A-Z"), QStringLiteral("APPLE PIE")},
+            {QStringLiteral("test -f {filepath} && echo \"found {filename}\""), QStringLiteral("found ") + name},
+            {QStringLiteral("printf '%s\\n' {cell} > \"out {row}.txt\" && cat < \"out 0.txt\""),
+             QStringLiteral("apple pie")},
+            {QStringLiteral("printf '%s\\n' {filename} | xargs -I{} echo \"got {}\""), QStringLiteral("got ") + name},
+            {QStringLiteral("sh -c 'echo \"$1\"' sh {cell}"), QStringLiteral("apple pie")},
+            {QStringLiteral("cat <<EOF\nrow {row}: {cell}\nEOF"), QStringLiteral("row 0: apple pie")},
+            {QStringLiteral("echo $(( {row} + 1 )) {col}"), QStringLiteral("1 0")},
+        };
+        for (const auto& [syntax, expected] : cases) {
+            const int index = f.add(QStringLiteral("ordinary"), syntax);
+            QVERIFY2(f.window->commandRunCliCommand(index), qPrintable(syntax + u' ' + f.toast()));
+            QVERIFY(f.finished());
+            QVERIFY2(f.lastOutput() == expected, qPrintable(syntax + QStringLiteral(" printed ") + f.lastOutput()));
+        }
+    }
+
+    // A refusal is worded in the window's language.
+    void refusalIsTranslated()
+    {
+        FakeTranslator translator(
+            {{QStringLiteral("MainWindow|The CLI command was not run: %1"), QStringLiteral("Nicht ausgeführt: %1")},
+             {QStringLiteral("MainWindow|%1 stands in quotes after -c of %2, which may run that text as code. A "
+                             "program other than a shell reads the value from its environment variable %3; write "
+                             "the placeholder without quotes if the text is not code."),
+              QStringLiteral("%1 steht in Code von %2; %3 lesen")}});
+        CliWindowFixture f("x");
+        f.select(0, 0);
+        const int index = f.add(QStringLiteral("foreign"), QStringLiteral("python3 -c 'print(\"{cell}\")'"));
+        QVERIFY(!f.window->commandRunCliCommand(index));
+        QCOMPARE(f.toast(), QStringLiteral("Nicht ausgeführt: {cell} steht in Code von python3; QUILLGRID_CELL lesen"));
+    }
 
     // Row and column as the grid numbers them (0 included); a busy terminal refuses with a toast.
     void placeholdersBusyAndEmpty()

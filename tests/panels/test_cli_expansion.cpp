@@ -78,6 +78,25 @@ private slots:
         QTest::newRow("here-document read by a shell")
             << "sh <<EOF\necho {cell}\nEOF" << "sh <<EOF\necho \"\\${QUILLGRID_CELL}\"\nEOF";
         QTest::newRow("comment with a quote") << "# it's\necho {cell}" << "# it's\necho \"${QUILLGRID_CELL}\"";
+        // Programs that hand a script to a shell, and a here-document piped into one.
+        QTest::newRow("su -c") << "su root -c 'echo {cell}'"
+                               << "su root -c 'echo \"${QUILLGRID_CELL}\"'";
+        QTest::newRow("behind prefixes") << "env A=1 nice -n 2 flock -w 1 lock -c 'echo {cell}'"
+                                         << "env A=1 nice -n 2 flock -w 1 lock -c 'echo \"${QUILLGRID_CELL}\"'";
+        QTest::newRow("here-document piped into a shell") << "cat <<EOF | sh\necho {cell}\nEOF"
+                                                          << "cat <<EOF | sh\necho \"\\${QUILLGRID_CELL}\"\nEOF";
+        // The text of backquotes is read again once its backslashes are taken.
+        QTest::newRow("backquotes") << "x=`echo {cell}`"
+                                    << "x=`echo \"\\${QUILLGRID_CELL}\"`";
+        QTest::newRow("backquotes in double quotes")
+            << "echo \"`eval \\\"echo {cell}\\\"`\""
+            << "echo \"`eval \\\"echo \\\\\\\"\\\\\\${QUILLGRID_CELL}\\\\\\\"\\\"`\"";
+        // A command substitution in a nested script goes to that script's shell.
+        QTest::newRow("substitution handed over") << "sh -c \"echo $(basename {filepath})\""
+                                                  << "sh -c \"echo \\$(basename \\\"\\${QUILLGRID_FILEPATH}\\\")\"";
+        QTest::newRow("substitution handed over outside quotes")
+            << "eval echo $(basename {filepath})"
+            << "eval echo \\$\\(basename\\ '\"${QUILLGRID_FILEPATH}\"'\\)";
     }
 
     void scriptReferencesFitTheQuoting()
@@ -91,7 +110,7 @@ private slots:
         values.selection = {QStringLiteral("a"), QStringLiteral("b")};
         const CliScript built = buildCliScript(syntax, values);
         QCOMPARE(built.script, script);
-        QCOMPARE(built.refusal, QString());
+        QVERIFY2(built.refusal.isEmpty(), qPrintable(built.refusal.message()));
         if (syntax.contains(QStringLiteral("{selection:;}"))) {
             QCOMPARE(built.variables.value(QStringLiteral("QUILLGRID_SELECTION_1")), QStringLiteral("a, b"));
             QCOMPARE(built.variables.value(QStringLiteral("QUILLGRID_SELECTION_2")), QStringLiteral("a;b"));
@@ -130,6 +149,15 @@ private slots:
         QTest::newRow("command substitution") << "x=$(printf '%s.' \"{cell}\"); printf '%s\\n' \"${x%.}\"";
         QTest::newRow("backquotes") << "x=`printf '%s.' {cell}`; printf '%s\\n' \"${x%.}\"";
         QTest::newRow("comment with a quote") << "# it's the cell\nprintf '%s\\n' {cell}";
+        QTest::newRow("flock -c behind nice") << "nice -n 1 flock lock -c 'printf \"%s\\n\" {cell}'";
+        QTest::newRow("$SHELL -c") << "$SHELL -c 'printf \"%s\\n\" {filename}'";
+        QTest::newRow("cat <<EOF | sh") << "cat <<EOF | sh\nprintf '%s\\n' {cell}\nEOF";
+        QTest::newRow("{ cat <<EOF; } | sh") << "{ cat <<EOF; } | sh\nprintf '%s\\n' {cell}\nEOF";
+        QTest::newRow("sh -c \"$(...)\"") << "sh -c \"printf '%s\\n' \\\"$(printf '%s' {cell})\\\"\"";
+        QTest::newRow("sh -c \"`...`\"") << "sh -c \"printf '%s\\n' \\\"`printf '%s' {filename}`\\\"\"";
+        QTest::newRow("sh <<EOF $(...)") << "sh <<EOF\nprintf '%s\\n' \"$(printf '%s' {cell})\"\nEOF";
+        QTest::newRow("eval in backquotes")
+            << "printf '%s\\n' \"`eval \\\"eval \\\\\\\"printf %s {cell}\\\\\\\"\\\"`\"";
     }
 
     void nestedShellsNeverRunValues()
@@ -156,11 +184,12 @@ private slots:
                 values.cellText = value;
                 values.selection = {value};
                 const CliScript script = buildCliScript(syntax, values);
-                QCOMPARE(script.refusal, QString());
+                QVERIFY2(script.refusal.isEmpty(), qPrintable(script.refusal.message()));
                 QTemporaryDir dir;
                 QVERIFY(QFile(dir.filePath(QStringLiteral("listed"))).open(QIODevice::WriteOnly));
                 QProcess shell;
                 QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+                environment.insert(QStringLiteral("SHELL"), QStringLiteral("/bin/sh"));
                 for (auto it = script.variables.cbegin(); it != script.variables.cend(); ++it)
                     environment.insert(it.key(), it.value());
                 shell.setProcessEnvironment(environment);
@@ -177,22 +206,68 @@ private slots:
     }
 
     // Where no form can keep a value from being read as code or as the wrong text, the command
-    // is refused with the reason.
+    // is refused, and the message names the placeholder and the reason. Some places take a
+    // whole number as digits.
     void unsafePlacesAreRefused_data()
     {
         QTest::addColumn<QString>("syntax");
         QTest::addColumn<QString>("cell");
         QTest::addColumn<QString>("reason");
-        QTest::newRow("text in arithmetic") << "echo $(( {cell} + 1 ))" << "a[$(touch pwned)]"
-                                            << "{cell} is not a whole number";
-        QTest::newRow("text in nested arithmetic") << "bash -c 'echo $(( {cell} ))'" << "1+1"
-                                                   << "{cell} is not a whole number";
-        QTest::newRow("text in a quoted here-document") << "cat <<'EOF'\n{cell}\nEOF" << "x"
-                                                        << "{cell} cannot stand in a here-document";
+        QTest::addColumn<bool>("numberRuns");
+        QTest::newRow("text in arithmetic") << "echo $(( {cell} + 1 ))"
+                                            << "a[$(touch pwned)]"
+                                            << "{cell} is not a whole number" << true;
+        QTest::newRow("text in nested arithmetic") << "bash -c 'echo $(( {cell} ))'"
+                                                   << "1+1"
+                                                   << "{cell} is not a whole number" << true;
+        QTest::newRow("text in a quoted here-document") << "cat <<'EOF'\n{cell}\nEOF"
+                                                        << "x"
+                                                        << "{cell} cannot stand in a here-document" << true;
         QTest::newRow("NUL") << "echo {cell}" << QString(QStringLiteral("a") + QChar(0) + QStringLiteral("b"))
-                             << "{cell} holds a NUL character";
-        QTest::newRow("too large for a nested shell") << "sh -c 'echo {cell}'" << QString(200 * 1024, u'x')
-                                                      << "{cell} holds 200 KiB";
+                             << "{cell} holds a NUL character" << true;
+        QTest::newRow("too large for a nested shell")
+            << "sh -c 'echo {cell}'" << QString(200 * 1024, u'x') << "{cell} holds 200 KiB" << true;
+        QTest::newRow("ssh command") << "ssh -p 22 host ls {cell}"
+                                     << "x"
+                                     << "{cell} would reach the shell that ssh runs on another machine" << false;
+        QTest::newRow("ssh input") << "ssh host <<EOF\necho {cell}\nEOF"
+                                   << "x"
+                                   << "{cell} would reach the shell that ssh runs" << false;
+        QTest::newRow("ssh substitution") << "ssh host \"echo $(basename {cell})\""
+                                          << "x"
+                                          << "{cell} would reach the shell that ssh runs" << false;
+        QTest::newRow("unknown -c") << "python3 -c 'print(\"{cell}\")'"
+                                    << "x"
+                                    << "{cell} stands in quotes after -c of python3" << false;
+        QTest::newRow("unknown -c, attached") << "python3 -c'print(\"{cell}\")'"
+                                              << "x"
+                                              << "{cell} stands in quotes after -c of python3" << false;
+        QTest::newRow("here-document into a variable's command")
+            << "cat <<EOF | $RUN\n{cell}\nEOF"
+            << "x"
+            << "{cell} stands in a here-document piped into $RUN" << false;
+        QTest::newRow("here-document into the next line's command")
+            << "cat <<EOF |\n{cell}\nEOF\nsh"
+            << "x"
+            << "{cell} stands in a here-document piped into the command after it" << false;
+        QTest::newRow("attached --command=") << "su --command='echo {cell}'"
+                                             << "x"
+                                             << "{cell} stands in a script attached to an option of su" << false;
+        QTest::newRow("attached -qc") << "script -qc'echo {cell}' /dev/null"
+                                      << "x"
+                                      << "{cell} stands in a script attached to an option of script" << false;
+        QTest::newRow("sudo clears the environment") << "sudo -u bob sh -c 'echo {cell}'"
+                                                     << "x"
+                                                     << "{cell} would reach a shell that sudo starts without" << false;
+        QTest::newRow("su - clears it") << "su - root -c 'echo {cell}'"
+                                        << "x"
+                                        << "{cell} would reach a shell that su starts without" << false;
+        QTest::newRow("env -i clears it") << "env -i bash -c 'echo {cell}'"
+                                          << "x"
+                                          << "{cell} would reach a shell that env starts without" << false;
+        QTest::newRow("substitution nested twice") << "sh -c 'sh -c \"echo $(basename {cell})\"'"
+                                                   << "x"
+                                                   << "{cell} stands in a command substitution" << false;
     }
 
     void unsafePlacesAreRefused()
@@ -200,15 +275,41 @@ private slots:
         QFETCH(QString, syntax);
         QFETCH(QString, cell);
         QFETCH(QString, reason);
+        QFETCH(bool, numberRuns);
         CliExpansionValues values;
         values.cellText = cell;
-        QVERIFY2(buildCliScript(syntax, values).refusal.startsWith(reason),
-                 qPrintable(buildCliScript(syntax, values).refusal));
-        // A whole number, or a large value used by the outer shell itself, is fine.
+        const QString message = buildCliScript(syntax, values).refusal.message();
+        QVERIFY2(message.startsWith(reason), qPrintable(message));
         values.cellText = QStringLiteral("12");
-        QCOMPARE(buildCliScript(syntax, values).refusal, QString());
+        QCOMPARE(buildCliScript(syntax, values).refusal.isEmpty(), numberRuns);
+    }
+
+    // What may run stays allowed: a large value used by the outer shell itself, values the
+    // shells keep, a placeholder outside quotes after -c (the whole operand) or after -c of a
+    // program known not to run it.
+    void safePlacesRun_data()
+    {
+        QTest::addColumn<QString>("syntax");
+        QTest::newRow("large value, outer shell") << "printf %s {cell} | wc -c";
+        QTest::newRow("sudo -E keeps the environment") << "sudo -E sh -c 'echo {cell}'";
+        QTest::newRow("sudo runs no shell") << "sudo printf %s {cell}";
+        QTest::newRow("ssh destination") << "ssh {cell} ls";
+        QTest::newRow("ssh input as data") << "printf '%s' {cell} | ssh host 'cat > file'";
+        QTest::newRow("unknown -c, whole operand") << "tmux new -c {cell}";
+        QTest::newRow("known -c") << "grep -c '{cell}' file";
+        QTest::newRow("here-document into cat") << "cat <<EOF | wc -c\n{cell}\nEOF";
+        QTest::newRow("su keeps the environment") << "su root -c 'echo {cell}'";
+    }
+
+    void safePlacesRun()
+    {
+        QFETCH(QString, syntax);
+        CliExpansionValues values;
         values.cellText = QString(200 * 1024, u'x');
-        QCOMPARE(buildCliScript(QStringLiteral("printf %s {cell} | wc -c"), values).refusal, QString());
+        if (!syntax.startsWith(QLatin1String("printf %s")))
+            values.cellText = QStringLiteral("x");
+        const CliRefusal refusal = buildCliScript(syntax, values).refusal;
+        QVERIFY2(refusal.isEmpty(), qPrintable(refusal.message()));
     }
 };
 

@@ -355,7 +355,7 @@ private slots:
         values.cellText = QString(200 * 1024, u'x') + QStringLiteral("'$(touch pwned)\n\n");
         const qsizetype bytes = values.cellText.toUtf8().size();
         CliScript script = buildCliScript(QStringLiteral("printf '%s' {cell} | wc -c"), values);
-        QCOMPARE(script.refusal, QString());
+        QVERIFY2(script.refusal.isEmpty(), qPrintable(script.refusal.message()));
         term.clearOutput();
         QVERIFY(term.runCommand(script.script, script.variables));
         QVERIFY(terminalIdle(term));
