@@ -28,12 +28,26 @@ private slots:
         QTest::addColumn<QString>("shown");
         QTest::addColumn<QString>("status");
         // Columns count from 0 (the default first column number).
-        QTest::newRow("c2") << false << "c2" << "Column 2" << "abc*" << "h,k,m|1,x,abc1|3,z,abcd" << "Filters: C2";
-        QTest::newRow("bare number is a column") << false << "1" << "Column 1" << "y" << "h,k,m|2,y,zz"
+        QTest::newRow("c2") << false << "c2"
+                            << "Column 2"
+                            << "abc*"
+                            << "h,k,m|1,x,abc1|3,z,abcd"
+                            << "Filters: C2";
+        QTest::newRow("bare number is a column") << false << "1"
+                                                 << "Column 1"
+                                                 << "y"
+                                                 << "h,k,m|2,y,zz"
                                                  << "Filters: C1";
-        QTest::newRow("column wins over row") << false << "r3 c0" << "Column 0" << "2" << "h,k,m|2,y,zz"
+        QTest::newRow("column wins over row") << false << "r3 c0"
+                                              << "Column 0"
+                                              << "2"
+                                              << "h,k,m|2,y,zz"
                                               << "Filters: C0";
-        QTest::newRow("letter") << true << "b" << "Column B" << "y" << "h,k,m|2,y,zz" << "Filters: B";
+        QTest::newRow("letter") << true << "b"
+                                << "Column B"
+                                << "y"
+                                << "h,k,m|2,y,zz"
+                                << "Filters: B";
     }
     void addFilter()
     {
@@ -82,6 +96,9 @@ private slots:
         QVERIFY(guide.startsWith(QStringLiteral("Will show only columns that match one of the filter strings.")));
         QVERIFY(guide.contains(QStringLiteral("<b>*</b> is the wildcard character.")));
         QVERIFY(guide.contains(QStringLiteral("<br>&nbsp;&nbsp;&nbsp;&nbsp;Example: <b>50+</b>")));
+        // "+" after a number is the lower bound, as its example shows.
+        QVERIFY(guide.contains(QStringLiteral("<b>+</b> and <b>-</b> after a number are also GREATER THAN OR EQUAL and "
+                                              "LESS THAN OR EQUAL.")));
         QVERIFY(guide.contains(QStringLiteral("ignores all of the above syntax.")));
         QVERIFY(guide.endsWith(QStringLiteral("Spaces before and after filter strings are ignored.")));
         QVERIFY(!guide.contains(QStringLiteral("<tab>")));
@@ -173,7 +190,8 @@ private slots:
         const auto lit = [view] {
             QStringList lines;
             for (const Range& range : view->tableModel()->getHighlightedRanges().ranges)
-                lines << (range.kind == RangeKind::Column ? QStringLiteral("c%1").arg(range.col1) : QStringLiteral("?"));
+                lines << (range.kind == RangeKind::Column ? QStringLiteral("c%1").arg(range.col1)
+                                                          : QStringLiteral("?"));
             return lines.join(QLatin1Char(','));
         };
 

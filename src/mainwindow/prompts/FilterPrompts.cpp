@@ -74,7 +74,8 @@ QString locationAnswer(const TableModel& model, const Range& raw, bool letters)
     }
     if (raw.kind != RangeKind::Column)
         return QString();
-    return letters ? columnLetters(model, raw.col1) : QString::number(headerFromRawIndex(raw.col1, model.first_col_index));
+    return letters ? columnLetters(model, raw.col1)
+                   : QString::number(headerFromRawIndex(raw.col1, model.first_col_index));
 }
 
 QString patternGuide(const Range& location)
@@ -84,27 +85,27 @@ QString patternGuide(const Range& location)
             .arg(location.kind == RangeKind::Row ? QStringLiteral("columns") : QStringLiteral("rows")) +
         FilterPrompts::tr("<br>• <b>*</b> is the wildcard character. Example: <b>abc*</b> matches <b>abcdef</b>.") +
         FilterPrompts::tr("<br>• <b>|</b> and <b>&</b> are OR and AND operators. Example: <b>*abc*&*def*|*ghi</b> "
-                       "matches <b>def123abc</b> or <b>ghi</b> but not <b>abc</b> or <b>def</b>.") +
+                          "matches <b>def123abc</b> or <b>ghi</b> but not <b>abc</b> or <b>def</b>.") +
         FilterPrompts::tr("<br>• <b>!</b> (NOT) matches only phrases that don't meet the conditional. Example: "
-                       "<b>!*abc*</b> matches <b>def</b> but not <b>abcdef</b>.") +
+                          "<b>!*abc*</b> matches <b>def</b> but not <b>abcdef</b>.") +
         FilterPrompts::tr("<br>• <b>&lt;</b> and <b>&gt;</b> are LESS THAN and GREATER THAN. Example: <b>&lt;50</b> "
-                       "matches <b>30</b>, but not <b>70</b>.") +
+                          "matches <b>30</b>, but not <b>70</b>.") +
         FilterPrompts::tr("<br>• <b>&lt;=</b> and <b>&gt;=</b> are LESS THAN OR EQUAL and GREATER THAN OR EQUAL.") +
         FilterPrompts::tr("<br><tab>Example: <b>&lt;=50</b> matches <b>50</b> and <b>30</b>, but not <b>70</b>.") +
-        FilterPrompts::tr("<br>• <b>+</b> and <b>-</b> after a number are also LESS THAN OR EQUAL and GREATER THAN OR "
-                       "EQUAL.") +
+        FilterPrompts::tr("<br>• <b>+</b> and <b>-</b> after a number are also GREATER THAN OR EQUAL and LESS THAN OR "
+                          "EQUAL.") +
         FilterPrompts::tr("<br><tab>Example: <b>50+</b> matches <b>50</b> and <b>70</b>, but not <b>30</b>.") +
         FilterPrompts::tr("<br>• <b>-</b> between two numbers matches numbers BETWEEN the two (inclusive).") +
         FilterPrompts::tr("<br><tab>Example: <b>0-10</b> matches <b>0</b>, <b>4.2</b>, and <b>10</b>, but not "
-                       "<b>12</b>.") +
+                          "<b>12</b>.") +
         FilterPrompts::tr("<br>• <b>#</b> as the first character uses regular expressions and ignores all of the above "
-                       "syntax.") +
+                          "syntax.") +
         FilterPrompts::tr("<br>• <b>\\</b> is the escape character. Use it to match the above characters (i.e. "
-                       "<b>\\\\</b>, <b>\\*</b>, <b>\\|</b>, <b>\\&</b>, <b>\\&lt;</b>, <b>\\&gt;</b>, <b>\\+</b>, "
-                       "<b>\\-</b>, or <b>\\#</b>).") +
+                          "<b>\\\\</b>, <b>\\*</b>, <b>\\|</b>, <b>\\&</b>, <b>\\&lt;</b>, <b>\\&gt;</b>, <b>\\+</b>, "
+                          "<b>\\-</b>, or <b>\\#</b>).") +
         FilterPrompts::tr("<br>Note: <b>#</b> only needs to be escaped if it's the first character.") +
         FilterPrompts::tr("<br>Except for regex, matching is case insensitive. Spaces before and after filter strings "
-                       "are ignored.");
+                          "are ignored.");
     return guide.replace(QStringLiteral("<tab>"), QStringLiteral("&nbsp;&nbsp;&nbsp;&nbsp;"));
 }
 
@@ -116,11 +117,11 @@ public:
 
     FilterChain(PromptHost& host, TableView* target, Start start, bool regular_expressions, FilterData filter,
                 bool retain_original)
-        : PromptChain(host, target)
-        , m_start(start)
-        , m_regularExpressions(regular_expressions)
-        , m_filter(std::move(filter))
-        , m_retain(retain_original)
+        : PromptChain(host, target),
+          m_start(start),
+          m_regularExpressions(regular_expressions),
+          m_filter(std::move(filter)),
+          m_retain(retain_original)
     {
     }
 
