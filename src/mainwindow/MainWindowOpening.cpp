@@ -27,8 +27,8 @@
 #include <QPointer>
 #include <QProcess>
 #include <QTimer>
-#include <QUrl>
 #include <QUndoStack>
+#include <QUrl>
 
 #include <optional>
 
@@ -101,7 +101,8 @@ ExtensionData MainWindow::getExtensionData(QString extension) const
 
 QString MainWindow::getDelimiterForExtension(QString extension, bool for_opening, bool no_detection) const
 {
-    return ::getDelimiterForExtension(m_extensionOptions, extension, for_opening, no_detection, currentTablePath(m_pane));
+    return ::getDelimiterForExtension(m_extensionOptions, extension, for_opening, no_detection,
+                                      currentTablePath(m_pane));
 }
 
 QString MainWindow::resolveDelimiterText(QString text, bool no_detection) const
@@ -160,16 +161,17 @@ TableView* MainWindow::addTableFromFile(QString filepath, bool read_only, bool i
 
 TableView* MainWindow::addTableFromFile(QString filepath, bool read_only, ExtensionData params)
 {
-    return openTable(filepath, read_only, openingParameters(m_extensionOptions, filepath, params, currentTablePath(m_pane)));
+    return openTable(filepath, read_only,
+                     openingParameters(m_extensionOptions, filepath, params, currentTablePath(m_pane)));
 }
 
 MainWindow::LargeFileAnswer MainWindow::askLargeFileQuestion(qint64 mebibytes, bool new_file)
 {
     Question question;
     if (new_file) {
-        question.text = tr("The new file is large (%1 MB).").arg(mebibytes) + QLatin1Char('\n')
-                        + tr("How would you like to open it?");
-        question.buttons = {{tr("&Read-Only") + QLatin1Char('\n') + tr("Mode"), QMessageBox::AcceptRole},
+        question.text = tr("The new file is large (%1 MB).").arg(mebibytes) + QLatin1Char('\n') +
+                        tr("How would you like to open it?");
+        question.buttons = {{tr("&Read-Only\nMode"), QMessageBox::AcceptRole},
                             {tr("&Edit Mode"), QMessageBox::AcceptRole},
                             {tr("Do&n't Open"), QMessageBox::DestructiveRole}};
         question.adjustButtons = [](const std::vector<QAbstractButton*>& buttons) {
@@ -177,8 +179,8 @@ MainWindow::LargeFileAnswer MainWindow::askLargeFileQuestion(qint64 mebibytes, b
                 button->setFixedHeight(40);
         };
     } else {
-        question.text = tr("This file is large (%1 MB).").arg(mebibytes) + QLatin1Char('\n')
-                        + tr("Would you like to open it in read-only mode?");
+        question.text = tr("This file is large (%1 MB).").arg(mebibytes) + QLatin1Char('\n') +
+                        tr("Would you like to open it in read-only mode?");
         question.buttons = {{tr("Open as &Read-Only"), QMessageBox::AcceptRole},
                             {tr("Open in &Edit Mode"), QMessageBox::AcceptRole},
                             {tr("&Cancel"), QMessageBox::DestructiveRole}};
@@ -318,8 +320,8 @@ bool MainWindow::finishOpening(TableView* first)
     // The empty untitled table a new window starts with gives way to the files.
     const std::vector<TableView*> views = getAllTableViews();
     TableView* initial = views.empty() ? nullptr : views.front();
-    if (initial && initial != first && !hasFilepath(initial) && initial->tableModel()
-        && initial->tableModel()->rowCountModel() == 0 && initial->tableModel()->columnCountModel() == 0)
+    if (initial && initial != first && !hasFilepath(initial) && initial->tableModel() &&
+        initial->tableModel()->rowCountModel() == 0 && initial->tableModel()->columnCountModel() == 0)
         closeFile(initial);
     return true;
 }
@@ -398,8 +400,8 @@ void MainWindow::openFileInTextEditor(QString filepath, QString editor_path)
     // Every program is started with the file as an argument of its own, never through a shell.
     if (!editor_path.trimmed().isEmpty()) {
         if (!QProcess::startDetached(editor_path, {filepath}, QString()))
-            showMessage(this, QStringLiteral("Invalid editor path.\n\n")
-                                  + tr("\"%1\" could not be started.").arg(editor_path));
+            showMessage(this, QStringLiteral("Invalid editor path.\n\n") +
+                                  tr("\"%1\" could not be started.").arg(editor_path));
         return;
     }
     // No program chosen: the desktop's handler, else $VISUAL or $EDITOR in a terminal.
