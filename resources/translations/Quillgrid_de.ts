@@ -5,37 +5,37 @@
     <name>AboutWidget</name>
     <message>
         <source>&lt;a href=&quot;%1&quot;&gt;%1&lt;/a&gt;&lt;br&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;a href=&quot;%1&quot;&gt;%1&lt;/a&gt;&lt;br&gt;</translation>
     </message>
     <message>
         <source>Version %1&lt;br&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>Version %1&lt;br&gt;</translation>
     </message>
     <message>
         <source>Acknowledgements:&lt;br&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>Danksagungen:&lt;br&gt;</translation>
     </message>
     <message>
         <source>Qt v%1. Library files are included. &lt;a href=&quot;%2&quot;&gt;Source code here&lt;/a&gt;.&lt;br&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>Qt v%1. Die Bibliotheksdateien sind enthalten. &lt;a href=&quot;%2&quot;&gt;Quellcode hier&lt;/a&gt;.&lt;br&gt;</translation>
     </message>
     <message>
         <source>SingleApplication. &lt;a href=&quot;%1&quot;&gt;Link&lt;/a&gt;.&lt;br&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>SingleApplication. &lt;a href=&quot;%1&quot;&gt;Link&lt;/a&gt;.&lt;br&gt;</translation>
     </message>
 </context>
 <context>
     <name>AnalysisPage</name>
     <message>
         <source>File Analysis</source>
-        <translation type="unfinished"></translation>
+        <translation>Dateianalyse</translation>
     </message>
 </context>
 <context>
     <name>AnalysisRunState</name>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Abbrechen</translation>
     </message>
 </context>
 <context>
@@ -50,31 +50,32 @@
     </message>
     <message>
         <source>There are no updates available right now.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zurzeit sind keine Updates verfügbar.</translation>
     </message>
     <message>
         <source>Version %1 is available for download.
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Version %1 steht zum Herunterladen bereit.
+</translation>
     </message>
     <message>
         <source>Don&apos;t alert me again at startup about this version.</source>
-        <translation type="unfinished"></translation>
+        <translation>Beim Start nicht mehr auf diese Version hinweisen.</translation>
     </message>
     <message>
         <source>Check for Updates- Network error</source>
-        <translation type="unfinished"></translation>
+        <translation>Nach Updates suchen - Netzwerkfehler</translation>
     </message>
 </context>
 <context>
     <name>ApplyFiltersCommand</name>
     <message>
         <source>Applying Filters...</source>
-        <translation type="unfinished"></translation>
+        <translation>Filter werden angewendet...</translation>
     </message>
     <message>
         <source>Undoing Filters...</source>
-        <translation type="unfinished"></translation>
+        <translation>Filter werden rückgängig gemacht...</translation>
     </message>
 </context>
 <context>
@@ -92,73 +93,73 @@
     <name>Chart</name>
     <message>
         <source>Reset Axes to Defaults</source>
-        <translation type="unfinished"></translation>
+        <translation>Achsen auf Standard zurücksetzen</translation>
     </message>
     <message>
         <source>Save as File</source>
-        <translation type="unfinished"></translation>
+        <translation>Als Datei speichern</translation>
     </message>
     <message>
         <source>Copy to Clipboard</source>
-        <translation type="unfinished"></translation>
+        <translation>In die Zwischenablage kopieren</translation>
     </message>
     <message>
         <source>Toggle X Tick</source>
-        <translation type="unfinished"></translation>
+        <translation>X-Teilstriche anzeigen</translation>
     </message>
     <message>
         <source>Toggle X Grid</source>
-        <translation type="unfinished"></translation>
+        <translation>X-Gitternetzlinien anzeigen</translation>
     </message>
     <message>
         <source>Toggle Y Tick</source>
-        <translation type="unfinished"></translation>
+        <translation>Y-Teilstriche anzeigen</translation>
     </message>
     <message>
         <source>Toggle Y Grid</source>
-        <translation type="unfinished"></translation>
+        <translation>Y-Gitternetzlinien anzeigen</translation>
     </message>
     <message>
         <source>Show Legend</source>
-        <translation type="unfinished"></translation>
+        <translation>Legende anzeigen</translation>
     </message>
 </context>
 <context>
     <name>ChartExportWindow</name>
     <message>
         <source>Print Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Druckfehler</translation>
     </message>
     <message>
         <source>Unable to start printing.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Druck kann nicht gestartet werden.</translation>
     </message>
     <message>
         <source>Export Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Exportfehler</translation>
     </message>
     <message>
         <source>Unable to write %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 kann nicht geschrieben werden.</translation>
     </message>
     <message>
         <source>Save PDF</source>
-        <translation type="unfinished"></translation>
+        <translation>PDF speichern</translation>
     </message>
     <message>
         <source>PDF Files (*.pdf)</source>
-        <translation type="unfinished"></translation>
+        <translation>PDF-Dateien (*.pdf)</translation>
     </message>
 </context>
 <context>
     <name>CliCommandsWidget</name>
     <message>
         <source>%1 could not be read. It was kept as %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 konnte nicht gelesen werden. Die Datei wurde als %2 aufbewahrt.</translation>
     </message>
     <message>
         <source>Unable to save CLI commands to %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die CLI-Befehle können nicht in %1 gespeichert werden.</translation>
     </message>
 </context>
 <context>
@@ -166,4157 +167,4155 @@
     <message>
         <source>Number of Fields</source>
         <comment>ColumnAnalysisWidget</comment>
-        <translation type="unfinished"></translation>
+        <translation>Anzahl der Felder</translation>
     </message>
     <message>
         <source>Number of Non-Empty Fields</source>
         <comment>ColumnAnalysisWidget</comment>
-        <translation type="unfinished"></translation>
+        <translation>Anzahl nicht leerer Felder</translation>
     </message>
     <message>
         <source>Number of Empty Fields</source>
         <comment>ColumnAnalysisWidget</comment>
-        <translation type="unfinished"></translation>
+        <translation>Anzahl leerer Felder</translation>
     </message>
     <message>
         <source>Percent Non-Empty Fields</source>
         <comment>ColumnAnalysisWidget</comment>
-        <translation type="unfinished"></translation>
+        <translation>Prozent nicht leerer Felder</translation>
     </message>
     <message>
         <source>Minimum Field Length</source>
         <comment>ColumnAnalysisWidget</comment>
-        <translation type="unfinished"></translation>
+        <translation>Minimale Feldlänge</translation>
     </message>
     <message>
         <source>Maximum Field Length</source>
         <comment>ColumnAnalysisWidget</comment>
-        <translation type="unfinished"></translation>
+        <translation>Maximale Feldlänge</translation>
     </message>
     <message>
         <source>Data Type</source>
         <comment>ColumnAnalysisWidget</comment>
-        <translation type="unfinished"></translation>
+        <translation>Datentyp</translation>
     </message>
     <message>
         <source>Column Title</source>
-        <translation type="unfinished"></translation>
+        <translation>Spaltentitel</translation>
     </message>
     <message>
         <source>Whole Table</source>
-        <translation type="unfinished"></translation>
+        <translation>Ganze Tabelle</translation>
     </message>
     <message>
         <source>Selected Values</source>
-        <translation type="unfinished"></translation>
+        <translation>Ausgewählte Werte</translation>
     </message>
     <message>
         <source>Same Columns</source>
-        <translation type="unfinished"></translation>
+        <translation>Dieselben Spalten</translation>
     </message>
     <message>
         <source>Selected Columns</source>
-        <translation type="unfinished"></translation>
+        <translation>Ausgewählte Spalten</translation>
     </message>
     <message>
         <source>All Columns</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle Spalten</translation>
     </message>
     <message>
         <source>Copy to Clipboard</source>
-        <translation type="unfinished"></translation>
+        <translation>In die Zwischenablage kopieren</translation>
     </message>
     <message>
         <source>Refresh Data</source>
-        <translation type="unfinished"></translation>
+        <translation>Daten aktualisieren</translation>
     </message>
     <message>
         <source>Use Thousands Separators</source>
-        <translation type="unfinished"></translation>
+        <translation>Tausendertrennzeichen verwenden</translation>
     </message>
     <message>
         <source>Options</source>
-        <translation type="unfinished"></translation>
+        <translation>Optionen</translation>
     </message>
     <message>
         <source>Computing analysis...</source>
-        <translation type="unfinished"></translation>
+        <translation>Analyse wird berechnet...</translation>
     </message>
 </context>
 <context>
     <name>ColumnPickerWidget</name>
     <message>
         <source>File</source>
-        <translation type="unfinished"></translation>
+        <translation>Datei</translation>
     </message>
     <message>
         <source>No file selected</source>
-        <translation type="unfinished"></translation>
+        <translation>Keine Datei ausgewählt</translation>
     </message>
     <message>
         <source>Browse...</source>
-        <translation type="unfinished"></translation>
+        <translation>Wählen...</translation>
     </message>
     <message>
         <source>Launcher</source>
-        <translation type="unfinished"></translation>
+        <translation>Palette</translation>
     </message>
     <message>
         <source>Current</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktuelle</translation>
     </message>
     <message>
         <source>Extension:</source>
-        <translation type="unfinished"></translation>
+        <translation>Endung:</translation>
     </message>
     <message>
         <source>Delimiter:</source>
-        <translation type="unfinished"></translation>
+        <translation>Trennzeichen:</translation>
     </message>
     <message>
         <source>Encoding:</source>
-        <translation type="unfinished"></translation>
+        <translation>Kodierung:</translation>
     </message>
     <message>
         <source>Parsing Standard:</source>
-        <translation type="unfinished"></translation>
+        <translation>Parsing-Standard:</translation>
     </message>
     <message>
         <source>Header Rows:</source>
-        <translation type="unfinished"></translation>
+        <translation>Kopfzeilen:</translation>
     </message>
     <message>
         <source>Select Column</source>
-        <translation type="unfinished"></translation>
+        <translation>Spalte auswählen</translation>
     </message>
     <message>
         <source>Preview</source>
-        <translation type="unfinished"></translation>
+        <translation>Vorschau</translation>
     </message>
     <message>
         <source>All Files (*)</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle Dateien (*)</translation>
     </message>
     <message>
         <source>Supported Files (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Unterstützte Dateien (%1)</translation>
     </message>
     <message>
         <source>Select File</source>
-        <translation type="unfinished"></translation>
+        <translation>Datei auswählen</translation>
     </message>
     <message>
         <source>Choose from open tabs, recents, or sidebar folders.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aus geöffneten Tabs, zuletzt geöffneten Dateien oder Ordnern der Seitenleiste wählen.</translation>
     </message>
     <message>
         <source>Type the name of the column:</source>
-        <translation type="unfinished"></translation>
+        <translation>Namen der Spalte eingeben:</translation>
     </message>
     <message>
         <source>Column %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Spalte %1</translation>
     </message>
     <message>
         <source>Preview - %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Vorschau - %1</translation>
     </message>
     <message>
         <source> (showing %1 of %2 rows)</source>
-        <translation type="unfinished"></translation>
+        <translation> (%1 von %2 Zeilen angezeigt)</translation>
     </message>
 </context>
 <context>
     <name>Commands</name>
     <message>
         <source>New File</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Neue Datei</translation>
     </message>
     <message>
         <source>New Window</source>
-        <translation type="unfinished"></translation>
+        <translation>Neues &amp;Fenster</translation>
     </message>
     <message>
         <source>Open File</source>
-        <translation type="unfinished"></translation>
+        <translation>Datei &amp;öffnen</translation>
     </message>
     <message>
         <source>Open Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Ordner öffnen</translation>
     </message>
     <message>
         <source>Open Recent File</source>
-        <translation type="unfinished"></translation>
+        <translation>Zuletzt geöffnete Datei öffnen</translation>
     </message>
     <message>
         <source>Save File</source>
-        <translation type="unfinished"></translation>
+        <translation>Datei &amp;speichern</translation>
     </message>
     <message>
         <source>Save File As</source>
-        <translation type="unfinished"></translation>
+        <translation>Datei speichern &amp;unter</translation>
     </message>
     <message>
         <source>Save Visible Data As</source>
-        <translation type="unfinished"></translation>
+        <translation>Sicht&amp;bare Daten speichern unter</translation>
     </message>
     <message>
         <source>Save All Files</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle Dateien speichern</translation>
     </message>
     <message>
         <source>Close File</source>
-        <translation type="unfinished"></translation>
+        <translation>Datei s&amp;chließen</translation>
     </message>
     <message>
         <source>Close All Files</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle Dateien schließen</translation>
     </message>
     <message>
         <source>Close Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Ordner schließen</translation>
     </message>
     <message>
         <source>Print</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Drucken</translation>
     </message>
     <message>
         <source>Import from JSON or XML</source>
-        <translation type="unfinished"></translation>
+        <translation>Aus JSON oder XML &amp;importieren</translation>
     </message>
     <message>
         <source>Export to JSON or XML</source>
-        <translation type="unfinished"></translation>
+        <translation>Als JSON oder XML e&amp;xportieren</translation>
     </message>
     <message>
         <source>Export to PDF</source>
-        <translation type="unfinished"></translation>
+        <translation>Als PDF exportieren</translation>
     </message>
     <message>
         <source>Reload File</source>
-        <translation type="unfinished"></translation>
+        <translation>Datei neu laden</translation>
     </message>
     <message>
         <source>Reload File with Different Parameters</source>
-        <translation type="unfinished"></translation>
+        <translation>Datei mit anderen Parametern neu laden</translation>
     </message>
     <message>
         <source>Set Parameters for File Save</source>
-        <translation type="unfinished"></translation>
+        <translation>Parameter zum Speichern festlegen</translation>
     </message>
     <message>
         <source>Copy File Path to Clipboard</source>
-        <translation type="unfinished"></translation>
+        <translation>Dateipfad in die Zwischenablage kopieren</translation>
     </message>
     <message>
         <source>Copy Folder Path to Clipboard</source>
-        <translation type="unfinished"></translation>
+        <translation>Ordnerpfad in die Zwischenablage kopieren</translation>
     </message>
     <message>
         <source>Copy File Name to Clipboard</source>
-        <translation type="unfinished"></translation>
+        <translation>Dateinamen in die Zwischenablage kopieren</translation>
     </message>
     <message>
         <source>Merge Files</source>
-        <translation type="unfinished"></translation>
+        <translation>Dateien zusammenführen</translation>
     </message>
     <message>
         <source>Split File</source>
-        <translation type="unfinished"></translation>
+        <translation>Datei aufteilen</translation>
     </message>
     <message>
         <source>Duplicate File</source>
-        <translation type="unfinished"></translation>
+        <translation>Datei du&amp;plizieren</translation>
     </message>
     <message>
         <source>Move File</source>
-        <translation type="unfinished"></translation>
+        <translation>Datei verschieben</translation>
     </message>
     <message>
         <source>Rename File</source>
-        <translation type="unfinished"></translation>
+        <translation>Datei umbenennen</translation>
     </message>
     <message>
         <source>Delete File</source>
-        <translation type="unfinished"></translation>
+        <translation>Datei &amp;löschen</translation>
     </message>
     <message>
         <source>Show File in File System</source>
-        <translation type="unfinished"></translation>
+        <translation>Datei im Dateisystem &amp;anzeigen</translation>
     </message>
     <message>
         <source>Open External Terminal to File&apos;s Directory</source>
-        <translation type="unfinished"></translation>
+        <translation>Externes &amp;Terminal im Ordner der Datei öffnen</translation>
     </message>
     <message>
         <source>Open File in Text Editor</source>
-        <translation type="unfinished"></translation>
+        <translation>Datei im Texteditor öffnen</translation>
     </message>
     <message>
         <source>Exit</source>
-        <translation type="unfinished"></translation>
+        <translation>B&amp;eenden</translation>
     </message>
     <message>
         <source>Undo</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Rückgängig</translation>
     </message>
     <message>
         <source>Redo</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Wiederherstellen</translation>
     </message>
     <message>
         <source>Cut Cell(s)</source>
-        <translation type="unfinished"></translation>
+        <translation>Zelle(n) &amp;ausschneiden</translation>
     </message>
     <message>
         <source>Copy Cell(s)</source>
-        <translation type="unfinished"></translation>
+        <translation>Zelle(n) &amp;kopieren</translation>
     </message>
     <message>
         <source>Copy Cell(s) with Header</source>
-        <translation type="unfinished"></translation>
+        <translation>Zelle(n) mit Kopfzeile kopieren</translation>
     </message>
     <message>
         <source>Paste Cell(s)</source>
-        <translation type="unfinished"></translation>
+        <translation>Zelle(n) einf&amp;ügen</translation>
     </message>
     <message>
         <source>Edit Selected Cell</source>
-        <translation type="unfinished"></translation>
+        <translation>Ausgewählte Zelle &amp;bearbeiten</translation>
     </message>
     <message>
         <source>Stop Editing</source>
-        <translation type="unfinished"></translation>
+        <translation>Bearbeitung b&amp;eenden</translation>
     </message>
     <message>
         <source>Move Cell Contents Up</source>
-        <translation type="unfinished"></translation>
+        <translation>Zellinhalt nach oben verschieben</translation>
     </message>
     <message>
         <source>Move Cell Contents Down</source>
-        <translation type="unfinished"></translation>
+        <translation>Zellinhalt nach unten verschieben</translation>
     </message>
     <message>
         <source>Move Cell Contents Left</source>
-        <translation type="unfinished"></translation>
+        <translation>Zellinhalt nach links verschieben</translation>
     </message>
     <message>
         <source>Move Cell Contents Right</source>
-        <translation type="unfinished"></translation>
+        <translation>Zellinhalt nach rechts verschieben</translation>
     </message>
     <message>
         <source>Move Row(s) Up</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeile(n) nach oben verschieben</translation>
     </message>
     <message>
         <source>Move Row(s) Down</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeile(n) nach unten verschieben</translation>
     </message>
     <message>
         <source>Move Column(s) Left</source>
-        <translation type="unfinished"></translation>
+        <translation>Spalte(n) nach links verschieben</translation>
     </message>
     <message>
         <source>Move Column(s) Right</source>
-        <translation type="unfinished"></translation>
+        <translation>Spalte(n) nach rechts verschieben</translation>
     </message>
     <message>
         <source>Move Cell Contents To ...</source>
-        <translation type="unfinished"></translation>
+        <translation>Zellinhalt verschieben nach ...</translation>
     </message>
     <message>
         <source>Move Row(s) Just Above Row ...</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeile(n) verschieben direkt über Zeile ...</translation>
     </message>
     <message>
         <source>Move Column(s) to the Left of Column ...</source>
-        <translation type="unfinished"></translation>
+        <translation>Spalte(n) verschieben links neben Spalte ...</translation>
     </message>
     <message>
         <source>Insert Row(s) Before</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeile(n) davor einfügen</translation>
     </message>
     <message>
         <source>Insert Column(s) Before</source>
-        <translation type="unfinished"></translation>
+        <translation>Spalte(n) davor einfügen</translation>
     </message>
     <message>
         <source>Insert Row(s) After</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeile(n) danach einfügen</translation>
     </message>
     <message>
         <source>Insert Column(s) After</source>
-        <translation type="unfinished"></translation>
+        <translation>Spalte(n) danach einfügen</translation>
     </message>
     <message>
         <source>Insert Row(s) Before Multiple Times</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeile(n) mehrfach davor einfügen</translation>
     </message>
     <message>
         <source>Insert Column(s) Before Multiple Times</source>
-        <translation type="unfinished"></translation>
+        <translation>Spalte(n) mehrfach davor einfügen</translation>
     </message>
     <message>
         <source>Insert Cells, Move Rest of Row Right</source>
-        <translation type="unfinished"></translation>
+        <translation>Zellen einfügen, Rest der Zeile nach rechts verschieben</translation>
     </message>
     <message>
         <source>Insert Cells, Move Rest of Column Down</source>
-        <translation type="unfinished"></translation>
+        <translation>Zellen einfügen, Rest der Spalte nach unten verschieben</translation>
     </message>
     <message>
         <source>Transpose Table</source>
-        <translation type="unfinished"></translation>
+        <translation>Tabelle transponieren</translation>
     </message>
     <message>
         <source>Transpose Selected Cells</source>
-        <translation type="unfinished"></translation>
+        <translation>Ausgewählte Zellen transponieren</translation>
     </message>
     <message>
         <source>Upper Case</source>
-        <translation type="unfinished"></translation>
+        <translation>Großbuchstaben</translation>
     </message>
     <message>
         <source>Lower Case</source>
-        <translation type="unfinished"></translation>
+        <translation>Kleinbuchstaben</translation>
     </message>
     <message>
         <source>Title Case</source>
-        <translation type="unfinished"></translation>
+        <translation>Wortanfänge groß</translation>
     </message>
     <message>
         <source>Upper Camel Case</source>
-        <translation type="unfinished"></translation>
+        <translation>UpperCamelCase</translation>
     </message>
     <message>
         <source>Lower Camel Case</source>
-        <translation type="unfinished"></translation>
+        <translation>lowerCamelCase</translation>
     </message>
     <message>
         <source>Upper Snake Case</source>
-        <translation type="unfinished"></translation>
+        <translation>UPPER_SNAKE_CASE</translation>
     </message>
     <message>
         <source>Lower Snake Case</source>
-        <translation type="unfinished"></translation>
+        <translation>lower_snake_case</translation>
     </message>
     <message>
         <source>Convert to Acronym</source>
-        <translation type="unfinished"></translation>
+        <translation>In Akronym umwandeln</translation>
     </message>
     <message>
         <source>Zero-Fill Whole Numbers</source>
-        <translation type="unfinished"></translation>
+        <translation>Ganzzahlen mit führenden Nullen auffüllen</translation>
     </message>
     <message>
         <source>Convert Number Format</source>
-        <translation type="unfinished"></translation>
+        <translation>Zahlenformat umwandeln</translation>
     </message>
     <message>
         <source>Remove Leading Zeros</source>
-        <translation type="unfinished"></translation>
+        <translation>Führende Nullen entfernen</translation>
     </message>
     <message>
         <source>Random Integers in Selected Cells</source>
-        <translation type="unfinished"></translation>
+        <translation>Zufällige Ganzzahlen in ausgewählte Zellen</translation>
     </message>
     <message>
         <source>Random Decimals (Floats) in Selected Cells</source>
-        <translation type="unfinished"></translation>
+        <translation>Zufällige Dezimalzahlen (Gleitkomma) in ausgewählte Zellen</translation>
     </message>
     <message>
         <source>Set Number of Decimals</source>
-        <translation type="unfinished"></translation>
+        <translation>Anzahl der Dezimalstellen festlegen</translation>
     </message>
     <message>
         <source>Convert Date/Time Format</source>
-        <translation type="unfinished"></translation>
+        <translation>Datums-/Zeitformat umwandeln</translation>
     </message>
     <message>
         <source>Place Current Date/Time Stamp (Now) in Selected Cells</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktuellen Zeitstempel (jetzt) in ausgewählte Zellen setzen</translation>
     </message>
     <message>
         <source>Clear Cell Contents</source>
-        <translation type="unfinished"></translation>
+        <translation>Zellinhalt löschen</translation>
     </message>
     <message>
         <source>Remove Row(s)</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeile(n) entfernen</translation>
     </message>
     <message>
         <source>Remove Column(s)</source>
-        <translation type="unfinished"></translation>
+        <translation>Spalte(n) entfernen</translation>
     </message>
     <message>
         <source>Remove Duplicate Row(s)</source>
-        <translation type="unfinished"></translation>
+        <translation>Doppelte Zeile(n) entfernen</translation>
     </message>
     <message>
         <source>Remove Duplicate Column(s)</source>
-        <translation type="unfinished"></translation>
+        <translation>Doppelte Spalte(n) entfernen</translation>
     </message>
     <message>
         <source>Remove Duplicate Rows (Based on Selected Columns Only)</source>
-        <translation type="unfinished"></translation>
+        <translation>Doppelte Zeilen entfernen (nur nach ausgewählten Spalten)</translation>
     </message>
     <message>
         <source>Remove Duplicate Columns (Based on Selected Rows Only)</source>
-        <translation type="unfinished"></translation>
+        <translation>Doppelte Spalten entfernen (nur nach ausgewählten Zeilen)</translation>
     </message>
     <message>
         <source>Remove Empty Row(s)</source>
-        <translation type="unfinished"></translation>
+        <translation>Leere Zeile(n) entfernen</translation>
     </message>
     <message>
         <source>Remove Empty Column(s)</source>
-        <translation type="unfinished"></translation>
+        <translation>Leere Spalte(n) entfernen</translation>
     </message>
     <message>
         <source>Remove Empty Rows (Based on Selected Columns Only)</source>
-        <translation type="unfinished"></translation>
+        <translation>Leere Zeilen entfernen (nur nach ausgewählten Spalten)</translation>
     </message>
     <message>
         <source>Remove Empty Columns (Based on Selected Rows Only)</source>
-        <translation type="unfinished"></translation>
+        <translation>Leere Spalten entfernen (nur nach ausgewählten Zeilen)</translation>
     </message>
     <message>
         <source>Remove Selected Cells, Move Rest of Row Left</source>
-        <translation type="unfinished"></translation>
+        <translation>Ausgewählte Zellen entfernen, Rest der Zeile nach links verschieben</translation>
     </message>
     <message>
         <source>Remove Selected Cells, Move Rest of Column Up</source>
-        <translation type="unfinished"></translation>
+        <translation>Ausgewählte Zellen entfernen, Rest der Spalte nach oben verschieben</translation>
     </message>
     <message>
         <source>Remove Selected Cells and the Rest of Their Rows</source>
-        <translation type="unfinished"></translation>
+        <translation>Ausgewählte Zellen samt Rest ihrer Zeilen entfernen</translation>
     </message>
     <message>
         <source>Remove Selected Cells and the Rest of Their Columns</source>
-        <translation type="unfinished"></translation>
+        <translation>Ausgewählte Zellen samt Rest ihrer Spalten entfernen</translation>
     </message>
     <message>
         <source>Remove All Filtered Out and Hidden Data</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle herausgefilterten und ausgeblendeten Daten entfernen</translation>
     </message>
     <message>
         <source>Sort Selected Column - Ascending</source>
-        <translation type="unfinished"></translation>
+        <translation>Ausgewählte Spalte sortieren - aufsteigend</translation>
     </message>
     <message>
         <source>Sort Selected Column - Descending</source>
-        <translation type="unfinished"></translation>
+        <translation>Ausgewählte Spalte sortieren - absteigend</translation>
     </message>
     <message>
         <source>Sort Selected Row - Ascending</source>
-        <translation type="unfinished"></translation>
+        <translation>Ausgewählte Zeile sortieren - aufsteigend</translation>
     </message>
     <message>
         <source>Sort Selected Row - Descending</source>
-        <translation type="unfinished"></translation>
+        <translation>Ausgewählte Zeile sortieren - absteigend</translation>
     </message>
     <message>
         <source>Sort Selected Cells Horizontally - Ascending</source>
-        <translation type="unfinished"></translation>
+        <translation>Ausgewählte Zellen horizontal sortieren - aufsteigend</translation>
     </message>
     <message>
         <source>Sort Selected Cells Horizontally - Descending</source>
-        <translation type="unfinished"></translation>
+        <translation>Ausgewählte Zellen horizontal sortieren - absteigend</translation>
     </message>
     <message>
         <source>Sort Selected Cells Vertically - Ascending</source>
-        <translation type="unfinished"></translation>
+        <translation>Ausgewählte Zellen vertikal sortieren - aufsteigend</translation>
     </message>
     <message>
         <source>Sort Selected Cells Vertically - Descending</source>
-        <translation type="unfinished"></translation>
+        <translation>Ausgewählte Zellen vertikal sortieren - absteigend</translation>
     </message>
     <message>
         <source>Duplicate Cell Contents To ...</source>
-        <translation type="unfinished"></translation>
+        <translation>Zellinhalt duplizieren nach ...</translation>
     </message>
     <message>
         <source>Duplicate Selected Cell Contents Up</source>
-        <translation type="unfinished"></translation>
+        <translation>Ausgewählten Zellinhalt nach oben duplizieren</translation>
     </message>
     <message>
         <source>Duplicate Selected Cell Contents Down</source>
-        <translation type="unfinished"></translation>
+        <translation>Ausgewählten Zellinhalt nach unten duplizieren</translation>
     </message>
     <message>
         <source>Duplicate Selected Cell Contents Left</source>
-        <translation type="unfinished"></translation>
+        <translation>Ausgewählten Zellinhalt nach links duplizieren</translation>
     </message>
     <message>
         <source>Duplicate Selected Cell Contents Right</source>
-        <translation type="unfinished"></translation>
+        <translation>Ausgewählten Zellinhalt nach rechts duplizieren</translation>
     </message>
     <message>
         <source>Duplicate Row(s)</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeile(n) duplizieren</translation>
     </message>
     <message>
         <source>Duplicate Column(s)</source>
-        <translation type="unfinished"></translation>
+        <translation>Spalte(n) duplizieren</translation>
     </message>
     <message>
         <source>Duplicate Row(s) Multiple Times</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeile(n) mehrfach duplizieren</translation>
     </message>
     <message>
         <source>Duplicate Column(s) Multiple Times</source>
-        <translation type="unfinished"></translation>
+        <translation>Spalte(n) mehrfach duplizieren</translation>
     </message>
     <message>
         <source>Copy Main Cell Contents to All Selected Cells</source>
-        <translation type="unfinished"></translation>
+        <translation>Inhalt der aktuellen Zelle in alle ausgewählten Zellen kopieren</translation>
     </message>
     <message>
         <source>Fill Selected Cells with Series</source>
-        <translation type="unfinished"></translation>
+        <translation>Ausgewählte Zellen mit Reihe füllen</translation>
     </message>
     <message>
         <source>Reshape Selected Cells Row-Wise</source>
-        <translation type="unfinished"></translation>
+        <translation>Ausgewählte Zellen zeilenweise umformen</translation>
     </message>
     <message>
         <source>Reshape Selected Cells Column-Wise</source>
-        <translation type="unfinished"></translation>
+        <translation>Ausgewählte Zellen spaltenweise umformen</translation>
     </message>
     <message>
         <source>Join Selected Cells Horizontally</source>
-        <translation type="unfinished"></translation>
+        <translation>Ausgewählte Zellen horizontal verbinden</translation>
     </message>
     <message>
         <source>Join Selected Cells Vertically</source>
-        <translation type="unfinished"></translation>
+        <translation>Ausgewählte Zellen vertikal verbinden</translation>
     </message>
     <message>
         <source>Join Selected Cells Horizontally, Move Rest of Row Left</source>
-        <translation type="unfinished"></translation>
+        <translation>Ausgewählte Zellen horizontal verbinden, Rest der Zeile nach links verschieben</translation>
     </message>
     <message>
         <source>Split Selected Cells Horizontally</source>
-        <translation type="unfinished"></translation>
+        <translation>Ausgewählte Zellen horizontal teilen</translation>
     </message>
     <message>
         <source>Split Selected Cells Vertically</source>
-        <translation type="unfinished"></translation>
+        <translation>Ausgewählte Zellen vertikal teilen</translation>
     </message>
     <message>
         <source>Split Selected Cells Horizontally, Move Rest of Row Right</source>
-        <translation type="unfinished"></translation>
+        <translation>Ausgewählte Zellen horizontal teilen, Rest der Zeile nach rechts verschieben</translation>
     </message>
     <message>
         <source>Keep Only Left Part of Selected Cells</source>
-        <translation type="unfinished"></translation>
+        <translation>Nur linken Teil der ausgewählten Zellen behalten</translation>
     </message>
     <message>
         <source>Keep Only Middle Part of Selected Cells</source>
-        <translation type="unfinished"></translation>
+        <translation>Nur mittleren Teil der ausgewählten Zellen behalten</translation>
     </message>
     <message>
         <source>Keep Only Right Part of Selected Cells</source>
-        <translation type="unfinished"></translation>
+        <translation>Nur rechten Teil der ausgewählten Zellen behalten</translation>
     </message>
     <message>
         <source>Add Filter</source>
-        <translation type="unfinished"></translation>
+        <translation>Filter hinzufügen</translation>
     </message>
     <message>
         <source>Add Filter with Regular Expressions</source>
-        <translation type="unfinished"></translation>
+        <translation>Filter mit regulären Ausdrücken hinzufügen</translation>
     </message>
     <message>
         <source>View/Edit Filter(s)</source>
-        <translation type="unfinished"></translation>
+        <translation>Filter anzeigen/bearbeiten</translation>
     </message>
     <message>
         <source>Filter Selected Row</source>
-        <translation type="unfinished"></translation>
+        <translation>Ausgewählte Zeile filtern</translation>
     </message>
     <message>
         <source>Filter Selected Column</source>
-        <translation type="unfinished"></translation>
+        <translation>Ausgewählte Spalte filtern</translation>
     </message>
     <message>
         <source>Filter Selected Row with Regular Expressions</source>
-        <translation type="unfinished"></translation>
+        <translation>Ausgewählte Zeile mit regulären Ausdrücken filtern</translation>
     </message>
     <message>
         <source>Filter Selected Column with Regular Expressions</source>
-        <translation type="unfinished"></translation>
+        <translation>Ausgewählte Spalte mit regulären Ausdrücken filtern</translation>
     </message>
     <message>
         <source>Filter Selected Row(s) with Selected Cell Contents</source>
-        <translation type="unfinished"></translation>
+        <translation>Ausgewählte Zeile(n) nach Inhalt der ausgewählten Zellen filtern</translation>
     </message>
     <message>
         <source>Filter Selected Column(s) with Selected Cell Contents</source>
-        <translation type="unfinished"></translation>
+        <translation>Ausgewählte Spalte(n) nach Inhalt der ausgewählten Zellen filtern</translation>
     </message>
     <message>
         <source>Select Values in Selected Column to Filter</source>
-        <translation type="unfinished"></translation>
+        <translation>Werte der ausgewählten Spalte zum Filtern auswählen</translation>
     </message>
     <message>
         <source>Remove Individual Filter(s)</source>
-        <translation type="unfinished"></translation>
+        <translation>Einzelne Filter entfernen</translation>
     </message>
     <message>
         <source>Remove All Filters</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle Filter entfernen</translation>
     </message>
     <message>
         <source>Refresh Filters</source>
-        <translation type="unfinished"></translation>
+        <translation>Filter aktualisieren</translation>
     </message>
     <message>
         <source>Hide Selected Row(s)</source>
-        <translation type="unfinished"></translation>
+        <translation>Ausgewählte Zeile(n) ausblenden</translation>
     </message>
     <message>
         <source>Hide Selected Column(s)</source>
-        <translation type="unfinished"></translation>
+        <translation>Ausgewählte Spalte(n) ausblenden</translation>
     </message>
     <message>
         <source>Hide All But Selected Row(s)</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle außer den ausgewählten Zeilen ausblenden</translation>
     </message>
     <message>
         <source>Hide All But Selected Column(s)</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle außer den ausgewählten Spalten ausblenden</translation>
     </message>
     <message>
         <source>Hide Empty Row(s)</source>
-        <translation type="unfinished"></translation>
+        <translation>Leere Zeile(n) ausblenden</translation>
     </message>
     <message>
         <source>Hide Empty Column(s)</source>
-        <translation type="unfinished"></translation>
+        <translation>Leere Spalte(n) ausblenden</translation>
     </message>
     <message>
         <source>Show All Hidden Row(s)</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle ausgeblendeten Zeilen einblenden</translation>
     </message>
     <message>
         <source>Show All Hidden Column(s)</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle ausgeblendeten Spalten einblenden</translation>
     </message>
     <message>
         <source>Show Hidden Row(s) in Selection</source>
-        <translation type="unfinished"></translation>
+        <translation>Ausgeblendete Zeile(n) in der Auswahl einblenden</translation>
     </message>
     <message>
         <source>Show Hidden Column(s) in Selection</source>
-        <translation type="unfinished"></translation>
+        <translation>Ausgeblendete Spalte(n) in der Auswahl einblenden</translation>
     </message>
     <message>
         <source>Show Empty Row(s)</source>
-        <translation type="unfinished"></translation>
+        <translation>Leere Zeile(n) einblenden</translation>
     </message>
     <message>
         <source>Show Empty Column(s)</source>
-        <translation type="unfinished"></translation>
+        <translation>Leere Spalte(n) einblenden</translation>
     </message>
     <message>
         <source>Prepend Cell Contents</source>
-        <translation type="unfinished"></translation>
+        <translation>Text dem Zellinhalt v&amp;oranstellen</translation>
     </message>
     <message>
         <source>Append Cell Contents</source>
-        <translation type="unfinished"></translation>
+        <translation>Text an den Zellinhalt an&amp;hängen</translation>
     </message>
     <message>
         <source>Trim Selected Cell(s)</source>
-        <translation type="unfinished"></translation>
+        <translation>Ausgewählte Zelle(n) t&amp;rimmen</translation>
     </message>
     <message>
         <source>Remove Extraneous Rows and Columns</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Überzählige Zeilen und Spalten entfernen</translation>
     </message>
     <message>
         <source>Add or Update ID Column</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;ID-Spalte hinzufügen oder aktualisieren</translation>
     </message>
     <message>
         <source>Select Up</source>
-        <translation type="unfinished"></translation>
+        <translation>Auswahl nach oben erweitern</translation>
     </message>
     <message>
         <source>Select Down</source>
-        <translation type="unfinished"></translation>
+        <translation>Auswahl nach unten erweitern</translation>
     </message>
     <message>
         <source>Select Left</source>
-        <translation type="unfinished"></translation>
+        <translation>Auswahl nach links erweitern</translation>
     </message>
     <message>
         <source>Select Right</source>
-        <translation type="unfinished"></translation>
+        <translation>Auswahl nach rechts erweitern</translation>
     </message>
     <message>
         <source>Select Up by a Block</source>
-        <translation type="unfinished"></translation>
+        <translation>Auswahl blockweise nach oben erweitern</translation>
     </message>
     <message>
         <source>Select Down by a Block</source>
-        <translation type="unfinished"></translation>
+        <translation>Auswahl blockweise nach unten erweitern</translation>
     </message>
     <message>
         <source>Select Left by a Block</source>
-        <translation type="unfinished"></translation>
+        <translation>Auswahl blockweise nach links erweitern</translation>
     </message>
     <message>
         <source>Select Right by a Block</source>
-        <translation type="unfinished"></translation>
+        <translation>Auswahl blockweise nach rechts erweitern</translation>
     </message>
     <message>
         <source>Select Up to Top of Column (Header Excluded)</source>
-        <translation type="unfinished"></translation>
+        <translation>Auswahl bis zum Spaltenanfang erweitern (ohne Kopfzeilen)</translation>
     </message>
     <message>
         <source>Select Down to Bottom of Column</source>
-        <translation type="unfinished"></translation>
+        <translation>Auswahl bis zum Spaltenende erweitern</translation>
     </message>
     <message>
         <source>Select Left To Start of Row (Header Excluded)</source>
-        <translation type="unfinished"></translation>
+        <translation>Auswahl bis zum Zeilenanfang erweitern (ohne Kopfspalten)</translation>
     </message>
     <message>
         <source>Select Right to End of Row</source>
-        <translation type="unfinished"></translation>
+        <translation>Auswahl bis zum Zeilenende erweitern</translation>
     </message>
     <message>
         <source>Select Entire Column(s)</source>
-        <translation type="unfinished"></translation>
+        <translation>Ganze Spalte(n) auswählen</translation>
     </message>
     <message>
         <source>Select Entire Column(s) (Header Excluded)</source>
-        <translation type="unfinished"></translation>
+        <translation>Ganze Spalte(n) auswählen (ohne Kopfzeilen)</translation>
     </message>
     <message>
         <source>Select Entire Row(s)</source>
-        <translation type="unfinished"></translation>
+        <translation>Ganze Zeile(n) auswählen</translation>
     </message>
     <message>
         <source>Select Entire Row(s) (Header Excluded)</source>
-        <translation type="unfinished"></translation>
+        <translation>Ganze Zeile(n) auswählen (ohne Kopfspalten)</translation>
     </message>
     <message>
         <source>Select Entire Table</source>
-        <translation type="unfinished"></translation>
+        <translation>Ganze Tabelle auswählen</translation>
     </message>
     <message>
         <source>Move Selection Up</source>
-        <translation type="unfinished"></translation>
+        <translation>Auswahl nach oben verschieben</translation>
     </message>
     <message>
         <source>Move Selection Down</source>
-        <translation type="unfinished"></translation>
+        <translation>Auswahl nach unten verschieben</translation>
     </message>
     <message>
         <source>Move Selection Left</source>
-        <translation type="unfinished"></translation>
+        <translation>Auswahl nach links verschieben</translation>
     </message>
     <message>
         <source>Move Selection Right</source>
-        <translation type="unfinished"></translation>
+        <translation>Auswahl nach rechts verschieben</translation>
     </message>
     <message>
         <source>Move Selection Up by a Block</source>
-        <translation type="unfinished"></translation>
+        <translation>Auswahl blockweise nach oben verschieben</translation>
     </message>
     <message>
         <source>Move Selection Down by a Block</source>
-        <translation type="unfinished"></translation>
+        <translation>Auswahl blockweise nach unten verschieben</translation>
     </message>
     <message>
         <source>Move Selection Left by a Block</source>
-        <translation type="unfinished"></translation>
+        <translation>Auswahl blockweise nach links verschieben</translation>
     </message>
     <message>
         <source>Move Selection Right by a Block</source>
-        <translation type="unfinished"></translation>
+        <translation>Auswahl blockweise nach rechts verschieben</translation>
     </message>
     <message>
         <source>Invert Selection by Rows (Header Excluded)</source>
-        <translation type="unfinished"></translation>
+        <translation>Auswahl zeilenweise umkehren (ohne Kopfzeilen)</translation>
     </message>
     <message>
         <source>Invert Selection by Columns (Header Excluded)</source>
-        <translation type="unfinished"></translation>
+        <translation>Auswahl spaltenweise umkehren (ohne Kopfspalten)</translation>
     </message>
     <message>
         <source>Select Duplicate Row(s)</source>
-        <translation type="unfinished"></translation>
+        <translation>Doppelte Zeile(n) auswählen</translation>
     </message>
     <message>
         <source>Select Duplicate Column(s)</source>
-        <translation type="unfinished"></translation>
+        <translation>Doppelte Spalte(n) auswählen</translation>
     </message>
     <message>
         <source>Select From Main Cell To ...</source>
-        <translation type="unfinished"></translation>
+        <translation>Von aktueller Zelle auswählen bis ...</translation>
     </message>
     <message>
         <source>Select Duplicate Rows (Based on Selected Columns Only)</source>
-        <translation type="unfinished"></translation>
+        <translation>Doppelte Zeilen auswählen (nur nach ausgewählten Spalten)</translation>
     </message>
     <message>
         <source>Select Duplicate Columns (Based on Selected Rows Only)</source>
-        <translation type="unfinished"></translation>
+        <translation>Doppelte Spalten auswählen (nur nach ausgewählten Zeilen)</translation>
     </message>
     <message>
         <source>Add Next Match to Selection</source>
-        <translation type="unfinished"></translation>
+        <translation>Nächsten Treffer zur Auswahl hinzufügen</translation>
     </message>
     <message>
         <source>Select All Matches</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle Treffer auswählen</translation>
     </message>
     <message>
         <source>Find</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Suchen</translation>
     </message>
     <message>
         <source>Find Next Match</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Nächsten Treffer suchen</translation>
     </message>
     <message>
         <source>Find Previous Match</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Vorherigen Treffer suchen</translation>
     </message>
     <message>
         <source>Find All Matches</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Alle Treffer suchen</translation>
     </message>
     <message>
         <source>Replace</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Ersetzen</translation>
     </message>
     <message>
         <source>Replace Next Match</source>
-        <translation type="unfinished"></translation>
+        <translation>Nächsten Treffer e&amp;rsetzen</translation>
     </message>
     <message>
         <source>Replace Previous Match</source>
-        <translation type="unfinished"></translation>
+        <translation>V&amp;orherigen Treffer ersetzen</translation>
     </message>
     <message>
         <source>Replace All Matches</source>
-        <translation type="unfinished"></translation>
+        <translation>A&amp;lle Treffer ersetzen</translation>
     </message>
     <message>
         <source>Set Selected Row Height(s)</source>
-        <translation type="unfinished"></translation>
+        <translation>Höhe der ausgewählten Zeile(n) festlegen</translation>
     </message>
     <message>
         <source>Set Selected Column Width(s)</source>
-        <translation type="unfinished"></translation>
+        <translation>Breite der ausgewählten Spalte(n) festlegen</translation>
     </message>
     <message>
         <source>Set Header Rows to Selected Row</source>
-        <translation type="unfinished"></translation>
+        <translation>Kopfzeilen bis zur ausgewählten Zeile festlegen</translation>
     </message>
     <message>
         <source>Set Header Columns to Selected Column</source>
-        <translation type="unfinished"></translation>
+        <translation>Kopfspalten bis zur ausgewählten Spalte festlegen</translation>
     </message>
     <message>
         <source>Set Headers to Selected Cell</source>
-        <translation type="unfinished"></translation>
+        <translation>Kopfzeilen und -spalten bis zur ausgewählten Zelle festlegen</translation>
     </message>
     <message>
         <source>Remove Header Rows</source>
-        <translation type="unfinished"></translation>
+        <translation>Kopfzeilen entfernen</translation>
     </message>
     <message>
         <source>Remove Header Columns</source>
-        <translation type="unfinished"></translation>
+        <translation>Kopfspalten entfernen</translation>
     </message>
     <message>
         <source>Remove All Headers</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle Kopfzeilen und -spalten entfernen</translation>
     </message>
     <message>
         <source>Toggle Freeze Header Rows and Columns</source>
-        <translation type="unfinished"></translation>
+        <translation>Kopfzeilen und -spalten fixieren (ein/aus)</translation>
     </message>
     <message>
         <source>Command Launcher</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Befehlspalette</translation>
     </message>
     <message>
         <source>Open File Analysis Window</source>
-        <translation type="unfinished"></translation>
+        <translation>Dateianalyse-&amp;Fenster öffnen</translation>
     </message>
     <message>
         <source>Statistics - Selected Columns</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Statistik - ausgewählte Spalten</translation>
     </message>
     <message>
         <source>Statistics - All Columns</source>
-        <translation type="unfinished"></translation>
+        <translation>S&amp;tatistik - alle Spalten</translation>
     </message>
     <message>
         <source>Statistics - Selected Cells</source>
-        <translation type="unfinished"></translation>
+        <translation>Statistik - ausgewählte &amp;Zellen</translation>
     </message>
     <message>
         <source>Statistics - Selected Cells by Columns</source>
-        <translation type="unfinished"></translation>
+        <translation>Statistik - ausgewählte Zellen &amp;nach Spalten</translation>
     </message>
     <message>
         <source>Column Analysis - Selected Columns</source>
-        <translation type="unfinished"></translation>
+        <translation>Spalten&amp;analyse - ausgewählte Spalten</translation>
     </message>
     <message>
         <source>Column Analysis - All Columns</source>
-        <translation type="unfinished"></translation>
+        <translation>Spaltenanalyse - a&amp;lle Spalten</translation>
     </message>
     <message>
         <source>Unique Values - Selected Column</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Eindeutige Werte - ausgewählte Spalte</translation>
     </message>
     <message>
         <source>Pivot Table - Selected Columns</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Pivot-Tabelle - ausgewählte Spalten</translation>
     </message>
     <message>
         <source>Chart - Selected Columns</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Diagramm - ausgewählte Spalten</translation>
     </message>
     <message>
         <source>Terminal</source>
-        <translation type="unfinished"></translation>
+        <translation>Terminal</translation>
     </message>
     <message>
         <source>Column Lookup</source>
-        <translation type="unfinished"></translation>
+        <translation>Spaltenwerte nachschla&amp;gen</translation>
     </message>
     <message>
         <source>Compare and Reconcile Columns</source>
-        <translation type="unfinished"></translation>
+        <translation>Spalten vergleichen und abgleichen</translation>
     </message>
     <message>
         <source>Add CLI Command</source>
-        <translation type="unfinished"></translation>
+        <translation>CLI-Befehl hinzufügen</translation>
     </message>
     <message>
         <source>Edit CLI Command</source>
-        <translation type="unfinished"></translation>
+        <translation>CLI-Befehl bearbeiten</translation>
     </message>
     <message>
         <source>Run CLI Command</source>
-        <translation type="unfinished"></translation>
+        <translation>CLI-Befehl ausführen</translation>
     </message>
     <message>
         <source>Remove CLI Command</source>
-        <translation type="unfinished"></translation>
+        <translation>CLI-Befehl entfernen</translation>
     </message>
     <message>
         <source>Duplicate CLI Command</source>
-        <translation type="unfinished"></translation>
+        <translation>CLI-Befehl duplizieren</translation>
     </message>
     <message>
         <source>Go to File</source>
-        <translation type="unfinished"></translation>
+        <translation>Gehe zu &amp;Datei</translation>
     </message>
     <message>
         <source>Go to Cell</source>
-        <translation type="unfinished"></translation>
+        <translation>Gehe zu &amp;Zelle</translation>
     </message>
     <message>
         <source>Go to Column by Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Gehe zu Spalte (nach Name)</translation>
     </message>
     <message>
         <source>Switch to Tab on the Right</source>
-        <translation type="unfinished"></translation>
+        <translation>Zum Tab &amp;rechts wechseln</translation>
     </message>
     <message>
         <source>Switch to Tab on the Left</source>
-        <translation type="unfinished"></translation>
+        <translation>Zum Tab &amp;links wechseln</translation>
     </message>
     <message>
         <source>Scroll Up One Screen</source>
-        <translation type="unfinished"></translation>
+        <translation>Eine Seite nach oben scrollen</translation>
     </message>
     <message>
         <source>Scroll Down One Screen</source>
-        <translation type="unfinished"></translation>
+        <translation>Eine Seite nach unten scrollen</translation>
     </message>
     <message>
         <source>Scroll Left One Screen</source>
-        <translation type="unfinished"></translation>
+        <translation>Eine Seite nach links scrollen</translation>
     </message>
     <message>
         <source>Scroll Right One Screen</source>
-        <translation type="unfinished"></translation>
+        <translation>Eine Seite nach rechts scrollen</translation>
     </message>
     <message>
         <source>Scroll to Top</source>
-        <translation type="unfinished"></translation>
+        <translation>Ganz nach oben scrollen</translation>
     </message>
     <message>
         <source>Scroll to Bottom</source>
-        <translation type="unfinished"></translation>
+        <translation>Ganz nach unten scrollen</translation>
     </message>
     <message>
         <source>Scroll to Far Left</source>
-        <translation type="unfinished"></translation>
+        <translation>Ganz nach links scrollen</translation>
     </message>
     <message>
         <source>Scroll to Far Right</source>
-        <translation type="unfinished"></translation>
+        <translation>Ganz nach rechts scrollen</translation>
     </message>
     <message>
         <source>Go Up One Screen</source>
-        <translation type="unfinished"></translation>
+        <translation>Eine Seite nach oben gehen</translation>
     </message>
     <message>
         <source>Go Down One Screen</source>
-        <translation type="unfinished"></translation>
+        <translation>Eine Seite nach unten gehen</translation>
     </message>
     <message>
         <source>Go Left One Screen</source>
-        <translation type="unfinished"></translation>
+        <translation>Eine Seite nach links gehen</translation>
     </message>
     <message>
         <source>Go Right One Screen</source>
-        <translation type="unfinished"></translation>
+        <translation>Eine Seite nach rechts gehen</translation>
     </message>
     <message>
         <source>Go to Top</source>
-        <translation type="unfinished"></translation>
+        <translation>Ganz nach oben gehen</translation>
     </message>
     <message>
         <source>Go to Bottom</source>
-        <translation type="unfinished"></translation>
+        <translation>Ganz nach unten gehen</translation>
     </message>
     <message>
         <source>Go to Far Left</source>
-        <translation type="unfinished"></translation>
+        <translation>Ganz nach links gehen</translation>
     </message>
     <message>
         <source>Go to Far Right</source>
-        <translation type="unfinished"></translation>
+        <translation>Ganz nach rechts gehen</translation>
     </message>
     <message>
         <source>Follow Selected Hyperlink(s)</source>
-        <translation type="unfinished"></translation>
+        <translation>Ausgewählte(n) &amp;Hyperlink(s) öffnen</translation>
     </message>
     <message>
         <source>Email Selected Email Addresses</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;E-Mail an ausgewählte Adressen senden</translation>
     </message>
     <message>
         <source>Web Search for Selected Terms</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Websuche nach ausgewählten Begriffen</translation>
     </message>
     <message>
         <source>Web Search for Selected Places in Map</source>
-        <translation type="unfinished"></translation>
+        <translation>Ausgewählte Orte auf der &amp;Karte suchen</translation>
     </message>
     <message>
         <source>Preferences</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Einstellungen</translation>
     </message>
     <message>
         <source>Edit Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Einstellungen &amp;bearbeiten</translation>
     </message>
     <message>
         <source>Edit Keyboard Shortcuts</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Tastenkürzel bearbeiten</translation>
     </message>
     <message>
         <source>Edit File Extension Options</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Dateiendungsoptionen bearbeiten</translation>
     </message>
     <message>
         <source>Open Preference File Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Ordner der Einstellungsdateien öffnen</translation>
     </message>
     <message>
         <source>Report a Bug</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Fehler melden</translation>
     </message>
     <message>
         <source>Request a Feature</source>
-        <translation type="unfinished"></translation>
+        <translation>Funktion &amp;wünschen</translation>
     </message>
     <message>
         <source>Take a Survey</source>
-        <translation type="unfinished"></translation>
+        <translation>An &amp;Umfrage teilnehmen</translation>
     </message>
     <message>
         <source>General Feedback/Questions</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Allgemeines Feedback/Fragen</translation>
     </message>
     <message>
         <source>Documentation</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Dokumentation</translation>
     </message>
     <message>
         <source>Open Tutorial</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Tutorial öffnen</translation>
     </message>
     <message>
         <source>Restore Tutorial to Default</source>
-        <translation type="unfinished"></translation>
+        <translation>Tutorial &amp;zurücksetzen</translation>
     </message>
     <message>
         <source>About</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Über</translation>
     </message>
     <message>
         <source>Check for Updates</source>
-        <translation type="unfinished"></translation>
+        <translation>Nach &amp;Updates suchen</translation>
     </message>
     <message>
         <source>View Changelog</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Änderungsprotokoll anzeigen</translation>
     </message>
     <message>
         <source>Close All Files Except Current</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle Dateien außer der aktuellen schließen</translation>
     </message>
     <message>
         <source>Switch to Tab 1</source>
-        <translation type="unfinished"></translation>
+        <translation>Zu Tab 1 wechseln</translation>
     </message>
     <message>
         <source>Switch to Tab 2</source>
-        <translation type="unfinished"></translation>
+        <translation>Zu Tab 2 wechseln</translation>
     </message>
     <message>
         <source>Switch to Tab 3</source>
-        <translation type="unfinished"></translation>
+        <translation>Zu Tab 3 wechseln</translation>
     </message>
     <message>
         <source>Switch to Tab 4</source>
-        <translation type="unfinished"></translation>
+        <translation>Zu Tab 4 wechseln</translation>
     </message>
     <message>
         <source>Switch to Tab 5</source>
-        <translation type="unfinished"></translation>
+        <translation>Zu Tab 5 wechseln</translation>
     </message>
     <message>
         <source>Switch to Tab 6</source>
-        <translation type="unfinished"></translation>
+        <translation>Zu Tab 6 wechseln</translation>
     </message>
     <message>
         <source>Switch to Tab 7</source>
-        <translation type="unfinished"></translation>
+        <translation>Zu Tab 7 wechseln</translation>
     </message>
     <message>
         <source>Switch to Tab 8</source>
-        <translation type="unfinished"></translation>
+        <translation>Zu Tab 8 wechseln</translation>
     </message>
     <message>
         <source>Switch to Tab 9</source>
-        <translation type="unfinished"></translation>
+        <translation>Zu Tab 9 wechseln</translation>
     </message>
     <message>
         <source>Switch to Tab 10</source>
-        <translation type="unfinished"></translation>
+        <translation>Zu Tab 10 wechseln</translation>
     </message>
     <message>
         <source>Reload File with Delimiter</source>
-        <translation type="unfinished"></translation>
+        <translation>Datei mit Trennzeichen neu laden</translation>
     </message>
     <message>
         <source>Reload File with Encoding</source>
-        <translation type="unfinished"></translation>
+        <translation>Datei mit Kodierung neu laden</translation>
     </message>
     <message>
         <source>Reload File with Parsing Standard</source>
-        <translation type="unfinished"></translation>
+        <translation>Datei mit Parsing-Standard neu laden</translation>
     </message>
     <message>
         <source>Set Delimiter for File Save</source>
-        <translation type="unfinished"></translation>
+        <translation>Trennzeichen zum Speichern festlegen</translation>
     </message>
     <message>
         <source>Set Line Ending for File Save</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeilenende zum Speichern festlegen</translation>
     </message>
     <message>
         <source>Set Encoding for File Save</source>
-        <translation type="unfinished"></translation>
+        <translation>Kodierung zum Speichern festlegen</translation>
     </message>
     <message>
         <source>Set Parsing Standard for File Save</source>
-        <translation type="unfinished"></translation>
+        <translation>Parsing-Standard zum Speichern festlegen</translation>
     </message>
     <message>
         <source>Toggle Save With Trailing Delimiters</source>
-        <translation type="unfinished"></translation>
+        <translation>Mit abschließenden Trennzeichen speichern (ein/aus)</translation>
     </message>
     <message>
         <source>Set Behavior When File Is Changed Externally</source>
-        <translation type="unfinished"></translation>
+        <translation>Verhalten bei externer Dateiänderung festlegen</translation>
     </message>
     <message>
         <source>Set Text Editor</source>
-        <translation type="unfinished"></translation>
+        <translation>Texteditor festlegen</translation>
     </message>
     <message>
         <source>Toggle Save After Each Edit</source>
-        <translation type="unfinished"></translation>
+        <translation>Nach jeder Bearbeitung speichern (ein/aus)</translation>
     </message>
     <message>
         <source>Toggle Remove Extraneous Rows/Columns on File Save</source>
-        <translation type="unfinished"></translation>
+        <translation>Überzählige Zeilen/Spalten beim Speichern entfernen (ein/aus)</translation>
     </message>
     <message>
         <source>Toggle Read-Only</source>
-        <translation type="unfinished"></translation>
+        <translation>Schreibschutz (ein/aus)</translation>
     </message>
     <message>
         <source>Set Minimum File Size for Read-Only Mode Query (MB)</source>
-        <translation type="unfinished"></translation>
+        <translation>Mindestdateigröße für die Schreibschutz-Abfrage festlegen (MB)</translation>
     </message>
     <message>
         <source>Toggle Retain Sort and Filters Upon File Refresh</source>
-        <translation type="unfinished"></translation>
+        <translation>Sortierung und Filter beim Aktualisieren der Datei beibehalten (ein/aus)</translation>
     </message>
     <message>
         <source>Toggle Let Editor Pane Consume Navigation Keystrokes</source>
-        <translation type="unfinished"></translation>
+        <translation>Navigationstasten im Editorbereich verwenden (ein/aus)</translation>
     </message>
     <message>
         <source>Set Number Format</source>
-        <translation type="unfinished"></translation>
+        <translation>Zahlenformat festlegen</translation>
     </message>
     <message>
         <source>Set Date Ordering</source>
-        <translation type="unfinished"></translation>
+        <translation>Datumsreihenfolge festlegen</translation>
     </message>
     <message>
         <source>Toggle Case Sensitive Sorting</source>
-        <translation type="unfinished"></translation>
+        <translation>Groß-/Kleinschreibung beim Sortieren beachten (ein/aus)</translation>
     </message>
     <message>
         <source>Toggle Show Tab Bar</source>
-        <translation type="unfinished"></translation>
+        <translation>Tab-Leiste ein-/ausblenden</translation>
     </message>
     <message>
         <source>Toggle Show Side Bar</source>
-        <translation type="unfinished"></translation>
+        <translation>Seitenleiste ein-/ausblenden</translation>
     </message>
     <message>
         <source>Toggle Show Utilities Panel</source>
-        <translation type="unfinished"></translation>
+        <translation>Werkzeugbereich ein-/ausblenden</translation>
     </message>
     <message>
         <source>Toggle Show Side Bar Open Files</source>
-        <translation type="unfinished"></translation>
+        <translation>Geöffnete Dateien in der Seitenleiste ein-/ausblenden</translation>
     </message>
     <message>
         <source>Toggle Show Side Bar Folders</source>
-        <translation type="unfinished"></translation>
+        <translation>Ordner in der Seitenleiste ein-/ausblenden</translation>
     </message>
     <message>
         <source>Toggle Show Row Labels</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeilenbeschriftungen ein-/ausblenden</translation>
     </message>
     <message>
         <source>Toggle Show Column Labels</source>
-        <translation type="unfinished"></translation>
+        <translation>Spaltenbeschriftungen ein-/ausblenden</translation>
     </message>
     <message>
         <source>Toggle Show Editor Pane</source>
-        <translation type="unfinished"></translation>
+        <translation>Editorbereich ein-/ausblenden</translation>
     </message>
     <message>
         <source>Set First Row Index</source>
-        <translation type="unfinished"></translation>
+        <translation>Ersten Zeilenindex festlegen</translation>
     </message>
     <message>
         <source>Set First Column Index</source>
-        <translation type="unfinished"></translation>
+        <translation>Ersten Spaltenindex festlegen</translation>
     </message>
     <message>
         <source>Toggle Represent Columns as Letters</source>
-        <translation type="unfinished"></translation>
+        <translation>Spalten als Buchstaben darstellen (ein/aus)</translation>
     </message>
     <message>
         <source>Set Font</source>
-        <translation type="unfinished"></translation>
+        <translation>Schriftart festlegen</translation>
     </message>
     <message>
         <source>Set Text Size</source>
-        <translation type="unfinished"></translation>
+        <translation>Textgröße festlegen</translation>
     </message>
     <message>
         <source>Set Theme</source>
-        <translation type="unfinished"></translation>
+        <translation>Design festlegen</translation>
     </message>
     <message>
         <source>Toggle Shade Every Other Row</source>
-        <translation type="unfinished"></translation>
+        <translation>Jede zweite Zeile schattieren (ein/aus)</translation>
     </message>
     <message>
         <source>Toggle Shade Every Other Column</source>
-        <translation type="unfinished"></translation>
+        <translation>Jede zweite Spalte schattieren (ein/aus)</translation>
     </message>
     <message>
         <source>Toggle Highlight Main Selected Cell&apos;s Row</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeile der aktuellen Zelle hervorheben (ein/aus)</translation>
     </message>
     <message>
         <source>Toggle Highlight Main Selected Cell&apos;s Column</source>
-        <translation type="unfinished"></translation>
+        <translation>Spalte der aktuellen Zelle hervorheben (ein/aus)</translation>
     </message>
     <message>
         <source>Toggle Snap to Row After Scrolling</source>
-        <translation type="unfinished"></translation>
+        <translation>Nach dem Scrollen an Zeile ausrichten (ein/aus)</translation>
     </message>
     <message>
         <source>Toggle Snap to Column After Scrolling</source>
-        <translation type="unfinished"></translation>
+        <translation>Nach dem Scrollen an Spalte ausrichten (ein/aus)</translation>
     </message>
     <message>
         <source>Set Language</source>
-        <translation type="unfinished"></translation>
+        <translation>Sprache festlegen</translation>
     </message>
     <message>
         <source>Set Minimum Number of Table Rows</source>
-        <translation type="unfinished"></translation>
+        <translation>Mindestanzahl der Tabellenzeilen festlegen</translation>
     </message>
     <message>
         <source>Set Minimum Number of Table Columns</source>
-        <translation type="unfinished"></translation>
+        <translation>Mindestanzahl der Tabellenspalten festlegen</translation>
     </message>
     <message>
         <source>Set Number of Buffer Rows</source>
-        <translation type="unfinished"></translation>
+        <translation>Anzahl der Pufferzeilen festlegen</translation>
     </message>
     <message>
         <source>Set Number of Buffer Columns</source>
-        <translation type="unfinished"></translation>
+        <translation>Anzahl der Pufferspalten festlegen</translation>
     </message>
     <message>
         <source>Set Default Row Height</source>
-        <translation type="unfinished"></translation>
+        <translation>Standardzeilenhöhe festlegen</translation>
     </message>
     <message>
         <source>Set Default Column Width</source>
-        <translation type="unfinished"></translation>
+        <translation>Standardspaltenbreite festlegen</translation>
     </message>
     <message>
         <source>Set Maximum Row Height for Auto-Fit</source>
-        <translation type="unfinished"></translation>
+        <translation>Maximale Zeilenhöhe für automatische Anpassung festlegen</translation>
     </message>
     <message>
         <source>Set Maximum Column Width for Auto-Fit</source>
-        <translation type="unfinished"></translation>
+        <translation>Maximale Spaltenbreite für automatische Anpassung festlegen</translation>
     </message>
     <message>
         <source>Toggle Auto-Fit Row Height</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeilenhöhe automatisch anpassen (ein/aus)</translation>
     </message>
     <message>
         <source>Toggle Auto-Fit Column Width</source>
-        <translation type="unfinished"></translation>
+        <translation>Spaltenbreite automatisch anpassen (ein/aus)</translation>
     </message>
     <message>
         <source>Set Number of Header Rows</source>
-        <translation type="unfinished"></translation>
+        <translation>Anzahl der Kopfzeilen festlegen</translation>
     </message>
     <message>
         <source>Set Number of Header Columns</source>
-        <translation type="unfinished"></translation>
+        <translation>Anzahl der Kopfspalten festlegen</translation>
     </message>
     <message>
         <source>Toggle Highlight Header Rows</source>
-        <translation type="unfinished"></translation>
+        <translation>Kopfzeilen hervorheben (ein/aus)</translation>
     </message>
     <message>
         <source>Toggle Highlight Header Columns</source>
-        <translation type="unfinished"></translation>
+        <translation>Kopfspalten hervorheben (ein/aus)</translation>
     </message>
     <message>
         <source>Toggle Freeze Header Rows</source>
-        <translation type="unfinished"></translation>
+        <translation>Kopfzeilen fixieren (ein/aus)</translation>
     </message>
     <message>
         <source>Toggle Freeze Header Columns</source>
-        <translation type="unfinished"></translation>
+        <translation>Kopfspalten fixieren (ein/aus)</translation>
     </message>
     <message>
         <source>Toggle Show Bottom Panel</source>
-        <translation type="unfinished"></translation>
+        <translation>Unteren Bereich ein-/ausblenden</translation>
     </message>
     <message>
         <source>Set Search Engine</source>
-        <translation type="unfinished"></translation>
+        <translation>Suchmaschine festlegen</translation>
     </message>
     <message>
         <source>Set Online Map</source>
-        <translation type="unfinished"></translation>
+        <translation>Onlinekarte festlegen</translation>
     </message>
     <message>
         <source>Toggle Enable Check for Updates</source>
-        <translation type="unfinished"></translation>
+        <translation>Automatisch nach Updates suchen (ein/aus)</translation>
     </message>
     <message>
         <source>Toggle Detect Imported File Type Upon Opening File</source>
-        <translation type="unfinished"></translation>
+        <translation>Importierbaren Dateityp beim Öffnen erkennen (ein/aus)</translation>
     </message>
     <message>
         <source>File</source>
-        <translation type="unfinished"></translation>
+        <translation>Datei</translation>
     </message>
     <message>
         <source>File/Reload</source>
-        <translation type="unfinished"></translation>
+        <translation>Datei/Neu laden</translation>
     </message>
     <message>
         <source>File/Save Options</source>
-        <translation type="unfinished"></translation>
+        <translation>Datei/Speicheroptionen</translation>
     </message>
     <message>
         <source>File/File Location Information</source>
-        <translation type="unfinished"></translation>
+        <translation>Datei/Speicherort-Informationen</translation>
     </message>
     <message>
         <source>Edit</source>
-        <translation type="unfinished"></translation>
+        <translation>Bearbeiten</translation>
     </message>
     <message>
         <source>Data/Move</source>
-        <translation type="unfinished"></translation>
+        <translation>Daten/Verschieben</translation>
     </message>
     <message>
         <source>Data/Insert</source>
-        <translation type="unfinished"></translation>
+        <translation>Daten/Einfügen</translation>
     </message>
     <message>
         <source>Data/Transpose</source>
-        <translation type="unfinished"></translation>
+        <translation>Daten/Transponieren</translation>
     </message>
     <message>
         <source>Data/Case</source>
-        <translation type="unfinished"></translation>
+        <translation>Daten/Groß-/Kleinschreibung</translation>
     </message>
     <message>
         <source>Data/Numbers</source>
-        <translation type="unfinished"></translation>
+        <translation>Daten/Zahlen</translation>
     </message>
     <message>
         <source>Data/Date and Time</source>
-        <translation type="unfinished"></translation>
+        <translation>Daten/Datum und Uhrzeit</translation>
     </message>
     <message>
         <source>Data/Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>Daten/Löschen</translation>
     </message>
     <message>
         <source>Data/Sort</source>
-        <translation type="unfinished"></translation>
+        <translation>Daten/Sortieren</translation>
     </message>
     <message>
         <source>Data/Duplicate</source>
-        <translation type="unfinished"></translation>
+        <translation>Daten/Duplizieren</translation>
     </message>
     <message>
         <source>Data/Multi-cell</source>
-        <translation type="unfinished"></translation>
+        <translation>Daten/Mehrere Zellen</translation>
     </message>
     <message>
         <source>Data/String Manipulation</source>
-        <translation type="unfinished"></translation>
+        <translation>Daten/Zeichenketten bearbeiten</translation>
     </message>
     <message>
         <source>Data/Filter</source>
-        <translation type="unfinished"></translation>
+        <translation>Daten/Filter</translation>
     </message>
     <message>
         <source>Data/Hide/Show</source>
-        <translation type="unfinished"></translation>
+        <translation>Daten/Aus-/Einblenden</translation>
     </message>
     <message>
         <source>Data</source>
-        <translation type="unfinished"></translation>
+        <translation>Daten</translation>
     </message>
     <message>
         <source>Selection</source>
-        <translation type="unfinished"></translation>
+        <translation>Auswahl</translation>
     </message>
     <message>
         <source>View/Grid Size</source>
-        <translation type="unfinished"></translation>
+        <translation>Ansicht/Rastergröße</translation>
     </message>
     <message>
         <source>View/Headers</source>
-        <translation type="unfinished"></translation>
+        <translation>Ansicht/Kopfzeilen und -spalten</translation>
     </message>
     <message>
         <source>Tools</source>
-        <translation type="unfinished"></translation>
+        <translation>Extras</translation>
     </message>
     <message>
         <source>Go To</source>
-        <translation type="unfinished"></translation>
+        <translation>Gehe zu</translation>
     </message>
     <message>
         <source>Contact Us</source>
-        <translation type="unfinished"></translation>
+        <translation>Kontakt</translation>
     </message>
     <message>
         <source>Help</source>
-        <translation type="unfinished"></translation>
+        <translation>Hilfe</translation>
     </message>
     <message>
         <source>View</source>
-        <translation type="unfinished"></translation>
+        <translation>Ansicht</translation>
     </message>
     <message>
         <source>View/Table Size</source>
-        <translation type="unfinished"></translation>
+        <translation>Ansicht/Tabellengröße</translation>
     </message>
 </context>
 <context>
     <name>CompareColumnsWindow</name>
     <message>
         <source>A Only (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Nur in A (%1)</translation>
     </message>
     <message>
         <source>In Both A and B (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>In A und B (%1)</translation>
     </message>
     <message>
         <source>B Only (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Nur in B (%1)</translation>
     </message>
     <message>
         <source>Compare and Reconcile Columns - %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Spalten vergleichen und abgleichen - %1</translation>
     </message>
     <message>
         <source>Column A</source>
-        <translation type="unfinished"></translation>
+        <translation>Spalte A</translation>
     </message>
     <message>
         <source>Column B</source>
-        <translation type="unfinished"></translation>
+        <translation>Spalte B</translation>
     </message>
     <message>
         <source>Comparison Options</source>
-        <translation type="unfinished"></translation>
+        <translation>Vergleichsoptionen</translation>
     </message>
     <message>
         <source>Case sensitive</source>
-        <translation type="unfinished"></translation>
+        <translation>Groß-/Kleinschreibung beachten</translation>
     </message>
     <message>
         <source>Trim whitespace</source>
-        <translation type="unfinished"></translation>
+        <translation>Leerraum am Rand entfernen</translation>
     </message>
     <message>
         <source>Select files and columns to compare.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dateien und Spalten zum Vergleichen auswählen.</translation>
     </message>
     <message>
         <source>Undo Last Change</source>
-        <translation type="unfinished"></translation>
+        <translation>Letzte Änderung rückgängig</translation>
     </message>
     <message>
         <source>Undo All Changes</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle Änderungen rückgängig</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Schließen</translation>
     </message>
     <message>
         <source>Add missing columns</source>
-        <translation type="unfinished"></translation>
+        <translation>Fehlende Spalten hinzufügen</translation>
     </message>
     <message>
         <source>Remove Rows in A</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeilen in A entfernen</translation>
     </message>
     <message>
         <source>Remove Rows in B</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeilen in B entfernen</translation>
     </message>
     <message>
         <source>Select Cells in A</source>
-        <translation type="unfinished"></translation>
+        <translation>Zellen in A auswählen</translation>
     </message>
     <message>
         <source>Select Cells in B</source>
-        <translation type="unfinished"></translation>
+        <translation>Zellen in B auswählen</translation>
     </message>
     <message>
         <source>Merge A Columns to B</source>
-        <translation type="unfinished"></translation>
+        <translation>Spalten von A in B zusammenführen</translation>
     </message>
     <message>
         <source>Merge B Columns to A</source>
-        <translation type="unfinished"></translation>
+        <translation>Spalten von B in A zusammenführen</translation>
     </message>
     <message>
         <source>Add columns that don&apos;t exist in the target file</source>
-        <translation type="unfinished"></translation>
+        <translation>Spalten hinzufügen, die in der Zieldatei fehlen</translation>
     </message>
     <message>
         <source>Remove Rows</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeilen entfernen</translation>
     </message>
     <message>
         <source>Select Cells</source>
-        <translation type="unfinished"></translation>
+        <translation>Zellen auswählen</translation>
     </message>
     <message>
         <source>Add Cells to B</source>
-        <translation type="unfinished"></translation>
+        <translation>Zellen zu B hinzufügen</translation>
     </message>
     <message>
         <source>Add Cells to A</source>
-        <translation type="unfinished"></translation>
+        <translation>Zellen zu A hinzufügen</translation>
     </message>
     <message>
         <source>Merge Columns to B</source>
-        <translation type="unfinished"></translation>
+        <translation>Spalten in B zusammenführen</translation>
     </message>
     <message>
         <source>Merge Columns to A</source>
-        <translation type="unfinished"></translation>
+        <translation>Spalten in A zusammenführen</translation>
     </message>
     <message>
         <source>Add columns from A that don&apos;t exist in B</source>
-        <translation type="unfinished"></translation>
+        <translation>Spalten aus A hinzufügen, die in B fehlen</translation>
     </message>
     <message>
         <source>Add columns from B that don&apos;t exist in A</source>
-        <translation type="unfinished"></translation>
+        <translation>Spalten aus B hinzufügen, die in A fehlen</translation>
     </message>
     <message>
         <source>Please select a file and column for both A and B.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bitte für A und B jeweils eine Datei und eine Spalte auswählen.</translation>
     </message>
     <message>
         <source>Comparing columns...</source>
-        <translation type="unfinished"></translation>
+        <translation>Spalten werden verglichen...</translation>
     </message>
     <message>
         <source>Comparison canceled.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vergleich abgebrochen.</translation>
     </message>
     <message>
         <source>Error: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Fehler: %1</translation>
     </message>
     <message>
         <source>Comparison complete. %1 unique values found.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vergleich abgeschlossen. %1 eindeutige Werte gefunden.</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Abbrechen</translation>
     </message>
     <message>
         <source>A</source>
-        <translation type="unfinished"></translation>
+        <translation>A</translation>
     </message>
     <message>
         <source>B</source>
-        <translation type="unfinished"></translation>
+        <translation>B</translation>
     </message>
     <message>
         <source>Loading file for column %1...</source>
-        <translation type="unfinished"></translation>
+        <translation>Datei für Spalte %1 wird geladen...</translation>
     </message>
     <message>
         <source>Loading %1 for column %2...</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 wird für Spalte %2 geladen...</translation>
     </message>
     <message>
         <source>Loading canceled.</source>
-        <translation type="unfinished"></translation>
+        <translation>Laden abgebrochen.</translation>
     </message>
 </context>
 <context>
     <name>Conversion</name>
     <message>
         <source>There is no table to export.</source>
-        <translation type="unfinished"></translation>
+        <translation>Es gibt keine Tabelle zum Exportieren.</translation>
     </message>
     <message>
         <source>The export was cancelled.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Export wurde abgebrochen.</translation>
     </message>
     <message>
         <source>Cannot write &apos;%1&apos;: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>„%1“ kann nicht geschrieben werden: %2</translation>
     </message>
     <message>
         <source>The source is not JSON or XML.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Quelle ist weder JSON noch XML.</translation>
     </message>
     <message>
         <source>The import was canceled.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Import wurde abgebrochen.</translation>
     </message>
     <message>
         <source>Cannot write &apos;%1&apos;.</source>
-        <translation type="unfinished"></translation>
+        <translation>„%1“ kann nicht geschrieben werden.</translation>
     </message>
     <message>
         <source>line %1, column %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeile %1, Spalte %2</translation>
     </message>
     <message numerus="yes">
         <source>The text ends before %n container(s) are closed.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Der Text endet, bevor %n Container geschlossen ist.</numerusform>
+            <numerusform>Der Text endet, bevor %n Container geschlossen sind.</numerusform>
         </translation>
     </message>
     <message>
         <source>A string that begins at %1 is not closed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Eine Zeichenkette, die bei %1 beginnt, ist nicht geschlossen.</translation>
     </message>
     <message>
         <source>An incomplete true, false or null at %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Unvollständiges true, false oder null bei %1.</translation>
     </message>
     <message>
         <source>An unexpected character at %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Unerwartetes Zeichen bei %1.</translation>
     </message>
     <message>
         <source>The JSON text holds no value.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der JSON-Text enthält keinen Wert.</translation>
     </message>
     <message>
         <source>The JSON text is a single value, not an object or an array.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der JSON-Text ist ein einzelner Wert, kein Objekt und kein Array.</translation>
     </message>
     <message>
         <source>The table would have %L1 rows and %L2 columns, about %3; an import writes at most %4.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Tabelle hätte %L1 Zeilen und %L2 Spalten, etwa %3; ein Import schreibt höchstens %4.</translation>
     </message>
     <message>
         <source>Its entities would add %L1 characters to the text; an import takes at most %L2 from entities.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Entitäten des Texts würden ihm %L1 Zeichen hinzufügen; ein Import übernimmt aus Entitäten höchstens %L2.</translation>
     </message>
     <message>
         <source>The XML text is not well-formed at line %1, column %2 (%3); the table is empty.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der XML-Text ist in Zeile %1, Spalte %2 nicht wohlgeformt (%3); die Tabelle ist leer.</translation>
     </message>
     <message>
         <source>It is nested more than %1 levels deep at line %2, column %3; an import reads at most %1 levels.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Text ist in Zeile %2, Spalte %3 mehr als %1 Ebenen tief verschachtelt; ein Import liest höchstens %1 Ebenen.</translation>
     </message>
     <message>
         <source>Its column names would take more than %1 by line %2, column %3; an import takes at most that much.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Spaltennamen würden bis Zeile %2, Spalte %3 mehr als %1 belegen; ein Import übernimmt höchstens so viel.</translation>
     </message>
 </context>
 <context>
     <name>DelimiterOptions</name>
     <message>
         <source>(auto)</source>
-        <translation type="unfinished"></translation>
+        <translation>(auto)</translation>
     </message>
     <message>
         <source>Comma (,)</source>
-        <translation type="unfinished"></translation>
+        <translation>Komma (,)</translation>
     </message>
     <message>
         <source>Tab</source>
-        <translation type="unfinished"></translation>
+        <translation>Tabulator</translation>
     </message>
     <message>
         <source>Semicolon (;)</source>
-        <translation type="unfinished"></translation>
+        <translation>Semikolon (;)</translation>
     </message>
     <message>
         <source>Pipe (|)</source>
-        <translation type="unfinished"></translation>
+        <translation>Senkrechter Strich (|)</translation>
     </message>
     <message>
         <source>Space</source>
-        <translation type="unfinished"></translation>
+        <translation>Leerzeichen</translation>
     </message>
     <message>
         <source>Unit Separator</source>
-        <translation type="unfinished"></translation>
+        <translation>Einheitentrennzeichen</translation>
     </message>
     <message>
         <source>(none)</source>
-        <translation type="unfinished"></translation>
+        <translation>(keine)</translation>
     </message>
 </context>
 <context>
     <name>DuplicateColsCommand</name>
     <message>
         <source>Duplicating columns...</source>
-        <translation type="unfinished"></translation>
+        <translation>Spalten werden dupliziert...</translation>
     </message>
     <message>
         <source>Undoing duplicated columns...</source>
-        <translation type="unfinished"></translation>
+        <translation>Duplizieren der Spalten wird rückgängig gemacht...</translation>
     </message>
 </context>
 <context>
     <name>ExportPrompts</name>
     <message>
         <source>Originating Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Ursprungsordner</translation>
     </message>
     <message>
         <source>Originating Folders</source>
-        <translation type="unfinished"></translation>
+        <translation>Ursprungsordner</translation>
     </message>
     <message>
         <source>Another Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Anderer Ordner</translation>
     </message>
     <message>
         <source>Select Where to Save the File:</source>
-        <translation type="unfinished"></translation>
+        <translation>Speicherort der Datei auswählen:</translation>
     </message>
     <message>
         <source>Select Where to Save the Files:</source>
-        <translation type="unfinished"></translation>
+        <translation>Speicherort der Dateien auswählen:</translation>
     </message>
     <message>
         <source>Select Which Format to Export to:</source>
-        <translation type="unfinished"></translation>
+        <translation>Exportformat auswählen:</translation>
     </message>
     <message>
         <source>JSON</source>
-        <translation type="unfinished"></translation>
+        <translation>JSON</translation>
     </message>
     <message>
         <source>XML</source>
-        <translation type="unfinished"></translation>
+        <translation>XML</translation>
     </message>
     <message>
         <source>Select Which File(s) to Export:</source>
-        <translation type="unfinished"></translation>
+        <translation>Zu exportierende Datei(en) auswählen:</translation>
     </message>
     <message>
         <source>Current File</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktuelle Datei</translation>
     </message>
     <message>
         <source>All Open Files</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle geöffneten Dateien</translation>
     </message>
 </context>
 <context>
     <name>ExportRun</name>
     <message>
         <source>Another table of this export is written to this file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Eine andere Tabelle dieses Exports wird in diese Datei geschrieben.</translation>
     </message>
     <message>
         <source>Exporting...</source>
-        <translation type="unfinished"></translation>
+        <translation>Export läuft...</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Abbrechen</translation>
     </message>
     <message>
         <source>The following exports were successfully performed:</source>
-        <translation type="unfinished"></translation>
+        <translation>Folgende Exporte wurden erfolgreich ausgeführt:</translation>
     </message>
     <message>
         <source>The following exports failed:</source>
-        <translation type="unfinished"></translation>
+        <translation>Folgende Exporte sind fehlgeschlagen:</translation>
     </message>
     <message>
         <source>The following exports were cancelled:</source>
-        <translation type="unfinished"></translation>
+        <translation>Folgende Exporte wurden abgebrochen:</translation>
     </message>
     <message>
         <source>Export Completed</source>
-        <translation type="unfinished"></translation>
+        <translation>Export abgeschlossen</translation>
     </message>
     <message>
         <source>Show exported files in file system.</source>
-        <translation type="unfinished"></translation>
+        <translation>Exportierte Dateien im Dateisystem anzeigen.</translation>
     </message>
 </context>
 <context>
     <name>FileExtensionsWidget</name>
     <message>
         <source>Extension</source>
-        <translation type="unfinished"></translation>
+        <translation>Endung</translation>
     </message>
     <message>
         <source>Delimiter</source>
-        <translation type="unfinished"></translation>
+        <translation>Trennzeichen</translation>
     </message>
     <message>
         <source>Line Ending</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeilenende</translation>
     </message>
     <message>
         <source>Encoding</source>
-        <translation type="unfinished"></translation>
+        <translation>Kodierung</translation>
     </message>
     <message>
         <source>Parsing Standard</source>
-        <translation type="unfinished"></translation>
+        <translation>Parsing-Standard</translation>
     </message>
     <message>
         <source>File Extension Parameters</source>
-        <translation type="unfinished"></translation>
+        <translation>Parameter der Dateiendungen</translation>
     </message>
     <message>
         <source>Set the parameters for various file extensions below.</source>
-        <translation type="unfinished"></translation>
+        <translation>Legen Sie unten die Parameter für die einzelnen Dateiendungen fest.</translation>
     </message>
     <message>
         <source>Restore Default Parameters</source>
-        <translation type="unfinished"></translation>
+        <translation>Auf Standard zurücksetzen</translation>
     </message>
     <message>
         <source>Default</source>
-        <translation type="unfinished"></translation>
+        <translation>Standard</translation>
     </message>
     <message>
         <source>Clear</source>
-        <translation type="unfinished"></translation>
+        <translation>Leeren</translation>
     </message>
 </context>
 <context>
     <name>FileImportWidget</name>
     <message>
         <source>Type:</source>
-        <translation type="unfinished"></translation>
+        <translation>Typ:</translation>
     </message>
     <message>
         <source>Source:</source>
-        <translation type="unfinished"></translation>
+        <translation>Quelle:</translation>
     </message>
     <message>
         <source>Save To:</source>
-        <translation type="unfinished"></translation>
+        <translation>Speichern in:</translation>
     </message>
     <message>
         <source>Contents:</source>
-        <translation type="unfinished"></translation>
+        <translation>Inhalt:</translation>
     </message>
     <message>
         <source>Not JSON or XML. Cannot import.</source>
-        <translation type="unfinished"></translation>
+        <translation>Weder JSON noch XML. Import nicht möglich.</translation>
     </message>
     <message>
         <source>Clipboard</source>
-        <translation type="unfinished"></translation>
+        <translation>Zwischenablage</translation>
     </message>
     <message>
         <source>%1 (Local File)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (lokale Datei)</translation>
     </message>
     <message>
         <source>%1 (URL)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (URL)</translation>
     </message>
     <message>
         <source>(Cannot save. Invalid file type.)</source>
-        <translation type="unfinished"></translation>
+        <translation>(Speichern nicht möglich. Ungültiger Dateityp.)</translation>
     </message>
     <message>
         <source>(truncated)</source>
-        <translation type="unfinished"></translation>
+        <translation>(gekürzt)</translation>
     </message>
 </context>
 <context>
     <name>FilePropertiesWidget</name>
     <message>
         <source>File Name:</source>
-        <translation type="unfinished"></translation>
+        <translation>Dateiname:</translation>
     </message>
     <message>
         <source>Folder Path:</source>
-        <translation type="unfinished"></translation>
+        <translation>Ordnerpfad:</translation>
     </message>
     <message>
         <source>File Size:</source>
-        <translation type="unfinished"></translation>
+        <translation>Dateigröße:</translation>
     </message>
     <message>
         <source>File Dimensions:</source>
-        <translation type="unfinished"></translation>
+        <translation>Abmessungen:</translation>
     </message>
     <message>
         <source>Read-Only:</source>
-        <translation type="unfinished"></translation>
+        <translation>Schreibgeschützt:</translation>
     </message>
     <message>
         <source>Header Rows:</source>
-        <translation type="unfinished"></translation>
+        <translation>Kopfzeilen:</translation>
     </message>
     <message>
         <source>Header Columns:</source>
-        <translation type="unfinished"></translation>
+        <translation>Kopfspalten:</translation>
     </message>
     <message>
         <source>Auto-Fit:</source>
-        <translation type="unfinished"></translation>
+        <translation>Automatisch anpassen:</translation>
     </message>
     <message>
         <source>Max Size (px):</source>
-        <translation type="unfinished"></translation>
+        <translation>Max. Größe (px):</translation>
     </message>
     <message>
         <source>First Index:</source>
-        <translation type="unfinished"></translation>
+        <translation>Erster Index:</translation>
     </message>
     <message>
         <source>Delimiter:</source>
-        <translation type="unfinished"></translation>
+        <translation>Trennzeichen:</translation>
     </message>
     <message>
         <source>Line Ending:</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeilenende:</translation>
     </message>
     <message>
         <source>Encoding:</source>
-        <translation type="unfinished"></translation>
+        <translation>Kodierung:</translation>
     </message>
     <message>
         <source>Parsing Standard:</source>
-        <translation type="unfinished"></translation>
+        <translation>Parsing-Standard:</translation>
     </message>
     <message>
         <source>%L1 KB (%L2 bytes)</source>
-        <translation type="unfinished"></translation>
+        <translation>%L1 KB (%L2 Bytes)</translation>
     </message>
     <message>
         <source>%L1 MB (%L2 bytes)</source>
-        <translation type="unfinished"></translation>
+        <translation>%L1 MB (%L2 Bytes)</translation>
     </message>
     <message>
         <source>%L1 GB (%L2 bytes)</source>
-        <translation type="unfinished"></translation>
+        <translation>%L1 GB (%L2 Bytes)</translation>
     </message>
     <message>
         <source>%L1 bytes</source>
-        <translation type="unfinished"></translation>
+        <translation>%L1 Bytes</translation>
     </message>
     <message>
         <source>%L1 TB (%L2 bytes)</source>
-        <translation type="unfinished"></translation>
+        <translation>%L1 TB (%L2 Bytes)</translation>
     </message>
     <message>
         <source>(untitled)</source>
-        <translation type="unfinished"></translation>
+        <translation>(unbenannt)</translation>
     </message>
     <message>
         <source>Frozen</source>
-        <translation type="unfinished"></translation>
+        <translation>Fixiert</translation>
     </message>
     <message>
         <source>Highlighted</source>
-        <translation type="unfinished"></translation>
+        <translation>Hervorgehoben</translation>
     </message>
     <message>
         <source>Rows</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeilen</translation>
     </message>
     <message>
         <source>Columns</source>
-        <translation type="unfinished"></translation>
+        <translation>Spalten</translation>
     </message>
     <message>
         <source>File Properties</source>
-        <translation type="unfinished"></translation>
+        <translation>Dateieigenschaften</translation>
     </message>
     <message>
         <source>Load Parameters</source>
-        <translation type="unfinished"></translation>
+        <translation>Parameter zum Laden</translation>
     </message>
     <message>
         <source>Save Parameters</source>
-        <translation type="unfinished"></translation>
+        <translation>Parameter zum Speichern</translation>
     </message>
     <message>
         <source>Row</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeile</translation>
     </message>
     <message>
         <source>Column</source>
-        <translation type="unfinished"></translation>
+        <translation>Spalte</translation>
     </message>
     <message>
         <source>Rename</source>
-        <translation type="unfinished"></translation>
+        <translation>Ändern</translation>
     </message>
     <message>
         <source>Move</source>
-        <translation type="unfinished"></translation>
+        <translation>Ändern</translation>
     </message>
     <message>
         <source>Reload File</source>
-        <translation type="unfinished"></translation>
+        <translation>Datei neu laden</translation>
     </message>
     <message>
         <source>Save File</source>
-        <translation type="unfinished"></translation>
+        <translation>Datei speichern</translation>
     </message>
     <message>
         <source>(Can load with any line ending.)</source>
-        <translation type="unfinished"></translation>
+        <translation>(Lädt mit jedem Zeilenende.)</translation>
     </message>
     <message>
         <source>%1 rows x %2 columns</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 Zeilen x %2 Spalten</translation>
     </message>
     <message>
         <source>(unsaved)</source>
-        <translation type="unfinished"></translation>
+        <translation>(nicht gespeichert)</translation>
     </message>
     <message>
         <source>The delimiter is limited to one ASCII character.&lt;br&gt;You can select &lt;strong&gt;(auto)&lt;/strong&gt;, &lt;strong&gt;tab&lt;/strong&gt;, &lt;strong&gt;space&lt;/strong&gt;, or &lt;strong&gt;(none)&lt;/strong&gt;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Trennzeichen ist auf ein ASCII-Zeichen beschränkt.&lt;br&gt;Sie können &lt;strong&gt;(auto)&lt;/strong&gt;, &lt;strong&gt;Tabulator&lt;/strong&gt;, &lt;strong&gt;Leerzeichen&lt;/strong&gt; oder &lt;strong&gt;(keine)&lt;/strong&gt; wählen.</translation>
     </message>
     <message>
         <source>Rename File</source>
-        <translation type="unfinished"></translation>
+        <translation>Datei umbenennen</translation>
     </message>
     <message>
         <source>New file name:</source>
-        <translation type="unfinished"></translation>
+        <translation>Neuer Dateiname:</translation>
     </message>
     <message>
         <source>File name cannot be empty.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Dateiname darf nicht leer sein.</translation>
     </message>
 </context>
 <context>
     <name>FilterManagerWidget</name>
     <message>
         <source>Row %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeile %1</translation>
     </message>
     <message>
         <source>Column %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Spalte %1</translation>
     </message>
     <message>
         <source>Rows %1-%2</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeilen %1-%2</translation>
     </message>
     <message>
         <source>Columns %1-%2</source>
-        <translation type="unfinished"></translation>
+        <translation>Spalten %1-%2</translation>
     </message>
     <message>
         <source>Enabled</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktiv</translation>
     </message>
     <message>
         <source>Location</source>
-        <translation type="unfinished"></translation>
+        <translation>Ort</translation>
     </message>
     <message>
         <source>Pattern</source>
-        <translation type="unfinished"></translation>
+        <translation>Muster</translation>
     </message>
     <message>
         <source>Filter Manager</source>
-        <translation type="unfinished"></translation>
+        <translation>Filterverwaltung</translation>
     </message>
     <message>
         <source>Hidden Rows and Columns</source>
-        <translation type="unfinished"></translation>
+        <translation>Ausgeblendete Zeilen und Spalten</translation>
     </message>
     <message>
         <source>Remove All Filters</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle Filter entfernen</translation>
     </message>
     <message>
         <source>Refresh Filters</source>
-        <translation type="unfinished"></translation>
+        <translation>Filter aktualisieren</translation>
     </message>
     <message>
         <source>Filter Selected Column(s) with Selected Cell Contents</source>
-        <translation type="unfinished"></translation>
+        <translation>Ausgewählte Spalte(n) nach Inhalt der ausgewählten Zellen filtern</translation>
     </message>
     <message>
         <source>Add Filter</source>
-        <translation type="unfinished"></translation>
+        <translation>Filter hinzufügen</translation>
     </message>
     <message>
         <source>Show All Ranges (Clear Hidden Range List)</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle Bereiche einblenden (Liste der ausgeblendeten Bereiche leeren)</translation>
     </message>
     <message>
         <source>Hide Selected Rows</source>
-        <translation type="unfinished"></translation>
+        <translation>Ausgewählte Zeilen ausblenden</translation>
     </message>
     <message>
         <source>Hide Selected Columns</source>
-        <translation type="unfinished"></translation>
+        <translation>Ausgewählte Spalten ausblenden</translation>
     </message>
     <message>
         <source>Add Hidden Range</source>
-        <translation type="unfinished"></translation>
+        <translation>Ausgeblendeten Bereich hinzufügen</translation>
     </message>
     <message>
         <source>Location %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Ort %1</translation>
     </message>
     <message>
         <source>Pattern %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Muster %1</translation>
     </message>
     <message>
         <source>Edit</source>
-        <translation type="unfinished"></translation>
+        <translation>Bearbeiten</translation>
     </message>
     <message>
         <source>Duplicate</source>
-        <translation type="unfinished"></translation>
+        <translation>Duplizieren</translation>
     </message>
     <message>
         <source>Remove</source>
-        <translation type="unfinished"></translation>
+        <translation>Entfernen</translation>
     </message>
 </context>
 <context>
     <name>FindReplaceWidget</name>
     <message>
         <source>Case Sensitive (alt+a)</source>
-        <translation type="unfinished"></translation>
+        <translation>Groß-/Kleinschreibung beachten (Alt+A)</translation>
     </message>
     <message>
         <source>Regular Expressions (alt+/)</source>
-        <translation type="unfinished"></translation>
+        <translation>Reguläre Ausdrücke (Alt+/)</translation>
     </message>
     <message>
         <source>Match Whole Word (alt+shift+w)</source>
-        <translation type="unfinished"></translation>
+        <translation>Nur ganzes Wort (Alt+Umschalt+W)</translation>
     </message>
     <message>
         <source>Match Whole Cell (alt+shift+l)</source>
-        <translation type="unfinished"></translation>
+        <translation>Nur ganze Zelle (Alt+Umschalt+L)</translation>
     </message>
     <message>
         <source>Match Only in Selected Cells (alt+shift+s)</source>
-        <translation type="unfinished"></translation>
+        <translation>Nur in ausgewählten Zellen (Alt+Umschalt+S)</translation>
     </message>
     <message>
         <source>Highlight Matches (alt+shift+h)</source>
-        <translation type="unfinished"></translation>
+        <translation>Treffer hervorheben (Alt+Umschalt+H)</translation>
     </message>
     <message>
         <source>Preview Replace (alt+shift+p)</source>
-        <translation type="unfinished"></translation>
+        <translation>Vorschau der Ersetzung (Alt+Umschalt+P)</translation>
     </message>
     <message>
         <source>Close (esc)</source>
-        <translation type="unfinished"></translation>
+        <translation>Schließen (Esc)</translation>
     </message>
     <message>
         <source>Find</source>
-        <translation type="unfinished"></translation>
+        <translation>Suchen</translation>
     </message>
     <message>
         <source>Replace</source>
-        <translation type="unfinished"></translation>
+        <translation>Ersetzen</translation>
     </message>
     <message>
         <source>Find Next</source>
-        <translation type="unfinished"></translation>
+        <translation>Nächster</translation>
     </message>
     <message>
         <source>Find Prev</source>
-        <translation type="unfinished"></translation>
+        <translation>Vorheriger</translation>
     </message>
     <message>
         <source>Find All</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle suchen</translation>
     </message>
     <message>
         <source>Replace Next</source>
-        <translation type="unfinished"></translation>
+        <translation>Nächsten ersetzen</translation>
     </message>
     <message>
         <source>Replace Prev</source>
-        <translation type="unfinished"></translation>
+        <translation>Vorherigen ersetzen</translation>
     </message>
     <message>
         <source>Replace All</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle ersetzen</translation>
     </message>
     <message>
         <source>No matches found for &quot;%1&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Keine Treffer für „%1“ gefunden.</translation>
     </message>
 </context>
 <context>
     <name>ImportWindow</name>
     <message>
         <source>The remote server refused the connection (the server is not accepting requests).</source>
-        <translation type="unfinished"></translation>
+        <translation>Der entfernte Server hat die Verbindung abgelehnt (der Server nimmt keine Anfragen an).</translation>
     </message>
     <message>
         <source>The remote server closed the connection prematurely, before the entire reply was received and processed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der entfernte Server hat die Verbindung vorzeitig geschlossen, bevor die gesamte Antwort empfangen und verarbeitet wurde.</translation>
     </message>
     <message>
         <source>The remote host name was not found (invalid hostname).</source>
-        <translation type="unfinished"></translation>
+        <translation>Der entfernte Hostname wurde nicht gefunden (ungültiger Hostname).</translation>
     </message>
     <message>
         <source>The connection to the remote server timed out.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeitüberschreitung bei der Verbindung zum entfernten Server.</translation>
     </message>
     <message>
         <source>The operation was canceled before it was finished.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Vorgang wurde abgebrochen, bevor er abgeschlossen war.</translation>
     </message>
     <message>
         <source>The SSL/TLS handshake failed and the encrypted channel could not be established.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der SSL/TLS-Handshake ist fehlgeschlagen; der verschlüsselte Kanal konnte nicht aufgebaut werden.</translation>
     </message>
     <message>
         <source>The connection was broken due to disconnection from the network. However, the system has initiated roaming to another access point. The request should be resubmitted and will be processed as soon as the connection is re-established.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Verbindung wurde durch eine Trennung vom Netzwerk unterbrochen. Das System hat jedoch das Roaming zu einem anderen Zugangspunkt eingeleitet. Die Anfrage sollte erneut gesendet werden und wird verarbeitet, sobald die Verbindung wiederhergestellt ist.</translation>
     </message>
     <message>
         <source>The connection was broken due to disconnection from the network or failure to start the network.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Verbindung wurde durch eine Trennung vom Netzwerk oder einen fehlgeschlagenen Netzwerkstart unterbrochen.</translation>
     </message>
     <message>
         <source>The background request is not currently allowed due to platform policy.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Hintergrundanfrage ist aufgrund einer Plattformrichtlinie derzeit nicht zulässig.</translation>
     </message>
     <message>
         <source>While following redirects, the maximum limit was reached. The limit is by default set to 50.</source>
-        <translation type="unfinished"></translation>
+        <translation>Beim Folgen von Weiterleitungen wurde die Höchstzahl erreicht. Standardmäßig liegt sie bei 50.</translation>
     </message>
     <message>
         <source>While following redirects, the network access API detected a redirect from a encrypted protocol (https) to an unencrypted one (http)</source>
-        <translation type="unfinished"></translation>
+        <translation>Beim Folgen von Weiterleitungen wurde eine Weiterleitung von einem verschlüsselten Protokoll (https) zu einem unverschlüsselten (http) erkannt</translation>
     </message>
     <message>
         <source>An unknown network-related error was detected.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ein unbekannter Netzwerkfehler ist aufgetreten.</translation>
     </message>
     <message>
         <source>The connection to the proxy server was refused (the proxy server is not accepting requests).</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Verbindung zum Proxyserver wurde abgelehnt (der Proxyserver nimmt keine Anfragen an).</translation>
     </message>
     <message>
         <source>The proxy server closed the connection prematurely, before the entire reply was received and processed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Proxyserver hat die Verbindung vorzeitig geschlossen, bevor die gesamte Antwort empfangen und verarbeitet wurde.</translation>
     </message>
     <message>
         <source>The proxy host name was not found (invalid proxy hostname).</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Proxy-Hostname wurde nicht gefunden (ungültiger Proxy-Hostname).</translation>
     </message>
     <message>
         <source>The connection to the proxy timed out or the proxy did not reply in time to the request sent.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeitüberschreitung bei der Verbindung zum Proxy, oder der Proxy hat nicht rechtzeitig auf die Anfrage geantwortet.</translation>
     </message>
     <message>
         <source>The proxy requires authentication in order to honour the request but did not accept any credentials offered (if any).</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Proxy verlangt eine Authentifizierung, um die Anfrage zu bearbeiten, hat aber die angebotenen Anmeldedaten (falls vorhanden) nicht akzeptiert.</translation>
     </message>
     <message>
         <source>An unknown proxy-related error was detected.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ein unbekannter Proxyfehler ist aufgetreten.</translation>
     </message>
     <message>
         <source>The access to the remote content was denied (similar to HTTP error 403).</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Zugriff auf den entfernten Inhalt wurde verweigert (ähnlich HTTP-Fehler 403).</translation>
     </message>
     <message>
         <source>The operation requested on the remote content is not permitted.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der angeforderte Vorgang am entfernten Inhalt ist nicht zulässig.</translation>
     </message>
     <message>
         <source>The remote content was not found at the server (similar to HTTP error 404).</source>
-        <translation type="unfinished"></translation>
+        <translation>Der entfernte Inhalt wurde auf dem Server nicht gefunden (ähnlich HTTP-Fehler 404).</translation>
     </message>
     <message>
         <source>The remote server requires authentication to serve the content but the credentials provided were not accepted (if any).</source>
-        <translation type="unfinished"></translation>
+        <translation>Der entfernte Server verlangt eine Authentifizierung, hat aber die angegebenen Anmeldedaten (falls vorhanden) nicht akzeptiert.</translation>
     </message>
     <message>
         <source>The request needed to be sent again, but this failed for example because the upload data could not be read a second time.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Anfrage musste erneut gesendet werden, was jedoch fehlschlug, zum Beispiel weil die hochzuladenden Daten kein zweites Mal gelesen werden konnten.</translation>
     </message>
     <message>
         <source>The request could not be completed due to a conflict with the current state of the resource.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Anfrage konnte wegen eines Konflikts mit dem aktuellen Zustand der Ressource nicht abgeschlossen werden.</translation>
     </message>
     <message>
         <source>The requested resource is no longer available at the server.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die angeforderte Ressource ist auf dem Server nicht mehr verfügbar.</translation>
     </message>
     <message>
         <source>An unknown error related to the remote content was detected.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ein unbekannter Fehler im Zusammenhang mit dem entfernten Inhalt ist aufgetreten.</translation>
     </message>
     <message>
         <source>The Network Access API cannot honor the request because the protocol is not known.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Netzwerkzugriffs-API kann die Anfrage nicht bearbeiten, weil das Protokoll unbekannt ist.</translation>
     </message>
     <message>
         <source>The requested operation is invalid for this protocol.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der angeforderte Vorgang ist für dieses Protokoll ungültig.</translation>
     </message>
     <message>
         <source>A breakdown in protocol was detected (parsing error, invalid or unexpected responses, etc.).</source>
-        <translation type="unfinished"></translation>
+        <translation>Ein Protokollfehler wurde erkannt (Parsing-Fehler, ungültige oder unerwartete Antworten usw.).</translation>
     </message>
     <message>
         <source>The server encountered an unexpected condition which prevented it from fulfilling the request.</source>
-        <translation type="unfinished"></translation>
+        <translation>Auf dem Server ist ein unerwarteter Zustand aufgetreten, der die Bearbeitung der Anfrage verhindert hat.</translation>
     </message>
     <message>
         <source>The server does not support the functionality required to fulfill the request.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Server unterstützt die für die Anfrage erforderliche Funktion nicht.</translation>
     </message>
     <message>
         <source>The server is unable to handle the request at this time.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Server kann die Anfrage zurzeit nicht bearbeiten.</translation>
     </message>
     <message>
         <source>An unknown error related to the server response was detected.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ein unbekannter Fehler im Zusammenhang mit der Serverantwort ist aufgetreten.</translation>
     </message>
     <message>
         <source>An unknown error occurred.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ein unbekannter Fehler ist aufgetreten.</translation>
     </message>
     <message>
         <source>Import - %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Import - %1</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Abbrechen</translation>
     </message>
     <message>
         <source>Import</source>
-        <translation type="unfinished"></translation>
+        <translation>Importieren</translation>
     </message>
     <message>
         <source>Stop</source>
-        <translation type="unfinished"></translation>
+        <translation>Stopp</translation>
     </message>
     <message>
         <source>Drag and drop</source>
-        <translation type="unfinished"></translation>
+        <translation>Dateien hierher</translation>
     </message>
     <message>
         <source>files here.</source>
-        <translation type="unfinished"></translation>
+        <translation>ziehen und ablegen.</translation>
     </message>
     <message>
         <source>Import From</source>
-        <translation type="unfinished"></translation>
+        <translation>Importieren aus</translation>
     </message>
     <message>
         <source>Local Files</source>
-        <translation type="unfinished"></translation>
+        <translation>Lokale Dateien</translation>
     </message>
     <message>
         <source>Clipboard</source>
-        <translation type="unfinished"></translation>
+        <translation>Zwischenablage</translation>
     </message>
     <message>
         <source>URL</source>
-        <translation type="unfinished"></translation>
+        <translation>URL</translation>
     </message>
     <message>
         <source>Table Parameters</source>
-        <translation type="unfinished"></translation>
+        <translation>Tabellenparameter</translation>
     </message>
     <message>
         <source>Extension:</source>
-        <translation type="unfinished"></translation>
+        <translation>Endung:</translation>
     </message>
     <message>
         <source>Delimiter:</source>
-        <translation type="unfinished"></translation>
+        <translation>Trennzeichen:</translation>
     </message>
     <message>
         <source>Line Ending:</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeilenende:</translation>
     </message>
     <message>
         <source>Encoding:</source>
-        <translation type="unfinished"></translation>
+        <translation>Kodierung:</translation>
     </message>
     <message>
         <source>Parsing Standard:</source>
-        <translation type="unfinished"></translation>
+        <translation>Parsing-Standard:</translation>
     </message>
     <message>
         <source>Save To</source>
-        <translation type="unfinished"></translation>
+        <translation>Speichern in</translation>
     </message>
     <message>
         <source>Browse</source>
-        <translation type="unfinished"></translation>
+        <translation>Wählen</translation>
     </message>
     <message>
         <source>Save Local Files to Originating Directory</source>
-        <translation type="unfinished"></translation>
+        <translation>Lokale Dateien im Ursprungsordner speichern</translation>
     </message>
     <message>
         <source>Import Options</source>
-        <translation type="unfinished"></translation>
+        <translation>Importoptionen</translation>
     </message>
     <message>
         <source>Open Files After Importing</source>
-        <translation type="unfinished"></translation>
+        <translation>Dateien nach dem Import öffnen</translation>
     </message>
     <message>
         <source>Preserve Original File Structure</source>
-        <translation type="unfinished"></translation>
+        <translation>Ursprüngliche Dateistruktur beibehalten</translation>
     </message>
     <message>
         <source>Save to Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>In Ordner speichern</translation>
     </message>
     <message>
         <source>Importing...</source>
-        <translation type="unfinished"></translation>
+        <translation>Import läuft...</translation>
     </message>
     <message>
         <source>The following sources cannot be imported because they&apos;re not JSON or XML:</source>
-        <translation type="unfinished"></translation>
+        <translation>Folgende Quellen können nicht importiert werden, da sie weder JSON noch XML sind:</translation>
     </message>
     <message>
         <source>The following files could not be written:</source>
-        <translation type="unfinished"></translation>
+        <translation>Folgende Dateien konnten nicht geschrieben werden:</translation>
     </message>
     <message>
         <source>The following sources hold no table and were not imported:</source>
-        <translation type="unfinished"></translation>
+        <translation>Folgende Quellen enthalten keine Tabelle und wurden nicht importiert:</translation>
     </message>
     <message>
         <source>The following sources were not imported because their tables would be too large:</source>
-        <translation type="unfinished"></translation>
+        <translation>Folgende Quellen wurden nicht importiert, da ihre Tabellen zu groß wären:</translation>
     </message>
     <message>
         <source>The following sources could not be read completely; their tables hold what was read:</source>
-        <translation type="unfinished"></translation>
+        <translation>Folgende Quellen konnten nicht vollständig gelesen werden; ihre Tabellen enthalten das Gelesene:</translation>
     </message>
     <message>
         <source>JSON files (*.json);;XML files (*.xml);;Any files(*)</source>
-        <translation type="unfinished"></translation>
+        <translation>JSON-Dateien (*.json);;XML-Dateien (*.xml);;Alle Dateien (*)</translation>
     </message>
     <message>
         <source>Select one or more files to open.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wählen Sie eine oder mehrere Dateien zum Öffnen aus.</translation>
     </message>
     <message>
         <source>Downloading %1</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 wird heruntergeladen</translation>
     </message>
     <message>
         <source>Source too large</source>
-        <translation type="unfinished"></translation>
+        <translation>Quelle zu groß</translation>
     </message>
     <message>
         <source>The source at %1 is too large to import: a download may bring at most %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Quelle unter %1 ist zu groß für den Import: Ein Download darf höchstens %2 umfassen.</translation>
     </message>
     <message>
         <source>Network error</source>
-        <translation type="unfinished"></translation>
+        <translation>Netzwerkfehler</translation>
     </message>
     <message>
         <source>There was a network error:&lt;br&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>Es ist ein Netzwerkfehler aufgetreten:&lt;br&gt;</translation>
     </message>
 </context>
 <context>
     <name>MainWindow</name>
     <message>
         <source>Select one or more files to open.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wählen Sie eine oder mehrere Dateien zum Öffnen aus.</translation>
     </message>
     <message>
         <source>Open Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Ordner öffnen</translation>
     </message>
     <message>
         <source>All Files (*.*)</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle Dateien (*.*)</translation>
     </message>
     <message>
         <source>Table Files (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Tabellendateien (%1)</translation>
     </message>
     <message>
         <source>%1 File (*.%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1-Datei (*.%2)</translation>
     </message>
     <message>
         <source>%1 GZ File (*.%2.gz)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1-GZ-Datei (*.%2.gz)</translation>
     </message>
     <message>
         <source>No Extension (*.)</source>
-        <translation type="unfinished"></translation>
+        <translation>Ohne Endung (*.)</translation>
     </message>
     <message>
         <source>Do you want to save changes to %1?</source>
-        <translation type="unfinished"></translation>
+        <translation>Möchten Sie die Änderungen an %1 speichern?</translation>
     </message>
     <message>
         <source>&amp;Save</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Speichern</translation>
     </message>
     <message>
         <source>Do&amp;n&apos;t Save</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Nicht speichern</translation>
     </message>
     <message>
         <source>&amp;Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Abbrechen</translation>
     </message>
     <message>
         <source>This file is open in Compare and Reconcile Columns. Closing it will remove it from that window.</source>
-        <translation type="unfinished"></translation>
+        <translation>Diese Datei ist in „Spalten vergleichen und abgleichen“ geöffnet. Wenn Sie sie schließen, wird sie aus diesem Fenster entfernt.</translation>
     </message>
     <message>
         <source>&amp;Close</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Schließen</translation>
     </message>
     <message>
         <source>If not, changes will be lost.</source>
-        <translation type="unfinished"></translation>
+        <translation>Andernfalls gehen die Änderungen verloren.</translation>
     </message>
     <message>
         <source>Select Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Ordner auswählen</translation>
     </message>
     <message>
         <source>The file doesn&apos;t exist. Save it first.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Datei existiert nicht. Speichern Sie sie zuerst.</translation>
     </message>
     <message>
         <source>The file could not be moved.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Datei konnte nicht verschoben werden.</translation>
     </message>
     <message>
         <source>The file could not be renamed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Datei konnte nicht umbenannt werden.</translation>
     </message>
     <message>
         <source>Are you sure you want to delete file %1?</source>
-        <translation type="unfinished"></translation>
+        <translation>Möchten Sie die Datei %1 wirklich löschen?</translation>
     </message>
     <message>
         <source>&amp;Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Löschen</translation>
     </message>
     <message>
         <source>Do&amp;n&apos;t Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Nicht löschen</translation>
     </message>
     <message>
         <source>The file could not be deleted.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Datei konnte nicht gelöscht werden.</translation>
     </message>
     <message>
         <source>This file has been changed externally.</source>
-        <translation type="unfinished"></translation>
+        <translation>Diese Datei wurde extern geändert.</translation>
     </message>
     <message>
         <source>Would you like to reload it?</source>
-        <translation type="unfinished"></translation>
+        <translation>Möchten Sie sie neu laden?</translation>
     </message>
     <message>
         <source>Unsaved changes to %1 will be lost.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nicht gespeicherte Änderungen an %1 gehen verloren.</translation>
     </message>
     <message>
         <source>&amp;Reload</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Neu laden</translation>
     </message>
     <message>
         <source>Do&amp;n&apos;t Reload</source>
-        <translation type="unfinished"></translation>
+        <translation>Nicht neu &amp;laden</translation>
     </message>
     <message>
         <source>The file %1 was deleted or moved by another program.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Datei %1 wurde von einem anderen Programm gelöscht oder verschoben.</translation>
     </message>
     <message>
         <source>&amp;Keep Open</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Geöffnet lassen</translation>
     </message>
     <message>
         <source>Finding...</source>
-        <translation type="unfinished"></translation>
+        <translation>Suche läuft...</translation>
     </message>
     <message>
         <source>This build names no web site.</source>
-        <translation type="unfinished"></translation>
+        <translation>Für diese Version ist keine Website angegeben.</translation>
     </message>
     <message>
         <source>Delimiter Commands:</source>
-        <translation type="unfinished"></translation>
+        <translation>Befehle für Trennzeichen:</translation>
     </message>
     <message>
         <source>Encoding Commands:</source>
-        <translation type="unfinished"></translation>
+        <translation>Befehle für Kodierung:</translation>
     </message>
     <message>
         <source>File Mode Commands:</source>
-        <translation type="unfinished"></translation>
+        <translation>Befehle für Dateimodus:</translation>
     </message>
     <message>
         <source>Filter Commands:</source>
-        <translation type="unfinished"></translation>
+        <translation>Befehle für Filter:</translation>
     </message>
     <message>
         <source>Table Dimensions Commands:</source>
-        <translation type="unfinished"></translation>
+        <translation>Befehle für Tabellengröße:</translation>
     </message>
     <message>
         <source>Command:</source>
-        <translation type="unfinished"></translation>
+        <translation>Befehl:</translation>
     </message>
     <message>
         <source>Open or Close the Sidebar (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Seitenleiste ein-/ausblenden (%1)</translation>
     </message>
     <message>
         <source>Open or Close File Properties (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Dateieigenschaften ein-/ausblenden (%1)</translation>
     </message>
     <message>
         <source>&amp;File</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Datei</translation>
     </message>
     <message>
         <source>Open &amp;Recent File</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Zuletzt geöffnete Dateien</translation>
     </message>
     <message>
         <source>Reload</source>
-        <translation type="unfinished"></translation>
+        <translation>Neu laden</translation>
     </message>
     <message>
         <source>Save Options</source>
-        <translation type="unfinished"></translation>
+        <translation>Speicheroptionen</translation>
     </message>
     <message>
         <source>File Location Information</source>
-        <translation type="unfinished"></translation>
+        <translation>Speicherort-Informationen</translation>
     </message>
     <message>
         <source>&amp;Edit</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Bearbeiten</translation>
     </message>
     <message>
         <source>&amp;Data</source>
-        <translation type="unfinished"></translation>
+        <translation>Da&amp;ten</translation>
     </message>
     <message>
         <source>&amp;Move</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Verschieben</translation>
     </message>
     <message>
         <source>&amp;Insert</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Einfügen</translation>
     </message>
     <message>
         <source>&amp;Transpose</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Transponieren</translation>
     </message>
     <message>
         <source>&amp;Case</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Groß-/Kleinschreibung</translation>
     </message>
     <message>
         <source>&amp;Numbers</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Zahlen</translation>
     </message>
     <message>
         <source>&amp;Date and Time</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Datum und Uhrzeit</translation>
     </message>
     <message>
         <source>De&amp;lete</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Löschen</translation>
     </message>
     <message>
         <source>&amp;Sort</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Sortieren</translation>
     </message>
     <message>
         <source>Du&amp;plicate</source>
-        <translation type="unfinished"></translation>
+        <translation>Du&amp;plizieren</translation>
     </message>
     <message>
         <source>&amp;Multi-cell</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Mehrere Zellen</translation>
     </message>
     <message>
         <source>St&amp;ring Manipulation</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeichen&amp;ketten bearbeiten</translation>
     </message>
     <message>
         <source>&amp;Filter</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Filter</translation>
     </message>
     <message>
         <source>&amp;Hide/Show</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Aus-/Einblenden</translation>
     </message>
     <message>
         <source>&amp;Selection</source>
-        <translation type="unfinished"></translation>
+        <translation>Aus&amp;wahl</translation>
     </message>
     <message>
         <source>Fi&amp;nd</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Suchen</translation>
     </message>
     <message>
         <source>&amp;View</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Ansicht</translation>
     </message>
     <message>
         <source>&amp;Table Size</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Tabellengröße</translation>
     </message>
     <message>
         <source>&amp;Grid Size</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Rastergröße</translation>
     </message>
     <message>
         <source>&amp;Headers</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Kopfzeilen und -spalten</translation>
     </message>
     <message>
         <source>&amp;Tools</source>
-        <translation type="unfinished"></translation>
+        <translation>E&amp;xtras</translation>
     </message>
     <message>
         <source>&amp;Go To</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Gehe zu</translation>
     </message>
     <message>
         <source>&amp;Preferences</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Einstellungen</translation>
     </message>
     <message>
         <source>Contact &amp;Us</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Kontakt</translation>
     </message>
     <message>
         <source>&amp;Help</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Hilfe</translation>
     </message>
     <message>
         <source>The file does not exist.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Datei existiert nicht.</translation>
     </message>
     <message>
         <source>It is a folder.</source>
-        <translation type="unfinished"></translation>
+        <translation>Es ist ein Ordner.</translation>
     </message>
     <message>
         <source>It is not a regular file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Es ist keine reguläre Datei.</translation>
     </message>
     <message>
         <source>Could not open %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 konnte nicht geöffnet werden: %2</translation>
     </message>
     <message>
         <source>The new file is large (%1 MB).</source>
-        <translation type="unfinished"></translation>
+        <translation>Die neue Datei ist groß (%1 MB).</translation>
     </message>
     <message>
         <source>How would you like to open it?</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>&amp;Read-Only</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Wie möchten Sie sie öffnen?</translation>
     </message>
     <message>
         <source>&amp;Edit Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Bearbeitungsmodus</translation>
     </message>
     <message>
         <source>Do&amp;n&apos;t Open</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Nicht öffnen</translation>
     </message>
     <message>
         <source>This file is large (%1 MB).</source>
-        <translation type="unfinished"></translation>
+        <translation>Diese Datei ist groß (%1 MB).</translation>
     </message>
     <message>
         <source>Would you like to open it in read-only mode?</source>
-        <translation type="unfinished"></translation>
+        <translation>Möchten Sie sie schreibgeschützt öffnen?</translation>
     </message>
     <message>
         <source>Open as &amp;Read-Only</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Schreibgeschützt</translation>
     </message>
     <message>
         <source>Open in &amp;Edit Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Zum &amp;Bearbeiten</translation>
     </message>
     <message>
         <source>&quot;%1&quot; could not be started.</source>
-        <translation type="unfinished"></translation>
+        <translation>„%1“ konnte nicht gestartet werden.</translation>
     </message>
     <message>
         <source>No program could open %1: the desktop has no handler for it, and neither $VISUAL nor $EDITOR names an editor (with a terminal emulator to run it in). Choose one with &quot;Set Text Editor&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kein Programm konnte %1 öffnen: Der Desktop hat kein Programm dafür, und weder $VISUAL noch $EDITOR nennt einen Editor (samt Terminalemulator, in dem er läuft). Wählen Sie einen mit „Texteditor festlegen“.</translation>
     </message>
     <message>
         <source>&quot;%1&quot; could not be started to open %2 in %3.</source>
-        <translation type="unfinished"></translation>
+        <translation>„%1“ konnte nicht gestartet werden, um %2 in %3 zu öffnen.</translation>
     </message>
     <message>
         <source>The selected CLI command has no syntax.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der ausgewählte CLI-Befehl hat keine Syntax.</translation>
     </message>
     <message>
         <source>The CLI command was not run: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Der CLI-Befehl wurde nicht ausgeführt: %1</translation>
     </message>
     <message>
         <source>The terminal is busy running another command.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Terminal führt gerade einen anderen Befehl aus.</translation>
     </message>
     <message>
         <source>cell</source>
-        <translation type="unfinished"></translation>
+        <translation>Zelle</translation>
     </message>
     <message>
         <source>cells</source>
-        <translation type="unfinished"></translation>
+        <translation>Zellen</translation>
     </message>
     <message>
         <source>row</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeile</translation>
     </message>
     <message>
         <source>rows</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeilen</translation>
     </message>
     <message>
         <source>column</source>
-        <translation type="unfinished"></translation>
+        <translation>Spalte</translation>
     </message>
     <message>
         <source>columns</source>
-        <translation type="unfinished"></translation>
+        <translation>Spalten</translation>
     </message>
     <message>
         <source>Filters: </source>
-        <translation type="unfinished"></translation>
+        <translation>Filter: </translation>
     </message>
     <message>
         <source>none</source>
-        <translation type="unfinished"></translation>
+        <translation>keine</translation>
     </message>
     <message>
         <source>Read-Only</source>
-        <translation type="unfinished"></translation>
+        <translation>Schreibgeschützt</translation>
     </message>
     <message>
         <source>Editable</source>
-        <translation type="unfinished"></translation>
+        <translation>Bearbeitbar</translation>
     </message>
     <message>
         <source>Delimiter: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Trennzeichen: %1</translation>
     </message>
     <message>
         <source>Delimiters (Load, Save): %1, %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Trennzeichen (Laden, Speichern): %1, %2</translation>
     </message>
     <message>
         <source>Selected: %1 %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Ausgewählt: %1 %2</translation>
     </message>
     <message>
         <source>Selected: %1 %2, %3 %4</source>
-        <translation type="unfinished"></translation>
+        <translation>Ausgewählt: %1 %2, %3 %4</translation>
     </message>
     <message>
         <source>Selected: %1 x %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Ausgewählt: %1 x %2</translation>
     </message>
     <message>
         <source>%L1 %2 x %L3 %4</source>
-        <translation type="unfinished"></translation>
+        <translation>%L1 %2 x %L3 %4</translation>
     </message>
     <message>
         <source> (%L1 %2 x %L3 %4)</source>
-        <translation type="unfinished"></translation>
+        <translation> (%L1 %2 x %L3 %4)</translation>
     </message>
     <message>
         <source>Cell Length: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Zelllänge: %1</translation>
     </message>
     <message>
         <source>Select a Font:</source>
-        <translation type="unfinished"></translation>
+        <translation>Schriftart auswählen:</translation>
     </message>
     <message>
         <source>Select a Theme:</source>
-        <translation type="unfinished"></translation>
+        <translation>Design auswählen:</translation>
     </message>
     <message>
         <source>Select a Language:</source>
-        <translation type="unfinished"></translation>
+        <translation>Sprache auswählen:</translation>
     </message>
     <message>
         <source>For text, separate with spaces.</source>
-        <translation type="unfinished"></translation>
+        <translation>Texte durch Leerzeichen trennen.</translation>
     </message>
     <message>
         <source>&lt;br&gt;For text that includes spaces, enclose with double quotes.</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;br&gt;Texte mit Leerzeichen in doppelte Anführungszeichen setzen.</translation>
     </message>
     <message>
         <source>&lt;br&gt;For text that includes double quotes, use \ as an escape character (i.e. \&quot;)</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;br&gt;Für Texte mit doppelten Anführungszeichen \ als Escape-Zeichen verwenden (z. B. \&quot;)</translation>
     </message>
     <message>
         <source>&lt;br&gt;For numbers, the first number is the first value. The second number is the interval.</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;br&gt;Bei Zahlen ist die erste Zahl der erste Wert, die zweite Zahl die Schrittweite.</translation>
     </message>
     <message>
         <source>Same text for all cells.</source>
-        <translation type="unfinished"></translation>
+        <translation>Gleicher Text für alle Zellen.</translation>
     </message>
     <message>
         <source>Different text for each cell.</source>
-        <translation type="unfinished"></translation>
+        <translation>Unterschiedlicher Text für jede Zelle.</translation>
     </message>
     <message>
         <source>Select a Prepend Option:</source>
-        <translation type="unfinished"></translation>
+        <translation>Option zum Voranstellen auswählen:</translation>
     </message>
     <message>
         <source>Select an Append Option:</source>
-        <translation type="unfinished"></translation>
+        <translation>Option zum Anhängen auswählen:</translation>
     </message>
     <message>
         <source>Prepend the Following Text:</source>
-        <translation type="unfinished"></translation>
+        <translation>Folgenden Text voranstellen:</translation>
     </message>
     <message>
         <source>Append the Following Text:</source>
-        <translation type="unfinished"></translation>
+        <translation>Folgenden Text anhängen:</translation>
     </message>
     <message>
         <source>Fill Selected Cells With Series:</source>
-        <translation type="unfinished"></translation>
+        <translation>Ausgewählte Zellen mit Reihe füllen:</translation>
     </message>
     <message>
         <source>Append the Following Series:</source>
-        <translation type="unfinished"></translation>
+        <translation>Folgende Reihe anhängen:</translation>
     </message>
     <message>
         <source>Prepend the Following Series:</source>
-        <translation type="unfinished"></translation>
+        <translation>Folgende Reihe voranstellen:</translation>
     </message>
     <message>
         <source>First ID Number:</source>
-        <translation type="unfinished"></translation>
+        <translation>Erste ID-Nummer:</translation>
     </message>
     <message>
         <source>Must be a whole number.</source>
-        <translation type="unfinished"></translation>
+        <translation>Muss eine ganze Zahl sein.</translation>
     </message>
     <message>
         <source>Behavior When File Is Changed Externally:</source>
-        <translation type="unfinished"></translation>
+        <translation>Verhalten bei externer Dateiänderung:</translation>
     </message>
     <message>
         <source>Refresh automatically.</source>
-        <translation type="unfinished"></translation>
+        <translation>Automatisch aktualisieren.</translation>
     </message>
     <message>
         <source>Ask me what to do.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nachfragen, was zu tun ist.</translation>
     </message>
     <message>
         <source>Ignore it (do nothing).</source>
-        <translation type="unfinished"></translation>
+        <translation>Ignorieren (nichts tun).</translation>
     </message>
     <message>
         <source>Date Ordering:</source>
-        <translation type="unfinished"></translation>
+        <translation>Datumsreihenfolge:</translation>
     </message>
     <message>
         <source>Month Day Year</source>
-        <translation type="unfinished"></translation>
+        <translation>Monat Tag Jahr</translation>
     </message>
     <message>
         <source>Day Month Year</source>
-        <translation type="unfinished"></translation>
+        <translation>Tag Monat Jahr</translation>
     </message>
     <message>
         <source>Year Month Day</source>
-        <translation type="unfinished"></translation>
+        <translation>Jahr Monat Tag</translation>
     </message>
     <message>
         <source>Number Format:</source>
-        <translation type="unfinished"></translation>
+        <translation>Zahlenformat:</translation>
     </message>
     <message>
         <source>Dot Decimal</source>
-        <translation type="unfinished"></translation>
+        <translation>Dezimalpunkt</translation>
     </message>
     <message>
         <source>Comma Decimal</source>
-        <translation type="unfinished"></translation>
+        <translation>Dezimalkomma</translation>
     </message>
     <message>
         <source>(Current file)</source>
-        <translation type="unfinished"></translation>
+        <translation>(Aktuelle Datei)</translation>
     </message>
     <message>
         <source>Insert new columns</source>
-        <translation type="unfinished"></translation>
+        <translation>Neue Spalten einfügen</translation>
     </message>
     <message>
         <source>Overwrite existing columns</source>
-        <translation type="unfinished"></translation>
+        <translation>Vorhandene Spalten überschreiben</translation>
     </message>
     <message>
         <source>Select the File to Write Data To:</source>
-        <translation type="unfinished"></translation>
+        <translation>Datei auswählen, in die Daten geschrieben werden:</translation>
     </message>
     <message>
         <source>Select the File to Look Up Data From:</source>
-        <translation type="unfinished"></translation>
+        <translation>Datei auswählen, aus der Daten nachgeschlagen werden:</translation>
     </message>
     <message>
         <source>Press enter for current file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Eingabetaste drücken für die aktuelle Datei.</translation>
     </message>
     <message>
         <source>Enter the Destination Key Column:</source>
-        <translation type="unfinished"></translation>
+        <translation>Schlüsselspalte im Ziel eingeben:</translation>
     </message>
     <message>
         <source>Enter the Source Key Column:</source>
-        <translation type="unfinished"></translation>
+        <translation>Schlüsselspalte in der Quelle eingeben:</translation>
     </message>
     <message>
         <source>For the first column, leave blank and hit enter.</source>
-        <translation type="unfinished"></translation>
+        <translation>Für die erste Spalte leer lassen und Eingabetaste drücken.</translation>
     </message>
     <message>
         <source>For selected column, leave blank and hit enter.</source>
-        <translation type="unfinished"></translation>
+        <translation>Für die ausgewählte Spalte leer lassen und Eingabetaste drücken.</translation>
     </message>
     <message>
         <source>Enter the Source Value Column(s):</source>
-        <translation type="unfinished"></translation>
+        <translation>Wertspalte(n) in der Quelle eingeben:</translation>
     </message>
     <message>
         <source>&lt;br&gt;For all columns except the key column, type *.</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;br&gt;Für alle Spalten außer der Schlüsselspalte * eingeben.</translation>
     </message>
     <message>
         <source>Enter the Destination Value Column:</source>
-        <translation type="unfinished"></translation>
+        <translation>Wertspalte im Ziel eingeben:</translation>
     </message>
     <message>
         <source>For the first column after the key column, leave blank and hit enter.</source>
-        <translation type="unfinished"></translation>
+        <translation>Für die erste Spalte nach der Schlüsselspalte leer lassen und Eingabetaste drücken.</translation>
     </message>
     <message>
         <source>Do you want to insert new columns or overwrite existing columns?</source>
-        <translation type="unfinished"></translation>
+        <translation>Möchten Sie neue Spalten einfügen oder vorhandene Spalten überschreiben?</translation>
     </message>
     <message>
         <source>Enter the range or values to select from:</source>
-        <translation type="unfinished"></translation>
+        <translation>Bereich oder Werte eingeben, aus denen gewählt wird:</translation>
     </message>
     <message>
         <source>Guide:</source>
-        <translation type="unfinished"></translation>
+        <translation>Anleitung:</translation>
     </message>
     <message>
         <source>&lt;br&gt;Press enter for 0 to 100.</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;br&gt;Eingabetaste drücken für 0 bis 100.</translation>
     </message>
     <message>
         <source>&lt;br&gt;Type a single number for the range of 0 to that number.</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;br&gt;Eine einzelne Zahl eingeben für den Bereich von 0 bis zu dieser Zahl.</translation>
     </message>
     <message>
         <source>&lt;br&gt;Range: Separate min and max with &lt;b&gt;-&lt;/b&gt;. Example: &lt;b&gt;1-5&lt;/b&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;br&gt;Bereich: Minimum und Maximum mit &lt;b&gt;-&lt;/b&gt; trennen. Beispiel: &lt;b&gt;1-5&lt;/b&gt;</translation>
     </message>
     <message>
         <source>&lt;br&gt;Individual Values: Separate with a comma or space. Example: &lt;b&gt;1,3,5&lt;/b&gt; or &lt;b&gt;1 3 5&lt;/b&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;br&gt;Einzelwerte: Mit Komma oder Leerzeichen trennen. Beispiel: &lt;b&gt;1,3,5&lt;/b&gt; oder &lt;b&gt;1 3 5&lt;/b&gt;</translation>
     </message>
     <message>
         <source>&lt;br&gt;You can mix ranges and individual values. Example: &lt;b&gt;1-5,7,9,11&lt;/b&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;br&gt;Bereiche und Einzelwerte lassen sich mischen. Beispiel: &lt;b&gt;1-5,7,9,11&lt;/b&gt;</translation>
     </message>
     <message>
         <source>&lt;br&gt;You can also have multiple ranges. Example: &lt;b&gt;1-5, 15-20&lt;/b&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;br&gt;Auch mehrere Bereiche sind möglich. Beispiel: &lt;b&gt;1-5, 15-20&lt;/b&gt;</translation>
     </message>
     <message>
         <source>&lt;br&gt;The numbers are decided according to a uniform distribution.</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;br&gt;Die Zahlen werden gleichverteilt gezogen.</translation>
     </message>
     <message>
         <source>&lt;br&gt;Press enter for 0.0 to 10.0.</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;br&gt;Eingabetaste drücken für 0.0 bis 10.0.</translation>
     </message>
     <message>
         <source>&lt;br&gt;Type a single number for the range of 0.0 to that number.</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;br&gt;Eine einzelne Zahl eingeben für den Bereich von 0.0 bis zu dieser Zahl.</translation>
     </message>
     <message>
         <source>&lt;br&gt;Range: Separate min and max with &lt;b&gt;-&lt;/b&gt;. Example: &lt;b&gt;1.2-5&lt;/b&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;br&gt;Bereich: Minimum und Maximum mit &lt;b&gt;-&lt;/b&gt; trennen. Beispiel: &lt;b&gt;1.2-5&lt;/b&gt;</translation>
     </message>
     <message>
         <source>&lt;br&gt;Individual Values: Separate with a comma or space. Example: &lt;b&gt;1.2,3.6,5&lt;/b&gt; or &lt;b&gt;1.2 3.6 5&lt;/b&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;br&gt;Einzelwerte: Mit Komma oder Leerzeichen trennen. Beispiel: &lt;b&gt;1.2,3.6,5&lt;/b&gt; oder &lt;b&gt;1.2 3.6 5&lt;/b&gt;</translation>
     </message>
     <message>
         <source>&lt;br&gt;You can have multiple ranges. Example: &lt;b&gt;1.2-5, -15.754 - -20.4&lt;/b&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;br&gt;Mehrere Bereiche sind möglich. Beispiel: &lt;b&gt;1.2-5, -15.754 - -20.4&lt;/b&gt;</translation>
     </message>
     <message>
         <source>&lt;br&gt;You cannot mix ranges and individual values. If you try, it will ignore the individual values.</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;br&gt;Bereiche und Einzelwerte lassen sich nicht mischen. Andernfalls werden die Einzelwerte ignoriert.</translation>
     </message>
     <message>
         <source>For example, a comma or a space.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zum Beispiel ein Komma oder ein Leerzeichen.</translation>
     </message>
     <message>
         <source>&lt;br&gt;For no separator, press enter.</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;br&gt;Für kein Trennzeichen Eingabetaste drücken.</translation>
     </message>
     <message>
         <source>&lt;br&gt;For newline, type &lt;b&gt;\n&lt;/b&gt;.</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;br&gt;Für einen Zeilenumbruch &lt;b&gt;\n&lt;/b&gt; eingeben.</translation>
     </message>
     <message>
         <source>&lt;br&gt;For tab, type &lt;b&gt;\t&lt;/b&gt;.</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;br&gt;Für einen Tabulator &lt;b&gt;\t&lt;/b&gt; eingeben.</translation>
     </message>
     <message>
         <source>Type in a Separator:</source>
-        <translation type="unfinished"></translation>
+        <translation>Trennzeichen eingeben:</translation>
     </message>
     <message>
         <source>&lt;br&gt;To keep the first 4 characters, type &lt;b&gt;4&lt;/b&gt;.</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;br&gt;Um die ersten 4 Zeichen zu behalten, &lt;b&gt;4&lt;/b&gt; eingeben.</translation>
     </message>
     <message>
         <source>&lt;br&gt;Example: &lt;b&gt;Lorem Ipsum&lt;/b&gt; -&gt; &lt;b&gt;Lore&lt;/b&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;br&gt;Beispiel: &lt;b&gt;Lorem Ipsum&lt;/b&gt; -&gt; &lt;b&gt;Lore&lt;/b&gt;</translation>
     </message>
     <message>
         <source>&lt;br&gt;To keep all but the last 4 characters, type &lt;b&gt;-4&lt;/b&gt;.</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;br&gt;Um alle außer den letzten 4 Zeichen zu behalten, &lt;b&gt;-4&lt;/b&gt; eingeben.</translation>
     </message>
     <message>
         <source>&lt;br&gt;Example: &lt;b&gt;Lorem Ipsum&lt;/b&gt; -&gt; &lt;b&gt;Lorem I&lt;/b&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;br&gt;Beispiel: &lt;b&gt;Lorem Ipsum&lt;/b&gt; -&gt; &lt;b&gt;Lorem I&lt;/b&gt;</translation>
     </message>
     <message>
         <source>Type in Index:</source>
-        <translation type="unfinished"></translation>
+        <translation>Index eingeben:</translation>
     </message>
     <message>
         <source>Must input a single valid index.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bitte einen einzelnen gültigen Index eingeben.</translation>
     </message>
     <message>
         <source>&lt;br&gt;To keep the last 4 characters, type &lt;b&gt;4&lt;/b&gt;.</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;br&gt;Um die letzten 4 Zeichen zu behalten, &lt;b&gt;4&lt;/b&gt; eingeben.</translation>
     </message>
     <message>
         <source>&lt;br&gt;Example: &lt;b&gt;Lorem Ipsum&lt;/b&gt; -&gt; &lt;b&gt;psum&lt;/b&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;br&gt;Beispiel: &lt;b&gt;Lorem Ipsum&lt;/b&gt; -&gt; &lt;b&gt;psum&lt;/b&gt;</translation>
     </message>
     <message>
         <source>&lt;br&gt;To keep all but the first 4 characters, type &lt;b&gt;-4&lt;/b&gt;.</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;br&gt;Um alle außer den ersten 4 Zeichen zu behalten, &lt;b&gt;-4&lt;/b&gt; eingeben.</translation>
     </message>
     <message>
         <source>&lt;br&gt;Example: &lt;b&gt;Lorem Ipsum&lt;/b&gt; -&gt; &lt;b&gt;m Ipsum&lt;/b&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;br&gt;Beispiel: &lt;b&gt;Lorem Ipsum&lt;/b&gt; -&gt; &lt;b&gt;m Ipsum&lt;/b&gt;</translation>
     </message>
     <message>
         <source>Separate numbers with spaces.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zahlen durch Leerzeichen trennen.</translation>
     </message>
     <message>
         <source>&lt;br&gt;&lt;b&gt;Indexes:&lt;/b&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;br&gt;&lt;b&gt;Indizes:&lt;/b&gt;</translation>
     </message>
     <message>
         <source>&lt;br&gt;Positive numbers are indexes from the left (first character&apos;s index is 0).</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;br&gt;Positive Zahlen sind Indizes von links (der Index des ersten Zeichens ist 0).</translation>
     </message>
     <message>
         <source>&lt;br&gt;Negative numbers are indexes from the right (last character&apos;s index is -1).</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;br&gt;Negative Zahlen sind Indizes von rechts (der Index des letzten Zeichens ist -1).</translation>
     </message>
     <message>
         <source>&lt;br&gt;&lt;b&gt;Number of Characters:&lt;/b&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;br&gt;&lt;b&gt;Anzahl der Zeichen:&lt;/b&gt;</translation>
     </message>
     <message>
         <source>&lt;br&gt;Positive numbers keep characters to the right of index.</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;br&gt;Positive Zahlen behalten Zeichen rechts vom Index.</translation>
     </message>
     <message>
         <source>&lt;br&gt;Negative numbers keep characters to the left of index.</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;br&gt;Negative Zahlen behalten Zeichen links vom Index.</translation>
     </message>
     <message>
         <source>&lt;br&gt;Example: Input is &lt;b&gt;2 5&lt;/b&gt;:</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;br&gt;Beispiel: Eingabe &lt;b&gt;2 5&lt;/b&gt;:</translation>
     </message>
     <message>
         <source>&lt;br&gt;&lt;b&gt;Lorem Ipsum&lt;/b&gt; -&gt; &lt;b&gt;rem I&lt;/b&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;br&gt;&lt;b&gt;Lorem Ipsum&lt;/b&gt; -&gt; &lt;b&gt;rem I&lt;/b&gt;</translation>
     </message>
     <message>
         <source>&lt;br&gt;Example: Input is &lt;b&gt;-5 3&lt;/b&gt;:</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;br&gt;Beispiel: Eingabe &lt;b&gt;-5 3&lt;/b&gt;:</translation>
     </message>
     <message>
         <source>&lt;br&gt;&lt;b&gt;Lorem Ipsum&lt;/b&gt; -&gt; &lt;b&gt;Ips&lt;/b&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;br&gt;&lt;b&gt;Lorem Ipsum&lt;/b&gt; -&gt; &lt;b&gt;Ips&lt;/b&gt;</translation>
     </message>
     <message>
         <source>&lt;br&gt;Example: Input is &lt;b&gt;7 -4&lt;/b&gt;:</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;br&gt;Beispiel: Eingabe &lt;b&gt;7 -4&lt;/b&gt;:</translation>
     </message>
     <message>
         <source>&lt;br&gt;&lt;b&gt;Lorem Ipsum&lt;/b&gt; -&gt; &lt;b&gt;em I&lt;/b&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;br&gt;&lt;b&gt;Lorem Ipsum&lt;/b&gt; -&gt; &lt;b&gt;em I&lt;/b&gt;</translation>
     </message>
     <message>
         <source>Type in Index and Number of Characters:</source>
-        <translation type="unfinished"></translation>
+        <translation>Index und Anzahl der Zeichen eingeben:</translation>
     </message>
     <message>
         <source>Must input two numbers - an index and number of characters.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bitte zwei Zahlen eingeben: einen Index und eine Anzahl von Zeichen.</translation>
     </message>
     <message>
         <source>Auto-Detected Format</source>
-        <translation type="unfinished"></translation>
+        <translation>Automatisch erkanntes Format</translation>
     </message>
     <message>
         <source>Custom Format</source>
-        <translation type="unfinished"></translation>
+        <translation>Benutzerdefiniertes Format</translation>
     </message>
     <message>
         <source>Example: MMM. d, yyyy h:m ap -&gt; Apr. 10, 2020 8:57 AM</source>
-        <translation type="unfinished"></translation>
+        <translation>Beispiel: MMM. d, yyyy h:m ap -&gt; Apr. 10, 2020 8:57 AM</translation>
     </message>
     <message>
         <source>ISO 8601 Format</source>
-        <translation type="unfinished"></translation>
+        <translation>ISO-8601-Format</translation>
     </message>
     <message>
         <source>Example: 2020-04-10T08:57:02Z (T and Z optional, milliseconds allowed)</source>
-        <translation type="unfinished"></translation>
+        <translation>Beispiel: 2020-04-10T08:57:02Z (T und Z optional, Millisekunden erlaubt)</translation>
     </message>
     <message>
         <source>ISO 8601 Format (date only)</source>
-        <translation type="unfinished"></translation>
+        <translation>ISO-8601-Format (nur Datum)</translation>
     </message>
     <message>
         <source>Example: 2020-04-10</source>
-        <translation type="unfinished"></translation>
+        <translation>Beispiel: 2020-04-10</translation>
     </message>
     <message>
         <source>Unix Epoch Time (seconds)</source>
-        <translation type="unfinished"></translation>
+        <translation>Unix-Zeit (Sekunden)</translation>
     </message>
     <message>
         <source>Example: 1586509063</source>
-        <translation type="unfinished"></translation>
+        <translation>Beispiel: 1586509063</translation>
     </message>
     <message>
         <source>Unix Epoch Time (milliseconds)</source>
-        <translation type="unfinished"></translation>
+        <translation>Unix-Zeit (Millisekunden)</translation>
     </message>
     <message>
         <source>Example: 1586509063578</source>
-        <translation type="unfinished"></translation>
+        <translation>Beispiel: 1586509063578</translation>
     </message>
     <message>
         <source>Excel Format</source>
-        <translation type="unfinished"></translation>
+        <translation>Excel-Format</translation>
     </message>
     <message>
         <source>Example: 43931.3729166667</source>
-        <translation type="unfinished"></translation>
+        <translation>Beispiel: 43931.3729166667</translation>
     </message>
     <message>
         <source>Example: 2020-04-10T08:57:02Z</source>
-        <translation type="unfinished"></translation>
+        <translation>Beispiel: 2020-04-10T08:57:02Z</translation>
     </message>
     <message>
         <source>&lt;br&gt;Year: &lt;b&gt;yy&lt;/b&gt; (20), &lt;b&gt;yyyy&lt;/b&gt; (2020)</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;br&gt;Jahr: &lt;b&gt;yy&lt;/b&gt; (20), &lt;b&gt;yyyy&lt;/b&gt; (2020)</translation>
     </message>
     <message>
         <source>&lt;br&gt;Month: &lt;b&gt;M&lt;/b&gt; (4), &lt;b&gt;MM&lt;/b&gt; (04), &lt;b&gt;MMM&lt;/b&gt; (Apr), &lt;b&gt;MMMM&lt;/b&gt; (April)</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;br&gt;Monat: &lt;b&gt;M&lt;/b&gt; (4), &lt;b&gt;MM&lt;/b&gt; (04), &lt;b&gt;MMM&lt;/b&gt; (Apr), &lt;b&gt;MMMM&lt;/b&gt; (April)</translation>
     </message>
     <message>
         <source>&lt;br&gt;Day: &lt;b&gt;d&lt;/b&gt; (8), &lt;b&gt;dd&lt;/b&gt; (08), &lt;b&gt;ddd&lt;/b&gt; (Wed), &lt;b&gt;dddd&lt;/b&gt; (Wednesday)</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;br&gt;Tag: &lt;b&gt;d&lt;/b&gt; (8), &lt;b&gt;dd&lt;/b&gt; (08), &lt;b&gt;ddd&lt;/b&gt; (Wed), &lt;b&gt;dddd&lt;/b&gt; (Wednesday)</translation>
     </message>
     <message>
         <source>&lt;br&gt;Hour: &lt;b&gt;h&lt;/b&gt; (5), &lt;b&gt;hh&lt;/b&gt; (05), &lt;b&gt;H&lt;/b&gt; (5, 24 hour clock only), &lt;b&gt;HH&lt;/b&gt; (05, 24 hour clock only)</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;br&gt;Stunde: &lt;b&gt;h&lt;/b&gt; (5), &lt;b&gt;hh&lt;/b&gt; (05), &lt;b&gt;H&lt;/b&gt; (5, nur 24-Stunden-Format), &lt;b&gt;HH&lt;/b&gt; (05, nur 24-Stunden-Format)</translation>
     </message>
     <message>
         <source>&lt;br&gt;Minutes: &lt;b&gt;m&lt;/b&gt; (3), &lt;b&gt;mm&lt;/b&gt; (03)</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;br&gt;Minuten: &lt;b&gt;m&lt;/b&gt; (3), &lt;b&gt;mm&lt;/b&gt; (03)</translation>
     </message>
     <message>
         <source>&lt;br&gt;Seconds: &lt;b&gt;s&lt;/b&gt; (9), &lt;b&gt;ss&lt;/b&gt; (09)</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;br&gt;Sekunden: &lt;b&gt;s&lt;/b&gt; (9), &lt;b&gt;ss&lt;/b&gt; (09)</translation>
     </message>
     <message>
         <source>&lt;br&gt;Fractional Seconds: &lt;b&gt;z&lt;/b&gt; (3), &lt;b&gt;zz&lt;/b&gt; (37), &lt;b&gt;zzz&lt;/b&gt; (372)</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;br&gt;Sekundenbruchteile: &lt;b&gt;z&lt;/b&gt; (3), &lt;b&gt;zz&lt;/b&gt; (37), &lt;b&gt;zzz&lt;/b&gt; (372)</translation>
     </message>
     <message>
         <source>&lt;br&gt;Milliseconds: &lt;b&gt;z&lt;/b&gt; or &lt;b&gt;zzz&lt;/b&gt; (372)</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;br&gt;Millisekunden: &lt;b&gt;z&lt;/b&gt; oder &lt;b&gt;zzz&lt;/b&gt; (372)</translation>
     </message>
     <message>
         <source>&lt;br&gt;AM/PM: &lt;b&gt;AP&lt;/b&gt; or &lt;b&gt;A&lt;/b&gt; (AM), &lt;b&gt;ap&lt;/b&gt; or &lt;b&gt;a&lt;/b&gt; (am)</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;br&gt;AM/PM: &lt;b&gt;AP&lt;/b&gt; oder &lt;b&gt;A&lt;/b&gt; (AM), &lt;b&gt;ap&lt;/b&gt; oder &lt;b&gt;a&lt;/b&gt; (am)</translation>
     </message>
     <message>
         <source>&lt;br&gt;Use double quotes for text you don&apos;t want parsed. Escape character is \.</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;br&gt;Text, der nicht ausgewertet werden soll, in doppelte Anführungszeichen setzen. Das Escape-Zeichen ist \.</translation>
     </message>
     <message>
         <source>Select Format to Convert From:</source>
-        <translation type="unfinished"></translation>
+        <translation>Ausgangsformat auswählen:</translation>
     </message>
     <message>
         <source>Hit enter for auto-detected format.</source>
-        <translation type="unfinished"></translation>
+        <translation>Eingabetaste drücken für das automatisch erkannte Format.</translation>
     </message>
     <message>
         <source>Enter New Date Format:</source>
-        <translation type="unfinished"></translation>
+        <translation>Neues Datumsformat eingeben:</translation>
     </message>
     <message>
         <source>Enter Current Date Format:</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktuelles Datumsformat eingeben:</translation>
     </message>
     <message>
         <source>&lt;br&gt;Example: &lt;b&gt;%1&lt;/b&gt; -&gt; &lt;b&gt;%2&lt;/b&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;br&gt;Beispiel: &lt;b&gt;%1&lt;/b&gt; -&gt; &lt;b&gt;%2&lt;/b&gt;</translation>
     </message>
     <message>
         <source>Guide (Example date/time is now, %1):</source>
-        <translation type="unfinished"></translation>
+        <translation>Anleitung (Beispieldatum/-zeit ist jetzt, %1):</translation>
     </message>
     <message>
         <source>Select Format to Convert To:</source>
-        <translation type="unfinished"></translation>
+        <translation>Zielformat auswählen:</translation>
     </message>
     <message>
         <source>Hit enter for custom format.</source>
-        <translation type="unfinished"></translation>
+        <translation>Eingabetaste drücken für ein benutzerdefiniertes Format.</translation>
     </message>
     <message>
         <source>Select Current Date/Time Format:</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktuelles Datums-/Zeitformat auswählen:</translation>
     </message>
     <message>
         <source>Example: %1 -&gt; %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Beispiel: %1 -&gt; %2</translation>
     </message>
     <message>
         <source>Example: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Beispiel: %1</translation>
     </message>
     <message>
         <source>Enter Date/Time Format:</source>
-        <translation type="unfinished"></translation>
+        <translation>Datums-/Zeitformat eingeben:</translation>
     </message>
     <message>
         <source>(Assumes numbers are currently in the opposite format.)</source>
-        <translation type="unfinished"></translation>
+        <translation>(Geht davon aus, dass die Zahlen derzeit im jeweils anderen Format vorliegen.)</translation>
     </message>
     <message>
         <source>Example: 42137.24 or 42,137.24</source>
-        <translation type="unfinished"></translation>
+        <translation>Beispiel: 42137.24 oder 42,137.24</translation>
     </message>
     <message>
         <source>Example: 42137,24 or 42.137,24</source>
-        <translation type="unfinished"></translation>
+        <translation>Beispiel: 42137,24 oder 42.137,24</translation>
     </message>
     <message>
         <source>Enter Custom Domain</source>
-        <translation type="unfinished"></translation>
+        <translation>Eigene Domain eingeben</translation>
     </message>
     <message>
         <source>Select a Map Domain:</source>
-        <translation type="unfinished"></translation>
+        <translation>Domain für Karten auswählen:</translation>
     </message>
     <message>
         <source>Select a Search Engine Domain:</source>
-        <translation type="unfinished"></translation>
+        <translation>Domain der Suchmaschine auswählen:</translation>
     </message>
     <message>
         <source>For example, a country-specific domain such as google.de/maps</source>
-        <translation type="unfinished"></translation>
+        <translation>Zum Beispiel eine länderspezifische Domain wie google.de/maps</translation>
     </message>
     <message>
         <source>For example, a country-specific domain such as google.de</source>
-        <translation type="unfinished"></translation>
+        <translation>Zum Beispiel eine länderspezifische Domain wie google.de</translation>
     </message>
     <message>
         <source>Enter Custom Map Domain:</source>
-        <translation type="unfinished"></translation>
+        <translation>Eigene Domain für Karten eingeben:</translation>
     </message>
     <message>
         <source>Enter Custom Search Engine Domain:</source>
-        <translation type="unfinished"></translation>
+        <translation>Eigene Domain der Suchmaschine eingeben:</translation>
     </message>
     <message>
         <source>Example: &lt;b&gt;%1&lt;/b&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>Beispiel: &lt;b&gt;%1&lt;/b&gt;</translation>
     </message>
     <message>
         <source>&lt;br&gt;The resource and parameter key may be included: &lt;b&gt;%1/search?q=&lt;/b&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;br&gt;Ressource und Parameterschlüssel können angegeben werden: &lt;b&gt;%1/search?q=&lt;/b&gt;</translation>
     </message>
     <message>
         <source>&lt;br&gt;If you don&apos;t include it, it&apos;s assumed to be &lt;b&gt;/search?q=&lt;/b&gt;.</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;br&gt;Ohne diese Angabe wird &lt;b&gt;/search?q=&lt;/b&gt; angenommen.</translation>
     </message>
     <message>
         <source>&lt;br&gt;&lt;b&gt;https://&lt;/b&gt; and &lt;b&gt;www.&lt;/b&gt; may be included too.</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;br&gt;&lt;b&gt;https://&lt;/b&gt; und &lt;b&gt;www.&lt;/b&gt; können ebenfalls angegeben werden.</translation>
     </message>
     <message>
         <source>Set Encoding:</source>
-        <translation type="unfinished"></translation>
+        <translation>Kodierung festlegen:</translation>
     </message>
     <message>
         <source>Select a Parsing Option:</source>
-        <translation type="unfinished"></translation>
+        <translation>Parsing-Option auswählen:</translation>
     </message>
     <message>
         <source>Set Line Ending:</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeilenende festlegen:</translation>
     </message>
     <message>
         <source>Set Delimiter:</source>
-        <translation type="unfinished"></translation>
+        <translation>Trennzeichen festlegen:</translation>
     </message>
     <message>
         <source>The delimiter is limited to one ASCII character.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Trennzeichen ist auf ein ASCII-Zeichen beschränkt.</translation>
     </message>
     <message>
         <source>&lt;br&gt;For no delimiter, press enter. All data will show in column 0.</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;br&gt;Für kein Trennzeichen Eingabetaste drücken. Alle Daten erscheinen in Spalte 0.</translation>
     </message>
     <message>
         <source>&lt;br&gt;For tab, type &lt;b&gt;\t&lt;/b&gt; or &lt;b&gt;tab&lt;/b&gt;.</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;br&gt;Für einen Tabulator &lt;b&gt;\t&lt;/b&gt; oder &lt;b&gt;tab&lt;/b&gt; eingeben.</translation>
     </message>
     <message>
         <source>&lt;br&gt;For space, type a space or &lt;b&gt;\s&lt;/b&gt; or &lt;b&gt;space&lt;/b&gt;.</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;br&gt;Für ein Leerzeichen ein Leerzeichen, &lt;b&gt;\s&lt;/b&gt; oder &lt;b&gt;space&lt;/b&gt; eingeben.</translation>
     </message>
     <message>
         <source>Duplicate File Name:</source>
-        <translation type="unfinished"></translation>
+        <translation>Name der Duplikatdatei:</translation>
     </message>
     <message>
         <source>Choose a different name from the original.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wählen Sie einen anderen Namen als den ursprünglichen.</translation>
     </message>
     <message>
         <source>The file could not be copied.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Datei konnte nicht kopiert werden.</translation>
     </message>
     <message>
         <source>Open Recent File:</source>
-        <translation type="unfinished"></translation>
+        <translation>Zuletzt geöffnete Datei öffnen:</translation>
     </message>
     <message>
         <source>Rename File:</source>
-        <translation type="unfinished"></translation>
+        <translation>Datei umbenennen:</translation>
     </message>
     <message>
         <source>Add new filter</source>
-        <translation type="unfinished"></translation>
+        <translation>Neuen Filter hinzufügen</translation>
     </message>
     <message>
         <source>Edit Filter:</source>
-        <translation type="unfinished"></translation>
+        <translation>Filter bearbeiten:</translation>
     </message>
     <message>
         <source>Clear Filter:</source>
-        <translation type="unfinished"></translation>
+        <translation>Filter entfernen:</translation>
     </message>
     <message>
         <source>&lt;br&gt;• &lt;b&gt;*&lt;/b&gt; is the wildcard character. Example: &lt;b&gt;abc*&lt;/b&gt; matches &lt;b&gt;abcdef&lt;/b&gt;.</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;br&gt;• &lt;b&gt;*&lt;/b&gt; ist der Platzhalter. Beispiel: &lt;b&gt;abc*&lt;/b&gt; passt auf &lt;b&gt;abcdef&lt;/b&gt;.</translation>
     </message>
     <message>
         <source>&lt;br&gt;• &lt;b&gt;|&lt;/b&gt; and &lt;b&gt;&amp;&lt;/b&gt; are OR and AND operators. Example: &lt;b&gt;*abc*&amp;*def*|*ghi&lt;/b&gt; matches &lt;b&gt;def123abc&lt;/b&gt; or &lt;b&gt;ghi&lt;/b&gt; but not &lt;b&gt;abc&lt;/b&gt; or &lt;b&gt;def&lt;/b&gt;.</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;br&gt;• &lt;b&gt;|&lt;/b&gt; und &lt;b&gt;&amp;&lt;/b&gt; sind die Operatoren ODER und UND. Beispiel: &lt;b&gt;*abc*&amp;*def*|*ghi&lt;/b&gt; passt auf &lt;b&gt;def123abc&lt;/b&gt; oder &lt;b&gt;ghi&lt;/b&gt;, aber nicht auf &lt;b&gt;abc&lt;/b&gt; oder &lt;b&gt;def&lt;/b&gt;.</translation>
     </message>
     <message>
         <source>&lt;br&gt;• &lt;b&gt;!&lt;/b&gt; (NOT) matches only phrases that don&apos;t meet the conditional. Example: &lt;b&gt;!*abc*&lt;/b&gt; matches &lt;b&gt;def&lt;/b&gt; but not &lt;b&gt;abcdef&lt;/b&gt;.</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;br&gt;• &lt;b&gt;!&lt;/b&gt; (NICHT) passt nur auf Texte, die die Bedingung nicht erfüllen. Beispiel: &lt;b&gt;!*abc*&lt;/b&gt; passt auf &lt;b&gt;def&lt;/b&gt;, aber nicht auf &lt;b&gt;abcdef&lt;/b&gt;.</translation>
     </message>
     <message>
         <source>&lt;br&gt;• &lt;b&gt;&amp;lt;&lt;/b&gt; and &lt;b&gt;&amp;gt;&lt;/b&gt; are LESS THAN and GREATER THAN. Example: &lt;b&gt;&amp;lt;50&lt;/b&gt; matches &lt;b&gt;30&lt;/b&gt;, but not &lt;b&gt;70&lt;/b&gt;.</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;br&gt;• &lt;b&gt;&amp;lt;&lt;/b&gt; und &lt;b&gt;&amp;gt;&lt;/b&gt; bedeuten KLEINER ALS und GRÖSSER ALS. Beispiel: &lt;b&gt;&amp;lt;50&lt;/b&gt; passt auf &lt;b&gt;30&lt;/b&gt;, aber nicht auf &lt;b&gt;70&lt;/b&gt;.</translation>
     </message>
     <message>
         <source>&lt;br&gt;• &lt;b&gt;&amp;lt;=&lt;/b&gt; and &lt;b&gt;&amp;gt;=&lt;/b&gt; are LESS THAN OR EQUAL and GREATER THAN OR EQUAL.</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;br&gt;• &lt;b&gt;&amp;lt;=&lt;/b&gt; und &lt;b&gt;&amp;gt;=&lt;/b&gt; bedeuten KLEINER ODER GLEICH und GRÖSSER ODER GLEICH.</translation>
     </message>
     <message>
         <source>&lt;br&gt;&lt;tab&gt;Example: &lt;b&gt;&amp;lt;=50&lt;/b&gt; matches &lt;b&gt;50&lt;/b&gt; and &lt;b&gt;30&lt;/b&gt;, but not &lt;b&gt;70&lt;/b&gt;.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>&lt;br&gt;• &lt;b&gt;+&lt;/b&gt; and &lt;b&gt;-&lt;/b&gt; after a number are also LESS THAN OR EQUAL and GREATER THAN OR EQUAL.</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;br&gt;&lt;tab&gt;Beispiel: &lt;b&gt;&amp;lt;=50&lt;/b&gt; passt auf &lt;b&gt;50&lt;/b&gt; und &lt;b&gt;30&lt;/b&gt;, aber nicht auf &lt;b&gt;70&lt;/b&gt;.</translation>
     </message>
     <message>
         <source>&lt;br&gt;&lt;tab&gt;Example: &lt;b&gt;50+&lt;/b&gt; matches &lt;b&gt;50&lt;/b&gt; and &lt;b&gt;70&lt;/b&gt;, but not &lt;b&gt;30&lt;/b&gt;.</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;br&gt;&lt;tab&gt;Beispiel: &lt;b&gt;50+&lt;/b&gt; passt auf &lt;b&gt;50&lt;/b&gt; und &lt;b&gt;70&lt;/b&gt;, aber nicht auf &lt;b&gt;30&lt;/b&gt;.</translation>
     </message>
     <message>
         <source>&lt;br&gt;• &lt;b&gt;-&lt;/b&gt; between two numbers matches numbers BETWEEN the two (inclusive).</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;br&gt;• &lt;b&gt;-&lt;/b&gt; zwischen zwei Zahlen passt auf Zahlen ZWISCHEN den beiden (einschließlich).</translation>
     </message>
     <message>
         <source>&lt;br&gt;&lt;tab&gt;Example: &lt;b&gt;0-10&lt;/b&gt; matches &lt;b&gt;0&lt;/b&gt;, &lt;b&gt;4.2&lt;/b&gt;, and &lt;b&gt;10&lt;/b&gt;, but not &lt;b&gt;12&lt;/b&gt;.</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;br&gt;&lt;tab&gt;Beispiel: &lt;b&gt;0-10&lt;/b&gt; passt auf &lt;b&gt;0&lt;/b&gt;, &lt;b&gt;4.2&lt;/b&gt; und &lt;b&gt;10&lt;/b&gt;, aber nicht auf &lt;b&gt;12&lt;/b&gt;.</translation>
     </message>
     <message>
         <source>&lt;br&gt;• &lt;b&gt;#&lt;/b&gt; as the first character uses regular expressions and ignores all of the above syntax.</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;br&gt;• &lt;b&gt;#&lt;/b&gt; als erstes Zeichen verwendet reguläre Ausdrücke und ignoriert die gesamte Syntax oben.</translation>
     </message>
     <message>
         <source>&lt;br&gt;• &lt;b&gt;\&lt;/b&gt; is the escape character. Use it to match the above characters (i.e. &lt;b&gt;\\&lt;/b&gt;, &lt;b&gt;\*&lt;/b&gt;, &lt;b&gt;\|&lt;/b&gt;, &lt;b&gt;\&amp;&lt;/b&gt;, &lt;b&gt;\&amp;lt;&lt;/b&gt;, &lt;b&gt;\&amp;gt;&lt;/b&gt;, &lt;b&gt;\+&lt;/b&gt;, &lt;b&gt;\-&lt;/b&gt;, or &lt;b&gt;\#&lt;/b&gt;).</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;br&gt;• &lt;b&gt;\&lt;/b&gt; ist das Escape-Zeichen. Damit lassen sich die Zeichen oben suchen (z. B. &lt;b&gt;\\&lt;/b&gt;, &lt;b&gt;\*&lt;/b&gt;, &lt;b&gt;\|&lt;/b&gt;, &lt;b&gt;\&amp;&lt;/b&gt;, &lt;b&gt;\&amp;lt;&lt;/b&gt;, &lt;b&gt;\&amp;gt;&lt;/b&gt;, &lt;b&gt;\+&lt;/b&gt;, &lt;b&gt;\-&lt;/b&gt; oder &lt;b&gt;\#&lt;/b&gt;).</translation>
     </message>
     <message>
         <source>&lt;br&gt;Note: &lt;b&gt;#&lt;/b&gt; only needs to be escaped if it&apos;s the first character.</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;br&gt;Hinweis: &lt;b&gt;#&lt;/b&gt; muss nur maskiert werden, wenn es das erste Zeichen ist.</translation>
     </message>
     <message>
         <source>&lt;br&gt;Except for regex, matching is case insensitive. Spaces before and after filter strings are ignored.</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;br&gt;Außer bei regulären Ausdrücken wird Groß-/Kleinschreibung nicht beachtet. Leerzeichen vor und nach Filtertexten werden ignoriert.</translation>
     </message>
     <message>
         <source>Examples:</source>
-        <translation type="unfinished"></translation>
+        <translation>Beispiele:</translation>
     </message>
     <message>
         <source>&lt;br&gt;• &lt;b&gt;g&lt;/b&gt; or &lt;b&gt;G&lt;/b&gt; -&gt; Column G</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;br&gt;• &lt;b&gt;g&lt;/b&gt; oder &lt;b&gt;G&lt;/b&gt; -&gt; Spalte G</translation>
     </message>
     <message>
         <source>&lt;br&gt;• &lt;b&gt;25&lt;/b&gt; -&gt; Row 25</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;br&gt;• &lt;b&gt;25&lt;/b&gt; -&gt; Zeile 25</translation>
     </message>
     <message>
         <source>&lt;br&gt;• &lt;b&gt;8&lt;/b&gt;, &lt;b&gt;c8&lt;/b&gt; or &lt;b&gt;col8&lt;/b&gt; -&gt; Column 8</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;br&gt;• &lt;b&gt;8&lt;/b&gt;, &lt;b&gt;c8&lt;/b&gt; oder &lt;b&gt;col8&lt;/b&gt; -&gt; Spalte 8</translation>
     </message>
     <message>
         <source>&lt;br&gt;• &lt;b&gt;c8&lt;/b&gt; or &lt;b&gt;col8&lt;/b&gt; -&gt; Column 8</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;br&gt;• &lt;b&gt;c8&lt;/b&gt; oder &lt;b&gt;col8&lt;/b&gt; -&gt; Spalte 8</translation>
     </message>
     <message>
         <source>&lt;br&gt;• &lt;b&gt;r25&lt;/b&gt; or &lt;b&gt;row25&lt;/b&gt; -&gt; Row 25</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;br&gt;• &lt;b&gt;r25&lt;/b&gt; oder &lt;b&gt;row25&lt;/b&gt; -&gt; Zeile 25</translation>
     </message>
     <message>
         <source>Column or Row to Filter:</source>
-        <translation type="unfinished"></translation>
+        <translation>Zu filternde Spalte oder Zeile:</translation>
     </message>
     <message>
         <source>Column or Row:</source>
-        <translation type="unfinished"></translation>
+        <translation>Spalte oder Zeile:</translation>
     </message>
     <message>
         <source>Column </source>
-        <translation type="unfinished"></translation>
+        <translation>Spalte </translation>
     </message>
     <message>
         <source>Columns </source>
-        <translation type="unfinished"></translation>
+        <translation>Spalten </translation>
     </message>
     <message>
         <source>Row </source>
-        <translation type="unfinished"></translation>
+        <translation>Zeile </translation>
     </message>
     <message>
         <source>Rows </source>
-        <translation type="unfinished"></translation>
+        <translation>Zeilen </translation>
     </message>
     <message>
         <source>Rows/Columns to Hide:</source>
-        <translation type="unfinished"></translation>
+        <translation>Auszublendende Zeilen/Spalten:</translation>
     </message>
     <message>
         <source>&lt;br&gt;• &lt;b&gt;25&lt;/b&gt; or &lt;b&gt;r25&lt;/b&gt; -&gt; Row 25</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;br&gt;• &lt;b&gt;25&lt;/b&gt; oder &lt;b&gt;r25&lt;/b&gt; -&gt; Zeile 25</translation>
     </message>
     <message>
         <source>&lt;br&gt;• &lt;b&gt;1-5&lt;/b&gt;, &lt;b&gt;r1-5&lt;/b&gt;, or &lt;b&gt;row1-5&lt;/b&gt; -&gt; Rows 1-5</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;br&gt;• &lt;b&gt;1-5&lt;/b&gt;, &lt;b&gt;r1-5&lt;/b&gt; oder &lt;b&gt;row1-5&lt;/b&gt; -&gt; Zeilen 1-5</translation>
     </message>
     <message>
         <source>&lt;br&gt;• &lt;b&gt;a&lt;/b&gt; or &lt;b&gt;A&lt;/b&gt; -&gt; Column A</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;br&gt;• &lt;b&gt;a&lt;/b&gt; oder &lt;b&gt;A&lt;/b&gt; -&gt; Spalte A</translation>
     </message>
     <message>
         <source>&lt;br&gt;• &lt;b&gt;1-5, A-C&lt;/b&gt; -&gt; Rows 1-5, Columns A-C</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;br&gt;• &lt;b&gt;1-5, A-C&lt;/b&gt; -&gt; Zeilen 1-5, Spalten A-C</translation>
     </message>
     <message>
         <source>&lt;br&gt;• &lt;b&gt;c8&lt;/b&gt;, &lt;b&gt;col8&lt;/b&gt;, or &lt;b&gt;column 8&lt;/b&gt; -&gt; Column 8</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;br&gt;• &lt;b&gt;c8&lt;/b&gt;, &lt;b&gt;col8&lt;/b&gt; oder &lt;b&gt;column 8&lt;/b&gt; -&gt; Spalte 8</translation>
     </message>
     <message>
         <source>&lt;br&gt;• &lt;b&gt;c3-9&lt;/b&gt;, &lt;b&gt;col3-9&lt;/b&gt;, or &lt;b&gt;columns 3-9&lt;/b&gt; -&gt; Columns 3-9</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;br&gt;• &lt;b&gt;c3-9&lt;/b&gt;, &lt;b&gt;col3-9&lt;/b&gt; oder &lt;b&gt;columns 3-9&lt;/b&gt; -&gt; Spalten 3-9</translation>
     </message>
     <message>
         <source>&lt;br&gt;• &lt;b&gt;1-5, c2-3&lt;/b&gt; -&gt; Rows 1-5, Columns 2-3</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;br&gt;• &lt;b&gt;1-5, c2-3&lt;/b&gt; -&gt; Zeilen 1-5, Spalten 2-3</translation>
     </message>
     <message>
         <source>&lt;br&gt;• &lt;b&gt;A-E&lt;/b&gt; -&gt; Columns A-E</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;br&gt;• &lt;b&gt;A-E&lt;/b&gt; -&gt; Spalten A-E</translation>
     </message>
     <message>
         <source>&lt;br&gt;• &lt;b&gt;A,C,E-G&lt;/b&gt; -&gt; Columns A, C, and E-G</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;br&gt;• &lt;b&gt;A,C,E-G&lt;/b&gt; -&gt; Spalten A, C und E-G</translation>
     </message>
     <message>
         <source>&lt;br&gt;• &lt;b&gt;8&lt;/b&gt;, &lt;b&gt;c8&lt;/b&gt;, &lt;b&gt;col8&lt;/b&gt;, or &lt;b&gt;column 8&lt;/b&gt; -&gt; Column 8</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;br&gt;• &lt;b&gt;8&lt;/b&gt;, &lt;b&gt;c8&lt;/b&gt;, &lt;b&gt;col8&lt;/b&gt; oder &lt;b&gt;column 8&lt;/b&gt; -&gt; Spalte 8</translation>
     </message>
     <message>
         <source>&lt;br&gt;• &lt;b&gt;3-9&lt;/b&gt;, &lt;b&gt;c3-9&lt;/b&gt;, &lt;b&gt;col3-9&lt;/b&gt;, or &lt;b&gt;columns 3-9&lt;/b&gt; -&gt; Columns 3-9</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;br&gt;• &lt;b&gt;3-9&lt;/b&gt;, &lt;b&gt;c3-9&lt;/b&gt;, &lt;b&gt;col3-9&lt;/b&gt; oder &lt;b&gt;columns 3-9&lt;/b&gt; -&gt; Spalten 3-9</translation>
     </message>
     <message>
         <source>&lt;br&gt;• &lt;b&gt;1,3,5-7&lt;/b&gt; or &lt;b&gt;c1,c3,c5-7&lt;/b&gt; -&gt; Columns 1, 3, and 5-7</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;br&gt;• &lt;b&gt;1,3,5-7&lt;/b&gt; oder &lt;b&gt;c1,c3,c5-7&lt;/b&gt; -&gt; Spalten 1, 3 und 5-7</translation>
     </message>
     <message>
         <source>&lt;br&gt;• &lt;b&gt;1,3,5-7&lt;/b&gt; -&gt; Rows 1, 3, and 5-7</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;br&gt;• &lt;b&gt;1,3,5-7&lt;/b&gt; -&gt; Zeilen 1, 3 und 5-7</translation>
     </message>
     <message>
         <source>Go to Cell:</source>
-        <translation type="unfinished"></translation>
+        <translation>Gehe zu Zelle:</translation>
     </message>
     <message>
         <source>Go to Column:</source>
-        <translation type="unfinished"></translation>
+        <translation>Gehe zu Spalte:</translation>
     </message>
     <message>
         <source>Go to File:</source>
-        <translation type="unfinished"></translation>
+        <translation>Gehe zu Datei:</translation>
     </message>
     <message>
         <source>Close Folder:</source>
-        <translation type="unfinished"></translation>
+        <translation>Ordner schließen:</translation>
     </message>
     <message>
         <source>Must be a whole number 0 or greater.</source>
-        <translation type="unfinished"></translation>
+        <translation>Muss eine ganze Zahl ab 0 sein.</translation>
     </message>
     <message>
         <source>Must be a whole number 1 or greater.</source>
-        <translation type="unfinished"></translation>
+        <translation>Muss eine ganze Zahl ab 1 sein.</translation>
     </message>
     <message>
         <source>Must be a whole number from %1 to %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Muss eine ganze Zahl von %1 bis %2 sein.</translation>
     </message>
     <message>
         <source>Must be a number from %1 to %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Muss eine Zahl von %1 bis %2 sein.</translation>
     </message>
     <message>
         <source>Set Default Column Width:</source>
-        <translation type="unfinished"></translation>
+        <translation>Standardspaltenbreite festlegen:</translation>
     </message>
     <message>
         <source>Invalid column width. Enter a value greater than 0.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ungültige Spaltenbreite. Geben Sie einen Wert größer als 0 ein.</translation>
     </message>
     <message>
         <source>Set Default Row Height:</source>
-        <translation type="unfinished"></translation>
+        <translation>Standardzeilenhöhe festlegen:</translation>
     </message>
     <message>
         <source>Invalid row height. Enter a value greater than 0.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ungültige Zeilenhöhe. Geben Sie einen Wert größer als 0 ein.</translation>
     </message>
     <message>
         <source>Min File Size (MB) to Launch a Read Only Mode Query:</source>
-        <translation type="unfinished"></translation>
+        <translation>Mindestdateigröße (MB) für die Schreibschutz-Abfrage:</translation>
     </message>
     <message>
         <source>Minimum Number of Table Columns:</source>
-        <translation type="unfinished"></translation>
+        <translation>Mindestanzahl der Tabellenspalten:</translation>
     </message>
     <message>
         <source>Minimum Number of Table Rows:</source>
-        <translation type="unfinished"></translation>
+        <translation>Mindestanzahl der Tabellenzeilen:</translation>
     </message>
     <message>
         <source>Number of Buffer Columns:</source>
-        <translation type="unfinished"></translation>
+        <translation>Anzahl der Pufferspalten:</translation>
     </message>
     <message>
         <source>Number of Buffer Rows:</source>
-        <translation type="unfinished"></translation>
+        <translation>Anzahl der Pufferzeilen:</translation>
     </message>
     <message>
         <source>Text Size (Whole Number):</source>
-        <translation type="unfinished"></translation>
+        <translation>Textgröße (ganze Zahl):</translation>
     </message>
     <message>
         <source>Set Maximum Column Width:</source>
-        <translation type="unfinished"></translation>
+        <translation>Maximale Spaltenbreite festlegen:</translation>
     </message>
     <message>
         <source>Invalid maximum column width. Enter a value greater than 0.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ungültige maximale Spaltenbreite. Geben Sie einen Wert größer als 0 ein.</translation>
     </message>
     <message>
         <source>Set Maximum Row Height:</source>
-        <translation type="unfinished"></translation>
+        <translation>Maximale Zeilenhöhe festlegen:</translation>
     </message>
     <message>
         <source>Invalid maximum row height. Enter a value greater than 0.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ungültige maximale Zeilenhöhe. Geben Sie einen Wert größer als 0 ein.</translation>
     </message>
     <message>
         <source>Set Selected Column Widths:</source>
-        <translation type="unfinished"></translation>
+        <translation>Breite der ausgewählten Spalten festlegen:</translation>
     </message>
     <message>
         <source>Set Selected Row Heights:</source>
-        <translation type="unfinished"></translation>
+        <translation>Höhe der ausgewählten Zeilen festlegen:</translation>
     </message>
     <message>
         <source>First Column Index:</source>
-        <translation type="unfinished"></translation>
+        <translation>Erster Spaltenindex:</translation>
     </message>
     <message>
         <source>First Row Index:</source>
-        <translation type="unfinished"></translation>
+        <translation>Erster Zeilenindex:</translation>
     </message>
     <message>
         <source>Number of Header Columns:</source>
-        <translation type="unfinished"></translation>
+        <translation>Anzahl der Kopfspalten:</translation>
     </message>
     <message>
         <source>Number of Header Rows:</source>
-        <translation type="unfinished"></translation>
+        <translation>Anzahl der Kopfzeilen:</translation>
     </message>
     <message>
         <source>Number of Decimals:</source>
-        <translation type="unfinished"></translation>
+        <translation>Anzahl der Dezimalstellen:</translation>
     </message>
     <message>
         <source>Total Number of Digits:</source>
-        <translation type="unfinished"></translation>
+        <translation>Gesamtzahl der Ziffern:</translation>
     </message>
     <message>
         <source>Move to Cell:</source>
-        <translation type="unfinished"></translation>
+        <translation>Verschieben nach Zelle:</translation>
     </message>
     <message>
         <source>&lt;br&gt;Alternatively, shift+left-click and drag the cells to a different location.</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;br&gt;Alternativ die Zellen mit Umschalt+Linksklick an eine andere Stelle ziehen.</translation>
     </message>
     <message>
         <source>Move to the Left of Column:</source>
-        <translation type="unfinished"></translation>
+        <translation>Verschieben links neben Spalte:</translation>
     </message>
     <message>
         <source>Move Above Row:</source>
-        <translation type="unfinished"></translation>
+        <translation>Verschieben über Zeile:</translation>
     </message>
     <message>
         <source>Select to Cell:</source>
-        <translation type="unfinished"></translation>
+        <translation>Auswählen bis Zelle:</translation>
     </message>
     <message>
         <source>&lt;br&gt;• &lt;b&gt;25&lt;/b&gt; -&gt; Row 25, Current Column</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;br&gt;• &lt;b&gt;25&lt;/b&gt; -&gt; Zeile 25, aktuelle Spalte</translation>
     </message>
     <message>
         <source>&lt;br&gt;• &lt;b&gt;A8&lt;/b&gt; or &lt;b&gt;8a&lt;/b&gt; -&gt; Row 8, Column A</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;br&gt;• &lt;b&gt;A8&lt;/b&gt; oder &lt;b&gt;8a&lt;/b&gt; -&gt; Zeile 8, Spalte A</translation>
     </message>
     <message>
         <source>&lt;br&gt;• &lt;b&gt;25 AB&lt;/b&gt; or &lt;b&gt;ab25&lt;/b&gt; or &lt;b&gt;ab, 25&lt;/b&gt; -&gt; Row 25, Column AB</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;br&gt;• &lt;b&gt;25 AB&lt;/b&gt; oder &lt;b&gt;ab25&lt;/b&gt; oder &lt;b&gt;ab, 25&lt;/b&gt; -&gt; Zeile 25, Spalte AB</translation>
     </message>
     <message>
         <source>&lt;br&gt;• &lt;b&gt;25&lt;/b&gt; or &lt;b&gt;r25&lt;/b&gt; or &lt;b&gt;row25&lt;/b&gt; -&gt; Row 25, Current Column</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;br&gt;• &lt;b&gt;25&lt;/b&gt; oder &lt;b&gt;r25&lt;/b&gt; oder &lt;b&gt;row25&lt;/b&gt; -&gt; Zeile 25, aktuelle Spalte</translation>
     </message>
     <message>
         <source>&lt;br&gt;• &lt;b&gt;c8&lt;/b&gt; or &lt;b&gt;col8&lt;/b&gt; -&gt; Column 8, Current Row</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;br&gt;• &lt;b&gt;c8&lt;/b&gt; oder &lt;b&gt;col8&lt;/b&gt; -&gt; Spalte 8, aktuelle Zeile</translation>
     </message>
     <message>
         <source>&lt;br&gt;• &lt;b&gt;25 8&lt;/b&gt; or &lt;b&gt;r25, c8&lt;/b&gt; or &lt;b&gt;c8 25&lt;/b&gt; -&gt; Row 25, Column 8</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;br&gt;• &lt;b&gt;25 8&lt;/b&gt; oder &lt;b&gt;r25, c8&lt;/b&gt; oder &lt;b&gt;c8 25&lt;/b&gt; -&gt; Zeile 25, Spalte 8</translation>
     </message>
     <message>
         <source>%1 %2, %3 %4</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 %2, %3 %4</translation>
     </message>
     <message>
         <source>The table cannot grow by that many lines.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Tabelle kann nicht um so viele Zeilen oder Spalten wachsen.</translation>
     </message>
     <message>
         <source>Number of Rows (or Columns - See Examples Below):</source>
-        <translation type="unfinished"></translation>
+        <translation>Anzahl der Zeilen (oder Spalten - siehe Beispiele unten):</translation>
     </message>
     <message>
         <source>Number of Columns (or Rows - See Examples Below):</source>
-        <translation type="unfinished"></translation>
+        <translation>Anzahl der Spalten (oder Zeilen - siehe Beispiele unten):</translation>
     </message>
     <message>
         <source>&lt;br&gt;• &lt;b&gt;25&lt;/b&gt; -&gt; 25 rows</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;br&gt;• &lt;b&gt;25&lt;/b&gt; -&gt; 25 Zeilen</translation>
     </message>
     <message>
         <source>&lt;br&gt;• &lt;b&gt;c8&lt;/b&gt; or &lt;b&gt;8 cols&lt;/b&gt; -&gt; 8 columns</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;br&gt;• &lt;b&gt;c8&lt;/b&gt; oder &lt;b&gt;8 cols&lt;/b&gt; -&gt; 8 Spalten</translation>
     </message>
     <message>
         <source>&lt;br&gt;• &lt;b&gt;25&lt;/b&gt; -&gt; 25 columns</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;br&gt;• &lt;b&gt;25&lt;/b&gt; -&gt; 25 Spalten</translation>
     </message>
     <message>
         <source>&lt;br&gt;• &lt;b&gt;r8&lt;/b&gt; or &lt;b&gt;8 rows&lt;/b&gt; -&gt; 8 rows</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;br&gt;• &lt;b&gt;r8&lt;/b&gt; oder &lt;b&gt;8 rows&lt;/b&gt; -&gt; 8 Zeilen</translation>
     </message>
     <message>
         <source>(No shape defined)</source>
-        <translation type="unfinished"></translation>
+        <translation>(Keine Form festgelegt)</translation>
     </message>
     <message>
         <source>Number of Rows:</source>
-        <translation type="unfinished"></translation>
+        <translation>Anzahl der Zeilen:</translation>
     </message>
     <message>
         <source>Number of Cols:</source>
-        <translation type="unfinished"></translation>
+        <translation>Anzahl der Spalten:</translation>
     </message>
     <message>
         <source>Number of Columns:</source>
-        <translation type="unfinished"></translation>
+        <translation>Anzahl der Spalten:</translation>
     </message>
     <message>
         <source>Duplicate Cell Contents To:</source>
-        <translation type="unfinished"></translation>
+        <translation>Zellinhalt duplizieren nach:</translation>
     </message>
     <message>
         <source>Split by Delimiter</source>
-        <translation type="unfinished"></translation>
+        <translation>Nach Trennzeichen teilen</translation>
     </message>
     <message>
         <source>Split by Index</source>
-        <translation type="unfinished"></translation>
+        <translation>Nach Index teilen</translation>
     </message>
     <message>
         <source>Select a Split Option:</source>
-        <translation type="unfinished"></translation>
+        <translation>Option zum Teilen auswählen:</translation>
     </message>
     <message>
         <source>Type in a Delimiter:</source>
-        <translation type="unfinished"></translation>
+        <translation>Trennzeichen eingeben:</translation>
     </message>
     <message>
         <source>For example, a comma or a space. Hit enter for none.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zum Beispiel ein Komma oder ein Leerzeichen. Für keines Eingabetaste drücken.</translation>
     </message>
     <message>
         <source>&lt;br&gt;If none, it will separate each character.</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;br&gt;Ohne Trennzeichen wird jedes Zeichen einzeln getrennt.</translation>
     </message>
     <message>
         <source>Type in Indexes:</source>
-        <translation type="unfinished"></translation>
+        <translation>Indizes eingeben:</translation>
     </message>
     <message>
         <source>&lt;br&gt;Example: Input is &lt;b&gt;2 4 -3&lt;/b&gt;:</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;br&gt;Beispiel: Eingabe &lt;b&gt;2 4 -3&lt;/b&gt;:</translation>
     </message>
     <message>
         <source>&lt;br&gt;&lt;b&gt;Lorem Ipsum&lt;/b&gt; -&gt; &lt;b&gt;Lo&lt;/b&gt; | &lt;b&gt;re&lt;/b&gt; | &lt;b&gt;m Ip&lt;/b&gt; | &lt;b&gt;sum&lt;/b&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;br&gt;&lt;b&gt;Lorem Ipsum&lt;/b&gt; -&gt; &lt;b&gt;Lo&lt;/b&gt; | &lt;b&gt;re&lt;/b&gt; | &lt;b&gt;m Ip&lt;/b&gt; | &lt;b&gt;sum&lt;/b&gt;</translation>
     </message>
     <message>
         <source>Must input a valid index (or indexes).</source>
-        <translation type="unfinished"></translation>
+        <translation>Bitte einen gültigen Index (oder mehrere) eingeben.</translation>
     </message>
     <message>
         <source>(none)</source>
-        <translation type="unfinished"></translation>
+        <translation>(keine)</translation>
+    </message>
+    <message>
+        <source>&amp;Read-Only
+Mode</source>
+        <translation>&amp;Schreibschutz-
+modus</translation>
+    </message>
+    <message>
+        <source>&lt;br&gt;• &lt;b&gt;+&lt;/b&gt; and &lt;b&gt;-&lt;/b&gt; after a number are also GREATER THAN OR EQUAL and LESS THAN OR EQUAL.</source>
+        <translation>&lt;br&gt;• &lt;b&gt;+&lt;/b&gt; und &lt;b&gt;-&lt;/b&gt; nach einer Zahl bedeuten ebenfalls GRÖSSER ODER GLEICH und KLEINER ODER GLEICH.</translation>
     </message>
     <message>
         <source>%1 is not a whole number, so it cannot stand in $(( )).</source>
@@ -4343,6 +4342,10 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>%1 stands in a here-document piped into the command after it, which may read it as code; write the pipe and its shell on the line of the here-document.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
         <source>%1 stands in a here-document piped into %2, which may read it as code; pipe it into a shell named as it is (sh, bash).</source>
         <translation type="unfinished"></translation>
     </message>
@@ -4356,10 +4359,6 @@
     </message>
     <message>
         <source>%1 stands in a command substitution of a shell script nested in another nested script, where it would run as code; give the substitution to the shell that runs the script.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>%1 stands in a here-document piped into the command after it, which may read it as code; write the pipe and its shell on the line of the here-document.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -4386,1645 +4385,1645 @@
     <name>MergeFilesExecutor</name>
     <message>
         <source>Failed to write merge output: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Ergebnis der Zusammenführung konnte nicht geschrieben werden: %1</translation>
     </message>
     <message>
         <source>Merge canceled.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zusammenführen abgebrochen.</translation>
     </message>
     <message>
         <source>Select at least two files to merge.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wählen Sie mindestens zwei Dateien zum Zusammenführen aus.</translation>
     </message>
     <message>
         <source>No rows were produced by this merge configuration.</source>
-        <translation type="unfinished"></translation>
+        <translation>Diese Einstellungen für das Zusammenführen ergeben keine Zeilen.</translation>
     </message>
     <message>
         <source>File not found: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Datei nicht gefunden: %1</translation>
     </message>
     <message>
         <source>Cannot read file: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Datei kann nicht gelesen werden: %1</translation>
     </message>
     <message>
         <source>Merge requires at least two valid files.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zum Zusammenführen sind mindestens zwei gültige Dateien nötig.</translation>
     </message>
     <message>
         <source>Key</source>
-        <translation type="unfinished"></translation>
+        <translation>Schlüssel</translation>
     </message>
     <message>
         <source>Failed to create merge output file: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Ergebnisdatei der Zusammenführung konnte nicht angelegt werden: %1</translation>
     </message>
     <message>
         <source>the temporary folder does not exist</source>
-        <translation type="unfinished"></translation>
+        <translation>der temporäre Ordner existiert nicht</translation>
     </message>
     <message>
         <source>Failed to finalize merge output file: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Ergebnisdatei der Zusammenführung konnte nicht fertiggestellt werden: %1</translation>
     </message>
 </context>
 <context>
     <name>MergeFilesWindow</name>
     <message>
         <source>Merge Files - %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Dateien zusammenführen - %1</translation>
     </message>
     <message>
         <source>Ctrl+P</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+P</translation>
     </message>
     <message>
         <source>Files to Merge</source>
-        <translation type="unfinished"></translation>
+        <translation>Zusammenzuführende Dateien</translation>
     </message>
     <message>
         <source>Merge Options</source>
-        <translation type="unfinished"></translation>
+        <translation>Optionen für das Zusammenführen</translation>
     </message>
     <message>
         <source>Output Preview</source>
-        <translation type="unfinished"></translation>
+        <translation>Vorschau des Ergebnisses</translation>
     </message>
     <message>
         <source>Add at least two files to begin configuring the merge.</source>
-        <translation type="unfinished"></translation>
+        <translation>Fügen Sie mindestens zwei Dateien hinzu, um das Zusammenführen einzurichten.</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Abbrechen</translation>
     </message>
     <message>
         <source>Merge</source>
-        <translation type="unfinished"></translation>
+        <translation>Zusammenführen</translation>
     </message>
     <message>
         <source>Files</source>
-        <translation type="unfinished"></translation>
+        <translation>Dateien</translation>
     </message>
     <message>
         <source>Launcher</source>
-        <translation type="unfinished"></translation>
+        <translation>Palette</translation>
     </message>
     <message>
         <source>Browse…</source>
-        <translation type="unfinished"></translation>
+        <translation>Wählen…</translation>
     </message>
     <message>
         <source>Columns (Check key columns)</source>
-        <translation type="unfinished"></translation>
+        <translation>Spalten (Schlüsselspalten ankreuzen)</translation>
     </message>
     <message>
         <source>Clear All</source>
-        <translation type="unfinished"></translation>
+        <translation>Abwählen</translation>
     </message>
     <message>
         <source>Current File Parameters</source>
-        <translation type="unfinished"></translation>
+        <translation>Parameter der aktuellen Datei</translation>
     </message>
     <message>
         <source>Extension:</source>
-        <translation type="unfinished"></translation>
+        <translation>Endung:</translation>
     </message>
     <message>
         <source>Delimiter:</source>
-        <translation type="unfinished"></translation>
+        <translation>Trennzeichen:</translation>
     </message>
     <message>
         <source>Encoding:</source>
-        <translation type="unfinished"></translation>
+        <translation>Kodierung:</translation>
     </message>
     <message>
         <source>Parsing Standard:</source>
-        <translation type="unfinished"></translation>
+        <translation>Parsing-Standard:</translation>
     </message>
     <message>
         <source>Header Rows:</source>
-        <translation type="unfinished"></translation>
+        <translation>Kopfzeilen:</translation>
     </message>
     <message>
         <source>Current File Preview</source>
-        <translation type="unfinished"></translation>
+        <translation>Vorschau der aktuellen Datei</translation>
     </message>
     <message>
         <source>Record Selection</source>
-        <translation type="unfinished"></translation>
+        <translation>Auswahl der Datensätze</translation>
     </message>
     <message>
         <source>Select at least one key column to enable.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wählen Sie mindestens eine Schlüsselspalte aus, um dies zu aktivieren.</translation>
     </message>
     <message>
         <source>Union</source>
-        <translation type="unfinished"></translation>
+        <translation>Vereinigung</translation>
     </message>
     <message>
         <source>Intersection</source>
-        <translation type="unfinished"></translation>
+        <translation>Schnittmenge</translation>
     </message>
     <message>
         <source>Row Order</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeilenreihenfolge</translation>
     </message>
     <message>
         <source>By Files as Listed</source>
-        <translation type="unfinished"></translation>
+        <translation>Nach Dateien wie aufgelistet</translation>
     </message>
     <message>
         <source>Ascending Order</source>
-        <translation type="unfinished"></translation>
+        <translation>Aufsteigend</translation>
     </message>
     <message>
         <source>Descending Order</source>
-        <translation type="unfinished"></translation>
+        <translation>Absteigend</translation>
     </message>
     <message>
         <source>Column Conflicts</source>
-        <translation type="unfinished"></translation>
+        <translation>Spaltenkonflikte</translation>
     </message>
     <message>
         <source>Include All Columns</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle Spalten übernehmen</translation>
     </message>
     <message>
         <source>Combine</source>
-        <translation type="unfinished"></translation>
+        <translation>Kombinieren</translation>
     </message>
     <message>
         <source>Pick One</source>
-        <translation type="unfinished"></translation>
+        <translation>Eine auswählen</translation>
     </message>
     <message>
         <source>Special Handling for Numbers</source>
-        <translation type="unfinished"></translation>
+        <translation>Sonderbehandlung für Zahlen</translation>
     </message>
     <message>
         <source>Prefix</source>
-        <translation type="unfinished"></translation>
+        <translation>Präfix</translation>
     </message>
     <message>
         <source>Postfix</source>
-        <translation type="unfinished"></translation>
+        <translation>Suffix</translation>
     </message>
     <message>
         <source>File Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Dateiname</translation>
     </message>
     <message>
         <source>Number</source>
-        <translation type="unfinished"></translation>
+        <translation>Nummer</translation>
     </message>
     <message>
         <source>Separate by:</source>
-        <translation type="unfinished"></translation>
+        <translation>Trennen durch:</translation>
     </message>
     <message>
         <source>Preferred file</source>
-        <translation type="unfinished"></translation>
+        <translation>Bevorzugte Datei</translation>
     </message>
     <message>
         <source>First non-empty</source>
-        <translation type="unfinished"></translation>
+        <translation>Erster nicht leerer Wert</translation>
     </message>
     <message>
         <source>Sum</source>
-        <translation type="unfinished"></translation>
+        <translation>Summe</translation>
     </message>
     <message>
         <source>Mean</source>
-        <translation type="unfinished"></translation>
+        <translation>Mittelwert</translation>
     </message>
     <message>
         <source>Median</source>
-        <translation type="unfinished"></translation>
+        <translation>Median</translation>
     </message>
     <message>
         <source>Min</source>
-        <translation type="unfinished"></translation>
+        <translation>Min</translation>
     </message>
     <message>
         <source>Max</source>
-        <translation type="unfinished"></translation>
+        <translation>Max</translation>
     </message>
     <message>
         <source>Range</source>
-        <translation type="unfinished"></translation>
+        <translation>Spannweite</translation>
     </message>
     <message>
         <source>Current File Preview - %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Vorschau der aktuellen Datei - %1</translation>
     </message>
     <message>
         <source> (truncated)</source>
-        <translation type="unfinished"></translation>
+        <translation> (gekürzt)</translation>
     </message>
     <message>
         <source>Add at least two files to preview the merge.</source>
-        <translation type="unfinished"></translation>
+        <translation>Fügen Sie mindestens zwei Dateien hinzu, um eine Vorschau des Zusammenführens zu sehen.</translation>
     </message>
     <message>
         <source>Preview error: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Fehler in der Vorschau: %1</translation>
     </message>
     <message>
         <source>(Final result may look different since files were truncated for the preview)</source>
-        <translation type="unfinished"></translation>
+        <translation>(Das Endergebnis kann abweichen, da die Dateien für die Vorschau gekürzt wurden)</translation>
     </message>
     <message>
         <source>Preview updated.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vorschau aktualisiert.</translation>
     </message>
     <message>
         <source>Select at least two files to merge.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wählen Sie mindestens zwei Dateien zum Zusammenführen aus.</translation>
     </message>
     <message>
         <source>Merging...</source>
-        <translation type="unfinished"></translation>
+        <translation>Zusammenführen läuft...</translation>
     </message>
     <message>
         <source>Merge failed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zusammenführen fehlgeschlagen.</translation>
     </message>
     <message>
         <source>Merging files...</source>
-        <translation type="unfinished"></translation>
+        <translation>Dateien werden zusammengeführt...</translation>
     </message>
     <message>
         <source>Merge canceled.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zusammenführen abgebrochen.</translation>
     </message>
     <message>
         <source>Cancelling merge...</source>
-        <translation type="unfinished"></translation>
+        <translation>Zusammenführen wird abgebrochen...</translation>
     </message>
     <message>
         <source>%1 is not a supported file type.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ist kein unterstützter Dateityp.</translation>
     </message>
     <message>
         <source>%1 is already in the list.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ist bereits in der Liste.</translation>
     </message>
     <message>
         <source>Added %1</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 hinzugefügt</translation>
     </message>
     <message>
         <source>Add Files to Merge</source>
-        <translation type="unfinished"></translation>
+        <translation>Dateien zum Zusammenführen hinzufügen</translation>
     </message>
     <message>
         <source>Choose from open tabs, recents, or sidebar folders.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aus geöffneten Tabs, zuletzt geöffneten Dateien oder Ordnern der Seitenleiste wählen.</translation>
     </message>
     <message>
         <source>All Files (*)</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle Dateien (*)</translation>
     </message>
     <message>
         <source>Supported Files (%1);;All Files (*)</source>
-        <translation type="unfinished"></translation>
+        <translation>Unterstützte Dateien (%1);;Alle Dateien (*)</translation>
     </message>
     <message>
         <source>Select Files to Merge</source>
-        <translation type="unfinished"></translation>
+        <translation>Dateien zum Zusammenführen auswählen</translation>
     </message>
     <message>
         <source>Remove this file</source>
-        <translation type="unfinished"></translation>
+        <translation>Diese Datei entfernen</translation>
     </message>
     <message>
         <source>Removed %1</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 entfernt</translation>
     </message>
 </context>
 <context>
     <name>ModelProgressDialog</name>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Abbrechen</translation>
     </message>
 </context>
 <context>
     <name>OpenUrlDialog</name>
     <message>
         <source>URL</source>
-        <translation type="unfinished"></translation>
+        <translation>URL</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Abbrechen</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
 </context>
 <context>
     <name>OverwriteQuestion</name>
     <message>
         <source>The following file already exists. Do you want to overwrite it?</source>
-        <translation type="unfinished"></translation>
+        <translation>Die folgende Datei existiert bereits. Möchten Sie sie überschreiben?</translation>
     </message>
     <message>
         <source>The following files already exist. Do you want to overwrite them?</source>
-        <translation type="unfinished"></translation>
+        <translation>Die folgenden Dateien existieren bereits. Möchten Sie sie überschreiben?</translation>
     </message>
     <message>
         <source>&amp;Overwrite</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Überschreiben</translation>
     </message>
     <message>
         <source>Do&amp;n&apos;t Overwrite</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Nicht überschreiben</translation>
     </message>
 </context>
 <context>
     <name>PivotTableControlsWidget</name>
     <message>
         <source>Add Selected Columns</source>
-        <translation type="unfinished"></translation>
+        <translation>Auswahl hinzufügen</translation>
     </message>
     <message>
         <source>Refresh Data</source>
-        <translation type="unfinished"></translation>
+        <translation>Daten aktualisieren</translation>
     </message>
     <message>
         <source>Clear Data</source>
-        <translation type="unfinished"></translation>
+        <translation>Daten leeren</translation>
     </message>
     <message>
         <source>Swap Left and Top</source>
-        <translation type="unfinished"></translation>
+        <translation>Links/oben tauschen</translation>
     </message>
     <message>
         <source>Left Headers</source>
-        <translation type="unfinished"></translation>
+        <translation>Kopfbereich links</translation>
     </message>
     <message>
         <source>Top Headers</source>
-        <translation type="unfinished"></translation>
+        <translation>Kopfbereich oben</translation>
     </message>
     <message>
         <source>Data</source>
-        <translation type="unfinished"></translation>
+        <translation>Daten</translation>
     </message>
     <message>
         <source>Sum</source>
-        <translation type="unfinished"></translation>
+        <translation>Summe</translation>
     </message>
     <message>
         <source>Mean</source>
-        <translation type="unfinished"></translation>
+        <translation>Mittelwert</translation>
     </message>
     <message>
         <source>Median</source>
-        <translation type="unfinished"></translation>
+        <translation>Median</translation>
     </message>
     <message>
         <source>Count</source>
-        <translation type="unfinished"></translation>
+        <translation>Anzahl</translation>
     </message>
     <message>
         <source>Variance</source>
-        <translation type="unfinished"></translation>
+        <translation>Varianz</translation>
     </message>
     <message>
         <source>Std Dev</source>
-        <translation type="unfinished"></translation>
+        <translation>Std.-Abw.</translation>
     </message>
     <message>
         <source>Measures</source>
-        <translation type="unfinished"></translation>
+        <translation>Kennzahlen</translation>
     </message>
     <message>
         <source>Options</source>
-        <translation type="unfinished"></translation>
+        <translation>Optionen</translation>
     </message>
     <message>
         <source>Use Thousands Separators</source>
-        <translation type="unfinished"></translation>
+        <translation>Tausendertrennzeichen verwenden</translation>
     </message>
 </context>
 <context>
     <name>PivotTableWidget</name>
     <message>
         <source>Computing pivot table...</source>
-        <translation type="unfinished"></translation>
+        <translation>Pivot-Tabelle wird berechnet...</translation>
     </message>
     <message>
         <source>This pivot table is too large to show: %1 rows by %2 columns.&lt;br&gt;Choose header columns with fewer distinct values.</source>
-        <translation type="unfinished"></translation>
+        <translation>Diese Pivot-Tabelle ist zu groß für die Anzeige: %1 Zeilen mal %2 Spalten.&lt;br&gt;Wählen Sie Kopfspalten mit weniger unterschiedlichen Werten.</translation>
     </message>
     <message>
         <source>Compute</source>
-        <translation type="unfinished"></translation>
+        <translation>Berechnen</translation>
     </message>
     <message>
         <source>Pivot table computation was halted.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Berechnung der Pivot-Tabelle wurde angehalten.</translation>
     </message>
     <message>
         <source>Populate one of the Header lists and the Data list to see tables.</source>
-        <translation type="unfinished"></translation>
+        <translation>Füllen Sie eine der Kopfbereich-Listen und die Datenliste, um Tabellen zu sehen.</translation>
     </message>
     <message>
         <source>Populate the Data list to see tables.</source>
-        <translation type="unfinished"></translation>
+        <translation>Füllen Sie die Datenliste, um Tabellen zu sehen.</translation>
     </message>
     <message>
         <source>Populate the Left Headers or Top Headers list to see tables.</source>
-        <translation type="unfinished"></translation>
+        <translation>Füllen Sie die Liste „Kopfbereich links“ oder „Kopfbereich oben“, um Tabellen zu sehen.</translation>
     </message>
     <message>
         <source>&lt;br&gt;Use the &lt;b&gt;%1&lt;/b&gt; button.</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;br&gt;Verwenden Sie die Schaltfläche &lt;b&gt;%1&lt;/b&gt;.</translation>
     </message>
     <message>
         <source>Add Selected Columns</source>
-        <translation type="unfinished"></translation>
+        <translation>Auswahl hinzufügen</translation>
     </message>
     <message>
         <source>Select at least one of the measures.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wählen Sie mindestens eine der Kennzahlen aus.</translation>
     </message>
     <message>
         <source>&lt;br&gt;Also, select at least one of the measures.</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;br&gt;Wählen Sie außerdem mindestens eine der Kennzahlen aus.</translation>
     </message>
 </context>
 <context>
     <name>PreferencesWindow</name>
     <message>
         <source>Preferences - %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Einstellungen - %1</translation>
     </message>
     <message>
         <source>Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Einstellungen</translation>
     </message>
     <message>
         <source>Keyboard Shortcuts</source>
-        <translation type="unfinished"></translation>
+        <translation>Tastenkürzel</translation>
     </message>
     <message>
         <source>File Extension Options</source>
-        <translation type="unfinished"></translation>
+        <translation>Dateiendungsoptionen</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Schließen</translation>
     </message>
 </context>
 <context>
     <name>PrintDialog</name>
     <message>
         <source>Print - %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Drucken - %1</translation>
     </message>
     <message>
         <source>Print</source>
-        <translation type="unfinished"></translation>
+        <translation>Drucken</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Abbrechen</translation>
     </message>
     <message>
         <source>Export</source>
-        <translation type="unfinished"></translation>
+        <translation>Exportieren</translation>
     </message>
     <message>
         <source>Export Failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Export fehlgeschlagen</translation>
     </message>
     <message>
         <source>Failed to create a PDF file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die PDF-Datei konnte nicht erstellt werden.</translation>
     </message>
     <message>
         <source>Please check the directory exists and you have write permissions there.</source>
-        <translation type="unfinished"></translation>
+        <translation>Prüfen Sie, ob der Ordner existiert und Sie dort Schreibrechte haben.</translation>
     </message>
     <message>
         <source>Printing Failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Drucken fehlgeschlagen</translation>
     </message>
     <message>
         <source>Failed to start printing.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Druck konnte nicht gestartet werden.</translation>
     </message>
     <message>
         <source>Please check your printer connection and settings.</source>
-        <translation type="unfinished"></translation>
+        <translation>Prüfen Sie die Druckerverbindung und die Druckereinstellungen.</translation>
     </message>
     <message>
         <source>PDF Created</source>
-        <translation type="unfinished"></translation>
+        <translation>PDF erstellt</translation>
     </message>
     <message>
         <source>PDF file has been created successfully.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die PDF-Datei wurde erfolgreich erstellt.</translation>
     </message>
     <message>
         <source>Would you like to open the file or its containing folder?</source>
-        <translation type="unfinished"></translation>
+        <translation>Möchten Sie die Datei oder den Ordner, der sie enthält, öffnen?</translation>
     </message>
     <message>
         <source>Open File</source>
-        <translation type="unfinished"></translation>
+        <translation>Datei öffnen</translation>
     </message>
     <message>
         <source>Open Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Ordner öffnen</translation>
     </message>
 </context>
 <context>
     <name>PrintOptionsWidget</name>
     <message>
         <source>Page Setup</source>
-        <translation type="unfinished"></translation>
+        <translation>Seite einrichten</translation>
     </message>
     <message>
         <source>Portrait</source>
-        <translation type="unfinished"></translation>
+        <translation>Hochformat</translation>
     </message>
     <message>
         <source>Landscape</source>
-        <translation type="unfinished"></translation>
+        <translation>Querformat</translation>
     </message>
     <message>
         <source>Top</source>
-        <translation type="unfinished"></translation>
+        <translation>Oben</translation>
     </message>
     <message>
         <source>Left</source>
-        <translation type="unfinished"></translation>
+        <translation>Links</translation>
     </message>
     <message>
         <source>Right</source>
-        <translation type="unfinished"></translation>
+        <translation>Rechts</translation>
     </message>
     <message>
         <source>Bottom</source>
-        <translation type="unfinished"></translation>
+        <translation>Unten</translation>
     </message>
     <message>
         <source>Page Size:</source>
-        <translation type="unfinished"></translation>
+        <translation>Seitengröße:</translation>
     </message>
     <message>
         <source>Orientation:</source>
-        <translation type="unfinished"></translation>
+        <translation>Ausrichtung:</translation>
     </message>
     <message>
         <source>Margins:</source>
-        <translation type="unfinished"></translation>
+        <translation>Ränder:</translation>
     </message>
     <message>
         <source>Units:</source>
-        <translation type="unfinished"></translation>
+        <translation>Einheit:</translation>
     </message>
     <message>
         <source>Printer</source>
-        <translation type="unfinished"></translation>
+        <translation>Drucker</translation>
     </message>
     <message>
         <source>Name:</source>
-        <translation type="unfinished"></translation>
+        <translation>Name:</translation>
     </message>
     <message>
         <source>Location:</source>
-        <translation type="unfinished"></translation>
+        <translation>Standort:</translation>
     </message>
     <message>
         <source>Type:</source>
-        <translation type="unfinished"></translation>
+        <translation>Typ:</translation>
     </message>
     <message>
         <source>Output File:</source>
-        <translation type="unfinished"></translation>
+        <translation>Ausgabedatei:</translation>
     </message>
     <message>
         <source>Copies:</source>
-        <translation type="unfinished"></translation>
+        <translation>Exemplare:</translation>
     </message>
     <message>
         <source>Collate</source>
-        <translation type="unfinished"></translation>
+        <translation>Sortieren</translation>
     </message>
     <message>
         <source>Reverse</source>
-        <translation type="unfinished"></translation>
+        <translation>Umgekehrt</translation>
     </message>
     <message>
         <source>Double-sided:</source>
-        <translation type="unfinished"></translation>
+        <translation>Beidseitig:</translation>
     </message>
     <message>
         <source>Print Range</source>
-        <translation type="unfinished"></translation>
+        <translation>Druckbereich</translation>
     </message>
     <message>
         <source>Print All</source>
-        <translation type="unfinished"></translation>
+        <translation>Alles drucken</translation>
     </message>
     <message>
         <source>Page Range:</source>
-        <translation type="unfinished"></translation>
+        <translation>Seitenbereich:</translation>
     </message>
     <message>
         <source>Current Page</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktuelle Seite</translation>
     </message>
     <message>
         <source>Example: 1-3, 5, 7-9</source>
-        <translation type="unfinished"></translation>
+        <translation>Beispiel: 1-3, 5, 7-9</translation>
     </message>
     <message>
         <source>Selected Rows</source>
-        <translation type="unfinished"></translation>
+        <translation>Ausgewählte Zeilen</translation>
     </message>
     <message>
         <source>Selected Columns</source>
-        <translation type="unfinished"></translation>
+        <translation>Ausgewählte Spalten</translation>
     </message>
     <message>
         <source>Selection Only:</source>
-        <translation type="unfinished"></translation>
+        <translation>Nur Auswahl:</translation>
     </message>
     <message>
         <source>CSV Options</source>
-        <translation type="unfinished"></translation>
+        <translation>CSV-Optionen</translation>
     </message>
     <message>
         <source>Row Headers</source>
-        <translation type="unfinished"></translation>
+        <translation>Kopfzeilen</translation>
     </message>
     <message>
         <source>Column Headers</source>
-        <translation type="unfinished"></translation>
+        <translation>Kopfspalten</translation>
     </message>
     <message>
         <source>Row Labels</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeilenbeschriftung</translation>
     </message>
     <message>
         <source>Column Labels</source>
-        <translation type="unfinished"></translation>
+        <translation>Spaltenbeschriftung</translation>
     </message>
     <message>
         <source>Row Gridlines</source>
-        <translation type="unfinished"></translation>
+        <translation>Zwischen Zeilen</translation>
     </message>
     <message>
         <source>Column Gridlines</source>
-        <translation type="unfinished"></translation>
+        <translation>Zwischen Spalten</translation>
     </message>
     <message>
         <source>Vertically</source>
-        <translation type="unfinished"></translation>
+        <translation>Vertikal</translation>
     </message>
     <message>
         <source>Horizontally</source>
-        <translation type="unfinished"></translation>
+        <translation>Horizontal</translation>
     </message>
     <message>
         <source>Row-wise</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeilenweise</translation>
     </message>
     <message>
         <source>Column-wise</source>
-        <translation type="unfinished"></translation>
+        <translation>Spaltenweise</translation>
     </message>
     <message>
         <source>File Title</source>
-        <translation type="unfinished"></translation>
+        <translation>Dateititel</translation>
     </message>
     <message>
         <source>Page Numbers</source>
-        <translation type="unfinished"></translation>
+        <translation>Seitenzahlen</translation>
     </message>
     <message>
         <source>Headers:</source>
-        <translation type="unfinished"></translation>
+        <translation>Kopfbereiche:</translation>
     </message>
     <message>
         <source>Labels:</source>
-        <translation type="unfinished"></translation>
+        <translation>Beschriftungen:</translation>
     </message>
     <message>
         <source>Gridlines:</source>
-        <translation type="unfinished"></translation>
+        <translation>Gitternetzlinien:</translation>
     </message>
     <message>
         <source>Center on Page:</source>
-        <translation type="unfinished"></translation>
+        <translation>Auf Seite zentrieren:</translation>
     </message>
     <message>
         <source>Page Order:</source>
-        <translation type="unfinished"></translation>
+        <translation>Seitenreihenfolge:</translation>
     </message>
     <message>
         <source>Misc:</source>
-        <translation type="unfinished"></translation>
+        <translation>Sonstiges:</translation>
     </message>
     <message>
         <source>Save PDF File</source>
-        <translation type="unfinished"></translation>
+        <translation>PDF-Datei speichern</translation>
     </message>
     <message>
         <source>PDF Files (*.pdf);;All Files (*)</source>
-        <translation type="unfinished"></translation>
+        <translation>PDF-Dateien (*.pdf);;Alle Dateien (*)</translation>
     </message>
 </context>
 <context>
     <name>ProgressDialog</name>
     <message>
         <source>Cancelling...</source>
-        <translation type="unfinished"></translation>
+        <translation>Wird abgebrochen...</translation>
     </message>
 </context>
 <context>
     <name>QObject</name>
     <message>
         <source>The columns hold too much text to compare.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Spalten enthalten zu viel Text für einen Vergleich.</translation>
     </message>
     <message>
         <source>No file selected for column A.</source>
-        <translation type="unfinished"></translation>
+        <translation>Keine Datei für Spalte A ausgewählt.</translation>
     </message>
     <message>
         <source>No column selected for A.</source>
-        <translation type="unfinished"></translation>
+        <translation>Keine Spalte für A ausgewählt.</translation>
     </message>
     <message>
         <source>No file selected for column B.</source>
-        <translation type="unfinished"></translation>
+        <translation>Keine Datei für Spalte B ausgewählt.</translation>
     </message>
     <message>
         <source>No column selected for B.</source>
-        <translation type="unfinished"></translation>
+        <translation>Keine Spalte für B ausgewählt.</translation>
     </message>
     <message>
         <source>Column %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Spalte %1</translation>
     </message>
     <message>
         <source>Split canceled.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aufteilen abgebrochen.</translation>
     </message>
     <message>
         <source>Failed to write split file: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Teildatei konnte nicht geschrieben werden: %1</translation>
     </message>
     <message>
         <source>No source table to split.</source>
-        <translation type="unfinished"></translation>
+        <translation>Keine Quelltabelle zum Aufteilen.</translation>
     </message>
     <message>
         <source>No output folder was provided.</source>
-        <translation type="unfinished"></translation>
+        <translation>Es wurde kein Ausgabeordner angegeben.</translation>
     </message>
     <message>
         <source>Unable to create output folder: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Ausgabeordner kann nicht angelegt werden: %1</translation>
     </message>
     <message>
         <source>Split produced no output files.</source>
-        <translation type="unfinished"></translation>
+        <translation>Beim Aufteilen sind keine Ausgabedateien entstanden.</translation>
     </message>
 </context>
 <context>
     <name>QuestionBox</name>
     <message>
         <source>A file already exists there. Do you want to overwrite it?</source>
-        <translation type="unfinished"></translation>
+        <translation>Dort existiert bereits eine Datei. Möchten Sie sie überschreiben?</translation>
     </message>
     <message>
         <source>&amp;Overwrite</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Überschreiben</translation>
     </message>
     <message>
         <source>Do&amp;n&apos;t Overwrite</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Nicht überschreiben</translation>
     </message>
     <message>
         <source>&amp;Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Abbrechen</translation>
     </message>
 </context>
 <context>
     <name>Settings</name>
     <message>
         <source>Enabled</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktiviert</translation>
     </message>
     <message>
         <source>Disabled</source>
-        <translation type="unfinished"></translation>
+        <translation>Deaktiviert</translation>
     </message>
     <message>
         <source>True</source>
-        <translation type="unfinished"></translation>
+        <translation>Wahr</translation>
     </message>
     <message>
         <source>False</source>
-        <translation type="unfinished"></translation>
+        <translation>Falsch</translation>
     </message>
     <message>
         <source>Read-only</source>
-        <translation type="unfinished"></translation>
+        <translation>Schreibgeschützt</translation>
     </message>
     <message>
         <source>Editable</source>
-        <translation type="unfinished"></translation>
+        <translation>Bearbeitbar</translation>
     </message>
     <message>
         <source>Retained</source>
-        <translation type="unfinished"></translation>
+        <translation>Beibehalten</translation>
     </message>
     <message>
         <source>Not Retained</source>
-        <translation type="unfinished"></translation>
+        <translation>Nicht beibehalten</translation>
     </message>
     <message>
         <source>Case Sensitive</source>
-        <translation type="unfinished"></translation>
+        <translation>Groß-/Kleinschreibung beachten</translation>
     </message>
     <message>
         <source>Case Insensitive</source>
-        <translation type="unfinished"></translation>
+        <translation>Groß-/Kleinschreibung ignorieren</translation>
     </message>
     <message>
         <source>Shown</source>
-        <translation type="unfinished"></translation>
+        <translation>Eingeblendet</translation>
     </message>
     <message>
         <source>Hidden</source>
-        <translation type="unfinished"></translation>
+        <translation>Ausgeblendet</translation>
     </message>
     <message>
         <source>Letters</source>
-        <translation type="unfinished"></translation>
+        <translation>Buchstaben</translation>
     </message>
     <message>
         <source>Numbers</source>
-        <translation type="unfinished"></translation>
+        <translation>Zahlen</translation>
     </message>
     <message>
         <source>Shaded</source>
-        <translation type="unfinished"></translation>
+        <translation>Schattiert</translation>
     </message>
     <message>
         <source>Not Shaded</source>
-        <translation type="unfinished"></translation>
+        <translation>Nicht schattiert</translation>
     </message>
     <message>
         <source>Highlighted</source>
-        <translation type="unfinished"></translation>
+        <translation>Hervorgehoben</translation>
     </message>
     <message>
         <source>Not Highlighted</source>
-        <translation type="unfinished"></translation>
+        <translation>Nicht hervorgehoben</translation>
     </message>
     <message>
         <source>Snap</source>
-        <translation type="unfinished"></translation>
+        <translation>Ausrichten</translation>
     </message>
     <message>
         <source>Don&apos;t Snap</source>
-        <translation type="unfinished"></translation>
+        <translation>Nicht ausrichten</translation>
     </message>
     <message>
         <source>Auto-Fit</source>
-        <translation type="unfinished"></translation>
+        <translation>Automatisch anpassen</translation>
     </message>
     <message>
         <source>Not Auto-Fit</source>
-        <translation type="unfinished"></translation>
+        <translation>Nicht automatisch anpassen</translation>
     </message>
     <message>
         <source>Frozen</source>
-        <translation type="unfinished"></translation>
+        <translation>Fixiert</translation>
     </message>
     <message>
         <source>Not Frozen</source>
-        <translation type="unfinished"></translation>
+        <translation>Nicht fixiert</translation>
     </message>
     <message>
         <source>Detect</source>
-        <translation type="unfinished"></translation>
+        <translation>Erkennen</translation>
     </message>
     <message>
         <source>Don&apos;t Detect</source>
-        <translation type="unfinished"></translation>
+        <translation>Nicht erkennen</translation>
     </message>
     <message>
         <source>Auto-Fit Column Width</source>
-        <translation type="unfinished"></translation>
+        <translation>Spaltenbreite automatisch anpassen</translation>
     </message>
     <message>
         <source>Auto-Fit Row Height</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeilenhöhe automatisch anpassen</translation>
     </message>
     <message>
         <source>Case Sensitive Sorting</source>
-        <translation type="unfinished"></translation>
+        <translation>Groß-/Kleinschreibung beim Sortieren beachten</translation>
     </message>
     <message>
         <source>Date Ordering</source>
-        <translation type="unfinished"></translation>
+        <translation>Datumsreihenfolge</translation>
     </message>
     <message>
         <source>Default Column Width</source>
-        <translation type="unfinished"></translation>
+        <translation>Standardspaltenbreite</translation>
     </message>
     <message>
         <source>Default Row Height</source>
-        <translation type="unfinished"></translation>
+        <translation>Standardzeilenhöhe</translation>
     </message>
     <message>
         <source>Detect Imported File Type Upon Opening File</source>
-        <translation type="unfinished"></translation>
+        <translation>Importierbaren Dateityp beim Öffnen erkennen</translation>
     </message>
     <message>
         <source>Let Editor Pane Consume Navigation Keystrokes</source>
-        <translation type="unfinished"></translation>
+        <translation>Navigationstasten im Editorbereich verwenden</translation>
     </message>
     <message>
         <source>Enable Check for Updates</source>
-        <translation type="unfinished"></translation>
+        <translation>Automatisch nach Updates suchen</translation>
     </message>
     <message>
         <source>First Column Index</source>
-        <translation type="unfinished"></translation>
+        <translation>Erster Spaltenindex</translation>
     </message>
     <message>
         <source>First Row Index</source>
-        <translation type="unfinished"></translation>
+        <translation>Erster Zeilenindex</translation>
     </message>
     <message>
         <source>Font</source>
-        <translation type="unfinished"></translation>
+        <translation>Schriftart</translation>
     </message>
     <message>
         <source>Freeze Header Columns</source>
-        <translation type="unfinished"></translation>
+        <translation>Kopfspalten fixieren</translation>
     </message>
     <message>
         <source>Freeze Header Rows</source>
-        <translation type="unfinished"></translation>
+        <translation>Kopfzeilen fixieren</translation>
     </message>
     <message>
         <source>Highlight Header Columns</source>
-        <translation type="unfinished"></translation>
+        <translation>Kopfspalten hervorheben</translation>
     </message>
     <message>
         <source>Highlight Header Rows</source>
-        <translation type="unfinished"></translation>
+        <translation>Kopfzeilen hervorheben</translation>
     </message>
     <message>
         <source>Highlight Main Selected Cell&apos;s Column</source>
-        <translation type="unfinished"></translation>
+        <translation>Spalte der aktuellen Zelle hervorheben</translation>
     </message>
     <message>
         <source>Highlight Main Selected Cell&apos;s Row</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeile der aktuellen Zelle hervorheben</translation>
     </message>
     <message>
         <source>Language</source>
-        <translation type="unfinished"></translation>
+        <translation>Sprache</translation>
     </message>
     <message>
         <source>Maximum Column Width for Auto-Fit</source>
-        <translation type="unfinished"></translation>
+        <translation>Maximale Spaltenbreite für automatische Anpassung</translation>
     </message>
     <message>
         <source>Maximum Row Height for Auto-Fit</source>
-        <translation type="unfinished"></translation>
+        <translation>Maximale Zeilenhöhe für automatische Anpassung</translation>
     </message>
     <message>
         <source>Minimum Number of Table Columns</source>
-        <translation type="unfinished"></translation>
+        <translation>Mindestanzahl der Tabellenspalten</translation>
     </message>
     <message>
         <source>Minimum Number of Table Rows</source>
-        <translation type="unfinished"></translation>
+        <translation>Mindestanzahl der Tabellenzeilen</translation>
     </message>
     <message>
         <source>Minimum File Size for Read-Only Mode Query (MB)</source>
-        <translation type="unfinished"></translation>
+        <translation>Mindestdateigröße für die Schreibschutz-Abfrage (MB)</translation>
     </message>
     <message>
         <source>Number Format</source>
-        <translation type="unfinished"></translation>
+        <translation>Zahlenformat</translation>
     </message>
     <message>
         <source>Number of Buffer Columns</source>
-        <translation type="unfinished"></translation>
+        <translation>Anzahl der Pufferspalten</translation>
     </message>
     <message>
         <source>Number of Buffer Rows</source>
-        <translation type="unfinished"></translation>
+        <translation>Anzahl der Pufferzeilen</translation>
     </message>
     <message>
         <source>Number of Header Columns</source>
-        <translation type="unfinished"></translation>
+        <translation>Anzahl der Kopfspalten</translation>
     </message>
     <message>
         <source>Number of Header Rows</source>
-        <translation type="unfinished"></translation>
+        <translation>Anzahl der Kopfzeilen</translation>
     </message>
     <message>
         <source>Online Map</source>
-        <translation type="unfinished"></translation>
+        <translation>Onlinekarte</translation>
     </message>
     <message>
         <source>Read-Only</source>
-        <translation type="unfinished"></translation>
+        <translation>Schreibschutz</translation>
     </message>
     <message>
         <source>Behavior When File Is Changed Externally</source>
-        <translation type="unfinished"></translation>
+        <translation>Verhalten bei externer Dateiänderung</translation>
     </message>
     <message>
         <source>Remove Extraneous Rows/Columns on File Save</source>
-        <translation type="unfinished"></translation>
+        <translation>Überzählige Zeilen/Spalten beim Speichern entfernen</translation>
     </message>
     <message>
         <source>Represent Columns as Letters</source>
-        <translation type="unfinished"></translation>
+        <translation>Spalten als Buchstaben darstellen</translation>
     </message>
     <message>
         <source>Retain Sort and Filters Upon File Refresh</source>
-        <translation type="unfinished"></translation>
+        <translation>Sortierung und Filter beim Aktualisieren der Datei beibehalten</translation>
     </message>
     <message>
         <source>Save After Each Edit</source>
-        <translation type="unfinished"></translation>
+        <translation>Nach jeder Bearbeitung speichern</translation>
     </message>
     <message>
         <source>Save With Trailing Delimiters</source>
-        <translation type="unfinished"></translation>
+        <translation>Mit abschließenden Trennzeichen speichern</translation>
     </message>
     <message>
         <source>Search Engine</source>
-        <translation type="unfinished"></translation>
+        <translation>Suchmaschine</translation>
     </message>
     <message>
         <source>Shade Every Other Column</source>
-        <translation type="unfinished"></translation>
+        <translation>Jede zweite Spalte schattieren</translation>
     </message>
     <message>
         <source>Shade Every Other Row</source>
-        <translation type="unfinished"></translation>
+        <translation>Jede zweite Zeile schattieren</translation>
     </message>
     <message>
         <source>Show Column Labels</source>
-        <translation type="unfinished"></translation>
+        <translation>Spaltenbeschriftungen anzeigen</translation>
     </message>
     <message>
         <source>Show Row Labels</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeilenbeschriftungen anzeigen</translation>
     </message>
     <message>
         <source>Show Tab Bar</source>
-        <translation type="unfinished"></translation>
+        <translation>Tab-Leiste anzeigen</translation>
     </message>
     <message>
         <source>Snap to Column After Scrolling</source>
-        <translation type="unfinished"></translation>
+        <translation>Nach dem Scrollen an Spalte ausrichten</translation>
     </message>
     <message>
         <source>Snap to Row After Scrolling</source>
-        <translation type="unfinished"></translation>
+        <translation>Nach dem Scrollen an Zeile ausrichten</translation>
     </message>
     <message>
         <source>Text Editor</source>
-        <translation type="unfinished"></translation>
+        <translation>Texteditor</translation>
     </message>
     <message>
         <source>Text Size</source>
-        <translation type="unfinished"></translation>
+        <translation>Textgröße</translation>
     </message>
     <message>
         <source>Theme</source>
-        <translation type="unfinished"></translation>
+        <translation>Design</translation>
     </message>
 </context>
 <context>
     <name>SettingsWidget</name>
     <message>
         <source>Desktop default</source>
-        <translation type="unfinished"></translation>
+        <translation>Desktop-Standard</translation>
     </message>
     <message>
         <source>No program chosen: the desktop&apos;s program for the file opens it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kein Programm gewählt: Das Programm des Desktops für die Datei öffnet sie.</translation>
     </message>
     <message>
         <source>%1 in a terminal</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 in einem Terminal</translation>
     </message>
     <message>
         <source>No program chosen and no desktop handler: %1 ($VISUAL or $EDITOR) opens the file in %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kein Programm gewählt und kein Programm des Desktops: %1 ($VISUAL oder $EDITOR) öffnet die Datei in %2.</translation>
     </message>
     <message>
         <source>None found</source>
-        <translation type="unfinished"></translation>
+        <translation>Keiner gefunden</translation>
     </message>
     <message>
         <source>No program chosen, no desktop handler, and neither $VISUAL nor $EDITOR names an editor: choose a program with the button.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kein Programm gewählt, kein Programm des Desktops, und weder $VISUAL noch $EDITOR nennt einen Editor: Wählen Sie ein Programm mit der Schaltfläche.</translation>
     </message>
     <message>
         <source>Search</source>
-        <translation type="unfinished"></translation>
+        <translation>Suchen</translation>
     </message>
     <message>
         <source>Global Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Globale Einstellungen</translation>
     </message>
     <message>
         <source>Global settings apply immediately to all files.</source>
-        <translation type="unfinished"></translation>
+        <translation>Globale Einstellungen gelten sofort für alle Dateien.</translation>
     </message>
     <message>
         <source>Default Table Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Standardeinstellungen für Tabellen</translation>
     </message>
     <message>
         <source>Default table settings apply only to newly opened files.&lt;br&gt;To change settings in the current file, use the File Properties pane.</source>
-        <translation type="unfinished"></translation>
+        <translation>Standardeinstellungen für Tabellen gelten nur für neu geöffnete Dateien.&lt;br&gt;Um Einstellungen der aktuellen Datei zu ändern, verwenden Sie den Bereich „Dateieigenschaften“.</translation>
     </message>
     <message>
         <source>File Properties</source>
-        <translation type="unfinished"></translation>
+        <translation>Dateieigenschaften</translation>
     </message>
     <message>
         <source>Restore Default Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Auf Standard zurücksetzen</translation>
     </message>
     <message>
         <source>Default</source>
-        <translation type="unfinished"></translation>
+        <translation>Standard</translation>
     </message>
     <message>
         <source>Refresh automatically.</source>
-        <translation type="unfinished"></translation>
+        <translation>Automatisch aktualisieren.</translation>
     </message>
     <message>
         <source>Ask me what to do.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nachfragen, was zu tun ist.</translation>
     </message>
     <message>
         <source>Ignore it (do nothing).</source>
-        <translation type="unfinished"></translation>
+        <translation>Ignorieren (nichts tun).</translation>
     </message>
     <message>
         <source>Dot Decimal (1,234.56)</source>
-        <translation type="unfinished"></translation>
+        <translation>Dezimalpunkt (1,234.56)</translation>
     </message>
     <message>
         <source>Comma Decimal (1.234,56)</source>
-        <translation type="unfinished"></translation>
+        <translation>Dezimalkomma (1.234,56)</translation>
     </message>
 </context>
 <context>
     <name>ShortcutsWidget</name>
     <message>
         <source>Search</source>
-        <translation type="unfinished"></translation>
+        <translation>Suchen</translation>
     </message>
     <message>
         <source>Shortcuts</source>
-        <translation type="unfinished"></translation>
+        <translation>Tastenkürzel</translation>
     </message>
     <message>
         <source>You may apply several shortcuts to a command by separating with the | character.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sie können einem Befehl mehrere Tastenkürzel zuweisen, indem Sie sie mit dem Zeichen | trennen.</translation>
     </message>
     <message>
         <source>Restore Default Shortcuts</source>
-        <translation type="unfinished"></translation>
+        <translation>Auf Standard zurücksetzen</translation>
     </message>
     <message>
         <source>Default</source>
-        <translation type="unfinished"></translation>
+        <translation>Standard</translation>
     </message>
 </context>
 <context>
     <name>SideBar</name>
     <message>
         <source>Listing files...</source>
-        <translation type="unfinished"></translation>
+        <translation>Dateien werden aufgelistet...</translation>
     </message>
     <message>
         <source>&amp;Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Abbrechen</translation>
     </message>
     <message>
         <source>Listing files... %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Dateien werden aufgelistet... %1</translation>
     </message>
     <message>
         <source>Open Files</source>
-        <translation type="unfinished"></translation>
+        <translation>Geöffnete Dateien</translation>
     </message>
     <message>
         <source>Folders</source>
-        <translation type="unfinished"></translation>
+        <translation>Ordner</translation>
     </message>
     <message>
         <source>Hide Side Bar</source>
-        <translation type="unfinished"></translation>
+        <translation>Seitenleiste ausblenden</translation>
     </message>
     <message>
         <source>Show Open Files</source>
-        <translation type="unfinished"></translation>
+        <translation>Geöffnete Dateien einblenden</translation>
     </message>
     <message>
         <source>Hide Open Files</source>
-        <translation type="unfinished"></translation>
+        <translation>Geöffnete Dateien ausblenden</translation>
     </message>
     <message>
         <source>Show Folders</source>
-        <translation type="unfinished"></translation>
+        <translation>Ordner einblenden</translation>
     </message>
     <message>
         <source>Hide Folders</source>
-        <translation type="unfinished"></translation>
+        <translation>Ordner ausblenden</translation>
     </message>
 </context>
 <context>
     <name>SortCommand</name>
     <message>
         <source>Sorting...</source>
-        <translation type="unfinished"></translation>
+        <translation>Sortierung läuft...</translation>
     </message>
     <message>
         <source>Cancelling unsort...</source>
-        <translation type="unfinished"></translation>
+        <translation>Aufheben der Sortierung wird abgebrochen...</translation>
     </message>
     <message>
         <source>Cancelling sort...</source>
-        <translation type="unfinished"></translation>
+        <translation>Sortieren wird abgebrochen...</translation>
     </message>
     <message>
         <source>Undoing sort...</source>
-        <translation type="unfinished"></translation>
+        <translation>Sortierung wird rückgängig gemacht...</translation>
     </message>
 </context>
 <context>
     <name>SplitFileWindow</name>
     <message>
         <source>(Space)</source>
-        <translation type="unfinished"></translation>
+        <translation>(Leerzeichen)</translation>
     </message>
     <message>
         <source>(Enclosed In Parentheses)</source>
-        <translation type="unfinished"></translation>
+        <translation>(In Klammern)</translation>
     </message>
     <message>
         <source>Split File - %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Datei aufteilen - %1</translation>
     </message>
     <message>
         <source>Untitled</source>
-        <translation type="unfinished"></translation>
+        <translation>Unbenannt</translation>
     </message>
     <message>
         <source>Split Failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Aufteilen fehlgeschlagen</translation>
     </message>
     <message>
         <source>Rows</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeilen</translation>
     </message>
     <message>
         <source>Columns</source>
-        <translation type="unfinished"></translation>
+        <translation>Spalten</translation>
     </message>
     <message>
         <source>Invalid Split Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Ungültige Einstellungen zum Aufteilen</translation>
     </message>
     <message>
         <source>Your Split Settings Are Invalid; Proceeding Will Result In No Divisions For %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ihre Einstellungen zum Aufteilen sind ungültig; wenn Sie fortfahren, werden %1 nicht aufgeteilt.</translation>
     </message>
     <message>
         <source> and </source>
-        <translation type="unfinished"></translation>
+        <translation> und </translation>
     </message>
     <message>
         <source>Proceed</source>
-        <translation type="unfinished"></translation>
+        <translation>Fortfahren</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Abbrechen</translation>
     </message>
     <message>
         <source>The following files already exist:</source>
-        <translation type="unfinished"></translation>
+        <translation>Folgende Dateien existieren bereits:</translation>
     </message>
     <message>
         <source>%1&lt;br&gt;&lt;br&gt;What would you like to do?</source>
-        <translation type="unfinished"></translation>
+        <translation>%1&lt;br&gt;&lt;br&gt;Was möchten Sie tun?</translation>
     </message>
     <message>
         <source>Overwrite it</source>
-        <translation type="unfinished"></translation>
+        <translation>Überschreiben</translation>
     </message>
     <message>
         <source>&amp;Overwrite them</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle &amp;überschreiben</translation>
     </message>
     <message>
         <source>&amp;Append a number</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Nummer anhängen</translation>
     </message>
     <message>
         <source>&amp;Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Abbrechen</translation>
     </message>
     <message>
         <source>No source table is available.</source>
-        <translation type="unfinished"></translation>
+        <translation>Keine Quelltabelle verfügbar.</translation>
     </message>
     <message>
         <source>Unable to execute split.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aufteilen kann nicht ausgeführt werden.</translation>
     </message>
     <message>
         <source>Written:</source>
-        <translation type="unfinished"></translation>
+        <translation>Geschrieben:</translation>
     </message>
     <message>
         <source>Not written:</source>
-        <translation type="unfinished"></translation>
+        <translation>Nicht geschrieben:</translation>
     </message>
     <message>
         <source>Split produced no output files.</source>
-        <translation type="unfinished"></translation>
+        <translation>Beim Aufteilen sind keine Ausgabedateien entstanden.</translation>
     </message>
     <message>
         <source>Splitting file...</source>
-        <translation type="unfinished"></translation>
+        <translation>Datei wird aufgeteilt...</translation>
     </message>
     <message>
         <source>Equal Split</source>
-        <translation type="unfinished"></translation>
+        <translation>Gleichmäßig aufteilen</translation>
     </message>
     <message>
         <source>Explicit Ranges</source>
-        <translation type="unfinished"></translation>
+        <translation>Explizite Bereiche</translation>
     </message>
     <message>
         <source>Groups</source>
-        <translation type="unfinished"></translation>
+        <translation>Gruppen</translation>
     </message>
     <message>
         <source>Separators</source>
-        <translation type="unfinished"></translation>
+        <translation>Trenner</translation>
     </message>
     <message>
         <source>Split</source>
-        <translation type="unfinished"></translation>
+        <translation>Aufteilen</translation>
     </message>
     <message>
         <source>Number of Files</source>
-        <translation type="unfinished"></translation>
+        <translation>Anzahl der Dateien</translation>
     </message>
     <message>
         <source>Rows per File</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeilen pro Datei</translation>
     </message>
     <message>
         <source>File Size (Approx.)</source>
-        <translation type="unfinished"></translation>
+        <translation>Dateigröße (ca.)</translation>
     </message>
     <message>
         <source>Columns per File</source>
-        <translation type="unfinished"></translation>
+        <translation>Spalten pro Datei</translation>
     </message>
     <message>
         <source>Start Rows (Separate by Space or Comma):</source>
-        <translation type="unfinished"></translation>
+        <translation>Startzeilen (durch Leerzeichen oder Komma trennen):</translation>
     </message>
     <message>
         <source>Start Columns (Separate by Space or Comma):</source>
-        <translation type="unfinished"></translation>
+        <translation>Startspalten (durch Leerzeichen oder Komma trennen):</translation>
     </message>
     <message>
         <source>Example: 20, 31, 47, 70</source>
-        <translation type="unfinished"></translation>
+        <translation>Beispiel: 20, 31, 47, 70</translation>
     </message>
     <message>
         <source>0 Is Assumed If Not Explicitly Listed.</source>
-        <translation type="unfinished"></translation>
+        <translation>0 wird angenommen, wenn nicht ausdrücklich angegeben.</translation>
     </message>
     <message>
         <source>Use Selected Rows</source>
-        <translation type="unfinished"></translation>
+        <translation>Ausgewählte Zeilen verwenden</translation>
     </message>
     <message>
         <source>Use Selected Columns</source>
-        <translation type="unfinished"></translation>
+        <translation>Ausgewählte Spalten verwenden</translation>
     </message>
     <message>
         <source>Group by Column:</source>
-        <translation type="unfinished"></translation>
+        <translation>Gruppieren nach Spalte:</translation>
     </message>
     <message>
         <source>(None)</source>
-        <translation type="unfinished"></translation>
+        <translation>(Keine)</translation>
     </message>
     <message>
         <source>Pick...</source>
-        <translation type="unfinished"></translation>
+        <translation>Wählen...</translation>
     </message>
     <message>
         <source>Group by Value</source>
-        <translation type="unfinished"></translation>
+        <translation>Nach Wert gruppieren</translation>
     </message>
     <message>
         <source>Every Time It Changes</source>
-        <translation type="unfinished"></translation>
+        <translation>Bei jeder Änderung</translation>
     </message>
     <message>
         <source>Combine Entries With the Same Value</source>
-        <translation type="unfinished"></translation>
+        <translation>Einträge mit gleichem Wert zusammenfassen</translation>
     </message>
     <message>
         <source>Group by Starting Letter</source>
-        <translation type="unfinished"></translation>
+        <translation>Nach Anfangsbuchstaben gruppieren</translation>
     </message>
     <message>
         <source>Explicitly Define (Separate by Space or Comma)</source>
-        <translation type="unfinished"></translation>
+        <translation>Explizit festlegen (durch Leerzeichen oder Komma trennen)</translation>
     </message>
     <message>
         <source>Number of Letters per Group</source>
-        <translation type="unfinished"></translation>
+        <translation>Anzahl der Buchstaben pro Gruppe</translation>
     </message>
     <message>
         <source>Number of Divisions</source>
-        <translation type="unfinished"></translation>
+        <translation>Anzahl der Teile</translation>
     </message>
     <message>
         <source>Group by Numerical Value</source>
-        <translation type="unfinished"></translation>
+        <translation>Nach Zahlenwert gruppieren</translation>
     </message>
     <message>
         <source>Interval</source>
-        <translation type="unfinished"></translation>
+        <translation>Intervall</translation>
     </message>
     <message>
         <source>Column:</source>
-        <translation type="unfinished"></translation>
+        <translation>Spalte:</translation>
     </message>
     <message>
         <source>Conditions</source>
-        <translation type="unfinished"></translation>
+        <translation>Bedingungen</translation>
     </message>
     <message>
         <source>Blank Rows</source>
-        <translation type="unfinished"></translation>
+        <translation>Leere Zeilen</translation>
     </message>
     <message>
         <source>Rule</source>
-        <translation type="unfinished"></translation>
+        <translation>Regel</translation>
     </message>
     <message>
         <source>Equals</source>
-        <translation type="unfinished"></translation>
+        <translation>Gleich</translation>
     </message>
     <message>
         <source>Contains</source>
-        <translation type="unfinished"></translation>
+        <translation>Enthält</translation>
     </message>
     <message>
         <source>Regex</source>
-        <translation type="unfinished"></translation>
+        <translation>Regex</translation>
     </message>
     <message>
         <source>Case-Sensitive</source>
-        <translation type="unfinished"></translation>
+        <translation>Groß-/Kleinschreibung beachten</translation>
     </message>
     <message>
         <source>Options</source>
-        <translation type="unfinished"></translation>
+        <translation>Optionen</translation>
     </message>
     <message>
         <source>Save Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Zielordner</translation>
     </message>
     <message>
         <source>Browse...</source>
-        <translation type="unfinished"></translation>
+        <translation>Wählen...</translation>
     </message>
     <message>
         <source>Select Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Ordner auswählen</translation>
     </message>
     <message>
         <source>File Parameters</source>
-        <translation type="unfinished"></translation>
+        <translation>Dateiparameter</translation>
     </message>
     <message>
         <source>Inherit Original File Parameters</source>
-        <translation type="unfinished"></translation>
+        <translation>Parameter der Originaldatei übernehmen</translation>
     </message>
     <message>
         <source>Delimiter:</source>
-        <translation type="unfinished"></translation>
+        <translation>Trennzeichen:</translation>
     </message>
     <message>
         <source>Encoding:</source>
-        <translation type="unfinished"></translation>
+        <translation>Kodierung:</translation>
     </message>
     <message>
         <source>Line Ending:</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeilenende:</translation>
     </message>
     <message>
         <source>Parsing Standard:</source>
-        <translation type="unfinished"></translation>
+        <translation>Parsing-Standard:</translation>
     </message>
     <message>
         <source>File Names</source>
-        <translation type="unfinished"></translation>
+        <translation>Dateinamen</translation>
     </message>
     <message>
         <source>Numbered</source>
-        <translation type="unfinished"></translation>
+        <translation>Nummeriert</translation>
     </message>
     <message>
         <source>Row-Wise</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeilenweise</translation>
     </message>
     <message>
         <source>Column-Wise</source>
-        <translation type="unfinished"></translation>
+        <translation>Spaltenweise</translation>
     </message>
     <message>
         <source>By Row/Column Indexes</source>
-        <translation type="unfinished"></translation>
+        <translation>Nach Zeilen-/Spaltenindizes</translation>
     </message>
     <message>
         <source>By Group</source>
-        <translation type="unfinished"></translation>
+        <translation>Nach Gruppe</translation>
     </message>
     <message>
         <source>Where to Put Added Text</source>
-        <translation type="unfinished"></translation>
+        <translation>Position des hinzugefügten Texts</translation>
     </message>
     <message>
         <source>Prefix</source>
-        <translation type="unfinished"></translation>
+        <translation>Präfix</translation>
     </message>
     <message>
         <source>Suffix</source>
-        <translation type="unfinished"></translation>
+        <translation>Suffix</translation>
     </message>
     <message>
         <source>Separator:</source>
-        <translation type="unfinished"></translation>
+        <translation>Trennzeichen:</translation>
     </message>
     <message>
         <source>Post Action</source>
-        <translation type="unfinished"></translation>
+        <translation>Danach</translation>
     </message>
     <message>
         <source>Open Files After Split</source>
-        <translation type="unfinished"></translation>
+        <translation>Dateien nach dem Aufteilen öffnen</translation>
     </message>
     <message>
         <source>Number of Row Divisions</source>
-        <translation type="unfinished"></translation>
+        <translation>Anzahl der Zeilenteile</translation>
     </message>
     <message>
         <source>Number of Column Divisions</source>
-        <translation type="unfinished"></translation>
+        <translation>Anzahl der Spaltenteile</translation>
     </message>
     <message>
         <source>Select Column</source>
-        <translation type="unfinished"></translation>
+        <translation>Spalte auswählen</translation>
     </message>
     <message>
         <source>Type the Name of the Column:</source>
-        <translation type="unfinished"></translation>
+        <translation>Namen der Spalte eingeben:</translation>
     </message>
 </context>
 <context>
@@ -6032,122 +6031,122 @@
     <message>
         <source>Number Of Data Points</source>
         <comment>StatisticsWidget</comment>
-        <translation type="unfinished"></translation>
+        <translation>Anzahl der Datenpunkte</translation>
     </message>
     <message>
         <source>Sum</source>
         <comment>StatisticsWidget</comment>
-        <translation type="unfinished"></translation>
+        <translation>Summe</translation>
     </message>
     <message>
         <source>Mean</source>
         <comment>StatisticsWidget</comment>
-        <translation type="unfinished"></translation>
+        <translation>Mittelwert</translation>
     </message>
     <message>
         <source>Variance</source>
         <comment>StatisticsWidget</comment>
-        <translation type="unfinished"></translation>
+        <translation>Varianz</translation>
     </message>
     <message>
         <source>Standard Deviation</source>
         <comment>StatisticsWidget</comment>
-        <translation type="unfinished"></translation>
+        <translation>Standardabweichung</translation>
     </message>
     <message>
         <source>Median</source>
         <comment>StatisticsWidget</comment>
-        <translation type="unfinished"></translation>
+        <translation>Median</translation>
     </message>
     <message>
         <source>Min</source>
         <comment>StatisticsWidget</comment>
-        <translation type="unfinished"></translation>
+        <translation>Min</translation>
     </message>
     <message>
         <source>Max</source>
         <comment>StatisticsWidget</comment>
-        <translation type="unfinished"></translation>
+        <translation>Max</translation>
     </message>
     <message>
         <source>20th Percentile</source>
         <comment>StatisticsWidget</comment>
-        <translation type="unfinished"></translation>
+        <translation>20. Perzentil</translation>
     </message>
     <message>
         <source>40th Percentile</source>
         <comment>StatisticsWidget</comment>
-        <translation type="unfinished"></translation>
+        <translation>40. Perzentil</translation>
     </message>
     <message>
         <source>60th Percentile</source>
         <comment>StatisticsWidget</comment>
-        <translation type="unfinished"></translation>
+        <translation>60. Perzentil</translation>
     </message>
     <message>
         <source>80th Percentile</source>
         <comment>StatisticsWidget</comment>
-        <translation type="unfinished"></translation>
+        <translation>80. Perzentil</translation>
     </message>
     <message>
         <source>Column Title</source>
-        <translation type="unfinished"></translation>
+        <translation>Spaltentitel</translation>
     </message>
     <message>
         <source>Copy to Clipboard</source>
-        <translation type="unfinished"></translation>
+        <translation>In die Zwischenablage kopieren</translation>
     </message>
     <message>
         <source>Refresh Data</source>
-        <translation type="unfinished"></translation>
+        <translation>Daten aktualisieren</translation>
     </message>
     <message>
         <source>Use Thousands Separators</source>
-        <translation type="unfinished"></translation>
+        <translation>Tausendertrennzeichen verwenden</translation>
     </message>
     <message>
         <source>Hide Columns with No Data</source>
-        <translation type="unfinished"></translation>
+        <translation>Spalten ohne Daten ausblenden</translation>
     </message>
     <message>
         <source>Options</source>
-        <translation type="unfinished"></translation>
+        <translation>Optionen</translation>
     </message>
     <message>
         <source>Whole Table</source>
-        <translation type="unfinished"></translation>
+        <translation>Ganze Tabelle</translation>
     </message>
     <message>
         <source>Selected Values</source>
-        <translation type="unfinished"></translation>
+        <translation>Ausgewählte Werte</translation>
     </message>
     <message>
         <source>Same Columns</source>
-        <translation type="unfinished"></translation>
+        <translation>Dieselben Spalten</translation>
     </message>
     <message>
         <source>Selected Columns</source>
-        <translation type="unfinished"></translation>
+        <translation>Ausgewählte Spalten</translation>
     </message>
     <message>
         <source>All Columns</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle Spalten</translation>
     </message>
     <message>
         <source>Selected Cells</source>
-        <translation type="unfinished"></translation>
+        <translation>Ausgewählte Zellen</translation>
     </message>
     <message>
         <source>Selection by Columns</source>
-        <translation type="unfinished"></translation>
+        <translation>Auswahl nach Spalten</translation>
     </message>
     <message>
         <source>Selection</source>
-        <translation type="unfinished"></translation>
+        <translation>Auswahl</translation>
     </message>
     <message>
         <source>Computing statistics...</source>
-        <translation type="unfinished"></translation>
+        <translation>Statistik wird berechnet...</translation>
     </message>
 </context>
 <context>
@@ -6155,270 +6154,274 @@
     <message>
         <source>Do you want to save changes to %1?
 If not, changes will be lost.</source>
-        <translation type="unfinished"></translation>
+        <translation>Möchten Sie die Änderungen an %1 speichern?
+Andernfalls gehen die Änderungen verloren.</translation>
     </message>
     <message>
         <source>Do you want to save changes to %1?</source>
-        <translation type="unfinished"></translation>
+        <translation>Möchten Sie die Änderungen an %1 speichern?</translation>
     </message>
 </context>
 <context>
     <name>TableModel</name>
     <message>
         <source>Sum: -      Mean: -</source>
-        <translation type="unfinished"></translation>
+        <translation>Summe: -      Mittelwert: -</translation>
     </message>
     <message>
         <source>Sum: %1      Mean: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Summe: %1      Mittelwert: %2</translation>
     </message>
 </context>
 <context>
     <name>TableView</name>
     <message>
         <source>&amp;Save</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Speichern</translation>
     </message>
     <message>
         <source>Do&amp;n&apos;t Save</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Nicht speichern</translation>
     </message>
     <message>
         <source>&amp;Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Abbrechen</translation>
     </message>
     <message>
         <source>File failed to save.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Datei konnte nicht gespeichert werden.</translation>
     </message>
     <message>
         <source>&amp;Open</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Öffnen</translation>
     </message>
     <message>
         <source>Open %1 searches?</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 Websuchen öffnen?</translation>
     </message>
     <message>
         <source>No valid email addresses found.</source>
-        <translation type="unfinished"></translation>
+        <translation>Keine gültigen E-Mail-Adressen gefunden.</translation>
     </message>
     <message>
         <source>Open %1 links?</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 Links öffnen?</translation>
     </message>
     <message>
         <source>Open the local file %1?</source>
-        <translation type="unfinished"></translation>
+        <translation>Die lokale Datei %1 öffnen?</translation>
     </message>
     <message>
         <source>The table cannot grow far enough to hold the pasted cells.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Tabelle kann nicht weit genug wachsen, um die eingefügten Zellen aufzunehmen.</translation>
     </message>
     <message>
         <source>Finding...</source>
-        <translation type="unfinished"></translation>
+        <translation>Suche läuft...</translation>
     </message>
     <message>
         <source>Replacing...</source>
-        <translation type="unfinished"></translation>
+        <translation>Ersetzen läuft...</translation>
     </message>
 </context>
 <context>
     <name>TerminalWidget</name>
     <message>
         <source>Copy</source>
-        <translation type="unfinished"></translation>
+        <translation>Kopieren</translation>
     </message>
     <message>
         <source>Copy All Output</source>
-        <translation type="unfinished"></translation>
+        <translation>Gesamte Ausgabe kopieren</translation>
     </message>
     <message>
         <source>Copy Last Command + Output</source>
-        <translation type="unfinished"></translation>
+        <translation>Letzten Befehl + Ausgabe kopieren</translation>
     </message>
     <message>
         <source>Copy Command History</source>
-        <translation type="unfinished"></translation>
+        <translation>Befehlsverlauf kopieren</translation>
     </message>
     <message>
         <source>Paste</source>
-        <translation type="unfinished"></translation>
+        <translation>Einfügen</translation>
     </message>
     <message>
         <source>Select All</source>
-        <translation type="unfinished"></translation>
+        <translation>Alles auswählen</translation>
     </message>
     <message>
         <source>Clear</source>
-        <translation type="unfinished"></translation>
+        <translation>Leeren</translation>
     </message>
     <message>
         <source>Clear Command History</source>
-        <translation type="unfinished"></translation>
+        <translation>Befehlsverlauf löschen</translation>
     </message>
     <message>
         <source>Kill Running Command</source>
-        <translation type="unfinished"></translation>
+        <translation>Laufenden Befehl beenden</translation>
     </message>
     <message>
         <source>Start New Terminal Session</source>
-        <translation type="unfinished"></translation>
+        <translation>Neue Terminalsitzung starten</translation>
     </message>
     <message>
         <source>Navigate to Current File&apos;s Directory</source>
-        <translation type="unfinished"></translation>
+        <translation>Zum Ordner der aktuellen Datei wechseln</translation>
     </message>
     <message>
         <source>Save Output...</source>
-        <translation type="unfinished"></translation>
+        <translation>Ausgabe speichern...</translation>
     </message>
     <message>
         <source>Open Working Directory</source>
-        <translation type="unfinished"></translation>
+        <translation>Arbeitsordner öffnen</translation>
     </message>
     <message>
         <source>Copy Working Directory Path</source>
-        <translation type="unfinished"></translation>
+        <translation>Pfad des Arbeitsordners kopieren</translation>
     </message>
     <message>
         <source>Save Terminal Output</source>
-        <translation type="unfinished"></translation>
+        <translation>Terminalausgabe speichern</translation>
     </message>
     <message>
         <source>Text Files (*.txt);;All Files (*)</source>
-        <translation type="unfinished"></translation>
+        <translation>Textdateien (*.txt);;Alle Dateien (*)</translation>
     </message>
     <message>
         <source>Save Failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Speichern fehlgeschlagen</translation>
     </message>
     <message>
         <source>Unable to save terminal output to %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Terminalausgabe kann nicht in %1 gespeichert werden.</translation>
     </message>
     <message>
         <source>Directory Not Found</source>
-        <translation type="unfinished"></translation>
+        <translation>Ordner nicht gefunden</translation>
     </message>
     <message>
         <source>The working directory %1 does not exist.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Arbeitsordner %1 existiert nicht.</translation>
     </message>
 </context>
 <context>
     <name>ToolCommands</name>
     <message>
         <source>File Analysis - %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Dateianalyse - %1</translation>
     </message>
     <message>
         <source>There are no commands to edit.</source>
-        <translation type="unfinished"></translation>
+        <translation>Es gibt keine Befehle zum Bearbeiten.</translation>
     </message>
     <message>
         <source>There are no commands to duplicate.</source>
-        <translation type="unfinished"></translation>
+        <translation>Es gibt keine Befehle zum Duplizieren.</translation>
     </message>
     <message>
         <source>Select CLI Command to Run:</source>
-        <translation type="unfinished"></translation>
+        <translation>Auszuführenden CLI-Befehl auswählen:</translation>
     </message>
     <message>
         <source>There are no commands to run.</source>
-        <translation type="unfinished"></translation>
+        <translation>Es gibt keine Befehle zum Ausführen.</translation>
     </message>
     <message>
         <source>Select CLI Command to Remove:</source>
-        <translation type="unfinished"></translation>
+        <translation>Zu entfernenden CLI-Befehl auswählen:</translation>
     </message>
     <message>
         <source>There are no commands to remove.</source>
-        <translation type="unfinished"></translation>
+        <translation>Es gibt keine Befehle zum Entfernen.</translation>
     </message>
     <message>
         <source>This appears to be a %1 file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dies scheint eine %1-Datei zu sein.</translation>
     </message>
     <message>
         <source>Would you like to import it?</source>
-        <translation type="unfinished"></translation>
+        <translation>Möchten Sie sie importieren?</translation>
     </message>
     <message>
         <source>The following files are importable.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die folgenden Dateien sind importierbar.</translation>
     </message>
     <message>
         <source>Would you like to import them?</source>
-        <translation type="unfinished"></translation>
+        <translation>Möchten Sie sie importieren?</translation>
     </message>
     <message>
         <source>&amp;Import</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Importieren</translation>
     </message>
     <message>
         <source>Do&amp;n&apos;t Import</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Nicht importieren</translation>
     </message>
     <message>
         <source>&amp;Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Abbrechen</translation>
     </message>
     <message>
         <source>This is a large file.
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Dies ist eine große Datei.
+</translation>
     </message>
     <message>
         <source>It might take a while to load.
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Das Laden kann eine Weile dauern.
+</translation>
     </message>
     <message>
         <source>Are you sure you want to open the export window?</source>
-        <translation type="unfinished"></translation>
+        <translation>Möchten Sie das Exportfenster wirklich öffnen?</translation>
     </message>
     <message>
         <source>It might take a while to load and it may take a lot of paper.
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Das Laden kann eine Weile dauern und viel Papier verbrauchen.
+</translation>
     </message>
     <message>
         <source>Are you sure you want to open the print window?</source>
-        <translation type="unfinished"></translation>
+        <translation>Möchten Sie das Druckfenster wirklich öffnen?</translation>
     </message>
     <message>
         <source>&amp;Open</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Öffnen</translation>
     </message>
     <message>
         <source>Do&amp;n&apos;t Open</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Nicht öffnen</translation>
     </message>
     <message>
         <source>Merge failed to produce a result.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Zusammenführen hat kein Ergebnis geliefert.</translation>
     </message>
     <message>
         <source>Merge canceled.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zusammenführen abgebrochen.</translation>
     </message>
     <message>
         <source>Merge failed to produce a table.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Zusammenführen hat keine Tabelle geliefert.</translation>
     </message>
     <message>
         <source>Merge complete.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zusammenführen abgeschlossen.</translation>
     </message>
     <message>
         <source>Merge failed to open result.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Ergebnis des Zusammenführens konnte nicht geöffnet werden.</translation>
     </message>
     <message>
         <source>Opening merged table...</source>
-        <translation type="unfinished"></translation>
+        <translation>Zusammengeführte Tabelle wird geöffnet...</translation>
     </message>
 </context>
 <context>
@@ -6440,389 +6443,389 @@ If not, changes will be lost.</source>
     <name>UniqueValuesWidget</name>
     <message>
         <source>Whole Table</source>
-        <translation type="unfinished"></translation>
+        <translation>Ganze Tabelle</translation>
     </message>
     <message>
         <source>Selected Values</source>
-        <translation type="unfinished"></translation>
+        <translation>Ausgewählte Werte</translation>
     </message>
     <message>
         <source>Same Column</source>
-        <translation type="unfinished"></translation>
+        <translation>Dieselbe Spalte</translation>
     </message>
     <message>
         <source>Selected Column</source>
-        <translation type="unfinished"></translation>
+        <translation>Ausgewählte Spalte</translation>
     </message>
     <message>
         <source>Selected Values In</source>
-        <translation type="unfinished"></translation>
+        <translation>Auswahl einschließen</translation>
     </message>
     <message>
         <source>Selected Values Out</source>
-        <translation type="unfinished"></translation>
+        <translation>Auswahl ausschließen</translation>
     </message>
     <message>
         <source>Remove Filter</source>
-        <translation type="unfinished"></translation>
+        <translation>Filter entfernen</translation>
     </message>
     <message>
         <source>Use Thousands Separators</source>
-        <translation type="unfinished"></translation>
+        <translation>Tausendertrennzeichen verwenden</translation>
     </message>
     <message>
         <source>Exclude Empty Cells</source>
-        <translation type="unfinished"></translation>
+        <translation>Leere Zellen ausschließen</translation>
     </message>
     <message>
         <source>Copy to Clipboard</source>
-        <translation type="unfinished"></translation>
+        <translation>In die Zwischenablage kopieren</translation>
     </message>
     <message>
         <source>Refresh Data</source>
-        <translation type="unfinished"></translation>
+        <translation>Daten aktualisieren</translation>
     </message>
     <message>
         <source>Filter</source>
-        <translation type="unfinished"></translation>
+        <translation>Filter</translation>
     </message>
     <message>
         <source>Options</source>
-        <translation type="unfinished"></translation>
+        <translation>Optionen</translation>
     </message>
     <message>
         <source>Count</source>
-        <translation type="unfinished"></translation>
+        <translation>Anzahl</translation>
     </message>
     <message>
         <source>Percent</source>
-        <translation type="unfinished"></translation>
+        <translation>Prozent</translation>
     </message>
     <message>
         <source>Histogram</source>
-        <translation type="unfinished"></translation>
+        <translation>Histogramm</translation>
     </message>
     <message>
         <source>Computing unique values...</source>
-        <translation type="unfinished"></translation>
+        <translation>Eindeutige Werte werden berechnet...</translation>
     </message>
     <message>
         <source>%1 %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 %2</translation>
     </message>
 </context>
 <context>
     <name>Utilities</name>
     <message>
         <source>UTF-8</source>
-        <translation type="unfinished"></translation>
+        <translation>UTF-8</translation>
     </message>
     <message>
         <source>UTF-16</source>
-        <translation type="unfinished"></translation>
+        <translation>UTF-16</translation>
     </message>
     <message>
         <source>UTF-16BE</source>
-        <translation type="unfinished"></translation>
+        <translation>UTF-16BE</translation>
     </message>
     <message>
         <source>UTF-16LE</source>
-        <translation type="unfinished"></translation>
+        <translation>UTF-16LE</translation>
     </message>
     <message>
         <source>UTF-32</source>
-        <translation type="unfinished"></translation>
+        <translation>UTF-32</translation>
     </message>
     <message>
         <source>UTF-32LE</source>
-        <translation type="unfinished"></translation>
+        <translation>UTF-32LE</translation>
     </message>
     <message>
         <source>UTF-32BE</source>
-        <translation type="unfinished"></translation>
+        <translation>UTF-32BE</translation>
     </message>
     <message>
         <source>ISO 8859-1 (Western European)</source>
-        <translation type="unfinished"></translation>
+        <translation>ISO 8859-1 (Westeuropäisch)</translation>
     </message>
     <message>
         <source>ISO 8859-2 (Central European)</source>
-        <translation type="unfinished"></translation>
+        <translation>ISO 8859-2 (Mitteleuropäisch)</translation>
     </message>
     <message>
         <source>ISO 8859-3 (South European)</source>
-        <translation type="unfinished"></translation>
+        <translation>ISO 8859-3 (Südeuropäisch)</translation>
     </message>
     <message>
         <source>ISO 8859-4 (North European)</source>
-        <translation type="unfinished"></translation>
+        <translation>ISO 8859-4 (Nordeuropäisch)</translation>
     </message>
     <message>
         <source>ISO 8859-5 (Latin/Cyrillic)</source>
-        <translation type="unfinished"></translation>
+        <translation>ISO 8859-5 (Lateinisch/Kyrillisch)</translation>
     </message>
     <message>
         <source>ISO 8859-6 (Latin/Arabic)</source>
-        <translation type="unfinished"></translation>
+        <translation>ISO 8859-6 (Lateinisch/Arabisch)</translation>
     </message>
     <message>
         <source>ISO 8859-7 (Latin/Greek)</source>
-        <translation type="unfinished"></translation>
+        <translation>ISO 8859-7 (Lateinisch/Griechisch)</translation>
     </message>
     <message>
         <source>ISO 8859-8 (Latin/Hebrew)</source>
-        <translation type="unfinished"></translation>
+        <translation>ISO 8859-8 (Lateinisch/Hebräisch)</translation>
     </message>
     <message>
         <source>ISO 8859-9 (Turkish)</source>
-        <translation type="unfinished"></translation>
+        <translation>ISO 8859-9 (Türkisch)</translation>
     </message>
     <message>
         <source>ISO 8859-10 (Nordic)</source>
-        <translation type="unfinished"></translation>
+        <translation>ISO 8859-10 (Nordisch)</translation>
     </message>
     <message>
         <source>ISO 8859-13 (Baltic Rim)</source>
-        <translation type="unfinished"></translation>
+        <translation>ISO 8859-13 (Baltisch)</translation>
     </message>
     <message>
         <source>ISO 8859-14 (Celtic)</source>
-        <translation type="unfinished"></translation>
+        <translation>ISO 8859-14 (Keltisch)</translation>
     </message>
     <message>
         <source>ISO 8859-15 (Latin-9)</source>
-        <translation type="unfinished"></translation>
+        <translation>ISO 8859-15 (Latin-9)</translation>
     </message>
     <message>
         <source>ISO 8859-16 (South-Eastern European)</source>
-        <translation type="unfinished"></translation>
+        <translation>ISO 8859-16 (Südosteuropäisch)</translation>
     </message>
     <message>
         <source>Windows-1250 (Central European)</source>
-        <translation type="unfinished"></translation>
+        <translation>Windows-1250 (Mitteleuropäisch)</translation>
     </message>
     <message>
         <source>Windows-1251 (Cyrillic)</source>
-        <translation type="unfinished"></translation>
+        <translation>Windows-1251 (Kyrillisch)</translation>
     </message>
     <message>
         <source>Windows-1252 (Western European, ANSI)</source>
-        <translation type="unfinished"></translation>
+        <translation>Windows-1252 (Westeuropäisch, ANSI)</translation>
     </message>
     <message>
         <source>Windows-1253 (Greek)</source>
-        <translation type="unfinished"></translation>
+        <translation>Windows-1253 (Griechisch)</translation>
     </message>
     <message>
         <source>Windows-1254 (Turkish)</source>
-        <translation type="unfinished"></translation>
+        <translation>Windows-1254 (Türkisch)</translation>
     </message>
     <message>
         <source>Windows-1255 (Hebrew)</source>
-        <translation type="unfinished"></translation>
+        <translation>Windows-1255 (Hebräisch)</translation>
     </message>
     <message>
         <source>Windows-1256 (Arabic)</source>
-        <translation type="unfinished"></translation>
+        <translation>Windows-1256 (Arabisch)</translation>
     </message>
     <message>
         <source>Windows-1257 (Baltic)</source>
-        <translation type="unfinished"></translation>
+        <translation>Windows-1257 (Baltisch)</translation>
     </message>
     <message>
         <source>Windows-1258 (Vietnamese)</source>
-        <translation type="unfinished"></translation>
+        <translation>Windows-1258 (Vietnamesisch)</translation>
     </message>
     <message>
         <source>Windows-949 (Korean)</source>
-        <translation type="unfinished"></translation>
+        <translation>Windows-949 (Koreanisch)</translation>
     </message>
     <message>
         <source>EUC-KR (Korean)</source>
-        <translation type="unfinished"></translation>
+        <translation>EUC-KR (Koreanisch)</translation>
     </message>
     <message>
         <source>EUC-JP (Japanese)</source>
-        <translation type="unfinished"></translation>
+        <translation>EUC-JP (Japanisch)</translation>
     </message>
     <message>
         <source>ISO 2022-JP (Japanese)</source>
-        <translation type="unfinished"></translation>
+        <translation>ISO 2022-JP (Japanisch)</translation>
     </message>
     <message>
         <source>Shift-JIS (Japanese)</source>
-        <translation type="unfinished"></translation>
+        <translation>Shift-JIS (Japanisch)</translation>
     </message>
     <message>
         <source>Big5-HKSCS (Chinese)</source>
-        <translation type="unfinished"></translation>
+        <translation>Big5-HKSCS (Chinesisch)</translation>
     </message>
     <message>
         <source>Big5 (Chinese)</source>
-        <translation type="unfinished"></translation>
+        <translation>Big5 (Chinesisch)</translation>
     </message>
     <message>
         <source>GB 18030 (Chinese)</source>
-        <translation type="unfinished"></translation>
+        <translation>GB 18030 (Chinesisch)</translation>
     </message>
     <message>
         <source>KOI8-U (Ukrainian)</source>
-        <translation type="unfinished"></translation>
+        <translation>KOI8-U (Ukrainisch)</translation>
     </message>
     <message>
         <source>KOI8-R (Russian)</source>
-        <translation type="unfinished"></translation>
+        <translation>KOI8-R (Russisch)</translation>
     </message>
     <message>
         <source>Windows (CR LF)</source>
-        <translation type="unfinished"></translation>
+        <translation>Windows (CR LF)</translation>
     </message>
     <message>
         <source>Mac/Linux (LF)</source>
-        <translation type="unfinished"></translation>
+        <translation>Mac/Linux (LF)</translation>
     </message>
     <message>
         <source>CRLF</source>
-        <translation type="unfinished"></translation>
+        <translation>CRLF</translation>
     </message>
     <message>
         <source>LF</source>
-        <translation type="unfinished"></translation>
+        <translation>LF</translation>
     </message>
     <message>
         <source>Windows</source>
-        <translation type="unfinished"></translation>
+        <translation>Windows</translation>
     </message>
     <message>
         <source>Unix</source>
-        <translation type="unfinished"></translation>
+        <translation>Unix</translation>
     </message>
     <message>
         <source>Record Separator</source>
-        <translation type="unfinished"></translation>
+        <translation>Datensatztrennzeichen</translation>
     </message>
     <message>
         <source>RFC 4180</source>
-        <translation type="unfinished"></translation>
+        <translation>RFC 4180</translation>
     </message>
     <message>
         <source>Delimiter Only</source>
-        <translation type="unfinished"></translation>
+        <translation>Delimiter Only</translation>
     </message>
     <message>
         <source>All Quotes</source>
-        <translation type="unfinished"></translation>
+        <translation>All Quotes</translation>
     </message>
     <message>
         <source>Sparse Quotes</source>
-        <translation type="unfinished"></translation>
+        <translation>Sparse Quotes</translation>
     </message>
     <message>
         <source>ASCII Separated Values</source>
-        <translation type="unfinished"></translation>
+        <translation>ASCII Separated Values</translation>
     </message>
     <message>
         <source>Invalid standard</source>
-        <translation type="unfinished"></translation>
+        <translation>Ungültiger Standard</translation>
     </message>
     <message>
         <source>English</source>
-        <translation type="unfinished"></translation>
+        <translation>Englisch</translation>
     </message>
     <message>
         <source>German</source>
-        <translation type="unfinished"></translation>
+        <translation>Deutsch</translation>
     </message>
     <message>
         <source>Spanish</source>
-        <translation type="unfinished"></translation>
+        <translation>Spanisch</translation>
     </message>
     <message>
         <source>French</source>
-        <translation type="unfinished"></translation>
+        <translation>Französisch</translation>
     </message>
     <message>
         <source>Italian</source>
-        <translation type="unfinished"></translation>
+        <translation>Italienisch</translation>
     </message>
     <message>
         <source>Japanese</source>
-        <translation type="unfinished"></translation>
+        <translation>Japanisch</translation>
     </message>
     <message>
         <source>Korean</source>
-        <translation type="unfinished"></translation>
+        <translation>Koreanisch</translation>
     </message>
     <message>
         <source>Portuguese</source>
-        <translation type="unfinished"></translation>
+        <translation>Portugiesisch</translation>
     </message>
     <message>
         <source>Brazilian Portuguese</source>
-        <translation type="unfinished"></translation>
+        <translation>Brasilianisches Portugiesisch</translation>
     </message>
     <message>
         <source>Simplified Chinese</source>
-        <translation type="unfinished"></translation>
+        <translation>Vereinfachtes Chinesisch</translation>
     </message>
     <message>
         <source>Polish</source>
-        <translation type="unfinished"></translation>
+        <translation>Polnisch</translation>
     </message>
     <message>
         <source>Dutch</source>
-        <translation type="unfinished"></translation>
+        <translation>Niederländisch</translation>
     </message>
     <message>
         <source>Russian</source>
-        <translation type="unfinished"></translation>
+        <translation>Russisch</translation>
     </message>
     <message>
         <source>Ukrainian</source>
-        <translation type="unfinished"></translation>
+        <translation>Ukrainisch</translation>
     </message>
     <message>
         <source>Romanian</source>
-        <translation type="unfinished"></translation>
+        <translation>Rumänisch</translation>
     </message>
     <message>
         <source>Traditional Chinese</source>
-        <translation type="unfinished"></translation>
+        <translation>Traditionelles Chinesisch</translation>
     </message>
     <message>
         <source>Refresh</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktualisieren</translation>
     </message>
     <message>
         <source>Ask</source>
-        <translation type="unfinished"></translation>
+        <translation>Nachfragen</translation>
     </message>
     <message>
         <source>Ignore</source>
-        <translation type="unfinished"></translation>
+        <translation>Ignorieren</translation>
     </message>
     <message>
         <source>Undefined</source>
-        <translation type="unfinished"></translation>
+        <translation>Nicht festgelegt</translation>
     </message>
     <message>
         <source>Invalid</source>
-        <translation type="unfinished"></translation>
+        <translation>Ungültig</translation>
     </message>
 </context>
 <context>
     <name>UtilitiesPanelWidget</name>
     <message>
         <source>File Properties</source>
-        <translation type="unfinished"></translation>
+        <translation>Dateieigenschaften</translation>
     </message>
     <message>
         <source>CLI Commands</source>
-        <translation type="unfinished"></translation>
+        <translation>CLI-Befehle</translation>
     </message>
     <message>
         <source>Filter Manager</source>
-        <translation type="unfinished"></translation>
+        <translation>Filterverwaltung</translation>
     </message>
 </context>
 </TS>

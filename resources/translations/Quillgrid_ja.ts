@@ -5,37 +5,37 @@
     <name>AboutWidget</name>
     <message>
         <source>&lt;a href=&quot;%1&quot;&gt;%1&lt;/a&gt;&lt;br&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;a href=&quot;%1&quot;&gt;%1&lt;/a&gt;&lt;br&gt;</translation>
     </message>
     <message>
         <source>Version %1&lt;br&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>バージョン %1&lt;br&gt;</translation>
     </message>
     <message>
         <source>Acknowledgements:&lt;br&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>謝辞:&lt;br&gt;</translation>
     </message>
     <message>
         <source>Qt v%1. Library files are included. &lt;a href=&quot;%2&quot;&gt;Source code here&lt;/a&gt;.&lt;br&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>Qt v%1。ライブラリファイルを同梱しています。&lt;a href=&quot;%2&quot;&gt;ソースコードはこちら&lt;/a&gt;。&lt;br&gt;</translation>
     </message>
     <message>
         <source>SingleApplication. &lt;a href=&quot;%1&quot;&gt;Link&lt;/a&gt;.&lt;br&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>SingleApplication。&lt;a href=&quot;%1&quot;&gt;リンク&lt;/a&gt;。&lt;br&gt;</translation>
     </message>
 </context>
 <context>
     <name>AnalysisPage</name>
     <message>
         <source>File Analysis</source>
-        <translation type="unfinished"></translation>
+        <translation>ファイル分析</translation>
     </message>
 </context>
 <context>
     <name>AnalysisRunState</name>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>キャンセル</translation>
     </message>
 </context>
 <context>
@@ -50,31 +50,32 @@
     </message>
     <message>
         <source>There are no updates available right now.</source>
-        <translation type="unfinished"></translation>
+        <translation>現在利用できるアップデートはありません。</translation>
     </message>
     <message>
         <source>Version %1 is available for download.
 </source>
-        <translation type="unfinished"></translation>
+        <translation>バージョン %1 をダウンロードできます。
+</translation>
     </message>
     <message>
         <source>Don&apos;t alert me again at startup about this version.</source>
-        <translation type="unfinished"></translation>
+        <translation>このバージョンについて起動時に今後通知しない。</translation>
     </message>
     <message>
         <source>Check for Updates- Network error</source>
-        <translation type="unfinished"></translation>
+        <translation>アップデートの確認 - ネットワークエラー</translation>
     </message>
 </context>
 <context>
     <name>ApplyFiltersCommand</name>
     <message>
         <source>Applying Filters...</source>
-        <translation type="unfinished"></translation>
+        <translation>フィルターを適用しています...</translation>
     </message>
     <message>
         <source>Undoing Filters...</source>
-        <translation type="unfinished"></translation>
+        <translation>フィルターを元に戻しています...</translation>
     </message>
 </context>
 <context>
@@ -92,73 +93,73 @@
     <name>Chart</name>
     <message>
         <source>Reset Axes to Defaults</source>
-        <translation type="unfinished"></translation>
+        <translation>軸をデフォルトに戻す</translation>
     </message>
     <message>
         <source>Save as File</source>
-        <translation type="unfinished"></translation>
+        <translation>ファイルとして保存</translation>
     </message>
     <message>
         <source>Copy to Clipboard</source>
-        <translation type="unfinished"></translation>
+        <translation>クリップボードにコピー</translation>
     </message>
     <message>
         <source>Toggle X Tick</source>
-        <translation type="unfinished"></translation>
+        <translation>X 軸の目盛りを切り替え</translation>
     </message>
     <message>
         <source>Toggle X Grid</source>
-        <translation type="unfinished"></translation>
+        <translation>X 軸のグリッド線を切り替え</translation>
     </message>
     <message>
         <source>Toggle Y Tick</source>
-        <translation type="unfinished"></translation>
+        <translation>Y 軸の目盛りを切り替え</translation>
     </message>
     <message>
         <source>Toggle Y Grid</source>
-        <translation type="unfinished"></translation>
+        <translation>Y 軸のグリッド線を切り替え</translation>
     </message>
     <message>
         <source>Show Legend</source>
-        <translation type="unfinished"></translation>
+        <translation>凡例を表示</translation>
     </message>
 </context>
 <context>
     <name>ChartExportWindow</name>
     <message>
         <source>Print Error</source>
-        <translation type="unfinished"></translation>
+        <translation>印刷エラー</translation>
     </message>
     <message>
         <source>Unable to start printing.</source>
-        <translation type="unfinished"></translation>
+        <translation>印刷を開始できません。</translation>
     </message>
     <message>
         <source>Export Error</source>
-        <translation type="unfinished"></translation>
+        <translation>エクスポートエラー</translation>
     </message>
     <message>
         <source>Unable to write %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 に書き込めません。</translation>
     </message>
     <message>
         <source>Save PDF</source>
-        <translation type="unfinished"></translation>
+        <translation>PDF を保存</translation>
     </message>
     <message>
         <source>PDF Files (*.pdf)</source>
-        <translation type="unfinished"></translation>
+        <translation>PDF ファイル (*.pdf)</translation>
     </message>
 </context>
 <context>
     <name>CliCommandsWidget</name>
     <message>
         <source>%1 could not be read. It was kept as %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 を読み込めませんでした。%2 として保管しました。</translation>
     </message>
     <message>
         <source>Unable to save CLI commands to %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>CLI コマンドを %1 に保存できません。</translation>
     </message>
 </context>
 <context>
@@ -166,4156 +167,4154 @@
     <message>
         <source>Number of Fields</source>
         <comment>ColumnAnalysisWidget</comment>
-        <translation type="unfinished"></translation>
+        <translation>フィールド数</translation>
     </message>
     <message>
         <source>Number of Non-Empty Fields</source>
         <comment>ColumnAnalysisWidget</comment>
-        <translation type="unfinished"></translation>
+        <translation>空でないフィールド数</translation>
     </message>
     <message>
         <source>Number of Empty Fields</source>
         <comment>ColumnAnalysisWidget</comment>
-        <translation type="unfinished"></translation>
+        <translation>空のフィールド数</translation>
     </message>
     <message>
         <source>Percent Non-Empty Fields</source>
         <comment>ColumnAnalysisWidget</comment>
-        <translation type="unfinished"></translation>
+        <translation>空でないフィールドの割合</translation>
     </message>
     <message>
         <source>Minimum Field Length</source>
         <comment>ColumnAnalysisWidget</comment>
-        <translation type="unfinished"></translation>
+        <translation>フィールドの最小長</translation>
     </message>
     <message>
         <source>Maximum Field Length</source>
         <comment>ColumnAnalysisWidget</comment>
-        <translation type="unfinished"></translation>
+        <translation>フィールドの最大長</translation>
     </message>
     <message>
         <source>Data Type</source>
         <comment>ColumnAnalysisWidget</comment>
-        <translation type="unfinished"></translation>
+        <translation>データ型</translation>
     </message>
     <message>
         <source>Column Title</source>
-        <translation type="unfinished"></translation>
+        <translation>列タイトル</translation>
     </message>
     <message>
         <source>Whole Table</source>
-        <translation type="unfinished"></translation>
+        <translation>テーブル全体</translation>
     </message>
     <message>
         <source>Selected Values</source>
-        <translation type="unfinished"></translation>
+        <translation>選択した値</translation>
     </message>
     <message>
         <source>Same Columns</source>
-        <translation type="unfinished"></translation>
+        <translation>同じ列</translation>
     </message>
     <message>
         <source>Selected Columns</source>
-        <translation type="unfinished"></translation>
+        <translation>選択列</translation>
     </message>
     <message>
         <source>All Columns</source>
-        <translation type="unfinished"></translation>
+        <translation>すべての列</translation>
     </message>
     <message>
         <source>Copy to Clipboard</source>
-        <translation type="unfinished"></translation>
+        <translation>クリップボードにコピー</translation>
     </message>
     <message>
         <source>Refresh Data</source>
-        <translation type="unfinished"></translation>
+        <translation>データを更新</translation>
     </message>
     <message>
         <source>Use Thousands Separators</source>
-        <translation type="unfinished"></translation>
+        <translation>桁区切り記号を使用</translation>
     </message>
     <message>
         <source>Options</source>
-        <translation type="unfinished"></translation>
+        <translation>オプション</translation>
     </message>
     <message>
         <source>Computing analysis...</source>
-        <translation type="unfinished"></translation>
+        <translation>分析を計算しています...</translation>
     </message>
 </context>
 <context>
     <name>ColumnPickerWidget</name>
     <message>
         <source>File</source>
-        <translation type="unfinished"></translation>
+        <translation>ファイル</translation>
     </message>
     <message>
         <source>No file selected</source>
-        <translation type="unfinished"></translation>
+        <translation>ファイルが選択されていません</translation>
     </message>
     <message>
         <source>Browse...</source>
-        <translation type="unfinished"></translation>
+        <translation>参照...</translation>
     </message>
     <message>
         <source>Launcher</source>
-        <translation type="unfinished"></translation>
+        <translation>ランチャー</translation>
     </message>
     <message>
         <source>Current</source>
-        <translation type="unfinished"></translation>
+        <translation>現在のタブ</translation>
     </message>
     <message>
         <source>Extension:</source>
-        <translation type="unfinished"></translation>
+        <translation>拡張子:</translation>
     </message>
     <message>
         <source>Delimiter:</source>
-        <translation type="unfinished"></translation>
+        <translation>区切り文字:</translation>
     </message>
     <message>
         <source>Encoding:</source>
-        <translation type="unfinished"></translation>
+        <translation>エンコーディング:</translation>
     </message>
     <message>
         <source>Parsing Standard:</source>
-        <translation type="unfinished"></translation>
+        <translation>解析方式:</translation>
     </message>
     <message>
         <source>Header Rows:</source>
-        <translation type="unfinished"></translation>
+        <translation>ヘッダー行:</translation>
     </message>
     <message>
         <source>Select Column</source>
-        <translation type="unfinished"></translation>
+        <translation>列を選択</translation>
     </message>
     <message>
         <source>Preview</source>
-        <translation type="unfinished"></translation>
+        <translation>プレビュー</translation>
     </message>
     <message>
         <source>All Files (*)</source>
-        <translation type="unfinished"></translation>
+        <translation>すべてのファイル (*)</translation>
     </message>
     <message>
         <source>Supported Files (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>対応ファイル (%1)</translation>
     </message>
     <message>
         <source>Select File</source>
-        <translation type="unfinished"></translation>
+        <translation>ファイルを選択</translation>
     </message>
     <message>
         <source>Choose from open tabs, recents, or sidebar folders.</source>
-        <translation type="unfinished"></translation>
+        <translation>開いているタブ、最近使ったファイル、サイドバーのフォルダーから選択します。</translation>
     </message>
     <message>
         <source>Type the name of the column:</source>
-        <translation type="unfinished"></translation>
+        <translation>列の名前を入力してください:</translation>
     </message>
     <message>
         <source>Column %1</source>
-        <translation type="unfinished"></translation>
+        <translation>列 %1</translation>
     </message>
     <message>
         <source>Preview - %1</source>
-        <translation type="unfinished"></translation>
+        <translation>プレビュー - %1</translation>
     </message>
     <message>
         <source> (showing %1 of %2 rows)</source>
-        <translation type="unfinished"></translation>
+        <translation> (%2 行中 %1 行を表示)</translation>
     </message>
 </context>
 <context>
     <name>Commands</name>
     <message>
         <source>New File</source>
-        <translation type="unfinished"></translation>
+        <translation>新規ファイル(&amp;N)</translation>
     </message>
     <message>
         <source>New Window</source>
-        <translation type="unfinished"></translation>
+        <translation>新しいウィンドウ(&amp;W)</translation>
     </message>
     <message>
         <source>Open File</source>
-        <translation type="unfinished"></translation>
+        <translation>ファイルを開く(&amp;O)</translation>
     </message>
     <message>
         <source>Open Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>フォルダーを開く(&amp;F)</translation>
     </message>
     <message>
         <source>Open Recent File</source>
-        <translation type="unfinished"></translation>
+        <translation>最近使ったファイルを開く(&amp;R)</translation>
     </message>
     <message>
         <source>Save File</source>
-        <translation type="unfinished"></translation>
+        <translation>ファイルを保存(&amp;S)</translation>
     </message>
     <message>
         <source>Save File As</source>
-        <translation type="unfinished"></translation>
+        <translation>名前を付けて保存(&amp;A)</translation>
     </message>
     <message>
         <source>Save Visible Data As</source>
-        <translation type="unfinished"></translation>
+        <translation>表示中のデータを名前を付けて保存(&amp;V)</translation>
     </message>
     <message>
         <source>Save All Files</source>
-        <translation type="unfinished"></translation>
+        <translation>すべてのファイルを保存</translation>
     </message>
     <message>
         <source>Close File</source>
-        <translation type="unfinished"></translation>
+        <translation>ファイルを閉じる(&amp;C)</translation>
     </message>
     <message>
         <source>Close All Files</source>
-        <translation type="unfinished"></translation>
+        <translation>すべてのファイルを閉じる</translation>
     </message>
     <message>
         <source>Close Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>フォルダーを閉じる</translation>
     </message>
     <message>
         <source>Print</source>
-        <translation type="unfinished"></translation>
+        <translation>印刷(&amp;P)</translation>
     </message>
     <message>
         <source>Import from JSON or XML</source>
-        <translation type="unfinished"></translation>
+        <translation>JSON または XML からインポート(&amp;I)</translation>
     </message>
     <message>
         <source>Export to JSON or XML</source>
-        <translation type="unfinished"></translation>
+        <translation>JSON または XML にエクスポート(&amp;X)</translation>
     </message>
     <message>
         <source>Export to PDF</source>
-        <translation type="unfinished"></translation>
+        <translation>PDF にエクスポート</translation>
     </message>
     <message>
         <source>Reload File</source>
-        <translation type="unfinished"></translation>
+        <translation>ファイルを再読み込み</translation>
     </message>
     <message>
         <source>Reload File with Different Parameters</source>
-        <translation type="unfinished"></translation>
+        <translation>パラメーターを変えてファイルを再読み込み</translation>
     </message>
     <message>
         <source>Set Parameters for File Save</source>
-        <translation type="unfinished"></translation>
+        <translation>保存用のパラメーターを設定</translation>
     </message>
     <message>
         <source>Copy File Path to Clipboard</source>
-        <translation type="unfinished"></translation>
+        <translation>ファイルのパスをクリップボードにコピー</translation>
     </message>
     <message>
         <source>Copy Folder Path to Clipboard</source>
-        <translation type="unfinished"></translation>
+        <translation>フォルダーのパスをクリップボードにコピー</translation>
     </message>
     <message>
         <source>Copy File Name to Clipboard</source>
-        <translation type="unfinished"></translation>
+        <translation>ファイル名をクリップボードにコピー</translation>
     </message>
     <message>
         <source>Merge Files</source>
-        <translation type="unfinished"></translation>
+        <translation>ファイルを結合</translation>
     </message>
     <message>
         <source>Split File</source>
-        <translation type="unfinished"></translation>
+        <translation>ファイルを分割</translation>
     </message>
     <message>
         <source>Duplicate File</source>
-        <translation type="unfinished"></translation>
+        <translation>ファイルを複製(&amp;L)</translation>
     </message>
     <message>
         <source>Move File</source>
-        <translation type="unfinished"></translation>
+        <translation>ファイルを移動</translation>
     </message>
     <message>
         <source>Rename File</source>
-        <translation type="unfinished"></translation>
+        <translation>ファイル名を変更</translation>
     </message>
     <message>
         <source>Delete File</source>
-        <translation type="unfinished"></translation>
+        <translation>ファイルを削除(&amp;D)</translation>
     </message>
     <message>
         <source>Show File in File System</source>
-        <translation type="unfinished"></translation>
+        <translation>ファイルをファイルシステムで表示(&amp;W)</translation>
     </message>
     <message>
         <source>Open External Terminal to File&apos;s Directory</source>
-        <translation type="unfinished"></translation>
+        <translation>ファイルのフォルダーで外部ターミナルを開く(&amp;T)</translation>
     </message>
     <message>
         <source>Open File in Text Editor</source>
-        <translation type="unfinished"></translation>
+        <translation>テキストエディターでファイルを開く</translation>
     </message>
     <message>
         <source>Exit</source>
-        <translation type="unfinished"></translation>
+        <translation>終了(&amp;E)</translation>
     </message>
     <message>
         <source>Undo</source>
-        <translation type="unfinished"></translation>
+        <translation>元に戻す(&amp;U)</translation>
     </message>
     <message>
         <source>Redo</source>
-        <translation type="unfinished"></translation>
+        <translation>やり直す(&amp;R)</translation>
     </message>
     <message>
         <source>Cut Cell(s)</source>
-        <translation type="unfinished"></translation>
+        <translation>セルを切り取り(&amp;T)</translation>
     </message>
     <message>
         <source>Copy Cell(s)</source>
-        <translation type="unfinished"></translation>
+        <translation>セルをコピー(&amp;C)</translation>
     </message>
     <message>
         <source>Copy Cell(s) with Header</source>
-        <translation type="unfinished"></translation>
+        <translation>ヘッダー付きでセルをコピー</translation>
     </message>
     <message>
         <source>Paste Cell(s)</source>
-        <translation type="unfinished"></translation>
+        <translation>セルを貼り付け(&amp;P)</translation>
     </message>
     <message>
         <source>Edit Selected Cell</source>
-        <translation type="unfinished"></translation>
+        <translation>選択セルを編集(&amp;E)</translation>
     </message>
     <message>
         <source>Stop Editing</source>
-        <translation type="unfinished"></translation>
+        <translation>編集を終了(&amp;S)</translation>
     </message>
     <message>
         <source>Move Cell Contents Up</source>
-        <translation type="unfinished"></translation>
+        <translation>セルの内容を上へ移動</translation>
     </message>
     <message>
         <source>Move Cell Contents Down</source>
-        <translation type="unfinished"></translation>
+        <translation>セルの内容を下へ移動</translation>
     </message>
     <message>
         <source>Move Cell Contents Left</source>
-        <translation type="unfinished"></translation>
+        <translation>セルの内容を左へ移動</translation>
     </message>
     <message>
         <source>Move Cell Contents Right</source>
-        <translation type="unfinished"></translation>
+        <translation>セルの内容を右へ移動</translation>
     </message>
     <message>
         <source>Move Row(s) Up</source>
-        <translation type="unfinished"></translation>
+        <translation>行を上へ移動</translation>
     </message>
     <message>
         <source>Move Row(s) Down</source>
-        <translation type="unfinished"></translation>
+        <translation>行を下へ移動</translation>
     </message>
     <message>
         <source>Move Column(s) Left</source>
-        <translation type="unfinished"></translation>
+        <translation>列を左へ移動</translation>
     </message>
     <message>
         <source>Move Column(s) Right</source>
-        <translation type="unfinished"></translation>
+        <translation>列を右へ移動</translation>
     </message>
     <message>
         <source>Move Cell Contents To ...</source>
-        <translation type="unfinished"></translation>
+        <translation>セルの内容を指定位置へ移動...</translation>
     </message>
     <message>
         <source>Move Row(s) Just Above Row ...</source>
-        <translation type="unfinished"></translation>
+        <translation>行を指定行のすぐ上へ移動...</translation>
     </message>
     <message>
         <source>Move Column(s) to the Left of Column ...</source>
-        <translation type="unfinished"></translation>
+        <translation>列を指定列の左へ移動...</translation>
     </message>
     <message>
         <source>Insert Row(s) Before</source>
-        <translation type="unfinished"></translation>
+        <translation>上に行を挿入</translation>
     </message>
     <message>
         <source>Insert Column(s) Before</source>
-        <translation type="unfinished"></translation>
+        <translation>左に列を挿入</translation>
     </message>
     <message>
         <source>Insert Row(s) After</source>
-        <translation type="unfinished"></translation>
+        <translation>下に行を挿入</translation>
     </message>
     <message>
         <source>Insert Column(s) After</source>
-        <translation type="unfinished"></translation>
+        <translation>右に列を挿入</translation>
     </message>
     <message>
         <source>Insert Row(s) Before Multiple Times</source>
-        <translation type="unfinished"></translation>
+        <translation>上に行を複数回挿入</translation>
     </message>
     <message>
         <source>Insert Column(s) Before Multiple Times</source>
-        <translation type="unfinished"></translation>
+        <translation>左に列を複数回挿入</translation>
     </message>
     <message>
         <source>Insert Cells, Move Rest of Row Right</source>
-        <translation type="unfinished"></translation>
+        <translation>セルを挿入し、行の残りを右へ移動</translation>
     </message>
     <message>
         <source>Insert Cells, Move Rest of Column Down</source>
-        <translation type="unfinished"></translation>
+        <translation>セルを挿入し、列の残りを下へ移動</translation>
     </message>
     <message>
         <source>Transpose Table</source>
-        <translation type="unfinished"></translation>
+        <translation>テーブルを転置</translation>
     </message>
     <message>
         <source>Transpose Selected Cells</source>
-        <translation type="unfinished"></translation>
+        <translation>選択セルを転置</translation>
     </message>
     <message>
         <source>Upper Case</source>
-        <translation type="unfinished"></translation>
+        <translation>大文字に変換</translation>
     </message>
     <message>
         <source>Lower Case</source>
-        <translation type="unfinished"></translation>
+        <translation>小文字に変換</translation>
     </message>
     <message>
         <source>Title Case</source>
-        <translation type="unfinished"></translation>
+        <translation>タイトルケースに変換</translation>
     </message>
     <message>
         <source>Upper Camel Case</source>
-        <translation type="unfinished"></translation>
+        <translation>アッパーキャメルケースに変換</translation>
     </message>
     <message>
         <source>Lower Camel Case</source>
-        <translation type="unfinished"></translation>
+        <translation>ローワーキャメルケースに変換</translation>
     </message>
     <message>
         <source>Upper Snake Case</source>
-        <translation type="unfinished"></translation>
+        <translation>大文字スネークケースに変換</translation>
     </message>
     <message>
         <source>Lower Snake Case</source>
-        <translation type="unfinished"></translation>
+        <translation>小文字スネークケースに変換</translation>
     </message>
     <message>
         <source>Convert to Acronym</source>
-        <translation type="unfinished"></translation>
+        <translation>頭字語に変換</translation>
     </message>
     <message>
         <source>Zero-Fill Whole Numbers</source>
-        <translation type="unfinished"></translation>
+        <translation>整数をゼロ埋め</translation>
     </message>
     <message>
         <source>Convert Number Format</source>
-        <translation type="unfinished"></translation>
+        <translation>数値形式を変換</translation>
     </message>
     <message>
         <source>Remove Leading Zeros</source>
-        <translation type="unfinished"></translation>
+        <translation>先頭のゼロを削除</translation>
     </message>
     <message>
         <source>Random Integers in Selected Cells</source>
-        <translation type="unfinished"></translation>
+        <translation>選択セルにランダムな整数を入力</translation>
     </message>
     <message>
         <source>Random Decimals (Floats) in Selected Cells</source>
-        <translation type="unfinished"></translation>
+        <translation>選択セルにランダムな小数 (浮動小数点数) を入力</translation>
     </message>
     <message>
         <source>Set Number of Decimals</source>
-        <translation type="unfinished"></translation>
+        <translation>小数点以下の桁数を設定</translation>
     </message>
     <message>
         <source>Convert Date/Time Format</source>
-        <translation type="unfinished"></translation>
+        <translation>日付/時刻の形式を変換</translation>
     </message>
     <message>
         <source>Place Current Date/Time Stamp (Now) in Selected Cells</source>
-        <translation type="unfinished"></translation>
+        <translation>選択セルに現在の日付/時刻を入力</translation>
     </message>
     <message>
         <source>Clear Cell Contents</source>
-        <translation type="unfinished"></translation>
+        <translation>セルの内容をクリア</translation>
     </message>
     <message>
         <source>Remove Row(s)</source>
-        <translation type="unfinished"></translation>
+        <translation>行を削除</translation>
     </message>
     <message>
         <source>Remove Column(s)</source>
-        <translation type="unfinished"></translation>
+        <translation>列を削除</translation>
     </message>
     <message>
         <source>Remove Duplicate Row(s)</source>
-        <translation type="unfinished"></translation>
+        <translation>重複行を削除</translation>
     </message>
     <message>
         <source>Remove Duplicate Column(s)</source>
-        <translation type="unfinished"></translation>
+        <translation>重複列を削除</translation>
     </message>
     <message>
         <source>Remove Duplicate Rows (Based on Selected Columns Only)</source>
-        <translation type="unfinished"></translation>
+        <translation>重複行を削除 (選択列のみで判定)</translation>
     </message>
     <message>
         <source>Remove Duplicate Columns (Based on Selected Rows Only)</source>
-        <translation type="unfinished"></translation>
+        <translation>重複列を削除 (選択行のみで判定)</translation>
     </message>
     <message>
         <source>Remove Empty Row(s)</source>
-        <translation type="unfinished"></translation>
+        <translation>空の行を削除</translation>
     </message>
     <message>
         <source>Remove Empty Column(s)</source>
-        <translation type="unfinished"></translation>
+        <translation>空の列を削除</translation>
     </message>
     <message>
         <source>Remove Empty Rows (Based on Selected Columns Only)</source>
-        <translation type="unfinished"></translation>
+        <translation>空の行を削除 (選択列のみで判定)</translation>
     </message>
     <message>
         <source>Remove Empty Columns (Based on Selected Rows Only)</source>
-        <translation type="unfinished"></translation>
+        <translation>空の列を削除 (選択行のみで判定)</translation>
     </message>
     <message>
         <source>Remove Selected Cells, Move Rest of Row Left</source>
-        <translation type="unfinished"></translation>
+        <translation>選択セルを削除し、行の残りを左へ移動</translation>
     </message>
     <message>
         <source>Remove Selected Cells, Move Rest of Column Up</source>
-        <translation type="unfinished"></translation>
+        <translation>選択セルを削除し、列の残りを上へ移動</translation>
     </message>
     <message>
         <source>Remove Selected Cells and the Rest of Their Rows</source>
-        <translation type="unfinished"></translation>
+        <translation>選択セルとその行の残りを削除</translation>
     </message>
     <message>
         <source>Remove Selected Cells and the Rest of Their Columns</source>
-        <translation type="unfinished"></translation>
+        <translation>選択セルとその列の残りを削除</translation>
     </message>
     <message>
         <source>Remove All Filtered Out and Hidden Data</source>
-        <translation type="unfinished"></translation>
+        <translation>フィルターで除外されたデータと非表示のデータをすべて削除</translation>
     </message>
     <message>
         <source>Sort Selected Column - Ascending</source>
-        <translation type="unfinished"></translation>
+        <translation>選択列を並べ替え - 昇順</translation>
     </message>
     <message>
         <source>Sort Selected Column - Descending</source>
-        <translation type="unfinished"></translation>
+        <translation>選択列を並べ替え - 降順</translation>
     </message>
     <message>
         <source>Sort Selected Row - Ascending</source>
-        <translation type="unfinished"></translation>
+        <translation>選択行を並べ替え - 昇順</translation>
     </message>
     <message>
         <source>Sort Selected Row - Descending</source>
-        <translation type="unfinished"></translation>
+        <translation>選択行を並べ替え - 降順</translation>
     </message>
     <message>
         <source>Sort Selected Cells Horizontally - Ascending</source>
-        <translation type="unfinished"></translation>
+        <translation>選択セルを横方向に並べ替え - 昇順</translation>
     </message>
     <message>
         <source>Sort Selected Cells Horizontally - Descending</source>
-        <translation type="unfinished"></translation>
+        <translation>選択セルを横方向に並べ替え - 降順</translation>
     </message>
     <message>
         <source>Sort Selected Cells Vertically - Ascending</source>
-        <translation type="unfinished"></translation>
+        <translation>選択セルを縦方向に並べ替え - 昇順</translation>
     </message>
     <message>
         <source>Sort Selected Cells Vertically - Descending</source>
-        <translation type="unfinished"></translation>
+        <translation>選択セルを縦方向に並べ替え - 降順</translation>
     </message>
     <message>
         <source>Duplicate Cell Contents To ...</source>
-        <translation type="unfinished"></translation>
+        <translation>セルの内容を指定位置へ複製...</translation>
     </message>
     <message>
         <source>Duplicate Selected Cell Contents Up</source>
-        <translation type="unfinished"></translation>
+        <translation>選択セルの内容を上へ複製</translation>
     </message>
     <message>
         <source>Duplicate Selected Cell Contents Down</source>
-        <translation type="unfinished"></translation>
+        <translation>選択セルの内容を下へ複製</translation>
     </message>
     <message>
         <source>Duplicate Selected Cell Contents Left</source>
-        <translation type="unfinished"></translation>
+        <translation>選択セルの内容を左へ複製</translation>
     </message>
     <message>
         <source>Duplicate Selected Cell Contents Right</source>
-        <translation type="unfinished"></translation>
+        <translation>選択セルの内容を右へ複製</translation>
     </message>
     <message>
         <source>Duplicate Row(s)</source>
-        <translation type="unfinished"></translation>
+        <translation>行を複製</translation>
     </message>
     <message>
         <source>Duplicate Column(s)</source>
-        <translation type="unfinished"></translation>
+        <translation>列を複製</translation>
     </message>
     <message>
         <source>Duplicate Row(s) Multiple Times</source>
-        <translation type="unfinished"></translation>
+        <translation>行を複数回複製</translation>
     </message>
     <message>
         <source>Duplicate Column(s) Multiple Times</source>
-        <translation type="unfinished"></translation>
+        <translation>列を複数回複製</translation>
     </message>
     <message>
         <source>Copy Main Cell Contents to All Selected Cells</source>
-        <translation type="unfinished"></translation>
+        <translation>アクティブセルの内容をすべての選択セルにコピー</translation>
     </message>
     <message>
         <source>Fill Selected Cells with Series</source>
-        <translation type="unfinished"></translation>
+        <translation>選択セルを連続データで埋める</translation>
     </message>
     <message>
         <source>Reshape Selected Cells Row-Wise</source>
-        <translation type="unfinished"></translation>
+        <translation>選択セルを行方向に再配置</translation>
     </message>
     <message>
         <source>Reshape Selected Cells Column-Wise</source>
-        <translation type="unfinished"></translation>
+        <translation>選択セルを列方向に再配置</translation>
     </message>
     <message>
         <source>Join Selected Cells Horizontally</source>
-        <translation type="unfinished"></translation>
+        <translation>選択セルを横方向に連結</translation>
     </message>
     <message>
         <source>Join Selected Cells Vertically</source>
-        <translation type="unfinished"></translation>
+        <translation>選択セルを縦方向に連結</translation>
     </message>
     <message>
         <source>Join Selected Cells Horizontally, Move Rest of Row Left</source>
-        <translation type="unfinished"></translation>
+        <translation>選択セルを横方向に連結し、行の残りを左へ移動</translation>
     </message>
     <message>
         <source>Split Selected Cells Horizontally</source>
-        <translation type="unfinished"></translation>
+        <translation>選択セルを横方向に分割</translation>
     </message>
     <message>
         <source>Split Selected Cells Vertically</source>
-        <translation type="unfinished"></translation>
+        <translation>選択セルを縦方向に分割</translation>
     </message>
     <message>
         <source>Split Selected Cells Horizontally, Move Rest of Row Right</source>
-        <translation type="unfinished"></translation>
+        <translation>選択セルを横方向に分割し、行の残りを右へ移動</translation>
     </message>
     <message>
         <source>Keep Only Left Part of Selected Cells</source>
-        <translation type="unfinished"></translation>
+        <translation>選択セルの左部分のみ残す</translation>
     </message>
     <message>
         <source>Keep Only Middle Part of Selected Cells</source>
-        <translation type="unfinished"></translation>
+        <translation>選択セルの中央部分のみ残す</translation>
     </message>
     <message>
         <source>Keep Only Right Part of Selected Cells</source>
-        <translation type="unfinished"></translation>
+        <translation>選択セルの右部分のみ残す</translation>
     </message>
     <message>
         <source>Add Filter</source>
-        <translation type="unfinished"></translation>
+        <translation>フィルターを追加</translation>
     </message>
     <message>
         <source>Add Filter with Regular Expressions</source>
-        <translation type="unfinished"></translation>
+        <translation>フィルターを追加 (正規表現)</translation>
     </message>
     <message>
         <source>View/Edit Filter(s)</source>
-        <translation type="unfinished"></translation>
+        <translation>フィルターを表示/編集</translation>
     </message>
     <message>
         <source>Filter Selected Row</source>
-        <translation type="unfinished"></translation>
+        <translation>選択行でフィルター</translation>
     </message>
     <message>
         <source>Filter Selected Column</source>
-        <translation type="unfinished"></translation>
+        <translation>選択列でフィルター</translation>
     </message>
     <message>
         <source>Filter Selected Row with Regular Expressions</source>
-        <translation type="unfinished"></translation>
+        <translation>選択行でフィルター (正規表現)</translation>
     </message>
     <message>
         <source>Filter Selected Column with Regular Expressions</source>
-        <translation type="unfinished"></translation>
+        <translation>選択列でフィルター (正規表現)</translation>
     </message>
     <message>
         <source>Filter Selected Row(s) with Selected Cell Contents</source>
-        <translation type="unfinished"></translation>
+        <translation>選択セルの内容で選択行をフィルター</translation>
     </message>
     <message>
         <source>Filter Selected Column(s) with Selected Cell Contents</source>
-        <translation type="unfinished"></translation>
+        <translation>選択セルの内容で選択列をフィルター</translation>
     </message>
     <message>
         <source>Select Values in Selected Column to Filter</source>
-        <translation type="unfinished"></translation>
+        <translation>選択列でフィルターする値を選択</translation>
     </message>
     <message>
         <source>Remove Individual Filter(s)</source>
-        <translation type="unfinished"></translation>
+        <translation>個別のフィルターを削除</translation>
     </message>
     <message>
         <source>Remove All Filters</source>
-        <translation type="unfinished"></translation>
+        <translation>すべてのフィルターを削除</translation>
     </message>
     <message>
         <source>Refresh Filters</source>
-        <translation type="unfinished"></translation>
+        <translation>フィルターを更新</translation>
     </message>
     <message>
         <source>Hide Selected Row(s)</source>
-        <translation type="unfinished"></translation>
+        <translation>選択行を非表示</translation>
     </message>
     <message>
         <source>Hide Selected Column(s)</source>
-        <translation type="unfinished"></translation>
+        <translation>選択列を非表示</translation>
     </message>
     <message>
         <source>Hide All But Selected Row(s)</source>
-        <translation type="unfinished"></translation>
+        <translation>選択行以外を非表示</translation>
     </message>
     <message>
         <source>Hide All But Selected Column(s)</source>
-        <translation type="unfinished"></translation>
+        <translation>選択列以外を非表示</translation>
     </message>
     <message>
         <source>Hide Empty Row(s)</source>
-        <translation type="unfinished"></translation>
+        <translation>空の行を非表示</translation>
     </message>
     <message>
         <source>Hide Empty Column(s)</source>
-        <translation type="unfinished"></translation>
+        <translation>空の列を非表示</translation>
     </message>
     <message>
         <source>Show All Hidden Row(s)</source>
-        <translation type="unfinished"></translation>
+        <translation>非表示の行をすべて再表示</translation>
     </message>
     <message>
         <source>Show All Hidden Column(s)</source>
-        <translation type="unfinished"></translation>
+        <translation>非表示の列をすべて再表示</translation>
     </message>
     <message>
         <source>Show Hidden Row(s) in Selection</source>
-        <translation type="unfinished"></translation>
+        <translation>選択範囲内の非表示の行を再表示</translation>
     </message>
     <message>
         <source>Show Hidden Column(s) in Selection</source>
-        <translation type="unfinished"></translation>
+        <translation>選択範囲内の非表示の列を再表示</translation>
     </message>
     <message>
         <source>Show Empty Row(s)</source>
-        <translation type="unfinished"></translation>
+        <translation>空の行を再表示</translation>
     </message>
     <message>
         <source>Show Empty Column(s)</source>
-        <translation type="unfinished"></translation>
+        <translation>空の列を再表示</translation>
     </message>
     <message>
         <source>Prepend Cell Contents</source>
-        <translation type="unfinished"></translation>
+        <translation>セル内容の先頭に追加(&amp;P)</translation>
     </message>
     <message>
         <source>Append Cell Contents</source>
-        <translation type="unfinished"></translation>
+        <translation>セル内容の末尾に追加(&amp;A)</translation>
     </message>
     <message>
         <source>Trim Selected Cell(s)</source>
-        <translation type="unfinished"></translation>
+        <translation>選択セルの前後の空白を削除(&amp;T)</translation>
     </message>
     <message>
         <source>Remove Extraneous Rows and Columns</source>
-        <translation type="unfinished"></translation>
+        <translation>余分な行と列を削除(&amp;R)</translation>
     </message>
     <message>
         <source>Add or Update ID Column</source>
-        <translation type="unfinished"></translation>
+        <translation>ID 列を追加または更新(&amp;I)</translation>
     </message>
     <message>
         <source>Select Up</source>
-        <translation type="unfinished"></translation>
+        <translation>上方向に選択</translation>
     </message>
     <message>
         <source>Select Down</source>
-        <translation type="unfinished"></translation>
+        <translation>下方向に選択</translation>
     </message>
     <message>
         <source>Select Left</source>
-        <translation type="unfinished"></translation>
+        <translation>左方向に選択</translation>
     </message>
     <message>
         <source>Select Right</source>
-        <translation type="unfinished"></translation>
+        <translation>右方向に選択</translation>
     </message>
     <message>
         <source>Select Up by a Block</source>
-        <translation type="unfinished"></translation>
+        <translation>上方向にブロック単位で選択</translation>
     </message>
     <message>
         <source>Select Down by a Block</source>
-        <translation type="unfinished"></translation>
+        <translation>下方向にブロック単位で選択</translation>
     </message>
     <message>
         <source>Select Left by a Block</source>
-        <translation type="unfinished"></translation>
+        <translation>左方向にブロック単位で選択</translation>
     </message>
     <message>
         <source>Select Right by a Block</source>
-        <translation type="unfinished"></translation>
+        <translation>右方向にブロック単位で選択</translation>
     </message>
     <message>
         <source>Select Up to Top of Column (Header Excluded)</source>
-        <translation type="unfinished"></translation>
+        <translation>列の先頭まで上方向に選択 (ヘッダーを除く)</translation>
     </message>
     <message>
         <source>Select Down to Bottom of Column</source>
-        <translation type="unfinished"></translation>
+        <translation>列の末尾まで下方向に選択</translation>
     </message>
     <message>
         <source>Select Left To Start of Row (Header Excluded)</source>
-        <translation type="unfinished"></translation>
+        <translation>行の先頭まで左方向に選択 (ヘッダーを除く)</translation>
     </message>
     <message>
         <source>Select Right to End of Row</source>
-        <translation type="unfinished"></translation>
+        <translation>行の末尾まで右方向に選択</translation>
     </message>
     <message>
         <source>Select Entire Column(s)</source>
-        <translation type="unfinished"></translation>
+        <translation>列全体を選択</translation>
     </message>
     <message>
         <source>Select Entire Column(s) (Header Excluded)</source>
-        <translation type="unfinished"></translation>
+        <translation>列全体を選択 (ヘッダーを除く)</translation>
     </message>
     <message>
         <source>Select Entire Row(s)</source>
-        <translation type="unfinished"></translation>
+        <translation>行全体を選択</translation>
     </message>
     <message>
         <source>Select Entire Row(s) (Header Excluded)</source>
-        <translation type="unfinished"></translation>
+        <translation>行全体を選択 (ヘッダーを除く)</translation>
     </message>
     <message>
         <source>Select Entire Table</source>
-        <translation type="unfinished"></translation>
+        <translation>テーブル全体を選択</translation>
     </message>
     <message>
         <source>Move Selection Up</source>
-        <translation type="unfinished"></translation>
+        <translation>選択範囲を上へ移動</translation>
     </message>
     <message>
         <source>Move Selection Down</source>
-        <translation type="unfinished"></translation>
+        <translation>選択範囲を下へ移動</translation>
     </message>
     <message>
         <source>Move Selection Left</source>
-        <translation type="unfinished"></translation>
+        <translation>選択範囲を左へ移動</translation>
     </message>
     <message>
         <source>Move Selection Right</source>
-        <translation type="unfinished"></translation>
+        <translation>選択範囲を右へ移動</translation>
     </message>
     <message>
         <source>Move Selection Up by a Block</source>
-        <translation type="unfinished"></translation>
+        <translation>選択範囲をブロック単位で上へ移動</translation>
     </message>
     <message>
         <source>Move Selection Down by a Block</source>
-        <translation type="unfinished"></translation>
+        <translation>選択範囲をブロック単位で下へ移動</translation>
     </message>
     <message>
         <source>Move Selection Left by a Block</source>
-        <translation type="unfinished"></translation>
+        <translation>選択範囲をブロック単位で左へ移動</translation>
     </message>
     <message>
         <source>Move Selection Right by a Block</source>
-        <translation type="unfinished"></translation>
+        <translation>選択範囲をブロック単位で右へ移動</translation>
     </message>
     <message>
         <source>Invert Selection by Rows (Header Excluded)</source>
-        <translation type="unfinished"></translation>
+        <translation>行単位で選択を反転 (ヘッダーを除く)</translation>
     </message>
     <message>
         <source>Invert Selection by Columns (Header Excluded)</source>
-        <translation type="unfinished"></translation>
+        <translation>列単位で選択を反転 (ヘッダーを除く)</translation>
     </message>
     <message>
         <source>Select Duplicate Row(s)</source>
-        <translation type="unfinished"></translation>
+        <translation>重複行を選択</translation>
     </message>
     <message>
         <source>Select Duplicate Column(s)</source>
-        <translation type="unfinished"></translation>
+        <translation>重複列を選択</translation>
     </message>
     <message>
         <source>Select From Main Cell To ...</source>
-        <translation type="unfinished"></translation>
+        <translation>アクティブセルから指定位置まで選択...</translation>
     </message>
     <message>
         <source>Select Duplicate Rows (Based on Selected Columns Only)</source>
-        <translation type="unfinished"></translation>
+        <translation>重複行を選択 (選択列のみで判定)</translation>
     </message>
     <message>
         <source>Select Duplicate Columns (Based on Selected Rows Only)</source>
-        <translation type="unfinished"></translation>
+        <translation>重複列を選択 (選択行のみで判定)</translation>
     </message>
     <message>
         <source>Add Next Match to Selection</source>
-        <translation type="unfinished"></translation>
+        <translation>次の一致を選択範囲に追加</translation>
     </message>
     <message>
         <source>Select All Matches</source>
-        <translation type="unfinished"></translation>
+        <translation>一致をすべて選択</translation>
     </message>
     <message>
         <source>Find</source>
-        <translation type="unfinished"></translation>
+        <translation>検索(&amp;F)</translation>
     </message>
     <message>
         <source>Find Next Match</source>
-        <translation type="unfinished"></translation>
+        <translation>次の一致を検索(&amp;N)</translation>
     </message>
     <message>
         <source>Find Previous Match</source>
-        <translation type="unfinished"></translation>
+        <translation>前の一致を検索(&amp;P)</translation>
     </message>
     <message>
         <source>Find All Matches</source>
-        <translation type="unfinished"></translation>
+        <translation>一致をすべて検索(&amp;A)</translation>
     </message>
     <message>
         <source>Replace</source>
-        <translation type="unfinished"></translation>
+        <translation>置換(&amp;R)</translation>
     </message>
     <message>
         <source>Replace Next Match</source>
-        <translation type="unfinished"></translation>
+        <translation>次の一致を置換(&amp;X)</translation>
     </message>
     <message>
         <source>Replace Previous Match</source>
-        <translation type="unfinished"></translation>
+        <translation>前の一致を置換(&amp;V)</translation>
     </message>
     <message>
         <source>Replace All Matches</source>
-        <translation type="unfinished"></translation>
+        <translation>一致をすべて置換(&amp;L)</translation>
     </message>
     <message>
         <source>Set Selected Row Height(s)</source>
-        <translation type="unfinished"></translation>
+        <translation>選択行の高さを設定</translation>
     </message>
     <message>
         <source>Set Selected Column Width(s)</source>
-        <translation type="unfinished"></translation>
+        <translation>選択列の幅を設定</translation>
     </message>
     <message>
         <source>Set Header Rows to Selected Row</source>
-        <translation type="unfinished"></translation>
+        <translation>選択行までをヘッダー行に設定</translation>
     </message>
     <message>
         <source>Set Header Columns to Selected Column</source>
-        <translation type="unfinished"></translation>
+        <translation>選択列までをヘッダー列に設定</translation>
     </message>
     <message>
         <source>Set Headers to Selected Cell</source>
-        <translation type="unfinished"></translation>
+        <translation>選択セルまでをヘッダーに設定</translation>
     </message>
     <message>
         <source>Remove Header Rows</source>
-        <translation type="unfinished"></translation>
+        <translation>ヘッダー行を解除</translation>
     </message>
     <message>
         <source>Remove Header Columns</source>
-        <translation type="unfinished"></translation>
+        <translation>ヘッダー列を解除</translation>
     </message>
     <message>
         <source>Remove All Headers</source>
-        <translation type="unfinished"></translation>
+        <translation>すべてのヘッダーを解除</translation>
     </message>
     <message>
         <source>Toggle Freeze Header Rows and Columns</source>
-        <translation type="unfinished"></translation>
+        <translation>ヘッダー行と列の固定を切り替え</translation>
     </message>
     <message>
         <source>Command Launcher</source>
-        <translation type="unfinished"></translation>
+        <translation>コマンドランチャー(&amp;C)</translation>
     </message>
     <message>
         <source>Open File Analysis Window</source>
-        <translation type="unfinished"></translation>
+        <translation>ファイル分析ウィンドウを開く(&amp;W)</translation>
     </message>
     <message>
         <source>Statistics - Selected Columns</source>
-        <translation type="unfinished"></translation>
+        <translation>統計 - 選択列(&amp;S)</translation>
     </message>
     <message>
         <source>Statistics - All Columns</source>
-        <translation type="unfinished"></translation>
+        <translation>統計 - すべての列(&amp;T)</translation>
     </message>
     <message>
         <source>Statistics - Selected Cells</source>
-        <translation type="unfinished"></translation>
+        <translation>統計 - 選択セル(&amp;L)</translation>
     </message>
     <message>
         <source>Statistics - Selected Cells by Columns</source>
-        <translation type="unfinished"></translation>
+        <translation>統計 - 列ごとの選択セル(&amp;B)</translation>
     </message>
     <message>
         <source>Column Analysis - Selected Columns</source>
-        <translation type="unfinished"></translation>
+        <translation>列の分析 - 選択列(&amp;A)</translation>
     </message>
     <message>
         <source>Column Analysis - All Columns</source>
-        <translation type="unfinished"></translation>
+        <translation>列の分析 - すべての列(&amp;N)</translation>
     </message>
     <message>
         <source>Unique Values - Selected Column</source>
-        <translation type="unfinished"></translation>
+        <translation>一意の値 - 選択列(&amp;U)</translation>
     </message>
     <message>
         <source>Pivot Table - Selected Columns</source>
-        <translation type="unfinished"></translation>
+        <translation>ピボットテーブル - 選択列(&amp;P)</translation>
     </message>
     <message>
         <source>Chart - Selected Columns</source>
-        <translation type="unfinished"></translation>
+        <translation>グラフ - 選択列(&amp;H)</translation>
     </message>
     <message>
         <source>Terminal</source>
-        <translation type="unfinished"></translation>
+        <translation>ターミナル</translation>
     </message>
     <message>
         <source>Column Lookup</source>
-        <translation type="unfinished"></translation>
+        <translation>列ルックアップ(&amp;K)</translation>
     </message>
     <message>
         <source>Compare and Reconcile Columns</source>
-        <translation type="unfinished"></translation>
+        <translation>列の比較と照合</translation>
     </message>
     <message>
         <source>Add CLI Command</source>
-        <translation type="unfinished"></translation>
+        <translation>CLI コマンドを追加</translation>
     </message>
     <message>
         <source>Edit CLI Command</source>
-        <translation type="unfinished"></translation>
+        <translation>CLI コマンドを編集</translation>
     </message>
     <message>
         <source>Run CLI Command</source>
-        <translation type="unfinished"></translation>
+        <translation>CLI コマンドを実行</translation>
     </message>
     <message>
         <source>Remove CLI Command</source>
-        <translation type="unfinished"></translation>
+        <translation>CLI コマンドを削除</translation>
     </message>
     <message>
         <source>Duplicate CLI Command</source>
-        <translation type="unfinished"></translation>
+        <translation>CLI コマンドを複製</translation>
     </message>
     <message>
         <source>Go to File</source>
-        <translation type="unfinished"></translation>
+        <translation>ファイルへ移動(&amp;F)</translation>
     </message>
     <message>
         <source>Go to Cell</source>
-        <translation type="unfinished"></translation>
+        <translation>セルへ移動(&amp;C)</translation>
     </message>
     <message>
         <source>Go to Column by Name</source>
-        <translation type="unfinished"></translation>
+        <translation>名前で列へ移動</translation>
     </message>
     <message>
         <source>Switch to Tab on the Right</source>
-        <translation type="unfinished"></translation>
+        <translation>右のタブに切り替え(&amp;R)</translation>
     </message>
     <message>
         <source>Switch to Tab on the Left</source>
-        <translation type="unfinished"></translation>
+        <translation>左のタブに切り替え(&amp;L)</translation>
     </message>
     <message>
         <source>Scroll Up One Screen</source>
-        <translation type="unfinished"></translation>
+        <translation>1 画面上へスクロール</translation>
     </message>
     <message>
         <source>Scroll Down One Screen</source>
-        <translation type="unfinished"></translation>
+        <translation>1 画面下へスクロール</translation>
     </message>
     <message>
         <source>Scroll Left One Screen</source>
-        <translation type="unfinished"></translation>
+        <translation>1 画面左へスクロール</translation>
     </message>
     <message>
         <source>Scroll Right One Screen</source>
-        <translation type="unfinished"></translation>
+        <translation>1 画面右へスクロール</translation>
     </message>
     <message>
         <source>Scroll to Top</source>
-        <translation type="unfinished"></translation>
+        <translation>先頭までスクロール</translation>
     </message>
     <message>
         <source>Scroll to Bottom</source>
-        <translation type="unfinished"></translation>
+        <translation>末尾までスクロール</translation>
     </message>
     <message>
         <source>Scroll to Far Left</source>
-        <translation type="unfinished"></translation>
+        <translation>左端までスクロール</translation>
     </message>
     <message>
         <source>Scroll to Far Right</source>
-        <translation type="unfinished"></translation>
+        <translation>右端までスクロール</translation>
     </message>
     <message>
         <source>Go Up One Screen</source>
-        <translation type="unfinished"></translation>
+        <translation>1 画面上へ移動</translation>
     </message>
     <message>
         <source>Go Down One Screen</source>
-        <translation type="unfinished"></translation>
+        <translation>1 画面下へ移動</translation>
     </message>
     <message>
         <source>Go Left One Screen</source>
-        <translation type="unfinished"></translation>
+        <translation>1 画面左へ移動</translation>
     </message>
     <message>
         <source>Go Right One Screen</source>
-        <translation type="unfinished"></translation>
+        <translation>1 画面右へ移動</translation>
     </message>
     <message>
         <source>Go to Top</source>
-        <translation type="unfinished"></translation>
+        <translation>先頭へ移動</translation>
     </message>
     <message>
         <source>Go to Bottom</source>
-        <translation type="unfinished"></translation>
+        <translation>末尾へ移動</translation>
     </message>
     <message>
         <source>Go to Far Left</source>
-        <translation type="unfinished"></translation>
+        <translation>左端へ移動</translation>
     </message>
     <message>
         <source>Go to Far Right</source>
-        <translation type="unfinished"></translation>
+        <translation>右端へ移動</translation>
     </message>
     <message>
         <source>Follow Selected Hyperlink(s)</source>
-        <translation type="unfinished"></translation>
+        <translation>選択したハイパーリンクを開く(&amp;H)</translation>
     </message>
     <message>
         <source>Email Selected Email Addresses</source>
-        <translation type="unfinished"></translation>
+        <translation>選択したメールアドレスにメールを送信(&amp;E)</translation>
     </message>
     <message>
         <source>Web Search for Selected Terms</source>
-        <translation type="unfinished"></translation>
+        <translation>選択した語句を Web 検索(&amp;S)</translation>
     </message>
     <message>
         <source>Web Search for Selected Places in Map</source>
-        <translation type="unfinished"></translation>
+        <translation>選択した場所を地図で検索(&amp;M)</translation>
     </message>
     <message>
         <source>Preferences</source>
-        <translation type="unfinished"></translation>
+        <translation>環境設定(&amp;P)</translation>
     </message>
     <message>
         <source>Edit Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>設定を編集(&amp;S)</translation>
     </message>
     <message>
         <source>Edit Keyboard Shortcuts</source>
-        <translation type="unfinished"></translation>
+        <translation>キーボードショートカットを編集(&amp;K)</translation>
     </message>
     <message>
         <source>Edit File Extension Options</source>
-        <translation type="unfinished"></translation>
+        <translation>ファイル拡張子のオプションを編集(&amp;F)</translation>
     </message>
     <message>
         <source>Open Preference File Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>環境設定ファイルのフォルダーを開く(&amp;O)</translation>
     </message>
     <message>
         <source>Report a Bug</source>
-        <translation type="unfinished"></translation>
+        <translation>バグを報告(&amp;B)</translation>
     </message>
     <message>
         <source>Request a Feature</source>
-        <translation type="unfinished"></translation>
+        <translation>機能をリクエスト(&amp;F)</translation>
     </message>
     <message>
         <source>Take a Survey</source>
-        <translation type="unfinished"></translation>
+        <translation>アンケートに回答(&amp;S)</translation>
     </message>
     <message>
         <source>General Feedback/Questions</source>
-        <translation type="unfinished"></translation>
+        <translation>ご意見・ご質問(&amp;G)</translation>
     </message>
     <message>
         <source>Documentation</source>
-        <translation type="unfinished"></translation>
+        <translation>ドキュメント(&amp;D)</translation>
     </message>
     <message>
         <source>Open Tutorial</source>
-        <translation type="unfinished"></translation>
+        <translation>チュートリアルを開く(&amp;T)</translation>
     </message>
     <message>
         <source>Restore Tutorial to Default</source>
-        <translation type="unfinished"></translation>
+        <translation>チュートリアルを初期状態に戻す(&amp;R)</translation>
     </message>
     <message>
         <source>About</source>
-        <translation type="unfinished"></translation>
+        <translation>バージョン情報(&amp;A)</translation>
     </message>
     <message>
         <source>Check for Updates</source>
-        <translation type="unfinished"></translation>
+        <translation>アップデートを確認(&amp;U)</translation>
     </message>
     <message>
         <source>View Changelog</source>
-        <translation type="unfinished"></translation>
+        <translation>変更履歴を表示(&amp;C)</translation>
     </message>
     <message>
         <source>Close All Files Except Current</source>
-        <translation type="unfinished"></translation>
+        <translation>現在のファイル以外をすべて閉じる</translation>
     </message>
     <message>
         <source>Switch to Tab 1</source>
-        <translation type="unfinished"></translation>
+        <translation>タブ 1 に切り替え</translation>
     </message>
     <message>
         <source>Switch to Tab 2</source>
-        <translation type="unfinished"></translation>
+        <translation>タブ 2 に切り替え</translation>
     </message>
     <message>
         <source>Switch to Tab 3</source>
-        <translation type="unfinished"></translation>
+        <translation>タブ 3 に切り替え</translation>
     </message>
     <message>
         <source>Switch to Tab 4</source>
-        <translation type="unfinished"></translation>
+        <translation>タブ 4 に切り替え</translation>
     </message>
     <message>
         <source>Switch to Tab 5</source>
-        <translation type="unfinished"></translation>
+        <translation>タブ 5 に切り替え</translation>
     </message>
     <message>
         <source>Switch to Tab 6</source>
-        <translation type="unfinished"></translation>
+        <translation>タブ 6 に切り替え</translation>
     </message>
     <message>
         <source>Switch to Tab 7</source>
-        <translation type="unfinished"></translation>
+        <translation>タブ 7 に切り替え</translation>
     </message>
     <message>
         <source>Switch to Tab 8</source>
-        <translation type="unfinished"></translation>
+        <translation>タブ 8 に切り替え</translation>
     </message>
     <message>
         <source>Switch to Tab 9</source>
-        <translation type="unfinished"></translation>
+        <translation>タブ 9 に切り替え</translation>
     </message>
     <message>
         <source>Switch to Tab 10</source>
-        <translation type="unfinished"></translation>
+        <translation>タブ 10 に切り替え</translation>
     </message>
     <message>
         <source>Reload File with Delimiter</source>
-        <translation type="unfinished"></translation>
+        <translation>区切り文字を指定してファイルを再読み込み</translation>
     </message>
     <message>
         <source>Reload File with Encoding</source>
-        <translation type="unfinished"></translation>
+        <translation>エンコーディングを指定してファイルを再読み込み</translation>
     </message>
     <message>
         <source>Reload File with Parsing Standard</source>
-        <translation type="unfinished"></translation>
+        <translation>解析方式を指定してファイルを再読み込み</translation>
     </message>
     <message>
         <source>Set Delimiter for File Save</source>
-        <translation type="unfinished"></translation>
+        <translation>保存用の区切り文字を設定</translation>
     </message>
     <message>
         <source>Set Line Ending for File Save</source>
-        <translation type="unfinished"></translation>
+        <translation>保存用の改行コードを設定</translation>
     </message>
     <message>
         <source>Set Encoding for File Save</source>
-        <translation type="unfinished"></translation>
+        <translation>保存用のエンコーディングを設定</translation>
     </message>
     <message>
         <source>Set Parsing Standard for File Save</source>
-        <translation type="unfinished"></translation>
+        <translation>保存用の解析方式を設定</translation>
     </message>
     <message>
         <source>Toggle Save With Trailing Delimiters</source>
-        <translation type="unfinished"></translation>
+        <translation>末尾の区切り文字付きの保存を切り替え</translation>
     </message>
     <message>
         <source>Set Behavior When File Is Changed Externally</source>
-        <translation type="unfinished"></translation>
+        <translation>ファイルが外部で変更されたときの動作を設定</translation>
     </message>
     <message>
         <source>Set Text Editor</source>
-        <translation type="unfinished"></translation>
+        <translation>テキストエディターを設定</translation>
     </message>
     <message>
         <source>Toggle Save After Each Edit</source>
-        <translation type="unfinished"></translation>
+        <translation>編集ごとの保存を切り替え</translation>
     </message>
     <message>
         <source>Toggle Remove Extraneous Rows/Columns on File Save</source>
-        <translation type="unfinished"></translation>
+        <translation>保存時の余分な行/列の削除を切り替え</translation>
     </message>
     <message>
         <source>Toggle Read-Only</source>
-        <translation type="unfinished"></translation>
+        <translation>読み取り専用を切り替え</translation>
     </message>
     <message>
         <source>Set Minimum File Size for Read-Only Mode Query (MB)</source>
-        <translation type="unfinished"></translation>
+        <translation>読み取り専用モードを確認する最小ファイルサイズを設定 (MB)</translation>
     </message>
     <message>
         <source>Toggle Retain Sort and Filters Upon File Refresh</source>
-        <translation type="unfinished"></translation>
+        <translation>再読み込み時の並べ替えとフィルターの保持を切り替え</translation>
     </message>
     <message>
         <source>Toggle Let Editor Pane Consume Navigation Keystrokes</source>
-        <translation type="unfinished"></translation>
+        <translation>エディターペインによる移動キーの処理を切り替え</translation>
     </message>
     <message>
         <source>Set Number Format</source>
-        <translation type="unfinished"></translation>
+        <translation>数値形式を設定</translation>
     </message>
     <message>
         <source>Set Date Ordering</source>
-        <translation type="unfinished"></translation>
+        <translation>日付の順序を設定</translation>
     </message>
     <message>
         <source>Toggle Case Sensitive Sorting</source>
-        <translation type="unfinished"></translation>
+        <translation>大文字と小文字を区別した並べ替えを切り替え</translation>
     </message>
     <message>
         <source>Toggle Show Tab Bar</source>
-        <translation type="unfinished"></translation>
+        <translation>タブバーの表示を切り替え</translation>
     </message>
     <message>
         <source>Toggle Show Side Bar</source>
-        <translation type="unfinished"></translation>
+        <translation>サイドバーの表示を切り替え</translation>
     </message>
     <message>
         <source>Toggle Show Utilities Panel</source>
-        <translation type="unfinished"></translation>
+        <translation>ユーティリティパネルの表示を切り替え</translation>
     </message>
     <message>
         <source>Toggle Show Side Bar Open Files</source>
-        <translation type="unfinished"></translation>
+        <translation>サイドバーの開いているファイルの表示を切り替え</translation>
     </message>
     <message>
         <source>Toggle Show Side Bar Folders</source>
-        <translation type="unfinished"></translation>
+        <translation>サイドバーのフォルダーの表示を切り替え</translation>
     </message>
     <message>
         <source>Toggle Show Row Labels</source>
-        <translation type="unfinished"></translation>
+        <translation>行ラベルの表示を切り替え</translation>
     </message>
     <message>
         <source>Toggle Show Column Labels</source>
-        <translation type="unfinished"></translation>
+        <translation>列ラベルの表示を切り替え</translation>
     </message>
     <message>
         <source>Toggle Show Editor Pane</source>
-        <translation type="unfinished"></translation>
+        <translation>エディターペインの表示を切り替え</translation>
     </message>
     <message>
         <source>Set First Row Index</source>
-        <translation type="unfinished"></translation>
+        <translation>先頭行の番号を設定</translation>
     </message>
     <message>
         <source>Set First Column Index</source>
-        <translation type="unfinished"></translation>
+        <translation>先頭列の番号を設定</translation>
     </message>
     <message>
         <source>Toggle Represent Columns as Letters</source>
-        <translation type="unfinished"></translation>
+        <translation>列の英字表記を切り替え</translation>
     </message>
     <message>
         <source>Set Font</source>
-        <translation type="unfinished"></translation>
+        <translation>フォントを設定</translation>
     </message>
     <message>
         <source>Set Text Size</source>
-        <translation type="unfinished"></translation>
+        <translation>文字サイズを設定</translation>
     </message>
     <message>
         <source>Set Theme</source>
-        <translation type="unfinished"></translation>
+        <translation>テーマを設定</translation>
     </message>
     <message>
         <source>Toggle Shade Every Other Row</source>
-        <translation type="unfinished"></translation>
+        <translation>1 行おきの網掛けを切り替え</translation>
     </message>
     <message>
         <source>Toggle Shade Every Other Column</source>
-        <translation type="unfinished"></translation>
+        <translation>1 列おきの網掛けを切り替え</translation>
     </message>
     <message>
         <source>Toggle Highlight Main Selected Cell&apos;s Row</source>
-        <translation type="unfinished"></translation>
+        <translation>アクティブセルの行の強調表示を切り替え</translation>
     </message>
     <message>
         <source>Toggle Highlight Main Selected Cell&apos;s Column</source>
-        <translation type="unfinished"></translation>
+        <translation>アクティブセルの列の強調表示を切り替え</translation>
     </message>
     <message>
         <source>Toggle Snap to Row After Scrolling</source>
-        <translation type="unfinished"></translation>
+        <translation>スクロール後の行へのスナップを切り替え</translation>
     </message>
     <message>
         <source>Toggle Snap to Column After Scrolling</source>
-        <translation type="unfinished"></translation>
+        <translation>スクロール後の列へのスナップを切り替え</translation>
     </message>
     <message>
         <source>Set Language</source>
-        <translation type="unfinished"></translation>
+        <translation>言語を設定</translation>
     </message>
     <message>
         <source>Set Minimum Number of Table Rows</source>
-        <translation type="unfinished"></translation>
+        <translation>テーブルの最小行数を設定</translation>
     </message>
     <message>
         <source>Set Minimum Number of Table Columns</source>
-        <translation type="unfinished"></translation>
+        <translation>テーブルの最小列数を設定</translation>
     </message>
     <message>
         <source>Set Number of Buffer Rows</source>
-        <translation type="unfinished"></translation>
+        <translation>バッファー行数を設定</translation>
     </message>
     <message>
         <source>Set Number of Buffer Columns</source>
-        <translation type="unfinished"></translation>
+        <translation>バッファー列数を設定</translation>
     </message>
     <message>
         <source>Set Default Row Height</source>
-        <translation type="unfinished"></translation>
+        <translation>デフォルトの行の高さを設定</translation>
     </message>
     <message>
         <source>Set Default Column Width</source>
-        <translation type="unfinished"></translation>
+        <translation>デフォルトの列の幅を設定</translation>
     </message>
     <message>
         <source>Set Maximum Row Height for Auto-Fit</source>
-        <translation type="unfinished"></translation>
+        <translation>自動調整時の最大の行の高さを設定</translation>
     </message>
     <message>
         <source>Set Maximum Column Width for Auto-Fit</source>
-        <translation type="unfinished"></translation>
+        <translation>自動調整時の最大の列の幅を設定</translation>
     </message>
     <message>
         <source>Toggle Auto-Fit Row Height</source>
-        <translation type="unfinished"></translation>
+        <translation>行の高さの自動調整を切り替え</translation>
     </message>
     <message>
         <source>Toggle Auto-Fit Column Width</source>
-        <translation type="unfinished"></translation>
+        <translation>列の幅の自動調整を切り替え</translation>
     </message>
     <message>
         <source>Set Number of Header Rows</source>
-        <translation type="unfinished"></translation>
+        <translation>ヘッダー行の数を設定</translation>
     </message>
     <message>
         <source>Set Number of Header Columns</source>
-        <translation type="unfinished"></translation>
+        <translation>ヘッダー列の数を設定</translation>
     </message>
     <message>
         <source>Toggle Highlight Header Rows</source>
-        <translation type="unfinished"></translation>
+        <translation>ヘッダー行の強調表示を切り替え</translation>
     </message>
     <message>
         <source>Toggle Highlight Header Columns</source>
-        <translation type="unfinished"></translation>
+        <translation>ヘッダー列の強調表示を切り替え</translation>
     </message>
     <message>
         <source>Toggle Freeze Header Rows</source>
-        <translation type="unfinished"></translation>
+        <translation>ヘッダー行の固定を切り替え</translation>
     </message>
     <message>
         <source>Toggle Freeze Header Columns</source>
-        <translation type="unfinished"></translation>
+        <translation>ヘッダー列の固定を切り替え</translation>
     </message>
     <message>
         <source>Toggle Show Bottom Panel</source>
-        <translation type="unfinished"></translation>
+        <translation>下部パネルの表示を切り替え</translation>
     </message>
     <message>
         <source>Set Search Engine</source>
-        <translation type="unfinished"></translation>
+        <translation>検索エンジンを設定</translation>
     </message>
     <message>
         <source>Set Online Map</source>
-        <translation type="unfinished"></translation>
+        <translation>オンライン地図を設定</translation>
     </message>
     <message>
         <source>Toggle Enable Check for Updates</source>
-        <translation type="unfinished"></translation>
+        <translation>アップデートの確認の有効化を切り替え</translation>
     </message>
     <message>
         <source>Toggle Detect Imported File Type Upon Opening File</source>
-        <translation type="unfinished"></translation>
+        <translation>ファイルを開くときのインポート可能な形式の検出を切り替え</translation>
     </message>
     <message>
         <source>File</source>
-        <translation type="unfinished"></translation>
+        <translation>ファイル</translation>
     </message>
     <message>
         <source>File/Reload</source>
-        <translation type="unfinished"></translation>
+        <translation>ファイル/再読み込み</translation>
     </message>
     <message>
         <source>File/Save Options</source>
-        <translation type="unfinished"></translation>
+        <translation>ファイル/保存オプション</translation>
     </message>
     <message>
         <source>File/File Location Information</source>
-        <translation type="unfinished"></translation>
+        <translation>ファイル/ファイルの場所の情報</translation>
     </message>
     <message>
         <source>Edit</source>
-        <translation type="unfinished"></translation>
+        <translation>編集</translation>
     </message>
     <message>
         <source>Data/Move</source>
-        <translation type="unfinished"></translation>
+        <translation>データ/移動</translation>
     </message>
     <message>
         <source>Data/Insert</source>
-        <translation type="unfinished"></translation>
+        <translation>データ/挿入</translation>
     </message>
     <message>
         <source>Data/Transpose</source>
-        <translation type="unfinished"></translation>
+        <translation>データ/転置</translation>
     </message>
     <message>
         <source>Data/Case</source>
-        <translation type="unfinished"></translation>
+        <translation>データ/大文字と小文字</translation>
     </message>
     <message>
         <source>Data/Numbers</source>
-        <translation type="unfinished"></translation>
+        <translation>データ/数値</translation>
     </message>
     <message>
         <source>Data/Date and Time</source>
-        <translation type="unfinished"></translation>
+        <translation>データ/日付と時刻</translation>
     </message>
     <message>
         <source>Data/Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>データ/削除</translation>
     </message>
     <message>
         <source>Data/Sort</source>
-        <translation type="unfinished"></translation>
+        <translation>データ/並べ替え</translation>
     </message>
     <message>
         <source>Data/Duplicate</source>
-        <translation type="unfinished"></translation>
+        <translation>データ/複製</translation>
     </message>
     <message>
         <source>Data/Multi-cell</source>
-        <translation type="unfinished"></translation>
+        <translation>データ/複数セル</translation>
     </message>
     <message>
         <source>Data/String Manipulation</source>
-        <translation type="unfinished"></translation>
+        <translation>データ/文字列操作</translation>
     </message>
     <message>
         <source>Data/Filter</source>
-        <translation type="unfinished"></translation>
+        <translation>データ/フィルター</translation>
     </message>
     <message>
         <source>Data/Hide/Show</source>
-        <translation type="unfinished"></translation>
+        <translation>データ/非表示/再表示</translation>
     </message>
     <message>
         <source>Data</source>
-        <translation type="unfinished"></translation>
+        <translation>データ</translation>
     </message>
     <message>
         <source>Selection</source>
-        <translation type="unfinished"></translation>
+        <translation>選択</translation>
     </message>
     <message>
         <source>View/Grid Size</source>
-        <translation type="unfinished"></translation>
+        <translation>表示/グリッドサイズ</translation>
     </message>
     <message>
         <source>View/Headers</source>
-        <translation type="unfinished"></translation>
+        <translation>表示/ヘッダー</translation>
     </message>
     <message>
         <source>Tools</source>
-        <translation type="unfinished"></translation>
+        <translation>ツール</translation>
     </message>
     <message>
         <source>Go To</source>
-        <translation type="unfinished"></translation>
+        <translation>移動</translation>
     </message>
     <message>
         <source>Contact Us</source>
-        <translation type="unfinished"></translation>
+        <translation>お問い合わせ</translation>
     </message>
     <message>
         <source>Help</source>
-        <translation type="unfinished"></translation>
+        <translation>ヘルプ</translation>
     </message>
     <message>
         <source>View</source>
-        <translation type="unfinished"></translation>
+        <translation>表示</translation>
     </message>
     <message>
         <source>View/Table Size</source>
-        <translation type="unfinished"></translation>
+        <translation>表示/テーブルサイズ</translation>
     </message>
 </context>
 <context>
     <name>CompareColumnsWindow</name>
     <message>
         <source>A Only (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>A のみ (%1)</translation>
     </message>
     <message>
         <source>In Both A and B (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>A と B の両方 (%1)</translation>
     </message>
     <message>
         <source>B Only (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>B のみ (%1)</translation>
     </message>
     <message>
         <source>Compare and Reconcile Columns - %1</source>
-        <translation type="unfinished"></translation>
+        <translation>列の比較と照合 - %1</translation>
     </message>
     <message>
         <source>Column A</source>
-        <translation type="unfinished"></translation>
+        <translation>列 A</translation>
     </message>
     <message>
         <source>Column B</source>
-        <translation type="unfinished"></translation>
+        <translation>列 B</translation>
     </message>
     <message>
         <source>Comparison Options</source>
-        <translation type="unfinished"></translation>
+        <translation>比較オプション</translation>
     </message>
     <message>
         <source>Case sensitive</source>
-        <translation type="unfinished"></translation>
+        <translation>大文字と小文字を区別</translation>
     </message>
     <message>
         <source>Trim whitespace</source>
-        <translation type="unfinished"></translation>
+        <translation>前後の空白を削除</translation>
     </message>
     <message>
         <source>Select files and columns to compare.</source>
-        <translation type="unfinished"></translation>
+        <translation>比較するファイルと列を選択してください。</translation>
     </message>
     <message>
         <source>Undo Last Change</source>
-        <translation type="unfinished"></translation>
+        <translation>最後の変更を元に戻す</translation>
     </message>
     <message>
         <source>Undo All Changes</source>
-        <translation type="unfinished"></translation>
+        <translation>すべての変更を元に戻す</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>閉じる</translation>
     </message>
     <message>
         <source>Add missing columns</source>
-        <translation type="unfinished"></translation>
+        <translation>不足している列を追加</translation>
     </message>
     <message>
         <source>Remove Rows in A</source>
-        <translation type="unfinished"></translation>
+        <translation>A の行を削除</translation>
     </message>
     <message>
         <source>Remove Rows in B</source>
-        <translation type="unfinished"></translation>
+        <translation>B の行を削除</translation>
     </message>
     <message>
         <source>Select Cells in A</source>
-        <translation type="unfinished"></translation>
+        <translation>A のセルを選択</translation>
     </message>
     <message>
         <source>Select Cells in B</source>
-        <translation type="unfinished"></translation>
+        <translation>B のセルを選択</translation>
     </message>
     <message>
         <source>Merge A Columns to B</source>
-        <translation type="unfinished"></translation>
+        <translation>A の列を B に結合</translation>
     </message>
     <message>
         <source>Merge B Columns to A</source>
-        <translation type="unfinished"></translation>
+        <translation>B の列を A に結合</translation>
     </message>
     <message>
         <source>Add columns that don&apos;t exist in the target file</source>
-        <translation type="unfinished"></translation>
+        <translation>対象ファイルに存在しない列を追加します</translation>
     </message>
     <message>
         <source>Remove Rows</source>
-        <translation type="unfinished"></translation>
+        <translation>行を削除</translation>
     </message>
     <message>
         <source>Select Cells</source>
-        <translation type="unfinished"></translation>
+        <translation>セルを選択</translation>
     </message>
     <message>
         <source>Add Cells to B</source>
-        <translation type="unfinished"></translation>
+        <translation>B にセルを追加</translation>
     </message>
     <message>
         <source>Add Cells to A</source>
-        <translation type="unfinished"></translation>
+        <translation>A にセルを追加</translation>
     </message>
     <message>
         <source>Merge Columns to B</source>
-        <translation type="unfinished"></translation>
+        <translation>B に列を結合</translation>
     </message>
     <message>
         <source>Merge Columns to A</source>
-        <translation type="unfinished"></translation>
+        <translation>A に列を結合</translation>
     </message>
     <message>
         <source>Add columns from A that don&apos;t exist in B</source>
-        <translation type="unfinished"></translation>
+        <translation>B に存在しない A の列を追加します</translation>
     </message>
     <message>
         <source>Add columns from B that don&apos;t exist in A</source>
-        <translation type="unfinished"></translation>
+        <translation>A に存在しない B の列を追加します</translation>
     </message>
     <message>
         <source>Please select a file and column for both A and B.</source>
-        <translation type="unfinished"></translation>
+        <translation>A と B の両方でファイルと列を選択してください。</translation>
     </message>
     <message>
         <source>Comparing columns...</source>
-        <translation type="unfinished"></translation>
+        <translation>列を比較しています...</translation>
     </message>
     <message>
         <source>Comparison canceled.</source>
-        <translation type="unfinished"></translation>
+        <translation>比較をキャンセルしました。</translation>
     </message>
     <message>
         <source>Error: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>エラー: %1</translation>
     </message>
     <message>
         <source>Comparison complete. %1 unique values found.</source>
-        <translation type="unfinished"></translation>
+        <translation>比較が完了しました。一意の値が %1 個見つかりました。</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>キャンセル</translation>
     </message>
     <message>
         <source>A</source>
-        <translation type="unfinished"></translation>
+        <translation>A</translation>
     </message>
     <message>
         <source>B</source>
-        <translation type="unfinished"></translation>
+        <translation>B</translation>
     </message>
     <message>
         <source>Loading file for column %1...</source>
-        <translation type="unfinished"></translation>
+        <translation>列 %1 のファイルを読み込んでいます...</translation>
     </message>
     <message>
         <source>Loading %1 for column %2...</source>
-        <translation type="unfinished"></translation>
+        <translation>列 %2 の %1 を読み込んでいます...</translation>
     </message>
     <message>
         <source>Loading canceled.</source>
-        <translation type="unfinished"></translation>
+        <translation>読み込みをキャンセルしました。</translation>
     </message>
 </context>
 <context>
     <name>Conversion</name>
     <message>
         <source>There is no table to export.</source>
-        <translation type="unfinished"></translation>
+        <translation>エクスポートするテーブルがありません。</translation>
     </message>
     <message>
         <source>The export was cancelled.</source>
-        <translation type="unfinished"></translation>
+        <translation>エクスポートをキャンセルしました。</translation>
     </message>
     <message>
         <source>Cannot write &apos;%1&apos;: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>&apos;%1&apos; に書き込めません: %2</translation>
     </message>
     <message>
         <source>The source is not JSON or XML.</source>
-        <translation type="unfinished"></translation>
+        <translation>ソースは JSON でも XML でもありません。</translation>
     </message>
     <message>
         <source>The import was canceled.</source>
-        <translation type="unfinished"></translation>
+        <translation>インポートをキャンセルしました。</translation>
     </message>
     <message>
         <source>Cannot write &apos;%1&apos;.</source>
-        <translation type="unfinished"></translation>
+        <translation>&apos;%1&apos; に書き込めません。</translation>
     </message>
     <message>
         <source>line %1, column %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 行目、%2 列目</translation>
     </message>
     <message numerus="yes">
         <source>The text ends before %n container(s) are closed.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n 個のコンテナーが閉じられる前にテキストが終わっています。</numerusform>
         </translation>
     </message>
     <message>
         <source>A string that begins at %1 is not closed.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 で始まる文字列が閉じられていません。</translation>
     </message>
     <message>
         <source>An incomplete true, false or null at %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 に不完全な true、false、または null があります。</translation>
     </message>
     <message>
         <source>An unexpected character at %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 に予期しない文字があります。</translation>
     </message>
     <message>
         <source>The JSON text holds no value.</source>
-        <translation type="unfinished"></translation>
+        <translation>JSON テキストに値がありません。</translation>
     </message>
     <message>
         <source>The JSON text is a single value, not an object or an array.</source>
-        <translation type="unfinished"></translation>
+        <translation>JSON テキストは単一の値で、オブジェクトでも配列でもありません。</translation>
     </message>
     <message>
         <source>The table would have %L1 rows and %L2 columns, about %3; an import writes at most %4.</source>
-        <translation type="unfinished"></translation>
+        <translation>テーブルは %L1 行 %L2 列 (約 %3) になりますが、インポートで書き込めるのは最大 %4 です。</translation>
     </message>
     <message>
         <source>Its entities would add %L1 characters to the text; an import takes at most %L2 from entities.</source>
-        <translation type="unfinished"></translation>
+        <translation>エンティティによりテキストに %L1 文字が追加されますが、インポートでエンティティから受け付けるのは最大 %L2 文字です。</translation>
     </message>
     <message>
         <source>The XML text is not well-formed at line %1, column %2 (%3); the table is empty.</source>
-        <translation type="unfinished"></translation>
+        <translation>XML テキストが %1 行目、%2 列目で整形式ではありません (%3)。テーブルは空です。</translation>
     </message>
     <message>
         <source>It is nested more than %1 levels deep at line %2, column %3; an import reads at most %1 levels.</source>
-        <translation type="unfinished"></translation>
+        <translation>%2 行目、%3 列目で %1 階層を超えて入れ子になっています。インポートで読み込めるのは最大 %1 階層です。</translation>
     </message>
     <message>
         <source>Its column names would take more than %1 by line %2, column %3; an import takes at most that much.</source>
-        <translation type="unfinished"></translation>
+        <translation>%2 行目、%3 列目の時点で列名が %1 を超えます。インポートで受け付けるのはその量までです。</translation>
     </message>
 </context>
 <context>
     <name>DelimiterOptions</name>
     <message>
         <source>(auto)</source>
-        <translation type="unfinished"></translation>
+        <translation>(auto)</translation>
     </message>
     <message>
         <source>Comma (,)</source>
-        <translation type="unfinished"></translation>
+        <translation>カンマ (,)</translation>
     </message>
     <message>
         <source>Tab</source>
-        <translation type="unfinished"></translation>
+        <translation>タブ</translation>
     </message>
     <message>
         <source>Semicolon (;)</source>
-        <translation type="unfinished"></translation>
+        <translation>セミコロン (;)</translation>
     </message>
     <message>
         <source>Pipe (|)</source>
-        <translation type="unfinished"></translation>
+        <translation>パイプ (|)</translation>
     </message>
     <message>
         <source>Space</source>
-        <translation type="unfinished"></translation>
+        <translation>スペース</translation>
     </message>
     <message>
         <source>Unit Separator</source>
-        <translation type="unfinished"></translation>
+        <translation>ユニット区切り文字</translation>
     </message>
     <message>
         <source>(none)</source>
-        <translation type="unfinished"></translation>
+        <translation>(なし)</translation>
     </message>
 </context>
 <context>
     <name>DuplicateColsCommand</name>
     <message>
         <source>Duplicating columns...</source>
-        <translation type="unfinished"></translation>
+        <translation>列を複製しています...</translation>
     </message>
     <message>
         <source>Undoing duplicated columns...</source>
-        <translation type="unfinished"></translation>
+        <translation>列の複製を元に戻しています...</translation>
     </message>
 </context>
 <context>
     <name>ExportPrompts</name>
     <message>
         <source>Originating Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>元のフォルダー</translation>
     </message>
     <message>
         <source>Originating Folders</source>
-        <translation type="unfinished"></translation>
+        <translation>元のフォルダー</translation>
     </message>
     <message>
         <source>Another Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>別のフォルダー</translation>
     </message>
     <message>
         <source>Select Where to Save the File:</source>
-        <translation type="unfinished"></translation>
+        <translation>ファイルの保存先を選択:</translation>
     </message>
     <message>
         <source>Select Where to Save the Files:</source>
-        <translation type="unfinished"></translation>
+        <translation>ファイルの保存先を選択:</translation>
     </message>
     <message>
         <source>Select Which Format to Export to:</source>
-        <translation type="unfinished"></translation>
+        <translation>エクスポートする形式を選択:</translation>
     </message>
     <message>
         <source>JSON</source>
-        <translation type="unfinished"></translation>
+        <translation>JSON</translation>
     </message>
     <message>
         <source>XML</source>
-        <translation type="unfinished"></translation>
+        <translation>XML</translation>
     </message>
     <message>
         <source>Select Which File(s) to Export:</source>
-        <translation type="unfinished"></translation>
+        <translation>エクスポートするファイルを選択:</translation>
     </message>
     <message>
         <source>Current File</source>
-        <translation type="unfinished"></translation>
+        <translation>現在のファイル</translation>
     </message>
     <message>
         <source>All Open Files</source>
-        <translation type="unfinished"></translation>
+        <translation>開いているすべてのファイル</translation>
     </message>
 </context>
 <context>
     <name>ExportRun</name>
     <message>
         <source>Another table of this export is written to this file.</source>
-        <translation type="unfinished"></translation>
+        <translation>このエクスポートの別のテーブルがこのファイルに書き込まれます。</translation>
     </message>
     <message>
         <source>Exporting...</source>
-        <translation type="unfinished"></translation>
+        <translation>エクスポートしています...</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>キャンセル</translation>
     </message>
     <message>
         <source>The following exports were successfully performed:</source>
-        <translation type="unfinished"></translation>
+        <translation>次のエクスポートが成功しました:</translation>
     </message>
     <message>
         <source>The following exports failed:</source>
-        <translation type="unfinished"></translation>
+        <translation>次のエクスポートが失敗しました:</translation>
     </message>
     <message>
         <source>The following exports were cancelled:</source>
-        <translation type="unfinished"></translation>
+        <translation>次のエクスポートがキャンセルされました:</translation>
     </message>
     <message>
         <source>Export Completed</source>
-        <translation type="unfinished"></translation>
+        <translation>エクスポート完了</translation>
     </message>
     <message>
         <source>Show exported files in file system.</source>
-        <translation type="unfinished"></translation>
+        <translation>エクスポートしたファイルをファイルシステムで表示する。</translation>
     </message>
 </context>
 <context>
     <name>FileExtensionsWidget</name>
     <message>
         <source>Extension</source>
-        <translation type="unfinished"></translation>
+        <translation>拡張子</translation>
     </message>
     <message>
         <source>Delimiter</source>
-        <translation type="unfinished"></translation>
+        <translation>区切り文字</translation>
     </message>
     <message>
         <source>Line Ending</source>
-        <translation type="unfinished"></translation>
+        <translation>改行コード</translation>
     </message>
     <message>
         <source>Encoding</source>
-        <translation type="unfinished"></translation>
+        <translation>エンコーディング</translation>
     </message>
     <message>
         <source>Parsing Standard</source>
-        <translation type="unfinished"></translation>
+        <translation>解析方式</translation>
     </message>
     <message>
         <source>File Extension Parameters</source>
-        <translation type="unfinished"></translation>
+        <translation>ファイル拡張子のパラメーター</translation>
     </message>
     <message>
         <source>Set the parameters for various file extensions below.</source>
-        <translation type="unfinished"></translation>
+        <translation>ファイル拡張子ごとのパラメーターを以下で設定します。</translation>
     </message>
     <message>
         <source>Restore Default Parameters</source>
-        <translation type="unfinished"></translation>
+        <translation>デフォルトに戻す</translation>
     </message>
     <message>
         <source>Default</source>
-        <translation type="unfinished"></translation>
+        <translation>デフォルト</translation>
     </message>
     <message>
         <source>Clear</source>
-        <translation type="unfinished"></translation>
+        <translation>クリア</translation>
     </message>
 </context>
 <context>
     <name>FileImportWidget</name>
     <message>
         <source>Type:</source>
-        <translation type="unfinished"></translation>
+        <translation>種類:</translation>
     </message>
     <message>
         <source>Source:</source>
-        <translation type="unfinished"></translation>
+        <translation>ソース:</translation>
     </message>
     <message>
         <source>Save To:</source>
-        <translation type="unfinished"></translation>
+        <translation>保存先:</translation>
     </message>
     <message>
         <source>Contents:</source>
-        <translation type="unfinished"></translation>
+        <translation>内容:</translation>
     </message>
     <message>
         <source>Not JSON or XML. Cannot import.</source>
-        <translation type="unfinished"></translation>
+        <translation>JSON でも XML でもありません。インポートできません。</translation>
     </message>
     <message>
         <source>Clipboard</source>
-        <translation type="unfinished"></translation>
+        <translation>クリップボード</translation>
     </message>
     <message>
         <source>%1 (Local File)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (ローカルファイル)</translation>
     </message>
     <message>
         <source>%1 (URL)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (URL)</translation>
     </message>
     <message>
         <source>(Cannot save. Invalid file type.)</source>
-        <translation type="unfinished"></translation>
+        <translation>(保存できません。無効なファイル形式です。)</translation>
     </message>
     <message>
         <source>(truncated)</source>
-        <translation type="unfinished"></translation>
+        <translation>(一部省略)</translation>
     </message>
 </context>
 <context>
     <name>FilePropertiesWidget</name>
     <message>
         <source>File Name:</source>
-        <translation type="unfinished"></translation>
+        <translation>ファイル名:</translation>
     </message>
     <message>
         <source>Folder Path:</source>
-        <translation type="unfinished"></translation>
+        <translation>フォルダーのパス:</translation>
     </message>
     <message>
         <source>File Size:</source>
-        <translation type="unfinished"></translation>
+        <translation>ファイルサイズ:</translation>
     </message>
     <message>
         <source>File Dimensions:</source>
-        <translation type="unfinished"></translation>
+        <translation>行数と列数:</translation>
     </message>
     <message>
         <source>Read-Only:</source>
-        <translation type="unfinished"></translation>
+        <translation>読み取り専用:</translation>
     </message>
     <message>
         <source>Header Rows:</source>
-        <translation type="unfinished"></translation>
+        <translation>ヘッダー行:</translation>
     </message>
     <message>
         <source>Header Columns:</source>
-        <translation type="unfinished"></translation>
+        <translation>ヘッダー列:</translation>
     </message>
     <message>
         <source>Auto-Fit:</source>
-        <translation type="unfinished"></translation>
+        <translation>自動調整:</translation>
     </message>
     <message>
         <source>Max Size (px):</source>
-        <translation type="unfinished"></translation>
+        <translation>最大サイズ (px):</translation>
     </message>
     <message>
         <source>First Index:</source>
-        <translation type="unfinished"></translation>
+        <translation>先頭の番号:</translation>
     </message>
     <message>
         <source>Delimiter:</source>
-        <translation type="unfinished"></translation>
+        <translation>区切り文字:</translation>
     </message>
     <message>
         <source>Line Ending:</source>
-        <translation type="unfinished"></translation>
+        <translation>改行コード:</translation>
     </message>
     <message>
         <source>Encoding:</source>
-        <translation type="unfinished"></translation>
+        <translation>エンコーディング:</translation>
     </message>
     <message>
         <source>Parsing Standard:</source>
-        <translation type="unfinished"></translation>
+        <translation>解析方式:</translation>
     </message>
     <message>
         <source>%L1 KB (%L2 bytes)</source>
-        <translation type="unfinished"></translation>
+        <translation>%L1 KB (%L2 バイト)</translation>
     </message>
     <message>
         <source>%L1 MB (%L2 bytes)</source>
-        <translation type="unfinished"></translation>
+        <translation>%L1 MB (%L2 バイト)</translation>
     </message>
     <message>
         <source>%L1 GB (%L2 bytes)</source>
-        <translation type="unfinished"></translation>
+        <translation>%L1 GB (%L2 バイト)</translation>
     </message>
     <message>
         <source>%L1 bytes</source>
-        <translation type="unfinished"></translation>
+        <translation>%L1 バイト</translation>
     </message>
     <message>
         <source>%L1 TB (%L2 bytes)</source>
-        <translation type="unfinished"></translation>
+        <translation>%L1 TB (%L2 バイト)</translation>
     </message>
     <message>
         <source>(untitled)</source>
-        <translation type="unfinished"></translation>
+        <translation>(無題)</translation>
     </message>
     <message>
         <source>Frozen</source>
-        <translation type="unfinished"></translation>
+        <translation>固定</translation>
     </message>
     <message>
         <source>Highlighted</source>
-        <translation type="unfinished"></translation>
+        <translation>強調表示</translation>
     </message>
     <message>
         <source>Rows</source>
-        <translation type="unfinished"></translation>
+        <translation>行</translation>
     </message>
     <message>
         <source>Columns</source>
-        <translation type="unfinished"></translation>
+        <translation>列</translation>
     </message>
     <message>
         <source>File Properties</source>
-        <translation type="unfinished"></translation>
+        <translation>ファイルのプロパティ</translation>
     </message>
     <message>
         <source>Load Parameters</source>
-        <translation type="unfinished"></translation>
+        <translation>読み込みパラメーター</translation>
     </message>
     <message>
         <source>Save Parameters</source>
-        <translation type="unfinished"></translation>
+        <translation>保存パラメーター</translation>
     </message>
     <message>
         <source>Row</source>
-        <translation type="unfinished"></translation>
+        <translation>行</translation>
     </message>
     <message>
         <source>Column</source>
-        <translation type="unfinished"></translation>
+        <translation>列</translation>
     </message>
     <message>
         <source>Rename</source>
-        <translation type="unfinished"></translation>
+        <translation>名前を変更</translation>
     </message>
     <message>
         <source>Move</source>
-        <translation type="unfinished"></translation>
+        <translation>移動</translation>
     </message>
     <message>
         <source>Reload File</source>
-        <translation type="unfinished"></translation>
+        <translation>ファイルを再読み込み</translation>
     </message>
     <message>
         <source>Save File</source>
-        <translation type="unfinished"></translation>
+        <translation>ファイルを保存</translation>
     </message>
     <message>
         <source>(Can load with any line ending.)</source>
-        <translation type="unfinished"></translation>
+        <translation>(どの改行コードでも読み込めます。)</translation>
     </message>
     <message>
         <source>%1 rows x %2 columns</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 行 x %2 列</translation>
     </message>
     <message>
         <source>(unsaved)</source>
-        <translation type="unfinished"></translation>
+        <translation>(未保存)</translation>
     </message>
     <message>
         <source>The delimiter is limited to one ASCII character.&lt;br&gt;You can select &lt;strong&gt;(auto)&lt;/strong&gt;, &lt;strong&gt;tab&lt;/strong&gt;, &lt;strong&gt;space&lt;/strong&gt;, or &lt;strong&gt;(none)&lt;/strong&gt;.</source>
-        <translation type="unfinished"></translation>
+        <translation>区切り文字は ASCII 1 文字に限られます。&lt;br&gt;&lt;strong&gt;(auto)&lt;/strong&gt;、&lt;strong&gt;tab&lt;/strong&gt;、&lt;strong&gt;space&lt;/strong&gt;、&lt;strong&gt;(none)&lt;/strong&gt; を選択することもできます。</translation>
     </message>
     <message>
         <source>Rename File</source>
-        <translation type="unfinished"></translation>
+        <translation>ファイル名を変更</translation>
     </message>
     <message>
         <source>New file name:</source>
-        <translation type="unfinished"></translation>
+        <translation>新しいファイル名:</translation>
     </message>
     <message>
         <source>File name cannot be empty.</source>
-        <translation type="unfinished"></translation>
+        <translation>ファイル名を空にすることはできません。</translation>
     </message>
 </context>
 <context>
     <name>FilterManagerWidget</name>
     <message>
         <source>Row %1</source>
-        <translation type="unfinished"></translation>
+        <translation>行 %1</translation>
     </message>
     <message>
         <source>Column %1</source>
-        <translation type="unfinished"></translation>
+        <translation>列 %1</translation>
     </message>
     <message>
         <source>Rows %1-%2</source>
-        <translation type="unfinished"></translation>
+        <translation>行 %1-%2</translation>
     </message>
     <message>
         <source>Columns %1-%2</source>
-        <translation type="unfinished"></translation>
+        <translation>列 %1-%2</translation>
     </message>
     <message>
         <source>Enabled</source>
-        <translation type="unfinished"></translation>
+        <translation>有効</translation>
     </message>
     <message>
         <source>Location</source>
-        <translation type="unfinished"></translation>
+        <translation>場所</translation>
     </message>
     <message>
         <source>Pattern</source>
-        <translation type="unfinished"></translation>
+        <translation>パターン</translation>
     </message>
     <message>
         <source>Filter Manager</source>
-        <translation type="unfinished"></translation>
+        <translation>フィルターマネージャー</translation>
     </message>
     <message>
         <source>Hidden Rows and Columns</source>
-        <translation type="unfinished"></translation>
+        <translation>非表示の行と列</translation>
     </message>
     <message>
         <source>Remove All Filters</source>
-        <translation type="unfinished"></translation>
+        <translation>すべてのフィルターを削除</translation>
     </message>
     <message>
         <source>Refresh Filters</source>
-        <translation type="unfinished"></translation>
+        <translation>フィルターを更新</translation>
     </message>
     <message>
         <source>Filter Selected Column(s) with Selected Cell Contents</source>
-        <translation type="unfinished"></translation>
+        <translation>選択セルの内容で選択列をフィルター</translation>
     </message>
     <message>
         <source>Add Filter</source>
-        <translation type="unfinished"></translation>
+        <translation>フィルターを追加</translation>
     </message>
     <message>
         <source>Show All Ranges (Clear Hidden Range List)</source>
-        <translation type="unfinished"></translation>
+        <translation>すべての範囲を再表示 (非表示範囲リストをクリア)</translation>
     </message>
     <message>
         <source>Hide Selected Rows</source>
-        <translation type="unfinished"></translation>
+        <translation>選択行を非表示</translation>
     </message>
     <message>
         <source>Hide Selected Columns</source>
-        <translation type="unfinished"></translation>
+        <translation>選択列を非表示</translation>
     </message>
     <message>
         <source>Add Hidden Range</source>
-        <translation type="unfinished"></translation>
+        <translation>非表示範囲を追加</translation>
     </message>
     <message>
         <source>Location %1</source>
-        <translation type="unfinished"></translation>
+        <translation>場所 %1</translation>
     </message>
     <message>
         <source>Pattern %1</source>
-        <translation type="unfinished"></translation>
+        <translation>パターン %1</translation>
     </message>
     <message>
         <source>Edit</source>
-        <translation type="unfinished"></translation>
+        <translation>編集</translation>
     </message>
     <message>
         <source>Duplicate</source>
-        <translation type="unfinished"></translation>
+        <translation>複製</translation>
     </message>
     <message>
         <source>Remove</source>
-        <translation type="unfinished"></translation>
+        <translation>削除</translation>
     </message>
 </context>
 <context>
     <name>FindReplaceWidget</name>
     <message>
         <source>Case Sensitive (alt+a)</source>
-        <translation type="unfinished"></translation>
+        <translation>大文字と小文字を区別 (Alt+A)</translation>
     </message>
     <message>
         <source>Regular Expressions (alt+/)</source>
-        <translation type="unfinished"></translation>
+        <translation>正規表現 (Alt+/)</translation>
     </message>
     <message>
         <source>Match Whole Word (alt+shift+w)</source>
-        <translation type="unfinished"></translation>
+        <translation>単語単位で一致 (Alt+Shift+W)</translation>
     </message>
     <message>
         <source>Match Whole Cell (alt+shift+l)</source>
-        <translation type="unfinished"></translation>
+        <translation>セル全体で一致 (Alt+Shift+L)</translation>
     </message>
     <message>
         <source>Match Only in Selected Cells (alt+shift+s)</source>
-        <translation type="unfinished"></translation>
+        <translation>選択セル内でのみ一致 (Alt+Shift+S)</translation>
     </message>
     <message>
         <source>Highlight Matches (alt+shift+h)</source>
-        <translation type="unfinished"></translation>
+        <translation>一致を強調表示 (Alt+Shift+H)</translation>
     </message>
     <message>
         <source>Preview Replace (alt+shift+p)</source>
-        <translation type="unfinished"></translation>
+        <translation>置換をプレビュー (Alt+Shift+P)</translation>
     </message>
     <message>
         <source>Close (esc)</source>
-        <translation type="unfinished"></translation>
+        <translation>閉じる (Esc)</translation>
     </message>
     <message>
         <source>Find</source>
-        <translation type="unfinished"></translation>
+        <translation>検索</translation>
     </message>
     <message>
         <source>Replace</source>
-        <translation type="unfinished"></translation>
+        <translation>置換</translation>
     </message>
     <message>
         <source>Find Next</source>
-        <translation type="unfinished"></translation>
+        <translation>次を検索</translation>
     </message>
     <message>
         <source>Find Prev</source>
-        <translation type="unfinished"></translation>
+        <translation>前を検索</translation>
     </message>
     <message>
         <source>Find All</source>
-        <translation type="unfinished"></translation>
+        <translation>すべて検索</translation>
     </message>
     <message>
         <source>Replace Next</source>
-        <translation type="unfinished"></translation>
+        <translation>次を置換</translation>
     </message>
     <message>
         <source>Replace Prev</source>
-        <translation type="unfinished"></translation>
+        <translation>前を置換</translation>
     </message>
     <message>
         <source>Replace All</source>
-        <translation type="unfinished"></translation>
+        <translation>すべて置換</translation>
     </message>
     <message>
         <source>No matches found for &quot;%1&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>&quot;%1&quot; に一致するものは見つかりませんでした。</translation>
     </message>
 </context>
 <context>
     <name>ImportWindow</name>
     <message>
         <source>The remote server refused the connection (the server is not accepting requests).</source>
-        <translation type="unfinished"></translation>
+        <translation>リモートサーバーが接続を拒否しました (サーバーが要求を受け付けていません)。</translation>
     </message>
     <message>
         <source>The remote server closed the connection prematurely, before the entire reply was received and processed.</source>
-        <translation type="unfinished"></translation>
+        <translation>応答全体の受信と処理が終わる前に、リモートサーバーが接続を閉じました。</translation>
     </message>
     <message>
         <source>The remote host name was not found (invalid hostname).</source>
-        <translation type="unfinished"></translation>
+        <translation>リモートホスト名が見つかりませんでした (無効なホスト名)。</translation>
     </message>
     <message>
         <source>The connection to the remote server timed out.</source>
-        <translation type="unfinished"></translation>
+        <translation>リモートサーバーへの接続がタイムアウトしました。</translation>
     </message>
     <message>
         <source>The operation was canceled before it was finished.</source>
-        <translation type="unfinished"></translation>
+        <translation>操作は完了する前にキャンセルされました。</translation>
     </message>
     <message>
         <source>The SSL/TLS handshake failed and the encrypted channel could not be established.</source>
-        <translation type="unfinished"></translation>
+        <translation>SSL/TLS ハンドシェイクに失敗し、暗号化された通信路を確立できませんでした。</translation>
     </message>
     <message>
         <source>The connection was broken due to disconnection from the network. However, the system has initiated roaming to another access point. The request should be resubmitted and will be processed as soon as the connection is re-established.</source>
-        <translation type="unfinished"></translation>
+        <translation>ネットワークから切断されたため接続が切れました。ただし、システムは別のアクセスポイントへのローミングを開始しています。要求を再送信してください。接続が再確立され次第、処理されます。</translation>
     </message>
     <message>
         <source>The connection was broken due to disconnection from the network or failure to start the network.</source>
-        <translation type="unfinished"></translation>
+        <translation>ネットワークからの切断またはネットワークの起動失敗により、接続が切れました。</translation>
     </message>
     <message>
         <source>The background request is not currently allowed due to platform policy.</source>
-        <translation type="unfinished"></translation>
+        <translation>プラットフォームのポリシーにより、バックグラウンドでの要求は現在許可されていません。</translation>
     </message>
     <message>
         <source>While following redirects, the maximum limit was reached. The limit is by default set to 50.</source>
-        <translation type="unfinished"></translation>
+        <translation>リダイレクトをたどる間に上限に達しました。上限はデフォルトで 50 です。</translation>
     </message>
     <message>
         <source>While following redirects, the network access API detected a redirect from a encrypted protocol (https) to an unencrypted one (http)</source>
-        <translation type="unfinished"></translation>
+        <translation>リダイレクトをたどる間に、暗号化されたプロトコル (https) から暗号化されていないプロトコル (http) へのリダイレクトが検出されました</translation>
     </message>
     <message>
         <source>An unknown network-related error was detected.</source>
-        <translation type="unfinished"></translation>
+        <translation>ネットワーク関連の不明なエラーが検出されました。</translation>
     </message>
     <message>
         <source>The connection to the proxy server was refused (the proxy server is not accepting requests).</source>
-        <translation type="unfinished"></translation>
+        <translation>プロキシサーバーへの接続が拒否されました (プロキシサーバーが要求を受け付けていません)。</translation>
     </message>
     <message>
         <source>The proxy server closed the connection prematurely, before the entire reply was received and processed.</source>
-        <translation type="unfinished"></translation>
+        <translation>応答全体の受信と処理が終わる前に、プロキシサーバーが接続を閉じました。</translation>
     </message>
     <message>
         <source>The proxy host name was not found (invalid proxy hostname).</source>
-        <translation type="unfinished"></translation>
+        <translation>プロキシのホスト名が見つかりませんでした (無効なプロキシホスト名)。</translation>
     </message>
     <message>
         <source>The connection to the proxy timed out or the proxy did not reply in time to the request sent.</source>
-        <translation type="unfinished"></translation>
+        <translation>プロキシへの接続がタイムアウトしたか、プロキシが送信された要求に時間内に応答しませんでした。</translation>
     </message>
     <message>
         <source>The proxy requires authentication in order to honour the request but did not accept any credentials offered (if any).</source>
-        <translation type="unfinished"></translation>
+        <translation>プロキシは要求に応じるために認証を必要としますが、提示された資格情報 (ある場合) を受け付けませんでした。</translation>
     </message>
     <message>
         <source>An unknown proxy-related error was detected.</source>
-        <translation type="unfinished"></translation>
+        <translation>プロキシ関連の不明なエラーが検出されました。</translation>
     </message>
     <message>
         <source>The access to the remote content was denied (similar to HTTP error 403).</source>
-        <translation type="unfinished"></translation>
+        <translation>リモートコンテンツへのアクセスが拒否されました (HTTP エラー 403 に相当)。</translation>
     </message>
     <message>
         <source>The operation requested on the remote content is not permitted.</source>
-        <translation type="unfinished"></translation>
+        <translation>リモートコンテンツに対して要求された操作は許可されていません。</translation>
     </message>
     <message>
         <source>The remote content was not found at the server (similar to HTTP error 404).</source>
-        <translation type="unfinished"></translation>
+        <translation>リモートコンテンツがサーバー上に見つかりませんでした (HTTP エラー 404 に相当)。</translation>
     </message>
     <message>
         <source>The remote server requires authentication to serve the content but the credentials provided were not accepted (if any).</source>
-        <translation type="unfinished"></translation>
+        <translation>リモートサーバーはコンテンツの提供に認証を必要としますが、提示された資格情報 (ある場合) は受け付けられませんでした。</translation>
     </message>
     <message>
         <source>The request needed to be sent again, but this failed for example because the upload data could not be read a second time.</source>
-        <translation type="unfinished"></translation>
+        <translation>要求を再送信する必要がありましたが、失敗しました (アップロードするデータを再度読み取れなかった場合など)。</translation>
     </message>
     <message>
         <source>The request could not be completed due to a conflict with the current state of the resource.</source>
-        <translation type="unfinished"></translation>
+        <translation>リソースの現在の状態と競合するため、要求を完了できませんでした。</translation>
     </message>
     <message>
         <source>The requested resource is no longer available at the server.</source>
-        <translation type="unfinished"></translation>
+        <translation>要求されたリソースはサーバー上で利用できなくなりました。</translation>
     </message>
     <message>
         <source>An unknown error related to the remote content was detected.</source>
-        <translation type="unfinished"></translation>
+        <translation>リモートコンテンツに関連する不明なエラーが検出されました。</translation>
     </message>
     <message>
         <source>The Network Access API cannot honor the request because the protocol is not known.</source>
-        <translation type="unfinished"></translation>
+        <translation>プロトコルが不明なため、ネットワークアクセス API は要求に応じられません。</translation>
     </message>
     <message>
         <source>The requested operation is invalid for this protocol.</source>
-        <translation type="unfinished"></translation>
+        <translation>要求された操作はこのプロトコルでは無効です。</translation>
     </message>
     <message>
         <source>A breakdown in protocol was detected (parsing error, invalid or unexpected responses, etc.).</source>
-        <translation type="unfinished"></translation>
+        <translation>プロトコルの障害が検出されました (解析エラー、無効または予期しない応答など)。</translation>
     </message>
     <message>
         <source>The server encountered an unexpected condition which prevented it from fulfilling the request.</source>
-        <translation type="unfinished"></translation>
+        <translation>サーバーで予期しない状態が発生したため、要求を実行できませんでした。</translation>
     </message>
     <message>
         <source>The server does not support the functionality required to fulfill the request.</source>
-        <translation type="unfinished"></translation>
+        <translation>サーバーは要求の実行に必要な機能をサポートしていません。</translation>
     </message>
     <message>
         <source>The server is unable to handle the request at this time.</source>
-        <translation type="unfinished"></translation>
+        <translation>サーバーは現在、要求を処理できません。</translation>
     </message>
     <message>
         <source>An unknown error related to the server response was detected.</source>
-        <translation type="unfinished"></translation>
+        <translation>サーバーの応答に関連する不明なエラーが検出されました。</translation>
     </message>
     <message>
         <source>An unknown error occurred.</source>
-        <translation type="unfinished"></translation>
+        <translation>不明なエラーが発生しました。</translation>
     </message>
     <message>
         <source>Import - %1</source>
-        <translation type="unfinished"></translation>
+        <translation>インポート - %1</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>キャンセル</translation>
     </message>
     <message>
         <source>Import</source>
-        <translation type="unfinished"></translation>
+        <translation>インポート</translation>
     </message>
     <message>
         <source>Stop</source>
-        <translation type="unfinished"></translation>
+        <translation>停止</translation>
     </message>
     <message>
         <source>Drag and drop</source>
-        <translation type="unfinished"></translation>
+        <translation>ここにファイルを</translation>
     </message>
     <message>
         <source>files here.</source>
-        <translation type="unfinished"></translation>
+        <translation>ドラッグ＆ドロップしてください。</translation>
     </message>
     <message>
         <source>Import From</source>
-        <translation type="unfinished"></translation>
+        <translation>インポート元</translation>
     </message>
     <message>
         <source>Local Files</source>
-        <translation type="unfinished"></translation>
+        <translation>ローカルファイル</translation>
     </message>
     <message>
         <source>Clipboard</source>
-        <translation type="unfinished"></translation>
+        <translation>クリップボード</translation>
     </message>
     <message>
         <source>URL</source>
-        <translation type="unfinished"></translation>
+        <translation>URL</translation>
     </message>
     <message>
         <source>Table Parameters</source>
-        <translation type="unfinished"></translation>
+        <translation>テーブルのパラメーター</translation>
     </message>
     <message>
         <source>Extension:</source>
-        <translation type="unfinished"></translation>
+        <translation>拡張子:</translation>
     </message>
     <message>
         <source>Delimiter:</source>
-        <translation type="unfinished"></translation>
+        <translation>区切り文字:</translation>
     </message>
     <message>
         <source>Line Ending:</source>
-        <translation type="unfinished"></translation>
+        <translation>改行コード:</translation>
     </message>
     <message>
         <source>Encoding:</source>
-        <translation type="unfinished"></translation>
+        <translation>エンコーディング:</translation>
     </message>
     <message>
         <source>Parsing Standard:</source>
-        <translation type="unfinished"></translation>
+        <translation>解析方式:</translation>
     </message>
     <message>
         <source>Save To</source>
-        <translation type="unfinished"></translation>
+        <translation>保存先</translation>
     </message>
     <message>
         <source>Browse</source>
-        <translation type="unfinished"></translation>
+        <translation>参照</translation>
     </message>
     <message>
         <source>Save Local Files to Originating Directory</source>
-        <translation type="unfinished"></translation>
+        <translation>ローカルファイルを元のフォルダーに保存</translation>
     </message>
     <message>
         <source>Import Options</source>
-        <translation type="unfinished"></translation>
+        <translation>インポートオプション</translation>
     </message>
     <message>
         <source>Open Files After Importing</source>
-        <translation type="unfinished"></translation>
+        <translation>インポート後にファイルを開く</translation>
     </message>
     <message>
         <source>Preserve Original File Structure</source>
-        <translation type="unfinished"></translation>
+        <translation>元のファイル構成を保持</translation>
     </message>
     <message>
         <source>Save to Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>フォルダーに保存</translation>
     </message>
     <message>
         <source>Importing...</source>
-        <translation type="unfinished"></translation>
+        <translation>インポートしています...</translation>
     </message>
     <message>
         <source>The following sources cannot be imported because they&apos;re not JSON or XML:</source>
-        <translation type="unfinished"></translation>
+        <translation>次のソースは JSON でも XML でもないため、インポートできません:</translation>
     </message>
     <message>
         <source>The following files could not be written:</source>
-        <translation type="unfinished"></translation>
+        <translation>次のファイルに書き込めませんでした:</translation>
     </message>
     <message>
         <source>The following sources hold no table and were not imported:</source>
-        <translation type="unfinished"></translation>
+        <translation>次のソースにはテーブルがないため、インポートされませんでした:</translation>
     </message>
     <message>
         <source>The following sources were not imported because their tables would be too large:</source>
-        <translation type="unfinished"></translation>
+        <translation>次のソースはテーブルが大きくなりすぎるため、インポートされませんでした:</translation>
     </message>
     <message>
         <source>The following sources could not be read completely; their tables hold what was read:</source>
-        <translation type="unfinished"></translation>
+        <translation>次のソースは完全には読み込めませんでした。テーブルには読み込めた分が入っています:</translation>
     </message>
     <message>
         <source>JSON files (*.json);;XML files (*.xml);;Any files(*)</source>
-        <translation type="unfinished"></translation>
+        <translation>JSON ファイル (*.json);;XML ファイル (*.xml);;すべてのファイル (*)</translation>
     </message>
     <message>
         <source>Select one or more files to open.</source>
-        <translation type="unfinished"></translation>
+        <translation>開くファイルを 1 つ以上選択してください。</translation>
     </message>
     <message>
         <source>Downloading %1</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 をダウンロードしています</translation>
     </message>
     <message>
         <source>Source too large</source>
-        <translation type="unfinished"></translation>
+        <translation>ソースが大きすぎます</translation>
     </message>
     <message>
         <source>The source at %1 is too large to import: a download may bring at most %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 のソースは大きすぎるためインポートできません: ダウンロードできるのは最大 %2 です。</translation>
     </message>
     <message>
         <source>Network error</source>
-        <translation type="unfinished"></translation>
+        <translation>ネットワークエラー</translation>
     </message>
     <message>
         <source>There was a network error:&lt;br&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>ネットワークエラーが発生しました:&lt;br&gt;</translation>
     </message>
 </context>
 <context>
     <name>MainWindow</name>
     <message>
         <source>Select one or more files to open.</source>
-        <translation type="unfinished"></translation>
+        <translation>開くファイルを 1 つ以上選択してください。</translation>
     </message>
     <message>
         <source>Open Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>フォルダーを開く</translation>
     </message>
     <message>
         <source>All Files (*.*)</source>
-        <translation type="unfinished"></translation>
+        <translation>すべてのファイル (*.*)</translation>
     </message>
     <message>
         <source>Table Files (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>テーブルファイル (%1)</translation>
     </message>
     <message>
         <source>%1 File (*.%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ファイル (*.%2)</translation>
     </message>
     <message>
         <source>%1 GZ File (*.%2.gz)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 GZ ファイル (*.%2.gz)</translation>
     </message>
     <message>
         <source>No Extension (*.)</source>
-        <translation type="unfinished"></translation>
+        <translation>拡張子なし (*.)</translation>
     </message>
     <message>
         <source>Do you want to save changes to %1?</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 への変更を保存しますか?</translation>
     </message>
     <message>
         <source>&amp;Save</source>
-        <translation type="unfinished"></translation>
+        <translation>保存(&amp;S)</translation>
     </message>
     <message>
         <source>Do&amp;n&apos;t Save</source>
-        <translation type="unfinished"></translation>
+        <translation>保存しない(&amp;N)</translation>
     </message>
     <message>
         <source>&amp;Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>キャンセル(&amp;C)</translation>
     </message>
     <message>
         <source>This file is open in Compare and Reconcile Columns. Closing it will remove it from that window.</source>
-        <translation type="unfinished"></translation>
+        <translation>このファイルは「列の比較と照合」で開かれています。閉じると、そのウィンドウから取り除かれます。</translation>
     </message>
     <message>
         <source>&amp;Close</source>
-        <translation type="unfinished"></translation>
+        <translation>閉じる(&amp;C)</translation>
     </message>
     <message>
         <source>If not, changes will be lost.</source>
-        <translation type="unfinished"></translation>
+        <translation>保存しない場合、変更は失われます。</translation>
     </message>
     <message>
         <source>Select Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>フォルダーを選択</translation>
     </message>
     <message>
         <source>The file doesn&apos;t exist. Save it first.</source>
-        <translation type="unfinished"></translation>
+        <translation>ファイルが存在しません。先に保存してください。</translation>
     </message>
     <message>
         <source>The file could not be moved.</source>
-        <translation type="unfinished"></translation>
+        <translation>ファイルを移動できませんでした。</translation>
     </message>
     <message>
         <source>The file could not be renamed.</source>
-        <translation type="unfinished"></translation>
+        <translation>ファイル名を変更できませんでした。</translation>
     </message>
     <message>
         <source>Are you sure you want to delete file %1?</source>
-        <translation type="unfinished"></translation>
+        <translation>ファイル %1 を削除してもよろしいですか?</translation>
     </message>
     <message>
         <source>&amp;Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>削除(&amp;D)</translation>
     </message>
     <message>
         <source>Do&amp;n&apos;t Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>削除しない(&amp;N)</translation>
     </message>
     <message>
         <source>The file could not be deleted.</source>
-        <translation type="unfinished"></translation>
+        <translation>ファイルを削除できませんでした。</translation>
     </message>
     <message>
         <source>This file has been changed externally.</source>
-        <translation type="unfinished"></translation>
+        <translation>このファイルは外部で変更されました。</translation>
     </message>
     <message>
         <source>Would you like to reload it?</source>
-        <translation type="unfinished"></translation>
+        <translation>再読み込みしますか?</translation>
     </message>
     <message>
         <source>Unsaved changes to %1 will be lost.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 の未保存の変更は失われます。</translation>
     </message>
     <message>
         <source>&amp;Reload</source>
-        <translation type="unfinished"></translation>
+        <translation>再読み込み(&amp;R)</translation>
     </message>
     <message>
         <source>Do&amp;n&apos;t Reload</source>
-        <translation type="unfinished"></translation>
+        <translation>再読み込みしない(&amp;N)</translation>
     </message>
     <message>
         <source>The file %1 was deleted or moved by another program.</source>
-        <translation type="unfinished"></translation>
+        <translation>ファイル %1 は別のプログラムによって削除または移動されました。</translation>
     </message>
     <message>
         <source>&amp;Keep Open</source>
-        <translation type="unfinished"></translation>
+        <translation>開いたままにする(&amp;K)</translation>
     </message>
     <message>
         <source>Finding...</source>
-        <translation type="unfinished"></translation>
+        <translation>検索しています...</translation>
     </message>
     <message>
         <source>This build names no web site.</source>
-        <translation type="unfinished"></translation>
+        <translation>このビルドには Web サイトが設定されていません。</translation>
     </message>
     <message>
         <source>Delimiter Commands:</source>
-        <translation type="unfinished"></translation>
+        <translation>区切り文字のコマンド:</translation>
     </message>
     <message>
         <source>Encoding Commands:</source>
-        <translation type="unfinished"></translation>
+        <translation>エンコーディングのコマンド:</translation>
     </message>
     <message>
         <source>File Mode Commands:</source>
-        <translation type="unfinished"></translation>
+        <translation>ファイルモードのコマンド:</translation>
     </message>
     <message>
         <source>Filter Commands:</source>
-        <translation type="unfinished"></translation>
+        <translation>フィルターのコマンド:</translation>
     </message>
     <message>
         <source>Table Dimensions Commands:</source>
-        <translation type="unfinished"></translation>
+        <translation>テーブルサイズのコマンド:</translation>
     </message>
     <message>
         <source>Command:</source>
-        <translation type="unfinished"></translation>
+        <translation>コマンド:</translation>
     </message>
     <message>
         <source>Open or Close the Sidebar (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>サイドバーを開く/閉じる (%1)</translation>
     </message>
     <message>
         <source>Open or Close File Properties (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>ファイルのプロパティを開く/閉じる (%1)</translation>
     </message>
     <message>
         <source>&amp;File</source>
-        <translation type="unfinished"></translation>
+        <translation>ファイル(&amp;F)</translation>
     </message>
     <message>
         <source>Open &amp;Recent File</source>
-        <translation type="unfinished"></translation>
+        <translation>最近使ったファイルを開く(&amp;R)</translation>
     </message>
     <message>
         <source>Reload</source>
-        <translation type="unfinished"></translation>
+        <translation>再読み込み</translation>
     </message>
     <message>
         <source>Save Options</source>
-        <translation type="unfinished"></translation>
+        <translation>保存オプション</translation>
     </message>
     <message>
         <source>File Location Information</source>
-        <translation type="unfinished"></translation>
+        <translation>ファイルの場所の情報</translation>
     </message>
     <message>
         <source>&amp;Edit</source>
-        <translation type="unfinished"></translation>
+        <translation>編集(&amp;E)</translation>
     </message>
     <message>
         <source>&amp;Data</source>
-        <translation type="unfinished"></translation>
+        <translation>データ(&amp;D)</translation>
     </message>
     <message>
         <source>&amp;Move</source>
-        <translation type="unfinished"></translation>
+        <translation>移動(&amp;M)</translation>
     </message>
     <message>
         <source>&amp;Insert</source>
-        <translation type="unfinished"></translation>
+        <translation>挿入(&amp;I)</translation>
     </message>
     <message>
         <source>&amp;Transpose</source>
-        <translation type="unfinished"></translation>
+        <translation>転置(&amp;T)</translation>
     </message>
     <message>
         <source>&amp;Case</source>
-        <translation type="unfinished"></translation>
+        <translation>大文字と小文字(&amp;C)</translation>
     </message>
     <message>
         <source>&amp;Numbers</source>
-        <translation type="unfinished"></translation>
+        <translation>数値(&amp;N)</translation>
     </message>
     <message>
         <source>&amp;Date and Time</source>
-        <translation type="unfinished"></translation>
+        <translation>日付と時刻(&amp;D)</translation>
     </message>
     <message>
         <source>De&amp;lete</source>
-        <translation type="unfinished"></translation>
+        <translation>削除(&amp;L)</translation>
     </message>
     <message>
         <source>&amp;Sort</source>
-        <translation type="unfinished"></translation>
+        <translation>並べ替え(&amp;S)</translation>
     </message>
     <message>
         <source>Du&amp;plicate</source>
-        <translation type="unfinished"></translation>
+        <translation>複製(&amp;P)</translation>
     </message>
     <message>
         <source>&amp;Multi-cell</source>
-        <translation type="unfinished"></translation>
+        <translation>複数セル(&amp;M)</translation>
     </message>
     <message>
         <source>St&amp;ring Manipulation</source>
-        <translation type="unfinished"></translation>
+        <translation>文字列操作(&amp;R)</translation>
     </message>
     <message>
         <source>&amp;Filter</source>
-        <translation type="unfinished"></translation>
+        <translation>フィルター(&amp;F)</translation>
     </message>
     <message>
         <source>&amp;Hide/Show</source>
-        <translation type="unfinished"></translation>
+        <translation>非表示/再表示(&amp;H)</translation>
     </message>
     <message>
         <source>&amp;Selection</source>
-        <translation type="unfinished"></translation>
+        <translation>選択(&amp;S)</translation>
     </message>
     <message>
         <source>Fi&amp;nd</source>
-        <translation type="unfinished"></translation>
+        <translation>検索(&amp;N)</translation>
     </message>
     <message>
         <source>&amp;View</source>
-        <translation type="unfinished"></translation>
+        <translation>表示(&amp;V)</translation>
     </message>
     <message>
         <source>&amp;Table Size</source>
-        <translation type="unfinished"></translation>
+        <translation>テーブルサイズ(&amp;T)</translation>
     </message>
     <message>
         <source>&amp;Grid Size</source>
-        <translation type="unfinished"></translation>
+        <translation>グリッドサイズ(&amp;G)</translation>
     </message>
     <message>
         <source>&amp;Headers</source>
-        <translation type="unfinished"></translation>
+        <translation>ヘッダー(&amp;H)</translation>
     </message>
     <message>
         <source>&amp;Tools</source>
-        <translation type="unfinished"></translation>
+        <translation>ツール(&amp;T)</translation>
     </message>
     <message>
         <source>&amp;Go To</source>
-        <translation type="unfinished"></translation>
+        <translation>移動(&amp;G)</translation>
     </message>
     <message>
         <source>&amp;Preferences</source>
-        <translation type="unfinished"></translation>
+        <translation>環境設定(&amp;P)</translation>
     </message>
     <message>
         <source>Contact &amp;Us</source>
-        <translation type="unfinished"></translation>
+        <translation>お問い合わせ(&amp;U)</translation>
     </message>
     <message>
         <source>&amp;Help</source>
-        <translation type="unfinished"></translation>
+        <translation>ヘルプ(&amp;H)</translation>
     </message>
     <message>
         <source>The file does not exist.</source>
-        <translation type="unfinished"></translation>
+        <translation>ファイルが存在しません。</translation>
     </message>
     <message>
         <source>It is a folder.</source>
-        <translation type="unfinished"></translation>
+        <translation>フォルダーです。</translation>
     </message>
     <message>
         <source>It is not a regular file.</source>
-        <translation type="unfinished"></translation>
+        <translation>通常のファイルではありません。</translation>
     </message>
     <message>
         <source>Could not open %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 を開けませんでした: %2</translation>
     </message>
     <message>
         <source>The new file is large (%1 MB).</source>
-        <translation type="unfinished"></translation>
+        <translation>新しいファイルのサイズが大きいです (%1 MB)。</translation>
     </message>
     <message>
         <source>How would you like to open it?</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>&amp;Read-Only</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>どのように開きますか?</translation>
     </message>
     <message>
         <source>&amp;Edit Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>編集モード(&amp;E)</translation>
     </message>
     <message>
         <source>Do&amp;n&apos;t Open</source>
-        <translation type="unfinished"></translation>
+        <translation>開かない(&amp;N)</translation>
     </message>
     <message>
         <source>This file is large (%1 MB).</source>
-        <translation type="unfinished"></translation>
+        <translation>このファイルのサイズが大きいです (%1 MB)。</translation>
     </message>
     <message>
         <source>Would you like to open it in read-only mode?</source>
-        <translation type="unfinished"></translation>
+        <translation>読み取り専用モードで開きますか?</translation>
     </message>
     <message>
         <source>Open as &amp;Read-Only</source>
-        <translation type="unfinished"></translation>
+        <translation>読み取り専用(&amp;R)</translation>
     </message>
     <message>
         <source>Open in &amp;Edit Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>編集モード(&amp;E)</translation>
     </message>
     <message>
         <source>&quot;%1&quot; could not be started.</source>
-        <translation type="unfinished"></translation>
+        <translation>&quot;%1&quot; を起動できませんでした。</translation>
     </message>
     <message>
         <source>No program could open %1: the desktop has no handler for it, and neither $VISUAL nor $EDITOR names an editor (with a terminal emulator to run it in). Choose one with &quot;Set Text Editor&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 を開けるプログラムがありません: デスクトップに対応するハンドラーがなく、$VISUAL と $EDITOR のどちらもエディター (およびそれを実行する端末エミュレーター) を指定していません。「テキストエディターを設定」で選択してください。</translation>
     </message>
     <message>
         <source>&quot;%1&quot; could not be started to open %2 in %3.</source>
-        <translation type="unfinished"></translation>
+        <translation>%3 で %2 を開くために &quot;%1&quot; を起動できませんでした。</translation>
     </message>
     <message>
         <source>The selected CLI command has no syntax.</source>
-        <translation type="unfinished"></translation>
+        <translation>選択した CLI コマンドには構文がありません。</translation>
     </message>
     <message>
         <source>The CLI command was not run: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>CLI コマンドは実行されませんでした: %1</translation>
     </message>
     <message>
         <source>The terminal is busy running another command.</source>
-        <translation type="unfinished"></translation>
+        <translation>ターミナルは別のコマンドを実行中です。</translation>
     </message>
     <message>
         <source>cell</source>
-        <translation type="unfinished"></translation>
+        <translation>セル</translation>
     </message>
     <message>
         <source>cells</source>
-        <translation type="unfinished"></translation>
+        <translation>セル</translation>
     </message>
     <message>
         <source>row</source>
-        <translation type="unfinished"></translation>
+        <translation>行</translation>
     </message>
     <message>
         <source>rows</source>
-        <translation type="unfinished"></translation>
+        <translation>行</translation>
     </message>
     <message>
         <source>column</source>
-        <translation type="unfinished"></translation>
+        <translation>列</translation>
     </message>
     <message>
         <source>columns</source>
-        <translation type="unfinished"></translation>
+        <translation>列</translation>
     </message>
     <message>
         <source>Filters: </source>
-        <translation type="unfinished"></translation>
+        <translation>フィルター: </translation>
     </message>
     <message>
         <source>none</source>
-        <translation type="unfinished"></translation>
+        <translation>なし</translation>
     </message>
     <message>
         <source>Read-Only</source>
-        <translation type="unfinished"></translation>
+        <translation>読み取り専用</translation>
     </message>
     <message>
         <source>Editable</source>
-        <translation type="unfinished"></translation>
+        <translation>編集可能</translation>
     </message>
     <message>
         <source>Delimiter: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>区切り文字: %1</translation>
     </message>
     <message>
         <source>Delimiters (Load, Save): %1, %2</source>
-        <translation type="unfinished"></translation>
+        <translation>区切り文字 (読み込み, 保存): %1, %2</translation>
     </message>
     <message>
         <source>Selected: %1 %2</source>
-        <translation type="unfinished"></translation>
+        <translation>選択: %1 %2</translation>
     </message>
     <message>
         <source>Selected: %1 %2, %3 %4</source>
-        <translation type="unfinished"></translation>
+        <translation>選択: %1 %2、%3 %4</translation>
     </message>
     <message>
         <source>Selected: %1 x %2</source>
-        <translation type="unfinished"></translation>
+        <translation>選択: %1 x %2</translation>
     </message>
     <message>
         <source>%L1 %2 x %L3 %4</source>
-        <translation type="unfinished"></translation>
+        <translation>%L1 %2 x %L3 %4</translation>
     </message>
     <message>
         <source> (%L1 %2 x %L3 %4)</source>
-        <translation type="unfinished"></translation>
+        <translation> (%L1 %2 x %L3 %4)</translation>
     </message>
     <message>
         <source>Cell Length: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>セルの文字数: %1</translation>
     </message>
     <message>
         <source>Select a Font:</source>
-        <translation type="unfinished"></translation>
+        <translation>フォントを選択:</translation>
     </message>
     <message>
         <source>Select a Theme:</source>
-        <translation type="unfinished"></translation>
+        <translation>テーマを選択:</translation>
     </message>
     <message>
         <source>Select a Language:</source>
-        <translation type="unfinished"></translation>
+        <translation>言語を選択:</translation>
     </message>
     <message>
         <source>For text, separate with spaces.</source>
-        <translation type="unfinished"></translation>
+        <translation>テキストはスペースで区切ります。</translation>
     </message>
     <message>
         <source>&lt;br&gt;For text that includes spaces, enclose with double quotes.</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;br&gt;スペースを含むテキストは二重引用符で囲みます。</translation>
     </message>
     <message>
         <source>&lt;br&gt;For text that includes double quotes, use \ as an escape character (i.e. \&quot;)</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;br&gt;二重引用符を含むテキストでは、エスケープ文字として \ を使います (例: \&quot;)</translation>
     </message>
     <message>
         <source>&lt;br&gt;For numbers, the first number is the first value. The second number is the interval.</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;br&gt;数値の場合、1 つ目の数値が最初の値、2 つ目の数値が間隔です。</translation>
     </message>
     <message>
         <source>Same text for all cells.</source>
-        <translation type="unfinished"></translation>
+        <translation>すべてのセルに同じテキスト。</translation>
     </message>
     <message>
         <source>Different text for each cell.</source>
-        <translation type="unfinished"></translation>
+        <translation>セルごとに異なるテキスト。</translation>
     </message>
     <message>
         <source>Select a Prepend Option:</source>
-        <translation type="unfinished"></translation>
+        <translation>先頭に追加する方法を選択:</translation>
     </message>
     <message>
         <source>Select an Append Option:</source>
-        <translation type="unfinished"></translation>
+        <translation>末尾に追加する方法を選択:</translation>
     </message>
     <message>
         <source>Prepend the Following Text:</source>
-        <translation type="unfinished"></translation>
+        <translation>先頭に追加するテキスト:</translation>
     </message>
     <message>
         <source>Append the Following Text:</source>
-        <translation type="unfinished"></translation>
+        <translation>末尾に追加するテキスト:</translation>
     </message>
     <message>
         <source>Fill Selected Cells With Series:</source>
-        <translation type="unfinished"></translation>
+        <translation>選択セルを埋める連続データ:</translation>
     </message>
     <message>
         <source>Append the Following Series:</source>
-        <translation type="unfinished"></translation>
+        <translation>末尾に追加する連続データ:</translation>
     </message>
     <message>
         <source>Prepend the Following Series:</source>
-        <translation type="unfinished"></translation>
+        <translation>先頭に追加する連続データ:</translation>
     </message>
     <message>
         <source>First ID Number:</source>
-        <translation type="unfinished"></translation>
+        <translation>最初の ID 番号:</translation>
     </message>
     <message>
         <source>Must be a whole number.</source>
-        <translation type="unfinished"></translation>
+        <translation>整数を入力してください。</translation>
     </message>
     <message>
         <source>Behavior When File Is Changed Externally:</source>
-        <translation type="unfinished"></translation>
+        <translation>ファイルが外部で変更されたときの動作:</translation>
     </message>
     <message>
         <source>Refresh automatically.</source>
-        <translation type="unfinished"></translation>
+        <translation>自動的に再読み込みする。</translation>
     </message>
     <message>
         <source>Ask me what to do.</source>
-        <translation type="unfinished"></translation>
+        <translation>どうするか確認する。</translation>
     </message>
     <message>
         <source>Ignore it (do nothing).</source>
-        <translation type="unfinished"></translation>
+        <translation>無視する (何もしない)。</translation>
     </message>
     <message>
         <source>Date Ordering:</source>
-        <translation type="unfinished"></translation>
+        <translation>日付の順序:</translation>
     </message>
     <message>
         <source>Month Day Year</source>
-        <translation type="unfinished"></translation>
+        <translation>月 日 年</translation>
     </message>
     <message>
         <source>Day Month Year</source>
-        <translation type="unfinished"></translation>
+        <translation>日 月 年</translation>
     </message>
     <message>
         <source>Year Month Day</source>
-        <translation type="unfinished"></translation>
+        <translation>年 月 日</translation>
     </message>
     <message>
         <source>Number Format:</source>
-        <translation type="unfinished"></translation>
+        <translation>数値形式:</translation>
     </message>
     <message>
         <source>Dot Decimal</source>
-        <translation type="unfinished"></translation>
+        <translation>小数点にドット</translation>
     </message>
     <message>
         <source>Comma Decimal</source>
-        <translation type="unfinished"></translation>
+        <translation>小数点にカンマ</translation>
     </message>
     <message>
         <source>(Current file)</source>
-        <translation type="unfinished"></translation>
+        <translation>(現在のファイル)</translation>
     </message>
     <message>
         <source>Insert new columns</source>
-        <translation type="unfinished"></translation>
+        <translation>新しい列を挿入</translation>
     </message>
     <message>
         <source>Overwrite existing columns</source>
-        <translation type="unfinished"></translation>
+        <translation>既存の列を上書き</translation>
     </message>
     <message>
         <source>Select the File to Write Data To:</source>
-        <translation type="unfinished"></translation>
+        <translation>データの書き込み先のファイルを選択:</translation>
     </message>
     <message>
         <source>Select the File to Look Up Data From:</source>
-        <translation type="unfinished"></translation>
+        <translation>データの参照元のファイルを選択:</translation>
     </message>
     <message>
         <source>Press enter for current file.</source>
-        <translation type="unfinished"></translation>
+        <translation>現在のファイルの場合は Enter を押します。</translation>
     </message>
     <message>
         <source>Enter the Destination Key Column:</source>
-        <translation type="unfinished"></translation>
+        <translation>書き込み先のキー列を入力:</translation>
     </message>
     <message>
         <source>Enter the Source Key Column:</source>
-        <translation type="unfinished"></translation>
+        <translation>参照元のキー列を入力:</translation>
     </message>
     <message>
         <source>For the first column, leave blank and hit enter.</source>
-        <translation type="unfinished"></translation>
+        <translation>最初の列の場合は、空欄のまま Enter を押します。</translation>
     </message>
     <message>
         <source>For selected column, leave blank and hit enter.</source>
-        <translation type="unfinished"></translation>
+        <translation>選択列の場合は、空欄のまま Enter を押します。</translation>
     </message>
     <message>
         <source>Enter the Source Value Column(s):</source>
-        <translation type="unfinished"></translation>
+        <translation>参照元の値の列を入力:</translation>
     </message>
     <message>
         <source>&lt;br&gt;For all columns except the key column, type *.</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;br&gt;キー列以外のすべての列の場合は * と入力します。</translation>
     </message>
     <message>
         <source>Enter the Destination Value Column:</source>
-        <translation type="unfinished"></translation>
+        <translation>書き込み先の値の列を入力:</translation>
     </message>
     <message>
         <source>For the first column after the key column, leave blank and hit enter.</source>
-        <translation type="unfinished"></translation>
+        <translation>キー列の次の列の場合は、空欄のまま Enter を押します。</translation>
     </message>
     <message>
         <source>Do you want to insert new columns or overwrite existing columns?</source>
-        <translation type="unfinished"></translation>
+        <translation>新しい列を挿入しますか、それとも既存の列を上書きしますか?</translation>
     </message>
     <message>
         <source>Enter the range or values to select from:</source>
-        <translation type="unfinished"></translation>
+        <translation>選択元の範囲または値を入力:</translation>
     </message>
     <message>
         <source>Guide:</source>
-        <translation type="unfinished"></translation>
+        <translation>ガイド:</translation>
     </message>
     <message>
         <source>&lt;br&gt;Press enter for 0 to 100.</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;br&gt;0 から 100 の場合は Enter を押します。</translation>
     </message>
     <message>
         <source>&lt;br&gt;Type a single number for the range of 0 to that number.</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;br&gt;数値を 1 つ入力すると、0 からその数値までの範囲になります。</translation>
     </message>
     <message>
         <source>&lt;br&gt;Range: Separate min and max with &lt;b&gt;-&lt;/b&gt;. Example: &lt;b&gt;1-5&lt;/b&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;br&gt;範囲: 最小値と最大値を &lt;b&gt;-&lt;/b&gt; で区切ります。例: &lt;b&gt;1-5&lt;/b&gt;</translation>
     </message>
     <message>
         <source>&lt;br&gt;Individual Values: Separate with a comma or space. Example: &lt;b&gt;1,3,5&lt;/b&gt; or &lt;b&gt;1 3 5&lt;/b&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;br&gt;個別の値: カンマまたはスペースで区切ります。例: &lt;b&gt;1,3,5&lt;/b&gt; または &lt;b&gt;1 3 5&lt;/b&gt;</translation>
     </message>
     <message>
         <source>&lt;br&gt;You can mix ranges and individual values. Example: &lt;b&gt;1-5,7,9,11&lt;/b&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;br&gt;範囲と個別の値を混在させることもできます。例: &lt;b&gt;1-5,7,9,11&lt;/b&gt;</translation>
     </message>
     <message>
         <source>&lt;br&gt;You can also have multiple ranges. Example: &lt;b&gt;1-5, 15-20&lt;/b&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;br&gt;複数の範囲を指定することもできます。例: &lt;b&gt;1-5, 15-20&lt;/b&gt;</translation>
     </message>
     <message>
         <source>&lt;br&gt;The numbers are decided according to a uniform distribution.</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;br&gt;数値は一様分布に従って決まります。</translation>
     </message>
     <message>
         <source>&lt;br&gt;Press enter for 0.0 to 10.0.</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;br&gt;0.0 から 10.0 の場合は Enter を押します。</translation>
     </message>
     <message>
         <source>&lt;br&gt;Type a single number for the range of 0.0 to that number.</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;br&gt;数値を 1 つ入力すると、0.0 からその数値までの範囲になります。</translation>
     </message>
     <message>
         <source>&lt;br&gt;Range: Separate min and max with &lt;b&gt;-&lt;/b&gt;. Example: &lt;b&gt;1.2-5&lt;/b&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;br&gt;範囲: 最小値と最大値を &lt;b&gt;-&lt;/b&gt; で区切ります。例: &lt;b&gt;1.2-5&lt;/b&gt;</translation>
     </message>
     <message>
         <source>&lt;br&gt;Individual Values: Separate with a comma or space. Example: &lt;b&gt;1.2,3.6,5&lt;/b&gt; or &lt;b&gt;1.2 3.6 5&lt;/b&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;br&gt;個別の値: カンマまたはスペースで区切ります。例: &lt;b&gt;1.2,3.6,5&lt;/b&gt; または &lt;b&gt;1.2 3.6 5&lt;/b&gt;</translation>
     </message>
     <message>
         <source>&lt;br&gt;You can have multiple ranges. Example: &lt;b&gt;1.2-5, -15.754 - -20.4&lt;/b&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;br&gt;複数の範囲を指定できます。例: &lt;b&gt;1.2-5, -15.754 - -20.4&lt;/b&gt;</translation>
     </message>
     <message>
         <source>&lt;br&gt;You cannot mix ranges and individual values. If you try, it will ignore the individual values.</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;br&gt;範囲と個別の値を混在させることはできません。混在させた場合、個別の値は無視されます。</translation>
     </message>
     <message>
         <source>For example, a comma or a space.</source>
-        <translation type="unfinished"></translation>
+        <translation>カンマやスペースなど。</translation>
     </message>
     <message>
         <source>&lt;br&gt;For no separator, press enter.</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;br&gt;区切り文字なしの場合は Enter を押します。</translation>
     </message>
     <message>
         <source>&lt;br&gt;For newline, type &lt;b&gt;\n&lt;/b&gt;.</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;br&gt;改行の場合は &lt;b&gt;\n&lt;/b&gt; と入力します。</translation>
     </message>
     <message>
         <source>&lt;br&gt;For tab, type &lt;b&gt;\t&lt;/b&gt;.</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;br&gt;タブの場合は &lt;b&gt;\t&lt;/b&gt; と入力します。</translation>
     </message>
     <message>
         <source>Type in a Separator:</source>
-        <translation type="unfinished"></translation>
+        <translation>区切り文字を入力:</translation>
     </message>
     <message>
         <source>&lt;br&gt;To keep the first 4 characters, type &lt;b&gt;4&lt;/b&gt;.</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;br&gt;最初の 4 文字を残すには &lt;b&gt;4&lt;/b&gt; と入力します。</translation>
     </message>
     <message>
         <source>&lt;br&gt;Example: &lt;b&gt;Lorem Ipsum&lt;/b&gt; -&gt; &lt;b&gt;Lore&lt;/b&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;br&gt;例: &lt;b&gt;Lorem Ipsum&lt;/b&gt; -&gt; &lt;b&gt;Lore&lt;/b&gt;</translation>
     </message>
     <message>
         <source>&lt;br&gt;To keep all but the last 4 characters, type &lt;b&gt;-4&lt;/b&gt;.</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;br&gt;最後の 4 文字以外を残すには &lt;b&gt;-4&lt;/b&gt; と入力します。</translation>
     </message>
     <message>
         <source>&lt;br&gt;Example: &lt;b&gt;Lorem Ipsum&lt;/b&gt; -&gt; &lt;b&gt;Lorem I&lt;/b&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;br&gt;例: &lt;b&gt;Lorem Ipsum&lt;/b&gt; -&gt; &lt;b&gt;Lorem I&lt;/b&gt;</translation>
     </message>
     <message>
         <source>Type in Index:</source>
-        <translation type="unfinished"></translation>
+        <translation>インデックスを入力:</translation>
     </message>
     <message>
         <source>Must input a single valid index.</source>
-        <translation type="unfinished"></translation>
+        <translation>有効なインデックスを 1 つ入力してください。</translation>
     </message>
     <message>
         <source>&lt;br&gt;To keep the last 4 characters, type &lt;b&gt;4&lt;/b&gt;.</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;br&gt;最後の 4 文字を残すには &lt;b&gt;4&lt;/b&gt; と入力します。</translation>
     </message>
     <message>
         <source>&lt;br&gt;Example: &lt;b&gt;Lorem Ipsum&lt;/b&gt; -&gt; &lt;b&gt;psum&lt;/b&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;br&gt;例: &lt;b&gt;Lorem Ipsum&lt;/b&gt; -&gt; &lt;b&gt;psum&lt;/b&gt;</translation>
     </message>
     <message>
         <source>&lt;br&gt;To keep all but the first 4 characters, type &lt;b&gt;-4&lt;/b&gt;.</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;br&gt;最初の 4 文字以外を残すには &lt;b&gt;-4&lt;/b&gt; と入力します。</translation>
     </message>
     <message>
         <source>&lt;br&gt;Example: &lt;b&gt;Lorem Ipsum&lt;/b&gt; -&gt; &lt;b&gt;m Ipsum&lt;/b&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;br&gt;例: &lt;b&gt;Lorem Ipsum&lt;/b&gt; -&gt; &lt;b&gt;m Ipsum&lt;/b&gt;</translation>
     </message>
     <message>
         <source>Separate numbers with spaces.</source>
-        <translation type="unfinished"></translation>
+        <translation>数値はスペースで区切ります。</translation>
     </message>
     <message>
         <source>&lt;br&gt;&lt;b&gt;Indexes:&lt;/b&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;br&gt;&lt;b&gt;インデックス:&lt;/b&gt;</translation>
     </message>
     <message>
         <source>&lt;br&gt;Positive numbers are indexes from the left (first character&apos;s index is 0).</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;br&gt;正の数は左からのインデックスです (最初の文字のインデックスは 0)。</translation>
     </message>
     <message>
         <source>&lt;br&gt;Negative numbers are indexes from the right (last character&apos;s index is -1).</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;br&gt;負の数は右からのインデックスです (最後の文字のインデックスは -1)。</translation>
     </message>
     <message>
         <source>&lt;br&gt;&lt;b&gt;Number of Characters:&lt;/b&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;br&gt;&lt;b&gt;文字数:&lt;/b&gt;</translation>
     </message>
     <message>
         <source>&lt;br&gt;Positive numbers keep characters to the right of index.</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;br&gt;正の数はインデックスから右側の文字を残します。</translation>
     </message>
     <message>
         <source>&lt;br&gt;Negative numbers keep characters to the left of index.</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;br&gt;負の数はインデックスから左側の文字を残します。</translation>
     </message>
     <message>
         <source>&lt;br&gt;Example: Input is &lt;b&gt;2 5&lt;/b&gt;:</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;br&gt;例: 入力が &lt;b&gt;2 5&lt;/b&gt; の場合:</translation>
     </message>
     <message>
         <source>&lt;br&gt;&lt;b&gt;Lorem Ipsum&lt;/b&gt; -&gt; &lt;b&gt;rem I&lt;/b&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;br&gt;&lt;b&gt;Lorem Ipsum&lt;/b&gt; -&gt; &lt;b&gt;rem I&lt;/b&gt;</translation>
     </message>
     <message>
         <source>&lt;br&gt;Example: Input is &lt;b&gt;-5 3&lt;/b&gt;:</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;br&gt;例: 入力が &lt;b&gt;-5 3&lt;/b&gt; の場合:</translation>
     </message>
     <message>
         <source>&lt;br&gt;&lt;b&gt;Lorem Ipsum&lt;/b&gt; -&gt; &lt;b&gt;Ips&lt;/b&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;br&gt;&lt;b&gt;Lorem Ipsum&lt;/b&gt; -&gt; &lt;b&gt;Ips&lt;/b&gt;</translation>
     </message>
     <message>
         <source>&lt;br&gt;Example: Input is &lt;b&gt;7 -4&lt;/b&gt;:</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;br&gt;例: 入力が &lt;b&gt;7 -4&lt;/b&gt; の場合:</translation>
     </message>
     <message>
         <source>&lt;br&gt;&lt;b&gt;Lorem Ipsum&lt;/b&gt; -&gt; &lt;b&gt;em I&lt;/b&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;br&gt;&lt;b&gt;Lorem Ipsum&lt;/b&gt; -&gt; &lt;b&gt;em I&lt;/b&gt;</translation>
     </message>
     <message>
         <source>Type in Index and Number of Characters:</source>
-        <translation type="unfinished"></translation>
+        <translation>インデックスと文字数を入力:</translation>
     </message>
     <message>
         <source>Must input two numbers - an index and number of characters.</source>
-        <translation type="unfinished"></translation>
+        <translation>インデックスと文字数の 2 つの数値を入力してください。</translation>
     </message>
     <message>
         <source>Auto-Detected Format</source>
-        <translation type="unfinished"></translation>
+        <translation>自動検出された形式</translation>
     </message>
     <message>
         <source>Custom Format</source>
-        <translation type="unfinished"></translation>
+        <translation>カスタム形式</translation>
     </message>
     <message>
         <source>Example: MMM. d, yyyy h:m ap -&gt; Apr. 10, 2020 8:57 AM</source>
-        <translation type="unfinished"></translation>
+        <translation>例: MMM. d, yyyy h:m ap -&gt; Apr. 10, 2020 8:57 AM</translation>
     </message>
     <message>
         <source>ISO 8601 Format</source>
-        <translation type="unfinished"></translation>
+        <translation>ISO 8601 形式</translation>
     </message>
     <message>
         <source>Example: 2020-04-10T08:57:02Z (T and Z optional, milliseconds allowed)</source>
-        <translation type="unfinished"></translation>
+        <translation>例: 2020-04-10T08:57:02Z (T と Z は省略可、ミリ秒も可)</translation>
     </message>
     <message>
         <source>ISO 8601 Format (date only)</source>
-        <translation type="unfinished"></translation>
+        <translation>ISO 8601 形式 (日付のみ)</translation>
     </message>
     <message>
         <source>Example: 2020-04-10</source>
-        <translation type="unfinished"></translation>
+        <translation>例: 2020-04-10</translation>
     </message>
     <message>
         <source>Unix Epoch Time (seconds)</source>
-        <translation type="unfinished"></translation>
+        <translation>Unix エポック時間 (秒)</translation>
     </message>
     <message>
         <source>Example: 1586509063</source>
-        <translation type="unfinished"></translation>
+        <translation>例: 1586509063</translation>
     </message>
     <message>
         <source>Unix Epoch Time (milliseconds)</source>
-        <translation type="unfinished"></translation>
+        <translation>Unix エポック時間 (ミリ秒)</translation>
     </message>
     <message>
         <source>Example: 1586509063578</source>
-        <translation type="unfinished"></translation>
+        <translation>例: 1586509063578</translation>
     </message>
     <message>
         <source>Excel Format</source>
-        <translation type="unfinished"></translation>
+        <translation>Excel 形式</translation>
     </message>
     <message>
         <source>Example: 43931.3729166667</source>
-        <translation type="unfinished"></translation>
+        <translation>例: 43931.3729166667</translation>
     </message>
     <message>
         <source>Example: 2020-04-10T08:57:02Z</source>
-        <translation type="unfinished"></translation>
+        <translation>例: 2020-04-10T08:57:02Z</translation>
     </message>
     <message>
         <source>&lt;br&gt;Year: &lt;b&gt;yy&lt;/b&gt; (20), &lt;b&gt;yyyy&lt;/b&gt; (2020)</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;br&gt;年: &lt;b&gt;yy&lt;/b&gt; (20), &lt;b&gt;yyyy&lt;/b&gt; (2020)</translation>
     </message>
     <message>
         <source>&lt;br&gt;Month: &lt;b&gt;M&lt;/b&gt; (4), &lt;b&gt;MM&lt;/b&gt; (04), &lt;b&gt;MMM&lt;/b&gt; (Apr), &lt;b&gt;MMMM&lt;/b&gt; (April)</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;br&gt;月: &lt;b&gt;M&lt;/b&gt; (4), &lt;b&gt;MM&lt;/b&gt; (04), &lt;b&gt;MMM&lt;/b&gt; (Apr), &lt;b&gt;MMMM&lt;/b&gt; (April)</translation>
     </message>
     <message>
         <source>&lt;br&gt;Day: &lt;b&gt;d&lt;/b&gt; (8), &lt;b&gt;dd&lt;/b&gt; (08), &lt;b&gt;ddd&lt;/b&gt; (Wed), &lt;b&gt;dddd&lt;/b&gt; (Wednesday)</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;br&gt;日: &lt;b&gt;d&lt;/b&gt; (8), &lt;b&gt;dd&lt;/b&gt; (08), &lt;b&gt;ddd&lt;/b&gt; (Wed), &lt;b&gt;dddd&lt;/b&gt; (Wednesday)</translation>
     </message>
     <message>
         <source>&lt;br&gt;Hour: &lt;b&gt;h&lt;/b&gt; (5), &lt;b&gt;hh&lt;/b&gt; (05), &lt;b&gt;H&lt;/b&gt; (5, 24 hour clock only), &lt;b&gt;HH&lt;/b&gt; (05, 24 hour clock only)</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;br&gt;時: &lt;b&gt;h&lt;/b&gt; (5), &lt;b&gt;hh&lt;/b&gt; (05), &lt;b&gt;H&lt;/b&gt; (5、24 時間制のみ), &lt;b&gt;HH&lt;/b&gt; (05、24 時間制のみ)</translation>
     </message>
     <message>
         <source>&lt;br&gt;Minutes: &lt;b&gt;m&lt;/b&gt; (3), &lt;b&gt;mm&lt;/b&gt; (03)</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;br&gt;分: &lt;b&gt;m&lt;/b&gt; (3), &lt;b&gt;mm&lt;/b&gt; (03)</translation>
     </message>
     <message>
         <source>&lt;br&gt;Seconds: &lt;b&gt;s&lt;/b&gt; (9), &lt;b&gt;ss&lt;/b&gt; (09)</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;br&gt;秒: &lt;b&gt;s&lt;/b&gt; (9), &lt;b&gt;ss&lt;/b&gt; (09)</translation>
     </message>
     <message>
         <source>&lt;br&gt;Fractional Seconds: &lt;b&gt;z&lt;/b&gt; (3), &lt;b&gt;zz&lt;/b&gt; (37), &lt;b&gt;zzz&lt;/b&gt; (372)</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;br&gt;秒の小数部: &lt;b&gt;z&lt;/b&gt; (3), &lt;b&gt;zz&lt;/b&gt; (37), &lt;b&gt;zzz&lt;/b&gt; (372)</translation>
     </message>
     <message>
         <source>&lt;br&gt;Milliseconds: &lt;b&gt;z&lt;/b&gt; or &lt;b&gt;zzz&lt;/b&gt; (372)</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;br&gt;ミリ秒: &lt;b&gt;z&lt;/b&gt; または &lt;b&gt;zzz&lt;/b&gt; (372)</translation>
     </message>
     <message>
         <source>&lt;br&gt;AM/PM: &lt;b&gt;AP&lt;/b&gt; or &lt;b&gt;A&lt;/b&gt; (AM), &lt;b&gt;ap&lt;/b&gt; or &lt;b&gt;a&lt;/b&gt; (am)</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;br&gt;午前/午後: &lt;b&gt;AP&lt;/b&gt; または &lt;b&gt;A&lt;/b&gt; (AM), &lt;b&gt;ap&lt;/b&gt; または &lt;b&gt;a&lt;/b&gt; (am)</translation>
     </message>
     <message>
         <source>&lt;br&gt;Use double quotes for text you don&apos;t want parsed. Escape character is \.</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;br&gt;解析させたくないテキストは二重引用符で囲みます。エスケープ文字は \ です。</translation>
     </message>
     <message>
         <source>Select Format to Convert From:</source>
-        <translation type="unfinished"></translation>
+        <translation>変換元の形式を選択:</translation>
     </message>
     <message>
         <source>Hit enter for auto-detected format.</source>
-        <translation type="unfinished"></translation>
+        <translation>自動検出された形式の場合は Enter を押します。</translation>
     </message>
     <message>
         <source>Enter New Date Format:</source>
-        <translation type="unfinished"></translation>
+        <translation>新しい日付形式を入力:</translation>
     </message>
     <message>
         <source>Enter Current Date Format:</source>
-        <translation type="unfinished"></translation>
+        <translation>現在の日付形式を入力:</translation>
     </message>
     <message>
         <source>&lt;br&gt;Example: &lt;b&gt;%1&lt;/b&gt; -&gt; &lt;b&gt;%2&lt;/b&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;br&gt;例: &lt;b&gt;%1&lt;/b&gt; -&gt; &lt;b&gt;%2&lt;/b&gt;</translation>
     </message>
     <message>
         <source>Guide (Example date/time is now, %1):</source>
-        <translation type="unfinished"></translation>
+        <translation>ガイド (例の日時は現在の %1):</translation>
     </message>
     <message>
         <source>Select Format to Convert To:</source>
-        <translation type="unfinished"></translation>
+        <translation>変換先の形式を選択:</translation>
     </message>
     <message>
         <source>Hit enter for custom format.</source>
-        <translation type="unfinished"></translation>
+        <translation>カスタム形式の場合は Enter を押します。</translation>
     </message>
     <message>
         <source>Select Current Date/Time Format:</source>
-        <translation type="unfinished"></translation>
+        <translation>現在の日付/時刻の形式を選択:</translation>
     </message>
     <message>
         <source>Example: %1 -&gt; %2</source>
-        <translation type="unfinished"></translation>
+        <translation>例: %1 -&gt; %2</translation>
     </message>
     <message>
         <source>Example: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>例: %1</translation>
     </message>
     <message>
         <source>Enter Date/Time Format:</source>
-        <translation type="unfinished"></translation>
+        <translation>日付/時刻の形式を入力:</translation>
     </message>
     <message>
         <source>(Assumes numbers are currently in the opposite format.)</source>
-        <translation type="unfinished"></translation>
+        <translation>(数値は現在、逆の形式であるとみなします。)</translation>
     </message>
     <message>
         <source>Example: 42137.24 or 42,137.24</source>
-        <translation type="unfinished"></translation>
+        <translation>例: 42137.24 または 42,137.24</translation>
     </message>
     <message>
         <source>Example: 42137,24 or 42.137,24</source>
-        <translation type="unfinished"></translation>
+        <translation>例: 42137,24 または 42.137,24</translation>
     </message>
     <message>
         <source>Enter Custom Domain</source>
-        <translation type="unfinished"></translation>
+        <translation>カスタムドメインを入力</translation>
     </message>
     <message>
         <source>Select a Map Domain:</source>
-        <translation type="unfinished"></translation>
+        <translation>地図のドメインを選択:</translation>
     </message>
     <message>
         <source>Select a Search Engine Domain:</source>
-        <translation type="unfinished"></translation>
+        <translation>検索エンジンのドメインを選択:</translation>
     </message>
     <message>
         <source>For example, a country-specific domain such as google.de/maps</source>
-        <translation type="unfinished"></translation>
+        <translation>例: google.de/maps のような国別ドメイン</translation>
     </message>
     <message>
         <source>For example, a country-specific domain such as google.de</source>
-        <translation type="unfinished"></translation>
+        <translation>例: google.de のような国別ドメイン</translation>
     </message>
     <message>
         <source>Enter Custom Map Domain:</source>
-        <translation type="unfinished"></translation>
+        <translation>カスタムの地図ドメインを入力:</translation>
     </message>
     <message>
         <source>Enter Custom Search Engine Domain:</source>
-        <translation type="unfinished"></translation>
+        <translation>カスタムの検索エンジンドメインを入力:</translation>
     </message>
     <message>
         <source>Example: &lt;b&gt;%1&lt;/b&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>例: &lt;b&gt;%1&lt;/b&gt;</translation>
     </message>
     <message>
         <source>&lt;br&gt;The resource and parameter key may be included: &lt;b&gt;%1/search?q=&lt;/b&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;br&gt;リソースとパラメーターキーを含めることもできます: &lt;b&gt;%1/search?q=&lt;/b&gt;</translation>
     </message>
     <message>
         <source>&lt;br&gt;If you don&apos;t include it, it&apos;s assumed to be &lt;b&gt;/search?q=&lt;/b&gt;.</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;br&gt;含めない場合は &lt;b&gt;/search?q=&lt;/b&gt; とみなされます。</translation>
     </message>
     <message>
         <source>&lt;br&gt;&lt;b&gt;https://&lt;/b&gt; and &lt;b&gt;www.&lt;/b&gt; may be included too.</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;br&gt;&lt;b&gt;https://&lt;/b&gt; や &lt;b&gt;www.&lt;/b&gt; を含めることもできます。</translation>
     </message>
     <message>
         <source>Set Encoding:</source>
-        <translation type="unfinished"></translation>
+        <translation>エンコーディングを設定:</translation>
     </message>
     <message>
         <source>Select a Parsing Option:</source>
-        <translation type="unfinished"></translation>
+        <translation>解析方式を選択:</translation>
     </message>
     <message>
         <source>Set Line Ending:</source>
-        <translation type="unfinished"></translation>
+        <translation>改行コードを設定:</translation>
     </message>
     <message>
         <source>Set Delimiter:</source>
-        <translation type="unfinished"></translation>
+        <translation>区切り文字を設定:</translation>
     </message>
     <message>
         <source>The delimiter is limited to one ASCII character.</source>
-        <translation type="unfinished"></translation>
+        <translation>区切り文字は ASCII 1 文字に限られます。</translation>
     </message>
     <message>
         <source>&lt;br&gt;For no delimiter, press enter. All data will show in column 0.</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;br&gt;区切り文字なしの場合は Enter を押します。すべてのデータが列 0 に表示されます。</translation>
     </message>
     <message>
         <source>&lt;br&gt;For tab, type &lt;b&gt;\t&lt;/b&gt; or &lt;b&gt;tab&lt;/b&gt;.</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;br&gt;タブの場合は &lt;b&gt;\t&lt;/b&gt; または &lt;b&gt;tab&lt;/b&gt; と入力します。</translation>
     </message>
     <message>
         <source>&lt;br&gt;For space, type a space or &lt;b&gt;\s&lt;/b&gt; or &lt;b&gt;space&lt;/b&gt;.</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;br&gt;スペースの場合は、スペース、&lt;b&gt;\s&lt;/b&gt;、&lt;b&gt;space&lt;/b&gt; のいずれかを入力します。</translation>
     </message>
     <message>
         <source>Duplicate File Name:</source>
-        <translation type="unfinished"></translation>
+        <translation>複製するファイルの名前:</translation>
     </message>
     <message>
         <source>Choose a different name from the original.</source>
-        <translation type="unfinished"></translation>
+        <translation>元のファイルとは異なる名前を指定してください。</translation>
     </message>
     <message>
         <source>The file could not be copied.</source>
-        <translation type="unfinished"></translation>
+        <translation>ファイルをコピーできませんでした。</translation>
     </message>
     <message>
         <source>Open Recent File:</source>
-        <translation type="unfinished"></translation>
+        <translation>最近使ったファイルを開く:</translation>
     </message>
     <message>
         <source>Rename File:</source>
-        <translation type="unfinished"></translation>
+        <translation>ファイル名を変更:</translation>
     </message>
     <message>
         <source>Add new filter</source>
-        <translation type="unfinished"></translation>
+        <translation>新しいフィルターを追加</translation>
     </message>
     <message>
         <source>Edit Filter:</source>
-        <translation type="unfinished"></translation>
+        <translation>フィルターを編集:</translation>
     </message>
     <message>
         <source>Clear Filter:</source>
-        <translation type="unfinished"></translation>
+        <translation>フィルターをクリア:</translation>
     </message>
     <message>
         <source>&lt;br&gt;• &lt;b&gt;*&lt;/b&gt; is the wildcard character. Example: &lt;b&gt;abc*&lt;/b&gt; matches &lt;b&gt;abcdef&lt;/b&gt;.</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;br&gt;• &lt;b&gt;*&lt;/b&gt; はワイルドカード文字です。例: &lt;b&gt;abc*&lt;/b&gt; は &lt;b&gt;abcdef&lt;/b&gt; に一致します。</translation>
     </message>
     <message>
         <source>&lt;br&gt;• &lt;b&gt;|&lt;/b&gt; and &lt;b&gt;&amp;&lt;/b&gt; are OR and AND operators. Example: &lt;b&gt;*abc*&amp;*def*|*ghi&lt;/b&gt; matches &lt;b&gt;def123abc&lt;/b&gt; or &lt;b&gt;ghi&lt;/b&gt; but not &lt;b&gt;abc&lt;/b&gt; or &lt;b&gt;def&lt;/b&gt;.</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;br&gt;• &lt;b&gt;|&lt;/b&gt; と &lt;b&gt;&amp;&lt;/b&gt; は OR 演算子と AND 演算子です。例: &lt;b&gt;*abc*&amp;*def*|*ghi&lt;/b&gt; は &lt;b&gt;def123abc&lt;/b&gt; や &lt;b&gt;ghi&lt;/b&gt; に一致しますが、&lt;b&gt;abc&lt;/b&gt; や &lt;b&gt;def&lt;/b&gt; には一致しません。</translation>
     </message>
     <message>
         <source>&lt;br&gt;• &lt;b&gt;!&lt;/b&gt; (NOT) matches only phrases that don&apos;t meet the conditional. Example: &lt;b&gt;!*abc*&lt;/b&gt; matches &lt;b&gt;def&lt;/b&gt; but not &lt;b&gt;abcdef&lt;/b&gt;.</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;br&gt;• &lt;b&gt;!&lt;/b&gt; (NOT) は条件を満たさない語句にのみ一致します。例: &lt;b&gt;!*abc*&lt;/b&gt; は &lt;b&gt;def&lt;/b&gt; に一致しますが、&lt;b&gt;abcdef&lt;/b&gt; には一致しません。</translation>
     </message>
     <message>
         <source>&lt;br&gt;• &lt;b&gt;&amp;lt;&lt;/b&gt; and &lt;b&gt;&amp;gt;&lt;/b&gt; are LESS THAN and GREATER THAN. Example: &lt;b&gt;&amp;lt;50&lt;/b&gt; matches &lt;b&gt;30&lt;/b&gt;, but not &lt;b&gt;70&lt;/b&gt;.</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;br&gt;• &lt;b&gt;&amp;lt;&lt;/b&gt; と &lt;b&gt;&amp;gt;&lt;/b&gt; は「より小さい」と「より大きい」です。例: &lt;b&gt;&amp;lt;50&lt;/b&gt; は &lt;b&gt;30&lt;/b&gt; に一致しますが、&lt;b&gt;70&lt;/b&gt; には一致しません。</translation>
     </message>
     <message>
         <source>&lt;br&gt;• &lt;b&gt;&amp;lt;=&lt;/b&gt; and &lt;b&gt;&amp;gt;=&lt;/b&gt; are LESS THAN OR EQUAL and GREATER THAN OR EQUAL.</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;br&gt;• &lt;b&gt;&amp;lt;=&lt;/b&gt; と &lt;b&gt;&amp;gt;=&lt;/b&gt; は「以下」と「以上」です。</translation>
     </message>
     <message>
         <source>&lt;br&gt;&lt;tab&gt;Example: &lt;b&gt;&amp;lt;=50&lt;/b&gt; matches &lt;b&gt;50&lt;/b&gt; and &lt;b&gt;30&lt;/b&gt;, but not &lt;b&gt;70&lt;/b&gt;.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>&lt;br&gt;• &lt;b&gt;+&lt;/b&gt; and &lt;b&gt;-&lt;/b&gt; after a number are also LESS THAN OR EQUAL and GREATER THAN OR EQUAL.</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;br&gt;&lt;tab&gt;例: &lt;b&gt;&amp;lt;=50&lt;/b&gt; は &lt;b&gt;50&lt;/b&gt; と &lt;b&gt;30&lt;/b&gt; に一致しますが、&lt;b&gt;70&lt;/b&gt; には一致しません。</translation>
     </message>
     <message>
         <source>&lt;br&gt;&lt;tab&gt;Example: &lt;b&gt;50+&lt;/b&gt; matches &lt;b&gt;50&lt;/b&gt; and &lt;b&gt;70&lt;/b&gt;, but not &lt;b&gt;30&lt;/b&gt;.</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;br&gt;&lt;tab&gt;例: &lt;b&gt;50+&lt;/b&gt; は &lt;b&gt;50&lt;/b&gt; と &lt;b&gt;70&lt;/b&gt; に一致しますが、&lt;b&gt;30&lt;/b&gt; には一致しません。</translation>
     </message>
     <message>
         <source>&lt;br&gt;• &lt;b&gt;-&lt;/b&gt; between two numbers matches numbers BETWEEN the two (inclusive).</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;br&gt;• 2 つの数値の間の &lt;b&gt;-&lt;/b&gt; は、その 2 つの数値の間 (両端を含む) の数値に一致します。</translation>
     </message>
     <message>
         <source>&lt;br&gt;&lt;tab&gt;Example: &lt;b&gt;0-10&lt;/b&gt; matches &lt;b&gt;0&lt;/b&gt;, &lt;b&gt;4.2&lt;/b&gt;, and &lt;b&gt;10&lt;/b&gt;, but not &lt;b&gt;12&lt;/b&gt;.</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;br&gt;&lt;tab&gt;例: &lt;b&gt;0-10&lt;/b&gt; は &lt;b&gt;0&lt;/b&gt;、&lt;b&gt;4.2&lt;/b&gt;、&lt;b&gt;10&lt;/b&gt; に一致しますが、&lt;b&gt;12&lt;/b&gt; には一致しません。</translation>
     </message>
     <message>
         <source>&lt;br&gt;• &lt;b&gt;#&lt;/b&gt; as the first character uses regular expressions and ignores all of the above syntax.</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;br&gt;• 先頭の文字が &lt;b&gt;#&lt;/b&gt; の場合は正規表現を使い、上記の構文はすべて無視します。</translation>
     </message>
     <message>
         <source>&lt;br&gt;• &lt;b&gt;\&lt;/b&gt; is the escape character. Use it to match the above characters (i.e. &lt;b&gt;\\&lt;/b&gt;, &lt;b&gt;\*&lt;/b&gt;, &lt;b&gt;\|&lt;/b&gt;, &lt;b&gt;\&amp;&lt;/b&gt;, &lt;b&gt;\&amp;lt;&lt;/b&gt;, &lt;b&gt;\&amp;gt;&lt;/b&gt;, &lt;b&gt;\+&lt;/b&gt;, &lt;b&gt;\-&lt;/b&gt;, or &lt;b&gt;\#&lt;/b&gt;).</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;br&gt;• &lt;b&gt;\&lt;/b&gt; はエスケープ文字です。上記の文字に一致させるときに使います (例: &lt;b&gt;\\&lt;/b&gt;、&lt;b&gt;\*&lt;/b&gt;、&lt;b&gt;\|&lt;/b&gt;、&lt;b&gt;\&amp;&lt;/b&gt;、&lt;b&gt;\&amp;lt;&lt;/b&gt;、&lt;b&gt;\&amp;gt;&lt;/b&gt;、&lt;b&gt;\+&lt;/b&gt;、&lt;b&gt;\-&lt;/b&gt;、&lt;b&gt;\#&lt;/b&gt;)。</translation>
     </message>
     <message>
         <source>&lt;br&gt;Note: &lt;b&gt;#&lt;/b&gt; only needs to be escaped if it&apos;s the first character.</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;br&gt;注: &lt;b&gt;#&lt;/b&gt; をエスケープする必要があるのは、先頭の文字の場合だけです。</translation>
     </message>
     <message>
         <source>&lt;br&gt;Except for regex, matching is case insensitive. Spaces before and after filter strings are ignored.</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;br&gt;正規表現以外では、大文字と小文字は区別されません。フィルター文字列の前後のスペースは無視されます。</translation>
     </message>
     <message>
         <source>Examples:</source>
-        <translation type="unfinished"></translation>
+        <translation>例:</translation>
     </message>
     <message>
         <source>&lt;br&gt;• &lt;b&gt;g&lt;/b&gt; or &lt;b&gt;G&lt;/b&gt; -&gt; Column G</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;br&gt;• &lt;b&gt;g&lt;/b&gt; または &lt;b&gt;G&lt;/b&gt; -&gt; 列 G</translation>
     </message>
     <message>
         <source>&lt;br&gt;• &lt;b&gt;25&lt;/b&gt; -&gt; Row 25</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;br&gt;• &lt;b&gt;25&lt;/b&gt; -&gt; 行 25</translation>
     </message>
     <message>
         <source>&lt;br&gt;• &lt;b&gt;8&lt;/b&gt;, &lt;b&gt;c8&lt;/b&gt; or &lt;b&gt;col8&lt;/b&gt; -&gt; Column 8</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;br&gt;• &lt;b&gt;8&lt;/b&gt;、&lt;b&gt;c8&lt;/b&gt;、または &lt;b&gt;col8&lt;/b&gt; -&gt; 列 8</translation>
     </message>
     <message>
         <source>&lt;br&gt;• &lt;b&gt;c8&lt;/b&gt; or &lt;b&gt;col8&lt;/b&gt; -&gt; Column 8</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;br&gt;• &lt;b&gt;c8&lt;/b&gt; または &lt;b&gt;col8&lt;/b&gt; -&gt; 列 8</translation>
     </message>
     <message>
         <source>&lt;br&gt;• &lt;b&gt;r25&lt;/b&gt; or &lt;b&gt;row25&lt;/b&gt; -&gt; Row 25</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;br&gt;• &lt;b&gt;r25&lt;/b&gt; または &lt;b&gt;row25&lt;/b&gt; -&gt; 行 25</translation>
     </message>
     <message>
         <source>Column or Row to Filter:</source>
-        <translation type="unfinished"></translation>
+        <translation>フィルターする列または行:</translation>
     </message>
     <message>
         <source>Column or Row:</source>
-        <translation type="unfinished"></translation>
+        <translation>列または行:</translation>
     </message>
     <message>
         <source>Column </source>
-        <translation type="unfinished"></translation>
+        <translation>列 </translation>
     </message>
     <message>
         <source>Columns </source>
-        <translation type="unfinished"></translation>
+        <translation>列 </translation>
     </message>
     <message>
         <source>Row </source>
-        <translation type="unfinished"></translation>
+        <translation>行 </translation>
     </message>
     <message>
         <source>Rows </source>
-        <translation type="unfinished"></translation>
+        <translation>行 </translation>
     </message>
     <message>
         <source>Rows/Columns to Hide:</source>
-        <translation type="unfinished"></translation>
+        <translation>非表示にする行/列:</translation>
     </message>
     <message>
         <source>&lt;br&gt;• &lt;b&gt;25&lt;/b&gt; or &lt;b&gt;r25&lt;/b&gt; -&gt; Row 25</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;br&gt;• &lt;b&gt;25&lt;/b&gt; または &lt;b&gt;r25&lt;/b&gt; -&gt; 行 25</translation>
     </message>
     <message>
         <source>&lt;br&gt;• &lt;b&gt;1-5&lt;/b&gt;, &lt;b&gt;r1-5&lt;/b&gt;, or &lt;b&gt;row1-5&lt;/b&gt; -&gt; Rows 1-5</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;br&gt;• &lt;b&gt;1-5&lt;/b&gt;、&lt;b&gt;r1-5&lt;/b&gt;、または &lt;b&gt;row1-5&lt;/b&gt; -&gt; 行 1-5</translation>
     </message>
     <message>
         <source>&lt;br&gt;• &lt;b&gt;a&lt;/b&gt; or &lt;b&gt;A&lt;/b&gt; -&gt; Column A</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;br&gt;• &lt;b&gt;a&lt;/b&gt; または &lt;b&gt;A&lt;/b&gt; -&gt; 列 A</translation>
     </message>
     <message>
         <source>&lt;br&gt;• &lt;b&gt;1-5, A-C&lt;/b&gt; -&gt; Rows 1-5, Columns A-C</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;br&gt;• &lt;b&gt;1-5, A-C&lt;/b&gt; -&gt; 行 1-5、列 A-C</translation>
     </message>
     <message>
         <source>&lt;br&gt;• &lt;b&gt;c8&lt;/b&gt;, &lt;b&gt;col8&lt;/b&gt;, or &lt;b&gt;column 8&lt;/b&gt; -&gt; Column 8</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;br&gt;• &lt;b&gt;c8&lt;/b&gt;、&lt;b&gt;col8&lt;/b&gt;、または &lt;b&gt;column 8&lt;/b&gt; -&gt; 列 8</translation>
     </message>
     <message>
         <source>&lt;br&gt;• &lt;b&gt;c3-9&lt;/b&gt;, &lt;b&gt;col3-9&lt;/b&gt;, or &lt;b&gt;columns 3-9&lt;/b&gt; -&gt; Columns 3-9</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;br&gt;• &lt;b&gt;c3-9&lt;/b&gt;、&lt;b&gt;col3-9&lt;/b&gt;、または &lt;b&gt;columns 3-9&lt;/b&gt; -&gt; 列 3-9</translation>
     </message>
     <message>
         <source>&lt;br&gt;• &lt;b&gt;1-5, c2-3&lt;/b&gt; -&gt; Rows 1-5, Columns 2-3</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;br&gt;• &lt;b&gt;1-5, c2-3&lt;/b&gt; -&gt; 行 1-5、列 2-3</translation>
     </message>
     <message>
         <source>&lt;br&gt;• &lt;b&gt;A-E&lt;/b&gt; -&gt; Columns A-E</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;br&gt;• &lt;b&gt;A-E&lt;/b&gt; -&gt; 列 A-E</translation>
     </message>
     <message>
         <source>&lt;br&gt;• &lt;b&gt;A,C,E-G&lt;/b&gt; -&gt; Columns A, C, and E-G</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;br&gt;• &lt;b&gt;A,C,E-G&lt;/b&gt; -&gt; 列 A、C、E-G</translation>
     </message>
     <message>
         <source>&lt;br&gt;• &lt;b&gt;8&lt;/b&gt;, &lt;b&gt;c8&lt;/b&gt;, &lt;b&gt;col8&lt;/b&gt;, or &lt;b&gt;column 8&lt;/b&gt; -&gt; Column 8</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;br&gt;• &lt;b&gt;8&lt;/b&gt;、&lt;b&gt;c8&lt;/b&gt;、&lt;b&gt;col8&lt;/b&gt;、または &lt;b&gt;column 8&lt;/b&gt; -&gt; 列 8</translation>
     </message>
     <message>
         <source>&lt;br&gt;• &lt;b&gt;3-9&lt;/b&gt;, &lt;b&gt;c3-9&lt;/b&gt;, &lt;b&gt;col3-9&lt;/b&gt;, or &lt;b&gt;columns 3-9&lt;/b&gt; -&gt; Columns 3-9</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;br&gt;• &lt;b&gt;3-9&lt;/b&gt;、&lt;b&gt;c3-9&lt;/b&gt;、&lt;b&gt;col3-9&lt;/b&gt;、または &lt;b&gt;columns 3-9&lt;/b&gt; -&gt; 列 3-9</translation>
     </message>
     <message>
         <source>&lt;br&gt;• &lt;b&gt;1,3,5-7&lt;/b&gt; or &lt;b&gt;c1,c3,c5-7&lt;/b&gt; -&gt; Columns 1, 3, and 5-7</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;br&gt;• &lt;b&gt;1,3,5-7&lt;/b&gt; または &lt;b&gt;c1,c3,c5-7&lt;/b&gt; -&gt; 列 1、3、5-7</translation>
     </message>
     <message>
         <source>&lt;br&gt;• &lt;b&gt;1,3,5-7&lt;/b&gt; -&gt; Rows 1, 3, and 5-7</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;br&gt;• &lt;b&gt;1,3,5-7&lt;/b&gt; -&gt; 行 1、3、5-7</translation>
     </message>
     <message>
         <source>Go to Cell:</source>
-        <translation type="unfinished"></translation>
+        <translation>移動先のセル:</translation>
     </message>
     <message>
         <source>Go to Column:</source>
-        <translation type="unfinished"></translation>
+        <translation>移動先の列:</translation>
     </message>
     <message>
         <source>Go to File:</source>
-        <translation type="unfinished"></translation>
+        <translation>移動先のファイル:</translation>
     </message>
     <message>
         <source>Close Folder:</source>
-        <translation type="unfinished"></translation>
+        <translation>閉じるフォルダー:</translation>
     </message>
     <message>
         <source>Must be a whole number 0 or greater.</source>
-        <translation type="unfinished"></translation>
+        <translation>0 以上の整数を入力してください。</translation>
     </message>
     <message>
         <source>Must be a whole number 1 or greater.</source>
-        <translation type="unfinished"></translation>
+        <translation>1 以上の整数を入力してください。</translation>
     </message>
     <message>
         <source>Must be a whole number from %1 to %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 から %2 までの整数を入力してください。</translation>
     </message>
     <message>
         <source>Must be a number from %1 to %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 から %2 までの数値を入力してください。</translation>
     </message>
     <message>
         <source>Set Default Column Width:</source>
-        <translation type="unfinished"></translation>
+        <translation>デフォルトの列の幅を設定:</translation>
     </message>
     <message>
         <source>Invalid column width. Enter a value greater than 0.</source>
-        <translation type="unfinished"></translation>
+        <translation>列の幅が無効です。0 より大きい値を入力してください。</translation>
     </message>
     <message>
         <source>Set Default Row Height:</source>
-        <translation type="unfinished"></translation>
+        <translation>デフォルトの行の高さを設定:</translation>
     </message>
     <message>
         <source>Invalid row height. Enter a value greater than 0.</source>
-        <translation type="unfinished"></translation>
+        <translation>行の高さが無効です。0 より大きい値を入力してください。</translation>
     </message>
     <message>
         <source>Min File Size (MB) to Launch a Read Only Mode Query:</source>
-        <translation type="unfinished"></translation>
+        <translation>読み取り専用モードを確認する最小ファイルサイズ (MB):</translation>
     </message>
     <message>
         <source>Minimum Number of Table Columns:</source>
-        <translation type="unfinished"></translation>
+        <translation>テーブルの最小列数:</translation>
     </message>
     <message>
         <source>Minimum Number of Table Rows:</source>
-        <translation type="unfinished"></translation>
+        <translation>テーブルの最小行数:</translation>
     </message>
     <message>
         <source>Number of Buffer Columns:</source>
-        <translation type="unfinished"></translation>
+        <translation>バッファー列数:</translation>
     </message>
     <message>
         <source>Number of Buffer Rows:</source>
-        <translation type="unfinished"></translation>
+        <translation>バッファー行数:</translation>
     </message>
     <message>
         <source>Text Size (Whole Number):</source>
-        <translation type="unfinished"></translation>
+        <translation>文字サイズ (整数):</translation>
     </message>
     <message>
         <source>Set Maximum Column Width:</source>
-        <translation type="unfinished"></translation>
+        <translation>列の最大の幅を設定:</translation>
     </message>
     <message>
         <source>Invalid maximum column width. Enter a value greater than 0.</source>
-        <translation type="unfinished"></translation>
+        <translation>列の最大の幅が無効です。0 より大きい値を入力してください。</translation>
     </message>
     <message>
         <source>Set Maximum Row Height:</source>
-        <translation type="unfinished"></translation>
+        <translation>行の最大の高さを設定:</translation>
     </message>
     <message>
         <source>Invalid maximum row height. Enter a value greater than 0.</source>
-        <translation type="unfinished"></translation>
+        <translation>行の最大の高さが無効です。0 より大きい値を入力してください。</translation>
     </message>
     <message>
         <source>Set Selected Column Widths:</source>
-        <translation type="unfinished"></translation>
+        <translation>選択列の幅を設定:</translation>
     </message>
     <message>
         <source>Set Selected Row Heights:</source>
-        <translation type="unfinished"></translation>
+        <translation>選択行の高さを設定:</translation>
     </message>
     <message>
         <source>First Column Index:</source>
-        <translation type="unfinished"></translation>
+        <translation>先頭列の番号:</translation>
     </message>
     <message>
         <source>First Row Index:</source>
-        <translation type="unfinished"></translation>
+        <translation>先頭行の番号:</translation>
     </message>
     <message>
         <source>Number of Header Columns:</source>
-        <translation type="unfinished"></translation>
+        <translation>ヘッダー列の数:</translation>
     </message>
     <message>
         <source>Number of Header Rows:</source>
-        <translation type="unfinished"></translation>
+        <translation>ヘッダー行の数:</translation>
     </message>
     <message>
         <source>Number of Decimals:</source>
-        <translation type="unfinished"></translation>
+        <translation>小数点以下の桁数:</translation>
     </message>
     <message>
         <source>Total Number of Digits:</source>
-        <translation type="unfinished"></translation>
+        <translation>合計桁数:</translation>
     </message>
     <message>
         <source>Move to Cell:</source>
-        <translation type="unfinished"></translation>
+        <translation>移動先のセル:</translation>
     </message>
     <message>
         <source>&lt;br&gt;Alternatively, shift+left-click and drag the cells to a different location.</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;br&gt;Shift キーを押しながらセルを左クリックし、別の場所へドラッグして移動することもできます。</translation>
     </message>
     <message>
         <source>Move to the Left of Column:</source>
-        <translation type="unfinished"></translation>
+        <translation>次の列の左へ移動:</translation>
     </message>
     <message>
         <source>Move Above Row:</source>
-        <translation type="unfinished"></translation>
+        <translation>次の行のすぐ上へ移動:</translation>
     </message>
     <message>
         <source>Select to Cell:</source>
-        <translation type="unfinished"></translation>
+        <translation>次のセルまで選択:</translation>
     </message>
     <message>
         <source>&lt;br&gt;• &lt;b&gt;25&lt;/b&gt; -&gt; Row 25, Current Column</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;br&gt;• &lt;b&gt;25&lt;/b&gt; -&gt; 行 25、現在の列</translation>
     </message>
     <message>
         <source>&lt;br&gt;• &lt;b&gt;A8&lt;/b&gt; or &lt;b&gt;8a&lt;/b&gt; -&gt; Row 8, Column A</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;br&gt;• &lt;b&gt;A8&lt;/b&gt; または &lt;b&gt;8a&lt;/b&gt; -&gt; 行 8、列 A</translation>
     </message>
     <message>
         <source>&lt;br&gt;• &lt;b&gt;25 AB&lt;/b&gt; or &lt;b&gt;ab25&lt;/b&gt; or &lt;b&gt;ab, 25&lt;/b&gt; -&gt; Row 25, Column AB</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;br&gt;• &lt;b&gt;25 AB&lt;/b&gt;、&lt;b&gt;ab25&lt;/b&gt;、または &lt;b&gt;ab, 25&lt;/b&gt; -&gt; 行 25、列 AB</translation>
     </message>
     <message>
         <source>&lt;br&gt;• &lt;b&gt;25&lt;/b&gt; or &lt;b&gt;r25&lt;/b&gt; or &lt;b&gt;row25&lt;/b&gt; -&gt; Row 25, Current Column</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;br&gt;• &lt;b&gt;25&lt;/b&gt;、&lt;b&gt;r25&lt;/b&gt;、または &lt;b&gt;row25&lt;/b&gt; -&gt; 行 25、現在の列</translation>
     </message>
     <message>
         <source>&lt;br&gt;• &lt;b&gt;c8&lt;/b&gt; or &lt;b&gt;col8&lt;/b&gt; -&gt; Column 8, Current Row</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;br&gt;• &lt;b&gt;c8&lt;/b&gt; または &lt;b&gt;col8&lt;/b&gt; -&gt; 列 8、現在の行</translation>
     </message>
     <message>
         <source>&lt;br&gt;• &lt;b&gt;25 8&lt;/b&gt; or &lt;b&gt;r25, c8&lt;/b&gt; or &lt;b&gt;c8 25&lt;/b&gt; -&gt; Row 25, Column 8</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;br&gt;• &lt;b&gt;25 8&lt;/b&gt;、&lt;b&gt;r25, c8&lt;/b&gt;、または &lt;b&gt;c8 25&lt;/b&gt; -&gt; 行 25、列 8</translation>
     </message>
     <message>
         <source>%1 %2, %3 %4</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 %2、%3 %4</translation>
     </message>
     <message>
         <source>The table cannot grow by that many lines.</source>
-        <translation type="unfinished"></translation>
+        <translation>テーブルにそれほど多くの行/列を追加することはできません。</translation>
     </message>
     <message>
         <source>Number of Rows (or Columns - See Examples Below):</source>
-        <translation type="unfinished"></translation>
+        <translation>行数 (または列数 - 下の例を参照):</translation>
     </message>
     <message>
         <source>Number of Columns (or Rows - See Examples Below):</source>
-        <translation type="unfinished"></translation>
+        <translation>列数 (または行数 - 下の例を参照):</translation>
     </message>
     <message>
         <source>&lt;br&gt;• &lt;b&gt;25&lt;/b&gt; -&gt; 25 rows</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;br&gt;• &lt;b&gt;25&lt;/b&gt; -&gt; 25 行</translation>
     </message>
     <message>
         <source>&lt;br&gt;• &lt;b&gt;c8&lt;/b&gt; or &lt;b&gt;8 cols&lt;/b&gt; -&gt; 8 columns</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;br&gt;• &lt;b&gt;c8&lt;/b&gt; または &lt;b&gt;8 cols&lt;/b&gt; -&gt; 8 列</translation>
     </message>
     <message>
         <source>&lt;br&gt;• &lt;b&gt;25&lt;/b&gt; -&gt; 25 columns</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;br&gt;• &lt;b&gt;25&lt;/b&gt; -&gt; 25 列</translation>
     </message>
     <message>
         <source>&lt;br&gt;• &lt;b&gt;r8&lt;/b&gt; or &lt;b&gt;8 rows&lt;/b&gt; -&gt; 8 rows</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;br&gt;• &lt;b&gt;r8&lt;/b&gt; または &lt;b&gt;8 rows&lt;/b&gt; -&gt; 8 行</translation>
     </message>
     <message>
         <source>(No shape defined)</source>
-        <translation type="unfinished"></translation>
+        <translation>(形状が定義されていません)</translation>
     </message>
     <message>
         <source>Number of Rows:</source>
-        <translation type="unfinished"></translation>
+        <translation>行数:</translation>
     </message>
     <message>
         <source>Number of Cols:</source>
-        <translation type="unfinished"></translation>
+        <translation>列数:</translation>
     </message>
     <message>
         <source>Number of Columns:</source>
-        <translation type="unfinished"></translation>
+        <translation>列数:</translation>
     </message>
     <message>
         <source>Duplicate Cell Contents To:</source>
-        <translation type="unfinished"></translation>
+        <translation>セルの内容の複製先:</translation>
     </message>
     <message>
         <source>Split by Delimiter</source>
-        <translation type="unfinished"></translation>
+        <translation>区切り文字で分割</translation>
     </message>
     <message>
         <source>Split by Index</source>
-        <translation type="unfinished"></translation>
+        <translation>インデックスで分割</translation>
     </message>
     <message>
         <source>Select a Split Option:</source>
-        <translation type="unfinished"></translation>
+        <translation>分割方法を選択:</translation>
     </message>
     <message>
         <source>Type in a Delimiter:</source>
-        <translation type="unfinished"></translation>
+        <translation>区切り文字を入力:</translation>
     </message>
     <message>
         <source>For example, a comma or a space. Hit enter for none.</source>
-        <translation type="unfinished"></translation>
+        <translation>カンマやスペースなど。なしの場合は Enter を押します。</translation>
     </message>
     <message>
         <source>&lt;br&gt;If none, it will separate each character.</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;br&gt;なしの場合は 1 文字ずつ分割します。</translation>
     </message>
     <message>
         <source>Type in Indexes:</source>
-        <translation type="unfinished"></translation>
+        <translation>インデックスを入力:</translation>
     </message>
     <message>
         <source>&lt;br&gt;Example: Input is &lt;b&gt;2 4 -3&lt;/b&gt;:</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;br&gt;例: 入力が &lt;b&gt;2 4 -3&lt;/b&gt; の場合:</translation>
     </message>
     <message>
         <source>&lt;br&gt;&lt;b&gt;Lorem Ipsum&lt;/b&gt; -&gt; &lt;b&gt;Lo&lt;/b&gt; | &lt;b&gt;re&lt;/b&gt; | &lt;b&gt;m Ip&lt;/b&gt; | &lt;b&gt;sum&lt;/b&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;br&gt;&lt;b&gt;Lorem Ipsum&lt;/b&gt; -&gt; &lt;b&gt;Lo&lt;/b&gt; | &lt;b&gt;re&lt;/b&gt; | &lt;b&gt;m Ip&lt;/b&gt; | &lt;b&gt;sum&lt;/b&gt;</translation>
     </message>
     <message>
         <source>Must input a valid index (or indexes).</source>
-        <translation type="unfinished"></translation>
+        <translation>有効なインデックスを入力してください。</translation>
     </message>
     <message>
         <source>(none)</source>
-        <translation type="unfinished"></translation>
+        <translation>(なし)</translation>
+    </message>
+    <message>
+        <source>&amp;Read-Only
+Mode</source>
+        <translation>読み取り専用(&amp;R)
+モード</translation>
+    </message>
+    <message>
+        <source>&lt;br&gt;• &lt;b&gt;+&lt;/b&gt; and &lt;b&gt;-&lt;/b&gt; after a number are also GREATER THAN OR EQUAL and LESS THAN OR EQUAL.</source>
+        <translation>&lt;br&gt;• 数値の後の &lt;b&gt;+&lt;/b&gt; と &lt;b&gt;-&lt;/b&gt; も「以上」と「以下」を表します。</translation>
     </message>
     <message>
         <source>%1 is not a whole number, so it cannot stand in $(( )).</source>
@@ -4342,6 +4341,10 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>%1 stands in a here-document piped into the command after it, which may read it as code; write the pipe and its shell on the line of the here-document.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
         <source>%1 stands in a here-document piped into %2, which may read it as code; pipe it into a shell named as it is (sh, bash).</source>
         <translation type="unfinished"></translation>
     </message>
@@ -4355,10 +4358,6 @@
     </message>
     <message>
         <source>%1 stands in a command substitution of a shell script nested in another nested script, where it would run as code; give the substitution to the shell that runs the script.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>%1 stands in a here-document piped into the command after it, which may read it as code; write the pipe and its shell on the line of the here-document.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -4385,1645 +4384,1645 @@
     <name>MergeFilesExecutor</name>
     <message>
         <source>Failed to write merge output: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>結合結果の書き込みに失敗しました: %1</translation>
     </message>
     <message>
         <source>Merge canceled.</source>
-        <translation type="unfinished"></translation>
+        <translation>結合をキャンセルしました。</translation>
     </message>
     <message>
         <source>Select at least two files to merge.</source>
-        <translation type="unfinished"></translation>
+        <translation>結合するファイルを 2 つ以上選択してください。</translation>
     </message>
     <message>
         <source>No rows were produced by this merge configuration.</source>
-        <translation type="unfinished"></translation>
+        <translation>この結合設定では行が生成されませんでした。</translation>
     </message>
     <message>
         <source>File not found: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>ファイルが見つかりません: %1</translation>
     </message>
     <message>
         <source>Cannot read file: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>ファイルを読み込めません: %1</translation>
     </message>
     <message>
         <source>Merge requires at least two valid files.</source>
-        <translation type="unfinished"></translation>
+        <translation>結合には有効なファイルが 2 つ以上必要です。</translation>
     </message>
     <message>
         <source>Key</source>
-        <translation type="unfinished"></translation>
+        <translation>キー</translation>
     </message>
     <message>
         <source>Failed to create merge output file: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>結合結果のファイルを作成できませんでした: %1</translation>
     </message>
     <message>
         <source>the temporary folder does not exist</source>
-        <translation type="unfinished"></translation>
+        <translation>一時フォルダーが存在しません</translation>
     </message>
     <message>
         <source>Failed to finalize merge output file: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>結合結果のファイルを確定できませんでした: %1</translation>
     </message>
 </context>
 <context>
     <name>MergeFilesWindow</name>
     <message>
         <source>Merge Files - %1</source>
-        <translation type="unfinished"></translation>
+        <translation>ファイルの結合 - %1</translation>
     </message>
     <message>
         <source>Ctrl+P</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+P</translation>
     </message>
     <message>
         <source>Files to Merge</source>
-        <translation type="unfinished"></translation>
+        <translation>結合するファイル</translation>
     </message>
     <message>
         <source>Merge Options</source>
-        <translation type="unfinished"></translation>
+        <translation>結合オプション</translation>
     </message>
     <message>
         <source>Output Preview</source>
-        <translation type="unfinished"></translation>
+        <translation>出力のプレビュー</translation>
     </message>
     <message>
         <source>Add at least two files to begin configuring the merge.</source>
-        <translation type="unfinished"></translation>
+        <translation>結合の設定を始めるには、ファイルを 2 つ以上追加してください。</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>キャンセル</translation>
     </message>
     <message>
         <source>Merge</source>
-        <translation type="unfinished"></translation>
+        <translation>結合</translation>
     </message>
     <message>
         <source>Files</source>
-        <translation type="unfinished"></translation>
+        <translation>ファイル</translation>
     </message>
     <message>
         <source>Launcher</source>
-        <translation type="unfinished"></translation>
+        <translation>ランチャー</translation>
     </message>
     <message>
         <source>Browse…</source>
-        <translation type="unfinished"></translation>
+        <translation>参照…</translation>
     </message>
     <message>
         <source>Columns (Check key columns)</source>
-        <translation type="unfinished"></translation>
+        <translation>列 (キー列にチェック)</translation>
     </message>
     <message>
         <source>Clear All</source>
-        <translation type="unfinished"></translation>
+        <translation>すべてクリア</translation>
     </message>
     <message>
         <source>Current File Parameters</source>
-        <translation type="unfinished"></translation>
+        <translation>現在のファイルのパラメーター</translation>
     </message>
     <message>
         <source>Extension:</source>
-        <translation type="unfinished"></translation>
+        <translation>拡張子:</translation>
     </message>
     <message>
         <source>Delimiter:</source>
-        <translation type="unfinished"></translation>
+        <translation>区切り文字:</translation>
     </message>
     <message>
         <source>Encoding:</source>
-        <translation type="unfinished"></translation>
+        <translation>エンコーディング:</translation>
     </message>
     <message>
         <source>Parsing Standard:</source>
-        <translation type="unfinished"></translation>
+        <translation>解析方式:</translation>
     </message>
     <message>
         <source>Header Rows:</source>
-        <translation type="unfinished"></translation>
+        <translation>ヘッダー行:</translation>
     </message>
     <message>
         <source>Current File Preview</source>
-        <translation type="unfinished"></translation>
+        <translation>現在のファイルのプレビュー</translation>
     </message>
     <message>
         <source>Record Selection</source>
-        <translation type="unfinished"></translation>
+        <translation>レコードの選択</translation>
     </message>
     <message>
         <source>Select at least one key column to enable.</source>
-        <translation type="unfinished"></translation>
+        <translation>有効にするにはキー列を 1 つ以上選択してください。</translation>
     </message>
     <message>
         <source>Union</source>
-        <translation type="unfinished"></translation>
+        <translation>和集合</translation>
     </message>
     <message>
         <source>Intersection</source>
-        <translation type="unfinished"></translation>
+        <translation>積集合</translation>
     </message>
     <message>
         <source>Row Order</source>
-        <translation type="unfinished"></translation>
+        <translation>行の順序</translation>
     </message>
     <message>
         <source>By Files as Listed</source>
-        <translation type="unfinished"></translation>
+        <translation>ファイルの一覧順</translation>
     </message>
     <message>
         <source>Ascending Order</source>
-        <translation type="unfinished"></translation>
+        <translation>昇順</translation>
     </message>
     <message>
         <source>Descending Order</source>
-        <translation type="unfinished"></translation>
+        <translation>降順</translation>
     </message>
     <message>
         <source>Column Conflicts</source>
-        <translation type="unfinished"></translation>
+        <translation>列の競合</translation>
     </message>
     <message>
         <source>Include All Columns</source>
-        <translation type="unfinished"></translation>
+        <translation>すべての列を含める</translation>
     </message>
     <message>
         <source>Combine</source>
-        <translation type="unfinished"></translation>
+        <translation>値を連結</translation>
     </message>
     <message>
         <source>Pick One</source>
-        <translation type="unfinished"></translation>
+        <translation>1 つを選択</translation>
     </message>
     <message>
         <source>Special Handling for Numbers</source>
-        <translation type="unfinished"></translation>
+        <translation>数値を特別に処理</translation>
     </message>
     <message>
         <source>Prefix</source>
-        <translation type="unfinished"></translation>
+        <translation>接頭辞</translation>
     </message>
     <message>
         <source>Postfix</source>
-        <translation type="unfinished"></translation>
+        <translation>接尾辞</translation>
     </message>
     <message>
         <source>File Name</source>
-        <translation type="unfinished"></translation>
+        <translation>ファイル名</translation>
     </message>
     <message>
         <source>Number</source>
-        <translation type="unfinished"></translation>
+        <translation>番号</translation>
     </message>
     <message>
         <source>Separate by:</source>
-        <translation type="unfinished"></translation>
+        <translation>区切り文字:</translation>
     </message>
     <message>
         <source>Preferred file</source>
-        <translation type="unfinished"></translation>
+        <translation>優先するファイル</translation>
     </message>
     <message>
         <source>First non-empty</source>
-        <translation type="unfinished"></translation>
+        <translation>最初の空でない値</translation>
     </message>
     <message>
         <source>Sum</source>
-        <translation type="unfinished"></translation>
+        <translation>合計</translation>
     </message>
     <message>
         <source>Mean</source>
-        <translation type="unfinished"></translation>
+        <translation>平均</translation>
     </message>
     <message>
         <source>Median</source>
-        <translation type="unfinished"></translation>
+        <translation>中央値</translation>
     </message>
     <message>
         <source>Min</source>
-        <translation type="unfinished"></translation>
+        <translation>最小</translation>
     </message>
     <message>
         <source>Max</source>
-        <translation type="unfinished"></translation>
+        <translation>最大</translation>
     </message>
     <message>
         <source>Range</source>
-        <translation type="unfinished"></translation>
+        <translation>範囲</translation>
     </message>
     <message>
         <source>Current File Preview - %1</source>
-        <translation type="unfinished"></translation>
+        <translation>現在のファイルのプレビュー - %1</translation>
     </message>
     <message>
         <source> (truncated)</source>
-        <translation type="unfinished"></translation>
+        <translation> (一部省略)</translation>
     </message>
     <message>
         <source>Add at least two files to preview the merge.</source>
-        <translation type="unfinished"></translation>
+        <translation>結合をプレビューするには、ファイルを 2 つ以上追加してください。</translation>
     </message>
     <message>
         <source>Preview error: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>プレビューのエラー: %1</translation>
     </message>
     <message>
         <source>(Final result may look different since files were truncated for the preview)</source>
-        <translation type="unfinished"></translation>
+        <translation>(プレビューのためにファイルを一部省略したので、最終結果とは異なる場合があります)</translation>
     </message>
     <message>
         <source>Preview updated.</source>
-        <translation type="unfinished"></translation>
+        <translation>プレビューを更新しました。</translation>
     </message>
     <message>
         <source>Select at least two files to merge.</source>
-        <translation type="unfinished"></translation>
+        <translation>結合するファイルを 2 つ以上選択してください。</translation>
     </message>
     <message>
         <source>Merging...</source>
-        <translation type="unfinished"></translation>
+        <translation>結合しています...</translation>
     </message>
     <message>
         <source>Merge failed.</source>
-        <translation type="unfinished"></translation>
+        <translation>結合に失敗しました。</translation>
     </message>
     <message>
         <source>Merging files...</source>
-        <translation type="unfinished"></translation>
+        <translation>ファイルを結合しています...</translation>
     </message>
     <message>
         <source>Merge canceled.</source>
-        <translation type="unfinished"></translation>
+        <translation>結合をキャンセルしました。</translation>
     </message>
     <message>
         <source>Cancelling merge...</source>
-        <translation type="unfinished"></translation>
+        <translation>結合をキャンセルしています...</translation>
     </message>
     <message>
         <source>%1 is not a supported file type.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 は対応していないファイル形式です。</translation>
     </message>
     <message>
         <source>%1 is already in the list.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 は既に一覧にあります。</translation>
     </message>
     <message>
         <source>Added %1</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 を追加しました</translation>
     </message>
     <message>
         <source>Add Files to Merge</source>
-        <translation type="unfinished"></translation>
+        <translation>結合するファイルを追加</translation>
     </message>
     <message>
         <source>Choose from open tabs, recents, or sidebar folders.</source>
-        <translation type="unfinished"></translation>
+        <translation>開いているタブ、最近使ったファイル、サイドバーのフォルダーから選択します。</translation>
     </message>
     <message>
         <source>All Files (*)</source>
-        <translation type="unfinished"></translation>
+        <translation>すべてのファイル (*)</translation>
     </message>
     <message>
         <source>Supported Files (%1);;All Files (*)</source>
-        <translation type="unfinished"></translation>
+        <translation>対応ファイル (%1);;すべてのファイル (*)</translation>
     </message>
     <message>
         <source>Select Files to Merge</source>
-        <translation type="unfinished"></translation>
+        <translation>結合するファイルを選択</translation>
     </message>
     <message>
         <source>Remove this file</source>
-        <translation type="unfinished"></translation>
+        <translation>このファイルを一覧から外す</translation>
     </message>
     <message>
         <source>Removed %1</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 を一覧から外しました</translation>
     </message>
 </context>
 <context>
     <name>ModelProgressDialog</name>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>キャンセル</translation>
     </message>
 </context>
 <context>
     <name>OpenUrlDialog</name>
     <message>
         <source>URL</source>
-        <translation type="unfinished"></translation>
+        <translation>URL</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>キャンセル</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
 </context>
 <context>
     <name>OverwriteQuestion</name>
     <message>
         <source>The following file already exists. Do you want to overwrite it?</source>
-        <translation type="unfinished"></translation>
+        <translation>次のファイルは既に存在します。上書きしますか?</translation>
     </message>
     <message>
         <source>The following files already exist. Do you want to overwrite them?</source>
-        <translation type="unfinished"></translation>
+        <translation>次のファイルは既に存在します。上書きしますか?</translation>
     </message>
     <message>
         <source>&amp;Overwrite</source>
-        <translation type="unfinished"></translation>
+        <translation>上書き(&amp;O)</translation>
     </message>
     <message>
         <source>Do&amp;n&apos;t Overwrite</source>
-        <translation type="unfinished"></translation>
+        <translation>上書きしない(&amp;N)</translation>
     </message>
 </context>
 <context>
     <name>PivotTableControlsWidget</name>
     <message>
         <source>Add Selected Columns</source>
-        <translation type="unfinished"></translation>
+        <translation>選択列を追加</translation>
     </message>
     <message>
         <source>Refresh Data</source>
-        <translation type="unfinished"></translation>
+        <translation>データを更新</translation>
     </message>
     <message>
         <source>Clear Data</source>
-        <translation type="unfinished"></translation>
+        <translation>データをクリア</translation>
     </message>
     <message>
         <source>Swap Left and Top</source>
-        <translation type="unfinished"></translation>
+        <translation>左と上を入れ替え</translation>
     </message>
     <message>
         <source>Left Headers</source>
-        <translation type="unfinished"></translation>
+        <translation>左ヘッダー</translation>
     </message>
     <message>
         <source>Top Headers</source>
-        <translation type="unfinished"></translation>
+        <translation>上ヘッダー</translation>
     </message>
     <message>
         <source>Data</source>
-        <translation type="unfinished"></translation>
+        <translation>データ</translation>
     </message>
     <message>
         <source>Sum</source>
-        <translation type="unfinished"></translation>
+        <translation>合計</translation>
     </message>
     <message>
         <source>Mean</source>
-        <translation type="unfinished"></translation>
+        <translation>平均</translation>
     </message>
     <message>
         <source>Median</source>
-        <translation type="unfinished"></translation>
+        <translation>中央値</translation>
     </message>
     <message>
         <source>Count</source>
-        <translation type="unfinished"></translation>
+        <translation>個数</translation>
     </message>
     <message>
         <source>Variance</source>
-        <translation type="unfinished"></translation>
+        <translation>分散</translation>
     </message>
     <message>
         <source>Std Dev</source>
-        <translation type="unfinished"></translation>
+        <translation>標準偏差</translation>
     </message>
     <message>
         <source>Measures</source>
-        <translation type="unfinished"></translation>
+        <translation>集計方法</translation>
     </message>
     <message>
         <source>Options</source>
-        <translation type="unfinished"></translation>
+        <translation>オプション</translation>
     </message>
     <message>
         <source>Use Thousands Separators</source>
-        <translation type="unfinished"></translation>
+        <translation>桁区切り記号を使用</translation>
     </message>
 </context>
 <context>
     <name>PivotTableWidget</name>
     <message>
         <source>Computing pivot table...</source>
-        <translation type="unfinished"></translation>
+        <translation>ピボットテーブルを計算しています...</translation>
     </message>
     <message>
         <source>This pivot table is too large to show: %1 rows by %2 columns.&lt;br&gt;Choose header columns with fewer distinct values.</source>
-        <translation type="unfinished"></translation>
+        <translation>このピボットテーブルは大きすぎて表示できません: %1 行 x %2 列。&lt;br&gt;異なる値の少ない列をヘッダーに選んでください。</translation>
     </message>
     <message>
         <source>Compute</source>
-        <translation type="unfinished"></translation>
+        <translation>計算</translation>
     </message>
     <message>
         <source>Pivot table computation was halted.</source>
-        <translation type="unfinished"></translation>
+        <translation>ピボットテーブルの計算を中止しました。</translation>
     </message>
     <message>
         <source>Populate one of the Header lists and the Data list to see tables.</source>
-        <translation type="unfinished"></translation>
+        <translation>テーブルを表示するには、ヘッダーリストのいずれかとデータリストに項目を追加してください。</translation>
     </message>
     <message>
         <source>Populate the Data list to see tables.</source>
-        <translation type="unfinished"></translation>
+        <translation>テーブルを表示するには、データリストに項目を追加してください。</translation>
     </message>
     <message>
         <source>Populate the Left Headers or Top Headers list to see tables.</source>
-        <translation type="unfinished"></translation>
+        <translation>テーブルを表示するには、左ヘッダーまたは上ヘッダーのリストに項目を追加してください。</translation>
     </message>
     <message>
         <source>&lt;br&gt;Use the &lt;b&gt;%1&lt;/b&gt; button.</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;br&gt;&lt;b&gt;%1&lt;/b&gt; ボタンを使ってください。</translation>
     </message>
     <message>
         <source>Add Selected Columns</source>
-        <translation type="unfinished"></translation>
+        <translation>選択列を追加</translation>
     </message>
     <message>
         <source>Select at least one of the measures.</source>
-        <translation type="unfinished"></translation>
+        <translation>集計方法を 1 つ以上選択してください。</translation>
     </message>
     <message>
         <source>&lt;br&gt;Also, select at least one of the measures.</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;br&gt;また、集計方法を 1 つ以上選択してください。</translation>
     </message>
 </context>
 <context>
     <name>PreferencesWindow</name>
     <message>
         <source>Preferences - %1</source>
-        <translation type="unfinished"></translation>
+        <translation>環境設定 - %1</translation>
     </message>
     <message>
         <source>Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>設定</translation>
     </message>
     <message>
         <source>Keyboard Shortcuts</source>
-        <translation type="unfinished"></translation>
+        <translation>キーボードショートカット</translation>
     </message>
     <message>
         <source>File Extension Options</source>
-        <translation type="unfinished"></translation>
+        <translation>ファイル拡張子のオプション</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>閉じる</translation>
     </message>
 </context>
 <context>
     <name>PrintDialog</name>
     <message>
         <source>Print - %1</source>
-        <translation type="unfinished"></translation>
+        <translation>印刷 - %1</translation>
     </message>
     <message>
         <source>Print</source>
-        <translation type="unfinished"></translation>
+        <translation>印刷</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>キャンセル</translation>
     </message>
     <message>
         <source>Export</source>
-        <translation type="unfinished"></translation>
+        <translation>エクスポート</translation>
     </message>
     <message>
         <source>Export Failed</source>
-        <translation type="unfinished"></translation>
+        <translation>エクスポートに失敗しました</translation>
     </message>
     <message>
         <source>Failed to create a PDF file.</source>
-        <translation type="unfinished"></translation>
+        <translation>PDF ファイルを作成できませんでした。</translation>
     </message>
     <message>
         <source>Please check the directory exists and you have write permissions there.</source>
-        <translation type="unfinished"></translation>
+        <translation>フォルダーが存在し、書き込み権限があることを確認してください。</translation>
     </message>
     <message>
         <source>Printing Failed</source>
-        <translation type="unfinished"></translation>
+        <translation>印刷に失敗しました</translation>
     </message>
     <message>
         <source>Failed to start printing.</source>
-        <translation type="unfinished"></translation>
+        <translation>印刷を開始できませんでした。</translation>
     </message>
     <message>
         <source>Please check your printer connection and settings.</source>
-        <translation type="unfinished"></translation>
+        <translation>プリンターの接続と設定を確認してください。</translation>
     </message>
     <message>
         <source>PDF Created</source>
-        <translation type="unfinished"></translation>
+        <translation>PDF を作成しました</translation>
     </message>
     <message>
         <source>PDF file has been created successfully.</source>
-        <translation type="unfinished"></translation>
+        <translation>PDF ファイルを正常に作成しました。</translation>
     </message>
     <message>
         <source>Would you like to open the file or its containing folder?</source>
-        <translation type="unfinished"></translation>
+        <translation>ファイルまたはそのファイルがあるフォルダーを開きますか?</translation>
     </message>
     <message>
         <source>Open File</source>
-        <translation type="unfinished"></translation>
+        <translation>ファイルを開く</translation>
     </message>
     <message>
         <source>Open Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>フォルダーを開く</translation>
     </message>
 </context>
 <context>
     <name>PrintOptionsWidget</name>
     <message>
         <source>Page Setup</source>
-        <translation type="unfinished"></translation>
+        <translation>ページ設定</translation>
     </message>
     <message>
         <source>Portrait</source>
-        <translation type="unfinished"></translation>
+        <translation>縦</translation>
     </message>
     <message>
         <source>Landscape</source>
-        <translation type="unfinished"></translation>
+        <translation>横</translation>
     </message>
     <message>
         <source>Top</source>
-        <translation type="unfinished"></translation>
+        <translation>上</translation>
     </message>
     <message>
         <source>Left</source>
-        <translation type="unfinished"></translation>
+        <translation>左</translation>
     </message>
     <message>
         <source>Right</source>
-        <translation type="unfinished"></translation>
+        <translation>右</translation>
     </message>
     <message>
         <source>Bottom</source>
-        <translation type="unfinished"></translation>
+        <translation>下</translation>
     </message>
     <message>
         <source>Page Size:</source>
-        <translation type="unfinished"></translation>
+        <translation>用紙サイズ:</translation>
     </message>
     <message>
         <source>Orientation:</source>
-        <translation type="unfinished"></translation>
+        <translation>印刷の向き:</translation>
     </message>
     <message>
         <source>Margins:</source>
-        <translation type="unfinished"></translation>
+        <translation>余白:</translation>
     </message>
     <message>
         <source>Units:</source>
-        <translation type="unfinished"></translation>
+        <translation>単位:</translation>
     </message>
     <message>
         <source>Printer</source>
-        <translation type="unfinished"></translation>
+        <translation>プリンター</translation>
     </message>
     <message>
         <source>Name:</source>
-        <translation type="unfinished"></translation>
+        <translation>名前:</translation>
     </message>
     <message>
         <source>Location:</source>
-        <translation type="unfinished"></translation>
+        <translation>場所:</translation>
     </message>
     <message>
         <source>Type:</source>
-        <translation type="unfinished"></translation>
+        <translation>種類:</translation>
     </message>
     <message>
         <source>Output File:</source>
-        <translation type="unfinished"></translation>
+        <translation>出力ファイル:</translation>
     </message>
     <message>
         <source>Copies:</source>
-        <translation type="unfinished"></translation>
+        <translation>部数:</translation>
     </message>
     <message>
         <source>Collate</source>
-        <translation type="unfinished"></translation>
+        <translation>部単位で印刷</translation>
     </message>
     <message>
         <source>Reverse</source>
-        <translation type="unfinished"></translation>
+        <translation>逆順</translation>
     </message>
     <message>
         <source>Double-sided:</source>
-        <translation type="unfinished"></translation>
+        <translation>両面印刷:</translation>
     </message>
     <message>
         <source>Print Range</source>
-        <translation type="unfinished"></translation>
+        <translation>印刷範囲</translation>
     </message>
     <message>
         <source>Print All</source>
-        <translation type="unfinished"></translation>
+        <translation>すべて印刷</translation>
     </message>
     <message>
         <source>Page Range:</source>
-        <translation type="unfinished"></translation>
+        <translation>ページ範囲:</translation>
     </message>
     <message>
         <source>Current Page</source>
-        <translation type="unfinished"></translation>
+        <translation>現在のページ</translation>
     </message>
     <message>
         <source>Example: 1-3, 5, 7-9</source>
-        <translation type="unfinished"></translation>
+        <translation>例: 1-3, 5, 7-9</translation>
     </message>
     <message>
         <source>Selected Rows</source>
-        <translation type="unfinished"></translation>
+        <translation>選択行</translation>
     </message>
     <message>
         <source>Selected Columns</source>
-        <translation type="unfinished"></translation>
+        <translation>選択列</translation>
     </message>
     <message>
         <source>Selection Only:</source>
-        <translation type="unfinished"></translation>
+        <translation>選択範囲のみ:</translation>
     </message>
     <message>
         <source>CSV Options</source>
-        <translation type="unfinished"></translation>
+        <translation>CSV オプション</translation>
     </message>
     <message>
         <source>Row Headers</source>
-        <translation type="unfinished"></translation>
+        <translation>ヘッダー行</translation>
     </message>
     <message>
         <source>Column Headers</source>
-        <translation type="unfinished"></translation>
+        <translation>ヘッダー列</translation>
     </message>
     <message>
         <source>Row Labels</source>
-        <translation type="unfinished"></translation>
+        <translation>行ラベル</translation>
     </message>
     <message>
         <source>Column Labels</source>
-        <translation type="unfinished"></translation>
+        <translation>列ラベル</translation>
     </message>
     <message>
         <source>Row Gridlines</source>
-        <translation type="unfinished"></translation>
+        <translation>行の枠線</translation>
     </message>
     <message>
         <source>Column Gridlines</source>
-        <translation type="unfinished"></translation>
+        <translation>列の枠線</translation>
     </message>
     <message>
         <source>Vertically</source>
-        <translation type="unfinished"></translation>
+        <translation>垂直方向</translation>
     </message>
     <message>
         <source>Horizontally</source>
-        <translation type="unfinished"></translation>
+        <translation>水平方向</translation>
     </message>
     <message>
         <source>Row-wise</source>
-        <translation type="unfinished"></translation>
+        <translation>行方向</translation>
     </message>
     <message>
         <source>Column-wise</source>
-        <translation type="unfinished"></translation>
+        <translation>列方向</translation>
     </message>
     <message>
         <source>File Title</source>
-        <translation type="unfinished"></translation>
+        <translation>ファイルのタイトル</translation>
     </message>
     <message>
         <source>Page Numbers</source>
-        <translation type="unfinished"></translation>
+        <translation>ページ番号</translation>
     </message>
     <message>
         <source>Headers:</source>
-        <translation type="unfinished"></translation>
+        <translation>ヘッダー:</translation>
     </message>
     <message>
         <source>Labels:</source>
-        <translation type="unfinished"></translation>
+        <translation>ラベル:</translation>
     </message>
     <message>
         <source>Gridlines:</source>
-        <translation type="unfinished"></translation>
+        <translation>枠線:</translation>
     </message>
     <message>
         <source>Center on Page:</source>
-        <translation type="unfinished"></translation>
+        <translation>ページ中央に配置:</translation>
     </message>
     <message>
         <source>Page Order:</source>
-        <translation type="unfinished"></translation>
+        <translation>ページの順序:</translation>
     </message>
     <message>
         <source>Misc:</source>
-        <translation type="unfinished"></translation>
+        <translation>その他:</translation>
     </message>
     <message>
         <source>Save PDF File</source>
-        <translation type="unfinished"></translation>
+        <translation>PDF ファイルを保存</translation>
     </message>
     <message>
         <source>PDF Files (*.pdf);;All Files (*)</source>
-        <translation type="unfinished"></translation>
+        <translation>PDF ファイル (*.pdf);;すべてのファイル (*)</translation>
     </message>
 </context>
 <context>
     <name>ProgressDialog</name>
     <message>
         <source>Cancelling...</source>
-        <translation type="unfinished"></translation>
+        <translation>キャンセルしています...</translation>
     </message>
 </context>
 <context>
     <name>QObject</name>
     <message>
         <source>The columns hold too much text to compare.</source>
-        <translation type="unfinished"></translation>
+        <translation>列のテキストが多すぎて比較できません。</translation>
     </message>
     <message>
         <source>No file selected for column A.</source>
-        <translation type="unfinished"></translation>
+        <translation>列 A のファイルが選択されていません。</translation>
     </message>
     <message>
         <source>No column selected for A.</source>
-        <translation type="unfinished"></translation>
+        <translation>A の列が選択されていません。</translation>
     </message>
     <message>
         <source>No file selected for column B.</source>
-        <translation type="unfinished"></translation>
+        <translation>列 B のファイルが選択されていません。</translation>
     </message>
     <message>
         <source>No column selected for B.</source>
-        <translation type="unfinished"></translation>
+        <translation>B の列が選択されていません。</translation>
     </message>
     <message>
         <source>Column %1</source>
-        <translation type="unfinished"></translation>
+        <translation>列 %1</translation>
     </message>
     <message>
         <source>Split canceled.</source>
-        <translation type="unfinished"></translation>
+        <translation>分割をキャンセルしました。</translation>
     </message>
     <message>
         <source>Failed to write split file: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>分割ファイルの書き込みに失敗しました: %1</translation>
     </message>
     <message>
         <source>No source table to split.</source>
-        <translation type="unfinished"></translation>
+        <translation>分割するソーステーブルがありません。</translation>
     </message>
     <message>
         <source>No output folder was provided.</source>
-        <translation type="unfinished"></translation>
+        <translation>出力フォルダーが指定されていません。</translation>
     </message>
     <message>
         <source>Unable to create output folder: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>出力フォルダーを作成できません: %1</translation>
     </message>
     <message>
         <source>Split produced no output files.</source>
-        <translation type="unfinished"></translation>
+        <translation>分割で出力ファイルが作成されませんでした。</translation>
     </message>
 </context>
 <context>
     <name>QuestionBox</name>
     <message>
         <source>A file already exists there. Do you want to overwrite it?</source>
-        <translation type="unfinished"></translation>
+        <translation>その場所には既にファイルがあります。上書きしますか?</translation>
     </message>
     <message>
         <source>&amp;Overwrite</source>
-        <translation type="unfinished"></translation>
+        <translation>上書き(&amp;O)</translation>
     </message>
     <message>
         <source>Do&amp;n&apos;t Overwrite</source>
-        <translation type="unfinished"></translation>
+        <translation>上書きしない(&amp;N)</translation>
     </message>
     <message>
         <source>&amp;Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>キャンセル(&amp;C)</translation>
     </message>
 </context>
 <context>
     <name>Settings</name>
     <message>
         <source>Enabled</source>
-        <translation type="unfinished"></translation>
+        <translation>有効</translation>
     </message>
     <message>
         <source>Disabled</source>
-        <translation type="unfinished"></translation>
+        <translation>無効</translation>
     </message>
     <message>
         <source>True</source>
-        <translation type="unfinished"></translation>
+        <translation>はい</translation>
     </message>
     <message>
         <source>False</source>
-        <translation type="unfinished"></translation>
+        <translation>いいえ</translation>
     </message>
     <message>
         <source>Read-only</source>
-        <translation type="unfinished"></translation>
+        <translation>読み取り専用</translation>
     </message>
     <message>
         <source>Editable</source>
-        <translation type="unfinished"></translation>
+        <translation>編集可能</translation>
     </message>
     <message>
         <source>Retained</source>
-        <translation type="unfinished"></translation>
+        <translation>保持する</translation>
     </message>
     <message>
         <source>Not Retained</source>
-        <translation type="unfinished"></translation>
+        <translation>保持しない</translation>
     </message>
     <message>
         <source>Case Sensitive</source>
-        <translation type="unfinished"></translation>
+        <translation>区別する</translation>
     </message>
     <message>
         <source>Case Insensitive</source>
-        <translation type="unfinished"></translation>
+        <translation>区別しない</translation>
     </message>
     <message>
         <source>Shown</source>
-        <translation type="unfinished"></translation>
+        <translation>表示</translation>
     </message>
     <message>
         <source>Hidden</source>
-        <translation type="unfinished"></translation>
+        <translation>非表示</translation>
     </message>
     <message>
         <source>Letters</source>
-        <translation type="unfinished"></translation>
+        <translation>英字</translation>
     </message>
     <message>
         <source>Numbers</source>
-        <translation type="unfinished"></translation>
+        <translation>数字</translation>
     </message>
     <message>
         <source>Shaded</source>
-        <translation type="unfinished"></translation>
+        <translation>網掛けあり</translation>
     </message>
     <message>
         <source>Not Shaded</source>
-        <translation type="unfinished"></translation>
+        <translation>網掛けなし</translation>
     </message>
     <message>
         <source>Highlighted</source>
-        <translation type="unfinished"></translation>
+        <translation>強調表示あり</translation>
     </message>
     <message>
         <source>Not Highlighted</source>
-        <translation type="unfinished"></translation>
+        <translation>強調表示なし</translation>
     </message>
     <message>
         <source>Snap</source>
-        <translation type="unfinished"></translation>
+        <translation>スナップする</translation>
     </message>
     <message>
         <source>Don&apos;t Snap</source>
-        <translation type="unfinished"></translation>
+        <translation>スナップしない</translation>
     </message>
     <message>
         <source>Auto-Fit</source>
-        <translation type="unfinished"></translation>
+        <translation>自動調整する</translation>
     </message>
     <message>
         <source>Not Auto-Fit</source>
-        <translation type="unfinished"></translation>
+        <translation>自動調整しない</translation>
     </message>
     <message>
         <source>Frozen</source>
-        <translation type="unfinished"></translation>
+        <translation>固定する</translation>
     </message>
     <message>
         <source>Not Frozen</source>
-        <translation type="unfinished"></translation>
+        <translation>固定しない</translation>
     </message>
     <message>
         <source>Detect</source>
-        <translation type="unfinished"></translation>
+        <translation>検出する</translation>
     </message>
     <message>
         <source>Don&apos;t Detect</source>
-        <translation type="unfinished"></translation>
+        <translation>検出しない</translation>
     </message>
     <message>
         <source>Auto-Fit Column Width</source>
-        <translation type="unfinished"></translation>
+        <translation>列の幅の自動調整</translation>
     </message>
     <message>
         <source>Auto-Fit Row Height</source>
-        <translation type="unfinished"></translation>
+        <translation>行の高さの自動調整</translation>
     </message>
     <message>
         <source>Case Sensitive Sorting</source>
-        <translation type="unfinished"></translation>
+        <translation>大文字と小文字を区別した並べ替え</translation>
     </message>
     <message>
         <source>Date Ordering</source>
-        <translation type="unfinished"></translation>
+        <translation>日付の順序</translation>
     </message>
     <message>
         <source>Default Column Width</source>
-        <translation type="unfinished"></translation>
+        <translation>デフォルトの列の幅</translation>
     </message>
     <message>
         <source>Default Row Height</source>
-        <translation type="unfinished"></translation>
+        <translation>デフォルトの行の高さ</translation>
     </message>
     <message>
         <source>Detect Imported File Type Upon Opening File</source>
-        <translation type="unfinished"></translation>
+        <translation>ファイルを開くときにインポート可能な形式を検出</translation>
     </message>
     <message>
         <source>Let Editor Pane Consume Navigation Keystrokes</source>
-        <translation type="unfinished"></translation>
+        <translation>エディターペインで移動キーを処理</translation>
     </message>
     <message>
         <source>Enable Check for Updates</source>
-        <translation type="unfinished"></translation>
+        <translation>アップデートの確認を有効化</translation>
     </message>
     <message>
         <source>First Column Index</source>
-        <translation type="unfinished"></translation>
+        <translation>先頭列の番号</translation>
     </message>
     <message>
         <source>First Row Index</source>
-        <translation type="unfinished"></translation>
+        <translation>先頭行の番号</translation>
     </message>
     <message>
         <source>Font</source>
-        <translation type="unfinished"></translation>
+        <translation>フォント</translation>
     </message>
     <message>
         <source>Freeze Header Columns</source>
-        <translation type="unfinished"></translation>
+        <translation>ヘッダー列を固定</translation>
     </message>
     <message>
         <source>Freeze Header Rows</source>
-        <translation type="unfinished"></translation>
+        <translation>ヘッダー行を固定</translation>
     </message>
     <message>
         <source>Highlight Header Columns</source>
-        <translation type="unfinished"></translation>
+        <translation>ヘッダー列を強調表示</translation>
     </message>
     <message>
         <source>Highlight Header Rows</source>
-        <translation type="unfinished"></translation>
+        <translation>ヘッダー行を強調表示</translation>
     </message>
     <message>
         <source>Highlight Main Selected Cell&apos;s Column</source>
-        <translation type="unfinished"></translation>
+        <translation>アクティブセルの列を強調表示</translation>
     </message>
     <message>
         <source>Highlight Main Selected Cell&apos;s Row</source>
-        <translation type="unfinished"></translation>
+        <translation>アクティブセルの行を強調表示</translation>
     </message>
     <message>
         <source>Language</source>
-        <translation type="unfinished"></translation>
+        <translation>言語</translation>
     </message>
     <message>
         <source>Maximum Column Width for Auto-Fit</source>
-        <translation type="unfinished"></translation>
+        <translation>自動調整時の最大の列の幅</translation>
     </message>
     <message>
         <source>Maximum Row Height for Auto-Fit</source>
-        <translation type="unfinished"></translation>
+        <translation>自動調整時の最大の行の高さ</translation>
     </message>
     <message>
         <source>Minimum Number of Table Columns</source>
-        <translation type="unfinished"></translation>
+        <translation>テーブルの最小列数</translation>
     </message>
     <message>
         <source>Minimum Number of Table Rows</source>
-        <translation type="unfinished"></translation>
+        <translation>テーブルの最小行数</translation>
     </message>
     <message>
         <source>Minimum File Size for Read-Only Mode Query (MB)</source>
-        <translation type="unfinished"></translation>
+        <translation>読み取り専用モードを確認する最小ファイルサイズ (MB)</translation>
     </message>
     <message>
         <source>Number Format</source>
-        <translation type="unfinished"></translation>
+        <translation>数値形式</translation>
     </message>
     <message>
         <source>Number of Buffer Columns</source>
-        <translation type="unfinished"></translation>
+        <translation>バッファー列数</translation>
     </message>
     <message>
         <source>Number of Buffer Rows</source>
-        <translation type="unfinished"></translation>
+        <translation>バッファー行数</translation>
     </message>
     <message>
         <source>Number of Header Columns</source>
-        <translation type="unfinished"></translation>
+        <translation>ヘッダー列の数</translation>
     </message>
     <message>
         <source>Number of Header Rows</source>
-        <translation type="unfinished"></translation>
+        <translation>ヘッダー行の数</translation>
     </message>
     <message>
         <source>Online Map</source>
-        <translation type="unfinished"></translation>
+        <translation>オンライン地図</translation>
     </message>
     <message>
         <source>Read-Only</source>
-        <translation type="unfinished"></translation>
+        <translation>読み取り専用</translation>
     </message>
     <message>
         <source>Behavior When File Is Changed Externally</source>
-        <translation type="unfinished"></translation>
+        <translation>ファイルが外部で変更されたときの動作</translation>
     </message>
     <message>
         <source>Remove Extraneous Rows/Columns on File Save</source>
-        <translation type="unfinished"></translation>
+        <translation>保存時に余分な行/列を削除</translation>
     </message>
     <message>
         <source>Represent Columns as Letters</source>
-        <translation type="unfinished"></translation>
+        <translation>列を英字で表記</translation>
     </message>
     <message>
         <source>Retain Sort and Filters Upon File Refresh</source>
-        <translation type="unfinished"></translation>
+        <translation>再読み込み時に並べ替えとフィルターを保持</translation>
     </message>
     <message>
         <source>Save After Each Edit</source>
-        <translation type="unfinished"></translation>
+        <translation>編集ごとに保存</translation>
     </message>
     <message>
         <source>Save With Trailing Delimiters</source>
-        <translation type="unfinished"></translation>
+        <translation>末尾の区切り文字付きで保存</translation>
     </message>
     <message>
         <source>Search Engine</source>
-        <translation type="unfinished"></translation>
+        <translation>検索エンジン</translation>
     </message>
     <message>
         <source>Shade Every Other Column</source>
-        <translation type="unfinished"></translation>
+        <translation>1 列おきに網掛け</translation>
     </message>
     <message>
         <source>Shade Every Other Row</source>
-        <translation type="unfinished"></translation>
+        <translation>1 行おきに網掛け</translation>
     </message>
     <message>
         <source>Show Column Labels</source>
-        <translation type="unfinished"></translation>
+        <translation>列ラベルを表示</translation>
     </message>
     <message>
         <source>Show Row Labels</source>
-        <translation type="unfinished"></translation>
+        <translation>行ラベルを表示</translation>
     </message>
     <message>
         <source>Show Tab Bar</source>
-        <translation type="unfinished"></translation>
+        <translation>タブバーを表示</translation>
     </message>
     <message>
         <source>Snap to Column After Scrolling</source>
-        <translation type="unfinished"></translation>
+        <translation>スクロール後に列へスナップ</translation>
     </message>
     <message>
         <source>Snap to Row After Scrolling</source>
-        <translation type="unfinished"></translation>
+        <translation>スクロール後に行へスナップ</translation>
     </message>
     <message>
         <source>Text Editor</source>
-        <translation type="unfinished"></translation>
+        <translation>テキストエディター</translation>
     </message>
     <message>
         <source>Text Size</source>
-        <translation type="unfinished"></translation>
+        <translation>文字サイズ</translation>
     </message>
     <message>
         <source>Theme</source>
-        <translation type="unfinished"></translation>
+        <translation>テーマ</translation>
     </message>
 </context>
 <context>
     <name>SettingsWidget</name>
     <message>
         <source>Desktop default</source>
-        <translation type="unfinished"></translation>
+        <translation>デスクトップのデフォルト</translation>
     </message>
     <message>
         <source>No program chosen: the desktop&apos;s program for the file opens it.</source>
-        <translation type="unfinished"></translation>
+        <translation>プログラムが選択されていません: デスクトップでそのファイルに関連付けられたプログラムで開きます。</translation>
     </message>
     <message>
         <source>%1 in a terminal</source>
-        <translation type="unfinished"></translation>
+        <translation>ターミナルで %1</translation>
     </message>
     <message>
         <source>No program chosen and no desktop handler: %1 ($VISUAL or $EDITOR) opens the file in %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>プログラムが選択されておらず、デスクトップのハンドラーもありません: %1 ($VISUAL または $EDITOR) が %2 でファイルを開きます。</translation>
     </message>
     <message>
         <source>None found</source>
-        <translation type="unfinished"></translation>
+        <translation>見つかりません</translation>
     </message>
     <message>
         <source>No program chosen, no desktop handler, and neither $VISUAL nor $EDITOR names an editor: choose a program with the button.</source>
-        <translation type="unfinished"></translation>
+        <translation>プログラムが選択されておらず、デスクトップのハンドラーもなく、$VISUAL と $EDITOR のどちらもエディターを指定していません: ボタンでプログラムを選択してください。</translation>
     </message>
     <message>
         <source>Search</source>
-        <translation type="unfinished"></translation>
+        <translation>検索</translation>
     </message>
     <message>
         <source>Global Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>グローバル設定</translation>
     </message>
     <message>
         <source>Global settings apply immediately to all files.</source>
-        <translation type="unfinished"></translation>
+        <translation>グローバル設定はすぐにすべてのファイルに適用されます。</translation>
     </message>
     <message>
         <source>Default Table Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>テーブルのデフォルト設定</translation>
     </message>
     <message>
         <source>Default table settings apply only to newly opened files.&lt;br&gt;To change settings in the current file, use the File Properties pane.</source>
-        <translation type="unfinished"></translation>
+        <translation>テーブルのデフォルト設定は、新しく開いたファイルにのみ適用されます。&lt;br&gt;現在のファイルの設定を変更するには、ファイルのプロパティペインを使ってください。</translation>
     </message>
     <message>
         <source>File Properties</source>
-        <translation type="unfinished"></translation>
+        <translation>プロパティ</translation>
     </message>
     <message>
         <source>Restore Default Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>デフォルトに戻す</translation>
     </message>
     <message>
         <source>Default</source>
-        <translation type="unfinished"></translation>
+        <translation>デフォルト</translation>
     </message>
     <message>
         <source>Refresh automatically.</source>
-        <translation type="unfinished"></translation>
+        <translation>自動的に再読み込みする。</translation>
     </message>
     <message>
         <source>Ask me what to do.</source>
-        <translation type="unfinished"></translation>
+        <translation>どうするか確認する。</translation>
     </message>
     <message>
         <source>Ignore it (do nothing).</source>
-        <translation type="unfinished"></translation>
+        <translation>無視する (何もしない)。</translation>
     </message>
     <message>
         <source>Dot Decimal (1,234.56)</source>
-        <translation type="unfinished"></translation>
+        <translation>小数点にドット (1,234.56)</translation>
     </message>
     <message>
         <source>Comma Decimal (1.234,56)</source>
-        <translation type="unfinished"></translation>
+        <translation>小数点にカンマ (1.234,56)</translation>
     </message>
 </context>
 <context>
     <name>ShortcutsWidget</name>
     <message>
         <source>Search</source>
-        <translation type="unfinished"></translation>
+        <translation>検索</translation>
     </message>
     <message>
         <source>Shortcuts</source>
-        <translation type="unfinished"></translation>
+        <translation>ショートカット</translation>
     </message>
     <message>
         <source>You may apply several shortcuts to a command by separating with the | character.</source>
-        <translation type="unfinished"></translation>
+        <translation>| 文字で区切ると、1 つのコマンドに複数のショートカットを割り当てられます。</translation>
     </message>
     <message>
         <source>Restore Default Shortcuts</source>
-        <translation type="unfinished"></translation>
+        <translation>デフォルトに戻す</translation>
     </message>
     <message>
         <source>Default</source>
-        <translation type="unfinished"></translation>
+        <translation>デフォルト</translation>
     </message>
 </context>
 <context>
     <name>SideBar</name>
     <message>
         <source>Listing files...</source>
-        <translation type="unfinished"></translation>
+        <translation>ファイルを一覧表示しています...</translation>
     </message>
     <message>
         <source>&amp;Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>キャンセル(&amp;C)</translation>
     </message>
     <message>
         <source>Listing files... %1</source>
-        <translation type="unfinished"></translation>
+        <translation>ファイルを一覧表示しています... %1</translation>
     </message>
     <message>
         <source>Open Files</source>
-        <translation type="unfinished"></translation>
+        <translation>開いているファイル</translation>
     </message>
     <message>
         <source>Folders</source>
-        <translation type="unfinished"></translation>
+        <translation>フォルダー</translation>
     </message>
     <message>
         <source>Hide Side Bar</source>
-        <translation type="unfinished"></translation>
+        <translation>サイドバーを隠す</translation>
     </message>
     <message>
         <source>Show Open Files</source>
-        <translation type="unfinished"></translation>
+        <translation>開いているファイルを表示</translation>
     </message>
     <message>
         <source>Hide Open Files</source>
-        <translation type="unfinished"></translation>
+        <translation>開いているファイルを隠す</translation>
     </message>
     <message>
         <source>Show Folders</source>
-        <translation type="unfinished"></translation>
+        <translation>フォルダーを表示</translation>
     </message>
     <message>
         <source>Hide Folders</source>
-        <translation type="unfinished"></translation>
+        <translation>フォルダーを隠す</translation>
     </message>
 </context>
 <context>
     <name>SortCommand</name>
     <message>
         <source>Sorting...</source>
-        <translation type="unfinished"></translation>
+        <translation>並べ替えています...</translation>
     </message>
     <message>
         <source>Cancelling unsort...</source>
-        <translation type="unfinished"></translation>
+        <translation>並べ替えの解除をキャンセルしています...</translation>
     </message>
     <message>
         <source>Cancelling sort...</source>
-        <translation type="unfinished"></translation>
+        <translation>並べ替えをキャンセルしています...</translation>
     </message>
     <message>
         <source>Undoing sort...</source>
-        <translation type="unfinished"></translation>
+        <translation>並べ替えを元に戻しています...</translation>
     </message>
 </context>
 <context>
     <name>SplitFileWindow</name>
     <message>
         <source>(Space)</source>
-        <translation type="unfinished"></translation>
+        <translation>(スペース)</translation>
     </message>
     <message>
         <source>(Enclosed In Parentheses)</source>
-        <translation type="unfinished"></translation>
+        <translation>(括弧で囲む)</translation>
     </message>
     <message>
         <source>Split File - %1</source>
-        <translation type="unfinished"></translation>
+        <translation>ファイルの分割 - %1</translation>
     </message>
     <message>
         <source>Untitled</source>
-        <translation type="unfinished"></translation>
+        <translation>無題</translation>
     </message>
     <message>
         <source>Split Failed</source>
-        <translation type="unfinished"></translation>
+        <translation>分割に失敗しました</translation>
     </message>
     <message>
         <source>Rows</source>
-        <translation type="unfinished"></translation>
+        <translation>行</translation>
     </message>
     <message>
         <source>Columns</source>
-        <translation type="unfinished"></translation>
+        <translation>列</translation>
     </message>
     <message>
         <source>Invalid Split Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>分割設定が無効です</translation>
     </message>
     <message>
         <source>Your Split Settings Are Invalid; Proceeding Will Result In No Divisions For %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>分割設定が無効です。続行すると、%1は分割されません。</translation>
     </message>
     <message>
         <source> and </source>
-        <translation type="unfinished"></translation>
+        <translation>と</translation>
     </message>
     <message>
         <source>Proceed</source>
-        <translation type="unfinished"></translation>
+        <translation>続行</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>キャンセル</translation>
     </message>
     <message>
         <source>The following files already exist:</source>
-        <translation type="unfinished"></translation>
+        <translation>次のファイルは既に存在します:</translation>
     </message>
     <message>
         <source>%1&lt;br&gt;&lt;br&gt;What would you like to do?</source>
-        <translation type="unfinished"></translation>
+        <translation>%1&lt;br&gt;&lt;br&gt;どうしますか?</translation>
     </message>
     <message>
         <source>Overwrite it</source>
-        <translation type="unfinished"></translation>
+        <translation>上書きする</translation>
     </message>
     <message>
         <source>&amp;Overwrite them</source>
-        <translation type="unfinished"></translation>
+        <translation>上書きする(&amp;O)</translation>
     </message>
     <message>
         <source>&amp;Append a number</source>
-        <translation type="unfinished"></translation>
+        <translation>番号を付ける(&amp;A)</translation>
     </message>
     <message>
         <source>&amp;Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>キャンセル(&amp;C)</translation>
     </message>
     <message>
         <source>No source table is available.</source>
-        <translation type="unfinished"></translation>
+        <translation>ソーステーブルがありません。</translation>
     </message>
     <message>
         <source>Unable to execute split.</source>
-        <translation type="unfinished"></translation>
+        <translation>分割を実行できません。</translation>
     </message>
     <message>
         <source>Written:</source>
-        <translation type="unfinished"></translation>
+        <translation>書き込み済み:</translation>
     </message>
     <message>
         <source>Not written:</source>
-        <translation type="unfinished"></translation>
+        <translation>未書き込み:</translation>
     </message>
     <message>
         <source>Split produced no output files.</source>
-        <translation type="unfinished"></translation>
+        <translation>分割で出力ファイルが作成されませんでした。</translation>
     </message>
     <message>
         <source>Splitting file...</source>
-        <translation type="unfinished"></translation>
+        <translation>ファイルを分割しています...</translation>
     </message>
     <message>
         <source>Equal Split</source>
-        <translation type="unfinished"></translation>
+        <translation>均等に分割</translation>
     </message>
     <message>
         <source>Explicit Ranges</source>
-        <translation type="unfinished"></translation>
+        <translation>範囲を指定</translation>
     </message>
     <message>
         <source>Groups</source>
-        <translation type="unfinished"></translation>
+        <translation>グループ</translation>
     </message>
     <message>
         <source>Separators</source>
-        <translation type="unfinished"></translation>
+        <translation>区切り行</translation>
     </message>
     <message>
         <source>Split</source>
-        <translation type="unfinished"></translation>
+        <translation>分割</translation>
     </message>
     <message>
         <source>Number of Files</source>
-        <translation type="unfinished"></translation>
+        <translation>ファイル数</translation>
     </message>
     <message>
         <source>Rows per File</source>
-        <translation type="unfinished"></translation>
+        <translation>ファイルあたりの行数</translation>
     </message>
     <message>
         <source>File Size (Approx.)</source>
-        <translation type="unfinished"></translation>
+        <translation>ファイルサイズ (概算)</translation>
     </message>
     <message>
         <source>Columns per File</source>
-        <translation type="unfinished"></translation>
+        <translation>ファイルあたりの列数</translation>
     </message>
     <message>
         <source>Start Rows (Separate by Space or Comma):</source>
-        <translation type="unfinished"></translation>
+        <translation>開始行 (スペースまたはカンマで区切る):</translation>
     </message>
     <message>
         <source>Start Columns (Separate by Space or Comma):</source>
-        <translation type="unfinished"></translation>
+        <translation>開始列 (スペースまたはカンマで区切る):</translation>
     </message>
     <message>
         <source>Example: 20, 31, 47, 70</source>
-        <translation type="unfinished"></translation>
+        <translation>例: 20, 31, 47, 70</translation>
     </message>
     <message>
         <source>0 Is Assumed If Not Explicitly Listed.</source>
-        <translation type="unfinished"></translation>
+        <translation>指定しない場合も 0 が含まれるものとみなします。</translation>
     </message>
     <message>
         <source>Use Selected Rows</source>
-        <translation type="unfinished"></translation>
+        <translation>選択行を使用</translation>
     </message>
     <message>
         <source>Use Selected Columns</source>
-        <translation type="unfinished"></translation>
+        <translation>選択列を使用</translation>
     </message>
     <message>
         <source>Group by Column:</source>
-        <translation type="unfinished"></translation>
+        <translation>グループ化する列:</translation>
     </message>
     <message>
         <source>(None)</source>
-        <translation type="unfinished"></translation>
+        <translation>(なし)</translation>
     </message>
     <message>
         <source>Pick...</source>
-        <translation type="unfinished"></translation>
+        <translation>選択...</translation>
     </message>
     <message>
         <source>Group by Value</source>
-        <translation type="unfinished"></translation>
+        <translation>値でグループ化</translation>
     </message>
     <message>
         <source>Every Time It Changes</source>
-        <translation type="unfinished"></translation>
+        <translation>値が変わるたびに</translation>
     </message>
     <message>
         <source>Combine Entries With the Same Value</source>
-        <translation type="unfinished"></translation>
+        <translation>同じ値の項目をまとめる</translation>
     </message>
     <message>
         <source>Group by Starting Letter</source>
-        <translation type="unfinished"></translation>
+        <translation>先頭の文字でグループ化</translation>
     </message>
     <message>
         <source>Explicitly Define (Separate by Space or Comma)</source>
-        <translation type="unfinished"></translation>
+        <translation>明示的に指定 (スペースまたはカンマで区切る)</translation>
     </message>
     <message>
         <source>Number of Letters per Group</source>
-        <translation type="unfinished"></translation>
+        <translation>グループあたりの文字数</translation>
     </message>
     <message>
         <source>Number of Divisions</source>
-        <translation type="unfinished"></translation>
+        <translation>分割数</translation>
     </message>
     <message>
         <source>Group by Numerical Value</source>
-        <translation type="unfinished"></translation>
+        <translation>数値でグループ化</translation>
     </message>
     <message>
         <source>Interval</source>
-        <translation type="unfinished"></translation>
+        <translation>間隔</translation>
     </message>
     <message>
         <source>Column:</source>
-        <translation type="unfinished"></translation>
+        <translation>列:</translation>
     </message>
     <message>
         <source>Conditions</source>
-        <translation type="unfinished"></translation>
+        <translation>条件</translation>
     </message>
     <message>
         <source>Blank Rows</source>
-        <translation type="unfinished"></translation>
+        <translation>空白行</translation>
     </message>
     <message>
         <source>Rule</source>
-        <translation type="unfinished"></translation>
+        <translation>ルール</translation>
     </message>
     <message>
         <source>Equals</source>
-        <translation type="unfinished"></translation>
+        <translation>等しい</translation>
     </message>
     <message>
         <source>Contains</source>
-        <translation type="unfinished"></translation>
+        <translation>含む</translation>
     </message>
     <message>
         <source>Regex</source>
-        <translation type="unfinished"></translation>
+        <translation>正規表現</translation>
     </message>
     <message>
         <source>Case-Sensitive</source>
-        <translation type="unfinished"></translation>
+        <translation>大文字と小文字を区別</translation>
     </message>
     <message>
         <source>Options</source>
-        <translation type="unfinished"></translation>
+        <translation>オプション</translation>
     </message>
     <message>
         <source>Save Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>保存先フォルダー</translation>
     </message>
     <message>
         <source>Browse...</source>
-        <translation type="unfinished"></translation>
+        <translation>参照...</translation>
     </message>
     <message>
         <source>Select Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>フォルダーを選択</translation>
     </message>
     <message>
         <source>File Parameters</source>
-        <translation type="unfinished"></translation>
+        <translation>ファイルのパラメーター</translation>
     </message>
     <message>
         <source>Inherit Original File Parameters</source>
-        <translation type="unfinished"></translation>
+        <translation>元のファイルのパラメーターを引き継ぐ</translation>
     </message>
     <message>
         <source>Delimiter:</source>
-        <translation type="unfinished"></translation>
+        <translation>区切り文字:</translation>
     </message>
     <message>
         <source>Encoding:</source>
-        <translation type="unfinished"></translation>
+        <translation>エンコーディング:</translation>
     </message>
     <message>
         <source>Line Ending:</source>
-        <translation type="unfinished"></translation>
+        <translation>改行コード:</translation>
     </message>
     <message>
         <source>Parsing Standard:</source>
-        <translation type="unfinished"></translation>
+        <translation>解析方式:</translation>
     </message>
     <message>
         <source>File Names</source>
-        <translation type="unfinished"></translation>
+        <translation>ファイル名</translation>
     </message>
     <message>
         <source>Numbered</source>
-        <translation type="unfinished"></translation>
+        <translation>連番</translation>
     </message>
     <message>
         <source>Row-Wise</source>
-        <translation type="unfinished"></translation>
+        <translation>行方向</translation>
     </message>
     <message>
         <source>Column-Wise</source>
-        <translation type="unfinished"></translation>
+        <translation>列方向</translation>
     </message>
     <message>
         <source>By Row/Column Indexes</source>
-        <translation type="unfinished"></translation>
+        <translation>行/列のインデックス別</translation>
     </message>
     <message>
         <source>By Group</source>
-        <translation type="unfinished"></translation>
+        <translation>グループ別</translation>
     </message>
     <message>
         <source>Where to Put Added Text</source>
-        <translation type="unfinished"></translation>
+        <translation>追加するテキストの位置</translation>
     </message>
     <message>
         <source>Prefix</source>
-        <translation type="unfinished"></translation>
+        <translation>接頭辞</translation>
     </message>
     <message>
         <source>Suffix</source>
-        <translation type="unfinished"></translation>
+        <translation>接尾辞</translation>
     </message>
     <message>
         <source>Separator:</source>
-        <translation type="unfinished"></translation>
+        <translation>区切り文字:</translation>
     </message>
     <message>
         <source>Post Action</source>
-        <translation type="unfinished"></translation>
+        <translation>分割後の動作</translation>
     </message>
     <message>
         <source>Open Files After Split</source>
-        <translation type="unfinished"></translation>
+        <translation>分割後にファイルを開く</translation>
     </message>
     <message>
         <source>Number of Row Divisions</source>
-        <translation type="unfinished"></translation>
+        <translation>行の分割数</translation>
     </message>
     <message>
         <source>Number of Column Divisions</source>
-        <translation type="unfinished"></translation>
+        <translation>列の分割数</translation>
     </message>
     <message>
         <source>Select Column</source>
-        <translation type="unfinished"></translation>
+        <translation>列を選択</translation>
     </message>
     <message>
         <source>Type the Name of the Column:</source>
-        <translation type="unfinished"></translation>
+        <translation>列の名前を入力:</translation>
     </message>
 </context>
 <context>
@@ -6031,122 +6030,122 @@
     <message>
         <source>Number Of Data Points</source>
         <comment>StatisticsWidget</comment>
-        <translation type="unfinished"></translation>
+        <translation>データ数</translation>
     </message>
     <message>
         <source>Sum</source>
         <comment>StatisticsWidget</comment>
-        <translation type="unfinished"></translation>
+        <translation>合計</translation>
     </message>
     <message>
         <source>Mean</source>
         <comment>StatisticsWidget</comment>
-        <translation type="unfinished"></translation>
+        <translation>平均</translation>
     </message>
     <message>
         <source>Variance</source>
         <comment>StatisticsWidget</comment>
-        <translation type="unfinished"></translation>
+        <translation>分散</translation>
     </message>
     <message>
         <source>Standard Deviation</source>
         <comment>StatisticsWidget</comment>
-        <translation type="unfinished"></translation>
+        <translation>標準偏差</translation>
     </message>
     <message>
         <source>Median</source>
         <comment>StatisticsWidget</comment>
-        <translation type="unfinished"></translation>
+        <translation>中央値</translation>
     </message>
     <message>
         <source>Min</source>
         <comment>StatisticsWidget</comment>
-        <translation type="unfinished"></translation>
+        <translation>最小</translation>
     </message>
     <message>
         <source>Max</source>
         <comment>StatisticsWidget</comment>
-        <translation type="unfinished"></translation>
+        <translation>最大</translation>
     </message>
     <message>
         <source>20th Percentile</source>
         <comment>StatisticsWidget</comment>
-        <translation type="unfinished"></translation>
+        <translation>20 パーセンタイル</translation>
     </message>
     <message>
         <source>40th Percentile</source>
         <comment>StatisticsWidget</comment>
-        <translation type="unfinished"></translation>
+        <translation>40 パーセンタイル</translation>
     </message>
     <message>
         <source>60th Percentile</source>
         <comment>StatisticsWidget</comment>
-        <translation type="unfinished"></translation>
+        <translation>60 パーセンタイル</translation>
     </message>
     <message>
         <source>80th Percentile</source>
         <comment>StatisticsWidget</comment>
-        <translation type="unfinished"></translation>
+        <translation>80 パーセンタイル</translation>
     </message>
     <message>
         <source>Column Title</source>
-        <translation type="unfinished"></translation>
+        <translation>列タイトル</translation>
     </message>
     <message>
         <source>Copy to Clipboard</source>
-        <translation type="unfinished"></translation>
+        <translation>クリップボードにコピー</translation>
     </message>
     <message>
         <source>Refresh Data</source>
-        <translation type="unfinished"></translation>
+        <translation>データを更新</translation>
     </message>
     <message>
         <source>Use Thousands Separators</source>
-        <translation type="unfinished"></translation>
+        <translation>桁区切り記号を使用</translation>
     </message>
     <message>
         <source>Hide Columns with No Data</source>
-        <translation type="unfinished"></translation>
+        <translation>データのない列を隠す</translation>
     </message>
     <message>
         <source>Options</source>
-        <translation type="unfinished"></translation>
+        <translation>オプション</translation>
     </message>
     <message>
         <source>Whole Table</source>
-        <translation type="unfinished"></translation>
+        <translation>テーブル全体</translation>
     </message>
     <message>
         <source>Selected Values</source>
-        <translation type="unfinished"></translation>
+        <translation>選択した値</translation>
     </message>
     <message>
         <source>Same Columns</source>
-        <translation type="unfinished"></translation>
+        <translation>同じ列</translation>
     </message>
     <message>
         <source>Selected Columns</source>
-        <translation type="unfinished"></translation>
+        <translation>選択列</translation>
     </message>
     <message>
         <source>All Columns</source>
-        <translation type="unfinished"></translation>
+        <translation>すべての列</translation>
     </message>
     <message>
         <source>Selected Cells</source>
-        <translation type="unfinished"></translation>
+        <translation>選択セル</translation>
     </message>
     <message>
         <source>Selection by Columns</source>
-        <translation type="unfinished"></translation>
+        <translation>列ごとの選択範囲</translation>
     </message>
     <message>
         <source>Selection</source>
-        <translation type="unfinished"></translation>
+        <translation>選択範囲</translation>
     </message>
     <message>
         <source>Computing statistics...</source>
-        <translation type="unfinished"></translation>
+        <translation>統計を計算しています...</translation>
     </message>
 </context>
 <context>
@@ -6154,270 +6153,274 @@
     <message>
         <source>Do you want to save changes to %1?
 If not, changes will be lost.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 への変更を保存しますか?
+保存しない場合、変更は失われます。</translation>
     </message>
     <message>
         <source>Do you want to save changes to %1?</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 への変更を保存しますか?</translation>
     </message>
 </context>
 <context>
     <name>TableModel</name>
     <message>
         <source>Sum: -      Mean: -</source>
-        <translation type="unfinished"></translation>
+        <translation>合計: -      平均: -</translation>
     </message>
     <message>
         <source>Sum: %1      Mean: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>合計: %1      平均: %2</translation>
     </message>
 </context>
 <context>
     <name>TableView</name>
     <message>
         <source>&amp;Save</source>
-        <translation type="unfinished"></translation>
+        <translation>保存(&amp;S)</translation>
     </message>
     <message>
         <source>Do&amp;n&apos;t Save</source>
-        <translation type="unfinished"></translation>
+        <translation>保存しない(&amp;N)</translation>
     </message>
     <message>
         <source>&amp;Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>キャンセル(&amp;C)</translation>
     </message>
     <message>
         <source>File failed to save.</source>
-        <translation type="unfinished"></translation>
+        <translation>ファイルを保存できませんでした。</translation>
     </message>
     <message>
         <source>&amp;Open</source>
-        <translation type="unfinished"></translation>
+        <translation>開く(&amp;O)</translation>
     </message>
     <message>
         <source>Open %1 searches?</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 件の検索を開きますか?</translation>
     </message>
     <message>
         <source>No valid email addresses found.</source>
-        <translation type="unfinished"></translation>
+        <translation>有効なメールアドレスが見つかりませんでした。</translation>
     </message>
     <message>
         <source>Open %1 links?</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 件のリンクを開きますか?</translation>
     </message>
     <message>
         <source>Open the local file %1?</source>
-        <translation type="unfinished"></translation>
+        <translation>ローカルファイル %1 を開きますか?</translation>
     </message>
     <message>
         <source>The table cannot grow far enough to hold the pasted cells.</source>
-        <translation type="unfinished"></translation>
+        <translation>貼り付けるセルを収めるほどテーブルを拡張できません。</translation>
     </message>
     <message>
         <source>Finding...</source>
-        <translation type="unfinished"></translation>
+        <translation>検索しています...</translation>
     </message>
     <message>
         <source>Replacing...</source>
-        <translation type="unfinished"></translation>
+        <translation>置換しています...</translation>
     </message>
 </context>
 <context>
     <name>TerminalWidget</name>
     <message>
         <source>Copy</source>
-        <translation type="unfinished"></translation>
+        <translation>コピー</translation>
     </message>
     <message>
         <source>Copy All Output</source>
-        <translation type="unfinished"></translation>
+        <translation>すべての出力をコピー</translation>
     </message>
     <message>
         <source>Copy Last Command + Output</source>
-        <translation type="unfinished"></translation>
+        <translation>最後のコマンドと出力をコピー</translation>
     </message>
     <message>
         <source>Copy Command History</source>
-        <translation type="unfinished"></translation>
+        <translation>コマンド履歴をコピー</translation>
     </message>
     <message>
         <source>Paste</source>
-        <translation type="unfinished"></translation>
+        <translation>貼り付け</translation>
     </message>
     <message>
         <source>Select All</source>
-        <translation type="unfinished"></translation>
+        <translation>すべて選択</translation>
     </message>
     <message>
         <source>Clear</source>
-        <translation type="unfinished"></translation>
+        <translation>クリア</translation>
     </message>
     <message>
         <source>Clear Command History</source>
-        <translation type="unfinished"></translation>
+        <translation>コマンド履歴をクリア</translation>
     </message>
     <message>
         <source>Kill Running Command</source>
-        <translation type="unfinished"></translation>
+        <translation>実行中のコマンドを強制終了</translation>
     </message>
     <message>
         <source>Start New Terminal Session</source>
-        <translation type="unfinished"></translation>
+        <translation>新しいターミナルセッションを開始</translation>
     </message>
     <message>
         <source>Navigate to Current File&apos;s Directory</source>
-        <translation type="unfinished"></translation>
+        <translation>現在のファイルのフォルダーへ移動</translation>
     </message>
     <message>
         <source>Save Output...</source>
-        <translation type="unfinished"></translation>
+        <translation>出力を保存...</translation>
     </message>
     <message>
         <source>Open Working Directory</source>
-        <translation type="unfinished"></translation>
+        <translation>作業フォルダーを開く</translation>
     </message>
     <message>
         <source>Copy Working Directory Path</source>
-        <translation type="unfinished"></translation>
+        <translation>作業フォルダーのパスをコピー</translation>
     </message>
     <message>
         <source>Save Terminal Output</source>
-        <translation type="unfinished"></translation>
+        <translation>ターミナルの出力を保存</translation>
     </message>
     <message>
         <source>Text Files (*.txt);;All Files (*)</source>
-        <translation type="unfinished"></translation>
+        <translation>テキストファイル (*.txt);;すべてのファイル (*)</translation>
     </message>
     <message>
         <source>Save Failed</source>
-        <translation type="unfinished"></translation>
+        <translation>保存に失敗しました</translation>
     </message>
     <message>
         <source>Unable to save terminal output to %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>ターミナルの出力を %1 に保存できません。</translation>
     </message>
     <message>
         <source>Directory Not Found</source>
-        <translation type="unfinished"></translation>
+        <translation>フォルダーが見つかりません</translation>
     </message>
     <message>
         <source>The working directory %1 does not exist.</source>
-        <translation type="unfinished"></translation>
+        <translation>作業フォルダー %1 が存在しません。</translation>
     </message>
 </context>
 <context>
     <name>ToolCommands</name>
     <message>
         <source>File Analysis - %1</source>
-        <translation type="unfinished"></translation>
+        <translation>ファイル分析 - %1</translation>
     </message>
     <message>
         <source>There are no commands to edit.</source>
-        <translation type="unfinished"></translation>
+        <translation>編集するコマンドがありません。</translation>
     </message>
     <message>
         <source>There are no commands to duplicate.</source>
-        <translation type="unfinished"></translation>
+        <translation>複製するコマンドがありません。</translation>
     </message>
     <message>
         <source>Select CLI Command to Run:</source>
-        <translation type="unfinished"></translation>
+        <translation>実行する CLI コマンドを選択:</translation>
     </message>
     <message>
         <source>There are no commands to run.</source>
-        <translation type="unfinished"></translation>
+        <translation>実行するコマンドがありません。</translation>
     </message>
     <message>
         <source>Select CLI Command to Remove:</source>
-        <translation type="unfinished"></translation>
+        <translation>削除する CLI コマンドを選択:</translation>
     </message>
     <message>
         <source>There are no commands to remove.</source>
-        <translation type="unfinished"></translation>
+        <translation>削除するコマンドがありません。</translation>
     </message>
     <message>
         <source>This appears to be a %1 file.</source>
-        <translation type="unfinished"></translation>
+        <translation>これは %1 ファイルのようです。</translation>
     </message>
     <message>
         <source>Would you like to import it?</source>
-        <translation type="unfinished"></translation>
+        <translation>インポートしますか?</translation>
     </message>
     <message>
         <source>The following files are importable.</source>
-        <translation type="unfinished"></translation>
+        <translation>次のファイルはインポートできます。</translation>
     </message>
     <message>
         <source>Would you like to import them?</source>
-        <translation type="unfinished"></translation>
+        <translation>インポートしますか?</translation>
     </message>
     <message>
         <source>&amp;Import</source>
-        <translation type="unfinished"></translation>
+        <translation>インポート(&amp;I)</translation>
     </message>
     <message>
         <source>Do&amp;n&apos;t Import</source>
-        <translation type="unfinished"></translation>
+        <translation>インポートしない(&amp;N)</translation>
     </message>
     <message>
         <source>&amp;Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>キャンセル(&amp;C)</translation>
     </message>
     <message>
         <source>This is a large file.
 </source>
-        <translation type="unfinished"></translation>
+        <translation>これは大きなファイルです。
+</translation>
     </message>
     <message>
         <source>It might take a while to load.
 </source>
-        <translation type="unfinished"></translation>
+        <translation>読み込みに時間がかかる場合があります。
+</translation>
     </message>
     <message>
         <source>Are you sure you want to open the export window?</source>
-        <translation type="unfinished"></translation>
+        <translation>エクスポートウィンドウを開いてもよろしいですか?</translation>
     </message>
     <message>
         <source>It might take a while to load and it may take a lot of paper.
 </source>
-        <translation type="unfinished"></translation>
+        <translation>読み込みに時間がかかり、大量の用紙を使う場合があります。
+</translation>
     </message>
     <message>
         <source>Are you sure you want to open the print window?</source>
-        <translation type="unfinished"></translation>
+        <translation>印刷ウィンドウを開いてもよろしいですか?</translation>
     </message>
     <message>
         <source>&amp;Open</source>
-        <translation type="unfinished"></translation>
+        <translation>開く(&amp;O)</translation>
     </message>
     <message>
         <source>Do&amp;n&apos;t Open</source>
-        <translation type="unfinished"></translation>
+        <translation>開かない(&amp;N)</translation>
     </message>
     <message>
         <source>Merge failed to produce a result.</source>
-        <translation type="unfinished"></translation>
+        <translation>結合で結果を作成できませんでした。</translation>
     </message>
     <message>
         <source>Merge canceled.</source>
-        <translation type="unfinished"></translation>
+        <translation>結合をキャンセルしました。</translation>
     </message>
     <message>
         <source>Merge failed to produce a table.</source>
-        <translation type="unfinished"></translation>
+        <translation>結合でテーブルを作成できませんでした。</translation>
     </message>
     <message>
         <source>Merge complete.</source>
-        <translation type="unfinished"></translation>
+        <translation>結合が完了しました。</translation>
     </message>
     <message>
         <source>Merge failed to open result.</source>
-        <translation type="unfinished"></translation>
+        <translation>結合結果を開けませんでした。</translation>
     </message>
     <message>
         <source>Opening merged table...</source>
-        <translation type="unfinished"></translation>
+        <translation>結合したテーブルを開いています...</translation>
     </message>
 </context>
 <context>
@@ -6439,389 +6442,389 @@ If not, changes will be lost.</source>
     <name>UniqueValuesWidget</name>
     <message>
         <source>Whole Table</source>
-        <translation type="unfinished"></translation>
+        <translation>テーブル全体</translation>
     </message>
     <message>
         <source>Selected Values</source>
-        <translation type="unfinished"></translation>
+        <translation>選択した値</translation>
     </message>
     <message>
         <source>Same Column</source>
-        <translation type="unfinished"></translation>
+        <translation>同じ列</translation>
     </message>
     <message>
         <source>Selected Column</source>
-        <translation type="unfinished"></translation>
+        <translation>選択列</translation>
     </message>
     <message>
         <source>Selected Values In</source>
-        <translation type="unfinished"></translation>
+        <translation>選択値を含める</translation>
     </message>
     <message>
         <source>Selected Values Out</source>
-        <translation type="unfinished"></translation>
+        <translation>選択値を除外</translation>
     </message>
     <message>
         <source>Remove Filter</source>
-        <translation type="unfinished"></translation>
+        <translation>フィルターを解除</translation>
     </message>
     <message>
         <source>Use Thousands Separators</source>
-        <translation type="unfinished"></translation>
+        <translation>桁区切り記号を使用</translation>
     </message>
     <message>
         <source>Exclude Empty Cells</source>
-        <translation type="unfinished"></translation>
+        <translation>空のセルを除外</translation>
     </message>
     <message>
         <source>Copy to Clipboard</source>
-        <translation type="unfinished"></translation>
+        <translation>クリップボードにコピー</translation>
     </message>
     <message>
         <source>Refresh Data</source>
-        <translation type="unfinished"></translation>
+        <translation>データを更新</translation>
     </message>
     <message>
         <source>Filter</source>
-        <translation type="unfinished"></translation>
+        <translation>フィルター</translation>
     </message>
     <message>
         <source>Options</source>
-        <translation type="unfinished"></translation>
+        <translation>オプション</translation>
     </message>
     <message>
         <source>Count</source>
-        <translation type="unfinished"></translation>
+        <translation>個数</translation>
     </message>
     <message>
         <source>Percent</source>
-        <translation type="unfinished"></translation>
+        <translation>割合</translation>
     </message>
     <message>
         <source>Histogram</source>
-        <translation type="unfinished"></translation>
+        <translation>ヒストグラム</translation>
     </message>
     <message>
         <source>Computing unique values...</source>
-        <translation type="unfinished"></translation>
+        <translation>一意の値を計算しています...</translation>
     </message>
     <message>
         <source>%1 %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 %2</translation>
     </message>
 </context>
 <context>
     <name>Utilities</name>
     <message>
         <source>UTF-8</source>
-        <translation type="unfinished"></translation>
+        <translation>UTF-8</translation>
     </message>
     <message>
         <source>UTF-16</source>
-        <translation type="unfinished"></translation>
+        <translation>UTF-16</translation>
     </message>
     <message>
         <source>UTF-16BE</source>
-        <translation type="unfinished"></translation>
+        <translation>UTF-16BE</translation>
     </message>
     <message>
         <source>UTF-16LE</source>
-        <translation type="unfinished"></translation>
+        <translation>UTF-16LE</translation>
     </message>
     <message>
         <source>UTF-32</source>
-        <translation type="unfinished"></translation>
+        <translation>UTF-32</translation>
     </message>
     <message>
         <source>UTF-32LE</source>
-        <translation type="unfinished"></translation>
+        <translation>UTF-32LE</translation>
     </message>
     <message>
         <source>UTF-32BE</source>
-        <translation type="unfinished"></translation>
+        <translation>UTF-32BE</translation>
     </message>
     <message>
         <source>ISO 8859-1 (Western European)</source>
-        <translation type="unfinished"></translation>
+        <translation>ISO 8859-1 (西ヨーロッパ)</translation>
     </message>
     <message>
         <source>ISO 8859-2 (Central European)</source>
-        <translation type="unfinished"></translation>
+        <translation>ISO 8859-2 (中央ヨーロッパ)</translation>
     </message>
     <message>
         <source>ISO 8859-3 (South European)</source>
-        <translation type="unfinished"></translation>
+        <translation>ISO 8859-3 (南ヨーロッパ)</translation>
     </message>
     <message>
         <source>ISO 8859-4 (North European)</source>
-        <translation type="unfinished"></translation>
+        <translation>ISO 8859-4 (北ヨーロッパ)</translation>
     </message>
     <message>
         <source>ISO 8859-5 (Latin/Cyrillic)</source>
-        <translation type="unfinished"></translation>
+        <translation>ISO 8859-5 (ラテン/キリル)</translation>
     </message>
     <message>
         <source>ISO 8859-6 (Latin/Arabic)</source>
-        <translation type="unfinished"></translation>
+        <translation>ISO 8859-6 (ラテン/アラビア)</translation>
     </message>
     <message>
         <source>ISO 8859-7 (Latin/Greek)</source>
-        <translation type="unfinished"></translation>
+        <translation>ISO 8859-7 (ラテン/ギリシャ)</translation>
     </message>
     <message>
         <source>ISO 8859-8 (Latin/Hebrew)</source>
-        <translation type="unfinished"></translation>
+        <translation>ISO 8859-8 (ラテン/ヘブライ)</translation>
     </message>
     <message>
         <source>ISO 8859-9 (Turkish)</source>
-        <translation type="unfinished"></translation>
+        <translation>ISO 8859-9 (トルコ語)</translation>
     </message>
     <message>
         <source>ISO 8859-10 (Nordic)</source>
-        <translation type="unfinished"></translation>
+        <translation>ISO 8859-10 (北欧)</translation>
     </message>
     <message>
         <source>ISO 8859-13 (Baltic Rim)</source>
-        <translation type="unfinished"></translation>
+        <translation>ISO 8859-13 (バルト)</translation>
     </message>
     <message>
         <source>ISO 8859-14 (Celtic)</source>
-        <translation type="unfinished"></translation>
+        <translation>ISO 8859-14 (ケルト)</translation>
     </message>
     <message>
         <source>ISO 8859-15 (Latin-9)</source>
-        <translation type="unfinished"></translation>
+        <translation>ISO 8859-15 (Latin-9)</translation>
     </message>
     <message>
         <source>ISO 8859-16 (South-Eastern European)</source>
-        <translation type="unfinished"></translation>
+        <translation>ISO 8859-16 (南東ヨーロッパ)</translation>
     </message>
     <message>
         <source>Windows-1250 (Central European)</source>
-        <translation type="unfinished"></translation>
+        <translation>Windows-1250 (中央ヨーロッパ)</translation>
     </message>
     <message>
         <source>Windows-1251 (Cyrillic)</source>
-        <translation type="unfinished"></translation>
+        <translation>Windows-1251 (キリル)</translation>
     </message>
     <message>
         <source>Windows-1252 (Western European, ANSI)</source>
-        <translation type="unfinished"></translation>
+        <translation>Windows-1252 (西ヨーロッパ, ANSI)</translation>
     </message>
     <message>
         <source>Windows-1253 (Greek)</source>
-        <translation type="unfinished"></translation>
+        <translation>Windows-1253 (ギリシャ語)</translation>
     </message>
     <message>
         <source>Windows-1254 (Turkish)</source>
-        <translation type="unfinished"></translation>
+        <translation>Windows-1254 (トルコ語)</translation>
     </message>
     <message>
         <source>Windows-1255 (Hebrew)</source>
-        <translation type="unfinished"></translation>
+        <translation>Windows-1255 (ヘブライ語)</translation>
     </message>
     <message>
         <source>Windows-1256 (Arabic)</source>
-        <translation type="unfinished"></translation>
+        <translation>Windows-1256 (アラビア語)</translation>
     </message>
     <message>
         <source>Windows-1257 (Baltic)</source>
-        <translation type="unfinished"></translation>
+        <translation>Windows-1257 (バルト)</translation>
     </message>
     <message>
         <source>Windows-1258 (Vietnamese)</source>
-        <translation type="unfinished"></translation>
+        <translation>Windows-1258 (ベトナム語)</translation>
     </message>
     <message>
         <source>Windows-949 (Korean)</source>
-        <translation type="unfinished"></translation>
+        <translation>Windows-949 (韓国語)</translation>
     </message>
     <message>
         <source>EUC-KR (Korean)</source>
-        <translation type="unfinished"></translation>
+        <translation>EUC-KR (韓国語)</translation>
     </message>
     <message>
         <source>EUC-JP (Japanese)</source>
-        <translation type="unfinished"></translation>
+        <translation>EUC-JP (日本語)</translation>
     </message>
     <message>
         <source>ISO 2022-JP (Japanese)</source>
-        <translation type="unfinished"></translation>
+        <translation>ISO 2022-JP (日本語)</translation>
     </message>
     <message>
         <source>Shift-JIS (Japanese)</source>
-        <translation type="unfinished"></translation>
+        <translation>Shift-JIS (日本語)</translation>
     </message>
     <message>
         <source>Big5-HKSCS (Chinese)</source>
-        <translation type="unfinished"></translation>
+        <translation>Big5-HKSCS (中国語)</translation>
     </message>
     <message>
         <source>Big5 (Chinese)</source>
-        <translation type="unfinished"></translation>
+        <translation>Big5 (中国語)</translation>
     </message>
     <message>
         <source>GB 18030 (Chinese)</source>
-        <translation type="unfinished"></translation>
+        <translation>GB 18030 (中国語)</translation>
     </message>
     <message>
         <source>KOI8-U (Ukrainian)</source>
-        <translation type="unfinished"></translation>
+        <translation>KOI8-U (ウクライナ語)</translation>
     </message>
     <message>
         <source>KOI8-R (Russian)</source>
-        <translation type="unfinished"></translation>
+        <translation>KOI8-R (ロシア語)</translation>
     </message>
     <message>
         <source>Windows (CR LF)</source>
-        <translation type="unfinished"></translation>
+        <translation>Windows (CR LF)</translation>
     </message>
     <message>
         <source>Mac/Linux (LF)</source>
-        <translation type="unfinished"></translation>
+        <translation>Mac/Linux (LF)</translation>
     </message>
     <message>
         <source>CRLF</source>
-        <translation type="unfinished"></translation>
+        <translation>CRLF</translation>
     </message>
     <message>
         <source>LF</source>
-        <translation type="unfinished"></translation>
+        <translation>LF</translation>
     </message>
     <message>
         <source>Windows</source>
-        <translation type="unfinished"></translation>
+        <translation>Windows</translation>
     </message>
     <message>
         <source>Unix</source>
-        <translation type="unfinished"></translation>
+        <translation>Unix</translation>
     </message>
     <message>
         <source>Record Separator</source>
-        <translation type="unfinished"></translation>
+        <translation>レコード区切り文字</translation>
     </message>
     <message>
         <source>RFC 4180</source>
-        <translation type="unfinished"></translation>
+        <translation>RFC 4180</translation>
     </message>
     <message>
         <source>Delimiter Only</source>
-        <translation type="unfinished"></translation>
+        <translation>Delimiter Only</translation>
     </message>
     <message>
         <source>All Quotes</source>
-        <translation type="unfinished"></translation>
+        <translation>All Quotes</translation>
     </message>
     <message>
         <source>Sparse Quotes</source>
-        <translation type="unfinished"></translation>
+        <translation>Sparse Quotes</translation>
     </message>
     <message>
         <source>ASCII Separated Values</source>
-        <translation type="unfinished"></translation>
+        <translation>ASCII Separated Values</translation>
     </message>
     <message>
         <source>Invalid standard</source>
-        <translation type="unfinished"></translation>
+        <translation>無効な解析方式</translation>
     </message>
     <message>
         <source>English</source>
-        <translation type="unfinished"></translation>
+        <translation>英語</translation>
     </message>
     <message>
         <source>German</source>
-        <translation type="unfinished"></translation>
+        <translation>ドイツ語</translation>
     </message>
     <message>
         <source>Spanish</source>
-        <translation type="unfinished"></translation>
+        <translation>スペイン語</translation>
     </message>
     <message>
         <source>French</source>
-        <translation type="unfinished"></translation>
+        <translation>フランス語</translation>
     </message>
     <message>
         <source>Italian</source>
-        <translation type="unfinished"></translation>
+        <translation>イタリア語</translation>
     </message>
     <message>
         <source>Japanese</source>
-        <translation type="unfinished"></translation>
+        <translation>日本語</translation>
     </message>
     <message>
         <source>Korean</source>
-        <translation type="unfinished"></translation>
+        <translation>韓国語</translation>
     </message>
     <message>
         <source>Portuguese</source>
-        <translation type="unfinished"></translation>
+        <translation>ポルトガル語</translation>
     </message>
     <message>
         <source>Brazilian Portuguese</source>
-        <translation type="unfinished"></translation>
+        <translation>ポルトガル語 (ブラジル)</translation>
     </message>
     <message>
         <source>Simplified Chinese</source>
-        <translation type="unfinished"></translation>
+        <translation>簡体字中国語</translation>
     </message>
     <message>
         <source>Polish</source>
-        <translation type="unfinished"></translation>
+        <translation>ポーランド語</translation>
     </message>
     <message>
         <source>Dutch</source>
-        <translation type="unfinished"></translation>
+        <translation>オランダ語</translation>
     </message>
     <message>
         <source>Russian</source>
-        <translation type="unfinished"></translation>
+        <translation>ロシア語</translation>
     </message>
     <message>
         <source>Ukrainian</source>
-        <translation type="unfinished"></translation>
+        <translation>ウクライナ語</translation>
     </message>
     <message>
         <source>Romanian</source>
-        <translation type="unfinished"></translation>
+        <translation>ルーマニア語</translation>
     </message>
     <message>
         <source>Traditional Chinese</source>
-        <translation type="unfinished"></translation>
+        <translation>繁体字中国語</translation>
     </message>
     <message>
         <source>Refresh</source>
-        <translation type="unfinished"></translation>
+        <translation>再読み込み</translation>
     </message>
     <message>
         <source>Ask</source>
-        <translation type="unfinished"></translation>
+        <translation>確認</translation>
     </message>
     <message>
         <source>Ignore</source>
-        <translation type="unfinished"></translation>
+        <translation>無視</translation>
     </message>
     <message>
         <source>Undefined</source>
-        <translation type="unfinished"></translation>
+        <translation>未定義</translation>
     </message>
     <message>
         <source>Invalid</source>
-        <translation type="unfinished"></translation>
+        <translation>無効</translation>
     </message>
 </context>
 <context>
     <name>UtilitiesPanelWidget</name>
     <message>
         <source>File Properties</source>
-        <translation type="unfinished"></translation>
+        <translation>ファイルのプロパティ</translation>
     </message>
     <message>
         <source>CLI Commands</source>
-        <translation type="unfinished"></translation>
+        <translation>CLI コマンド</translation>
     </message>
     <message>
         <source>Filter Manager</source>
-        <translation type="unfinished"></translation>
+        <translation>フィルターマネージャー</translation>
     </message>
 </context>
 </TS>

@@ -3,9 +3,12 @@
 #include "app/BuiltInDocuments.h"
 #include "app/TutorialFile.h"
 #include "charts/ChartWidget.h"
+#include "core/Languages.h"
 #include "panels/FindReplaceWidget.h"
 
 #include <QRegularExpression>
+#include <QSet>
+#include <QTranslator>
 #include <QUndoStack>
 #include <QtTest>
 
@@ -82,6 +85,36 @@ private slots:
             QVERIFY2(commands.contains(name), qPrintable(name));
             QVERIFY2(commands.at(name).showInCommandLauncher, qPrintable(name));
         }
+    }
+
+    // Each language's tutorial names the commands as its palette lists them.
+    void translatedTutorialsNameCommandsAsThePaletteDoes()
+    {
+        const Commands commands;
+        const QString english = loadFirstDocument(tutorialCandidates(QString()));
+        int translated = 0;
+        for (const LanguageInfo& info : languages()) {
+            const QString code = languageCode(info.language);
+            if (code.isEmpty())
+                continue;
+            const QString document = loadFirstDocument(tutorialCandidates(code));
+            if (document == english)
+                continue;
+            ++translated;
+            QTranslator translator;
+            loadTranslation(info, translator, {});
+            QCoreApplication::installTranslator(&translator);
+            QSet<QString> shown;
+            for (const Command& command : commands.commands)
+                if (command.showInCommandLauncher)
+                    shown.insert(commandNameTr(command.name));
+            QCoreApplication::removeTranslator(&translator);
+            const QStringList names = italicNames(document);
+            QCOMPARE(names.size(), italicNames(english).size());
+            for (const QString& name : names)
+                QVERIFY2(shown.contains(name), qPrintable(code + QStringLiteral(": ") + name));
+        }
+        QVERIFY(translated > 0);
     }
 
     void stepsWorkOnTheSampleTable()
