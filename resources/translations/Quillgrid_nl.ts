@@ -5,37 +5,37 @@
     <name>AboutWidget</name>
     <message>
         <source>&lt;a href=&quot;%1&quot;&gt;%1&lt;/a&gt;&lt;br&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;a href=&quot;%1&quot;&gt;%1&lt;/a&gt;&lt;br&gt;</translation>
     </message>
     <message>
         <source>Version %1&lt;br&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>Versie %1&lt;br&gt;</translation>
     </message>
     <message>
         <source>Acknowledgements:&lt;br&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>Dankbetuigingen:&lt;br&gt;</translation>
     </message>
     <message>
         <source>Qt v%1. Library files are included. &lt;a href=&quot;%2&quot;&gt;Source code here&lt;/a&gt;.&lt;br&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>Qt v%1. De bibliotheekbestanden zijn meegeleverd. &lt;a href=&quot;%2&quot;&gt;Broncode hier&lt;/a&gt;.&lt;br&gt;</translation>
     </message>
     <message>
         <source>SingleApplication. &lt;a href=&quot;%1&quot;&gt;Link&lt;/a&gt;.&lt;br&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>SingleApplication. &lt;a href=&quot;%1&quot;&gt;Link&lt;/a&gt;.&lt;br&gt;</translation>
     </message>
 </context>
 <context>
     <name>AnalysisPage</name>
     <message>
         <source>File Analysis</source>
-        <translation type="unfinished"></translation>
+        <translation>Bestandsanalyse</translation>
     </message>
 </context>
 <context>
     <name>AnalysisRunState</name>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Annuleren</translation>
     </message>
 </context>
 <context>
@@ -50,31 +50,32 @@
     </message>
     <message>
         <source>There are no updates available right now.</source>
-        <translation type="unfinished"></translation>
+        <translation>Er zijn op dit moment geen updates beschikbaar.</translation>
     </message>
     <message>
         <source>Version %1 is available for download.
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Versie %1 is beschikbaar om te downloaden.
+</translation>
     </message>
     <message>
         <source>Don&apos;t alert me again at startup about this version.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bij het opstarten niet meer waarschuwen voor deze versie.</translation>
     </message>
     <message>
         <source>Check for Updates- Network error</source>
-        <translation type="unfinished"></translation>
+        <translation>Controleren op updates - netwerkfout</translation>
     </message>
 </context>
 <context>
     <name>ApplyFiltersCommand</name>
     <message>
         <source>Applying Filters...</source>
-        <translation type="unfinished"></translation>
+        <translation>Filters toepassen...</translation>
     </message>
     <message>
         <source>Undoing Filters...</source>
-        <translation type="unfinished"></translation>
+        <translation>Filters ongedaan maken...</translation>
     </message>
 </context>
 <context>
@@ -92,73 +93,73 @@
     <name>Chart</name>
     <message>
         <source>Reset Axes to Defaults</source>
-        <translation type="unfinished"></translation>
+        <translation>Assen terugzetten op standaard</translation>
     </message>
     <message>
         <source>Save as File</source>
-        <translation type="unfinished"></translation>
+        <translation>Opslaan als bestand</translation>
     </message>
     <message>
         <source>Copy to Clipboard</source>
-        <translation type="unfinished"></translation>
+        <translation>Kopiëren naar klembord</translation>
     </message>
     <message>
         <source>Toggle X Tick</source>
-        <translation type="unfinished"></translation>
+        <translation>Maatstreepjes X-as</translation>
     </message>
     <message>
         <source>Toggle X Grid</source>
-        <translation type="unfinished"></translation>
+        <translation>Raster X-as</translation>
     </message>
     <message>
         <source>Toggle Y Tick</source>
-        <translation type="unfinished"></translation>
+        <translation>Maatstreepjes Y-as</translation>
     </message>
     <message>
         <source>Toggle Y Grid</source>
-        <translation type="unfinished"></translation>
+        <translation>Raster Y-as</translation>
     </message>
     <message>
         <source>Show Legend</source>
-        <translation type="unfinished"></translation>
+        <translation>Legenda tonen</translation>
     </message>
 </context>
 <context>
     <name>ChartExportWindow</name>
     <message>
         <source>Print Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Afdrukfout</translation>
     </message>
     <message>
         <source>Unable to start printing.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kan het afdrukken niet starten.</translation>
     </message>
     <message>
         <source>Export Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Exportfout</translation>
     </message>
     <message>
         <source>Unable to write %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kan %1 niet schrijven.</translation>
     </message>
     <message>
         <source>Save PDF</source>
-        <translation type="unfinished"></translation>
+        <translation>PDF opslaan</translation>
     </message>
     <message>
         <source>PDF Files (*.pdf)</source>
-        <translation type="unfinished"></translation>
+        <translation>PDF-bestanden (*.pdf)</translation>
     </message>
 </context>
 <context>
     <name>CliCommandsWidget</name>
     <message>
         <source>%1 could not be read. It was kept as %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 kon niet worden gelezen. Het is bewaard als %2.</translation>
     </message>
     <message>
         <source>Unable to save CLI commands to %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kan de CLI-opdrachten niet opslaan in %1.</translation>
     </message>
 </context>
 <context>
@@ -166,4145 +167,4155 @@
     <message>
         <source>Number of Fields</source>
         <comment>ColumnAnalysisWidget</comment>
-        <translation type="unfinished"></translation>
+        <translation>Aantal velden</translation>
     </message>
     <message>
         <source>Number of Non-Empty Fields</source>
         <comment>ColumnAnalysisWidget</comment>
-        <translation type="unfinished"></translation>
+        <translation>Aantal niet-lege velden</translation>
     </message>
     <message>
         <source>Number of Empty Fields</source>
         <comment>ColumnAnalysisWidget</comment>
-        <translation type="unfinished"></translation>
+        <translation>Aantal lege velden</translation>
     </message>
     <message>
         <source>Percent Non-Empty Fields</source>
         <comment>ColumnAnalysisWidget</comment>
-        <translation type="unfinished"></translation>
+        <translation>Percentage niet-lege velden</translation>
     </message>
     <message>
         <source>Minimum Field Length</source>
         <comment>ColumnAnalysisWidget</comment>
-        <translation type="unfinished"></translation>
+        <translation>Minimale veldlengte</translation>
     </message>
     <message>
         <source>Maximum Field Length</source>
         <comment>ColumnAnalysisWidget</comment>
-        <translation type="unfinished"></translation>
+        <translation>Maximale veldlengte</translation>
     </message>
     <message>
         <source>Data Type</source>
         <comment>ColumnAnalysisWidget</comment>
-        <translation type="unfinished"></translation>
+        <translation>Gegevenstype</translation>
     </message>
     <message>
         <source>Column Title</source>
-        <translation type="unfinished"></translation>
+        <translation>Kolomtitel</translation>
     </message>
     <message>
         <source>Whole Table</source>
-        <translation type="unfinished"></translation>
+        <translation>Hele tabel</translation>
     </message>
     <message>
         <source>Selected Values</source>
-        <translation type="unfinished"></translation>
+        <translation>Geselecteerde waarden</translation>
     </message>
     <message>
         <source>Same Columns</source>
-        <translation type="unfinished"></translation>
+        <translation>Dezelfde kolommen</translation>
     </message>
     <message>
         <source>Selected Columns</source>
-        <translation type="unfinished"></translation>
+        <translation>Geselecteerde kolommen</translation>
     </message>
     <message>
         <source>All Columns</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle kolommen</translation>
     </message>
     <message>
         <source>Copy to Clipboard</source>
-        <translation type="unfinished"></translation>
+        <translation>Kopiëren naar klembord</translation>
     </message>
     <message>
         <source>Refresh Data</source>
-        <translation type="unfinished"></translation>
+        <translation>Gegevens vernieuwen</translation>
     </message>
     <message>
         <source>Use Thousands Separators</source>
-        <translation type="unfinished"></translation>
+        <translation>Scheidingsteken voor duizendtallen gebruiken</translation>
     </message>
     <message>
         <source>Options</source>
-        <translation type="unfinished"></translation>
+        <translation>Opties</translation>
     </message>
     <message>
         <source>Computing analysis...</source>
-        <translation type="unfinished"></translation>
+        <translation>Analyse berekenen...</translation>
     </message>
 </context>
 <context>
     <name>ColumnPickerWidget</name>
     <message>
         <source>File</source>
-        <translation type="unfinished"></translation>
+        <translation>Bestand</translation>
     </message>
     <message>
         <source>No file selected</source>
-        <translation type="unfinished"></translation>
+        <translation>Geen bestand geselecteerd</translation>
     </message>
     <message>
         <source>Browse...</source>
-        <translation type="unfinished"></translation>
+        <translation>Bladeren...</translation>
     </message>
     <message>
         <source>Launcher</source>
-        <translation type="unfinished"></translation>
+        <translation>Palet</translation>
     </message>
     <message>
         <source>Current</source>
-        <translation type="unfinished"></translation>
+        <translation>Huidig</translation>
     </message>
     <message>
         <source>Extension:</source>
-        <translation type="unfinished"></translation>
+        <translation>Extensie:</translation>
     </message>
     <message>
         <source>Delimiter:</source>
-        <translation type="unfinished"></translation>
+        <translation>Scheidingsteken:</translation>
     </message>
     <message>
         <source>Encoding:</source>
-        <translation type="unfinished"></translation>
+        <translation>Codering:</translation>
     </message>
     <message>
         <source>Parsing Standard:</source>
-        <translation type="unfinished"></translation>
+        <translation>Parseerstandaard:</translation>
     </message>
     <message>
         <source>Header Rows:</source>
-        <translation type="unfinished"></translation>
+        <translation>Koprijen:</translation>
     </message>
     <message>
         <source>Select Column</source>
-        <translation type="unfinished"></translation>
+        <translation>Kolom selecteren</translation>
     </message>
     <message>
         <source>Preview</source>
-        <translation type="unfinished"></translation>
+        <translation>Voorbeeld</translation>
     </message>
     <message>
         <source>All Files (*)</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle bestanden (*)</translation>
     </message>
     <message>
         <source>Supported Files (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Ondersteunde bestanden (%1)</translation>
     </message>
     <message>
         <source>Select File</source>
-        <translation type="unfinished"></translation>
+        <translation>Bestand selecteren</translation>
     </message>
     <message>
         <source>Choose from open tabs, recents, or sidebar folders.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kies uit geopende tabbladen, recente bestanden of mappen in de zijbalk.</translation>
     </message>
     <message>
         <source>Type the name of the column:</source>
-        <translation type="unfinished"></translation>
+        <translation>Typ de naam van de kolom:</translation>
     </message>
     <message>
         <source>Column %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Kolom %1</translation>
     </message>
     <message>
         <source>Preview - %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Voorbeeld - %1</translation>
     </message>
     <message>
         <source> (showing %1 of %2 rows)</source>
-        <translation type="unfinished"></translation>
+        <translation> (%1 van %2 rijen getoond)</translation>
     </message>
 </context>
 <context>
     <name>Commands</name>
     <message>
         <source>New File</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Nieuw bestand</translation>
     </message>
     <message>
         <source>New Window</source>
-        <translation type="unfinished"></translation>
+        <translation>Nieuw v&amp;enster</translation>
     </message>
     <message>
         <source>Open File</source>
-        <translation type="unfinished"></translation>
+        <translation>Bestand &amp;openen</translation>
     </message>
     <message>
         <source>Open Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Map openen</translation>
     </message>
     <message>
         <source>Open Recent File</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Recent bestand openen</translation>
     </message>
     <message>
         <source>Save File</source>
-        <translation type="unfinished"></translation>
+        <translation>Bestand o&amp;pslaan</translation>
     </message>
     <message>
         <source>Save File As</source>
-        <translation type="unfinished"></translation>
+        <translation>Bestand opslaan a&amp;ls</translation>
     </message>
     <message>
         <source>Save Visible Data As</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Zichtbare gegevens opslaan als</translation>
     </message>
     <message>
         <source>Save All Files</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle bestanden opslaan</translation>
     </message>
     <message>
         <source>Close File</source>
-        <translation type="unfinished"></translation>
+        <translation>Bestand &amp;sluiten</translation>
     </message>
     <message>
         <source>Close All Files</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle bestanden sluiten</translation>
     </message>
     <message>
         <source>Close Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Map sluiten</translation>
     </message>
     <message>
         <source>Print</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Afdrukken</translation>
     </message>
     <message>
         <source>Import from JSON or XML</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Importeren uit JSON of XML</translation>
     </message>
     <message>
         <source>Export to JSON or XML</source>
-        <translation type="unfinished"></translation>
+        <translation>E&amp;xporteren naar JSON of XML</translation>
     </message>
     <message>
         <source>Export to PDF</source>
-        <translation type="unfinished"></translation>
+        <translation>Exporteren naar PDF</translation>
     </message>
     <message>
         <source>Reload File</source>
-        <translation type="unfinished"></translation>
+        <translation>Bestand opnieuw laden</translation>
     </message>
     <message>
         <source>Reload File with Different Parameters</source>
-        <translation type="unfinished"></translation>
+        <translation>Bestand opnieuw laden met andere parameters</translation>
     </message>
     <message>
         <source>Set Parameters for File Save</source>
-        <translation type="unfinished"></translation>
+        <translation>Parameters voor opslaan instellen</translation>
     </message>
     <message>
         <source>Copy File Path to Clipboard</source>
-        <translation type="unfinished"></translation>
+        <translation>Bestandspad naar klembord kopiëren</translation>
     </message>
     <message>
         <source>Copy Folder Path to Clipboard</source>
-        <translation type="unfinished"></translation>
+        <translation>Mappad naar klembord kopiëren</translation>
     </message>
     <message>
         <source>Copy File Name to Clipboard</source>
-        <translation type="unfinished"></translation>
+        <translation>Bestandsnaam naar klembord kopiëren</translation>
     </message>
     <message>
         <source>Merge Files</source>
-        <translation type="unfinished"></translation>
+        <translation>Bestanden samenvoegen</translation>
     </message>
     <message>
         <source>Split File</source>
-        <translation type="unfinished"></translation>
+        <translation>Bestand splitsen</translation>
     </message>
     <message>
         <source>Duplicate File</source>
-        <translation type="unfinished"></translation>
+        <translation>Bestand dupli&amp;ceren</translation>
     </message>
     <message>
         <source>Move File</source>
-        <translation type="unfinished"></translation>
+        <translation>Bestand verplaatsen</translation>
     </message>
     <message>
         <source>Rename File</source>
-        <translation type="unfinished"></translation>
+        <translation>Bestand hernoemen</translation>
     </message>
     <message>
         <source>Delete File</source>
-        <translation type="unfinished"></translation>
+        <translation>Bestand verwij&amp;deren</translation>
     </message>
     <message>
         <source>Show File in File System</source>
-        <translation type="unfinished"></translation>
+        <translation>Bestand in bestandssysteem &amp;weergeven</translation>
     </message>
     <message>
         <source>Open External Terminal to File&apos;s Directory</source>
-        <translation type="unfinished"></translation>
+        <translation>Externe &amp;terminal openen in map van bestand</translation>
     </message>
     <message>
         <source>Open File in Text Editor</source>
-        <translation type="unfinished"></translation>
+        <translation>Bestand openen in teksteditor</translation>
     </message>
     <message>
         <source>Exit</source>
-        <translation type="unfinished"></translation>
+        <translation>A&amp;fsluiten</translation>
     </message>
     <message>
         <source>Undo</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Ongedaan maken</translation>
     </message>
     <message>
         <source>Redo</source>
-        <translation type="unfinished"></translation>
+        <translation>Opnie&amp;uw</translation>
     </message>
     <message>
         <source>Cut Cell(s)</source>
-        <translation type="unfinished"></translation>
+        <translation>Cel(len) kni&amp;ppen</translation>
     </message>
     <message>
         <source>Copy Cell(s)</source>
-        <translation type="unfinished"></translation>
+        <translation>Cel(len) &amp;kopiëren</translation>
     </message>
     <message>
         <source>Copy Cell(s) with Header</source>
-        <translation type="unfinished"></translation>
+        <translation>Cel(len) kopiëren met kop</translation>
     </message>
     <message>
         <source>Paste Cell(s)</source>
-        <translation type="unfinished"></translation>
+        <translation>Cel(len) p&amp;lakken</translation>
     </message>
     <message>
         <source>Edit Selected Cell</source>
-        <translation type="unfinished"></translation>
+        <translation>Geselecteerde cel &amp;bewerken</translation>
     </message>
     <message>
         <source>Stop Editing</source>
-        <translation type="unfinished"></translation>
+        <translation>Bewerken &amp;stoppen</translation>
     </message>
     <message>
         <source>Move Cell Contents Up</source>
-        <translation type="unfinished"></translation>
+        <translation>Celinhoud omhoog verplaatsen</translation>
     </message>
     <message>
         <source>Move Cell Contents Down</source>
-        <translation type="unfinished"></translation>
+        <translation>Celinhoud omlaag verplaatsen</translation>
     </message>
     <message>
         <source>Move Cell Contents Left</source>
-        <translation type="unfinished"></translation>
+        <translation>Celinhoud naar links verplaatsen</translation>
     </message>
     <message>
         <source>Move Cell Contents Right</source>
-        <translation type="unfinished"></translation>
+        <translation>Celinhoud naar rechts verplaatsen</translation>
     </message>
     <message>
         <source>Move Row(s) Up</source>
-        <translation type="unfinished"></translation>
+        <translation>Rij(en) omhoog verplaatsen</translation>
     </message>
     <message>
         <source>Move Row(s) Down</source>
-        <translation type="unfinished"></translation>
+        <translation>Rij(en) omlaag verplaatsen</translation>
     </message>
     <message>
         <source>Move Column(s) Left</source>
-        <translation type="unfinished"></translation>
+        <translation>Kolom(men) naar links verplaatsen</translation>
     </message>
     <message>
         <source>Move Column(s) Right</source>
-        <translation type="unfinished"></translation>
+        <translation>Kolom(men) naar rechts verplaatsen</translation>
     </message>
     <message>
         <source>Move Cell Contents To ...</source>
-        <translation type="unfinished"></translation>
+        <translation>Celinhoud verplaatsen naar ...</translation>
     </message>
     <message>
         <source>Move Row(s) Just Above Row ...</source>
-        <translation type="unfinished"></translation>
+        <translation>Rij(en) verplaatsen tot direct boven rij ...</translation>
     </message>
     <message>
         <source>Move Column(s) to the Left of Column ...</source>
-        <translation type="unfinished"></translation>
+        <translation>Kolom(men) verplaatsen tot links van kolom ...</translation>
     </message>
     <message>
         <source>Insert Row(s) Before</source>
-        <translation type="unfinished"></translation>
+        <translation>Rij(en) erboven invoegen</translation>
     </message>
     <message>
         <source>Insert Column(s) Before</source>
-        <translation type="unfinished"></translation>
+        <translation>Kolom(men) ervoor invoegen</translation>
     </message>
     <message>
         <source>Insert Row(s) After</source>
-        <translation type="unfinished"></translation>
+        <translation>Rij(en) eronder invoegen</translation>
     </message>
     <message>
         <source>Insert Column(s) After</source>
-        <translation type="unfinished"></translation>
+        <translation>Kolom(men) erna invoegen</translation>
     </message>
     <message>
         <source>Insert Row(s) Before Multiple Times</source>
-        <translation type="unfinished"></translation>
+        <translation>Rij(en) meerdere keren erboven invoegen</translation>
     </message>
     <message>
         <source>Insert Column(s) Before Multiple Times</source>
-        <translation type="unfinished"></translation>
+        <translation>Kolom(men) meerdere keren ervoor invoegen</translation>
     </message>
     <message>
         <source>Insert Cells, Move Rest of Row Right</source>
-        <translation type="unfinished"></translation>
+        <translation>Cellen invoegen, rest van rij naar rechts verschuiven</translation>
     </message>
     <message>
         <source>Insert Cells, Move Rest of Column Down</source>
-        <translation type="unfinished"></translation>
+        <translation>Cellen invoegen, rest van kolom omlaag verschuiven</translation>
     </message>
     <message>
         <source>Transpose Table</source>
-        <translation type="unfinished"></translation>
+        <translation>Tabel transponeren</translation>
     </message>
     <message>
         <source>Transpose Selected Cells</source>
-        <translation type="unfinished"></translation>
+        <translation>Geselecteerde cellen transponeren</translation>
     </message>
     <message>
         <source>Upper Case</source>
-        <translation type="unfinished"></translation>
+        <translation>Hoofdletters</translation>
     </message>
     <message>
         <source>Lower Case</source>
-        <translation type="unfinished"></translation>
+        <translation>Kleine letters</translation>
     </message>
     <message>
         <source>Title Case</source>
-        <translation type="unfinished"></translation>
+        <translation>Elk woord met hoofdletter</translation>
     </message>
     <message>
         <source>Upper Camel Case</source>
-        <translation type="unfinished"></translation>
+        <translation>CamelCase (begin met hoofdletter)</translation>
     </message>
     <message>
         <source>Lower Camel Case</source>
-        <translation type="unfinished"></translation>
+        <translation>camelCase (begin met kleine letter)</translation>
     </message>
     <message>
         <source>Upper Snake Case</source>
-        <translation type="unfinished"></translation>
+        <translation>SNAKE_CASE (hoofdletters)</translation>
     </message>
     <message>
         <source>Lower Snake Case</source>
-        <translation type="unfinished"></translation>
+        <translation>snake_case (kleine letters)</translation>
     </message>
     <message>
         <source>Convert to Acronym</source>
-        <translation type="unfinished"></translation>
+        <translation>Omzetten naar acroniem</translation>
     </message>
     <message>
         <source>Zero-Fill Whole Numbers</source>
-        <translation type="unfinished"></translation>
+        <translation>Gehele getallen aanvullen met nullen</translation>
     </message>
     <message>
         <source>Convert Number Format</source>
-        <translation type="unfinished"></translation>
+        <translation>Getalnotatie converteren</translation>
     </message>
     <message>
         <source>Remove Leading Zeros</source>
-        <translation type="unfinished"></translation>
+        <translation>Voorloopnullen verwijderen</translation>
     </message>
     <message>
         <source>Random Integers in Selected Cells</source>
-        <translation type="unfinished"></translation>
+        <translation>Willekeurige gehele getallen in geselecteerde cellen</translation>
     </message>
     <message>
         <source>Random Decimals (Floats) in Selected Cells</source>
-        <translation type="unfinished"></translation>
+        <translation>Willekeurige decimale getallen (floats) in geselecteerde cellen</translation>
     </message>
     <message>
         <source>Set Number of Decimals</source>
-        <translation type="unfinished"></translation>
+        <translation>Aantal decimalen instellen</translation>
     </message>
     <message>
         <source>Convert Date/Time Format</source>
-        <translation type="unfinished"></translation>
+        <translation>Datum-/tijdnotatie converteren</translation>
     </message>
     <message>
         <source>Place Current Date/Time Stamp (Now) in Selected Cells</source>
-        <translation type="unfinished"></translation>
+        <translation>Huidige datum/tijd (nu) in geselecteerde cellen plaatsen</translation>
     </message>
     <message>
         <source>Clear Cell Contents</source>
-        <translation type="unfinished"></translation>
+        <translation>Celinhoud wissen</translation>
     </message>
     <message>
         <source>Remove Row(s)</source>
-        <translation type="unfinished"></translation>
+        <translation>Rij(en) verwijderen</translation>
     </message>
     <message>
         <source>Remove Column(s)</source>
-        <translation type="unfinished"></translation>
+        <translation>Kolom(men) verwijderen</translation>
     </message>
     <message>
         <source>Remove Duplicate Row(s)</source>
-        <translation type="unfinished"></translation>
+        <translation>Dubbele rij(en) verwijderen</translation>
     </message>
     <message>
         <source>Remove Duplicate Column(s)</source>
-        <translation type="unfinished"></translation>
+        <translation>Dubbele kolom(men) verwijderen</translation>
     </message>
     <message>
         <source>Remove Duplicate Rows (Based on Selected Columns Only)</source>
-        <translation type="unfinished"></translation>
+        <translation>Dubbele rijen verwijderen (alleen op basis van geselecteerde kolommen)</translation>
     </message>
     <message>
         <source>Remove Duplicate Columns (Based on Selected Rows Only)</source>
-        <translation type="unfinished"></translation>
+        <translation>Dubbele kolommen verwijderen (alleen op basis van geselecteerde rijen)</translation>
     </message>
     <message>
         <source>Remove Empty Row(s)</source>
-        <translation type="unfinished"></translation>
+        <translation>Lege rij(en) verwijderen</translation>
     </message>
     <message>
         <source>Remove Empty Column(s)</source>
-        <translation type="unfinished"></translation>
+        <translation>Lege kolom(men) verwijderen</translation>
     </message>
     <message>
         <source>Remove Empty Rows (Based on Selected Columns Only)</source>
-        <translation type="unfinished"></translation>
+        <translation>Lege rijen verwijderen (alleen op basis van geselecteerde kolommen)</translation>
     </message>
     <message>
         <source>Remove Empty Columns (Based on Selected Rows Only)</source>
-        <translation type="unfinished"></translation>
+        <translation>Lege kolommen verwijderen (alleen op basis van geselecteerde rijen)</translation>
     </message>
     <message>
         <source>Remove Selected Cells, Move Rest of Row Left</source>
-        <translation type="unfinished"></translation>
+        <translation>Geselecteerde cellen verwijderen, rest van rij naar links verschuiven</translation>
     </message>
     <message>
         <source>Remove Selected Cells, Move Rest of Column Up</source>
-        <translation type="unfinished"></translation>
+        <translation>Geselecteerde cellen verwijderen, rest van kolom omhoog verschuiven</translation>
     </message>
     <message>
         <source>Remove Selected Cells and the Rest of Their Rows</source>
-        <translation type="unfinished"></translation>
+        <translation>Geselecteerde cellen en de rest van hun rijen verwijderen</translation>
     </message>
     <message>
         <source>Remove Selected Cells and the Rest of Their Columns</source>
-        <translation type="unfinished"></translation>
+        <translation>Geselecteerde cellen en de rest van hun kolommen verwijderen</translation>
     </message>
     <message>
         <source>Remove All Filtered Out and Hidden Data</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle weggefilterde en verborgen gegevens verwijderen</translation>
     </message>
     <message>
         <source>Sort Selected Column - Ascending</source>
-        <translation type="unfinished"></translation>
+        <translation>Geselecteerde kolom sorteren - oplopend</translation>
     </message>
     <message>
         <source>Sort Selected Column - Descending</source>
-        <translation type="unfinished"></translation>
+        <translation>Geselecteerde kolom sorteren - aflopend</translation>
     </message>
     <message>
         <source>Sort Selected Row - Ascending</source>
-        <translation type="unfinished"></translation>
+        <translation>Geselecteerde rij sorteren - oplopend</translation>
     </message>
     <message>
         <source>Sort Selected Row - Descending</source>
-        <translation type="unfinished"></translation>
+        <translation>Geselecteerde rij sorteren - aflopend</translation>
     </message>
     <message>
         <source>Sort Selected Cells Horizontally - Ascending</source>
-        <translation type="unfinished"></translation>
+        <translation>Geselecteerde cellen horizontaal sorteren - oplopend</translation>
     </message>
     <message>
         <source>Sort Selected Cells Horizontally - Descending</source>
-        <translation type="unfinished"></translation>
+        <translation>Geselecteerde cellen horizontaal sorteren - aflopend</translation>
     </message>
     <message>
         <source>Sort Selected Cells Vertically - Ascending</source>
-        <translation type="unfinished"></translation>
+        <translation>Geselecteerde cellen verticaal sorteren - oplopend</translation>
     </message>
     <message>
         <source>Sort Selected Cells Vertically - Descending</source>
-        <translation type="unfinished"></translation>
+        <translation>Geselecteerde cellen verticaal sorteren - aflopend</translation>
     </message>
     <message>
         <source>Duplicate Cell Contents To ...</source>
-        <translation type="unfinished"></translation>
+        <translation>Celinhoud dupliceren naar ...</translation>
     </message>
     <message>
         <source>Duplicate Selected Cell Contents Up</source>
-        <translation type="unfinished"></translation>
+        <translation>Geselecteerde celinhoud omhoog dupliceren</translation>
     </message>
     <message>
         <source>Duplicate Selected Cell Contents Down</source>
-        <translation type="unfinished"></translation>
+        <translation>Geselecteerde celinhoud omlaag dupliceren</translation>
     </message>
     <message>
         <source>Duplicate Selected Cell Contents Left</source>
-        <translation type="unfinished"></translation>
+        <translation>Geselecteerde celinhoud naar links dupliceren</translation>
     </message>
     <message>
         <source>Duplicate Selected Cell Contents Right</source>
-        <translation type="unfinished"></translation>
+        <translation>Geselecteerde celinhoud naar rechts dupliceren</translation>
     </message>
     <message>
         <source>Duplicate Row(s)</source>
-        <translation type="unfinished"></translation>
+        <translation>Rij(en) dupliceren</translation>
     </message>
     <message>
         <source>Duplicate Column(s)</source>
-        <translation type="unfinished"></translation>
+        <translation>Kolom(men) dupliceren</translation>
     </message>
     <message>
         <source>Duplicate Row(s) Multiple Times</source>
-        <translation type="unfinished"></translation>
+        <translation>Rij(en) meerdere keren dupliceren</translation>
     </message>
     <message>
         <source>Duplicate Column(s) Multiple Times</source>
-        <translation type="unfinished"></translation>
+        <translation>Kolom(men) meerdere keren dupliceren</translation>
     </message>
     <message>
         <source>Copy Main Cell Contents to All Selected Cells</source>
-        <translation type="unfinished"></translation>
+        <translation>Inhoud van actieve cel naar alle geselecteerde cellen kopiëren</translation>
     </message>
     <message>
         <source>Fill Selected Cells with Series</source>
-        <translation type="unfinished"></translation>
+        <translation>Geselecteerde cellen vullen met reeks</translation>
     </message>
     <message>
         <source>Reshape Selected Cells Row-Wise</source>
-        <translation type="unfinished"></translation>
+        <translation>Geselecteerde cellen per rij omvormen</translation>
     </message>
     <message>
         <source>Reshape Selected Cells Column-Wise</source>
-        <translation type="unfinished"></translation>
+        <translation>Geselecteerde cellen per kolom omvormen</translation>
     </message>
     <message>
         <source>Join Selected Cells Horizontally</source>
-        <translation type="unfinished"></translation>
+        <translation>Geselecteerde cellen horizontaal combineren</translation>
     </message>
     <message>
         <source>Join Selected Cells Vertically</source>
-        <translation type="unfinished"></translation>
+        <translation>Geselecteerde cellen verticaal combineren</translation>
     </message>
     <message>
         <source>Join Selected Cells Horizontally, Move Rest of Row Left</source>
-        <translation type="unfinished"></translation>
+        <translation>Geselecteerde cellen horizontaal combineren, rest van rij naar links verschuiven</translation>
     </message>
     <message>
         <source>Split Selected Cells Horizontally</source>
-        <translation type="unfinished"></translation>
+        <translation>Geselecteerde cellen horizontaal splitsen</translation>
     </message>
     <message>
         <source>Split Selected Cells Vertically</source>
-        <translation type="unfinished"></translation>
+        <translation>Geselecteerde cellen verticaal splitsen</translation>
     </message>
     <message>
         <source>Split Selected Cells Horizontally, Move Rest of Row Right</source>
-        <translation type="unfinished"></translation>
+        <translation>Geselecteerde cellen horizontaal splitsen, rest van rij naar rechts verschuiven</translation>
     </message>
     <message>
         <source>Keep Only Left Part of Selected Cells</source>
-        <translation type="unfinished"></translation>
+        <translation>Alleen linkerdeel van geselecteerde cellen behouden</translation>
     </message>
     <message>
         <source>Keep Only Middle Part of Selected Cells</source>
-        <translation type="unfinished"></translation>
+        <translation>Alleen middendeel van geselecteerde cellen behouden</translation>
     </message>
     <message>
         <source>Keep Only Right Part of Selected Cells</source>
-        <translation type="unfinished"></translation>
+        <translation>Alleen rechterdeel van geselecteerde cellen behouden</translation>
     </message>
     <message>
         <source>Add Filter</source>
-        <translation type="unfinished"></translation>
+        <translation>Filter toevoegen</translation>
     </message>
     <message>
         <source>Add Filter with Regular Expressions</source>
-        <translation type="unfinished"></translation>
+        <translation>Filter met reguliere expressies toevoegen</translation>
     </message>
     <message>
         <source>View/Edit Filter(s)</source>
-        <translation type="unfinished"></translation>
+        <translation>Filter(s) bekijken/bewerken</translation>
     </message>
     <message>
         <source>Filter Selected Row</source>
-        <translation type="unfinished"></translation>
+        <translation>Geselecteerde rij filteren</translation>
     </message>
     <message>
         <source>Filter Selected Column</source>
-        <translation type="unfinished"></translation>
+        <translation>Geselecteerde kolom filteren</translation>
     </message>
     <message>
         <source>Filter Selected Row with Regular Expressions</source>
-        <translation type="unfinished"></translation>
+        <translation>Geselecteerde rij filteren met reguliere expressies</translation>
     </message>
     <message>
         <source>Filter Selected Column with Regular Expressions</source>
-        <translation type="unfinished"></translation>
+        <translation>Geselecteerde kolom filteren met reguliere expressies</translation>
     </message>
     <message>
         <source>Filter Selected Row(s) with Selected Cell Contents</source>
-        <translation type="unfinished"></translation>
+        <translation>Geselecteerde rij(en) filteren op geselecteerde celinhoud</translation>
     </message>
     <message>
         <source>Filter Selected Column(s) with Selected Cell Contents</source>
-        <translation type="unfinished"></translation>
+        <translation>Geselecteerde kolom(men) filteren op geselecteerde celinhoud</translation>
     </message>
     <message>
         <source>Select Values in Selected Column to Filter</source>
-        <translation type="unfinished"></translation>
+        <translation>Waarden in geselecteerde kolom kiezen om te filteren</translation>
     </message>
     <message>
         <source>Remove Individual Filter(s)</source>
-        <translation type="unfinished"></translation>
+        <translation>Afzonderlijke filter(s) verwijderen</translation>
     </message>
     <message>
         <source>Remove All Filters</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle filters verwijderen</translation>
     </message>
     <message>
         <source>Refresh Filters</source>
-        <translation type="unfinished"></translation>
+        <translation>Filters vernieuwen</translation>
     </message>
     <message>
         <source>Hide Selected Row(s)</source>
-        <translation type="unfinished"></translation>
+        <translation>Geselecteerde rij(en) verbergen</translation>
     </message>
     <message>
         <source>Hide Selected Column(s)</source>
-        <translation type="unfinished"></translation>
+        <translation>Geselecteerde kolom(men) verbergen</translation>
     </message>
     <message>
         <source>Hide All But Selected Row(s)</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle rijen behalve geselecteerde verbergen</translation>
     </message>
     <message>
         <source>Hide All But Selected Column(s)</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle kolommen behalve geselecteerde verbergen</translation>
     </message>
     <message>
         <source>Hide Empty Row(s)</source>
-        <translation type="unfinished"></translation>
+        <translation>Lege rij(en) verbergen</translation>
     </message>
     <message>
         <source>Hide Empty Column(s)</source>
-        <translation type="unfinished"></translation>
+        <translation>Lege kolom(men) verbergen</translation>
     </message>
     <message>
         <source>Show All Hidden Row(s)</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle verborgen rij(en) tonen</translation>
     </message>
     <message>
         <source>Show All Hidden Column(s)</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle verborgen kolom(men) tonen</translation>
     </message>
     <message>
         <source>Show Hidden Row(s) in Selection</source>
-        <translation type="unfinished"></translation>
+        <translation>Verborgen rij(en) in selectie tonen</translation>
     </message>
     <message>
         <source>Show Hidden Column(s) in Selection</source>
-        <translation type="unfinished"></translation>
+        <translation>Verborgen kolom(men) in selectie tonen</translation>
     </message>
     <message>
         <source>Show Empty Row(s)</source>
-        <translation type="unfinished"></translation>
+        <translation>Lege rij(en) tonen</translation>
     </message>
     <message>
         <source>Show Empty Column(s)</source>
-        <translation type="unfinished"></translation>
+        <translation>Lege kolom(men) tonen</translation>
     </message>
     <message>
         <source>Prepend Cell Contents</source>
-        <translation type="unfinished"></translation>
+        <translation>Vooraan toevoegen aan &amp;celinhoud</translation>
     </message>
     <message>
         <source>Append Cell Contents</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Achteraan toevoegen aan celinhoud</translation>
     </message>
     <message>
         <source>Trim Selected Cell(s)</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Witruimte in geselecteerde cel(len) bijsnijden</translation>
     </message>
     <message>
         <source>Remove Extraneous Rows and Columns</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Overtollige rijen en kolommen verwijderen</translation>
     </message>
     <message>
         <source>Add or Update ID Column</source>
-        <translation type="unfinished"></translation>
+        <translation>ID-kolom toevoegen of &amp;bijwerken</translation>
     </message>
     <message>
         <source>Select Up</source>
-        <translation type="unfinished"></translation>
+        <translation>Omhoog selecteren</translation>
     </message>
     <message>
         <source>Select Down</source>
-        <translation type="unfinished"></translation>
+        <translation>Omlaag selecteren</translation>
     </message>
     <message>
         <source>Select Left</source>
-        <translation type="unfinished"></translation>
+        <translation>Naar links selecteren</translation>
     </message>
     <message>
         <source>Select Right</source>
-        <translation type="unfinished"></translation>
+        <translation>Naar rechts selecteren</translation>
     </message>
     <message>
         <source>Select Up by a Block</source>
-        <translation type="unfinished"></translation>
+        <translation>Blok omhoog selecteren</translation>
     </message>
     <message>
         <source>Select Down by a Block</source>
-        <translation type="unfinished"></translation>
+        <translation>Blok omlaag selecteren</translation>
     </message>
     <message>
         <source>Select Left by a Block</source>
-        <translation type="unfinished"></translation>
+        <translation>Blok naar links selecteren</translation>
     </message>
     <message>
         <source>Select Right by a Block</source>
-        <translation type="unfinished"></translation>
+        <translation>Blok naar rechts selecteren</translation>
     </message>
     <message>
         <source>Select Up to Top of Column (Header Excluded)</source>
-        <translation type="unfinished"></translation>
+        <translation>Omhoog selecteren tot begin van kolom (zonder kop)</translation>
     </message>
     <message>
         <source>Select Down to Bottom of Column</source>
-        <translation type="unfinished"></translation>
+        <translation>Omlaag selecteren tot einde van kolom</translation>
     </message>
     <message>
         <source>Select Left To Start of Row (Header Excluded)</source>
-        <translation type="unfinished"></translation>
+        <translation>Naar links selecteren tot begin van rij (zonder kop)</translation>
     </message>
     <message>
         <source>Select Right to End of Row</source>
-        <translation type="unfinished"></translation>
+        <translation>Naar rechts selecteren tot einde van rij</translation>
     </message>
     <message>
         <source>Select Entire Column(s)</source>
-        <translation type="unfinished"></translation>
+        <translation>Hele kolom(men) selecteren</translation>
     </message>
     <message>
         <source>Select Entire Column(s) (Header Excluded)</source>
-        <translation type="unfinished"></translation>
+        <translation>Hele kolom(men) selecteren (zonder kop)</translation>
     </message>
     <message>
         <source>Select Entire Row(s)</source>
-        <translation type="unfinished"></translation>
+        <translation>Hele rij(en) selecteren</translation>
     </message>
     <message>
         <source>Select Entire Row(s) (Header Excluded)</source>
-        <translation type="unfinished"></translation>
+        <translation>Hele rij(en) selecteren (zonder kop)</translation>
     </message>
     <message>
         <source>Select Entire Table</source>
-        <translation type="unfinished"></translation>
+        <translation>Hele tabel selecteren</translation>
     </message>
     <message>
         <source>Move Selection Up</source>
-        <translation type="unfinished"></translation>
+        <translation>Selectie omhoog verplaatsen</translation>
     </message>
     <message>
         <source>Move Selection Down</source>
-        <translation type="unfinished"></translation>
+        <translation>Selectie omlaag verplaatsen</translation>
     </message>
     <message>
         <source>Move Selection Left</source>
-        <translation type="unfinished"></translation>
+        <translation>Selectie naar links verplaatsen</translation>
     </message>
     <message>
         <source>Move Selection Right</source>
-        <translation type="unfinished"></translation>
+        <translation>Selectie naar rechts verplaatsen</translation>
     </message>
     <message>
         <source>Move Selection Up by a Block</source>
-        <translation type="unfinished"></translation>
+        <translation>Selectie een blok omhoog verplaatsen</translation>
     </message>
     <message>
         <source>Move Selection Down by a Block</source>
-        <translation type="unfinished"></translation>
+        <translation>Selectie een blok omlaag verplaatsen</translation>
     </message>
     <message>
         <source>Move Selection Left by a Block</source>
-        <translation type="unfinished"></translation>
+        <translation>Selectie een blok naar links verplaatsen</translation>
     </message>
     <message>
         <source>Move Selection Right by a Block</source>
-        <translation type="unfinished"></translation>
+        <translation>Selectie een blok naar rechts verplaatsen</translation>
     </message>
     <message>
         <source>Invert Selection by Rows (Header Excluded)</source>
-        <translation type="unfinished"></translation>
+        <translation>Selectie per rij omkeren (zonder kop)</translation>
     </message>
     <message>
         <source>Invert Selection by Columns (Header Excluded)</source>
-        <translation type="unfinished"></translation>
+        <translation>Selectie per kolom omkeren (zonder kop)</translation>
     </message>
     <message>
         <source>Select Duplicate Row(s)</source>
-        <translation type="unfinished"></translation>
+        <translation>Dubbele rij(en) selecteren</translation>
     </message>
     <message>
         <source>Select Duplicate Column(s)</source>
-        <translation type="unfinished"></translation>
+        <translation>Dubbele kolom(men) selecteren</translation>
     </message>
     <message>
         <source>Select From Main Cell To ...</source>
-        <translation type="unfinished"></translation>
+        <translation>Selecteren van actieve cel tot ...</translation>
     </message>
     <message>
         <source>Select Duplicate Rows (Based on Selected Columns Only)</source>
-        <translation type="unfinished"></translation>
+        <translation>Dubbele rijen selecteren (alleen op basis van geselecteerde kolommen)</translation>
     </message>
     <message>
         <source>Select Duplicate Columns (Based on Selected Rows Only)</source>
-        <translation type="unfinished"></translation>
+        <translation>Dubbele kolommen selecteren (alleen op basis van geselecteerde rijen)</translation>
     </message>
     <message>
         <source>Add Next Match to Selection</source>
-        <translation type="unfinished"></translation>
+        <translation>Volgende overeenkomst aan selectie toevoegen</translation>
     </message>
     <message>
         <source>Select All Matches</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle overeenkomsten selecteren</translation>
     </message>
     <message>
         <source>Find</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Zoeken</translation>
     </message>
     <message>
         <source>Find Next Match</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Volgende overeenkomst zoeken</translation>
     </message>
     <message>
         <source>Find Previous Match</source>
-        <translation type="unfinished"></translation>
+        <translation>V&amp;orige overeenkomst zoeken</translation>
     </message>
     <message>
         <source>Find All Matches</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Alle overeenkomsten zoeken</translation>
     </message>
     <message>
         <source>Replace</source>
-        <translation type="unfinished"></translation>
+        <translation>Ve&amp;rvangen</translation>
     </message>
     <message>
         <source>Replace Next Match</source>
-        <translation type="unfinished"></translation>
+        <translation>Volgen&amp;de overeenkomst vervangen</translation>
     </message>
     <message>
         <source>Replace Previous Match</source>
-        <translation type="unfinished"></translation>
+        <translation>Vor&amp;ige overeenkomst vervangen</translation>
     </message>
     <message>
         <source>Replace All Matches</source>
-        <translation type="unfinished"></translation>
+        <translation>A&amp;lle overeenkomsten vervangen</translation>
     </message>
     <message>
         <source>Set Selected Row Height(s)</source>
-        <translation type="unfinished"></translation>
+        <translation>Hoogte van geselecteerde rij(en) instellen</translation>
     </message>
     <message>
         <source>Set Selected Column Width(s)</source>
-        <translation type="unfinished"></translation>
+        <translation>Breedte van geselecteerde kolom(men) instellen</translation>
     </message>
     <message>
         <source>Set Header Rows to Selected Row</source>
-        <translation type="unfinished"></translation>
+        <translation>Koprijen instellen tot en met geselecteerde rij</translation>
     </message>
     <message>
         <source>Set Header Columns to Selected Column</source>
-        <translation type="unfinished"></translation>
+        <translation>Kopkolommen instellen tot en met geselecteerde kolom</translation>
     </message>
     <message>
         <source>Set Headers to Selected Cell</source>
-        <translation type="unfinished"></translation>
+        <translation>Koppen instellen tot en met geselecteerde cel</translation>
     </message>
     <message>
         <source>Remove Header Rows</source>
-        <translation type="unfinished"></translation>
+        <translation>Koprijen opheffen</translation>
     </message>
     <message>
         <source>Remove Header Columns</source>
-        <translation type="unfinished"></translation>
+        <translation>Kopkolommen opheffen</translation>
     </message>
     <message>
         <source>Remove All Headers</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle koppen opheffen</translation>
     </message>
     <message>
         <source>Toggle Freeze Header Rows and Columns</source>
-        <translation type="unfinished"></translation>
+        <translation>Koprijen en kopkolommen blokkeren aan/uit</translation>
     </message>
     <message>
         <source>Command Launcher</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Opdrachtenpalet</translation>
     </message>
     <message>
         <source>Open File Analysis Window</source>
-        <translation type="unfinished"></translation>
+        <translation>Bestandsanalyse&amp;venster openen</translation>
     </message>
     <message>
         <source>Statistics - Selected Columns</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Statistieken - geselecteerde kolommen</translation>
     </message>
     <message>
         <source>Statistics - All Columns</source>
-        <translation type="unfinished"></translation>
+        <translation>S&amp;tatistieken - alle kolommen</translation>
     </message>
     <message>
         <source>Statistics - Selected Cells</source>
-        <translation type="unfinished"></translation>
+        <translation>Statistieken - geselecteerde &amp;cellen</translation>
     </message>
     <message>
         <source>Statistics - Selected Cells by Columns</source>
-        <translation type="unfinished"></translation>
+        <translation>Statistieken - geselecteerde cellen &amp;per kolom</translation>
     </message>
     <message>
         <source>Column Analysis - Selected Columns</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Kolomanalyse - geselecteerde kolommen</translation>
     </message>
     <message>
         <source>Column Analysis - All Columns</source>
-        <translation type="unfinished"></translation>
+        <translation>Kolom&amp;analyse - alle kolommen</translation>
     </message>
     <message>
         <source>Unique Values - Selected Column</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Unieke waarden - geselecteerde kolom</translation>
     </message>
     <message>
         <source>Pivot Table - Selected Columns</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Draaitabel - geselecteerde kolommen</translation>
     </message>
     <message>
         <source>Chart - Selected Columns</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Grafiek - geselecteerde kolommen</translation>
     </message>
     <message>
         <source>Terminal</source>
-        <translation type="unfinished"></translation>
+        <translation>Terminal</translation>
     </message>
     <message>
         <source>Column Lookup</source>
-        <translation type="unfinished"></translation>
+        <translation>Kolom op&amp;zoeken</translation>
     </message>
     <message>
         <source>Compare and Reconcile Columns</source>
-        <translation type="unfinished"></translation>
+        <translation>Kolommen vergelijken en afstemmen</translation>
     </message>
     <message>
         <source>Add CLI Command</source>
-        <translation type="unfinished"></translation>
+        <translation>CLI-opdracht toevoegen</translation>
     </message>
     <message>
         <source>Edit CLI Command</source>
-        <translation type="unfinished"></translation>
+        <translation>CLI-opdracht bewerken</translation>
     </message>
     <message>
         <source>Run CLI Command</source>
-        <translation type="unfinished"></translation>
+        <translation>CLI-opdracht uitvoeren</translation>
     </message>
     <message>
         <source>Remove CLI Command</source>
-        <translation type="unfinished"></translation>
+        <translation>CLI-opdracht verwijderen</translation>
     </message>
     <message>
         <source>Duplicate CLI Command</source>
-        <translation type="unfinished"></translation>
+        <translation>CLI-opdracht dupliceren</translation>
     </message>
     <message>
         <source>Go to File</source>
-        <translation type="unfinished"></translation>
+        <translation>Ga naar &amp;bestand</translation>
     </message>
     <message>
         <source>Go to Cell</source>
-        <translation type="unfinished"></translation>
+        <translation>Ga naar &amp;cel</translation>
     </message>
     <message>
         <source>Go to Column by Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Ga naar kolom op naam</translation>
     </message>
     <message>
         <source>Switch to Tab on the Right</source>
-        <translation type="unfinished"></translation>
+        <translation>Naar tabblad &amp;rechts wisselen</translation>
     </message>
     <message>
         <source>Switch to Tab on the Left</source>
-        <translation type="unfinished"></translation>
+        <translation>Naar tabblad &amp;links wisselen</translation>
     </message>
     <message>
         <source>Scroll Up One Screen</source>
-        <translation type="unfinished"></translation>
+        <translation>Eén scherm omhoog scrollen</translation>
     </message>
     <message>
         <source>Scroll Down One Screen</source>
-        <translation type="unfinished"></translation>
+        <translation>Eén scherm omlaag scrollen</translation>
     </message>
     <message>
         <source>Scroll Left One Screen</source>
-        <translation type="unfinished"></translation>
+        <translation>Eén scherm naar links scrollen</translation>
     </message>
     <message>
         <source>Scroll Right One Screen</source>
-        <translation type="unfinished"></translation>
+        <translation>Eén scherm naar rechts scrollen</translation>
     </message>
     <message>
         <source>Scroll to Top</source>
-        <translation type="unfinished"></translation>
+        <translation>Naar boven scrollen</translation>
     </message>
     <message>
         <source>Scroll to Bottom</source>
-        <translation type="unfinished"></translation>
+        <translation>Naar beneden scrollen</translation>
     </message>
     <message>
         <source>Scroll to Far Left</source>
-        <translation type="unfinished"></translation>
+        <translation>Helemaal naar links scrollen</translation>
     </message>
     <message>
         <source>Scroll to Far Right</source>
-        <translation type="unfinished"></translation>
+        <translation>Helemaal naar rechts scrollen</translation>
     </message>
     <message>
         <source>Go Up One Screen</source>
-        <translation type="unfinished"></translation>
+        <translation>Ga één scherm omhoog</translation>
     </message>
     <message>
         <source>Go Down One Screen</source>
-        <translation type="unfinished"></translation>
+        <translation>Ga één scherm omlaag</translation>
     </message>
     <message>
         <source>Go Left One Screen</source>
-        <translation type="unfinished"></translation>
+        <translation>Ga één scherm naar links</translation>
     </message>
     <message>
         <source>Go Right One Screen</source>
-        <translation type="unfinished"></translation>
+        <translation>Ga één scherm naar rechts</translation>
     </message>
     <message>
         <source>Go to Top</source>
-        <translation type="unfinished"></translation>
+        <translation>Ga naar boven</translation>
     </message>
     <message>
         <source>Go to Bottom</source>
-        <translation type="unfinished"></translation>
+        <translation>Ga naar beneden</translation>
     </message>
     <message>
         <source>Go to Far Left</source>
-        <translation type="unfinished"></translation>
+        <translation>Ga helemaal naar links</translation>
     </message>
     <message>
         <source>Go to Far Right</source>
-        <translation type="unfinished"></translation>
+        <translation>Ga helemaal naar rechts</translation>
     </message>
     <message>
         <source>Follow Selected Hyperlink(s)</source>
-        <translation type="unfinished"></translation>
+        <translation>Geselecteerde &amp;hyperlink(s) volgen</translation>
     </message>
     <message>
         <source>Email Selected Email Addresses</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;E-mail sturen naar geselecteerde e-mailadressen</translation>
     </message>
     <message>
         <source>Web Search for Selected Terms</source>
-        <translation type="unfinished"></translation>
+        <translation>Geselecteerde termen op het web &amp;zoeken</translation>
     </message>
     <message>
         <source>Web Search for Selected Places in Map</source>
-        <translation type="unfinished"></translation>
+        <translation>Geselecteerde plaatsen op de &amp;kaart zoeken</translation>
     </message>
     <message>
         <source>Preferences</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Voorkeuren</translation>
     </message>
     <message>
         <source>Edit Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Instellingen bewerken</translation>
     </message>
     <message>
         <source>Edit Keyboard Shortcuts</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Sneltoetsen bewerken</translation>
     </message>
     <message>
         <source>Edit File Extension Options</source>
-        <translation type="unfinished"></translation>
+        <translation>Opties voor &amp;bestandsextensies bewerken</translation>
     </message>
     <message>
         <source>Open Preference File Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Map met voorkeursbestanden &amp;openen</translation>
     </message>
     <message>
         <source>Report a Bug</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Bug melden</translation>
     </message>
     <message>
         <source>Request a Feature</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Functie aanvragen</translation>
     </message>
     <message>
         <source>Take a Survey</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Enquête invullen</translation>
     </message>
     <message>
         <source>General Feedback/Questions</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Algemene feedback/vragen</translation>
     </message>
     <message>
         <source>Documentation</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Documentatie</translation>
     </message>
     <message>
         <source>Open Tutorial</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Zelfstudie openen</translation>
     </message>
     <message>
         <source>Restore Tutorial to Default</source>
-        <translation type="unfinished"></translation>
+        <translation>Zelfstudie naar standaard &amp;herstellen</translation>
     </message>
     <message>
         <source>About</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Over</translation>
     </message>
     <message>
         <source>Check for Updates</source>
-        <translation type="unfinished"></translation>
+        <translation>Controleren op &amp;updates</translation>
     </message>
     <message>
         <source>View Changelog</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Wijzigingslogboek bekijken</translation>
     </message>
     <message>
         <source>Close All Files Except Current</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle bestanden behalve huidige sluiten</translation>
     </message>
     <message>
         <source>Switch to Tab 1</source>
-        <translation type="unfinished"></translation>
+        <translation>Naar tabblad 1 wisselen</translation>
     </message>
     <message>
         <source>Switch to Tab 2</source>
-        <translation type="unfinished"></translation>
+        <translation>Naar tabblad 2 wisselen</translation>
     </message>
     <message>
         <source>Switch to Tab 3</source>
-        <translation type="unfinished"></translation>
+        <translation>Naar tabblad 3 wisselen</translation>
     </message>
     <message>
         <source>Switch to Tab 4</source>
-        <translation type="unfinished"></translation>
+        <translation>Naar tabblad 4 wisselen</translation>
     </message>
     <message>
         <source>Switch to Tab 5</source>
-        <translation type="unfinished"></translation>
+        <translation>Naar tabblad 5 wisselen</translation>
     </message>
     <message>
         <source>Switch to Tab 6</source>
-        <translation type="unfinished"></translation>
+        <translation>Naar tabblad 6 wisselen</translation>
     </message>
     <message>
         <source>Switch to Tab 7</source>
-        <translation type="unfinished"></translation>
+        <translation>Naar tabblad 7 wisselen</translation>
     </message>
     <message>
         <source>Switch to Tab 8</source>
-        <translation type="unfinished"></translation>
+        <translation>Naar tabblad 8 wisselen</translation>
     </message>
     <message>
         <source>Switch to Tab 9</source>
-        <translation type="unfinished"></translation>
+        <translation>Naar tabblad 9 wisselen</translation>
     </message>
     <message>
         <source>Switch to Tab 10</source>
-        <translation type="unfinished"></translation>
+        <translation>Naar tabblad 10 wisselen</translation>
     </message>
     <message>
         <source>Reload File with Delimiter</source>
-        <translation type="unfinished"></translation>
+        <translation>Bestand opnieuw laden met scheidingsteken</translation>
     </message>
     <message>
         <source>Reload File with Encoding</source>
-        <translation type="unfinished"></translation>
+        <translation>Bestand opnieuw laden met codering</translation>
     </message>
     <message>
         <source>Reload File with Parsing Standard</source>
-        <translation type="unfinished"></translation>
+        <translation>Bestand opnieuw laden met parseerstandaard</translation>
     </message>
     <message>
         <source>Set Delimiter for File Save</source>
-        <translation type="unfinished"></translation>
+        <translation>Scheidingsteken voor opslaan instellen</translation>
     </message>
     <message>
         <source>Set Line Ending for File Save</source>
-        <translation type="unfinished"></translation>
+        <translation>Regeleinde voor opslaan instellen</translation>
     </message>
     <message>
         <source>Set Encoding for File Save</source>
-        <translation type="unfinished"></translation>
+        <translation>Codering voor opslaan instellen</translation>
     </message>
     <message>
         <source>Set Parsing Standard for File Save</source>
-        <translation type="unfinished"></translation>
+        <translation>Parseerstandaard voor opslaan instellen</translation>
     </message>
     <message>
         <source>Toggle Save With Trailing Delimiters</source>
-        <translation type="unfinished"></translation>
+        <translation>Opslaan met afsluitende scheidingstekens aan/uit</translation>
     </message>
     <message>
         <source>Set Behavior When File Is Changed Externally</source>
-        <translation type="unfinished"></translation>
+        <translation>Gedrag bij externe wijziging van bestand instellen</translation>
     </message>
     <message>
         <source>Set Text Editor</source>
-        <translation type="unfinished"></translation>
+        <translation>Teksteditor instellen</translation>
     </message>
     <message>
         <source>Toggle Save After Each Edit</source>
-        <translation type="unfinished"></translation>
+        <translation>Opslaan na elke bewerking aan/uit</translation>
     </message>
     <message>
         <source>Toggle Remove Extraneous Rows/Columns on File Save</source>
-        <translation type="unfinished"></translation>
+        <translation>Overtollige rijen/kolommen verwijderen bij opslaan aan/uit</translation>
     </message>
     <message>
         <source>Toggle Read-Only</source>
-        <translation type="unfinished"></translation>
+        <translation>Alleen-lezen aan/uit</translation>
     </message>
     <message>
         <source>Set Minimum File Size for Read-Only Mode Query (MB)</source>
-        <translation type="unfinished"></translation>
+        <translation>Minimale bestandsgrootte voor vraag om alleen-lezenmodus instellen (MB)</translation>
     </message>
     <message>
         <source>Toggle Retain Sort and Filters Upon File Refresh</source>
-        <translation type="unfinished"></translation>
+        <translation>Sortering en filters behouden bij vernieuwen van bestand aan/uit</translation>
     </message>
     <message>
         <source>Toggle Let Editor Pane Consume Navigation Keystrokes</source>
-        <translation type="unfinished"></translation>
+        <translation>Navigatietoetsen laten verwerken door bewerkpaneel aan/uit</translation>
     </message>
     <message>
         <source>Set Number Format</source>
-        <translation type="unfinished"></translation>
+        <translation>Getalnotatie instellen</translation>
     </message>
     <message>
         <source>Set Date Ordering</source>
-        <translation type="unfinished"></translation>
+        <translation>Datumvolgorde instellen</translation>
     </message>
     <message>
         <source>Toggle Case Sensitive Sorting</source>
-        <translation type="unfinished"></translation>
+        <translation>Hoofdlettergevoelig sorteren aan/uit</translation>
     </message>
     <message>
         <source>Toggle Show Tab Bar</source>
-        <translation type="unfinished"></translation>
+        <translation>Tabbladbalk tonen/verbergen</translation>
     </message>
     <message>
         <source>Toggle Show Side Bar</source>
-        <translation type="unfinished"></translation>
+        <translation>Zijbalk tonen/verbergen</translation>
     </message>
     <message>
         <source>Toggle Show Utilities Panel</source>
-        <translation type="unfinished"></translation>
+        <translation>Hulpmiddelenpaneel tonen/verbergen</translation>
     </message>
     <message>
         <source>Toggle Show Side Bar Open Files</source>
-        <translation type="unfinished"></translation>
+        <translation>Geopende bestanden in zijbalk tonen/verbergen</translation>
     </message>
     <message>
         <source>Toggle Show Side Bar Folders</source>
-        <translation type="unfinished"></translation>
+        <translation>Mappen in zijbalk tonen/verbergen</translation>
     </message>
     <message>
         <source>Toggle Show Row Labels</source>
-        <translation type="unfinished"></translation>
+        <translation>Rijlabels tonen/verbergen</translation>
     </message>
     <message>
         <source>Toggle Show Column Labels</source>
-        <translation type="unfinished"></translation>
+        <translation>Kolomlabels tonen/verbergen</translation>
     </message>
     <message>
         <source>Toggle Show Editor Pane</source>
-        <translation type="unfinished"></translation>
+        <translation>Bewerkpaneel tonen/verbergen</translation>
     </message>
     <message>
         <source>Set First Row Index</source>
-        <translation type="unfinished"></translation>
+        <translation>Index van eerste rij instellen</translation>
     </message>
     <message>
         <source>Set First Column Index</source>
-        <translation type="unfinished"></translation>
+        <translation>Index van eerste kolom instellen</translation>
     </message>
     <message>
         <source>Toggle Represent Columns as Letters</source>
-        <translation type="unfinished"></translation>
+        <translation>Kolommen als letters weergeven aan/uit</translation>
     </message>
     <message>
         <source>Set Font</source>
-        <translation type="unfinished"></translation>
+        <translation>Lettertype instellen</translation>
     </message>
     <message>
         <source>Set Text Size</source>
-        <translation type="unfinished"></translation>
+        <translation>Tekstgrootte instellen</translation>
     </message>
     <message>
         <source>Set Theme</source>
-        <translation type="unfinished"></translation>
+        <translation>Thema instellen</translation>
     </message>
     <message>
         <source>Toggle Shade Every Other Row</source>
-        <translation type="unfinished"></translation>
+        <translation>Om de andere rij arceren aan/uit</translation>
     </message>
     <message>
         <source>Toggle Shade Every Other Column</source>
-        <translation type="unfinished"></translation>
+        <translation>Om de andere kolom arceren aan/uit</translation>
     </message>
     <message>
         <source>Toggle Highlight Main Selected Cell&apos;s Row</source>
-        <translation type="unfinished"></translation>
+        <translation>Rij van actieve cel markeren aan/uit</translation>
     </message>
     <message>
         <source>Toggle Highlight Main Selected Cell&apos;s Column</source>
-        <translation type="unfinished"></translation>
+        <translation>Kolom van actieve cel markeren aan/uit</translation>
     </message>
     <message>
         <source>Toggle Snap to Row After Scrolling</source>
-        <translation type="unfinished"></translation>
+        <translation>Na scrollen uitlijnen op rij aan/uit</translation>
     </message>
     <message>
         <source>Toggle Snap to Column After Scrolling</source>
-        <translation type="unfinished"></translation>
+        <translation>Na scrollen uitlijnen op kolom aan/uit</translation>
     </message>
     <message>
         <source>Set Language</source>
-        <translation type="unfinished"></translation>
+        <translation>Taal instellen</translation>
     </message>
     <message>
         <source>Set Minimum Number of Table Rows</source>
-        <translation type="unfinished"></translation>
+        <translation>Minimaal aantal tabelrijen instellen</translation>
     </message>
     <message>
         <source>Set Minimum Number of Table Columns</source>
-        <translation type="unfinished"></translation>
+        <translation>Minimaal aantal tabelkolommen instellen</translation>
     </message>
     <message>
         <source>Set Number of Buffer Rows</source>
-        <translation type="unfinished"></translation>
+        <translation>Aantal bufferrijen instellen</translation>
     </message>
     <message>
         <source>Set Number of Buffer Columns</source>
-        <translation type="unfinished"></translation>
+        <translation>Aantal bufferkolommen instellen</translation>
     </message>
     <message>
         <source>Set Default Row Height</source>
-        <translation type="unfinished"></translation>
+        <translation>Standaardrijhoogte instellen</translation>
     </message>
     <message>
         <source>Set Default Column Width</source>
-        <translation type="unfinished"></translation>
+        <translation>Standaardkolombreedte instellen</translation>
     </message>
     <message>
         <source>Set Maximum Row Height for Auto-Fit</source>
-        <translation type="unfinished"></translation>
+        <translation>Maximale rijhoogte voor automatisch aanpassen instellen</translation>
     </message>
     <message>
         <source>Set Maximum Column Width for Auto-Fit</source>
-        <translation type="unfinished"></translation>
+        <translation>Maximale kolombreedte voor automatisch aanpassen instellen</translation>
     </message>
     <message>
         <source>Toggle Auto-Fit Row Height</source>
-        <translation type="unfinished"></translation>
+        <translation>Rijhoogte automatisch aanpassen aan/uit</translation>
     </message>
     <message>
         <source>Toggle Auto-Fit Column Width</source>
-        <translation type="unfinished"></translation>
+        <translation>Kolombreedte automatisch aanpassen aan/uit</translation>
     </message>
     <message>
         <source>Set Number of Header Rows</source>
-        <translation type="unfinished"></translation>
+        <translation>Aantal koprijen instellen</translation>
     </message>
     <message>
         <source>Set Number of Header Columns</source>
-        <translation type="unfinished"></translation>
+        <translation>Aantal kopkolommen instellen</translation>
     </message>
     <message>
         <source>Toggle Highlight Header Rows</source>
-        <translation type="unfinished"></translation>
+        <translation>Koprijen markeren aan/uit</translation>
     </message>
     <message>
         <source>Toggle Highlight Header Columns</source>
-        <translation type="unfinished"></translation>
+        <translation>Kopkolommen markeren aan/uit</translation>
     </message>
     <message>
         <source>Toggle Freeze Header Rows</source>
-        <translation type="unfinished"></translation>
+        <translation>Koprijen blokkeren aan/uit</translation>
     </message>
     <message>
         <source>Toggle Freeze Header Columns</source>
-        <translation type="unfinished"></translation>
+        <translation>Kopkolommen blokkeren aan/uit</translation>
     </message>
     <message>
         <source>Toggle Show Bottom Panel</source>
-        <translation type="unfinished"></translation>
+        <translation>Onderpaneel tonen/verbergen</translation>
     </message>
     <message>
         <source>Set Search Engine</source>
-        <translation type="unfinished"></translation>
+        <translation>Zoekmachine instellen</translation>
     </message>
     <message>
         <source>Set Online Map</source>
-        <translation type="unfinished"></translation>
+        <translation>Onlinekaart instellen</translation>
     </message>
     <message>
         <source>Toggle Enable Check for Updates</source>
-        <translation type="unfinished"></translation>
+        <translation>Controleren op updates in-/uitschakelen</translation>
     </message>
     <message>
         <source>Toggle Detect Imported File Type Upon Opening File</source>
-        <translation type="unfinished"></translation>
+        <translation>Importeerbaar bestandstype detecteren bij openen aan/uit</translation>
     </message>
     <message>
         <source>File</source>
-        <translation type="unfinished"></translation>
+        <translation>Bestand</translation>
     </message>
     <message>
         <source>File/Reload</source>
-        <translation type="unfinished"></translation>
+        <translation>Bestand/Opnieuw laden</translation>
     </message>
     <message>
         <source>File/Save Options</source>
-        <translation type="unfinished"></translation>
+        <translation>Bestand/Opslagopties</translation>
     </message>
     <message>
         <source>File/File Location Information</source>
-        <translation type="unfinished"></translation>
+        <translation>Bestand/Bestandslocatie</translation>
     </message>
     <message>
         <source>Edit</source>
-        <translation type="unfinished"></translation>
+        <translation>Bewerken</translation>
     </message>
     <message>
         <source>Data/Move</source>
-        <translation type="unfinished"></translation>
+        <translation>Gegevens/Verplaatsen</translation>
     </message>
     <message>
         <source>Data/Insert</source>
-        <translation type="unfinished"></translation>
+        <translation>Gegevens/Invoegen</translation>
     </message>
     <message>
         <source>Data/Transpose</source>
-        <translation type="unfinished"></translation>
+        <translation>Gegevens/Transponeren</translation>
     </message>
     <message>
         <source>Data/Case</source>
-        <translation type="unfinished"></translation>
+        <translation>Gegevens/Hoofdlettergebruik</translation>
     </message>
     <message>
         <source>Data/Numbers</source>
-        <translation type="unfinished"></translation>
+        <translation>Gegevens/Getallen</translation>
     </message>
     <message>
         <source>Data/Date and Time</source>
-        <translation type="unfinished"></translation>
+        <translation>Gegevens/Datum en tijd</translation>
     </message>
     <message>
         <source>Data/Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>Gegevens/Verwijderen</translation>
     </message>
     <message>
         <source>Data/Sort</source>
-        <translation type="unfinished"></translation>
+        <translation>Gegevens/Sorteren</translation>
     </message>
     <message>
         <source>Data/Duplicate</source>
-        <translation type="unfinished"></translation>
+        <translation>Gegevens/Dupliceren</translation>
     </message>
     <message>
         <source>Data/Multi-cell</source>
-        <translation type="unfinished"></translation>
+        <translation>Gegevens/Meerdere cellen</translation>
     </message>
     <message>
         <source>Data/String Manipulation</source>
-        <translation type="unfinished"></translation>
+        <translation>Gegevens/Tekstbewerking</translation>
     </message>
     <message>
         <source>Data/Filter</source>
-        <translation type="unfinished"></translation>
+        <translation>Gegevens/Filter</translation>
     </message>
     <message>
         <source>Data/Hide/Show</source>
-        <translation type="unfinished"></translation>
+        <translation>Gegevens/Verbergen/tonen</translation>
     </message>
     <message>
         <source>Data</source>
-        <translation type="unfinished"></translation>
+        <translation>Gegevens</translation>
     </message>
     <message>
         <source>Selection</source>
-        <translation type="unfinished"></translation>
+        <translation>Selectie</translation>
     </message>
     <message>
         <source>View/Grid Size</source>
-        <translation type="unfinished"></translation>
+        <translation>Beeld/Rastergrootte</translation>
     </message>
     <message>
         <source>View/Headers</source>
-        <translation type="unfinished"></translation>
+        <translation>Beeld/Koppen</translation>
     </message>
     <message>
         <source>Tools</source>
-        <translation type="unfinished"></translation>
+        <translation>Extra</translation>
     </message>
     <message>
         <source>Go To</source>
-        <translation type="unfinished"></translation>
+        <translation>Ga naar</translation>
     </message>
     <message>
         <source>Contact Us</source>
-        <translation type="unfinished"></translation>
+        <translation>Contact</translation>
     </message>
     <message>
         <source>Help</source>
-        <translation type="unfinished"></translation>
+        <translation>Help</translation>
     </message>
     <message>
         <source>View</source>
-        <translation type="unfinished"></translation>
+        <translation>Beeld</translation>
     </message>
     <message>
         <source>View/Table Size</source>
-        <translation type="unfinished"></translation>
+        <translation>Beeld/Tabelgrootte</translation>
     </message>
 </context>
 <context>
     <name>CompareColumnsWindow</name>
     <message>
         <source>A Only (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Alleen A (%1)</translation>
     </message>
     <message>
         <source>In Both A and B (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Zowel in A als in B (%1)</translation>
     </message>
     <message>
         <source>B Only (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Alleen B (%1)</translation>
     </message>
     <message>
         <source>Compare and Reconcile Columns - %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Kolommen vergelijken en afstemmen - %1</translation>
     </message>
     <message>
         <source>Column A</source>
-        <translation type="unfinished"></translation>
+        <translation>Kolom A</translation>
     </message>
     <message>
         <source>Column B</source>
-        <translation type="unfinished"></translation>
+        <translation>Kolom B</translation>
     </message>
     <message>
         <source>Comparison Options</source>
-        <translation type="unfinished"></translation>
+        <translation>Vergelijkingsopties</translation>
     </message>
     <message>
         <source>Case sensitive</source>
-        <translation type="unfinished"></translation>
+        <translation>Hoofdlettergevoelig</translation>
     </message>
     <message>
         <source>Trim whitespace</source>
-        <translation type="unfinished"></translation>
+        <translation>Witruimte bijsnijden</translation>
     </message>
     <message>
         <source>Select files and columns to compare.</source>
-        <translation type="unfinished"></translation>
+        <translation>Selecteer bestanden en kolommen om te vergelijken.</translation>
     </message>
     <message>
         <source>Undo Last Change</source>
-        <translation type="unfinished"></translation>
+        <translation>Laatste wijziging ongedaan maken</translation>
     </message>
     <message>
         <source>Undo All Changes</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle wijzigingen ongedaan maken</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Sluiten</translation>
     </message>
     <message>
         <source>Add missing columns</source>
-        <translation type="unfinished"></translation>
+        <translation>Ontbrekende kolommen toevoegen</translation>
     </message>
     <message>
         <source>Remove Rows in A</source>
-        <translation type="unfinished"></translation>
+        <translation>Rijen in A verwijderen</translation>
     </message>
     <message>
         <source>Remove Rows in B</source>
-        <translation type="unfinished"></translation>
+        <translation>Rijen in B verwijderen</translation>
     </message>
     <message>
         <source>Select Cells in A</source>
-        <translation type="unfinished"></translation>
+        <translation>Cellen in A selecteren</translation>
     </message>
     <message>
         <source>Select Cells in B</source>
-        <translation type="unfinished"></translation>
+        <translation>Cellen in B selecteren</translation>
     </message>
     <message>
         <source>Merge A Columns to B</source>
-        <translation type="unfinished"></translation>
+        <translation>Kolommen van A samenvoegen in B</translation>
     </message>
     <message>
         <source>Merge B Columns to A</source>
-        <translation type="unfinished"></translation>
+        <translation>Kolommen van B samenvoegen in A</translation>
     </message>
     <message>
         <source>Add columns that don&apos;t exist in the target file</source>
-        <translation type="unfinished"></translation>
+        <translation>Kolommen toevoegen die niet in het doelbestand bestaan</translation>
     </message>
     <message>
         <source>Remove Rows</source>
-        <translation type="unfinished"></translation>
+        <translation>Rijen verwijderen</translation>
     </message>
     <message>
         <source>Select Cells</source>
-        <translation type="unfinished"></translation>
+        <translation>Cellen selecteren</translation>
     </message>
     <message>
         <source>Add Cells to B</source>
-        <translation type="unfinished"></translation>
+        <translation>Cellen aan B toevoegen</translation>
     </message>
     <message>
         <source>Add Cells to A</source>
-        <translation type="unfinished"></translation>
+        <translation>Cellen aan A toevoegen</translation>
     </message>
     <message>
         <source>Merge Columns to B</source>
-        <translation type="unfinished"></translation>
+        <translation>Kolommen samenvoegen in B</translation>
     </message>
     <message>
         <source>Merge Columns to A</source>
-        <translation type="unfinished"></translation>
+        <translation>Kolommen samenvoegen in A</translation>
     </message>
     <message>
         <source>Add columns from A that don&apos;t exist in B</source>
-        <translation type="unfinished"></translation>
+        <translation>Kolommen uit A toevoegen die niet in B bestaan</translation>
     </message>
     <message>
         <source>Add columns from B that don&apos;t exist in A</source>
-        <translation type="unfinished"></translation>
+        <translation>Kolommen uit B toevoegen die niet in A bestaan</translation>
     </message>
     <message>
         <source>Please select a file and column for both A and B.</source>
-        <translation type="unfinished"></translation>
+        <translation>Selecteer een bestand en een kolom voor zowel A als B.</translation>
     </message>
     <message>
         <source>Comparing columns...</source>
-        <translation type="unfinished"></translation>
+        <translation>Kolommen vergelijken...</translation>
     </message>
     <message>
         <source>Comparison canceled.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vergelijking geannuleerd.</translation>
     </message>
     <message>
         <source>Error: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Fout: %1</translation>
     </message>
     <message>
         <source>Comparison complete. %1 unique values found.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vergelijking voltooid. %1 unieke waarden gevonden.</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Annuleren</translation>
     </message>
     <message>
         <source>A</source>
-        <translation type="unfinished"></translation>
+        <translation>A</translation>
     </message>
     <message>
         <source>B</source>
-        <translation type="unfinished"></translation>
+        <translation>B</translation>
     </message>
     <message>
         <source>Loading file for column %1...</source>
-        <translation type="unfinished"></translation>
+        <translation>Bestand voor kolom %1 laden...</translation>
     </message>
     <message>
         <source>Loading %1 for column %2...</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 voor kolom %2 laden...</translation>
     </message>
     <message>
         <source>Loading canceled.</source>
-        <translation type="unfinished"></translation>
+        <translation>Laden geannuleerd.</translation>
     </message>
 </context>
 <context>
     <name>Conversion</name>
     <message>
         <source>There is no table to export.</source>
-        <translation type="unfinished"></translation>
+        <translation>Er is geen tabel om te exporteren.</translation>
     </message>
     <message>
         <source>The export was cancelled.</source>
-        <translation type="unfinished"></translation>
+        <translation>De export is geannuleerd.</translation>
     </message>
     <message>
         <source>Cannot write &apos;%1&apos;: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Kan &apos;%1&apos; niet schrijven: %2</translation>
     </message>
     <message>
         <source>The source is not JSON or XML.</source>
-        <translation type="unfinished"></translation>
+        <translation>De bron is geen JSON of XML.</translation>
     </message>
     <message>
         <source>The import was canceled.</source>
-        <translation type="unfinished"></translation>
+        <translation>De import is geannuleerd.</translation>
     </message>
     <message>
         <source>Cannot write &apos;%1&apos;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kan &apos;%1&apos; niet schrijven.</translation>
     </message>
     <message>
         <source>line %1, column %2</source>
-        <translation type="unfinished"></translation>
+        <translation>regel %1, kolom %2</translation>
     </message>
     <message numerus="yes">
         <source>The text ends before %n container(s) are closed.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>De tekst eindigt voordat %n object of array gesloten is.</numerusform>
+            <numerusform>De tekst eindigt voordat %n objecten of arrays gesloten zijn.</numerusform>
         </translation>
     </message>
     <message>
         <source>A string that begins at %1 is not closed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Een tekenreeks die begint op %1 wordt niet gesloten.</translation>
     </message>
     <message>
         <source>An incomplete true, false or null at %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Een onvolledige true, false of null op %1.</translation>
     </message>
     <message>
         <source>An unexpected character at %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Een onverwacht teken op %1.</translation>
     </message>
     <message>
         <source>The JSON text holds no value.</source>
-        <translation type="unfinished"></translation>
+        <translation>De JSON-tekst bevat geen waarde.</translation>
     </message>
     <message>
         <source>The JSON text is a single value, not an object or an array.</source>
-        <translation type="unfinished"></translation>
+        <translation>De JSON-tekst is één enkele waarde, geen object of array.</translation>
     </message>
     <message>
         <source>The table would have %L1 rows and %L2 columns, about %3; an import writes at most %4.</source>
-        <translation type="unfinished"></translation>
+        <translation>De tabel zou %L1 rijen en %L2 kolommen krijgen, ongeveer %3; een import schrijft hoogstens %4.</translation>
     </message>
     <message>
         <source>Its entities would add %L1 characters to the text; an import takes at most %L2 from entities.</source>
-        <translation type="unfinished"></translation>
+        <translation>De entiteiten zouden %L1 tekens aan de tekst toevoegen; een import neemt hoogstens %L2 uit entiteiten over.</translation>
     </message>
     <message>
         <source>The XML text is not well-formed at line %1, column %2 (%3); the table is empty.</source>
-        <translation type="unfinished"></translation>
+        <translation>De XML-tekst is niet goed gevormd op regel %1, kolom %2 (%3); de tabel is leeg.</translation>
     </message>
     <message>
         <source>It is nested more than %1 levels deep at line %2, column %3; an import reads at most %1 levels.</source>
-        <translation type="unfinished"></translation>
+        <translation>De tekst is op regel %2, kolom %3 meer dan %1 niveaus diep genest; een import leest hoogstens %1 niveaus.</translation>
     </message>
     <message>
         <source>Its column names would take more than %1 by line %2, column %3; an import takes at most that much.</source>
-        <translation type="unfinished"></translation>
+        <translation>De kolomnamen zouden bij regel %2, kolom %3 al meer dan %1 innemen; een import neemt er hoogstens zoveel.</translation>
     </message>
 </context>
 <context>
     <name>DelimiterOptions</name>
     <message>
         <source>(auto)</source>
-        <translation type="unfinished"></translation>
+        <translation>(auto)</translation>
     </message>
     <message>
         <source>Comma (,)</source>
-        <translation type="unfinished"></translation>
+        <translation>Komma (,)</translation>
     </message>
     <message>
         <source>Tab</source>
-        <translation type="unfinished"></translation>
+        <translation>Tab</translation>
     </message>
     <message>
         <source>Semicolon (;)</source>
-        <translation type="unfinished"></translation>
+        <translation>Puntkomma (;)</translation>
     </message>
     <message>
         <source>Pipe (|)</source>
-        <translation type="unfinished"></translation>
+        <translation>Verticale streep (|)</translation>
     </message>
     <message>
         <source>Space</source>
-        <translation type="unfinished"></translation>
+        <translation>Spatie</translation>
     </message>
     <message>
         <source>Unit Separator</source>
-        <translation type="unfinished"></translation>
+        <translation>Eenheidsscheidingsteken</translation>
     </message>
     <message>
         <source>(none)</source>
-        <translation type="unfinished"></translation>
+        <translation>(geen)</translation>
     </message>
 </context>
 <context>
     <name>DuplicateColsCommand</name>
     <message>
         <source>Duplicating columns...</source>
-        <translation type="unfinished"></translation>
+        <translation>Kolommen dupliceren...</translation>
     </message>
     <message>
         <source>Undoing duplicated columns...</source>
-        <translation type="unfinished"></translation>
+        <translation>Dupliceren van kolommen ongedaan maken...</translation>
     </message>
 </context>
 <context>
     <name>ExportPrompts</name>
     <message>
         <source>Originating Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Oorspronkelijke map</translation>
     </message>
     <message>
         <source>Originating Folders</source>
-        <translation type="unfinished"></translation>
+        <translation>Oorspronkelijke mappen</translation>
     </message>
     <message>
         <source>Another Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Andere map</translation>
     </message>
     <message>
         <source>Select Where to Save the File:</source>
-        <translation type="unfinished"></translation>
+        <translation>Kies waar het bestand moet worden opgeslagen:</translation>
     </message>
     <message>
         <source>Select Where to Save the Files:</source>
-        <translation type="unfinished"></translation>
+        <translation>Kies waar de bestanden moeten worden opgeslagen:</translation>
     </message>
     <message>
         <source>Select Which Format to Export to:</source>
-        <translation type="unfinished"></translation>
+        <translation>Kies de indeling om naar te exporteren:</translation>
     </message>
     <message>
         <source>JSON</source>
-        <translation type="unfinished"></translation>
+        <translation>JSON</translation>
     </message>
     <message>
         <source>XML</source>
-        <translation type="unfinished"></translation>
+        <translation>XML</translation>
     </message>
     <message>
         <source>Select Which File(s) to Export:</source>
-        <translation type="unfinished"></translation>
+        <translation>Kies welke bestand(en) u wilt exporteren:</translation>
     </message>
     <message>
         <source>Current File</source>
-        <translation type="unfinished"></translation>
+        <translation>Huidig bestand</translation>
     </message>
     <message>
         <source>All Open Files</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle geopende bestanden</translation>
     </message>
 </context>
 <context>
     <name>ExportRun</name>
     <message>
         <source>Another table of this export is written to this file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Een andere tabel van deze export wordt naar dit bestand geschreven.</translation>
     </message>
     <message>
         <source>Exporting...</source>
-        <translation type="unfinished"></translation>
+        <translation>Exporteren...</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Annuleren</translation>
     </message>
     <message>
         <source>The following exports were successfully performed:</source>
-        <translation type="unfinished"></translation>
+        <translation>De volgende exports zijn geslaagd:</translation>
     </message>
     <message>
         <source>The following exports failed:</source>
-        <translation type="unfinished"></translation>
+        <translation>De volgende exports zijn mislukt:</translation>
     </message>
     <message>
         <source>The following exports were cancelled:</source>
-        <translation type="unfinished"></translation>
+        <translation>De volgende exports zijn geannuleerd:</translation>
     </message>
     <message>
         <source>Export Completed</source>
-        <translation type="unfinished"></translation>
+        <translation>Export voltooid</translation>
     </message>
     <message>
         <source>Show exported files in file system.</source>
-        <translation type="unfinished"></translation>
+        <translation>Geëxporteerde bestanden in bestandssysteem weergeven.</translation>
     </message>
 </context>
 <context>
     <name>FileExtensionsWidget</name>
     <message>
         <source>Extension</source>
-        <translation type="unfinished"></translation>
+        <translation>Extensie</translation>
     </message>
     <message>
         <source>Delimiter</source>
-        <translation type="unfinished"></translation>
+        <translation>Scheidingsteken</translation>
     </message>
     <message>
         <source>Line Ending</source>
-        <translation type="unfinished"></translation>
+        <translation>Regeleinde</translation>
     </message>
     <message>
         <source>Encoding</source>
-        <translation type="unfinished"></translation>
+        <translation>Codering</translation>
     </message>
     <message>
         <source>Parsing Standard</source>
-        <translation type="unfinished"></translation>
+        <translation>Parseerstandaard</translation>
     </message>
     <message>
         <source>File Extension Parameters</source>
-        <translation type="unfinished"></translation>
+        <translation>Parameters voor bestandsextensies</translation>
     </message>
     <message>
         <source>Set the parameters for various file extensions below.</source>
-        <translation type="unfinished"></translation>
+        <translation>Stel hieronder de parameters voor de verschillende bestandsextensies in.</translation>
     </message>
     <message>
         <source>Restore Default Parameters</source>
-        <translation type="unfinished"></translation>
+        <translation>Standaardparameters herstellen</translation>
     </message>
     <message>
         <source>Default</source>
-        <translation type="unfinished"></translation>
+        <translation>Standaard</translation>
     </message>
     <message>
         <source>Clear</source>
-        <translation type="unfinished"></translation>
+        <translation>Wissen</translation>
     </message>
 </context>
 <context>
     <name>FileImportWidget</name>
     <message>
         <source>Type:</source>
-        <translation type="unfinished"></translation>
+        <translation>Type:</translation>
     </message>
     <message>
         <source>Source:</source>
-        <translation type="unfinished"></translation>
+        <translation>Bron:</translation>
     </message>
     <message>
         <source>Save To:</source>
-        <translation type="unfinished"></translation>
+        <translation>Opslaan in:</translation>
     </message>
     <message>
         <source>Contents:</source>
-        <translation type="unfinished"></translation>
+        <translation>Inhoud:</translation>
     </message>
     <message>
         <source>Not JSON or XML. Cannot import.</source>
-        <translation type="unfinished"></translation>
+        <translation>Geen JSON of XML. Kan niet importeren.</translation>
     </message>
     <message>
         <source>Clipboard</source>
-        <translation type="unfinished"></translation>
+        <translation>Klembord</translation>
     </message>
     <message>
         <source>%1 (Local File)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (lokaal bestand)</translation>
     </message>
     <message>
         <source>%1 (URL)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (URL)</translation>
     </message>
     <message>
         <source>(Cannot save. Invalid file type.)</source>
-        <translation type="unfinished"></translation>
+        <translation>(Kan niet opslaan. Ongeldig bestandstype.)</translation>
     </message>
     <message>
         <source>(truncated)</source>
-        <translation type="unfinished"></translation>
+        <translation>(ingekort)</translation>
     </message>
 </context>
 <context>
     <name>FilePropertiesWidget</name>
     <message>
         <source>File Name:</source>
-        <translation type="unfinished"></translation>
+        <translation>Bestandsnaam:</translation>
     </message>
     <message>
         <source>Folder Path:</source>
-        <translation type="unfinished"></translation>
+        <translation>Mappad:</translation>
     </message>
     <message>
         <source>File Size:</source>
-        <translation type="unfinished"></translation>
+        <translation>Bestandsgrootte:</translation>
     </message>
     <message>
         <source>File Dimensions:</source>
-        <translation type="unfinished"></translation>
+        <translation>Afmetingen:</translation>
     </message>
     <message>
         <source>Read-Only:</source>
-        <translation type="unfinished"></translation>
+        <translation>Alleen-lezen:</translation>
     </message>
     <message>
         <source>Header Rows:</source>
-        <translation type="unfinished"></translation>
+        <translation>Koprijen:</translation>
     </message>
     <message>
         <source>Header Columns:</source>
-        <translation type="unfinished"></translation>
+        <translation>Kopkolommen:</translation>
     </message>
     <message>
         <source>Auto-Fit:</source>
-        <translation type="unfinished"></translation>
+        <translation>Automatisch aanpassen:</translation>
     </message>
     <message>
         <source>Max Size (px):</source>
-        <translation type="unfinished"></translation>
+        <translation>Max. grootte (px):</translation>
     </message>
     <message>
         <source>First Index:</source>
-        <translation type="unfinished"></translation>
+        <translation>Eerste index:</translation>
     </message>
     <message>
         <source>Delimiter:</source>
-        <translation type="unfinished"></translation>
+        <translation>Scheidingsteken:</translation>
     </message>
     <message>
         <source>Line Ending:</source>
-        <translation type="unfinished"></translation>
+        <translation>Regeleinde:</translation>
     </message>
     <message>
         <source>Encoding:</source>
-        <translation type="unfinished"></translation>
+        <translation>Codering:</translation>
     </message>
     <message>
         <source>Parsing Standard:</source>
-        <translation type="unfinished"></translation>
+        <translation>Parseerstandaard:</translation>
     </message>
     <message>
         <source>%L1 KB (%L2 bytes)</source>
-        <translation type="unfinished"></translation>
+        <translation>%L1 kB (%L2 bytes)</translation>
     </message>
     <message>
         <source>%L1 MB (%L2 bytes)</source>
-        <translation type="unfinished"></translation>
+        <translation>%L1 MB (%L2 bytes)</translation>
     </message>
     <message>
         <source>%L1 GB (%L2 bytes)</source>
-        <translation type="unfinished"></translation>
+        <translation>%L1 GB (%L2 bytes)</translation>
     </message>
     <message>
         <source>%L1 bytes</source>
-        <translation type="unfinished"></translation>
+        <translation>%L1 bytes</translation>
     </message>
     <message>
         <source>%L1 TB (%L2 bytes)</source>
-        <translation type="unfinished"></translation>
+        <translation>%L1 TB (%L2 bytes)</translation>
     </message>
     <message>
         <source>(untitled)</source>
-        <translation type="unfinished"></translation>
+        <translation>(naamloos)</translation>
     </message>
     <message>
         <source>Frozen</source>
-        <translation type="unfinished"></translation>
+        <translation>Geblokkeerd</translation>
     </message>
     <message>
         <source>Highlighted</source>
-        <translation type="unfinished"></translation>
+        <translation>Gemarkeerd</translation>
     </message>
     <message>
         <source>Rows</source>
-        <translation type="unfinished"></translation>
+        <translation>Rijen</translation>
     </message>
     <message>
         <source>Columns</source>
-        <translation type="unfinished"></translation>
+        <translation>Kolommen</translation>
     </message>
     <message>
         <source>File Properties</source>
-        <translation type="unfinished"></translation>
+        <translation>Bestandseigenschappen</translation>
     </message>
     <message>
         <source>Load Parameters</source>
-        <translation type="unfinished"></translation>
+        <translation>Laadparameters</translation>
     </message>
     <message>
         <source>Save Parameters</source>
-        <translation type="unfinished"></translation>
+        <translation>Opslagparameters</translation>
     </message>
     <message>
         <source>Row</source>
-        <translation type="unfinished"></translation>
+        <translation>Rij</translation>
     </message>
     <message>
         <source>Column</source>
-        <translation type="unfinished"></translation>
+        <translation>Kolom</translation>
     </message>
     <message>
         <source>Rename</source>
-        <translation type="unfinished"></translation>
+        <translation>Hernoemen</translation>
     </message>
     <message>
         <source>Move</source>
-        <translation type="unfinished"></translation>
+        <translation>Verplaatsen</translation>
     </message>
     <message>
         <source>Reload File</source>
-        <translation type="unfinished"></translation>
+        <translation>Bestand opnieuw laden</translation>
     </message>
     <message>
         <source>Save File</source>
-        <translation type="unfinished"></translation>
+        <translation>Bestand opslaan</translation>
     </message>
     <message>
         <source>(Can load with any line ending.)</source>
-        <translation type="unfinished"></translation>
+        <translation>(Kan met elk regeleinde laden.)</translation>
     </message>
     <message>
         <source>%1 rows x %2 columns</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 rijen x %2 kolommen</translation>
     </message>
     <message>
         <source>(unsaved)</source>
-        <translation type="unfinished"></translation>
+        <translation>(niet opgeslagen)</translation>
     </message>
     <message>
         <source>The delimiter is limited to one ASCII character.&lt;br&gt;You can select &lt;strong&gt;(auto)&lt;/strong&gt;, &lt;strong&gt;tab&lt;/strong&gt;, &lt;strong&gt;space&lt;/strong&gt;, or &lt;strong&gt;(none)&lt;/strong&gt;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Het scheidingsteken is beperkt tot één ASCII-teken.&lt;br&gt;U kunt &lt;strong&gt;(auto)&lt;/strong&gt;, &lt;strong&gt;tab&lt;/strong&gt;, &lt;strong&gt;space&lt;/strong&gt; of &lt;strong&gt;(none)&lt;/strong&gt; kiezen.</translation>
     </message>
     <message>
         <source>Rename File</source>
-        <translation type="unfinished"></translation>
+        <translation>Bestand hernoemen</translation>
     </message>
     <message>
         <source>New file name:</source>
-        <translation type="unfinished"></translation>
+        <translation>Nieuwe bestandsnaam:</translation>
     </message>
     <message>
         <source>File name cannot be empty.</source>
-        <translation type="unfinished"></translation>
+        <translation>De bestandsnaam mag niet leeg zijn.</translation>
     </message>
 </context>
 <context>
     <name>FilterManagerWidget</name>
     <message>
         <source>Row %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Rij %1</translation>
     </message>
     <message>
         <source>Column %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Kolom %1</translation>
     </message>
     <message>
         <source>Rows %1-%2</source>
-        <translation type="unfinished"></translation>
+        <translation>Rijen %1-%2</translation>
     </message>
     <message>
         <source>Columns %1-%2</source>
-        <translation type="unfinished"></translation>
+        <translation>Kolommen %1-%2</translation>
     </message>
     <message>
         <source>Enabled</source>
-        <translation type="unfinished"></translation>
+        <translation>Ingeschakeld</translation>
     </message>
     <message>
         <source>Location</source>
-        <translation type="unfinished"></translation>
+        <translation>Locatie</translation>
     </message>
     <message>
         <source>Pattern</source>
-        <translation type="unfinished"></translation>
+        <translation>Patroon</translation>
     </message>
     <message>
         <source>Filter Manager</source>
-        <translation type="unfinished"></translation>
+        <translation>Filterbeheer</translation>
     </message>
     <message>
         <source>Hidden Rows and Columns</source>
-        <translation type="unfinished"></translation>
+        <translation>Verborgen rijen en kolommen</translation>
     </message>
     <message>
         <source>Remove All Filters</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle filters verwijderen</translation>
     </message>
     <message>
         <source>Refresh Filters</source>
-        <translation type="unfinished"></translation>
+        <translation>Filters vernieuwen</translation>
     </message>
     <message>
         <source>Filter Selected Column(s) with Selected Cell Contents</source>
-        <translation type="unfinished"></translation>
+        <translation>Geselecteerde kolom(men) filteren op geselecteerde celinhoud</translation>
     </message>
     <message>
         <source>Add Filter</source>
-        <translation type="unfinished"></translation>
+        <translation>Filter toevoegen</translation>
     </message>
     <message>
         <source>Show All Ranges (Clear Hidden Range List)</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle bereiken tonen (lijst met verborgen bereiken wissen)</translation>
     </message>
     <message>
         <source>Hide Selected Rows</source>
-        <translation type="unfinished"></translation>
+        <translation>Geselecteerde rijen verbergen</translation>
     </message>
     <message>
         <source>Hide Selected Columns</source>
-        <translation type="unfinished"></translation>
+        <translation>Geselecteerde kolommen verbergen</translation>
     </message>
     <message>
         <source>Add Hidden Range</source>
-        <translation type="unfinished"></translation>
+        <translation>Verborgen bereik toevoegen</translation>
     </message>
     <message>
         <source>Location %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Locatie %1</translation>
     </message>
     <message>
         <source>Pattern %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Patroon %1</translation>
     </message>
     <message>
         <source>Edit</source>
-        <translation type="unfinished"></translation>
+        <translation>Bewerken</translation>
     </message>
     <message>
         <source>Duplicate</source>
-        <translation type="unfinished"></translation>
+        <translation>Dupliceren</translation>
     </message>
     <message>
         <source>Remove</source>
-        <translation type="unfinished"></translation>
+        <translation>Verwijderen</translation>
     </message>
 </context>
 <context>
     <name>FindReplaceWidget</name>
     <message>
         <source>Case Sensitive (alt+a)</source>
-        <translation type="unfinished"></translation>
+        <translation>Hoofdlettergevoelig (alt+a)</translation>
     </message>
     <message>
         <source>Regular Expressions (alt+/)</source>
-        <translation type="unfinished"></translation>
+        <translation>Reguliere expressies (alt+/)</translation>
     </message>
     <message>
         <source>Match Whole Word (alt+shift+w)</source>
-        <translation type="unfinished"></translation>
+        <translation>Heel woord (alt+shift+w)</translation>
     </message>
     <message>
         <source>Match Whole Cell (alt+shift+l)</source>
-        <translation type="unfinished"></translation>
+        <translation>Hele cel (alt+shift+l)</translation>
     </message>
     <message>
         <source>Match Only in Selected Cells (alt+shift+s)</source>
-        <translation type="unfinished"></translation>
+        <translation>Alleen in geselecteerde cellen zoeken (alt+shift+s)</translation>
     </message>
     <message>
         <source>Highlight Matches (alt+shift+h)</source>
-        <translation type="unfinished"></translation>
+        <translation>Overeenkomsten markeren (alt+shift+h)</translation>
     </message>
     <message>
         <source>Preview Replace (alt+shift+p)</source>
-        <translation type="unfinished"></translation>
+        <translation>Voorbeeld van vervanging (alt+shift+p)</translation>
     </message>
     <message>
         <source>Close (esc)</source>
-        <translation type="unfinished"></translation>
+        <translation>Sluiten (esc)</translation>
     </message>
     <message>
         <source>Find</source>
-        <translation type="unfinished"></translation>
+        <translation>Zoeken</translation>
     </message>
     <message>
         <source>Replace</source>
-        <translation type="unfinished"></translation>
+        <translation>Vervangen</translation>
     </message>
     <message>
         <source>Find Next</source>
-        <translation type="unfinished"></translation>
+        <translation>Volgende zoeken</translation>
     </message>
     <message>
         <source>Find Prev</source>
-        <translation type="unfinished"></translation>
+        <translation>Vorige zoeken</translation>
     </message>
     <message>
         <source>Find All</source>
-        <translation type="unfinished"></translation>
+        <translation>Alles zoeken</translation>
     </message>
     <message>
         <source>Replace Next</source>
-        <translation type="unfinished"></translation>
+        <translation>Volgende vervangen</translation>
     </message>
     <message>
         <source>Replace Prev</source>
-        <translation type="unfinished"></translation>
+        <translation>Vorige vervangen</translation>
     </message>
     <message>
         <source>Replace All</source>
-        <translation type="unfinished"></translation>
+        <translation>Alles vervangen</translation>
     </message>
     <message>
         <source>No matches found for &quot;%1&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Geen overeenkomsten gevonden voor &quot;%1&quot;.</translation>
     </message>
 </context>
 <context>
     <name>ImportWindow</name>
     <message>
         <source>The remote server refused the connection (the server is not accepting requests).</source>
-        <translation type="unfinished"></translation>
+        <translation>De externe server heeft de verbinding geweigerd (de server accepteert geen verzoeken).</translation>
     </message>
     <message>
         <source>The remote server closed the connection prematurely, before the entire reply was received and processed.</source>
-        <translation type="unfinished"></translation>
+        <translation>De externe server heeft de verbinding voortijdig verbroken, voordat het volledige antwoord was ontvangen en verwerkt.</translation>
     </message>
     <message>
         <source>The remote host name was not found (invalid hostname).</source>
-        <translation type="unfinished"></translation>
+        <translation>De naam van de externe host is niet gevonden (ongeldige hostnaam).</translation>
     </message>
     <message>
         <source>The connection to the remote server timed out.</source>
-        <translation type="unfinished"></translation>
+        <translation>Er is een time-out opgetreden bij de verbinding met de externe server.</translation>
     </message>
     <message>
         <source>The operation was canceled before it was finished.</source>
-        <translation type="unfinished"></translation>
+        <translation>De bewerking is geannuleerd voordat deze was voltooid.</translation>
     </message>
     <message>
         <source>The SSL/TLS handshake failed and the encrypted channel could not be established.</source>
-        <translation type="unfinished"></translation>
+        <translation>De SSL/TLS-handshake is mislukt en het versleutelde kanaal kon niet tot stand worden gebracht.</translation>
     </message>
     <message>
         <source>The connection was broken due to disconnection from the network. However, the system has initiated roaming to another access point. The request should be resubmitted and will be processed as soon as the connection is re-established.</source>
-        <translation type="unfinished"></translation>
+        <translation>De verbinding is verbroken doordat de netwerkverbinding wegviel. Het systeem is echter overgeschakeld naar een ander toegangspunt. Het verzoek moet opnieuw worden verzonden en wordt verwerkt zodra de verbinding hersteld is.</translation>
     </message>
     <message>
         <source>The connection was broken due to disconnection from the network or failure to start the network.</source>
-        <translation type="unfinished"></translation>
+        <translation>De verbinding is verbroken doordat de netwerkverbinding wegviel of het netwerk niet kon worden gestart.</translation>
     </message>
     <message>
         <source>The background request is not currently allowed due to platform policy.</source>
-        <translation type="unfinished"></translation>
+        <translation>Het verzoek op de achtergrond is momenteel niet toegestaan door het platformbeleid.</translation>
     </message>
     <message>
         <source>While following redirects, the maximum limit was reached. The limit is by default set to 50.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bij het volgen van omleidingen is het maximum bereikt. Standaard ligt dit maximum op 50.</translation>
     </message>
     <message>
         <source>While following redirects, the network access API detected a redirect from a encrypted protocol (https) to an unencrypted one (http)</source>
-        <translation type="unfinished"></translation>
+        <translation>Bij het volgen van omleidingen heeft de netwerktoegangs-API een omleiding van een versleuteld protocol (https) naar een onversleuteld protocol (http) gedetecteerd</translation>
     </message>
     <message>
         <source>An unknown network-related error was detected.</source>
-        <translation type="unfinished"></translation>
+        <translation>Er is een onbekende netwerkfout gedetecteerd.</translation>
     </message>
     <message>
         <source>The connection to the proxy server was refused (the proxy server is not accepting requests).</source>
-        <translation type="unfinished"></translation>
+        <translation>De verbinding met de proxyserver is geweigerd (de proxyserver accepteert geen verzoeken).</translation>
     </message>
     <message>
         <source>The proxy server closed the connection prematurely, before the entire reply was received and processed.</source>
-        <translation type="unfinished"></translation>
+        <translation>De proxyserver heeft de verbinding voortijdig verbroken, voordat het volledige antwoord was ontvangen en verwerkt.</translation>
     </message>
     <message>
         <source>The proxy host name was not found (invalid proxy hostname).</source>
-        <translation type="unfinished"></translation>
+        <translation>De hostnaam van de proxy is niet gevonden (ongeldige proxyhostnaam).</translation>
     </message>
     <message>
         <source>The connection to the proxy timed out or the proxy did not reply in time to the request sent.</source>
-        <translation type="unfinished"></translation>
+        <translation>Er is een time-out opgetreden bij de verbinding met de proxy, of de proxy heeft niet op tijd op het verzoek geantwoord.</translation>
     </message>
     <message>
         <source>The proxy requires authentication in order to honour the request but did not accept any credentials offered (if any).</source>
-        <translation type="unfinished"></translation>
+        <translation>De proxy vereist verificatie om het verzoek uit te voeren, maar heeft de aangeboden aanmeldingsgegevens (indien aanwezig) niet geaccepteerd.</translation>
     </message>
     <message>
         <source>An unknown proxy-related error was detected.</source>
-        <translation type="unfinished"></translation>
+        <translation>Er is een onbekende proxyfout gedetecteerd.</translation>
     </message>
     <message>
         <source>The access to the remote content was denied (similar to HTTP error 403).</source>
-        <translation type="unfinished"></translation>
+        <translation>De toegang tot de externe inhoud is geweigerd (vergelijkbaar met HTTP-fout 403).</translation>
     </message>
     <message>
         <source>The operation requested on the remote content is not permitted.</source>
-        <translation type="unfinished"></translation>
+        <translation>De gevraagde bewerking op de externe inhoud is niet toegestaan.</translation>
     </message>
     <message>
         <source>The remote content was not found at the server (similar to HTTP error 404).</source>
-        <translation type="unfinished"></translation>
+        <translation>De externe inhoud is niet gevonden op de server (vergelijkbaar met HTTP-fout 404).</translation>
     </message>
     <message>
         <source>The remote server requires authentication to serve the content but the credentials provided were not accepted (if any).</source>
-        <translation type="unfinished"></translation>
+        <translation>De externe server vereist verificatie om de inhoud te leveren, maar de opgegeven aanmeldingsgegevens (indien aanwezig) zijn niet geaccepteerd.</translation>
     </message>
     <message>
         <source>The request needed to be sent again, but this failed for example because the upload data could not be read a second time.</source>
-        <translation type="unfinished"></translation>
+        <translation>Het verzoek moest opnieuw worden verzonden, maar dat is mislukt, bijvoorbeeld omdat de te uploaden gegevens niet nogmaals konden worden gelezen.</translation>
     </message>
     <message>
         <source>The request could not be completed due to a conflict with the current state of the resource.</source>
-        <translation type="unfinished"></translation>
+        <translation>Het verzoek kon niet worden voltooid vanwege een conflict met de huidige status van de bron.</translation>
     </message>
     <message>
         <source>The requested resource is no longer available at the server.</source>
-        <translation type="unfinished"></translation>
+        <translation>De gevraagde bron is niet meer beschikbaar op de server.</translation>
     </message>
     <message>
         <source>An unknown error related to the remote content was detected.</source>
-        <translation type="unfinished"></translation>
+        <translation>Er is een onbekende fout met betrekking tot de externe inhoud gedetecteerd.</translation>
     </message>
     <message>
         <source>The Network Access API cannot honor the request because the protocol is not known.</source>
-        <translation type="unfinished"></translation>
+        <translation>De netwerktoegangs-API kan het verzoek niet uitvoeren omdat het protocol onbekend is.</translation>
     </message>
     <message>
         <source>The requested operation is invalid for this protocol.</source>
-        <translation type="unfinished"></translation>
+        <translation>De gevraagde bewerking is ongeldig voor dit protocol.</translation>
     </message>
     <message>
         <source>A breakdown in protocol was detected (parsing error, invalid or unexpected responses, etc.).</source>
-        <translation type="unfinished"></translation>
+        <translation>Er is een fout in het protocol gedetecteerd (parseerfout, ongeldige of onverwachte antwoorden, enz.).</translation>
     </message>
     <message>
         <source>The server encountered an unexpected condition which prevented it from fulfilling the request.</source>
-        <translation type="unfinished"></translation>
+        <translation>De server is op een onverwachte toestand gestuit waardoor het verzoek niet kon worden uitgevoerd.</translation>
     </message>
     <message>
         <source>The server does not support the functionality required to fulfill the request.</source>
-        <translation type="unfinished"></translation>
+        <translation>De server ondersteunt de functionaliteit niet die nodig is om het verzoek uit te voeren.</translation>
     </message>
     <message>
         <source>The server is unable to handle the request at this time.</source>
-        <translation type="unfinished"></translation>
+        <translation>De server kan het verzoek op dit moment niet verwerken.</translation>
     </message>
     <message>
         <source>An unknown error related to the server response was detected.</source>
-        <translation type="unfinished"></translation>
+        <translation>Er is een onbekende fout met betrekking tot het antwoord van de server gedetecteerd.</translation>
     </message>
     <message>
         <source>An unknown error occurred.</source>
-        <translation type="unfinished"></translation>
+        <translation>Er is een onbekende fout opgetreden.</translation>
     </message>
     <message>
         <source>Import - %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Importeren - %1</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Annuleren</translation>
     </message>
     <message>
         <source>Import</source>
-        <translation type="unfinished"></translation>
+        <translation>Importeren</translation>
     </message>
     <message>
         <source>Stop</source>
-        <translation type="unfinished"></translation>
+        <translation>Stoppen</translation>
     </message>
     <message>
         <source>Drag and drop</source>
-        <translation type="unfinished"></translation>
+        <translation>Sleep de bestanden</translation>
     </message>
     <message>
         <source>files here.</source>
-        <translation type="unfinished"></translation>
+        <translation>hierheen.</translation>
     </message>
     <message>
         <source>Import From</source>
-        <translation type="unfinished"></translation>
+        <translation>Importeren uit</translation>
     </message>
     <message>
         <source>Local Files</source>
-        <translation type="unfinished"></translation>
+        <translation>Lokale bestanden</translation>
     </message>
     <message>
         <source>Clipboard</source>
-        <translation type="unfinished"></translation>
+        <translation>Klembord</translation>
     </message>
     <message>
         <source>URL</source>
-        <translation type="unfinished"></translation>
+        <translation>URL</translation>
     </message>
     <message>
         <source>Table Parameters</source>
-        <translation type="unfinished"></translation>
+        <translation>Tabelparameters</translation>
     </message>
     <message>
         <source>Extension:</source>
-        <translation type="unfinished"></translation>
+        <translation>Extensie:</translation>
     </message>
     <message>
         <source>Delimiter:</source>
-        <translation type="unfinished"></translation>
+        <translation>Scheidingsteken:</translation>
     </message>
     <message>
         <source>Line Ending:</source>
-        <translation type="unfinished"></translation>
+        <translation>Regeleinde:</translation>
     </message>
     <message>
         <source>Encoding:</source>
-        <translation type="unfinished"></translation>
+        <translation>Codering:</translation>
     </message>
     <message>
         <source>Parsing Standard:</source>
-        <translation type="unfinished"></translation>
+        <translation>Parseerstandaard:</translation>
     </message>
     <message>
         <source>Save To</source>
-        <translation type="unfinished"></translation>
+        <translation>Opslaan in</translation>
     </message>
     <message>
         <source>Browse</source>
-        <translation type="unfinished"></translation>
+        <translation>Bladeren</translation>
     </message>
     <message>
         <source>Save Local Files to Originating Directory</source>
-        <translation type="unfinished"></translation>
+        <translation>Lokale bestanden in oorspronkelijke map opslaan</translation>
     </message>
     <message>
         <source>Import Options</source>
-        <translation type="unfinished"></translation>
+        <translation>Importopties</translation>
     </message>
     <message>
         <source>Open Files After Importing</source>
-        <translation type="unfinished"></translation>
+        <translation>Bestanden openen na importeren</translation>
     </message>
     <message>
         <source>Preserve Original File Structure</source>
-        <translation type="unfinished"></translation>
+        <translation>Oorspronkelijke bestandsstructuur behouden</translation>
     </message>
     <message>
         <source>Save to Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Opslaan in map</translation>
     </message>
     <message>
         <source>Importing...</source>
-        <translation type="unfinished"></translation>
+        <translation>Importeren...</translation>
     </message>
     <message>
         <source>The following sources cannot be imported because they&apos;re not JSON or XML:</source>
-        <translation type="unfinished"></translation>
+        <translation>De volgende bronnen kunnen niet worden geïmporteerd omdat ze geen JSON of XML zijn:</translation>
     </message>
     <message>
         <source>The following files could not be written:</source>
-        <translation type="unfinished"></translation>
+        <translation>De volgende bestanden konden niet worden geschreven:</translation>
     </message>
     <message>
         <source>The following sources hold no table and were not imported:</source>
-        <translation type="unfinished"></translation>
+        <translation>De volgende bronnen bevatten geen tabel en zijn niet geïmporteerd:</translation>
     </message>
     <message>
         <source>The following sources were not imported because their tables would be too large:</source>
-        <translation type="unfinished"></translation>
+        <translation>De volgende bronnen zijn niet geïmporteerd omdat hun tabellen te groot zouden worden:</translation>
     </message>
     <message>
         <source>The following sources could not be read completely; their tables hold what was read:</source>
-        <translation type="unfinished"></translation>
+        <translation>De volgende bronnen konden niet volledig worden gelezen; hun tabellen bevatten wat gelezen is:</translation>
     </message>
     <message>
         <source>JSON files (*.json);;XML files (*.xml);;Any files(*)</source>
-        <translation type="unfinished"></translation>
+        <translation>JSON-bestanden (*.json);;XML-bestanden (*.xml);;Alle bestanden (*)</translation>
     </message>
     <message>
         <source>Select one or more files to open.</source>
-        <translation type="unfinished"></translation>
+        <translation>Selecteer een of meer bestanden om te openen.</translation>
     </message>
     <message>
         <source>Downloading %1</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 downloaden</translation>
     </message>
     <message>
         <source>Source too large</source>
-        <translation type="unfinished"></translation>
+        <translation>Bron te groot</translation>
     </message>
     <message>
         <source>The source at %1 is too large to import: a download may bring at most %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>De bron op %1 is te groot om te importeren: een download mag hoogstens %2 bevatten.</translation>
     </message>
     <message>
         <source>Network error</source>
-        <translation type="unfinished"></translation>
+        <translation>Netwerkfout</translation>
     </message>
     <message>
         <source>There was a network error:&lt;br&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>Er is een netwerkfout opgetreden:&lt;br&gt;</translation>
     </message>
 </context>
 <context>
     <name>MainWindow</name>
     <message>
         <source>Select one or more files to open.</source>
-        <translation type="unfinished"></translation>
+        <translation>Selecteer een of meer bestanden om te openen.</translation>
     </message>
     <message>
         <source>Open Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Map openen</translation>
     </message>
     <message>
         <source>All Files (*.*)</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle bestanden (*.*)</translation>
     </message>
     <message>
         <source>Table Files (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Tabelbestanden (%1)</translation>
     </message>
     <message>
         <source>%1 File (*.%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1-bestand (*.%2)</translation>
     </message>
     <message>
         <source>%1 GZ File (*.%2.gz)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 GZ-bestand (*.%2.gz)</translation>
     </message>
     <message>
         <source>No Extension (*.)</source>
-        <translation type="unfinished"></translation>
+        <translation>Geen extensie (*.)</translation>
     </message>
     <message>
         <source>Do you want to save changes to %1?</source>
-        <translation type="unfinished"></translation>
+        <translation>Wilt u de wijzigingen in %1 opslaan?</translation>
     </message>
     <message>
         <source>&amp;Save</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Opslaan</translation>
     </message>
     <message>
         <source>Do&amp;n&apos;t Save</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Niet opslaan</translation>
     </message>
     <message>
         <source>&amp;Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Annuleren</translation>
     </message>
     <message>
         <source>This file is open in Compare and Reconcile Columns. Closing it will remove it from that window.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dit bestand is geopend in Kolommen vergelijken en afstemmen. Als u het sluit, wordt het uit dat venster verwijderd.</translation>
     </message>
     <message>
         <source>&amp;Close</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Sluiten</translation>
     </message>
     <message>
         <source>If not, changes will be lost.</source>
-        <translation type="unfinished"></translation>
+        <translation>Anders gaan de wijzigingen verloren.</translation>
     </message>
     <message>
         <source>Select Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Map selecteren</translation>
     </message>
     <message>
         <source>The file doesn&apos;t exist. Save it first.</source>
-        <translation type="unfinished"></translation>
+        <translation>Het bestand bestaat niet. Sla het eerst op.</translation>
     </message>
     <message>
         <source>The file could not be moved.</source>
-        <translation type="unfinished"></translation>
+        <translation>Het bestand kon niet worden verplaatst.</translation>
     </message>
     <message>
         <source>The file could not be renamed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Het bestand kon niet worden hernoemd.</translation>
     </message>
     <message>
         <source>Are you sure you want to delete file %1?</source>
-        <translation type="unfinished"></translation>
+        <translation>Weet u zeker dat u bestand %1 wilt verwijderen?</translation>
     </message>
     <message>
         <source>&amp;Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Verwijderen</translation>
     </message>
     <message>
         <source>Do&amp;n&apos;t Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Niet verwijderen</translation>
     </message>
     <message>
         <source>The file could not be deleted.</source>
-        <translation type="unfinished"></translation>
+        <translation>Het bestand kon niet worden verwijderd.</translation>
     </message>
     <message>
         <source>This file has been changed externally.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dit bestand is extern gewijzigd.</translation>
     </message>
     <message>
         <source>Would you like to reload it?</source>
-        <translation type="unfinished"></translation>
+        <translation>Wilt u het opnieuw laden?</translation>
     </message>
     <message>
         <source>Unsaved changes to %1 will be lost.</source>
-        <translation type="unfinished"></translation>
+        <translation>Niet-opgeslagen wijzigingen in %1 gaan verloren.</translation>
     </message>
     <message>
         <source>&amp;Reload</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Opnieuw laden</translation>
     </message>
     <message>
         <source>Do&amp;n&apos;t Reload</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Niet opnieuw laden</translation>
     </message>
     <message>
         <source>The file %1 was deleted or moved by another program.</source>
-        <translation type="unfinished"></translation>
+        <translation>Het bestand %1 is door een ander programma verwijderd of verplaatst.</translation>
     </message>
     <message>
         <source>&amp;Keep Open</source>
-        <translation type="unfinished"></translation>
+        <translation>Open &amp;houden</translation>
     </message>
     <message>
         <source>Finding...</source>
-        <translation type="unfinished"></translation>
+        <translation>Zoeken...</translation>
     </message>
     <message>
         <source>This build names no web site.</source>
-        <translation type="unfinished"></translation>
+        <translation>Deze build noemt geen website.</translation>
     </message>
     <message>
         <source>Delimiter Commands:</source>
-        <translation type="unfinished"></translation>
+        <translation>Opdrachten voor scheidingsteken:</translation>
     </message>
     <message>
         <source>Encoding Commands:</source>
-        <translation type="unfinished"></translation>
+        <translation>Opdrachten voor codering:</translation>
     </message>
     <message>
         <source>File Mode Commands:</source>
-        <translation type="unfinished"></translation>
+        <translation>Opdrachten voor bestandsmodus:</translation>
     </message>
     <message>
         <source>Filter Commands:</source>
-        <translation type="unfinished"></translation>
+        <translation>Opdrachten voor filters:</translation>
     </message>
     <message>
         <source>Table Dimensions Commands:</source>
-        <translation type="unfinished"></translation>
+        <translation>Opdrachten voor tabelafmetingen:</translation>
     </message>
     <message>
         <source>Command:</source>
-        <translation type="unfinished"></translation>
+        <translation>Opdracht:</translation>
     </message>
     <message>
         <source>Open or Close the Sidebar (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Zijbalk openen of sluiten (%1)</translation>
     </message>
     <message>
         <source>Open or Close File Properties (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Bestandseigenschappen openen of sluiten (%1)</translation>
     </message>
     <message>
         <source>&amp;File</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Bestand</translation>
     </message>
     <message>
         <source>Open &amp;Recent File</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Recent bestand openen</translation>
     </message>
     <message>
         <source>Reload</source>
-        <translation type="unfinished"></translation>
+        <translation>Opnieuw laden</translation>
     </message>
     <message>
         <source>Save Options</source>
-        <translation type="unfinished"></translation>
+        <translation>Opslagopties</translation>
     </message>
     <message>
         <source>File Location Information</source>
-        <translation type="unfinished"></translation>
+        <translation>Bestandslocatie</translation>
     </message>
     <message>
         <source>&amp;Edit</source>
-        <translation type="unfinished"></translation>
+        <translation>Be&amp;werken</translation>
     </message>
     <message>
         <source>&amp;Data</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Gegevens</translation>
     </message>
     <message>
         <source>&amp;Move</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Verplaatsen</translation>
     </message>
     <message>
         <source>&amp;Insert</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Invoegen</translation>
     </message>
     <message>
         <source>&amp;Transpose</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Transponeren</translation>
     </message>
     <message>
         <source>&amp;Case</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Hoofdlettergebruik</translation>
     </message>
     <message>
         <source>&amp;Numbers</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Getallen</translation>
     </message>
     <message>
         <source>&amp;Date and Time</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Datum en tijd</translation>
     </message>
     <message>
         <source>De&amp;lete</source>
-        <translation type="unfinished"></translation>
+        <translation>Ve&amp;rwijderen</translation>
     </message>
     <message>
         <source>&amp;Sort</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Sorteren</translation>
     </message>
     <message>
         <source>Du&amp;plicate</source>
-        <translation type="unfinished"></translation>
+        <translation>Du&amp;pliceren</translation>
     </message>
     <message>
         <source>&amp;Multi-cell</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Meerdere cellen</translation>
     </message>
     <message>
         <source>St&amp;ring Manipulation</source>
-        <translation type="unfinished"></translation>
+        <translation>Te&amp;kstbewerking</translation>
     </message>
     <message>
         <source>&amp;Filter</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Filter</translation>
     </message>
     <message>
         <source>&amp;Hide/Show</source>
-        <translation type="unfinished"></translation>
+        <translation>Verbergen/to&amp;nen</translation>
     </message>
     <message>
         <source>&amp;Selection</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Selectie</translation>
     </message>
     <message>
         <source>Fi&amp;nd</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Zoeken</translation>
     </message>
     <message>
         <source>&amp;View</source>
-        <translation type="unfinished"></translation>
+        <translation>Bee&amp;ld</translation>
     </message>
     <message>
         <source>&amp;Table Size</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Tabelgrootte</translation>
     </message>
     <message>
         <source>&amp;Grid Size</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Rastergrootte</translation>
     </message>
     <message>
         <source>&amp;Headers</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Koppen</translation>
     </message>
     <message>
         <source>&amp;Tools</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Extra</translation>
     </message>
     <message>
         <source>&amp;Go To</source>
-        <translation type="unfinished"></translation>
+        <translation>Ga &amp;naar</translation>
     </message>
     <message>
         <source>&amp;Preferences</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Voorkeuren</translation>
     </message>
     <message>
         <source>Contact &amp;Us</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Contact</translation>
     </message>
     <message>
         <source>&amp;Help</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Help</translation>
     </message>
     <message>
         <source>The file does not exist.</source>
-        <translation type="unfinished"></translation>
+        <translation>Het bestand bestaat niet.</translation>
     </message>
     <message>
         <source>It is a folder.</source>
-        <translation type="unfinished"></translation>
+        <translation>Het is een map.</translation>
     </message>
     <message>
         <source>It is not a regular file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Het is geen gewoon bestand.</translation>
     </message>
     <message>
         <source>Could not open %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Kan %1 niet openen: %2</translation>
     </message>
     <message>
         <source>The new file is large (%1 MB).</source>
-        <translation type="unfinished"></translation>
+        <translation>Het nieuwe bestand is groot (%1 MB).</translation>
     </message>
     <message>
         <source>How would you like to open it?</source>
-        <translation type="unfinished"></translation>
+        <translation>Hoe wilt u het openen?</translation>
     </message>
     <message>
         <source>&amp;Edit Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Bewerkmodus</translation>
     </message>
     <message>
         <source>Do&amp;n&apos;t Open</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Niet openen</translation>
     </message>
     <message>
         <source>This file is large (%1 MB).</source>
-        <translation type="unfinished"></translation>
+        <translation>Dit bestand is groot (%1 MB).</translation>
     </message>
     <message>
         <source>Would you like to open it in read-only mode?</source>
-        <translation type="unfinished"></translation>
+        <translation>Wilt u het openen in alleen-lezenmodus?</translation>
     </message>
     <message>
         <source>Open as &amp;Read-Only</source>
-        <translation type="unfinished"></translation>
+        <translation>Openen als &amp;alleen-lezen</translation>
     </message>
     <message>
         <source>Open in &amp;Edit Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Openen in &amp;bewerkmodus</translation>
     </message>
     <message>
         <source>&quot;%1&quot; could not be started.</source>
-        <translation type="unfinished"></translation>
+        <translation>&quot;%1&quot; kon niet worden gestart.</translation>
     </message>
     <message>
         <source>No program could open %1: the desktop has no handler for it, and neither $VISUAL nor $EDITOR names an editor (with a terminal emulator to run it in). Choose one with &quot;Set Text Editor&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Geen enkel programma kon %1 openen: de desktop heeft er geen handler voor, en noch $VISUAL noch $EDITOR noemt een editor (met een terminalemulator om die in uit te voeren). Kies er een met &quot;Teksteditor instellen&quot;.</translation>
     </message>
     <message>
         <source>&quot;%1&quot; could not be started to open %2 in %3.</source>
-        <translation type="unfinished"></translation>
+        <translation>&quot;%1&quot; kon niet worden gestart om %2 te openen in %3.</translation>
     </message>
     <message>
         <source>The selected CLI command has no syntax.</source>
-        <translation type="unfinished"></translation>
+        <translation>De geselecteerde CLI-opdracht heeft geen syntaxis.</translation>
     </message>
     <message>
         <source>The CLI command was not run: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>De CLI-opdracht is niet uitgevoerd: %1</translation>
     </message>
     <message>
         <source>The terminal is busy running another command.</source>
-        <translation type="unfinished"></translation>
+        <translation>De terminal is bezig met een andere opdracht.</translation>
     </message>
     <message>
         <source>cell</source>
-        <translation type="unfinished"></translation>
+        <translation>cel</translation>
     </message>
     <message>
         <source>cells</source>
-        <translation type="unfinished"></translation>
+        <translation>cellen</translation>
     </message>
     <message>
         <source>row</source>
-        <translation type="unfinished"></translation>
+        <translation>rij</translation>
     </message>
     <message>
         <source>rows</source>
-        <translation type="unfinished"></translation>
+        <translation>rijen</translation>
     </message>
     <message>
         <source>column</source>
-        <translation type="unfinished"></translation>
+        <translation>kolom</translation>
     </message>
     <message>
         <source>columns</source>
-        <translation type="unfinished"></translation>
+        <translation>kolommen</translation>
     </message>
     <message>
         <source>Filters: </source>
-        <translation type="unfinished"></translation>
+        <translation>Filters: </translation>
     </message>
     <message>
         <source>none</source>
-        <translation type="unfinished"></translation>
+        <translation>geen</translation>
     </message>
     <message>
         <source>Read-Only</source>
-        <translation type="unfinished"></translation>
+        <translation>Alleen-lezen</translation>
     </message>
     <message>
         <source>Editable</source>
-        <translation type="unfinished"></translation>
+        <translation>Bewerkbaar</translation>
     </message>
     <message>
         <source>Delimiter: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Scheidingsteken: %1</translation>
     </message>
     <message>
         <source>Delimiters (Load, Save): %1, %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Scheidingstekens (laden, opslaan): %1, %2</translation>
     </message>
     <message>
         <source>Selected: %1 %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Geselecteerd: %1 %2</translation>
     </message>
     <message>
         <source>Selected: %1 %2, %3 %4</source>
-        <translation type="unfinished"></translation>
+        <translation>Geselecteerd: %1 %2, %3 %4</translation>
     </message>
     <message>
         <source>Selected: %1 x %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Geselecteerd: %1 x %2</translation>
     </message>
     <message>
         <source>%L1 %2 x %L3 %4</source>
-        <translation type="unfinished"></translation>
+        <translation>%L1 %2 x %L3 %4</translation>
     </message>
     <message>
         <source> (%L1 %2 x %L3 %4)</source>
-        <translation type="unfinished"></translation>
+        <translation> (%L1 %2 x %L3 %4)</translation>
     </message>
     <message>
         <source>Cell Length: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Cellengte: %1</translation>
     </message>
     <message>
         <source>Select a Font:</source>
-        <translation type="unfinished"></translation>
+        <translation>Kies een lettertype:</translation>
     </message>
     <message>
         <source>Select a Theme:</source>
-        <translation type="unfinished"></translation>
+        <translation>Kies een thema:</translation>
     </message>
     <message>
         <source>Select a Language:</source>
-        <translation type="unfinished"></translation>
+        <translation>Kies een taal:</translation>
     </message>
     <message>
         <source>For text, separate with spaces.</source>
-        <translation type="unfinished"></translation>
+        <translation>Scheid teksten met spaties.</translation>
     </message>
     <message>
         <source>&lt;br&gt;For text that includes spaces, enclose with double quotes.</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;br&gt;Zet tekst met spaties tussen dubbele aanhalingstekens.</translation>
     </message>
     <message>
         <source>&lt;br&gt;For text that includes double quotes, use \ as an escape character (i.e. \&quot;)</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;br&gt;Gebruik voor tekst met dubbele aanhalingstekens \ als escapeteken (d.w.z. \&quot;)</translation>
     </message>
     <message>
         <source>&lt;br&gt;For numbers, the first number is the first value. The second number is the interval.</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;br&gt;Bij getallen is het eerste getal de beginwaarde en het tweede getal de stapgrootte.</translation>
     </message>
     <message>
         <source>Same text for all cells.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dezelfde tekst voor alle cellen.</translation>
     </message>
     <message>
         <source>Different text for each cell.</source>
-        <translation type="unfinished"></translation>
+        <translation>Een andere tekst voor elke cel.</translation>
     </message>
     <message>
         <source>Select a Prepend Option:</source>
-        <translation type="unfinished"></translation>
+        <translation>Kies een optie voor vooraan toevoegen:</translation>
     </message>
     <message>
         <source>Select an Append Option:</source>
-        <translation type="unfinished"></translation>
+        <translation>Kies een optie voor achteraan toevoegen:</translation>
     </message>
     <message>
         <source>Prepend the Following Text:</source>
-        <translation type="unfinished"></translation>
+        <translation>Deze tekst vooraan toevoegen:</translation>
     </message>
     <message>
         <source>Append the Following Text:</source>
-        <translation type="unfinished"></translation>
+        <translation>Deze tekst achteraan toevoegen:</translation>
     </message>
     <message>
         <source>Fill Selected Cells With Series:</source>
-        <translation type="unfinished"></translation>
+        <translation>Geselecteerde cellen vullen met reeks:</translation>
     </message>
     <message>
         <source>Append the Following Series:</source>
-        <translation type="unfinished"></translation>
+        <translation>Deze reeks achteraan toevoegen:</translation>
     </message>
     <message>
         <source>Prepend the Following Series:</source>
-        <translation type="unfinished"></translation>
+        <translation>Deze reeks vooraan toevoegen:</translation>
     </message>
     <message>
         <source>First ID Number:</source>
-        <translation type="unfinished"></translation>
+        <translation>Eerste ID-nummer:</translation>
     </message>
     <message>
         <source>Must be a whole number.</source>
-        <translation type="unfinished"></translation>
+        <translation>Moet een geheel getal zijn.</translation>
     </message>
     <message>
         <source>Behavior When File Is Changed Externally:</source>
-        <translation type="unfinished"></translation>
+        <translation>Gedrag bij externe wijziging van bestand:</translation>
     </message>
     <message>
         <source>Refresh automatically.</source>
-        <translation type="unfinished"></translation>
+        <translation>Automatisch vernieuwen.</translation>
     </message>
     <message>
         <source>Ask me what to do.</source>
-        <translation type="unfinished"></translation>
+        <translation>Mij vragen wat te doen.</translation>
     </message>
     <message>
         <source>Ignore it (do nothing).</source>
-        <translation type="unfinished"></translation>
+        <translation>Negeren (niets doen).</translation>
     </message>
     <message>
         <source>Date Ordering:</source>
-        <translation type="unfinished"></translation>
+        <translation>Datumvolgorde:</translation>
     </message>
     <message>
         <source>Month Day Year</source>
-        <translation type="unfinished"></translation>
+        <translation>Maand dag jaar</translation>
     </message>
     <message>
         <source>Day Month Year</source>
-        <translation type="unfinished"></translation>
+        <translation>Dag maand jaar</translation>
     </message>
     <message>
         <source>Year Month Day</source>
-        <translation type="unfinished"></translation>
+        <translation>Jaar maand dag</translation>
     </message>
     <message>
         <source>Number Format:</source>
-        <translation type="unfinished"></translation>
+        <translation>Getalnotatie:</translation>
     </message>
     <message>
         <source>Dot Decimal</source>
-        <translation type="unfinished"></translation>
+        <translation>Decimale punt</translation>
     </message>
     <message>
         <source>Comma Decimal</source>
-        <translation type="unfinished"></translation>
+        <translation>Decimale komma</translation>
     </message>
     <message>
         <source>(Current file)</source>
-        <translation type="unfinished"></translation>
+        <translation>(Huidig bestand)</translation>
     </message>
     <message>
         <source>Insert new columns</source>
-        <translation type="unfinished"></translation>
+        <translation>Nieuwe kolommen invoegen</translation>
     </message>
     <message>
         <source>Overwrite existing columns</source>
-        <translation type="unfinished"></translation>
+        <translation>Bestaande kolommen overschrijven</translation>
     </message>
     <message>
         <source>Select the File to Write Data To:</source>
-        <translation type="unfinished"></translation>
+        <translation>Kies het bestand waarnaar de gegevens worden geschreven:</translation>
     </message>
     <message>
         <source>Select the File to Look Up Data From:</source>
-        <translation type="unfinished"></translation>
+        <translation>Kies het bestand waarin de gegevens worden opgezocht:</translation>
     </message>
     <message>
         <source>Press enter for current file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Druk op Enter voor het huidige bestand.</translation>
     </message>
     <message>
         <source>Enter the Destination Key Column:</source>
-        <translation type="unfinished"></translation>
+        <translation>Voer de sleutelkolom van het doel in:</translation>
     </message>
     <message>
         <source>Enter the Source Key Column:</source>
-        <translation type="unfinished"></translation>
+        <translation>Voer de sleutelkolom van de bron in:</translation>
     </message>
     <message>
         <source>For the first column, leave blank and hit enter.</source>
-        <translation type="unfinished"></translation>
+        <translation>Laat leeg en druk op Enter voor de eerste kolom.</translation>
     </message>
     <message>
         <source>For selected column, leave blank and hit enter.</source>
-        <translation type="unfinished"></translation>
+        <translation>Laat leeg en druk op Enter voor de geselecteerde kolom.</translation>
     </message>
     <message>
         <source>Enter the Source Value Column(s):</source>
-        <translation type="unfinished"></translation>
+        <translation>Voer de waardekolom(men) van de bron in:</translation>
     </message>
     <message>
         <source>&lt;br&gt;For all columns except the key column, type *.</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;br&gt;Typ * voor alle kolommen behalve de sleutelkolom.</translation>
     </message>
     <message>
         <source>Enter the Destination Value Column:</source>
-        <translation type="unfinished"></translation>
+        <translation>Voer de waardekolom van het doel in:</translation>
     </message>
     <message>
         <source>For the first column after the key column, leave blank and hit enter.</source>
-        <translation type="unfinished"></translation>
+        <translation>Laat leeg en druk op Enter voor de eerste kolom na de sleutelkolom.</translation>
     </message>
     <message>
         <source>Do you want to insert new columns or overwrite existing columns?</source>
-        <translation type="unfinished"></translation>
+        <translation>Wilt u nieuwe kolommen invoegen of bestaande kolommen overschrijven?</translation>
     </message>
     <message>
         <source>Enter the range or values to select from:</source>
-        <translation type="unfinished"></translation>
+        <translation>Voer het bereik of de waarden in waaruit gekozen wordt:</translation>
     </message>
     <message>
         <source>Guide:</source>
-        <translation type="unfinished"></translation>
+        <translation>Uitleg:</translation>
     </message>
     <message>
         <source>&lt;br&gt;Press enter for 0 to 100.</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;br&gt;Druk op Enter voor 0 tot 100.</translation>
     </message>
     <message>
         <source>&lt;br&gt;Type a single number for the range of 0 to that number.</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;br&gt;Typ één getal voor het bereik van 0 tot dat getal.</translation>
     </message>
     <message>
         <source>&lt;br&gt;Range: Separate min and max with &lt;b&gt;-&lt;/b&gt;. Example: &lt;b&gt;1-5&lt;/b&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;br&gt;Bereik: scheid minimum en maximum met &lt;b&gt;-&lt;/b&gt;. Voorbeeld: &lt;b&gt;1-5&lt;/b&gt;</translation>
     </message>
     <message>
         <source>&lt;br&gt;Individual Values: Separate with a comma or space. Example: &lt;b&gt;1,3,5&lt;/b&gt; or &lt;b&gt;1 3 5&lt;/b&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;br&gt;Losse waarden: scheid ze met een komma of spatie. Voorbeeld: &lt;b&gt;1,3,5&lt;/b&gt; of &lt;b&gt;1 3 5&lt;/b&gt;</translation>
     </message>
     <message>
         <source>&lt;br&gt;You can mix ranges and individual values. Example: &lt;b&gt;1-5,7,9,11&lt;/b&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;br&gt;U kunt bereiken en losse waarden combineren. Voorbeeld: &lt;b&gt;1-5,7,9,11&lt;/b&gt;</translation>
     </message>
     <message>
         <source>&lt;br&gt;You can also have multiple ranges. Example: &lt;b&gt;1-5, 15-20&lt;/b&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;br&gt;U kunt ook meerdere bereiken opgeven. Voorbeeld: &lt;b&gt;1-5, 15-20&lt;/b&gt;</translation>
     </message>
     <message>
         <source>&lt;br&gt;The numbers are decided according to a uniform distribution.</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;br&gt;De getallen worden gekozen volgens een uniforme verdeling.</translation>
     </message>
     <message>
         <source>&lt;br&gt;Press enter for 0.0 to 10.0.</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;br&gt;Druk op Enter voor 0.0 tot 10.0.</translation>
     </message>
     <message>
         <source>&lt;br&gt;Type a single number for the range of 0.0 to that number.</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;br&gt;Typ één getal voor het bereik van 0.0 tot dat getal.</translation>
     </message>
     <message>
         <source>&lt;br&gt;Range: Separate min and max with &lt;b&gt;-&lt;/b&gt;. Example: &lt;b&gt;1.2-5&lt;/b&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;br&gt;Bereik: scheid minimum en maximum met &lt;b&gt;-&lt;/b&gt;. Voorbeeld: &lt;b&gt;1.2-5&lt;/b&gt;</translation>
     </message>
     <message>
         <source>&lt;br&gt;Individual Values: Separate with a comma or space. Example: &lt;b&gt;1.2,3.6,5&lt;/b&gt; or &lt;b&gt;1.2 3.6 5&lt;/b&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;br&gt;Losse waarden: scheid ze met een komma of spatie. Voorbeeld: &lt;b&gt;1.2,3.6,5&lt;/b&gt; of &lt;b&gt;1.2 3.6 5&lt;/b&gt;</translation>
     </message>
     <message>
         <source>&lt;br&gt;You can have multiple ranges. Example: &lt;b&gt;1.2-5, -15.754 - -20.4&lt;/b&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;br&gt;U kunt meerdere bereiken opgeven. Voorbeeld: &lt;b&gt;1.2-5, -15.754 - -20.4&lt;/b&gt;</translation>
     </message>
     <message>
         <source>&lt;br&gt;You cannot mix ranges and individual values. If you try, it will ignore the individual values.</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;br&gt;U kunt bereiken en losse waarden niet combineren. Als u dat probeert, worden de losse waarden genegeerd.</translation>
     </message>
     <message>
         <source>For example, a comma or a space.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bijvoorbeeld een komma of een spatie.</translation>
     </message>
     <message>
         <source>&lt;br&gt;For no separator, press enter.</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;br&gt;Druk op Enter voor geen scheidingsteken.</translation>
     </message>
     <message>
         <source>&lt;br&gt;For newline, type &lt;b&gt;\n&lt;/b&gt;.</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;br&gt;Typ &lt;b&gt;\n&lt;/b&gt; voor een nieuwe regel.</translation>
     </message>
     <message>
         <source>&lt;br&gt;For tab, type &lt;b&gt;\t&lt;/b&gt;.</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;br&gt;Typ &lt;b&gt;\t&lt;/b&gt; voor een tab.</translation>
     </message>
     <message>
         <source>Type in a Separator:</source>
-        <translation type="unfinished"></translation>
+        <translation>Typ een scheidingsteken:</translation>
     </message>
     <message>
         <source>&lt;br&gt;To keep the first 4 characters, type &lt;b&gt;4&lt;/b&gt;.</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;br&gt;Typ &lt;b&gt;4&lt;/b&gt; om de eerste 4 tekens te behouden.</translation>
     </message>
     <message>
         <source>&lt;br&gt;Example: &lt;b&gt;Lorem Ipsum&lt;/b&gt; -&gt; &lt;b&gt;Lore&lt;/b&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;br&gt;Voorbeeld: &lt;b&gt;Lorem Ipsum&lt;/b&gt; -&gt; &lt;b&gt;Lore&lt;/b&gt;</translation>
     </message>
     <message>
         <source>&lt;br&gt;To keep all but the last 4 characters, type &lt;b&gt;-4&lt;/b&gt;.</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;br&gt;Typ &lt;b&gt;-4&lt;/b&gt; om alles behalve de laatste 4 tekens te behouden.</translation>
     </message>
     <message>
         <source>&lt;br&gt;Example: &lt;b&gt;Lorem Ipsum&lt;/b&gt; -&gt; &lt;b&gt;Lorem I&lt;/b&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;br&gt;Voorbeeld: &lt;b&gt;Lorem Ipsum&lt;/b&gt; -&gt; &lt;b&gt;Lorem I&lt;/b&gt;</translation>
     </message>
     <message>
         <source>Type in Index:</source>
-        <translation type="unfinished"></translation>
+        <translation>Typ de index:</translation>
     </message>
     <message>
         <source>Must input a single valid index.</source>
-        <translation type="unfinished"></translation>
+        <translation>Voer één geldige index in.</translation>
     </message>
     <message>
         <source>&lt;br&gt;To keep the last 4 characters, type &lt;b&gt;4&lt;/b&gt;.</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;br&gt;Typ &lt;b&gt;4&lt;/b&gt; om de laatste 4 tekens te behouden.</translation>
     </message>
     <message>
         <source>&lt;br&gt;Example: &lt;b&gt;Lorem Ipsum&lt;/b&gt; -&gt; &lt;b&gt;psum&lt;/b&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;br&gt;Voorbeeld: &lt;b&gt;Lorem Ipsum&lt;/b&gt; -&gt; &lt;b&gt;psum&lt;/b&gt;</translation>
     </message>
     <message>
         <source>&lt;br&gt;To keep all but the first 4 characters, type &lt;b&gt;-4&lt;/b&gt;.</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;br&gt;Typ &lt;b&gt;-4&lt;/b&gt; om alles behalve de eerste 4 tekens te behouden.</translation>
     </message>
     <message>
         <source>&lt;br&gt;Example: &lt;b&gt;Lorem Ipsum&lt;/b&gt; -&gt; &lt;b&gt;m Ipsum&lt;/b&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;br&gt;Voorbeeld: &lt;b&gt;Lorem Ipsum&lt;/b&gt; -&gt; &lt;b&gt;m Ipsum&lt;/b&gt;</translation>
     </message>
     <message>
         <source>Separate numbers with spaces.</source>
-        <translation type="unfinished"></translation>
+        <translation>Scheid getallen met spaties.</translation>
     </message>
     <message>
         <source>&lt;br&gt;&lt;b&gt;Indexes:&lt;/b&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;br&gt;&lt;b&gt;Indexen:&lt;/b&gt;</translation>
     </message>
     <message>
         <source>&lt;br&gt;Positive numbers are indexes from the left (first character&apos;s index is 0).</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;br&gt;Positieve getallen zijn indexen vanaf links (de index van het eerste teken is 0).</translation>
     </message>
     <message>
         <source>&lt;br&gt;Negative numbers are indexes from the right (last character&apos;s index is -1).</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;br&gt;Negatieve getallen zijn indexen vanaf rechts (de index van het laatste teken is -1).</translation>
     </message>
     <message>
         <source>&lt;br&gt;&lt;b&gt;Number of Characters:&lt;/b&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;br&gt;&lt;b&gt;Aantal tekens:&lt;/b&gt;</translation>
     </message>
     <message>
         <source>&lt;br&gt;Positive numbers keep characters to the right of index.</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;br&gt;Positieve getallen behouden tekens rechts van de index.</translation>
     </message>
     <message>
         <source>&lt;br&gt;Negative numbers keep characters to the left of index.</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;br&gt;Negatieve getallen behouden tekens links van de index.</translation>
     </message>
     <message>
         <source>&lt;br&gt;Example: Input is &lt;b&gt;2 5&lt;/b&gt;:</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;br&gt;Voorbeeld: invoer is &lt;b&gt;2 5&lt;/b&gt;:</translation>
     </message>
     <message>
         <source>&lt;br&gt;&lt;b&gt;Lorem Ipsum&lt;/b&gt; -&gt; &lt;b&gt;rem I&lt;/b&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;br&gt;&lt;b&gt;Lorem Ipsum&lt;/b&gt; -&gt; &lt;b&gt;rem I&lt;/b&gt;</translation>
     </message>
     <message>
         <source>&lt;br&gt;Example: Input is &lt;b&gt;-5 3&lt;/b&gt;:</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;br&gt;Voorbeeld: invoer is &lt;b&gt;-5 3&lt;/b&gt;:</translation>
     </message>
     <message>
         <source>&lt;br&gt;&lt;b&gt;Lorem Ipsum&lt;/b&gt; -&gt; &lt;b&gt;Ips&lt;/b&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;br&gt;&lt;b&gt;Lorem Ipsum&lt;/b&gt; -&gt; &lt;b&gt;Ips&lt;/b&gt;</translation>
     </message>
     <message>
         <source>&lt;br&gt;Example: Input is &lt;b&gt;7 -4&lt;/b&gt;:</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;br&gt;Voorbeeld: invoer is &lt;b&gt;7 -4&lt;/b&gt;:</translation>
     </message>
     <message>
         <source>&lt;br&gt;&lt;b&gt;Lorem Ipsum&lt;/b&gt; -&gt; &lt;b&gt;em I&lt;/b&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;br&gt;&lt;b&gt;Lorem Ipsum&lt;/b&gt; -&gt; &lt;b&gt;em I&lt;/b&gt;</translation>
     </message>
     <message>
         <source>Type in Index and Number of Characters:</source>
-        <translation type="unfinished"></translation>
+        <translation>Typ de index en het aantal tekens:</translation>
     </message>
     <message>
         <source>Must input two numbers - an index and number of characters.</source>
-        <translation type="unfinished"></translation>
+        <translation>Voer twee getallen in: een index en een aantal tekens.</translation>
     </message>
     <message>
         <source>Auto-Detected Format</source>
-        <translation type="unfinished"></translation>
+        <translation>Automatisch gedetecteerde notatie</translation>
     </message>
     <message>
         <source>Custom Format</source>
-        <translation type="unfinished"></translation>
+        <translation>Aangepaste notatie</translation>
     </message>
     <message>
         <source>Example: MMM. d, yyyy h:m ap -&gt; Apr. 10, 2020 8:57 AM</source>
-        <translation type="unfinished"></translation>
+        <translation>Voorbeeld: MMM. d, yyyy h:m ap -&gt; Apr. 10, 2020 8:57 AM</translation>
     </message>
     <message>
         <source>ISO 8601 Format</source>
-        <translation type="unfinished"></translation>
+        <translation>ISO 8601-notatie</translation>
     </message>
     <message>
         <source>Example: 2020-04-10T08:57:02Z (T and Z optional, milliseconds allowed)</source>
-        <translation type="unfinished"></translation>
+        <translation>Voorbeeld: 2020-04-10T08:57:02Z (T en Z optioneel, milliseconden toegestaan)</translation>
     </message>
     <message>
         <source>ISO 8601 Format (date only)</source>
-        <translation type="unfinished"></translation>
+        <translation>ISO 8601-notatie (alleen datum)</translation>
     </message>
     <message>
         <source>Example: 2020-04-10</source>
-        <translation type="unfinished"></translation>
+        <translation>Voorbeeld: 2020-04-10</translation>
     </message>
     <message>
         <source>Unix Epoch Time (seconds)</source>
-        <translation type="unfinished"></translation>
+        <translation>Unix-epochtijd (seconden)</translation>
     </message>
     <message>
         <source>Example: 1586509063</source>
-        <translation type="unfinished"></translation>
+        <translation>Voorbeeld: 1586509063</translation>
     </message>
     <message>
         <source>Unix Epoch Time (milliseconds)</source>
-        <translation type="unfinished"></translation>
+        <translation>Unix-epochtijd (milliseconden)</translation>
     </message>
     <message>
         <source>Example: 1586509063578</source>
-        <translation type="unfinished"></translation>
+        <translation>Voorbeeld: 1586509063578</translation>
     </message>
     <message>
         <source>Excel Format</source>
-        <translation type="unfinished"></translation>
+        <translation>Excel-notatie</translation>
     </message>
     <message>
         <source>Example: 43931.3729166667</source>
-        <translation type="unfinished"></translation>
+        <translation>Voorbeeld: 43931.3729166667</translation>
     </message>
     <message>
         <source>Example: 2020-04-10T08:57:02Z</source>
-        <translation type="unfinished"></translation>
+        <translation>Voorbeeld: 2020-04-10T08:57:02Z</translation>
     </message>
     <message>
         <source>&lt;br&gt;Year: &lt;b&gt;yy&lt;/b&gt; (20), &lt;b&gt;yyyy&lt;/b&gt; (2020)</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;br&gt;Jaar: &lt;b&gt;yy&lt;/b&gt; (20), &lt;b&gt;yyyy&lt;/b&gt; (2020)</translation>
     </message>
     <message>
         <source>&lt;br&gt;Month: &lt;b&gt;M&lt;/b&gt; (4), &lt;b&gt;MM&lt;/b&gt; (04), &lt;b&gt;MMM&lt;/b&gt; (Apr), &lt;b&gt;MMMM&lt;/b&gt; (April)</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;br&gt;Maand: &lt;b&gt;M&lt;/b&gt; (4), &lt;b&gt;MM&lt;/b&gt; (04), &lt;b&gt;MMM&lt;/b&gt; (Apr), &lt;b&gt;MMMM&lt;/b&gt; (April)</translation>
     </message>
     <message>
         <source>&lt;br&gt;Day: &lt;b&gt;d&lt;/b&gt; (8), &lt;b&gt;dd&lt;/b&gt; (08), &lt;b&gt;ddd&lt;/b&gt; (Wed), &lt;b&gt;dddd&lt;/b&gt; (Wednesday)</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;br&gt;Dag: &lt;b&gt;d&lt;/b&gt; (8), &lt;b&gt;dd&lt;/b&gt; (08), &lt;b&gt;ddd&lt;/b&gt; (Wed), &lt;b&gt;dddd&lt;/b&gt; (Wednesday)</translation>
     </message>
     <message>
         <source>&lt;br&gt;Hour: &lt;b&gt;h&lt;/b&gt; (5), &lt;b&gt;hh&lt;/b&gt; (05), &lt;b&gt;H&lt;/b&gt; (5, 24 hour clock only), &lt;b&gt;HH&lt;/b&gt; (05, 24 hour clock only)</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;br&gt;Uur: &lt;b&gt;h&lt;/b&gt; (5), &lt;b&gt;hh&lt;/b&gt; (05), &lt;b&gt;H&lt;/b&gt; (5, alleen 24-uursklok), &lt;b&gt;HH&lt;/b&gt; (05, alleen 24-uursklok)</translation>
     </message>
     <message>
         <source>&lt;br&gt;Minutes: &lt;b&gt;m&lt;/b&gt; (3), &lt;b&gt;mm&lt;/b&gt; (03)</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;br&gt;Minuten: &lt;b&gt;m&lt;/b&gt; (3), &lt;b&gt;mm&lt;/b&gt; (03)</translation>
     </message>
     <message>
         <source>&lt;br&gt;Seconds: &lt;b&gt;s&lt;/b&gt; (9), &lt;b&gt;ss&lt;/b&gt; (09)</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;br&gt;Seconden: &lt;b&gt;s&lt;/b&gt; (9), &lt;b&gt;ss&lt;/b&gt; (09)</translation>
     </message>
     <message>
         <source>&lt;br&gt;Fractional Seconds: &lt;b&gt;z&lt;/b&gt; (3), &lt;b&gt;zz&lt;/b&gt; (37), &lt;b&gt;zzz&lt;/b&gt; (372)</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;br&gt;Delen van seconden: &lt;b&gt;z&lt;/b&gt; (3), &lt;b&gt;zz&lt;/b&gt; (37), &lt;b&gt;zzz&lt;/b&gt; (372)</translation>
     </message>
     <message>
         <source>&lt;br&gt;Milliseconds: &lt;b&gt;z&lt;/b&gt; or &lt;b&gt;zzz&lt;/b&gt; (372)</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;br&gt;Milliseconden: &lt;b&gt;z&lt;/b&gt; of &lt;b&gt;zzz&lt;/b&gt; (372)</translation>
     </message>
     <message>
         <source>&lt;br&gt;AM/PM: &lt;b&gt;AP&lt;/b&gt; or &lt;b&gt;A&lt;/b&gt; (AM), &lt;b&gt;ap&lt;/b&gt; or &lt;b&gt;a&lt;/b&gt; (am)</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;br&gt;AM/PM: &lt;b&gt;AP&lt;/b&gt; of &lt;b&gt;A&lt;/b&gt; (AM), &lt;b&gt;ap&lt;/b&gt; of &lt;b&gt;a&lt;/b&gt; (am)</translation>
     </message>
     <message>
         <source>&lt;br&gt;Use double quotes for text you don&apos;t want parsed. Escape character is \.</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;br&gt;Zet tekst die niet als notatie gelezen moet worden tussen dubbele aanhalingstekens. Het escapeteken is \.</translation>
     </message>
     <message>
         <source>Select Format to Convert From:</source>
-        <translation type="unfinished"></translation>
+        <translation>Kies de huidige notatie:</translation>
     </message>
     <message>
         <source>Hit enter for auto-detected format.</source>
-        <translation type="unfinished"></translation>
+        <translation>Druk op Enter voor de automatisch gedetecteerde notatie.</translation>
     </message>
     <message>
         <source>Enter New Date Format:</source>
-        <translation type="unfinished"></translation>
+        <translation>Voer de nieuwe datumnotatie in:</translation>
     </message>
     <message>
         <source>Enter Current Date Format:</source>
-        <translation type="unfinished"></translation>
+        <translation>Voer de huidige datumnotatie in:</translation>
     </message>
     <message>
         <source>&lt;br&gt;Example: &lt;b&gt;%1&lt;/b&gt; -&gt; &lt;b&gt;%2&lt;/b&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;br&gt;Voorbeeld: &lt;b&gt;%1&lt;/b&gt; -&gt; &lt;b&gt;%2&lt;/b&gt;</translation>
     </message>
     <message>
         <source>Guide (Example date/time is now, %1):</source>
-        <translation type="unfinished"></translation>
+        <translation>Uitleg (voorbeelddatum/-tijd is nu, %1):</translation>
     </message>
     <message>
         <source>Select Format to Convert To:</source>
-        <translation type="unfinished"></translation>
+        <translation>Kies de nieuwe notatie:</translation>
     </message>
     <message>
         <source>Hit enter for custom format.</source>
-        <translation type="unfinished"></translation>
+        <translation>Druk op Enter voor een aangepaste notatie.</translation>
     </message>
     <message>
         <source>Select Current Date/Time Format:</source>
-        <translation type="unfinished"></translation>
+        <translation>Kies de huidige datum-/tijdnotatie:</translation>
     </message>
     <message>
         <source>Example: %1 -&gt; %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Voorbeeld: %1 -&gt; %2</translation>
     </message>
     <message>
         <source>Example: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Voorbeeld: %1</translation>
     </message>
     <message>
         <source>Enter Date/Time Format:</source>
-        <translation type="unfinished"></translation>
+        <translation>Voer de datum-/tijdnotatie in:</translation>
     </message>
     <message>
         <source>(Assumes numbers are currently in the opposite format.)</source>
-        <translation type="unfinished"></translation>
+        <translation>(Gaat ervan uit dat de getallen nu in de andere notatie staan.)</translation>
     </message>
     <message>
         <source>Example: 42137.24 or 42,137.24</source>
-        <translation type="unfinished"></translation>
+        <translation>Voorbeeld: 42137.24 of 42,137.24</translation>
     </message>
     <message>
         <source>Example: 42137,24 or 42.137,24</source>
-        <translation type="unfinished"></translation>
+        <translation>Voorbeeld: 42137,24 of 42.137,24</translation>
     </message>
     <message>
         <source>Enter Custom Domain</source>
-        <translation type="unfinished"></translation>
+        <translation>Aangepast domein invoeren</translation>
     </message>
     <message>
         <source>Select a Map Domain:</source>
-        <translation type="unfinished"></translation>
+        <translation>Kies een kaartdomein:</translation>
     </message>
     <message>
         <source>Select a Search Engine Domain:</source>
-        <translation type="unfinished"></translation>
+        <translation>Kies een zoekmachinedomein:</translation>
     </message>
     <message>
         <source>For example, a country-specific domain such as google.de/maps</source>
-        <translation type="unfinished"></translation>
+        <translation>Bijvoorbeeld een landspecifiek domein zoals google.nl/maps</translation>
     </message>
     <message>
         <source>For example, a country-specific domain such as google.de</source>
-        <translation type="unfinished"></translation>
+        <translation>Bijvoorbeeld een landspecifiek domein zoals google.nl</translation>
     </message>
     <message>
         <source>Enter Custom Map Domain:</source>
-        <translation type="unfinished"></translation>
+        <translation>Voer een aangepast kaartdomein in:</translation>
     </message>
     <message>
         <source>Enter Custom Search Engine Domain:</source>
-        <translation type="unfinished"></translation>
+        <translation>Voer een aangepast zoekmachinedomein in:</translation>
     </message>
     <message>
         <source>Example: &lt;b&gt;%1&lt;/b&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>Voorbeeld: &lt;b&gt;%1&lt;/b&gt;</translation>
     </message>
     <message>
         <source>&lt;br&gt;The resource and parameter key may be included: &lt;b&gt;%1/search?q=&lt;/b&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;br&gt;Het pad en de parametersleutel mogen erbij staan: &lt;b&gt;%1/search?q=&lt;/b&gt;</translation>
     </message>
     <message>
         <source>&lt;br&gt;If you don&apos;t include it, it&apos;s assumed to be &lt;b&gt;/search?q=&lt;/b&gt;.</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;br&gt;Als u die weglaat, wordt &lt;b&gt;/search?q=&lt;/b&gt; aangenomen.</translation>
     </message>
     <message>
         <source>&lt;br&gt;&lt;b&gt;https://&lt;/b&gt; and &lt;b&gt;www.&lt;/b&gt; may be included too.</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;br&gt;&lt;b&gt;https://&lt;/b&gt; en &lt;b&gt;www.&lt;/b&gt; mogen er ook bij staan.</translation>
     </message>
     <message>
         <source>Set Encoding:</source>
-        <translation type="unfinished"></translation>
+        <translation>Codering instellen:</translation>
     </message>
     <message>
         <source>Select a Parsing Option:</source>
-        <translation type="unfinished"></translation>
+        <translation>Kies een parseeroptie:</translation>
     </message>
     <message>
         <source>Set Line Ending:</source>
-        <translation type="unfinished"></translation>
+        <translation>Regeleinde instellen:</translation>
     </message>
     <message>
         <source>Set Delimiter:</source>
-        <translation type="unfinished"></translation>
+        <translation>Scheidingsteken instellen:</translation>
     </message>
     <message>
         <source>The delimiter is limited to one ASCII character.</source>
-        <translation type="unfinished"></translation>
+        <translation>Het scheidingsteken is beperkt tot één ASCII-teken.</translation>
     </message>
     <message>
         <source>&lt;br&gt;For no delimiter, press enter. All data will show in column 0.</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;br&gt;Druk op Enter voor geen scheidingsteken. Alle gegevens komen dan in kolom 0.</translation>
     </message>
     <message>
         <source>&lt;br&gt;For tab, type &lt;b&gt;\t&lt;/b&gt; or &lt;b&gt;tab&lt;/b&gt;.</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;br&gt;Typ &lt;b&gt;\t&lt;/b&gt; of &lt;b&gt;tab&lt;/b&gt; voor een tab.</translation>
     </message>
     <message>
         <source>&lt;br&gt;For space, type a space or &lt;b&gt;\s&lt;/b&gt; or &lt;b&gt;space&lt;/b&gt;.</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;br&gt;Typ een spatie, &lt;b&gt;\s&lt;/b&gt; of &lt;b&gt;space&lt;/b&gt; voor een spatie.</translation>
     </message>
     <message>
         <source>Duplicate File Name:</source>
-        <translation type="unfinished"></translation>
+        <translation>Naam van het duplicaat:</translation>
     </message>
     <message>
         <source>Choose a different name from the original.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kies een andere naam dan die van het origineel.</translation>
     </message>
     <message>
         <source>The file could not be copied.</source>
-        <translation type="unfinished"></translation>
+        <translation>Het bestand kon niet worden gekopieerd.</translation>
     </message>
     <message>
         <source>Open Recent File:</source>
-        <translation type="unfinished"></translation>
+        <translation>Recent bestand openen:</translation>
     </message>
     <message>
         <source>Rename File:</source>
-        <translation type="unfinished"></translation>
+        <translation>Bestand hernoemen:</translation>
     </message>
     <message>
         <source>Add new filter</source>
-        <translation type="unfinished"></translation>
+        <translation>Nieuw filter toevoegen</translation>
     </message>
     <message>
         <source>Edit Filter:</source>
-        <translation type="unfinished"></translation>
+        <translation>Filter bewerken:</translation>
     </message>
     <message>
         <source>Clear Filter:</source>
-        <translation type="unfinished"></translation>
+        <translation>Filter wissen:</translation>
     </message>
     <message>
         <source>&lt;br&gt;• &lt;b&gt;*&lt;/b&gt; is the wildcard character. Example: &lt;b&gt;abc*&lt;/b&gt; matches &lt;b&gt;abcdef&lt;/b&gt;.</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;br&gt;• &lt;b&gt;*&lt;/b&gt; is het jokerteken. Voorbeeld: &lt;b&gt;abc*&lt;/b&gt; komt overeen met &lt;b&gt;abcdef&lt;/b&gt;.</translation>
     </message>
     <message>
         <source>&lt;br&gt;• &lt;b&gt;|&lt;/b&gt; and &lt;b&gt;&amp;&lt;/b&gt; are OR and AND operators. Example: &lt;b&gt;*abc*&amp;*def*|*ghi&lt;/b&gt; matches &lt;b&gt;def123abc&lt;/b&gt; or &lt;b&gt;ghi&lt;/b&gt; but not &lt;b&gt;abc&lt;/b&gt; or &lt;b&gt;def&lt;/b&gt;.</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;br&gt;• &lt;b&gt;|&lt;/b&gt; en &lt;b&gt;&amp;&lt;/b&gt; zijn de operatoren OF en EN. Voorbeeld: &lt;b&gt;*abc*&amp;*def*|*ghi&lt;/b&gt; komt overeen met &lt;b&gt;def123abc&lt;/b&gt; of &lt;b&gt;ghi&lt;/b&gt;, maar niet met &lt;b&gt;abc&lt;/b&gt; of &lt;b&gt;def&lt;/b&gt;.</translation>
     </message>
     <message>
         <source>&lt;br&gt;• &lt;b&gt;!&lt;/b&gt; (NOT) matches only phrases that don&apos;t meet the conditional. Example: &lt;b&gt;!*abc*&lt;/b&gt; matches &lt;b&gt;def&lt;/b&gt; but not &lt;b&gt;abcdef&lt;/b&gt;.</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;br&gt;• &lt;b&gt;!&lt;/b&gt; (NIET) komt alleen overeen met teksten die niet aan de voorwaarde voldoen. Voorbeeld: &lt;b&gt;!*abc*&lt;/b&gt; komt overeen met &lt;b&gt;def&lt;/b&gt;, maar niet met &lt;b&gt;abcdef&lt;/b&gt;.</translation>
     </message>
     <message>
         <source>&lt;br&gt;• &lt;b&gt;&amp;lt;&lt;/b&gt; and &lt;b&gt;&amp;gt;&lt;/b&gt; are LESS THAN and GREATER THAN. Example: &lt;b&gt;&amp;lt;50&lt;/b&gt; matches &lt;b&gt;30&lt;/b&gt;, but not &lt;b&gt;70&lt;/b&gt;.</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;br&gt;• &lt;b&gt;&amp;lt;&lt;/b&gt; en &lt;b&gt;&amp;gt;&lt;/b&gt; betekenen KLEINER DAN en GROTER DAN. Voorbeeld: &lt;b&gt;&amp;lt;50&lt;/b&gt; komt overeen met &lt;b&gt;30&lt;/b&gt;, maar niet met &lt;b&gt;70&lt;/b&gt;.</translation>
     </message>
     <message>
         <source>&lt;br&gt;• &lt;b&gt;&amp;lt;=&lt;/b&gt; and &lt;b&gt;&amp;gt;=&lt;/b&gt; are LESS THAN OR EQUAL and GREATER THAN OR EQUAL.</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;br&gt;• &lt;b&gt;&amp;lt;=&lt;/b&gt; en &lt;b&gt;&amp;gt;=&lt;/b&gt; betekenen KLEINER DAN OF GELIJK AAN en GROTER DAN OF GELIJK AAN.</translation>
     </message>
     <message>
         <source>&lt;br&gt;&lt;tab&gt;Example: &lt;b&gt;&amp;lt;=50&lt;/b&gt; matches &lt;b&gt;50&lt;/b&gt; and &lt;b&gt;30&lt;/b&gt;, but not &lt;b&gt;70&lt;/b&gt;.</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;br&gt;&lt;tab&gt;Voorbeeld: &lt;b&gt;&amp;lt;=50&lt;/b&gt; komt overeen met &lt;b&gt;50&lt;/b&gt; en &lt;b&gt;30&lt;/b&gt;, maar niet met &lt;b&gt;70&lt;/b&gt;.</translation>
     </message>
     <message>
         <source>&lt;br&gt;&lt;tab&gt;Example: &lt;b&gt;50+&lt;/b&gt; matches &lt;b&gt;50&lt;/b&gt; and &lt;b&gt;70&lt;/b&gt;, but not &lt;b&gt;30&lt;/b&gt;.</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;br&gt;&lt;tab&gt;Voorbeeld: &lt;b&gt;50+&lt;/b&gt; komt overeen met &lt;b&gt;50&lt;/b&gt; en &lt;b&gt;70&lt;/b&gt;, maar niet met &lt;b&gt;30&lt;/b&gt;.</translation>
     </message>
     <message>
         <source>&lt;br&gt;• &lt;b&gt;-&lt;/b&gt; between two numbers matches numbers BETWEEN the two (inclusive).</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;br&gt;• &lt;b&gt;-&lt;/b&gt; tussen twee getallen komt overeen met getallen TUSSEN die twee (inclusief).</translation>
     </message>
     <message>
         <source>&lt;br&gt;&lt;tab&gt;Example: &lt;b&gt;0-10&lt;/b&gt; matches &lt;b&gt;0&lt;/b&gt;, &lt;b&gt;4.2&lt;/b&gt;, and &lt;b&gt;10&lt;/b&gt;, but not &lt;b&gt;12&lt;/b&gt;.</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;br&gt;&lt;tab&gt;Voorbeeld: &lt;b&gt;0-10&lt;/b&gt; komt overeen met &lt;b&gt;0&lt;/b&gt;, &lt;b&gt;4.2&lt;/b&gt; en &lt;b&gt;10&lt;/b&gt;, maar niet met &lt;b&gt;12&lt;/b&gt;.</translation>
     </message>
     <message>
         <source>&lt;br&gt;• &lt;b&gt;#&lt;/b&gt; as the first character uses regular expressions and ignores all of the above syntax.</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;br&gt;• &lt;b&gt;#&lt;/b&gt; als eerste teken gebruikt reguliere expressies en negeert alle bovenstaande syntaxis.</translation>
     </message>
     <message>
         <source>&lt;br&gt;• &lt;b&gt;\&lt;/b&gt; is the escape character. Use it to match the above characters (i.e. &lt;b&gt;\\&lt;/b&gt;, &lt;b&gt;\*&lt;/b&gt;, &lt;b&gt;\|&lt;/b&gt;, &lt;b&gt;\&amp;&lt;/b&gt;, &lt;b&gt;\&amp;lt;&lt;/b&gt;, &lt;b&gt;\&amp;gt;&lt;/b&gt;, &lt;b&gt;\+&lt;/b&gt;, &lt;b&gt;\-&lt;/b&gt;, or &lt;b&gt;\#&lt;/b&gt;).</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;br&gt;• &lt;b&gt;\&lt;/b&gt; is het escapeteken. Gebruik het om de bovenstaande tekens zelf te zoeken (d.w.z. &lt;b&gt;\\&lt;/b&gt;, &lt;b&gt;\*&lt;/b&gt;, &lt;b&gt;\|&lt;/b&gt;, &lt;b&gt;\&amp;&lt;/b&gt;, &lt;b&gt;\&amp;lt;&lt;/b&gt;, &lt;b&gt;\&amp;gt;&lt;/b&gt;, &lt;b&gt;\+&lt;/b&gt;, &lt;b&gt;\-&lt;/b&gt; of &lt;b&gt;\#&lt;/b&gt;).</translation>
     </message>
     <message>
         <source>&lt;br&gt;Note: &lt;b&gt;#&lt;/b&gt; only needs to be escaped if it&apos;s the first character.</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;br&gt;Let op: &lt;b&gt;#&lt;/b&gt; hoeft alleen aan het begin te worden geëscapet.</translation>
     </message>
     <message>
         <source>&lt;br&gt;Except for regex, matching is case insensitive. Spaces before and after filter strings are ignored.</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;br&gt;Behalve bij regex is de vergelijking niet hoofdlettergevoelig. Spaties voor en na filterteksten worden genegeerd.</translation>
     </message>
     <message>
         <source>Examples:</source>
-        <translation type="unfinished"></translation>
+        <translation>Voorbeelden:</translation>
     </message>
     <message>
         <source>&lt;br&gt;• &lt;b&gt;g&lt;/b&gt; or &lt;b&gt;G&lt;/b&gt; -&gt; Column G</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;br&gt;• &lt;b&gt;g&lt;/b&gt; of &lt;b&gt;G&lt;/b&gt; -&gt; Kolom G</translation>
     </message>
     <message>
         <source>&lt;br&gt;• &lt;b&gt;25&lt;/b&gt; -&gt; Row 25</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;br&gt;• &lt;b&gt;25&lt;/b&gt; -&gt; Rij 25</translation>
     </message>
     <message>
         <source>&lt;br&gt;• &lt;b&gt;8&lt;/b&gt;, &lt;b&gt;c8&lt;/b&gt; or &lt;b&gt;col8&lt;/b&gt; -&gt; Column 8</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;br&gt;• &lt;b&gt;8&lt;/b&gt;, &lt;b&gt;c8&lt;/b&gt; of &lt;b&gt;col8&lt;/b&gt; -&gt; Kolom 8</translation>
     </message>
     <message>
         <source>&lt;br&gt;• &lt;b&gt;c8&lt;/b&gt; or &lt;b&gt;col8&lt;/b&gt; -&gt; Column 8</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;br&gt;• &lt;b&gt;c8&lt;/b&gt; of &lt;b&gt;col8&lt;/b&gt; -&gt; Kolom 8</translation>
     </message>
     <message>
         <source>&lt;br&gt;• &lt;b&gt;r25&lt;/b&gt; or &lt;b&gt;row25&lt;/b&gt; -&gt; Row 25</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;br&gt;• &lt;b&gt;r25&lt;/b&gt; of &lt;b&gt;row25&lt;/b&gt; -&gt; Rij 25</translation>
     </message>
     <message>
         <source>Column or Row to Filter:</source>
-        <translation type="unfinished"></translation>
+        <translation>Te filteren kolom of rij:</translation>
     </message>
     <message>
         <source>Column or Row:</source>
-        <translation type="unfinished"></translation>
+        <translation>Kolom of rij:</translation>
     </message>
     <message>
         <source>Column </source>
-        <translation type="unfinished"></translation>
+        <translation>Kolom </translation>
     </message>
     <message>
         <source>Columns </source>
-        <translation type="unfinished"></translation>
+        <translation>Kolommen </translation>
     </message>
     <message>
         <source>Row </source>
-        <translation type="unfinished"></translation>
+        <translation>Rij </translation>
     </message>
     <message>
         <source>Rows </source>
-        <translation type="unfinished"></translation>
+        <translation>Rijen </translation>
     </message>
     <message>
         <source>Rows/Columns to Hide:</source>
-        <translation type="unfinished"></translation>
+        <translation>Te verbergen rijen/kolommen:</translation>
     </message>
     <message>
         <source>&lt;br&gt;• &lt;b&gt;25&lt;/b&gt; or &lt;b&gt;r25&lt;/b&gt; -&gt; Row 25</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;br&gt;• &lt;b&gt;25&lt;/b&gt; of &lt;b&gt;r25&lt;/b&gt; -&gt; Rij 25</translation>
     </message>
     <message>
         <source>&lt;br&gt;• &lt;b&gt;1-5&lt;/b&gt;, &lt;b&gt;r1-5&lt;/b&gt;, or &lt;b&gt;row1-5&lt;/b&gt; -&gt; Rows 1-5</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;br&gt;• &lt;b&gt;1-5&lt;/b&gt;, &lt;b&gt;r1-5&lt;/b&gt; of &lt;b&gt;row1-5&lt;/b&gt; -&gt; Rijen 1-5</translation>
     </message>
     <message>
         <source>&lt;br&gt;• &lt;b&gt;a&lt;/b&gt; or &lt;b&gt;A&lt;/b&gt; -&gt; Column A</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;br&gt;• &lt;b&gt;a&lt;/b&gt; of &lt;b&gt;A&lt;/b&gt; -&gt; Kolom A</translation>
     </message>
     <message>
         <source>&lt;br&gt;• &lt;b&gt;1-5, A-C&lt;/b&gt; -&gt; Rows 1-5, Columns A-C</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;br&gt;• &lt;b&gt;1-5, A-C&lt;/b&gt; -&gt; Rijen 1-5, kolommen A-C</translation>
     </message>
     <message>
         <source>&lt;br&gt;• &lt;b&gt;c8&lt;/b&gt;, &lt;b&gt;col8&lt;/b&gt;, or &lt;b&gt;column 8&lt;/b&gt; -&gt; Column 8</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;br&gt;• &lt;b&gt;c8&lt;/b&gt;, &lt;b&gt;col8&lt;/b&gt; of &lt;b&gt;column 8&lt;/b&gt; -&gt; Kolom 8</translation>
     </message>
     <message>
         <source>&lt;br&gt;• &lt;b&gt;c3-9&lt;/b&gt;, &lt;b&gt;col3-9&lt;/b&gt;, or &lt;b&gt;columns 3-9&lt;/b&gt; -&gt; Columns 3-9</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;br&gt;• &lt;b&gt;c3-9&lt;/b&gt;, &lt;b&gt;col3-9&lt;/b&gt; of &lt;b&gt;columns 3-9&lt;/b&gt; -&gt; Kolommen 3-9</translation>
     </message>
     <message>
         <source>&lt;br&gt;• &lt;b&gt;1-5, c2-3&lt;/b&gt; -&gt; Rows 1-5, Columns 2-3</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;br&gt;• &lt;b&gt;1-5, c2-3&lt;/b&gt; -&gt; Rijen 1-5, kolommen 2-3</translation>
     </message>
     <message>
         <source>&lt;br&gt;• &lt;b&gt;A-E&lt;/b&gt; -&gt; Columns A-E</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;br&gt;• &lt;b&gt;A-E&lt;/b&gt; -&gt; Kolommen A-E</translation>
     </message>
     <message>
         <source>&lt;br&gt;• &lt;b&gt;A,C,E-G&lt;/b&gt; -&gt; Columns A, C, and E-G</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;br&gt;• &lt;b&gt;A,C,E-G&lt;/b&gt; -&gt; Kolommen A, C en E-G</translation>
     </message>
     <message>
         <source>&lt;br&gt;• &lt;b&gt;8&lt;/b&gt;, &lt;b&gt;c8&lt;/b&gt;, &lt;b&gt;col8&lt;/b&gt;, or &lt;b&gt;column 8&lt;/b&gt; -&gt; Column 8</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;br&gt;• &lt;b&gt;8&lt;/b&gt;, &lt;b&gt;c8&lt;/b&gt;, &lt;b&gt;col8&lt;/b&gt; of &lt;b&gt;column 8&lt;/b&gt; -&gt; Kolom 8</translation>
     </message>
     <message>
         <source>&lt;br&gt;• &lt;b&gt;3-9&lt;/b&gt;, &lt;b&gt;c3-9&lt;/b&gt;, &lt;b&gt;col3-9&lt;/b&gt;, or &lt;b&gt;columns 3-9&lt;/b&gt; -&gt; Columns 3-9</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;br&gt;• &lt;b&gt;3-9&lt;/b&gt;, &lt;b&gt;c3-9&lt;/b&gt;, &lt;b&gt;col3-9&lt;/b&gt; of &lt;b&gt;columns 3-9&lt;/b&gt; -&gt; Kolommen 3-9</translation>
     </message>
     <message>
         <source>&lt;br&gt;• &lt;b&gt;1,3,5-7&lt;/b&gt; or &lt;b&gt;c1,c3,c5-7&lt;/b&gt; -&gt; Columns 1, 3, and 5-7</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;br&gt;• &lt;b&gt;1,3,5-7&lt;/b&gt; of &lt;b&gt;c1,c3,c5-7&lt;/b&gt; -&gt; Kolommen 1, 3 en 5-7</translation>
     </message>
     <message>
         <source>&lt;br&gt;• &lt;b&gt;1,3,5-7&lt;/b&gt; -&gt; Rows 1, 3, and 5-7</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;br&gt;• &lt;b&gt;1,3,5-7&lt;/b&gt; -&gt; Rijen 1, 3 en 5-7</translation>
     </message>
     <message>
         <source>Go to Cell:</source>
-        <translation type="unfinished"></translation>
+        <translation>Ga naar cel:</translation>
     </message>
     <message>
         <source>Go to Column:</source>
-        <translation type="unfinished"></translation>
+        <translation>Ga naar kolom:</translation>
     </message>
     <message>
         <source>Go to File:</source>
-        <translation type="unfinished"></translation>
+        <translation>Ga naar bestand:</translation>
     </message>
     <message>
         <source>Close Folder:</source>
-        <translation type="unfinished"></translation>
+        <translation>Map sluiten:</translation>
     </message>
     <message>
         <source>Must be a whole number 0 or greater.</source>
-        <translation type="unfinished"></translation>
+        <translation>Moet een geheel getal van 0 of groter zijn.</translation>
     </message>
     <message>
         <source>Must be a whole number 1 or greater.</source>
-        <translation type="unfinished"></translation>
+        <translation>Moet een geheel getal van 1 of groter zijn.</translation>
     </message>
     <message>
         <source>Must be a whole number from %1 to %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Moet een geheel getal van %1 tot en met %2 zijn.</translation>
     </message>
     <message>
         <source>Must be a number from %1 to %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Moet een getal van %1 tot en met %2 zijn.</translation>
     </message>
     <message>
         <source>Set Default Column Width:</source>
-        <translation type="unfinished"></translation>
+        <translation>Standaardkolombreedte instellen:</translation>
     </message>
     <message>
         <source>Invalid column width. Enter a value greater than 0.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ongeldige kolombreedte. Voer een waarde groter dan 0 in.</translation>
     </message>
     <message>
         <source>Set Default Row Height:</source>
-        <translation type="unfinished"></translation>
+        <translation>Standaardrijhoogte instellen:</translation>
     </message>
     <message>
         <source>Invalid row height. Enter a value greater than 0.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ongeldige rijhoogte. Voer een waarde groter dan 0 in.</translation>
     </message>
     <message>
         <source>Min File Size (MB) to Launch a Read Only Mode Query:</source>
-        <translation type="unfinished"></translation>
+        <translation>Min. bestandsgrootte (MB) voor vraag om alleen-lezenmodus:</translation>
     </message>
     <message>
         <source>Minimum Number of Table Columns:</source>
-        <translation type="unfinished"></translation>
+        <translation>Minimaal aantal tabelkolommen:</translation>
     </message>
     <message>
         <source>Minimum Number of Table Rows:</source>
-        <translation type="unfinished"></translation>
+        <translation>Minimaal aantal tabelrijen:</translation>
     </message>
     <message>
         <source>Number of Buffer Columns:</source>
-        <translation type="unfinished"></translation>
+        <translation>Aantal bufferkolommen:</translation>
     </message>
     <message>
         <source>Number of Buffer Rows:</source>
-        <translation type="unfinished"></translation>
+        <translation>Aantal bufferrijen:</translation>
     </message>
     <message>
         <source>Text Size (Whole Number):</source>
-        <translation type="unfinished"></translation>
+        <translation>Tekstgrootte (geheel getal):</translation>
     </message>
     <message>
         <source>Set Maximum Column Width:</source>
-        <translation type="unfinished"></translation>
+        <translation>Maximale kolombreedte instellen:</translation>
     </message>
     <message>
         <source>Invalid maximum column width. Enter a value greater than 0.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ongeldige maximale kolombreedte. Voer een waarde groter dan 0 in.</translation>
     </message>
     <message>
         <source>Set Maximum Row Height:</source>
-        <translation type="unfinished"></translation>
+        <translation>Maximale rijhoogte instellen:</translation>
     </message>
     <message>
         <source>Invalid maximum row height. Enter a value greater than 0.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ongeldige maximale rijhoogte. Voer een waarde groter dan 0 in.</translation>
     </message>
     <message>
         <source>Set Selected Column Widths:</source>
-        <translation type="unfinished"></translation>
+        <translation>Breedte van geselecteerde kolommen instellen:</translation>
     </message>
     <message>
         <source>Set Selected Row Heights:</source>
-        <translation type="unfinished"></translation>
+        <translation>Hoogte van geselecteerde rijen instellen:</translation>
     </message>
     <message>
         <source>First Column Index:</source>
-        <translation type="unfinished"></translation>
+        <translation>Index van eerste kolom:</translation>
     </message>
     <message>
         <source>First Row Index:</source>
-        <translation type="unfinished"></translation>
+        <translation>Index van eerste rij:</translation>
     </message>
     <message>
         <source>Number of Header Columns:</source>
-        <translation type="unfinished"></translation>
+        <translation>Aantal kopkolommen:</translation>
     </message>
     <message>
         <source>Number of Header Rows:</source>
-        <translation type="unfinished"></translation>
+        <translation>Aantal koprijen:</translation>
     </message>
     <message>
         <source>Number of Decimals:</source>
-        <translation type="unfinished"></translation>
+        <translation>Aantal decimalen:</translation>
     </message>
     <message>
         <source>Total Number of Digits:</source>
-        <translation type="unfinished"></translation>
+        <translation>Totaal aantal cijfers:</translation>
     </message>
     <message>
         <source>Move to Cell:</source>
-        <translation type="unfinished"></translation>
+        <translation>Verplaatsen naar cel:</translation>
     </message>
     <message>
         <source>&lt;br&gt;Alternatively, shift+left-click and drag the cells to a different location.</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;br&gt;U kunt de cellen ook met Shift+linkermuisklik naar een andere plek slepen.</translation>
     </message>
     <message>
         <source>Move to the Left of Column:</source>
-        <translation type="unfinished"></translation>
+        <translation>Verplaatsen tot links van kolom:</translation>
     </message>
     <message>
         <source>Move Above Row:</source>
-        <translation type="unfinished"></translation>
+        <translation>Verplaatsen tot boven rij:</translation>
     </message>
     <message>
         <source>Select to Cell:</source>
-        <translation type="unfinished"></translation>
+        <translation>Selecteren tot cel:</translation>
     </message>
     <message>
         <source>&lt;br&gt;• &lt;b&gt;25&lt;/b&gt; -&gt; Row 25, Current Column</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;br&gt;• &lt;b&gt;25&lt;/b&gt; -&gt; Rij 25, huidige kolom</translation>
     </message>
     <message>
         <source>&lt;br&gt;• &lt;b&gt;A8&lt;/b&gt; or &lt;b&gt;8a&lt;/b&gt; -&gt; Row 8, Column A</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;br&gt;• &lt;b&gt;A8&lt;/b&gt; of &lt;b&gt;8a&lt;/b&gt; -&gt; Rij 8, kolom A</translation>
     </message>
     <message>
         <source>&lt;br&gt;• &lt;b&gt;25 AB&lt;/b&gt; or &lt;b&gt;ab25&lt;/b&gt; or &lt;b&gt;ab, 25&lt;/b&gt; -&gt; Row 25, Column AB</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;br&gt;• &lt;b&gt;25 AB&lt;/b&gt; of &lt;b&gt;ab25&lt;/b&gt; of &lt;b&gt;ab, 25&lt;/b&gt; -&gt; Rij 25, kolom AB</translation>
     </message>
     <message>
         <source>&lt;br&gt;• &lt;b&gt;25&lt;/b&gt; or &lt;b&gt;r25&lt;/b&gt; or &lt;b&gt;row25&lt;/b&gt; -&gt; Row 25, Current Column</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;br&gt;• &lt;b&gt;25&lt;/b&gt; of &lt;b&gt;r25&lt;/b&gt; of &lt;b&gt;row25&lt;/b&gt; -&gt; Rij 25, huidige kolom</translation>
     </message>
     <message>
         <source>&lt;br&gt;• &lt;b&gt;c8&lt;/b&gt; or &lt;b&gt;col8&lt;/b&gt; -&gt; Column 8, Current Row</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;br&gt;• &lt;b&gt;c8&lt;/b&gt; of &lt;b&gt;col8&lt;/b&gt; -&gt; Kolom 8, huidige rij</translation>
     </message>
     <message>
         <source>&lt;br&gt;• &lt;b&gt;25 8&lt;/b&gt; or &lt;b&gt;r25, c8&lt;/b&gt; or &lt;b&gt;c8 25&lt;/b&gt; -&gt; Row 25, Column 8</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;br&gt;• &lt;b&gt;25 8&lt;/b&gt; of &lt;b&gt;r25, c8&lt;/b&gt; of &lt;b&gt;c8 25&lt;/b&gt; -&gt; Rij 25, kolom 8</translation>
     </message>
     <message>
         <source>%1 %2, %3 %4</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 %2, %3 %4</translation>
     </message>
     <message>
         <source>The table cannot grow by that many lines.</source>
-        <translation type="unfinished"></translation>
+        <translation>De tabel kan niet met zoveel rijen of kolommen groeien.</translation>
     </message>
     <message>
         <source>Number of Rows (or Columns - See Examples Below):</source>
-        <translation type="unfinished"></translation>
+        <translation>Aantal rijen (of kolommen - zie de voorbeelden hieronder):</translation>
     </message>
     <message>
         <source>Number of Columns (or Rows - See Examples Below):</source>
-        <translation type="unfinished"></translation>
+        <translation>Aantal kolommen (of rijen - zie de voorbeelden hieronder):</translation>
     </message>
     <message>
         <source>&lt;br&gt;• &lt;b&gt;25&lt;/b&gt; -&gt; 25 rows</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;br&gt;• &lt;b&gt;25&lt;/b&gt; -&gt; 25 rijen</translation>
     </message>
     <message>
         <source>&lt;br&gt;• &lt;b&gt;c8&lt;/b&gt; or &lt;b&gt;8 cols&lt;/b&gt; -&gt; 8 columns</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;br&gt;• &lt;b&gt;c8&lt;/b&gt; of &lt;b&gt;8 cols&lt;/b&gt; -&gt; 8 kolommen</translation>
     </message>
     <message>
         <source>&lt;br&gt;• &lt;b&gt;25&lt;/b&gt; -&gt; 25 columns</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;br&gt;• &lt;b&gt;25&lt;/b&gt; -&gt; 25 kolommen</translation>
     </message>
     <message>
         <source>&lt;br&gt;• &lt;b&gt;r8&lt;/b&gt; or &lt;b&gt;8 rows&lt;/b&gt; -&gt; 8 rows</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;br&gt;• &lt;b&gt;r8&lt;/b&gt; of &lt;b&gt;8 rows&lt;/b&gt; -&gt; 8 rijen</translation>
     </message>
     <message>
         <source>(No shape defined)</source>
-        <translation type="unfinished"></translation>
+        <translation>(Geen vorm opgegeven)</translation>
     </message>
     <message>
         <source>Number of Rows:</source>
-        <translation type="unfinished"></translation>
+        <translation>Aantal rijen:</translation>
     </message>
     <message>
         <source>Number of Cols:</source>
-        <translation type="unfinished"></translation>
+        <translation>Aantal kolommen:</translation>
     </message>
     <message>
         <source>Number of Columns:</source>
-        <translation type="unfinished"></translation>
+        <translation>Aantal kolommen:</translation>
     </message>
     <message>
         <source>Duplicate Cell Contents To:</source>
-        <translation type="unfinished"></translation>
+        <translation>Celinhoud dupliceren naar:</translation>
     </message>
     <message>
         <source>Split by Delimiter</source>
-        <translation type="unfinished"></translation>
+        <translation>Splitsen op scheidingsteken</translation>
     </message>
     <message>
         <source>Split by Index</source>
-        <translation type="unfinished"></translation>
+        <translation>Splitsen op index</translation>
     </message>
     <message>
         <source>Select a Split Option:</source>
-        <translation type="unfinished"></translation>
+        <translation>Kies een splitsoptie:</translation>
     </message>
     <message>
         <source>Type in a Delimiter:</source>
-        <translation type="unfinished"></translation>
+        <translation>Typ een scheidingsteken:</translation>
     </message>
     <message>
         <source>For example, a comma or a space. Hit enter for none.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bijvoorbeeld een komma of een spatie. Druk op Enter voor geen.</translation>
     </message>
     <message>
         <source>&lt;br&gt;If none, it will separate each character.</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;br&gt;Zonder scheidingsteken wordt elk teken apart gezet.</translation>
     </message>
     <message>
         <source>Type in Indexes:</source>
-        <translation type="unfinished"></translation>
+        <translation>Typ de indexen:</translation>
     </message>
     <message>
         <source>&lt;br&gt;Example: Input is &lt;b&gt;2 4 -3&lt;/b&gt;:</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;br&gt;Voorbeeld: invoer is &lt;b&gt;2 4 -3&lt;/b&gt;:</translation>
     </message>
     <message>
         <source>&lt;br&gt;&lt;b&gt;Lorem Ipsum&lt;/b&gt; -&gt; &lt;b&gt;Lo&lt;/b&gt; | &lt;b&gt;re&lt;/b&gt; | &lt;b&gt;m Ip&lt;/b&gt; | &lt;b&gt;sum&lt;/b&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;br&gt;&lt;b&gt;Lorem Ipsum&lt;/b&gt; -&gt; &lt;b&gt;Lo&lt;/b&gt; | &lt;b&gt;re&lt;/b&gt; | &lt;b&gt;m Ip&lt;/b&gt; | &lt;b&gt;sum&lt;/b&gt;</translation>
     </message>
     <message>
         <source>Must input a valid index (or indexes).</source>
-        <translation type="unfinished"></translation>
+        <translation>Voer een geldige index (of indexen) in.</translation>
     </message>
     <message>
         <source>(none)</source>
-        <translation type="unfinished"></translation>
+        <translation>(geen)</translation>
+    </message>
+    <message>
+        <source>&amp;Read-Only
+Mode</source>
+        <translation>&amp;Alleen-lezen
+modus</translation>
+    </message>
+    <message>
+        <source>&lt;br&gt;• &lt;b&gt;+&lt;/b&gt; and &lt;b&gt;-&lt;/b&gt; after a number are also GREATER THAN OR EQUAL and LESS THAN OR EQUAL.</source>
+        <translation>&lt;br&gt;• &lt;b&gt;+&lt;/b&gt; en &lt;b&gt;-&lt;/b&gt; na een getal betekenen ook GROTER DAN OF GELIJK AAN en KLEINER DAN OF GELIJK AAN.</translation>
     </message>
     <message>
         <source>%1 is not a whole number, so it cannot stand in $(( )).</source>
@@ -4331,6 +4342,10 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>%1 stands in a here-document piped into the command after it, which may read it as code; write the pipe and its shell on the line of the here-document.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
         <source>%1 stands in a here-document piped into %2, which may read it as code; pipe it into a shell named as it is (sh, bash).</source>
         <translation type="unfinished"></translation>
     </message>
@@ -4344,19 +4359,6 @@
     </message>
     <message>
         <source>%1 stands in a command substitution of a shell script nested in another nested script, where it would run as code; give the substitution to the shell that runs the script.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>%1 stands in a here-document piped into the command after it, which may read it as code; write the pipe and its shell on the line of the here-document.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>&amp;Read-Only
-Mode</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>&lt;br&gt;• &lt;b&gt;+&lt;/b&gt; and &lt;b&gt;-&lt;/b&gt; after a number are also GREATER THAN OR EQUAL and LESS THAN OR EQUAL.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -4383,1645 +4385,1645 @@ Mode</source>
     <name>MergeFilesExecutor</name>
     <message>
         <source>Failed to write merge output: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Schrijven van samengevoegde uitvoer mislukt: %1</translation>
     </message>
     <message>
         <source>Merge canceled.</source>
-        <translation type="unfinished"></translation>
+        <translation>Samenvoegen geannuleerd.</translation>
     </message>
     <message>
         <source>Select at least two files to merge.</source>
-        <translation type="unfinished"></translation>
+        <translation>Selecteer minstens twee bestanden om samen te voegen.</translation>
     </message>
     <message>
         <source>No rows were produced by this merge configuration.</source>
-        <translation type="unfinished"></translation>
+        <translation>Deze samenvoeginstellingen leveren geen rijen op.</translation>
     </message>
     <message>
         <source>File not found: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Bestand niet gevonden: %1</translation>
     </message>
     <message>
         <source>Cannot read file: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Kan bestand niet lezen: %1</translation>
     </message>
     <message>
         <source>Merge requires at least two valid files.</source>
-        <translation type="unfinished"></translation>
+        <translation>Samenvoegen vereist minstens twee geldige bestanden.</translation>
     </message>
     <message>
         <source>Key</source>
-        <translation type="unfinished"></translation>
+        <translation>Sleutel</translation>
     </message>
     <message>
         <source>Failed to create merge output file: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Maken van uitvoerbestand voor samenvoegen mislukt: %1</translation>
     </message>
     <message>
         <source>the temporary folder does not exist</source>
-        <translation type="unfinished"></translation>
+        <translation>de tijdelijke map bestaat niet</translation>
     </message>
     <message>
         <source>Failed to finalize merge output file: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Afronden van uitvoerbestand voor samenvoegen mislukt: %1</translation>
     </message>
 </context>
 <context>
     <name>MergeFilesWindow</name>
     <message>
         <source>Merge Files - %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Bestanden samenvoegen - %1</translation>
     </message>
     <message>
         <source>Ctrl+P</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+P</translation>
     </message>
     <message>
         <source>Files to Merge</source>
-        <translation type="unfinished"></translation>
+        <translation>Samen te voegen bestanden</translation>
     </message>
     <message>
         <source>Merge Options</source>
-        <translation type="unfinished"></translation>
+        <translation>Samenvoegopties</translation>
     </message>
     <message>
         <source>Output Preview</source>
-        <translation type="unfinished"></translation>
+        <translation>Voorbeeld van uitvoer</translation>
     </message>
     <message>
         <source>Add at least two files to begin configuring the merge.</source>
-        <translation type="unfinished"></translation>
+        <translation>Voeg minstens twee bestanden toe om het samenvoegen in te stellen.</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Annuleren</translation>
     </message>
     <message>
         <source>Merge</source>
-        <translation type="unfinished"></translation>
+        <translation>Samenvoegen</translation>
     </message>
     <message>
         <source>Files</source>
-        <translation type="unfinished"></translation>
+        <translation>Bestanden</translation>
     </message>
     <message>
         <source>Launcher</source>
-        <translation type="unfinished"></translation>
+        <translation>Palet</translation>
     </message>
     <message>
         <source>Browse…</source>
-        <translation type="unfinished"></translation>
+        <translation>Bladeren…</translation>
     </message>
     <message>
         <source>Columns (Check key columns)</source>
-        <translation type="unfinished"></translation>
+        <translation>Kolommen (vink sleutelkolommen aan)</translation>
     </message>
     <message>
         <source>Clear All</source>
-        <translation type="unfinished"></translation>
+        <translation>Alles wissen</translation>
     </message>
     <message>
         <source>Current File Parameters</source>
-        <translation type="unfinished"></translation>
+        <translation>Parameters van huidig bestand</translation>
     </message>
     <message>
         <source>Extension:</source>
-        <translation type="unfinished"></translation>
+        <translation>Extensie:</translation>
     </message>
     <message>
         <source>Delimiter:</source>
-        <translation type="unfinished"></translation>
+        <translation>Scheidingsteken:</translation>
     </message>
     <message>
         <source>Encoding:</source>
-        <translation type="unfinished"></translation>
+        <translation>Codering:</translation>
     </message>
     <message>
         <source>Parsing Standard:</source>
-        <translation type="unfinished"></translation>
+        <translation>Parseerstandaard:</translation>
     </message>
     <message>
         <source>Header Rows:</source>
-        <translation type="unfinished"></translation>
+        <translation>Koprijen:</translation>
     </message>
     <message>
         <source>Current File Preview</source>
-        <translation type="unfinished"></translation>
+        <translation>Voorbeeld van huidig bestand</translation>
     </message>
     <message>
         <source>Record Selection</source>
-        <translation type="unfinished"></translation>
+        <translation>Recordselectie</translation>
     </message>
     <message>
         <source>Select at least one key column to enable.</source>
-        <translation type="unfinished"></translation>
+        <translation>Selecteer minstens één sleutelkolom om dit in te schakelen.</translation>
     </message>
     <message>
         <source>Union</source>
-        <translation type="unfinished"></translation>
+        <translation>Vereniging</translation>
     </message>
     <message>
         <source>Intersection</source>
-        <translation type="unfinished"></translation>
+        <translation>Doorsnede</translation>
     </message>
     <message>
         <source>Row Order</source>
-        <translation type="unfinished"></translation>
+        <translation>Rijvolgorde</translation>
     </message>
     <message>
         <source>By Files as Listed</source>
-        <translation type="unfinished"></translation>
+        <translation>In volgorde van de bestandenlijst</translation>
     </message>
     <message>
         <source>Ascending Order</source>
-        <translation type="unfinished"></translation>
+        <translation>Oplopende volgorde</translation>
     </message>
     <message>
         <source>Descending Order</source>
-        <translation type="unfinished"></translation>
+        <translation>Aflopende volgorde</translation>
     </message>
     <message>
         <source>Column Conflicts</source>
-        <translation type="unfinished"></translation>
+        <translation>Kolomconflicten</translation>
     </message>
     <message>
         <source>Include All Columns</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle kolommen opnemen</translation>
     </message>
     <message>
         <source>Combine</source>
-        <translation type="unfinished"></translation>
+        <translation>Combineren</translation>
     </message>
     <message>
         <source>Pick One</source>
-        <translation type="unfinished"></translation>
+        <translation>Eén kiezen</translation>
     </message>
     <message>
         <source>Special Handling for Numbers</source>
-        <translation type="unfinished"></translation>
+        <translation>Getallen apart behandelen</translation>
     </message>
     <message>
         <source>Prefix</source>
-        <translation type="unfinished"></translation>
+        <translation>Voorvoegsel</translation>
     </message>
     <message>
         <source>Postfix</source>
-        <translation type="unfinished"></translation>
+        <translation>Achtervoegsel</translation>
     </message>
     <message>
         <source>File Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Bestandsnaam</translation>
     </message>
     <message>
         <source>Number</source>
-        <translation type="unfinished"></translation>
+        <translation>Nummer</translation>
     </message>
     <message>
         <source>Separate by:</source>
-        <translation type="unfinished"></translation>
+        <translation>Scheiden met:</translation>
     </message>
     <message>
         <source>Preferred file</source>
-        <translation type="unfinished"></translation>
+        <translation>Voorkeursbestand</translation>
     </message>
     <message>
         <source>First non-empty</source>
-        <translation type="unfinished"></translation>
+        <translation>Eerste niet-lege</translation>
     </message>
     <message>
         <source>Sum</source>
-        <translation type="unfinished"></translation>
+        <translation>Som</translation>
     </message>
     <message>
         <source>Mean</source>
-        <translation type="unfinished"></translation>
+        <translation>Gemiddelde</translation>
     </message>
     <message>
         <source>Median</source>
-        <translation type="unfinished"></translation>
+        <translation>Mediaan</translation>
     </message>
     <message>
         <source>Min</source>
-        <translation type="unfinished"></translation>
+        <translation>Min.</translation>
     </message>
     <message>
         <source>Max</source>
-        <translation type="unfinished"></translation>
+        <translation>Max.</translation>
     </message>
     <message>
         <source>Range</source>
-        <translation type="unfinished"></translation>
+        <translation>Bereik</translation>
     </message>
     <message>
         <source>Current File Preview - %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Voorbeeld van huidig bestand - %1</translation>
     </message>
     <message>
         <source> (truncated)</source>
-        <translation type="unfinished"></translation>
+        <translation> (ingekort)</translation>
     </message>
     <message>
         <source>Add at least two files to preview the merge.</source>
-        <translation type="unfinished"></translation>
+        <translation>Voeg minstens twee bestanden toe voor een voorbeeld van het samenvoegen.</translation>
     </message>
     <message>
         <source>Preview error: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Fout in voorbeeld: %1</translation>
     </message>
     <message>
         <source>(Final result may look different since files were truncated for the preview)</source>
-        <translation type="unfinished"></translation>
+        <translation>(Het eindresultaat kan er anders uitzien, omdat de bestanden voor het voorbeeld zijn ingekort)</translation>
     </message>
     <message>
         <source>Preview updated.</source>
-        <translation type="unfinished"></translation>
+        <translation>Voorbeeld bijgewerkt.</translation>
     </message>
     <message>
         <source>Select at least two files to merge.</source>
-        <translation type="unfinished"></translation>
+        <translation>Selecteer minstens twee bestanden om samen te voegen.</translation>
     </message>
     <message>
         <source>Merging...</source>
-        <translation type="unfinished"></translation>
+        <translation>Samenvoegen...</translation>
     </message>
     <message>
         <source>Merge failed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Samenvoegen mislukt.</translation>
     </message>
     <message>
         <source>Merging files...</source>
-        <translation type="unfinished"></translation>
+        <translation>Bestanden samenvoegen...</translation>
     </message>
     <message>
         <source>Merge canceled.</source>
-        <translation type="unfinished"></translation>
+        <translation>Samenvoegen geannuleerd.</translation>
     </message>
     <message>
         <source>Cancelling merge...</source>
-        <translation type="unfinished"></translation>
+        <translation>Samenvoegen annuleren...</translation>
     </message>
     <message>
         <source>%1 is not a supported file type.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 is geen ondersteund bestandstype.</translation>
     </message>
     <message>
         <source>%1 is already in the list.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 staat al in de lijst.</translation>
     </message>
     <message>
         <source>Added %1</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 toegevoegd</translation>
     </message>
     <message>
         <source>Add Files to Merge</source>
-        <translation type="unfinished"></translation>
+        <translation>Bestanden toevoegen om samen te voegen</translation>
     </message>
     <message>
         <source>Choose from open tabs, recents, or sidebar folders.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kies uit geopende tabbladen, recente bestanden of mappen in de zijbalk.</translation>
     </message>
     <message>
         <source>All Files (*)</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle bestanden (*)</translation>
     </message>
     <message>
         <source>Supported Files (%1);;All Files (*)</source>
-        <translation type="unfinished"></translation>
+        <translation>Ondersteunde bestanden (%1);;Alle bestanden (*)</translation>
     </message>
     <message>
         <source>Select Files to Merge</source>
-        <translation type="unfinished"></translation>
+        <translation>Bestanden selecteren om samen te voegen</translation>
     </message>
     <message>
         <source>Remove this file</source>
-        <translation type="unfinished"></translation>
+        <translation>Dit bestand verwijderen</translation>
     </message>
     <message>
         <source>Removed %1</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 verwijderd</translation>
     </message>
 </context>
 <context>
     <name>ModelProgressDialog</name>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Annuleren</translation>
     </message>
 </context>
 <context>
     <name>OpenUrlDialog</name>
     <message>
         <source>URL</source>
-        <translation type="unfinished"></translation>
+        <translation>URL</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Annuleren</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
 </context>
 <context>
     <name>OverwriteQuestion</name>
     <message>
         <source>The following file already exists. Do you want to overwrite it?</source>
-        <translation type="unfinished"></translation>
+        <translation>Het volgende bestand bestaat al. Wilt u het overschrijven?</translation>
     </message>
     <message>
         <source>The following files already exist. Do you want to overwrite them?</source>
-        <translation type="unfinished"></translation>
+        <translation>De volgende bestanden bestaan al. Wilt u ze overschrijven?</translation>
     </message>
     <message>
         <source>&amp;Overwrite</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Overschrijven</translation>
     </message>
     <message>
         <source>Do&amp;n&apos;t Overwrite</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Niet overschrijven</translation>
     </message>
 </context>
 <context>
     <name>PivotTableControlsWidget</name>
     <message>
         <source>Add Selected Columns</source>
-        <translation type="unfinished"></translation>
+        <translation>Geselecteerde kolommen toevoegen</translation>
     </message>
     <message>
         <source>Refresh Data</source>
-        <translation type="unfinished"></translation>
+        <translation>Gegevens vernieuwen</translation>
     </message>
     <message>
         <source>Clear Data</source>
-        <translation type="unfinished"></translation>
+        <translation>Gegevens wissen</translation>
     </message>
     <message>
         <source>Swap Left and Top</source>
-        <translation type="unfinished"></translation>
+        <translation>Links en boven omwisselen</translation>
     </message>
     <message>
         <source>Left Headers</source>
-        <translation type="unfinished"></translation>
+        <translation>Koppen links</translation>
     </message>
     <message>
         <source>Top Headers</source>
-        <translation type="unfinished"></translation>
+        <translation>Koppen boven</translation>
     </message>
     <message>
         <source>Data</source>
-        <translation type="unfinished"></translation>
+        <translation>Gegevens</translation>
     </message>
     <message>
         <source>Sum</source>
-        <translation type="unfinished"></translation>
+        <translation>Som</translation>
     </message>
     <message>
         <source>Mean</source>
-        <translation type="unfinished"></translation>
+        <translation>Gemiddelde</translation>
     </message>
     <message>
         <source>Median</source>
-        <translation type="unfinished"></translation>
+        <translation>Mediaan</translation>
     </message>
     <message>
         <source>Count</source>
-        <translation type="unfinished"></translation>
+        <translation>Aantal</translation>
     </message>
     <message>
         <source>Variance</source>
-        <translation type="unfinished"></translation>
+        <translation>Variantie</translation>
     </message>
     <message>
         <source>Std Dev</source>
-        <translation type="unfinished"></translation>
+        <translation>Std.afw.</translation>
     </message>
     <message>
         <source>Measures</source>
-        <translation type="unfinished"></translation>
+        <translation>Maatstaven</translation>
     </message>
     <message>
         <source>Options</source>
-        <translation type="unfinished"></translation>
+        <translation>Opties</translation>
     </message>
     <message>
         <source>Use Thousands Separators</source>
-        <translation type="unfinished"></translation>
+        <translation>Scheidingsteken voor duizendtallen gebruiken</translation>
     </message>
 </context>
 <context>
     <name>PivotTableWidget</name>
     <message>
         <source>Computing pivot table...</source>
-        <translation type="unfinished"></translation>
+        <translation>Draaitabel berekenen...</translation>
     </message>
     <message>
         <source>This pivot table is too large to show: %1 rows by %2 columns.&lt;br&gt;Choose header columns with fewer distinct values.</source>
-        <translation type="unfinished"></translation>
+        <translation>Deze draaitabel is te groot om te tonen: %1 rijen bij %2 kolommen.&lt;br&gt;Kies kopkolommen met minder verschillende waarden.</translation>
     </message>
     <message>
         <source>Compute</source>
-        <translation type="unfinished"></translation>
+        <translation>Berekenen</translation>
     </message>
     <message>
         <source>Pivot table computation was halted.</source>
-        <translation type="unfinished"></translation>
+        <translation>Het berekenen van de draaitabel is gestopt.</translation>
     </message>
     <message>
         <source>Populate one of the Header lists and the Data list to see tables.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vul een van de lijsten met koppen en de lijst Gegevens om tabellen te zien.</translation>
     </message>
     <message>
         <source>Populate the Data list to see tables.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vul de lijst Gegevens om tabellen te zien.</translation>
     </message>
     <message>
         <source>Populate the Left Headers or Top Headers list to see tables.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vul de lijst Koppen links of Koppen boven om tabellen te zien.</translation>
     </message>
     <message>
         <source>&lt;br&gt;Use the &lt;b&gt;%1&lt;/b&gt; button.</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;br&gt;Gebruik de knop &lt;b&gt;%1&lt;/b&gt;.</translation>
     </message>
     <message>
         <source>Add Selected Columns</source>
-        <translation type="unfinished"></translation>
+        <translation>Geselecteerde kolommen toevoegen</translation>
     </message>
     <message>
         <source>Select at least one of the measures.</source>
-        <translation type="unfinished"></translation>
+        <translation>Selecteer minstens één van de maatstaven.</translation>
     </message>
     <message>
         <source>&lt;br&gt;Also, select at least one of the measures.</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;br&gt;Selecteer ook minstens één van de maatstaven.</translation>
     </message>
 </context>
 <context>
     <name>PreferencesWindow</name>
     <message>
         <source>Preferences - %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Voorkeuren - %1</translation>
     </message>
     <message>
         <source>Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Instellingen</translation>
     </message>
     <message>
         <source>Keyboard Shortcuts</source>
-        <translation type="unfinished"></translation>
+        <translation>Sneltoetsen</translation>
     </message>
     <message>
         <source>File Extension Options</source>
-        <translation type="unfinished"></translation>
+        <translation>Opties voor bestandsextensies</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Sluiten</translation>
     </message>
 </context>
 <context>
     <name>PrintDialog</name>
     <message>
         <source>Print - %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Afdrukken - %1</translation>
     </message>
     <message>
         <source>Print</source>
-        <translation type="unfinished"></translation>
+        <translation>Afdrukken</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Annuleren</translation>
     </message>
     <message>
         <source>Export</source>
-        <translation type="unfinished"></translation>
+        <translation>Exporteren</translation>
     </message>
     <message>
         <source>Export Failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Exporteren mislukt</translation>
     </message>
     <message>
         <source>Failed to create a PDF file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kan geen PDF-bestand maken.</translation>
     </message>
     <message>
         <source>Please check the directory exists and you have write permissions there.</source>
-        <translation type="unfinished"></translation>
+        <translation>Controleer of de map bestaat en of u daar schrijfrechten hebt.</translation>
     </message>
     <message>
         <source>Printing Failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Afdrukken mislukt</translation>
     </message>
     <message>
         <source>Failed to start printing.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kan het afdrukken niet starten.</translation>
     </message>
     <message>
         <source>Please check your printer connection and settings.</source>
-        <translation type="unfinished"></translation>
+        <translation>Controleer de verbinding en de instellingen van uw printer.</translation>
     </message>
     <message>
         <source>PDF Created</source>
-        <translation type="unfinished"></translation>
+        <translation>PDF gemaakt</translation>
     </message>
     <message>
         <source>PDF file has been created successfully.</source>
-        <translation type="unfinished"></translation>
+        <translation>Het PDF-bestand is gemaakt.</translation>
     </message>
     <message>
         <source>Would you like to open the file or its containing folder?</source>
-        <translation type="unfinished"></translation>
+        <translation>Wilt u het bestand of de map waarin het staat openen?</translation>
     </message>
     <message>
         <source>Open File</source>
-        <translation type="unfinished"></translation>
+        <translation>Bestand openen</translation>
     </message>
     <message>
         <source>Open Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Map openen</translation>
     </message>
 </context>
 <context>
     <name>PrintOptionsWidget</name>
     <message>
         <source>Page Setup</source>
-        <translation type="unfinished"></translation>
+        <translation>Pagina-instelling</translation>
     </message>
     <message>
         <source>Portrait</source>
-        <translation type="unfinished"></translation>
+        <translation>Staand</translation>
     </message>
     <message>
         <source>Landscape</source>
-        <translation type="unfinished"></translation>
+        <translation>Liggend</translation>
     </message>
     <message>
         <source>Top</source>
-        <translation type="unfinished"></translation>
+        <translation>Boven</translation>
     </message>
     <message>
         <source>Left</source>
-        <translation type="unfinished"></translation>
+        <translation>Links</translation>
     </message>
     <message>
         <source>Right</source>
-        <translation type="unfinished"></translation>
+        <translation>Rechts</translation>
     </message>
     <message>
         <source>Bottom</source>
-        <translation type="unfinished"></translation>
+        <translation>Onder</translation>
     </message>
     <message>
         <source>Page Size:</source>
-        <translation type="unfinished"></translation>
+        <translation>Paginaformaat:</translation>
     </message>
     <message>
         <source>Orientation:</source>
-        <translation type="unfinished"></translation>
+        <translation>Stand:</translation>
     </message>
     <message>
         <source>Margins:</source>
-        <translation type="unfinished"></translation>
+        <translation>Marges:</translation>
     </message>
     <message>
         <source>Units:</source>
-        <translation type="unfinished"></translation>
+        <translation>Eenheden:</translation>
     </message>
     <message>
         <source>Printer</source>
-        <translation type="unfinished"></translation>
+        <translation>Printer</translation>
     </message>
     <message>
         <source>Name:</source>
-        <translation type="unfinished"></translation>
+        <translation>Naam:</translation>
     </message>
     <message>
         <source>Location:</source>
-        <translation type="unfinished"></translation>
+        <translation>Locatie:</translation>
     </message>
     <message>
         <source>Type:</source>
-        <translation type="unfinished"></translation>
+        <translation>Type:</translation>
     </message>
     <message>
         <source>Output File:</source>
-        <translation type="unfinished"></translation>
+        <translation>Uitvoerbestand:</translation>
     </message>
     <message>
         <source>Copies:</source>
-        <translation type="unfinished"></translation>
+        <translation>Exemplaren:</translation>
     </message>
     <message>
         <source>Collate</source>
-        <translation type="unfinished"></translation>
+        <translation>Sorteren</translation>
     </message>
     <message>
         <source>Reverse</source>
-        <translation type="unfinished"></translation>
+        <translation>Omgekeerd</translation>
     </message>
     <message>
         <source>Double-sided:</source>
-        <translation type="unfinished"></translation>
+        <translation>Dubbelzijdig:</translation>
     </message>
     <message>
         <source>Print Range</source>
-        <translation type="unfinished"></translation>
+        <translation>Afdrukbereik</translation>
     </message>
     <message>
         <source>Print All</source>
-        <translation type="unfinished"></translation>
+        <translation>Alles afdrukken</translation>
     </message>
     <message>
         <source>Page Range:</source>
-        <translation type="unfinished"></translation>
+        <translation>Paginabereik:</translation>
     </message>
     <message>
         <source>Current Page</source>
-        <translation type="unfinished"></translation>
+        <translation>Huidige pagina</translation>
     </message>
     <message>
         <source>Example: 1-3, 5, 7-9</source>
-        <translation type="unfinished"></translation>
+        <translation>Voorbeeld: 1-3, 5, 7-9</translation>
     </message>
     <message>
         <source>Selected Rows</source>
-        <translation type="unfinished"></translation>
+        <translation>Geselecteerde rijen</translation>
     </message>
     <message>
         <source>Selected Columns</source>
-        <translation type="unfinished"></translation>
+        <translation>Geselecteerde kolommen</translation>
     </message>
     <message>
         <source>Selection Only:</source>
-        <translation type="unfinished"></translation>
+        <translation>Alleen selectie:</translation>
     </message>
     <message>
         <source>CSV Options</source>
-        <translation type="unfinished"></translation>
+        <translation>CSV-opties</translation>
     </message>
     <message>
         <source>Row Headers</source>
-        <translation type="unfinished"></translation>
+        <translation>Koprijen</translation>
     </message>
     <message>
         <source>Column Headers</source>
-        <translation type="unfinished"></translation>
+        <translation>Kopkolommen</translation>
     </message>
     <message>
         <source>Row Labels</source>
-        <translation type="unfinished"></translation>
+        <translation>Rijlabels</translation>
     </message>
     <message>
         <source>Column Labels</source>
-        <translation type="unfinished"></translation>
+        <translation>Kolomlabels</translation>
     </message>
     <message>
         <source>Row Gridlines</source>
-        <translation type="unfinished"></translation>
+        <translation>Rijlijnen</translation>
     </message>
     <message>
         <source>Column Gridlines</source>
-        <translation type="unfinished"></translation>
+        <translation>Kolomlijnen</translation>
     </message>
     <message>
         <source>Vertically</source>
-        <translation type="unfinished"></translation>
+        <translation>Verticaal</translation>
     </message>
     <message>
         <source>Horizontally</source>
-        <translation type="unfinished"></translation>
+        <translation>Horizontaal</translation>
     </message>
     <message>
         <source>Row-wise</source>
-        <translation type="unfinished"></translation>
+        <translation>Per rij</translation>
     </message>
     <message>
         <source>Column-wise</source>
-        <translation type="unfinished"></translation>
+        <translation>Per kolom</translation>
     </message>
     <message>
         <source>File Title</source>
-        <translation type="unfinished"></translation>
+        <translation>Bestandstitel</translation>
     </message>
     <message>
         <source>Page Numbers</source>
-        <translation type="unfinished"></translation>
+        <translation>Paginanummers</translation>
     </message>
     <message>
         <source>Headers:</source>
-        <translation type="unfinished"></translation>
+        <translation>Koppen:</translation>
     </message>
     <message>
         <source>Labels:</source>
-        <translation type="unfinished"></translation>
+        <translation>Labels:</translation>
     </message>
     <message>
         <source>Gridlines:</source>
-        <translation type="unfinished"></translation>
+        <translation>Rasterlijnen:</translation>
     </message>
     <message>
         <source>Center on Page:</source>
-        <translation type="unfinished"></translation>
+        <translation>Centreren op pagina:</translation>
     </message>
     <message>
         <source>Page Order:</source>
-        <translation type="unfinished"></translation>
+        <translation>Paginavolgorde:</translation>
     </message>
     <message>
         <source>Misc:</source>
-        <translation type="unfinished"></translation>
+        <translation>Overig:</translation>
     </message>
     <message>
         <source>Save PDF File</source>
-        <translation type="unfinished"></translation>
+        <translation>PDF-bestand opslaan</translation>
     </message>
     <message>
         <source>PDF Files (*.pdf);;All Files (*)</source>
-        <translation type="unfinished"></translation>
+        <translation>PDF-bestanden (*.pdf);;Alle bestanden (*)</translation>
     </message>
 </context>
 <context>
     <name>ProgressDialog</name>
     <message>
         <source>Cancelling...</source>
-        <translation type="unfinished"></translation>
+        <translation>Annuleren...</translation>
     </message>
 </context>
 <context>
     <name>QObject</name>
     <message>
         <source>The columns hold too much text to compare.</source>
-        <translation type="unfinished"></translation>
+        <translation>De kolommen bevatten te veel tekst om te vergelijken.</translation>
     </message>
     <message>
         <source>No file selected for column A.</source>
-        <translation type="unfinished"></translation>
+        <translation>Geen bestand geselecteerd voor kolom A.</translation>
     </message>
     <message>
         <source>No column selected for A.</source>
-        <translation type="unfinished"></translation>
+        <translation>Geen kolom geselecteerd voor A.</translation>
     </message>
     <message>
         <source>No file selected for column B.</source>
-        <translation type="unfinished"></translation>
+        <translation>Geen bestand geselecteerd voor kolom B.</translation>
     </message>
     <message>
         <source>No column selected for B.</source>
-        <translation type="unfinished"></translation>
+        <translation>Geen kolom geselecteerd voor B.</translation>
     </message>
     <message>
         <source>Column %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Kolom %1</translation>
     </message>
     <message>
         <source>Split canceled.</source>
-        <translation type="unfinished"></translation>
+        <translation>Splitsen geannuleerd.</translation>
     </message>
     <message>
         <source>Failed to write split file: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Schrijven van gesplitst bestand mislukt: %1</translation>
     </message>
     <message>
         <source>No source table to split.</source>
-        <translation type="unfinished"></translation>
+        <translation>Geen brontabel om te splitsen.</translation>
     </message>
     <message>
         <source>No output folder was provided.</source>
-        <translation type="unfinished"></translation>
+        <translation>Er is geen uitvoermap opgegeven.</translation>
     </message>
     <message>
         <source>Unable to create output folder: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Kan uitvoermap niet maken: %1</translation>
     </message>
     <message>
         <source>Split produced no output files.</source>
-        <translation type="unfinished"></translation>
+        <translation>Splitsen heeft geen uitvoerbestanden opgeleverd.</translation>
     </message>
 </context>
 <context>
     <name>QuestionBox</name>
     <message>
         <source>A file already exists there. Do you want to overwrite it?</source>
-        <translation type="unfinished"></translation>
+        <translation>Daar bestaat al een bestand. Wilt u het overschrijven?</translation>
     </message>
     <message>
         <source>&amp;Overwrite</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Overschrijven</translation>
     </message>
     <message>
         <source>Do&amp;n&apos;t Overwrite</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Niet overschrijven</translation>
     </message>
     <message>
         <source>&amp;Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Annuleren</translation>
     </message>
 </context>
 <context>
     <name>Settings</name>
     <message>
         <source>Enabled</source>
-        <translation type="unfinished"></translation>
+        <translation>Ingeschakeld</translation>
     </message>
     <message>
         <source>Disabled</source>
-        <translation type="unfinished"></translation>
+        <translation>Uitgeschakeld</translation>
     </message>
     <message>
         <source>True</source>
-        <translation type="unfinished"></translation>
+        <translation>Waar</translation>
     </message>
     <message>
         <source>False</source>
-        <translation type="unfinished"></translation>
+        <translation>Onwaar</translation>
     </message>
     <message>
         <source>Read-only</source>
-        <translation type="unfinished"></translation>
+        <translation>Alleen-lezen</translation>
     </message>
     <message>
         <source>Editable</source>
-        <translation type="unfinished"></translation>
+        <translation>Bewerkbaar</translation>
     </message>
     <message>
         <source>Retained</source>
-        <translation type="unfinished"></translation>
+        <translation>Behouden</translation>
     </message>
     <message>
         <source>Not Retained</source>
-        <translation type="unfinished"></translation>
+        <translation>Niet behouden</translation>
     </message>
     <message>
         <source>Case Sensitive</source>
-        <translation type="unfinished"></translation>
+        <translation>Hoofdlettergevoelig</translation>
     </message>
     <message>
         <source>Case Insensitive</source>
-        <translation type="unfinished"></translation>
+        <translation>Niet hoofdlettergevoelig</translation>
     </message>
     <message>
         <source>Shown</source>
-        <translation type="unfinished"></translation>
+        <translation>Getoond</translation>
     </message>
     <message>
         <source>Hidden</source>
-        <translation type="unfinished"></translation>
+        <translation>Verborgen</translation>
     </message>
     <message>
         <source>Letters</source>
-        <translation type="unfinished"></translation>
+        <translation>Letters</translation>
     </message>
     <message>
         <source>Numbers</source>
-        <translation type="unfinished"></translation>
+        <translation>Getallen</translation>
     </message>
     <message>
         <source>Shaded</source>
-        <translation type="unfinished"></translation>
+        <translation>Gearceerd</translation>
     </message>
     <message>
         <source>Not Shaded</source>
-        <translation type="unfinished"></translation>
+        <translation>Niet gearceerd</translation>
     </message>
     <message>
         <source>Highlighted</source>
-        <translation type="unfinished"></translation>
+        <translation>Gemarkeerd</translation>
     </message>
     <message>
         <source>Not Highlighted</source>
-        <translation type="unfinished"></translation>
+        <translation>Niet gemarkeerd</translation>
     </message>
     <message>
         <source>Snap</source>
-        <translation type="unfinished"></translation>
+        <translation>Uitlijnen</translation>
     </message>
     <message>
         <source>Don&apos;t Snap</source>
-        <translation type="unfinished"></translation>
+        <translation>Niet uitlijnen</translation>
     </message>
     <message>
         <source>Auto-Fit</source>
-        <translation type="unfinished"></translation>
+        <translation>Automatisch aanpassen</translation>
     </message>
     <message>
         <source>Not Auto-Fit</source>
-        <translation type="unfinished"></translation>
+        <translation>Niet automatisch aanpassen</translation>
     </message>
     <message>
         <source>Frozen</source>
-        <translation type="unfinished"></translation>
+        <translation>Geblokkeerd</translation>
     </message>
     <message>
         <source>Not Frozen</source>
-        <translation type="unfinished"></translation>
+        <translation>Niet geblokkeerd</translation>
     </message>
     <message>
         <source>Detect</source>
-        <translation type="unfinished"></translation>
+        <translation>Detecteren</translation>
     </message>
     <message>
         <source>Don&apos;t Detect</source>
-        <translation type="unfinished"></translation>
+        <translation>Niet detecteren</translation>
     </message>
     <message>
         <source>Auto-Fit Column Width</source>
-        <translation type="unfinished"></translation>
+        <translation>Kolombreedte automatisch aanpassen</translation>
     </message>
     <message>
         <source>Auto-Fit Row Height</source>
-        <translation type="unfinished"></translation>
+        <translation>Rijhoogte automatisch aanpassen</translation>
     </message>
     <message>
         <source>Case Sensitive Sorting</source>
-        <translation type="unfinished"></translation>
+        <translation>Hoofdlettergevoelig sorteren</translation>
     </message>
     <message>
         <source>Date Ordering</source>
-        <translation type="unfinished"></translation>
+        <translation>Datumvolgorde</translation>
     </message>
     <message>
         <source>Default Column Width</source>
-        <translation type="unfinished"></translation>
+        <translation>Standaardkolombreedte</translation>
     </message>
     <message>
         <source>Default Row Height</source>
-        <translation type="unfinished"></translation>
+        <translation>Standaardrijhoogte</translation>
     </message>
     <message>
         <source>Detect Imported File Type Upon Opening File</source>
-        <translation type="unfinished"></translation>
+        <translation>Importeerbaar bestandstype detecteren bij openen</translation>
     </message>
     <message>
         <source>Let Editor Pane Consume Navigation Keystrokes</source>
-        <translation type="unfinished"></translation>
+        <translation>Navigatietoetsen laten verwerken door bewerkpaneel</translation>
     </message>
     <message>
         <source>Enable Check for Updates</source>
-        <translation type="unfinished"></translation>
+        <translation>Controleren op updates inschakelen</translation>
     </message>
     <message>
         <source>First Column Index</source>
-        <translation type="unfinished"></translation>
+        <translation>Index van eerste kolom</translation>
     </message>
     <message>
         <source>First Row Index</source>
-        <translation type="unfinished"></translation>
+        <translation>Index van eerste rij</translation>
     </message>
     <message>
         <source>Font</source>
-        <translation type="unfinished"></translation>
+        <translation>Lettertype</translation>
     </message>
     <message>
         <source>Freeze Header Columns</source>
-        <translation type="unfinished"></translation>
+        <translation>Kopkolommen blokkeren</translation>
     </message>
     <message>
         <source>Freeze Header Rows</source>
-        <translation type="unfinished"></translation>
+        <translation>Koprijen blokkeren</translation>
     </message>
     <message>
         <source>Highlight Header Columns</source>
-        <translation type="unfinished"></translation>
+        <translation>Kopkolommen markeren</translation>
     </message>
     <message>
         <source>Highlight Header Rows</source>
-        <translation type="unfinished"></translation>
+        <translation>Koprijen markeren</translation>
     </message>
     <message>
         <source>Highlight Main Selected Cell&apos;s Column</source>
-        <translation type="unfinished"></translation>
+        <translation>Kolom van actieve cel markeren</translation>
     </message>
     <message>
         <source>Highlight Main Selected Cell&apos;s Row</source>
-        <translation type="unfinished"></translation>
+        <translation>Rij van actieve cel markeren</translation>
     </message>
     <message>
         <source>Language</source>
-        <translation type="unfinished"></translation>
+        <translation>Taal</translation>
     </message>
     <message>
         <source>Maximum Column Width for Auto-Fit</source>
-        <translation type="unfinished"></translation>
+        <translation>Maximale kolombreedte voor automatisch aanpassen</translation>
     </message>
     <message>
         <source>Maximum Row Height for Auto-Fit</source>
-        <translation type="unfinished"></translation>
+        <translation>Maximale rijhoogte voor automatisch aanpassen</translation>
     </message>
     <message>
         <source>Minimum Number of Table Columns</source>
-        <translation type="unfinished"></translation>
+        <translation>Minimaal aantal tabelkolommen</translation>
     </message>
     <message>
         <source>Minimum Number of Table Rows</source>
-        <translation type="unfinished"></translation>
+        <translation>Minimaal aantal tabelrijen</translation>
     </message>
     <message>
         <source>Minimum File Size for Read-Only Mode Query (MB)</source>
-        <translation type="unfinished"></translation>
+        <translation>Minimale bestandsgrootte voor vraag om alleen-lezenmodus (MB)</translation>
     </message>
     <message>
         <source>Number Format</source>
-        <translation type="unfinished"></translation>
+        <translation>Getalnotatie</translation>
     </message>
     <message>
         <source>Number of Buffer Columns</source>
-        <translation type="unfinished"></translation>
+        <translation>Aantal bufferkolommen</translation>
     </message>
     <message>
         <source>Number of Buffer Rows</source>
-        <translation type="unfinished"></translation>
+        <translation>Aantal bufferrijen</translation>
     </message>
     <message>
         <source>Number of Header Columns</source>
-        <translation type="unfinished"></translation>
+        <translation>Aantal kopkolommen</translation>
     </message>
     <message>
         <source>Number of Header Rows</source>
-        <translation type="unfinished"></translation>
+        <translation>Aantal koprijen</translation>
     </message>
     <message>
         <source>Online Map</source>
-        <translation type="unfinished"></translation>
+        <translation>Onlinekaart</translation>
     </message>
     <message>
         <source>Read-Only</source>
-        <translation type="unfinished"></translation>
+        <translation>Alleen-lezen</translation>
     </message>
     <message>
         <source>Behavior When File Is Changed Externally</source>
-        <translation type="unfinished"></translation>
+        <translation>Gedrag bij externe wijziging van bestand</translation>
     </message>
     <message>
         <source>Remove Extraneous Rows/Columns on File Save</source>
-        <translation type="unfinished"></translation>
+        <translation>Overtollige rijen/kolommen verwijderen bij opslaan</translation>
     </message>
     <message>
         <source>Represent Columns as Letters</source>
-        <translation type="unfinished"></translation>
+        <translation>Kolommen als letters weergeven</translation>
     </message>
     <message>
         <source>Retain Sort and Filters Upon File Refresh</source>
-        <translation type="unfinished"></translation>
+        <translation>Sortering en filters behouden bij vernieuwen van bestand</translation>
     </message>
     <message>
         <source>Save After Each Edit</source>
-        <translation type="unfinished"></translation>
+        <translation>Opslaan na elke bewerking</translation>
     </message>
     <message>
         <source>Save With Trailing Delimiters</source>
-        <translation type="unfinished"></translation>
+        <translation>Opslaan met afsluitende scheidingstekens</translation>
     </message>
     <message>
         <source>Search Engine</source>
-        <translation type="unfinished"></translation>
+        <translation>Zoekmachine</translation>
     </message>
     <message>
         <source>Shade Every Other Column</source>
-        <translation type="unfinished"></translation>
+        <translation>Om de andere kolom arceren</translation>
     </message>
     <message>
         <source>Shade Every Other Row</source>
-        <translation type="unfinished"></translation>
+        <translation>Om de andere rij arceren</translation>
     </message>
     <message>
         <source>Show Column Labels</source>
-        <translation type="unfinished"></translation>
+        <translation>Kolomlabels tonen</translation>
     </message>
     <message>
         <source>Show Row Labels</source>
-        <translation type="unfinished"></translation>
+        <translation>Rijlabels tonen</translation>
     </message>
     <message>
         <source>Show Tab Bar</source>
-        <translation type="unfinished"></translation>
+        <translation>Tabbladbalk tonen</translation>
     </message>
     <message>
         <source>Snap to Column After Scrolling</source>
-        <translation type="unfinished"></translation>
+        <translation>Na scrollen uitlijnen op kolom</translation>
     </message>
     <message>
         <source>Snap to Row After Scrolling</source>
-        <translation type="unfinished"></translation>
+        <translation>Na scrollen uitlijnen op rij</translation>
     </message>
     <message>
         <source>Text Editor</source>
-        <translation type="unfinished"></translation>
+        <translation>Teksteditor</translation>
     </message>
     <message>
         <source>Text Size</source>
-        <translation type="unfinished"></translation>
+        <translation>Tekstgrootte</translation>
     </message>
     <message>
         <source>Theme</source>
-        <translation type="unfinished"></translation>
+        <translation>Thema</translation>
     </message>
 </context>
 <context>
     <name>SettingsWidget</name>
     <message>
         <source>Desktop default</source>
-        <translation type="unfinished"></translation>
+        <translation>Standaard van de desktop</translation>
     </message>
     <message>
         <source>No program chosen: the desktop&apos;s program for the file opens it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Geen programma gekozen: het bestand wordt geopend met het standaardprogramma van de desktop.</translation>
     </message>
     <message>
         <source>%1 in a terminal</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 in een terminal</translation>
     </message>
     <message>
         <source>No program chosen and no desktop handler: %1 ($VISUAL or $EDITOR) opens the file in %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Geen programma gekozen en geen handler op de desktop: %1 ($VISUAL of $EDITOR) opent het bestand in %2.</translation>
     </message>
     <message>
         <source>None found</source>
-        <translation type="unfinished"></translation>
+        <translation>Niets gevonden</translation>
     </message>
     <message>
         <source>No program chosen, no desktop handler, and neither $VISUAL nor $EDITOR names an editor: choose a program with the button.</source>
-        <translation type="unfinished"></translation>
+        <translation>Geen programma gekozen, geen handler op de desktop, en noch $VISUAL noch $EDITOR noemt een editor: kies een programma met de knop.</translation>
     </message>
     <message>
         <source>Search</source>
-        <translation type="unfinished"></translation>
+        <translation>Zoeken</translation>
     </message>
     <message>
         <source>Global Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Algemene instellingen</translation>
     </message>
     <message>
         <source>Global settings apply immediately to all files.</source>
-        <translation type="unfinished"></translation>
+        <translation>Algemene instellingen gelden direct voor alle bestanden.</translation>
     </message>
     <message>
         <source>Default Table Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Standaardinstellingen voor tabellen</translation>
     </message>
     <message>
         <source>Default table settings apply only to newly opened files.&lt;br&gt;To change settings in the current file, use the File Properties pane.</source>
-        <translation type="unfinished"></translation>
+        <translation>Standaardinstellingen voor tabellen gelden alleen voor nieuw geopende bestanden.&lt;br&gt;Gebruik het paneel Bestandseigenschappen om instellingen van het huidige bestand te wijzigen.</translation>
     </message>
     <message>
         <source>File Properties</source>
-        <translation type="unfinished"></translation>
+        <translation>Bestandseigenschappen</translation>
     </message>
     <message>
         <source>Restore Default Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Standaardinstellingen herstellen</translation>
     </message>
     <message>
         <source>Default</source>
-        <translation type="unfinished"></translation>
+        <translation>Standaard</translation>
     </message>
     <message>
         <source>Refresh automatically.</source>
-        <translation type="unfinished"></translation>
+        <translation>Automatisch vernieuwen.</translation>
     </message>
     <message>
         <source>Ask me what to do.</source>
-        <translation type="unfinished"></translation>
+        <translation>Mij vragen wat te doen.</translation>
     </message>
     <message>
         <source>Ignore it (do nothing).</source>
-        <translation type="unfinished"></translation>
+        <translation>Negeren (niets doen).</translation>
     </message>
     <message>
         <source>Dot Decimal (1,234.56)</source>
-        <translation type="unfinished"></translation>
+        <translation>Decimale punt (1,234.56)</translation>
     </message>
     <message>
         <source>Comma Decimal (1.234,56)</source>
-        <translation type="unfinished"></translation>
+        <translation>Decimale komma (1.234,56)</translation>
     </message>
 </context>
 <context>
     <name>ShortcutsWidget</name>
     <message>
         <source>Search</source>
-        <translation type="unfinished"></translation>
+        <translation>Zoeken</translation>
     </message>
     <message>
         <source>Shortcuts</source>
-        <translation type="unfinished"></translation>
+        <translation>Sneltoetsen</translation>
     </message>
     <message>
         <source>You may apply several shortcuts to a command by separating with the | character.</source>
-        <translation type="unfinished"></translation>
+        <translation>U kunt meerdere sneltoetsen aan een opdracht toekennen door ze te scheiden met het teken |.</translation>
     </message>
     <message>
         <source>Restore Default Shortcuts</source>
-        <translation type="unfinished"></translation>
+        <translation>Standaardsneltoetsen herstellen</translation>
     </message>
     <message>
         <source>Default</source>
-        <translation type="unfinished"></translation>
+        <translation>Standaard</translation>
     </message>
 </context>
 <context>
     <name>SideBar</name>
     <message>
         <source>Listing files...</source>
-        <translation type="unfinished"></translation>
+        <translation>Bestandslijst maken...</translation>
     </message>
     <message>
         <source>&amp;Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Annuleren</translation>
     </message>
     <message>
         <source>Listing files... %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Bestandslijst maken... %1</translation>
     </message>
     <message>
         <source>Open Files</source>
-        <translation type="unfinished"></translation>
+        <translation>Geopende bestanden</translation>
     </message>
     <message>
         <source>Folders</source>
-        <translation type="unfinished"></translation>
+        <translation>Mappen</translation>
     </message>
     <message>
         <source>Hide Side Bar</source>
-        <translation type="unfinished"></translation>
+        <translation>Zijbalk verbergen</translation>
     </message>
     <message>
         <source>Show Open Files</source>
-        <translation type="unfinished"></translation>
+        <translation>Geopende bestanden tonen</translation>
     </message>
     <message>
         <source>Hide Open Files</source>
-        <translation type="unfinished"></translation>
+        <translation>Geopende bestanden verbergen</translation>
     </message>
     <message>
         <source>Show Folders</source>
-        <translation type="unfinished"></translation>
+        <translation>Mappen tonen</translation>
     </message>
     <message>
         <source>Hide Folders</source>
-        <translation type="unfinished"></translation>
+        <translation>Mappen verbergen</translation>
     </message>
 </context>
 <context>
     <name>SortCommand</name>
     <message>
         <source>Sorting...</source>
-        <translation type="unfinished"></translation>
+        <translation>Sorteren...</translation>
     </message>
     <message>
         <source>Cancelling unsort...</source>
-        <translation type="unfinished"></translation>
+        <translation>Terugdraaien van sortering annuleren...</translation>
     </message>
     <message>
         <source>Cancelling sort...</source>
-        <translation type="unfinished"></translation>
+        <translation>Sorteren annuleren...</translation>
     </message>
     <message>
         <source>Undoing sort...</source>
-        <translation type="unfinished"></translation>
+        <translation>Sorteren ongedaan maken...</translation>
     </message>
 </context>
 <context>
     <name>SplitFileWindow</name>
     <message>
         <source>(Space)</source>
-        <translation type="unfinished"></translation>
+        <translation>(Spatie)</translation>
     </message>
     <message>
         <source>(Enclosed In Parentheses)</source>
-        <translation type="unfinished"></translation>
+        <translation>(Tussen haakjes)</translation>
     </message>
     <message>
         <source>Split File - %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Bestand splitsen - %1</translation>
     </message>
     <message>
         <source>Untitled</source>
-        <translation type="unfinished"></translation>
+        <translation>Naamloos</translation>
     </message>
     <message>
         <source>Split Failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Splitsen mislukt</translation>
     </message>
     <message>
         <source>Rows</source>
-        <translation type="unfinished"></translation>
+        <translation>Rijen</translation>
     </message>
     <message>
         <source>Columns</source>
-        <translation type="unfinished"></translation>
+        <translation>Kolommen</translation>
     </message>
     <message>
         <source>Invalid Split Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Ongeldige splitsinstellingen</translation>
     </message>
     <message>
         <source>Your Split Settings Are Invalid; Proceeding Will Result In No Divisions For %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Uw splitsinstellingen zijn ongeldig; doorgaan levert geen verdeling op voor %1.</translation>
     </message>
     <message>
         <source> and </source>
-        <translation type="unfinished"></translation>
+        <translation> en </translation>
     </message>
     <message>
         <source>Proceed</source>
-        <translation type="unfinished"></translation>
+        <translation>Doorgaan</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Annuleren</translation>
     </message>
     <message>
         <source>The following files already exist:</source>
-        <translation type="unfinished"></translation>
+        <translation>De volgende bestanden bestaan al:</translation>
     </message>
     <message>
         <source>%1&lt;br&gt;&lt;br&gt;What would you like to do?</source>
-        <translation type="unfinished"></translation>
+        <translation>%1&lt;br&gt;&lt;br&gt;Wat wilt u doen?</translation>
     </message>
     <message>
         <source>Overwrite it</source>
-        <translation type="unfinished"></translation>
+        <translation>Overschrijven</translation>
     </message>
     <message>
         <source>&amp;Overwrite them</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Overschrijven</translation>
     </message>
     <message>
         <source>&amp;Append a number</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Nummer toevoegen</translation>
     </message>
     <message>
         <source>&amp;Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Annuleren</translation>
     </message>
     <message>
         <source>No source table is available.</source>
-        <translation type="unfinished"></translation>
+        <translation>Er is geen brontabel beschikbaar.</translation>
     </message>
     <message>
         <source>Unable to execute split.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kan het splitsen niet uitvoeren.</translation>
     </message>
     <message>
         <source>Written:</source>
-        <translation type="unfinished"></translation>
+        <translation>Geschreven:</translation>
     </message>
     <message>
         <source>Not written:</source>
-        <translation type="unfinished"></translation>
+        <translation>Niet geschreven:</translation>
     </message>
     <message>
         <source>Split produced no output files.</source>
-        <translation type="unfinished"></translation>
+        <translation>Splitsen heeft geen uitvoerbestanden opgeleverd.</translation>
     </message>
     <message>
         <source>Splitting file...</source>
-        <translation type="unfinished"></translation>
+        <translation>Bestand splitsen...</translation>
     </message>
     <message>
         <source>Equal Split</source>
-        <translation type="unfinished"></translation>
+        <translation>Gelijke delen</translation>
     </message>
     <message>
         <source>Explicit Ranges</source>
-        <translation type="unfinished"></translation>
+        <translation>Expliciete bereiken</translation>
     </message>
     <message>
         <source>Groups</source>
-        <translation type="unfinished"></translation>
+        <translation>Groepen</translation>
     </message>
     <message>
         <source>Separators</source>
-        <translation type="unfinished"></translation>
+        <translation>Scheiders</translation>
     </message>
     <message>
         <source>Split</source>
-        <translation type="unfinished"></translation>
+        <translation>Splitsen</translation>
     </message>
     <message>
         <source>Number of Files</source>
-        <translation type="unfinished"></translation>
+        <translation>Aantal bestanden</translation>
     </message>
     <message>
         <source>Rows per File</source>
-        <translation type="unfinished"></translation>
+        <translation>Rijen per bestand</translation>
     </message>
     <message>
         <source>File Size (Approx.)</source>
-        <translation type="unfinished"></translation>
+        <translation>Bestandsgrootte (ca.)</translation>
     </message>
     <message>
         <source>Columns per File</source>
-        <translation type="unfinished"></translation>
+        <translation>Kolommen per bestand</translation>
     </message>
     <message>
         <source>Start Rows (Separate by Space or Comma):</source>
-        <translation type="unfinished"></translation>
+        <translation>Beginrijen (scheiden met spatie of komma):</translation>
     </message>
     <message>
         <source>Start Columns (Separate by Space or Comma):</source>
-        <translation type="unfinished"></translation>
+        <translation>Beginkolommen (scheiden met spatie of komma):</translation>
     </message>
     <message>
         <source>Example: 20, 31, 47, 70</source>
-        <translation type="unfinished"></translation>
+        <translation>Voorbeeld: 20, 31, 47, 70</translation>
     </message>
     <message>
         <source>0 Is Assumed If Not Explicitly Listed.</source>
-        <translation type="unfinished"></translation>
+        <translation>0 geldt altijd als begin, ook als het niet vermeld is.</translation>
     </message>
     <message>
         <source>Use Selected Rows</source>
-        <translation type="unfinished"></translation>
+        <translation>Geselecteerde rijen gebruiken</translation>
     </message>
     <message>
         <source>Use Selected Columns</source>
-        <translation type="unfinished"></translation>
+        <translation>Geselecteerde kolommen gebruiken</translation>
     </message>
     <message>
         <source>Group by Column:</source>
-        <translation type="unfinished"></translation>
+        <translation>Groeperen op kolom:</translation>
     </message>
     <message>
         <source>(None)</source>
-        <translation type="unfinished"></translation>
+        <translation>(Geen)</translation>
     </message>
     <message>
         <source>Pick...</source>
-        <translation type="unfinished"></translation>
+        <translation>Kiezen...</translation>
     </message>
     <message>
         <source>Group by Value</source>
-        <translation type="unfinished"></translation>
+        <translation>Groeperen op waarde</translation>
     </message>
     <message>
         <source>Every Time It Changes</source>
-        <translation type="unfinished"></translation>
+        <translation>Telkens als de waarde verandert</translation>
     </message>
     <message>
         <source>Combine Entries With the Same Value</source>
-        <translation type="unfinished"></translation>
+        <translation>Items met dezelfde waarde combineren</translation>
     </message>
     <message>
         <source>Group by Starting Letter</source>
-        <translation type="unfinished"></translation>
+        <translation>Groeperen op beginletter</translation>
     </message>
     <message>
         <source>Explicitly Define (Separate by Space or Comma)</source>
-        <translation type="unfinished"></translation>
+        <translation>Expliciet opgeven (scheiden met spatie of komma)</translation>
     </message>
     <message>
         <source>Number of Letters per Group</source>
-        <translation type="unfinished"></translation>
+        <translation>Aantal letters per groep</translation>
     </message>
     <message>
         <source>Number of Divisions</source>
-        <translation type="unfinished"></translation>
+        <translation>Aantal delen</translation>
     </message>
     <message>
         <source>Group by Numerical Value</source>
-        <translation type="unfinished"></translation>
+        <translation>Groeperen op numerieke waarde</translation>
     </message>
     <message>
         <source>Interval</source>
-        <translation type="unfinished"></translation>
+        <translation>Interval</translation>
     </message>
     <message>
         <source>Column:</source>
-        <translation type="unfinished"></translation>
+        <translation>Kolom:</translation>
     </message>
     <message>
         <source>Conditions</source>
-        <translation type="unfinished"></translation>
+        <translation>Voorwaarden</translation>
     </message>
     <message>
         <source>Blank Rows</source>
-        <translation type="unfinished"></translation>
+        <translation>Lege rijen</translation>
     </message>
     <message>
         <source>Rule</source>
-        <translation type="unfinished"></translation>
+        <translation>Regel</translation>
     </message>
     <message>
         <source>Equals</source>
-        <translation type="unfinished"></translation>
+        <translation>Is gelijk aan</translation>
     </message>
     <message>
         <source>Contains</source>
-        <translation type="unfinished"></translation>
+        <translation>Bevat</translation>
     </message>
     <message>
         <source>Regex</source>
-        <translation type="unfinished"></translation>
+        <translation>Regex</translation>
     </message>
     <message>
         <source>Case-Sensitive</source>
-        <translation type="unfinished"></translation>
+        <translation>Hoofdlettergevoelig</translation>
     </message>
     <message>
         <source>Options</source>
-        <translation type="unfinished"></translation>
+        <translation>Opties</translation>
     </message>
     <message>
         <source>Save Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Opslagmap</translation>
     </message>
     <message>
         <source>Browse...</source>
-        <translation type="unfinished"></translation>
+        <translation>Bladeren...</translation>
     </message>
     <message>
         <source>Select Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Map selecteren</translation>
     </message>
     <message>
         <source>File Parameters</source>
-        <translation type="unfinished"></translation>
+        <translation>Bestandsparameters</translation>
     </message>
     <message>
         <source>Inherit Original File Parameters</source>
-        <translation type="unfinished"></translation>
+        <translation>Parameters van oorspronkelijk bestand overnemen</translation>
     </message>
     <message>
         <source>Delimiter:</source>
-        <translation type="unfinished"></translation>
+        <translation>Scheidingsteken:</translation>
     </message>
     <message>
         <source>Encoding:</source>
-        <translation type="unfinished"></translation>
+        <translation>Codering:</translation>
     </message>
     <message>
         <source>Line Ending:</source>
-        <translation type="unfinished"></translation>
+        <translation>Regeleinde:</translation>
     </message>
     <message>
         <source>Parsing Standard:</source>
-        <translation type="unfinished"></translation>
+        <translation>Parseerstandaard:</translation>
     </message>
     <message>
         <source>File Names</source>
-        <translation type="unfinished"></translation>
+        <translation>Bestandsnamen</translation>
     </message>
     <message>
         <source>Numbered</source>
-        <translation type="unfinished"></translation>
+        <translation>Genummerd</translation>
     </message>
     <message>
         <source>Row-Wise</source>
-        <translation type="unfinished"></translation>
+        <translation>Per rij</translation>
     </message>
     <message>
         <source>Column-Wise</source>
-        <translation type="unfinished"></translation>
+        <translation>Per kolom</translation>
     </message>
     <message>
         <source>By Row/Column Indexes</source>
-        <translation type="unfinished"></translation>
+        <translation>Op rij-/kolomindex</translation>
     </message>
     <message>
         <source>By Group</source>
-        <translation type="unfinished"></translation>
+        <translation>Op groep</translation>
     </message>
     <message>
         <source>Where to Put Added Text</source>
-        <translation type="unfinished"></translation>
+        <translation>Plaats van toegevoegde tekst</translation>
     </message>
     <message>
         <source>Prefix</source>
-        <translation type="unfinished"></translation>
+        <translation>Voorvoegsel</translation>
     </message>
     <message>
         <source>Suffix</source>
-        <translation type="unfinished"></translation>
+        <translation>Achtervoegsel</translation>
     </message>
     <message>
         <source>Separator:</source>
-        <translation type="unfinished"></translation>
+        <translation>Scheidingsteken:</translation>
     </message>
     <message>
         <source>Post Action</source>
-        <translation type="unfinished"></translation>
+        <translation>Na afloop</translation>
     </message>
     <message>
         <source>Open Files After Split</source>
-        <translation type="unfinished"></translation>
+        <translation>Bestanden openen na splitsen</translation>
     </message>
     <message>
         <source>Number of Row Divisions</source>
-        <translation type="unfinished"></translation>
+        <translation>Aantal rijdelen</translation>
     </message>
     <message>
         <source>Number of Column Divisions</source>
-        <translation type="unfinished"></translation>
+        <translation>Aantal kolomdelen</translation>
     </message>
     <message>
         <source>Select Column</source>
-        <translation type="unfinished"></translation>
+        <translation>Kolom selecteren</translation>
     </message>
     <message>
         <source>Type the Name of the Column:</source>
-        <translation type="unfinished"></translation>
+        <translation>Typ de naam van de kolom:</translation>
     </message>
 </context>
 <context>
@@ -6029,122 +6031,122 @@ Mode</source>
     <message>
         <source>Number Of Data Points</source>
         <comment>StatisticsWidget</comment>
-        <translation type="unfinished"></translation>
+        <translation>Aantal gegevenspunten</translation>
     </message>
     <message>
         <source>Sum</source>
         <comment>StatisticsWidget</comment>
-        <translation type="unfinished"></translation>
+        <translation>Som</translation>
     </message>
     <message>
         <source>Mean</source>
         <comment>StatisticsWidget</comment>
-        <translation type="unfinished"></translation>
+        <translation>Gemiddelde</translation>
     </message>
     <message>
         <source>Variance</source>
         <comment>StatisticsWidget</comment>
-        <translation type="unfinished"></translation>
+        <translation>Variantie</translation>
     </message>
     <message>
         <source>Standard Deviation</source>
         <comment>StatisticsWidget</comment>
-        <translation type="unfinished"></translation>
+        <translation>Standaardafwijking</translation>
     </message>
     <message>
         <source>Median</source>
         <comment>StatisticsWidget</comment>
-        <translation type="unfinished"></translation>
+        <translation>Mediaan</translation>
     </message>
     <message>
         <source>Min</source>
         <comment>StatisticsWidget</comment>
-        <translation type="unfinished"></translation>
+        <translation>Min.</translation>
     </message>
     <message>
         <source>Max</source>
         <comment>StatisticsWidget</comment>
-        <translation type="unfinished"></translation>
+        <translation>Max.</translation>
     </message>
     <message>
         <source>20th Percentile</source>
         <comment>StatisticsWidget</comment>
-        <translation type="unfinished"></translation>
+        <translation>20e percentiel</translation>
     </message>
     <message>
         <source>40th Percentile</source>
         <comment>StatisticsWidget</comment>
-        <translation type="unfinished"></translation>
+        <translation>40e percentiel</translation>
     </message>
     <message>
         <source>60th Percentile</source>
         <comment>StatisticsWidget</comment>
-        <translation type="unfinished"></translation>
+        <translation>60e percentiel</translation>
     </message>
     <message>
         <source>80th Percentile</source>
         <comment>StatisticsWidget</comment>
-        <translation type="unfinished"></translation>
+        <translation>80e percentiel</translation>
     </message>
     <message>
         <source>Column Title</source>
-        <translation type="unfinished"></translation>
+        <translation>Kolomtitel</translation>
     </message>
     <message>
         <source>Copy to Clipboard</source>
-        <translation type="unfinished"></translation>
+        <translation>Kopiëren naar klembord</translation>
     </message>
     <message>
         <source>Refresh Data</source>
-        <translation type="unfinished"></translation>
+        <translation>Gegevens vernieuwen</translation>
     </message>
     <message>
         <source>Use Thousands Separators</source>
-        <translation type="unfinished"></translation>
+        <translation>Scheidingsteken voor duizendtallen gebruiken</translation>
     </message>
     <message>
         <source>Hide Columns with No Data</source>
-        <translation type="unfinished"></translation>
+        <translation>Kolommen zonder gegevens verbergen</translation>
     </message>
     <message>
         <source>Options</source>
-        <translation type="unfinished"></translation>
+        <translation>Opties</translation>
     </message>
     <message>
         <source>Whole Table</source>
-        <translation type="unfinished"></translation>
+        <translation>Hele tabel</translation>
     </message>
     <message>
         <source>Selected Values</source>
-        <translation type="unfinished"></translation>
+        <translation>Geselecteerde waarden</translation>
     </message>
     <message>
         <source>Same Columns</source>
-        <translation type="unfinished"></translation>
+        <translation>Dezelfde kolommen</translation>
     </message>
     <message>
         <source>Selected Columns</source>
-        <translation type="unfinished"></translation>
+        <translation>Geselecteerde kolommen</translation>
     </message>
     <message>
         <source>All Columns</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle kolommen</translation>
     </message>
     <message>
         <source>Selected Cells</source>
-        <translation type="unfinished"></translation>
+        <translation>Geselecteerde cellen</translation>
     </message>
     <message>
         <source>Selection by Columns</source>
-        <translation type="unfinished"></translation>
+        <translation>Selectie per kolom</translation>
     </message>
     <message>
         <source>Selection</source>
-        <translation type="unfinished"></translation>
+        <translation>Selectie</translation>
     </message>
     <message>
         <source>Computing statistics...</source>
-        <translation type="unfinished"></translation>
+        <translation>Statistieken berekenen...</translation>
     </message>
 </context>
 <context>
@@ -6152,277 +6154,281 @@ Mode</source>
     <message>
         <source>Do you want to save changes to %1?
 If not, changes will be lost.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wilt u de wijzigingen in %1 opslaan?
+Anders gaan de wijzigingen verloren.</translation>
     </message>
     <message>
         <source>Do you want to save changes to %1?</source>
-        <translation type="unfinished"></translation>
+        <translation>Wilt u de wijzigingen in %1 opslaan?</translation>
     </message>
 </context>
 <context>
     <name>TableModel</name>
     <message>
         <source>Sum: -      Mean: -</source>
-        <translation type="unfinished"></translation>
+        <translation>Som: -      Gemiddelde: -</translation>
     </message>
     <message>
         <source>Sum: %1      Mean: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Som: %1      Gemiddelde: %2</translation>
     </message>
 </context>
 <context>
     <name>TableView</name>
     <message>
         <source>&amp;Save</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Opslaan</translation>
     </message>
     <message>
         <source>Do&amp;n&apos;t Save</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Niet opslaan</translation>
     </message>
     <message>
         <source>&amp;Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Annuleren</translation>
     </message>
     <message>
         <source>File failed to save.</source>
-        <translation type="unfinished"></translation>
+        <translation>Het bestand kon niet worden opgeslagen.</translation>
     </message>
     <message>
         <source>&amp;Open</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Openen</translation>
     </message>
     <message>
         <source>Open %1 searches?</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 zoekopdrachten openen?</translation>
     </message>
     <message>
         <source>No valid email addresses found.</source>
-        <translation type="unfinished"></translation>
+        <translation>Geen geldige e-mailadressen gevonden.</translation>
     </message>
     <message>
         <source>Open %1 links?</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 links openen?</translation>
     </message>
     <message>
         <source>Open the local file %1?</source>
-        <translation type="unfinished"></translation>
+        <translation>Het lokale bestand %1 openen?</translation>
     </message>
     <message>
         <source>The table cannot grow far enough to hold the pasted cells.</source>
-        <translation type="unfinished"></translation>
+        <translation>De tabel kan niet ver genoeg groeien voor de geplakte cellen.</translation>
     </message>
     <message>
         <source>Finding...</source>
-        <translation type="unfinished"></translation>
+        <translation>Zoeken...</translation>
     </message>
     <message>
         <source>Replacing...</source>
-        <translation type="unfinished"></translation>
+        <translation>Vervangen...</translation>
     </message>
 </context>
 <context>
     <name>TerminalWidget</name>
     <message>
         <source>Copy</source>
-        <translation type="unfinished"></translation>
+        <translation>Kopiëren</translation>
     </message>
     <message>
         <source>Copy All Output</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle uitvoer kopiëren</translation>
     </message>
     <message>
         <source>Copy Last Command + Output</source>
-        <translation type="unfinished"></translation>
+        <translation>Laatste opdracht + uitvoer kopiëren</translation>
     </message>
     <message>
         <source>Copy Command History</source>
-        <translation type="unfinished"></translation>
+        <translation>Opdrachtgeschiedenis kopiëren</translation>
     </message>
     <message>
         <source>Paste</source>
-        <translation type="unfinished"></translation>
+        <translation>Plakken</translation>
     </message>
     <message>
         <source>Select All</source>
-        <translation type="unfinished"></translation>
+        <translation>Alles selecteren</translation>
     </message>
     <message>
         <source>Clear</source>
-        <translation type="unfinished"></translation>
+        <translation>Wissen</translation>
     </message>
     <message>
         <source>Clear Command History</source>
-        <translation type="unfinished"></translation>
+        <translation>Opdrachtgeschiedenis wissen</translation>
     </message>
     <message>
         <source>Kill Running Command</source>
-        <translation type="unfinished"></translation>
+        <translation>Lopende opdracht beëindigen</translation>
     </message>
     <message>
         <source>Start New Terminal Session</source>
-        <translation type="unfinished"></translation>
+        <translation>Nieuwe terminalsessie starten</translation>
     </message>
     <message>
         <source>Navigate to Current File&apos;s Directory</source>
-        <translation type="unfinished"></translation>
+        <translation>Naar map van huidig bestand gaan</translation>
     </message>
     <message>
         <source>Save Output...</source>
-        <translation type="unfinished"></translation>
+        <translation>Uitvoer opslaan...</translation>
     </message>
     <message>
         <source>Open Working Directory</source>
-        <translation type="unfinished"></translation>
+        <translation>Werkmap openen</translation>
     </message>
     <message>
         <source>Copy Working Directory Path</source>
-        <translation type="unfinished"></translation>
+        <translation>Pad van werkmap kopiëren</translation>
     </message>
     <message>
         <source>Save Terminal Output</source>
-        <translation type="unfinished"></translation>
+        <translation>Terminaluitvoer opslaan</translation>
     </message>
     <message>
         <source>Text Files (*.txt);;All Files (*)</source>
-        <translation type="unfinished"></translation>
+        <translation>Tekstbestanden (*.txt);;Alle bestanden (*)</translation>
     </message>
     <message>
         <source>Save Failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Opslaan mislukt</translation>
     </message>
     <message>
         <source>Unable to save terminal output to %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kan de terminaluitvoer niet opslaan in %1.</translation>
     </message>
     <message>
         <source>Directory Not Found</source>
-        <translation type="unfinished"></translation>
+        <translation>Map niet gevonden</translation>
     </message>
     <message>
         <source>The working directory %1 does not exist.</source>
-        <translation type="unfinished"></translation>
+        <translation>De werkmap %1 bestaat niet.</translation>
     </message>
 </context>
 <context>
     <name>ToolCommands</name>
     <message>
         <source>File Analysis - %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Bestandsanalyse - %1</translation>
     </message>
     <message>
         <source>There are no commands to edit.</source>
-        <translation type="unfinished"></translation>
+        <translation>Er zijn geen opdrachten om te bewerken.</translation>
     </message>
     <message>
         <source>There are no commands to duplicate.</source>
-        <translation type="unfinished"></translation>
+        <translation>Er zijn geen opdrachten om te dupliceren.</translation>
     </message>
     <message>
         <source>Select CLI Command to Run:</source>
-        <translation type="unfinished"></translation>
+        <translation>Kies de CLI-opdracht om uit te voeren:</translation>
     </message>
     <message>
         <source>There are no commands to run.</source>
-        <translation type="unfinished"></translation>
+        <translation>Er zijn geen opdrachten om uit te voeren.</translation>
     </message>
     <message>
         <source>Select CLI Command to Remove:</source>
-        <translation type="unfinished"></translation>
+        <translation>Kies de CLI-opdracht om te verwijderen:</translation>
     </message>
     <message>
         <source>There are no commands to remove.</source>
-        <translation type="unfinished"></translation>
+        <translation>Er zijn geen opdrachten om te verwijderen.</translation>
     </message>
     <message>
         <source>This appears to be a %1 file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dit lijkt een %1-bestand te zijn.</translation>
     </message>
     <message>
         <source>Would you like to import it?</source>
-        <translation type="unfinished"></translation>
+        <translation>Wilt u het importeren?</translation>
     </message>
     <message>
         <source>The following files are importable.</source>
-        <translation type="unfinished"></translation>
+        <translation>De volgende bestanden kunnen worden geïmporteerd.</translation>
     </message>
     <message>
         <source>Would you like to import them?</source>
-        <translation type="unfinished"></translation>
+        <translation>Wilt u ze importeren?</translation>
     </message>
     <message>
         <source>&amp;Import</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Importeren</translation>
     </message>
     <message>
         <source>Do&amp;n&apos;t Import</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Niet importeren</translation>
     </message>
     <message>
         <source>&amp;Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Annuleren</translation>
     </message>
     <message>
         <source>This is a large file.
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Dit is een groot bestand.
+</translation>
     </message>
     <message>
         <source>It might take a while to load.
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Het laden kan even duren.
+</translation>
     </message>
     <message>
         <source>Are you sure you want to open the export window?</source>
-        <translation type="unfinished"></translation>
+        <translation>Weet u zeker dat u het exportvenster wilt openen?</translation>
     </message>
     <message>
         <source>It might take a while to load and it may take a lot of paper.
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Het laden kan even duren en het kan veel papier kosten.
+</translation>
     </message>
     <message>
         <source>Are you sure you want to open the print window?</source>
-        <translation type="unfinished"></translation>
+        <translation>Weet u zeker dat u het afdrukvenster wilt openen?</translation>
     </message>
     <message>
         <source>&amp;Open</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Openen</translation>
     </message>
     <message>
         <source>Do&amp;n&apos;t Open</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Niet openen</translation>
     </message>
     <message>
         <source>Merge failed to produce a result.</source>
-        <translation type="unfinished"></translation>
+        <translation>Samenvoegen heeft geen resultaat opgeleverd.</translation>
     </message>
     <message>
         <source>Merge canceled.</source>
-        <translation type="unfinished"></translation>
+        <translation>Samenvoegen geannuleerd.</translation>
     </message>
     <message>
         <source>Merge failed to produce a table.</source>
-        <translation type="unfinished"></translation>
+        <translation>Samenvoegen heeft geen tabel opgeleverd.</translation>
     </message>
     <message>
         <source>Merge complete.</source>
-        <translation type="unfinished"></translation>
+        <translation>Samenvoegen voltooid.</translation>
     </message>
     <message>
         <source>Merge failed to open result.</source>
-        <translation type="unfinished"></translation>
+        <translation>Het resultaat van het samenvoegen kon niet worden geopend.</translation>
     </message>
     <message>
         <source>Opening merged table...</source>
-        <translation type="unfinished"></translation>
+        <translation>Samengevoegde tabel openen...</translation>
     </message>
 </context>
 <context>
     <name>TutorialWindow</name>
     <message>
         <source>Tutorial - %1</source>
-        <translation>Handleiding - %1</translation>
+        <translation>Zelfstudie - %1</translation>
     </message>
     <message>
         <source>Restore File</source>
@@ -6430,396 +6436,396 @@ If not, changes will be lost.</source>
     </message>
     <message>
         <source>Close Tutorial</source>
-        <translation>Handleiding sluiten</translation>
+        <translation>Zelfstudie sluiten</translation>
     </message>
 </context>
 <context>
     <name>UniqueValuesWidget</name>
     <message>
         <source>Whole Table</source>
-        <translation type="unfinished"></translation>
+        <translation>Hele tabel</translation>
     </message>
     <message>
         <source>Selected Values</source>
-        <translation type="unfinished"></translation>
+        <translation>Geselecteerde waarden</translation>
     </message>
     <message>
         <source>Same Column</source>
-        <translation type="unfinished"></translation>
+        <translation>Dezelfde kolom</translation>
     </message>
     <message>
         <source>Selected Column</source>
-        <translation type="unfinished"></translation>
+        <translation>Geselecteerde kolom</translation>
     </message>
     <message>
         <source>Selected Values In</source>
-        <translation type="unfinished"></translation>
+        <translation>Alleen geselecteerde waarden</translation>
     </message>
     <message>
         <source>Selected Values Out</source>
-        <translation type="unfinished"></translation>
+        <translation>Geselecteerde waarden uitsluiten</translation>
     </message>
     <message>
         <source>Remove Filter</source>
-        <translation type="unfinished"></translation>
+        <translation>Filter verwijderen</translation>
     </message>
     <message>
         <source>Use Thousands Separators</source>
-        <translation type="unfinished"></translation>
+        <translation>Scheidingsteken voor duizendtallen gebruiken</translation>
     </message>
     <message>
         <source>Exclude Empty Cells</source>
-        <translation type="unfinished"></translation>
+        <translation>Lege cellen uitsluiten</translation>
     </message>
     <message>
         <source>Copy to Clipboard</source>
-        <translation type="unfinished"></translation>
+        <translation>Kopiëren naar klembord</translation>
     </message>
     <message>
         <source>Refresh Data</source>
-        <translation type="unfinished"></translation>
+        <translation>Gegevens vernieuwen</translation>
     </message>
     <message>
         <source>Filter</source>
-        <translation type="unfinished"></translation>
+        <translation>Filter</translation>
     </message>
     <message>
         <source>Options</source>
-        <translation type="unfinished"></translation>
+        <translation>Opties</translation>
     </message>
     <message>
         <source>Count</source>
-        <translation type="unfinished"></translation>
+        <translation>Aantal</translation>
     </message>
     <message>
         <source>Percent</source>
-        <translation type="unfinished"></translation>
+        <translation>Percentage</translation>
     </message>
     <message>
         <source>Histogram</source>
-        <translation type="unfinished"></translation>
+        <translation>Histogram</translation>
     </message>
     <message>
         <source>Computing unique values...</source>
-        <translation type="unfinished"></translation>
+        <translation>Unieke waarden berekenen...</translation>
     </message>
     <message>
         <source>%1 %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 %2</translation>
     </message>
 </context>
 <context>
     <name>Utilities</name>
     <message>
         <source>UTF-8</source>
-        <translation type="unfinished"></translation>
+        <translation>UTF-8</translation>
     </message>
     <message>
         <source>UTF-16</source>
-        <translation type="unfinished"></translation>
+        <translation>UTF-16</translation>
     </message>
     <message>
         <source>UTF-16BE</source>
-        <translation type="unfinished"></translation>
+        <translation>UTF-16BE</translation>
     </message>
     <message>
         <source>UTF-16LE</source>
-        <translation type="unfinished"></translation>
+        <translation>UTF-16LE</translation>
     </message>
     <message>
         <source>UTF-32</source>
-        <translation type="unfinished"></translation>
+        <translation>UTF-32</translation>
     </message>
     <message>
         <source>UTF-32LE</source>
-        <translation type="unfinished"></translation>
+        <translation>UTF-32LE</translation>
     </message>
     <message>
         <source>UTF-32BE</source>
-        <translation type="unfinished"></translation>
+        <translation>UTF-32BE</translation>
     </message>
     <message>
         <source>ISO 8859-1 (Western European)</source>
-        <translation type="unfinished"></translation>
+        <translation>ISO 8859-1 (West-Europees)</translation>
     </message>
     <message>
         <source>ISO 8859-2 (Central European)</source>
-        <translation type="unfinished"></translation>
+        <translation>ISO 8859-2 (Centraal-Europees)</translation>
     </message>
     <message>
         <source>ISO 8859-3 (South European)</source>
-        <translation type="unfinished"></translation>
+        <translation>ISO 8859-3 (Zuid-Europees)</translation>
     </message>
     <message>
         <source>ISO 8859-4 (North European)</source>
-        <translation type="unfinished"></translation>
+        <translation>ISO 8859-4 (Noord-Europees)</translation>
     </message>
     <message>
         <source>ISO 8859-5 (Latin/Cyrillic)</source>
-        <translation type="unfinished"></translation>
+        <translation>ISO 8859-5 (Latijn/Cyrillisch)</translation>
     </message>
     <message>
         <source>ISO 8859-6 (Latin/Arabic)</source>
-        <translation type="unfinished"></translation>
+        <translation>ISO 8859-6 (Latijn/Arabisch)</translation>
     </message>
     <message>
         <source>ISO 8859-7 (Latin/Greek)</source>
-        <translation type="unfinished"></translation>
+        <translation>ISO 8859-7 (Latijn/Grieks)</translation>
     </message>
     <message>
         <source>ISO 8859-8 (Latin/Hebrew)</source>
-        <translation type="unfinished"></translation>
+        <translation>ISO 8859-8 (Latijn/Hebreeuws)</translation>
     </message>
     <message>
         <source>ISO 8859-9 (Turkish)</source>
-        <translation type="unfinished"></translation>
+        <translation>ISO 8859-9 (Turks)</translation>
     </message>
     <message>
         <source>ISO 8859-10 (Nordic)</source>
-        <translation type="unfinished"></translation>
+        <translation>ISO 8859-10 (Noords)</translation>
     </message>
     <message>
         <source>ISO 8859-13 (Baltic Rim)</source>
-        <translation type="unfinished"></translation>
+        <translation>ISO 8859-13 (Baltisch)</translation>
     </message>
     <message>
         <source>ISO 8859-14 (Celtic)</source>
-        <translation type="unfinished"></translation>
+        <translation>ISO 8859-14 (Keltisch)</translation>
     </message>
     <message>
         <source>ISO 8859-15 (Latin-9)</source>
-        <translation type="unfinished"></translation>
+        <translation>ISO 8859-15 (Latin-9)</translation>
     </message>
     <message>
         <source>ISO 8859-16 (South-Eastern European)</source>
-        <translation type="unfinished"></translation>
+        <translation>ISO 8859-16 (Zuidoost-Europees)</translation>
     </message>
     <message>
         <source>Windows-1250 (Central European)</source>
-        <translation type="unfinished"></translation>
+        <translation>Windows-1250 (Centraal-Europees)</translation>
     </message>
     <message>
         <source>Windows-1251 (Cyrillic)</source>
-        <translation type="unfinished"></translation>
+        <translation>Windows-1251 (Cyrillisch)</translation>
     </message>
     <message>
         <source>Windows-1252 (Western European, ANSI)</source>
-        <translation type="unfinished"></translation>
+        <translation>Windows-1252 (West-Europees, ANSI)</translation>
     </message>
     <message>
         <source>Windows-1253 (Greek)</source>
-        <translation type="unfinished"></translation>
+        <translation>Windows-1253 (Grieks)</translation>
     </message>
     <message>
         <source>Windows-1254 (Turkish)</source>
-        <translation type="unfinished"></translation>
+        <translation>Windows-1254 (Turks)</translation>
     </message>
     <message>
         <source>Windows-1255 (Hebrew)</source>
-        <translation type="unfinished"></translation>
+        <translation>Windows-1255 (Hebreeuws)</translation>
     </message>
     <message>
         <source>Windows-1256 (Arabic)</source>
-        <translation type="unfinished"></translation>
+        <translation>Windows-1256 (Arabisch)</translation>
     </message>
     <message>
         <source>Windows-1257 (Baltic)</source>
-        <translation type="unfinished"></translation>
+        <translation>Windows-1257 (Baltisch)</translation>
     </message>
     <message>
         <source>Windows-1258 (Vietnamese)</source>
-        <translation type="unfinished"></translation>
+        <translation>Windows-1258 (Vietnamees)</translation>
     </message>
     <message>
         <source>Windows-949 (Korean)</source>
-        <translation type="unfinished"></translation>
+        <translation>Windows-949 (Koreaans)</translation>
     </message>
     <message>
         <source>EUC-KR (Korean)</source>
-        <translation type="unfinished"></translation>
+        <translation>EUC-KR (Koreaans)</translation>
     </message>
     <message>
         <source>EUC-JP (Japanese)</source>
-        <translation type="unfinished"></translation>
+        <translation>EUC-JP (Japans)</translation>
     </message>
     <message>
         <source>ISO 2022-JP (Japanese)</source>
-        <translation type="unfinished"></translation>
+        <translation>ISO 2022-JP (Japans)</translation>
     </message>
     <message>
         <source>Shift-JIS (Japanese)</source>
-        <translation type="unfinished"></translation>
+        <translation>Shift-JIS (Japans)</translation>
     </message>
     <message>
         <source>Big5-HKSCS (Chinese)</source>
-        <translation type="unfinished"></translation>
+        <translation>Big5-HKSCS (Chinees)</translation>
     </message>
     <message>
         <source>Big5 (Chinese)</source>
-        <translation type="unfinished"></translation>
+        <translation>Big5 (Chinees)</translation>
     </message>
     <message>
         <source>GB 18030 (Chinese)</source>
-        <translation type="unfinished"></translation>
+        <translation>GB 18030 (Chinees)</translation>
     </message>
     <message>
         <source>KOI8-U (Ukrainian)</source>
-        <translation type="unfinished"></translation>
+        <translation>KOI8-U (Oekraïens)</translation>
     </message>
     <message>
         <source>KOI8-R (Russian)</source>
-        <translation type="unfinished"></translation>
+        <translation>KOI8-R (Russisch)</translation>
     </message>
     <message>
         <source>Windows (CR LF)</source>
-        <translation type="unfinished"></translation>
+        <translation>Windows (CR LF)</translation>
     </message>
     <message>
         <source>Mac/Linux (LF)</source>
-        <translation type="unfinished"></translation>
+        <translation>Mac/Linux (LF)</translation>
     </message>
     <message>
         <source>CRLF</source>
-        <translation type="unfinished"></translation>
+        <translation>CRLF</translation>
     </message>
     <message>
         <source>LF</source>
-        <translation type="unfinished"></translation>
+        <translation>LF</translation>
     </message>
     <message>
         <source>Windows</source>
-        <translation type="unfinished"></translation>
+        <translation>Windows</translation>
     </message>
     <message>
         <source>Unix</source>
-        <translation type="unfinished"></translation>
+        <translation>Unix</translation>
     </message>
     <message>
         <source>Record Separator</source>
-        <translation type="unfinished"></translation>
+        <translation>Recordscheidingsteken</translation>
     </message>
     <message>
         <source>RFC 4180</source>
-        <translation type="unfinished"></translation>
+        <translation>RFC 4180</translation>
     </message>
     <message>
         <source>Delimiter Only</source>
-        <translation type="unfinished"></translation>
+        <translation>Delimiter Only</translation>
     </message>
     <message>
         <source>All Quotes</source>
-        <translation type="unfinished"></translation>
+        <translation>All Quotes</translation>
     </message>
     <message>
         <source>Sparse Quotes</source>
-        <translation type="unfinished"></translation>
+        <translation>Sparse Quotes</translation>
     </message>
     <message>
         <source>ASCII Separated Values</source>
-        <translation type="unfinished"></translation>
+        <translation>ASCII Separated Values</translation>
     </message>
     <message>
         <source>Invalid standard</source>
-        <translation type="unfinished"></translation>
+        <translation>Ongeldige standaard</translation>
     </message>
     <message>
         <source>English</source>
-        <translation type="unfinished"></translation>
+        <translation>Engels</translation>
     </message>
     <message>
         <source>German</source>
-        <translation type="unfinished"></translation>
+        <translation>Duits</translation>
     </message>
     <message>
         <source>Spanish</source>
-        <translation type="unfinished"></translation>
+        <translation>Spaans</translation>
     </message>
     <message>
         <source>French</source>
-        <translation type="unfinished"></translation>
+        <translation>Frans</translation>
     </message>
     <message>
         <source>Italian</source>
-        <translation type="unfinished"></translation>
+        <translation>Italiaans</translation>
     </message>
     <message>
         <source>Japanese</source>
-        <translation type="unfinished"></translation>
+        <translation>Japans</translation>
     </message>
     <message>
         <source>Korean</source>
-        <translation type="unfinished"></translation>
+        <translation>Koreaans</translation>
     </message>
     <message>
         <source>Portuguese</source>
-        <translation type="unfinished"></translation>
+        <translation>Portugees</translation>
     </message>
     <message>
         <source>Brazilian Portuguese</source>
-        <translation type="unfinished"></translation>
+        <translation>Braziliaans-Portugees</translation>
     </message>
     <message>
         <source>Simplified Chinese</source>
-        <translation type="unfinished"></translation>
+        <translation>Vereenvoudigd Chinees</translation>
     </message>
     <message>
         <source>Polish</source>
-        <translation type="unfinished"></translation>
+        <translation>Pools</translation>
     </message>
     <message>
         <source>Dutch</source>
-        <translation type="unfinished"></translation>
+        <translation>Nederlands</translation>
     </message>
     <message>
         <source>Russian</source>
-        <translation type="unfinished"></translation>
+        <translation>Russisch</translation>
     </message>
     <message>
         <source>Ukrainian</source>
-        <translation type="unfinished"></translation>
+        <translation>Oekraïens</translation>
     </message>
     <message>
         <source>Romanian</source>
-        <translation type="unfinished"></translation>
+        <translation>Roemeens</translation>
     </message>
     <message>
         <source>Traditional Chinese</source>
-        <translation type="unfinished"></translation>
+        <translation>Traditioneel Chinees</translation>
     </message>
     <message>
         <source>Refresh</source>
-        <translation type="unfinished"></translation>
+        <translation>Vernieuwen</translation>
     </message>
     <message>
         <source>Ask</source>
-        <translation type="unfinished"></translation>
+        <translation>Vragen</translation>
     </message>
     <message>
         <source>Ignore</source>
-        <translation type="unfinished"></translation>
+        <translation>Negeren</translation>
     </message>
     <message>
         <source>Undefined</source>
-        <translation type="unfinished"></translation>
+        <translation>Niet gedefinieerd</translation>
     </message>
     <message>
         <source>Invalid</source>
-        <translation type="unfinished"></translation>
+        <translation>Ongeldig</translation>
     </message>
 </context>
 <context>
     <name>UtilitiesPanelWidget</name>
     <message>
         <source>File Properties</source>
-        <translation type="unfinished"></translation>
+        <translation>Bestandseigenschappen</translation>
     </message>
     <message>
         <source>CLI Commands</source>
-        <translation type="unfinished"></translation>
+        <translation>CLI-opdrachten</translation>
     </message>
     <message>
         <source>Filter Manager</source>
-        <translation type="unfinished"></translation>
+        <translation>Filterbeheer</translation>
     </message>
 </context>
 </TS>
