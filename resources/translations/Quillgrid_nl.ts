@@ -3248,24 +3248,8 @@
         <translation>Scheidingstekens (laden, opslaan): %1, %2</translation>
     </message>
     <message>
-        <source>Selected: %1 %2</source>
-        <translation>Geselecteerd: %1 %2</translation>
-    </message>
-    <message>
-        <source>Selected: %1 %2, %3 %4</source>
-        <translation>Geselecteerd: %1 %2, %3 %4</translation>
-    </message>
-    <message>
         <source>Selected: %1 x %2</source>
         <translation>Geselecteerd: %1 x %2</translation>
-    </message>
-    <message>
-        <source>%L1 %2 x %L3 %4</source>
-        <translation>%L1 %2 x %L3 %4</translation>
-    </message>
-    <message>
-        <source> (%L1 %2 x %L3 %4)</source>
-        <translation> (%L1 %2 x %L3 %4)</translation>
     </message>
     <message>
         <source>Cell Length: %1</source>
@@ -4359,6 +4343,57 @@ modus</translation>
     </message>
     <message>
         <source>%1 stands in a command substitution of a shell script nested in another nested script, where it would run as code; give the substitution to the shell that runs the script.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>%n cell(s)</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n row(s)</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln row(s)</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n column(s)</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln column(s)</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Selected: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Selected: %1, %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 x %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> (%1 x %2)</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -3246,23 +3246,7 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Selected: %1 %2</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Selected: %1 %2, %3 %4</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Selected: %1 x %2</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>%L1 %2 x %L3 %4</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source> (%L1 %2 x %L3 %4)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -4356,6 +4340,52 @@ Mode</source>
     </message>
     <message>
         <source>&lt;br&gt;• &lt;b&gt;+&lt;/b&gt; and &lt;b&gt;-&lt;/b&gt; after a number are also GREATER THAN OR EQUAL and LESS THAN OR EQUAL.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>%n cell(s)</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n row(s)</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln row(s)</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n column(s)</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln column(s)</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Selected: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Selected: %1, %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 x %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> (%1 x %2)</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -10,6 +10,7 @@
 #include "widgets/SideButton.h"
 
 #include <QLabel>
+#include <QLocale>
 #include <QStatusBar>
 #include <QToolBar>
 
@@ -30,19 +31,33 @@ QLabel* makeStatusLabel(Qt::Alignment alignment, int indent)
     return label;
 }
 
-// A noun in its singular and plural forms, translated where a count is shown.
+// A count with its noun. A language whose catalogue gives the noun's plural forms ("%n rows" as
+// the language counts, for every number) takes them; otherwise the count is followed by the
+// noun's singular for 1 and its plural for any other number, as in English.
 struct Noun
 {
     const char* one;
     const char* many;
+    const char* counted;        // numerus form, the number as written
+    const char* countedGrouped; // numerus form, the number with the locale's digit groups
 };
-constexpr Noun kCells{QT_TRANSLATE_NOOP("MainWindow", "cell"), QT_TRANSLATE_NOOP("MainWindow", "cells")};
-constexpr Noun kRows{QT_TRANSLATE_NOOP("MainWindow", "row"), QT_TRANSLATE_NOOP("MainWindow", "rows")};
-constexpr Noun kColumns{QT_TRANSLATE_NOOP("MainWindow", "column"), QT_TRANSLATE_NOOP("MainWindow", "columns")};
+constexpr Noun kCells{QT_TRANSLATE_NOOP("MainWindow", "cell"), QT_TRANSLATE_NOOP("MainWindow", "cells"),
+                      QT_TRANSLATE_N_NOOP("MainWindow", "%n cell(s)"), nullptr};
+constexpr Noun kRows{QT_TRANSLATE_NOOP("MainWindow", "row"), QT_TRANSLATE_NOOP("MainWindow", "rows"),
+                     QT_TRANSLATE_N_NOOP("MainWindow", "%n row(s)"), QT_TRANSLATE_N_NOOP("MainWindow", "%Ln row(s)")};
+constexpr Noun kColumns{QT_TRANSLATE_NOOP("MainWindow", "column"), QT_TRANSLATE_NOOP("MainWindow", "columns"),
+                        QT_TRANSLATE_N_NOOP("MainWindow", "%n column(s)"),
+                        QT_TRANSLATE_N_NOOP("MainWindow", "%Ln column(s)")};
 
-QString plural(int count, const Noun& noun)
+QString counted(int count, const Noun& noun, bool grouped)
 {
-    return count == 1 ? MainWindow::tr(noun.one) : MainWindow::tr(noun.many);
+    const char* source = grouped ? noun.countedGrouped : noun.counted;
+    const QString translated = MainWindow::tr(source, nullptr, count);
+    const QString number = grouped ? QLocale().toString(count) : QString::number(count);
+    const QString untranslated = QString::fromLatin1(source).replace(QLatin1String(grouped ? "%Ln" : "%n"), number);
+    if (translated != untranslated)
+        return translated;
+    return number + QLatin1Char(' ') + MainWindow::tr(count == 1 ? noun.one : noun.many);
 }
 
 // The status bar's list of the row and column filters, by place.
@@ -69,7 +84,8 @@ QString filtersText(const TableModel* model, const Settings& settings)
                                                : QStringLiteral("C%1").arg(place.col1));
         }
     }
-    return MainWindow::tr("Filters: ") + (entries.isEmpty() ? MainWindow::tr("none") : entries.join(QStringLiteral(", ")));
+    return MainWindow::tr("Filters: ") +
+           (entries.isEmpty() ? MainWindow::tr("none") : entries.join(QStringLiteral(", ")));
 }
 
 } // namespace
@@ -185,17 +201,13 @@ void MainWindow::onSelectionSizeChanged(RangeSize size)
 {
     QString text;
     if (size.cells >= 1)
-        text = tr("Selected: %1 %2").arg(size.cells).arg(plural(size.cells, kCells));
+        text = tr("Selected: %1").arg(counted(size.cells, kCells, false));
     else if (size.rows >= 1 && size.cols == 0)
-        text = tr("Selected: %1 %2").arg(size.rows).arg(plural(size.rows, kRows));
+        text = tr("Selected: %1").arg(counted(size.rows, kRows, false));
     else if (size.cols >= 1 && size.rows == 0)
-        text = tr("Selected: %1 %2").arg(size.cols).arg(plural(size.cols, kColumns));
+        text = tr("Selected: %1").arg(counted(size.cols, kColumns, false));
     else if (size.rows >= 1 && size.cols >= 1)
-        text = tr("Selected: %1 %2, %3 %4")
-                   .arg(size.rows)
-                   .arg(plural(size.rows, kRows))
-                   .arg(size.cols)
-                   .arg(plural(size.cols, kColumns));
+        text = tr("Selected: %1, %2").arg(counted(size.rows, kRows, false), counted(size.cols, kColumns, false));
     else if (size.blockHeight >= 1 && size.blockWidth >= 1)
         text = tr("Selected: %1 x %2").arg(size.blockHeight).arg(size.blockWidth);
     m_status.selectionSize->setText(text);
@@ -209,17 +221,9 @@ void MainWindow::onTableSizeChanged(int num_raw_rows, int num_raw_cols, int num_
         if (!m_pane || view != m_pane->currentTableView())
             return;
     }
-    QString text = tr("%L1 %2 x %L3 %4")
-                       .arg(num_raw_rows)
-                       .arg(plural(num_raw_rows, kRows))
-                       .arg(num_raw_cols)
-                       .arg(plural(num_raw_cols, kColumns));
+    QString text = tr("%1 x %2").arg(counted(num_raw_rows, kRows, true), counted(num_raw_cols, kColumns, true));
     if (num_model_rows != num_raw_rows || num_model_cols != num_raw_cols)
-        text += tr(" (%L1 %2 x %L3 %4)")
-                    .arg(num_model_rows)
-                    .arg(plural(num_model_rows, kRows))
-                    .arg(num_model_cols)
-                    .arg(plural(num_model_cols, kColumns));
+        text += tr(" (%1 x %2)").arg(counted(num_model_rows, kRows, true), counted(num_model_cols, kColumns, true));
     m_status.tableSize->setText(text);
     m_status.tableSize->setFixedWidth(m_status.tableSize->sizeHint().width());
 }

@@ -176,8 +176,9 @@ private slots:
     {
         GridFixture f(QStringLiteral("a.csv"), QStringLiteral("1,2|3,4"));
         const MainWindow::StatusLabels& labels = f.window->statusLabels();
-        QVERIFY2(labels.tableSize->text().contains(marked("rows")), qPrintable(labels.tableSize->text()));
-        QVERIFY2(labels.tableSize->text().contains(marked("columns")), qPrintable(labels.tableSize->text()));
+        // The counts in the catalogue's plural forms ("%Ln row(s)", the number put in by Qt).
+        QVERIFY2(labels.tableSize->text().contains(marked("2 row(s)")), qPrintable(labels.tableSize->text()));
+        QVERIFY2(labels.tableSize->text().contains(marked("2 column(s)")), qPrintable(labels.tableSize->text()));
         QCOMPARE(labels.encoding->text(), marked("UTF-8"));
         QVERIFY2(labels.lineEnding->text().startsWith(QStringLiteral("«")), qPrintable(labels.lineEnding->text()));
     }

@@ -3,6 +3,7 @@
 #include "mainwindow/SideBar.h"
 #include "mainwindow/TabBar.h"
 #include "model/TableModel.h"
+#include "support/FakeTranslator.h"
 #include "support/Files.h"
 #include "view/EditorPane.h"
 #include "view/PaneView.h"
@@ -17,6 +18,7 @@
 #include <QStatusBar>
 #include <QTabBar>
 #include <QTemporaryDir>
+#include <QTranslator>
 #include <QTreeView>
 #include <QtTest>
 
@@ -32,8 +34,9 @@ ExtensionDataVec defaultExtensionDataList()
         return ExtensionData(ext, open, save, int(LineEndingType::CRLF), int(EncodingType::UTF8),
                              int(ParsingStandard::RFC_4180));
     };
-    return {row(QStringLiteral("csv"), QStringLiteral("(auto)"), QStringLiteral(",")), row(QStringLiteral("tsv"), tab, tab),
-            row(QStringLiteral("tab"), tab, tab), row(QStringLiteral("dsv"), QStringLiteral(";"), QStringLiteral(";")),
+    return {row(QStringLiteral("csv"), QStringLiteral("(auto)"), QStringLiteral(",")),
+            row(QStringLiteral("tsv"), tab, tab), row(QStringLiteral("tab"), tab, tab),
+            row(QStringLiteral("dsv"), QStringLiteral(";"), QStringLiteral(";")),
             row(QStringLiteral("psv"), QStringLiteral("|"), QStringLiteral("|"))};
 }
 
@@ -263,8 +266,7 @@ private slots:
             QCoreApplication::processEvents();
             const QImage screen = window->screen()->grabWindow(window->winId()).toImage();
             QStringList rows;
-            const QPoint background =
-                list->viewport()->mapTo(window.get(), QPoint(1, list->viewport()->height() - 2));
+            const QPoint background = list->viewport()->mapTo(window.get(), QPoint(1, list->viewport()->height() - 2));
             for (int row = 0; row < list->model()->rowCount(); ++row) {
                 const QModelIndex index = list->model()->index(row, 0);
                 const QRect rect = list->visualRect(index);
@@ -368,11 +370,14 @@ private slots:
         QTest::addColumn<QString>("lineEnding");
         QTest::addColumn<QString>("size");
 
-        QTest::newRow("csv") << "data.csv" << QByteArray("a,b,c\n1,2,3\n") << "Delimiter: comma (,)" << "CRLF"
+        QTest::newRow("csv") << "data.csv" << QByteArray("a,b,c\n1,2,3\n") << "Delimiter: comma (,)"
+                             << "CRLF"
                              << "2 rows x 3 columns";
-        QTest::newRow("tsv") << "data.tsv" << QByteArray("a\tb\n") << "Delimiter: tab" << "LF"
+        QTest::newRow("tsv") << "data.tsv" << QByteArray("a\tb\n") << "Delimiter: tab"
+                             << "LF"
                              << "1 row x 2 columns";
-        QTest::newRow("txt") << "notes.txt" << QByteArray("a|b\n1|2\n3|4\n") << "Delimiter: pipe (|)" << "LF"
+        QTest::newRow("txt") << "notes.txt" << QByteArray("a|b\n1|2\n3|4\n") << "Delimiter: pipe (|)"
+                             << "LF"
                              << "3 rows x 2 columns";
     }
 
@@ -449,6 +454,64 @@ private slots:
         size.blockWidth = width;
         window->onSelectionSizeChanged(size);
         QCOMPARE(window->statusLabels().selectionSize->text(), text);
+    }
+
+    // A language with plural forms counts in them; one whose catalogue gives only the singular and
+    // plural noun keeps the English pattern with its nouns.
+    void countsInTheLanguagesPlurals()
+    {
+        // Russian counts 1 and 21 in one form, 2 to 4 in another, 5 to 20 in a third.
+        class Russian : public QTranslator
+        {
+        public:
+            QString translate(const char* context, const char* source, const char*, int n) const override
+            {
+                if (qstrcmp(context, "MainWindow") != 0)
+                    return {};
+                const char* const* forms = nullptr;
+                static const char* const cells[] = {"%n ячейка", "%n ячейки", "%n ячеек"};
+                static const char* const rows[] = {"%Ln строка", "%Ln строки", "%Ln строк"};
+                static const char* const columns[] = {"%Ln столбец", "%Ln столбца", "%Ln столбцов"};
+                if (qstrcmp(source, "%n cell(s)") == 0)
+                    forms = cells;
+                else if (qstrcmp(source, "%Ln row(s)") == 0)
+                    forms = rows;
+                else if (qstrcmp(source, "%Ln column(s)") == 0)
+                    forms = columns;
+                else if (qstrcmp(source, "Selected: %1") == 0)
+                    return QStringLiteral("Выделено: %1");
+                if (!forms)
+                    return {};
+                const int last = n % 10;
+                const int tens = n % 100;
+                const int form = last == 1 && tens != 11                              ? 0
+                                 : last >= 2 && last <= 4 && (tens < 12 || tens > 14) ? 1
+                                                                                      : 2;
+                return QString::fromUtf8(forms[form]);
+            }
+            bool isEmpty() const override { return false; }
+        } russian;
+        QCoreApplication::installTranslator(&russian);
+        auto window = makeWindow();
+        const auto selected = [&window](int cells) {
+            RangeSize size;
+            size.cells = cells;
+            window->onSelectionSizeChanged(size);
+            return window->statusLabels().selectionSize->text();
+        };
+        QCOMPARE(selected(1), QStringLiteral("Выделено: 1 ячейка"));
+        QCOMPARE(selected(3), QStringLiteral("Выделено: 3 ячейки"));
+        QCOMPARE(selected(11), QStringLiteral("Выделено: 11 ячеек"));
+        QCOMPARE(selected(21), QStringLiteral("Выделено: 21 ячейка"));
+        window->onTableSizeChanged(1000, 22, 1000, 22);
+        QCOMPARE(window->statusLabels().tableSize->text(), QStringLiteral("1,000 строк x 22 столбца"));
+        QCoreApplication::removeTranslator(&russian);
+
+        FakeTranslator german({{QStringLiteral("MainWindow|cell"), QStringLiteral("Zelle")},
+                               {QStringLiteral("MainWindow|cells"), QStringLiteral("Zellen")},
+                               {QStringLiteral("MainWindow|Selected: %1"), QStringLiteral("Ausgewählt: %1")}});
+        QCOMPARE(selected(1), QStringLiteral("Ausgewählt: 1 Zelle"));
+        QCOMPARE(selected(5), QStringLiteral("Ausgewählt: 5 Zellen"));
     }
 
     // A large selection shows no figures rather than those of an earlier, smaller one.
