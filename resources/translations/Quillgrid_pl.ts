@@ -5,37 +5,37 @@
     <name>AboutWidget</name>
     <message>
         <source>&lt;a href=&quot;%1&quot;&gt;%1&lt;/a&gt;&lt;br&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;a href=&quot;%1&quot;&gt;%1&lt;/a&gt;&lt;br&gt;</translation>
     </message>
     <message>
         <source>Version %1&lt;br&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>Wersja %1&lt;br&gt;</translation>
     </message>
     <message>
         <source>Acknowledgements:&lt;br&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>Podziękowania:&lt;br&gt;</translation>
     </message>
     <message>
         <source>Qt v%1. Library files are included. &lt;a href=&quot;%2&quot;&gt;Source code here&lt;/a&gt;.&lt;br&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>Qt v%1. Pliki bibliotek są dołączone. &lt;a href=&quot;%2&quot;&gt;Kod źródłowy&lt;/a&gt;.&lt;br&gt;</translation>
     </message>
     <message>
         <source>SingleApplication. &lt;a href=&quot;%1&quot;&gt;Link&lt;/a&gt;.&lt;br&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>SingleApplication. &lt;a href=&quot;%1&quot;&gt;Łącze&lt;/a&gt;.&lt;br&gt;</translation>
     </message>
 </context>
 <context>
     <name>AnalysisPage</name>
     <message>
         <source>File Analysis</source>
-        <translation type="unfinished"></translation>
+        <translation>Analiza pliku</translation>
     </message>
 </context>
 <context>
     <name>AnalysisRunState</name>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Anuluj</translation>
     </message>
 </context>
 <context>
@@ -50,31 +50,32 @@
     </message>
     <message>
         <source>There are no updates available right now.</source>
-        <translation type="unfinished"></translation>
+        <translation>Obecnie nie ma dostępnych aktualizacji.</translation>
     </message>
     <message>
         <source>Version %1 is available for download.
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Wersja %1 jest dostępna do pobrania.
+</translation>
     </message>
     <message>
         <source>Don&apos;t alert me again at startup about this version.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie przypominaj o tej wersji przy kolejnych uruchomieniach.</translation>
     </message>
     <message>
         <source>Check for Updates- Network error</source>
-        <translation type="unfinished"></translation>
+        <translation>Sprawdzanie aktualizacji – błąd sieci</translation>
     </message>
 </context>
 <context>
     <name>ApplyFiltersCommand</name>
     <message>
         <source>Applying Filters...</source>
-        <translation type="unfinished"></translation>
+        <translation>Stosowanie filtrów...</translation>
     </message>
     <message>
         <source>Undoing Filters...</source>
-        <translation type="unfinished"></translation>
+        <translation>Cofanie filtrów...</translation>
     </message>
 </context>
 <context>
@@ -92,73 +93,73 @@
     <name>Chart</name>
     <message>
         <source>Reset Axes to Defaults</source>
-        <translation type="unfinished"></translation>
+        <translation>Przywróć domyślne osie</translation>
     </message>
     <message>
         <source>Save as File</source>
-        <translation type="unfinished"></translation>
+        <translation>Zachowaj jako plik</translation>
     </message>
     <message>
         <source>Copy to Clipboard</source>
-        <translation type="unfinished"></translation>
+        <translation>Skopiuj do schowka</translation>
     </message>
     <message>
         <source>Toggle X Tick</source>
-        <translation type="unfinished"></translation>
+        <translation>Pokaż/ukryj znaczniki osi X</translation>
     </message>
     <message>
         <source>Toggle X Grid</source>
-        <translation type="unfinished"></translation>
+        <translation>Pokaż/ukryj siatkę osi X</translation>
     </message>
     <message>
         <source>Toggle Y Tick</source>
-        <translation type="unfinished"></translation>
+        <translation>Pokaż/ukryj znaczniki osi Y</translation>
     </message>
     <message>
         <source>Toggle Y Grid</source>
-        <translation type="unfinished"></translation>
+        <translation>Pokaż/ukryj siatkę osi Y</translation>
     </message>
     <message>
         <source>Show Legend</source>
-        <translation type="unfinished"></translation>
+        <translation>Pokaż legendę</translation>
     </message>
 </context>
 <context>
     <name>ChartExportWindow</name>
     <message>
         <source>Print Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Błąd drukowania</translation>
     </message>
     <message>
         <source>Unable to start printing.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie można rozpocząć drukowania.</translation>
     </message>
     <message>
         <source>Export Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Błąd eksportu</translation>
     </message>
     <message>
         <source>Unable to write %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie można zapisać %1.</translation>
     </message>
     <message>
         <source>Save PDF</source>
-        <translation type="unfinished"></translation>
+        <translation>Zachowaj PDF</translation>
     </message>
     <message>
         <source>PDF Files (*.pdf)</source>
-        <translation type="unfinished"></translation>
+        <translation>Pliki PDF (*.pdf)</translation>
     </message>
 </context>
 <context>
     <name>CliCommandsWidget</name>
     <message>
         <source>%1 could not be read. It was kept as %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie udało się odczytać pliku %1. Pozostawiono go jako %2.</translation>
     </message>
     <message>
         <source>Unable to save CLI commands to %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie można zachować poleceń CLI w %1.</translation>
     </message>
 </context>
 <context>
@@ -166,4183 +167,4136 @@
     <message>
         <source>Number of Fields</source>
         <comment>ColumnAnalysisWidget</comment>
-        <translation type="unfinished"></translation>
+        <translation>Liczba pól</translation>
     </message>
     <message>
         <source>Number of Non-Empty Fields</source>
         <comment>ColumnAnalysisWidget</comment>
-        <translation type="unfinished"></translation>
+        <translation>Liczba niepustych pól</translation>
     </message>
     <message>
         <source>Number of Empty Fields</source>
         <comment>ColumnAnalysisWidget</comment>
-        <translation type="unfinished"></translation>
+        <translation>Liczba pustych pól</translation>
     </message>
     <message>
         <source>Percent Non-Empty Fields</source>
         <comment>ColumnAnalysisWidget</comment>
-        <translation type="unfinished"></translation>
+        <translation>Odsetek niepustych pól</translation>
     </message>
     <message>
         <source>Minimum Field Length</source>
         <comment>ColumnAnalysisWidget</comment>
-        <translation type="unfinished"></translation>
+        <translation>Minimalna długość pola</translation>
     </message>
     <message>
         <source>Maximum Field Length</source>
         <comment>ColumnAnalysisWidget</comment>
-        <translation type="unfinished"></translation>
+        <translation>Maksymalna długość pola</translation>
     </message>
     <message>
         <source>Data Type</source>
         <comment>ColumnAnalysisWidget</comment>
-        <translation type="unfinished"></translation>
+        <translation>Typ danych</translation>
     </message>
     <message>
         <source>Column Title</source>
-        <translation type="unfinished"></translation>
+        <translation>Nazwa kolumny</translation>
     </message>
     <message>
         <source>Whole Table</source>
-        <translation type="unfinished"></translation>
+        <translation>Cała tabela</translation>
     </message>
     <message>
         <source>Selected Values</source>
-        <translation type="unfinished"></translation>
+        <translation>Zaznaczone wartości</translation>
     </message>
     <message>
         <source>Same Columns</source>
-        <translation type="unfinished"></translation>
+        <translation>Te same kolumny</translation>
     </message>
     <message>
         <source>Selected Columns</source>
-        <translation type="unfinished"></translation>
+        <translation>Zaznaczone kolumny</translation>
     </message>
     <message>
         <source>All Columns</source>
-        <translation type="unfinished"></translation>
+        <translation>Wszystkie kolumny</translation>
     </message>
     <message>
         <source>Copy to Clipboard</source>
-        <translation type="unfinished"></translation>
+        <translation>Skopiuj do schowka</translation>
     </message>
     <message>
         <source>Refresh Data</source>
-        <translation type="unfinished"></translation>
+        <translation>Odśwież dane</translation>
     </message>
     <message>
         <source>Use Thousands Separators</source>
-        <translation type="unfinished"></translation>
+        <translation>Używaj separatorów tysięcy</translation>
     </message>
     <message>
         <source>Options</source>
-        <translation type="unfinished"></translation>
+        <translation>Opcje</translation>
     </message>
     <message>
         <source>Computing analysis...</source>
-        <translation type="unfinished"></translation>
+        <translation>Obliczanie analizy...</translation>
     </message>
 </context>
 <context>
     <name>ColumnPickerWidget</name>
     <message>
         <source>File</source>
-        <translation type="unfinished"></translation>
+        <translation>Plik</translation>
     </message>
     <message>
         <source>No file selected</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie wybrano pliku</translation>
     </message>
     <message>
         <source>Browse...</source>
-        <translation type="unfinished"></translation>
+        <translation>Przeglądaj...</translation>
     </message>
     <message>
         <source>Launcher</source>
-        <translation type="unfinished"></translation>
+        <translation>Paleta</translation>
     </message>
     <message>
         <source>Current</source>
-        <translation type="unfinished"></translation>
+        <translation>Bieżący</translation>
     </message>
     <message>
         <source>Extension:</source>
-        <translation type="unfinished"></translation>
+        <translation>Rozszerzenie:</translation>
     </message>
     <message>
         <source>Delimiter:</source>
-        <translation type="unfinished"></translation>
+        <translation>Separator:</translation>
     </message>
     <message>
         <source>Encoding:</source>
-        <translation type="unfinished"></translation>
+        <translation>Kodowanie:</translation>
     </message>
     <message>
         <source>Parsing Standard:</source>
-        <translation type="unfinished"></translation>
+        <translation>Standard parsowania:</translation>
     </message>
     <message>
         <source>Header Rows:</source>
-        <translation type="unfinished"></translation>
+        <translation>Wiersze nagłówkowe:</translation>
     </message>
     <message>
         <source>Select Column</source>
-        <translation type="unfinished"></translation>
+        <translation>Wybierz kolumnę</translation>
     </message>
     <message>
         <source>Preview</source>
-        <translation type="unfinished"></translation>
+        <translation>Podgląd</translation>
     </message>
     <message>
         <source>All Files (*)</source>
-        <translation type="unfinished"></translation>
+        <translation>Wszystkie pliki (*)</translation>
     </message>
     <message>
         <source>Supported Files (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Obsługiwane pliki (%1)</translation>
     </message>
     <message>
         <source>Select File</source>
-        <translation type="unfinished"></translation>
+        <translation>Wybierz plik</translation>
     </message>
     <message>
         <source>Choose from open tabs, recents, or sidebar folders.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wybierz spośród otwartych kart, ostatnio używanych plików lub katalogów z paska bocznego.</translation>
     </message>
     <message>
         <source>Type the name of the column:</source>
-        <translation type="unfinished"></translation>
+        <translation>Wpisz nazwę kolumny:</translation>
     </message>
     <message>
         <source>Column %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Kolumna %1</translation>
     </message>
     <message>
         <source>Preview - %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Podgląd - %1</translation>
     </message>
     <message>
         <source> (showing %1 of %2 rows)</source>
-        <translation type="unfinished"></translation>
+        <translation> (wyświetlane wiersze: %1 z %2)</translation>
     </message>
 </context>
 <context>
     <name>Commands</name>
     <message>
         <source>New File</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Nowy plik</translation>
     </message>
     <message>
         <source>New Window</source>
-        <translation type="unfinished"></translation>
+        <translation>Nowe &amp;okno</translation>
     </message>
     <message>
         <source>Open File</source>
-        <translation type="unfinished"></translation>
+        <translation>Otwórz &amp;plik</translation>
     </message>
     <message>
         <source>Open Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Otwórz &amp;katalog</translation>
     </message>
     <message>
         <source>Open Recent File</source>
-        <translation type="unfinished"></translation>
+        <translation>Otwó&amp;rz ostatnio używany plik</translation>
     </message>
     <message>
         <source>Save File</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Zachowaj plik</translation>
     </message>
     <message>
         <source>Save File As</source>
-        <translation type="unfinished"></translation>
+        <translation>Zachowaj plik &amp;jako</translation>
     </message>
     <message>
         <source>Save Visible Data As</source>
-        <translation type="unfinished"></translation>
+        <translation>Zachowaj &amp;widoczne dane jako</translation>
     </message>
     <message>
         <source>Save All Files</source>
-        <translation type="unfinished"></translation>
+        <translation>Zachowaj wszystkie pliki</translation>
     </message>
     <message>
         <source>Close File</source>
-        <translation type="unfinished"></translation>
+        <translation>Zamknij p&amp;lik</translation>
     </message>
     <message>
         <source>Close All Files</source>
-        <translation type="unfinished"></translation>
+        <translation>Zamknij wszystkie pliki</translation>
     </message>
     <message>
         <source>Close Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Zamknij katalog</translation>
     </message>
     <message>
         <source>Print</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Drukuj</translation>
     </message>
     <message>
         <source>Import from JSON or XML</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Importuj z JSON lub XML</translation>
     </message>
     <message>
         <source>Export to JSON or XML</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Eksportuj do JSON lub XML</translation>
     </message>
     <message>
         <source>Export to PDF</source>
-        <translation type="unfinished"></translation>
+        <translation>Eksportuj do PDF</translation>
     </message>
     <message>
         <source>Reload File</source>
-        <translation type="unfinished"></translation>
+        <translation>Wczytaj plik ponownie</translation>
     </message>
     <message>
         <source>Reload File with Different Parameters</source>
-        <translation type="unfinished"></translation>
+        <translation>Wczytaj plik ponownie z innymi parametrami</translation>
     </message>
     <message>
         <source>Set Parameters for File Save</source>
-        <translation type="unfinished"></translation>
+        <translation>Ustaw parametry zachowywania pliku</translation>
     </message>
     <message>
         <source>Copy File Path to Clipboard</source>
-        <translation type="unfinished"></translation>
+        <translation>Skopiuj ścieżkę pliku do schowka</translation>
     </message>
     <message>
         <source>Copy Folder Path to Clipboard</source>
-        <translation type="unfinished"></translation>
+        <translation>Skopiuj ścieżkę katalogu do schowka</translation>
     </message>
     <message>
         <source>Copy File Name to Clipboard</source>
-        <translation type="unfinished"></translation>
+        <translation>Skopiuj nazwę pliku do schowka</translation>
     </message>
     <message>
         <source>Merge Files</source>
-        <translation type="unfinished"></translation>
+        <translation>Scal pliki</translation>
     </message>
     <message>
         <source>Split File</source>
-        <translation type="unfinished"></translation>
+        <translation>Podziel plik</translation>
     </message>
     <message>
         <source>Duplicate File</source>
-        <translation type="unfinished"></translation>
+        <translation>D&amp;uplikuj plik</translation>
     </message>
     <message>
         <source>Move File</source>
-        <translation type="unfinished"></translation>
+        <translation>Przenieś plik</translation>
     </message>
     <message>
         <source>Rename File</source>
-        <translation type="unfinished"></translation>
+        <translation>Zmień nazwę pliku</translation>
     </message>
     <message>
         <source>Delete File</source>
-        <translation type="unfinished"></translation>
+        <translation>U&amp;suń plik</translation>
     </message>
     <message>
         <source>Show File in File System</source>
-        <translation type="unfinished"></translation>
+        <translation>Pokaż plik w &amp;menedżerze plików</translation>
     </message>
     <message>
         <source>Open External Terminal to File&apos;s Directory</source>
-        <translation type="unfinished"></translation>
+        <translation>Otwórz &amp;terminal w katalogu pliku</translation>
     </message>
     <message>
         <source>Open File in Text Editor</source>
-        <translation type="unfinished"></translation>
+        <translation>Otwórz plik w edytorze tekstu</translation>
     </message>
     <message>
         <source>Exit</source>
-        <translation type="unfinished"></translation>
+        <translation>Z&amp;akończ</translation>
     </message>
     <message>
         <source>Undo</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Cofnij</translation>
     </message>
     <message>
         <source>Redo</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Przywróć</translation>
     </message>
     <message>
         <source>Cut Cell(s)</source>
-        <translation type="unfinished"></translation>
+        <translation>W&amp;ytnij komórki</translation>
     </message>
     <message>
         <source>Copy Cell(s)</source>
-        <translation type="unfinished"></translation>
+        <translation>S&amp;kopiuj komórki</translation>
     </message>
     <message>
         <source>Copy Cell(s) with Header</source>
-        <translation type="unfinished"></translation>
+        <translation>Skopiuj komórki z nagłówkiem</translation>
     </message>
     <message>
         <source>Paste Cell(s)</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Wklej komórki</translation>
     </message>
     <message>
         <source>Edit Selected Cell</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Edytuj zaznaczoną komórkę</translation>
     </message>
     <message>
         <source>Stop Editing</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Zakończ edycję</translation>
     </message>
     <message>
         <source>Move Cell Contents Up</source>
-        <translation type="unfinished"></translation>
+        <translation>Przenieś zawartość komórek w górę</translation>
     </message>
     <message>
         <source>Move Cell Contents Down</source>
-        <translation type="unfinished"></translation>
+        <translation>Przenieś zawartość komórek w dół</translation>
     </message>
     <message>
         <source>Move Cell Contents Left</source>
-        <translation type="unfinished"></translation>
+        <translation>Przenieś zawartość komórek w lewo</translation>
     </message>
     <message>
         <source>Move Cell Contents Right</source>
-        <translation type="unfinished"></translation>
+        <translation>Przenieś zawartość komórek w prawo</translation>
     </message>
     <message>
         <source>Move Row(s) Up</source>
-        <translation type="unfinished"></translation>
+        <translation>Przenieś wiersze w górę</translation>
     </message>
     <message>
         <source>Move Row(s) Down</source>
-        <translation type="unfinished"></translation>
+        <translation>Przenieś wiersze w dół</translation>
     </message>
     <message>
         <source>Move Column(s) Left</source>
-        <translation type="unfinished"></translation>
+        <translation>Przenieś kolumny w lewo</translation>
     </message>
     <message>
         <source>Move Column(s) Right</source>
-        <translation type="unfinished"></translation>
+        <translation>Przenieś kolumny w prawo</translation>
     </message>
     <message>
         <source>Move Cell Contents To ...</source>
-        <translation type="unfinished"></translation>
+        <translation>Przenieś zawartość komórek do ...</translation>
     </message>
     <message>
         <source>Move Row(s) Just Above Row ...</source>
-        <translation type="unfinished"></translation>
+        <translation>Przenieś wiersze tuż nad wiersz ...</translation>
     </message>
     <message>
         <source>Move Column(s) to the Left of Column ...</source>
-        <translation type="unfinished"></translation>
+        <translation>Przenieś kolumny na lewo od kolumny ...</translation>
     </message>
     <message>
         <source>Insert Row(s) Before</source>
-        <translation type="unfinished"></translation>
+        <translation>Wstaw wiersze powyżej</translation>
     </message>
     <message>
         <source>Insert Column(s) Before</source>
-        <translation type="unfinished"></translation>
+        <translation>Wstaw kolumny z lewej</translation>
     </message>
     <message>
         <source>Insert Row(s) After</source>
-        <translation type="unfinished"></translation>
+        <translation>Wstaw wiersze poniżej</translation>
     </message>
     <message>
         <source>Insert Column(s) After</source>
-        <translation type="unfinished"></translation>
+        <translation>Wstaw kolumny z prawej</translation>
     </message>
     <message>
         <source>Insert Row(s) Before Multiple Times</source>
-        <translation type="unfinished"></translation>
+        <translation>Wstaw wiersze powyżej wielokrotnie</translation>
     </message>
     <message>
         <source>Insert Column(s) Before Multiple Times</source>
-        <translation type="unfinished"></translation>
+        <translation>Wstaw kolumny z lewej wielokrotnie</translation>
     </message>
     <message>
         <source>Insert Cells, Move Rest of Row Right</source>
-        <translation type="unfinished"></translation>
+        <translation>Wstaw komórki, przesuń resztę wiersza w prawo</translation>
     </message>
     <message>
         <source>Insert Cells, Move Rest of Column Down</source>
-        <translation type="unfinished"></translation>
+        <translation>Wstaw komórki, przesuń resztę kolumny w dół</translation>
     </message>
     <message>
         <source>Transpose Table</source>
-        <translation type="unfinished"></translation>
+        <translation>Transponuj tabelę</translation>
     </message>
     <message>
         <source>Transpose Selected Cells</source>
-        <translation type="unfinished"></translation>
+        <translation>Transponuj zaznaczone komórki</translation>
     </message>
     <message>
         <source>Upper Case</source>
-        <translation type="unfinished"></translation>
+        <translation>Wielkie litery</translation>
     </message>
     <message>
         <source>Lower Case</source>
-        <translation type="unfinished"></translation>
+        <translation>Małe litery</translation>
     </message>
     <message>
         <source>Title Case</source>
-        <translation type="unfinished"></translation>
+        <translation>Każdy Wyraz Wielką Literą</translation>
     </message>
     <message>
         <source>Upper Camel Case</source>
-        <translation type="unfinished"></translation>
+        <translation>Zapis UpperCamelCase</translation>
     </message>
     <message>
         <source>Lower Camel Case</source>
-        <translation type="unfinished"></translation>
+        <translation>Zapis lowerCamelCase</translation>
     </message>
     <message>
         <source>Upper Snake Case</source>
-        <translation type="unfinished"></translation>
+        <translation>Zapis UPPER_SNAKE_CASE</translation>
     </message>
     <message>
         <source>Lower Snake Case</source>
-        <translation type="unfinished"></translation>
+        <translation>Zapis lower_snake_case</translation>
     </message>
     <message>
         <source>Convert to Acronym</source>
-        <translation type="unfinished"></translation>
+        <translation>Przekształć w akronim</translation>
     </message>
     <message>
         <source>Zero-Fill Whole Numbers</source>
-        <translation type="unfinished"></translation>
+        <translation>Uzupełnij liczby całkowite zerami</translation>
     </message>
     <message>
         <source>Convert Number Format</source>
-        <translation type="unfinished"></translation>
+        <translation>Konwertuj format liczb</translation>
     </message>
     <message>
         <source>Remove Leading Zeros</source>
-        <translation type="unfinished"></translation>
+        <translation>Usuń zera wiodące</translation>
     </message>
     <message>
         <source>Random Integers in Selected Cells</source>
-        <translation type="unfinished"></translation>
+        <translation>Losowe liczby całkowite w zaznaczonych komórkach</translation>
     </message>
     <message>
         <source>Random Decimals (Floats) in Selected Cells</source>
-        <translation type="unfinished"></translation>
+        <translation>Losowe liczby dziesiętne (zmiennoprzecinkowe) w zaznaczonych komórkach</translation>
     </message>
     <message>
         <source>Set Number of Decimals</source>
-        <translation type="unfinished"></translation>
+        <translation>Ustaw liczbę miejsc po przecinku</translation>
     </message>
     <message>
         <source>Convert Date/Time Format</source>
-        <translation type="unfinished"></translation>
+        <translation>Konwertuj format daty/godziny</translation>
     </message>
     <message>
         <source>Place Current Date/Time Stamp (Now) in Selected Cells</source>
-        <translation type="unfinished"></translation>
+        <translation>Wstaw bieżący znacznik daty/godziny (teraz) do zaznaczonych komórek</translation>
     </message>
     <message>
         <source>Clear Cell Contents</source>
-        <translation type="unfinished"></translation>
+        <translation>Wyczyść zawartość komórek</translation>
     </message>
     <message>
         <source>Remove Row(s)</source>
-        <translation type="unfinished"></translation>
+        <translation>Usuń wiersze</translation>
     </message>
     <message>
         <source>Remove Column(s)</source>
-        <translation type="unfinished"></translation>
+        <translation>Usuń kolumny</translation>
     </message>
     <message>
         <source>Remove Duplicate Row(s)</source>
-        <translation type="unfinished"></translation>
+        <translation>Usuń zduplikowane wiersze</translation>
     </message>
     <message>
         <source>Remove Duplicate Column(s)</source>
-        <translation type="unfinished"></translation>
+        <translation>Usuń zduplikowane kolumny</translation>
     </message>
     <message>
         <source>Remove Duplicate Rows (Based on Selected Columns Only)</source>
-        <translation type="unfinished"></translation>
+        <translation>Usuń zduplikowane wiersze (tylko według zaznaczonych kolumn)</translation>
     </message>
     <message>
         <source>Remove Duplicate Columns (Based on Selected Rows Only)</source>
-        <translation type="unfinished"></translation>
+        <translation>Usuń zduplikowane kolumny (tylko według zaznaczonych wierszy)</translation>
     </message>
     <message>
         <source>Remove Empty Row(s)</source>
-        <translation type="unfinished"></translation>
+        <translation>Usuń puste wiersze</translation>
     </message>
     <message>
         <source>Remove Empty Column(s)</source>
-        <translation type="unfinished"></translation>
+        <translation>Usuń puste kolumny</translation>
     </message>
     <message>
         <source>Remove Empty Rows (Based on Selected Columns Only)</source>
-        <translation type="unfinished"></translation>
+        <translation>Usuń puste wiersze (tylko według zaznaczonych kolumn)</translation>
     </message>
     <message>
         <source>Remove Empty Columns (Based on Selected Rows Only)</source>
-        <translation type="unfinished"></translation>
+        <translation>Usuń puste kolumny (tylko według zaznaczonych wierszy)</translation>
     </message>
     <message>
         <source>Remove Selected Cells, Move Rest of Row Left</source>
-        <translation type="unfinished"></translation>
+        <translation>Usuń zaznaczone komórki, przesuń resztę wiersza w lewo</translation>
     </message>
     <message>
         <source>Remove Selected Cells, Move Rest of Column Up</source>
-        <translation type="unfinished"></translation>
+        <translation>Usuń zaznaczone komórki, przesuń resztę kolumny w górę</translation>
     </message>
     <message>
         <source>Remove Selected Cells and the Rest of Their Rows</source>
-        <translation type="unfinished"></translation>
+        <translation>Usuń zaznaczone komórki i resztę ich wierszy</translation>
     </message>
     <message>
         <source>Remove Selected Cells and the Rest of Their Columns</source>
-        <translation type="unfinished"></translation>
+        <translation>Usuń zaznaczone komórki i resztę ich kolumn</translation>
     </message>
     <message>
         <source>Remove All Filtered Out and Hidden Data</source>
-        <translation type="unfinished"></translation>
+        <translation>Usuń wszystkie odfiltrowane i ukryte dane</translation>
     </message>
     <message>
         <source>Sort Selected Column - Ascending</source>
-        <translation type="unfinished"></translation>
+        <translation>Sortuj zaznaczoną kolumnę - rosnąco</translation>
     </message>
     <message>
         <source>Sort Selected Column - Descending</source>
-        <translation type="unfinished"></translation>
+        <translation>Sortuj zaznaczoną kolumnę - malejąco</translation>
     </message>
     <message>
         <source>Sort Selected Row - Ascending</source>
-        <translation type="unfinished"></translation>
+        <translation>Sortuj zaznaczony wiersz - rosnąco</translation>
     </message>
     <message>
         <source>Sort Selected Row - Descending</source>
-        <translation type="unfinished"></translation>
+        <translation>Sortuj zaznaczony wiersz - malejąco</translation>
     </message>
     <message>
         <source>Sort Selected Cells Horizontally - Ascending</source>
-        <translation type="unfinished"></translation>
+        <translation>Sortuj zaznaczone komórki poziomo - rosnąco</translation>
     </message>
     <message>
         <source>Sort Selected Cells Horizontally - Descending</source>
-        <translation type="unfinished"></translation>
+        <translation>Sortuj zaznaczone komórki poziomo - malejąco</translation>
     </message>
     <message>
         <source>Sort Selected Cells Vertically - Ascending</source>
-        <translation type="unfinished"></translation>
+        <translation>Sortuj zaznaczone komórki pionowo - rosnąco</translation>
     </message>
     <message>
         <source>Sort Selected Cells Vertically - Descending</source>
-        <translation type="unfinished"></translation>
+        <translation>Sortuj zaznaczone komórki pionowo - malejąco</translation>
     </message>
     <message>
         <source>Duplicate Cell Contents To ...</source>
-        <translation type="unfinished"></translation>
+        <translation>Duplikuj zawartość komórek do ...</translation>
     </message>
     <message>
         <source>Duplicate Selected Cell Contents Up</source>
-        <translation type="unfinished"></translation>
+        <translation>Duplikuj zawartość zaznaczonych komórek w górę</translation>
     </message>
     <message>
         <source>Duplicate Selected Cell Contents Down</source>
-        <translation type="unfinished"></translation>
+        <translation>Duplikuj zawartość zaznaczonych komórek w dół</translation>
     </message>
     <message>
         <source>Duplicate Selected Cell Contents Left</source>
-        <translation type="unfinished"></translation>
+        <translation>Duplikuj zawartość zaznaczonych komórek w lewo</translation>
     </message>
     <message>
         <source>Duplicate Selected Cell Contents Right</source>
-        <translation type="unfinished"></translation>
+        <translation>Duplikuj zawartość zaznaczonych komórek w prawo</translation>
     </message>
     <message>
         <source>Duplicate Row(s)</source>
-        <translation type="unfinished"></translation>
+        <translation>Duplikuj wiersze</translation>
     </message>
     <message>
         <source>Duplicate Column(s)</source>
-        <translation type="unfinished"></translation>
+        <translation>Duplikuj kolumny</translation>
     </message>
     <message>
         <source>Duplicate Row(s) Multiple Times</source>
-        <translation type="unfinished"></translation>
+        <translation>Duplikuj wiersze wielokrotnie</translation>
     </message>
     <message>
         <source>Duplicate Column(s) Multiple Times</source>
-        <translation type="unfinished"></translation>
+        <translation>Duplikuj kolumny wielokrotnie</translation>
     </message>
     <message>
         <source>Copy Main Cell Contents to All Selected Cells</source>
-        <translation type="unfinished"></translation>
+        <translation>Skopiuj zawartość aktywnej komórki do wszystkich zaznaczonych komórek</translation>
     </message>
     <message>
         <source>Fill Selected Cells with Series</source>
-        <translation type="unfinished"></translation>
+        <translation>Wypełnij zaznaczone komórki serią</translation>
     </message>
     <message>
         <source>Reshape Selected Cells Row-Wise</source>
-        <translation type="unfinished"></translation>
+        <translation>Zmień układ zaznaczonych komórek wierszami</translation>
     </message>
     <message>
         <source>Reshape Selected Cells Column-Wise</source>
-        <translation type="unfinished"></translation>
+        <translation>Zmień układ zaznaczonych komórek kolumnami</translation>
     </message>
     <message>
         <source>Join Selected Cells Horizontally</source>
-        <translation type="unfinished"></translation>
+        <translation>Połącz zaznaczone komórki poziomo</translation>
     </message>
     <message>
         <source>Join Selected Cells Vertically</source>
-        <translation type="unfinished"></translation>
+        <translation>Połącz zaznaczone komórki pionowo</translation>
     </message>
     <message>
         <source>Join Selected Cells Horizontally, Move Rest of Row Left</source>
-        <translation type="unfinished"></translation>
+        <translation>Połącz zaznaczone komórki poziomo, przesuń resztę wiersza w lewo</translation>
     </message>
     <message>
         <source>Split Selected Cells Horizontally</source>
-        <translation type="unfinished"></translation>
+        <translation>Podziel zaznaczone komórki poziomo</translation>
     </message>
     <message>
         <source>Split Selected Cells Vertically</source>
-        <translation type="unfinished"></translation>
+        <translation>Podziel zaznaczone komórki pionowo</translation>
     </message>
     <message>
         <source>Split Selected Cells Horizontally, Move Rest of Row Right</source>
-        <translation type="unfinished"></translation>
+        <translation>Podziel zaznaczone komórki poziomo, przesuń resztę wiersza w prawo</translation>
     </message>
     <message>
         <source>Keep Only Left Part of Selected Cells</source>
-        <translation type="unfinished"></translation>
+        <translation>Pozostaw tylko lewą część zaznaczonych komórek</translation>
     </message>
     <message>
         <source>Keep Only Middle Part of Selected Cells</source>
-        <translation type="unfinished"></translation>
+        <translation>Pozostaw tylko środkową część zaznaczonych komórek</translation>
     </message>
     <message>
         <source>Keep Only Right Part of Selected Cells</source>
-        <translation type="unfinished"></translation>
+        <translation>Pozostaw tylko prawą część zaznaczonych komórek</translation>
     </message>
     <message>
         <source>Add Filter</source>
-        <translation type="unfinished"></translation>
+        <translation>Dodaj filtr</translation>
     </message>
     <message>
         <source>Add Filter with Regular Expressions</source>
-        <translation type="unfinished"></translation>
+        <translation>Dodaj filtr z wyrażeniami regularnymi</translation>
     </message>
     <message>
         <source>View/Edit Filter(s)</source>
-        <translation type="unfinished"></translation>
+        <translation>Wyświetl/edytuj filtry</translation>
     </message>
     <message>
         <source>Filter Selected Row</source>
-        <translation type="unfinished"></translation>
+        <translation>Filtruj zaznaczony wiersz</translation>
     </message>
     <message>
         <source>Filter Selected Column</source>
-        <translation type="unfinished"></translation>
+        <translation>Filtruj zaznaczoną kolumnę</translation>
     </message>
     <message>
         <source>Filter Selected Row with Regular Expressions</source>
-        <translation type="unfinished"></translation>
+        <translation>Filtruj zaznaczony wiersz wyrażeniami regularnymi</translation>
     </message>
     <message>
         <source>Filter Selected Column with Regular Expressions</source>
-        <translation type="unfinished"></translation>
+        <translation>Filtruj zaznaczoną kolumnę wyrażeniami regularnymi</translation>
     </message>
     <message>
         <source>Filter Selected Row(s) with Selected Cell Contents</source>
-        <translation type="unfinished"></translation>
+        <translation>Filtruj zaznaczone wiersze według zawartości zaznaczonych komórek</translation>
     </message>
     <message>
         <source>Filter Selected Column(s) with Selected Cell Contents</source>
-        <translation type="unfinished"></translation>
+        <translation>Filtruj zaznaczone kolumny według zawartości zaznaczonych komórek</translation>
     </message>
     <message>
         <source>Select Values in Selected Column to Filter</source>
-        <translation type="unfinished"></translation>
+        <translation>Wybierz wartości zaznaczonej kolumny do filtrowania</translation>
     </message>
     <message>
         <source>Remove Individual Filter(s)</source>
-        <translation type="unfinished"></translation>
+        <translation>Usuń wybrane filtry</translation>
     </message>
     <message>
         <source>Remove All Filters</source>
-        <translation type="unfinished"></translation>
+        <translation>Usuń wszystkie filtry</translation>
     </message>
     <message>
         <source>Refresh Filters</source>
-        <translation type="unfinished"></translation>
+        <translation>Odśwież filtry</translation>
     </message>
     <message>
         <source>Hide Selected Row(s)</source>
-        <translation type="unfinished"></translation>
+        <translation>Ukryj zaznaczone wiersze</translation>
     </message>
     <message>
         <source>Hide Selected Column(s)</source>
-        <translation type="unfinished"></translation>
+        <translation>Ukryj zaznaczone kolumny</translation>
     </message>
     <message>
         <source>Hide All But Selected Row(s)</source>
-        <translation type="unfinished"></translation>
+        <translation>Ukryj wszystkie wiersze oprócz zaznaczonych</translation>
     </message>
     <message>
         <source>Hide All But Selected Column(s)</source>
-        <translation type="unfinished"></translation>
+        <translation>Ukryj wszystkie kolumny oprócz zaznaczonych</translation>
     </message>
     <message>
         <source>Hide Empty Row(s)</source>
-        <translation type="unfinished"></translation>
+        <translation>Ukryj puste wiersze</translation>
     </message>
     <message>
         <source>Hide Empty Column(s)</source>
-        <translation type="unfinished"></translation>
+        <translation>Ukryj puste kolumny</translation>
     </message>
     <message>
         <source>Show All Hidden Row(s)</source>
-        <translation type="unfinished"></translation>
+        <translation>Pokaż wszystkie ukryte wiersze</translation>
     </message>
     <message>
         <source>Show All Hidden Column(s)</source>
-        <translation type="unfinished"></translation>
+        <translation>Pokaż wszystkie ukryte kolumny</translation>
     </message>
     <message>
         <source>Show Hidden Row(s) in Selection</source>
-        <translation type="unfinished"></translation>
+        <translation>Pokaż ukryte wiersze w zaznaczeniu</translation>
     </message>
     <message>
         <source>Show Hidden Column(s) in Selection</source>
-        <translation type="unfinished"></translation>
+        <translation>Pokaż ukryte kolumny w zaznaczeniu</translation>
     </message>
     <message>
         <source>Show Empty Row(s)</source>
-        <translation type="unfinished"></translation>
+        <translation>Pokaż puste wiersze</translation>
     </message>
     <message>
         <source>Show Empty Column(s)</source>
-        <translation type="unfinished"></translation>
+        <translation>Pokaż puste kolumny</translation>
     </message>
     <message>
         <source>Prepend Cell Contents</source>
-        <translation type="unfinished"></translation>
+        <translation>Dopisz n&amp;a początku komórek</translation>
     </message>
     <message>
         <source>Append Cell Contents</source>
-        <translation type="unfinished"></translation>
+        <translation>Dopisz na &amp;końcu komórek</translation>
     </message>
     <message>
         <source>Trim Selected Cell(s)</source>
-        <translation type="unfinished"></translation>
+        <translation>Prz&amp;ytnij odstępy w zaznaczonych komórkach</translation>
     </message>
     <message>
         <source>Remove Extraneous Rows and Columns</source>
-        <translation type="unfinished"></translation>
+        <translation>Usuń z&amp;będne wiersze i kolumny</translation>
     </message>
     <message>
         <source>Add or Update ID Column</source>
-        <translation type="unfinished"></translation>
+        <translation>Dodaj lub &amp;zaktualizuj kolumnę ID</translation>
     </message>
     <message>
         <source>Select Up</source>
-        <translation type="unfinished"></translation>
+        <translation>Zaznacz w górę</translation>
     </message>
     <message>
         <source>Select Down</source>
-        <translation type="unfinished"></translation>
+        <translation>Zaznacz w dół</translation>
     </message>
     <message>
         <source>Select Left</source>
-        <translation type="unfinished"></translation>
+        <translation>Zaznacz w lewo</translation>
     </message>
     <message>
         <source>Select Right</source>
-        <translation type="unfinished"></translation>
+        <translation>Zaznacz w prawo</translation>
     </message>
     <message>
         <source>Select Up by a Block</source>
-        <translation type="unfinished"></translation>
+        <translation>Zaznacz w górę o blok</translation>
     </message>
     <message>
         <source>Select Down by a Block</source>
-        <translation type="unfinished"></translation>
+        <translation>Zaznacz w dół o blok</translation>
     </message>
     <message>
         <source>Select Left by a Block</source>
-        <translation type="unfinished"></translation>
+        <translation>Zaznacz w lewo o blok</translation>
     </message>
     <message>
         <source>Select Right by a Block</source>
-        <translation type="unfinished"></translation>
+        <translation>Zaznacz w prawo o blok</translation>
     </message>
     <message>
         <source>Select Up to Top of Column (Header Excluded)</source>
-        <translation type="unfinished"></translation>
+        <translation>Zaznacz w górę do początku kolumny (bez nagłówka)</translation>
     </message>
     <message>
         <source>Select Down to Bottom of Column</source>
-        <translation type="unfinished"></translation>
+        <translation>Zaznacz w dół do końca kolumny</translation>
     </message>
     <message>
         <source>Select Left To Start of Row (Header Excluded)</source>
-        <translation type="unfinished"></translation>
+        <translation>Zaznacz w lewo do początku wiersza (bez nagłówka)</translation>
     </message>
     <message>
         <source>Select Right to End of Row</source>
-        <translation type="unfinished"></translation>
+        <translation>Zaznacz w prawo do końca wiersza</translation>
     </message>
     <message>
         <source>Select Entire Column(s)</source>
-        <translation type="unfinished"></translation>
+        <translation>Zaznacz całe kolumny</translation>
     </message>
     <message>
         <source>Select Entire Column(s) (Header Excluded)</source>
-        <translation type="unfinished"></translation>
+        <translation>Zaznacz całe kolumny (bez nagłówka)</translation>
     </message>
     <message>
         <source>Select Entire Row(s)</source>
-        <translation type="unfinished"></translation>
+        <translation>Zaznacz całe wiersze</translation>
     </message>
     <message>
         <source>Select Entire Row(s) (Header Excluded)</source>
-        <translation type="unfinished"></translation>
+        <translation>Zaznacz całe wiersze (bez nagłówka)</translation>
     </message>
     <message>
         <source>Select Entire Table</source>
-        <translation type="unfinished"></translation>
+        <translation>Zaznacz całą tabelę</translation>
     </message>
     <message>
         <source>Move Selection Up</source>
-        <translation type="unfinished"></translation>
+        <translation>Przesuń zaznaczenie w górę</translation>
     </message>
     <message>
         <source>Move Selection Down</source>
-        <translation type="unfinished"></translation>
+        <translation>Przesuń zaznaczenie w dół</translation>
     </message>
     <message>
         <source>Move Selection Left</source>
-        <translation type="unfinished"></translation>
+        <translation>Przesuń zaznaczenie w lewo</translation>
     </message>
     <message>
         <source>Move Selection Right</source>
-        <translation type="unfinished"></translation>
+        <translation>Przesuń zaznaczenie w prawo</translation>
     </message>
     <message>
         <source>Move Selection Up by a Block</source>
-        <translation type="unfinished"></translation>
+        <translation>Przesuń zaznaczenie w górę o blok</translation>
     </message>
     <message>
         <source>Move Selection Down by a Block</source>
-        <translation type="unfinished"></translation>
+        <translation>Przesuń zaznaczenie w dół o blok</translation>
     </message>
     <message>
         <source>Move Selection Left by a Block</source>
-        <translation type="unfinished"></translation>
+        <translation>Przesuń zaznaczenie w lewo o blok</translation>
     </message>
     <message>
         <source>Move Selection Right by a Block</source>
-        <translation type="unfinished"></translation>
+        <translation>Przesuń zaznaczenie w prawo o blok</translation>
     </message>
     <message>
         <source>Invert Selection by Rows (Header Excluded)</source>
-        <translation type="unfinished"></translation>
+        <translation>Odwróć zaznaczenie wierszami (bez nagłówka)</translation>
     </message>
     <message>
         <source>Invert Selection by Columns (Header Excluded)</source>
-        <translation type="unfinished"></translation>
+        <translation>Odwróć zaznaczenie kolumnami (bez nagłówka)</translation>
     </message>
     <message>
         <source>Select Duplicate Row(s)</source>
-        <translation type="unfinished"></translation>
+        <translation>Zaznacz zduplikowane wiersze</translation>
     </message>
     <message>
         <source>Select Duplicate Column(s)</source>
-        <translation type="unfinished"></translation>
+        <translation>Zaznacz zduplikowane kolumny</translation>
     </message>
     <message>
         <source>Select From Main Cell To ...</source>
-        <translation type="unfinished"></translation>
+        <translation>Zaznacz od aktywnej komórki do ...</translation>
     </message>
     <message>
         <source>Select Duplicate Rows (Based on Selected Columns Only)</source>
-        <translation type="unfinished"></translation>
+        <translation>Zaznacz zduplikowane wiersze (tylko według zaznaczonych kolumn)</translation>
     </message>
     <message>
         <source>Select Duplicate Columns (Based on Selected Rows Only)</source>
-        <translation type="unfinished"></translation>
+        <translation>Zaznacz zduplikowane kolumny (tylko według zaznaczonych wierszy)</translation>
     </message>
     <message>
         <source>Add Next Match to Selection</source>
-        <translation type="unfinished"></translation>
+        <translation>Dodaj następne wystąpienie do zaznaczenia</translation>
     </message>
     <message>
         <source>Select All Matches</source>
-        <translation type="unfinished"></translation>
+        <translation>Zaznacz wszystkie wystąpienia</translation>
     </message>
     <message>
         <source>Find</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Znajdź</translation>
     </message>
     <message>
         <source>Find Next Match</source>
-        <translation type="unfinished"></translation>
+        <translation>Znajdź &amp;następne wystąpienie</translation>
     </message>
     <message>
         <source>Find Previous Match</source>
-        <translation type="unfinished"></translation>
+        <translation>Znajdź &amp;poprzednie wystąpienie</translation>
     </message>
     <message>
         <source>Find All Matches</source>
-        <translation type="unfinished"></translation>
+        <translation>Znajdź &amp;wszystkie wystąpienia</translation>
     </message>
     <message>
         <source>Replace</source>
-        <translation type="unfinished"></translation>
+        <translation>Za&amp;mień</translation>
     </message>
     <message>
         <source>Replace Next Match</source>
-        <translation type="unfinished"></translation>
+        <translation>Zamień nas&amp;tępne wystąpienie</translation>
     </message>
     <message>
         <source>Replace Previous Match</source>
-        <translation type="unfinished"></translation>
+        <translation>Zamień p&amp;oprzednie wystąpienie</translation>
     </message>
     <message>
         <source>Replace All Matches</source>
-        <translation type="unfinished"></translation>
+        <translation>Zamień w&amp;szystkie wystąpienia</translation>
     </message>
     <message>
         <source>Set Selected Row Height(s)</source>
-        <translation type="unfinished"></translation>
+        <translation>Ustaw wysokość zaznaczonych wierszy</translation>
     </message>
     <message>
         <source>Set Selected Column Width(s)</source>
-        <translation type="unfinished"></translation>
+        <translation>Ustaw szerokość zaznaczonych kolumn</translation>
     </message>
     <message>
         <source>Set Header Rows to Selected Row</source>
-        <translation type="unfinished"></translation>
+        <translation>Ustaw wiersze nagłówkowe do zaznaczonego wiersza</translation>
     </message>
     <message>
         <source>Set Header Columns to Selected Column</source>
-        <translation type="unfinished"></translation>
+        <translation>Ustaw kolumny nagłówkowe do zaznaczonej kolumny</translation>
     </message>
     <message>
         <source>Set Headers to Selected Cell</source>
-        <translation type="unfinished"></translation>
+        <translation>Ustaw nagłówki do zaznaczonej komórki</translation>
     </message>
     <message>
         <source>Remove Header Rows</source>
-        <translation type="unfinished"></translation>
+        <translation>Wyłącz wiersze nagłówkowe</translation>
     </message>
     <message>
         <source>Remove Header Columns</source>
-        <translation type="unfinished"></translation>
+        <translation>Wyłącz kolumny nagłówkowe</translation>
     </message>
     <message>
         <source>Remove All Headers</source>
-        <translation type="unfinished"></translation>
+        <translation>Wyłącz wszystkie nagłówki</translation>
     </message>
     <message>
         <source>Toggle Freeze Header Rows and Columns</source>
-        <translation type="unfinished"></translation>
+        <translation>Włącz/wyłącz blokowanie wierszy i kolumn nagłówkowych</translation>
     </message>
     <message>
         <source>Command Launcher</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Paleta poleceń</translation>
     </message>
     <message>
         <source>Open File Analysis Window</source>
-        <translation type="unfinished"></translation>
+        <translation>Otwórz &amp;okno analizy pliku</translation>
     </message>
     <message>
         <source>Statistics - Selected Columns</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Statystyki - zaznaczone kolumny</translation>
     </message>
     <message>
         <source>Statistics - All Columns</source>
-        <translation type="unfinished"></translation>
+        <translation>Statystyki - wszystkie &amp;kolumny</translation>
     </message>
     <message>
         <source>Statistics - Selected Cells</source>
-        <translation type="unfinished"></translation>
+        <translation>Statystyki - zaznaczone ko&amp;mórki</translation>
     </message>
     <message>
         <source>Statistics - Selected Cells by Columns</source>
-        <translation type="unfinished"></translation>
+        <translation>Statystyki - zaznaczone komórki w&amp;edług kolumn</translation>
     </message>
     <message>
         <source>Column Analysis - Selected Columns</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Analiza kolumn - zaznaczone kolumny</translation>
     </message>
     <message>
         <source>Column Analysis - All Columns</source>
-        <translation type="unfinished"></translation>
+        <translation>A&amp;naliza kolumn - wszystkie kolumny</translation>
     </message>
     <message>
         <source>Unique Values - Selected Column</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Unikalne wartości - zaznaczona kolumna</translation>
     </message>
     <message>
         <source>Pivot Table - Selected Columns</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Tabela przestawna - zaznaczone kolumny</translation>
     </message>
     <message>
         <source>Chart - Selected Columns</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Wykres - zaznaczone kolumny</translation>
     </message>
     <message>
         <source>Terminal</source>
-        <translation type="unfinished"></translation>
+        <translation>Terminal</translation>
     </message>
     <message>
         <source>Column Lookup</source>
-        <translation type="unfinished"></translation>
+        <translation>Wyszukiwanie w ko&amp;lumnach</translation>
     </message>
     <message>
         <source>Compare and Reconcile Columns</source>
-        <translation type="unfinished"></translation>
+        <translation>Porównaj i uzgodnij kolumny</translation>
     </message>
     <message>
         <source>Add CLI Command</source>
-        <translation type="unfinished"></translation>
+        <translation>Dodaj polecenie CLI</translation>
     </message>
     <message>
         <source>Edit CLI Command</source>
-        <translation type="unfinished"></translation>
+        <translation>Edytuj polecenie CLI</translation>
     </message>
     <message>
         <source>Run CLI Command</source>
-        <translation type="unfinished"></translation>
+        <translation>Uruchom polecenie CLI</translation>
     </message>
     <message>
         <source>Remove CLI Command</source>
-        <translation type="unfinished"></translation>
+        <translation>Usuń polecenie CLI</translation>
     </message>
     <message>
         <source>Duplicate CLI Command</source>
-        <translation type="unfinished"></translation>
+        <translation>Duplikuj polecenie CLI</translation>
     </message>
     <message>
         <source>Go to File</source>
-        <translation type="unfinished"></translation>
+        <translation>Przejdź do &amp;pliku</translation>
     </message>
     <message>
         <source>Go to Cell</source>
-        <translation type="unfinished"></translation>
+        <translation>Przejdź do &amp;komórki</translation>
     </message>
     <message>
         <source>Go to Column by Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Przejdź do kolumny według nazwy</translation>
     </message>
     <message>
         <source>Switch to Tab on the Right</source>
-        <translation type="unfinished"></translation>
+        <translation>Przełącz na kartę po p&amp;rawej</translation>
     </message>
     <message>
         <source>Switch to Tab on the Left</source>
-        <translation type="unfinished"></translation>
+        <translation>Przełącz na kartę po &amp;lewej</translation>
     </message>
     <message>
         <source>Scroll Up One Screen</source>
-        <translation type="unfinished"></translation>
+        <translation>Przewiń o ekran w górę</translation>
     </message>
     <message>
         <source>Scroll Down One Screen</source>
-        <translation type="unfinished"></translation>
+        <translation>Przewiń o ekran w dół</translation>
     </message>
     <message>
         <source>Scroll Left One Screen</source>
-        <translation type="unfinished"></translation>
+        <translation>Przewiń o ekran w lewo</translation>
     </message>
     <message>
         <source>Scroll Right One Screen</source>
-        <translation type="unfinished"></translation>
+        <translation>Przewiń o ekran w prawo</translation>
     </message>
     <message>
         <source>Scroll to Top</source>
-        <translation type="unfinished"></translation>
+        <translation>Przewiń na górę</translation>
     </message>
     <message>
         <source>Scroll to Bottom</source>
-        <translation type="unfinished"></translation>
+        <translation>Przewiń na dół</translation>
     </message>
     <message>
         <source>Scroll to Far Left</source>
-        <translation type="unfinished"></translation>
+        <translation>Przewiń do lewej krawędzi</translation>
     </message>
     <message>
         <source>Scroll to Far Right</source>
-        <translation type="unfinished"></translation>
+        <translation>Przewiń do prawej krawędzi</translation>
     </message>
     <message>
         <source>Go Up One Screen</source>
-        <translation type="unfinished"></translation>
+        <translation>Przejdź o ekran w górę</translation>
     </message>
     <message>
         <source>Go Down One Screen</source>
-        <translation type="unfinished"></translation>
+        <translation>Przejdź o ekran w dół</translation>
     </message>
     <message>
         <source>Go Left One Screen</source>
-        <translation type="unfinished"></translation>
+        <translation>Przejdź o ekran w lewo</translation>
     </message>
     <message>
         <source>Go Right One Screen</source>
-        <translation type="unfinished"></translation>
+        <translation>Przejdź o ekran w prawo</translation>
     </message>
     <message>
         <source>Go to Top</source>
-        <translation type="unfinished"></translation>
+        <translation>Przejdź na górę</translation>
     </message>
     <message>
         <source>Go to Bottom</source>
-        <translation type="unfinished"></translation>
+        <translation>Przejdź na dół</translation>
     </message>
     <message>
         <source>Go to Far Left</source>
-        <translation type="unfinished"></translation>
+        <translation>Przejdź do lewej krawędzi</translation>
     </message>
     <message>
         <source>Go to Far Right</source>
-        <translation type="unfinished"></translation>
+        <translation>Przejdź do prawej krawędzi</translation>
     </message>
     <message>
         <source>Follow Selected Hyperlink(s)</source>
-        <translation type="unfinished"></translation>
+        <translation>Otwórz zaznaczone &amp;hiperłącza</translation>
     </message>
     <message>
         <source>Email Selected Email Addresses</source>
-        <translation type="unfinished"></translation>
+        <translation>Wyślij &amp;e-mail na zaznaczone adresy</translation>
     </message>
     <message>
         <source>Web Search for Selected Terms</source>
-        <translation type="unfinished"></translation>
+        <translation>Wy&amp;szukaj w sieci zaznaczone hasła</translation>
     </message>
     <message>
         <source>Web Search for Selected Places in Map</source>
-        <translation type="unfinished"></translation>
+        <translation>Wyszukaj na &amp;mapie zaznaczone miejsca</translation>
     </message>
     <message>
         <source>Preferences</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Preferencje</translation>
     </message>
     <message>
         <source>Edit Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Edytuj &amp;ustawienia</translation>
     </message>
     <message>
         <source>Edit Keyboard Shortcuts</source>
-        <translation type="unfinished"></translation>
+        <translation>Edytuj &amp;skróty klawiszowe</translation>
     </message>
     <message>
         <source>Edit File Extension Options</source>
-        <translation type="unfinished"></translation>
+        <translation>Edytuj opcje &amp;rozszerzeń plików</translation>
     </message>
     <message>
         <source>Open Preference File Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Otwórz katalog plików preferencji</translation>
     </message>
     <message>
         <source>Report a Bug</source>
-        <translation type="unfinished"></translation>
+        <translation>Zgłoś &amp;błąd</translation>
     </message>
     <message>
         <source>Request a Feature</source>
-        <translation type="unfinished"></translation>
+        <translation>Zaproponuj &amp;funkcję</translation>
     </message>
     <message>
         <source>Take a Survey</source>
-        <translation type="unfinished"></translation>
+        <translation>Weź udział w &amp;ankiecie</translation>
     </message>
     <message>
         <source>General Feedback/Questions</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Opinie i pytania</translation>
     </message>
     <message>
         <source>Documentation</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Dokumentacja</translation>
     </message>
     <message>
         <source>Open Tutorial</source>
-        <translation type="unfinished"></translation>
+        <translation>Otwórz &amp;samouczek</translation>
     </message>
     <message>
         <source>Restore Tutorial to Default</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Przywróć domyślny samouczek</translation>
     </message>
     <message>
         <source>About</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;O programie</translation>
     </message>
     <message>
         <source>Check for Updates</source>
-        <translation type="unfinished"></translation>
+        <translation>Sprawdź &amp;aktualizacje</translation>
     </message>
     <message>
         <source>View Changelog</source>
-        <translation type="unfinished"></translation>
+        <translation>Pokaż dziennik &amp;zmian</translation>
     </message>
     <message>
         <source>Close All Files Except Current</source>
-        <translation type="unfinished"></translation>
+        <translation>Zamknij wszystkie pliki oprócz bieżącego</translation>
     </message>
     <message>
         <source>Switch to Tab 1</source>
-        <translation type="unfinished"></translation>
+        <translation>Przełącz na kartę 1</translation>
     </message>
     <message>
         <source>Switch to Tab 2</source>
-        <translation type="unfinished"></translation>
+        <translation>Przełącz na kartę 2</translation>
     </message>
     <message>
         <source>Switch to Tab 3</source>
-        <translation type="unfinished"></translation>
+        <translation>Przełącz na kartę 3</translation>
     </message>
     <message>
         <source>Switch to Tab 4</source>
-        <translation type="unfinished"></translation>
+        <translation>Przełącz na kartę 4</translation>
     </message>
     <message>
         <source>Switch to Tab 5</source>
-        <translation type="unfinished"></translation>
+        <translation>Przełącz na kartę 5</translation>
     </message>
     <message>
         <source>Switch to Tab 6</source>
-        <translation type="unfinished"></translation>
+        <translation>Przełącz na kartę 6</translation>
     </message>
     <message>
         <source>Switch to Tab 7</source>
-        <translation type="unfinished"></translation>
+        <translation>Przełącz na kartę 7</translation>
     </message>
     <message>
         <source>Switch to Tab 8</source>
-        <translation type="unfinished"></translation>
+        <translation>Przełącz na kartę 8</translation>
     </message>
     <message>
         <source>Switch to Tab 9</source>
-        <translation type="unfinished"></translation>
+        <translation>Przełącz na kartę 9</translation>
     </message>
     <message>
         <source>Switch to Tab 10</source>
-        <translation type="unfinished"></translation>
+        <translation>Przełącz na kartę 10</translation>
     </message>
     <message>
         <source>Reload File with Delimiter</source>
-        <translation type="unfinished"></translation>
+        <translation>Wczytaj plik ponownie z separatorem</translation>
     </message>
     <message>
         <source>Reload File with Encoding</source>
-        <translation type="unfinished"></translation>
+        <translation>Wczytaj plik ponownie z kodowaniem</translation>
     </message>
     <message>
         <source>Reload File with Parsing Standard</source>
-        <translation type="unfinished"></translation>
+        <translation>Wczytaj plik ponownie ze standardem parsowania</translation>
     </message>
     <message>
         <source>Set Delimiter for File Save</source>
-        <translation type="unfinished"></translation>
+        <translation>Ustaw separator przy zachowywaniu pliku</translation>
     </message>
     <message>
         <source>Set Line Ending for File Save</source>
-        <translation type="unfinished"></translation>
+        <translation>Ustaw koniec wiersza przy zachowywaniu pliku</translation>
     </message>
     <message>
         <source>Set Encoding for File Save</source>
-        <translation type="unfinished"></translation>
+        <translation>Ustaw kodowanie przy zachowywaniu pliku</translation>
     </message>
     <message>
         <source>Set Parsing Standard for File Save</source>
-        <translation type="unfinished"></translation>
+        <translation>Ustaw standard parsowania przy zachowywaniu pliku</translation>
     </message>
     <message>
         <source>Toggle Save With Trailing Delimiters</source>
-        <translation type="unfinished"></translation>
+        <translation>Włącz/wyłącz zachowywanie z końcowymi separatorami</translation>
     </message>
     <message>
         <source>Set Behavior When File Is Changed Externally</source>
-        <translation type="unfinished"></translation>
+        <translation>Ustaw zachowanie po zmianie pliku poza programem</translation>
     </message>
     <message>
         <source>Set Text Editor</source>
-        <translation type="unfinished"></translation>
+        <translation>Ustaw edytor tekstu</translation>
     </message>
     <message>
         <source>Toggle Save After Each Edit</source>
-        <translation type="unfinished"></translation>
+        <translation>Włącz/wyłącz zachowywanie po każdej edycji</translation>
     </message>
     <message>
         <source>Toggle Remove Extraneous Rows/Columns on File Save</source>
-        <translation type="unfinished"></translation>
+        <translation>Włącz/wyłącz usuwanie zbędnych wierszy/kolumn przy zachowywaniu pliku</translation>
     </message>
     <message>
         <source>Toggle Read-Only</source>
-        <translation type="unfinished"></translation>
+        <translation>Włącz/wyłącz tryb tylko do odczytu</translation>
     </message>
     <message>
         <source>Set Minimum File Size for Read-Only Mode Query (MB)</source>
-        <translation type="unfinished"></translation>
+        <translation>Ustaw minimalny rozmiar pliku dla pytania o tryb tylko do odczytu (MB)</translation>
     </message>
     <message>
         <source>Toggle Retain Sort and Filters Upon File Refresh</source>
-        <translation type="unfinished"></translation>
+        <translation>Włącz/wyłącz utrzymywanie sortowania i filtrów po odświeżeniu pliku</translation>
     </message>
     <message>
         <source>Toggle Let Editor Pane Consume Navigation Keystrokes</source>
-        <translation type="unfinished"></translation>
+        <translation>Włącz/wyłącz przechwytywanie klawiszy nawigacji przez panel edytora</translation>
     </message>
     <message>
         <source>Set Number Format</source>
-        <translation type="unfinished"></translation>
+        <translation>Ustaw format liczb</translation>
     </message>
     <message>
         <source>Set Date Ordering</source>
-        <translation type="unfinished"></translation>
+        <translation>Ustaw kolejność elementów daty</translation>
     </message>
     <message>
         <source>Toggle Case Sensitive Sorting</source>
-        <translation type="unfinished"></translation>
+        <translation>Włącz/wyłącz sortowanie z uwzględnieniem wielkości liter</translation>
     </message>
     <message>
         <source>Toggle Show Tab Bar</source>
-        <translation type="unfinished"></translation>
+        <translation>Pokaż/ukryj pasek kart</translation>
     </message>
     <message>
         <source>Toggle Show Side Bar</source>
-        <translation type="unfinished"></translation>
+        <translation>Pokaż/ukryj pasek boczny</translation>
     </message>
     <message>
         <source>Toggle Show Utilities Panel</source>
-        <translation type="unfinished"></translation>
+        <translation>Pokaż/ukryj panel pomocniczy</translation>
     </message>
     <message>
         <source>Toggle Show Side Bar Open Files</source>
-        <translation type="unfinished"></translation>
+        <translation>Pokaż/ukryj otwarte pliki na pasku bocznym</translation>
     </message>
     <message>
         <source>Toggle Show Side Bar Folders</source>
-        <translation type="unfinished"></translation>
+        <translation>Pokaż/ukryj katalogi na pasku bocznym</translation>
     </message>
     <message>
         <source>Toggle Show Row Labels</source>
-        <translation type="unfinished"></translation>
+        <translation>Pokaż/ukryj etykiety wierszy</translation>
     </message>
     <message>
         <source>Toggle Show Column Labels</source>
-        <translation type="unfinished"></translation>
+        <translation>Pokaż/ukryj etykiety kolumn</translation>
     </message>
     <message>
         <source>Toggle Show Editor Pane</source>
-        <translation type="unfinished"></translation>
+        <translation>Pokaż/ukryj panel edytora</translation>
     </message>
     <message>
         <source>Set First Row Index</source>
-        <translation type="unfinished"></translation>
+        <translation>Ustaw indeks pierwszego wiersza</translation>
     </message>
     <message>
         <source>Set First Column Index</source>
-        <translation type="unfinished"></translation>
+        <translation>Ustaw indeks pierwszej kolumny</translation>
     </message>
     <message>
         <source>Toggle Represent Columns as Letters</source>
-        <translation type="unfinished"></translation>
+        <translation>Włącz/wyłącz oznaczanie kolumn literami</translation>
     </message>
     <message>
         <source>Set Font</source>
-        <translation type="unfinished"></translation>
+        <translation>Ustaw czcionkę</translation>
     </message>
     <message>
         <source>Set Text Size</source>
-        <translation type="unfinished"></translation>
+        <translation>Ustaw rozmiar tekstu</translation>
     </message>
     <message>
         <source>Set Theme</source>
-        <translation type="unfinished"></translation>
+        <translation>Ustaw motyw</translation>
     </message>
     <message>
         <source>Toggle Shade Every Other Row</source>
-        <translation type="unfinished"></translation>
+        <translation>Włącz/wyłącz cieniowanie co drugiego wiersza</translation>
     </message>
     <message>
         <source>Toggle Shade Every Other Column</source>
-        <translation type="unfinished"></translation>
+        <translation>Włącz/wyłącz cieniowanie co drugiej kolumny</translation>
     </message>
     <message>
         <source>Toggle Highlight Main Selected Cell&apos;s Row</source>
-        <translation type="unfinished"></translation>
+        <translation>Włącz/wyłącz wyróżnianie wiersza aktywnej komórki</translation>
     </message>
     <message>
         <source>Toggle Highlight Main Selected Cell&apos;s Column</source>
-        <translation type="unfinished"></translation>
+        <translation>Włącz/wyłącz wyróżnianie kolumny aktywnej komórki</translation>
     </message>
     <message>
         <source>Toggle Snap to Row After Scrolling</source>
-        <translation type="unfinished"></translation>
+        <translation>Włącz/wyłącz przyciąganie do wiersza po przewinięciu</translation>
     </message>
     <message>
         <source>Toggle Snap to Column After Scrolling</source>
-        <translation type="unfinished"></translation>
+        <translation>Włącz/wyłącz przyciąganie do kolumny po przewinięciu</translation>
     </message>
     <message>
         <source>Set Language</source>
-        <translation type="unfinished"></translation>
+        <translation>Ustaw język</translation>
     </message>
     <message>
         <source>Set Minimum Number of Table Rows</source>
-        <translation type="unfinished"></translation>
+        <translation>Ustaw minimalną liczbę wierszy tabeli</translation>
     </message>
     <message>
         <source>Set Minimum Number of Table Columns</source>
-        <translation type="unfinished"></translation>
+        <translation>Ustaw minimalną liczbę kolumn tabeli</translation>
     </message>
     <message>
         <source>Set Number of Buffer Rows</source>
-        <translation type="unfinished"></translation>
+        <translation>Ustaw liczbę wierszy zapasowych</translation>
     </message>
     <message>
         <source>Set Number of Buffer Columns</source>
-        <translation type="unfinished"></translation>
+        <translation>Ustaw liczbę kolumn zapasowych</translation>
     </message>
     <message>
         <source>Set Default Row Height</source>
-        <translation type="unfinished"></translation>
+        <translation>Ustaw domyślną wysokość wiersza</translation>
     </message>
     <message>
         <source>Set Default Column Width</source>
-        <translation type="unfinished"></translation>
+        <translation>Ustaw domyślną szerokość kolumny</translation>
     </message>
     <message>
         <source>Set Maximum Row Height for Auto-Fit</source>
-        <translation type="unfinished"></translation>
+        <translation>Ustaw maksymalną wysokość wiersza przy autodopasowaniu</translation>
     </message>
     <message>
         <source>Set Maximum Column Width for Auto-Fit</source>
-        <translation type="unfinished"></translation>
+        <translation>Ustaw maksymalną szerokość kolumny przy autodopasowaniu</translation>
     </message>
     <message>
         <source>Toggle Auto-Fit Row Height</source>
-        <translation type="unfinished"></translation>
+        <translation>Włącz/wyłącz autodopasowanie wysokości wierszy</translation>
     </message>
     <message>
         <source>Toggle Auto-Fit Column Width</source>
-        <translation type="unfinished"></translation>
+        <translation>Włącz/wyłącz autodopasowanie szerokości kolumn</translation>
     </message>
     <message>
         <source>Set Number of Header Rows</source>
-        <translation type="unfinished"></translation>
+        <translation>Ustaw liczbę wierszy nagłówkowych</translation>
     </message>
     <message>
         <source>Set Number of Header Columns</source>
-        <translation type="unfinished"></translation>
+        <translation>Ustaw liczbę kolumn nagłówkowych</translation>
     </message>
     <message>
         <source>Toggle Highlight Header Rows</source>
-        <translation type="unfinished"></translation>
+        <translation>Włącz/wyłącz wyróżnianie wierszy nagłówkowych</translation>
     </message>
     <message>
         <source>Toggle Highlight Header Columns</source>
-        <translation type="unfinished"></translation>
+        <translation>Włącz/wyłącz wyróżnianie kolumn nagłówkowych</translation>
     </message>
     <message>
         <source>Toggle Freeze Header Rows</source>
-        <translation type="unfinished"></translation>
+        <translation>Włącz/wyłącz blokowanie wierszy nagłówkowych</translation>
     </message>
     <message>
         <source>Toggle Freeze Header Columns</source>
-        <translation type="unfinished"></translation>
+        <translation>Włącz/wyłącz blokowanie kolumn nagłówkowych</translation>
     </message>
     <message>
         <source>Toggle Show Bottom Panel</source>
-        <translation type="unfinished"></translation>
+        <translation>Pokaż/ukryj panel dolny</translation>
     </message>
     <message>
         <source>Set Search Engine</source>
-        <translation type="unfinished"></translation>
+        <translation>Ustaw wyszukiwarkę</translation>
     </message>
     <message>
         <source>Set Online Map</source>
-        <translation type="unfinished"></translation>
+        <translation>Ustaw mapę internetową</translation>
     </message>
     <message>
         <source>Toggle Enable Check for Updates</source>
-        <translation type="unfinished"></translation>
+        <translation>Włącz/wyłącz sprawdzanie aktualizacji</translation>
     </message>
     <message>
         <source>Toggle Detect Imported File Type Upon Opening File</source>
-        <translation type="unfinished"></translation>
+        <translation>Włącz/wyłącz wykrywanie typu importowanego pliku przy otwieraniu</translation>
     </message>
     <message>
         <source>File</source>
-        <translation type="unfinished"></translation>
+        <translation>Plik</translation>
     </message>
     <message>
         <source>File/Reload</source>
-        <translation type="unfinished"></translation>
+        <translation>Plik/Wczytaj ponownie</translation>
     </message>
     <message>
         <source>File/Save Options</source>
-        <translation type="unfinished"></translation>
+        <translation>Plik/Opcje zachowywania</translation>
     </message>
     <message>
         <source>File/File Location Information</source>
-        <translation type="unfinished"></translation>
+        <translation>Plik/Informacje o położeniu pliku</translation>
     </message>
     <message>
         <source>Edit</source>
-        <translation type="unfinished"></translation>
+        <translation>Edycja</translation>
     </message>
     <message>
         <source>Data/Move</source>
-        <translation type="unfinished"></translation>
+        <translation>Dane/Przenoszenie</translation>
     </message>
     <message>
         <source>Data/Insert</source>
-        <translation type="unfinished"></translation>
+        <translation>Dane/Wstawianie</translation>
     </message>
     <message>
         <source>Data/Transpose</source>
-        <translation type="unfinished"></translation>
+        <translation>Dane/Transpozycja</translation>
     </message>
     <message>
         <source>Data/Case</source>
-        <translation type="unfinished"></translation>
+        <translation>Dane/Wielkość liter</translation>
     </message>
     <message>
         <source>Data/Numbers</source>
-        <translation type="unfinished"></translation>
+        <translation>Dane/Liczby</translation>
     </message>
     <message>
         <source>Data/Date and Time</source>
-        <translation type="unfinished"></translation>
+        <translation>Dane/Data i godzina</translation>
     </message>
     <message>
         <source>Data/Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>Dane/Usuwanie</translation>
     </message>
     <message>
         <source>Data/Sort</source>
-        <translation type="unfinished"></translation>
+        <translation>Dane/Sortowanie</translation>
     </message>
     <message>
         <source>Data/Duplicate</source>
-        <translation type="unfinished"></translation>
+        <translation>Dane/Duplikowanie</translation>
     </message>
     <message>
         <source>Data/Multi-cell</source>
-        <translation type="unfinished"></translation>
+        <translation>Dane/Wiele komórek</translation>
     </message>
     <message>
         <source>Data/String Manipulation</source>
-        <translation type="unfinished"></translation>
+        <translation>Dane/Operacje na tekście</translation>
     </message>
     <message>
         <source>Data/Filter</source>
-        <translation type="unfinished"></translation>
+        <translation>Dane/Filtr</translation>
     </message>
     <message>
         <source>Data/Hide/Show</source>
-        <translation type="unfinished"></translation>
+        <translation>Dane/Ukrywanie/pokazywanie</translation>
     </message>
     <message>
         <source>Data</source>
-        <translation type="unfinished"></translation>
+        <translation>Dane</translation>
     </message>
     <message>
         <source>Selection</source>
-        <translation type="unfinished"></translation>
+        <translation>Zaznaczenie</translation>
     </message>
     <message>
         <source>View/Grid Size</source>
-        <translation type="unfinished"></translation>
+        <translation>Widok/Rozmiar siatki</translation>
     </message>
     <message>
         <source>View/Headers</source>
-        <translation type="unfinished"></translation>
+        <translation>Widok/Nagłówki</translation>
     </message>
     <message>
         <source>Tools</source>
-        <translation type="unfinished"></translation>
+        <translation>Narzędzia</translation>
     </message>
     <message>
         <source>Go To</source>
-        <translation type="unfinished"></translation>
+        <translation>Przejdź</translation>
     </message>
     <message>
         <source>Contact Us</source>
-        <translation type="unfinished"></translation>
+        <translation>Kontakt</translation>
     </message>
     <message>
         <source>Help</source>
-        <translation type="unfinished"></translation>
+        <translation>Pomoc</translation>
     </message>
     <message>
         <source>View</source>
-        <translation type="unfinished"></translation>
+        <translation>Widok</translation>
     </message>
     <message>
         <source>View/Table Size</source>
-        <translation type="unfinished"></translation>
+        <translation>Widok/Rozmiar tabeli</translation>
     </message>
 </context>
 <context>
     <name>CompareColumnsWindow</name>
     <message>
         <source>A Only (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Tylko w A (%1)</translation>
     </message>
     <message>
         <source>In Both A and B (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>W A i w B (%1)</translation>
     </message>
     <message>
         <source>B Only (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Tylko w B (%1)</translation>
     </message>
     <message>
         <source>Compare and Reconcile Columns - %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Porównaj i uzgodnij kolumny - %1</translation>
     </message>
     <message>
         <source>Column A</source>
-        <translation type="unfinished"></translation>
+        <translation>Kolumna A</translation>
     </message>
     <message>
         <source>Column B</source>
-        <translation type="unfinished"></translation>
+        <translation>Kolumna B</translation>
     </message>
     <message>
         <source>Comparison Options</source>
-        <translation type="unfinished"></translation>
+        <translation>Opcje porównania</translation>
     </message>
     <message>
         <source>Case sensitive</source>
-        <translation type="unfinished"></translation>
+        <translation>Uwzględniaj wielkość liter</translation>
     </message>
     <message>
         <source>Trim whitespace</source>
-        <translation type="unfinished"></translation>
+        <translation>Przycinaj odstępy</translation>
     </message>
     <message>
         <source>Select files and columns to compare.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wybierz pliki i kolumny do porównania.</translation>
     </message>
     <message>
         <source>Undo Last Change</source>
-        <translation type="unfinished"></translation>
+        <translation>Cofnij ostatnią zmianę</translation>
     </message>
     <message>
         <source>Undo All Changes</source>
-        <translation type="unfinished"></translation>
+        <translation>Cofnij wszystkie zmiany</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Zamknij</translation>
     </message>
     <message>
         <source>Add missing columns</source>
-        <translation type="unfinished"></translation>
+        <translation>Dodaj brakujące kolumny</translation>
     </message>
     <message>
         <source>Remove Rows in A</source>
-        <translation type="unfinished"></translation>
+        <translation>Usuń wiersze w A</translation>
     </message>
     <message>
         <source>Remove Rows in B</source>
-        <translation type="unfinished"></translation>
+        <translation>Usuń wiersze w B</translation>
     </message>
     <message>
         <source>Select Cells in A</source>
-        <translation type="unfinished"></translation>
+        <translation>Zaznacz komórki w A</translation>
     </message>
     <message>
         <source>Select Cells in B</source>
-        <translation type="unfinished"></translation>
+        <translation>Zaznacz komórki w B</translation>
     </message>
     <message>
         <source>Merge A Columns to B</source>
-        <translation type="unfinished"></translation>
+        <translation>Scal kolumny z A do B</translation>
     </message>
     <message>
         <source>Merge B Columns to A</source>
-        <translation type="unfinished"></translation>
+        <translation>Scal kolumny z B do A</translation>
     </message>
     <message>
         <source>Add columns that don&apos;t exist in the target file</source>
-        <translation type="unfinished"></translation>
+        <translation>Dodaj kolumny, których nie ma w pliku docelowym</translation>
     </message>
     <message>
         <source>Remove Rows</source>
-        <translation type="unfinished"></translation>
+        <translation>Usuń wiersze</translation>
     </message>
     <message>
         <source>Select Cells</source>
-        <translation type="unfinished"></translation>
+        <translation>Zaznacz komórki</translation>
     </message>
     <message>
         <source>Add Cells to B</source>
-        <translation type="unfinished"></translation>
+        <translation>Dodaj komórki do B</translation>
     </message>
     <message>
         <source>Add Cells to A</source>
-        <translation type="unfinished"></translation>
+        <translation>Dodaj komórki do A</translation>
     </message>
     <message>
         <source>Merge Columns to B</source>
-        <translation type="unfinished"></translation>
+        <translation>Scal kolumny do B</translation>
     </message>
     <message>
         <source>Merge Columns to A</source>
-        <translation type="unfinished"></translation>
+        <translation>Scal kolumny do A</translation>
     </message>
     <message>
         <source>Add columns from A that don&apos;t exist in B</source>
-        <translation type="unfinished"></translation>
+        <translation>Dodaj kolumny z A, których nie ma w B</translation>
     </message>
     <message>
         <source>Add columns from B that don&apos;t exist in A</source>
-        <translation type="unfinished"></translation>
+        <translation>Dodaj kolumny z B, których nie ma w A</translation>
     </message>
     <message>
         <source>Please select a file and column for both A and B.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wybierz plik i kolumnę zarówno dla A, jak i dla B.</translation>
     </message>
     <message>
         <source>Comparing columns...</source>
-        <translation type="unfinished"></translation>
+        <translation>Porównywanie kolumn...</translation>
     </message>
     <message>
         <source>Comparison canceled.</source>
-        <translation type="unfinished"></translation>
+        <translation>Porównanie anulowano.</translation>
     </message>
     <message>
         <source>Error: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Błąd: %1</translation>
     </message>
     <message>
         <source>Comparison complete. %1 unique values found.</source>
-        <translation type="unfinished"></translation>
+        <translation>Porównanie zakończone. Znalezione unikalne wartości: %1.</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Anuluj</translation>
     </message>
     <message>
         <source>A</source>
-        <translation type="unfinished"></translation>
+        <translation>A</translation>
     </message>
     <message>
         <source>B</source>
-        <translation type="unfinished"></translation>
+        <translation>B</translation>
     </message>
     <message>
         <source>Loading file for column %1...</source>
-        <translation type="unfinished"></translation>
+        <translation>Wczytywanie pliku dla kolumny %1...</translation>
     </message>
     <message>
         <source>Loading %1 for column %2...</source>
-        <translation type="unfinished"></translation>
+        <translation>Wczytywanie %1 dla kolumny %2...</translation>
     </message>
     <message>
         <source>Loading canceled.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wczytywanie anulowano.</translation>
     </message>
 </context>
 <context>
     <name>Conversion</name>
     <message>
         <source>There is no table to export.</source>
-        <translation type="unfinished"></translation>
+        <translation>Brak tabeli do eksportu.</translation>
     </message>
     <message>
         <source>The export was cancelled.</source>
-        <translation type="unfinished"></translation>
+        <translation>Eksport anulowano.</translation>
     </message>
     <message>
         <source>Cannot write &apos;%1&apos;: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie można zapisać „%1”: %2</translation>
     </message>
     <message>
         <source>The source is not JSON or XML.</source>
-        <translation type="unfinished"></translation>
+        <translation>Źródło nie jest w formacie JSON ani XML.</translation>
     </message>
     <message>
         <source>The import was canceled.</source>
-        <translation type="unfinished"></translation>
+        <translation>Import anulowano.</translation>
     </message>
     <message>
         <source>Cannot write &apos;%1&apos;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie można zapisać „%1”.</translation>
     </message>
     <message>
         <source>line %1, column %2</source>
-        <translation type="unfinished"></translation>
+        <translation>wierszu %1, kolumnie %2</translation>
     </message>
     <message numerus="yes">
         <source>The text ends before %n container(s) are closed.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Tekst kończy się, a %n nawias nie został zamknięty.</numerusform>
+            <numerusform>Tekst kończy się, a %n nawiasy nie zostały zamknięte.</numerusform>
+            <numerusform>Tekst kończy się, a %n nawiasów nie zostało zamkniętych.</numerusform>
         </translation>
     </message>
     <message>
         <source>A string that begins at %1 is not closed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ciąg znaków rozpoczęty w %1 nie jest zamknięty.</translation>
     </message>
     <message>
         <source>An incomplete true, false or null at %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Niepełna wartość true, false lub null w %1.</translation>
     </message>
     <message>
         <source>An unexpected character at %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nieoczekiwany znak w %1.</translation>
     </message>
     <message>
         <source>The JSON text holds no value.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tekst JSON nie zawiera żadnej wartości.</translation>
     </message>
     <message>
         <source>The JSON text is a single value, not an object or an array.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tekst JSON jest pojedynczą wartością, a nie obiektem ani tablicą.</translation>
     </message>
     <message>
         <source>The table would have %L1 rows and %L2 columns, about %3; an import writes at most %4.</source>
-        <translation type="unfinished"></translation>
+        <translation>Liczba wierszy tabeli wyniosłaby %L1, a kolumn %L2 (około %3); import zapisuje najwyżej %4.</translation>
     </message>
     <message>
         <source>Its entities would add %L1 characters to the text; an import takes at most %L2 from entities.</source>
-        <translation type="unfinished"></translation>
+        <translation>Encje dodałyby do tekstu znaki w liczbie %L1; import przyjmuje z encji najwyżej %L2.</translation>
     </message>
     <message>
         <source>The XML text is not well-formed at line %1, column %2 (%3); the table is empty.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tekst XML nie jest poprawnie sformułowany w wierszu %1, kolumnie %2 (%3); tabela jest pusta.</translation>
     </message>
     <message>
         <source>It is nested more than %1 levels deep at line %2, column %3; an import reads at most %1 levels.</source>
-        <translation type="unfinished"></translation>
+        <translation>W wierszu %2, kolumnie %3 zagnieżdżenie przekracza %1 poziomów; import odczytuje najwyżej %1 poziomów.</translation>
     </message>
     <message>
         <source>Its column names would take more than %1 by line %2, column %3; an import takes at most that much.</source>
-        <translation type="unfinished"></translation>
+        <translation>Do wiersza %2, kolumny %3 nazwy kolumn zajęłyby ponad %1; import przyjmuje najwyżej tyle.</translation>
     </message>
 </context>
 <context>
     <name>DelimiterOptions</name>
     <message>
         <source>(auto)</source>
-        <translation type="unfinished"></translation>
+        <translation>(auto)</translation>
     </message>
     <message>
         <source>Comma (,)</source>
-        <translation type="unfinished"></translation>
+        <translation>Przecinek (,)</translation>
     </message>
     <message>
         <source>Tab</source>
-        <translation type="unfinished"></translation>
+        <translation>Tabulator</translation>
     </message>
     <message>
         <source>Semicolon (;)</source>
-        <translation type="unfinished"></translation>
+        <translation>Średnik (;)</translation>
     </message>
     <message>
         <source>Pipe (|)</source>
-        <translation type="unfinished"></translation>
+        <translation>Kreska pionowa (|)</translation>
     </message>
     <message>
         <source>Space</source>
-        <translation type="unfinished"></translation>
+        <translation>Spacja</translation>
     </message>
     <message>
         <source>Unit Separator</source>
-        <translation type="unfinished"></translation>
+        <translation>Separator jednostek</translation>
     </message>
     <message>
         <source>(none)</source>
-        <translation type="unfinished"></translation>
+        <translation>(brak)</translation>
     </message>
 </context>
 <context>
     <name>DuplicateColsCommand</name>
     <message>
         <source>Duplicating columns...</source>
-        <translation type="unfinished"></translation>
+        <translation>Duplikowanie kolumn...</translation>
     </message>
     <message>
         <source>Undoing duplicated columns...</source>
-        <translation type="unfinished"></translation>
+        <translation>Cofanie duplikowania kolumn...</translation>
     </message>
 </context>
 <context>
     <name>ExportPrompts</name>
     <message>
         <source>Originating Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Katalog źródłowy</translation>
     </message>
     <message>
         <source>Originating Folders</source>
-        <translation type="unfinished"></translation>
+        <translation>Katalogi źródłowe</translation>
     </message>
     <message>
         <source>Another Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Inny katalog</translation>
     </message>
     <message>
         <source>Select Where to Save the File:</source>
-        <translation type="unfinished"></translation>
+        <translation>Wybierz, gdzie zachować plik:</translation>
     </message>
     <message>
         <source>Select Where to Save the Files:</source>
-        <translation type="unfinished"></translation>
+        <translation>Wybierz, gdzie zachować pliki:</translation>
     </message>
     <message>
         <source>Select Which Format to Export to:</source>
-        <translation type="unfinished"></translation>
+        <translation>Wybierz format eksportu:</translation>
     </message>
     <message>
         <source>JSON</source>
-        <translation type="unfinished"></translation>
+        <translation>JSON</translation>
     </message>
     <message>
         <source>XML</source>
-        <translation type="unfinished"></translation>
+        <translation>XML</translation>
     </message>
     <message>
         <source>Select Which File(s) to Export:</source>
-        <translation type="unfinished"></translation>
+        <translation>Wybierz pliki do eksportu:</translation>
     </message>
     <message>
         <source>Current File</source>
-        <translation type="unfinished"></translation>
+        <translation>Bieżący plik</translation>
     </message>
     <message>
         <source>All Open Files</source>
-        <translation type="unfinished"></translation>
+        <translation>Wszystkie otwarte pliki</translation>
     </message>
 </context>
 <context>
     <name>ExportRun</name>
     <message>
         <source>Another table of this export is written to this file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Do tego pliku jest już zapisywana inna tabela z tego eksportu.</translation>
     </message>
     <message>
         <source>Exporting...</source>
-        <translation type="unfinished"></translation>
+        <translation>Eksportowanie...</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Anuluj</translation>
     </message>
     <message>
         <source>The following exports were successfully performed:</source>
-        <translation type="unfinished"></translation>
+        <translation>Następujące eksporty zakończyły się powodzeniem:</translation>
     </message>
     <message>
         <source>The following exports failed:</source>
-        <translation type="unfinished"></translation>
+        <translation>Następujące eksporty nie powiodły się:</translation>
     </message>
     <message>
         <source>The following exports were cancelled:</source>
-        <translation type="unfinished"></translation>
+        <translation>Następujące eksporty zostały anulowane:</translation>
     </message>
     <message>
         <source>Export Completed</source>
-        <translation type="unfinished"></translation>
+        <translation>Eksport zakończony</translation>
     </message>
     <message>
         <source>Show exported files in file system.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pokaż wyeksportowane pliki w menedżerze plików.</translation>
     </message>
 </context>
 <context>
     <name>FileExtensionsWidget</name>
     <message>
         <source>Extension</source>
-        <translation type="unfinished"></translation>
+        <translation>Rozszerzenie</translation>
     </message>
     <message>
         <source>Delimiter</source>
-        <translation type="unfinished"></translation>
+        <translation>Separator</translation>
     </message>
     <message>
         <source>Line Ending</source>
-        <translation type="unfinished"></translation>
+        <translation>Koniec wiersza</translation>
     </message>
     <message>
         <source>Encoding</source>
-        <translation type="unfinished"></translation>
+        <translation>Kodowanie</translation>
     </message>
     <message>
         <source>Parsing Standard</source>
-        <translation type="unfinished"></translation>
+        <translation>Standard parsowania</translation>
     </message>
     <message>
         <source>File Extension Parameters</source>
-        <translation type="unfinished"></translation>
+        <translation>Parametry rozszerzeń plików</translation>
     </message>
     <message>
         <source>Set the parameters for various file extensions below.</source>
-        <translation type="unfinished"></translation>
+        <translation>Poniżej ustaw parametry dla poszczególnych rozszerzeń plików.</translation>
     </message>
     <message>
         <source>Restore Default Parameters</source>
-        <translation type="unfinished"></translation>
+        <translation>Przywróć domyślne parametry</translation>
     </message>
     <message>
         <source>Default</source>
-        <translation type="unfinished"></translation>
+        <translation>Domyślne</translation>
     </message>
     <message>
         <source>Clear</source>
-        <translation type="unfinished"></translation>
+        <translation>Wyczyść</translation>
     </message>
 </context>
 <context>
     <name>FileImportWidget</name>
     <message>
         <source>Type:</source>
-        <translation type="unfinished"></translation>
+        <translation>Typ:</translation>
     </message>
     <message>
         <source>Source:</source>
-        <translation type="unfinished"></translation>
+        <translation>Źródło:</translation>
     </message>
     <message>
         <source>Save To:</source>
-        <translation type="unfinished"></translation>
+        <translation>Miejsce zachowania:</translation>
     </message>
     <message>
         <source>Contents:</source>
-        <translation type="unfinished"></translation>
+        <translation>Zawartość:</translation>
     </message>
     <message>
         <source>Not JSON or XML. Cannot import.</source>
-        <translation type="unfinished"></translation>
+        <translation>To nie jest JSON ani XML. Nie można zaimportować.</translation>
     </message>
     <message>
         <source>Clipboard</source>
-        <translation type="unfinished"></translation>
+        <translation>Schowek</translation>
     </message>
     <message>
         <source>%1 (Local File)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (plik lokalny)</translation>
     </message>
     <message>
         <source>%1 (URL)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (URL)</translation>
     </message>
     <message>
         <source>(Cannot save. Invalid file type.)</source>
-        <translation type="unfinished"></translation>
+        <translation>(Nie można zachować. Nieprawidłowy typ pliku.)</translation>
     </message>
     <message>
         <source>(truncated)</source>
-        <translation type="unfinished"></translation>
+        <translation>(obcięto)</translation>
     </message>
 </context>
 <context>
     <name>FilePropertiesWidget</name>
     <message>
         <source>File Name:</source>
-        <translation type="unfinished"></translation>
+        <translation>Nazwa pliku:</translation>
     </message>
     <message>
         <source>Folder Path:</source>
-        <translation type="unfinished"></translation>
+        <translation>Ścieżka katalogu:</translation>
     </message>
     <message>
         <source>File Size:</source>
-        <translation type="unfinished"></translation>
+        <translation>Rozmiar pliku:</translation>
     </message>
     <message>
         <source>File Dimensions:</source>
-        <translation type="unfinished"></translation>
+        <translation>Wymiary pliku:</translation>
     </message>
     <message>
         <source>Read-Only:</source>
-        <translation type="unfinished"></translation>
+        <translation>Tylko do odczytu:</translation>
     </message>
     <message>
         <source>Header Rows:</source>
-        <translation type="unfinished"></translation>
+        <translation>Wiersze nagłówkowe:</translation>
     </message>
     <message>
         <source>Header Columns:</source>
-        <translation type="unfinished"></translation>
+        <translation>Kolumny nagłówkowe:</translation>
     </message>
     <message>
         <source>Auto-Fit:</source>
-        <translation type="unfinished"></translation>
+        <translation>Autodopasowanie:</translation>
     </message>
     <message>
         <source>Max Size (px):</source>
-        <translation type="unfinished"></translation>
+        <translation>Maks. rozmiar (px):</translation>
     </message>
     <message>
         <source>First Index:</source>
-        <translation type="unfinished"></translation>
+        <translation>Pierwszy indeks:</translation>
     </message>
     <message>
         <source>Delimiter:</source>
-        <translation type="unfinished"></translation>
+        <translation>Separator:</translation>
     </message>
     <message>
         <source>Line Ending:</source>
-        <translation type="unfinished"></translation>
+        <translation>Koniec wiersza:</translation>
     </message>
     <message>
         <source>Encoding:</source>
-        <translation type="unfinished"></translation>
+        <translation>Kodowanie:</translation>
     </message>
     <message>
         <source>Parsing Standard:</source>
-        <translation type="unfinished"></translation>
+        <translation>Standard parsowania:</translation>
     </message>
     <message>
         <source>%L1 KB (%L2 bytes)</source>
-        <translation type="unfinished"></translation>
+        <translation>%L1 KB (%L2 B)</translation>
     </message>
     <message>
         <source>%L1 MB (%L2 bytes)</source>
-        <translation type="unfinished"></translation>
+        <translation>%L1 MB (%L2 B)</translation>
     </message>
     <message>
         <source>%L1 GB (%L2 bytes)</source>
-        <translation type="unfinished"></translation>
+        <translation>%L1 GB (%L2 B)</translation>
     </message>
     <message>
         <source>%L1 bytes</source>
-        <translation type="unfinished"></translation>
+        <translation>%L1 B</translation>
     </message>
     <message>
         <source>%L1 TB (%L2 bytes)</source>
-        <translation type="unfinished"></translation>
+        <translation>%L1 TB (%L2 B)</translation>
     </message>
     <message>
         <source>(untitled)</source>
-        <translation type="unfinished"></translation>
+        <translation>(bez nazwy)</translation>
     </message>
     <message>
         <source>Frozen</source>
-        <translation type="unfinished"></translation>
+        <translation>Zablokowane</translation>
     </message>
     <message>
         <source>Highlighted</source>
-        <translation type="unfinished"></translation>
+        <translation>Wyróżnione</translation>
     </message>
     <message>
         <source>Rows</source>
-        <translation type="unfinished"></translation>
+        <translation>Wiersze</translation>
     </message>
     <message>
         <source>Columns</source>
-        <translation type="unfinished"></translation>
+        <translation>Kolumny</translation>
     </message>
     <message>
         <source>File Properties</source>
-        <translation type="unfinished"></translation>
+        <translation>Właściwości pliku</translation>
     </message>
     <message>
         <source>Load Parameters</source>
-        <translation type="unfinished"></translation>
+        <translation>Parametry wczytywania</translation>
     </message>
     <message>
         <source>Save Parameters</source>
-        <translation type="unfinished"></translation>
+        <translation>Parametry zachowywania</translation>
     </message>
     <message>
         <source>Row</source>
-        <translation type="unfinished"></translation>
+        <translation>Wiersz</translation>
     </message>
     <message>
         <source>Column</source>
-        <translation type="unfinished"></translation>
+        <translation>Kolumna</translation>
     </message>
     <message>
         <source>Rename</source>
-        <translation type="unfinished"></translation>
+        <translation>Zmień nazwę</translation>
     </message>
     <message>
         <source>Move</source>
-        <translation type="unfinished"></translation>
+        <translation>Przenieś</translation>
     </message>
     <message>
         <source>Reload File</source>
-        <translation type="unfinished"></translation>
+        <translation>Wczytaj plik ponownie</translation>
     </message>
     <message>
         <source>Save File</source>
-        <translation type="unfinished"></translation>
+        <translation>Zachowaj plik</translation>
     </message>
     <message>
         <source>(Can load with any line ending.)</source>
-        <translation type="unfinished"></translation>
+        <translation>(Można wczytać z dowolnym końcem wiersza.)</translation>
     </message>
     <message>
         <source>%1 rows x %2 columns</source>
-        <translation type="unfinished"></translation>
+        <translation>wiersze: %1, kolumny: %2</translation>
     </message>
     <message>
         <source>(unsaved)</source>
-        <translation type="unfinished"></translation>
+        <translation>(niezachowany)</translation>
     </message>
     <message>
         <source>The delimiter is limited to one ASCII character.&lt;br&gt;You can select &lt;strong&gt;(auto)&lt;/strong&gt;, &lt;strong&gt;tab&lt;/strong&gt;, &lt;strong&gt;space&lt;/strong&gt;, or &lt;strong&gt;(none)&lt;/strong&gt;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Separator może być tylko jednym znakiem ASCII.&lt;br&gt;Można wybrać &lt;strong&gt;(auto)&lt;/strong&gt;, &lt;strong&gt;Tabulator&lt;/strong&gt;, &lt;strong&gt;Spacja&lt;/strong&gt; lub &lt;strong&gt;(brak)&lt;/strong&gt;.</translation>
     </message>
     <message>
         <source>Rename File</source>
-        <translation type="unfinished"></translation>
+        <translation>Zmień nazwę pliku</translation>
     </message>
     <message>
         <source>New file name:</source>
-        <translation type="unfinished"></translation>
+        <translation>Nowa nazwa pliku:</translation>
     </message>
     <message>
         <source>File name cannot be empty.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nazwa pliku nie może być pusta.</translation>
     </message>
 </context>
 <context>
     <name>FilterManagerWidget</name>
     <message>
         <source>Row %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Wiersz %1</translation>
     </message>
     <message>
         <source>Column %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Kolumna %1</translation>
     </message>
     <message>
         <source>Rows %1-%2</source>
-        <translation type="unfinished"></translation>
+        <translation>Wiersze %1-%2</translation>
     </message>
     <message>
         <source>Columns %1-%2</source>
-        <translation type="unfinished"></translation>
+        <translation>Kolumny %1-%2</translation>
     </message>
     <message>
         <source>Enabled</source>
-        <translation type="unfinished"></translation>
+        <translation>Włączony</translation>
     </message>
     <message>
         <source>Location</source>
-        <translation type="unfinished"></translation>
+        <translation>Położenie</translation>
     </message>
     <message>
         <source>Pattern</source>
-        <translation type="unfinished"></translation>
+        <translation>Wzorzec</translation>
     </message>
     <message>
         <source>Filter Manager</source>
-        <translation type="unfinished"></translation>
+        <translation>Menedżer filtrów</translation>
     </message>
     <message>
         <source>Hidden Rows and Columns</source>
-        <translation type="unfinished"></translation>
+        <translation>Ukryte wiersze i kolumny</translation>
     </message>
     <message>
         <source>Remove All Filters</source>
-        <translation type="unfinished"></translation>
+        <translation>Usuń wszystkie filtry</translation>
     </message>
     <message>
         <source>Refresh Filters</source>
-        <translation type="unfinished"></translation>
+        <translation>Odśwież filtry</translation>
     </message>
     <message>
         <source>Filter Selected Column(s) with Selected Cell Contents</source>
-        <translation type="unfinished"></translation>
+        <translation>Filtruj zaznaczone kolumny według zawartości zaznaczonych komórek</translation>
     </message>
     <message>
         <source>Add Filter</source>
-        <translation type="unfinished"></translation>
+        <translation>Dodaj filtr</translation>
     </message>
     <message>
         <source>Show All Ranges (Clear Hidden Range List)</source>
-        <translation type="unfinished"></translation>
+        <translation>Pokaż wszystkie zakresy (wyczyść listę ukrytych zakresów)</translation>
     </message>
     <message>
         <source>Hide Selected Rows</source>
-        <translation type="unfinished"></translation>
+        <translation>Ukryj zaznaczone wiersze</translation>
     </message>
     <message>
         <source>Hide Selected Columns</source>
-        <translation type="unfinished"></translation>
+        <translation>Ukryj zaznaczone kolumny</translation>
     </message>
     <message>
         <source>Add Hidden Range</source>
-        <translation type="unfinished"></translation>
+        <translation>Dodaj ukryty zakres</translation>
     </message>
     <message>
         <source>Location %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Położenie %1</translation>
     </message>
     <message>
         <source>Pattern %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Wzorzec %1</translation>
     </message>
     <message>
         <source>Edit</source>
-        <translation type="unfinished"></translation>
+        <translation>Edytuj</translation>
     </message>
     <message>
         <source>Duplicate</source>
-        <translation type="unfinished"></translation>
+        <translation>Duplikuj</translation>
     </message>
     <message>
         <source>Remove</source>
-        <translation type="unfinished"></translation>
+        <translation>Usuń</translation>
     </message>
 </context>
 <context>
     <name>FindReplaceWidget</name>
     <message>
         <source>Case Sensitive (alt+a)</source>
-        <translation type="unfinished"></translation>
+        <translation>Uwzględniaj wielkość liter (alt+a)</translation>
     </message>
     <message>
         <source>Regular Expressions (alt+/)</source>
-        <translation type="unfinished"></translation>
+        <translation>Wyrażenia regularne (alt+/)</translation>
     </message>
     <message>
         <source>Match Whole Word (alt+shift+w)</source>
-        <translation type="unfinished"></translation>
+        <translation>Tylko całe wyrazy (alt+shift+w)</translation>
     </message>
     <message>
         <source>Match Whole Cell (alt+shift+l)</source>
-        <translation type="unfinished"></translation>
+        <translation>Tylko całe komórki (alt+shift+l)</translation>
     </message>
     <message>
         <source>Match Only in Selected Cells (alt+shift+s)</source>
-        <translation type="unfinished"></translation>
+        <translation>Szukaj tylko w zaznaczonych komórkach (alt+shift+s)</translation>
     </message>
     <message>
         <source>Highlight Matches (alt+shift+h)</source>
-        <translation type="unfinished"></translation>
+        <translation>Wyróżnij wystąpienia (alt+shift+h)</translation>
     </message>
     <message>
         <source>Preview Replace (alt+shift+p)</source>
-        <translation type="unfinished"></translation>
+        <translation>Podgląd zamiany (alt+shift+p)</translation>
     </message>
     <message>
         <source>Close (esc)</source>
-        <translation type="unfinished"></translation>
+        <translation>Zamknij (esc)</translation>
     </message>
     <message>
         <source>Find</source>
-        <translation type="unfinished"></translation>
+        <translation>Znajdź</translation>
     </message>
     <message>
         <source>Replace</source>
-        <translation type="unfinished"></translation>
+        <translation>Zamień</translation>
     </message>
     <message>
         <source>Find Next</source>
-        <translation type="unfinished"></translation>
+        <translation>Znajdź następne</translation>
     </message>
     <message>
         <source>Find Prev</source>
-        <translation type="unfinished"></translation>
+        <translation>Znajdź poprzednie</translation>
     </message>
     <message>
         <source>Find All</source>
-        <translation type="unfinished"></translation>
+        <translation>Znajdź wszystkie</translation>
     </message>
     <message>
         <source>Replace Next</source>
-        <translation type="unfinished"></translation>
+        <translation>Zamień następne</translation>
     </message>
     <message>
         <source>Replace Prev</source>
-        <translation type="unfinished"></translation>
+        <translation>Zamień poprzednie</translation>
     </message>
     <message>
         <source>Replace All</source>
-        <translation type="unfinished"></translation>
+        <translation>Zamień wszystkie</translation>
     </message>
     <message>
         <source>No matches found for &quot;%1&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie znaleziono wystąpień „%1”.</translation>
     </message>
 </context>
 <context>
     <name>ImportWindow</name>
     <message>
         <source>The remote server refused the connection (the server is not accepting requests).</source>
-        <translation type="unfinished"></translation>
+        <translation>Serwer zdalny odmówił połączenia (serwer nie przyjmuje żądań).</translation>
     </message>
     <message>
         <source>The remote server closed the connection prematurely, before the entire reply was received and processed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Serwer zdalny przedwcześnie zamknął połączenie, zanim cała odpowiedź została odebrana i przetworzona.</translation>
     </message>
     <message>
         <source>The remote host name was not found (invalid hostname).</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie znaleziono nazwy hosta zdalnego (nieprawidłowa nazwa hosta).</translation>
     </message>
     <message>
         <source>The connection to the remote server timed out.</source>
-        <translation type="unfinished"></translation>
+        <translation>Przekroczono limit czasu połączenia z serwerem zdalnym.</translation>
     </message>
     <message>
         <source>The operation was canceled before it was finished.</source>
-        <translation type="unfinished"></translation>
+        <translation>Operację anulowano przed jej zakończeniem.</translation>
     </message>
     <message>
         <source>The SSL/TLS handshake failed and the encrypted channel could not be established.</source>
-        <translation type="unfinished"></translation>
+        <translation>Uzgadnianie SSL/TLS nie powiodło się i nie można było nawiązać szyfrowanego kanału.</translation>
     </message>
     <message>
         <source>The connection was broken due to disconnection from the network. However, the system has initiated roaming to another access point. The request should be resubmitted and will be processed as soon as the connection is re-established.</source>
-        <translation type="unfinished"></translation>
+        <translation>Połączenie zostało przerwane z powodu odłączenia od sieci. System rozpoczął jednak przełączanie do innego punktu dostępowego. Żądanie należy wysłać ponownie; zostanie przetworzone po przywróceniu połączenia.</translation>
     </message>
     <message>
         <source>The connection was broken due to disconnection from the network or failure to start the network.</source>
-        <translation type="unfinished"></translation>
+        <translation>Połączenie zostało przerwane z powodu odłączenia od sieci lub niepowodzenia uruchomienia sieci.</translation>
     </message>
     <message>
         <source>The background request is not currently allowed due to platform policy.</source>
-        <translation type="unfinished"></translation>
+        <translation>Żądanie w tle jest obecnie niedozwolone ze względu na zasady platformy.</translation>
     </message>
     <message>
         <source>While following redirects, the maximum limit was reached. The limit is by default set to 50.</source>
-        <translation type="unfinished"></translation>
+        <translation>Podczas wykonywania przekierowań osiągnięto maksymalny limit. Domyślnie limit wynosi 50.</translation>
     </message>
     <message>
         <source>While following redirects, the network access API detected a redirect from a encrypted protocol (https) to an unencrypted one (http)</source>
-        <translation type="unfinished"></translation>
+        <translation>Podczas wykonywania przekierowań interfejs dostępu do sieci wykrył przekierowanie z protokołu szyfrowanego (https) na nieszyfrowany (http)</translation>
     </message>
     <message>
         <source>An unknown network-related error was detected.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wykryto nieznany błąd sieci.</translation>
     </message>
     <message>
         <source>The connection to the proxy server was refused (the proxy server is not accepting requests).</source>
-        <translation type="unfinished"></translation>
+        <translation>Serwer proxy odmówił połączenia (serwer proxy nie przyjmuje żądań).</translation>
     </message>
     <message>
         <source>The proxy server closed the connection prematurely, before the entire reply was received and processed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Serwer proxy przedwcześnie zamknął połączenie, zanim cała odpowiedź została odebrana i przetworzona.</translation>
     </message>
     <message>
         <source>The proxy host name was not found (invalid proxy hostname).</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie znaleziono nazwy hosta proxy (nieprawidłowa nazwa hosta proxy).</translation>
     </message>
     <message>
         <source>The connection to the proxy timed out or the proxy did not reply in time to the request sent.</source>
-        <translation type="unfinished"></translation>
+        <translation>Przekroczono limit czasu połączenia z serwerem proxy lub serwer proxy nie odpowiedział na czas na wysłane żądanie.</translation>
     </message>
     <message>
         <source>The proxy requires authentication in order to honour the request but did not accept any credentials offered (if any).</source>
-        <translation type="unfinished"></translation>
+        <translation>Serwer proxy wymaga uwierzytelnienia, aby obsłużyć żądanie, ale nie zaakceptował podanych danych uwierzytelniających (jeśli je podano).</translation>
     </message>
     <message>
         <source>An unknown proxy-related error was detected.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wykryto nieznany błąd związany z serwerem proxy.</translation>
     </message>
     <message>
         <source>The access to the remote content was denied (similar to HTTP error 403).</source>
-        <translation type="unfinished"></translation>
+        <translation>Odmówiono dostępu do zasobu zdalnego (podobnie jak w przypadku błędu HTTP 403).</translation>
     </message>
     <message>
         <source>The operation requested on the remote content is not permitted.</source>
-        <translation type="unfinished"></translation>
+        <translation>Żądana operacja na zasobie zdalnym jest niedozwolona.</translation>
     </message>
     <message>
         <source>The remote content was not found at the server (similar to HTTP error 404).</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie znaleziono zasobu zdalnego na serwerze (podobnie jak w przypadku błędu HTTP 404).</translation>
     </message>
     <message>
         <source>The remote server requires authentication to serve the content but the credentials provided were not accepted (if any).</source>
-        <translation type="unfinished"></translation>
+        <translation>Serwer zdalny wymaga uwierzytelnienia, aby udostępnić zasób, ale nie zaakceptował podanych danych uwierzytelniających (jeśli je podano).</translation>
     </message>
     <message>
         <source>The request needed to be sent again, but this failed for example because the upload data could not be read a second time.</source>
-        <translation type="unfinished"></translation>
+        <translation>Żądanie trzeba było wysłać ponownie, ale się to nie powiodło, na przykład dlatego, że nie można było drugi raz odczytać wysyłanych danych.</translation>
     </message>
     <message>
         <source>The request could not be completed due to a conflict with the current state of the resource.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie można było zrealizować żądania z powodu konfliktu z bieżącym stanem zasobu.</translation>
     </message>
     <message>
         <source>The requested resource is no longer available at the server.</source>
-        <translation type="unfinished"></translation>
+        <translation>Żądany zasób nie jest już dostępny na serwerze.</translation>
     </message>
     <message>
         <source>An unknown error related to the remote content was detected.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wykryto nieznany błąd związany z zasobem zdalnym.</translation>
     </message>
     <message>
         <source>The Network Access API cannot honor the request because the protocol is not known.</source>
-        <translation type="unfinished"></translation>
+        <translation>Interfejs dostępu do sieci nie może obsłużyć żądania, ponieważ protokół jest nieznany.</translation>
     </message>
     <message>
         <source>The requested operation is invalid for this protocol.</source>
-        <translation type="unfinished"></translation>
+        <translation>Żądana operacja jest nieprawidłowa dla tego protokołu.</translation>
     </message>
     <message>
         <source>A breakdown in protocol was detected (parsing error, invalid or unexpected responses, etc.).</source>
-        <translation type="unfinished"></translation>
+        <translation>Wykryto błąd protokołu (błąd parsowania, nieprawidłowe lub nieoczekiwane odpowiedzi itp.).</translation>
     </message>
     <message>
         <source>The server encountered an unexpected condition which prevented it from fulfilling the request.</source>
-        <translation type="unfinished"></translation>
+        <translation>Serwer napotkał nieoczekiwany stan, który uniemożliwił realizację żądania.</translation>
     </message>
     <message>
         <source>The server does not support the functionality required to fulfill the request.</source>
-        <translation type="unfinished"></translation>
+        <translation>Serwer nie obsługuje funkcji wymaganej do realizacji żądania.</translation>
     </message>
     <message>
         <source>The server is unable to handle the request at this time.</source>
-        <translation type="unfinished"></translation>
+        <translation>Serwer nie może obecnie obsłużyć żądania.</translation>
     </message>
     <message>
         <source>An unknown error related to the server response was detected.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wykryto nieznany błąd związany z odpowiedzią serwera.</translation>
     </message>
     <message>
         <source>An unknown error occurred.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wystąpił nieznany błąd.</translation>
     </message>
     <message>
         <source>Import - %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Import - %1</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Anuluj</translation>
     </message>
     <message>
         <source>Import</source>
-        <translation type="unfinished"></translation>
+        <translation>Importuj</translation>
     </message>
     <message>
         <source>Stop</source>
-        <translation type="unfinished"></translation>
+        <translation>Zatrzymaj</translation>
     </message>
     <message>
         <source>Drag and drop</source>
-        <translation type="unfinished"></translation>
+        <translation>Przeciągnij i upuść</translation>
     </message>
     <message>
         <source>files here.</source>
-        <translation type="unfinished"></translation>
+        <translation>pliki tutaj.</translation>
     </message>
     <message>
         <source>Import From</source>
-        <translation type="unfinished"></translation>
+        <translation>Źródło importu</translation>
     </message>
     <message>
         <source>Local Files</source>
-        <translation type="unfinished"></translation>
+        <translation>Pliki lokalne</translation>
     </message>
     <message>
         <source>Clipboard</source>
-        <translation type="unfinished"></translation>
+        <translation>Schowek</translation>
     </message>
     <message>
         <source>URL</source>
-        <translation type="unfinished"></translation>
+        <translation>URL</translation>
     </message>
     <message>
         <source>Table Parameters</source>
-        <translation type="unfinished"></translation>
+        <translation>Parametry tabeli</translation>
     </message>
     <message>
         <source>Extension:</source>
-        <translation type="unfinished"></translation>
+        <translation>Rozszerzenie:</translation>
     </message>
     <message>
         <source>Delimiter:</source>
-        <translation type="unfinished"></translation>
+        <translation>Separator:</translation>
     </message>
     <message>
         <source>Line Ending:</source>
-        <translation type="unfinished"></translation>
+        <translation>Koniec wiersza:</translation>
     </message>
     <message>
         <source>Encoding:</source>
-        <translation type="unfinished"></translation>
+        <translation>Kodowanie:</translation>
     </message>
     <message>
         <source>Parsing Standard:</source>
-        <translation type="unfinished"></translation>
+        <translation>Standard parsowania:</translation>
     </message>
     <message>
         <source>Save To</source>
-        <translation type="unfinished"></translation>
+        <translation>Miejsce zachowania</translation>
     </message>
     <message>
         <source>Browse</source>
-        <translation type="unfinished"></translation>
+        <translation>Przeglądaj</translation>
     </message>
     <message>
         <source>Save Local Files to Originating Directory</source>
-        <translation type="unfinished"></translation>
+        <translation>Zachowaj pliki lokalne w katalogu źródłowym</translation>
     </message>
     <message>
         <source>Import Options</source>
-        <translation type="unfinished"></translation>
+        <translation>Opcje importu</translation>
     </message>
     <message>
         <source>Open Files After Importing</source>
-        <translation type="unfinished"></translation>
+        <translation>Otwórz pliki po zaimportowaniu</translation>
     </message>
     <message>
         <source>Preserve Original File Structure</source>
-        <translation type="unfinished"></translation>
+        <translation>Odwzoruj oryginalną strukturę pliku</translation>
     </message>
     <message>
         <source>Save to Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Zachowaj w katalogu</translation>
     </message>
     <message>
         <source>Importing...</source>
-        <translation type="unfinished"></translation>
+        <translation>Importowanie...</translation>
     </message>
     <message>
         <source>The following sources cannot be imported because they&apos;re not JSON or XML:</source>
-        <translation type="unfinished"></translation>
+        <translation>Następujących źródeł nie można zaimportować, ponieważ nie są w formacie JSON ani XML:</translation>
     </message>
     <message>
         <source>The following files could not be written:</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie można było zapisać następujących plików:</translation>
     </message>
     <message>
         <source>The following sources hold no table and were not imported:</source>
-        <translation type="unfinished"></translation>
+        <translation>Następujące źródła nie zawierają tabeli i nie zostały zaimportowane:</translation>
     </message>
     <message>
         <source>The following sources were not imported because their tables would be too large:</source>
-        <translation type="unfinished"></translation>
+        <translation>Następujące źródła nie zostały zaimportowane, ponieważ ich tabele byłyby za duże:</translation>
     </message>
     <message>
         <source>The following sources could not be read completely; their tables hold what was read:</source>
-        <translation type="unfinished"></translation>
+        <translation>Następujących źródeł nie można było odczytać w całości; ich tabele zawierają to, co odczytano:</translation>
     </message>
     <message>
         <source>JSON files (*.json);;XML files (*.xml);;Any files(*)</source>
-        <translation type="unfinished"></translation>
+        <translation>Pliki JSON (*.json);;Pliki XML (*.xml);;Wszystkie pliki (*)</translation>
     </message>
     <message>
         <source>Select one or more files to open.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wybierz jeden lub więcej plików do otwarcia.</translation>
     </message>
     <message>
         <source>Downloading %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Pobieranie %1</translation>
     </message>
     <message>
         <source>Source too large</source>
-        <translation type="unfinished"></translation>
+        <translation>Źródło jest za duże</translation>
     </message>
     <message>
         <source>The source at %1 is too large to import: a download may bring at most %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Źródło pod adresem %1 jest za duże do zaimportowania: pobieranie może przynieść najwyżej %2.</translation>
     </message>
     <message>
         <source>Network error</source>
-        <translation type="unfinished"></translation>
+        <translation>Błąd sieci</translation>
     </message>
     <message>
         <source>There was a network error:&lt;br&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>Wystąpił błąd sieci:&lt;br&gt;</translation>
     </message>
 </context>
 <context>
     <name>MainWindow</name>
     <message>
         <source>Select one or more files to open.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wybierz jeden lub więcej plików do otwarcia.</translation>
     </message>
     <message>
         <source>Open Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Otwórz katalog</translation>
     </message>
     <message>
         <source>All Files (*.*)</source>
-        <translation type="unfinished"></translation>
+        <translation>Wszystkie pliki (*.*)</translation>
     </message>
     <message>
         <source>Table Files (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Pliki tabel (%1)</translation>
     </message>
     <message>
         <source>%1 File (*.%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>Plik %1 (*.%2)</translation>
     </message>
     <message>
         <source>%1 GZ File (*.%2.gz)</source>
-        <translation type="unfinished"></translation>
+        <translation>Plik %1 GZ (*.%2.gz)</translation>
     </message>
     <message>
         <source>No Extension (*.)</source>
-        <translation type="unfinished"></translation>
+        <translation>Bez rozszerzenia (*.)</translation>
     </message>
     <message>
         <source>Do you want to save changes to %1?</source>
-        <translation type="unfinished"></translation>
+        <translation>Czy chcesz zachować zmiany w %1?</translation>
     </message>
     <message>
         <source>&amp;Save</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Zachowaj</translation>
     </message>
     <message>
         <source>Do&amp;n&apos;t Save</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Nie zachowuj</translation>
     </message>
     <message>
         <source>&amp;Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Anuluj</translation>
     </message>
     <message>
         <source>This file is open in Compare and Reconcile Columns. Closing it will remove it from that window.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ten plik jest otwarty w oknie „Porównaj i uzgodnij kolumny”. Zamknięcie pliku usunie go z tego okna.</translation>
     </message>
     <message>
         <source>&amp;Close</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Zamknij</translation>
     </message>
     <message>
         <source>If not, changes will be lost.</source>
-        <translation type="unfinished"></translation>
+        <translation>W przeciwnym razie zmiany zostaną utracone.</translation>
     </message>
     <message>
         <source>Select Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Wybierz katalog</translation>
     </message>
     <message>
         <source>The file doesn&apos;t exist. Save it first.</source>
-        <translation type="unfinished"></translation>
+        <translation>Plik nie istnieje. Najpierw go zachowaj.</translation>
     </message>
     <message>
         <source>The file could not be moved.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie można było przenieść pliku.</translation>
     </message>
     <message>
         <source>The file could not be renamed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie można było zmienić nazwy pliku.</translation>
     </message>
     <message>
         <source>Are you sure you want to delete file %1?</source>
-        <translation type="unfinished"></translation>
+        <translation>Czy na pewno chcesz usunąć plik %1?</translation>
     </message>
     <message>
         <source>&amp;Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Usuń</translation>
     </message>
     <message>
         <source>Do&amp;n&apos;t Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Nie usuwaj</translation>
     </message>
     <message>
         <source>The file could not be deleted.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie można było usunąć pliku.</translation>
     </message>
     <message>
         <source>This file has been changed externally.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ten plik został zmieniony poza programem.</translation>
     </message>
     <message>
         <source>Would you like to reload it?</source>
-        <translation type="unfinished"></translation>
+        <translation>Czy chcesz wczytać go ponownie?</translation>
     </message>
     <message>
         <source>Unsaved changes to %1 will be lost.</source>
-        <translation type="unfinished"></translation>
+        <translation>Niezachowane zmiany w %1 zostaną utracone.</translation>
     </message>
     <message>
         <source>&amp;Reload</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Wczytaj ponownie</translation>
     </message>
     <message>
         <source>Do&amp;n&apos;t Reload</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Nie wczytuj</translation>
     </message>
     <message>
         <source>The file %1 was deleted or moved by another program.</source>
-        <translation type="unfinished"></translation>
+        <translation>Plik %1 został usunięty lub przeniesiony przez inny program.</translation>
     </message>
     <message>
         <source>&amp;Keep Open</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Pozostaw otwarty</translation>
     </message>
     <message>
         <source>Finding...</source>
-        <translation type="unfinished"></translation>
+        <translation>Wyszukiwanie...</translation>
     </message>
     <message>
         <source>This build names no web site.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ta wersja programu nie wskazuje żadnej strony internetowej.</translation>
     </message>
     <message>
         <source>Delimiter Commands:</source>
-        <translation type="unfinished"></translation>
+        <translation>Polecenia separatora:</translation>
     </message>
     <message>
         <source>Encoding Commands:</source>
-        <translation type="unfinished"></translation>
+        <translation>Polecenia kodowania:</translation>
     </message>
     <message>
         <source>File Mode Commands:</source>
-        <translation type="unfinished"></translation>
+        <translation>Polecenia trybu pliku:</translation>
     </message>
     <message>
         <source>Filter Commands:</source>
-        <translation type="unfinished"></translation>
+        <translation>Polecenia filtrów:</translation>
     </message>
     <message>
         <source>Table Dimensions Commands:</source>
-        <translation type="unfinished"></translation>
+        <translation>Polecenia wymiarów tabeli:</translation>
     </message>
     <message>
         <source>Command:</source>
-        <translation type="unfinished"></translation>
+        <translation>Polecenie:</translation>
     </message>
     <message>
         <source>Open or Close the Sidebar (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Otwórz lub zamknij pasek boczny (%1)</translation>
     </message>
     <message>
         <source>Open or Close File Properties (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Otwórz lub zamknij właściwości pliku (%1)</translation>
     </message>
     <message>
         <source>&amp;File</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Plik</translation>
     </message>
     <message>
         <source>Open &amp;Recent File</source>
-        <translation type="unfinished"></translation>
+        <translation>Otwó&amp;rz ostatnio używany plik</translation>
     </message>
     <message>
         <source>Reload</source>
-        <translation type="unfinished"></translation>
+        <translation>Wczytaj ponownie</translation>
     </message>
     <message>
         <source>Save Options</source>
-        <translation type="unfinished"></translation>
+        <translation>Opcje zachowywania</translation>
     </message>
     <message>
         <source>File Location Information</source>
-        <translation type="unfinished"></translation>
+        <translation>Informacje o położeniu pliku</translation>
     </message>
     <message>
         <source>&amp;Edit</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Edycja</translation>
     </message>
     <message>
         <source>&amp;Data</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Dane</translation>
     </message>
     <message>
         <source>&amp;Move</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Przenoszenie</translation>
     </message>
     <message>
         <source>&amp;Insert</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Wstawianie</translation>
     </message>
     <message>
         <source>&amp;Transpose</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Transpozycja</translation>
     </message>
     <message>
         <source>&amp;Case</source>
-        <translation type="unfinished"></translation>
+        <translation>Wielkość &amp;liter</translation>
     </message>
     <message>
         <source>&amp;Numbers</source>
-        <translation type="unfinished"></translation>
+        <translation>Li&amp;czby</translation>
     </message>
     <message>
         <source>&amp;Date and Time</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Data i godzina</translation>
     </message>
     <message>
         <source>De&amp;lete</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Usuwanie</translation>
     </message>
     <message>
         <source>&amp;Sort</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Sortowanie</translation>
     </message>
     <message>
         <source>Du&amp;plicate</source>
-        <translation type="unfinished"></translation>
+        <translation>Dupl&amp;ikowanie</translation>
     </message>
     <message>
         <source>&amp;Multi-cell</source>
-        <translation type="unfinished"></translation>
+        <translation>Wiele ko&amp;mórek</translation>
     </message>
     <message>
         <source>St&amp;ring Manipulation</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Operacje na tekście</translation>
     </message>
     <message>
         <source>&amp;Filter</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Filtr</translation>
     </message>
     <message>
         <source>&amp;Hide/Show</source>
-        <translation type="unfinished"></translation>
+        <translation>Uk&amp;rywanie/pokazywanie</translation>
     </message>
     <message>
         <source>&amp;Selection</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Zaznaczenie</translation>
     </message>
     <message>
         <source>Fi&amp;nd</source>
-        <translation type="unfinished"></translation>
+        <translation>Wy&amp;szukiwanie</translation>
     </message>
     <message>
         <source>&amp;View</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Widok</translation>
     </message>
     <message>
         <source>&amp;Table Size</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Rozmiar tabeli</translation>
     </message>
     <message>
         <source>&amp;Grid Size</source>
-        <translation type="unfinished"></translation>
+        <translation>Rozmiar &amp;siatki</translation>
     </message>
     <message>
         <source>&amp;Headers</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Nagłówki</translation>
     </message>
     <message>
         <source>&amp;Tools</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Narzędzia</translation>
     </message>
     <message>
         <source>&amp;Go To</source>
-        <translation type="unfinished"></translation>
+        <translation>P&amp;rzejdź</translation>
     </message>
     <message>
         <source>&amp;Preferences</source>
-        <translation type="unfinished"></translation>
+        <translation>Pre&amp;ferencje</translation>
     </message>
     <message>
         <source>Contact &amp;Us</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Kontakt</translation>
     </message>
     <message>
         <source>&amp;Help</source>
-        <translation type="unfinished"></translation>
+        <translation>Pomo&amp;c</translation>
     </message>
     <message>
         <source>The file does not exist.</source>
-        <translation type="unfinished"></translation>
+        <translation>Plik nie istnieje.</translation>
     </message>
     <message>
         <source>It is a folder.</source>
-        <translation type="unfinished"></translation>
+        <translation>To jest katalog.</translation>
     </message>
     <message>
         <source>It is not a regular file.</source>
-        <translation type="unfinished"></translation>
+        <translation>To nie jest zwykły plik.</translation>
     </message>
     <message>
         <source>Could not open %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie można otworzyć %1: %2</translation>
     </message>
     <message>
         <source>The new file is large (%1 MB).</source>
-        <translation type="unfinished"></translation>
+        <translation>Nowy plik jest duży (%1 MB).</translation>
     </message>
     <message>
         <source>How would you like to open it?</source>
-        <translation type="unfinished"></translation>
+        <translation>Jak chcesz go otworzyć?</translation>
     </message>
     <message>
         <source>&amp;Edit Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Tryb &amp;edycji</translation>
     </message>
     <message>
         <source>Do&amp;n&apos;t Open</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Nie otwieraj</translation>
     </message>
     <message>
         <source>This file is large (%1 MB).</source>
-        <translation type="unfinished"></translation>
+        <translation>Ten plik jest duży (%1 MB).</translation>
     </message>
     <message>
         <source>Would you like to open it in read-only mode?</source>
-        <translation type="unfinished"></translation>
+        <translation>Czy chcesz otworzyć go w trybie tylko do odczytu?</translation>
     </message>
     <message>
         <source>Open as &amp;Read-Only</source>
-        <translation type="unfinished"></translation>
+        <translation>Otwórz &amp;tylko do odczytu</translation>
     </message>
     <message>
         <source>Open in &amp;Edit Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Otwórz w trybie &amp;edycji</translation>
     </message>
     <message>
         <source>&quot;%1&quot; could not be started.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie można uruchomić „%1”.</translation>
     </message>
     <message>
         <source>No program could open %1: the desktop has no handler for it, and neither $VISUAL nor $EDITOR names an editor (with a terminal emulator to run it in). Choose one with &quot;Set Text Editor&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Żaden program nie mógł otworzyć %1: środowisko pulpitu nie ma dla niego programu obsługi, a ani $VISUAL, ani $EDITOR nie wskazuje edytora (wraz z emulatorem terminala, w którym można go uruchomić). Wybierz go poleceniem „Ustaw edytor tekstu”.</translation>
     </message>
     <message>
         <source>&quot;%1&quot; could not be started to open %2 in %3.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie można uruchomić „%1”, aby otworzyć %2 w %3.</translation>
     </message>
     <message>
         <source>The selected CLI command has no syntax.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wybrane polecenie CLI nie ma składni.</translation>
     </message>
     <message>
         <source>The CLI command was not run: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Polecenie CLI nie zostało uruchomione: %1</translation>
     </message>
     <message>
         <source>The terminal is busy running another command.</source>
-        <translation type="unfinished"></translation>
+        <translation>Terminal jest zajęty wykonywaniem innego polecenia.</translation>
     </message>
     <message>
         <source>cell</source>
-        <translation type="unfinished"></translation>
+        <translation>komórka</translation>
     </message>
     <message>
         <source>cells</source>
-        <translation type="unfinished"></translation>
+        <translation>komórki</translation>
     </message>
     <message>
         <source>row</source>
-        <translation type="unfinished"></translation>
+        <translation>wiersz</translation>
     </message>
     <message>
         <source>rows</source>
-        <translation type="unfinished"></translation>
+        <translation>wiersze</translation>
     </message>
     <message>
         <source>column</source>
-        <translation type="unfinished"></translation>
+        <translation>kolumna</translation>
     </message>
     <message>
         <source>columns</source>
-        <translation type="unfinished"></translation>
+        <translation>kolumny</translation>
     </message>
     <message>
         <source>Filters: </source>
-        <translation type="unfinished"></translation>
+        <translation>Filtry: </translation>
     </message>
     <message>
         <source>none</source>
-        <translation type="unfinished"></translation>
+        <translation>brak</translation>
     </message>
     <message>
         <source>Read-Only</source>
-        <translation type="unfinished"></translation>
+        <translation>Tylko do odczytu</translation>
     </message>
     <message>
         <source>Editable</source>
-        <translation type="unfinished"></translation>
+        <translation>Edytowalny</translation>
     </message>
     <message>
         <source>Delimiter: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Separator: %1</translation>
     </message>
     <message>
         <source>Delimiters (Load, Save): %1, %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Separatory (wczytywanie, zachowywanie): %1, %2</translation>
     </message>
     <message>
         <source>Selected: %1 x %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Zaznaczenie: %1 x %2</translation>
     </message>
     <message>
         <source>Cell Length: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Długość komórki: %1</translation>
     </message>
     <message>
         <source>Select a Font:</source>
-        <translation type="unfinished"></translation>
+        <translation>Wybierz czcionkę:</translation>
     </message>
     <message>
         <source>Select a Theme:</source>
-        <translation type="unfinished"></translation>
+        <translation>Wybierz motyw:</translation>
     </message>
     <message>
         <source>Select a Language:</source>
-        <translation type="unfinished"></translation>
+        <translation>Wybierz język:</translation>
     </message>
     <message>
         <source>For text, separate with spaces.</source>
-        <translation type="unfinished"></translation>
+        <translation>Teksty oddziel spacjami.</translation>
     </message>
     <message>
         <source>&lt;br&gt;For text that includes spaces, enclose with double quotes.</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;br&gt;Tekst zawierający spacje ujmij w podwójny cudzysłów.</translation>
     </message>
     <message>
         <source>&lt;br&gt;For text that includes double quotes, use \ as an escape character (i.e. \&quot;)</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;br&gt;W tekście zawierającym podwójny cudzysłów użyj \ jako znaku ucieczki (tj. \&quot;)</translation>
     </message>
     <message>
         <source>&lt;br&gt;For numbers, the first number is the first value. The second number is the interval.</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;br&gt;Dla liczb: pierwsza liczba to wartość początkowa, a druga to krok.</translation>
     </message>
     <message>
         <source>Same text for all cells.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ten sam tekst dla wszystkich komórek.</translation>
     </message>
     <message>
         <source>Different text for each cell.</source>
-        <translation type="unfinished"></translation>
+        <translation>Inny tekst dla każdej komórki.</translation>
     </message>
     <message>
         <source>Select a Prepend Option:</source>
-        <translation type="unfinished"></translation>
+        <translation>Wybierz sposób dopisania na początku:</translation>
     </message>
     <message>
         <source>Select an Append Option:</source>
-        <translation type="unfinished"></translation>
+        <translation>Wybierz sposób dopisania na końcu:</translation>
     </message>
     <message>
         <source>Prepend the Following Text:</source>
-        <translation type="unfinished"></translation>
+        <translation>Dopisz na początku następujący tekst:</translation>
     </message>
     <message>
         <source>Append the Following Text:</source>
-        <translation type="unfinished"></translation>
+        <translation>Dopisz na końcu następujący tekst:</translation>
     </message>
     <message>
         <source>Fill Selected Cells With Series:</source>
-        <translation type="unfinished"></translation>
+        <translation>Wypełnij zaznaczone komórki serią:</translation>
     </message>
     <message>
         <source>Append the Following Series:</source>
-        <translation type="unfinished"></translation>
+        <translation>Dopisz na końcu następującą serię:</translation>
     </message>
     <message>
         <source>Prepend the Following Series:</source>
-        <translation type="unfinished"></translation>
+        <translation>Dopisz na początku następującą serię:</translation>
     </message>
     <message>
         <source>First ID Number:</source>
-        <translation type="unfinished"></translation>
+        <translation>Pierwszy numer ID:</translation>
     </message>
     <message>
         <source>Must be a whole number.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wymagana liczba całkowita.</translation>
     </message>
     <message>
         <source>Behavior When File Is Changed Externally:</source>
-        <translation type="unfinished"></translation>
+        <translation>Zachowanie po zmianie pliku poza programem:</translation>
     </message>
     <message>
         <source>Refresh automatically.</source>
-        <translation type="unfinished"></translation>
+        <translation>Odśwież automatycznie.</translation>
     </message>
     <message>
         <source>Ask me what to do.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zapytaj, co zrobić.</translation>
     </message>
     <message>
         <source>Ignore it (do nothing).</source>
-        <translation type="unfinished"></translation>
+        <translation>Zignoruj (nic nie rób).</translation>
     </message>
     <message>
         <source>Date Ordering:</source>
-        <translation type="unfinished"></translation>
+        <translation>Kolejność elementów daty:</translation>
     </message>
     <message>
         <source>Month Day Year</source>
-        <translation type="unfinished"></translation>
+        <translation>Miesiąc dzień rok</translation>
     </message>
     <message>
         <source>Day Month Year</source>
-        <translation type="unfinished"></translation>
+        <translation>Dzień miesiąc rok</translation>
     </message>
     <message>
         <source>Year Month Day</source>
-        <translation type="unfinished"></translation>
+        <translation>Rok miesiąc dzień</translation>
     </message>
     <message>
         <source>Number Format:</source>
-        <translation type="unfinished"></translation>
+        <translation>Format liczb:</translation>
     </message>
     <message>
         <source>Dot Decimal</source>
-        <translation type="unfinished"></translation>
+        <translation>Kropka dziesiętna</translation>
     </message>
     <message>
         <source>Comma Decimal</source>
-        <translation type="unfinished"></translation>
+        <translation>Przecinek dziesiętny</translation>
     </message>
     <message>
         <source>(Current file)</source>
-        <translation type="unfinished"></translation>
+        <translation>(bieżący plik)</translation>
     </message>
     <message>
         <source>Insert new columns</source>
-        <translation type="unfinished"></translation>
+        <translation>Wstaw nowe kolumny</translation>
     </message>
     <message>
         <source>Overwrite existing columns</source>
-        <translation type="unfinished"></translation>
+        <translation>Zastąp istniejące kolumny</translation>
     </message>
     <message>
         <source>Select the File to Write Data To:</source>
-        <translation type="unfinished"></translation>
+        <translation>Wybierz plik, do którego zapisać dane:</translation>
     </message>
     <message>
         <source>Select the File to Look Up Data From:</source>
-        <translation type="unfinished"></translation>
+        <translation>Wybierz plik, z którego pobrać dane:</translation>
     </message>
     <message>
         <source>Press enter for current file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Naciśnij Enter, aby wybrać bieżący plik.</translation>
     </message>
     <message>
         <source>Enter the Destination Key Column:</source>
-        <translation type="unfinished"></translation>
+        <translation>Podaj docelową kolumnę kluczową:</translation>
     </message>
     <message>
         <source>Enter the Source Key Column:</source>
-        <translation type="unfinished"></translation>
+        <translation>Podaj źródłową kolumnę kluczową:</translation>
     </message>
     <message>
         <source>For the first column, leave blank and hit enter.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aby wybrać pierwszą kolumnę, pozostaw puste i naciśnij Enter.</translation>
     </message>
     <message>
         <source>For selected column, leave blank and hit enter.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aby wybrać zaznaczoną kolumnę, pozostaw puste i naciśnij Enter.</translation>
     </message>
     <message>
         <source>Enter the Source Value Column(s):</source>
-        <translation type="unfinished"></translation>
+        <translation>Podaj źródłowe kolumny wartości:</translation>
     </message>
     <message>
         <source>&lt;br&gt;For all columns except the key column, type *.</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;br&gt;Aby wybrać wszystkie kolumny oprócz kluczowej, wpisz *.</translation>
     </message>
     <message>
         <source>Enter the Destination Value Column:</source>
-        <translation type="unfinished"></translation>
+        <translation>Podaj docelową kolumnę wartości:</translation>
     </message>
     <message>
         <source>For the first column after the key column, leave blank and hit enter.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aby wybrać pierwszą kolumnę po kolumnie kluczowej, pozostaw puste i naciśnij Enter.</translation>
     </message>
     <message>
         <source>Do you want to insert new columns or overwrite existing columns?</source>
-        <translation type="unfinished"></translation>
+        <translation>Czy chcesz wstawić nowe kolumny, czy zastąpić istniejące?</translation>
     </message>
     <message>
         <source>Enter the range or values to select from:</source>
-        <translation type="unfinished"></translation>
+        <translation>Podaj zakres lub wartości do losowania:</translation>
     </message>
     <message>
         <source>Guide:</source>
-        <translation type="unfinished"></translation>
+        <translation>Wskazówki:</translation>
     </message>
     <message>
         <source>&lt;br&gt;Press enter for 0 to 100.</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;br&gt;Naciśnij Enter, aby losować od 0 do 100.</translation>
     </message>
     <message>
         <source>&lt;br&gt;Type a single number for the range of 0 to that number.</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;br&gt;Wpisz jedną liczbę, aby losować z zakresu od 0 do tej liczby.</translation>
     </message>
     <message>
         <source>&lt;br&gt;Range: Separate min and max with &lt;b&gt;-&lt;/b&gt;. Example: &lt;b&gt;1-5&lt;/b&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;br&gt;Zakres: oddziel minimum i maksimum znakiem &lt;b&gt;-&lt;/b&gt;. Przykład: &lt;b&gt;1-5&lt;/b&gt;</translation>
     </message>
     <message>
         <source>&lt;br&gt;Individual Values: Separate with a comma or space. Example: &lt;b&gt;1,3,5&lt;/b&gt; or &lt;b&gt;1 3 5&lt;/b&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;br&gt;Pojedyncze wartości: oddziel przecinkiem lub spacją. Przykład: &lt;b&gt;1,3,5&lt;/b&gt; lub &lt;b&gt;1 3 5&lt;/b&gt;</translation>
     </message>
     <message>
         <source>&lt;br&gt;You can mix ranges and individual values. Example: &lt;b&gt;1-5,7,9,11&lt;/b&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;br&gt;Można łączyć zakresy i pojedyncze wartości. Przykład: &lt;b&gt;1-5,7,9,11&lt;/b&gt;</translation>
     </message>
     <message>
         <source>&lt;br&gt;You can also have multiple ranges. Example: &lt;b&gt;1-5, 15-20&lt;/b&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;br&gt;Można też podać kilka zakresów. Przykład: &lt;b&gt;1-5, 15-20&lt;/b&gt;</translation>
     </message>
     <message>
         <source>&lt;br&gt;The numbers are decided according to a uniform distribution.</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;br&gt;Liczby są losowane z rozkładu jednostajnego.</translation>
     </message>
     <message>
         <source>&lt;br&gt;Press enter for 0.0 to 10.0.</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;br&gt;Naciśnij Enter, aby losować od 0.0 do 10.0.</translation>
     </message>
     <message>
         <source>&lt;br&gt;Type a single number for the range of 0.0 to that number.</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;br&gt;Wpisz jedną liczbę, aby losować z zakresu od 0.0 do tej liczby.</translation>
     </message>
     <message>
         <source>&lt;br&gt;Range: Separate min and max with &lt;b&gt;-&lt;/b&gt;. Example: &lt;b&gt;1.2-5&lt;/b&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;br&gt;Zakres: oddziel minimum i maksimum znakiem &lt;b&gt;-&lt;/b&gt;. Przykład: &lt;b&gt;1.2-5&lt;/b&gt;</translation>
     </message>
     <message>
         <source>&lt;br&gt;Individual Values: Separate with a comma or space. Example: &lt;b&gt;1.2,3.6,5&lt;/b&gt; or &lt;b&gt;1.2 3.6 5&lt;/b&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;br&gt;Pojedyncze wartości: oddziel przecinkiem lub spacją. Przykład: &lt;b&gt;1.2,3.6,5&lt;/b&gt; lub &lt;b&gt;1.2 3.6 5&lt;/b&gt;</translation>
     </message>
     <message>
         <source>&lt;br&gt;You can have multiple ranges. Example: &lt;b&gt;1.2-5, -15.754 - -20.4&lt;/b&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;br&gt;Można podać kilka zakresów. Przykład: &lt;b&gt;1.2-5, -15.754 - -20.4&lt;/b&gt;</translation>
     </message>
     <message>
         <source>&lt;br&gt;You cannot mix ranges and individual values. If you try, it will ignore the individual values.</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;br&gt;Nie można łączyć zakresów i pojedynczych wartości. W takim przypadku pojedyncze wartości zostaną pominięte.</translation>
     </message>
     <message>
         <source>For example, a comma or a space.</source>
-        <translation type="unfinished"></translation>
+        <translation>Na przykład przecinek lub spacja.</translation>
     </message>
     <message>
         <source>&lt;br&gt;For no separator, press enter.</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;br&gt;Aby nie używać separatora, naciśnij Enter.</translation>
     </message>
     <message>
         <source>&lt;br&gt;For newline, type &lt;b&gt;\n&lt;/b&gt;.</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;br&gt;Aby wstawić nowy wiersz, wpisz &lt;b&gt;\n&lt;/b&gt;.</translation>
     </message>
     <message>
         <source>&lt;br&gt;For tab, type &lt;b&gt;\t&lt;/b&gt;.</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;br&gt;Aby wstawić tabulator, wpisz &lt;b&gt;\t&lt;/b&gt;.</translation>
     </message>
     <message>
         <source>Type in a Separator:</source>
-        <translation type="unfinished"></translation>
+        <translation>Wpisz separator:</translation>
     </message>
     <message>
         <source>&lt;br&gt;To keep the first 4 characters, type &lt;b&gt;4&lt;/b&gt;.</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;br&gt;Aby pozostawić pierwsze 4 znaki, wpisz &lt;b&gt;4&lt;/b&gt;.</translation>
     </message>
     <message>
         <source>&lt;br&gt;Example: &lt;b&gt;Lorem Ipsum&lt;/b&gt; -&gt; &lt;b&gt;Lore&lt;/b&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;br&gt;Przykład: &lt;b&gt;Lorem Ipsum&lt;/b&gt; -&gt; &lt;b&gt;Lore&lt;/b&gt;</translation>
     </message>
     <message>
         <source>&lt;br&gt;To keep all but the last 4 characters, type &lt;b&gt;-4&lt;/b&gt;.</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;br&gt;Aby pozostawić wszystko oprócz ostatnich 4 znaków, wpisz &lt;b&gt;-4&lt;/b&gt;.</translation>
     </message>
     <message>
         <source>&lt;br&gt;Example: &lt;b&gt;Lorem Ipsum&lt;/b&gt; -&gt; &lt;b&gt;Lorem I&lt;/b&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;br&gt;Przykład: &lt;b&gt;Lorem Ipsum&lt;/b&gt; -&gt; &lt;b&gt;Lorem I&lt;/b&gt;</translation>
     </message>
     <message>
         <source>Type in Index:</source>
-        <translation type="unfinished"></translation>
+        <translation>Wpisz indeks:</translation>
     </message>
     <message>
         <source>Must input a single valid index.</source>
-        <translation type="unfinished"></translation>
+        <translation>Podaj jeden prawidłowy indeks.</translation>
     </message>
     <message>
         <source>&lt;br&gt;To keep the last 4 characters, type &lt;b&gt;4&lt;/b&gt;.</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;br&gt;Aby pozostawić ostatnie 4 znaki, wpisz &lt;b&gt;4&lt;/b&gt;.</translation>
     </message>
     <message>
         <source>&lt;br&gt;Example: &lt;b&gt;Lorem Ipsum&lt;/b&gt; -&gt; &lt;b&gt;psum&lt;/b&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;br&gt;Przykład: &lt;b&gt;Lorem Ipsum&lt;/b&gt; -&gt; &lt;b&gt;psum&lt;/b&gt;</translation>
     </message>
     <message>
         <source>&lt;br&gt;To keep all but the first 4 characters, type &lt;b&gt;-4&lt;/b&gt;.</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;br&gt;Aby pozostawić wszystko oprócz pierwszych 4 znaków, wpisz &lt;b&gt;-4&lt;/b&gt;.</translation>
     </message>
     <message>
         <source>&lt;br&gt;Example: &lt;b&gt;Lorem Ipsum&lt;/b&gt; -&gt; &lt;b&gt;m Ipsum&lt;/b&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;br&gt;Przykład: &lt;b&gt;Lorem Ipsum&lt;/b&gt; -&gt; &lt;b&gt;m Ipsum&lt;/b&gt;</translation>
     </message>
     <message>
         <source>Separate numbers with spaces.</source>
-        <translation type="unfinished"></translation>
+        <translation>Liczby oddziel spacjami.</translation>
     </message>
     <message>
         <source>&lt;br&gt;&lt;b&gt;Indexes:&lt;/b&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;br&gt;&lt;b&gt;Indeksy:&lt;/b&gt;</translation>
     </message>
     <message>
         <source>&lt;br&gt;Positive numbers are indexes from the left (first character&apos;s index is 0).</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;br&gt;Liczby dodatnie to indeksy liczone od lewej (pierwszy znak ma indeks 0).</translation>
     </message>
     <message>
         <source>&lt;br&gt;Negative numbers are indexes from the right (last character&apos;s index is -1).</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;br&gt;Liczby ujemne to indeksy liczone od prawej (ostatni znak ma indeks -1).</translation>
     </message>
     <message>
         <source>&lt;br&gt;&lt;b&gt;Number of Characters:&lt;/b&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;br&gt;&lt;b&gt;Liczba znaków:&lt;/b&gt;</translation>
     </message>
     <message>
         <source>&lt;br&gt;Positive numbers keep characters to the right of index.</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;br&gt;Liczby dodatnie pozostawiają znaki na prawo od indeksu.</translation>
     </message>
     <message>
         <source>&lt;br&gt;Negative numbers keep characters to the left of index.</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;br&gt;Liczby ujemne pozostawiają znaki na lewo od indeksu.</translation>
     </message>
     <message>
         <source>&lt;br&gt;Example: Input is &lt;b&gt;2 5&lt;/b&gt;:</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;br&gt;Przykład: wpisano &lt;b&gt;2 5&lt;/b&gt;:</translation>
     </message>
     <message>
         <source>&lt;br&gt;&lt;b&gt;Lorem Ipsum&lt;/b&gt; -&gt; &lt;b&gt;rem I&lt;/b&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;br&gt;&lt;b&gt;Lorem Ipsum&lt;/b&gt; -&gt; &lt;b&gt;rem I&lt;/b&gt;</translation>
     </message>
     <message>
         <source>&lt;br&gt;Example: Input is &lt;b&gt;-5 3&lt;/b&gt;:</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;br&gt;Przykład: wpisano &lt;b&gt;-5 3&lt;/b&gt;:</translation>
     </message>
     <message>
         <source>&lt;br&gt;&lt;b&gt;Lorem Ipsum&lt;/b&gt; -&gt; &lt;b&gt;Ips&lt;/b&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;br&gt;&lt;b&gt;Lorem Ipsum&lt;/b&gt; -&gt; &lt;b&gt;Ips&lt;/b&gt;</translation>
     </message>
     <message>
         <source>&lt;br&gt;Example: Input is &lt;b&gt;7 -4&lt;/b&gt;:</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;br&gt;Przykład: wpisano &lt;b&gt;7 -4&lt;/b&gt;:</translation>
     </message>
     <message>
         <source>&lt;br&gt;&lt;b&gt;Lorem Ipsum&lt;/b&gt; -&gt; &lt;b&gt;em I&lt;/b&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;br&gt;&lt;b&gt;Lorem Ipsum&lt;/b&gt; -&gt; &lt;b&gt;em I&lt;/b&gt;</translation>
     </message>
     <message>
         <source>Type in Index and Number of Characters:</source>
-        <translation type="unfinished"></translation>
+        <translation>Wpisz indeks i liczbę znaków:</translation>
     </message>
     <message>
         <source>Must input two numbers - an index and number of characters.</source>
-        <translation type="unfinished"></translation>
+        <translation>Podaj dwie liczby: indeks i liczbę znaków.</translation>
     </message>
     <message>
         <source>Auto-Detected Format</source>
-        <translation type="unfinished"></translation>
+        <translation>Format wykryty automatycznie</translation>
     </message>
     <message>
         <source>Custom Format</source>
-        <translation type="unfinished"></translation>
+        <translation>Format niestandardowy</translation>
     </message>
     <message>
         <source>Example: MMM. d, yyyy h:m ap -&gt; Apr. 10, 2020 8:57 AM</source>
-        <translation type="unfinished"></translation>
+        <translation>Przykład: MMM. d, yyyy h:m ap -&gt; Apr. 10, 2020 8:57 AM</translation>
     </message>
     <message>
         <source>ISO 8601 Format</source>
-        <translation type="unfinished"></translation>
+        <translation>Format ISO 8601</translation>
     </message>
     <message>
         <source>Example: 2020-04-10T08:57:02Z (T and Z optional, milliseconds allowed)</source>
-        <translation type="unfinished"></translation>
+        <translation>Przykład: 2020-04-10T08:57:02Z (T i Z opcjonalne, milisekundy dozwolone)</translation>
     </message>
     <message>
         <source>ISO 8601 Format (date only)</source>
-        <translation type="unfinished"></translation>
+        <translation>Format ISO 8601 (tylko data)</translation>
     </message>
     <message>
         <source>Example: 2020-04-10</source>
-        <translation type="unfinished"></translation>
+        <translation>Przykład: 2020-04-10</translation>
     </message>
     <message>
         <source>Unix Epoch Time (seconds)</source>
-        <translation type="unfinished"></translation>
+        <translation>Czas uniksowy (sekundy)</translation>
     </message>
     <message>
         <source>Example: 1586509063</source>
-        <translation type="unfinished"></translation>
+        <translation>Przykład: 1586509063</translation>
     </message>
     <message>
         <source>Unix Epoch Time (milliseconds)</source>
-        <translation type="unfinished"></translation>
+        <translation>Czas uniksowy (milisekundy)</translation>
     </message>
     <message>
         <source>Example: 1586509063578</source>
-        <translation type="unfinished"></translation>
+        <translation>Przykład: 1586509063578</translation>
     </message>
     <message>
         <source>Excel Format</source>
-        <translation type="unfinished"></translation>
+        <translation>Format Excela</translation>
     </message>
     <message>
         <source>Example: 43931.3729166667</source>
-        <translation type="unfinished"></translation>
+        <translation>Przykład: 43931.3729166667</translation>
     </message>
     <message>
         <source>Example: 2020-04-10T08:57:02Z</source>
-        <translation type="unfinished"></translation>
+        <translation>Przykład: 2020-04-10T08:57:02Z</translation>
     </message>
     <message>
         <source>&lt;br&gt;Year: &lt;b&gt;yy&lt;/b&gt; (20), &lt;b&gt;yyyy&lt;/b&gt; (2020)</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;br&gt;Rok: &lt;b&gt;yy&lt;/b&gt; (20), &lt;b&gt;yyyy&lt;/b&gt; (2020)</translation>
     </message>
     <message>
         <source>&lt;br&gt;Month: &lt;b&gt;M&lt;/b&gt; (4), &lt;b&gt;MM&lt;/b&gt; (04), &lt;b&gt;MMM&lt;/b&gt; (Apr), &lt;b&gt;MMMM&lt;/b&gt; (April)</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;br&gt;Miesiąc: &lt;b&gt;M&lt;/b&gt; (4), &lt;b&gt;MM&lt;/b&gt; (04), &lt;b&gt;MMM&lt;/b&gt; (Apr), &lt;b&gt;MMMM&lt;/b&gt; (April)</translation>
     </message>
     <message>
         <source>&lt;br&gt;Day: &lt;b&gt;d&lt;/b&gt; (8), &lt;b&gt;dd&lt;/b&gt; (08), &lt;b&gt;ddd&lt;/b&gt; (Wed), &lt;b&gt;dddd&lt;/b&gt; (Wednesday)</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;br&gt;Dzień: &lt;b&gt;d&lt;/b&gt; (8), &lt;b&gt;dd&lt;/b&gt; (08), &lt;b&gt;ddd&lt;/b&gt; (Wed), &lt;b&gt;dddd&lt;/b&gt; (Wednesday)</translation>
     </message>
     <message>
         <source>&lt;br&gt;Hour: &lt;b&gt;h&lt;/b&gt; (5), &lt;b&gt;hh&lt;/b&gt; (05), &lt;b&gt;H&lt;/b&gt; (5, 24 hour clock only), &lt;b&gt;HH&lt;/b&gt; (05, 24 hour clock only)</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;br&gt;Godzina: &lt;b&gt;h&lt;/b&gt; (5), &lt;b&gt;hh&lt;/b&gt; (05), &lt;b&gt;H&lt;/b&gt; (5, tylko zegar 24-godzinny), &lt;b&gt;HH&lt;/b&gt; (05, tylko zegar 24-godzinny)</translation>
     </message>
     <message>
         <source>&lt;br&gt;Minutes: &lt;b&gt;m&lt;/b&gt; (3), &lt;b&gt;mm&lt;/b&gt; (03)</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;br&gt;Minuty: &lt;b&gt;m&lt;/b&gt; (3), &lt;b&gt;mm&lt;/b&gt; (03)</translation>
     </message>
     <message>
         <source>&lt;br&gt;Seconds: &lt;b&gt;s&lt;/b&gt; (9), &lt;b&gt;ss&lt;/b&gt; (09)</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;br&gt;Sekundy: &lt;b&gt;s&lt;/b&gt; (9), &lt;b&gt;ss&lt;/b&gt; (09)</translation>
     </message>
     <message>
         <source>&lt;br&gt;Fractional Seconds: &lt;b&gt;z&lt;/b&gt; (3), &lt;b&gt;zz&lt;/b&gt; (37), &lt;b&gt;zzz&lt;/b&gt; (372)</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;br&gt;Ułamki sekund: &lt;b&gt;z&lt;/b&gt; (3), &lt;b&gt;zz&lt;/b&gt; (37), &lt;b&gt;zzz&lt;/b&gt; (372)</translation>
     </message>
     <message>
         <source>&lt;br&gt;Milliseconds: &lt;b&gt;z&lt;/b&gt; or &lt;b&gt;zzz&lt;/b&gt; (372)</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;br&gt;Milisekundy: &lt;b&gt;z&lt;/b&gt; lub &lt;b&gt;zzz&lt;/b&gt; (372)</translation>
     </message>
     <message>
         <source>&lt;br&gt;AM/PM: &lt;b&gt;AP&lt;/b&gt; or &lt;b&gt;A&lt;/b&gt; (AM), &lt;b&gt;ap&lt;/b&gt; or &lt;b&gt;a&lt;/b&gt; (am)</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;br&gt;AM/PM: &lt;b&gt;AP&lt;/b&gt; lub &lt;b&gt;A&lt;/b&gt; (AM), &lt;b&gt;ap&lt;/b&gt; lub &lt;b&gt;a&lt;/b&gt; (am)</translation>
     </message>
     <message>
         <source>&lt;br&gt;Use double quotes for text you don&apos;t want parsed. Escape character is \.</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;br&gt;Tekst, który nie ma być interpretowany, ujmij w podwójny cudzysłów. Znak ucieczki to \.</translation>
     </message>
     <message>
         <source>Select Format to Convert From:</source>
-        <translation type="unfinished"></translation>
+        <translation>Wybierz format źródłowy:</translation>
     </message>
     <message>
         <source>Hit enter for auto-detected format.</source>
-        <translation type="unfinished"></translation>
+        <translation>Naciśnij Enter, aby użyć formatu wykrytego automatycznie.</translation>
     </message>
     <message>
         <source>Enter New Date Format:</source>
-        <translation type="unfinished"></translation>
+        <translation>Podaj nowy format daty:</translation>
     </message>
     <message>
         <source>Enter Current Date Format:</source>
-        <translation type="unfinished"></translation>
+        <translation>Podaj bieżący format daty:</translation>
     </message>
     <message>
         <source>&lt;br&gt;Example: &lt;b&gt;%1&lt;/b&gt; -&gt; &lt;b&gt;%2&lt;/b&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;br&gt;Przykład: &lt;b&gt;%1&lt;/b&gt; -&gt; &lt;b&gt;%2&lt;/b&gt;</translation>
     </message>
     <message>
         <source>Guide (Example date/time is now, %1):</source>
-        <translation type="unfinished"></translation>
+        <translation>Wskazówki (przykładowa data/godzina to chwila obecna, %1):</translation>
     </message>
     <message>
         <source>Select Format to Convert To:</source>
-        <translation type="unfinished"></translation>
+        <translation>Wybierz format docelowy:</translation>
     </message>
     <message>
         <source>Hit enter for custom format.</source>
-        <translation type="unfinished"></translation>
+        <translation>Naciśnij Enter, aby podać format niestandardowy.</translation>
     </message>
     <message>
         <source>Select Current Date/Time Format:</source>
-        <translation type="unfinished"></translation>
+        <translation>Wybierz bieżący format daty/godziny:</translation>
     </message>
     <message>
         <source>Example: %1 -&gt; %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Przykład: %1 -&gt; %2</translation>
     </message>
     <message>
         <source>Example: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Przykład: %1</translation>
     </message>
     <message>
         <source>Enter Date/Time Format:</source>
-        <translation type="unfinished"></translation>
+        <translation>Podaj format daty/godziny:</translation>
     </message>
     <message>
         <source>(Assumes numbers are currently in the opposite format.)</source>
-        <translation type="unfinished"></translation>
+        <translation>(Zakłada się, że liczby są obecnie w przeciwnym formacie.)</translation>
     </message>
     <message>
         <source>Example: 42137.24 or 42,137.24</source>
-        <translation type="unfinished"></translation>
+        <translation>Przykład: 42137.24 lub 42,137.24</translation>
     </message>
     <message>
         <source>Example: 42137,24 or 42.137,24</source>
-        <translation type="unfinished"></translation>
+        <translation>Przykład: 42137,24 lub 42.137,24</translation>
     </message>
     <message>
         <source>Enter Custom Domain</source>
-        <translation type="unfinished"></translation>
+        <translation>Podaj własną domenę</translation>
     </message>
     <message>
         <source>Select a Map Domain:</source>
-        <translation type="unfinished"></translation>
+        <translation>Wybierz domenę map:</translation>
     </message>
     <message>
         <source>Select a Search Engine Domain:</source>
-        <translation type="unfinished"></translation>
+        <translation>Wybierz domenę wyszukiwarki:</translation>
     </message>
     <message>
         <source>For example, a country-specific domain such as google.de/maps</source>
-        <translation type="unfinished"></translation>
+        <translation>Na przykład domena krajowa, taka jak google.pl/maps</translation>
     </message>
     <message>
         <source>For example, a country-specific domain such as google.de</source>
-        <translation type="unfinished"></translation>
+        <translation>Na przykład domena krajowa, taka jak google.pl</translation>
     </message>
     <message>
         <source>Enter Custom Map Domain:</source>
-        <translation type="unfinished"></translation>
+        <translation>Podaj własną domenę map:</translation>
     </message>
     <message>
         <source>Enter Custom Search Engine Domain:</source>
-        <translation type="unfinished"></translation>
+        <translation>Podaj własną domenę wyszukiwarki:</translation>
     </message>
     <message>
         <source>Example: &lt;b&gt;%1&lt;/b&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>Przykład: &lt;b&gt;%1&lt;/b&gt;</translation>
     </message>
     <message>
         <source>&lt;br&gt;The resource and parameter key may be included: &lt;b&gt;%1/search?q=&lt;/b&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;br&gt;Można dołączyć zasób i klucz parametru: &lt;b&gt;%1/search?q=&lt;/b&gt;</translation>
     </message>
     <message>
         <source>&lt;br&gt;If you don&apos;t include it, it&apos;s assumed to be &lt;b&gt;/search?q=&lt;/b&gt;.</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;br&gt;Jeśli go nie podasz, przyjmowane jest &lt;b&gt;/search?q=&lt;/b&gt;.</translation>
     </message>
     <message>
         <source>&lt;br&gt;&lt;b&gt;https://&lt;/b&gt; and &lt;b&gt;www.&lt;/b&gt; may be included too.</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;br&gt;Można też podać &lt;b&gt;https://&lt;/b&gt; i &lt;b&gt;www.&lt;/b&gt; na początku.</translation>
     </message>
     <message>
         <source>Set Encoding:</source>
-        <translation type="unfinished"></translation>
+        <translation>Ustaw kodowanie:</translation>
     </message>
     <message>
         <source>Select a Parsing Option:</source>
-        <translation type="unfinished"></translation>
+        <translation>Wybierz opcję parsowania:</translation>
     </message>
     <message>
         <source>Set Line Ending:</source>
-        <translation type="unfinished"></translation>
+        <translation>Ustaw koniec wiersza:</translation>
     </message>
     <message>
         <source>Set Delimiter:</source>
-        <translation type="unfinished"></translation>
+        <translation>Ustaw separator:</translation>
     </message>
     <message>
         <source>The delimiter is limited to one ASCII character.</source>
-        <translation type="unfinished"></translation>
+        <translation>Separator może być tylko jednym znakiem ASCII.</translation>
     </message>
     <message>
         <source>&lt;br&gt;For no delimiter, press enter. All data will show in column 0.</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;br&gt;Aby nie używać separatora, naciśnij Enter. Wszystkie dane pojawią się w kolumnie 0.</translation>
     </message>
     <message>
         <source>&lt;br&gt;For tab, type &lt;b&gt;\t&lt;/b&gt; or &lt;b&gt;tab&lt;/b&gt;.</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;br&gt;Aby użyć tabulatora, wpisz &lt;b&gt;\t&lt;/b&gt; lub &lt;b&gt;tab&lt;/b&gt;.</translation>
     </message>
     <message>
         <source>&lt;br&gt;For space, type a space or &lt;b&gt;\s&lt;/b&gt; or &lt;b&gt;space&lt;/b&gt;.</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;br&gt;Aby użyć spacji, wpisz spację, &lt;b&gt;\s&lt;/b&gt; lub &lt;b&gt;space&lt;/b&gt;.</translation>
     </message>
     <message>
         <source>Duplicate File Name:</source>
-        <translation type="unfinished"></translation>
+        <translation>Nazwa duplikatu pliku:</translation>
     </message>
     <message>
         <source>Choose a different name from the original.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wybierz nazwę inną niż oryginalna.</translation>
     </message>
     <message>
         <source>The file could not be copied.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie można było skopiować pliku.</translation>
     </message>
     <message>
         <source>Open Recent File:</source>
-        <translation type="unfinished"></translation>
+        <translation>Otwórz ostatnio używany plik:</translation>
     </message>
     <message>
         <source>Rename File:</source>
-        <translation type="unfinished"></translation>
+        <translation>Zmień nazwę pliku:</translation>
     </message>
     <message>
         <source>Add new filter</source>
-        <translation type="unfinished"></translation>
+        <translation>Dodaj nowy filtr</translation>
     </message>
     <message>
         <source>Edit Filter:</source>
-        <translation type="unfinished"></translation>
+        <translation>Edytuj filtr:</translation>
     </message>
     <message>
         <source>Clear Filter:</source>
-        <translation type="unfinished"></translation>
+        <translation>Wyczyść filtr:</translation>
     </message>
     <message>
         <source>&lt;br&gt;• &lt;b&gt;*&lt;/b&gt; is the wildcard character. Example: &lt;b&gt;abc*&lt;/b&gt; matches &lt;b&gt;abcdef&lt;/b&gt;.</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;br&gt;• &lt;b&gt;*&lt;/b&gt; to symbol wieloznaczny. Przykład: &lt;b&gt;abc*&lt;/b&gt; pasuje do &lt;b&gt;abcdef&lt;/b&gt;.</translation>
     </message>
     <message>
         <source>&lt;br&gt;• &lt;b&gt;|&lt;/b&gt; and &lt;b&gt;&amp;&lt;/b&gt; are OR and AND operators. Example: &lt;b&gt;*abc*&amp;*def*|*ghi&lt;/b&gt; matches &lt;b&gt;def123abc&lt;/b&gt; or &lt;b&gt;ghi&lt;/b&gt; but not &lt;b&gt;abc&lt;/b&gt; or &lt;b&gt;def&lt;/b&gt;.</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;br&gt;• &lt;b&gt;|&lt;/b&gt; i &lt;b&gt;&amp;&lt;/b&gt; to operatory LUB oraz I. Przykład: &lt;b&gt;*abc*&amp;*def*|*ghi&lt;/b&gt; pasuje do &lt;b&gt;def123abc&lt;/b&gt; lub &lt;b&gt;ghi&lt;/b&gt;, ale nie do &lt;b&gt;abc&lt;/b&gt; ani &lt;b&gt;def&lt;/b&gt;.</translation>
     </message>
     <message>
         <source>&lt;br&gt;• &lt;b&gt;!&lt;/b&gt; (NOT) matches only phrases that don&apos;t meet the conditional. Example: &lt;b&gt;!*abc*&lt;/b&gt; matches &lt;b&gt;def&lt;/b&gt; but not &lt;b&gt;abcdef&lt;/b&gt;.</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;br&gt;• &lt;b&gt;!&lt;/b&gt; (NIE) pasuje tylko do fraz, które nie spełniają warunku. Przykład: &lt;b&gt;!*abc*&lt;/b&gt; pasuje do &lt;b&gt;def&lt;/b&gt;, ale nie do &lt;b&gt;abcdef&lt;/b&gt;.</translation>
     </message>
     <message>
         <source>&lt;br&gt;• &lt;b&gt;&amp;lt;&lt;/b&gt; and &lt;b&gt;&amp;gt;&lt;/b&gt; are LESS THAN and GREATER THAN. Example: &lt;b&gt;&amp;lt;50&lt;/b&gt; matches &lt;b&gt;30&lt;/b&gt;, but not &lt;b&gt;70&lt;/b&gt;.</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;br&gt;• &lt;b&gt;&amp;lt;&lt;/b&gt; i &lt;b&gt;&amp;gt;&lt;/b&gt; oznaczają MNIEJSZE NIŻ i WIĘKSZE NIŻ. Przykład: &lt;b&gt;&amp;lt;50&lt;/b&gt; pasuje do &lt;b&gt;30&lt;/b&gt;, ale nie do &lt;b&gt;70&lt;/b&gt;.</translation>
     </message>
     <message>
         <source>&lt;br&gt;• &lt;b&gt;&amp;lt;=&lt;/b&gt; and &lt;b&gt;&amp;gt;=&lt;/b&gt; are LESS THAN OR EQUAL and GREATER THAN OR EQUAL.</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;br&gt;• &lt;b&gt;&amp;lt;=&lt;/b&gt; i &lt;b&gt;&amp;gt;=&lt;/b&gt; oznaczają MNIEJSZE LUB RÓWNE i WIĘKSZE LUB RÓWNE.</translation>
     </message>
     <message>
         <source>&lt;br&gt;&lt;tab&gt;Example: &lt;b&gt;&amp;lt;=50&lt;/b&gt; matches &lt;b&gt;50&lt;/b&gt; and &lt;b&gt;30&lt;/b&gt;, but not &lt;b&gt;70&lt;/b&gt;.</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;br&gt;&lt;tab&gt;Przykład: &lt;b&gt;&amp;lt;=50&lt;/b&gt; pasuje do &lt;b&gt;50&lt;/b&gt; i &lt;b&gt;30&lt;/b&gt;, ale nie do &lt;b&gt;70&lt;/b&gt;.</translation>
     </message>
     <message>
         <source>&lt;br&gt;&lt;tab&gt;Example: &lt;b&gt;50+&lt;/b&gt; matches &lt;b&gt;50&lt;/b&gt; and &lt;b&gt;70&lt;/b&gt;, but not &lt;b&gt;30&lt;/b&gt;.</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;br&gt;&lt;tab&gt;Przykład: &lt;b&gt;50+&lt;/b&gt; pasuje do &lt;b&gt;50&lt;/b&gt; i &lt;b&gt;70&lt;/b&gt;, ale nie do &lt;b&gt;30&lt;/b&gt;.</translation>
     </message>
     <message>
         <source>&lt;br&gt;• &lt;b&gt;-&lt;/b&gt; between two numbers matches numbers BETWEEN the two (inclusive).</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;br&gt;• &lt;b&gt;-&lt;/b&gt; między dwiema liczbami pasuje do liczb MIĘDZY nimi (włącznie).</translation>
     </message>
     <message>
         <source>&lt;br&gt;&lt;tab&gt;Example: &lt;b&gt;0-10&lt;/b&gt; matches &lt;b&gt;0&lt;/b&gt;, &lt;b&gt;4.2&lt;/b&gt;, and &lt;b&gt;10&lt;/b&gt;, but not &lt;b&gt;12&lt;/b&gt;.</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;br&gt;&lt;tab&gt;Przykład: &lt;b&gt;0-10&lt;/b&gt; pasuje do &lt;b&gt;0&lt;/b&gt;, &lt;b&gt;4.2&lt;/b&gt; i &lt;b&gt;10&lt;/b&gt;, ale nie do &lt;b&gt;12&lt;/b&gt;.</translation>
     </message>
     <message>
         <source>&lt;br&gt;• &lt;b&gt;#&lt;/b&gt; as the first character uses regular expressions and ignores all of the above syntax.</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;br&gt;• &lt;b&gt;#&lt;/b&gt; jako pierwszy znak włącza wyrażenia regularne i wyłącza całą powyższą składnię.</translation>
     </message>
     <message>
         <source>&lt;br&gt;• &lt;b&gt;\&lt;/b&gt; is the escape character. Use it to match the above characters (i.e. &lt;b&gt;\\&lt;/b&gt;, &lt;b&gt;\*&lt;/b&gt;, &lt;b&gt;\|&lt;/b&gt;, &lt;b&gt;\&amp;&lt;/b&gt;, &lt;b&gt;\&amp;lt;&lt;/b&gt;, &lt;b&gt;\&amp;gt;&lt;/b&gt;, &lt;b&gt;\+&lt;/b&gt;, &lt;b&gt;\-&lt;/b&gt;, or &lt;b&gt;\#&lt;/b&gt;).</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;br&gt;• &lt;b&gt;\&lt;/b&gt; to znak ucieczki. Służy do dopasowania powyższych znaków (tj. &lt;b&gt;\\&lt;/b&gt;, &lt;b&gt;\*&lt;/b&gt;, &lt;b&gt;\|&lt;/b&gt;, &lt;b&gt;\&amp;&lt;/b&gt;, &lt;b&gt;\&amp;lt;&lt;/b&gt;, &lt;b&gt;\&amp;gt;&lt;/b&gt;, &lt;b&gt;\+&lt;/b&gt;, &lt;b&gt;\-&lt;/b&gt; lub &lt;b&gt;\#&lt;/b&gt;).</translation>
     </message>
     <message>
         <source>&lt;br&gt;Note: &lt;b&gt;#&lt;/b&gt; only needs to be escaped if it&apos;s the first character.</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;br&gt;Uwaga: znak &lt;b&gt;#&lt;/b&gt; trzeba poprzedzić znakiem ucieczki tylko wtedy, gdy jest pierwszym znakiem.</translation>
     </message>
     <message>
         <source>&lt;br&gt;Except for regex, matching is case insensitive. Spaces before and after filter strings are ignored.</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;br&gt;Poza wyrażeniami regularnymi wielkość liter nie ma znaczenia. Spacje przed tekstem filtru i po nim są pomijane.</translation>
     </message>
     <message>
         <source>Examples:</source>
-        <translation type="unfinished"></translation>
+        <translation>Przykłady:</translation>
     </message>
     <message>
         <source>&lt;br&gt;• &lt;b&gt;g&lt;/b&gt; or &lt;b&gt;G&lt;/b&gt; -&gt; Column G</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;br&gt;• &lt;b&gt;g&lt;/b&gt; lub &lt;b&gt;G&lt;/b&gt; -&gt; kolumna G</translation>
     </message>
     <message>
         <source>&lt;br&gt;• &lt;b&gt;25&lt;/b&gt; -&gt; Row 25</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;br&gt;• &lt;b&gt;25&lt;/b&gt; -&gt; wiersz 25</translation>
     </message>
     <message>
         <source>&lt;br&gt;• &lt;b&gt;8&lt;/b&gt;, &lt;b&gt;c8&lt;/b&gt; or &lt;b&gt;col8&lt;/b&gt; -&gt; Column 8</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;br&gt;• &lt;b&gt;8&lt;/b&gt;, &lt;b&gt;c8&lt;/b&gt; lub &lt;b&gt;col8&lt;/b&gt; -&gt; kolumna 8</translation>
     </message>
     <message>
         <source>&lt;br&gt;• &lt;b&gt;c8&lt;/b&gt; or &lt;b&gt;col8&lt;/b&gt; -&gt; Column 8</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;br&gt;• &lt;b&gt;c8&lt;/b&gt; lub &lt;b&gt;col8&lt;/b&gt; -&gt; kolumna 8</translation>
     </message>
     <message>
         <source>&lt;br&gt;• &lt;b&gt;r25&lt;/b&gt; or &lt;b&gt;row25&lt;/b&gt; -&gt; Row 25</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;br&gt;• &lt;b&gt;r25&lt;/b&gt; lub &lt;b&gt;row25&lt;/b&gt; -&gt; wiersz 25</translation>
     </message>
     <message>
         <source>Column or Row to Filter:</source>
-        <translation type="unfinished"></translation>
+        <translation>Kolumna lub wiersz do filtrowania:</translation>
     </message>
     <message>
         <source>Column or Row:</source>
-        <translation type="unfinished"></translation>
+        <translation>Kolumna lub wiersz:</translation>
     </message>
     <message>
         <source>Column </source>
-        <translation type="unfinished"></translation>
+        <translation>Kolumna </translation>
     </message>
     <message>
         <source>Columns </source>
-        <translation type="unfinished"></translation>
+        <translation>Kolumny </translation>
     </message>
     <message>
         <source>Row </source>
-        <translation type="unfinished"></translation>
+        <translation>Wiersz </translation>
     </message>
     <message>
         <source>Rows </source>
-        <translation type="unfinished"></translation>
+        <translation>Wiersze </translation>
     </message>
     <message>
         <source>Rows/Columns to Hide:</source>
-        <translation type="unfinished"></translation>
+        <translation>Wiersze/kolumny do ukrycia:</translation>
     </message>
     <message>
         <source>&lt;br&gt;• &lt;b&gt;25&lt;/b&gt; or &lt;b&gt;r25&lt;/b&gt; -&gt; Row 25</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;br&gt;• &lt;b&gt;25&lt;/b&gt; lub &lt;b&gt;r25&lt;/b&gt; -&gt; wiersz 25</translation>
     </message>
     <message>
         <source>&lt;br&gt;• &lt;b&gt;1-5&lt;/b&gt;, &lt;b&gt;r1-5&lt;/b&gt;, or &lt;b&gt;row1-5&lt;/b&gt; -&gt; Rows 1-5</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;br&gt;• &lt;b&gt;1-5&lt;/b&gt;, &lt;b&gt;r1-5&lt;/b&gt; lub &lt;b&gt;row1-5&lt;/b&gt; -&gt; wiersze 1-5</translation>
     </message>
     <message>
         <source>&lt;br&gt;• &lt;b&gt;a&lt;/b&gt; or &lt;b&gt;A&lt;/b&gt; -&gt; Column A</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;br&gt;• &lt;b&gt;a&lt;/b&gt; lub &lt;b&gt;A&lt;/b&gt; -&gt; kolumna A</translation>
     </message>
     <message>
         <source>&lt;br&gt;• &lt;b&gt;1-5, A-C&lt;/b&gt; -&gt; Rows 1-5, Columns A-C</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;br&gt;• &lt;b&gt;1-5, A-C&lt;/b&gt; -&gt; wiersze 1-5, kolumny A-C</translation>
     </message>
     <message>
         <source>&lt;br&gt;• &lt;b&gt;c8&lt;/b&gt;, &lt;b&gt;col8&lt;/b&gt;, or &lt;b&gt;column 8&lt;/b&gt; -&gt; Column 8</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;br&gt;• &lt;b&gt;c8&lt;/b&gt;, &lt;b&gt;col8&lt;/b&gt; lub &lt;b&gt;column 8&lt;/b&gt; -&gt; kolumna 8</translation>
     </message>
     <message>
         <source>&lt;br&gt;• &lt;b&gt;c3-9&lt;/b&gt;, &lt;b&gt;col3-9&lt;/b&gt;, or &lt;b&gt;columns 3-9&lt;/b&gt; -&gt; Columns 3-9</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;br&gt;• &lt;b&gt;c3-9&lt;/b&gt;, &lt;b&gt;col3-9&lt;/b&gt; lub &lt;b&gt;columns 3-9&lt;/b&gt; -&gt; kolumny 3-9</translation>
     </message>
     <message>
         <source>&lt;br&gt;• &lt;b&gt;1-5, c2-3&lt;/b&gt; -&gt; Rows 1-5, Columns 2-3</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;br&gt;• &lt;b&gt;1-5, c2-3&lt;/b&gt; -&gt; wiersze 1-5, kolumny 2-3</translation>
     </message>
     <message>
         <source>&lt;br&gt;• &lt;b&gt;A-E&lt;/b&gt; -&gt; Columns A-E</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;br&gt;• &lt;b&gt;A-E&lt;/b&gt; -&gt; kolumny A-E</translation>
     </message>
     <message>
         <source>&lt;br&gt;• &lt;b&gt;A,C,E-G&lt;/b&gt; -&gt; Columns A, C, and E-G</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;br&gt;• &lt;b&gt;A,C,E-G&lt;/b&gt; -&gt; kolumny A, C i E-G</translation>
     </message>
     <message>
         <source>&lt;br&gt;• &lt;b&gt;8&lt;/b&gt;, &lt;b&gt;c8&lt;/b&gt;, &lt;b&gt;col8&lt;/b&gt;, or &lt;b&gt;column 8&lt;/b&gt; -&gt; Column 8</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;br&gt;• &lt;b&gt;8&lt;/b&gt;, &lt;b&gt;c8&lt;/b&gt;, &lt;b&gt;col8&lt;/b&gt; lub &lt;b&gt;column 8&lt;/b&gt; -&gt; kolumna 8</translation>
     </message>
     <message>
         <source>&lt;br&gt;• &lt;b&gt;3-9&lt;/b&gt;, &lt;b&gt;c3-9&lt;/b&gt;, &lt;b&gt;col3-9&lt;/b&gt;, or &lt;b&gt;columns 3-9&lt;/b&gt; -&gt; Columns 3-9</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;br&gt;• &lt;b&gt;3-9&lt;/b&gt;, &lt;b&gt;c3-9&lt;/b&gt;, &lt;b&gt;col3-9&lt;/b&gt; lub &lt;b&gt;columns 3-9&lt;/b&gt; -&gt; kolumny 3-9</translation>
     </message>
     <message>
         <source>&lt;br&gt;• &lt;b&gt;1,3,5-7&lt;/b&gt; or &lt;b&gt;c1,c3,c5-7&lt;/b&gt; -&gt; Columns 1, 3, and 5-7</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;br&gt;• &lt;b&gt;1,3,5-7&lt;/b&gt; lub &lt;b&gt;c1,c3,c5-7&lt;/b&gt; -&gt; kolumny 1, 3 i 5-7</translation>
     </message>
     <message>
         <source>&lt;br&gt;• &lt;b&gt;1,3,5-7&lt;/b&gt; -&gt; Rows 1, 3, and 5-7</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;br&gt;• &lt;b&gt;1,3,5-7&lt;/b&gt; -&gt; wiersze 1, 3 i 5-7</translation>
     </message>
     <message>
         <source>Go to Cell:</source>
-        <translation type="unfinished"></translation>
+        <translation>Przejdź do komórki:</translation>
     </message>
     <message>
         <source>Go to Column:</source>
-        <translation type="unfinished"></translation>
+        <translation>Przejdź do kolumny:</translation>
     </message>
     <message>
         <source>Go to File:</source>
-        <translation type="unfinished"></translation>
+        <translation>Przejdź do pliku:</translation>
     </message>
     <message>
         <source>Close Folder:</source>
-        <translation type="unfinished"></translation>
+        <translation>Zamknij katalog:</translation>
     </message>
     <message>
         <source>Must be a whole number 0 or greater.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wymagana liczba całkowita równa 0 lub większa.</translation>
     </message>
     <message>
         <source>Must be a whole number 1 or greater.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wymagana liczba całkowita równa 1 lub większa.</translation>
     </message>
     <message>
         <source>Must be a whole number from %1 to %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wymagana liczba całkowita od %1 do %2.</translation>
     </message>
     <message>
         <source>Must be a number from %1 to %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wymagana liczba od %1 do %2.</translation>
     </message>
     <message>
         <source>Set Default Column Width:</source>
-        <translation type="unfinished"></translation>
+        <translation>Ustaw domyślną szerokość kolumny:</translation>
     </message>
     <message>
         <source>Invalid column width. Enter a value greater than 0.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nieprawidłowa szerokość kolumny. Podaj wartość większą od 0.</translation>
     </message>
     <message>
         <source>Set Default Row Height:</source>
-        <translation type="unfinished"></translation>
+        <translation>Ustaw domyślną wysokość wiersza:</translation>
     </message>
     <message>
         <source>Invalid row height. Enter a value greater than 0.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nieprawidłowa wysokość wiersza. Podaj wartość większą od 0.</translation>
     </message>
     <message>
         <source>Min File Size (MB) to Launch a Read Only Mode Query:</source>
-        <translation type="unfinished"></translation>
+        <translation>Min. rozmiar pliku (MB), od którego pytać o tryb tylko do odczytu:</translation>
     </message>
     <message>
         <source>Minimum Number of Table Columns:</source>
-        <translation type="unfinished"></translation>
+        <translation>Minimalna liczba kolumn tabeli:</translation>
     </message>
     <message>
         <source>Minimum Number of Table Rows:</source>
-        <translation type="unfinished"></translation>
+        <translation>Minimalna liczba wierszy tabeli:</translation>
     </message>
     <message>
         <source>Number of Buffer Columns:</source>
-        <translation type="unfinished"></translation>
+        <translation>Liczba kolumn zapasowych:</translation>
     </message>
     <message>
         <source>Number of Buffer Rows:</source>
-        <translation type="unfinished"></translation>
+        <translation>Liczba wierszy zapasowych:</translation>
     </message>
     <message>
         <source>Text Size (Whole Number):</source>
-        <translation type="unfinished"></translation>
+        <translation>Rozmiar tekstu (liczba całkowita):</translation>
     </message>
     <message>
         <source>Set Maximum Column Width:</source>
-        <translation type="unfinished"></translation>
+        <translation>Ustaw maksymalną szerokość kolumny:</translation>
     </message>
     <message>
         <source>Invalid maximum column width. Enter a value greater than 0.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nieprawidłowa maksymalna szerokość kolumny. Podaj wartość większą od 0.</translation>
     </message>
     <message>
         <source>Set Maximum Row Height:</source>
-        <translation type="unfinished"></translation>
+        <translation>Ustaw maksymalną wysokość wiersza:</translation>
     </message>
     <message>
         <source>Invalid maximum row height. Enter a value greater than 0.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nieprawidłowa maksymalna wysokość wiersza. Podaj wartość większą od 0.</translation>
     </message>
     <message>
         <source>Set Selected Column Widths:</source>
-        <translation type="unfinished"></translation>
+        <translation>Ustaw szerokość zaznaczonych kolumn:</translation>
     </message>
     <message>
         <source>Set Selected Row Heights:</source>
-        <translation type="unfinished"></translation>
+        <translation>Ustaw wysokość zaznaczonych wierszy:</translation>
     </message>
     <message>
         <source>First Column Index:</source>
-        <translation type="unfinished"></translation>
+        <translation>Indeks pierwszej kolumny:</translation>
     </message>
     <message>
         <source>First Row Index:</source>
-        <translation type="unfinished"></translation>
+        <translation>Indeks pierwszego wiersza:</translation>
     </message>
     <message>
         <source>Number of Header Columns:</source>
-        <translation type="unfinished"></translation>
+        <translation>Liczba kolumn nagłówkowych:</translation>
     </message>
     <message>
         <source>Number of Header Rows:</source>
-        <translation type="unfinished"></translation>
+        <translation>Liczba wierszy nagłówkowych:</translation>
     </message>
     <message>
         <source>Number of Decimals:</source>
-        <translation type="unfinished"></translation>
+        <translation>Liczba miejsc po przecinku:</translation>
     </message>
     <message>
         <source>Total Number of Digits:</source>
-        <translation type="unfinished"></translation>
+        <translation>Łączna liczba cyfr:</translation>
     </message>
     <message>
         <source>Move to Cell:</source>
-        <translation type="unfinished"></translation>
+        <translation>Przenieś do komórki:</translation>
     </message>
     <message>
         <source>&lt;br&gt;Alternatively, shift+left-click and drag the cells to a different location.</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;br&gt;Można też przeciągnąć komórki w inne miejsce lewym przyciskiem myszy z wciśniętym klawiszem Shift.</translation>
     </message>
     <message>
         <source>Move to the Left of Column:</source>
-        <translation type="unfinished"></translation>
+        <translation>Przenieś na lewo od kolumny:</translation>
     </message>
     <message>
         <source>Move Above Row:</source>
-        <translation type="unfinished"></translation>
+        <translation>Przenieś nad wiersz:</translation>
     </message>
     <message>
         <source>Select to Cell:</source>
-        <translation type="unfinished"></translation>
+        <translation>Zaznacz do komórki:</translation>
     </message>
     <message>
         <source>&lt;br&gt;• &lt;b&gt;25&lt;/b&gt; -&gt; Row 25, Current Column</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;br&gt;• &lt;b&gt;25&lt;/b&gt; -&gt; wiersz 25, bieżąca kolumna</translation>
     </message>
     <message>
         <source>&lt;br&gt;• &lt;b&gt;A8&lt;/b&gt; or &lt;b&gt;8a&lt;/b&gt; -&gt; Row 8, Column A</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;br&gt;• &lt;b&gt;A8&lt;/b&gt; lub &lt;b&gt;8a&lt;/b&gt; -&gt; wiersz 8, kolumna A</translation>
     </message>
     <message>
         <source>&lt;br&gt;• &lt;b&gt;25 AB&lt;/b&gt; or &lt;b&gt;ab25&lt;/b&gt; or &lt;b&gt;ab, 25&lt;/b&gt; -&gt; Row 25, Column AB</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;br&gt;• &lt;b&gt;25 AB&lt;/b&gt; lub &lt;b&gt;ab25&lt;/b&gt; lub &lt;b&gt;ab, 25&lt;/b&gt; -&gt; wiersz 25, kolumna AB</translation>
     </message>
     <message>
         <source>&lt;br&gt;• &lt;b&gt;25&lt;/b&gt; or &lt;b&gt;r25&lt;/b&gt; or &lt;b&gt;row25&lt;/b&gt; -&gt; Row 25, Current Column</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;br&gt;• &lt;b&gt;25&lt;/b&gt; lub &lt;b&gt;r25&lt;/b&gt; lub &lt;b&gt;row25&lt;/b&gt; -&gt; wiersz 25, bieżąca kolumna</translation>
     </message>
     <message>
         <source>&lt;br&gt;• &lt;b&gt;c8&lt;/b&gt; or &lt;b&gt;col8&lt;/b&gt; -&gt; Column 8, Current Row</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;br&gt;• &lt;b&gt;c8&lt;/b&gt; lub &lt;b&gt;col8&lt;/b&gt; -&gt; kolumna 8, bieżący wiersz</translation>
     </message>
     <message>
         <source>&lt;br&gt;• &lt;b&gt;25 8&lt;/b&gt; or &lt;b&gt;r25, c8&lt;/b&gt; or &lt;b&gt;c8 25&lt;/b&gt; -&gt; Row 25, Column 8</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;br&gt;• &lt;b&gt;25 8&lt;/b&gt; lub &lt;b&gt;r25, c8&lt;/b&gt; lub &lt;b&gt;c8 25&lt;/b&gt; -&gt; wiersz 25, kolumna 8</translation>
     </message>
     <message>
         <source>%1 %2, %3 %4</source>
-        <translation type="unfinished"></translation>
+        <translation>%2: %1, %4: %3</translation>
     </message>
     <message>
         <source>The table cannot grow by that many lines.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tabela nie może się powiększyć o tyle wierszy lub kolumn.</translation>
     </message>
     <message>
         <source>Number of Rows (or Columns - See Examples Below):</source>
-        <translation type="unfinished"></translation>
+        <translation>Liczba wierszy (lub kolumn - zob. przykłady poniżej):</translation>
     </message>
     <message>
         <source>Number of Columns (or Rows - See Examples Below):</source>
-        <translation type="unfinished"></translation>
+        <translation>Liczba kolumn (lub wierszy - zob. przykłady poniżej):</translation>
     </message>
     <message>
         <source>&lt;br&gt;• &lt;b&gt;25&lt;/b&gt; -&gt; 25 rows</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;br&gt;• &lt;b&gt;25&lt;/b&gt; -&gt; 25 wierszy</translation>
     </message>
     <message>
         <source>&lt;br&gt;• &lt;b&gt;c8&lt;/b&gt; or &lt;b&gt;8 cols&lt;/b&gt; -&gt; 8 columns</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;br&gt;• &lt;b&gt;c8&lt;/b&gt; lub &lt;b&gt;8 cols&lt;/b&gt; -&gt; 8 kolumn</translation>
     </message>
     <message>
         <source>&lt;br&gt;• &lt;b&gt;25&lt;/b&gt; -&gt; 25 columns</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;br&gt;• &lt;b&gt;25&lt;/b&gt; -&gt; 25 kolumn</translation>
     </message>
     <message>
         <source>&lt;br&gt;• &lt;b&gt;r8&lt;/b&gt; or &lt;b&gt;8 rows&lt;/b&gt; -&gt; 8 rows</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;br&gt;• &lt;b&gt;r8&lt;/b&gt; lub &lt;b&gt;8 rows&lt;/b&gt; -&gt; 8 wierszy</translation>
     </message>
     <message>
         <source>(No shape defined)</source>
-        <translation type="unfinished"></translation>
+        <translation>(nie określono układu)</translation>
     </message>
     <message>
         <source>Number of Rows:</source>
-        <translation type="unfinished"></translation>
+        <translation>Liczba wierszy:</translation>
     </message>
     <message>
         <source>Number of Cols:</source>
-        <translation type="unfinished"></translation>
+        <translation>Liczba kol.:</translation>
     </message>
     <message>
         <source>Number of Columns:</source>
-        <translation type="unfinished"></translation>
+        <translation>Liczba kolumn:</translation>
     </message>
     <message>
         <source>Duplicate Cell Contents To:</source>
-        <translation type="unfinished"></translation>
+        <translation>Duplikuj zawartość komórek do:</translation>
     </message>
     <message>
         <source>Split by Delimiter</source>
-        <translation type="unfinished"></translation>
+        <translation>Podziel według separatora</translation>
     </message>
     <message>
         <source>Split by Index</source>
-        <translation type="unfinished"></translation>
+        <translation>Podziel według indeksów</translation>
     </message>
     <message>
         <source>Select a Split Option:</source>
-        <translation type="unfinished"></translation>
+        <translation>Wybierz sposób podziału:</translation>
     </message>
     <message>
         <source>Type in a Delimiter:</source>
-        <translation type="unfinished"></translation>
+        <translation>Wpisz separator:</translation>
     </message>
     <message>
         <source>For example, a comma or a space. Hit enter for none.</source>
-        <translation type="unfinished"></translation>
+        <translation>Na przykład przecinek lub spacja. Naciśnij Enter, aby nie używać separatora.</translation>
     </message>
     <message>
         <source>&lt;br&gt;If none, it will separate each character.</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;br&gt;Bez separatora każdy znak trafi do osobnej komórki.</translation>
     </message>
     <message>
         <source>Type in Indexes:</source>
-        <translation type="unfinished"></translation>
+        <translation>Wpisz indeksy:</translation>
     </message>
     <message>
         <source>&lt;br&gt;Example: Input is &lt;b&gt;2 4 -3&lt;/b&gt;:</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;br&gt;Przykład: wpisano &lt;b&gt;2 4 -3&lt;/b&gt;:</translation>
     </message>
     <message>
         <source>&lt;br&gt;&lt;b&gt;Lorem Ipsum&lt;/b&gt; -&gt; &lt;b&gt;Lo&lt;/b&gt; | &lt;b&gt;re&lt;/b&gt; | &lt;b&gt;m Ip&lt;/b&gt; | &lt;b&gt;sum&lt;/b&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;br&gt;&lt;b&gt;Lorem Ipsum&lt;/b&gt; -&gt; &lt;b&gt;Lo&lt;/b&gt; | &lt;b&gt;re&lt;/b&gt; | &lt;b&gt;m Ip&lt;/b&gt; | &lt;b&gt;sum&lt;/b&gt;</translation>
     </message>
     <message>
         <source>Must input a valid index (or indexes).</source>
-        <translation type="unfinished"></translation>
+        <translation>Podaj prawidłowy indeks (lub indeksy).</translation>
     </message>
     <message>
         <source>(none)</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>%1 is not a whole number, so it cannot stand in $(( )).</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>%1 cannot stand in a here-document with a quoted delimiter, where it would stay unexpanded; write the delimiter without quotes.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>%1 holds a NUL character, which no command can receive.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>%1 holds %2 KiB, more than a nested shell can receive (%3 KiB).</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>%1 would reach the shell that %2 runs on another machine, which would read it as code and does not receive the values. Send the value as input instead, for example: printf &apos;%s&apos; %1 | %2 host &apos;cat &gt; file&apos;.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>%1 stands in quotes after -c of %2, which may run that text as code. A program other than a shell reads the value from its environment variable %3; write the placeholder without quotes if the text is not code.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>%1 stands in a here-document piped into %2, which may read it as code; pipe it into a shell named as it is (sh, bash).</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>%1 stands in a script attached to an option of %2; write the option and its script as two words, as in -c &apos;script&apos;.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>%1 would reach a shell that %2 starts without the environment, where its variable %3 is empty.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>%1 stands in a command substitution of a shell script nested in another nested script, where it would run as code; give the substitution to the shell that runs the script.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>%1 stands in a here-document piped into the command after it, which may read it as code; write the pipe and its shell on the line of the here-document.</source>
-        <translation type="unfinished"></translation>
+        <translation>(brak)</translation>
     </message>
     <message>
         <source>&amp;Read-Only
 Mode</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>&lt;br&gt;• &lt;b&gt;+&lt;/b&gt; and &lt;b&gt;-&lt;/b&gt; after a number are also GREATER THAN OR EQUAL and LESS THAN OR EQUAL.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tryb &amp;tylko
+do odczytu</translation>
     </message>
     <message numerus="yes">
         <source>%n cell(s)</source>
@@ -4400,6 +4354,54 @@ Mode</source>
         <source> (%1 x %2)</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>&lt;br&gt;• &lt;b&gt;+&lt;/b&gt; and &lt;b&gt;-&lt;/b&gt; after a number are also GREATER THAN OR EQUAL and LESS THAN OR EQUAL.</source>
+        <translation>&lt;br&gt;• &lt;b&gt;+&lt;/b&gt; i &lt;b&gt;-&lt;/b&gt; po liczbie również oznaczają WIĘKSZE LUB RÓWNE i MNIEJSZE LUB RÓWNE.</translation>
+    </message>
+    <message>
+        <source>%1 is not a whole number, so it cannot stand in $(( )).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 cannot stand in a here-document with a quoted delimiter, where it would stay unexpanded; write the delimiter without quotes.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 holds a NUL character, which no command can receive.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 holds %2 KiB, more than a nested shell can receive (%3 KiB).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 would reach the shell that %2 runs on another machine, which would read it as code and does not receive the values. Send the value as input instead, for example: printf &apos;%s&apos; %1 | %2 host &apos;cat &gt; file&apos;.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 stands in quotes after -c of %2, which may run that text as code. A program other than a shell reads the value from its environment variable %3; write the placeholder without quotes if the text is not code.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 stands in a here-document piped into the command after it, which may read it as code; write the pipe and its shell on the line of the here-document.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 stands in a here-document piped into %2, which may read it as code; pipe it into a shell named as it is (sh, bash).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 stands in a script attached to an option of %2; write the option and its script as two words, as in -c &apos;script&apos;.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 would reach a shell that %2 starts without the environment, where its variable %3 is empty.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 stands in a command substitution of a shell script nested in another nested script, where it would run as code; give the substitution to the shell that runs the script.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>MainWindowWrapper</name>
@@ -4424,1645 +4426,1645 @@ Mode</source>
     <name>MergeFilesExecutor</name>
     <message>
         <source>Failed to write merge output: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie udało się zapisać wyniku scalania: %1</translation>
     </message>
     <message>
         <source>Merge canceled.</source>
-        <translation type="unfinished"></translation>
+        <translation>Scalanie anulowano.</translation>
     </message>
     <message>
         <source>Select at least two files to merge.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wybierz co najmniej dwa pliki do scalenia.</translation>
     </message>
     <message>
         <source>No rows were produced by this merge configuration.</source>
-        <translation type="unfinished"></translation>
+        <translation>Przy tej konfiguracji scalania nie powstał żaden wiersz.</translation>
     </message>
     <message>
         <source>File not found: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie znaleziono pliku: %1</translation>
     </message>
     <message>
         <source>Cannot read file: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie można odczytać pliku: %1</translation>
     </message>
     <message>
         <source>Merge requires at least two valid files.</source>
-        <translation type="unfinished"></translation>
+        <translation>Scalanie wymaga co najmniej dwóch prawidłowych plików.</translation>
     </message>
     <message>
         <source>Key</source>
-        <translation type="unfinished"></translation>
+        <translation>Klucz</translation>
     </message>
     <message>
         <source>Failed to create merge output file: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie udało się utworzyć pliku wynikowego scalania: %1</translation>
     </message>
     <message>
         <source>the temporary folder does not exist</source>
-        <translation type="unfinished"></translation>
+        <translation>katalog tymczasowy nie istnieje</translation>
     </message>
     <message>
         <source>Failed to finalize merge output file: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie udało się dokończyć pliku wynikowego scalania: %1</translation>
     </message>
 </context>
 <context>
     <name>MergeFilesWindow</name>
     <message>
         <source>Merge Files - %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Scal pliki - %1</translation>
     </message>
     <message>
         <source>Ctrl+P</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+P</translation>
     </message>
     <message>
         <source>Files to Merge</source>
-        <translation type="unfinished"></translation>
+        <translation>Pliki do scalenia</translation>
     </message>
     <message>
         <source>Merge Options</source>
-        <translation type="unfinished"></translation>
+        <translation>Opcje scalania</translation>
     </message>
     <message>
         <source>Output Preview</source>
-        <translation type="unfinished"></translation>
+        <translation>Podgląd wyniku</translation>
     </message>
     <message>
         <source>Add at least two files to begin configuring the merge.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dodaj co najmniej dwa pliki, aby rozpocząć konfigurowanie scalania.</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Anuluj</translation>
     </message>
     <message>
         <source>Merge</source>
-        <translation type="unfinished"></translation>
+        <translation>Scal</translation>
     </message>
     <message>
         <source>Files</source>
-        <translation type="unfinished"></translation>
+        <translation>Pliki</translation>
     </message>
     <message>
         <source>Launcher</source>
-        <translation type="unfinished"></translation>
+        <translation>Paleta</translation>
     </message>
     <message>
         <source>Browse…</source>
-        <translation type="unfinished"></translation>
+        <translation>Przeglądaj…</translation>
     </message>
     <message>
         <source>Columns (Check key columns)</source>
-        <translation type="unfinished"></translation>
+        <translation>Kolumny (zaznacz kolumny kluczowe)</translation>
     </message>
     <message>
         <source>Clear All</source>
-        <translation type="unfinished"></translation>
+        <translation>Wyczyść wszystko</translation>
     </message>
     <message>
         <source>Current File Parameters</source>
-        <translation type="unfinished"></translation>
+        <translation>Parametry bieżącego pliku</translation>
     </message>
     <message>
         <source>Extension:</source>
-        <translation type="unfinished"></translation>
+        <translation>Rozszerzenie:</translation>
     </message>
     <message>
         <source>Delimiter:</source>
-        <translation type="unfinished"></translation>
+        <translation>Separator:</translation>
     </message>
     <message>
         <source>Encoding:</source>
-        <translation type="unfinished"></translation>
+        <translation>Kodowanie:</translation>
     </message>
     <message>
         <source>Parsing Standard:</source>
-        <translation type="unfinished"></translation>
+        <translation>Standard parsowania:</translation>
     </message>
     <message>
         <source>Header Rows:</source>
-        <translation type="unfinished"></translation>
+        <translation>Wiersze nagłówkowe:</translation>
     </message>
     <message>
         <source>Current File Preview</source>
-        <translation type="unfinished"></translation>
+        <translation>Podgląd bieżącego pliku</translation>
     </message>
     <message>
         <source>Record Selection</source>
-        <translation type="unfinished"></translation>
+        <translation>Wybór rekordów</translation>
     </message>
     <message>
         <source>Select at least one key column to enable.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zaznacz co najmniej jedną kolumnę kluczową, aby włączyć tę opcję.</translation>
     </message>
     <message>
         <source>Union</source>
-        <translation type="unfinished"></translation>
+        <translation>Suma zbiorów</translation>
     </message>
     <message>
         <source>Intersection</source>
-        <translation type="unfinished"></translation>
+        <translation>Część wspólna</translation>
     </message>
     <message>
         <source>Row Order</source>
-        <translation type="unfinished"></translation>
+        <translation>Kolejność wierszy</translation>
     </message>
     <message>
         <source>By Files as Listed</source>
-        <translation type="unfinished"></translation>
+        <translation>Według kolejności plików na liście</translation>
     </message>
     <message>
         <source>Ascending Order</source>
-        <translation type="unfinished"></translation>
+        <translation>Rosnąco</translation>
     </message>
     <message>
         <source>Descending Order</source>
-        <translation type="unfinished"></translation>
+        <translation>Malejąco</translation>
     </message>
     <message>
         <source>Column Conflicts</source>
-        <translation type="unfinished"></translation>
+        <translation>Konflikty kolumn</translation>
     </message>
     <message>
         <source>Include All Columns</source>
-        <translation type="unfinished"></translation>
+        <translation>Uwzględnij wszystkie kolumny</translation>
     </message>
     <message>
         <source>Combine</source>
-        <translation type="unfinished"></translation>
+        <translation>Połącz</translation>
     </message>
     <message>
         <source>Pick One</source>
-        <translation type="unfinished"></translation>
+        <translation>Wybierz jedną</translation>
     </message>
     <message>
         <source>Special Handling for Numbers</source>
-        <translation type="unfinished"></translation>
+        <translation>Specjalna obsługa liczb</translation>
     </message>
     <message>
         <source>Prefix</source>
-        <translation type="unfinished"></translation>
+        <translation>Przedrostek</translation>
     </message>
     <message>
         <source>Postfix</source>
-        <translation type="unfinished"></translation>
+        <translation>Przyrostek</translation>
     </message>
     <message>
         <source>File Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nazwa pliku</translation>
     </message>
     <message>
         <source>Number</source>
-        <translation type="unfinished"></translation>
+        <translation>Numer</translation>
     </message>
     <message>
         <source>Separate by:</source>
-        <translation type="unfinished"></translation>
+        <translation>Rozdziel znakiem:</translation>
     </message>
     <message>
         <source>Preferred file</source>
-        <translation type="unfinished"></translation>
+        <translation>Preferowany plik</translation>
     </message>
     <message>
         <source>First non-empty</source>
-        <translation type="unfinished"></translation>
+        <translation>Pierwsza niepusta</translation>
     </message>
     <message>
         <source>Sum</source>
-        <translation type="unfinished"></translation>
+        <translation>Suma</translation>
     </message>
     <message>
         <source>Mean</source>
-        <translation type="unfinished"></translation>
+        <translation>Średnia</translation>
     </message>
     <message>
         <source>Median</source>
-        <translation type="unfinished"></translation>
+        <translation>Mediana</translation>
     </message>
     <message>
         <source>Min</source>
-        <translation type="unfinished"></translation>
+        <translation>Min.</translation>
     </message>
     <message>
         <source>Max</source>
-        <translation type="unfinished"></translation>
+        <translation>Maks.</translation>
     </message>
     <message>
         <source>Range</source>
-        <translation type="unfinished"></translation>
+        <translation>Rozstęp</translation>
     </message>
     <message>
         <source>Current File Preview - %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Podgląd bieżącego pliku - %1</translation>
     </message>
     <message>
         <source> (truncated)</source>
-        <translation type="unfinished"></translation>
+        <translation> (obcięto)</translation>
     </message>
     <message>
         <source>Add at least two files to preview the merge.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dodaj co najmniej dwa pliki, aby zobaczyć podgląd scalania.</translation>
     </message>
     <message>
         <source>Preview error: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Błąd podglądu: %1</translation>
     </message>
     <message>
         <source>(Final result may look different since files were truncated for the preview)</source>
-        <translation type="unfinished"></translation>
+        <translation>(Ostateczny wynik może wyglądać inaczej, ponieważ na potrzeby podglądu pliki zostały obcięte)</translation>
     </message>
     <message>
         <source>Preview updated.</source>
-        <translation type="unfinished"></translation>
+        <translation>Podgląd zaktualizowany.</translation>
     </message>
     <message>
         <source>Select at least two files to merge.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wybierz co najmniej dwa pliki do scalenia.</translation>
     </message>
     <message>
         <source>Merging...</source>
-        <translation type="unfinished"></translation>
+        <translation>Scalanie...</translation>
     </message>
     <message>
         <source>Merge failed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Scalanie nie powiodło się.</translation>
     </message>
     <message>
         <source>Merging files...</source>
-        <translation type="unfinished"></translation>
+        <translation>Scalanie plików...</translation>
     </message>
     <message>
         <source>Merge canceled.</source>
-        <translation type="unfinished"></translation>
+        <translation>Scalanie anulowano.</translation>
     </message>
     <message>
         <source>Cancelling merge...</source>
-        <translation type="unfinished"></translation>
+        <translation>Anulowanie scalania...</translation>
     </message>
     <message>
         <source>%1 is not a supported file type.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 nie jest obsługiwanym typem pliku.</translation>
     </message>
     <message>
         <source>%1 is already in the list.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 jest już na liście.</translation>
     </message>
     <message>
         <source>Added %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Dodano %1</translation>
     </message>
     <message>
         <source>Add Files to Merge</source>
-        <translation type="unfinished"></translation>
+        <translation>Dodaj pliki do scalenia</translation>
     </message>
     <message>
         <source>Choose from open tabs, recents, or sidebar folders.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wybierz spośród otwartych kart, ostatnio używanych plików lub katalogów z paska bocznego.</translation>
     </message>
     <message>
         <source>All Files (*)</source>
-        <translation type="unfinished"></translation>
+        <translation>Wszystkie pliki (*)</translation>
     </message>
     <message>
         <source>Supported Files (%1);;All Files (*)</source>
-        <translation type="unfinished"></translation>
+        <translation>Obsługiwane pliki (%1);;Wszystkie pliki (*)</translation>
     </message>
     <message>
         <source>Select Files to Merge</source>
-        <translation type="unfinished"></translation>
+        <translation>Wybierz pliki do scalenia</translation>
     </message>
     <message>
         <source>Remove this file</source>
-        <translation type="unfinished"></translation>
+        <translation>Usuń ten plik</translation>
     </message>
     <message>
         <source>Removed %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Usunięto %1</translation>
     </message>
 </context>
 <context>
     <name>ModelProgressDialog</name>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Anuluj</translation>
     </message>
 </context>
 <context>
     <name>OpenUrlDialog</name>
     <message>
         <source>URL</source>
-        <translation type="unfinished"></translation>
+        <translation>URL</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Anuluj</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
 </context>
 <context>
     <name>OverwriteQuestion</name>
     <message>
         <source>The following file already exists. Do you want to overwrite it?</source>
-        <translation type="unfinished"></translation>
+        <translation>Następujący plik już istnieje. Czy chcesz go zastąpić?</translation>
     </message>
     <message>
         <source>The following files already exist. Do you want to overwrite them?</source>
-        <translation type="unfinished"></translation>
+        <translation>Następujące pliki już istnieją. Czy chcesz je zastąpić?</translation>
     </message>
     <message>
         <source>&amp;Overwrite</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Zastąp</translation>
     </message>
     <message>
         <source>Do&amp;n&apos;t Overwrite</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Nie zastępuj</translation>
     </message>
 </context>
 <context>
     <name>PivotTableControlsWidget</name>
     <message>
         <source>Add Selected Columns</source>
-        <translation type="unfinished"></translation>
+        <translation>Dodaj zaznaczone kolumny</translation>
     </message>
     <message>
         <source>Refresh Data</source>
-        <translation type="unfinished"></translation>
+        <translation>Odśwież dane</translation>
     </message>
     <message>
         <source>Clear Data</source>
-        <translation type="unfinished"></translation>
+        <translation>Wyczyść dane</translation>
     </message>
     <message>
         <source>Swap Left and Top</source>
-        <translation type="unfinished"></translation>
+        <translation>Zamień nagłówki z lewej i u góry</translation>
     </message>
     <message>
         <source>Left Headers</source>
-        <translation type="unfinished"></translation>
+        <translation>Nagłówki z lewej</translation>
     </message>
     <message>
         <source>Top Headers</source>
-        <translation type="unfinished"></translation>
+        <translation>Nagłówki u góry</translation>
     </message>
     <message>
         <source>Data</source>
-        <translation type="unfinished"></translation>
+        <translation>Dane</translation>
     </message>
     <message>
         <source>Sum</source>
-        <translation type="unfinished"></translation>
+        <translation>Suma</translation>
     </message>
     <message>
         <source>Mean</source>
-        <translation type="unfinished"></translation>
+        <translation>Średnia</translation>
     </message>
     <message>
         <source>Median</source>
-        <translation type="unfinished"></translation>
+        <translation>Mediana</translation>
     </message>
     <message>
         <source>Count</source>
-        <translation type="unfinished"></translation>
+        <translation>Liczba</translation>
     </message>
     <message>
         <source>Variance</source>
-        <translation type="unfinished"></translation>
+        <translation>Wariancja</translation>
     </message>
     <message>
         <source>Std Dev</source>
-        <translation type="unfinished"></translation>
+        <translation>Odch. std.</translation>
     </message>
     <message>
         <source>Measures</source>
-        <translation type="unfinished"></translation>
+        <translation>Miary</translation>
     </message>
     <message>
         <source>Options</source>
-        <translation type="unfinished"></translation>
+        <translation>Opcje</translation>
     </message>
     <message>
         <source>Use Thousands Separators</source>
-        <translation type="unfinished"></translation>
+        <translation>Używaj separatorów tysięcy</translation>
     </message>
 </context>
 <context>
     <name>PivotTableWidget</name>
     <message>
         <source>Computing pivot table...</source>
-        <translation type="unfinished"></translation>
+        <translation>Obliczanie tabeli przestawnej...</translation>
     </message>
     <message>
         <source>This pivot table is too large to show: %1 rows by %2 columns.&lt;br&gt;Choose header columns with fewer distinct values.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ta tabela przestawna jest za duża do wyświetlenia (wiersze: %1, kolumny: %2).&lt;br&gt;Wybierz kolumny nagłówków o mniejszej liczbie różnych wartości.</translation>
     </message>
     <message>
         <source>Compute</source>
-        <translation type="unfinished"></translation>
+        <translation>Oblicz</translation>
     </message>
     <message>
         <source>Pivot table computation was halted.</source>
-        <translation type="unfinished"></translation>
+        <translation>Obliczanie tabeli przestawnej zostało przerwane.</translation>
     </message>
     <message>
         <source>Populate one of the Header lists and the Data list to see tables.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wypełnij jedną z list nagłówków oraz listę Dane, aby zobaczyć tabele.</translation>
     </message>
     <message>
         <source>Populate the Data list to see tables.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wypełnij listę Dane, aby zobaczyć tabele.</translation>
     </message>
     <message>
         <source>Populate the Left Headers or Top Headers list to see tables.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wypełnij listę Nagłówki z lewej lub Nagłówki u góry, aby zobaczyć tabele.</translation>
     </message>
     <message>
         <source>&lt;br&gt;Use the &lt;b&gt;%1&lt;/b&gt; button.</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;br&gt;Użyj przycisku &lt;b&gt;%1&lt;/b&gt;.</translation>
     </message>
     <message>
         <source>Add Selected Columns</source>
-        <translation type="unfinished"></translation>
+        <translation>Dodaj zaznaczone kolumny</translation>
     </message>
     <message>
         <source>Select at least one of the measures.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wybierz co najmniej jedną miarę.</translation>
     </message>
     <message>
         <source>&lt;br&gt;Also, select at least one of the measures.</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;br&gt;Wybierz też co najmniej jedną miarę.</translation>
     </message>
 </context>
 <context>
     <name>PreferencesWindow</name>
     <message>
         <source>Preferences - %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Preferencje - %1</translation>
     </message>
     <message>
         <source>Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Ustawienia</translation>
     </message>
     <message>
         <source>Keyboard Shortcuts</source>
-        <translation type="unfinished"></translation>
+        <translation>Skróty klawiszowe</translation>
     </message>
     <message>
         <source>File Extension Options</source>
-        <translation type="unfinished"></translation>
+        <translation>Opcje rozszerzeń plików</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Zamknij</translation>
     </message>
 </context>
 <context>
     <name>PrintDialog</name>
     <message>
         <source>Print - %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Drukowanie - %1</translation>
     </message>
     <message>
         <source>Print</source>
-        <translation type="unfinished"></translation>
+        <translation>Drukuj</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Anuluj</translation>
     </message>
     <message>
         <source>Export</source>
-        <translation type="unfinished"></translation>
+        <translation>Eksportuj</translation>
     </message>
     <message>
         <source>Export Failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Eksport nie powiódł się</translation>
     </message>
     <message>
         <source>Failed to create a PDF file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie udało się utworzyć pliku PDF.</translation>
     </message>
     <message>
         <source>Please check the directory exists and you have write permissions there.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sprawdź, czy katalog istnieje i czy masz w nim uprawnienia do zapisu.</translation>
     </message>
     <message>
         <source>Printing Failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Drukowanie nie powiodło się</translation>
     </message>
     <message>
         <source>Failed to start printing.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie udało się rozpocząć drukowania.</translation>
     </message>
     <message>
         <source>Please check your printer connection and settings.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sprawdź połączenie i ustawienia drukarki.</translation>
     </message>
     <message>
         <source>PDF Created</source>
-        <translation type="unfinished"></translation>
+        <translation>Utworzono PDF</translation>
     </message>
     <message>
         <source>PDF file has been created successfully.</source>
-        <translation type="unfinished"></translation>
+        <translation>Plik PDF został utworzony.</translation>
     </message>
     <message>
         <source>Would you like to open the file or its containing folder?</source>
-        <translation type="unfinished"></translation>
+        <translation>Czy chcesz otworzyć plik lub katalog, w którym się znajduje?</translation>
     </message>
     <message>
         <source>Open File</source>
-        <translation type="unfinished"></translation>
+        <translation>Otwórz plik</translation>
     </message>
     <message>
         <source>Open Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Otwórz katalog</translation>
     </message>
 </context>
 <context>
     <name>PrintOptionsWidget</name>
     <message>
         <source>Page Setup</source>
-        <translation type="unfinished"></translation>
+        <translation>Ustawienia strony</translation>
     </message>
     <message>
         <source>Portrait</source>
-        <translation type="unfinished"></translation>
+        <translation>Pionowa</translation>
     </message>
     <message>
         <source>Landscape</source>
-        <translation type="unfinished"></translation>
+        <translation>Pozioma</translation>
     </message>
     <message>
         <source>Top</source>
-        <translation type="unfinished"></translation>
+        <translation>Górny</translation>
     </message>
     <message>
         <source>Left</source>
-        <translation type="unfinished"></translation>
+        <translation>Lewy</translation>
     </message>
     <message>
         <source>Right</source>
-        <translation type="unfinished"></translation>
+        <translation>Prawy</translation>
     </message>
     <message>
         <source>Bottom</source>
-        <translation type="unfinished"></translation>
+        <translation>Dolny</translation>
     </message>
     <message>
         <source>Page Size:</source>
-        <translation type="unfinished"></translation>
+        <translation>Rozmiar strony:</translation>
     </message>
     <message>
         <source>Orientation:</source>
-        <translation type="unfinished"></translation>
+        <translation>Orientacja:</translation>
     </message>
     <message>
         <source>Margins:</source>
-        <translation type="unfinished"></translation>
+        <translation>Marginesy:</translation>
     </message>
     <message>
         <source>Units:</source>
-        <translation type="unfinished"></translation>
+        <translation>Jednostki:</translation>
     </message>
     <message>
         <source>Printer</source>
-        <translation type="unfinished"></translation>
+        <translation>Drukarka</translation>
     </message>
     <message>
         <source>Name:</source>
-        <translation type="unfinished"></translation>
+        <translation>Nazwa:</translation>
     </message>
     <message>
         <source>Location:</source>
-        <translation type="unfinished"></translation>
+        <translation>Położenie:</translation>
     </message>
     <message>
         <source>Type:</source>
-        <translation type="unfinished"></translation>
+        <translation>Typ:</translation>
     </message>
     <message>
         <source>Output File:</source>
-        <translation type="unfinished"></translation>
+        <translation>Plik wyjściowy:</translation>
     </message>
     <message>
         <source>Copies:</source>
-        <translation type="unfinished"></translation>
+        <translation>Liczba kopii:</translation>
     </message>
     <message>
         <source>Collate</source>
-        <translation type="unfinished"></translation>
+        <translation>Sortuj kopie</translation>
     </message>
     <message>
         <source>Reverse</source>
-        <translation type="unfinished"></translation>
+        <translation>Odwrotna kolejność</translation>
     </message>
     <message>
         <source>Double-sided:</source>
-        <translation type="unfinished"></translation>
+        <translation>Druk dwustronny:</translation>
     </message>
     <message>
         <source>Print Range</source>
-        <translation type="unfinished"></translation>
+        <translation>Zakres wydruku</translation>
     </message>
     <message>
         <source>Print All</source>
-        <translation type="unfinished"></translation>
+        <translation>Drukuj wszystko</translation>
     </message>
     <message>
         <source>Page Range:</source>
-        <translation type="unfinished"></translation>
+        <translation>Zakres stron:</translation>
     </message>
     <message>
         <source>Current Page</source>
-        <translation type="unfinished"></translation>
+        <translation>Bieżąca strona</translation>
     </message>
     <message>
         <source>Example: 1-3, 5, 7-9</source>
-        <translation type="unfinished"></translation>
+        <translation>Przykład: 1-3, 5, 7-9</translation>
     </message>
     <message>
         <source>Selected Rows</source>
-        <translation type="unfinished"></translation>
+        <translation>Zaznaczone wiersze</translation>
     </message>
     <message>
         <source>Selected Columns</source>
-        <translation type="unfinished"></translation>
+        <translation>Zaznaczone kolumny</translation>
     </message>
     <message>
         <source>Selection Only:</source>
-        <translation type="unfinished"></translation>
+        <translation>Tylko zaznaczenie:</translation>
     </message>
     <message>
         <source>CSV Options</source>
-        <translation type="unfinished"></translation>
+        <translation>Opcje CSV</translation>
     </message>
     <message>
         <source>Row Headers</source>
-        <translation type="unfinished"></translation>
+        <translation>Wiersze nagłówkowe</translation>
     </message>
     <message>
         <source>Column Headers</source>
-        <translation type="unfinished"></translation>
+        <translation>Kolumny nagłówkowe</translation>
     </message>
     <message>
         <source>Row Labels</source>
-        <translation type="unfinished"></translation>
+        <translation>Etykiety wierszy</translation>
     </message>
     <message>
         <source>Column Labels</source>
-        <translation type="unfinished"></translation>
+        <translation>Etykiety kolumn</translation>
     </message>
     <message>
         <source>Row Gridlines</source>
-        <translation type="unfinished"></translation>
+        <translation>Linie siatki wierszy</translation>
     </message>
     <message>
         <source>Column Gridlines</source>
-        <translation type="unfinished"></translation>
+        <translation>Linie siatki kolumn</translation>
     </message>
     <message>
         <source>Vertically</source>
-        <translation type="unfinished"></translation>
+        <translation>W pionie</translation>
     </message>
     <message>
         <source>Horizontally</source>
-        <translation type="unfinished"></translation>
+        <translation>W poziomie</translation>
     </message>
     <message>
         <source>Row-wise</source>
-        <translation type="unfinished"></translation>
+        <translation>Wierszami</translation>
     </message>
     <message>
         <source>Column-wise</source>
-        <translation type="unfinished"></translation>
+        <translation>Kolumnami</translation>
     </message>
     <message>
         <source>File Title</source>
-        <translation type="unfinished"></translation>
+        <translation>Tytuł pliku</translation>
     </message>
     <message>
         <source>Page Numbers</source>
-        <translation type="unfinished"></translation>
+        <translation>Numery stron</translation>
     </message>
     <message>
         <source>Headers:</source>
-        <translation type="unfinished"></translation>
+        <translation>Nagłówki:</translation>
     </message>
     <message>
         <source>Labels:</source>
-        <translation type="unfinished"></translation>
+        <translation>Etykiety:</translation>
     </message>
     <message>
         <source>Gridlines:</source>
-        <translation type="unfinished"></translation>
+        <translation>Linie siatki:</translation>
     </message>
     <message>
         <source>Center on Page:</source>
-        <translation type="unfinished"></translation>
+        <translation>Wyśrodkuj na stronie:</translation>
     </message>
     <message>
         <source>Page Order:</source>
-        <translation type="unfinished"></translation>
+        <translation>Kolejność stron:</translation>
     </message>
     <message>
         <source>Misc:</source>
-        <translation type="unfinished"></translation>
+        <translation>Inne:</translation>
     </message>
     <message>
         <source>Save PDF File</source>
-        <translation type="unfinished"></translation>
+        <translation>Zachowaj plik PDF</translation>
     </message>
     <message>
         <source>PDF Files (*.pdf);;All Files (*)</source>
-        <translation type="unfinished"></translation>
+        <translation>Pliki PDF (*.pdf);;Wszystkie pliki (*)</translation>
     </message>
 </context>
 <context>
     <name>ProgressDialog</name>
     <message>
         <source>Cancelling...</source>
-        <translation type="unfinished"></translation>
+        <translation>Anulowanie...</translation>
     </message>
 </context>
 <context>
     <name>QObject</name>
     <message>
         <source>The columns hold too much text to compare.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kolumny zawierają zbyt dużo tekstu, aby je porównać.</translation>
     </message>
     <message>
         <source>No file selected for column A.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie wybrano pliku dla kolumny A.</translation>
     </message>
     <message>
         <source>No column selected for A.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie wybrano kolumny dla A.</translation>
     </message>
     <message>
         <source>No file selected for column B.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie wybrano pliku dla kolumny B.</translation>
     </message>
     <message>
         <source>No column selected for B.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie wybrano kolumny dla B.</translation>
     </message>
     <message>
         <source>Column %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Kolumna %1</translation>
     </message>
     <message>
         <source>Split canceled.</source>
-        <translation type="unfinished"></translation>
+        <translation>Podział anulowano.</translation>
     </message>
     <message>
         <source>Failed to write split file: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie udało się zapisać pliku części: %1</translation>
     </message>
     <message>
         <source>No source table to split.</source>
-        <translation type="unfinished"></translation>
+        <translation>Brak tabeli źródłowej do podziału.</translation>
     </message>
     <message>
         <source>No output folder was provided.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie podano katalogu wyjściowego.</translation>
     </message>
     <message>
         <source>Unable to create output folder: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie można utworzyć katalogu wyjściowego: %1</translation>
     </message>
     <message>
         <source>Split produced no output files.</source>
-        <translation type="unfinished"></translation>
+        <translation>Podział nie utworzył żadnych plików.</translation>
     </message>
 </context>
 <context>
     <name>QuestionBox</name>
     <message>
         <source>A file already exists there. Do you want to overwrite it?</source>
-        <translation type="unfinished"></translation>
+        <translation>W tym miejscu istnieje już plik. Czy chcesz go zastąpić?</translation>
     </message>
     <message>
         <source>&amp;Overwrite</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Zastąp</translation>
     </message>
     <message>
         <source>Do&amp;n&apos;t Overwrite</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Nie zastępuj</translation>
     </message>
     <message>
         <source>&amp;Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Anuluj</translation>
     </message>
 </context>
 <context>
     <name>Settings</name>
     <message>
         <source>Enabled</source>
-        <translation type="unfinished"></translation>
+        <translation>Włączone</translation>
     </message>
     <message>
         <source>Disabled</source>
-        <translation type="unfinished"></translation>
+        <translation>Wyłączone</translation>
     </message>
     <message>
         <source>True</source>
-        <translation type="unfinished"></translation>
+        <translation>Tak</translation>
     </message>
     <message>
         <source>False</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie</translation>
     </message>
     <message>
         <source>Read-only</source>
-        <translation type="unfinished"></translation>
+        <translation>Tylko do odczytu</translation>
     </message>
     <message>
         <source>Editable</source>
-        <translation type="unfinished"></translation>
+        <translation>Edytowalny</translation>
     </message>
     <message>
         <source>Retained</source>
-        <translation type="unfinished"></translation>
+        <translation>Utrzymywane</translation>
     </message>
     <message>
         <source>Not Retained</source>
-        <translation type="unfinished"></translation>
+        <translation>Nieutrzymywane</translation>
     </message>
     <message>
         <source>Case Sensitive</source>
-        <translation type="unfinished"></translation>
+        <translation>Z uwzględnieniem wielkości liter</translation>
     </message>
     <message>
         <source>Case Insensitive</source>
-        <translation type="unfinished"></translation>
+        <translation>Bez uwzględniania wielkości liter</translation>
     </message>
     <message>
         <source>Shown</source>
-        <translation type="unfinished"></translation>
+        <translation>Widoczne</translation>
     </message>
     <message>
         <source>Hidden</source>
-        <translation type="unfinished"></translation>
+        <translation>Ukryte</translation>
     </message>
     <message>
         <source>Letters</source>
-        <translation type="unfinished"></translation>
+        <translation>Litery</translation>
     </message>
     <message>
         <source>Numbers</source>
-        <translation type="unfinished"></translation>
+        <translation>Liczby</translation>
     </message>
     <message>
         <source>Shaded</source>
-        <translation type="unfinished"></translation>
+        <translation>Cieniowane</translation>
     </message>
     <message>
         <source>Not Shaded</source>
-        <translation type="unfinished"></translation>
+        <translation>Bez cieniowania</translation>
     </message>
     <message>
         <source>Highlighted</source>
-        <translation type="unfinished"></translation>
+        <translation>Wyróżnione</translation>
     </message>
     <message>
         <source>Not Highlighted</source>
-        <translation type="unfinished"></translation>
+        <translation>Bez wyróżnienia</translation>
     </message>
     <message>
         <source>Snap</source>
-        <translation type="unfinished"></translation>
+        <translation>Przyciągaj</translation>
     </message>
     <message>
         <source>Don&apos;t Snap</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie przyciągaj</translation>
     </message>
     <message>
         <source>Auto-Fit</source>
-        <translation type="unfinished"></translation>
+        <translation>Autodopasowanie</translation>
     </message>
     <message>
         <source>Not Auto-Fit</source>
-        <translation type="unfinished"></translation>
+        <translation>Bez autodopasowania</translation>
     </message>
     <message>
         <source>Frozen</source>
-        <translation type="unfinished"></translation>
+        <translation>Zablokowane</translation>
     </message>
     <message>
         <source>Not Frozen</source>
-        <translation type="unfinished"></translation>
+        <translation>Niezablokowane</translation>
     </message>
     <message>
         <source>Detect</source>
-        <translation type="unfinished"></translation>
+        <translation>Wykrywaj</translation>
     </message>
     <message>
         <source>Don&apos;t Detect</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie wykrywaj</translation>
     </message>
     <message>
         <source>Auto-Fit Column Width</source>
-        <translation type="unfinished"></translation>
+        <translation>Autodopasowanie szerokości kolumn</translation>
     </message>
     <message>
         <source>Auto-Fit Row Height</source>
-        <translation type="unfinished"></translation>
+        <translation>Autodopasowanie wysokości wierszy</translation>
     </message>
     <message>
         <source>Case Sensitive Sorting</source>
-        <translation type="unfinished"></translation>
+        <translation>Sortowanie z uwzględnieniem wielkości liter</translation>
     </message>
     <message>
         <source>Date Ordering</source>
-        <translation type="unfinished"></translation>
+        <translation>Kolejność elementów daty</translation>
     </message>
     <message>
         <source>Default Column Width</source>
-        <translation type="unfinished"></translation>
+        <translation>Domyślna szerokość kolumny</translation>
     </message>
     <message>
         <source>Default Row Height</source>
-        <translation type="unfinished"></translation>
+        <translation>Domyślna wysokość wiersza</translation>
     </message>
     <message>
         <source>Detect Imported File Type Upon Opening File</source>
-        <translation type="unfinished"></translation>
+        <translation>Wykrywanie typu importowanego pliku przy otwieraniu</translation>
     </message>
     <message>
         <source>Let Editor Pane Consume Navigation Keystrokes</source>
-        <translation type="unfinished"></translation>
+        <translation>Przechwytywanie klawiszy nawigacji przez panel edytora</translation>
     </message>
     <message>
         <source>Enable Check for Updates</source>
-        <translation type="unfinished"></translation>
+        <translation>Sprawdzanie aktualizacji</translation>
     </message>
     <message>
         <source>First Column Index</source>
-        <translation type="unfinished"></translation>
+        <translation>Indeks pierwszej kolumny</translation>
     </message>
     <message>
         <source>First Row Index</source>
-        <translation type="unfinished"></translation>
+        <translation>Indeks pierwszego wiersza</translation>
     </message>
     <message>
         <source>Font</source>
-        <translation type="unfinished"></translation>
+        <translation>Czcionka</translation>
     </message>
     <message>
         <source>Freeze Header Columns</source>
-        <translation type="unfinished"></translation>
+        <translation>Blokowanie kolumn nagłówkowych</translation>
     </message>
     <message>
         <source>Freeze Header Rows</source>
-        <translation type="unfinished"></translation>
+        <translation>Blokowanie wierszy nagłówkowych</translation>
     </message>
     <message>
         <source>Highlight Header Columns</source>
-        <translation type="unfinished"></translation>
+        <translation>Wyróżnianie kolumn nagłówkowych</translation>
     </message>
     <message>
         <source>Highlight Header Rows</source>
-        <translation type="unfinished"></translation>
+        <translation>Wyróżnianie wierszy nagłówkowych</translation>
     </message>
     <message>
         <source>Highlight Main Selected Cell&apos;s Column</source>
-        <translation type="unfinished"></translation>
+        <translation>Wyróżnianie kolumny aktywnej komórki</translation>
     </message>
     <message>
         <source>Highlight Main Selected Cell&apos;s Row</source>
-        <translation type="unfinished"></translation>
+        <translation>Wyróżnianie wiersza aktywnej komórki</translation>
     </message>
     <message>
         <source>Language</source>
-        <translation type="unfinished"></translation>
+        <translation>Język</translation>
     </message>
     <message>
         <source>Maximum Column Width for Auto-Fit</source>
-        <translation type="unfinished"></translation>
+        <translation>Maksymalna szerokość kolumny przy autodopasowaniu</translation>
     </message>
     <message>
         <source>Maximum Row Height for Auto-Fit</source>
-        <translation type="unfinished"></translation>
+        <translation>Maksymalna wysokość wiersza przy autodopasowaniu</translation>
     </message>
     <message>
         <source>Minimum Number of Table Columns</source>
-        <translation type="unfinished"></translation>
+        <translation>Minimalna liczba kolumn tabeli</translation>
     </message>
     <message>
         <source>Minimum Number of Table Rows</source>
-        <translation type="unfinished"></translation>
+        <translation>Minimalna liczba wierszy tabeli</translation>
     </message>
     <message>
         <source>Minimum File Size for Read-Only Mode Query (MB)</source>
-        <translation type="unfinished"></translation>
+        <translation>Minimalny rozmiar pliku dla pytania o tryb tylko do odczytu (MB)</translation>
     </message>
     <message>
         <source>Number Format</source>
-        <translation type="unfinished"></translation>
+        <translation>Format liczb</translation>
     </message>
     <message>
         <source>Number of Buffer Columns</source>
-        <translation type="unfinished"></translation>
+        <translation>Liczba kolumn zapasowych</translation>
     </message>
     <message>
         <source>Number of Buffer Rows</source>
-        <translation type="unfinished"></translation>
+        <translation>Liczba wierszy zapasowych</translation>
     </message>
     <message>
         <source>Number of Header Columns</source>
-        <translation type="unfinished"></translation>
+        <translation>Liczba kolumn nagłówkowych</translation>
     </message>
     <message>
         <source>Number of Header Rows</source>
-        <translation type="unfinished"></translation>
+        <translation>Liczba wierszy nagłówkowych</translation>
     </message>
     <message>
         <source>Online Map</source>
-        <translation type="unfinished"></translation>
+        <translation>Mapa internetowa</translation>
     </message>
     <message>
         <source>Read-Only</source>
-        <translation type="unfinished"></translation>
+        <translation>Tylko do odczytu</translation>
     </message>
     <message>
         <source>Behavior When File Is Changed Externally</source>
-        <translation type="unfinished"></translation>
+        <translation>Zachowanie po zmianie pliku poza programem</translation>
     </message>
     <message>
         <source>Remove Extraneous Rows/Columns on File Save</source>
-        <translation type="unfinished"></translation>
+        <translation>Usuwanie zbędnych wierszy/kolumn przy zachowywaniu pliku</translation>
     </message>
     <message>
         <source>Represent Columns as Letters</source>
-        <translation type="unfinished"></translation>
+        <translation>Oznaczanie kolumn literami</translation>
     </message>
     <message>
         <source>Retain Sort and Filters Upon File Refresh</source>
-        <translation type="unfinished"></translation>
+        <translation>Utrzymywanie sortowania i filtrów po odświeżeniu pliku</translation>
     </message>
     <message>
         <source>Save After Each Edit</source>
-        <translation type="unfinished"></translation>
+        <translation>Zachowywanie po każdej edycji</translation>
     </message>
     <message>
         <source>Save With Trailing Delimiters</source>
-        <translation type="unfinished"></translation>
+        <translation>Zachowywanie z końcowymi separatorami</translation>
     </message>
     <message>
         <source>Search Engine</source>
-        <translation type="unfinished"></translation>
+        <translation>Wyszukiwarka</translation>
     </message>
     <message>
         <source>Shade Every Other Column</source>
-        <translation type="unfinished"></translation>
+        <translation>Cieniowanie co drugiej kolumny</translation>
     </message>
     <message>
         <source>Shade Every Other Row</source>
-        <translation type="unfinished"></translation>
+        <translation>Cieniowanie co drugiego wiersza</translation>
     </message>
     <message>
         <source>Show Column Labels</source>
-        <translation type="unfinished"></translation>
+        <translation>Wyświetlanie etykiet kolumn</translation>
     </message>
     <message>
         <source>Show Row Labels</source>
-        <translation type="unfinished"></translation>
+        <translation>Wyświetlanie etykiet wierszy</translation>
     </message>
     <message>
         <source>Show Tab Bar</source>
-        <translation type="unfinished"></translation>
+        <translation>Wyświetlanie paska kart</translation>
     </message>
     <message>
         <source>Snap to Column After Scrolling</source>
-        <translation type="unfinished"></translation>
+        <translation>Przyciąganie do kolumny po przewinięciu</translation>
     </message>
     <message>
         <source>Snap to Row After Scrolling</source>
-        <translation type="unfinished"></translation>
+        <translation>Przyciąganie do wiersza po przewinięciu</translation>
     </message>
     <message>
         <source>Text Editor</source>
-        <translation type="unfinished"></translation>
+        <translation>Edytor tekstu</translation>
     </message>
     <message>
         <source>Text Size</source>
-        <translation type="unfinished"></translation>
+        <translation>Rozmiar tekstu</translation>
     </message>
     <message>
         <source>Theme</source>
-        <translation type="unfinished"></translation>
+        <translation>Motyw</translation>
     </message>
 </context>
 <context>
     <name>SettingsWidget</name>
     <message>
         <source>Desktop default</source>
-        <translation type="unfinished"></translation>
+        <translation>Domyślny program pulpitu</translation>
     </message>
     <message>
         <source>No program chosen: the desktop&apos;s program for the file opens it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie wybrano programu: plik otworzy program przypisany w środowisku pulpitu.</translation>
     </message>
     <message>
         <source>%1 in a terminal</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 w terminalu</translation>
     </message>
     <message>
         <source>No program chosen and no desktop handler: %1 ($VISUAL or $EDITOR) opens the file in %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie wybrano programu, a środowisko pulpitu nie ma programu obsługi: plik otworzy %1 ($VISUAL lub $EDITOR) w %2.</translation>
     </message>
     <message>
         <source>None found</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie znaleziono</translation>
     </message>
     <message>
         <source>No program chosen, no desktop handler, and neither $VISUAL nor $EDITOR names an editor: choose a program with the button.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie wybrano programu, środowisko pulpitu nie ma programu obsługi, a ani $VISUAL, ani $EDITOR nie wskazuje edytora: wybierz program za pomocą przycisku.</translation>
     </message>
     <message>
         <source>Search</source>
-        <translation type="unfinished"></translation>
+        <translation>Szukaj</translation>
     </message>
     <message>
         <source>Global Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Ustawienia globalne</translation>
     </message>
     <message>
         <source>Global settings apply immediately to all files.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ustawienia globalne obowiązują od razu dla wszystkich plików.</translation>
     </message>
     <message>
         <source>Default Table Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Domyślne ustawienia tabel</translation>
     </message>
     <message>
         <source>Default table settings apply only to newly opened files.&lt;br&gt;To change settings in the current file, use the File Properties pane.</source>
-        <translation type="unfinished"></translation>
+        <translation>Domyślne ustawienia tabel dotyczą tylko nowo otwieranych plików.&lt;br&gt;Aby zmienić ustawienia bieżącego pliku, użyj panelu Właściwości pliku.</translation>
     </message>
     <message>
         <source>File Properties</source>
-        <translation type="unfinished"></translation>
+        <translation>Właściwości pliku</translation>
     </message>
     <message>
         <source>Restore Default Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Przywróć ustawienia domyślne</translation>
     </message>
     <message>
         <source>Default</source>
-        <translation type="unfinished"></translation>
+        <translation>Domyślne</translation>
     </message>
     <message>
         <source>Refresh automatically.</source>
-        <translation type="unfinished"></translation>
+        <translation>Odśwież automatycznie.</translation>
     </message>
     <message>
         <source>Ask me what to do.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zapytaj, co zrobić.</translation>
     </message>
     <message>
         <source>Ignore it (do nothing).</source>
-        <translation type="unfinished"></translation>
+        <translation>Zignoruj (nic nie rób).</translation>
     </message>
     <message>
         <source>Dot Decimal (1,234.56)</source>
-        <translation type="unfinished"></translation>
+        <translation>Kropka dziesiętna (1,234.56)</translation>
     </message>
     <message>
         <source>Comma Decimal (1.234,56)</source>
-        <translation type="unfinished"></translation>
+        <translation>Przecinek dziesiętny (1.234,56)</translation>
     </message>
 </context>
 <context>
     <name>ShortcutsWidget</name>
     <message>
         <source>Search</source>
-        <translation type="unfinished"></translation>
+        <translation>Szukaj</translation>
     </message>
     <message>
         <source>Shortcuts</source>
-        <translation type="unfinished"></translation>
+        <translation>Skróty</translation>
     </message>
     <message>
         <source>You may apply several shortcuts to a command by separating with the | character.</source>
-        <translation type="unfinished"></translation>
+        <translation>Poleceniu można przypisać kilka skrótów, oddzielając je znakiem |.</translation>
     </message>
     <message>
         <source>Restore Default Shortcuts</source>
-        <translation type="unfinished"></translation>
+        <translation>Przywróć domyślne skróty</translation>
     </message>
     <message>
         <source>Default</source>
-        <translation type="unfinished"></translation>
+        <translation>Domyślne</translation>
     </message>
 </context>
 <context>
     <name>SideBar</name>
     <message>
         <source>Listing files...</source>
-        <translation type="unfinished"></translation>
+        <translation>Tworzenie listy plików...</translation>
     </message>
     <message>
         <source>&amp;Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Anuluj</translation>
     </message>
     <message>
         <source>Listing files... %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Tworzenie listy plików... %1</translation>
     </message>
     <message>
         <source>Open Files</source>
-        <translation type="unfinished"></translation>
+        <translation>Otwarte pliki</translation>
     </message>
     <message>
         <source>Folders</source>
-        <translation type="unfinished"></translation>
+        <translation>Katalogi</translation>
     </message>
     <message>
         <source>Hide Side Bar</source>
-        <translation type="unfinished"></translation>
+        <translation>Ukryj pasek boczny</translation>
     </message>
     <message>
         <source>Show Open Files</source>
-        <translation type="unfinished"></translation>
+        <translation>Pokaż otwarte pliki</translation>
     </message>
     <message>
         <source>Hide Open Files</source>
-        <translation type="unfinished"></translation>
+        <translation>Ukryj otwarte pliki</translation>
     </message>
     <message>
         <source>Show Folders</source>
-        <translation type="unfinished"></translation>
+        <translation>Pokaż katalogi</translation>
     </message>
     <message>
         <source>Hide Folders</source>
-        <translation type="unfinished"></translation>
+        <translation>Ukryj katalogi</translation>
     </message>
 </context>
 <context>
     <name>SortCommand</name>
     <message>
         <source>Sorting...</source>
-        <translation type="unfinished"></translation>
+        <translation>Sortowanie...</translation>
     </message>
     <message>
         <source>Cancelling unsort...</source>
-        <translation type="unfinished"></translation>
+        <translation>Anulowanie cofania sortowania...</translation>
     </message>
     <message>
         <source>Cancelling sort...</source>
-        <translation type="unfinished"></translation>
+        <translation>Anulowanie sortowania...</translation>
     </message>
     <message>
         <source>Undoing sort...</source>
-        <translation type="unfinished"></translation>
+        <translation>Cofanie sortowania...</translation>
     </message>
 </context>
 <context>
     <name>SplitFileWindow</name>
     <message>
         <source>(Space)</source>
-        <translation type="unfinished"></translation>
+        <translation>(spacja)</translation>
     </message>
     <message>
         <source>(Enclosed In Parentheses)</source>
-        <translation type="unfinished"></translation>
+        <translation>(w nawiasach)</translation>
     </message>
     <message>
         <source>Split File - %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Podziel plik - %1</translation>
     </message>
     <message>
         <source>Untitled</source>
-        <translation type="unfinished"></translation>
+        <translation>Bez nazwy</translation>
     </message>
     <message>
         <source>Split Failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Podział nie powiódł się</translation>
     </message>
     <message>
         <source>Rows</source>
-        <translation type="unfinished"></translation>
+        <translation>Wiersze</translation>
     </message>
     <message>
         <source>Columns</source>
-        <translation type="unfinished"></translation>
+        <translation>Kolumny</translation>
     </message>
     <message>
         <source>Invalid Split Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Nieprawidłowe ustawienia podziału</translation>
     </message>
     <message>
         <source>Your Split Settings Are Invalid; Proceeding Will Result In No Divisions For %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ustawienia podziału są nieprawidłowe; po kontynuowaniu nie nastąpi podział w obszarze: %1.</translation>
     </message>
     <message>
         <source> and </source>
-        <translation type="unfinished"></translation>
+        <translation> i </translation>
     </message>
     <message>
         <source>Proceed</source>
-        <translation type="unfinished"></translation>
+        <translation>Kontynuuj</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Anuluj</translation>
     </message>
     <message>
         <source>The following files already exist:</source>
-        <translation type="unfinished"></translation>
+        <translation>Następujące pliki już istnieją:</translation>
     </message>
     <message>
         <source>%1&lt;br&gt;&lt;br&gt;What would you like to do?</source>
-        <translation type="unfinished"></translation>
+        <translation>%1&lt;br&gt;&lt;br&gt;Co chcesz zrobić?</translation>
     </message>
     <message>
         <source>Overwrite it</source>
-        <translation type="unfinished"></translation>
+        <translation>Zastąp go</translation>
     </message>
     <message>
         <source>&amp;Overwrite them</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Zastąp je</translation>
     </message>
     <message>
         <source>&amp;Append a number</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Dodaj numer</translation>
     </message>
     <message>
         <source>&amp;Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Anuluj</translation>
     </message>
     <message>
         <source>No source table is available.</source>
-        <translation type="unfinished"></translation>
+        <translation>Brak dostępnej tabeli źródłowej.</translation>
     </message>
     <message>
         <source>Unable to execute split.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie można wykonać podziału.</translation>
     </message>
     <message>
         <source>Written:</source>
-        <translation type="unfinished"></translation>
+        <translation>Zapisano:</translation>
     </message>
     <message>
         <source>Not written:</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie zapisano:</translation>
     </message>
     <message>
         <source>Split produced no output files.</source>
-        <translation type="unfinished"></translation>
+        <translation>Podział nie utworzył żadnych plików.</translation>
     </message>
     <message>
         <source>Splitting file...</source>
-        <translation type="unfinished"></translation>
+        <translation>Dzielenie pliku...</translation>
     </message>
     <message>
         <source>Equal Split</source>
-        <translation type="unfinished"></translation>
+        <translation>Równy podział</translation>
     </message>
     <message>
         <source>Explicit Ranges</source>
-        <translation type="unfinished"></translation>
+        <translation>Określone zakresy</translation>
     </message>
     <message>
         <source>Groups</source>
-        <translation type="unfinished"></translation>
+        <translation>Grupy</translation>
     </message>
     <message>
         <source>Separators</source>
-        <translation type="unfinished"></translation>
+        <translation>Znaczniki podziału</translation>
     </message>
     <message>
         <source>Split</source>
-        <translation type="unfinished"></translation>
+        <translation>Podziel</translation>
     </message>
     <message>
         <source>Number of Files</source>
-        <translation type="unfinished"></translation>
+        <translation>Liczba plików</translation>
     </message>
     <message>
         <source>Rows per File</source>
-        <translation type="unfinished"></translation>
+        <translation>Wierszy na plik</translation>
     </message>
     <message>
         <source>File Size (Approx.)</source>
-        <translation type="unfinished"></translation>
+        <translation>Rozmiar pliku (w przybliżeniu)</translation>
     </message>
     <message>
         <source>Columns per File</source>
-        <translation type="unfinished"></translation>
+        <translation>Kolumn na plik</translation>
     </message>
     <message>
         <source>Start Rows (Separate by Space or Comma):</source>
-        <translation type="unfinished"></translation>
+        <translation>Wiersze początkowe (oddziel spacją lub przecinkiem):</translation>
     </message>
     <message>
         <source>Start Columns (Separate by Space or Comma):</source>
-        <translation type="unfinished"></translation>
+        <translation>Kolumny początkowe (oddziel spacją lub przecinkiem):</translation>
     </message>
     <message>
         <source>Example: 20, 31, 47, 70</source>
-        <translation type="unfinished"></translation>
+        <translation>Przykład: 20, 31, 47, 70</translation>
     </message>
     <message>
         <source>0 Is Assumed If Not Explicitly Listed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Jeśli 0 nie ma na liście, jest dodawane automatycznie.</translation>
     </message>
     <message>
         <source>Use Selected Rows</source>
-        <translation type="unfinished"></translation>
+        <translation>Użyj zaznaczonych wierszy</translation>
     </message>
     <message>
         <source>Use Selected Columns</source>
-        <translation type="unfinished"></translation>
+        <translation>Użyj zaznaczonych kolumn</translation>
     </message>
     <message>
         <source>Group by Column:</source>
-        <translation type="unfinished"></translation>
+        <translation>Grupuj według kolumny:</translation>
     </message>
     <message>
         <source>(None)</source>
-        <translation type="unfinished"></translation>
+        <translation>(brak)</translation>
     </message>
     <message>
         <source>Pick...</source>
-        <translation type="unfinished"></translation>
+        <translation>Wybierz...</translation>
     </message>
     <message>
         <source>Group by Value</source>
-        <translation type="unfinished"></translation>
+        <translation>Grupuj według wartości</translation>
     </message>
     <message>
         <source>Every Time It Changes</source>
-        <translation type="unfinished"></translation>
+        <translation>Przy każdej zmianie</translation>
     </message>
     <message>
         <source>Combine Entries With the Same Value</source>
-        <translation type="unfinished"></translation>
+        <translation>Połącz wpisy o tej samej wartości</translation>
     </message>
     <message>
         <source>Group by Starting Letter</source>
-        <translation type="unfinished"></translation>
+        <translation>Grupuj według pierwszej litery</translation>
     </message>
     <message>
         <source>Explicitly Define (Separate by Space or Comma)</source>
-        <translation type="unfinished"></translation>
+        <translation>Określ jawnie (oddziel spacją lub przecinkiem)</translation>
     </message>
     <message>
         <source>Number of Letters per Group</source>
-        <translation type="unfinished"></translation>
+        <translation>Liczba liter na grupę</translation>
     </message>
     <message>
         <source>Number of Divisions</source>
-        <translation type="unfinished"></translation>
+        <translation>Liczba części</translation>
     </message>
     <message>
         <source>Group by Numerical Value</source>
-        <translation type="unfinished"></translation>
+        <translation>Grupuj według wartości liczbowej</translation>
     </message>
     <message>
         <source>Interval</source>
-        <translation type="unfinished"></translation>
+        <translation>Przedział</translation>
     </message>
     <message>
         <source>Column:</source>
-        <translation type="unfinished"></translation>
+        <translation>Kolumna:</translation>
     </message>
     <message>
         <source>Conditions</source>
-        <translation type="unfinished"></translation>
+        <translation>Warunki</translation>
     </message>
     <message>
         <source>Blank Rows</source>
-        <translation type="unfinished"></translation>
+        <translation>Puste wiersze</translation>
     </message>
     <message>
         <source>Rule</source>
-        <translation type="unfinished"></translation>
+        <translation>Reguła</translation>
     </message>
     <message>
         <source>Equals</source>
-        <translation type="unfinished"></translation>
+        <translation>Równa się</translation>
     </message>
     <message>
         <source>Contains</source>
-        <translation type="unfinished"></translation>
+        <translation>Zawiera</translation>
     </message>
     <message>
         <source>Regex</source>
-        <translation type="unfinished"></translation>
+        <translation>Wyrażenie regularne</translation>
     </message>
     <message>
         <source>Case-Sensitive</source>
-        <translation type="unfinished"></translation>
+        <translation>Uwzględniaj wielkość liter</translation>
     </message>
     <message>
         <source>Options</source>
-        <translation type="unfinished"></translation>
+        <translation>Opcje</translation>
     </message>
     <message>
         <source>Save Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Katalog docelowy</translation>
     </message>
     <message>
         <source>Browse...</source>
-        <translation type="unfinished"></translation>
+        <translation>Przeglądaj...</translation>
     </message>
     <message>
         <source>Select Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Wybierz katalog</translation>
     </message>
     <message>
         <source>File Parameters</source>
-        <translation type="unfinished"></translation>
+        <translation>Parametry plików</translation>
     </message>
     <message>
         <source>Inherit Original File Parameters</source>
-        <translation type="unfinished"></translation>
+        <translation>Przejmij parametry pliku oryginalnego</translation>
     </message>
     <message>
         <source>Delimiter:</source>
-        <translation type="unfinished"></translation>
+        <translation>Separator:</translation>
     </message>
     <message>
         <source>Encoding:</source>
-        <translation type="unfinished"></translation>
+        <translation>Kodowanie:</translation>
     </message>
     <message>
         <source>Line Ending:</source>
-        <translation type="unfinished"></translation>
+        <translation>Koniec wiersza:</translation>
     </message>
     <message>
         <source>Parsing Standard:</source>
-        <translation type="unfinished"></translation>
+        <translation>Standard parsowania:</translation>
     </message>
     <message>
         <source>File Names</source>
-        <translation type="unfinished"></translation>
+        <translation>Nazwy plików</translation>
     </message>
     <message>
         <source>Numbered</source>
-        <translation type="unfinished"></translation>
+        <translation>Numerowane</translation>
     </message>
     <message>
         <source>Row-Wise</source>
-        <translation type="unfinished"></translation>
+        <translation>Wierszami</translation>
     </message>
     <message>
         <source>Column-Wise</source>
-        <translation type="unfinished"></translation>
+        <translation>Kolumnami</translation>
     </message>
     <message>
         <source>By Row/Column Indexes</source>
-        <translation type="unfinished"></translation>
+        <translation>Według indeksów wierszy/kolumn</translation>
     </message>
     <message>
         <source>By Group</source>
-        <translation type="unfinished"></translation>
+        <translation>Według grup</translation>
     </message>
     <message>
         <source>Where to Put Added Text</source>
-        <translation type="unfinished"></translation>
+        <translation>Gdzie umieścić dodany tekst</translation>
     </message>
     <message>
         <source>Prefix</source>
-        <translation type="unfinished"></translation>
+        <translation>Przedrostek</translation>
     </message>
     <message>
         <source>Suffix</source>
-        <translation type="unfinished"></translation>
+        <translation>Przyrostek</translation>
     </message>
     <message>
         <source>Separator:</source>
-        <translation type="unfinished"></translation>
+        <translation>Separator:</translation>
     </message>
     <message>
         <source>Post Action</source>
-        <translation type="unfinished"></translation>
+        <translation>Po zakończeniu</translation>
     </message>
     <message>
         <source>Open Files After Split</source>
-        <translation type="unfinished"></translation>
+        <translation>Otwórz pliki po podziale</translation>
     </message>
     <message>
         <source>Number of Row Divisions</source>
-        <translation type="unfinished"></translation>
+        <translation>Liczba podziałów wierszy</translation>
     </message>
     <message>
         <source>Number of Column Divisions</source>
-        <translation type="unfinished"></translation>
+        <translation>Liczba podziałów kolumn</translation>
     </message>
     <message>
         <source>Select Column</source>
-        <translation type="unfinished"></translation>
+        <translation>Wybierz kolumnę</translation>
     </message>
     <message>
         <source>Type the Name of the Column:</source>
-        <translation type="unfinished"></translation>
+        <translation>Wpisz nazwę kolumny:</translation>
     </message>
 </context>
 <context>
@@ -6070,122 +6072,122 @@ Mode</source>
     <message>
         <source>Number Of Data Points</source>
         <comment>StatisticsWidget</comment>
-        <translation type="unfinished"></translation>
+        <translation>Liczba wartości</translation>
     </message>
     <message>
         <source>Sum</source>
         <comment>StatisticsWidget</comment>
-        <translation type="unfinished"></translation>
+        <translation>Suma</translation>
     </message>
     <message>
         <source>Mean</source>
         <comment>StatisticsWidget</comment>
-        <translation type="unfinished"></translation>
+        <translation>Średnia</translation>
     </message>
     <message>
         <source>Variance</source>
         <comment>StatisticsWidget</comment>
-        <translation type="unfinished"></translation>
+        <translation>Wariancja</translation>
     </message>
     <message>
         <source>Standard Deviation</source>
         <comment>StatisticsWidget</comment>
-        <translation type="unfinished"></translation>
+        <translation>Odchylenie standardowe</translation>
     </message>
     <message>
         <source>Median</source>
         <comment>StatisticsWidget</comment>
-        <translation type="unfinished"></translation>
+        <translation>Mediana</translation>
     </message>
     <message>
         <source>Min</source>
         <comment>StatisticsWidget</comment>
-        <translation type="unfinished"></translation>
+        <translation>Minimum</translation>
     </message>
     <message>
         <source>Max</source>
         <comment>StatisticsWidget</comment>
-        <translation type="unfinished"></translation>
+        <translation>Maksimum</translation>
     </message>
     <message>
         <source>20th Percentile</source>
         <comment>StatisticsWidget</comment>
-        <translation type="unfinished"></translation>
+        <translation>20. percentyl</translation>
     </message>
     <message>
         <source>40th Percentile</source>
         <comment>StatisticsWidget</comment>
-        <translation type="unfinished"></translation>
+        <translation>40. percentyl</translation>
     </message>
     <message>
         <source>60th Percentile</source>
         <comment>StatisticsWidget</comment>
-        <translation type="unfinished"></translation>
+        <translation>60. percentyl</translation>
     </message>
     <message>
         <source>80th Percentile</source>
         <comment>StatisticsWidget</comment>
-        <translation type="unfinished"></translation>
+        <translation>80. percentyl</translation>
     </message>
     <message>
         <source>Column Title</source>
-        <translation type="unfinished"></translation>
+        <translation>Nazwa kolumny</translation>
     </message>
     <message>
         <source>Copy to Clipboard</source>
-        <translation type="unfinished"></translation>
+        <translation>Skopiuj do schowka</translation>
     </message>
     <message>
         <source>Refresh Data</source>
-        <translation type="unfinished"></translation>
+        <translation>Odśwież dane</translation>
     </message>
     <message>
         <source>Use Thousands Separators</source>
-        <translation type="unfinished"></translation>
+        <translation>Używaj separatorów tysięcy</translation>
     </message>
     <message>
         <source>Hide Columns with No Data</source>
-        <translation type="unfinished"></translation>
+        <translation>Ukryj kolumny bez danych</translation>
     </message>
     <message>
         <source>Options</source>
-        <translation type="unfinished"></translation>
+        <translation>Opcje</translation>
     </message>
     <message>
         <source>Whole Table</source>
-        <translation type="unfinished"></translation>
+        <translation>Cała tabela</translation>
     </message>
     <message>
         <source>Selected Values</source>
-        <translation type="unfinished"></translation>
+        <translation>Zaznaczone wartości</translation>
     </message>
     <message>
         <source>Same Columns</source>
-        <translation type="unfinished"></translation>
+        <translation>Te same kolumny</translation>
     </message>
     <message>
         <source>Selected Columns</source>
-        <translation type="unfinished"></translation>
+        <translation>Zaznaczone kolumny</translation>
     </message>
     <message>
         <source>All Columns</source>
-        <translation type="unfinished"></translation>
+        <translation>Wszystkie kolumny</translation>
     </message>
     <message>
         <source>Selected Cells</source>
-        <translation type="unfinished"></translation>
+        <translation>Zaznaczone komórki</translation>
     </message>
     <message>
         <source>Selection by Columns</source>
-        <translation type="unfinished"></translation>
+        <translation>Zaznaczenie według kolumn</translation>
     </message>
     <message>
         <source>Selection</source>
-        <translation type="unfinished"></translation>
+        <translation>Zaznaczenie</translation>
     </message>
     <message>
         <source>Computing statistics...</source>
-        <translation type="unfinished"></translation>
+        <translation>Obliczanie statystyk...</translation>
     </message>
 </context>
 <context>
@@ -6193,270 +6195,274 @@ Mode</source>
     <message>
         <source>Do you want to save changes to %1?
 If not, changes will be lost.</source>
-        <translation type="unfinished"></translation>
+        <translation>Czy chcesz zachować zmiany w %1?
+W przeciwnym razie zmiany zostaną utracone.</translation>
     </message>
     <message>
         <source>Do you want to save changes to %1?</source>
-        <translation type="unfinished"></translation>
+        <translation>Czy chcesz zachować zmiany w %1?</translation>
     </message>
 </context>
 <context>
     <name>TableModel</name>
     <message>
         <source>Sum: -      Mean: -</source>
-        <translation type="unfinished"></translation>
+        <translation>Suma: -      Średnia: -</translation>
     </message>
     <message>
         <source>Sum: %1      Mean: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Suma: %1      Średnia: %2</translation>
     </message>
 </context>
 <context>
     <name>TableView</name>
     <message>
         <source>&amp;Save</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Zachowaj</translation>
     </message>
     <message>
         <source>Do&amp;n&apos;t Save</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Nie zachowuj</translation>
     </message>
     <message>
         <source>&amp;Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Anuluj</translation>
     </message>
     <message>
         <source>File failed to save.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie udało się zachować pliku.</translation>
     </message>
     <message>
         <source>&amp;Open</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Otwórz</translation>
     </message>
     <message>
         <source>Open %1 searches?</source>
-        <translation type="unfinished"></translation>
+        <translation>Liczba wyszukiwań do otwarcia: %1. Otworzyć?</translation>
     </message>
     <message>
         <source>No valid email addresses found.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie znaleziono prawidłowych adresów e-mail.</translation>
     </message>
     <message>
         <source>Open %1 links?</source>
-        <translation type="unfinished"></translation>
+        <translation>Liczba łączy do otwarcia: %1. Otworzyć?</translation>
     </message>
     <message>
         <source>Open the local file %1?</source>
-        <translation type="unfinished"></translation>
+        <translation>Otworzyć plik lokalny %1?</translation>
     </message>
     <message>
         <source>The table cannot grow far enough to hold the pasted cells.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tabela nie może się powiększyć na tyle, by zmieścić wklejone komórki.</translation>
     </message>
     <message>
         <source>Finding...</source>
-        <translation type="unfinished"></translation>
+        <translation>Wyszukiwanie...</translation>
     </message>
     <message>
         <source>Replacing...</source>
-        <translation type="unfinished"></translation>
+        <translation>Zamienianie...</translation>
     </message>
 </context>
 <context>
     <name>TerminalWidget</name>
     <message>
         <source>Copy</source>
-        <translation type="unfinished"></translation>
+        <translation>Skopiuj</translation>
     </message>
     <message>
         <source>Copy All Output</source>
-        <translation type="unfinished"></translation>
+        <translation>Skopiuj całe wyjście</translation>
     </message>
     <message>
         <source>Copy Last Command + Output</source>
-        <translation type="unfinished"></translation>
+        <translation>Skopiuj ostatnie polecenie + wyjście</translation>
     </message>
     <message>
         <source>Copy Command History</source>
-        <translation type="unfinished"></translation>
+        <translation>Skopiuj historię poleceń</translation>
     </message>
     <message>
         <source>Paste</source>
-        <translation type="unfinished"></translation>
+        <translation>Wklej</translation>
     </message>
     <message>
         <source>Select All</source>
-        <translation type="unfinished"></translation>
+        <translation>Zaznacz wszystko</translation>
     </message>
     <message>
         <source>Clear</source>
-        <translation type="unfinished"></translation>
+        <translation>Wyczyść</translation>
     </message>
     <message>
         <source>Clear Command History</source>
-        <translation type="unfinished"></translation>
+        <translation>Wyczyść historię poleceń</translation>
     </message>
     <message>
         <source>Kill Running Command</source>
-        <translation type="unfinished"></translation>
+        <translation>Zakończ działające polecenie</translation>
     </message>
     <message>
         <source>Start New Terminal Session</source>
-        <translation type="unfinished"></translation>
+        <translation>Rozpocznij nową sesję terminala</translation>
     </message>
     <message>
         <source>Navigate to Current File&apos;s Directory</source>
-        <translation type="unfinished"></translation>
+        <translation>Przejdź do katalogu bieżącego pliku</translation>
     </message>
     <message>
         <source>Save Output...</source>
-        <translation type="unfinished"></translation>
+        <translation>Zachowaj wyjście...</translation>
     </message>
     <message>
         <source>Open Working Directory</source>
-        <translation type="unfinished"></translation>
+        <translation>Otwórz katalog roboczy</translation>
     </message>
     <message>
         <source>Copy Working Directory Path</source>
-        <translation type="unfinished"></translation>
+        <translation>Skopiuj ścieżkę katalogu roboczego</translation>
     </message>
     <message>
         <source>Save Terminal Output</source>
-        <translation type="unfinished"></translation>
+        <translation>Zachowaj wyjście terminala</translation>
     </message>
     <message>
         <source>Text Files (*.txt);;All Files (*)</source>
-        <translation type="unfinished"></translation>
+        <translation>Pliki tekstowe (*.txt);;Wszystkie pliki (*)</translation>
     </message>
     <message>
         <source>Save Failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Zachowywanie nie powiodło się</translation>
     </message>
     <message>
         <source>Unable to save terminal output to %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie można zachować wyjścia terminala w %1.</translation>
     </message>
     <message>
         <source>Directory Not Found</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie znaleziono katalogu</translation>
     </message>
     <message>
         <source>The working directory %1 does not exist.</source>
-        <translation type="unfinished"></translation>
+        <translation>Katalog roboczy %1 nie istnieje.</translation>
     </message>
 </context>
 <context>
     <name>ToolCommands</name>
     <message>
         <source>File Analysis - %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Analiza pliku - %1</translation>
     </message>
     <message>
         <source>There are no commands to edit.</source>
-        <translation type="unfinished"></translation>
+        <translation>Brak poleceń do edycji.</translation>
     </message>
     <message>
         <source>There are no commands to duplicate.</source>
-        <translation type="unfinished"></translation>
+        <translation>Brak poleceń do duplikowania.</translation>
     </message>
     <message>
         <source>Select CLI Command to Run:</source>
-        <translation type="unfinished"></translation>
+        <translation>Wybierz polecenie CLI do uruchomienia:</translation>
     </message>
     <message>
         <source>There are no commands to run.</source>
-        <translation type="unfinished"></translation>
+        <translation>Brak poleceń do uruchomienia.</translation>
     </message>
     <message>
         <source>Select CLI Command to Remove:</source>
-        <translation type="unfinished"></translation>
+        <translation>Wybierz polecenie CLI do usunięcia:</translation>
     </message>
     <message>
         <source>There are no commands to remove.</source>
-        <translation type="unfinished"></translation>
+        <translation>Brak poleceń do usunięcia.</translation>
     </message>
     <message>
         <source>This appears to be a %1 file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wygląda na to, że to plik %1.</translation>
     </message>
     <message>
         <source>Would you like to import it?</source>
-        <translation type="unfinished"></translation>
+        <translation>Czy chcesz go zaimportować?</translation>
     </message>
     <message>
         <source>The following files are importable.</source>
-        <translation type="unfinished"></translation>
+        <translation>Następujące pliki można zaimportować.</translation>
     </message>
     <message>
         <source>Would you like to import them?</source>
-        <translation type="unfinished"></translation>
+        <translation>Czy chcesz je zaimportować?</translation>
     </message>
     <message>
         <source>&amp;Import</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Importuj</translation>
     </message>
     <message>
         <source>Do&amp;n&apos;t Import</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Nie importuj</translation>
     </message>
     <message>
         <source>&amp;Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Anuluj</translation>
     </message>
     <message>
         <source>This is a large file.
 </source>
-        <translation type="unfinished"></translation>
+        <translation>To jest duży plik.
+</translation>
     </message>
     <message>
         <source>It might take a while to load.
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Wczytywanie może chwilę potrwać.
+</translation>
     </message>
     <message>
         <source>Are you sure you want to open the export window?</source>
-        <translation type="unfinished"></translation>
+        <translation>Czy na pewno chcesz otworzyć okno eksportu?</translation>
     </message>
     <message>
         <source>It might take a while to load and it may take a lot of paper.
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Wczytywanie może chwilę potrwać, a wydruk może zużyć dużo papieru.
+</translation>
     </message>
     <message>
         <source>Are you sure you want to open the print window?</source>
-        <translation type="unfinished"></translation>
+        <translation>Czy na pewno chcesz otworzyć okno drukowania?</translation>
     </message>
     <message>
         <source>&amp;Open</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Otwórz</translation>
     </message>
     <message>
         <source>Do&amp;n&apos;t Open</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Nie otwieraj</translation>
     </message>
     <message>
         <source>Merge failed to produce a result.</source>
-        <translation type="unfinished"></translation>
+        <translation>Scalanie nie dało wyniku.</translation>
     </message>
     <message>
         <source>Merge canceled.</source>
-        <translation type="unfinished"></translation>
+        <translation>Scalanie anulowano.</translation>
     </message>
     <message>
         <source>Merge failed to produce a table.</source>
-        <translation type="unfinished"></translation>
+        <translation>Scalanie nie utworzyło tabeli.</translation>
     </message>
     <message>
         <source>Merge complete.</source>
-        <translation type="unfinished"></translation>
+        <translation>Scalanie zakończone.</translation>
     </message>
     <message>
         <source>Merge failed to open result.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie udało się otworzyć wyniku scalania.</translation>
     </message>
     <message>
         <source>Opening merged table...</source>
-        <translation type="unfinished"></translation>
+        <translation>Otwieranie scalonej tabeli...</translation>
     </message>
 </context>
 <context>
@@ -6478,389 +6484,389 @@ If not, changes will be lost.</source>
     <name>UniqueValuesWidget</name>
     <message>
         <source>Whole Table</source>
-        <translation type="unfinished"></translation>
+        <translation>Cała tabela</translation>
     </message>
     <message>
         <source>Selected Values</source>
-        <translation type="unfinished"></translation>
+        <translation>Zaznaczone wartości</translation>
     </message>
     <message>
         <source>Same Column</source>
-        <translation type="unfinished"></translation>
+        <translation>Ta sama kolumna</translation>
     </message>
     <message>
         <source>Selected Column</source>
-        <translation type="unfinished"></translation>
+        <translation>Zaznaczona kolumna</translation>
     </message>
     <message>
         <source>Selected Values In</source>
-        <translation type="unfinished"></translation>
+        <translation>Tylko zaznaczone wartości</translation>
     </message>
     <message>
         <source>Selected Values Out</source>
-        <translation type="unfinished"></translation>
+        <translation>Bez zaznaczonych wartości</translation>
     </message>
     <message>
         <source>Remove Filter</source>
-        <translation type="unfinished"></translation>
+        <translation>Usuń filtr</translation>
     </message>
     <message>
         <source>Use Thousands Separators</source>
-        <translation type="unfinished"></translation>
+        <translation>Używaj separatorów tysięcy</translation>
     </message>
     <message>
         <source>Exclude Empty Cells</source>
-        <translation type="unfinished"></translation>
+        <translation>Pomiń puste komórki</translation>
     </message>
     <message>
         <source>Copy to Clipboard</source>
-        <translation type="unfinished"></translation>
+        <translation>Skopiuj do schowka</translation>
     </message>
     <message>
         <source>Refresh Data</source>
-        <translation type="unfinished"></translation>
+        <translation>Odśwież dane</translation>
     </message>
     <message>
         <source>Filter</source>
-        <translation type="unfinished"></translation>
+        <translation>Filtr</translation>
     </message>
     <message>
         <source>Options</source>
-        <translation type="unfinished"></translation>
+        <translation>Opcje</translation>
     </message>
     <message>
         <source>Count</source>
-        <translation type="unfinished"></translation>
+        <translation>Liczba</translation>
     </message>
     <message>
         <source>Percent</source>
-        <translation type="unfinished"></translation>
+        <translation>Procent</translation>
     </message>
     <message>
         <source>Histogram</source>
-        <translation type="unfinished"></translation>
+        <translation>Histogram</translation>
     </message>
     <message>
         <source>Computing unique values...</source>
-        <translation type="unfinished"></translation>
+        <translation>Obliczanie unikalnych wartości...</translation>
     </message>
     <message>
         <source>%1 %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 %2</translation>
     </message>
 </context>
 <context>
     <name>Utilities</name>
     <message>
         <source>UTF-8</source>
-        <translation type="unfinished"></translation>
+        <translation>UTF-8</translation>
     </message>
     <message>
         <source>UTF-16</source>
-        <translation type="unfinished"></translation>
+        <translation>UTF-16</translation>
     </message>
     <message>
         <source>UTF-16BE</source>
-        <translation type="unfinished"></translation>
+        <translation>UTF-16BE</translation>
     </message>
     <message>
         <source>UTF-16LE</source>
-        <translation type="unfinished"></translation>
+        <translation>UTF-16LE</translation>
     </message>
     <message>
         <source>UTF-32</source>
-        <translation type="unfinished"></translation>
+        <translation>UTF-32</translation>
     </message>
     <message>
         <source>UTF-32LE</source>
-        <translation type="unfinished"></translation>
+        <translation>UTF-32LE</translation>
     </message>
     <message>
         <source>UTF-32BE</source>
-        <translation type="unfinished"></translation>
+        <translation>UTF-32BE</translation>
     </message>
     <message>
         <source>ISO 8859-1 (Western European)</source>
-        <translation type="unfinished"></translation>
+        <translation>ISO 8859-1 (zachodnioeuropejskie)</translation>
     </message>
     <message>
         <source>ISO 8859-2 (Central European)</source>
-        <translation type="unfinished"></translation>
+        <translation>ISO 8859-2 (środkowoeuropejskie)</translation>
     </message>
     <message>
         <source>ISO 8859-3 (South European)</source>
-        <translation type="unfinished"></translation>
+        <translation>ISO 8859-3 (południowoeuropejskie)</translation>
     </message>
     <message>
         <source>ISO 8859-4 (North European)</source>
-        <translation type="unfinished"></translation>
+        <translation>ISO 8859-4 (północnoeuropejskie)</translation>
     </message>
     <message>
         <source>ISO 8859-5 (Latin/Cyrillic)</source>
-        <translation type="unfinished"></translation>
+        <translation>ISO 8859-5 (łacińskie/cyrylica)</translation>
     </message>
     <message>
         <source>ISO 8859-6 (Latin/Arabic)</source>
-        <translation type="unfinished"></translation>
+        <translation>ISO 8859-6 (łacińskie/arabskie)</translation>
     </message>
     <message>
         <source>ISO 8859-7 (Latin/Greek)</source>
-        <translation type="unfinished"></translation>
+        <translation>ISO 8859-7 (łacińskie/greckie)</translation>
     </message>
     <message>
         <source>ISO 8859-8 (Latin/Hebrew)</source>
-        <translation type="unfinished"></translation>
+        <translation>ISO 8859-8 (łacińskie/hebrajskie)</translation>
     </message>
     <message>
         <source>ISO 8859-9 (Turkish)</source>
-        <translation type="unfinished"></translation>
+        <translation>ISO 8859-9 (tureckie)</translation>
     </message>
     <message>
         <source>ISO 8859-10 (Nordic)</source>
-        <translation type="unfinished"></translation>
+        <translation>ISO 8859-10 (nordyckie)</translation>
     </message>
     <message>
         <source>ISO 8859-13 (Baltic Rim)</source>
-        <translation type="unfinished"></translation>
+        <translation>ISO 8859-13 (bałtyckie)</translation>
     </message>
     <message>
         <source>ISO 8859-14 (Celtic)</source>
-        <translation type="unfinished"></translation>
+        <translation>ISO 8859-14 (celtyckie)</translation>
     </message>
     <message>
         <source>ISO 8859-15 (Latin-9)</source>
-        <translation type="unfinished"></translation>
+        <translation>ISO 8859-15 (Latin-9)</translation>
     </message>
     <message>
         <source>ISO 8859-16 (South-Eastern European)</source>
-        <translation type="unfinished"></translation>
+        <translation>ISO 8859-16 (południowo-wschodnioeuropejskie)</translation>
     </message>
     <message>
         <source>Windows-1250 (Central European)</source>
-        <translation type="unfinished"></translation>
+        <translation>Windows-1250 (środkowoeuropejskie)</translation>
     </message>
     <message>
         <source>Windows-1251 (Cyrillic)</source>
-        <translation type="unfinished"></translation>
+        <translation>Windows-1251 (cyrylica)</translation>
     </message>
     <message>
         <source>Windows-1252 (Western European, ANSI)</source>
-        <translation type="unfinished"></translation>
+        <translation>Windows-1252 (zachodnioeuropejskie, ANSI)</translation>
     </message>
     <message>
         <source>Windows-1253 (Greek)</source>
-        <translation type="unfinished"></translation>
+        <translation>Windows-1253 (greckie)</translation>
     </message>
     <message>
         <source>Windows-1254 (Turkish)</source>
-        <translation type="unfinished"></translation>
+        <translation>Windows-1254 (tureckie)</translation>
     </message>
     <message>
         <source>Windows-1255 (Hebrew)</source>
-        <translation type="unfinished"></translation>
+        <translation>Windows-1255 (hebrajskie)</translation>
     </message>
     <message>
         <source>Windows-1256 (Arabic)</source>
-        <translation type="unfinished"></translation>
+        <translation>Windows-1256 (arabskie)</translation>
     </message>
     <message>
         <source>Windows-1257 (Baltic)</source>
-        <translation type="unfinished"></translation>
+        <translation>Windows-1257 (bałtyckie)</translation>
     </message>
     <message>
         <source>Windows-1258 (Vietnamese)</source>
-        <translation type="unfinished"></translation>
+        <translation>Windows-1258 (wietnamskie)</translation>
     </message>
     <message>
         <source>Windows-949 (Korean)</source>
-        <translation type="unfinished"></translation>
+        <translation>Windows-949 (koreańskie)</translation>
     </message>
     <message>
         <source>EUC-KR (Korean)</source>
-        <translation type="unfinished"></translation>
+        <translation>EUC-KR (koreańskie)</translation>
     </message>
     <message>
         <source>EUC-JP (Japanese)</source>
-        <translation type="unfinished"></translation>
+        <translation>EUC-JP (japońskie)</translation>
     </message>
     <message>
         <source>ISO 2022-JP (Japanese)</source>
-        <translation type="unfinished"></translation>
+        <translation>ISO 2022-JP (japońskie)</translation>
     </message>
     <message>
         <source>Shift-JIS (Japanese)</source>
-        <translation type="unfinished"></translation>
+        <translation>Shift-JIS (japońskie)</translation>
     </message>
     <message>
         <source>Big5-HKSCS (Chinese)</source>
-        <translation type="unfinished"></translation>
+        <translation>Big5-HKSCS (chińskie)</translation>
     </message>
     <message>
         <source>Big5 (Chinese)</source>
-        <translation type="unfinished"></translation>
+        <translation>Big5 (chińskie)</translation>
     </message>
     <message>
         <source>GB 18030 (Chinese)</source>
-        <translation type="unfinished"></translation>
+        <translation>GB 18030 (chińskie)</translation>
     </message>
     <message>
         <source>KOI8-U (Ukrainian)</source>
-        <translation type="unfinished"></translation>
+        <translation>KOI8-U (ukraińskie)</translation>
     </message>
     <message>
         <source>KOI8-R (Russian)</source>
-        <translation type="unfinished"></translation>
+        <translation>KOI8-R (rosyjskie)</translation>
     </message>
     <message>
         <source>Windows (CR LF)</source>
-        <translation type="unfinished"></translation>
+        <translation>Windows (CR LF)</translation>
     </message>
     <message>
         <source>Mac/Linux (LF)</source>
-        <translation type="unfinished"></translation>
+        <translation>Mac/Linux (LF)</translation>
     </message>
     <message>
         <source>CRLF</source>
-        <translation type="unfinished"></translation>
+        <translation>CRLF</translation>
     </message>
     <message>
         <source>LF</source>
-        <translation type="unfinished"></translation>
+        <translation>LF</translation>
     </message>
     <message>
         <source>Windows</source>
-        <translation type="unfinished"></translation>
+        <translation>Windows</translation>
     </message>
     <message>
         <source>Unix</source>
-        <translation type="unfinished"></translation>
+        <translation>Unix</translation>
     </message>
     <message>
         <source>Record Separator</source>
-        <translation type="unfinished"></translation>
+        <translation>Separator rekordów</translation>
     </message>
     <message>
         <source>RFC 4180</source>
-        <translation type="unfinished"></translation>
+        <translation>RFC 4180</translation>
     </message>
     <message>
         <source>Delimiter Only</source>
-        <translation type="unfinished"></translation>
+        <translation>Delimiter Only</translation>
     </message>
     <message>
         <source>All Quotes</source>
-        <translation type="unfinished"></translation>
+        <translation>All Quotes</translation>
     </message>
     <message>
         <source>Sparse Quotes</source>
-        <translation type="unfinished"></translation>
+        <translation>Sparse Quotes</translation>
     </message>
     <message>
         <source>ASCII Separated Values</source>
-        <translation type="unfinished"></translation>
+        <translation>ASCII Separated Values</translation>
     </message>
     <message>
         <source>Invalid standard</source>
-        <translation type="unfinished"></translation>
+        <translation>Nieprawidłowy standard</translation>
     </message>
     <message>
         <source>English</source>
-        <translation type="unfinished"></translation>
+        <translation>Angielski</translation>
     </message>
     <message>
         <source>German</source>
-        <translation type="unfinished"></translation>
+        <translation>Niemiecki</translation>
     </message>
     <message>
         <source>Spanish</source>
-        <translation type="unfinished"></translation>
+        <translation>Hiszpański</translation>
     </message>
     <message>
         <source>French</source>
-        <translation type="unfinished"></translation>
+        <translation>Francuski</translation>
     </message>
     <message>
         <source>Italian</source>
-        <translation type="unfinished"></translation>
+        <translation>Włoski</translation>
     </message>
     <message>
         <source>Japanese</source>
-        <translation type="unfinished"></translation>
+        <translation>Japoński</translation>
     </message>
     <message>
         <source>Korean</source>
-        <translation type="unfinished"></translation>
+        <translation>Koreański</translation>
     </message>
     <message>
         <source>Portuguese</source>
-        <translation type="unfinished"></translation>
+        <translation>Portugalski</translation>
     </message>
     <message>
         <source>Brazilian Portuguese</source>
-        <translation type="unfinished"></translation>
+        <translation>Portugalski (Brazylia)</translation>
     </message>
     <message>
         <source>Simplified Chinese</source>
-        <translation type="unfinished"></translation>
+        <translation>Chiński uproszczony</translation>
     </message>
     <message>
         <source>Polish</source>
-        <translation type="unfinished"></translation>
+        <translation>Polski</translation>
     </message>
     <message>
         <source>Dutch</source>
-        <translation type="unfinished"></translation>
+        <translation>Niderlandzki</translation>
     </message>
     <message>
         <source>Russian</source>
-        <translation type="unfinished"></translation>
+        <translation>Rosyjski</translation>
     </message>
     <message>
         <source>Ukrainian</source>
-        <translation type="unfinished"></translation>
+        <translation>Ukraiński</translation>
     </message>
     <message>
         <source>Romanian</source>
-        <translation type="unfinished"></translation>
+        <translation>Rumuński</translation>
     </message>
     <message>
         <source>Traditional Chinese</source>
-        <translation type="unfinished"></translation>
+        <translation>Chiński tradycyjny</translation>
     </message>
     <message>
         <source>Refresh</source>
-        <translation type="unfinished"></translation>
+        <translation>Odśwież</translation>
     </message>
     <message>
         <source>Ask</source>
-        <translation type="unfinished"></translation>
+        <translation>Pytaj</translation>
     </message>
     <message>
         <source>Ignore</source>
-        <translation type="unfinished"></translation>
+        <translation>Ignoruj</translation>
     </message>
     <message>
         <source>Undefined</source>
-        <translation type="unfinished"></translation>
+        <translation>Niezdefiniowany</translation>
     </message>
     <message>
         <source>Invalid</source>
-        <translation type="unfinished"></translation>
+        <translation>Nieprawidłowe</translation>
     </message>
 </context>
 <context>
     <name>UtilitiesPanelWidget</name>
     <message>
         <source>File Properties</source>
-        <translation type="unfinished"></translation>
+        <translation>Właściwości pliku</translation>
     </message>
     <message>
         <source>CLI Commands</source>
-        <translation type="unfinished"></translation>
+        <translation>Polecenia CLI</translation>
     </message>
     <message>
         <source>Filter Manager</source>
-        <translation type="unfinished"></translation>
+        <translation>Menedżer filtrów</translation>
     </message>
 </context>
 </TS>
