@@ -182,7 +182,7 @@
     <message>
         <source>Percent Non-Empty Fields</source>
         <comment>ColumnAnalysisWidget</comment>
-        <translation>Prozent nicht leerer Felder</translation>
+        <translation>Anteil nicht leerer Felder (%)</translation>
     </message>
     <message>
         <source>Minimum Field Length</source>
@@ -256,7 +256,7 @@
     </message>
     <message>
         <source>Browse...</source>
-        <translation>Wählen...</translation>
+        <translation>Durchsuchen...</translation>
     </message>
     <message>
         <source>Launcher</source>
@@ -264,11 +264,11 @@
     </message>
     <message>
         <source>Current</source>
-        <translation>Aktuelle</translation>
+        <translation>Aktuelle Datei</translation>
     </message>
     <message>
         <source>Extension:</source>
-        <translation>Endung:</translation>
+        <translation>Dateiendung:</translation>
     </message>
     <message>
         <source>Delimiter:</source>
@@ -619,11 +619,11 @@
     </message>
     <message>
         <source>Random Integers in Selected Cells</source>
-        <translation>Zufällige Ganzzahlen in ausgewählte Zellen</translation>
+        <translation>Zufällige Ganzzahlen in ausgewählte Zellen eintragen</translation>
     </message>
     <message>
         <source>Random Decimals (Floats) in Selected Cells</source>
-        <translation>Zufällige Dezimalzahlen (Gleitkomma) in ausgewählte Zellen</translation>
+        <translation>Zufällige Dezimalzahlen (Gleitkomma) in ausgewählte Zellen eintragen</translation>
     </message>
     <message>
         <source>Set Number of Decimals</source>
@@ -635,7 +635,7 @@
     </message>
     <message>
         <source>Place Current Date/Time Stamp (Now) in Selected Cells</source>
-        <translation>Aktuellen Zeitstempel (jetzt) in ausgewählte Zellen setzen</translation>
+        <translation>Aktuellen Zeitstempel (jetzt) in ausgewählte Zellen eintragen</translation>
     </message>
     <message>
         <source>Clear Cell Contents</source>
@@ -659,11 +659,11 @@
     </message>
     <message>
         <source>Remove Duplicate Rows (Based on Selected Columns Only)</source>
-        <translation>Doppelte Zeilen entfernen (nur nach ausgewählten Spalten)</translation>
+        <translation>Doppelte Zeilen entfernen (nur anhand der ausgewählten Spalten)</translation>
     </message>
     <message>
         <source>Remove Duplicate Columns (Based on Selected Rows Only)</source>
-        <translation>Doppelte Spalten entfernen (nur nach ausgewählten Zeilen)</translation>
+        <translation>Doppelte Spalten entfernen (nur anhand der ausgewählten Zeilen)</translation>
     </message>
     <message>
         <source>Remove Empty Row(s)</source>
@@ -675,11 +675,11 @@
     </message>
     <message>
         <source>Remove Empty Rows (Based on Selected Columns Only)</source>
-        <translation>Leere Zeilen entfernen (nur nach ausgewählten Spalten)</translation>
+        <translation>Leere Zeilen entfernen (nur anhand der ausgewählten Spalten)</translation>
     </message>
     <message>
         <source>Remove Empty Columns (Based on Selected Rows Only)</source>
-        <translation>Leere Spalten entfernen (nur nach ausgewählten Zeilen)</translation>
+        <translation>Leere Spalten entfernen (nur anhand der ausgewählten Zeilen)</translation>
     </message>
     <message>
         <source>Remove Selected Cells, Move Rest of Row Left</source>
@@ -1059,15 +1059,15 @@
     </message>
     <message>
         <source>Select From Main Cell To ...</source>
-        <translation>Von aktueller Zelle auswählen bis ...</translation>
+        <translation>Von der aktuellen Zelle auswählen bis ...</translation>
     </message>
     <message>
         <source>Select Duplicate Rows (Based on Selected Columns Only)</source>
-        <translation>Doppelte Zeilen auswählen (nur nach ausgewählten Spalten)</translation>
+        <translation>Doppelte Zeilen auswählen (nur anhand der ausgewählten Spalten)</translation>
     </message>
     <message>
         <source>Select Duplicate Columns (Based on Selected Rows Only)</source>
-        <translation>Doppelte Spalten auswählen (nur nach ausgewählten Zeilen)</translation>
+        <translation>Doppelte Spalten auswählen (nur anhand der ausgewählten Zeilen)</translation>
     </message>
     <message>
         <source>Add Next Match to Selection</source>
@@ -1195,7 +1195,7 @@
     </message>
     <message>
         <source>Column Lookup</source>
-        <translation>Spaltenwerte nachschla&amp;gen</translation>
+        <translation>Spalten&amp;werte nachschlagen</translation>
     </message>
     <message>
         <source>Compare and Reconcile Columns</source>
@@ -1231,7 +1231,7 @@
     </message>
     <message>
         <source>Go to Column by Name</source>
-        <translation>Gehe zu Spalte (nach Name)</translation>
+        <translation>Gehe zu Spalte (nach Namen)</translation>
     </message>
     <message>
         <source>Switch to Tab on the Right</source>
@@ -1347,7 +1347,7 @@
     </message>
     <message>
         <source>Request a Feature</source>
-        <translation>Funktion &amp;wünschen</translation>
+        <translation>Funktion &amp;vorschlagen</translation>
     </message>
     <message>
         <source>Take a Survey</source>
@@ -1483,11 +1483,11 @@
     </message>
     <message>
         <source>Toggle Retain Sort and Filters Upon File Refresh</source>
-        <translation>Sortierung und Filter beim Aktualisieren der Datei beibehalten (ein/aus)</translation>
+        <translation>Sortierung und Filter beim Neuladen der Datei beibehalten (ein/aus)</translation>
     </message>
     <message>
         <source>Toggle Let Editor Pane Consume Navigation Keystrokes</source>
-        <translation>Navigationstasten im Editorbereich verwenden (ein/aus)</translation>
+        <translation>Navigationstasten dem Editorbereich überlassen (ein/aus)</translation>
     </message>
     <message>
         <source>Set Number Format</source>
@@ -1826,11 +1826,11 @@
     </message>
     <message>
         <source>Undo Last Change</source>
-        <translation>Letzte Änderung rückgängig</translation>
+        <translation>Letzte Änderung rückgängig machen</translation>
     </message>
     <message>
         <source>Undo All Changes</source>
-        <translation>Alle Änderungen rückgängig</translation>
+        <translation>Alle Änderungen rückgängig machen</translation>
     </message>
     <message>
         <source>Close</source>
@@ -1984,15 +1984,15 @@
     </message>
     <message>
         <source>A string that begins at %1 is not closed.</source>
-        <translation>Eine Zeichenkette, die bei %1 beginnt, ist nicht geschlossen.</translation>
+        <translation>Eine Zeichenkette, die in %1 beginnt, ist nicht geschlossen.</translation>
     </message>
     <message>
         <source>An incomplete true, false or null at %1.</source>
-        <translation>Unvollständiges true, false oder null bei %1.</translation>
+        <translation>Unvollständiges true, false oder null in %1.</translation>
     </message>
     <message>
         <source>An unexpected character at %1.</source>
-        <translation>Unerwartetes Zeichen bei %1.</translation>
+        <translation>Unerwartetes Zeichen in %1.</translation>
     </message>
     <message>
         <source>The JSON text holds no value.</source>
@@ -2008,7 +2008,7 @@
     </message>
     <message>
         <source>Its entities would add %L1 characters to the text; an import takes at most %L2 from entities.</source>
-        <translation>Die Entitäten des Texts würden ihm %L1 Zeichen hinzufügen; ein Import übernimmt aus Entitäten höchstens %L2.</translation>
+        <translation>Seine Entitäten würden den Text um %L1 Zeichen verlängern; ein Import übernimmt aus Entitäten höchstens %L2.</translation>
     </message>
     <message>
         <source>The XML text is not well-formed at line %1, column %2 (%3); the table is empty.</source>
@@ -2155,7 +2155,7 @@
     <name>FileExtensionsWidget</name>
     <message>
         <source>Extension</source>
-        <translation>Endung</translation>
+        <translation>Dateiendung</translation>
     </message>
     <message>
         <source>Delimiter</source>
@@ -2183,7 +2183,7 @@
     </message>
     <message>
         <source>Restore Default Parameters</source>
-        <translation>Auf Standard zurücksetzen</translation>
+        <translation>Parameter auf Standard zurücksetzen</translation>
     </message>
     <message>
         <source>Default</source>
@@ -2357,11 +2357,11 @@
     </message>
     <message>
         <source>Rename</source>
-        <translation>Ändern</translation>
+        <translation>Umbenennen</translation>
     </message>
     <message>
         <source>Move</source>
-        <translation>Ändern</translation>
+        <translation>Verschieben</translation>
     </message>
     <message>
         <source>Reload File</source>
@@ -2373,7 +2373,7 @@
     </message>
     <message>
         <source>(Can load with any line ending.)</source>
-        <translation>(Lädt mit jedem Zeilenende.)</translation>
+        <translation>(Beim Laden wird jedes Zeilenende erkannt.)</translation>
     </message>
     <message>
         <source>%1 rows x %2 columns</source>
@@ -2424,7 +2424,7 @@
     </message>
     <message>
         <source>Location</source>
-        <translation>Ort</translation>
+        <translation>Position</translation>
     </message>
     <message>
         <source>Pattern</source>
@@ -2472,7 +2472,7 @@
     </message>
     <message>
         <source>Location %1</source>
-        <translation>Ort %1</translation>
+        <translation>Position %1</translation>
     </message>
     <message>
         <source>Pattern %1</source>
@@ -2535,11 +2535,11 @@
     </message>
     <message>
         <source>Find Next</source>
-        <translation>Nächster</translation>
+        <translation>Nächsten suchen</translation>
     </message>
     <message>
         <source>Find Prev</source>
-        <translation>Vorheriger</translation>
+        <translation>Vorherigen suchen</translation>
     </message>
     <message>
         <source>Find All</source>
@@ -2714,7 +2714,7 @@
     </message>
     <message>
         <source>Stop</source>
-        <translation>Stopp</translation>
+        <translation>Anhalten</translation>
     </message>
     <message>
         <source>Drag and drop</source>
@@ -2746,7 +2746,7 @@
     </message>
     <message>
         <source>Extension:</source>
-        <translation>Endung:</translation>
+        <translation>Dateiendung:</translation>
     </message>
     <message>
         <source>Delimiter:</source>
@@ -2770,7 +2770,7 @@
     </message>
     <message>
         <source>Browse</source>
-        <translation>Wählen</translation>
+        <translation>Durchsuchen</translation>
     </message>
     <message>
         <source>Save Local Files to Originating Directory</source>
@@ -2873,7 +2873,7 @@
     </message>
     <message>
         <source>No Extension (*.)</source>
-        <translation>Ohne Endung (*.)</translation>
+        <translation>Ohne Dateiendung (*.)</translation>
     </message>
     <message>
         <source>Do you want to save changes to %1?</source>
@@ -3169,11 +3169,11 @@
     </message>
     <message>
         <source>Open as &amp;Read-Only</source>
-        <translation>&amp;Schreibgeschützt</translation>
+        <translation>&amp;Schreibgeschützt öffnen</translation>
     </message>
     <message>
         <source>Open in &amp;Edit Mode</source>
-        <translation>Zum &amp;Bearbeiten</translation>
+        <translation>Im &amp;Bearbeitungsmodus öffnen</translation>
     </message>
     <message>
         <source>&quot;%1&quot; could not be started.</source>
@@ -3181,7 +3181,7 @@
     </message>
     <message>
         <source>No program could open %1: the desktop has no handler for it, and neither $VISUAL nor $EDITOR names an editor (with a terminal emulator to run it in). Choose one with &quot;Set Text Editor&quot;.</source>
-        <translation>Kein Programm konnte %1 öffnen: Der Desktop hat kein Programm dafür, und weder $VISUAL noch $EDITOR nennt einen Editor (samt Terminalemulator, in dem er läuft). Wählen Sie einen mit „Texteditor festlegen“.</translation>
+        <translation>Kein Programm konnte %1 öffnen: Der Desktop hat kein Standardprogramm dafür, und weder $VISUAL noch $EDITOR nennt einen Editor (samt Terminalemulator, in dem er läuft). Wählen Sie einen mit „Texteditor festlegen“.</translation>
     </message>
     <message>
         <source>&quot;%1&quot; could not be started to open %2 in %3.</source>
@@ -3333,7 +3333,7 @@
     </message>
     <message>
         <source>Refresh automatically.</source>
-        <translation>Automatisch aktualisieren.</translation>
+        <translation>Automatisch neu laden.</translation>
     </message>
     <message>
         <source>Ask me what to do.</source>
@@ -3393,7 +3393,7 @@
     </message>
     <message>
         <source>Press enter for current file.</source>
-        <translation>Eingabetaste drücken für die aktuelle Datei.</translation>
+        <translation>Für die aktuelle Datei Eingabetaste drücken.</translation>
     </message>
     <message>
         <source>Enter the Destination Key Column:</source>
@@ -3441,11 +3441,11 @@
     </message>
     <message>
         <source>&lt;br&gt;Press enter for 0 to 100.</source>
-        <translation>&lt;br&gt;Eingabetaste drücken für 0 bis 100.</translation>
+        <translation>&lt;br&gt;Für 0 bis 100 Eingabetaste drücken.</translation>
     </message>
     <message>
         <source>&lt;br&gt;Type a single number for the range of 0 to that number.</source>
-        <translation>&lt;br&gt;Eine einzelne Zahl eingeben für den Bereich von 0 bis zu dieser Zahl.</translation>
+        <translation>&lt;br&gt;Für den Bereich von 0 bis zu einer Zahl nur diese Zahl eingeben.</translation>
     </message>
     <message>
         <source>&lt;br&gt;Range: Separate min and max with &lt;b&gt;-&lt;/b&gt;. Example: &lt;b&gt;1-5&lt;/b&gt;</source>
@@ -3469,11 +3469,11 @@
     </message>
     <message>
         <source>&lt;br&gt;Press enter for 0.0 to 10.0.</source>
-        <translation>&lt;br&gt;Eingabetaste drücken für 0.0 bis 10.0.</translation>
+        <translation>&lt;br&gt;Für 0.0 bis 10.0 Eingabetaste drücken.</translation>
     </message>
     <message>
         <source>&lt;br&gt;Type a single number for the range of 0.0 to that number.</source>
-        <translation>&lt;br&gt;Eine einzelne Zahl eingeben für den Bereich von 0.0 bis zu dieser Zahl.</translation>
+        <translation>&lt;br&gt;Für den Bereich von 0.0 bis zu einer Zahl nur diese Zahl eingeben.</translation>
     </message>
     <message>
         <source>&lt;br&gt;Range: Separate min and max with &lt;b&gt;-&lt;/b&gt;. Example: &lt;b&gt;1.2-5&lt;/b&gt;</source>
@@ -3497,7 +3497,7 @@
     </message>
     <message>
         <source>&lt;br&gt;For no separator, press enter.</source>
-        <translation>&lt;br&gt;Für kein Trennzeichen Eingabetaste drücken.</translation>
+        <translation>&lt;br&gt;Ohne Trennzeichen einfach Eingabetaste drücken.</translation>
     </message>
     <message>
         <source>&lt;br&gt;For newline, type &lt;b&gt;\n&lt;/b&gt;.</source>
@@ -3713,7 +3713,7 @@
     </message>
     <message>
         <source>Hit enter for auto-detected format.</source>
-        <translation>Eingabetaste drücken für das automatisch erkannte Format.</translation>
+        <translation>Für das automatisch erkannte Format Eingabetaste drücken.</translation>
     </message>
     <message>
         <source>Enter New Date Format:</source>
@@ -3729,7 +3729,7 @@
     </message>
     <message>
         <source>Guide (Example date/time is now, %1):</source>
-        <translation>Anleitung (Beispieldatum/-zeit ist jetzt, %1):</translation>
+        <translation>Anleitung (Beispiel: der aktuelle Zeitpunkt, %1):</translation>
     </message>
     <message>
         <source>Select Format to Convert To:</source>
@@ -3737,7 +3737,7 @@
     </message>
     <message>
         <source>Hit enter for custom format.</source>
-        <translation>Eingabetaste drücken für ein benutzerdefiniertes Format.</translation>
+        <translation>Für ein benutzerdefiniertes Format Eingabetaste drücken.</translation>
     </message>
     <message>
         <source>Select Current Date/Time Format:</source>
@@ -3833,7 +3833,7 @@
     </message>
     <message>
         <source>&lt;br&gt;For no delimiter, press enter. All data will show in column 0.</source>
-        <translation>&lt;br&gt;Für kein Trennzeichen Eingabetaste drücken. Alle Daten erscheinen in Spalte 0.</translation>
+        <translation>&lt;br&gt;Ohne Trennzeichen einfach Eingabetaste drücken. Alle Daten erscheinen dann in Spalte 0.</translation>
     </message>
     <message>
         <source>&lt;br&gt;For tab, type &lt;b&gt;\t&lt;/b&gt; or &lt;b&gt;tab&lt;/b&gt;.</source>
@@ -3845,7 +3845,7 @@
     </message>
     <message>
         <source>Duplicate File Name:</source>
-        <translation>Name der Duplikatdatei:</translation>
+        <translation>Dateiname des Duplikats:</translation>
     </message>
     <message>
         <source>Choose a different name from the original.</source>
@@ -3877,7 +3877,7 @@
     </message>
     <message>
         <source>&lt;br&gt;• &lt;b&gt;*&lt;/b&gt; is the wildcard character. Example: &lt;b&gt;abc*&lt;/b&gt; matches &lt;b&gt;abcdef&lt;/b&gt;.</source>
-        <translation>&lt;br&gt;• &lt;b&gt;*&lt;/b&gt; ist der Platzhalter. Beispiel: &lt;b&gt;abc*&lt;/b&gt; passt auf &lt;b&gt;abcdef&lt;/b&gt;.</translation>
+        <translation>&lt;br&gt;• &lt;b&gt;*&lt;/b&gt; ist das Platzhalterzeichen. Beispiel: &lt;b&gt;abc*&lt;/b&gt; passt auf &lt;b&gt;abcdef&lt;/b&gt;.</translation>
     </message>
     <message>
         <source>&lt;br&gt;• &lt;b&gt;|&lt;/b&gt; and &lt;b&gt;&amp;&lt;/b&gt; are OR and AND operators. Example: &lt;b&gt;*abc*&amp;*def*|*ghi&lt;/b&gt; matches &lt;b&gt;def123abc&lt;/b&gt; or &lt;b&gt;ghi&lt;/b&gt; but not &lt;b&gt;abc&lt;/b&gt; or &lt;b&gt;def&lt;/b&gt;.</source>
@@ -3913,11 +3913,11 @@
     </message>
     <message>
         <source>&lt;br&gt;• &lt;b&gt;#&lt;/b&gt; as the first character uses regular expressions and ignores all of the above syntax.</source>
-        <translation>&lt;br&gt;• &lt;b&gt;#&lt;/b&gt; als erstes Zeichen verwendet reguläre Ausdrücke und ignoriert die gesamte Syntax oben.</translation>
+        <translation>&lt;br&gt;• &lt;b&gt;#&lt;/b&gt; als erstes Zeichen verwendet reguläre Ausdrücke und ignoriert die gesamte obige Syntax.</translation>
     </message>
     <message>
         <source>&lt;br&gt;• &lt;b&gt;\&lt;/b&gt; is the escape character. Use it to match the above characters (i.e. &lt;b&gt;\\&lt;/b&gt;, &lt;b&gt;\*&lt;/b&gt;, &lt;b&gt;\|&lt;/b&gt;, &lt;b&gt;\&amp;&lt;/b&gt;, &lt;b&gt;\&amp;lt;&lt;/b&gt;, &lt;b&gt;\&amp;gt;&lt;/b&gt;, &lt;b&gt;\+&lt;/b&gt;, &lt;b&gt;\-&lt;/b&gt;, or &lt;b&gt;\#&lt;/b&gt;).</source>
-        <translation>&lt;br&gt;• &lt;b&gt;\&lt;/b&gt; ist das Escape-Zeichen. Damit lassen sich die Zeichen oben suchen (z. B. &lt;b&gt;\\&lt;/b&gt;, &lt;b&gt;\*&lt;/b&gt;, &lt;b&gt;\|&lt;/b&gt;, &lt;b&gt;\&amp;&lt;/b&gt;, &lt;b&gt;\&amp;lt;&lt;/b&gt;, &lt;b&gt;\&amp;gt;&lt;/b&gt;, &lt;b&gt;\+&lt;/b&gt;, &lt;b&gt;\-&lt;/b&gt; oder &lt;b&gt;\#&lt;/b&gt;).</translation>
+        <translation>&lt;br&gt;• &lt;b&gt;\&lt;/b&gt; ist das Escape-Zeichen. Damit stehen die obigen Zeichen für sich selbst (d. h. &lt;b&gt;\\&lt;/b&gt;, &lt;b&gt;\*&lt;/b&gt;, &lt;b&gt;\|&lt;/b&gt;, &lt;b&gt;\&amp;&lt;/b&gt;, &lt;b&gt;\&amp;lt;&lt;/b&gt;, &lt;b&gt;\&amp;gt;&lt;/b&gt;, &lt;b&gt;\+&lt;/b&gt;, &lt;b&gt;\-&lt;/b&gt; oder &lt;b&gt;\#&lt;/b&gt;).</translation>
     </message>
     <message>
         <source>&lt;br&gt;Note: &lt;b&gt;#&lt;/b&gt; only needs to be escaped if it&apos;s the first character.</source>
@@ -4153,7 +4153,7 @@
     </message>
     <message>
         <source>Move to Cell:</source>
-        <translation>Verschieben nach Zelle:</translation>
+        <translation>Nach Zelle verschieben:</translation>
     </message>
     <message>
         <source>&lt;br&gt;Alternatively, shift+left-click and drag the cells to a different location.</source>
@@ -4161,15 +4161,15 @@
     </message>
     <message>
         <source>Move to the Left of Column:</source>
-        <translation>Verschieben links neben Spalte:</translation>
+        <translation>Links neben Spalte verschieben:</translation>
     </message>
     <message>
         <source>Move Above Row:</source>
-        <translation>Verschieben über Zeile:</translation>
+        <translation>Über Zeile verschieben:</translation>
     </message>
     <message>
         <source>Select to Cell:</source>
-        <translation>Auswählen bis Zelle:</translation>
+        <translation>Bis Zelle auswählen:</translation>
     </message>
     <message>
         <source>&lt;br&gt;• &lt;b&gt;25&lt;/b&gt; -&gt; Row 25, Current Column</source>
@@ -4265,7 +4265,7 @@
     </message>
     <message>
         <source>For example, a comma or a space. Hit enter for none.</source>
-        <translation>Zum Beispiel ein Komma oder ein Leerzeichen. Für keines Eingabetaste drücken.</translation>
+        <translation>Zum Beispiel ein Komma oder ein Leerzeichen. Ohne Trennzeichen einfach Eingabetaste drücken.</translation>
     </message>
     <message>
         <source>&lt;br&gt;If none, it will separate each character.</source>
@@ -4303,98 +4303,98 @@ modus</translation>
     </message>
     <message>
         <source>%1 is not a whole number, so it cannot stand in $(( )).</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ist keine ganze Zahl und kann daher nicht in $(( )) stehen.</translation>
     </message>
     <message>
         <source>%1 cannot stand in a here-document with a quoted delimiter, where it would stay unexpanded; write the delimiter without quotes.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 kann nicht in einem Here-Document stehen, dessen Begrenzer in Anführungszeichen steht, denn dort würde er nicht expandiert; schreiben Sie den Begrenzer ohne Anführungszeichen.</translation>
     </message>
     <message>
         <source>%1 holds a NUL character, which no command can receive.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 enthält ein NUL-Zeichen, das kein Befehl empfangen kann.</translation>
     </message>
     <message>
         <source>%1 holds %2 KiB, more than a nested shell can receive (%3 KiB).</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 enthält %2 KiB, mehr als eine verschachtelte Shell empfangen kann (%3 KiB).</translation>
     </message>
     <message>
         <source>%1 would reach the shell that %2 runs on another machine, which would read it as code and does not receive the values. Send the value as input instead, for example: printf &apos;%s&apos; %1 | %2 host &apos;cat &gt; file&apos;.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 würde die Shell erreichen, die %2 auf einem anderen Rechner ausführt; diese würde ihn als Code lesen und erhält die Werte nicht. Übergeben Sie den Wert stattdessen als Eingabe, zum Beispiel: printf &apos;%s&apos; %1 | %2 host &apos;cat &gt; file&apos;.</translation>
     </message>
     <message>
         <source>%1 stands in quotes after -c of %2, which may run that text as code. A program other than a shell reads the value from its environment variable %3; write the placeholder without quotes if the text is not code.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 steht in Anführungszeichen nach -c von %2, das diesen Text womöglich als Code ausführt. Ein Programm, das keine Shell ist, liest den Wert aus seiner Umgebungsvariablen %3; schreiben Sie den Platzhalter ohne Anführungszeichen, wenn der Text kein Code ist.</translation>
     </message>
     <message>
         <source>%1 stands in a here-document piped into the command after it, which may read it as code; write the pipe and its shell on the line of the here-document.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 steht in einem Here-Document, das in den nachfolgenden Befehl geleitet wird, der es womöglich als Code liest; schreiben Sie die Pipe und ihre Shell in die Zeile des Here-Documents.</translation>
     </message>
     <message>
         <source>%1 stands in a here-document piped into %2, which may read it as code; pipe it into a shell named as it is (sh, bash).</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 steht in einem Here-Document, das in %2 geleitet wird, das es womöglich als Code liest; leiten Sie es in eine Shell, die beim Namen genannt ist (sh, bash).</translation>
     </message>
     <message>
         <source>%1 stands in a script attached to an option of %2; write the option and its script as two words, as in -c &apos;script&apos;.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 steht in einem Skript, das an eine Option von %2 angehängt ist; schreiben Sie die Option und ihr Skript als zwei Wörter, wie in -c &apos;script&apos;.</translation>
     </message>
     <message>
         <source>%1 would reach a shell that %2 starts without the environment, where its variable %3 is empty.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 würde eine Shell erreichen, die %2 ohne die Umgebung startet, sodass ihre Variable %3 dort leer ist.</translation>
     </message>
     <message>
         <source>%1 stands in a command substitution of a shell script nested in another nested script, where it would run as code; give the substitution to the shell that runs the script.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 steht in einer Befehlssubstitution eines Shell-Skripts, das in einem weiteren verschachtelten Skript steckt, wo er als Code ausgeführt würde; überlassen Sie die Substitution der Shell, die das Skript ausführt.</translation>
     </message>
     <message numerus="yes">
         <source>%n cell(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n Zelle</numerusform>
+            <numerusform>%n Zellen</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n row(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n Zeile</numerusform>
+            <numerusform>%n Zeilen</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%Ln row(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%Ln Zeile</numerusform>
+            <numerusform>%Ln Zeilen</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n column(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n Spalte</numerusform>
+            <numerusform>%n Spalten</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%Ln column(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%Ln Spalte</numerusform>
+            <numerusform>%Ln Spalten</numerusform>
         </translation>
     </message>
     <message>
         <source>Selected: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Ausgewählt: %1</translation>
     </message>
     <message>
         <source>Selected: %1, %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Ausgewählt: %1, %2</translation>
     </message>
     <message>
         <source>%1 x %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 x %2</translation>
     </message>
     <message>
         <source> (%1 x %2)</source>
-        <translation type="unfinished"></translation>
+        <translation> (%1 x %2)</translation>
     </message>
 </context>
 <context>
@@ -4507,7 +4507,7 @@ modus</translation>
     </message>
     <message>
         <source>Browse…</source>
-        <translation>Wählen…</translation>
+        <translation>Durchsuchen…</translation>
     </message>
     <message>
         <source>Columns (Check key columns)</source>
@@ -4515,7 +4515,7 @@ modus</translation>
     </message>
     <message>
         <source>Clear All</source>
-        <translation>Abwählen</translation>
+        <translation>Alle abwählen</translation>
     </message>
     <message>
         <source>Current File Parameters</source>
@@ -4523,7 +4523,7 @@ modus</translation>
     </message>
     <message>
         <source>Extension:</source>
-        <translation>Endung:</translation>
+        <translation>Dateiendung:</translation>
     </message>
     <message>
         <source>Delimiter:</source>
@@ -4567,7 +4567,7 @@ modus</translation>
     </message>
     <message>
         <source>By Files as Listed</source>
-        <translation>Nach Dateien wie aufgelistet</translation>
+        <translation>In der Reihenfolge der Dateiliste</translation>
     </message>
     <message>
         <source>Ascending Order</source>
@@ -4783,7 +4783,7 @@ modus</translation>
     <name>PivotTableControlsWidget</name>
     <message>
         <source>Add Selected Columns</source>
-        <translation>Auswahl hinzufügen</translation>
+        <translation>Ausgewählte Spalten hinzufügen</translation>
     </message>
     <message>
         <source>Refresh Data</source>
@@ -4795,7 +4795,7 @@ modus</translation>
     </message>
     <message>
         <source>Swap Left and Top</source>
-        <translation>Links/oben tauschen</translation>
+        <translation>Links und oben vertauschen</translation>
     </message>
     <message>
         <source>Left Headers</source>
@@ -4831,7 +4831,7 @@ modus</translation>
     </message>
     <message>
         <source>Std Dev</source>
-        <translation>Std.-Abw.</translation>
+        <translation>Standardabweichung</translation>
     </message>
     <message>
         <source>Measures</source>
@@ -4882,7 +4882,7 @@ modus</translation>
     </message>
     <message>
         <source>Add Selected Columns</source>
-        <translation>Auswahl hinzufügen</translation>
+        <translation>Ausgewählte Spalten hinzufügen</translation>
     </message>
     <message>
         <source>Select at least one of the measures.</source>
@@ -5107,19 +5107,19 @@ modus</translation>
     </message>
     <message>
         <source>Row Labels</source>
-        <translation>Zeilenbeschriftung</translation>
+        <translation>Zeilenbeschriftungen</translation>
     </message>
     <message>
         <source>Column Labels</source>
-        <translation>Spaltenbeschriftung</translation>
+        <translation>Spaltenbeschriftungen</translation>
     </message>
     <message>
         <source>Row Gridlines</source>
-        <translation>Zwischen Zeilen</translation>
+        <translation>Linien zwischen Zeilen</translation>
     </message>
     <message>
         <source>Column Gridlines</source>
-        <translation>Zwischen Spalten</translation>
+        <translation>Linien zwischen Spalten</translation>
     </message>
     <message>
         <source>Vertically</source>
@@ -5139,7 +5139,7 @@ modus</translation>
     </message>
     <message>
         <source>File Title</source>
-        <translation>Dateititel</translation>
+        <translation>Dateiname als Titel</translation>
     </message>
     <message>
         <source>Page Numbers</source>
@@ -5147,7 +5147,7 @@ modus</translation>
     </message>
     <message>
         <source>Headers:</source>
-        <translation>Kopfbereiche:</translation>
+        <translation>Kopfzeilen/-spalten:</translation>
     </message>
     <message>
         <source>Labels:</source>
@@ -5391,7 +5391,7 @@ modus</translation>
     </message>
     <message>
         <source>Let Editor Pane Consume Navigation Keystrokes</source>
-        <translation>Navigationstasten im Editorbereich verwenden</translation>
+        <translation>Navigationstasten dem Editorbereich überlassen</translation>
     </message>
     <message>
         <source>Enable Check for Updates</source>
@@ -5499,7 +5499,7 @@ modus</translation>
     </message>
     <message>
         <source>Retain Sort and Filters Upon File Refresh</source>
-        <translation>Sortierung und Filter beim Aktualisieren der Datei beibehalten</translation>
+        <translation>Sortierung und Filter beim Neuladen der Datei beibehalten</translation>
     </message>
     <message>
         <source>Save After Each Edit</source>
@@ -5562,7 +5562,7 @@ modus</translation>
     </message>
     <message>
         <source>No program chosen: the desktop&apos;s program for the file opens it.</source>
-        <translation>Kein Programm gewählt: Das Programm des Desktops für die Datei öffnet sie.</translation>
+        <translation>Kein Programm gewählt: Die Datei wird mit dem Standardprogramm des Desktops geöffnet.</translation>
     </message>
     <message>
         <source>%1 in a terminal</source>
@@ -5570,15 +5570,15 @@ modus</translation>
     </message>
     <message>
         <source>No program chosen and no desktop handler: %1 ($VISUAL or $EDITOR) opens the file in %2.</source>
-        <translation>Kein Programm gewählt und kein Programm des Desktops: %1 ($VISUAL oder $EDITOR) öffnet die Datei in %2.</translation>
+        <translation>Kein Programm gewählt und kein Standardprogramm des Desktops: %1 ($VISUAL oder $EDITOR) öffnet die Datei in %2.</translation>
     </message>
     <message>
         <source>None found</source>
-        <translation>Keiner gefunden</translation>
+        <translation>Kein Editor gefunden</translation>
     </message>
     <message>
         <source>No program chosen, no desktop handler, and neither $VISUAL nor $EDITOR names an editor: choose a program with the button.</source>
-        <translation>Kein Programm gewählt, kein Programm des Desktops, und weder $VISUAL noch $EDITOR nennt einen Editor: Wählen Sie ein Programm mit der Schaltfläche.</translation>
+        <translation>Kein Programm gewählt, kein Standardprogramm des Desktops, und weder $VISUAL noch $EDITOR nennt einen Editor: Wählen Sie ein Programm über die Schaltfläche.</translation>
     </message>
     <message>
         <source>Search</source>
@@ -5606,7 +5606,7 @@ modus</translation>
     </message>
     <message>
         <source>Restore Default Settings</source>
-        <translation>Auf Standard zurücksetzen</translation>
+        <translation>Einstellungen auf Standard zurücksetzen</translation>
     </message>
     <message>
         <source>Default</source>
@@ -5614,7 +5614,7 @@ modus</translation>
     </message>
     <message>
         <source>Refresh automatically.</source>
-        <translation>Automatisch aktualisieren.</translation>
+        <translation>Automatisch neu laden.</translation>
     </message>
     <message>
         <source>Ask me what to do.</source>
@@ -5649,7 +5649,7 @@ modus</translation>
     </message>
     <message>
         <source>Restore Default Shortcuts</source>
-        <translation>Auf Standard zurücksetzen</translation>
+        <translation>Tastenkürzel auf Standard zurücksetzen</translation>
     </message>
     <message>
         <source>Default</source>
@@ -5830,7 +5830,7 @@ modus</translation>
     </message>
     <message>
         <source>Separators</source>
-        <translation>Trenner</translation>
+        <translation>Trennzeilen</translation>
     </message>
     <message>
         <source>Split</source>
@@ -5886,7 +5886,7 @@ modus</translation>
     </message>
     <message>
         <source>Pick...</source>
-        <translation>Wählen...</translation>
+        <translation>Auswählen...</translation>
     </message>
     <message>
         <source>Group by Value</source>
@@ -5942,7 +5942,7 @@ modus</translation>
     </message>
     <message>
         <source>Equals</source>
-        <translation>Gleich</translation>
+        <translation>Ist gleich</translation>
     </message>
     <message>
         <source>Contains</source>
@@ -5966,7 +5966,7 @@ modus</translation>
     </message>
     <message>
         <source>Browse...</source>
-        <translation>Wählen...</translation>
+        <translation>Durchsuchen...</translation>
     </message>
     <message>
         <source>Select Folder</source>
@@ -6038,7 +6038,7 @@ modus</translation>
     </message>
     <message>
         <source>Post Action</source>
-        <translation>Danach</translation>
+        <translation>Anschließend</translation>
     </message>
     <message>
         <source>Open Files After Split</source>
@@ -6382,7 +6382,7 @@ Andernfalls gehen die Änderungen verloren.</translation>
     </message>
     <message>
         <source>The following files are importable.</source>
-        <translation>Die folgenden Dateien sind importierbar.</translation>
+        <translation>Die folgenden Dateien können importiert werden.</translation>
     </message>
     <message>
         <source>Would you like to import them?</source>
@@ -6494,11 +6494,11 @@ Andernfalls gehen die Änderungen verloren.</translation>
     </message>
     <message>
         <source>Selected Values In</source>
-        <translation>Auswahl einschließen</translation>
+        <translation>Ausgewählte Werte behalten</translation>
     </message>
     <message>
         <source>Selected Values Out</source>
-        <translation>Auswahl ausschließen</translation>
+        <translation>Ausgewählte Werte herausfiltern</translation>
     </message>
     <message>
         <source>Remove Filter</source>
@@ -6829,7 +6829,7 @@ Andernfalls gehen die Änderungen verloren.</translation>
     </message>
     <message>
         <source>Refresh</source>
-        <translation>Aktualisieren</translation>
+        <translation>Neu laden</translation>
     </message>
     <message>
         <source>Ask</source>

@@ -60,7 +60,7 @@
     </message>
     <message>
         <source>Don&apos;t alert me again at startup about this version.</source>
-        <translation>このバージョンについて起動時に今後通知しない。</translation>
+        <translation>今後、起動時にこのバージョンを通知しない</translation>
     </message>
     <message>
         <source>Check for Updates- Network error</source>
@@ -105,19 +105,19 @@
     </message>
     <message>
         <source>Toggle X Tick</source>
-        <translation>X 軸の目盛りを切り替え</translation>
+        <translation>X 軸の目盛りを表示</translation>
     </message>
     <message>
         <source>Toggle X Grid</source>
-        <translation>X 軸のグリッド線を切り替え</translation>
+        <translation>X 軸のグリッド線を表示</translation>
     </message>
     <message>
         <source>Toggle Y Tick</source>
-        <translation>Y 軸の目盛りを切り替え</translation>
+        <translation>Y 軸の目盛りを表示</translation>
     </message>
     <message>
         <source>Toggle Y Grid</source>
-        <translation>Y 軸のグリッド線を切り替え</translation>
+        <translation>Y 軸のグリッド線を表示</translation>
     </message>
     <message>
         <source>Show Legend</source>
@@ -312,7 +312,7 @@
     </message>
     <message>
         <source>Type the name of the column:</source>
-        <translation>列の名前を入力してください:</translation>
+        <translation>列の名前を入力:</translation>
     </message>
     <message>
         <source>Column %1</source>
@@ -443,7 +443,7 @@
     </message>
     <message>
         <source>Show File in File System</source>
-        <translation>ファイルをファイルシステムで表示(&amp;W)</translation>
+        <translation>ファイルをファイルマネージャーで表示(&amp;W)</translation>
     </message>
     <message>
         <source>Open External Terminal to File&apos;s Directory</source>
@@ -923,11 +923,11 @@
     </message>
     <message>
         <source>Prepend Cell Contents</source>
-        <translation>セル内容の先頭に追加(&amp;P)</translation>
+        <translation>セルの内容の先頭に追加(&amp;P)</translation>
     </message>
     <message>
         <source>Append Cell Contents</source>
-        <translation>セル内容の末尾に追加(&amp;A)</translation>
+        <translation>セルの内容の末尾に追加(&amp;A)</translation>
     </message>
     <message>
         <source>Trim Selected Cell(s)</source>
@@ -1143,7 +1143,7 @@
     </message>
     <message>
         <source>Toggle Freeze Header Rows and Columns</source>
-        <translation>ヘッダー行と列の固定を切り替え</translation>
+        <translation>ヘッダー行とヘッダー列の固定を切り替え</translation>
     </message>
     <message>
         <source>Command Launcher</source>
@@ -1611,11 +1611,11 @@
     </message>
     <message>
         <source>Set Maximum Row Height for Auto-Fit</source>
-        <translation>自動調整時の最大の行の高さを設定</translation>
+        <translation>自動調整時の行の高さの最大値を設定</translation>
     </message>
     <message>
         <source>Set Maximum Column Width for Auto-Fit</source>
-        <translation>自動調整時の最大の列の幅を設定</translation>
+        <translation>自動調整時の列の幅の最大値を設定</translation>
     </message>
     <message>
         <source>Toggle Auto-Fit Row Height</source>
@@ -1663,7 +1663,7 @@
     </message>
     <message>
         <source>Toggle Enable Check for Updates</source>
-        <translation>アップデートの確認の有効化を切り替え</translation>
+        <translation>アップデートの確認を切り替え</translation>
     </message>
     <message>
         <source>Toggle Detect Imported File Type Upon Opening File</source>
@@ -1957,7 +1957,7 @@
     </message>
     <message>
         <source>Cannot write &apos;%1&apos;: %2</source>
-        <translation>&apos;%1&apos; に書き込めません: %2</translation>
+        <translation>「%1」に書き込めません: %2</translation>
     </message>
     <message>
         <source>The source is not JSON or XML.</source>
@@ -1969,7 +1969,7 @@
     </message>
     <message>
         <source>Cannot write &apos;%1&apos;.</source>
-        <translation>&apos;%1&apos; に書き込めません。</translation>
+        <translation>「%1」に書き込めません。</translation>
     </message>
     <message>
         <source>line %1, column %2</source>
@@ -1978,7 +1978,7 @@
     <message numerus="yes">
         <source>The text ends before %n container(s) are closed.</source>
         <translation>
-            <numerusform>%n 個のコンテナーが閉じられる前にテキストが終わっています。</numerusform>
+            <numerusform>%n 個のコンテナーが閉じられないままテキストが終わっています。</numerusform>
         </translation>
     </message>
     <message>
@@ -2147,7 +2147,7 @@
     </message>
     <message>
         <source>Show exported files in file system.</source>
-        <translation>エクスポートしたファイルをファイルシステムで表示する。</translation>
+        <translation>エクスポートしたファイルをファイルマネージャーで表示する</translation>
     </message>
 </context>
 <context>
@@ -2182,7 +2182,7 @@
     </message>
     <message>
         <source>Restore Default Parameters</source>
-        <translation>デフォルトに戻す</translation>
+        <translation>デフォルトのパラメーターに戻す</translation>
     </message>
     <message>
         <source>Default</source>
@@ -2376,7 +2376,7 @@
     </message>
     <message>
         <source>%1 rows x %2 columns</source>
-        <translation>%1 行 x %2 列</translation>
+        <translation>%1 行 × %2 列</translation>
     </message>
     <message>
         <source>(unsaved)</source>
@@ -2384,7 +2384,7 @@
     </message>
     <message>
         <source>The delimiter is limited to one ASCII character.&lt;br&gt;You can select &lt;strong&gt;(auto)&lt;/strong&gt;, &lt;strong&gt;tab&lt;/strong&gt;, &lt;strong&gt;space&lt;/strong&gt;, or &lt;strong&gt;(none)&lt;/strong&gt;.</source>
-        <translation>区切り文字は ASCII 1 文字に限られます。&lt;br&gt;&lt;strong&gt;(auto)&lt;/strong&gt;、&lt;strong&gt;tab&lt;/strong&gt;、&lt;strong&gt;space&lt;/strong&gt;、&lt;strong&gt;(none)&lt;/strong&gt; を選択することもできます。</translation>
+        <translation>区切り文字は ASCII 1 文字に限られます。&lt;br&gt;&lt;strong&gt;(auto)&lt;/strong&gt;、&lt;strong&gt;タブ&lt;/strong&gt;、&lt;strong&gt;スペース&lt;/strong&gt;、&lt;strong&gt;(なし)&lt;/strong&gt; を選択することもできます。</translation>
     </message>
     <message>
         <source>Rename File</source>
@@ -2558,7 +2558,7 @@
     </message>
     <message>
         <source>No matches found for &quot;%1&quot;.</source>
-        <translation>&quot;%1&quot; に一致するものは見つかりませんでした。</translation>
+        <translation>「%1」に一致するものは見つかりませんでした。</translation>
     </message>
 </context>
 <context>
@@ -3168,15 +3168,15 @@
     </message>
     <message>
         <source>Open as &amp;Read-Only</source>
-        <translation>読み取り専用(&amp;R)</translation>
+        <translation>読み取り専用で開く(&amp;R)</translation>
     </message>
     <message>
         <source>Open in &amp;Edit Mode</source>
-        <translation>編集モード(&amp;E)</translation>
+        <translation>編集モードで開く(&amp;E)</translation>
     </message>
     <message>
         <source>&quot;%1&quot; could not be started.</source>
-        <translation>&quot;%1&quot; を起動できませんでした。</translation>
+        <translation>「%1」を起動できませんでした。</translation>
     </message>
     <message>
         <source>No program could open %1: the desktop has no handler for it, and neither $VISUAL nor $EDITOR names an editor (with a terminal emulator to run it in). Choose one with &quot;Set Text Editor&quot;.</source>
@@ -3184,7 +3184,7 @@
     </message>
     <message>
         <source>&quot;%1&quot; could not be started to open %2 in %3.</source>
-        <translation>%3 で %2 を開くために &quot;%1&quot; を起動できませんでした。</translation>
+        <translation>%3 で %2 を開くために「%1」を起動できませんでした。</translation>
     </message>
     <message>
         <source>The selected CLI command has no syntax.</source>
@@ -3244,11 +3244,11 @@
     </message>
     <message>
         <source>Delimiters (Load, Save): %1, %2</source>
-        <translation>区切り文字 (読み込み, 保存): %1, %2</translation>
+        <translation>区切り文字 (読み込み、保存): %1、%2</translation>
     </message>
     <message>
         <source>Selected: %1 x %2</source>
-        <translation>選択: %1 x %2</translation>
+        <translation>選択: %1 × %2</translation>
     </message>
     <message>
         <source>Cell Length: %1</source>
@@ -3364,11 +3364,11 @@
     </message>
     <message>
         <source>Dot Decimal</source>
-        <translation>小数点にドット</translation>
+        <translation>小数点にドットを使用</translation>
     </message>
     <message>
         <source>Comma Decimal</source>
-        <translation>小数点にカンマ</translation>
+        <translation>小数点にカンマを使用</translation>
     </message>
     <message>
         <source>(Current file)</source>
@@ -3432,7 +3432,7 @@
     </message>
     <message>
         <source>Enter the range or values to select from:</source>
-        <translation>選択元の範囲または値を入力:</translation>
+        <translation>乱数の範囲または値を入力:</translation>
     </message>
     <message>
         <source>Guide:</source>
@@ -3728,7 +3728,7 @@
     </message>
     <message>
         <source>Guide (Example date/time is now, %1):</source>
-        <translation>ガイド (例の日時は現在の %1):</translation>
+        <translation>ガイド (例は現在の日時 %1):</translation>
     </message>
     <message>
         <source>Select Format to Convert To:</source>
@@ -3844,7 +3844,7 @@
     </message>
     <message>
         <source>Duplicate File Name:</source>
-        <translation>複製するファイルの名前:</translation>
+        <translation>複製後のファイル名:</translation>
     </message>
     <message>
         <source>Choose a different name from the original.</source>
@@ -4104,19 +4104,19 @@
     </message>
     <message>
         <source>Set Maximum Column Width:</source>
-        <translation>列の最大の幅を設定:</translation>
+        <translation>列の幅の最大値を設定:</translation>
     </message>
     <message>
         <source>Invalid maximum column width. Enter a value greater than 0.</source>
-        <translation>列の最大の幅が無効です。0 より大きい値を入力してください。</translation>
+        <translation>列の幅の最大値が無効です。0 より大きい値を入力してください。</translation>
     </message>
     <message>
         <source>Set Maximum Row Height:</source>
-        <translation>行の最大の高さを設定:</translation>
+        <translation>行の高さの最大値を設定:</translation>
     </message>
     <message>
         <source>Invalid maximum row height. Enter a value greater than 0.</source>
-        <translation>行の最大の高さが無効です。0 より大きい値を入力してください。</translation>
+        <translation>行の高さの最大値が無効です。0 より大きい値を入力してください。</translation>
     </message>
     <message>
         <source>Set Selected Column Widths:</source>
@@ -4293,8 +4293,8 @@
     <message>
         <source>&amp;Read-Only
 Mode</source>
-        <translation>読み取り専用(&amp;R)
-モード</translation>
+        <translation>読み取り専用
+モード(&amp;R)</translation>
     </message>
     <message>
         <source>&lt;br&gt;• &lt;b&gt;+&lt;/b&gt; and &lt;b&gt;-&lt;/b&gt; after a number are also GREATER THAN OR EQUAL and LESS THAN OR EQUAL.</source>
@@ -4302,93 +4302,93 @@ Mode</source>
     </message>
     <message>
         <source>%1 is not a whole number, so it cannot stand in $(( )).</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 は整数ではないため、$(( )) の中では使えません。</translation>
     </message>
     <message>
         <source>%1 cannot stand in a here-document with a quoted delimiter, where it would stay unexpanded; write the delimiter without quotes.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 は区切り文字を引用符で囲んだヒアドキュメントの中では展開されないため使えません。区切り文字は引用符なしで書いてください。</translation>
     </message>
     <message>
         <source>%1 holds a NUL character, which no command can receive.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 には NUL 文字が含まれています。NUL 文字はどのコマンドにも渡せません。</translation>
     </message>
     <message>
         <source>%1 holds %2 KiB, more than a nested shell can receive (%3 KiB).</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 は %2 KiB あり、入れ子のシェルが受け取れる量 (%3 KiB) を超えています。</translation>
     </message>
     <message>
         <source>%1 would reach the shell that %2 runs on another machine, which would read it as code and does not receive the values. Send the value as input instead, for example: printf &apos;%s&apos; %1 | %2 host &apos;cat &gt; file&apos;.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 は %2 が別のマシンで実行するシェルに渡り、そのシェルはこれをコードとして読み、値を受け取りません。代わりに値を入力として送ってください (例: printf &apos;%s&apos; %1 | %2 host &apos;cat &gt; file&apos;)。</translation>
     </message>
     <message>
         <source>%1 stands in quotes after -c of %2, which may run that text as code. A program other than a shell reads the value from its environment variable %3; write the placeholder without quotes if the text is not code.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 は %2 の -c の後の引用符の中にあり、そのテキストがコードとして実行されるおそれがあります。シェル以外のプログラムは値を環境変数 %3 から読み取ります。テキストがコードでない場合は、プレースホルダーを引用符なしで書いてください。</translation>
     </message>
     <message>
         <source>%1 stands in a here-document piped into the command after it, which may read it as code; write the pipe and its shell on the line of the here-document.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 は後ろのコマンドにパイプで渡されるヒアドキュメントの中にあり、コードとして読まれるおそれがあります。パイプとそのシェルはヒアドキュメントの行に書いてください。</translation>
     </message>
     <message>
         <source>%1 stands in a here-document piped into %2, which may read it as code; pipe it into a shell named as it is (sh, bash).</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 は %2 にパイプで渡されるヒアドキュメントの中にあり、コードとして読まれるおそれがあります。sh や bash など、シェルを名前のまま書いてパイプで渡してください。</translation>
     </message>
     <message>
         <source>%1 stands in a script attached to an option of %2; write the option and its script as two words, as in -c &apos;script&apos;.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 は %2 のオプションに付けたスクリプトの中にあります。オプションとスクリプトは -c &apos;script&apos; のように 2 つの語に分けて書いてください。</translation>
     </message>
     <message>
         <source>%1 would reach a shell that %2 starts without the environment, where its variable %3 is empty.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 は %2 が環境変数なしで起動するシェルに渡ります。そのシェルでは変数 %3 は空です。</translation>
     </message>
     <message>
         <source>%1 stands in a command substitution of a shell script nested in another nested script, where it would run as code; give the substitution to the shell that runs the script.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 は入れ子のスクリプトの中にさらに入れ子になったシェルスクリプトのコマンド置換の中にあり、コードとして実行されてしまいます。コマンド置換は、そのスクリプトを実行するシェルで行ってください。</translation>
     </message>
     <message numerus="yes">
         <source>%n cell(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n セル</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n row(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n 行</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%Ln row(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%Ln 行</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n column(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n 列</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%Ln column(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%Ln 列</numerusform>
         </translation>
     </message>
     <message>
         <source>Selected: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>選択: %1</translation>
     </message>
     <message>
         <source>Selected: %1, %2</source>
-        <translation type="unfinished"></translation>
+        <translation>選択: %1、%2</translation>
     </message>
     <message>
         <source>%1 x %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 × %2</translation>
     </message>
     <message>
         <source> (%1 x %2)</source>
-        <translation type="unfinished"></translation>
+        <translation> (%1 × %2)</translation>
     </message>
 </context>
 <context>
@@ -4661,7 +4661,7 @@ Mode</source>
     </message>
     <message>
         <source>(Final result may look different since files were truncated for the preview)</source>
-        <translation>(プレビューのためにファイルを一部省略したので、最終結果とは異なる場合があります)</translation>
+        <translation>(プレビュー用にファイルの一部を省略しているため、最終結果は異なる場合があります)</translation>
     </message>
     <message>
         <source>Preview updated.</source>
@@ -4848,7 +4848,7 @@ Mode</source>
     </message>
     <message>
         <source>This pivot table is too large to show: %1 rows by %2 columns.&lt;br&gt;Choose header columns with fewer distinct values.</source>
-        <translation>このピボットテーブルは大きすぎて表示できません: %1 行 x %2 列。&lt;br&gt;異なる値の少ない列をヘッダーに選んでください。</translation>
+        <translation>このピボットテーブルは大きすぎて表示できません: %1 行 × %2 列。&lt;br&gt;異なる値の少ない列をヘッダーに選んでください。</translation>
     </message>
     <message>
         <source>Compute</source>
@@ -5215,7 +5215,7 @@ Mode</source>
     </message>
     <message>
         <source>No source table to split.</source>
-        <translation>分割するソーステーブルがありません。</translation>
+        <translation>分割するテーブルがありません。</translation>
     </message>
     <message>
         <source>No output folder was provided.</source>
@@ -5433,11 +5433,11 @@ Mode</source>
     </message>
     <message>
         <source>Maximum Column Width for Auto-Fit</source>
-        <translation>自動調整時の最大の列の幅</translation>
+        <translation>自動調整時の列の幅の最大値</translation>
     </message>
     <message>
         <source>Maximum Row Height for Auto-Fit</source>
-        <translation>自動調整時の最大の行の高さ</translation>
+        <translation>自動調整時の行の高さの最大値</translation>
     </message>
     <message>
         <source>Minimum Number of Table Columns</source>
@@ -5560,7 +5560,7 @@ Mode</source>
     </message>
     <message>
         <source>%1 in a terminal</source>
-        <translation>ターミナルで %1</translation>
+        <translation>%1 (ターミナルで実行)</translation>
     </message>
     <message>
         <source>No program chosen and no desktop handler: %1 ($VISUAL or $EDITOR) opens the file in %2.</source>
@@ -5596,11 +5596,11 @@ Mode</source>
     </message>
     <message>
         <source>File Properties</source>
-        <translation>プロパティ</translation>
+        <translation>ファイルのプロパティ</translation>
     </message>
     <message>
         <source>Restore Default Settings</source>
-        <translation>デフォルトに戻す</translation>
+        <translation>デフォルトの設定に戻す</translation>
     </message>
     <message>
         <source>Default</source>
@@ -5620,11 +5620,11 @@ Mode</source>
     </message>
     <message>
         <source>Dot Decimal (1,234.56)</source>
-        <translation>小数点にドット (1,234.56)</translation>
+        <translation>小数点にドットを使用 (1,234.56)</translation>
     </message>
     <message>
         <source>Comma Decimal (1.234,56)</source>
-        <translation>小数点にカンマ (1.234,56)</translation>
+        <translation>小数点にカンマを使用 (1.234,56)</translation>
     </message>
 </context>
 <context>
@@ -5643,7 +5643,7 @@ Mode</source>
     </message>
     <message>
         <source>Restore Default Shortcuts</source>
-        <translation>デフォルトに戻す</translation>
+        <translation>デフォルトのショートカットに戻す</translation>
     </message>
     <message>
         <source>Default</source>
@@ -5674,7 +5674,7 @@ Mode</source>
     </message>
     <message>
         <source>Hide Side Bar</source>
-        <translation>サイドバーを隠す</translation>
+        <translation>サイドバーを非表示</translation>
     </message>
     <message>
         <source>Show Open Files</source>
@@ -5682,7 +5682,7 @@ Mode</source>
     </message>
     <message>
         <source>Hide Open Files</source>
-        <translation>開いているファイルを隠す</translation>
+        <translation>開いているファイルを非表示</translation>
     </message>
     <message>
         <source>Show Folders</source>
@@ -5690,7 +5690,7 @@ Mode</source>
     </message>
     <message>
         <source>Hide Folders</source>
-        <translation>フォルダーを隠す</translation>
+        <translation>フォルダーを非表示</translation>
     </message>
 </context>
 <context>
@@ -5701,7 +5701,7 @@ Mode</source>
     </message>
     <message>
         <source>Cancelling unsort...</source>
-        <translation>並べ替えの解除をキャンセルしています...</translation>
+        <translation>並べ替えを元に戻す処理をキャンセルしています...</translation>
     </message>
     <message>
         <source>Cancelling sort...</source>
@@ -5748,7 +5748,7 @@ Mode</source>
     </message>
     <message>
         <source>Your Split Settings Are Invalid; Proceeding Will Result In No Divisions For %1.</source>
-        <translation>分割設定が無効です。続行すると、%1は分割されません。</translation>
+        <translation>分割設定が無効です。続行すると、%1 は分割されません。</translation>
     </message>
     <message>
         <source> and </source>
@@ -5788,7 +5788,7 @@ Mode</source>
     </message>
     <message>
         <source>No source table is available.</source>
-        <translation>ソーステーブルがありません。</translation>
+        <translation>分割元のテーブルがありません。</translation>
     </message>
     <message>
         <source>Unable to execute split.</source>
@@ -5796,11 +5796,11 @@ Mode</source>
     </message>
     <message>
         <source>Written:</source>
-        <translation>書き込み済み:</translation>
+        <translation>書き込んだファイル:</translation>
     </message>
     <message>
         <source>Not written:</source>
-        <translation>未書き込み:</translation>
+        <translation>書き込めなかったファイル:</translation>
     </message>
     <message>
         <source>Split produced no output files.</source>
@@ -5928,7 +5928,7 @@ Mode</source>
     </message>
     <message>
         <source>Blank Rows</source>
-        <translation>空白行</translation>
+        <translation>空の行</translation>
     </message>
     <message>
         <source>Rule</source>
@@ -6135,7 +6135,7 @@ Mode</source>
     </message>
     <message>
         <source>Hide Columns with No Data</source>
-        <translation>データのない列を隠す</translation>
+        <translation>データのない列を非表示</translation>
     </message>
     <message>
         <source>Options</source>
@@ -6226,7 +6226,7 @@ If not, changes will be lost.</source>
     </message>
     <message>
         <source>Open %1 searches?</source>
-        <translation>%1 件の検索を開きますか?</translation>
+        <translation>%1 件の Web 検索を開きますか?</translation>
     </message>
     <message>
         <source>No valid email addresses found.</source>
@@ -6488,15 +6488,15 @@ If not, changes will be lost.</source>
     </message>
     <message>
         <source>Selected Values In</source>
-        <translation>選択値を含める</translation>
+        <translation>選択した値のみ表示</translation>
     </message>
     <message>
         <source>Selected Values Out</source>
-        <translation>選択値を除外</translation>
+        <translation>選択した値を除外</translation>
     </message>
     <message>
         <source>Remove Filter</source>
-        <translation>フィルターを解除</translation>
+        <translation>フィルターを削除</translation>
     </message>
     <message>
         <source>Use Thousands Separators</source>
@@ -6639,7 +6639,7 @@ If not, changes will be lost.</source>
     </message>
     <message>
         <source>Windows-1252 (Western European, ANSI)</source>
-        <translation>Windows-1252 (西ヨーロッパ, ANSI)</translation>
+        <translation>Windows-1252 (西ヨーロッパ、ANSI)</translation>
     </message>
     <message>
         <source>Windows-1253 (Greek)</source>
