@@ -93,7 +93,7 @@
     <name>Chart</name>
     <message>
         <source>Reset Axes to Defaults</source>
-        <translation>Restablecer ejes predeterminados</translation>
+        <translation>Restablecer valores predeterminados de los ejes</translation>
     </message>
     <message>
         <source>Save as File</source>
@@ -699,7 +699,7 @@
     </message>
     <message>
         <source>Remove All Filtered Out and Hidden Data</source>
-        <translation>Eliminar todos los datos filtrados y ocultos</translation>
+        <translation>Eliminar todos los datos ocultos o excluidos por filtros</translation>
     </message>
     <message>
         <source>Sort Selected Column - Ascending</source>
@@ -1984,15 +1984,15 @@
     </message>
     <message>
         <source>A string that begins at %1 is not closed.</source>
-        <translation>Una cadena que empieza en %1 no está cerrada.</translation>
+        <translation>La cadena que empieza en %1 no está cerrada.</translation>
     </message>
     <message>
         <source>An incomplete true, false or null at %1.</source>
-        <translation>Un true, false o null incompleto en %1.</translation>
+        <translation>Valor true, false o null incompleto en %1.</translation>
     </message>
     <message>
         <source>An unexpected character at %1.</source>
-        <translation>Un carácter inesperado en %1.</translation>
+        <translation>Carácter inesperado en %1.</translation>
     </message>
     <message>
         <source>The JSON text holds no value.</source>
@@ -2020,7 +2020,7 @@
     </message>
     <message>
         <source>Its column names would take more than %1 by line %2, column %3; an import takes at most that much.</source>
-        <translation>Sus nombres de columna ocuparían más de %1 en la línea %2, columna %3; una importación admite como máximo esa cantidad.</translation>
+        <translation>Sus nombres de columna ocuparían más de %1 al llegar a la línea %2, columna %3; una importación admite como máximo esa cantidad.</translation>
     </message>
 </context>
 <context>
@@ -2120,7 +2120,7 @@
     <name>ExportRun</name>
     <message>
         <source>Another table of this export is written to this file.</source>
-        <translation>Otra tabla de esta exportación se escribe en este archivo.</translation>
+        <translation>Esta exportación ya escribe otra tabla en este archivo.</translation>
     </message>
     <message>
         <source>Exporting...</source>
@@ -2893,7 +2893,7 @@
     </message>
     <message>
         <source>This file is open in Compare and Reconcile Columns. Closing it will remove it from that window.</source>
-        <translation>Este archivo está abierto en Comparar y conciliar columnas. Si lo cierra, se quitará de esa ventana.</translation>
+        <translation>Este archivo está abierto en la ventana «Comparar y conciliar columnas». Si lo cierra, se quitará de esa ventana.</translation>
     </message>
     <message>
         <source>&amp;Close</source>
@@ -3333,7 +3333,7 @@
     </message>
     <message>
         <source>Refresh automatically.</source>
-        <translation>Actualizar automáticamente.</translation>
+        <translation>Recargar automáticamente.</translation>
     </message>
     <message>
         <source>Ask me what to do.</source>
@@ -3441,7 +3441,7 @@
     </message>
     <message>
         <source>&lt;br&gt;Press enter for 0 to 100.</source>
-        <translation>&lt;br&gt;Pulse Intro para 0 a 100.</translation>
+        <translation>&lt;br&gt;Pulse Intro para el rango de 0 a 100.</translation>
     </message>
     <message>
         <source>&lt;br&gt;Type a single number for the range of 0 to that number.</source>
@@ -3469,7 +3469,7 @@
     </message>
     <message>
         <source>&lt;br&gt;Press enter for 0.0 to 10.0.</source>
-        <translation>&lt;br&gt;Pulse Intro para 0.0 a 10.0.</translation>
+        <translation>&lt;br&gt;Pulse Intro para el rango de 0.0 a 10.0.</translation>
     </message>
     <message>
         <source>&lt;br&gt;Type a single number for the range of 0.0 to that number.</source>
@@ -4201,7 +4201,7 @@
     </message>
     <message>
         <source>The table cannot grow by that many lines.</source>
-        <translation>La tabla no puede crecer tantas líneas.</translation>
+        <translation>No se pueden añadir tantas líneas a la tabla.</translation>
     </message>
     <message>
         <source>Number of Rows (or Columns - See Examples Below):</source>
@@ -4237,7 +4237,7 @@
     </message>
     <message>
         <source>Number of Cols:</source>
-        <translation>N.º de columnas:</translation>
+        <translation>Número de columnas:</translation>
     </message>
     <message>
         <source>Number of Columns:</source>
@@ -4303,98 +4303,98 @@ lectura</translation>
     </message>
     <message>
         <source>%1 is not a whole number, so it cannot stand in $(( )).</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 no es un número entero, por lo que no puede figurar en $(( )).</translation>
     </message>
     <message>
         <source>%1 cannot stand in a here-document with a quoted delimiter, where it would stay unexpanded; write the delimiter without quotes.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 no puede figurar en un here-document con el delimitador entre comillas, donde quedaría sin expandir; escriba el delimitador sin comillas.</translation>
     </message>
     <message>
         <source>%1 holds a NUL character, which no command can receive.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 contiene un carácter NUL, que ningún comando puede recibir.</translation>
     </message>
     <message>
         <source>%1 holds %2 KiB, more than a nested shell can receive (%3 KiB).</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ocupa %2 KiB, más de lo que puede recibir un shell anidado (%3 KiB).</translation>
     </message>
     <message>
         <source>%1 would reach the shell that %2 runs on another machine, which would read it as code and does not receive the values. Send the value as input instead, for example: printf &apos;%s&apos; %1 | %2 host &apos;cat &gt; file&apos;.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 llegaría al shell que %2 ejecuta en otra máquina, que lo leería como código y no recibe los valores. Envíe el valor como entrada; por ejemplo: printf &apos;%s&apos; %1 | %2 host &apos;cat &gt; file&apos;.</translation>
     </message>
     <message>
         <source>%1 stands in quotes after -c of %2, which may run that text as code. A program other than a shell reads the value from its environment variable %3; write the placeholder without quotes if the text is not code.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 figura entre comillas tras la opción -c de %2, que puede ejecutar ese texto como código. Un programa que no sea un shell lee el valor de su variable de entorno %3; escriba el marcador de posición sin comillas si el texto no es código.</translation>
     </message>
     <message>
         <source>%1 stands in a here-document piped into the command after it, which may read it as code; write the pipe and its shell on the line of the here-document.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 figura en un here-document que se pasa por una tubería al comando siguiente, que puede leerlo como código; escriba la tubería y su shell en la línea del here-document.</translation>
     </message>
     <message>
         <source>%1 stands in a here-document piped into %2, which may read it as code; pipe it into a shell named as it is (sh, bash).</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 figura en un here-document que se pasa por una tubería a %2, que puede leerlo como código; páselo por una tubería a un shell indicado por su nombre (sh, bash).</translation>
     </message>
     <message>
         <source>%1 stands in a script attached to an option of %2; write the option and its script as two words, as in -c &apos;script&apos;.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 figura en un script pegado a una opción de %2; escriba la opción y su script como dos palabras, como en -c &apos;script&apos;.</translation>
     </message>
     <message>
         <source>%1 would reach a shell that %2 starts without the environment, where its variable %3 is empty.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 llegaría a un shell que %2 inicia sin el entorno, donde su variable %3 está vacía.</translation>
     </message>
     <message>
         <source>%1 stands in a command substitution of a shell script nested in another nested script, where it would run as code; give the substitution to the shell that runs the script.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 figura en una sustitución de comandos de un script de shell anidado dentro de otro script anidado, donde se ejecutaría como código; deje la sustitución al shell que ejecuta el script.</translation>
     </message>
     <message numerus="yes">
         <source>%n cell(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n celda</numerusform>
+            <numerusform>%n celdas</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n row(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n fila</numerusform>
+            <numerusform>%n filas</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%Ln row(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%Ln fila</numerusform>
+            <numerusform>%Ln filas</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n column(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n columna</numerusform>
+            <numerusform>%n columnas</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%Ln column(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%Ln columna</numerusform>
+            <numerusform>%Ln columnas</numerusform>
         </translation>
     </message>
     <message>
         <source>Selected: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Selección: %1</translation>
     </message>
     <message>
         <source>Selected: %1, %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Selección: %1, %2</translation>
     </message>
     <message>
         <source>%1 x %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 x %2</translation>
     </message>
     <message>
         <source> (%1 x %2)</source>
-        <translation type="unfinished"></translation>
+        <translation> (%1 x %2)</translation>
     </message>
 </context>
 <context>
@@ -4551,7 +4551,7 @@ lectura</translation>
     </message>
     <message>
         <source>Select at least one key column to enable.</source>
-        <translation>Seleccione al menos una columna clave para activarlo.</translation>
+        <translation>Seleccione al menos una columna clave para activar estas opciones.</translation>
     </message>
     <message>
         <source>Union</source>
@@ -4591,7 +4591,7 @@ lectura</translation>
     </message>
     <message>
         <source>Pick One</source>
-        <translation>Elegir uno</translation>
+        <translation>Elegir un valor</translation>
     </message>
     <message>
         <source>Special Handling for Numbers</source>
@@ -4623,7 +4623,7 @@ lectura</translation>
     </message>
     <message>
         <source>First non-empty</source>
-        <translation>Primero no vacío</translation>
+        <translation>Primer valor no vacío</translation>
     </message>
     <message>
         <source>Sum</source>
@@ -4795,11 +4795,11 @@ lectura</translation>
     </message>
     <message>
         <source>Swap Left and Top</source>
-        <translation>Intercambiar izquierda y superior</translation>
+        <translation>Intercambiar encabezados izquierdos y superiores</translation>
     </message>
     <message>
         <source>Left Headers</source>
-        <translation>Encabezados de la izquierda</translation>
+        <translation>Encabezados izquierdos</translation>
     </message>
     <message>
         <source>Top Headers</source>
@@ -4831,7 +4831,7 @@ lectura</translation>
     </message>
     <message>
         <source>Std Dev</source>
-        <translation>Desv. típica</translation>
+        <translation>Desviación típica</translation>
     </message>
     <message>
         <source>Measures</source>
@@ -4874,7 +4874,7 @@ lectura</translation>
     </message>
     <message>
         <source>Populate the Left Headers or Top Headers list to see tables.</source>
-        <translation>Rellene la lista Encabezados de la izquierda o Encabezados superiores para ver las tablas.</translation>
+        <translation>Rellene la lista Encabezados izquierdos o Encabezados superiores para ver las tablas.</translation>
     </message>
     <message>
         <source>&lt;br&gt;Use the &lt;b&gt;%1&lt;/b&gt; button.</source>
@@ -5303,7 +5303,7 @@ lectura</translation>
     </message>
     <message>
         <source>Hidden</source>
-        <translation>No visible</translation>
+        <translation>Oculto</translation>
     </message>
     <message>
         <source>Letters</source>
@@ -5614,7 +5614,7 @@ lectura</translation>
     </message>
     <message>
         <source>Refresh automatically.</source>
-        <translation>Actualizar automáticamente.</translation>
+        <translation>Recargar automáticamente.</translation>
     </message>
     <message>
         <source>Ask me what to do.</source>
@@ -6829,7 +6829,7 @@ Si no lo hace, se perderán los cambios.</translation>
     </message>
     <message>
         <source>Refresh</source>
-        <translation>Actualizar</translation>
+        <translation>Recargar</translation>
     </message>
     <message>
         <source>Ask</source>

@@ -264,7 +264,7 @@
     </message>
     <message>
         <source>Current</source>
-        <translation>Actuel</translation>
+        <translation>Fichier actuel</translation>
     </message>
     <message>
         <source>Extension:</source>
@@ -559,7 +559,7 @@
     </message>
     <message>
         <source>Insert Cells, Move Rest of Row Right</source>
-        <translation>Insérer des cellules, décaler le reste de la ligne à droite</translation>
+        <translation>Insérer des cellules, décaler le reste de la ligne vers la droite</translation>
     </message>
     <message>
         <source>Insert Cells, Move Rest of Column Down</source>
@@ -619,11 +619,11 @@
     </message>
     <message>
         <source>Random Integers in Selected Cells</source>
-        <translation>Entiers aléatoires dans les cellules sélectionnées</translation>
+        <translation>Nombres entiers aléatoires dans les cellules sélectionnées</translation>
     </message>
     <message>
         <source>Random Decimals (Floats) in Selected Cells</source>
-        <translation>Décimaux aléatoires (flottants) dans les cellules sélectionnées</translation>
+        <translation>Nombres décimaux aléatoires (flottants) dans les cellules sélectionnées</translation>
     </message>
     <message>
         <source>Set Number of Decimals</source>
@@ -683,7 +683,7 @@
     </message>
     <message>
         <source>Remove Selected Cells, Move Rest of Row Left</source>
-        <translation>Supprimer les cellules sélectionnées, décaler le reste de la ligne à gauche</translation>
+        <translation>Supprimer les cellules sélectionnées, décaler le reste de la ligne vers la gauche</translation>
     </message>
     <message>
         <source>Remove Selected Cells, Move Rest of Column Up</source>
@@ -703,35 +703,35 @@
     </message>
     <message>
         <source>Sort Selected Column - Ascending</source>
-        <translation>Trier la colonne sélectionnée - croissant</translation>
+        <translation>Trier la colonne sélectionnée par ordre croissant</translation>
     </message>
     <message>
         <source>Sort Selected Column - Descending</source>
-        <translation>Trier la colonne sélectionnée - décroissant</translation>
+        <translation>Trier la colonne sélectionnée par ordre décroissant</translation>
     </message>
     <message>
         <source>Sort Selected Row - Ascending</source>
-        <translation>Trier la ligne sélectionnée - croissant</translation>
+        <translation>Trier la ligne sélectionnée par ordre croissant</translation>
     </message>
     <message>
         <source>Sort Selected Row - Descending</source>
-        <translation>Trier la ligne sélectionnée - décroissant</translation>
+        <translation>Trier la ligne sélectionnée par ordre décroissant</translation>
     </message>
     <message>
         <source>Sort Selected Cells Horizontally - Ascending</source>
-        <translation>Trier les cellules sélectionnées horizontalement - croissant</translation>
+        <translation>Trier les cellules sélectionnées horizontalement par ordre croissant</translation>
     </message>
     <message>
         <source>Sort Selected Cells Horizontally - Descending</source>
-        <translation>Trier les cellules sélectionnées horizontalement - décroissant</translation>
+        <translation>Trier les cellules sélectionnées horizontalement par ordre décroissant</translation>
     </message>
     <message>
         <source>Sort Selected Cells Vertically - Ascending</source>
-        <translation>Trier les cellules sélectionnées verticalement - croissant</translation>
+        <translation>Trier les cellules sélectionnées verticalement par ordre croissant</translation>
     </message>
     <message>
         <source>Sort Selected Cells Vertically - Descending</source>
-        <translation>Trier les cellules sélectionnées verticalement - décroissant</translation>
+        <translation>Trier les cellules sélectionnées verticalement par ordre décroissant</translation>
     </message>
     <message>
         <source>Duplicate Cell Contents To ...</source>
@@ -795,7 +795,7 @@
     </message>
     <message>
         <source>Join Selected Cells Horizontally, Move Rest of Row Left</source>
-        <translation>Joindre les cellules sélectionnées horizontalement, décaler le reste de la ligne à gauche</translation>
+        <translation>Joindre les cellules sélectionnées horizontalement, décaler le reste de la ligne vers la gauche</translation>
     </message>
     <message>
         <source>Split Selected Cells Horizontally</source>
@@ -807,7 +807,7 @@
     </message>
     <message>
         <source>Split Selected Cells Horizontally, Move Rest of Row Right</source>
-        <translation>Fractionner les cellules sélectionnées horizontalement, décaler le reste de la ligne à droite</translation>
+        <translation>Fractionner les cellules sélectionnées horizontalement, décaler le reste de la ligne vers la droite</translation>
     </message>
     <message>
         <source>Keep Only Left Part of Selected Cells</source>
@@ -931,7 +931,7 @@
     </message>
     <message>
         <source>Trim Selected Cell(s)</source>
-        <translation>Supprimer les &amp;espaces des cellules sélectionnées</translation>
+        <translation>Supprimer les &amp;espaces au début et à la fin des cellules sélectionnées</translation>
     </message>
     <message>
         <source>Remove Extraneous Rows and Columns</source>
@@ -1195,7 +1195,7 @@
     </message>
     <message>
         <source>Column Lookup</source>
-        <translation>&amp;Recherche de colonne</translation>
+        <translation>&amp;Recherche de valeurs par colonne clé</translation>
     </message>
     <message>
         <source>Compare and Reconcile Columns</source>
@@ -1727,7 +1727,7 @@
     </message>
     <message>
         <source>Data/Multi-cell</source>
-        <translation>Données/Multicellule</translation>
+        <translation>Données/Cellules multiples</translation>
     </message>
     <message>
         <source>Data/String Manipulation</source>
@@ -1984,15 +1984,15 @@
     </message>
     <message>
         <source>A string that begins at %1 is not closed.</source>
-        <translation>Une chaîne qui commence à %1 n&apos;est pas fermée.</translation>
+        <translation>Une chaîne qui commence à la %1 n&apos;est pas fermée.</translation>
     </message>
     <message>
         <source>An incomplete true, false or null at %1.</source>
-        <translation>Un true, false ou null incomplet à %1.</translation>
+        <translation>true, false ou null incomplet à la %1.</translation>
     </message>
     <message>
         <source>An unexpected character at %1.</source>
-        <translation>Un caractère inattendu à %1.</translation>
+        <translation>Caractère inattendu à la %1.</translation>
     </message>
     <message>
         <source>The JSON text holds no value.</source>
@@ -2020,7 +2020,7 @@
     </message>
     <message>
         <source>Its column names would take more than %1 by line %2, column %3; an import takes at most that much.</source>
-        <translation>Ses noms de colonnes occuperaient plus de %1 à la ligne %2, colonne %3&#xa0;; une importation n&apos;en accepte pas davantage.</translation>
+        <translation>Ses noms de colonnes occuperaient plus de %1 dès la ligne %2, colonne %3&#xa0;; une importation n&apos;en accepte pas davantage.</translation>
     </message>
 </context>
 <context>
@@ -2124,7 +2124,7 @@
     </message>
     <message>
         <source>Exporting...</source>
-        <translation>Exportation...</translation>
+        <translation>Exportation en cours...</translation>
     </message>
     <message>
         <source>Cancel</source>
@@ -2183,7 +2183,7 @@
     </message>
     <message>
         <source>Restore Default Parameters</source>
-        <translation>Réinitialiser les paramètres</translation>
+        <translation>Restaurer les paramètres par défaut</translation>
     </message>
     <message>
         <source>Default</source>
@@ -2269,7 +2269,7 @@
     </message>
     <message>
         <source>Auto-Fit:</source>
-        <translation>Ajustement auto&#xa0;:</translation>
+        <translation>Ajustement automatique&#xa0;:</translation>
     </message>
     <message>
         <source>Max Size (px):</source>
@@ -2547,11 +2547,11 @@
     </message>
     <message>
         <source>Replace Next</source>
-        <translation>Remplacer suiv.</translation>
+        <translation>Remplacer le suivant</translation>
     </message>
     <message>
         <source>Replace Prev</source>
-        <translation>Remplacer préc.</translation>
+        <translation>Remplacer le précédent</translation>
     </message>
     <message>
         <source>Replace All</source>
@@ -2794,7 +2794,7 @@
     </message>
     <message>
         <source>Importing...</source>
-        <translation>Importation...</translation>
+        <translation>Importation en cours...</translation>
     </message>
     <message>
         <source>The following sources cannot be imported because they&apos;re not JSON or XML:</source>
@@ -3069,7 +3069,7 @@
     </message>
     <message>
         <source>&amp;Multi-cell</source>
-        <translation>&amp;Multicellule</translation>
+        <translation>Cellules &amp;multiples</translation>
     </message>
     <message>
         <source>St&amp;ring Manipulation</source>
@@ -3169,11 +3169,11 @@
     </message>
     <message>
         <source>Open as &amp;Read-Only</source>
-        <translation>&amp;Lecture seule</translation>
+        <translation>Ouvrir en &amp;lecture seule</translation>
     </message>
     <message>
         <source>Open in &amp;Edit Mode</source>
-        <translation>Mode é&amp;dition</translation>
+        <translation>Ouvrir en mode é&amp;dition</translation>
     </message>
     <message>
         <source>&quot;%1&quot; could not be started.</source>
@@ -3497,7 +3497,7 @@
     </message>
     <message>
         <source>&lt;br&gt;For no separator, press enter.</source>
-        <translation>&lt;br&gt;Pour aucun séparateur, appuyez sur Entrée.</translation>
+        <translation>&lt;br&gt;Pour n&apos;utiliser aucun séparateur, appuyez sur Entrée.</translation>
     </message>
     <message>
         <source>&lt;br&gt;For newline, type &lt;b&gt;\n&lt;/b&gt;.</source>
@@ -3833,7 +3833,7 @@
     </message>
     <message>
         <source>&lt;br&gt;For no delimiter, press enter. All data will show in column 0.</source>
-        <translation>&lt;br&gt;Pour aucun délimiteur, appuyez sur Entrée. Toutes les données s&apos;afficheront dans la colonne 0.</translation>
+        <translation>&lt;br&gt;Pour n&apos;utiliser aucun délimiteur, appuyez sur Entrée. Toutes les données s&apos;afficheront dans la colonne 0.</translation>
     </message>
     <message>
         <source>&lt;br&gt;For tab, type &lt;b&gt;\t&lt;/b&gt; or &lt;b&gt;tab&lt;/b&gt;.</source>
@@ -3873,7 +3873,7 @@
     </message>
     <message>
         <source>Clear Filter:</source>
-        <translation>Effacer le filtre&#xa0;:</translation>
+        <translation>Supprimer le filtre&#xa0;:</translation>
     </message>
     <message>
         <source>&lt;br&gt;• &lt;b&gt;*&lt;/b&gt; is the wildcard character. Example: &lt;b&gt;abc*&lt;/b&gt; matches &lt;b&gt;abcdef&lt;/b&gt;.</source>
@@ -4157,7 +4157,7 @@
     </message>
     <message>
         <source>&lt;br&gt;Alternatively, shift+left-click and drag the cells to a different location.</source>
-        <translation>&lt;br&gt;Vous pouvez aussi faire Maj+clic gauche et glisser les cellules vers un autre emplacement.</translation>
+        <translation>&lt;br&gt;Vous pouvez aussi faire glisser les cellules vers un autre emplacement avec Maj+clic gauche.</translation>
     </message>
     <message>
         <source>Move to the Left of Column:</source>
@@ -4265,7 +4265,7 @@
     </message>
     <message>
         <source>For example, a comma or a space. Hit enter for none.</source>
-        <translation>Par exemple, une virgule ou un espace. Appuyez sur Entrée pour aucun.</translation>
+        <translation>Par exemple, une virgule ou un espace. Appuyez sur Entrée pour n&apos;en utiliser aucun.</translation>
     </message>
     <message>
         <source>&lt;br&gt;If none, it will separate each character.</source>
@@ -4303,98 +4303,98 @@ seule</translation>
     </message>
     <message>
         <source>%1 is not a whole number, so it cannot stand in $(( )).</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 n&apos;est pas un nombre entier&#xa0;; il ne peut donc pas figurer dans $(( )).</translation>
     </message>
     <message>
         <source>%1 cannot stand in a here-document with a quoted delimiter, where it would stay unexpanded; write the delimiter without quotes.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ne peut pas figurer dans un here-document dont le délimiteur est entre guillemets, car il n&apos;y serait pas développé&#xa0;; écrivez le délimiteur sans guillemets.</translation>
     </message>
     <message>
         <source>%1 holds a NUL character, which no command can receive.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 contient un caractère NUL, qu&apos;aucune commande ne peut recevoir.</translation>
     </message>
     <message>
         <source>%1 holds %2 KiB, more than a nested shell can receive (%3 KiB).</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 contient %2&#xa0;Kio, plus qu&apos;un shell imbriqué ne peut en recevoir (%3&#xa0;Kio).</translation>
     </message>
     <message>
         <source>%1 would reach the shell that %2 runs on another machine, which would read it as code and does not receive the values. Send the value as input instead, for example: printf &apos;%s&apos; %1 | %2 host &apos;cat &gt; file&apos;.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 parviendrait au shell que %2 exécute sur une autre machine, qui le lirait comme du code et ne reçoit pas les valeurs. Transmettez plutôt la valeur en entrée, par exemple&#xa0;: printf &apos;%s&apos; %1 | %2 host &apos;cat &gt; file&apos;.</translation>
     </message>
     <message>
         <source>%1 stands in quotes after -c of %2, which may run that text as code. A program other than a shell reads the value from its environment variable %3; write the placeholder without quotes if the text is not code.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 figure entre guillemets après l&apos;option -c de %2, qui peut exécuter ce texte comme du code. Un programme autre qu&apos;un shell lit la valeur dans sa variable d&apos;environnement %3&#xa0;; écrivez l&apos;espace réservé sans guillemets si le texte n&apos;est pas du code.</translation>
     </message>
     <message>
         <source>%1 stands in a here-document piped into the command after it, which may read it as code; write the pipe and its shell on the line of the here-document.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 figure dans un here-document transmis par un tube à la commande qui le suit, qui peut le lire comme du code&#xa0;; écrivez le tube et son shell sur la ligne du here-document.</translation>
     </message>
     <message>
         <source>%1 stands in a here-document piped into %2, which may read it as code; pipe it into a shell named as it is (sh, bash).</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 figure dans un here-document transmis par un tube à %2, qui peut le lire comme du code&#xa0;; transmettez-le par un tube à un shell désigné par son nom (sh, bash).</translation>
     </message>
     <message>
         <source>%1 stands in a script attached to an option of %2; write the option and its script as two words, as in -c &apos;script&apos;.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 figure dans un script accolé à une option de %2&#xa0;; écrivez l&apos;option et son script en deux mots, comme dans -c &apos;script&apos;.</translation>
     </message>
     <message>
         <source>%1 would reach a shell that %2 starts without the environment, where its variable %3 is empty.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 parviendrait à un shell que %2 démarre sans l&apos;environnement, où sa variable %3 est vide.</translation>
     </message>
     <message>
         <source>%1 stands in a command substitution of a shell script nested in another nested script, where it would run as code; give the substitution to the shell that runs the script.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 figure dans une substitution de commande d&apos;un script shell imbriqué dans un autre script imbriqué, où il serait exécuté comme du code&#xa0;; confiez la substitution au shell qui exécute le script.</translation>
     </message>
     <message numerus="yes">
         <source>%n cell(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n cellule</numerusform>
+            <numerusform>%n cellules</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n row(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n ligne</numerusform>
+            <numerusform>%n lignes</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%Ln row(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%Ln ligne</numerusform>
+            <numerusform>%Ln lignes</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n column(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n colonne</numerusform>
+            <numerusform>%n colonnes</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%Ln column(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%Ln colonne</numerusform>
+            <numerusform>%Ln colonnes</numerusform>
         </translation>
     </message>
     <message>
         <source>Selected: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Sélection&#xa0;: %1</translation>
     </message>
     <message>
         <source>Selected: %1, %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Sélection&#xa0;: %1, %2</translation>
     </message>
     <message>
         <source>%1 x %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 x %2</translation>
     </message>
     <message>
         <source> (%1 x %2)</source>
-        <translation type="unfinished"></translation>
+        <translation> (%1 x %2)</translation>
     </message>
 </context>
 <context>
@@ -4515,7 +4515,7 @@ seule</translation>
     </message>
     <message>
         <source>Clear All</source>
-        <translation>Décocher</translation>
+        <translation>Tout décocher</translation>
     </message>
     <message>
         <source>Current File Parameters</source>
@@ -4619,7 +4619,7 @@ seule</translation>
     </message>
     <message>
         <source>Preferred file</source>
-        <translation>Fichier préféré</translation>
+        <translation>Fichier prioritaire</translation>
     </message>
     <message>
         <source>First non-empty</source>
@@ -4795,7 +4795,7 @@ seule</translation>
     </message>
     <message>
         <source>Swap Left and Top</source>
-        <translation>Permuter gauche et haut</translation>
+        <translation>Permuter les en-têtes de gauche et du haut</translation>
     </message>
     <message>
         <source>Left Headers</source>
@@ -5182,7 +5182,7 @@ seule</translation>
     <name>ProgressDialog</name>
     <message>
         <source>Cancelling...</source>
-        <translation>Annulation...</translation>
+        <translation>Annulation en cours...</translation>
     </message>
 </context>
 <context>
@@ -5315,7 +5315,7 @@ seule</translation>
     </message>
     <message>
         <source>Shaded</source>
-        <translation>Ombrage</translation>
+        <translation>Avec ombrage</translation>
     </message>
     <message>
         <source>Not Shaded</source>
@@ -5562,7 +5562,7 @@ seule</translation>
     </message>
     <message>
         <source>No program chosen: the desktop&apos;s program for the file opens it.</source>
-        <translation>Aucun programme choisi&#xa0;: le programme du bureau associé au fichier l&apos;ouvre.</translation>
+        <translation>Aucun programme choisi&#xa0;: le fichier s&apos;ouvre avec le programme que le bureau lui associe.</translation>
     </message>
     <message>
         <source>%1 in a terminal</source>
@@ -5602,11 +5602,11 @@ seule</translation>
     </message>
     <message>
         <source>File Properties</source>
-        <translation>Propriétés</translation>
+        <translation>Propriétés du fichier</translation>
     </message>
     <message>
         <source>Restore Default Settings</source>
-        <translation>Réinitialiser les paramètres</translation>
+        <translation>Restaurer les paramètres par défaut</translation>
     </message>
     <message>
         <source>Default</source>
@@ -5649,7 +5649,7 @@ seule</translation>
     </message>
     <message>
         <source>Restore Default Shortcuts</source>
-        <translation>Réinitialiser les raccourcis</translation>
+        <translation>Restaurer les raccourcis par défaut</translation>
     </message>
     <message>
         <source>Default</source>
@@ -5660,7 +5660,7 @@ seule</translation>
     <name>SideBar</name>
     <message>
         <source>Listing files...</source>
-        <translation>Liste des fichiers en cours...</translation>
+        <translation>Listage des fichiers en cours...</translation>
     </message>
     <message>
         <source>&amp;Cancel</source>
@@ -5668,7 +5668,7 @@ seule</translation>
     </message>
     <message>
         <source>Listing files... %1</source>
-        <translation>Liste des fichiers en cours... %1</translation>
+        <translation>Listage des fichiers en cours... %1</translation>
     </message>
     <message>
         <source>Open Files</source>
@@ -5950,7 +5950,7 @@ seule</translation>
     </message>
     <message>
         <source>Regex</source>
-        <translation>Expr. régulière</translation>
+        <translation>Expression régulière</translation>
     </message>
     <message>
         <source>Case-Sensitive</source>
@@ -6494,11 +6494,11 @@ Sinon, les modifications seront perdues.</translation>
     </message>
     <message>
         <source>Selected Values In</source>
-        <translation>Garder la sélection</translation>
+        <translation>Garder les valeurs sélectionnées</translation>
     </message>
     <message>
         <source>Selected Values Out</source>
-        <translation>Exclure la sélection</translation>
+        <translation>Exclure les valeurs sélectionnées</translation>
     </message>
     <message>
         <source>Remove Filter</source>
