@@ -1,6 +1,7 @@
 #include "app/AboutWidget.h"
 #include "app/BuiltInDocuments.h"
 #include "app/DocumentWindows.h"
+#include "core/Languages.h"
 #include "core/ProgramVersion.h"
 #include "widgets/ColorUtils.h"
 
@@ -82,7 +83,7 @@ private slots:
     {
         QTest::addColumn<int>("language");
         QTest::newRow("English") << int(LANGUAGE_ENGLISH);
-        QTest::newRow("Brazilian Portuguese falls back") << int(LANGUAGE_BRAZILIAN_PORTUGUESE);
+        QTest::newRow("Brazilian Portuguese") << int(LANGUAGE_BRAZILIAN_PORTUGUESE);
     }
 
     void changelogWindow()
@@ -95,7 +96,7 @@ private slots:
         QCOMPARE(window.windowType(), Qt::Tool);
         QVERIFY(window.textBrowser->isReadOnly());
         QVERIFY(window.textBrowser->openExternalLinks());
-        QVERIFY(window.textBrowser->toPlainText().contains("Version 3.b0"));
+        QVERIFY(window.textBrowser->toPlainText().contains("3.b0"));
         QCOMPARE(window.textBrowser->font().pointSize(), scaledPointSize(10, screenScaleFactor()));
         const QList<QPushButton*> buttons = window.findChildren<QPushButton*>();
         QCOMPARE(buttons.size(), 1);
@@ -135,6 +136,54 @@ private slots:
         window.show();
         window.findChild<QPushButton*>()->click();
         QVERIFY(!window.isVisible());
+    }
+
+    // Each window shows its language's document, found by the candidate order: the change log by
+    // the code alone (no platform-tagged one is built in), the tutorial by the platform tag and the code.
+    void documentsInTheInterfaceLanguage_data()
+    {
+        QTest::addColumn<int>("language");
+        QTest::addColumn<QString>("changelog");
+        QTest::addColumn<QString>("tutorial");
+        QTest::newRow("English") << int(LANGUAGE_ENGLISH) << "changelog.html" << "tutorial - win, linux.html";
+        QTest::newRow("German") << int(LANGUAGE_GERMAN) << "changelog - de.html"
+                                << "tutorial - win, linux - de.html";
+        QTest::newRow("Brazilian Portuguese") << int(LANGUAGE_BRAZILIAN_PORTUGUESE) << "changelog - pt_BR.html"
+                                              << "tutorial - win, linux - pt_BR.html";
+        QTest::newRow("Portuguese") << int(LANGUAGE_PORTUGUESE) << "changelog - pt.html"
+                                    << "tutorial - win, linux - pt.html";
+    }
+
+    void documentsInTheInterfaceLanguage()
+    {
+        QFETCH(int, language);
+        QFETCH(QString, changelog);
+        QFETCH(QString, tutorial);
+        const Settings settings = settingsIn(LanguageType(language));
+        const QString code = languageCode(LanguageType(language));
+        const auto shownAs = [](const QString& name) {
+            const QString html = loadFirstDocument({name});
+            QTextBrowser browser;
+            browser.setHtml(html);
+            return html.isEmpty() ? QString() : browser.toPlainText();
+        };
+        // The expected document is the first candidate that exists.
+        const QStringList changelogs = changelogCandidates(code);
+        QVERIFY(changelogs.contains(changelog));
+        for (const QString& name : changelogs.mid(0, changelogs.indexOf(changelog)))
+            QVERIFY2(shownAs(name).isEmpty(), qPrintable(name));
+        QCOMPARE(tutorialCandidates(code).first(), tutorial);
+
+        ChangelogWindow changelogWindow(settings);
+        QVERIFY(!shownAs(changelog).isEmpty());
+        QCOMPARE(changelogWindow.textBrowser->toPlainText(), shownAs(changelog));
+        auto* tutorialWindow = new TutorialWindow(settings);
+        QCOMPARE(tutorialWindow->textBrowser->toPlainText(), shownAs(tutorial));
+        delete tutorialWindow;
+        if (language != LANGUAGE_ENGLISH) {
+            QVERIFY(shownAs(changelog) != shownAs(QStringLiteral("changelog.html")));
+            QVERIFY(shownAs(tutorial) != shownAs(QStringLiteral("tutorial - win, linux.html")));
+        }
     }
 
     void tutorialWindow()
