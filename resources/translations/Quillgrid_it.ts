@@ -324,7 +324,7 @@
     </message>
     <message>
         <source> (showing %1 of %2 rows)</source>
-        <translation> (%1 righe su %2 mostrate)</translation>
+        <translation> (mostrate %1 righe su %2)</translation>
     </message>
 </context>
 <context>
@@ -619,11 +619,11 @@
     </message>
     <message>
         <source>Random Integers in Selected Cells</source>
-        <translation>Numeri interi casuali nelle celle selezionate</translation>
+        <translation>Inserisci numeri interi casuali nelle celle selezionate</translation>
     </message>
     <message>
         <source>Random Decimals (Floats) in Selected Cells</source>
-        <translation>Numeri decimali casuali (float) nelle celle selezionate</translation>
+        <translation>Inserisci numeri decimali casuali (float) nelle celle selezionate</translation>
     </message>
     <message>
         <source>Set Number of Decimals</source>
@@ -1355,7 +1355,7 @@
     </message>
     <message>
         <source>General Feedback/Questions</source>
-        <translation>&amp;Commenti generali/domande</translation>
+        <translation>&amp;Commenti e domande generali</translation>
     </message>
     <message>
         <source>Documentation</source>
@@ -1483,11 +1483,11 @@
     </message>
     <message>
         <source>Toggle Retain Sort and Filters Upon File Refresh</source>
-        <translation>Attiva/disattiva mantenimento di ordinamento e filtri all&apos;aggiornamento del file</translation>
+        <translation>Attiva/disattiva mantenimento di ordinamento e filtri al ricaricamento del file</translation>
     </message>
     <message>
         <source>Toggle Let Editor Pane Consume Navigation Keystrokes</source>
-        <translation>Attiva/disattiva uso dei tasti di navigazione nel riquadro dell&apos;editor</translation>
+        <translation>Attiva/disattiva tasti di navigazione gestiti dal riquadro dell&apos;editor</translation>
     </message>
     <message>
         <source>Set Number Format</source>
@@ -1703,7 +1703,7 @@
     </message>
     <message>
         <source>Data/Case</source>
-        <translation>Dati/Maiuscole/minuscole</translation>
+        <translation>Dati/Maiuscole e minuscole</translation>
     </message>
     <message>
         <source>Data/Numbers</source>
@@ -1984,15 +1984,15 @@
     </message>
     <message>
         <source>A string that begins at %1 is not closed.</source>
-        <translation>Una stringa non è chiusa (inizio: %1).</translation>
+        <translation>La stringa che inizia alla %1 non è chiusa.</translation>
     </message>
     <message>
         <source>An incomplete true, false or null at %1.</source>
-        <translation>Valore true, false o null incompleto (%1).</translation>
+        <translation>Valore true, false o null incompleto alla %1.</translation>
     </message>
     <message>
         <source>An unexpected character at %1.</source>
-        <translation>Carattere imprevisto (%1).</translation>
+        <translation>Carattere imprevisto alla %1.</translation>
     </message>
     <message>
         <source>The JSON text holds no value.</source>
@@ -2020,7 +2020,7 @@
     </message>
     <message>
         <source>Its column names would take more than %1 by line %2, column %3; an import takes at most that much.</source>
-        <translation>I nomi delle colonne occuperebbero più di %1 entro la riga %2, colonna %3; un&apos;importazione non ne accetta di più.</translation>
+        <translation>I nomi delle colonne occuperebbero più di %1 già alla riga %2, colonna %3; un&apos;importazione non ne accetta di più.</translation>
     </message>
 </context>
 <context>
@@ -2273,7 +2273,7 @@
     </message>
     <message>
         <source>Max Size (px):</source>
-        <translation>Dimensione max (px):</translation>
+        <translation>Dimensione massima (px):</translation>
     </message>
     <message>
         <source>First Index:</source>
@@ -2385,7 +2385,7 @@
     </message>
     <message>
         <source>The delimiter is limited to one ASCII character.&lt;br&gt;You can select &lt;strong&gt;(auto)&lt;/strong&gt;, &lt;strong&gt;tab&lt;/strong&gt;, &lt;strong&gt;space&lt;/strong&gt;, or &lt;strong&gt;(none)&lt;/strong&gt;.</source>
-        <translation>Il delimitatore è limitato a un solo carattere ASCII.&lt;br&gt;Puoi indicare &lt;strong&gt;(auto)&lt;/strong&gt;, &lt;strong&gt;tab&lt;/strong&gt;, &lt;strong&gt;space&lt;/strong&gt; o &lt;strong&gt;(none)&lt;/strong&gt;.</translation>
+        <translation>Il delimitatore è limitato a un solo carattere ASCII.&lt;br&gt;Puoi scegliere &lt;strong&gt;(auto)&lt;/strong&gt;, &lt;strong&gt;Tabulazione&lt;/strong&gt;, &lt;strong&gt;Spazio&lt;/strong&gt; o &lt;strong&gt;(nessuno)&lt;/strong&gt;.</translation>
     </message>
     <message>
         <source>Rename File</source>
@@ -2834,7 +2834,7 @@
     </message>
     <message>
         <source>The source at %1 is too large to import: a download may bring at most %2.</source>
-        <translation>L&apos;origine %1 è troppo grande da importare: un download può trasferire al massimo %2.</translation>
+        <translation>L&apos;origine %1 è troppo grande per essere importata: un download può trasferire al massimo %2.</translation>
     </message>
     <message>
         <source>Network error</source>
@@ -2945,7 +2945,7 @@
     </message>
     <message>
         <source>Unsaved changes to %1 will be lost.</source>
-        <translation>Le modifiche non salvate a %1 andranno perse.</translation>
+        <translation>Le modifiche non salvate di %1 andranno perse.</translation>
     </message>
     <message>
         <source>&amp;Reload</source>
@@ -3045,7 +3045,7 @@
     </message>
     <message>
         <source>&amp;Case</source>
-        <translation>&amp;Maiuscole/minuscole</translation>
+        <translation>&amp;Maiuscole e minuscole</translation>
     </message>
     <message>
         <source>&amp;Numbers</source>
@@ -3173,7 +3173,7 @@
     </message>
     <message>
         <source>Open in &amp;Edit Mode</source>
-        <translation>Apri in &amp;modifica</translation>
+        <translation>Apri in &amp;modalità modifica</translation>
     </message>
     <message>
         <source>&quot;%1&quot; could not be started.</source>
@@ -3333,7 +3333,7 @@
     </message>
     <message>
         <source>Refresh automatically.</source>
-        <translation>Aggiorna automaticamente.</translation>
+        <translation>Ricarica automaticamente.</translation>
     </message>
     <message>
         <source>Ask me what to do.</source>
@@ -3497,7 +3497,7 @@
     </message>
     <message>
         <source>&lt;br&gt;For no separator, press enter.</source>
-        <translation>&lt;br&gt;Per nessun separatore, premi Invio.</translation>
+        <translation>&lt;br&gt;Per non usare alcun separatore, premi Invio.</translation>
     </message>
     <message>
         <source>&lt;br&gt;For newline, type &lt;b&gt;\n&lt;/b&gt;.</source>
@@ -3729,7 +3729,7 @@
     </message>
     <message>
         <source>Guide (Example date/time is now, %1):</source>
-        <translation>Guida (la data/ora di esempio è adesso, %1):</translation>
+        <translation>Guida (esempio con la data e l&apos;ora attuali, %1):</translation>
     </message>
     <message>
         <source>Select Format to Convert To:</source>
@@ -3805,7 +3805,7 @@
     </message>
     <message>
         <source>&lt;br&gt;If you don&apos;t include it, it&apos;s assumed to be &lt;b&gt;/search?q=&lt;/b&gt;.</source>
-        <translation>&lt;br&gt;Se non le includi, si presume &lt;b&gt;/search?q=&lt;/b&gt;.</translation>
+        <translation>&lt;br&gt;Se non le includi, viene usato &lt;b&gt;/search?q=&lt;/b&gt;.</translation>
     </message>
     <message>
         <source>&lt;br&gt;&lt;b&gt;https://&lt;/b&gt; and &lt;b&gt;www.&lt;/b&gt; may be included too.</source>
@@ -3833,7 +3833,7 @@
     </message>
     <message>
         <source>&lt;br&gt;For no delimiter, press enter. All data will show in column 0.</source>
-        <translation>&lt;br&gt;Per nessun delimitatore, premi Invio. Tutti i dati verranno mostrati nella colonna 0.</translation>
+        <translation>&lt;br&gt;Per non usare alcun delimitatore, premi Invio. Tutti i dati verranno mostrati nella colonna 0.</translation>
     </message>
     <message>
         <source>&lt;br&gt;For tab, type &lt;b&gt;\t&lt;/b&gt; or &lt;b&gt;tab&lt;/b&gt;.</source>
@@ -3845,7 +3845,7 @@
     </message>
     <message>
         <source>Duplicate File Name:</source>
-        <translation>Nome del file duplicato:</translation>
+        <translation>Nome del duplicato:</translation>
     </message>
     <message>
         <source>Choose a different name from the original.</source>
@@ -3913,11 +3913,11 @@
     </message>
     <message>
         <source>&lt;br&gt;• &lt;b&gt;#&lt;/b&gt; as the first character uses regular expressions and ignores all of the above syntax.</source>
-        <translation>&lt;br&gt;• &lt;b&gt;#&lt;/b&gt; come primo carattere attiva le espressioni regolari e ignora tutta la sintassi precedente.</translation>
+        <translation>&lt;br&gt;• &lt;b&gt;#&lt;/b&gt; come primo carattere attiva le espressioni regolari e ignora tutta la sintassi descritta sopra.</translation>
     </message>
     <message>
         <source>&lt;br&gt;• &lt;b&gt;\&lt;/b&gt; is the escape character. Use it to match the above characters (i.e. &lt;b&gt;\\&lt;/b&gt;, &lt;b&gt;\*&lt;/b&gt;, &lt;b&gt;\|&lt;/b&gt;, &lt;b&gt;\&amp;&lt;/b&gt;, &lt;b&gt;\&amp;lt;&lt;/b&gt;, &lt;b&gt;\&amp;gt;&lt;/b&gt;, &lt;b&gt;\+&lt;/b&gt;, &lt;b&gt;\-&lt;/b&gt;, or &lt;b&gt;\#&lt;/b&gt;).</source>
-        <translation>&lt;br&gt;• &lt;b&gt;\&lt;/b&gt; è il carattere di escape. Usalo per cercare i caratteri precedenti (ad es. &lt;b&gt;\\&lt;/b&gt;, &lt;b&gt;\*&lt;/b&gt;, &lt;b&gt;\|&lt;/b&gt;, &lt;b&gt;\&amp;&lt;/b&gt;, &lt;b&gt;\&amp;lt;&lt;/b&gt;, &lt;b&gt;\&amp;gt;&lt;/b&gt;, &lt;b&gt;\+&lt;/b&gt;, &lt;b&gt;\-&lt;/b&gt; o &lt;b&gt;\#&lt;/b&gt;).</translation>
+        <translation>&lt;br&gt;• &lt;b&gt;\&lt;/b&gt; è il carattere di escape. Usalo per cercare i caratteri indicati sopra (ad es. &lt;b&gt;\\&lt;/b&gt;, &lt;b&gt;\*&lt;/b&gt;, &lt;b&gt;\|&lt;/b&gt;, &lt;b&gt;\&amp;&lt;/b&gt;, &lt;b&gt;\&amp;lt;&lt;/b&gt;, &lt;b&gt;\&amp;gt;&lt;/b&gt;, &lt;b&gt;\+&lt;/b&gt;, &lt;b&gt;\-&lt;/b&gt; o &lt;b&gt;\#&lt;/b&gt;).</translation>
     </message>
     <message>
         <source>&lt;br&gt;Note: &lt;b&gt;#&lt;/b&gt; only needs to be escaped if it&apos;s the first character.</source>
@@ -4265,7 +4265,7 @@
     </message>
     <message>
         <source>For example, a comma or a space. Hit enter for none.</source>
-        <translation>Ad esempio una virgola o uno spazio. Premi Invio per nessuno.</translation>
+        <translation>Ad esempio una virgola o uno spazio. Per non usarne alcuno, premi Invio.</translation>
     </message>
     <message>
         <source>&lt;br&gt;If none, it will separate each character.</source>
@@ -4303,98 +4303,98 @@ lettura</translation>
     </message>
     <message>
         <source>%1 is not a whole number, so it cannot stand in $(( )).</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 non è un numero intero, quindi non può comparire in $(( )).</translation>
     </message>
     <message>
         <source>%1 cannot stand in a here-document with a quoted delimiter, where it would stay unexpanded; write the delimiter without quotes.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 non può comparire in un here-document con il delimitatore tra virgolette, dove non verrebbe espanso; scrivi il delimitatore senza virgolette.</translation>
     </message>
     <message>
         <source>%1 holds a NUL character, which no command can receive.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 contiene un carattere NUL, che nessun comando può ricevere.</translation>
     </message>
     <message>
         <source>%1 holds %2 KiB, more than a nested shell can receive (%3 KiB).</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 contiene %2 KiB, più di quanto una shell annidata possa ricevere (%3 KiB).</translation>
     </message>
     <message>
         <source>%1 would reach the shell that %2 runs on another machine, which would read it as code and does not receive the values. Send the value as input instead, for example: printf &apos;%s&apos; %1 | %2 host &apos;cat &gt; file&apos;.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 arriverebbe alla shell che %2 esegue su un&apos;altra macchina, che lo leggerebbe come codice e non riceve i valori. Invia invece il valore come input, ad esempio: printf &apos;%s&apos; %1 | %2 host &apos;cat &gt; file&apos;.</translation>
     </message>
     <message>
         <source>%1 stands in quotes after -c of %2, which may run that text as code. A program other than a shell reads the value from its environment variable %3; write the placeholder without quotes if the text is not code.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 compare tra virgolette dopo l&apos;opzione -c di %2, che potrebbe eseguire quel testo come codice. Un programma diverso da una shell legge il valore dalla propria variabile d&apos;ambiente %3; se il testo non è codice, scrivi il segnaposto senza virgolette.</translation>
     </message>
     <message>
         <source>%1 stands in a here-document piped into the command after it, which may read it as code; write the pipe and its shell on the line of the here-document.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 compare in un here-document passato tramite pipe al comando che lo segue, che potrebbe leggerlo come codice; scrivi la pipe e la sua shell sulla stessa riga dell&apos;here-document.</translation>
     </message>
     <message>
         <source>%1 stands in a here-document piped into %2, which may read it as code; pipe it into a shell named as it is (sh, bash).</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 compare in un here-document passato tramite pipe a %2, che potrebbe leggerlo come codice; passalo tramite pipe a una shell indicata con il suo nome (sh, bash).</translation>
     </message>
     <message>
         <source>%1 stands in a script attached to an option of %2; write the option and its script as two words, as in -c &apos;script&apos;.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 compare in uno script attaccato a un&apos;opzione di %2; scrivi l&apos;opzione e il suo script come due parole separate, come in -c &apos;script&apos;.</translation>
     </message>
     <message>
         <source>%1 would reach a shell that %2 starts without the environment, where its variable %3 is empty.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 arriverebbe a una shell che %2 avvia senza l&apos;ambiente, dove la sua variabile %3 è vuota.</translation>
     </message>
     <message>
         <source>%1 stands in a command substitution of a shell script nested in another nested script, where it would run as code; give the substitution to the shell that runs the script.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 compare in una sostituzione di comando di uno script di shell annidato in un altro script annidato, dove verrebbe eseguito come codice; affida la sostituzione alla shell che esegue lo script.</translation>
     </message>
     <message numerus="yes">
         <source>%n cell(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n cella</numerusform>
+            <numerusform>%n celle</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n row(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n riga</numerusform>
+            <numerusform>%n righe</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%Ln row(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%Ln riga</numerusform>
+            <numerusform>%Ln righe</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n column(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n colonna</numerusform>
+            <numerusform>%n colonne</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%Ln column(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%Ln colonna</numerusform>
+            <numerusform>%Ln colonne</numerusform>
         </translation>
     </message>
     <message>
         <source>Selected: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Selezione: %1</translation>
     </message>
     <message>
         <source>Selected: %1, %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Selezione: %1, %2</translation>
     </message>
     <message>
         <source>%1 x %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 x %2</translation>
     </message>
     <message>
         <source> (%1 x %2)</source>
-        <translation type="unfinished"></translation>
+        <translation> (%1 x %2)</translation>
     </message>
 </context>
 <context>
@@ -4511,11 +4511,11 @@ lettura</translation>
     </message>
     <message>
         <source>Columns (Check key columns)</source>
-        <translation>Colonne (seleziona le colonne chiave)</translation>
+        <translation>Colonne (spunta le colonne chiave)</translation>
     </message>
     <message>
         <source>Clear All</source>
-        <translation>Azzera</translation>
+        <translation>Deseleziona tutto</translation>
     </message>
     <message>
         <source>Current File Parameters</source>
@@ -4551,7 +4551,7 @@ lettura</translation>
     </message>
     <message>
         <source>Select at least one key column to enable.</source>
-        <translation>Seleziona almeno una colonna chiave per attivare.</translation>
+        <translation>Seleziona almeno una colonna chiave per attivare queste opzioni.</translation>
     </message>
     <message>
         <source>Union</source>
@@ -4591,7 +4591,7 @@ lettura</translation>
     </message>
     <message>
         <source>Pick One</source>
-        <translation>Scegline uno</translation>
+        <translation>Scegli un valore</translation>
     </message>
     <message>
         <source>Special Handling for Numbers</source>
@@ -4695,7 +4695,7 @@ lettura</translation>
     </message>
     <message>
         <source>Cancelling merge...</source>
-        <translation>Interruzione dell&apos;unione...</translation>
+        <translation>Interruzione dell&apos;unione in corso...</translation>
     </message>
     <message>
         <source>%1 is not a supported file type.</source>
@@ -4707,7 +4707,7 @@ lettura</translation>
     </message>
     <message>
         <source>Added %1</source>
-        <translation>Aggiunto %1</translation>
+        <translation>Aggiunto: %1</translation>
     </message>
     <message>
         <source>Add Files to Merge</source>
@@ -4735,7 +4735,7 @@ lettura</translation>
     </message>
     <message>
         <source>Removed %1</source>
-        <translation>Rimosso %1</translation>
+        <translation>Rimosso: %1</translation>
     </message>
 </context>
 <context>
@@ -4795,7 +4795,7 @@ lettura</translation>
     </message>
     <message>
         <source>Swap Left and Top</source>
-        <translation>Scambia sinistra/alto</translation>
+        <translation>Scambia intestazioni a sinistra e in alto</translation>
     </message>
     <message>
         <source>Left Headers</source>
@@ -4831,7 +4831,7 @@ lettura</translation>
     </message>
     <message>
         <source>Std Dev</source>
-        <translation>Dev. std.</translation>
+        <translation>Deviazione standard</translation>
     </message>
     <message>
         <source>Measures</source>
@@ -4854,7 +4854,7 @@ lettura</translation>
     </message>
     <message>
         <source>This pivot table is too large to show: %1 rows by %2 columns.&lt;br&gt;Choose header columns with fewer distinct values.</source>
-        <translation>Questa tabella pivot è troppo grande da mostrare: %1 righe per %2 colonne.&lt;br&gt;Scegli colonne di intestazione con meno valori distinti.</translation>
+        <translation>Questa tabella pivot è troppo grande per essere mostrata: %1 righe per %2 colonne.&lt;br&gt;Scegli colonne di intestazione con meno valori distinti.</translation>
     </message>
     <message>
         <source>Compute</source>
@@ -5139,7 +5139,7 @@ lettura</translation>
     </message>
     <message>
         <source>File Title</source>
-        <translation>Titolo del file</translation>
+        <translation>Nome del file come titolo</translation>
     </message>
     <message>
         <source>Page Numbers</source>
@@ -5391,7 +5391,7 @@ lettura</translation>
     </message>
     <message>
         <source>Let Editor Pane Consume Navigation Keystrokes</source>
-        <translation>Uso dei tasti di navigazione nel riquadro dell&apos;editor</translation>
+        <translation>Tasti di navigazione gestiti dal riquadro dell&apos;editor</translation>
     </message>
     <message>
         <source>Enable Check for Updates</source>
@@ -5499,7 +5499,7 @@ lettura</translation>
     </message>
     <message>
         <source>Retain Sort and Filters Upon File Refresh</source>
-        <translation>Mantenimento di ordinamento e filtri all&apos;aggiornamento del file</translation>
+        <translation>Mantenimento di ordinamento e filtri al ricaricamento del file</translation>
     </message>
     <message>
         <source>Save After Each Edit</source>
@@ -5574,7 +5574,7 @@ lettura</translation>
     </message>
     <message>
         <source>None found</source>
-        <translation>Nessuno trovato</translation>
+        <translation>Nessun editor trovato</translation>
     </message>
     <message>
         <source>No program chosen, no desktop handler, and neither $VISUAL nor $EDITOR names an editor: choose a program with the button.</source>
@@ -5614,7 +5614,7 @@ lettura</translation>
     </message>
     <message>
         <source>Refresh automatically.</source>
-        <translation>Aggiorna automaticamente.</translation>
+        <translation>Ricarica automaticamente.</translation>
     </message>
     <message>
         <source>Ask me what to do.</source>
@@ -5830,7 +5830,7 @@ lettura</translation>
     </message>
     <message>
         <source>Separators</source>
-        <translation>Separatori</translation>
+        <translation>Righe separatrici</translation>
     </message>
     <message>
         <source>Split</source>
@@ -5866,7 +5866,7 @@ lettura</translation>
     </message>
     <message>
         <source>0 Is Assumed If Not Explicitly Listed.</source>
-        <translation>Se non indicato, si presume 0.</translation>
+        <translation>Se non indicato esplicitamente, lo 0 è sottinteso.</translation>
     </message>
     <message>
         <source>Use Selected Rows</source>
@@ -6494,11 +6494,11 @@ In caso contrario, le modifiche andranno perse.</translation>
     </message>
     <message>
         <source>Selected Values In</source>
-        <translation>Includi valori selezionati</translation>
+        <translation>Mantieni solo i valori selezionati</translation>
     </message>
     <message>
         <source>Selected Values Out</source>
-        <translation>Escludi valori selezionati</translation>
+        <translation>Escludi i valori selezionati</translation>
     </message>
     <message>
         <source>Remove Filter</source>
@@ -6829,7 +6829,7 @@ In caso contrario, le modifiche andranno perse.</translation>
     </message>
     <message>
         <source>Refresh</source>
-        <translation>Aggiorna</translation>
+        <translation>Ricarica</translation>
     </message>
     <message>
         <source>Ask</source>

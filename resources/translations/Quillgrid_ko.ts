@@ -17,7 +17,7 @@
     </message>
     <message>
         <source>Qt v%1. Library files are included. &lt;a href=&quot;%2&quot;&gt;Source code here&lt;/a&gt;.&lt;br&gt;</source>
-        <translation>Qt v%1. 라이브러리 파일이 포함되어 있습니다. &lt;a href=&quot;%2&quot;&gt;소스 코드는 여기&lt;/a&gt;.&lt;br&gt;</translation>
+        <translation>Qt v%1. 라이브러리 파일이 포함되어 있습니다. &lt;a href=&quot;%2&quot;&gt;소스 코드 보기&lt;/a&gt;.&lt;br&gt;</translation>
     </message>
     <message>
         <source>SingleApplication. &lt;a href=&quot;%1&quot;&gt;Link&lt;/a&gt;.&lt;br&gt;</source>
@@ -75,7 +75,7 @@
     </message>
     <message>
         <source>Undoing Filters...</source>
-        <translation>필터 적용 취소 중...</translation>
+        <translation>필터 실행 취소 중...</translation>
     </message>
 </context>
 <context>
@@ -101,7 +101,7 @@
     </message>
     <message>
         <source>Copy to Clipboard</source>
-        <translation>클립보드로 복사</translation>
+        <translation>클립보드에 복사</translation>
     </message>
     <message>
         <source>Toggle X Tick</source>
@@ -225,7 +225,7 @@
     </message>
     <message>
         <source>Copy to Clipboard</source>
-        <translation>클립보드로 복사</translation>
+        <translation>클립보드에 복사</translation>
     </message>
     <message>
         <source>Refresh Data</source>
@@ -312,7 +312,7 @@
     </message>
     <message>
         <source>Type the name of the column:</source>
-        <translation>열 이름을 입력하십시오:</translation>
+        <translation>열 이름 입력:</translation>
     </message>
     <message>
         <source>Column %1</source>
@@ -407,15 +407,15 @@
     </message>
     <message>
         <source>Copy File Path to Clipboard</source>
-        <translation>파일 경로를 클립보드로 복사</translation>
+        <translation>파일 경로를 클립보드에 복사</translation>
     </message>
     <message>
         <source>Copy Folder Path to Clipboard</source>
-        <translation>폴더 경로를 클립보드로 복사</translation>
+        <translation>폴더 경로를 클립보드에 복사</translation>
     </message>
     <message>
         <source>Copy File Name to Clipboard</source>
-        <translation>파일 이름을 클립보드로 복사</translation>
+        <translation>파일 이름을 클립보드에 복사</translation>
     </message>
     <message>
         <source>Merge Files</source>
@@ -443,7 +443,7 @@
     </message>
     <message>
         <source>Show File in File System</source>
-        <translation>파일 시스템에서 파일 표시(&amp;W)</translation>
+        <translation>파일 관리자에서 파일 표시(&amp;W)</translation>
     </message>
     <message>
         <source>Open External Terminal to File&apos;s Directory</source>
@@ -1143,7 +1143,7 @@
     </message>
     <message>
         <source>Toggle Freeze Header Rows and Columns</source>
-        <translation>헤더 행 및 열 고정 설정/해제</translation>
+        <translation>헤더 행 및 헤더 열 고정 설정/해제</translation>
     </message>
     <message>
         <source>Command Launcher</source>
@@ -1315,11 +1315,11 @@
     </message>
     <message>
         <source>Web Search for Selected Terms</source>
-        <translation>선택한 용어 웹 검색(&amp;S)</translation>
+        <translation>선택한 용어를 웹에서 검색(&amp;S)</translation>
     </message>
     <message>
         <source>Web Search for Selected Places in Map</source>
-        <translation>선택한 장소 지도에서 웹 검색(&amp;M)</translation>
+        <translation>선택한 장소를 지도에서 검색(&amp;M)</translation>
     </message>
     <message>
         <source>Preferences</source>
@@ -1455,7 +1455,7 @@
     </message>
     <message>
         <source>Toggle Save With Trailing Delimiters</source>
-        <translation>끝 구분 기호 포함 저장 설정/해제</translation>
+        <translation>행 끝 구분 기호 포함 저장 설정/해제</translation>
     </message>
     <message>
         <source>Set Behavior When File Is Changed Externally</source>
@@ -1479,7 +1479,7 @@
     </message>
     <message>
         <source>Set Minimum File Size for Read-Only Mode Query (MB)</source>
-        <translation>읽기 전용 모드 확인 최소 파일 크기 설정(MB)</translation>
+        <translation>읽기 전용으로 열지 묻는 최소 파일 크기 설정(MB)</translation>
     </message>
     <message>
         <source>Toggle Retain Sort and Filters Upon File Refresh</source>
@@ -2003,7 +2003,7 @@
     </message>
     <message>
         <source>The table would have %L1 rows and %L2 columns, about %3; an import writes at most %4.</source>
-        <translation>테이블이 %L1행 %L2열, 약 %3이(가) 됩니다. 가져오기는 최대 %4까지 씁니다.</translation>
+        <translation>테이블이 %L1행 x %L2열, 약 %3 크기가 됩니다. 가져오기는 최대 %4까지만 기록합니다.</translation>
     </message>
     <message>
         <source>Its entities would add %L1 characters to the text; an import takes at most %L2 from entities.</source>
@@ -2019,7 +2019,7 @@
     </message>
     <message>
         <source>Its column names would take more than %1 by line %2, column %3; an import takes at most that much.</source>
-        <translation>줄 %2, 열 %3까지 열 이름이 %1을(를) 넘습니다. 가져오기는 최대 그만큼만 받습니다.</translation>
+        <translation>열 이름이 줄 %2, 열 %3까지 %1을(를) 넘습니다. 가져오기에서 열 이름은 최대 %1까지만 받습니다.</translation>
     </message>
 </context>
 <context>
@@ -2147,7 +2147,7 @@
     </message>
     <message>
         <source>Show exported files in file system.</source>
-        <translation>파일 시스템에서 내보낸 파일 표시</translation>
+        <translation>파일 관리자에서 내보낸 파일 표시</translation>
     </message>
 </context>
 <context>
@@ -2182,7 +2182,7 @@
     </message>
     <message>
         <source>Restore Default Parameters</source>
-        <translation>기본 매개 변수 복원</translation>
+        <translation>매개 변수를 기본값으로 복원</translation>
     </message>
     <message>
         <source>Default</source>
@@ -2455,7 +2455,7 @@
     </message>
     <message>
         <source>Show All Ranges (Clear Hidden Range List)</source>
-        <translation>모든 범위 표시(숨긴 범위 목록 지우기)</translation>
+        <translation>모든 범위 표시(숨겨진 범위 목록 지우기)</translation>
     </message>
     <message>
         <source>Hide Selected Rows</source>
@@ -2817,7 +2817,7 @@
     </message>
     <message>
         <source>JSON files (*.json);;XML files (*.xml);;Any files(*)</source>
-        <translation>JSON 파일 (*.json);;XML 파일 (*.xml);;모든 파일(*)</translation>
+        <translation>JSON 파일 (*.json);;XML 파일 (*.xml);;모든 파일 (*)</translation>
     </message>
     <message>
         <source>Select one or more files to open.</source>
@@ -3180,7 +3180,7 @@
     </message>
     <message>
         <source>No program could open %1: the desktop has no handler for it, and neither $VISUAL nor $EDITOR names an editor (with a terminal emulator to run it in). Choose one with &quot;Set Text Editor&quot;.</source>
-        <translation>%1을(를) 열 수 있는 프로그램이 없습니다. 데스크톱에 이 파일을 처리할 프로그램이 없고, $VISUAL과 $EDITOR 모두 (실행할 터미널 에뮬레이터가 있는) 편집기를 지정하지 않습니다. &quot;텍스트 편집기 설정&quot;에서 프로그램을 선택하십시오.</translation>
+        <translation>%1을(를) 열 수 있는 프로그램이 없습니다. 데스크톱에 이 파일을 여는 프로그램이 없고, $VISUAL이나 $EDITOR에 지정된 편집기(및 이를 실행할 터미널 에뮬레이터)도 없습니다. &quot;텍스트 편집기 설정&quot;으로 편집기를 선택하십시오.</translation>
     </message>
     <message>
         <source>&quot;%1&quot; could not be started to open %2 in %3.</source>
@@ -3364,11 +3364,11 @@
     </message>
     <message>
         <source>Dot Decimal</source>
-        <translation>마침표 소수점</translation>
+        <translation>소수점으로 마침표 사용</translation>
     </message>
     <message>
         <source>Comma Decimal</source>
-        <translation>쉼표 소수점</translation>
+        <translation>소수점으로 쉼표 사용</translation>
     </message>
     <message>
         <source>(Current file)</source>
@@ -3432,7 +3432,7 @@
     </message>
     <message>
         <source>Enter the range or values to select from:</source>
-        <translation>선택할 범위나 값 입력:</translation>
+        <translation>임의의 값을 뽑을 범위나 값 입력:</translation>
     </message>
     <message>
         <source>Guide:</source>
@@ -3708,7 +3708,7 @@
     </message>
     <message>
         <source>Select Format to Convert From:</source>
-        <translation>변환할 원래 형식 선택:</translation>
+        <translation>변환 전 형식 선택:</translation>
     </message>
     <message>
         <source>Hit enter for auto-detected format.</source>
@@ -3732,7 +3732,7 @@
     </message>
     <message>
         <source>Select Format to Convert To:</source>
-        <translation>변환할 대상 형식 선택:</translation>
+        <translation>변환 후 형식 선택:</translation>
     </message>
     <message>
         <source>Hit enter for custom format.</source>
@@ -3872,7 +3872,7 @@
     </message>
     <message>
         <source>Clear Filter:</source>
-        <translation>필터 지우기:</translation>
+        <translation>필터 제거:</translation>
     </message>
     <message>
         <source>&lt;br&gt;• &lt;b&gt;*&lt;/b&gt; is the wildcard character. Example: &lt;b&gt;abc*&lt;/b&gt; matches &lt;b&gt;abcdef&lt;/b&gt;.</source>
@@ -3884,7 +3884,7 @@
     </message>
     <message>
         <source>&lt;br&gt;• &lt;b&gt;!&lt;/b&gt; (NOT) matches only phrases that don&apos;t meet the conditional. Example: &lt;b&gt;!*abc*&lt;/b&gt; matches &lt;b&gt;def&lt;/b&gt; but not &lt;b&gt;abcdef&lt;/b&gt;.</source>
-        <translation>&lt;br&gt;• &lt;b&gt;!&lt;/b&gt;(NOT)는 조건을 충족하지 않는 문구하고만 일치합니다. 예: &lt;b&gt;!*abc*&lt;/b&gt;는 &lt;b&gt;def&lt;/b&gt;와 일치하지만 &lt;b&gt;abcdef&lt;/b&gt;와는 일치하지 않습니다.</translation>
+        <translation>&lt;br&gt;• &lt;b&gt;!&lt;/b&gt;(NOT)는 조건에 맞지 않는 텍스트와만 일치합니다. 예: &lt;b&gt;!*abc*&lt;/b&gt;는 &lt;b&gt;def&lt;/b&gt;와 일치하지만 &lt;b&gt;abcdef&lt;/b&gt;와는 일치하지 않습니다.</translation>
     </message>
     <message>
         <source>&lt;br&gt;• &lt;b&gt;&amp;lt;&lt;/b&gt; and &lt;b&gt;&amp;gt;&lt;/b&gt; are LESS THAN and GREATER THAN. Example: &lt;b&gt;&amp;lt;50&lt;/b&gt; matches &lt;b&gt;30&lt;/b&gt;, but not &lt;b&gt;70&lt;/b&gt;.</source>
@@ -4080,7 +4080,7 @@
     </message>
     <message>
         <source>Min File Size (MB) to Launch a Read Only Mode Query:</source>
-        <translation>읽기 전용 모드 확인을 표시할 최소 파일 크기(MB):</translation>
+        <translation>읽기 전용으로 열지 묻는 최소 파일 크기(MB):</translation>
     </message>
     <message>
         <source>Minimum Number of Table Columns:</source>
@@ -4156,7 +4156,7 @@
     </message>
     <message>
         <source>&lt;br&gt;Alternatively, shift+left-click and drag the cells to a different location.</source>
-        <translation>&lt;br&gt;또는 Shift+왼쪽 클릭으로 셀을 다른 위치로 끌어 놓을 수도 있습니다.</translation>
+        <translation>&lt;br&gt;또는 Shift 키를 누른 채 셀을 왼쪽 클릭하여 다른 위치로 끌어 놓을 수도 있습니다.</translation>
     </message>
     <message>
         <source>Move to the Left of Column:</source>
@@ -4264,7 +4264,7 @@
     </message>
     <message>
         <source>For example, a comma or a space. Hit enter for none.</source>
-        <translation>예: 쉼표 또는 공백. 구분 기호가 없으면 Enter 키를 누르십시오.</translation>
+        <translation>예: 쉼표 또는 공백. 구분 기호를 사용하지 않으려면 Enter 키를 누르십시오.</translation>
     </message>
     <message>
         <source>&lt;br&gt;If none, it will separate each character.</source>
@@ -4293,8 +4293,8 @@
     <message>
         <source>&amp;Read-Only
 Mode</source>
-        <translation>읽기 전용(&amp;R)
-모드</translation>
+        <translation>읽기 전용
+모드(&amp;R)</translation>
     </message>
     <message>
         <source>&lt;br&gt;• &lt;b&gt;+&lt;/b&gt; and &lt;b&gt;-&lt;/b&gt; after a number are also GREATER THAN OR EQUAL and LESS THAN OR EQUAL.</source>
@@ -4302,93 +4302,93 @@ Mode</source>
     </message>
     <message>
         <source>%1 is not a whole number, so it cannot stand in $(( )).</source>
-        <translation type="unfinished"></translation>
+        <translation>%1은(는) 정수가 아니므로 $(( )) 안에 쓸 수 없습니다.</translation>
     </message>
     <message>
         <source>%1 cannot stand in a here-document with a quoted delimiter, where it would stay unexpanded; write the delimiter without quotes.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1은(는) 구분 문자열을 따옴표로 묶은 here-document 안에서는 확장되지 않으므로 쓸 수 없습니다. 구분 문자열을 따옴표 없이 쓰십시오.</translation>
     </message>
     <message>
         <source>%1 holds a NUL character, which no command can receive.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1에 NUL 문자가 들어 있어 어떤 명령에도 전달할 수 없습니다.</translation>
     </message>
     <message>
         <source>%1 holds %2 KiB, more than a nested shell can receive (%3 KiB).</source>
-        <translation type="unfinished"></translation>
+        <translation>%1의 크기가 %2 KiB로, 중첩된 셸이 받을 수 있는 크기(%3 KiB)를 넘습니다.</translation>
     </message>
     <message>
         <source>%1 would reach the shell that %2 runs on another machine, which would read it as code and does not receive the values. Send the value as input instead, for example: printf &apos;%s&apos; %1 | %2 host &apos;cat &gt; file&apos;.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1은(는) %2이(가) 다른 컴퓨터에서 실행하는 셸에 전달되는데, 그 셸은 이를 코드로 읽고 값도 받지 못합니다. 대신 값을 입력으로 보내십시오. 예: printf &apos;%s&apos; %1 | %2 host &apos;cat &gt; file&apos;.</translation>
     </message>
     <message>
         <source>%1 stands in quotes after -c of %2, which may run that text as code. A program other than a shell reads the value from its environment variable %3; write the placeholder without quotes if the text is not code.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1이(가) %2의 -c 뒤 따옴표 안에 있어, %2이(가) 그 텍스트를 코드로 실행할 수 있습니다. 셸이 아닌 프로그램은 환경 변수 %3에서 값을 읽습니다. 텍스트가 코드가 아니면 자리 표시자를 따옴표 없이 쓰십시오.</translation>
     </message>
     <message>
         <source>%1 stands in a here-document piped into the command after it, which may read it as code; write the pipe and its shell on the line of the here-document.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1이(가) 뒤에 오는 명령으로 파이프되는 here-document 안에 있어, 그 명령이 이를 코드로 읽을 수 있습니다. 파이프와 셸을 here-document가 시작되는 줄에 쓰십시오.</translation>
     </message>
     <message>
         <source>%1 stands in a here-document piped into %2, which may read it as code; pipe it into a shell named as it is (sh, bash).</source>
-        <translation type="unfinished"></translation>
+        <translation>%1이(가) %2(으)로 파이프되는 here-document 안에 있어, %2이(가) 이를 코드로 읽을 수 있습니다. sh, bash처럼 이름을 그대로 쓴 셸로 파이프하십시오.</translation>
     </message>
     <message>
         <source>%1 stands in a script attached to an option of %2; write the option and its script as two words, as in -c &apos;script&apos;.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1이(가) %2의 옵션에 붙여 쓴 스크립트 안에 있습니다. -c &apos;script&apos;처럼 옵션과 스크립트를 두 단어로 나누어 쓰십시오.</translation>
     </message>
     <message>
         <source>%1 would reach a shell that %2 starts without the environment, where its variable %3 is empty.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1은(는) %2이(가) 환경 변수 없이 시작하는 셸에 전달되는데, 그 셸에서는 변수 %3이(가) 비어 있습니다.</translation>
     </message>
     <message>
         <source>%1 stands in a command substitution of a shell script nested in another nested script, where it would run as code; give the substitution to the shell that runs the script.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1이(가) 중첩된 스크립트 안에 다시 중첩된 셸 스크립트의 명령 치환 안에 있어 코드로 실행됩니다. 명령 치환은 그 스크립트를 실행하는 셸에 맡기십시오.</translation>
     </message>
     <message numerus="yes">
         <source>%n cell(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>셀 %n개</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n row(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>행 %n개</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%Ln row(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%Ln행</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n column(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>열 %n개</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%Ln column(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%Ln열</numerusform>
         </translation>
     </message>
     <message>
         <source>Selected: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>선택: %1</translation>
     </message>
     <message>
         <source>Selected: %1, %2</source>
-        <translation type="unfinished"></translation>
+        <translation>선택: %1, %2</translation>
     </message>
     <message>
         <source>%1 x %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 x %2</translation>
     </message>
     <message>
         <source> (%1 x %2)</source>
-        <translation type="unfinished"></translation>
+        <translation> (%1 x %2)</translation>
     </message>
 </context>
 <context>
@@ -4505,7 +4505,7 @@ Mode</source>
     </message>
     <message>
         <source>Columns (Check key columns)</source>
-        <translation>열(키 열에 체크)</translation>
+        <translation>열(키 열에 체크 표시)</translation>
     </message>
     <message>
         <source>Clear All</source>
@@ -5093,11 +5093,11 @@ Mode</source>
     </message>
     <message>
         <source>Row Headers</source>
-        <translation>행 헤더</translation>
+        <translation>헤더 행</translation>
     </message>
     <message>
         <source>Column Headers</source>
-        <translation>열 헤더</translation>
+        <translation>헤더 열</translation>
     </message>
     <message>
         <source>Row Labels</source>
@@ -5449,7 +5449,7 @@ Mode</source>
     </message>
     <message>
         <source>Minimum File Size for Read-Only Mode Query (MB)</source>
-        <translation>읽기 전용 모드 확인 최소 파일 크기(MB)</translation>
+        <translation>읽기 전용으로 열지 묻는 최소 파일 크기(MB)</translation>
     </message>
     <message>
         <source>Number Format</source>
@@ -5501,7 +5501,7 @@ Mode</source>
     </message>
     <message>
         <source>Save With Trailing Delimiters</source>
-        <translation>끝 구분 기호 포함 저장</translation>
+        <translation>행 끝 구분 기호 포함 저장</translation>
     </message>
     <message>
         <source>Search Engine</source>
@@ -5552,7 +5552,7 @@ Mode</source>
     <name>SettingsWidget</name>
     <message>
         <source>Desktop default</source>
-        <translation>데스크톱 기본값</translation>
+        <translation>데스크톱 기본 프로그램</translation>
     </message>
     <message>
         <source>No program chosen: the desktop&apos;s program for the file opens it.</source>
@@ -5560,11 +5560,11 @@ Mode</source>
     </message>
     <message>
         <source>%1 in a terminal</source>
-        <translation>터미널의 %1</translation>
+        <translation>%1(터미널에서 실행)</translation>
     </message>
     <message>
         <source>No program chosen and no desktop handler: %1 ($VISUAL or $EDITOR) opens the file in %2.</source>
-        <translation>선택한 프로그램과 데스크톱 처리기 없음: %1($VISUAL 또는 $EDITOR)이(가) %2에서 파일을 엽니다.</translation>
+        <translation>선택한 프로그램도, 데스크톱 기본 프로그램도 없음: %1($VISUAL 또는 $EDITOR)이(가) %2에서 파일을 엽니다.</translation>
     </message>
     <message>
         <source>None found</source>
@@ -5572,7 +5572,7 @@ Mode</source>
     </message>
     <message>
         <source>No program chosen, no desktop handler, and neither $VISUAL nor $EDITOR names an editor: choose a program with the button.</source>
-        <translation>선택한 프로그램과 데스크톱 처리기가 없고 $VISUAL과 $EDITOR 모두 편집기를 지정하지 않음: 버튼을 눌러 프로그램을 선택하십시오.</translation>
+        <translation>선택한 프로그램도, 데스크톱 기본 프로그램도 없고 $VISUAL과 $EDITOR 모두 편집기를 지정하지 않음: 버튼을 눌러 프로그램을 선택하십시오.</translation>
     </message>
     <message>
         <source>Search</source>
@@ -5600,7 +5600,7 @@ Mode</source>
     </message>
     <message>
         <source>Restore Default Settings</source>
-        <translation>기본 설정 복원</translation>
+        <translation>설정을 기본값으로 복원</translation>
     </message>
     <message>
         <source>Default</source>
@@ -5620,11 +5620,11 @@ Mode</source>
     </message>
     <message>
         <source>Dot Decimal (1,234.56)</source>
-        <translation>마침표 소수점 (1,234.56)</translation>
+        <translation>소수점으로 마침표 사용 (1,234.56)</translation>
     </message>
     <message>
         <source>Comma Decimal (1.234,56)</source>
-        <translation>쉼표 소수점 (1.234,56)</translation>
+        <translation>소수점으로 쉼표 사용 (1.234,56)</translation>
     </message>
 </context>
 <context>
@@ -5643,7 +5643,7 @@ Mode</source>
     </message>
     <message>
         <source>Restore Default Shortcuts</source>
-        <translation>기본 바로 가기 키 복원</translation>
+        <translation>바로 가기 키를 기본값으로 복원</translation>
     </message>
     <message>
         <source>Default</source>
@@ -5701,7 +5701,7 @@ Mode</source>
     </message>
     <message>
         <source>Cancelling unsort...</source>
-        <translation>정렬 해제 취소 중...</translation>
+        <translation>정렬 실행 취소를 중단하는 중...</translation>
     </message>
     <message>
         <source>Cancelling sort...</source>
@@ -5796,11 +5796,11 @@ Mode</source>
     </message>
     <message>
         <source>Written:</source>
-        <translation>기록됨:</translation>
+        <translation>기록한 파일:</translation>
     </message>
     <message>
         <source>Not written:</source>
-        <translation>기록되지 않음:</translation>
+        <translation>기록하지 못한 파일:</translation>
     </message>
     <message>
         <source>Split produced no output files.</source>
@@ -6052,7 +6052,7 @@ Mode</source>
     </message>
     <message>
         <source>Type the Name of the Column:</source>
-        <translation>열 이름을 입력하십시오:</translation>
+        <translation>열 이름 입력:</translation>
     </message>
 </context>
 <context>
@@ -6123,7 +6123,7 @@ Mode</source>
     </message>
     <message>
         <source>Copy to Clipboard</source>
-        <translation>클립보드로 복사</translation>
+        <translation>클립보드에 복사</translation>
     </message>
     <message>
         <source>Refresh Data</source>
@@ -6226,7 +6226,7 @@ If not, changes will be lost.</source>
     </message>
     <message>
         <source>Open %1 searches?</source>
-        <translation>검색 %1개를 여시겠습니까?</translation>
+        <translation>웹 검색 %1건을 여시겠습니까?</translation>
     </message>
     <message>
         <source>No valid email addresses found.</source>
@@ -6488,7 +6488,7 @@ If not, changes will be lost.</source>
     </message>
     <message>
         <source>Selected Values In</source>
-        <translation>선택한 값 포함</translation>
+        <translation>선택한 값만 표시</translation>
     </message>
     <message>
         <source>Selected Values Out</source>
@@ -6508,7 +6508,7 @@ If not, changes will be lost.</source>
     </message>
     <message>
         <source>Copy to Clipboard</source>
-        <translation>클립보드로 복사</translation>
+        <translation>클립보드에 복사</translation>
     </message>
     <message>
         <source>Refresh Data</source>
@@ -6611,7 +6611,7 @@ If not, changes will be lost.</source>
     </message>
     <message>
         <source>ISO 8859-10 (Nordic)</source>
-        <translation>ISO 8859-10 (노르딕어)</translation>
+        <translation>ISO 8859-10 (노르딕 언어)</translation>
     </message>
     <message>
         <source>ISO 8859-13 (Baltic Rim)</source>

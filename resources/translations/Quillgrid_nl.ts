@@ -60,7 +60,7 @@
     </message>
     <message>
         <source>Don&apos;t alert me again at startup about this version.</source>
-        <translation>Bij het opstarten niet meer waarschuwen voor deze versie.</translation>
+        <translation>Bij het opstarten niet meer melden dat deze versie beschikbaar is.</translation>
     </message>
     <message>
         <source>Check for Updates- Network error</source>
@@ -264,7 +264,7 @@
     </message>
     <message>
         <source>Current</source>
-        <translation>Huidig</translation>
+        <translation>Huidig bestand</translation>
     </message>
     <message>
         <source>Extension:</source>
@@ -527,11 +527,11 @@
     </message>
     <message>
         <source>Move Row(s) Just Above Row ...</source>
-        <translation>Rij(en) verplaatsen tot direct boven rij ...</translation>
+        <translation>Rij(en) verplaatsen naar direct boven rij ...</translation>
     </message>
     <message>
         <source>Move Column(s) to the Left of Column ...</source>
-        <translation>Kolom(men) verplaatsen tot links van kolom ...</translation>
+        <translation>Kolom(men) verplaatsen naar links van kolom ...</translation>
     </message>
     <message>
         <source>Insert Row(s) Before</source>
@@ -619,11 +619,11 @@
     </message>
     <message>
         <source>Random Integers in Selected Cells</source>
-        <translation>Willekeurige gehele getallen in geselecteerde cellen</translation>
+        <translation>Willekeurige gehele getallen in geselecteerde cellen plaatsen</translation>
     </message>
     <message>
         <source>Random Decimals (Floats) in Selected Cells</source>
-        <translation>Willekeurige decimale getallen (floats) in geselecteerde cellen</translation>
+        <translation>Willekeurige decimale getallen (floats) in geselecteerde cellen plaatsen</translation>
     </message>
     <message>
         <source>Set Number of Decimals</source>
@@ -635,7 +635,7 @@
     </message>
     <message>
         <source>Place Current Date/Time Stamp (Now) in Selected Cells</source>
-        <translation>Huidige datum/tijd (nu) in geselecteerde cellen plaatsen</translation>
+        <translation>Huidige datum-/tijdstempel (nu) in geselecteerde cellen plaatsen</translation>
     </message>
     <message>
         <source>Clear Cell Contents</source>
@@ -883,11 +883,11 @@
     </message>
     <message>
         <source>Hide All But Selected Row(s)</source>
-        <translation>Alle rijen behalve geselecteerde verbergen</translation>
+        <translation>Alle rijen behalve de geselecteerde verbergen</translation>
     </message>
     <message>
         <source>Hide All But Selected Column(s)</source>
-        <translation>Alle kolommen behalve geselecteerde verbergen</translation>
+        <translation>Alle kolommen behalve de geselecteerde verbergen</translation>
     </message>
     <message>
         <source>Hide Empty Row(s)</source>
@@ -1383,7 +1383,7 @@
     </message>
     <message>
         <source>Close All Files Except Current</source>
-        <translation>Alle bestanden behalve huidige sluiten</translation>
+        <translation>Alle bestanden behalve het huidige sluiten</translation>
     </message>
     <message>
         <source>Switch to Tab 1</source>
@@ -1483,7 +1483,7 @@
     </message>
     <message>
         <source>Toggle Retain Sort and Filters Upon File Refresh</source>
-        <translation>Sortering en filters behouden bij vernieuwen van bestand aan/uit</translation>
+        <translation>Sortering en filters behouden bij opnieuw laden van bestand aan/uit</translation>
     </message>
     <message>
         <source>Toggle Let Editor Pane Consume Navigation Keystrokes</source>
@@ -1984,7 +1984,7 @@
     </message>
     <message>
         <source>A string that begins at %1 is not closed.</source>
-        <translation>Een tekenreeks die begint op %1 wordt niet gesloten.</translation>
+        <translation>Een tekenreeks die op %1 begint, is niet afgesloten.</translation>
     </message>
     <message>
         <source>An incomplete true, false or null at %1.</source>
@@ -2373,7 +2373,7 @@
     </message>
     <message>
         <source>(Can load with any line ending.)</source>
-        <translation>(Kan met elk regeleinde laden.)</translation>
+        <translation>(Kan met elk regeleinde worden geladen.)</translation>
     </message>
     <message>
         <source>%1 rows x %2 columns</source>
@@ -2969,7 +2969,7 @@
     </message>
     <message>
         <source>This build names no web site.</source>
-        <translation>Deze build noemt geen website.</translation>
+        <translation>In deze build is geen website opgegeven.</translation>
     </message>
     <message>
         <source>Delimiter Commands:</source>
@@ -3165,7 +3165,7 @@
     </message>
     <message>
         <source>Would you like to open it in read-only mode?</source>
-        <translation>Wilt u het openen in alleen-lezenmodus?</translation>
+        <translation>Wilt u het in alleen-lezenmodus openen?</translation>
     </message>
     <message>
         <source>Open as &amp;Read-Only</source>
@@ -3181,11 +3181,11 @@
     </message>
     <message>
         <source>No program could open %1: the desktop has no handler for it, and neither $VISUAL nor $EDITOR names an editor (with a terminal emulator to run it in). Choose one with &quot;Set Text Editor&quot;.</source>
-        <translation>Geen enkel programma kon %1 openen: de desktop heeft er geen handler voor, en noch $VISUAL noch $EDITOR noemt een editor (met een terminalemulator om die in uit te voeren). Kies er een met &quot;Teksteditor instellen&quot;.</translation>
+        <translation>Geen enkel programma kon %1 openen: de desktop heeft er geen standaardprogramma voor, en $VISUAL noch $EDITOR noemt een editor (met een terminalemulator om die in uit te voeren). Kies er een met &quot;Teksteditor instellen&quot;.</translation>
     </message>
     <message>
         <source>&quot;%1&quot; could not be started to open %2 in %3.</source>
-        <translation>&quot;%1&quot; kon niet worden gestart om %2 te openen in %3.</translation>
+        <translation>&quot;%1&quot; kon niet worden gestart om %2 in %3 te openen.</translation>
     </message>
     <message>
         <source>The selected CLI command has no syntax.</source>
@@ -3333,7 +3333,7 @@
     </message>
     <message>
         <source>Refresh automatically.</source>
-        <translation>Automatisch vernieuwen.</translation>
+        <translation>Automatisch opnieuw laden.</translation>
     </message>
     <message>
         <source>Ask me what to do.</source>
@@ -3497,7 +3497,7 @@
     </message>
     <message>
         <source>&lt;br&gt;For no separator, press enter.</source>
-        <translation>&lt;br&gt;Druk op Enter voor geen scheidingsteken.</translation>
+        <translation>&lt;br&gt;Druk op Enter als u geen scheidingsteken wilt.</translation>
     </message>
     <message>
         <source>&lt;br&gt;For newline, type &lt;b&gt;\n&lt;/b&gt;.</source>
@@ -3729,7 +3729,7 @@
     </message>
     <message>
         <source>Guide (Example date/time is now, %1):</source>
-        <translation>Uitleg (voorbeelddatum/-tijd is nu, %1):</translation>
+        <translation>Uitleg (voorbeeld: het huidige tijdstip, %1):</translation>
     </message>
     <message>
         <source>Select Format to Convert To:</source>
@@ -3833,7 +3833,7 @@
     </message>
     <message>
         <source>&lt;br&gt;For no delimiter, press enter. All data will show in column 0.</source>
-        <translation>&lt;br&gt;Druk op Enter voor geen scheidingsteken. Alle gegevens komen dan in kolom 0.</translation>
+        <translation>&lt;br&gt;Druk op Enter als u geen scheidingsteken wilt. Alle gegevens komen dan in kolom 0.</translation>
     </message>
     <message>
         <source>&lt;br&gt;For tab, type &lt;b&gt;\t&lt;/b&gt; or &lt;b&gt;tab&lt;/b&gt;.</source>
@@ -3845,7 +3845,7 @@
     </message>
     <message>
         <source>Duplicate File Name:</source>
-        <translation>Naam van het duplicaat:</translation>
+        <translation>Bestandsnaam van het duplicaat:</translation>
     </message>
     <message>
         <source>Choose a different name from the original.</source>
@@ -4161,11 +4161,11 @@
     </message>
     <message>
         <source>Move to the Left of Column:</source>
-        <translation>Verplaatsen tot links van kolom:</translation>
+        <translation>Verplaatsen naar links van kolom:</translation>
     </message>
     <message>
         <source>Move Above Row:</source>
-        <translation>Verplaatsen tot boven rij:</translation>
+        <translation>Verplaatsen naar direct boven rij:</translation>
     </message>
     <message>
         <source>Select to Cell:</source>
@@ -4265,7 +4265,7 @@
     </message>
     <message>
         <source>For example, a comma or a space. Hit enter for none.</source>
-        <translation>Bijvoorbeeld een komma of een spatie. Druk op Enter voor geen.</translation>
+        <translation>Bijvoorbeeld een komma of een spatie. Druk op Enter als u geen scheidingsteken wilt.</translation>
     </message>
     <message>
         <source>&lt;br&gt;If none, it will separate each character.</source>
@@ -4303,98 +4303,98 @@ modus</translation>
     </message>
     <message>
         <source>%1 is not a whole number, so it cannot stand in $(( )).</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 is geen geheel getal en kan daarom niet in $(( )) staan.</translation>
     </message>
     <message>
         <source>%1 cannot stand in a here-document with a quoted delimiter, where it would stay unexpanded; write the delimiter without quotes.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 kan niet in een here-document staan waarvan de eindmarkering tussen aanhalingstekens staat, want daar wordt het niet vervangen; schrijf de eindmarkering zonder aanhalingstekens.</translation>
     </message>
     <message>
         <source>%1 holds a NUL character, which no command can receive.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 bevat een NUL-teken, dat geen enkele opdracht kan ontvangen.</translation>
     </message>
     <message>
         <source>%1 holds %2 KiB, more than a nested shell can receive (%3 KiB).</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 bevat %2 KiB, meer dan een geneste shell kan ontvangen (%3 KiB).</translation>
     </message>
     <message>
         <source>%1 would reach the shell that %2 runs on another machine, which would read it as code and does not receive the values. Send the value as input instead, for example: printf &apos;%s&apos; %1 | %2 host &apos;cat &gt; file&apos;.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 zou terechtkomen in de shell die %2 op een andere computer uitvoert; die zou het als code lezen en ontvangt de waarden niet. Stuur de waarde in plaats daarvan als invoer, bijvoorbeeld: printf &apos;%s&apos; %1 | %2 host &apos;cat &gt; file&apos;.</translation>
     </message>
     <message>
         <source>%1 stands in quotes after -c of %2, which may run that text as code. A program other than a shell reads the value from its environment variable %3; write the placeholder without quotes if the text is not code.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 staat tussen aanhalingstekens na -c van %2, dat die tekst als code kan uitvoeren. Een ander programma dan een shell leest de waarde uit zijn omgevingsvariabele %3; schrijf de plaatshouder zonder aanhalingstekens als de tekst geen code is.</translation>
     </message>
     <message>
         <source>%1 stands in a here-document piped into the command after it, which may read it as code; write the pipe and its shell on the line of the here-document.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 staat in een here-document dat via een pipe naar de volgende opdracht gaat, die het als code kan lezen; schrijf de pipe en de bijbehorende shell op de regel van het here-document.</translation>
     </message>
     <message>
         <source>%1 stands in a here-document piped into %2, which may read it as code; pipe it into a shell named as it is (sh, bash).</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 staat in een here-document dat via een pipe naar %2 gaat, dat het als code kan lezen; stuur het via een pipe naar een shell die bij zijn eigen naam wordt aangeroepen (sh, bash).</translation>
     </message>
     <message>
         <source>%1 stands in a script attached to an option of %2; write the option and its script as two words, as in -c &apos;script&apos;.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 staat in een script dat vastzit aan een optie van %2; schrijf de optie en het script als twee woorden, zoals in -c &apos;script&apos;.</translation>
     </message>
     <message>
         <source>%1 would reach a shell that %2 starts without the environment, where its variable %3 is empty.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 zou terechtkomen in een shell die %2 zonder de omgeving start, waar de variabele %3 leeg is.</translation>
     </message>
     <message>
         <source>%1 stands in a command substitution of a shell script nested in another nested script, where it would run as code; give the substitution to the shell that runs the script.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 staat in een opdrachtvervanging van een shellscript dat in een ander genest script is genest, waar het als code zou worden uitgevoerd; laat de opdrachtvervanging over aan de shell die het script uitvoert.</translation>
     </message>
     <message numerus="yes">
         <source>%n cell(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n cel</numerusform>
+            <numerusform>%n cellen</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n row(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n rij</numerusform>
+            <numerusform>%n rijen</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%Ln row(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%Ln rij</numerusform>
+            <numerusform>%Ln rijen</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n column(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n kolom</numerusform>
+            <numerusform>%n kolommen</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%Ln column(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%Ln kolom</numerusform>
+            <numerusform>%Ln kolommen</numerusform>
         </translation>
     </message>
     <message>
         <source>Selected: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Geselecteerd: %1</translation>
     </message>
     <message>
         <source>Selected: %1, %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Geselecteerd: %1, %2</translation>
     </message>
     <message>
         <source>%1 x %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 x %2</translation>
     </message>
     <message>
         <source> (%1 x %2)</source>
-        <translation type="unfinished"></translation>
+        <translation> (%1 x %2)</translation>
     </message>
 </context>
 <context>
@@ -4515,7 +4515,7 @@ modus</translation>
     </message>
     <message>
         <source>Clear All</source>
-        <translation>Alles wissen</translation>
+        <translation>Alles deselecteren</translation>
     </message>
     <message>
         <source>Current File Parameters</source>
@@ -4831,7 +4831,7 @@ modus</translation>
     </message>
     <message>
         <source>Std Dev</source>
-        <translation>Std.afw.</translation>
+        <translation>Standaardafwijking</translation>
     </message>
     <message>
         <source>Measures</source>
@@ -5115,11 +5115,11 @@ modus</translation>
     </message>
     <message>
         <source>Row Gridlines</source>
-        <translation>Rijlijnen</translation>
+        <translation>Lijnen tussen rijen</translation>
     </message>
     <message>
         <source>Column Gridlines</source>
-        <translation>Kolomlijnen</translation>
+        <translation>Lijnen tussen kolommen</translation>
     </message>
     <message>
         <source>Vertically</source>
@@ -5139,7 +5139,7 @@ modus</translation>
     </message>
     <message>
         <source>File Title</source>
-        <translation>Bestandstitel</translation>
+        <translation>Bestandsnaam als titel</translation>
     </message>
     <message>
         <source>Page Numbers</source>
@@ -5299,7 +5299,7 @@ modus</translation>
     </message>
     <message>
         <source>Shown</source>
-        <translation>Getoond</translation>
+        <translation>Zichtbaar</translation>
     </message>
     <message>
         <source>Hidden</source>
@@ -5499,7 +5499,7 @@ modus</translation>
     </message>
     <message>
         <source>Retain Sort and Filters Upon File Refresh</source>
-        <translation>Sortering en filters behouden bij vernieuwen van bestand</translation>
+        <translation>Sortering en filters behouden bij opnieuw laden van bestand</translation>
     </message>
     <message>
         <source>Save After Each Edit</source>
@@ -5570,15 +5570,15 @@ modus</translation>
     </message>
     <message>
         <source>No program chosen and no desktop handler: %1 ($VISUAL or $EDITOR) opens the file in %2.</source>
-        <translation>Geen programma gekozen en geen handler op de desktop: %1 ($VISUAL of $EDITOR) opent het bestand in %2.</translation>
+        <translation>Geen programma gekozen en geen standaardprogramma op de desktop: %1 ($VISUAL of $EDITOR) opent het bestand in %2.</translation>
     </message>
     <message>
         <source>None found</source>
-        <translation>Niets gevonden</translation>
+        <translation>Geen editor gevonden</translation>
     </message>
     <message>
         <source>No program chosen, no desktop handler, and neither $VISUAL nor $EDITOR names an editor: choose a program with the button.</source>
-        <translation>Geen programma gekozen, geen handler op de desktop, en noch $VISUAL noch $EDITOR noemt een editor: kies een programma met de knop.</translation>
+        <translation>Geen programma gekozen, geen standaardprogramma op de desktop, en $VISUAL noch $EDITOR noemt een editor: kies een programma met de knop.</translation>
     </message>
     <message>
         <source>Search</source>
@@ -5614,7 +5614,7 @@ modus</translation>
     </message>
     <message>
         <source>Refresh automatically.</source>
-        <translation>Automatisch vernieuwen.</translation>
+        <translation>Automatisch opnieuw laden.</translation>
     </message>
     <message>
         <source>Ask me what to do.</source>
@@ -5830,7 +5830,7 @@ modus</translation>
     </message>
     <message>
         <source>Separators</source>
-        <translation>Scheiders</translation>
+        <translation>Scheidingsrijen</translation>
     </message>
     <message>
         <source>Split</source>
@@ -6494,11 +6494,11 @@ Anders gaan de wijzigingen verloren.</translation>
     </message>
     <message>
         <source>Selected Values In</source>
-        <translation>Alleen geselecteerde waarden</translation>
+        <translation>Alleen geselecteerde waarden tonen</translation>
     </message>
     <message>
         <source>Selected Values Out</source>
-        <translation>Geselecteerde waarden uitsluiten</translation>
+        <translation>Geselecteerde waarden wegfilteren</translation>
     </message>
     <message>
         <source>Remove Filter</source>
@@ -6829,7 +6829,7 @@ Anders gaan de wijzigingen verloren.</translation>
     </message>
     <message>
         <source>Refresh</source>
-        <translation>Vernieuwen</translation>
+        <translation>Opnieuw laden</translation>
     </message>
     <message>
         <source>Ask</source>

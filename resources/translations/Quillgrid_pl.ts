@@ -97,11 +97,11 @@
     </message>
     <message>
         <source>Save as File</source>
-        <translation>Zachowaj jako plik</translation>
+        <translation>Zapisz jako plik</translation>
     </message>
     <message>
         <source>Copy to Clipboard</source>
-        <translation>Skopiuj do schowka</translation>
+        <translation>Kopiuj do schowka</translation>
     </message>
     <message>
         <source>Toggle X Tick</source>
@@ -144,7 +144,7 @@
     </message>
     <message>
         <source>Save PDF</source>
-        <translation>Zachowaj PDF</translation>
+        <translation>Zapisz PDF</translation>
     </message>
     <message>
         <source>PDF Files (*.pdf)</source>
@@ -159,7 +159,7 @@
     </message>
     <message>
         <source>Unable to save CLI commands to %1.</source>
-        <translation>Nie można zachować poleceń CLI w %1.</translation>
+        <translation>Nie można zapisać poleceń CLI w pliku %1.</translation>
     </message>
 </context>
 <context>
@@ -225,7 +225,7 @@
     </message>
     <message>
         <source>Copy to Clipboard</source>
-        <translation>Skopiuj do schowka</translation>
+        <translation>Kopiuj do schowka</translation>
     </message>
     <message>
         <source>Refresh Data</source>
@@ -264,7 +264,7 @@
     </message>
     <message>
         <source>Current</source>
-        <translation>Bieżący</translation>
+        <translation>Bieżący plik</translation>
     </message>
     <message>
         <source>Extension:</source>
@@ -308,7 +308,7 @@
     </message>
     <message>
         <source>Choose from open tabs, recents, or sidebar folders.</source>
-        <translation>Wybierz spośród otwartych kart, ostatnio używanych plików lub katalogów z paska bocznego.</translation>
+        <translation>Wybierz spośród otwartych kart, ostatnio używanych plików lub folderów z paska bocznego.</translation>
     </message>
     <message>
         <source>Type the name of the column:</source>
@@ -343,7 +343,7 @@
     </message>
     <message>
         <source>Open Folder</source>
-        <translation>Otwórz &amp;katalog</translation>
+        <translation>Otwórz &amp;folder</translation>
     </message>
     <message>
         <source>Open Recent File</source>
@@ -351,19 +351,19 @@
     </message>
     <message>
         <source>Save File</source>
-        <translation>&amp;Zachowaj plik</translation>
+        <translation>&amp;Zapisz plik</translation>
     </message>
     <message>
         <source>Save File As</source>
-        <translation>Zachowaj plik &amp;jako</translation>
+        <translation>Zapisz plik &amp;jako</translation>
     </message>
     <message>
         <source>Save Visible Data As</source>
-        <translation>Zachowaj &amp;widoczne dane jako</translation>
+        <translation>Zapisz &amp;widoczne dane jako</translation>
     </message>
     <message>
         <source>Save All Files</source>
-        <translation>Zachowaj wszystkie pliki</translation>
+        <translation>Zapisz wszystkie pliki</translation>
     </message>
     <message>
         <source>Close File</source>
@@ -375,7 +375,7 @@
     </message>
     <message>
         <source>Close Folder</source>
-        <translation>Zamknij katalog</translation>
+        <translation>Zamknij folder</translation>
     </message>
     <message>
         <source>Print</source>
@@ -403,19 +403,19 @@
     </message>
     <message>
         <source>Set Parameters for File Save</source>
-        <translation>Ustaw parametry zachowywania pliku</translation>
+        <translation>Ustaw parametry zapisywania pliku</translation>
     </message>
     <message>
         <source>Copy File Path to Clipboard</source>
-        <translation>Skopiuj ścieżkę pliku do schowka</translation>
+        <translation>Kopiuj ścieżkę pliku do schowka</translation>
     </message>
     <message>
         <source>Copy Folder Path to Clipboard</source>
-        <translation>Skopiuj ścieżkę katalogu do schowka</translation>
+        <translation>Kopiuj ścieżkę folderu do schowka</translation>
     </message>
     <message>
         <source>Copy File Name to Clipboard</source>
-        <translation>Skopiuj nazwę pliku do schowka</translation>
+        <translation>Kopiuj nazwę pliku do schowka</translation>
     </message>
     <message>
         <source>Merge Files</source>
@@ -447,7 +447,7 @@
     </message>
     <message>
         <source>Open External Terminal to File&apos;s Directory</source>
-        <translation>Otwórz &amp;terminal w katalogu pliku</translation>
+        <translation>Otwórz &amp;terminal w folderze pliku</translation>
     </message>
     <message>
         <source>Open File in Text Editor</source>
@@ -463,7 +463,7 @@
     </message>
     <message>
         <source>Redo</source>
-        <translation>&amp;Przywróć</translation>
+        <translation>&amp;Ponów</translation>
     </message>
     <message>
         <source>Cut Cell(s)</source>
@@ -471,11 +471,11 @@
     </message>
     <message>
         <source>Copy Cell(s)</source>
-        <translation>S&amp;kopiuj komórki</translation>
+        <translation>&amp;Kopiuj komórki</translation>
     </message>
     <message>
         <source>Copy Cell(s) with Header</source>
-        <translation>Skopiuj komórki z nagłówkiem</translation>
+        <translation>Kopiuj komórki z nagłówkiem</translation>
     </message>
     <message>
         <source>Paste Cell(s)</source>
@@ -619,11 +619,11 @@
     </message>
     <message>
         <source>Random Integers in Selected Cells</source>
-        <translation>Losowe liczby całkowite w zaznaczonych komórkach</translation>
+        <translation>Wstaw losowe liczby całkowite do zaznaczonych komórek</translation>
     </message>
     <message>
         <source>Random Decimals (Floats) in Selected Cells</source>
-        <translation>Losowe liczby dziesiętne (zmiennoprzecinkowe) w zaznaczonych komórkach</translation>
+        <translation>Wstaw losowe liczby dziesiętne (zmiennoprzecinkowe) do zaznaczonych komórek</translation>
     </message>
     <message>
         <source>Set Number of Decimals</source>
@@ -771,7 +771,7 @@
     </message>
     <message>
         <source>Copy Main Cell Contents to All Selected Cells</source>
-        <translation>Skopiuj zawartość aktywnej komórki do wszystkich zaznaczonych komórek</translation>
+        <translation>Kopiuj zawartość aktywnej komórki do wszystkich zaznaczonych komórek</translation>
     </message>
     <message>
         <source>Fill Selected Cells with Series</source>
@@ -843,11 +843,11 @@
     </message>
     <message>
         <source>Filter Selected Row with Regular Expressions</source>
-        <translation>Filtruj zaznaczony wiersz wyrażeniami regularnymi</translation>
+        <translation>Filtruj zaznaczony wiersz za pomocą wyrażeń regularnych</translation>
     </message>
     <message>
         <source>Filter Selected Column with Regular Expressions</source>
-        <translation>Filtruj zaznaczoną kolumnę wyrażeniami regularnymi</translation>
+        <translation>Filtruj zaznaczoną kolumnę za pomocą wyrażeń regularnych</translation>
     </message>
     <message>
         <source>Filter Selected Row(s) with Selected Cell Contents</source>
@@ -923,7 +923,7 @@
     </message>
     <message>
         <source>Prepend Cell Contents</source>
-        <translation>Dopisz n&amp;a początku komórek</translation>
+        <translation>Dopisz &amp;na początku komórek</translation>
     </message>
     <message>
         <source>Append Cell Contents</source>
@@ -1339,7 +1339,7 @@
     </message>
     <message>
         <source>Open Preference File Folder</source>
-        <translation>&amp;Otwórz katalog plików preferencji</translation>
+        <translation>&amp;Otwórz folder plików preferencji</translation>
     </message>
     <message>
         <source>Report a Bug</source>
@@ -1439,23 +1439,23 @@
     </message>
     <message>
         <source>Set Delimiter for File Save</source>
-        <translation>Ustaw separator przy zachowywaniu pliku</translation>
+        <translation>Ustaw separator przy zapisywaniu pliku</translation>
     </message>
     <message>
         <source>Set Line Ending for File Save</source>
-        <translation>Ustaw koniec wiersza przy zachowywaniu pliku</translation>
+        <translation>Ustaw koniec wiersza przy zapisywaniu pliku</translation>
     </message>
     <message>
         <source>Set Encoding for File Save</source>
-        <translation>Ustaw kodowanie przy zachowywaniu pliku</translation>
+        <translation>Ustaw kodowanie przy zapisywaniu pliku</translation>
     </message>
     <message>
         <source>Set Parsing Standard for File Save</source>
-        <translation>Ustaw standard parsowania przy zachowywaniu pliku</translation>
+        <translation>Ustaw standard parsowania przy zapisywaniu pliku</translation>
     </message>
     <message>
         <source>Toggle Save With Trailing Delimiters</source>
-        <translation>Włącz/wyłącz zachowywanie z końcowymi separatorami</translation>
+        <translation>Włącz/wyłącz zapisywanie z końcowymi separatorami</translation>
     </message>
     <message>
         <source>Set Behavior When File Is Changed Externally</source>
@@ -1467,11 +1467,11 @@
     </message>
     <message>
         <source>Toggle Save After Each Edit</source>
-        <translation>Włącz/wyłącz zachowywanie po każdej edycji</translation>
+        <translation>Włącz/wyłącz zapisywanie po każdej edycji</translation>
     </message>
     <message>
         <source>Toggle Remove Extraneous Rows/Columns on File Save</source>
-        <translation>Włącz/wyłącz usuwanie zbędnych wierszy/kolumn przy zachowywaniu pliku</translation>
+        <translation>Włącz/wyłącz usuwanie zbędnych wierszy/kolumn przy zapisywaniu pliku</translation>
     </message>
     <message>
         <source>Toggle Read-Only</source>
@@ -1483,7 +1483,7 @@
     </message>
     <message>
         <source>Toggle Retain Sort and Filters Upon File Refresh</source>
-        <translation>Włącz/wyłącz utrzymywanie sortowania i filtrów po odświeżeniu pliku</translation>
+        <translation>Włącz/wyłącz zachowywanie sortowania i filtrów po ponownym wczytaniu pliku</translation>
     </message>
     <message>
         <source>Toggle Let Editor Pane Consume Navigation Keystrokes</source>
@@ -1519,7 +1519,7 @@
     </message>
     <message>
         <source>Toggle Show Side Bar Folders</source>
-        <translation>Pokaż/ukryj katalogi na pasku bocznym</translation>
+        <translation>Pokaż/ukryj foldery na pasku bocznym</translation>
     </message>
     <message>
         <source>Toggle Show Row Labels</source>
@@ -1679,7 +1679,7 @@
     </message>
     <message>
         <source>File/Save Options</source>
-        <translation>Plik/Opcje zachowywania</translation>
+        <translation>Plik/Opcje zapisywania</translation>
     </message>
     <message>
         <source>File/File Location Information</source>
@@ -2017,7 +2017,7 @@
     </message>
     <message>
         <source>It is nested more than %1 levels deep at line %2, column %3; an import reads at most %1 levels.</source>
-        <translation>W wierszu %2, kolumnie %3 zagnieżdżenie przekracza %1 poziomów; import odczytuje najwyżej %1 poziomów.</translation>
+        <translation>W wierszu %2, kolumnie %3 głębokość zagnieżdżenia przekracza %1; import odczytuje zagnieżdżenia najwyżej do głębokości %1.</translation>
     </message>
     <message>
         <source>Its column names would take more than %1 by line %2, column %3; an import takes at most that much.</source>
@@ -2074,23 +2074,23 @@
     <name>ExportPrompts</name>
     <message>
         <source>Originating Folder</source>
-        <translation>Katalog źródłowy</translation>
+        <translation>Folder źródłowy</translation>
     </message>
     <message>
         <source>Originating Folders</source>
-        <translation>Katalogi źródłowe</translation>
+        <translation>Foldery źródłowe</translation>
     </message>
     <message>
         <source>Another Folder</source>
-        <translation>Inny katalog</translation>
+        <translation>Inny folder</translation>
     </message>
     <message>
         <source>Select Where to Save the File:</source>
-        <translation>Wybierz, gdzie zachować plik:</translation>
+        <translation>Wybierz, gdzie zapisać plik:</translation>
     </message>
     <message>
         <source>Select Where to Save the Files:</source>
-        <translation>Wybierz, gdzie zachować pliki:</translation>
+        <translation>Wybierz, gdzie zapisać pliki:</translation>
     </message>
     <message>
         <source>Select Which Format to Export to:</source>
@@ -2207,7 +2207,7 @@
     </message>
     <message>
         <source>Save To:</source>
-        <translation>Miejsce zachowania:</translation>
+        <translation>Miejsce zapisu:</translation>
     </message>
     <message>
         <source>Contents:</source>
@@ -2231,7 +2231,7 @@
     </message>
     <message>
         <source>(Cannot save. Invalid file type.)</source>
-        <translation>(Nie można zachować. Nieprawidłowy typ pliku.)</translation>
+        <translation>(Nie można zapisać. Nieprawidłowy typ pliku.)</translation>
     </message>
     <message>
         <source>(truncated)</source>
@@ -2246,7 +2246,7 @@
     </message>
     <message>
         <source>Folder Path:</source>
-        <translation>Ścieżka katalogu:</translation>
+        <translation>Ścieżka folderu:</translation>
     </message>
     <message>
         <source>File Size:</source>
@@ -2346,7 +2346,7 @@
     </message>
     <message>
         <source>Save Parameters</source>
-        <translation>Parametry zachowywania</translation>
+        <translation>Parametry zapisywania</translation>
     </message>
     <message>
         <source>Row</source>
@@ -2370,7 +2370,7 @@
     </message>
     <message>
         <source>Save File</source>
-        <translation>Zachowaj plik</translation>
+        <translation>Zapisz plik</translation>
     </message>
     <message>
         <source>(Can load with any line ending.)</source>
@@ -2382,7 +2382,7 @@
     </message>
     <message>
         <source>(unsaved)</source>
-        <translation>(niezachowany)</translation>
+        <translation>(niezapisany)</translation>
     </message>
     <message>
         <source>The delimiter is limited to one ASCII character.&lt;br&gt;You can select &lt;strong&gt;(auto)&lt;/strong&gt;, &lt;strong&gt;tab&lt;/strong&gt;, &lt;strong&gt;space&lt;/strong&gt;, or &lt;strong&gt;(none)&lt;/strong&gt;.</source>
@@ -2496,35 +2496,35 @@
     <name>FindReplaceWidget</name>
     <message>
         <source>Case Sensitive (alt+a)</source>
-        <translation>Uwzględniaj wielkość liter (alt+a)</translation>
+        <translation>Uwzględniaj wielkość liter (Alt+A)</translation>
     </message>
     <message>
         <source>Regular Expressions (alt+/)</source>
-        <translation>Wyrażenia regularne (alt+/)</translation>
+        <translation>Wyrażenia regularne (Alt+/)</translation>
     </message>
     <message>
         <source>Match Whole Word (alt+shift+w)</source>
-        <translation>Tylko całe wyrazy (alt+shift+w)</translation>
+        <translation>Tylko całe wyrazy (Alt+Shift+W)</translation>
     </message>
     <message>
         <source>Match Whole Cell (alt+shift+l)</source>
-        <translation>Tylko całe komórki (alt+shift+l)</translation>
+        <translation>Tylko całe komórki (Alt+Shift+L)</translation>
     </message>
     <message>
         <source>Match Only in Selected Cells (alt+shift+s)</source>
-        <translation>Szukaj tylko w zaznaczonych komórkach (alt+shift+s)</translation>
+        <translation>Szukaj tylko w zaznaczonych komórkach (Alt+Shift+S)</translation>
     </message>
     <message>
         <source>Highlight Matches (alt+shift+h)</source>
-        <translation>Wyróżnij wystąpienia (alt+shift+h)</translation>
+        <translation>Wyróżnij wystąpienia (Alt+Shift+H)</translation>
     </message>
     <message>
         <source>Preview Replace (alt+shift+p)</source>
-        <translation>Podgląd zamiany (alt+shift+p)</translation>
+        <translation>Podgląd zamiany (Alt+Shift+P)</translation>
     </message>
     <message>
         <source>Close (esc)</source>
-        <translation>Zamknij (esc)</translation>
+        <translation>Zamknij (Esc)</translation>
     </message>
     <message>
         <source>Find</source>
@@ -2560,7 +2560,7 @@
     </message>
     <message>
         <source>No matches found for &quot;%1&quot;.</source>
-        <translation>Nie znaleziono wystąpień „%1”.</translation>
+        <translation>Nie znaleziono wystąpień tekstu „%1”.</translation>
     </message>
 </context>
 <context>
@@ -2767,7 +2767,7 @@
     </message>
     <message>
         <source>Save To</source>
-        <translation>Miejsce zachowania</translation>
+        <translation>Miejsce zapisu</translation>
     </message>
     <message>
         <source>Browse</source>
@@ -2775,7 +2775,7 @@
     </message>
     <message>
         <source>Save Local Files to Originating Directory</source>
-        <translation>Zachowaj pliki lokalne w katalogu źródłowym</translation>
+        <translation>Zapisz pliki lokalne w folderze źródłowym</translation>
     </message>
     <message>
         <source>Import Options</source>
@@ -2787,11 +2787,11 @@
     </message>
     <message>
         <source>Preserve Original File Structure</source>
-        <translation>Odwzoruj oryginalną strukturę pliku</translation>
+        <translation>Zachowaj oryginalną strukturę pliku</translation>
     </message>
     <message>
         <source>Save to Folder</source>
-        <translation>Zachowaj w katalogu</translation>
+        <translation>Zapisz w folderze</translation>
     </message>
     <message>
         <source>Importing...</source>
@@ -2835,7 +2835,7 @@
     </message>
     <message>
         <source>The source at %1 is too large to import: a download may bring at most %2.</source>
-        <translation>Źródło pod adresem %1 jest za duże do zaimportowania: pobieranie może przynieść najwyżej %2.</translation>
+        <translation>Źródło pod adresem %1 jest za duże do zaimportowania: można pobrać najwyżej %2.</translation>
     </message>
     <message>
         <source>Network error</source>
@@ -2854,7 +2854,7 @@
     </message>
     <message>
         <source>Open Folder</source>
-        <translation>Otwórz katalog</translation>
+        <translation>Otwórz folder</translation>
     </message>
     <message>
         <source>All Files (*.*)</source>
@@ -2878,15 +2878,15 @@
     </message>
     <message>
         <source>Do you want to save changes to %1?</source>
-        <translation>Czy chcesz zachować zmiany w %1?</translation>
+        <translation>Czy chcesz zapisać zmiany w %1?</translation>
     </message>
     <message>
         <source>&amp;Save</source>
-        <translation>&amp;Zachowaj</translation>
+        <translation>&amp;Zapisz</translation>
     </message>
     <message>
         <source>Do&amp;n&apos;t Save</source>
-        <translation>&amp;Nie zachowuj</translation>
+        <translation>&amp;Nie zapisuj</translation>
     </message>
     <message>
         <source>&amp;Cancel</source>
@@ -2906,11 +2906,11 @@
     </message>
     <message>
         <source>Select Folder</source>
-        <translation>Wybierz katalog</translation>
+        <translation>Wybierz folder</translation>
     </message>
     <message>
         <source>The file doesn&apos;t exist. Save it first.</source>
-        <translation>Plik nie istnieje. Najpierw go zachowaj.</translation>
+        <translation>Plik nie istnieje. Najpierw go zapisz.</translation>
     </message>
     <message>
         <source>The file could not be moved.</source>
@@ -2946,7 +2946,7 @@
     </message>
     <message>
         <source>Unsaved changes to %1 will be lost.</source>
-        <translation>Niezachowane zmiany w %1 zostaną utracone.</translation>
+        <translation>Niezapisane zmiany w %1 zostaną utracone.</translation>
     </message>
     <message>
         <source>&amp;Reload</source>
@@ -3018,7 +3018,7 @@
     </message>
     <message>
         <source>Save Options</source>
-        <translation>Opcje zachowywania</translation>
+        <translation>Opcje zapisywania</translation>
     </message>
     <message>
         <source>File Location Information</source>
@@ -3134,7 +3134,7 @@
     </message>
     <message>
         <source>It is a folder.</source>
-        <translation>To jest katalog.</translation>
+        <translation>To jest folder.</translation>
     </message>
     <message>
         <source>It is not a regular file.</source>
@@ -3170,7 +3170,7 @@
     </message>
     <message>
         <source>Open as &amp;Read-Only</source>
-        <translation>Otwórz &amp;tylko do odczytu</translation>
+        <translation>Otwórz w trybie &amp;tylko do odczytu</translation>
     </message>
     <message>
         <source>Open in &amp;Edit Mode</source>
@@ -3246,7 +3246,7 @@
     </message>
     <message>
         <source>Delimiters (Load, Save): %1, %2</source>
-        <translation>Separatory (wczytywanie, zachowywanie): %1, %2</translation>
+        <translation>Separatory (wczytywanie, zapisywanie): %1, %2</translation>
     </message>
     <message>
         <source>Selected: %1 x %2</source>
@@ -3334,7 +3334,7 @@
     </message>
     <message>
         <source>Refresh automatically.</source>
-        <translation>Odśwież automatycznie.</translation>
+        <translation>Wczytaj ponownie automatycznie.</translation>
     </message>
     <message>
         <source>Ask me what to do.</source>
@@ -3406,11 +3406,11 @@
     </message>
     <message>
         <source>For the first column, leave blank and hit enter.</source>
-        <translation>Aby wybrać pierwszą kolumnę, pozostaw puste i naciśnij Enter.</translation>
+        <translation>Aby wybrać pierwszą kolumnę, pozostaw pole puste i naciśnij Enter.</translation>
     </message>
     <message>
         <source>For selected column, leave blank and hit enter.</source>
-        <translation>Aby wybrać zaznaczoną kolumnę, pozostaw puste i naciśnij Enter.</translation>
+        <translation>Aby wybrać zaznaczoną kolumnę, pozostaw pole puste i naciśnij Enter.</translation>
     </message>
     <message>
         <source>Enter the Source Value Column(s):</source>
@@ -3426,7 +3426,7 @@
     </message>
     <message>
         <source>For the first column after the key column, leave blank and hit enter.</source>
-        <translation>Aby wybrać pierwszą kolumnę po kolumnie kluczowej, pozostaw puste i naciśnij Enter.</translation>
+        <translation>Aby wybrać pierwszą kolumnę po kolumnie kluczowej, pozostaw pole puste i naciśnij Enter.</translation>
     </message>
     <message>
         <source>Do you want to insert new columns or overwrite existing columns?</source>
@@ -3502,11 +3502,11 @@
     </message>
     <message>
         <source>&lt;br&gt;For newline, type &lt;b&gt;\n&lt;/b&gt;.</source>
-        <translation>&lt;br&gt;Aby wstawić nowy wiersz, wpisz &lt;b&gt;\n&lt;/b&gt;.</translation>
+        <translation>&lt;br&gt;Aby użyć znaku nowego wiersza, wpisz &lt;b&gt;\n&lt;/b&gt;.</translation>
     </message>
     <message>
         <source>&lt;br&gt;For tab, type &lt;b&gt;\t&lt;/b&gt;.</source>
-        <translation>&lt;br&gt;Aby wstawić tabulator, wpisz &lt;b&gt;\t&lt;/b&gt;.</translation>
+        <translation>&lt;br&gt;Aby użyć tabulatora, wpisz &lt;b&gt;\t&lt;/b&gt;.</translation>
     </message>
     <message>
         <source>Type in a Separator:</source>
@@ -3878,7 +3878,7 @@
     </message>
     <message>
         <source>&lt;br&gt;• &lt;b&gt;*&lt;/b&gt; is the wildcard character. Example: &lt;b&gt;abc*&lt;/b&gt; matches &lt;b&gt;abcdef&lt;/b&gt;.</source>
-        <translation>&lt;br&gt;• &lt;b&gt;*&lt;/b&gt; to symbol wieloznaczny. Przykład: &lt;b&gt;abc*&lt;/b&gt; pasuje do &lt;b&gt;abcdef&lt;/b&gt;.</translation>
+        <translation>&lt;br&gt;• &lt;b&gt;*&lt;/b&gt; to znak wieloznaczny. Przykład: &lt;b&gt;abc*&lt;/b&gt; pasuje do &lt;b&gt;abcdef&lt;/b&gt;.</translation>
     </message>
     <message>
         <source>&lt;br&gt;• &lt;b&gt;|&lt;/b&gt; and &lt;b&gt;&amp;&lt;/b&gt; are OR and AND operators. Example: &lt;b&gt;*abc*&amp;*def*|*ghi&lt;/b&gt; matches &lt;b&gt;def123abc&lt;/b&gt; or &lt;b&gt;ghi&lt;/b&gt; but not &lt;b&gt;abc&lt;/b&gt; or &lt;b&gt;def&lt;/b&gt;.</source>
@@ -4046,7 +4046,7 @@
     </message>
     <message>
         <source>Close Folder:</source>
-        <translation>Zamknij katalog:</translation>
+        <translation>Zamknij folder:</translation>
     </message>
     <message>
         <source>Must be a whole number 0 or greater.</source>
@@ -4238,7 +4238,7 @@
     </message>
     <message>
         <source>Number of Cols:</source>
-        <translation>Liczba kol.:</translation>
+        <translation>Liczba kolumn:</translation>
     </message>
     <message>
         <source>Number of Columns:</source>
@@ -4300,59 +4300,59 @@ do odczytu</translation>
     </message>
     <message numerus="yes">
         <source>%n cell(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n komórka</numerusform>
+            <numerusform>%n komórki</numerusform>
+            <numerusform>%n komórek</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n row(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n wiersz</numerusform>
+            <numerusform>%n wiersze</numerusform>
+            <numerusform>%n wierszy</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%Ln row(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%Ln wiersz</numerusform>
+            <numerusform>%Ln wiersze</numerusform>
+            <numerusform>%Ln wierszy</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n column(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n kolumna</numerusform>
+            <numerusform>%n kolumny</numerusform>
+            <numerusform>%n kolumn</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%Ln column(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%Ln kolumna</numerusform>
+            <numerusform>%Ln kolumny</numerusform>
+            <numerusform>%Ln kolumn</numerusform>
         </translation>
     </message>
     <message>
         <source>Selected: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Zaznaczenie: %1</translation>
     </message>
     <message>
         <source>Selected: %1, %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Zaznaczenie: %1, %2</translation>
     </message>
     <message>
         <source>%1 x %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 x %2</translation>
     </message>
     <message>
         <source> (%1 x %2)</source>
-        <translation type="unfinished"></translation>
+        <translation> (%1 x %2)</translation>
     </message>
     <message>
         <source>&lt;br&gt;• &lt;b&gt;+&lt;/b&gt; and &lt;b&gt;-&lt;/b&gt; after a number are also GREATER THAN OR EQUAL and LESS THAN OR EQUAL.</source>
@@ -4360,47 +4360,47 @@ do odczytu</translation>
     </message>
     <message>
         <source>%1 is not a whole number, so it cannot stand in $(( )).</source>
-        <translation type="unfinished"></translation>
+        <translation>Symbol zastępczy %1 nie jest liczbą całkowitą, więc nie może wystąpić w $(( )).</translation>
     </message>
     <message>
         <source>%1 cannot stand in a here-document with a quoted delimiter, where it would stay unexpanded; write the delimiter without quotes.</source>
-        <translation type="unfinished"></translation>
+        <translation>Symbol zastępczy %1 nie może wystąpić w bloku here-document z ogranicznikiem w cudzysłowie, bo nie zostałby tam rozwinięty; zapisz ogranicznik bez cudzysłowu.</translation>
     </message>
     <message>
         <source>%1 holds a NUL character, which no command can receive.</source>
-        <translation type="unfinished"></translation>
+        <translation>Symbol zastępczy %1 zawiera znak NUL, którego żadne polecenie nie może otrzymać.</translation>
     </message>
     <message>
         <source>%1 holds %2 KiB, more than a nested shell can receive (%3 KiB).</source>
-        <translation type="unfinished"></translation>
+        <translation>Symbol zastępczy %1 zawiera %2 KiB, czyli więcej, niż może otrzymać zagnieżdżona powłoka (%3 KiB).</translation>
     </message>
     <message>
         <source>%1 would reach the shell that %2 runs on another machine, which would read it as code and does not receive the values. Send the value as input instead, for example: printf &apos;%s&apos; %1 | %2 host &apos;cat &gt; file&apos;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Symbol zastępczy %1 trafiłby do powłoki, którą %2 uruchamia na innym komputerze; ta powłoka odczytałaby go jako kod i nie otrzymuje wartości. Przekaż zamiast tego wartość na wejście, na przykład: printf &apos;%s&apos; %1 | %2 host &apos;cat &gt; file&apos;.</translation>
     </message>
     <message>
         <source>%1 stands in quotes after -c of %2, which may run that text as code. A program other than a shell reads the value from its environment variable %3; write the placeholder without quotes if the text is not code.</source>
-        <translation type="unfinished"></translation>
+        <translation>Symbol zastępczy %1 występuje w cudzysłowie po -c programu %2, który może wykonać ten tekst jako kod. Program inny niż powłoka odczytuje wartość ze swojej zmiennej środowiskowej %3; jeśli tekst nie jest kodem, zapisz symbol zastępczy bez cudzysłowu.</translation>
     </message>
     <message>
         <source>%1 stands in a here-document piped into the command after it, which may read it as code; write the pipe and its shell on the line of the here-document.</source>
-        <translation type="unfinished"></translation>
+        <translation>Symbol zastępczy %1 występuje w bloku here-document przekazanym potokiem do następnego polecenia, które może odczytać go jako kod; zapisz potok i jego powłokę w wierszu, w którym zaczyna się blok here-document.</translation>
     </message>
     <message>
         <source>%1 stands in a here-document piped into %2, which may read it as code; pipe it into a shell named as it is (sh, bash).</source>
-        <translation type="unfinished"></translation>
+        <translation>Symbol zastępczy %1 występuje w bloku here-document przekazanym potokiem do %2, który może odczytać go jako kod; przekaż blok potokiem do powłoki podanej wprost z nazwy (sh, bash).</translation>
     </message>
     <message>
         <source>%1 stands in a script attached to an option of %2; write the option and its script as two words, as in -c &apos;script&apos;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Symbol zastępczy %1 występuje w skrypcie dołączonym do opcji programu %2; zapisz opcję i jej skrypt jako dwa osobne słowa, jak w -c &apos;script&apos;.</translation>
     </message>
     <message>
         <source>%1 would reach a shell that %2 starts without the environment, where its variable %3 is empty.</source>
-        <translation type="unfinished"></translation>
+        <translation>Symbol zastępczy %1 trafiłby do powłoki, którą %2 uruchamia bez środowiska, więc jego zmienna %3 byłaby tam pusta.</translation>
     </message>
     <message>
         <source>%1 stands in a command substitution of a shell script nested in another nested script, where it would run as code; give the substitution to the shell that runs the script.</source>
-        <translation type="unfinished"></translation>
+        <translation>Symbol zastępczy %1 występuje w podstawieniu polecenia w skrypcie powłoki zagnieżdżonym w innym zagnieżdżonym skrypcie, gdzie zostałby wykonany jako kod; przekaż podstawienie powłoce, która wykonuje ten skrypt.</translation>
     </message>
 </context>
 <context>
@@ -4462,7 +4462,7 @@ do odczytu</translation>
     </message>
     <message>
         <source>the temporary folder does not exist</source>
-        <translation>katalog tymczasowy nie istnieje</translation>
+        <translation>folder tymczasowy nie istnieje</translation>
     </message>
     <message>
         <source>Failed to finalize merge output file: %1</source>
@@ -4521,7 +4521,7 @@ do odczytu</translation>
     </message>
     <message>
         <source>Clear All</source>
-        <translation>Wyczyść wszystko</translation>
+        <translation>Odznacz wszystkie</translation>
     </message>
     <message>
         <source>Current File Parameters</source>
@@ -4721,7 +4721,7 @@ do odczytu</translation>
     </message>
     <message>
         <source>Choose from open tabs, recents, or sidebar folders.</source>
-        <translation>Wybierz spośród otwartych kart, ostatnio używanych plików lub katalogów z paska bocznego.</translation>
+        <translation>Wybierz spośród otwartych kart, ostatnio używanych plików lub folderów z paska bocznego.</translation>
     </message>
     <message>
         <source>All Files (*)</source>
@@ -4837,7 +4837,7 @@ do odczytu</translation>
     </message>
     <message>
         <source>Std Dev</source>
-        <translation>Odch. std.</translation>
+        <translation>Odchylenie standardowe</translation>
     </message>
     <message>
         <source>Measures</source>
@@ -4950,7 +4950,7 @@ do odczytu</translation>
     </message>
     <message>
         <source>Please check the directory exists and you have write permissions there.</source>
-        <translation>Sprawdź, czy katalog istnieje i czy masz w nim uprawnienia do zapisu.</translation>
+        <translation>Sprawdź, czy folder istnieje i czy masz w nim uprawnienia do zapisu.</translation>
     </message>
     <message>
         <source>Printing Failed</source>
@@ -4974,7 +4974,7 @@ do odczytu</translation>
     </message>
     <message>
         <source>Would you like to open the file or its containing folder?</source>
-        <translation>Czy chcesz otworzyć plik lub katalog, w którym się znajduje?</translation>
+        <translation>Czy chcesz otworzyć plik, czy folder, w którym się znajduje?</translation>
     </message>
     <message>
         <source>Open File</source>
@@ -4982,7 +4982,7 @@ do odczytu</translation>
     </message>
     <message>
         <source>Open Folder</source>
-        <translation>Otwórz katalog</translation>
+        <translation>Otwórz folder</translation>
     </message>
 </context>
 <context>
@@ -5145,7 +5145,7 @@ do odczytu</translation>
     </message>
     <message>
         <source>File Title</source>
-        <translation>Tytuł pliku</translation>
+        <translation>Nazwa pliku jako tytuł</translation>
     </message>
     <message>
         <source>Page Numbers</source>
@@ -5177,7 +5177,7 @@ do odczytu</translation>
     </message>
     <message>
         <source>Save PDF File</source>
-        <translation>Zachowaj plik PDF</translation>
+        <translation>Zapisz plik PDF</translation>
     </message>
     <message>
         <source>PDF Files (*.pdf);;All Files (*)</source>
@@ -5231,11 +5231,11 @@ do odczytu</translation>
     </message>
     <message>
         <source>No output folder was provided.</source>
-        <translation>Nie podano katalogu wyjściowego.</translation>
+        <translation>Nie podano folderu wyjściowego.</translation>
     </message>
     <message>
         <source>Unable to create output folder: %1</source>
-        <translation>Nie można utworzyć katalogu wyjściowego: %1</translation>
+        <translation>Nie można utworzyć folderu wyjściowego: %1</translation>
     </message>
     <message>
         <source>Split produced no output files.</source>
@@ -5289,11 +5289,11 @@ do odczytu</translation>
     </message>
     <message>
         <source>Retained</source>
-        <translation>Utrzymywane</translation>
+        <translation>Zachowywane</translation>
     </message>
     <message>
         <source>Not Retained</source>
-        <translation>Nieutrzymywane</translation>
+        <translation>Niezachowywane</translation>
     </message>
     <message>
         <source>Case Sensitive</source>
@@ -5497,7 +5497,7 @@ do odczytu</translation>
     </message>
     <message>
         <source>Remove Extraneous Rows/Columns on File Save</source>
-        <translation>Usuwanie zbędnych wierszy/kolumn przy zachowywaniu pliku</translation>
+        <translation>Usuwanie zbędnych wierszy/kolumn przy zapisywaniu pliku</translation>
     </message>
     <message>
         <source>Represent Columns as Letters</source>
@@ -5505,15 +5505,15 @@ do odczytu</translation>
     </message>
     <message>
         <source>Retain Sort and Filters Upon File Refresh</source>
-        <translation>Utrzymywanie sortowania i filtrów po odświeżeniu pliku</translation>
+        <translation>Zachowywanie sortowania i filtrów po ponownym wczytaniu pliku</translation>
     </message>
     <message>
         <source>Save After Each Edit</source>
-        <translation>Zachowywanie po każdej edycji</translation>
+        <translation>Zapisywanie po każdej edycji</translation>
     </message>
     <message>
         <source>Save With Trailing Delimiters</source>
-        <translation>Zachowywanie z końcowymi separatorami</translation>
+        <translation>Zapisywanie z końcowymi separatorami</translation>
     </message>
     <message>
         <source>Search Engine</source>
@@ -5564,7 +5564,7 @@ do odczytu</translation>
     <name>SettingsWidget</name>
     <message>
         <source>Desktop default</source>
-        <translation>Domyślny program pulpitu</translation>
+        <translation>Domyślny program środowiska pulpitu</translation>
     </message>
     <message>
         <source>No program chosen: the desktop&apos;s program for the file opens it.</source>
@@ -5580,7 +5580,7 @@ do odczytu</translation>
     </message>
     <message>
         <source>None found</source>
-        <translation>Nie znaleziono</translation>
+        <translation>Nie znaleziono edytora</translation>
     </message>
     <message>
         <source>No program chosen, no desktop handler, and neither $VISUAL nor $EDITOR names an editor: choose a program with the button.</source>
@@ -5596,7 +5596,7 @@ do odczytu</translation>
     </message>
     <message>
         <source>Global settings apply immediately to all files.</source>
-        <translation>Ustawienia globalne obowiązują od razu dla wszystkich plików.</translation>
+        <translation>Ustawienia globalne działają natychmiast we wszystkich plikach.</translation>
     </message>
     <message>
         <source>Default Table Settings</source>
@@ -5612,7 +5612,7 @@ do odczytu</translation>
     </message>
     <message>
         <source>Restore Default Settings</source>
-        <translation>Przywróć ustawienia domyślne</translation>
+        <translation>Przywróć domyślne ustawienia</translation>
     </message>
     <message>
         <source>Default</source>
@@ -5620,7 +5620,7 @@ do odczytu</translation>
     </message>
     <message>
         <source>Refresh automatically.</source>
-        <translation>Odśwież automatycznie.</translation>
+        <translation>Wczytaj ponownie automatycznie.</translation>
     </message>
     <message>
         <source>Ask me what to do.</source>
@@ -5682,7 +5682,7 @@ do odczytu</translation>
     </message>
     <message>
         <source>Folders</source>
-        <translation>Katalogi</translation>
+        <translation>Foldery</translation>
     </message>
     <message>
         <source>Hide Side Bar</source>
@@ -5698,11 +5698,11 @@ do odczytu</translation>
     </message>
     <message>
         <source>Show Folders</source>
-        <translation>Pokaż katalogi</translation>
+        <translation>Pokaż foldery</translation>
     </message>
     <message>
         <source>Hide Folders</source>
-        <translation>Ukryj katalogi</translation>
+        <translation>Ukryj foldery</translation>
     </message>
 </context>
 <context>
@@ -5760,7 +5760,7 @@ do odczytu</translation>
     </message>
     <message>
         <source>Your Split Settings Are Invalid; Proceeding Will Result In No Divisions For %1.</source>
-        <translation>Ustawienia podziału są nieprawidłowe; po kontynuowaniu nie nastąpi podział w obszarze: %1.</translation>
+        <translation>Ustawienia podziału są nieprawidłowe. Jeśli będziesz kontynuować, nie nastąpi żaden podział (dotyczy: %1).</translation>
     </message>
     <message>
         <source> and </source>
@@ -5968,7 +5968,7 @@ do odczytu</translation>
     </message>
     <message>
         <source>Save Folder</source>
-        <translation>Katalog docelowy</translation>
+        <translation>Folder docelowy</translation>
     </message>
     <message>
         <source>Browse...</source>
@@ -5976,7 +5976,7 @@ do odczytu</translation>
     </message>
     <message>
         <source>Select Folder</source>
-        <translation>Wybierz katalog</translation>
+        <translation>Wybierz folder</translation>
     </message>
     <message>
         <source>File Parameters</source>
@@ -6135,7 +6135,7 @@ do odczytu</translation>
     </message>
     <message>
         <source>Copy to Clipboard</source>
-        <translation>Skopiuj do schowka</translation>
+        <translation>Kopiuj do schowka</translation>
     </message>
     <message>
         <source>Refresh Data</source>
@@ -6195,12 +6195,12 @@ do odczytu</translation>
     <message>
         <source>Do you want to save changes to %1?
 If not, changes will be lost.</source>
-        <translation>Czy chcesz zachować zmiany w %1?
+        <translation>Czy chcesz zapisać zmiany w %1?
 W przeciwnym razie zmiany zostaną utracone.</translation>
     </message>
     <message>
         <source>Do you want to save changes to %1?</source>
-        <translation>Czy chcesz zachować zmiany w %1?</translation>
+        <translation>Czy chcesz zapisać zmiany w %1?</translation>
     </message>
 </context>
 <context>
@@ -6218,11 +6218,11 @@ W przeciwnym razie zmiany zostaną utracone.</translation>
     <name>TableView</name>
     <message>
         <source>&amp;Save</source>
-        <translation>&amp;Zachowaj</translation>
+        <translation>&amp;Zapisz</translation>
     </message>
     <message>
         <source>Do&amp;n&apos;t Save</source>
-        <translation>&amp;Nie zachowuj</translation>
+        <translation>&amp;Nie zapisuj</translation>
     </message>
     <message>
         <source>&amp;Cancel</source>
@@ -6230,7 +6230,7 @@ W przeciwnym razie zmiany zostaną utracone.</translation>
     </message>
     <message>
         <source>File failed to save.</source>
-        <translation>Nie udało się zachować pliku.</translation>
+        <translation>Nie udało się zapisać pliku.</translation>
     </message>
     <message>
         <source>&amp;Open</source>
@@ -6238,7 +6238,7 @@ W przeciwnym razie zmiany zostaną utracone.</translation>
     </message>
     <message>
         <source>Open %1 searches?</source>
-        <translation>Liczba wyszukiwań do otwarcia: %1. Otworzyć?</translation>
+        <translation>Otworzyć wszystkie wyszukiwania (%1)?</translation>
     </message>
     <message>
         <source>No valid email addresses found.</source>
@@ -6246,7 +6246,7 @@ W przeciwnym razie zmiany zostaną utracone.</translation>
     </message>
     <message>
         <source>Open %1 links?</source>
-        <translation>Liczba łączy do otwarcia: %1. Otworzyć?</translation>
+        <translation>Otworzyć wszystkie łącza (%1)?</translation>
     </message>
     <message>
         <source>Open the local file %1?</source>
@@ -6269,19 +6269,19 @@ W przeciwnym razie zmiany zostaną utracone.</translation>
     <name>TerminalWidget</name>
     <message>
         <source>Copy</source>
-        <translation>Skopiuj</translation>
+        <translation>Kopiuj</translation>
     </message>
     <message>
         <source>Copy All Output</source>
-        <translation>Skopiuj całe wyjście</translation>
+        <translation>Kopiuj całe wyjście</translation>
     </message>
     <message>
         <source>Copy Last Command + Output</source>
-        <translation>Skopiuj ostatnie polecenie + wyjście</translation>
+        <translation>Kopiuj ostatnie polecenie + wyjście</translation>
     </message>
     <message>
         <source>Copy Command History</source>
-        <translation>Skopiuj historię poleceń</translation>
+        <translation>Kopiuj historię poleceń</translation>
     </message>
     <message>
         <source>Paste</source>
@@ -6309,11 +6309,11 @@ W przeciwnym razie zmiany zostaną utracone.</translation>
     </message>
     <message>
         <source>Navigate to Current File&apos;s Directory</source>
-        <translation>Przejdź do katalogu bieżącego pliku</translation>
+        <translation>Przejdź do folderu bieżącego pliku</translation>
     </message>
     <message>
         <source>Save Output...</source>
-        <translation>Zachowaj wyjście...</translation>
+        <translation>Zapisz wyjście...</translation>
     </message>
     <message>
         <source>Open Working Directory</source>
@@ -6321,11 +6321,11 @@ W przeciwnym razie zmiany zostaną utracone.</translation>
     </message>
     <message>
         <source>Copy Working Directory Path</source>
-        <translation>Skopiuj ścieżkę katalogu roboczego</translation>
+        <translation>Kopiuj ścieżkę katalogu roboczego</translation>
     </message>
     <message>
         <source>Save Terminal Output</source>
-        <translation>Zachowaj wyjście terminala</translation>
+        <translation>Zapisz wyjście terminala</translation>
     </message>
     <message>
         <source>Text Files (*.txt);;All Files (*)</source>
@@ -6333,15 +6333,15 @@ W przeciwnym razie zmiany zostaną utracone.</translation>
     </message>
     <message>
         <source>Save Failed</source>
-        <translation>Zachowywanie nie powiodło się</translation>
+        <translation>Zapisywanie nie powiodło się</translation>
     </message>
     <message>
         <source>Unable to save terminal output to %1.</source>
-        <translation>Nie można zachować wyjścia terminala w %1.</translation>
+        <translation>Nie można zapisać wyjścia terminala w pliku %1.</translation>
     </message>
     <message>
         <source>Directory Not Found</source>
-        <translation>Nie znaleziono katalogu</translation>
+        <translation>Nie znaleziono katalogu roboczego</translation>
     </message>
     <message>
         <source>The working directory %1 does not exist.</source>
@@ -6520,7 +6520,7 @@ W przeciwnym razie zmiany zostaną utracone.</translation>
     </message>
     <message>
         <source>Copy to Clipboard</source>
-        <translation>Skopiuj do schowka</translation>
+        <translation>Kopiuj do schowka</translation>
     </message>
     <message>
         <source>Refresh Data</source>
@@ -6835,7 +6835,7 @@ W przeciwnym razie zmiany zostaną utracone.</translation>
     </message>
     <message>
         <source>Refresh</source>
-        <translation>Odśwież</translation>
+        <translation>Wczytuj ponownie</translation>
     </message>
     <message>
         <source>Ask</source>

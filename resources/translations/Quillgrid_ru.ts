@@ -93,7 +93,7 @@
     <name>Chart</name>
     <message>
         <source>Reset Axes to Defaults</source>
-        <translation>Сбросить оси</translation>
+        <translation>Восстановить оси по умолчанию</translation>
     </message>
     <message>
         <source>Save as File</source>
@@ -233,7 +233,7 @@
     </message>
     <message>
         <source>Use Thousands Separators</source>
-        <translation>Разделители разрядов</translation>
+        <translation>Использовать разделители разрядов</translation>
     </message>
     <message>
         <source>Options</source>
@@ -264,7 +264,7 @@
     </message>
     <message>
         <source>Current</source>
-        <translation>Текущий</translation>
+        <translation>Текущий файл</translation>
     </message>
     <message>
         <source>Extension:</source>
@@ -619,11 +619,11 @@
     </message>
     <message>
         <source>Random Integers in Selected Cells</source>
-        <translation>Случайные целые числа в выделенных ячейках</translation>
+        <translation>Заполнить выделенные ячейки случайными целыми числами</translation>
     </message>
     <message>
         <source>Random Decimals (Floats) in Selected Cells</source>
-        <translation>Случайные дробные числа в выделенных ячейках</translation>
+        <translation>Заполнить выделенные ячейки случайными дробными числами</translation>
     </message>
     <message>
         <source>Set Number of Decimals</source>
@@ -1315,7 +1315,7 @@
     </message>
     <message>
         <source>Web Search for Selected Terms</source>
-        <translation>&amp;Поиск выделенного в интернете</translation>
+        <translation>&amp;Найти выделенное в интернете</translation>
     </message>
     <message>
         <source>Web Search for Selected Places in Map</source>
@@ -1483,7 +1483,7 @@
     </message>
     <message>
         <source>Toggle Retain Sort and Filters Upon File Refresh</source>
-        <translation>Переключить сохранение сортировки и фильтров при обновлении файла</translation>
+        <translation>Переключить сохранение сортировки и фильтров при перезагрузке файла</translation>
     </message>
     <message>
         <source>Toggle Let Editor Pane Consume Navigation Keystrokes</source>
@@ -1495,7 +1495,7 @@
     </message>
     <message>
         <source>Set Date Ordering</source>
-        <translation>Задать порядок даты</translation>
+        <translation>Задать порядок элементов даты</translation>
     </message>
     <message>
         <source>Toggle Case Sensitive Sorting</source>
@@ -1667,7 +1667,7 @@
     </message>
     <message>
         <source>Toggle Detect Imported File Type Upon Opening File</source>
-        <translation>Переключить определение импортируемого типа при открытии файла</translation>
+        <translation>Переключить определение импортируемых типов файлов при открытии</translation>
     </message>
     <message>
         <source>File</source>
@@ -1858,11 +1858,11 @@
     </message>
     <message>
         <source>Merge A Columns to B</source>
-        <translation>Объединить столбцы A с B</translation>
+        <translation>Перенести столбцы A в B</translation>
     </message>
     <message>
         <source>Merge B Columns to A</source>
-        <translation>Объединить столбцы B с A</translation>
+        <translation>Перенести столбцы B в A</translation>
     </message>
     <message>
         <source>Add columns that don&apos;t exist in the target file</source>
@@ -1886,11 +1886,11 @@
     </message>
     <message>
         <source>Merge Columns to B</source>
-        <translation>Объединить столбцы с B</translation>
+        <translation>Перенести столбцы в B</translation>
     </message>
     <message>
         <source>Merge Columns to A</source>
-        <translation>Объединить столбцы с A</translation>
+        <translation>Перенести столбцы в A</translation>
     </message>
     <message>
         <source>Add columns from A that don&apos;t exist in B</source>
@@ -2021,7 +2021,7 @@
     </message>
     <message>
         <source>Its column names would take more than %1 by line %2, column %3; an import takes at most that much.</source>
-        <translation>К строке %2, столбцу %3 имена столбцов заняли бы больше %1; импорт допускает не больше этого.</translation>
+        <translation>Уже к строке %2, столбцу %3 имена столбцов заняли бы больше %1; импорт допускает не больше %1.</translation>
     </message>
 </context>
 <context>
@@ -2274,7 +2274,7 @@
     </message>
     <message>
         <source>Max Size (px):</source>
-        <translation>Макс. размер (пикс.):</translation>
+        <translation>Максимальный размер (пикс.):</translation>
     </message>
     <message>
         <source>First Index:</source>
@@ -2536,11 +2536,11 @@
     </message>
     <message>
         <source>Find Next</source>
-        <translation>Найти далее</translation>
+        <translation>Найти следующее</translation>
     </message>
     <message>
         <source>Find Prev</source>
-        <translation>Найти назад</translation>
+        <translation>Найти предыдущее</translation>
     </message>
     <message>
         <source>Find All</source>
@@ -2548,11 +2548,11 @@
     </message>
     <message>
         <source>Replace Next</source>
-        <translation>Заменить далее</translation>
+        <translation>Заменить следующее</translation>
     </message>
     <message>
         <source>Replace Prev</source>
-        <translation>Заменить назад</translation>
+        <translation>Заменить предыдущее</translation>
     </message>
     <message>
         <source>Replace All</source>
@@ -2783,11 +2783,11 @@
     </message>
     <message>
         <source>Open Files After Importing</source>
-        <translation>Открыть файлы после импорта</translation>
+        <translation>Открывать файлы после импорта</translation>
     </message>
     <message>
         <source>Preserve Original File Structure</source>
-        <translation>Сохранить исходную структуру файлов</translation>
+        <translation>Сохранять исходную структуру файлов</translation>
     </message>
     <message>
         <source>Save to Folder</source>
@@ -3334,7 +3334,7 @@
     </message>
     <message>
         <source>Refresh automatically.</source>
-        <translation>Обновлять автоматически.</translation>
+        <translation>Перезагружать автоматически.</translation>
     </message>
     <message>
         <source>Ask me what to do.</source>
@@ -3346,7 +3346,7 @@
     </message>
     <message>
         <source>Date Ordering:</source>
-        <translation>Порядок даты:</translation>
+        <translation>Порядок элементов даты:</translation>
     </message>
     <message>
         <source>Month Day Year</source>
@@ -3918,7 +3918,7 @@
     </message>
     <message>
         <source>&lt;br&gt;• &lt;b&gt;\&lt;/b&gt; is the escape character. Use it to match the above characters (i.e. &lt;b&gt;\\&lt;/b&gt;, &lt;b&gt;\*&lt;/b&gt;, &lt;b&gt;\|&lt;/b&gt;, &lt;b&gt;\&amp;&lt;/b&gt;, &lt;b&gt;\&amp;lt;&lt;/b&gt;, &lt;b&gt;\&amp;gt;&lt;/b&gt;, &lt;b&gt;\+&lt;/b&gt;, &lt;b&gt;\-&lt;/b&gt;, or &lt;b&gt;\#&lt;/b&gt;).</source>
-        <translation>&lt;br&gt;• &lt;b&gt;\&lt;/b&gt; — экранирующий символ. С его помощью можно искать перечисленные выше символы (например, &lt;b&gt;\\&lt;/b&gt;, &lt;b&gt;\*&lt;/b&gt;, &lt;b&gt;\|&lt;/b&gt;, &lt;b&gt;\&amp;&lt;/b&gt;, &lt;b&gt;\&amp;lt;&lt;/b&gt;, &lt;b&gt;\&amp;gt;&lt;/b&gt;, &lt;b&gt;\+&lt;/b&gt;, &lt;b&gt;\-&lt;/b&gt; или &lt;b&gt;\#&lt;/b&gt;).</translation>
+        <translation>&lt;br&gt;• &lt;b&gt;\&lt;/b&gt; — экранирующий символ. С его помощью можно искать перечисленные выше символы (то есть &lt;b&gt;\\&lt;/b&gt;, &lt;b&gt;\*&lt;/b&gt;, &lt;b&gt;\|&lt;/b&gt;, &lt;b&gt;\&amp;&lt;/b&gt;, &lt;b&gt;\&amp;lt;&lt;/b&gt;, &lt;b&gt;\&amp;gt;&lt;/b&gt;, &lt;b&gt;\+&lt;/b&gt;, &lt;b&gt;\-&lt;/b&gt; или &lt;b&gt;\#&lt;/b&gt;).</translation>
     </message>
     <message>
         <source>&lt;br&gt;Note: &lt;b&gt;#&lt;/b&gt; only needs to be escaped if it&apos;s the first character.</source>
@@ -3926,7 +3926,7 @@
     </message>
     <message>
         <source>&lt;br&gt;Except for regex, matching is case insensitive. Spaces before and after filter strings are ignored.</source>
-        <translation>&lt;br&gt;Кроме регулярных выражений, сравнение идёт без учёта регистра. Пробелы до и после условия фильтра игнорируются.</translation>
+        <translation>&lt;br&gt;Сравнение (кроме регулярных выражений) выполняется без учёта регистра. Пробелы до и после условия фильтра игнорируются.</translation>
     </message>
     <message>
         <source>Examples:</source>
@@ -4082,7 +4082,7 @@
     </message>
     <message>
         <source>Min File Size (MB) to Launch a Read Only Mode Query:</source>
-        <translation>Мин. размер файла (МБ) для вопроса о режиме только для чтения:</translation>
+        <translation>Минимальный размер файла (МБ) для вопроса о режиме только для чтения:</translation>
     </message>
     <message>
         <source>Minimum Number of Table Columns:</source>
@@ -4300,59 +4300,59 @@ Mode</source>
     </message>
     <message numerus="yes">
         <source>%n cell(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n ячейка</numerusform>
+            <numerusform>%n ячейки</numerusform>
+            <numerusform>%n ячеек</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n row(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n строка</numerusform>
+            <numerusform>%n строки</numerusform>
+            <numerusform>%n строк</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%Ln row(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%Ln строка</numerusform>
+            <numerusform>%Ln строки</numerusform>
+            <numerusform>%Ln строк</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n column(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n столбец</numerusform>
+            <numerusform>%n столбца</numerusform>
+            <numerusform>%n столбцов</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%Ln column(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%Ln столбец</numerusform>
+            <numerusform>%Ln столбца</numerusform>
+            <numerusform>%Ln столбцов</numerusform>
         </translation>
     </message>
     <message>
         <source>Selected: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Выделено: %1</translation>
     </message>
     <message>
         <source>Selected: %1, %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Выделено: %1, %2</translation>
     </message>
     <message>
         <source>%1 x %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 × %2</translation>
     </message>
     <message>
         <source> (%1 x %2)</source>
-        <translation type="unfinished"></translation>
+        <translation> (%1 × %2)</translation>
     </message>
     <message>
         <source>&lt;br&gt;• &lt;b&gt;+&lt;/b&gt; and &lt;b&gt;-&lt;/b&gt; after a number are also GREATER THAN OR EQUAL and LESS THAN OR EQUAL.</source>
@@ -4360,47 +4360,47 @@ Mode</source>
     </message>
     <message>
         <source>%1 is not a whole number, so it cannot stand in $(( )).</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 — не целое число, поэтому его нельзя подставить в $(( )).</translation>
     </message>
     <message>
         <source>%1 cannot stand in a here-document with a quoted delimiter, where it would stay unexpanded; write the delimiter without quotes.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 нельзя подставить в here-документ с ограничителем в кавычках: там подстановка не выполняется; напишите ограничитель без кавычек.</translation>
     </message>
     <message>
         <source>%1 holds a NUL character, which no command can receive.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 содержит символ NUL, который не может принять ни одна команда.</translation>
     </message>
     <message>
         <source>%1 holds %2 KiB, more than a nested shell can receive (%3 KiB).</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 содержит %2 КиБ — больше, чем может принять вложенная оболочка (%3 КиБ).</translation>
     </message>
     <message>
         <source>%1 would reach the shell that %2 runs on another machine, which would read it as code and does not receive the values. Send the value as input instead, for example: printf &apos;%s&apos; %1 | %2 host &apos;cat &gt; file&apos;.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 попадёт в оболочку, которую %2 запускает на другом компьютере: она прочтёт значение как код, а сами значения туда не передаются. Передайте значение через стандартный ввод, например: printf &apos;%s&apos; %1 | %2 host &apos;cat &gt; file&apos;.</translation>
     </message>
     <message>
         <source>%1 stands in quotes after -c of %2, which may run that text as code. A program other than a shell reads the value from its environment variable %3; write the placeholder without quotes if the text is not code.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 стоит в кавычках после параметра -c программы %2, которая может выполнить этот текст как код. Программа, не являющаяся оболочкой, читает значение из своей переменной окружения %3; если текст не является кодом, напишите заполнитель без кавычек.</translation>
     </message>
     <message>
         <source>%1 stands in a here-document piped into the command after it, which may read it as code; write the pipe and its shell on the line of the here-document.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 стоит в here-документе, который по конвейеру передаётся следующей команде, а она может прочесть его как код; напишите конвейер и его оболочку в строке here-документа.</translation>
     </message>
     <message>
         <source>%1 stands in a here-document piped into %2, which may read it as code; pipe it into a shell named as it is (sh, bash).</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 стоит в here-документе, который по конвейеру передаётся в %2, а эта программа может прочесть его как код; передайте его по конвейеру оболочке, указанной по имени (sh, bash).</translation>
     </message>
     <message>
         <source>%1 stands in a script attached to an option of %2; write the option and its script as two words, as in -c &apos;script&apos;.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 стоит в сценарии, записанном слитно с параметром программы %2; напишите параметр и сценарий двумя отдельными словами, как в -c &apos;script&apos;.</translation>
     </message>
     <message>
         <source>%1 would reach a shell that %2 starts without the environment, where its variable %3 is empty.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 попадёт в оболочку, которую %2 запускает без переменных окружения, поэтому переменная %3 там будет пустой.</translation>
     </message>
     <message>
         <source>%1 stands in a command substitution of a shell script nested in another nested script, where it would run as code; give the substitution to the shell that runs the script.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 стоит в подстановке команды внутри сценария оболочки, вложенного в другой вложенный сценарий, и выполнился бы там как код; поручите подстановку оболочке, которая выполняет сценарий.</translation>
     </message>
 </context>
 <context>
@@ -4521,7 +4521,7 @@ Mode</source>
     </message>
     <message>
         <source>Clear All</source>
-        <translation>Снять все</translation>
+        <translation>Снять все отметки</translation>
     </message>
     <message>
         <source>Current File Parameters</source>
@@ -4801,7 +4801,7 @@ Mode</source>
     </message>
     <message>
         <source>Swap Left and Top</source>
-        <translation>Поменять местами левые и верхние</translation>
+        <translation>Поменять местами левые и верхние заголовки</translation>
     </message>
     <message>
         <source>Left Headers</source>
@@ -4837,7 +4837,7 @@ Mode</source>
     </message>
     <message>
         <source>Std Dev</source>
-        <translation>Ст. откл.</translation>
+        <translation>Стандартное отклонение</translation>
     </message>
     <message>
         <source>Measures</source>
@@ -4849,7 +4849,7 @@ Mode</source>
     </message>
     <message>
         <source>Use Thousands Separators</source>
-        <translation>Разделители разрядов</translation>
+        <translation>Использовать разделители разрядов</translation>
     </message>
 </context>
 <context>
@@ -5053,7 +5053,7 @@ Mode</source>
     </message>
     <message>
         <source>Copies:</source>
-        <translation>Копии:</translation>
+        <translation>Число копий:</translation>
     </message>
     <message>
         <source>Collate</source>
@@ -5121,11 +5121,11 @@ Mode</source>
     </message>
     <message>
         <source>Row Gridlines</source>
-        <translation>Линии строк</translation>
+        <translation>Линии между строками</translation>
     </message>
     <message>
         <source>Column Gridlines</source>
-        <translation>Линии столбцов</translation>
+        <translation>Линии между столбцами</translation>
     </message>
     <message>
         <source>Vertically</source>
@@ -5381,7 +5381,7 @@ Mode</source>
     </message>
     <message>
         <source>Date Ordering</source>
-        <translation>Порядок даты</translation>
+        <translation>Порядок элементов даты</translation>
     </message>
     <message>
         <source>Default Column Width</source>
@@ -5393,7 +5393,7 @@ Mode</source>
     </message>
     <message>
         <source>Detect Imported File Type Upon Opening File</source>
-        <translation>Определение импортируемого типа при открытии файла</translation>
+        <translation>Определение импортируемых типов файлов при открытии</translation>
     </message>
     <message>
         <source>Let Editor Pane Consume Navigation Keystrokes</source>
@@ -5505,7 +5505,7 @@ Mode</source>
     </message>
     <message>
         <source>Retain Sort and Filters Upon File Refresh</source>
-        <translation>Сохранение сортировки и фильтров при обновлении файла</translation>
+        <translation>Сохранение сортировки и фильтров при перезагрузке файла</translation>
     </message>
     <message>
         <source>Save After Each Edit</source>
@@ -5580,7 +5580,7 @@ Mode</source>
     </message>
     <message>
         <source>None found</source>
-        <translation>Не найдено</translation>
+        <translation>Редактор не найден</translation>
     </message>
     <message>
         <source>No program chosen, no desktop handler, and neither $VISUAL nor $EDITOR names an editor: choose a program with the button.</source>
@@ -5620,7 +5620,7 @@ Mode</source>
     </message>
     <message>
         <source>Refresh automatically.</source>
-        <translation>Обновлять автоматически.</translation>
+        <translation>Перезагружать автоматически.</translation>
     </message>
     <message>
         <source>Ask me what to do.</source>
@@ -5713,7 +5713,7 @@ Mode</source>
     </message>
     <message>
         <source>Cancelling unsort...</source>
-        <translation>Прерывание возврата порядка...</translation>
+        <translation>Прерывание отмены сортировки...</translation>
     </message>
     <message>
         <source>Cancelling sort...</source>
@@ -5721,7 +5721,7 @@ Mode</source>
     </message>
     <message>
         <source>Undoing sort...</source>
-        <translation>Возврат порядка до сортировки...</translation>
+        <translation>Отмена сортировки...</translation>
     </message>
 </context>
 <context>
@@ -5760,7 +5760,7 @@ Mode</source>
     </message>
     <message>
         <source>Your Split Settings Are Invalid; Proceeding Will Result In No Divisions For %1.</source>
-        <translation>Параметры разделения неверны: если продолжить, деления не будет (%1).</translation>
+        <translation>Параметры разделения неверны: если продолжить, разделение не будет выполнено (%1).</translation>
     </message>
     <message>
         <source> and </source>
@@ -5836,7 +5836,7 @@ Mode</source>
     </message>
     <message>
         <source>Separators</source>
-        <translation>Разделители</translation>
+        <translation>Строки-разделители</translation>
     </message>
     <message>
         <source>Split</source>
@@ -5916,7 +5916,7 @@ Mode</source>
     </message>
     <message>
         <source>Number of Letters per Group</source>
-        <translation>Букв в группе</translation>
+        <translation>Число букв в группе</translation>
     </message>
     <message>
         <source>Number of Divisions</source>
@@ -5956,7 +5956,7 @@ Mode</source>
     </message>
     <message>
         <source>Regex</source>
-        <translation>Рег. выражение</translation>
+        <translation>Регулярное выражение</translation>
     </message>
     <message>
         <source>Case-Sensitive</source>
@@ -6048,7 +6048,7 @@ Mode</source>
     </message>
     <message>
         <source>Open Files After Split</source>
-        <translation>Открыть файлы после разделения</translation>
+        <translation>Открывать файлы после разделения</translation>
     </message>
     <message>
         <source>Number of Row Divisions</source>
@@ -6143,7 +6143,7 @@ Mode</source>
     </message>
     <message>
         <source>Use Thousands Separators</source>
-        <translation>Разделители разрядов</translation>
+        <translation>Использовать разделители разрядов</translation>
     </message>
     <message>
         <source>Hide Columns with No Data</source>
@@ -6500,11 +6500,11 @@ If not, changes will be lost.</source>
     </message>
     <message>
         <source>Selected Values In</source>
-        <translation>Оставить выделенные</translation>
+        <translation>Оставить выделенные значения</translation>
     </message>
     <message>
         <source>Selected Values Out</source>
-        <translation>Исключить выделенные</translation>
+        <translation>Исключить выделенные значения</translation>
     </message>
     <message>
         <source>Remove Filter</source>
@@ -6512,7 +6512,7 @@ If not, changes will be lost.</source>
     </message>
     <message>
         <source>Use Thousands Separators</source>
-        <translation>Разделители разрядов</translation>
+        <translation>Использовать разделители разрядов</translation>
     </message>
     <message>
         <source>Exclude Empty Cells</source>
@@ -6835,7 +6835,7 @@ If not, changes will be lost.</source>
     </message>
     <message>
         <source>Refresh</source>
-        <translation>Обновлять</translation>
+        <translation>Перезагружать</translation>
     </message>
     <message>
         <source>Ask</source>

@@ -105,19 +105,19 @@
     </message>
     <message>
         <source>Toggle X Tick</source>
-        <translation>切换 X 轴刻度</translation>
+        <translation>显示 X 轴刻度</translation>
     </message>
     <message>
         <source>Toggle X Grid</source>
-        <translation>切换 X 轴网格</translation>
+        <translation>显示 X 轴网格线</translation>
     </message>
     <message>
         <source>Toggle Y Tick</source>
-        <translation>切换 Y 轴刻度</translation>
+        <translation>显示 Y 轴刻度</translation>
     </message>
     <message>
         <source>Toggle Y Grid</source>
-        <translation>切换 Y 轴网格</translation>
+        <translation>显示 Y 轴网格线</translation>
     </message>
     <message>
         <source>Show Legend</source>
@@ -241,7 +241,7 @@
     </message>
     <message>
         <source>Computing analysis...</source>
-        <translation>正在计算分析...</translation>
+        <translation>正在计算分析结果...</translation>
     </message>
 </context>
 <context>
@@ -443,7 +443,7 @@
     </message>
     <message>
         <source>Show File in File System</source>
-        <translation>在文件系统中显示文件(&amp;H)</translation>
+        <translation>在文件管理器中显示文件(&amp;H)</translation>
     </message>
     <message>
         <source>Open External Terminal to File&apos;s Directory</source>
@@ -575,31 +575,31 @@
     </message>
     <message>
         <source>Upper Case</source>
-        <translation>大写</translation>
+        <translation>转换为大写</translation>
     </message>
     <message>
         <source>Lower Case</source>
-        <translation>小写</translation>
+        <translation>转换为小写</translation>
     </message>
     <message>
         <source>Title Case</source>
-        <translation>每词首字母大写</translation>
+        <translation>转换为每词首字母大写</translation>
     </message>
     <message>
         <source>Upper Camel Case</source>
-        <translation>大驼峰式</translation>
+        <translation>转换为大驼峰格式</translation>
     </message>
     <message>
         <source>Lower Camel Case</source>
-        <translation>小驼峰式</translation>
+        <translation>转换为小驼峰格式</translation>
     </message>
     <message>
         <source>Upper Snake Case</source>
-        <translation>大写蛇形式</translation>
+        <translation>转换为大写蛇形格式</translation>
     </message>
     <message>
         <source>Lower Snake Case</source>
-        <translation>小写蛇形式</translation>
+        <translation>转换为小写蛇形格式</translation>
     </message>
     <message>
         <source>Convert to Acronym</source>
@@ -1119,15 +1119,15 @@
     </message>
     <message>
         <source>Set Header Rows to Selected Row</source>
-        <translation>将标题行设至所选行</translation>
+        <translation>将标题行设置到所选行</translation>
     </message>
     <message>
         <source>Set Header Columns to Selected Column</source>
-        <translation>将标题列设至所选列</translation>
+        <translation>将标题列设置到所选列</translation>
     </message>
     <message>
         <source>Set Headers to Selected Cell</source>
-        <translation>将标题设至所选单元格</translation>
+        <translation>将标题设置到所选单元格</translation>
     </message>
     <message>
         <source>Remove Header Rows</source>
@@ -2019,7 +2019,7 @@
     </message>
     <message>
         <source>Its column names would take more than %1 by line %2, column %3; an import takes at most that much.</source>
-        <translation>到第 %2 行第 %3 列为止，其列名将超过 %1；导入最多接受这么多。</translation>
+        <translation>到第 %2 行第 %3 列为止，其列名将超过 %1，超出了导入的上限。</translation>
     </message>
 </context>
 <context>
@@ -2072,11 +2072,11 @@
     <name>ExportPrompts</name>
     <message>
         <source>Originating Folder</source>
-        <translation>原文件夹</translation>
+        <translation>源文件所在文件夹</translation>
     </message>
     <message>
         <source>Originating Folders</source>
-        <translation>原文件夹</translation>
+        <translation>源文件所在文件夹</translation>
     </message>
     <message>
         <source>Another Folder</source>
@@ -2147,7 +2147,7 @@
     </message>
     <message>
         <source>Show exported files in file system.</source>
-        <translation>在文件系统中显示导出的文件。</translation>
+        <translation>在文件管理器中显示导出的文件。</translation>
     </message>
 </context>
 <context>
@@ -2376,7 +2376,7 @@
     </message>
     <message>
         <source>%1 rows x %2 columns</source>
-        <translation>%1 行 x %2 列</translation>
+        <translation>%1 行 × %2 列</translation>
     </message>
     <message>
         <source>(unsaved)</source>
@@ -2384,7 +2384,7 @@
     </message>
     <message>
         <source>The delimiter is limited to one ASCII character.&lt;br&gt;You can select &lt;strong&gt;(auto)&lt;/strong&gt;, &lt;strong&gt;tab&lt;/strong&gt;, &lt;strong&gt;space&lt;/strong&gt;, or &lt;strong&gt;(none)&lt;/strong&gt;.</source>
-        <translation>分隔符限制为一个 ASCII 字符。&lt;br&gt;您也可以选择 &lt;strong&gt;(auto)&lt;/strong&gt;、&lt;strong&gt;制表符&lt;/strong&gt;、&lt;strong&gt;空格&lt;/strong&gt;或&lt;strong&gt;（无）&lt;/strong&gt;。</translation>
+        <translation>分隔符只能是一个 ASCII 字符。&lt;br&gt;您也可以选择 &lt;strong&gt;(auto)&lt;/strong&gt;、&lt;strong&gt;制表符&lt;/strong&gt;、&lt;strong&gt;空格&lt;/strong&gt;或&lt;strong&gt;（无）&lt;/strong&gt;。</translation>
     </message>
     <message>
         <source>Rename File</source>
@@ -2773,7 +2773,7 @@
     </message>
     <message>
         <source>Save Local Files to Originating Directory</source>
-        <translation>将本地文件保存到原目录</translation>
+        <translation>将本地文件保存到源文件所在目录</translation>
     </message>
     <message>
         <source>Import Options</source>
@@ -2833,7 +2833,7 @@
     </message>
     <message>
         <source>The source at %1 is too large to import: a download may bring at most %2.</source>
-        <translation>%1 处的来源过大，无法导入：一次下载最多可获取 %2。</translation>
+        <translation>来源 %1 过大，无法导入：单次下载最多 %2。</translation>
     </message>
     <message>
         <source>Network error</source>
@@ -3248,7 +3248,7 @@
     </message>
     <message>
         <source>Selected: %1 x %2</source>
-        <translation>已选：%1 x %2</translation>
+        <translation>已选：%1 × %2</translation>
     </message>
     <message>
         <source>Cell Length: %1</source>
@@ -3296,7 +3296,7 @@
     </message>
     <message>
         <source>Select an Append Option:</source>
-        <translation>选择追加的方式：</translation>
+        <translation>选择在后追加的方式：</translation>
     </message>
     <message>
         <source>Prepend the Following Text:</source>
@@ -3364,11 +3364,11 @@
     </message>
     <message>
         <source>Dot Decimal</source>
-        <translation>点作小数点</translation>
+        <translation>小数点为点号</translation>
     </message>
     <message>
         <source>Comma Decimal</source>
-        <translation>逗号作小数点</translation>
+        <translation>小数点为逗号</translation>
     </message>
     <message>
         <source>(Current file)</source>
@@ -3404,11 +3404,11 @@
     </message>
     <message>
         <source>For the first column, leave blank and hit enter.</source>
-        <translation>如为第一列，请留空并按回车键。</translation>
+        <translation>如需使用第一列，请留空并按回车键。</translation>
     </message>
     <message>
         <source>For selected column, leave blank and hit enter.</source>
-        <translation>如为所选列，请留空并按回车键。</translation>
+        <translation>如需使用所选列，请留空并按回车键。</translation>
     </message>
     <message>
         <source>Enter the Source Value Column(s):</source>
@@ -3424,7 +3424,7 @@
     </message>
     <message>
         <source>For the first column after the key column, leave blank and hit enter.</source>
-        <translation>如为键列后的第一列，请留空并按回车键。</translation>
+        <translation>如需使用键列后的第一列，请留空并按回车键。</translation>
     </message>
     <message>
         <source>Do you want to insert new columns or overwrite existing columns?</source>
@@ -3732,7 +3732,7 @@
     </message>
     <message>
         <source>Select Format to Convert To:</source>
-        <translation>选择要转换为的格式：</translation>
+        <translation>选择目标格式：</translation>
     </message>
     <message>
         <source>Hit enter for custom format.</source>
@@ -3828,7 +3828,7 @@
     </message>
     <message>
         <source>The delimiter is limited to one ASCII character.</source>
-        <translation>分隔符限制为一个 ASCII 字符。</translation>
+        <translation>分隔符只能是一个 ASCII 字符。</translation>
     </message>
     <message>
         <source>&lt;br&gt;For no delimiter, press enter. All data will show in column 0.</source>
@@ -3872,7 +3872,7 @@
     </message>
     <message>
         <source>Clear Filter:</source>
-        <translation>清除筛选条件：</translation>
+        <translation>移除筛选条件：</translation>
     </message>
     <message>
         <source>&lt;br&gt;• &lt;b&gt;*&lt;/b&gt; is the wildcard character. Example: &lt;b&gt;abc*&lt;/b&gt; matches &lt;b&gt;abcdef&lt;/b&gt;.</source>
@@ -4336,11 +4336,11 @@ Mode</source>
     </message>
     <message>
         <source>%1 x %2</source>
-        <translation>%1 x %2</translation>
+        <translation>%1 × %2</translation>
     </message>
     <message>
         <source> (%1 x %2)</source>
-        <translation>（%1 x %2）</translation>
+        <translation>（%1 × %2）</translation>
     </message>
     <message>
         <source>&lt;br&gt;• &lt;b&gt;+&lt;/b&gt; and &lt;b&gt;-&lt;/b&gt; after a number are also GREATER THAN OR EQUAL and LESS THAN OR EQUAL.</source>
@@ -4561,7 +4561,7 @@ Mode</source>
     </message>
     <message>
         <source>By Files as Listed</source>
-        <translation>按文件列出的顺序</translation>
+        <translation>按文件列表顺序</translation>
     </message>
     <message>
         <source>Ascending Order</source>
@@ -4789,7 +4789,7 @@ Mode</source>
     </message>
     <message>
         <source>Swap Left and Top</source>
-        <translation>交换左侧和顶部</translation>
+        <translation>交换左侧标题与顶部标题</translation>
     </message>
     <message>
         <source>Left Headers</source>
@@ -4848,7 +4848,7 @@ Mode</source>
     </message>
     <message>
         <source>This pivot table is too large to show: %1 rows by %2 columns.&lt;br&gt;Choose header columns with fewer distinct values.</source>
-        <translation>此数据透视表过大，无法显示：%1 行 x %2 列。&lt;br&gt;请选择不同值较少的标题列。</translation>
+        <translation>此数据透视表过大，无法显示：%1 行 × %2 列。&lt;br&gt;请选择不同值较少的标题列。</translation>
     </message>
     <message>
         <source>Compute</source>
@@ -4860,15 +4860,15 @@ Mode</source>
     </message>
     <message>
         <source>Populate one of the Header lists and the Data list to see tables.</source>
-        <translation>请填充其中一个标题列表以及数据列表，以查看表格。</translation>
+        <translation>请向其中一个标题列表以及数据列表中添加列，以查看表格。</translation>
     </message>
     <message>
         <source>Populate the Data list to see tables.</source>
-        <translation>请填充数据列表以查看表格。</translation>
+        <translation>请向数据列表中添加列，以查看表格。</translation>
     </message>
     <message>
         <source>Populate the Left Headers or Top Headers list to see tables.</source>
-        <translation>请填充左侧标题或顶部标题列表以查看表格。</translation>
+        <translation>请向左侧标题或顶部标题列表中添加列，以查看表格。</translation>
     </message>
     <message>
         <source>&lt;br&gt;Use the &lt;b&gt;%1&lt;/b&gt; button.</source>
@@ -5049,11 +5049,11 @@ Mode</source>
     </message>
     <message>
         <source>Reverse</source>
-        <translation>逆序</translation>
+        <translation>逆序打印</translation>
     </message>
     <message>
         <source>Double-sided:</source>
-        <translation>双面：</translation>
+        <translation>双面打印：</translation>
     </message>
     <message>
         <source>Print Range</source>
@@ -5085,7 +5085,7 @@ Mode</source>
     </message>
     <message>
         <source>Selection Only:</source>
-        <translation>仅选区：</translation>
+        <translation>仅打印选区：</translation>
     </message>
     <message>
         <source>CSV Options</source>
@@ -5560,7 +5560,7 @@ Mode</source>
     </message>
     <message>
         <source>%1 in a terminal</source>
-        <translation>终端中的 %1</translation>
+        <translation>%1（在终端中运行）</translation>
     </message>
     <message>
         <source>No program chosen and no desktop handler: %1 ($VISUAL or $EDITOR) opens the file in %2.</source>
@@ -5620,11 +5620,11 @@ Mode</source>
     </message>
     <message>
         <source>Dot Decimal (1,234.56)</source>
-        <translation>点作小数点 (1,234.56)</translation>
+        <translation>小数点为点号 (1,234.56)</translation>
     </message>
     <message>
         <source>Comma Decimal (1.234,56)</source>
-        <translation>逗号作小数点 (1.234,56)</translation>
+        <translation>小数点为逗号 (1.234,56)</translation>
     </message>
 </context>
 <context>
@@ -5796,11 +5796,11 @@ Mode</source>
     </message>
     <message>
         <source>Written:</source>
-        <translation>已写入：</translation>
+        <translation>已写入的文件：</translation>
     </message>
     <message>
         <source>Not written:</source>
-        <translation>未写入：</translation>
+        <translation>未写入的文件：</translation>
     </message>
     <message>
         <source>Split produced no output files.</source>
@@ -5956,7 +5956,7 @@ Mode</source>
     </message>
     <message>
         <source>Save Folder</source>
-        <translation>保存文件夹</translation>
+        <translation>保存位置</translation>
     </message>
     <message>
         <source>Browse...</source>
@@ -6226,7 +6226,7 @@ If not, changes will be lost.</source>
     </message>
     <message>
         <source>Open %1 searches?</source>
-        <translation>要打开 %1 个搜索吗？</translation>
+        <translation>要打开 %1 个网页搜索吗？</translation>
     </message>
     <message>
         <source>No valid email addresses found.</source>
@@ -6446,7 +6446,7 @@ If not, changes will be lost.</source>
     </message>
     <message>
         <source>Merge failed to open result.</source>
-        <translation>合并后未能打开结果。</translation>
+        <translation>无法打开合并结果。</translation>
     </message>
     <message>
         <source>Opening merged table...</source>
@@ -6488,7 +6488,7 @@ If not, changes will be lost.</source>
     </message>
     <message>
         <source>Selected Values In</source>
-        <translation>保留所选值</translation>
+        <translation>仅显示所选值</translation>
     </message>
     <message>
         <source>Selected Values Out</source>
@@ -6496,7 +6496,7 @@ If not, changes will be lost.</source>
     </message>
     <message>
         <source>Remove Filter</source>
-        <translation>移除筛选</translation>
+        <translation>移除筛选条件</translation>
     </message>
     <message>
         <source>Use Thousands Separators</source>
