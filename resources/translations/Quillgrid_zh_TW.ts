@@ -105,19 +105,19 @@
     </message>
     <message>
         <source>Toggle X Tick</source>
-        <translation>切換 X 軸刻度</translation>
+        <translation>顯示 X 軸刻度</translation>
     </message>
     <message>
         <source>Toggle X Grid</source>
-        <translation>切換 X 軸格線</translation>
+        <translation>顯示 X 軸格線</translation>
     </message>
     <message>
         <source>Toggle Y Tick</source>
-        <translation>切換 Y 軸刻度</translation>
+        <translation>顯示 Y 軸刻度</translation>
     </message>
     <message>
         <source>Toggle Y Grid</source>
-        <translation>切換 Y 軸格線</translation>
+        <translation>顯示 Y 軸格線</translation>
     </message>
     <message>
         <source>Show Legend</source>
@@ -241,7 +241,7 @@
     </message>
     <message>
         <source>Computing analysis...</source>
-        <translation>正在計算分析...</translation>
+        <translation>正在計算分析結果...</translation>
     </message>
 </context>
 <context>
@@ -443,7 +443,7 @@
     </message>
     <message>
         <source>Show File in File System</source>
-        <translation>在檔案系統中顯示檔案(&amp;W)</translation>
+        <translation>在檔案管理員中顯示檔案(&amp;W)</translation>
     </message>
     <message>
         <source>Open External Terminal to File&apos;s Directory</source>
@@ -575,31 +575,31 @@
     </message>
     <message>
         <source>Upper Case</source>
-        <translation>大寫</translation>
+        <translation>轉換為大寫</translation>
     </message>
     <message>
         <source>Lower Case</source>
-        <translation>小寫</translation>
+        <translation>轉換為小寫</translation>
     </message>
     <message>
         <source>Title Case</source>
-        <translation>字首大寫</translation>
+        <translation>轉換為字首大寫</translation>
     </message>
     <message>
         <source>Upper Camel Case</source>
-        <translation>大駝峰式</translation>
+        <translation>轉換為大駝峰式</translation>
     </message>
     <message>
         <source>Lower Camel Case</source>
-        <translation>小駝峰式</translation>
+        <translation>轉換為小駝峰式</translation>
     </message>
     <message>
         <source>Upper Snake Case</source>
-        <translation>大寫蛇形</translation>
+        <translation>轉換為大寫蛇形式</translation>
     </message>
     <message>
         <source>Lower Snake Case</source>
-        <translation>小寫蛇形</translation>
+        <translation>轉換為小寫蛇形式</translation>
     </message>
     <message>
         <source>Convert to Acronym</source>
@@ -699,7 +699,7 @@
     </message>
     <message>
         <source>Remove All Filtered Out and Hidden Data</source>
-        <translation>移除所有被篩除及隱藏的資料</translation>
+        <translation>移除所有篩選掉和隱藏的資料</translation>
     </message>
     <message>
         <source>Sort Selected Column - Ascending</source>
@@ -1119,15 +1119,15 @@
     </message>
     <message>
         <source>Set Header Rows to Selected Row</source>
-        <translation>將標題列設至選取的列</translation>
+        <translation>將標題列設定到選取的列為止</translation>
     </message>
     <message>
         <source>Set Header Columns to Selected Column</source>
-        <translation>將標題欄設至選取的欄</translation>
+        <translation>將標題欄設定到選取的欄為止</translation>
     </message>
     <message>
         <source>Set Headers to Selected Cell</source>
-        <translation>將標題設至選取的儲存格</translation>
+        <translation>將標題設定到選取的儲存格為止</translation>
     </message>
     <message>
         <source>Remove Header Rows</source>
@@ -1483,7 +1483,7 @@
     </message>
     <message>
         <source>Toggle Retain Sort and Filters Upon File Refresh</source>
-        <translation>切換重新整理檔案時保留排序和篩選</translation>
+        <translation>切換重新整理檔案時保留排序和篩選條件</translation>
     </message>
     <message>
         <source>Toggle Let Editor Pane Consume Navigation Keystrokes</source>
@@ -2003,7 +2003,7 @@
     </message>
     <message>
         <source>The table would have %L1 rows and %L2 columns, about %3; an import writes at most %4.</source>
-        <translation>表格將有 %L1 列、%L2 欄，約 %3；匯入最多寫入 %4。</translation>
+        <translation>表格將有 %L1 列、%L2 欄，大小約 %3；匯入最多只能寫入 %4。</translation>
     </message>
     <message>
         <source>Its entities would add %L1 characters to the text; an import takes at most %L2 from entities.</source>
@@ -2019,7 +2019,7 @@
     </message>
     <message>
         <source>Its column names would take more than %1 by line %2, column %3; an import takes at most that much.</source>
-        <translation>到第 %2 行第 %3 欄為止，欄名稱將超過 %1；匯入最多只接受這麼多。</translation>
+        <translation>到第 %2 行第 %3 欄為止，欄名稱將超過 %1，超出匯入的上限。</translation>
     </message>
 </context>
 <context>
@@ -2072,11 +2072,11 @@
     <name>ExportPrompts</name>
     <message>
         <source>Originating Folder</source>
-        <translation>來源資料夾</translation>
+        <translation>來源檔案所在的資料夾</translation>
     </message>
     <message>
         <source>Originating Folders</source>
-        <translation>各自的來源資料夾</translation>
+        <translation>各來源檔案所在的資料夾</translation>
     </message>
     <message>
         <source>Another Folder</source>
@@ -2147,7 +2147,7 @@
     </message>
     <message>
         <source>Show exported files in file system.</source>
-        <translation>在檔案系統中顯示匯出的檔案。</translation>
+        <translation>在檔案管理員中顯示匯出的檔案。</translation>
     </message>
 </context>
 <context>
@@ -2376,7 +2376,7 @@
     </message>
     <message>
         <source>%1 rows x %2 columns</source>
-        <translation>%1 列 x %2 欄</translation>
+        <translation>%1 列 × %2 欄</translation>
     </message>
     <message>
         <source>(unsaved)</source>
@@ -2384,7 +2384,7 @@
     </message>
     <message>
         <source>The delimiter is limited to one ASCII character.&lt;br&gt;You can select &lt;strong&gt;(auto)&lt;/strong&gt;, &lt;strong&gt;tab&lt;/strong&gt;, &lt;strong&gt;space&lt;/strong&gt;, or &lt;strong&gt;(none)&lt;/strong&gt;.</source>
-        <translation>分隔符號限為一個 ASCII 字元。&lt;br&gt;可以選擇 &lt;strong&gt;(auto)&lt;/strong&gt;、&lt;strong&gt;tab&lt;/strong&gt;、&lt;strong&gt;space&lt;/strong&gt; 或 &lt;strong&gt;(none)&lt;/strong&gt;。</translation>
+        <translation>分隔符號只能是一個 ASCII 字元。&lt;br&gt;也可以選擇 &lt;strong&gt;(auto)&lt;/strong&gt;、&lt;strong&gt;tab&lt;/strong&gt;、&lt;strong&gt;space&lt;/strong&gt; 或 &lt;strong&gt;(none)&lt;/strong&gt;。</translation>
     </message>
     <message>
         <source>Rename File</source>
@@ -2534,11 +2534,11 @@
     </message>
     <message>
         <source>Find Next</source>
-        <translation>找下一個</translation>
+        <translation>尋找下一個</translation>
     </message>
     <message>
         <source>Find Prev</source>
-        <translation>找上一個</translation>
+        <translation>尋找上一個</translation>
     </message>
     <message>
         <source>Find All</source>
@@ -2589,11 +2589,11 @@
     </message>
     <message>
         <source>The connection was broken due to disconnection from the network. However, the system has initiated roaming to another access point. The request should be resubmitted and will be processed as soon as the connection is re-established.</source>
-        <translation>由於與網路中斷，連線已中斷。不過，系統已開始漫遊至另一個存取點。請重新提交要求，連線重新建立後就會處理。</translation>
+        <translation>由於網路已斷線，連線已中斷。不過，系統已開始漫遊至另一個存取點。請重新提交要求，連線重新建立後就會立即處理。</translation>
     </message>
     <message>
         <source>The connection was broken due to disconnection from the network or failure to start the network.</source>
-        <translation>由於與網路中斷或無法啟動網路，連線已中斷。</translation>
+        <translation>由於網路已斷線或無法啟動網路，連線已中斷。</translation>
     </message>
     <message>
         <source>The background request is not currently allowed due to platform policy.</source>
@@ -2773,7 +2773,7 @@
     </message>
     <message>
         <source>Save Local Files to Originating Directory</source>
-        <translation>將本機檔案儲存到來源資料夾</translation>
+        <translation>將本機檔案儲存到來源檔案所在的資料夾</translation>
     </message>
     <message>
         <source>Import Options</source>
@@ -2833,7 +2833,7 @@
     </message>
     <message>
         <source>The source at %1 is too large to import: a download may bring at most %2.</source>
-        <translation>%1 的來源過大，無法匯入：下載最多只能取得 %2。</translation>
+        <translation>來源 %1 過大，無法匯入：下載最多只能取得 %2。</translation>
     </message>
     <message>
         <source>Network error</source>
@@ -3248,7 +3248,7 @@
     </message>
     <message>
         <source>Selected: %1 x %2</source>
-        <translation>已選取：%1 x %2</translation>
+        <translation>已選取：%1 × %2</translation>
     </message>
     <message>
         <source>Cell Length: %1</source>
@@ -3396,7 +3396,7 @@
     </message>
     <message>
         <source>Enter the Destination Key Column:</source>
-        <translation>輸入目的地鍵值欄：</translation>
+        <translation>輸入目標鍵值欄：</translation>
     </message>
     <message>
         <source>Enter the Source Key Column:</source>
@@ -3420,7 +3420,7 @@
     </message>
     <message>
         <source>Enter the Destination Value Column:</source>
-        <translation>輸入目的地值欄：</translation>
+        <translation>輸入目標值欄：</translation>
     </message>
     <message>
         <source>For the first column after the key column, leave blank and hit enter.</source>
@@ -3732,7 +3732,7 @@
     </message>
     <message>
         <source>Select Format to Convert To:</source>
-        <translation>選擇要轉換成的格式：</translation>
+        <translation>選擇目標格式：</translation>
     </message>
     <message>
         <source>Hit enter for custom format.</source>
@@ -3828,7 +3828,7 @@
     </message>
     <message>
         <source>The delimiter is limited to one ASCII character.</source>
-        <translation>分隔符號限為一個 ASCII 字元。</translation>
+        <translation>分隔符號只能是一個 ASCII 字元。</translation>
     </message>
     <message>
         <source>&lt;br&gt;For no delimiter, press enter. All data will show in column 0.</source>
@@ -3872,7 +3872,7 @@
     </message>
     <message>
         <source>Clear Filter:</source>
-        <translation>清除篩選條件：</translation>
+        <translation>移除篩選條件：</translation>
     </message>
     <message>
         <source>&lt;br&gt;• &lt;b&gt;*&lt;/b&gt; is the wildcard character. Example: &lt;b&gt;abc*&lt;/b&gt; matches &lt;b&gt;abcdef&lt;/b&gt;.</source>
@@ -4293,8 +4293,8 @@
     <message>
         <source>&amp;Read-Only
 Mode</source>
-        <translation>唯讀(&amp;R)
-模式</translation>
+        <translation>唯讀
+模式(&amp;R)</translation>
     </message>
     <message numerus="yes">
         <source>%n cell(s)</source>
@@ -4336,11 +4336,11 @@ Mode</source>
     </message>
     <message>
         <source>%1 x %2</source>
-        <translation>%1 x %2</translation>
+        <translation>%1 × %2</translation>
     </message>
     <message>
         <source> (%1 x %2)</source>
-        <translation> (%1 x %2)</translation>
+        <translation>（%1 × %2）</translation>
     </message>
     <message>
         <source>&lt;br&gt;• &lt;b&gt;+&lt;/b&gt; and &lt;b&gt;-&lt;/b&gt; after a number are also GREATER THAN OR EQUAL and LESS THAN OR EQUAL.</source>
@@ -4352,7 +4352,7 @@ Mode</source>
     </message>
     <message>
         <source>%1 cannot stand in a here-document with a quoted delimiter, where it would stay unexpanded; write the delimiter without quotes.</source>
-        <translation>%1 不能放在分隔符號加了引號的 here-document 中，否則不會被展開；請寫出不加引號的分隔符號。</translation>
+        <translation>%1 不能放在分隔符號加了引號的 here-document 中，否則不會被展開；請改用不加引號的分隔符號。</translation>
     </message>
     <message>
         <source>%1 holds a NUL character, which no command can receive.</source>
@@ -4360,7 +4360,7 @@ Mode</source>
     </message>
     <message>
         <source>%1 holds %2 KiB, more than a nested shell can receive (%3 KiB).</source>
-        <translation>%1 有 %2 KiB，超過巢狀 shell 可接收的大小（%3 KiB）。</translation>
+        <translation>%1 的大小為 %2 KiB，超過巢狀 shell 可接收的上限（%3 KiB）。</translation>
     </message>
     <message>
         <source>%1 would reach the shell that %2 runs on another machine, which would read it as code and does not receive the values. Send the value as input instead, for example: printf &apos;%s&apos; %1 | %2 host &apos;cat &gt; file&apos;.</source>
@@ -4368,7 +4368,7 @@ Mode</source>
     </message>
     <message>
         <source>%1 stands in quotes after -c of %2, which may run that text as code. A program other than a shell reads the value from its environment variable %3; write the placeholder without quotes if the text is not code.</source>
-        <translation>%1 位於 %2 的 -c 之後的引號中，%2 可能會將該文字當作程式碼執行。shell 以外的程式會從環境變數 %3 讀取值；若該文字不是程式碼，請寫出不加引號的預留位置。</translation>
+        <translation>%1 位於 %2 的 -c 之後的引號中，%2 可能會將該文字當作程式碼執行。shell 以外的程式會從環境變數 %3 讀取值；若該文字不是程式碼，請將預留位置寫成不加引號的形式。</translation>
     </message>
     <message>
         <source>%1 stands in a here-document piped into the command after it, which may read it as code; write the pipe and its shell on the line of the here-document.</source>
@@ -4380,7 +4380,7 @@ Mode</source>
     </message>
     <message>
         <source>%1 stands in a script attached to an option of %2; write the option and its script as two words, as in -c &apos;script&apos;.</source>
-        <translation>%1 位於附加在 %2 選項上的指令碼中；請將選項和指令碼寫成兩個字，例如 -c &apos;script&apos;。</translation>
+        <translation>%1 位於附加在 %2 選項上的指令碼中；請將選項和指令碼分開寫成兩個引數，例如 -c &apos;script&apos;。</translation>
     </message>
     <message>
         <source>%1 would reach a shell that %2 starts without the environment, where its variable %3 is empty.</source>
@@ -4541,7 +4541,7 @@ Mode</source>
     </message>
     <message>
         <source>Record Selection</source>
-        <translation>記錄選擇</translation>
+        <translation>記錄選取方式</translation>
     </message>
     <message>
         <source>Select at least one key column to enable.</source>
@@ -4561,7 +4561,7 @@ Mode</source>
     </message>
     <message>
         <source>By Files as Listed</source>
-        <translation>依檔案的列出順序</translation>
+        <translation>依檔案清單順序</translation>
     </message>
     <message>
         <source>Ascending Order</source>
@@ -4581,7 +4581,7 @@ Mode</source>
     </message>
     <message>
         <source>Combine</source>
-        <translation>組合</translation>
+        <translation>結合</translation>
     </message>
     <message>
         <source>Pick One</source>
@@ -4789,7 +4789,7 @@ Mode</source>
     </message>
     <message>
         <source>Swap Left and Top</source>
-        <translation>交換左側和頂端</translation>
+        <translation>交換左側標題與頂端標題</translation>
     </message>
     <message>
         <source>Left Headers</source>
@@ -4848,7 +4848,7 @@ Mode</source>
     </message>
     <message>
         <source>This pivot table is too large to show: %1 rows by %2 columns.&lt;br&gt;Choose header columns with fewer distinct values.</source>
-        <translation>此樞紐分析表太大，無法顯示：%1 列 x %2 欄。&lt;br&gt;請選擇相異值較少的欄作為標題。</translation>
+        <translation>此樞紐分析表太大，無法顯示：%1 列 × %2 欄。&lt;br&gt;請選擇相異值較少的欄作為標題。</translation>
     </message>
     <message>
         <source>Compute</source>
@@ -5049,7 +5049,7 @@ Mode</source>
     </message>
     <message>
         <source>Reverse</source>
-        <translation>反向順序</translation>
+        <translation>以相反順序列印</translation>
     </message>
     <message>
         <source>Double-sided:</source>
@@ -5085,7 +5085,7 @@ Mode</source>
     </message>
     <message>
         <source>Selection Only:</source>
-        <translation>僅限選取範圍：</translation>
+        <translation>僅列印選取範圍：</translation>
     </message>
     <message>
         <source>CSV Options</source>
@@ -5493,7 +5493,7 @@ Mode</source>
     </message>
     <message>
         <source>Retain Sort and Filters Upon File Refresh</source>
-        <translation>重新整理檔案時保留排序和篩選</translation>
+        <translation>重新整理檔案時保留排序和篩選條件</translation>
     </message>
     <message>
         <source>Save After Each Edit</source>
@@ -5796,11 +5796,11 @@ Mode</source>
     </message>
     <message>
         <source>Written:</source>
-        <translation>已寫入：</translation>
+        <translation>已寫入的檔案：</translation>
     </message>
     <message>
         <source>Not written:</source>
-        <translation>未寫入：</translation>
+        <translation>未寫入的檔案：</translation>
     </message>
     <message>
         <source>Split produced no output files.</source>
@@ -5956,7 +5956,7 @@ Mode</source>
     </message>
     <message>
         <source>Save Folder</source>
-        <translation>儲存資料夾</translation>
+        <translation>儲存位置</translation>
     </message>
     <message>
         <source>Browse...</source>
@@ -5996,7 +5996,7 @@ Mode</source>
     </message>
     <message>
         <source>Numbered</source>
-        <translation>編號</translation>
+        <translation>依序編號</translation>
     </message>
     <message>
         <source>Row-Wise</source>
@@ -6175,7 +6175,7 @@ Mode</source>
     </message>
     <message>
         <source>Computing statistics...</source>
-        <translation>正在計算統計...</translation>
+        <translation>正在計算統計資料...</translation>
     </message>
 </context>
 <context>
@@ -6226,7 +6226,7 @@ If not, changes will be lost.</source>
     </message>
     <message>
         <source>Open %1 searches?</source>
-        <translation>要開啟 %1 個搜尋嗎？</translation>
+        <translation>要開啟 %1 個網路搜尋嗎？</translation>
     </message>
     <message>
         <source>No valid email addresses found.</source>
@@ -6265,7 +6265,7 @@ If not, changes will be lost.</source>
     </message>
     <message>
         <source>Copy Last Command + Output</source>
-        <translation>複製上一個命令 + 輸出</translation>
+        <translation>複製上一個命令及其輸出</translation>
     </message>
     <message>
         <source>Copy Command History</source>
@@ -6488,11 +6488,11 @@ If not, changes will be lost.</source>
     </message>
     <message>
         <source>Selected Values In</source>
-        <translation>保留選取的值</translation>
+        <translation>只顯示選取的值</translation>
     </message>
     <message>
         <source>Selected Values Out</source>
-        <translation>排除選取的值</translation>
+        <translation>隱藏選取的值</translation>
     </message>
     <message>
         <source>Remove Filter</source>
