@@ -264,7 +264,7 @@
     </message>
     <message>
         <source>Current</source>
-        <translation>Curent</translation>
+        <translation>Fișierul curent</translation>
     </message>
     <message>
         <source>Extension:</source>
@@ -535,27 +535,27 @@
     </message>
     <message>
         <source>Insert Row(s) Before</source>
-        <translation>Inserează rânduri înainte</translation>
+        <translation>Inserează rânduri deasupra</translation>
     </message>
     <message>
         <source>Insert Column(s) Before</source>
-        <translation>Inserează coloane înainte</translation>
+        <translation>Inserează coloane la stânga</translation>
     </message>
     <message>
         <source>Insert Row(s) After</source>
-        <translation>Inserează rânduri după</translation>
+        <translation>Inserează rânduri dedesubt</translation>
     </message>
     <message>
         <source>Insert Column(s) After</source>
-        <translation>Inserează coloane după</translation>
+        <translation>Inserează coloane la dreapta</translation>
     </message>
     <message>
         <source>Insert Row(s) Before Multiple Times</source>
-        <translation>Inserează rânduri înainte de mai multe ori</translation>
+        <translation>Inserează rânduri deasupra, de mai multe ori</translation>
     </message>
     <message>
         <source>Insert Column(s) Before Multiple Times</source>
-        <translation>Inserează coloane înainte de mai multe ori</translation>
+        <translation>Inserează coloane la stânga, de mai multe ori</translation>
     </message>
     <message>
         <source>Insert Cells, Move Rest of Row Right</source>
@@ -607,7 +607,7 @@
     </message>
     <message>
         <source>Zero-Fill Whole Numbers</source>
-        <translation>Completează numerele întregi cu zerouri</translation>
+        <translation>Completează numerele întregi cu zerouri la început</translation>
     </message>
     <message>
         <source>Convert Number Format</source>
@@ -619,11 +619,11 @@
     </message>
     <message>
         <source>Random Integers in Selected Cells</source>
-        <translation>Numere întregi aleatorii în celulele selectate</translation>
+        <translation>Inserează numere întregi aleatorii în celulele selectate</translation>
     </message>
     <message>
         <source>Random Decimals (Floats) in Selected Cells</source>
-        <translation>Numere zecimale aleatorii (float) în celulele selectate</translation>
+        <translation>Inserează numere zecimale aleatorii (float) în celulele selectate</translation>
     </message>
     <message>
         <source>Set Number of Decimals</source>
@@ -859,7 +859,7 @@
     </message>
     <message>
         <source>Select Values in Selected Column to Filter</source>
-        <translation>Alege valorile din coloana selectată pentru filtrare</translation>
+        <translation>Selectează valorile de filtrat din coloana selectată</translation>
     </message>
     <message>
         <source>Remove Individual Filter(s)</source>
@@ -1483,7 +1483,7 @@
     </message>
     <message>
         <source>Toggle Retain Sort and Filters Upon File Refresh</source>
-        <translation>Comută păstrarea sortării și a filtrelor la reîmprospătarea fișierului</translation>
+        <translation>Comută păstrarea sortării și a filtrelor la reîncărcarea fișierului</translation>
     </message>
     <message>
         <source>Toggle Let Editor Pane Consume Navigation Keystrokes</source>
@@ -1985,15 +1985,15 @@
     </message>
     <message>
         <source>A string that begins at %1 is not closed.</source>
-        <translation>Un șir care începe la %1 nu este închis.</translation>
+        <translation>Șirul care începe la %1 nu este închis.</translation>
     </message>
     <message>
         <source>An incomplete true, false or null at %1.</source>
-        <translation>Un true, false sau null incomplet la %1.</translation>
+        <translation>Valoare true, false sau null incompletă la %1.</translation>
     </message>
     <message>
         <source>An unexpected character at %1.</source>
-        <translation>Un caracter neașteptat la %1.</translation>
+        <translation>Caracter neașteptat la %1.</translation>
     </message>
     <message>
         <source>The JSON text holds no value.</source>
@@ -2021,7 +2021,7 @@
     </message>
     <message>
         <source>Its column names would take more than %1 by line %2, column %3; an import takes at most that much.</source>
-        <translation>Numele coloanelor sale ar ocupa mai mult de %1 până la linia %2, coloana %3; un import preia cel mult atât.</translation>
+        <translation>Numele coloanelor sale ar depăși %1 încă de la linia %2, coloana %3; un import preia cel mult atât.</translation>
     </message>
 </context>
 <context>
@@ -2274,7 +2274,7 @@
     </message>
     <message>
         <source>Max Size (px):</source>
-        <translation>Dimensiune max. (px):</translation>
+        <translation>Dimensiune maximă (px):</translation>
     </message>
     <message>
         <source>First Index:</source>
@@ -2504,11 +2504,11 @@
     </message>
     <message>
         <source>Match Whole Word (alt+shift+w)</source>
-        <translation>Potrivește cuvinte întregi (Alt+Shift+W)</translation>
+        <translation>Doar cuvinte întregi (Alt+Shift+W)</translation>
     </message>
     <message>
         <source>Match Whole Cell (alt+shift+l)</source>
-        <translation>Potrivește celula întreagă (Alt+Shift+L)</translation>
+        <translation>Doar celule întregi (Alt+Shift+L)</translation>
     </message>
     <message>
         <source>Match Only in Selected Cells (alt+shift+s)</source>
@@ -3334,7 +3334,7 @@
     </message>
     <message>
         <source>Refresh automatically.</source>
-        <translation>Reîmprospătează automat.</translation>
+        <translation>Reîncarcă automat.</translation>
     </message>
     <message>
         <source>Ask me what to do.</source>
@@ -3498,7 +3498,7 @@
     </message>
     <message>
         <source>&lt;br&gt;For no separator, press enter.</source>
-        <translation>&lt;br&gt;Fără separator: apăsați Enter.</translation>
+        <translation>&lt;br&gt;Pentru a nu folosi niciun separator, apăsați Enter.</translation>
     </message>
     <message>
         <source>&lt;br&gt;For newline, type &lt;b&gt;\n&lt;/b&gt;.</source>
@@ -3582,7 +3582,7 @@
     </message>
     <message>
         <source>&lt;br&gt;Example: Input is &lt;b&gt;2 5&lt;/b&gt;:</source>
-        <translation>&lt;br&gt;Exemplu: intrarea este &lt;b&gt;2 5&lt;/b&gt;:</translation>
+        <translation>&lt;br&gt;Exemplu: pentru &lt;b&gt;2 5&lt;/b&gt;:</translation>
     </message>
     <message>
         <source>&lt;br&gt;&lt;b&gt;Lorem Ipsum&lt;/b&gt; -&gt; &lt;b&gt;rem I&lt;/b&gt;</source>
@@ -3590,7 +3590,7 @@
     </message>
     <message>
         <source>&lt;br&gt;Example: Input is &lt;b&gt;-5 3&lt;/b&gt;:</source>
-        <translation>&lt;br&gt;Exemplu: intrarea este &lt;b&gt;-5 3&lt;/b&gt;:</translation>
+        <translation>&lt;br&gt;Exemplu: pentru &lt;b&gt;-5 3&lt;/b&gt;:</translation>
     </message>
     <message>
         <source>&lt;br&gt;&lt;b&gt;Lorem Ipsum&lt;/b&gt; -&gt; &lt;b&gt;Ips&lt;/b&gt;</source>
@@ -3598,7 +3598,7 @@
     </message>
     <message>
         <source>&lt;br&gt;Example: Input is &lt;b&gt;7 -4&lt;/b&gt;:</source>
-        <translation>&lt;br&gt;Exemplu: intrarea este &lt;b&gt;7 -4&lt;/b&gt;:</translation>
+        <translation>&lt;br&gt;Exemplu: pentru &lt;b&gt;7 -4&lt;/b&gt;:</translation>
     </message>
     <message>
         <source>&lt;br&gt;&lt;b&gt;Lorem Ipsum&lt;/b&gt; -&gt; &lt;b&gt;em I&lt;/b&gt;</source>
@@ -3806,7 +3806,7 @@
     </message>
     <message>
         <source>&lt;br&gt;If you don&apos;t include it, it&apos;s assumed to be &lt;b&gt;/search?q=&lt;/b&gt;.</source>
-        <translation>&lt;br&gt;Dacă nu le includeți, se presupune &lt;b&gt;/search?q=&lt;/b&gt;.</translation>
+        <translation>&lt;br&gt;Dacă nu le includeți, se folosește &lt;b&gt;/search?q=&lt;/b&gt;.</translation>
     </message>
     <message>
         <source>&lt;br&gt;&lt;b&gt;https://&lt;/b&gt; and &lt;b&gt;www.&lt;/b&gt; may be included too.</source>
@@ -3834,7 +3834,7 @@
     </message>
     <message>
         <source>&lt;br&gt;For no delimiter, press enter. All data will show in column 0.</source>
-        <translation>&lt;br&gt;Fără delimitator: apăsați Enter. Toate datele vor apărea în coloana 0.</translation>
+        <translation>&lt;br&gt;Pentru a nu folosi niciun delimitator, apăsați Enter. Toate datele vor apărea în coloana 0.</translation>
     </message>
     <message>
         <source>&lt;br&gt;For tab, type &lt;b&gt;\t&lt;/b&gt; or &lt;b&gt;tab&lt;/b&gt;.</source>
@@ -3846,7 +3846,7 @@
     </message>
     <message>
         <source>Duplicate File Name:</source>
-        <translation>Numele fișierului duplicat:</translation>
+        <translation>Numele duplicatului:</translation>
     </message>
     <message>
         <source>Choose a different name from the original.</source>
@@ -4202,7 +4202,7 @@
     </message>
     <message>
         <source>The table cannot grow by that many lines.</source>
-        <translation>Tabelul nu poate crește cu atâtea linii.</translation>
+        <translation>Tabelul nu poate fi mărit cu atâtea rânduri sau coloane.</translation>
     </message>
     <message>
         <source>Number of Rows (or Columns - See Examples Below):</source>
@@ -4266,7 +4266,7 @@
     </message>
     <message>
         <source>For example, a comma or a space. Hit enter for none.</source>
-        <translation>De exemplu, o virgulă sau un spațiu. Apăsați Enter pentru niciunul.</translation>
+        <translation>De exemplu, o virgulă sau un spațiu. Pentru a nu folosi niciun delimitator, apăsați Enter.</translation>
     </message>
     <message>
         <source>&lt;br&gt;If none, it will separate each character.</source>
@@ -4278,7 +4278,7 @@
     </message>
     <message>
         <source>&lt;br&gt;Example: Input is &lt;b&gt;2 4 -3&lt;/b&gt;:</source>
-        <translation>&lt;br&gt;Exemplu: intrarea este &lt;b&gt;2 4 -3&lt;/b&gt;:</translation>
+        <translation>&lt;br&gt;Exemplu: pentru &lt;b&gt;2 4 -3&lt;/b&gt;:</translation>
     </message>
     <message>
         <source>&lt;br&gt;&lt;b&gt;Lorem Ipsum&lt;/b&gt; -&gt; &lt;b&gt;Lo&lt;/b&gt; | &lt;b&gt;re&lt;/b&gt; | &lt;b&gt;m Ip&lt;/b&gt; | &lt;b&gt;sum&lt;/b&gt;</source>
@@ -4300,59 +4300,59 @@ citire</translation>
     </message>
     <message numerus="yes">
         <source>%n cell(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n celulă</numerusform>
+            <numerusform>%n celule</numerusform>
+            <numerusform>%n de celule</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n row(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n rând</numerusform>
+            <numerusform>%n rânduri</numerusform>
+            <numerusform>%n de rânduri</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%Ln row(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%Ln rând</numerusform>
+            <numerusform>%Ln rânduri</numerusform>
+            <numerusform>%Ln de rânduri</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n column(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n coloană</numerusform>
+            <numerusform>%n coloane</numerusform>
+            <numerusform>%n de coloane</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%Ln column(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%Ln coloană</numerusform>
+            <numerusform>%Ln coloane</numerusform>
+            <numerusform>%Ln de coloane</numerusform>
         </translation>
     </message>
     <message>
         <source>Selected: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Selecție: %1</translation>
     </message>
     <message>
         <source>Selected: %1, %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Selecție: %1, %2</translation>
     </message>
     <message>
         <source>%1 x %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 x %2</translation>
     </message>
     <message>
         <source> (%1 x %2)</source>
-        <translation type="unfinished"></translation>
+        <translation> (%1 x %2)</translation>
     </message>
     <message>
         <source>&lt;br&gt;• &lt;b&gt;+&lt;/b&gt; and &lt;b&gt;-&lt;/b&gt; after a number are also GREATER THAN OR EQUAL and LESS THAN OR EQUAL.</source>
@@ -4360,47 +4360,47 @@ citire</translation>
     </message>
     <message>
         <source>%1 is not a whole number, so it cannot stand in $(( )).</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 nu este un număr întreg, deci nu poate apărea în $(( )).</translation>
     </message>
     <message>
         <source>%1 cannot stand in a here-document with a quoted delimiter, where it would stay unexpanded; write the delimiter without quotes.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 nu poate apărea într-un here-document cu delimitatorul între ghilimele, unde ar rămâne neexpandat; scrieți delimitatorul fără ghilimele.</translation>
     </message>
     <message>
         <source>%1 holds a NUL character, which no command can receive.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 conține un caracter NUL, pe care nicio comandă nu îl poate primi.</translation>
     </message>
     <message>
         <source>%1 holds %2 KiB, more than a nested shell can receive (%3 KiB).</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 conține %2 KiB, mai mult decât poate primi un shell imbricat (%3 KiB).</translation>
     </message>
     <message>
         <source>%1 would reach the shell that %2 runs on another machine, which would read it as code and does not receive the values. Send the value as input instead, for example: printf &apos;%s&apos; %1 | %2 host &apos;cat &gt; file&apos;.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ar ajunge la shellul pe care %2 îl rulează pe alt calculator, care l-ar citi ca pe cod și nu primește valorile. Trimiteți valoarea ca intrare, de exemplu: printf &apos;%s&apos; %1 | %2 host &apos;cat &gt; file&apos;.</translation>
     </message>
     <message>
         <source>%1 stands in quotes after -c of %2, which may run that text as code. A program other than a shell reads the value from its environment variable %3; write the placeholder without quotes if the text is not code.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 apare între ghilimele după opțiunea -c a lui %2, care poate rula acel text ca pe cod. Un program care nu este un shell citește valoarea din variabila sa de mediu %3; scrieți substituentul fără ghilimele dacă textul nu este cod.</translation>
     </message>
     <message>
         <source>%1 stands in a here-document piped into the command after it, which may read it as code; write the pipe and its shell on the line of the here-document.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 apare într-un here-document transmis prin pipe comenzii de după el, care l-ar putea citi ca pe cod; scrieți pipe-ul și shellul lui pe linia here-document-ului.</translation>
     </message>
     <message>
         <source>%1 stands in a here-document piped into %2, which may read it as code; pipe it into a shell named as it is (sh, bash).</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 apare într-un here-document transmis prin pipe către %2, care l-ar putea citi ca pe cod; transmiteți-l prin pipe unui shell numit explicit (sh, bash).</translation>
     </message>
     <message>
         <source>%1 stands in a script attached to an option of %2; write the option and its script as two words, as in -c &apos;script&apos;.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 apare într-un script lipit de o opțiune a lui %2; scrieți opțiunea și scriptul ca două cuvinte separate, ca în -c &apos;script&apos;.</translation>
     </message>
     <message>
         <source>%1 would reach a shell that %2 starts without the environment, where its variable %3 is empty.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ar ajunge la un shell pe care %2 îl pornește fără mediu, unde variabila sa %3 este goală.</translation>
     </message>
     <message>
         <source>%1 stands in a command substitution of a shell script nested in another nested script, where it would run as code; give the substitution to the shell that runs the script.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 apare într-o substituție de comandă dintr-un script de shell imbricat în alt script imbricat, unde ar rula ca cod; mutați substituția în shellul care rulează scriptul.</translation>
     </message>
 </context>
 <context>
@@ -4557,7 +4557,7 @@ citire</translation>
     </message>
     <message>
         <source>Select at least one key column to enable.</source>
-        <translation>Selectați cel puțin o coloană-cheie pentru activare.</translation>
+        <translation>Selectați cel puțin o coloană-cheie pentru a activa aceste opțiuni.</translation>
     </message>
     <message>
         <source>Union</source>
@@ -4597,7 +4597,7 @@ citire</translation>
     </message>
     <message>
         <source>Pick One</source>
-        <translation>Alege una</translation>
+        <translation>Alege o singură valoare</translation>
     </message>
     <message>
         <source>Special Handling for Numbers</source>
@@ -4621,7 +4621,7 @@ citire</translation>
     </message>
     <message>
         <source>Separate by:</source>
-        <translation>Separă cu:</translation>
+        <translation>Separator:</translation>
     </message>
     <message>
         <source>Preferred file</source>
@@ -4801,7 +4801,7 @@ citire</translation>
     </message>
     <message>
         <source>Swap Left and Top</source>
-        <translation>Inversează stânga și sus</translation>
+        <translation>Inversează antetele din stânga cu cele de sus</translation>
     </message>
     <message>
         <source>Left Headers</source>
@@ -4809,7 +4809,7 @@ citire</translation>
     </message>
     <message>
         <source>Top Headers</source>
-        <translation>Antete sus</translation>
+        <translation>Antete în partea de sus</translation>
     </message>
     <message>
         <source>Data</source>
@@ -4872,15 +4872,15 @@ citire</translation>
     </message>
     <message>
         <source>Populate one of the Header lists and the Data list to see tables.</source>
-        <translation>Completați una dintre listele de antete și lista Date pentru a vedea tabelele.</translation>
+        <translation>Completați una dintre listele de antete și lista „Date” pentru a vedea tabelele.</translation>
     </message>
     <message>
         <source>Populate the Data list to see tables.</source>
-        <translation>Completați lista Date pentru a vedea tabelele.</translation>
+        <translation>Completați lista „Date” pentru a vedea tabelele.</translation>
     </message>
     <message>
         <source>Populate the Left Headers or Top Headers list to see tables.</source>
-        <translation>Completați lista Antete în stânga sau Antete sus pentru a vedea tabelele.</translation>
+        <translation>Completați lista „Antete în stânga” sau „Antete în partea de sus” pentru a vedea tabelele.</translation>
     </message>
     <message>
         <source>&lt;br&gt;Use the &lt;b&gt;%1&lt;/b&gt; button.</source>
@@ -5145,7 +5145,7 @@ citire</translation>
     </message>
     <message>
         <source>File Title</source>
-        <translation>Titlul fișierului</translation>
+        <translation>Numele fișierului ca titlu</translation>
     </message>
     <message>
         <source>Page Numbers</source>
@@ -5505,7 +5505,7 @@ citire</translation>
     </message>
     <message>
         <source>Retain Sort and Filters Upon File Refresh</source>
-        <translation>Păstrarea sortării și a filtrelor la reîmprospătarea fișierului</translation>
+        <translation>Păstrarea sortării și a filtrelor la reîncărcarea fișierului</translation>
     </message>
     <message>
         <source>Save After Each Edit</source>
@@ -5580,7 +5580,7 @@ citire</translation>
     </message>
     <message>
         <source>None found</source>
-        <translation>Nu s-a găsit niciunul</translation>
+        <translation>Niciun editor găsit</translation>
     </message>
     <message>
         <source>No program chosen, no desktop handler, and neither $VISUAL nor $EDITOR names an editor: choose a program with the button.</source>
@@ -5620,7 +5620,7 @@ citire</translation>
     </message>
     <message>
         <source>Refresh automatically.</source>
-        <translation>Reîmprospătează automat.</translation>
+        <translation>Reîncarcă automat.</translation>
     </message>
     <message>
         <source>Ask me what to do.</source>
@@ -5808,11 +5808,11 @@ citire</translation>
     </message>
     <message>
         <source>Written:</source>
-        <translation>Scrise:</translation>
+        <translation>Fișiere scrise:</translation>
     </message>
     <message>
         <source>Not written:</source>
-        <translation>Nescrise:</translation>
+        <translation>Fișiere nescrise:</translation>
     </message>
     <message>
         <source>Split produced no output files.</source>
@@ -5836,7 +5836,7 @@ citire</translation>
     </message>
     <message>
         <source>Separators</source>
-        <translation>Separatori</translation>
+        <translation>Rânduri separatoare</translation>
     </message>
     <message>
         <source>Split</source>
@@ -5872,7 +5872,7 @@ citire</translation>
     </message>
     <message>
         <source>0 Is Assumed If Not Explicitly Listed.</source>
-        <translation>Se presupune 0 dacă nu este listat explicit.</translation>
+        <translation>Dacă nu este indicat explicit, 0 este inclus implicit.</translation>
     </message>
     <message>
         <source>Use Selected Rows</source>
@@ -6238,7 +6238,7 @@ If not, changes will be lost.</source>
     </message>
     <message>
         <source>Open %1 searches?</source>
-        <translation>Deschideți %1 căutări?</translation>
+        <translation>Deschideți căutările (%1)?</translation>
     </message>
     <message>
         <source>No valid email addresses found.</source>
@@ -6246,7 +6246,7 @@ If not, changes will be lost.</source>
     </message>
     <message>
         <source>Open %1 links?</source>
-        <translation>Deschideți %1 legături?</translation>
+        <translation>Deschideți legăturile (%1)?</translation>
     </message>
     <message>
         <source>Open the local file %1?</source>
@@ -6500,7 +6500,7 @@ If not, changes will be lost.</source>
     </message>
     <message>
         <source>Selected Values In</source>
-        <translation>Include valorile selectate</translation>
+        <translation>Păstrează doar valorile selectate</translation>
     </message>
     <message>
         <source>Selected Values Out</source>
@@ -6835,7 +6835,7 @@ If not, changes will be lost.</source>
     </message>
     <message>
         <source>Refresh</source>
-        <translation>Reîmprospătează</translation>
+        <translation>Reîncarcă</translation>
     </message>
     <message>
         <source>Ask</source>

@@ -233,7 +233,7 @@
     </message>
     <message>
         <source>Use Thousands Separators</source>
-        <translation>Розділювач тисяч</translation>
+        <translation>Використовувати розділювачі тисяч</translation>
     </message>
     <message>
         <source>Options</source>
@@ -241,7 +241,7 @@
     </message>
     <message>
         <source>Computing analysis...</source>
-        <translation>Обчислення аналізу...</translation>
+        <translation>Виконання аналізу...</translation>
     </message>
 </context>
 <context>
@@ -260,11 +260,11 @@
     </message>
     <message>
         <source>Launcher</source>
-        <translation>Список</translation>
+        <translation>Вибрати зі списку</translation>
     </message>
     <message>
         <source>Current</source>
-        <translation>Поточний</translation>
+        <translation>Поточний файл</translation>
     </message>
     <message>
         <source>Extension:</source>
@@ -619,11 +619,11 @@
     </message>
     <message>
         <source>Random Integers in Selected Cells</source>
-        <translation>Випадкові цілі числа у виділених клітинках</translation>
+        <translation>Заповнити виділені клітинки випадковими цілими числами</translation>
     </message>
     <message>
         <source>Random Decimals (Floats) in Selected Cells</source>
-        <translation>Випадкові дробові числа у виділених клітинках</translation>
+        <translation>Заповнити виділені клітинки випадковими дробовими числами</translation>
     </message>
     <message>
         <source>Set Number of Decimals</source>
@@ -859,7 +859,7 @@
     </message>
     <message>
         <source>Select Values in Selected Column to Filter</source>
-        <translation>Вибрати значення у виділеному стовпці для фільтра</translation>
+        <translation>Вибрати значення у виділеному стовпці для фільтрування</translation>
     </message>
     <message>
         <source>Remove Individual Filter(s)</source>
@@ -1119,15 +1119,15 @@
     </message>
     <message>
         <source>Set Header Rows to Selected Row</source>
-        <translation>Задати рядки заголовка до виділеного рядка</translation>
+        <translation>Задати рядки заголовка до виділеного рядка включно</translation>
     </message>
     <message>
         <source>Set Header Columns to Selected Column</source>
-        <translation>Задати стовпці заголовка до виділеного стовпця</translation>
+        <translation>Задати стовпці заголовка до виділеного стовпця включно</translation>
     </message>
     <message>
         <source>Set Headers to Selected Cell</source>
-        <translation>Задати заголовки до виділеної клітинки</translation>
+        <translation>Задати заголовки до виділеної клітинки включно</translation>
     </message>
     <message>
         <source>Remove Header Rows</source>
@@ -1459,7 +1459,7 @@
     </message>
     <message>
         <source>Set Behavior When File Is Changed Externally</source>
-        <translation>Задати поведінку при зміні файлу ззовні</translation>
+        <translation>Задати поведінку в разі зміни файлу ззовні</translation>
     </message>
     <message>
         <source>Set Text Editor</source>
@@ -1483,7 +1483,7 @@
     </message>
     <message>
         <source>Toggle Retain Sort and Filters Upon File Refresh</source>
-        <translation>Перемкнути збереження сортування й фільтрів під час оновлення файлу</translation>
+        <translation>Перемкнути збереження сортування й фільтрів під час перезавантаження файлу</translation>
     </message>
     <message>
         <source>Toggle Let Editor Pane Consume Navigation Keystrokes</source>
@@ -1495,7 +1495,7 @@
     </message>
     <message>
         <source>Set Date Ordering</source>
-        <translation>Задати порядок дати</translation>
+        <translation>Задати порядок елементів дати</translation>
     </message>
     <message>
         <source>Toggle Case Sensitive Sorting</source>
@@ -1858,11 +1858,11 @@
     </message>
     <message>
         <source>Merge A Columns to B</source>
-        <translation>Об&apos;єднати стовпці A з B</translation>
+        <translation>Об&apos;єднати стовпці A в B</translation>
     </message>
     <message>
         <source>Merge B Columns to A</source>
-        <translation>Об&apos;єднати стовпці B з A</translation>
+        <translation>Об&apos;єднати стовпці B в A</translation>
     </message>
     <message>
         <source>Add columns that don&apos;t exist in the target file</source>
@@ -1886,11 +1886,11 @@
     </message>
     <message>
         <source>Merge Columns to B</source>
-        <translation>Об&apos;єднати стовпці з B</translation>
+        <translation>Об&apos;єднати стовпці в B</translation>
     </message>
     <message>
         <source>Merge Columns to A</source>
-        <translation>Об&apos;єднати стовпці з A</translation>
+        <translation>Об&apos;єднати стовпці в A</translation>
     </message>
     <message>
         <source>Add columns from A that don&apos;t exist in B</source>
@@ -2021,7 +2021,7 @@
     </message>
     <message>
         <source>Its column names would take more than %1 by line %2, column %3; an import takes at most that much.</source>
-        <translation>Назви його стовпців зайняли б понад %1 уже в рядку %2, стовпці %3; імпорт бере щонайбільше стільки.</translation>
+        <translation>Назви його стовпців уже в рядку %2, стовпці %3 зайняли б понад %1; імпорт допускає щонайбільше %1.</translation>
     </message>
 </context>
 <context>
@@ -2074,11 +2074,11 @@
     <name>ExportPrompts</name>
     <message>
         <source>Originating Folder</source>
-        <translation>Тека походження</translation>
+        <translation>Тека вихідного файлу</translation>
     </message>
     <message>
         <source>Originating Folders</source>
-        <translation>Теки походження</translation>
+        <translation>Теки вихідних файлів</translation>
     </message>
     <message>
         <source>Another Folder</source>
@@ -2235,7 +2235,7 @@
     </message>
     <message>
         <source>(truncated)</source>
-        <translation>(скорочено)</translation>
+        <translation>(обрізано)</translation>
     </message>
 </context>
 <context>
@@ -2274,7 +2274,7 @@
     </message>
     <message>
         <source>Max Size (px):</source>
-        <translation>Макс. розмір (пкс):</translation>
+        <translation>Максимальний розмір (пкс):</translation>
     </message>
     <message>
         <source>First Index:</source>
@@ -2350,11 +2350,11 @@
     </message>
     <message>
         <source>Row</source>
-        <translation>рядок</translation>
+        <translation>Рядок</translation>
     </message>
     <message>
         <source>Column</source>
-        <translation>стовпець</translation>
+        <translation>Стовпець</translation>
     </message>
     <message>
         <source>Rename</source>
@@ -2508,7 +2508,7 @@
     </message>
     <message>
         <source>Match Whole Cell (alt+shift+l)</source>
-        <translation>Клітинка повністю (Alt+Shift+L)</translation>
+        <translation>Лише цілі клітинки (Alt+Shift+L)</translation>
     </message>
     <message>
         <source>Match Only in Selected Cells (alt+shift+s)</source>
@@ -2587,7 +2587,7 @@
     </message>
     <message>
         <source>The SSL/TLS handshake failed and the encrypted channel could not be established.</source>
-        <translation>Не вдалося встановити зв&apos;язок SSL/TLS, і зашифрований канал не створено.</translation>
+        <translation>Не вдалося виконати рукостискання SSL/TLS, тому зашифрований канал не встановлено.</translation>
     </message>
     <message>
         <source>The connection was broken due to disconnection from the network. However, the system has initiated roaming to another access point. The request should be resubmitted and will be processed as soon as the connection is re-established.</source>
@@ -2775,7 +2775,7 @@
     </message>
     <message>
         <source>Save Local Files to Originating Directory</source>
-        <translation>Зберігати локальні файли в теці походження</translation>
+        <translation>Зберігати локальні файли в теці вихідних файлів</translation>
     </message>
     <message>
         <source>Import Options</source>
@@ -2835,7 +2835,7 @@
     </message>
     <message>
         <source>The source at %1 is too large to import: a download may bring at most %2.</source>
-        <translation>Джерело за адресою %1 надто велике для імпорту: завантаження може принести щонайбільше %2.</translation>
+        <translation>Джерело за адресою %1 надто велике для імпорту: завантажити можна щонайбільше %2.</translation>
     </message>
     <message>
         <source>Network error</source>
@@ -2894,7 +2894,7 @@
     </message>
     <message>
         <source>This file is open in Compare and Reconcile Columns. Closing it will remove it from that window.</source>
-        <translation>Цей файл відкрито у вікні «Порівняння й узгодження стовпців». Якщо його закрити, його буде прибрано з цього вікна.</translation>
+        <translation>Цей файл відкрито у вікні «Порівняння й узгодження стовпців». Якщо закрити файл, його буде прибрано з цього вікна.</translation>
     </message>
     <message>
         <source>&amp;Close</source>
@@ -3330,11 +3330,11 @@
     </message>
     <message>
         <source>Behavior When File Is Changed Externally:</source>
-        <translation>Поведінка при зміні файлу ззовні:</translation>
+        <translation>Поведінка в разі зміни файлу ззовні:</translation>
     </message>
     <message>
         <source>Refresh automatically.</source>
-        <translation>Оновлювати автоматично.</translation>
+        <translation>Перезавантажувати автоматично.</translation>
     </message>
     <message>
         <source>Ask me what to do.</source>
@@ -3346,7 +3346,7 @@
     </message>
     <message>
         <source>Date Ordering:</source>
-        <translation>Порядок дати:</translation>
+        <translation>Порядок елементів дати:</translation>
     </message>
     <message>
         <source>Month Day Year</source>
@@ -3806,7 +3806,7 @@
     </message>
     <message>
         <source>&lt;br&gt;If you don&apos;t include it, it&apos;s assumed to be &lt;b&gt;/search?q=&lt;/b&gt;.</source>
-        <translation>&lt;br&gt;Якщо їх не вказано, вважається &lt;b&gt;/search?q=&lt;/b&gt;.</translation>
+        <translation>&lt;br&gt;Якщо їх не вказано, використовується &lt;b&gt;/search?q=&lt;/b&gt;.</translation>
     </message>
     <message>
         <source>&lt;br&gt;&lt;b&gt;https://&lt;/b&gt; and &lt;b&gt;www.&lt;/b&gt; may be included too.</source>
@@ -3926,7 +3926,7 @@
     </message>
     <message>
         <source>&lt;br&gt;Except for regex, matching is case insensitive. Spaces before and after filter strings are ignored.</source>
-        <translation>&lt;br&gt;Окрім регулярних виразів, порівняння не враховує регістр. Пробіли перед рядком фільтра та після нього ігноруються.</translation>
+        <translation>&lt;br&gt;Порівняння (крім регулярних виразів) виконується без урахування регістру. Пробіли перед рядком фільтра та після нього ігноруються.</translation>
     </message>
     <message>
         <source>Examples:</source>
@@ -4082,7 +4082,7 @@
     </message>
     <message>
         <source>Min File Size (MB) to Launch a Read Only Mode Query:</source>
-        <translation>Мін. розмір файлу (МБ) для запиту про режим лише для читання:</translation>
+        <translation>Мінімальний розмір файлу (МБ) для запиту про режим лише для читання:</translation>
     </message>
     <message>
         <source>Minimum Number of Table Columns:</source>
@@ -4304,103 +4304,103 @@ Mode</source>
     </message>
     <message>
         <source>%1 is not a whole number, so it cannot stand in $(( )).</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 не є цілим числом, тому не може стояти в $(( )).</translation>
     </message>
     <message>
         <source>%1 cannot stand in a here-document with a quoted delimiter, where it would stay unexpanded; write the delimiter without quotes.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 не може стояти в here-документі з обмежувачем у лапках, де його не буде розгорнуто; запишіть обмежувач без лапок.</translation>
     </message>
     <message>
         <source>%1 holds a NUL character, which no command can receive.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 містить символ NUL, якого не може отримати жодна команда.</translation>
     </message>
     <message>
         <source>%1 holds %2 KiB, more than a nested shell can receive (%3 KiB).</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 містить %2 КіБ — більше, ніж може отримати вкладена оболонка (%3 КіБ).</translation>
     </message>
     <message>
         <source>%1 would reach the shell that %2 runs on another machine, which would read it as code and does not receive the values. Send the value as input instead, for example: printf &apos;%s&apos; %1 | %2 host &apos;cat &gt; file&apos;.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 потрапить до оболонки, яку %2 запускає на іншій машині: вона прочитає його як код і не отримає значень. Натомість передайте значення як вхідні дані, наприклад: printf &apos;%s&apos; %1 | %2 host &apos;cat &gt; file&apos;.</translation>
     </message>
     <message>
         <source>%1 stands in quotes after -c of %2, which may run that text as code. A program other than a shell reads the value from its environment variable %3; write the placeholder without quotes if the text is not code.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 стоїть у лапках після -c програми %2, яка може виконати цей текст як код. Програма, що не є оболонкою, читає значення зі своєї змінної середовища %3; запишіть заповнювач без лапок, якщо текст не є кодом.</translation>
     </message>
     <message>
         <source>%1 stands in a here-document piped into the command after it, which may read it as code; write the pipe and its shell on the line of the here-document.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 стоїть у here-документі, переданому через конвеєр наступній команді, яка може прочитати його як код; запишіть конвеєр і його оболонку в рядку here-документа.</translation>
     </message>
     <message>
         <source>%1 stands in a here-document piped into %2, which may read it as code; pipe it into a shell named as it is (sh, bash).</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 стоїть у here-документі, переданому через конвеєр програмі %2, що може прочитати його як код; передавайте його через конвеєр оболонці, названій прямо (sh, bash).</translation>
     </message>
     <message>
         <source>%1 stands in a script attached to an option of %2; write the option and its script as two words, as in -c &apos;script&apos;.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 стоїть у скрипті, приєднаному до параметра програми %2; запишіть параметр і його скрипт двома окремими словами, як-от -c &apos;script&apos;.</translation>
     </message>
     <message>
         <source>%1 would reach a shell that %2 starts without the environment, where its variable %3 is empty.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 потрапить до оболонки, яку %2 запускає без середовища, де його змінна %3 порожня.</translation>
     </message>
     <message>
         <source>%1 stands in a command substitution of a shell script nested in another nested script, where it would run as code; give the substitution to the shell that runs the script.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 стоїть у підстановці команди скрипту оболонки, вкладеного в інший вкладений скрипт, де він виконався б як код; передайте підстановку оболонці, яка виконує скрипт.</translation>
     </message>
     <message numerus="yes">
         <source>%n cell(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n клітинка</numerusform>
+            <numerusform>%n клітинки</numerusform>
+            <numerusform>%n клітинок</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n row(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n рядок</numerusform>
+            <numerusform>%n рядки</numerusform>
+            <numerusform>%n рядків</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%Ln row(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%Ln рядок</numerusform>
+            <numerusform>%Ln рядки</numerusform>
+            <numerusform>%Ln рядків</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n column(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n стовпець</numerusform>
+            <numerusform>%n стовпці</numerusform>
+            <numerusform>%n стовпців</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%Ln column(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%Ln стовпець</numerusform>
+            <numerusform>%Ln стовпці</numerusform>
+            <numerusform>%Ln стовпців</numerusform>
         </translation>
     </message>
     <message>
         <source>Selected: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Виділено: %1</translation>
     </message>
     <message>
         <source>Selected: %1, %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Виділено: %1, %2</translation>
     </message>
     <message>
         <source>%1 x %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 × %2</translation>
     </message>
     <message>
         <source> (%1 x %2)</source>
-        <translation type="unfinished"></translation>
+        <translation> (%1 × %2)</translation>
     </message>
 </context>
 <context>
@@ -4509,7 +4509,7 @@ Mode</source>
     </message>
     <message>
         <source>Launcher</source>
-        <translation>Список</translation>
+        <translation>Вибрати зі списку</translation>
     </message>
     <message>
         <source>Browse…</source>
@@ -4521,7 +4521,7 @@ Mode</source>
     </message>
     <message>
         <source>Clear All</source>
-        <translation>Зняти всі</translation>
+        <translation>Зняти всі позначки</translation>
     </message>
     <message>
         <source>Current File Parameters</source>
@@ -4645,11 +4645,11 @@ Mode</source>
     </message>
     <message>
         <source>Min</source>
-        <translation>Мін.</translation>
+        <translation>Мінімум</translation>
     </message>
     <message>
         <source>Max</source>
-        <translation>Макс.</translation>
+        <translation>Максимум</translation>
     </message>
     <message>
         <source>Range</source>
@@ -4661,7 +4661,7 @@ Mode</source>
     </message>
     <message>
         <source> (truncated)</source>
-        <translation> (скорочено)</translation>
+        <translation> (обрізано)</translation>
     </message>
     <message>
         <source>Add at least two files to preview the merge.</source>
@@ -4673,7 +4673,7 @@ Mode</source>
     </message>
     <message>
         <source>(Final result may look different since files were truncated for the preview)</source>
-        <translation>(Остаточний результат може відрізнятися, оскільки файли для попереднього перегляду скорочено)</translation>
+        <translation>(Остаточний результат може відрізнятися, оскільки файли для попереднього перегляду обрізано)</translation>
     </message>
     <message>
         <source>Preview updated.</source>
@@ -4801,7 +4801,7 @@ Mode</source>
     </message>
     <message>
         <source>Swap Left and Top</source>
-        <translation>Поміняти місцями ліві й верхні</translation>
+        <translation>Поміняти місцями ліві й верхні заголовки</translation>
     </message>
     <message>
         <source>Left Headers</source>
@@ -4837,7 +4837,7 @@ Mode</source>
     </message>
     <message>
         <source>Std Dev</source>
-        <translation>Станд. відхил.</translation>
+        <translation>Стандартне відхилення</translation>
     </message>
     <message>
         <source>Measures</source>
@@ -4849,7 +4849,7 @@ Mode</source>
     </message>
     <message>
         <source>Use Thousands Separators</source>
-        <translation>Розділювач тисяч</translation>
+        <translation>Використовувати розділювачі тисяч</translation>
     </message>
 </context>
 <context>
@@ -5053,7 +5053,7 @@ Mode</source>
     </message>
     <message>
         <source>Copies:</source>
-        <translation>Копії:</translation>
+        <translation>Кількість копій:</translation>
     </message>
     <message>
         <source>Collate</source>
@@ -5105,11 +5105,11 @@ Mode</source>
     </message>
     <message>
         <source>Row Headers</source>
-        <translation>Заголовки рядків</translation>
+        <translation>Рядки заголовка</translation>
     </message>
     <message>
         <source>Column Headers</source>
-        <translation>Заголовки стовпців</translation>
+        <translation>Стовпці заголовка</translation>
     </message>
     <message>
         <source>Row Labels</source>
@@ -5121,11 +5121,11 @@ Mode</source>
     </message>
     <message>
         <source>Row Gridlines</source>
-        <translation>Лінії сітки рядків</translation>
+        <translation>Лінії між рядками</translation>
     </message>
     <message>
         <source>Column Gridlines</source>
-        <translation>Лінії сітки стовпців</translation>
+        <translation>Лінії між стовпцями</translation>
     </message>
     <message>
         <source>Vertically</source>
@@ -5223,7 +5223,7 @@ Mode</source>
     </message>
     <message>
         <source>Failed to write split file: %1</source>
-        <translation>Не вдалося записати файл розділення: %1</translation>
+        <translation>Не вдалося записати файл-частину: %1</translation>
     </message>
     <message>
         <source>No source table to split.</source>
@@ -5381,7 +5381,7 @@ Mode</source>
     </message>
     <message>
         <source>Date Ordering</source>
-        <translation>Порядок дати</translation>
+        <translation>Порядок елементів дати</translation>
     </message>
     <message>
         <source>Default Column Width</source>
@@ -5493,7 +5493,7 @@ Mode</source>
     </message>
     <message>
         <source>Behavior When File Is Changed Externally</source>
-        <translation>Поведінка при зміні файлу ззовні</translation>
+        <translation>Поведінка в разі зміни файлу ззовні</translation>
     </message>
     <message>
         <source>Remove Extraneous Rows/Columns on File Save</source>
@@ -5505,7 +5505,7 @@ Mode</source>
     </message>
     <message>
         <source>Retain Sort and Filters Upon File Refresh</source>
-        <translation>Збереження сортування й фільтрів під час оновлення файлу</translation>
+        <translation>Збереження сортування й фільтрів під час перезавантаження файлу</translation>
     </message>
     <message>
         <source>Save After Each Edit</source>
@@ -5568,7 +5568,7 @@ Mode</source>
     </message>
     <message>
         <source>No program chosen: the desktop&apos;s program for the file opens it.</source>
-        <translation>Програму не вибрано: файл відкриває програма стільниці для нього.</translation>
+        <translation>Програму не вибрано: файл відкриється програмою, яку для нього призначено в стільниці.</translation>
     </message>
     <message>
         <source>%1 in a terminal</source>
@@ -5580,7 +5580,7 @@ Mode</source>
     </message>
     <message>
         <source>None found</source>
-        <translation>Нічого не знайдено</translation>
+        <translation>Редактор не знайдено</translation>
     </message>
     <message>
         <source>No program chosen, no desktop handler, and neither $VISUAL nor $EDITOR names an editor: choose a program with the button.</source>
@@ -5620,7 +5620,7 @@ Mode</source>
     </message>
     <message>
         <source>Refresh automatically.</source>
-        <translation>Оновлювати автоматично.</translation>
+        <translation>Перезавантажувати автоматично.</translation>
     </message>
     <message>
         <source>Ask me what to do.</source>
@@ -5760,7 +5760,7 @@ Mode</source>
     </message>
     <message>
         <source>Your Split Settings Are Invalid; Proceeding Will Result In No Divisions For %1.</source>
-        <translation>Налаштування розділення неправильні; якщо продовжити, поділу не буде: %1.</translation>
+        <translation>Налаштування розділення неправильні; якщо продовжити, розділення не буде виконано (%1).</translation>
     </message>
     <message>
         <source> and </source>
@@ -5836,7 +5836,7 @@ Mode</source>
     </message>
     <message>
         <source>Separators</source>
-        <translation>Розділювачі</translation>
+        <translation>Рядки-розділювачі</translation>
     </message>
     <message>
         <source>Split</source>
@@ -6048,7 +6048,7 @@ Mode</source>
     </message>
     <message>
         <source>Open Files After Split</source>
-        <translation>Відкрити файли після розділення</translation>
+        <translation>Відкривати файли після розділення</translation>
     </message>
     <message>
         <source>Number of Row Divisions</source>
@@ -6143,7 +6143,7 @@ Mode</source>
     </message>
     <message>
         <source>Use Thousands Separators</source>
-        <translation>Розділювач тисяч</translation>
+        <translation>Використовувати розділювачі тисяч</translation>
     </message>
     <message>
         <source>Hide Columns with No Data</source>
@@ -6512,11 +6512,11 @@ If not, changes will be lost.</source>
     </message>
     <message>
         <source>Use Thousands Separators</source>
-        <translation>Розділювач тисяч</translation>
+        <translation>Використовувати розділювачі тисяч</translation>
     </message>
     <message>
         <source>Exclude Empty Cells</source>
-        <translation>Без порожніх клітинок</translation>
+        <translation>Виключати порожні клітинки</translation>
     </message>
     <message>
         <source>Copy to Clipboard</source>
@@ -6763,7 +6763,7 @@ If not, changes will be lost.</source>
     </message>
     <message>
         <source>ASCII Separated Values</source>
-        <translation>Значення, розділені ASCII</translation>
+        <translation>Значення, розділені символами ASCII</translation>
     </message>
     <message>
         <source>Invalid standard</source>
@@ -6835,11 +6835,11 @@ If not, changes will be lost.</source>
     </message>
     <message>
         <source>Refresh</source>
-        <translation>Оновити</translation>
+        <translation>Перезавантажувати</translation>
     </message>
     <message>
         <source>Ask</source>
-        <translation>Запитати</translation>
+        <translation>Запитувати</translation>
     </message>
     <message>
         <source>Ignore</source>
