@@ -79,11 +79,16 @@ void MainWindow::setLanguage(LanguageType language)
 
     if (!actions_current)
         m_commands.retranslateActions();
-    // The menus retranslate themselves with their submenus, once the menu bar is built.
-    QMenuBar* bar = menuBar();
-    for (QAction* action : bar->actions()) {
-        if (QMenu* menu = action->menu())
-            retranslateMenu(menu);
+    // The menus retranslate themselves with their submenus, once the menu bar is built (a window
+    // that starts in English keeps the titles it was built with). The bar lives in the title
+    // bar: QMainWindow::menuBar() would make an empty one of its own.
+    if (m_menuBar && !actions_current) {
+        for (QAction* action : m_menuBar->actions()) {
+            if (QMenu* menu = action->menu())
+                retranslateMenu(menu);
+        }
+        measureMenuBar();
+        fitTitleBar(-1);
     }
     if (m_sideBar)
         m_sideBar->retranslate();

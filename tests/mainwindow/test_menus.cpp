@@ -420,6 +420,25 @@ private slots:
         QCOMPARE(topMenus(f.window).at(1)->menuAction()->property("originalText").toString(), QStringLiteral("&Edit"));
     }
 
+    // The language switch retitles the menus of the bar the window shows (in its title bar).
+    void languageSwitchRetitlesTheShownMenus()
+    {
+        WindowFixture f;
+        {
+            FakeTranslator german({{"MainWindow|&Data", "Da&ten"}, {"MainWindow|&Hide/Show", "&Aus-/Einblenden"}});
+            f.window->setLanguage(LANGUAGE_GERMAN);
+            const QList<QAction*> bar = f.window->windowMenuBar()->actions();
+            const auto data = std::find_if(bar.begin(), bar.end(), [](QAction* a) { return a->text() == "Da&ten"; });
+            QVERIFY(data != bar.end());
+            QStringList submenus;
+            for (QAction* action : (*data)->menu()->actions())
+                if (action->menu())
+                    submenus << action->text();
+            QVERIFY2(submenus.contains(QStringLiteral("&Aus-/Einblenden")), qPrintable(submenus.join(", ")));
+        }
+        f.window->setLanguage(LANGUAGE_ENGLISH);
+    }
+
     void builtWindowShowsTheTextsOfARetranslation_data()
     {
         QTest::addColumn<bool>("filesFollow");
