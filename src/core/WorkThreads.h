@@ -1,6 +1,7 @@
 #pragma once
 
 #include <algorithm>
+#include <atomic>
 #include <cstddef>
 #include <exception>
 #include <mutex>
@@ -80,4 +81,18 @@ void runParts(int parts, const Work& work)
         thread.join();
     if (failure)
         std::rethrow_exception(failure);
+}
+
+// Runs work(chunk) once for every chunk in [0, chunks) on up to `threads` threads, this one
+// among them, each taking the next chunk as it ends one: a thread that other work on the
+// machine slows holds the job up by one chunk at most, where equal parts wait for the slowest.
+// Failures come back as from runParts.
+template <class Work>
+void runChunks(int threads, int chunks, const Work& work)
+{
+    std::atomic<int> next{0};
+    runParts(std::min(threads, chunks), [&](int) {
+        for (int chunk = next++; chunk < chunks; chunk = next++)
+            work(chunk);
+    });
 }

@@ -22,6 +22,7 @@ private slots:
     void workBesideTheInterfaceLeavesItAProcessor_data();
     void workBesideTheInterfaceLeavesItAProcessor();
     void partsRunOnceAndFailuresComeBack();
+    void chunksRunOnceAndFailuresComeBack();
     void orderedResultsTakenInOrder_data();
     void orderedResultsTakenInOrder();
     void orderedStopsEarly();
@@ -136,6 +137,32 @@ void TestWorkThreads::partsRunOnceAndFailuresComeBack()
             }
             QCOMPARE(next, n);
         }
+}
+
+// Each chunk runs once whatever the threads (more than the chunks, or none to share); a chunk
+// that fails leaves the others to run and its exception comes back.
+void TestWorkThreads::chunksRunOnceAndFailuresComeBack()
+{
+    for (const int threads : {1, 3, 16})
+        for (const int chunks : {0, 1, 2, 50}) {
+            std::vector<std::atomic<int>> runs(static_cast<std::size_t>(chunks));
+            runChunks(threads, chunks, [&](int chunk) { ++runs[std::size_t(chunk)]; });
+            for (const auto& count : runs)
+                QCOMPARE(count.load(), 1);
+        }
+    std::atomic<int> ended{0};
+    bool thrown = false;
+    try {
+        runChunks(3, 20, [&](int chunk) {
+            ++ended;
+            if (chunk == 7)
+                throw std::runtime_error("chunk 7");
+        });
+    } catch (const std::runtime_error& error) {
+        thrown = QByteArray(error.what()) == "chunk 7";
+    }
+    QVERIFY(thrown);
+    QCOMPARE(ended.load(), 20);
 }
 
 void TestWorkThreads::orderedResultsTakenInOrder_data()
