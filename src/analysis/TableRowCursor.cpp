@@ -62,22 +62,29 @@ std::int64_t cellGroupSize(const CellGroup& group)
 }
 
 TableRowCursor::TableRowCursor(const TableData& data, std::vector<int> rawCols, int firstRawRow)
+    : TableRowCursor(data, std::move(rawCols), firstRawRow, data.container() ? data.numRawRows(false) : 0,
+                     hiddenRawRows(data))
+{
+}
+
+TableRowCursor::TableRowCursor(const TableData& data, std::vector<int> rawCols, int firstRawRow, int endRawRow,
+                               const std::vector<int>& hidden)
     : m_container(data.container())
     , m_loaded(data.isTransposed() ? nullptr : qobject_cast<const EditableDataContainer*>(data.container()))
     , m_cols(std::move(rawCols))
-    , m_hidden(hiddenRawRows(data))
     , m_transposed(data.isTransposed())
     , m_readOnly(data.getReadOnlyMode() == ReadOnlyMode::ReadOnly)
 {
     m_firstRow = std::max(firstRawRow, 0);
-    m_endRow = m_container ? data.numRawRows(false) : 0;
+    m_endRow = m_container ? std::min(endRawRow, data.numRawRows(false)) : 0;
     m_nextRow = m_firstRow;
-    m_nextHidden = std::size_t(std::lower_bound(m_hidden.begin(), m_hidden.end(), m_firstRow) - m_hidden.begin());
     if (m_endRow > m_firstRow) {
+        // Only the hidden rows inside the span: a slice of a large table keeps its own few.
+        const auto first = std::lower_bound(hidden.begin(), hidden.end(), m_firstRow);
+        const auto end = std::lower_bound(first, hidden.end(), m_endRow);
+        m_hidden.assign(first, end);
         m_span = m_endRow - m_firstRow;
-        const auto hiddenInside = std::lower_bound(m_hidden.begin(), m_hidden.end(), m_endRow) -
-                                  std::lower_bound(m_hidden.begin(), m_hidden.end(), m_firstRow);
-        m_total = m_span - hiddenInside;
+        m_total = m_span - std::int64_t(m_hidden.size());
     }
 }
 
@@ -98,9 +105,9 @@ void TableRowCursor::fillBlock()
     if (m_rows.empty() || cols == 0)
         return;
     if (m_loaded) {
+        // The row looked up once for all its columns (a negative column reads as empty).
         for (std::size_t r = 0; r < m_rows.size(); ++r)
-            for (std::size_t c = 0; c < cols; ++c)
-                m_views[r * cols + c] = m_cols[c] < 0 ? std::string_view() : m_loaded->cellView(m_rows[r], m_cols[c]);
+            m_loaded->rowCellViews(m_rows[r], m_cols.data(), cols, &m_views[r * cols]);
         return;
     }
     m_cells.resize(m_rows.size() * cols);

@@ -53,6 +53,11 @@ class TableRowCursor
 {
 public:
     TableRowCursor(const TableData& data, std::vector<int> rawCols, int firstRawRow);
+    // The raw rows [firstRawRow, endRawRow) only, so that threads can walk slices of one table
+    // side by side; hidden is the table's hidden raw rows (sorted, as hiddenRawRows gives them),
+    // read once for all the slices.
+    TableRowCursor(const TableData& data, std::vector<int> rawCols, int firstRawRow, int endRawRow,
+                   const std::vector<int>& hidden);
 
     // Rows the walk visits.
     std::int64_t rowCount() const { return m_total; }
