@@ -1,6 +1,6 @@
 #include "analysis/PivotTableWidgetWorker.h"
 
-#include "analysis/TableRowCursor.h"
+#include "analysis/PivotGrouping.h"
 #include "core/NumberUtils.h"
 #include "core/ValueCompare.h"
 #include "data/TableData.h"
@@ -9,7 +9,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <unordered_map>
 
 void PivotTableConfig::clear() { *this = PivotTableConfig(); }
 
@@ -64,17 +63,6 @@ std::size_t hashHeaderValues(const std::vector<QString>& values)
 }
 
 namespace {
-
-struct KeyHash
-{
-    std::size_t operator()(const std::vector<QString>& key) const { return hashHeaderValues(key); }
-};
-
-struct Group
-{
-    int rows = 0;
-    std::vector<std::vector<double>> numbers; // per data column
-};
 
 // The distinct combinations of `width` texts from `offset` of the keys, in the table's row
 // sort order (ascending, the first text most significant). A stable merge sort: the number-aware
@@ -149,73 +137,29 @@ void PivotTableWidgetWorker::computePivotTableData(PivotRequest request)
         halted();
         return;
     }
-    const TableData& data = *request.tableData;
     const std::size_t nL = request.rawLeft.size();
     const std::size_t nT = request.rawTop.size();
-    const std::size_t nD = request.rawData.size();
-    std::vector<int> columns = request.rawLeft;
-    columns.insert(columns.end(), request.rawTop.begin(), request.rawTop.end());
-    columns.insert(columns.end(), request.rawData.begin(), request.rawData.end());
+    const PivotProgress report = [this](float share) { return !(progressTimerElapsed() && !updateProgress(share)); };
 
     // Reading: one pass over the visible rows below the header rows.
     progress.nextProgressStage();
-    const CellDecoder decoder(data);
-    std::unordered_map<std::vector<QString>, Group, KeyHash> groups;
-    groups.max_load_factor(1.0f);
-    std::vector<QString> key(nL + nT);
-    if (data.numRawRows(false) > request.headerRows) {
-        TableRowCursor cursor(data, columns, request.headerRows);
-        std::uint32_t rowsRead = 0;
-        const float span = float(std::max<std::int64_t>(cursor.spanCount(), 1));
-        while (cursor.next()) {
-            if ((++rowsRead & kRowsPerTimerLook) == 0 && progressTimerElapsed() &&
-                !updateProgress(float(cursor.spanPosition()) / span)) {
-                halted();
-                return;
-            }
-            for (std::size_t c = 0; c < nL + nT; ++c)
-                key[c] = decoder.text(cursor.cell(c));
-            auto found = groups.find(key);
-            if (found == groups.end()) {
-                found = groups.emplace(key, Group()).first;
-                found->second.numbers.resize(nD);
-            }
-            Group& group = found->second;
-            ++group.rows;
-            for (std::size_t d = 0; d < nD; ++d) {
-                const double value =
-                    decoder.number(cursor.cell(nL + nT + d), request.decimalSeparator, request.groupSeparator);
-                if (!std::isnan(value))
-                    group.numbers[d].push_back(value);
-            }
-        }
-    }
-    if (isCancelled()) {
+    std::optional<PivotGroups> groups = readPivotGroups(request, report);
+    if (!groups || isCancelled()) {
         halted();
         return;
     }
 
-    // Measures, group by group into the ordered map.
+    // Measures, group by group, then into the ordered map.
     progress.nextProgressStage();
-    auto result = std::make_shared<PivotResult>();
-    const float total = float(std::max<std::size_t>(groups.size(), 1));
-    std::size_t done = 0;
-    for (auto it = groups.begin(); it != groups.end(); it = groups.erase(it)) {
-        if (progressTimerElapsed() && !updateProgress(float(done) / total)) {
-            halted();
-            return;
-        }
-        std::vector<StatParams> stats;
-        stats.reserve(nD);
-        for (std::size_t d = 0; d < nD; ++d)
-            stats.push_back(measures(it->second.numbers[d], it->second.rows));
-        result->values.emplace(it->first, std::move(stats));
-        ++done;
-    }
-    if (isCancelled()) {
+    std::optional<std::vector<std::vector<StatParams>>> stats = measurePivotGroups(*groups, request.threads, report);
+    if (!stats || isCancelled()) {
         halted();
         return;
     }
+    auto result = std::make_shared<PivotResult>();
+    for (std::size_t g = 0; g < groups->groups.size(); ++g)
+        result->values.emplace(std::move(groups->groups[g].key), std::move((*stats)[g]));
+    groups.reset();
 
     // The header sets from the groups' keys.
     progress.nextProgressStage();

@@ -7,6 +7,7 @@
 
 #include <map>
 #include <memory>
+#include <optional>
 #include <vector>
 
 class TableData;
@@ -77,6 +78,9 @@ struct PivotRequest
     char groupSeparator = ',';
     // The header sets' order follows the table's row sort, with or without case.
     bool caseSensitive = true;
+    // The threads that read and measure; unset: as many as the processors and the rows call
+    // for. One reads the rows in order on the worker's thread.
+    std::optional<int> threads;
 };
 
 Q_DECLARE_METATYPE(PivotTableConfig)
@@ -87,8 +91,8 @@ Q_DECLARE_METATYPE(PivotRequest)
 std::size_t hashHeaderValues(const std::vector<QString>& values);
 
 // Groups the visible data rows of a table by their left and top texts while reading the store
-// once, then computes each group's measures: the mean and the variance over the numbers found,
-// the count over the group's rows.
+// once (PivotGrouping.h), then computes each group's measures: the mean and the variance over
+// the numbers found, the count over the group's rows.
 class PivotTableWidgetWorker : public Worker
 {
     Q_OBJECT
@@ -96,7 +100,8 @@ class PivotTableWidgetWorker : public Worker
 public:
     using Worker::Worker;
 
-    // The measures of one data column of one group; count is the group's number of rows.
+    // The measures of one data column of one group; count is the group's number of rows. The
+    // values are left sorted.
     static StatParams measures(std::vector<double>& values, int count);
 
 public slots:

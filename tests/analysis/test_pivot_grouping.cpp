@@ -86,6 +86,42 @@ QStringList sets(const std::vector<std::vector<QString>>& set)
     return out;
 }
 
+// Every group with every measure to the last bit (17 digits tell doubles apart, and -0 from 0),
+// then the header sets.
+QString exactly(const PivotResult& result)
+{
+    const auto bits = [](double v) { return QString::number(v, 'g', 17); };
+    QStringList out;
+    for (const auto& [key, stats] : result.values) {
+        QStringList line{QStringList(key.begin(), key.end()).join(QLatin1Char('/')) + QLatin1Char(':')};
+        for (const StatParams& s : stats)
+            line << QStringLiteral("%1 %2 %3 %4 %5 %6")
+                        .arg(bits(s.sum), bits(s.mean), bits(s.median), QString::number(s.count), bits(s.variance),
+                             bits(s.std_dev));
+        out << line.join(QLatin1Char(' '));
+    }
+    out << QStringLiteral("left: ") + sets(result.leftSets).join(QLatin1Char('|'));
+    out << QStringLiteral("top: ") + sets(result.topSets).join(QLatin1Char('|'));
+    return out.join(QLatin1Char('\n'));
+}
+
+// Region, City, Year, Sales, Units: regions differing in case and empty, numbers of several
+// kinds among texts and empty cells, and sums that come out differently when the numbers of a
+// group are added in another order (1e16 + 1 - 1e16).
+QByteArray mixedSales()
+{
+    static const char* const regions[] = {"North", "north", "South", ""};
+    static const char* const cities[] = {"Oslo", "Porto", "", "Oslo "};
+    static const char* const sales[] = {"1e16", "1",   "-1e16",       "0.1", "",   "0.2",
+                                        "n/a",  "$12", "\"1,234.5\"", "0.3", "-0", "7"};
+    static const char* const units[] = {"3", "x", "", "2", "5 €", "1"};
+    QByteArray bytes = "Region,City,Year,Sales,Units\n";
+    for (int i = 0; i < 60; ++i)
+        bytes += QByteArray(regions[i % 4]) + ',' + cities[(i / 3) % 4] + ',' + QByteArray::number(2020 + i % 3 * 2) +
+                 ',' + sales[i % 12] + ',' + units[i % 6] + '\n';
+    return bytes;
+}
+
 } // namespace
 
 class TestPivotGrouping : public QObject
@@ -208,6 +244,59 @@ private slots:
         QVERIFY(result);
         QCOMPARE(result->values.at({QStringLiteral("g")}).at(0).sum, 1235.5);
         QCOMPARE(statisticsSum(*table, 1), 1235.5);
+    }
+
+    // Several threads read slices of the rows and measure shares of the groups: every group,
+    // measure and header set comes out as one thread reading row after row makes it.
+    void severalThreadsAsOne_data()
+    {
+        QTest::addColumn<QByteArray>("table");
+        QTest::addColumn<int>("headerRows");
+        QTest::addColumn<QList<int>>("left");
+        QTest::addColumn<QList<int>>("top");
+        QTest::addColumn<QList<int>>("data");
+        QTest::addColumn<QList<int>>("hidden");
+        const QByteArray sales = mixedSales();
+        QTest::newRow("one left") << sales << 1 << QList<int>{0} << QList<int>{} << QList<int>{3} << QList<int>{};
+        QTest::newRow("several left, two data")
+            << sales << 1 << QList<int>{0, 1} << QList<int>{} << QList<int>{3, 4} << QList<int>{};
+        QTest::newRow("one top") << sales << 1 << QList<int>{} << QList<int>{1} << QList<int>{3} << QList<int>{};
+        QTest::newRow("left and several top")
+            << sales << 1 << QList<int>{0} << QList<int>{1, 2} << QList<int>{3, 4} << QList<int>{};
+        QTest::newRow("texts as data") << sales << 1 << QList<int>{2} << QList<int>{} << QList<int>{0, 1}
+                                       << QList<int>{};
+        QTest::newRow("hidden rows") << sales << 1 << QList<int>{0} << QList<int>{1} << QList<int>{3}
+                                     << QList<int>{0, 2, 3, 17, 18, 19, 60};
+        QTest::newRow("no header row") << sales << 0 << QList<int>{0} << QList<int>{2} << QList<int>{3} << QList<int>{};
+        // Invalid UTF-8 reads as U+FFFD: different bytes, one text, one group.
+        QTest::newRow("bytes that read alike") << QByteArray("k,v\n\xff,1e16\n\xfe,1\n\xff,-1e16\nok,2\n\xfe,3\n") << 1
+                                               << QList<int>{0} << QList<int>{} << QList<int>{1} << QList<int>{};
+    }
+
+    void severalThreadsAsOne()
+    {
+        QFETCH(QByteArray, table);
+        QFETCH(int, headerRows);
+        QFETCH(QList<int>, left);
+        QFETCH(QList<int>, top);
+        QFETCH(QList<int>, data);
+        QFETCH(QList<int>, hidden);
+        auto loaded = Table::fromBytes(table, headerRows);
+        QVERIFY(loaded->loaded);
+        if (!hidden.isEmpty())
+            loaded->model->setHiddenRows(std::vector<int>(hidden.begin(), hidden.end()), true);
+        PivotRequest request =
+            pivotRequest(*loaded, {left.begin(), left.end()}, {top.begin(), top.end()}, {data.begin(), data.end()});
+        PivotTableWidgetWorker worker;
+        request.threads = 1;
+        const PivotResultPtr one = run(worker, request);
+        QVERIFY(one && one->values.size() > 1);
+        for (const int threads : {2, 4, 7}) {
+            request.threads = threads;
+            const PivotResultPtr many = run(worker, request);
+            QVERIFY(many);
+            QCOMPARE(exactly(*many), exactly(*one));
+        }
     }
 
     // A cancel at any stage ends the run incomplete, without an exception.
