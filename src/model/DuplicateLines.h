@@ -2,6 +2,7 @@
 
 #include "core/Context.h"
 
+#include <cstddef>
 #include <vector>
 
 class TableModel;
@@ -13,5 +14,12 @@ class TableModel;
 //
 // Each line's cells are hashed where they are stored, and only lines with equal hashes are
 // read again and compared, in line order, so the cost is about two passes over the compared
-// cells plus a sort of integers, with no allocation per line.
+// cells plus a sort of integers, with no allocation per line. The lines of the in-memory store
+// are hashed and compared on as many threads as the processors and the lines call for.
 std::vector<int> findDuplicateLines(TableModel& model, Axis axis, bool use_cross, std::vector<int> cross);
+// The same on the given number of threads; one, or a store other than the in-memory one,
+// searches on this thread in line order. Both give the same lines.
+std::vector<int> findDuplicateLines(TableModel& model, Axis axis, bool use_cross, std::vector<int> cross, int threads);
+
+// Lines one thread compares at least before a second one joins.
+inline constexpr std::size_t kDuplicateLinesPerThread = 32768;

@@ -1,7 +1,12 @@
 #include "support/DocumentFixture.h"
 
+#include "support/Files.h"
 #include "support/LineText.h"
 #include "support/ModelHelpers.h"
+#include "support/ProcessorLimit.h"
+
+#include "core/WorkThreads.h"
+#include "model/DuplicateLines.h"
 
 using support::csv;
 using support::DocumentFixture;
@@ -36,6 +41,31 @@ void selectCells(DocumentFixture& f, int line, bool vertical, const QList<int>& 
 
 Range wholeCol(int col) { return Range(col, RangeKind::Column, IndexModel); }
 Range wholeRow(int row) { return Range(row, RangeKind::Row, IndexModel); }
+
+// Rows enough for several threads to share a duplicate search: a column of "a", "A" and empty,
+// numbers with some empty cells, a short cycle, and a last cell missing after every empty first
+// one; rows repeat, cell for cell, only far apart.
+QByteArray manyRowsWithDuplicates(int rows)
+{
+    static const char* const cases[] = {"a", "A", ""};
+    QByteArray bytes;
+    for (int i = 0; i < rows; ++i) {
+        bytes += cases[i % 3];
+        bytes += ',' + (i % 11 == 0 ? QByteArray() : QByteArray::number(i % 97)) + ',' + QByteArray::number(i % 13);
+        if (i % 3 != 2)
+            bytes += ",x";
+        bytes += '\n';
+    }
+    return bytes;
+}
+
+// The bytes a save of the document's table writes now, hidden rows included.
+QByteArray savedNow(DocumentFixture& f)
+{
+    if (!f.model->saveFile(false, false))
+        return "<save failed>";
+    return support::readFile(f.path);
+}
 
 } // namespace
 
@@ -264,6 +294,53 @@ private slots:
         QCOMPARE(f.undoCount(), 1);
         f.document->undo(false);
         QCOMPARE(modeltest::tableText(*f.model), before);
+    }
+
+    // On a table that several threads search, the removal leaves the bytes one thread leaves
+    // (the first row of each set of equal ones kept), and undo gives the table's bytes back.
+    void removeDuplicateRowsOnSeveralThreads_data()
+    {
+        QTest::addColumn<bool>("basedOnSelection");
+        QTest::addColumn<QList<int>>("hiddenRows");
+        QTest::addColumn<int>("hiddenCol");
+        QTest::newRow("all columns") << false << QList<int>{} << -1;
+        QTest::newRow("selected columns") << true << QList<int>{} << -1;
+        QTest::newRow("hidden rows") << false << QList<int>{1, 41614, 41615, 50000} << -1;
+        QTest::newRow("hidden column left out") << false << QList<int>{} << 1;
+    }
+
+    void removeDuplicateRowsOnSeveralThreads()
+    {
+        QFETCH(bool, basedOnSelection);
+        QFETCH(QList<int>, hiddenRows);
+        QFETCH(int, hiddenCol);
+        const int rows = int(2 * kDuplicateLinesPerThread) + 2000;
+        if (workThreadCount(std::size_t(rows), kDuplicateLinesPerThread) < 2)
+            QSKIP("one processor: the search runs on one thread");
+        const QByteArray table = manyRowsWithDuplicates(rows);
+        const auto removeIn = [&](DocumentFixture& f) {
+            if (!hiddenRows.isEmpty())
+                f.model->setHiddenRows(std::vector<int>(hiddenRows.begin(), hiddenRows.end()), true);
+            if (hiddenCol >= 0)
+                f.model->setHiddenCols({hiddenCol}, true);
+            selectRanges(f, {wholeCol(0), wholeCol(2)}, Range(0, 0, IndexModel));
+            f.document->removeDuplicateRows(basedOnSelection);
+        };
+        DocumentFixture one(table);
+        {
+            const ProcessorLimit oneProcessor(1);
+            removeIn(one);
+        }
+        DocumentFixture many(table);
+        const QByteArray before = savedNow(many);
+        removeIn(many);
+        QVERIFY(many.model->rowCountRaw() < rows);
+        QCOMPARE(many.model->rowCountRaw(), one.model->rowCountRaw());
+        const QByteArray after = savedNow(many);
+        QVERIFY(after == savedNow(one));
+        QCOMPARE(many.undoCount(), 1);
+        many.document->undo(false);
+        QVERIFY(savedNow(many) == before);
     }
 
     // Without quoting, ["a,b", "c"] and ["a", "b,c"] make the same record bytes and so the

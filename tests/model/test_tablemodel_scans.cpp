@@ -1,5 +1,7 @@
 #include "table_text.h"
 
+#include "model/DuplicateLines.h"
+
 #include <QRandomGenerator>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -108,6 +110,22 @@ Range randomRange(QRandomGenerator& random, int rows, int cols)
         return random.bounded(2) ? anchoredAt(r, row + 1, col + 1) : r;
     }
     }
+}
+
+// A grid whose rows repeat every 5 rows and whose columns every 4 columns, among "a", "A",
+// "a " and empty cells, with every 7th row cut short (its missing cells read as empty).
+QString repeatingGrid(int rows, int cols)
+{
+    static const char* const words[] = {"a", "A", "", "a ", "b", ""};
+    QStringList lines;
+    for (int i = 0; i < rows; ++i) {
+        QStringList cells;
+        const int width = i % 7 == 6 ? cols - 3 : cols;
+        for (int j = 0; j < width; ++j)
+            cells << QString::fromLatin1(words[(i % 5) * (j % 4) % 6]);
+        lines << cells.join(QLatin1Char('\t'));
+    }
+    return lines.join(QLatin1Char('|'));
 }
 
 } // namespace
@@ -315,6 +333,60 @@ private slots:
         std::string untouched = "kept";
         model.getColData(untouched, -1, LineSelection::All, {});
         QCOMPARE(untouched, std::string("kept"));
+    }
+
+    // Several threads find the duplicate lines one thread finds, whichever lines are compared:
+    // rows or columns, all lines across or the selected ones, with hidden lines, transposed.
+    void duplicateLinesOnSeveralThreads_data()
+    {
+        QTest::addColumn<QString>("grid");
+        QTest::addColumn<bool>("rows");
+        QTest::addColumn<bool>("basedOnSelection");
+        QTest::addColumn<QList<int>>("across");
+        QTest::addColumn<QList<int>>("hiddenRows");
+        QTest::addColumn<QList<int>>("hiddenCols");
+        QTest::addColumn<bool>("transposed");
+        const QList<int> none;
+        const QString grid = repeatingGrid(30, 24);
+        QTest::newRow("rows") << grid << true << false << none << none << none << false;
+        QTest::newRow("rows on selected columns")
+            << grid << true << true << QList<int>{1, 5, 6} << none << none << false;
+        QTest::newRow("rows, hidden lines")
+            << grid << true << false << none << QList<int>{0, 12} << QList<int>{2, 9} << false;
+        QTest::newRow("columns") << grid << false << false << none << none << none << false;
+        QTest::newRow("columns on selected rows")
+            << grid << false << true << QList<int>{0, 2, 3} << none << none << false;
+        QTest::newRow("columns, hidden lines")
+            << grid << false << false << none << QList<int>{3} << QList<int>{0, 4} << false;
+        QTest::newRow("transposed rows") << grid << true << false << none << none << none << true;
+        QTest::newRow("transposed columns") << grid << false << false << none << QList<int>{5} << none << true;
+        // The lines "v22700" and "v43338" hash alike in the 32 bits the threads compare first.
+        QTest::newRow("different lines, one hash")
+            << QStringLiteral("v22700|v43338|v22700|v43338|x|v43338") << true << false << none << none << none << false;
+    }
+
+    void duplicateLinesOnSeveralThreads()
+    {
+        QFETCH(QString, grid);
+        QFETCH(bool, rows);
+        QFETCH(bool, basedOnSelection);
+        QFETCH(QList<int>, across);
+        QFETCH(QList<int>, hiddenRows);
+        QFETCH(QList<int>, hiddenCols);
+        QFETCH(bool, transposed);
+        TableModel model;
+        QVERIFY(loadTableText(model, m_dir.path(), grid));
+        if (transposed)
+            model.toggleTranspose();
+        model.setHiddenRows(std::vector<int>(hiddenRows.begin(), hiddenRows.end()), true);
+        model.setHiddenCols(std::vector<int>(hiddenCols.begin(), hiddenCols.end()), true);
+        const Axis axis = rows ? Axis::Row : Axis::Column;
+        const std::vector<int> cross(across.begin(), across.end());
+        const std::vector<int> one = findDuplicateLines(model, axis, basedOnSelection, cross, 1);
+        const int lines = rows ? model.rowCountModel() : model.columnCountModel();
+        QVERIFY(!one.empty() && int(one.size()) < lines - 1);
+        for (const int threads : {2, 4, 7})
+            QCOMPARE(findDuplicateLines(model, axis, basedOnSelection, cross, threads), one);
     }
 
     void emptyLineScans_data()
