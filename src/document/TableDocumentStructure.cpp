@@ -111,7 +111,9 @@ TableUndoCommand* lineRemoval(TableModel& model, Axis axis, const std::vector<in
 {
     const bool rows = axis == Axis::Row;
     std::vector<int> raw = rows ? model.rowsModelToRaw(model_lines) : model.colsModelToRaw(model_lines);
-    std::sort(raw.begin(), raw.end());
+    // Ascending model lines give ascending raw ones: no sort of a million lines then.
+    if (!std::is_sorted(raw.begin(), raw.end()))
+        std::sort(raw.begin(), raw.end());
     if (rows)
         return new RemoveRowsCommand(&model, model.getSelection(), std::move(raw), set_selection);
     return new RemoveColsCommand(&model, model.getSelection(), std::move(raw), set_selection);

@@ -40,7 +40,10 @@ void RemoveLinesCommand::prepare()
     const int total = rows ? model->rowCountRaw() : model->columnCountRaw();
     lines.erase(std::remove_if(lines.begin(), lines.end(), [total](int i) { return i < 0 || i >= total; }),
                 lines.end());
-    std::sort(lines.begin(), lines.end());
+    // Lists of a million lines mostly come in order already: a sort of them costs more than the
+    // rest of the preparation.
+    if (!std::is_sorted(lines.begin(), lines.end()))
+        std::sort(lines.begin(), lines.end());
     lines.erase(std::unique(lines.begin(), lines.end()), lines.end());
     removedCount = int(lines.size());
 
