@@ -119,7 +119,21 @@ StatParams PivotTableWidgetWorker::measures(std::vector<double>& values, int cou
     params.mean = params.sum / k;
     params.variance = variance(values, params.mean);
     params.std_dev = std::sqrt(params.variance);
-    std::sort(values.begin(), values.end());
+    // The median reads the two middle ranks. Values that compare equal have the same bits, but
+    // for 0 and -0, so a selection puts at those ranks what a sort puts there, for a fraction of
+    // its cost; with both zeros, which of them a sort puts first depends on the order it was
+    // given, and the values are sorted as they came.
+    const bool bothZeros =
+        std::any_of(values.begin(), values.end(), [](double v) { return v == 0.0 && std::signbit(v); }) &&
+        std::any_of(values.begin(), values.end(), [](double v) { return v == 0.0 && !std::signbit(v); });
+    if (bothZeros) {
+        std::sort(values.begin(), values.end());
+    } else {
+        const auto lower = values.begin() + std::ptrdiff_t((values.size() - 1) / 2);
+        std::nth_element(values.begin(), lower, values.end());
+        if (lower + 1 != values.end())
+            std::nth_element(lower + 1, lower + 1, values.end());
+    }
     params.median = percentile(values, 50);
     return params;
 }

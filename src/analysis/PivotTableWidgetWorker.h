@@ -101,7 +101,7 @@ public:
     using Worker::Worker;
 
     // The measures of one data column of one group; count is the group's number of rows. The
-    // values are left sorted.
+    // values are reordered.
     static StatParams measures(std::vector<double>& values, int count);
 
 public slots:

@@ -3,11 +3,14 @@
 #include "analysis/AnalysisTabParts.h"
 #include "analysis/PivotTableWidgetWorker.h"
 #include "analysis/StatisticsWidgetWorker.h"
+#include "core/NumberUtils.h"
 
 #include <QSignalSpy>
 #include <QTest>
 
+#include <algorithm>
 #include <cmath>
+#include <limits>
 
 using analysistest::Table;
 
@@ -195,6 +198,36 @@ private slots:
         QCOMPARE(d.count, 1);
         QCOMPARE(d.sum, 0.0);
         QCOMPARE(d.variance, 0.0);
+    }
+
+    // The median, to the bit, is the one a sort of the values as they came gives: the middle
+    // ranks selected, or sorted when zeros of both signs could meet there.
+    void medianAsASortGivesIt_data()
+    {
+        QTest::addColumn<QList<double>>("values");
+        const double inf = std::numeric_limits<double>::infinity();
+        QTest::newRow("one") << QList<double>{7};
+        QTest::newRow("odd, repeated") << QList<double>{5, 1, 5, 3, 5};
+        QTest::newRow("even") << QList<double>{4, -2, 8, 1};
+        QTest::newRow("infinities") << QList<double>{inf, -inf, 2, inf};
+        QTest::newRow("negative zeros") << QList<double>{-0.0, 3, -0.0, -1};
+        QTest::newRow("zeros of both signs") << QList<double>{0.0, -0.0, 1, -0.0, 0.0, -1};
+        // A selection would put 0 in the middle where the sort of these puts -0.
+        QTest::newRow("both zeros in the middle")
+            << QList<double>{1, -0.0, 1,    0.0,  1,   1,  -0.0, 0.0, -0.0, -1,   0.0,  0.0, 1,   -1,  -0.0, -0.0,
+                             1, -1,   -0.0, -0.0, 0.0, -1, -0.0, 1,   0.0,  -0.0, -0.0, 1,   0.0, 0.0, -1};
+    }
+
+    void medianAsASortGivesIt()
+    {
+        QFETCH(QList<double>, values);
+        std::vector<double> sorted(values.begin(), values.end());
+        std::sort(sorted.begin(), sorted.end());
+        std::vector<double> measured(values.begin(), values.end());
+        const double median = PivotTableWidgetWorker::measures(measured, int(values.size())).median;
+        const double expected = percentile(sorted, 50);
+        QCOMPARE(std::signbit(median), std::signbit(expected));
+        QCOMPARE(median, expected);
     }
 
     // Groups by exact text, an empty header cell included; the header sets follow the table's
