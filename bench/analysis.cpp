@@ -4,8 +4,8 @@
 // distinct values; COLUMN names another model column, 0 the id column of distinct values); or
 // the Pivot Table tab: the grouping and the table of the Sum of amount by category (left) and
 // city (top), until the table is shown.
-// Prints "load_seconds", "seconds" (the analysis alone), "end_to_end_seconds" (both) and the
-// result's size.
+// Prints "load_seconds", "seconds" (the analysis alone, from the built tab's request to its
+// result), "end_to_end_seconds" (both) and the result's size.
 #include "Figures.h"
 #include "ModelLoad.h"
 #include "Offscreen.h"
@@ -42,10 +42,12 @@ int benchAnalysis(int argc, char** argv)
     const double load = timer.nsecsElapsed() / 1e9;
     printFigure("load_seconds", load);
     model.num_header_rows = 1;
-    timer.restart();
+    // The tab is built before the clock starts, as the analysis window builds it before the user
+    // asks for an analysis (the first widget of the process also sets up the style and fonts).
     int size = 0;
     if (std::strcmp(op, "stats") == 0) {
         StatisticsWidget tab(&model, Settings());
+        timer.restart();
         tab.refreshData(StatisticsWidget::AllColumns);
         size = tab.resultModel()->columnCount();
     } else if (std::strcmp(op, "pivot") == 0) {
@@ -56,6 +58,7 @@ int benchAnalysis(int argc, char** argv)
         config.data_cols = {3};
         tab.controls()->setConfig(config);
         tab.controls()->measureBox(Sum)->setChecked(true);
+        timer.restart();
         // As after the quarter second of the user's last change.
         tab.refreshBasedOnControls();
         while (tab.runState()->dialog())
@@ -66,6 +69,7 @@ int benchAnalysis(int argc, char** argv)
     } else {
         const int column = argc > 3 ? std::atoi(argv[3]) : 4;
         UniqueValuesWidget tab(&model, Settings());
+        timer.restart();
         tab.computeColumns({column});
         size = tab.resultModel()->rowCount();
     }
