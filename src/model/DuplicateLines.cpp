@@ -209,15 +209,15 @@ std::vector<int> duplicatesInLineOrder(const KeySource& source, const RawLines& 
 class SharedHashes
 {
 public:
-    SharedHashes(const std::uint32_t* hashes, std::size_t count, int threads, int chunks)
+    static constexpr std::size_t kPartitions = 256;
+    static std::size_t partitionOf(std::uint32_t hash) { return std::size_t(hash >> 24); }
+
+    // sizes: each chunk's count of hashes in each partition (kPartitions a chunk), which the
+    // hashing counts.
+    SharedHashes(const std::uint32_t* hashes, std::size_t count, int threads, int chunks,
+                 std::vector<std::size_t> sizes)
     {
-        std::vector<std::size_t> next(std::size_t(chunks) * kPartitions, 0); // per chunk, per partition
-        runChunks(threads, chunks, [&](int chunk) {
-            std::size_t* size = &next[std::size_t(chunk) * kPartitions];
-            const Slice slice = sliceOf(count, chunks, chunk);
-            for (std::size_t i = slice.begin; i < slice.end; ++i)
-                ++size[partitionOf(hashes[i])];
-        });
+        std::vector<std::size_t>& next = sizes;
         // The partitions one after another; within one, the chunks in order.
         std::vector<std::size_t> partitionStart(kPartitions + 1, 0);
         std::size_t at = 0;
@@ -273,11 +273,8 @@ private:
         std::uint32_t hash;
         int first;
     };
-    static constexpr int kPartitionBits = 8;
-    static constexpr std::size_t kPartitions = std::size_t(1) << kPartitionBits;
     static constexpr int kIndexBits = 16;
     static constexpr std::size_t kIndexSize = std::size_t(1) << kIndexBits;
-    static std::size_t partitionOf(std::uint32_t hash) { return std::size_t(hash >> (32 - kPartitionBits)); }
     static std::size_t topOf(std::uint32_t hash) { return std::size_t(hash >> (32 - kIndexBits)); }
 
     std::vector<Shared> m_shared;
@@ -328,13 +325,17 @@ std::vector<int> duplicatesSideBySide(const KeySource& source, const RawLines& r
     const int chunks = int(std::min<std::size_t>(count, std::size_t(threads) * kChunksPerThread));
     // Written in full before they are read: no zeroing first.
     const auto hashes = std::make_unique_for_overwrite<std::uint32_t[]>(count);
+    std::vector<std::size_t> sizes(std::size_t(chunks) * SharedHashes::kPartitions, 0);
     runChunks(threads, chunks, [&](int chunk) {
         LineKeys keys(source);
+        std::size_t* size = &sizes[std::size_t(chunk) * SharedHashes::kPartitions];
         const Slice slice = sliceOf(count, chunks, chunk);
-        for (std::size_t i = slice.begin; i < slice.end; ++i)
+        for (std::size_t i = slice.begin; i < slice.end; ++i) {
             hashes[i] = std::uint32_t(std::hash<std::string_view>{}(keys.keyOf(raw[i])));
+            ++size[SharedHashes::partitionOf(hashes[i])];
+        }
     });
-    const SharedHashes shared(hashes.get(), count, threads, chunks);
+    const SharedHashes shared(hashes.get(), count, threads, chunks, std::move(sizes));
     if (shared.empty())
         return {};
 
