@@ -108,7 +108,9 @@ QString MergeFilesExecutor::resolveConflict(const std::vector<MergeCandidate>& c
         if (!candidate.value.trimmed().isEmpty())
             nonEmpty.push_back(&candidate);
     }
-    if (config.special_numbers && !nonEmpty.empty()) {
+    // A lone value stays as written: summarising one number would only rewrite its form, and
+    // that form drops leading zeros, digits past the fifteenth and currency signs.
+    if (config.special_numbers && nonEmpty.size() >= 2) {
         std::vector<double> numbers;
         numbers.reserve(nonEmpty.size());
         for (const MergeCandidate* candidate : nonEmpty) {

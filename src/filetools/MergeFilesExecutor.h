@@ -44,7 +44,8 @@ public:
     static MergeFilesResult execute(const MergeFilesConfig& config, bool preview,
                                     const ProgressCallback& progress, MergeSourceCache* cache = nullptr);
 
-    // The text of one merged cell ("Combine", "Pick One", numbers summarised).
+    // The text of one merged cell ("Combine", "Pick One"; numbers summarised where two or more
+    // non-empty values meet, a single value kept as written).
     static QString resolveConflict(const std::vector<MergeCandidate>& candidates, const MergeFilesConfig& config,
                                    int preferredSource);
     // The numbers' summary, each number written with QString::number(x, 'g', 15); empty for

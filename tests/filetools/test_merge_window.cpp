@@ -70,6 +70,17 @@ QCheckBox* keyBox(QWidget* window, int row)
     return qobject_cast<QCheckBox*>(table->cellWidget(row, 0));
 }
 
+// The key checkbox of the column listed under name; null when no row has it.
+QCheckBox* keyBoxNamed(QWidget* window, const QString& name)
+{
+    auto* table = window->findChild<ClickToDeselectTableWidget*>(QStringLiteral("mergeColumns"));
+    for (int r = 0; r < table->rowCount(); ++r) {
+        if (table->item(r, 1)->text() == name)
+            return keyBox(window, r);
+    }
+    return nullptr;
+}
+
 } // namespace
 
 class TestMergeWindow : public QObject
@@ -280,6 +291,69 @@ private slots:
         QCOMPARE(rowsOf(*model), QStringList({"ID;a.Name;a. name;b.NAME", "1;Ann;x;Cy", "2;Ben;y;", "3;;;Dee"}));
         QVERIFY(!m_window->takePendingResult(&result));
         QVERIFY(merge->isEnabled());
+    }
+
+    // A cell that one file alone fills keeps its value as written (leading zeros, long digit
+    // runs, trailing zeros, exponents and currency signs); numbers are summarised only where
+    // values of several files meet. Driven as a user does it: files from "Browse…", a key ticked,
+    // options clicked, "Merge", and the result saved.
+    void mergeKeepsSingleValues_data()
+    {
+        QTest::addColumn<QByteArray>("a");
+        QTest::addColumn<QByteArray>("b");
+        QTest::addColumn<QString>("key");
+        QTest::addColumn<QStringList>("buttons");
+        QTest::addColumn<QByteArray>("expected");
+        QTest::newRow("no key: the files stacked as written")
+            << QByteArray("code,val\n00123,1.50\n12345678901234567890,4.00\n")
+            << QByteArray("code,val\n0042,7.0\n1e3,$5\n") << QString() << QStringList()
+            << QByteArray("code,val\n00123,1.50\n12345678901234567890,4.00\n0042,7.0\n1e3,$5\n");
+        QTest::newRow("key, combine, sum: a single $5 stays, values that meet are summed")
+            << QByteArray("code,val\n1,$5\n2,1.50\n3,007\n") << QByteArray("code,val\n2,2.5\n4,\n")
+            << QStringLiteral("code") << QStringList({"Combine", "Sum"})
+            << QByteArray("code,val\n1,$5\n2,4\n3,007\n4,\n");
+        QTest::newRow("key, combine, range: a single 5 stays 5")
+            << QByteArray("code,val\n1,5\n2,3\n") << QByteArray("code,val\n2,7\n") << QStringLiteral("code")
+            << QStringList({"Combine", "Range"}) << QByteArray("code,val\n1,5\n2,3 - 7\n");
+        QTest::newRow("key, pick one: the only value is picked as written")
+            << QByteArray("code,val\n1,\n2,00123\n") << QByteArray("code,val\n1,0042\n") << QStringLiteral("code")
+            << QStringList({"Pick One"}) << QByteArray("code,val\n1,0042\n2,00123\n");
+    }
+    void mergeKeepsSingleValues()
+    {
+        QFETCH(QByteArray, a);
+        QFETCH(QByteArray, b);
+        QFETCH(QString, key);
+        QFETCH(QStringList, buttons);
+        QFETCH(QByteArray, expected);
+        const QStringList files = {writeFixture(*m_tmp, QStringLiteral("x.csv"), a),
+                                   writeFixture(*m_tmp, QStringLiteral("y.csv"), b)};
+        m_window->show();
+        QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
+        m_window->chooseFiles = [&files](QWidget*, const QString&, const QString&, const QString&) { return files; };
+        byText<QPushButton>(m_window.get(), "Browse…")->click();
+        QCOMPARE(m_window->countSources(), 2);
+        if (!key.isEmpty()) {
+            QCheckBox* box = keyBoxNamed(m_window.get(), key);
+            QVERIFY(box);
+            box->click();
+        }
+        for (const QString& text : buttons) {
+            QRadioButton* button = byText<QRadioButton>(m_window.get(), text);
+            QVERIFY2(button && button->isEnabled(), qPrintable(text));
+            button->click();
+        }
+        QSignalSpy requested(m_window.get(), &MergeFilesWindow::mergeRequestedSignal);
+        byText<QPushButton>(m_window.get(), "Merge")->click();
+        QVERIFY(requested.wait(10000));
+        MergeFilesResult result;
+        QVERIFY(m_window->takePendingResult(&result));
+        std::unique_ptr<TableModel> model(result.model);
+        QVERIFY(model);
+        const QString saved = m_tmp->filePath(QStringLiteral("merged.csv"));
+        QVERIFY(model->saveFileAs(saved, false, false));
+        // The result table saves its records with CRLF.
+        QCOMPARE(support::readFile(saved), expected.replace("\n", "\r\n"));
     }
 
     void closingDuringAMergeCancelsIt()
