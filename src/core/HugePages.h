@@ -66,11 +66,53 @@ inline void adviseHugePagesOfBuffer(void* memory, std::size_t bytes)
 #endif
 }
 
+// Pages of their own for a buffer of `bytes`, a whole number of 2 MiB pages: on a 2 MiB boundary
+// and advised to be huge pages before anything is written to them; null when the system
+// refuses. unmapHugePages, with the same size, gives them back to the system at once. Memory
+// of the C library's allocator would stay with the allocator after it is freed (with the arena
+// of the thread that made it, for a buffer made on a worker), so that a large buffer freed
+// while another grows would not make room for it.
+inline void* mapHugePages(std::size_t bytes)
+{
+#if defined(__linux__)
+    constexpr std::size_t kHugePage = std::size_t(2) << 20;
+    void* mapped = mmap(nullptr, bytes + kHugePage, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+    if (mapped == MAP_FAILED)
+        return nullptr;
+    // The room before the boundary and past the buffer's end goes back at once.
+    auto* begin = static_cast<char*>(mapped);
+    const auto address = reinterpret_cast<std::uintptr_t>(begin);
+    char* aligned = begin + (((address + kHugePage - 1) & ~std::uintptr_t(kHugePage - 1)) - address);
+    if (aligned > begin)
+        munmap(begin, std::size_t(aligned - begin));
+    const std::size_t after = std::size_t(begin + kHugePage - aligned);
+    if (after > 0)
+        munmap(aligned + bytes, after);
+#if defined(MADV_HUGEPAGE)
+    madvise(aligned, bytes, MADV_HUGEPAGE);
+#endif
+    return aligned;
+#else
+    return std::aligned_alloc(std::size_t(2) << 20, bytes);
+#endif
+}
+
+inline void unmapHugePages(void* memory, std::size_t bytes)
+{
+#if defined(__linux__)
+    if (memory)
+        munmap(memory, bytes);
+#else
+    (void)bytes;
+    std::free(memory);
+#endif
+}
+
 // An allocator for large vectors that are written soon after they grow (a list of rows as a
-// load fills it): a buffer of 1 MiB or more is taken in whole 2 MiB pages, advised to be huge
-// pages before anything is written to it, so that filling it faults once per 2 MiB and the
-// random reads of it later miss the translation cache less. Smaller buffers come from the
-// usual allocator.
+// load fills it): a buffer of 1 MiB or more is taken in whole 2 MiB pages of its own
+// (mapHugePages), so that filling it faults once per 2 MiB, the random reads of it later miss
+// the translation cache less, and its pages go back to the system when it is freed. Smaller
+// buffers come from the usual allocator.
 template <class T>
 struct HugePageAllocator {
     using value_type = T;
@@ -88,16 +130,15 @@ struct HugePageAllocator {
         const std::size_t bytes = n * sizeof(T);
         if (!isLarge(bytes))
             return static_cast<T*>(::operator new(bytes));
-        void* memory = std::aligned_alloc(kHugePage, roundedUp(bytes));
+        void* memory = mapHugePages(roundedUp(bytes));
         if (!memory)
             throw std::bad_alloc();
-        adviseHugePages(memory, roundedUp(bytes));
         return static_cast<T*>(memory);
     }
     void deallocate(T* memory, std::size_t n) noexcept
     {
         if (isLarge(n * sizeof(T)))
-            std::free(memory);
+            unmapHugePages(memory, roundedUp(n * sizeof(T)));
         else
             ::operator delete(memory);
     }

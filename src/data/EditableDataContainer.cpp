@@ -312,13 +312,14 @@ EditableDataContainer::CellBlock::CellBlock(std::size_t bytes)
     : m_size(std::max<std::size_t>(bytes, 1))
 {
     void* memory = nullptr;
-#if defined(__linux__) && defined(MADV_HUGEPAGE)
+#if defined(__linux__)
     // A load writes every page of a block right away: one fault per huge page instead of one per
-    // 4 KiB page makes a large load markedly faster.
+    // 4 KiB page makes a large load markedly faster. The pages are the block's own and go back
+    // to the system with the block, so that a table that frees blocks while another grows (a
+    // merge's sources and its result) does not hold both.
     if (m_size % kHugePage == 0) {
-        memory = std::aligned_alloc(kHugePage, m_size);
-        if (memory)
-            madvise(memory, m_size, MADV_HUGEPAGE);
+        memory = mapHugePages(m_size);
+        m_mapped = memory != nullptr;
     }
 #endif
     if (!memory)

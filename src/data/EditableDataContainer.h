@@ -361,7 +361,7 @@ private:
     private:
         char* m_bytes;
         std::size_t m_size;
-        bool m_mapped = false; // pages of its own (a resized block), not the allocator's
+        bool m_mapped = false; // pages of its own (whole huge pages, or a resized block), not the allocator's
     };
 
     // The rows in huge pages: a load fills the list at once, and a walk over rows in another

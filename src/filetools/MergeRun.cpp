@@ -306,7 +306,7 @@ void MergeRun::readKeys(MergeLoadedSource& file)
                                        .trimmed());
             file.ownParts.emplace(d, parts);
         }
-        file.identities.append(identity);
+        file.identities.insert(file.identities.end(), identity.begin(), identity.end());
         file.identityEnds.push_back(file.identities.size());
     }
 }
@@ -336,8 +336,8 @@ bool MergeRun::insertKeys(MergeLoadedSource& file, int count)
             rowOfKey[std::size_t(key)] = d + headerRows;
     }
     rowOfKey.resize(std::size_t(m_keys.size()), -1);
-    std::string().swap(file.identities);
-    std::vector<std::size_t>().swap(file.identityEnds);
+    HugePageVector<char>().swap(file.identities);
+    HugePageVector<std::size_t>().swap(file.identityEnds);
     file.ownParts.clear();
     return true;
 }

@@ -5,6 +5,7 @@
 
 #include "core/CharVec.h"
 #include "core/FileParameters.h"
+#include "core/HugePages.h"
 #include "filetools/MergeFilesExecutor.h"
 #include "filetools/MergeKeyTable.h"
 #include "filetools/ProgressCallback.h"
@@ -47,9 +48,11 @@ struct MergeLoadedSource
     std::vector<int> keyColumnIndexes;
     std::vector<int> rowOfKey; // key id -> row of the first data row with that key, or -1
     // The key identities of the data rows before they join the merge's keys: one run of bytes
-    // with each row's end, and the parts of rows whose key parts hold U+001F.
-    std::string identities;
-    std::vector<std::size_t> identityEnds;
+    // with each row's end, and the parts of rows whose key parts hold U+001F. Made on the
+    // file's reader thread and freed once the keys are in: pages of their own, which go back
+    // to the system then instead of staying with that thread's allocator.
+    HugePageVector<char> identities;
+    HugePageVector<std::size_t> identityEnds;
     std::unordered_map<int, QStringList> ownParts;
 
     int rowFor(int key) const

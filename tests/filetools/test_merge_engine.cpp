@@ -3,6 +3,9 @@
 #include "filetools/MergeFilesExecutor.h"
 #include "filetools/MergeSourceCache.h"
 
+#include "support/EnvironmentChange.h"
+
+#include <QCryptographicHash>
 #include <QFile>
 #include <QtTest>
 
@@ -10,6 +13,10 @@
 #include <memory>
 
 using namespace mergetest;
+
+// Changes to a merge request, for the rows of a data-driven test.
+using MergeOptions = std::function<void(MergeFilesConfig&)>;
+Q_DECLARE_METATYPE(MergeOptions)
 
 namespace {
 
@@ -194,6 +201,36 @@ std::vector<EngineCase> engineCases()
 
 QString firstCell(const QString& row) { return row.section(QLatin1Char(';'), 0, 0); }
 
+// A source of the merges below: a row for each key ("K" and six digits), in the order given,
+// its other cells now and then quoted (a comma, doubled quotes, a line break) or beyond ASCII,
+// in UTF-8 or, with latin1, in ISO-8859-1.
+QByteArray keyedFile(const QByteArray& header, const std::vector<int>& keys, int salt, bool latin1 = false)
+{
+    static const char* const notes[] = {"\"a, b\"", "\"say \"\"hi\"\"\"", "\"two\nlines\"", nullptr,
+                                        "plain words of a middling length"};
+    QByteArray text = header + '\n';
+    for (const int key : keys) {
+        const int v = (key * 7919 + salt * 104729) % 100000;
+        const char* note = notes[v % 5];
+        text += 'K' + QByteArray::number(key).rightJustified(6, '0') + ',' + QByteArray::number(v / 100) + '.' +
+                QByteArray::number(v % 100).rightJustified(2, '0') + ',' +
+                (note     ? QByteArray(note)
+                 : latin1 ? QByteArray("\xe9t\xe9")
+                          : QByteArray("\xc3\xa9t\xc3\xa9")) +
+                ",row " + QByteArray::number(v) + '\n';
+    }
+    return text;
+}
+
+// count keys from first, in order, or spread over the range by a fixed stride.
+std::vector<int> keyRange(int first, int count, bool spread)
+{
+    std::vector<int> keys(static_cast<std::size_t>(count));
+    for (int i = 0; i < count; ++i)
+        keys[std::size_t(i)] = first + (spread ? int((qint64(i) * 7919) % count) : i);
+    return keys;
+}
+
 } // namespace
 
 class TestMergeEngine : public QObject
@@ -276,6 +313,85 @@ private slots:
                                       .arg(key)
                                       .arg(i));
         }
+    }
+
+    // Merges of sources of a few megabytes each (cell blocks freed while the result grows, keys
+    // read on the sources' threads), in every shape of request: the result's bytes, saved or
+    // spilled, are the ones the engine gave before its memory was arranged otherwise.
+    void largeMergesKeepTheirBytes_data()
+    {
+        QTest::addColumn<QStringList>("keys");
+        QTest::addColumn<bool>("latin1");
+        QTest::addColumn<bool>("spill");
+        QTest::addColumn<MergeOptions>("options");
+        QTest::addColumn<int>("rows");
+        QTest::addColumn<QByteArray>("digest");
+        const QStringList id = {QStringLiteral("id")};
+        QTest::newRow("union in key order, the sources' columns side by side")
+            << id << false << false << MergeOptions([](MergeFilesConfig& c) { c.row_order = MergeRowOrder::Ascending; })
+            << 60001 << QByteArray("8ad040d2dd1a84bd");
+        QTest::newRow("intersection, descending, numbers summed")
+            << id << false << false << MergeOptions([](MergeFilesConfig& c) {
+                   c.record_selection = MergeRecordSelection::Intersection;
+                   c.row_order = MergeRowOrder::Descending;
+                   c.conflict_mode = MergeConflictMode::Combine;
+               })
+            << 20001 << QByteArray("c130c9d37a2cd476");
+        QTest::newRow("pick one from the preferred file, as listed")
+            << id << false << false << MergeOptions([](MergeFilesConfig& c) {
+                   c.conflict_mode = MergeConflictMode::PickOne;
+                   c.preferred_file = c.sources[1].filepath;
+               })
+            << 60001 << QByteArray("f12cdc00029668da");
+        QTest::newRow("no key: stacked") << QStringList() << false << false << MergeOptions() << 80001
+                                         << QByteArray("1d9394add96469a0");
+        // Its cells read as the UTF-8 source's do: the same result.
+        QTest::newRow("a source in ISO-8859-1")
+            << id << true << false << MergeOptions([](MergeFilesConfig& c) { c.row_order = MergeRowOrder::Ascending; })
+            << 60001 << QByteArray("8ad040d2dd1a84bd");
+        QTest::newRow("spilled") << id << false << true
+                                 << MergeOptions([](MergeFilesConfig& c) { c.row_order = MergeRowOrder::Ascending; })
+                                 << 60001 << QByteArray("6b1861881f89829d");
+    }
+    void largeMergesKeepTheirBytes()
+    {
+        QFETCH(QStringList, keys);
+        QFETCH(bool, latin1);
+        QFETCH(bool, spill);
+        QFETCH(MergeOptions, options);
+        QFETCH(int, rows);
+        QFETCH(QByteArray, digest);
+        QTemporaryDir dir;
+        const support::EnvironmentChange environment(
+            {{"TMPDIR", dir.path().toUtf8()}, {"QUILLGRID_MERGE_SPILL_THRESHOLD_MB", spill ? "1" : ""}});
+        MergeFilesConfig config;
+        config.key_columns = keys;
+        // The first source in key order, the second over half of those keys and as many more, spread.
+        config.sources = {
+            sourceFor(writeFixture(dir, QStringLiteral("a.csv"),
+                                   keyedFile("id,amount,note,text", keyRange(0, 40000, false), 1))),
+            sourceFor(writeFixture(dir, QStringLiteral("b.csv"),
+                                   keyedFile("id,amount,remark,text", keyRange(20000, 40000, true), 2, latin1)))};
+        if (latin1)
+            config.sources[1].encoding = EncodingType::ISO_8859_1;
+        if (options)
+            options(config);
+        const MergeFilesResult result = MergeFilesExecutor::execute(config, false, {});
+        std::unique_ptr<TableModel> model(result.model);
+        QVERIFY2(result.error_message.isEmpty(), qPrintable(result.error_message));
+        QCOMPARE(!result.spill_filepath.isEmpty(), spill);
+        QByteArray bytes;
+        if (spill) {
+            bytes = support::readFile(result.spill_filepath);
+            QFile::remove(result.spill_filepath);
+        } else {
+            QVERIFY(model);
+            QCOMPARE(model->rowCountModel(), rows);
+            const QString saved = dir.filePath(QStringLiteral("merged.csv"));
+            QVERIFY(model->saveFileAs(saved, false, false));
+            bytes = support::readFile(saved);
+        }
+        QCOMPARE(QCryptographicHash::hash(bytes, QCryptographicHash::Sha256).toHex().left(16), digest);
     }
 
     void unreadableFileIsReported()
