@@ -4,6 +4,7 @@
 // is one match per row. Prints the seconds of the Find All alone and of the load before it.
 #include "Figures.h"
 #include "Offscreen.h"
+#include "OpenedWindow.h"
 #include "mainwindow/MainWindow.h"
 #include "model/TableModel.h"
 #include "panels/FindReplaceWidget.h"
@@ -25,24 +26,13 @@ int benchFindAll(int argc, char** argv)
 {
     useOffscreenPlatform();
     QApplication app(argc, argv);
-    auto* window = new MainWindow(Settings(), Commands(), ExtensionDataVec(), MainWindowConfig());
-    window->resize(1280, 800);
-    window->show();
-    QElapsedTimer clock;
-    clock.start();
-    window->openFiles({QString::fromLocal8Bit(argv[2])});
-    TableView* view = window->activeTable();
-    while ((!view || view->isLoading()) && clock.elapsed() < 600000) {
-        QApplication::processEvents(QEventLoop::AllEvents, 20);
-        view = window->activeTable();
-    }
-    QApplication::processEvents();
-    view = window->activeTable();
-    if (!view || view->isLoading() || !view->tableModel()) {
-        std::fprintf(stderr, "find-all: the file did not open\n");
+    const LoadedWindow opened = openLoadedWindow(argv[2], "find-all");
+    if (!opened.view)
         return 1;
-    }
-    const double load = double(clock.nsecsElapsed()) / 1e9;
+    MainWindow* window = opened.window;
+    TableView* view = opened.view;
+    const double load = opened.loadSeconds;
+    QElapsedTimer clock;
     TableModel* model = view->tableModel();
     const int dateColumn = 2;
     const int rows = model->rowCountModel();
@@ -55,7 +45,7 @@ int benchFindAll(int argc, char** argv)
     QApplication::processEvents();
 
     FindResultsWidget* list = window->findResultsWidget();
-    clock.restart();
+    clock.start();
     bar->findAllButton()->click();
     QApplication::processEvents();
     if (list->table())

@@ -4,6 +4,7 @@
 // as a rule over the selection, so a keystroke costs the same over both selections.
 #include "Figures.h"
 #include "Offscreen.h"
+#include "OpenedWindow.h"
 #include "mainwindow/MainWindow.h"
 #include "model/TableModel.h"
 #include "view/Launcher.h"
@@ -74,24 +75,11 @@ int benchPromptPreview(int argc, char** argv)
 {
     useOffscreenPlatform();
     QApplication app(argc, argv);
-    auto* window = new MainWindow(Settings(), Commands(), ExtensionDataVec(), MainWindowConfig());
-    window->resize(1280, 800);
-    window->show();
-    window->openFiles({QString::fromLocal8Bit(argv[2])});
-    TableView* view = window->activeTable();
-    QElapsedTimer wait;
-    wait.start();
-    while ((!view || view->isLoading()) && wait.elapsed() < 600000) {
-        QApplication::processEvents(QEventLoop::AllEvents, 20);
-        view = window->activeTable();
-    }
-    // The window may have put a new view in place of the one that showed the load.
-    QApplication::processEvents();
-    view = window->activeTable();
-    if (!view || view->isLoading() || !view->tableModel()) {
-        std::fprintf(stderr, "prompt-preview: the file did not open\n");
+    const LoadedWindow opened = openLoadedWindow(argv[2], "prompt-preview");
+    if (!opened.view)
         return 1;
-    }
+    MainWindow* window = opened.window;
+    TableView* view = opened.view;
     TableModel* model = view->tableModel();
     const int rows = model->rowCountModel();
     const QString series = QStringLiteral("10 20 30 40 50 60 70");   // 20 characters

@@ -13,6 +13,8 @@
 //                                     and the processor seconds of the save
 //   qg_bench generate-line FILE MB FIELDS  one line of about MB megabytes in FIELDS fields (1: a
 //                                     single huge cell)
+//   qg_bench generate-cell FILE MB MATCHES  one cell of about MB megabytes holding "foo" MATCHES
+//                                     times, evenly spaced among other letters
 //   qg_bench model-load FILE [threaded]  load through the table model (synchronously, as
 //                                     load-memory does, or on the load thread)
 //   qg_bench filter FILE              model-load, then a column filter on the model's worker
@@ -34,6 +36,8 @@
 //                                     prompts over a whole column, then over 1,000 rows (bench/prompt_preview.cpp)
 //   qg_bench find-all FILE            the main window on FILE; Find All of "-" in the selected date column
 //                                     until the results list is filled (bench/find_all.cpp)
+//   qg_bench replace-all FILE FIND REPLACE  the main window on FILE; the find bar's Replace All
+//                                     over the whole table, then its undo (bench/replace_all.cpp)
 //   qg_bench huge-cell FILE           the main window on a one-cell file until its first frame,
 //                                     then making the cell current again (bench/huge_cell.cpp)
 //   qg_bench view-first-frame FILE    the table view's first frame (bench/view.cpp)
@@ -108,24 +112,34 @@ int generate(const char* path, long rows)
     return std::fclose(f) == 0 ? 0 : 1;
 }
 
+// Writes one record of `count` pieces (writePiece(f, i) writes piece i), ended by CR LF.
+template <class WritePiece>
+int writeRecord(const char* path, long count, const WritePiece& writePiece)
+{
+    FILE* f = std::fopen(path, "wb");
+    if (!f)
+        return 1;
+    for (long i = 0; i < count; ++i)
+        writePiece(f, i);
+    std::fputs("\r\n", f);
+    return std::fclose(f) == 0 ? 0 : 1;
+}
+
 // One record of about mb MiB split into `fields` fields of letters, ended by CR LF.
 int generateLine(const char* path, long mb, long fields)
 {
-    FILE* f = std::fopen(path, "wb");
-    if (!f || mb < 1 || fields < 1)
+    if (mb < 1 || fields < 1)
         return 1;
     const long total = mb * 1048576L;
     const long perField = std::max(1L, total / fields - 1);
     std::string field(std::size_t(perField), 'x');
     for (long i = 0; i < perField; ++i)
         field[std::size_t(i)] = char('a' + i % 26);
-    for (long i = 0; i < fields; ++i) {
+    return writeRecord(path, fields, [&field](FILE* f, long i) {
         if (i)
             std::fputc(',', f);
         std::fwrite(field.data(), 1, field.size(), f);
-    }
-    std::fputs("\r\n", f);
-    return std::fclose(f) == 0 ? 0 : 1;
+    });
 }
 
 bool loadTable(TableData& table, const char* path, ReadOnlyMode readOnlyMode)
@@ -321,6 +335,22 @@ int editUndo(const char* path, const char* out)
     return saved ? 0 : 1;
 }
 
+// One record of a single cell of about mb MiB in which "foo" stands `matches` times, evenly
+// spaced; the letters between never form it.
+int generateCell(const char* path, long mb, long matches)
+{
+    if (mb < 1 || matches < 1)
+        return 1;
+    const long gap = std::max(0L, mb * 1048576L / matches - 3);
+    std::string filler(std::size_t(gap), 'x');
+    for (long i = 0; i < gap; ++i)
+        filler[std::size_t(i)] = "barbazqux "[i % 10];
+    return writeRecord(path, matches, [&filler](FILE* f, long) {
+        std::fputs("foo", f);
+        std::fwrite(filler.data(), 1, filler.size(), f);
+    });
+}
+
 } // namespace
 
 int benchOpenWindow(int argc, char** argv);
@@ -337,6 +367,7 @@ int benchAnalysis(int argc, char** argv);
 int benchFileTools(int argc, char** argv);
 int benchPromptPreview(int argc, char** argv);
 int benchFindAll(int argc, char** argv);
+int benchReplaceAll(int argc, char** argv);
 
 int main(int argc, char** argv)
 {
@@ -348,6 +379,8 @@ int main(int argc, char** argv)
         return benchPromptPreview(argc, argv);
     if (argc >= 3 && std::strcmp(argv[1], "find-all") == 0)
         return benchFindAll(argc, argv);
+    if (argc >= 5 && std::strcmp(argv[1], "replace-all") == 0)
+        return benchReplaceAll(argc, argv);
     if (argc >= 3 && std::strcmp(argv[1], "huge-cell") == 0)
         return benchHugeCell(argc, argv);
     if (argc >= 3 && std::strcmp(argv[1], "column-upper") == 0)
@@ -356,6 +389,8 @@ int main(int argc, char** argv)
         return benchView(argc, argv);
     if (argc >= 5 && std::strcmp(argv[1], "generate-line") == 0)
         return generateLine(argv[2], std::atol(argv[3]), std::atol(argv[4]));
+    if (argc >= 5 && std::strcmp(argv[1], "generate-cell") == 0)
+        return generateCell(argv[2], std::atol(argv[3]), std::atol(argv[4]));
     // JSON import and export and printing to PDF (bench/exchange.cpp).
     if (argc >= 4 && std::strcmp(argv[1], "generate-json") == 0)
         return benchGenerateJson(argv[2], std::atol(argv[3]));

@@ -20,7 +20,7 @@
 # one-minute load average as the measure began) and, beside a file, "peak_to_file".
 # Ops: load-memory index-readonly save sort-number sort-text sort-undo model-load edit-undo filter scan
 # open-window (with an open-window-floor line beside it) dedupe-rows column-upper view-first-frame
-# view-scroll json-import json-export print-pdf prompt-preview find-all stats unique-values pivot
+# view-scroll json-import json-export print-pdf prompt-preview find-all replace-all stats unique-values pivot
 # split-rows compare-columns merge-join sort-save huge-cell open-window-10m (default all; sort-save,
 # huge-cell and open-window-10m run with --large).
 # Chart ops: chart-scatter chart-line (beside matplotlib, installed from Debian only when they run).
@@ -254,6 +254,22 @@ if wants find-all; then
   # Targets: seconds <= model-load's seconds; peak <= 1.5 x model-load's peak.
   measure quillgrid find-all "$qg" find-all "$data"
   wants model-load || measure quillgrid model-load "$qg" model-load "$data"
+fi
+if wants replace-all; then
+  # Replace All through the find bar over the whole table ("seconds": the Replace All alone,
+  # "undo_seconds" its undo), beside the model's load of the same file: "-" by "/" in the
+  # generated file (every row's date and code hold one), then "foo" by "X" in a file of one
+  # 5 MiB cell holding it 100,000 times (op replace-all-cell, beside model-load-cell).
+  # Targets: the 1,000,000 rows under model-load's seconds; the cell under 0.1 s.
+  measure quillgrid replace-all "$qg" replace-all "$data" - /
+  wants model-load || wants find-all || measure quillgrid model-load "$qg" model-load "$data"
+  cell_data="$out/replace_cell_5mib.csv"
+  [ -f "$cell_data" ] || "$qg" generate-cell "$cell_data" 5 100000
+  data_mib=$file_mib
+  file_mib=$(awk -v b="$(stat -L -c %s "$cell_data")" 'BEGIN { printf "%.1f", b / 1048576 }')
+  measure quillgrid replace-all-cell "$qg" replace-all "$cell_data" foo X
+  measure quillgrid model-load-cell "$qg" model-load "$cell_data"
+  file_mib=$data_mib
 fi
 if wants stats || wants unique-values || wants pivot; then
   # The analysis tabs on the loaded model ("seconds": the analysis alone; "end_to_end_seconds":

@@ -1,0 +1,46 @@
+#pragma once
+
+#include "mainwindow/MainWindow.h"
+#include "view/TableView.h"
+
+#include <QApplication>
+#include <QElapsedTimer>
+
+#include <cstdio>
+
+// A driver's main window (1280 x 800, shown) with FILE opened in it and loaded.
+struct LoadedWindow
+{
+    MainWindow* window = nullptr;
+    // The active table; null (said on stderr, named after the driver) when the file did not
+    // open within ten minutes.
+    TableView* view = nullptr;
+    // From the window shown to the table loaded.
+    double loadSeconds = 0;
+};
+
+inline LoadedWindow openLoadedWindow(const char* file, const char* driver)
+{
+    LoadedWindow opened;
+    opened.window = new MainWindow(Settings(), Commands(), ExtensionDataVec(), MainWindowConfig());
+    opened.window->resize(1280, 800);
+    opened.window->show();
+    QElapsedTimer clock;
+    clock.start();
+    opened.window->openFiles({QString::fromLocal8Bit(file)});
+    TableView* view = opened.window->activeTable();
+    while ((!view || view->isLoading()) && clock.elapsed() < 600000) {
+        QApplication::processEvents(QEventLoop::AllEvents, 20);
+        view = opened.window->activeTable();
+    }
+    // The window may have put a new view in place of the one that showed the load.
+    QApplication::processEvents();
+    view = opened.window->activeTable();
+    if (!view || view->isLoading() || !view->tableModel()) {
+        std::fprintf(stderr, "%s: the file did not open\n", driver);
+        return opened;
+    }
+    opened.view = view;
+    opened.loadSeconds = double(clock.nsecsElapsed()) / 1e9;
+    return opened;
+}
