@@ -1,5 +1,7 @@
 #include "data/TableData.h"
 
+#include "data/TextMatching.h"
+
 #include <QMutexLocker>
 
 #include <algorithm>
@@ -12,68 +14,10 @@
 bool TableData::doesTextMatch(const FindReplaceQuery& query, const QString& text,
                               std::vector<int>* matchIndices) const
 {
-    if (matchIndices)
-        matchIndices->clear();
-    const QString& find = query.findText;
-    const qsizetype length = find.size();
-    // An empty find text stands for an empty cell.
-    if (length == 0) {
-        if (!text.isEmpty())
-            return false;
-        if (matchIndices)
-            matchIndices->push_back(0);
-        return true;
-    }
-    const Qt::CaseSensitivity cs = query.caseSensitive ? Qt::CaseSensitive : Qt::CaseInsensitive;
-
-    if (query.regex) {
-        bool valid = false;
-        const QRegularExpression expression = findRegex(query, &valid);
-        if (!valid)
-            return false;
-        // A match error (such as the backtracking limit) counts as no match.
-        const QRegularExpressionMatch match = expression.match(text);
-        if (!match.hasMatch())
-            return false;
-        if (matchIndices) {
-            for (int group = 0; group <= match.lastCapturedIndex(); ++group) {
-                qsizetype start = match.capturedStart(group);
-                if (start < 0)
-                    break;
-                if (query.wholeWord && start < text.size() && text.at(start) == QLatin1Char(' '))
-                    ++start;
-                matchIndices->push_back(int(start));
-            }
-        }
-        return true;
-    }
-
-    if (query.wholeCell) {
-        if (text.size() != length || text.compare(find, cs) != 0)
-            return false;
-        if (matchIndices)
-            matchIndices->push_back(0);
-        return true;
-    }
-
-    bool found = false;
-    for (qsizetype from = 0; from + length <= text.size();) {
-        const qsizetype hit = text.indexOf(find, from, cs);
-        if (hit < 0)
-            break;
-        const qsizetype end = hit + length;
-        const bool counts = !query.wholeWord
-                            || ((hit == 0 || isWordSeparator(text.at(hit - 1)))
-                                && (end >= text.size() || isWordSeparator(text.at(end))));
-        if (counts) {
-            found = true;
-            if (!matchIndices)
-                return true;
-            matchIndices->push_back(int(hit));
-        }
-        from = end; // hits do not overlap
-    }
-    return found;
+    QRegularExpression expression;
+    if (query.regex && !query.findText.isEmpty())
+        expression = findRegex(query, nullptr);
+    return matchFindText(query, expression, [this](QChar c) { return isWordSeparator(c); }, text, matchIndices);
 }
 
 bool TableData::firstTextMatch(const FindReplaceQuery& query, const QString& text, int* start, int* length) const
@@ -132,21 +76,10 @@ QRegularExpression TableData::findRegex(const FindReplaceQuery& query, bool* val
     QMutexLocker lock(&findCacheMutex);
     if (!findRegexCached || query != findQueryCache) {
         findQueryCache = query;
-        // The anchors group the whole pattern, so that they hold for every alternative; the
-        // group does not capture, so group numbers stay as the user wrote them.
-        if (query.wholeCell)
-            findRegexPattern = QStringLiteral("^(?:") + query.findText + QStringLiteral(")$");
-        else if (query.wholeWord)
-            findRegexPattern = QStringLiteral("\\b(?:") + query.findText + QStringLiteral(")\\b");
-        else
-            findRegexPattern = query.findText;
-        cachedFindRegex = QRegularExpression(findRegexPattern);
+        // Compiled here, under the lock, so that the copies handed out only read it.
+        cachedFindRegex = compileFindExpression(query);
+        findRegexPattern = cachedFindRegex.pattern();
         findRegexValid = cachedFindRegex.isValid();
-        if (findRegexValid && !query.caseSensitive) {
-            cachedFindRegex.setPatternOptions(QRegularExpression::CaseInsensitiveOption);
-            // Compiled here, under the lock, so that the copies handed out only read it.
-            findRegexValid = cachedFindRegex.isValid();
-        }
         findRegexCached = true;
     }
     if (valid)
@@ -159,23 +92,17 @@ Range TableData::replaceInText(const FindReplaceQuery& query, Range cell, std::v
 {
     if (cell == Range())
         return Range();
-    QString text = cell.value.toString();
     cell.previous_value = cell.value;
+    QRegularExpression expression;
     if (query.regex) {
         bool valid = false;
-        const QRegularExpression expression = findRegex(query, &valid);
+        expression = findRegex(query, &valid);
         if (!valid)
             return Range();
-        text.replace(expression, query.replaceText); // the replacement may refer to groups
-    } else if (!matchIndices.empty()) {
-        const qsizetype length = query.findText.size();
-        if (!replaceAllInCell)
-            matchIndices.resize(1);
-        // Back to front, so that the earlier positions stay valid.
-        for (auto it = matchIndices.rbegin(); it != matchIndices.rend(); ++it)
-            text.replace(*it, length, query.replaceText);
+    } else if (!replaceAllInCell && matchIndices.size() > 1) {
+        matchIndices.resize(1);
     }
-    cell.value = text;
+    cell.value = replaceFindMatches(query, expression, cell.value.toString(), matchIndices);
     return cell;
 }
 

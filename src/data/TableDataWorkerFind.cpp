@@ -1,5 +1,6 @@
 #include "data/TableDataWorker.h"
 
+#include "data/AsciiLiteralFinder.h"
 #include "data/EditableDataContainer.h"
 #include "data/ReadOnlyDataContainer.h"
 #include "data/SelectionCellWalker.h"
@@ -392,21 +393,11 @@ private:
 // The most matches reserved before a search; more grow the array as usual.
 constexpr std::int64_t kReservedMatches = std::int64_t(1) << 24;
 
-inline char asciiLower(char c) { return c >= 'A' && c <= 'Z' ? char(c - 'A' + 'a') : c; }
-
-bool isAscii(std::string_view bytes)
-{
-    for (char c : bytes)
-        if (static_cast<unsigned char>(c) >= 0x80)
-            return false;
-    return true;
-}
-
 // Decides whether a cell matches a query from its stored bytes, with the same answer and the
 // same first match as TableData::firstTextMatch gives on the decoded text. A literal query on a
-// UTF-8 table is answered on the bytes of every cell that is pure ASCII (there a byte is a
-// character and ASCII case folding is the whole folding); regular expressions, other encodings
-// and cells with other characters are decoded and matched as text.
+// UTF-8 table is answered on the bytes of every cell that is pure ASCII (AsciiLiteralFinder);
+// regular expressions, other encodings and cells with other characters are decoded and matched
+// as text.
 class CellMatcher
 {
 public:
@@ -415,14 +406,10 @@ public:
           m_query(query),
           m_encoding(data.format().encoding),
           m_codec(data.textCodec()),
-          m_utf8(m_encoding == EncodingType::UTF8 || !m_codec)
+          m_utf8(m_encoding == EncodingType::UTF8 || !m_codec),
+          m_finder(query, [&data](QChar c) { return data.isWordSeparator(c); })
     {
-        const QByteArray needle = query.findText.toUtf8();
-        m_needle.assign(needle.constData(), std::size_t(needle.size()));
-        m_onBytes = m_utf8 && !query.regex && isAscii(m_needle);
-        if (!query.caseSensitive)
-            for (char& c : m_needle)
-                c = asciiLower(c);
+        m_onBytes = m_utf8 && m_finder.usable();
     }
 
     // True when the cell matches; then start and length give the first match and text the
@@ -430,13 +417,17 @@ public:
     bool match(std::string_view bytes, int* start, int* length, std::string_view* text)
     {
         // The decoded text ends at the first NUL character.
-        const std::size_t nul = bytes.find('\0');
-        if (nul != std::string_view::npos)
-            bytes = bytes.substr(0, nul);
-        if (m_onBytes && isAscii(bytes)) {
-            if (!matchAscii(bytes, start))
+        bool ascii = false;
+        bytes = bytesBeforeNul(bytes, &ascii);
+        if (m_onBytes && ascii) {
+            std::size_t first = 0;
+            if (!m_finder.forEachMatch(bytes, [&first](std::size_t at) {
+                    first = at;
+                    return false;
+                }))
                 return false;
-            *length = int(m_needle.size());
+            *start = int(first);
+            *length = int(m_finder.needleSize());
             *text = bytes;
             return true;
         }
@@ -453,60 +444,13 @@ public:
     }
 
 private:
-    bool equalAt(std::string_view bytes, std::size_t at) const
-    {
-        if (m_query.caseSensitive)
-            return bytes.compare(at, m_needle.size(), m_needle) == 0;
-        for (std::size_t i = 0; i < m_needle.size(); ++i)
-            if (asciiLower(bytes[at + i]) != m_needle[i])
-                return false;
-        return true;
-    }
-
-    std::size_t findFrom(std::string_view bytes, std::size_t from) const
-    {
-        if (m_query.caseSensitive)
-            return bytes.find(m_needle, from);
-        const std::size_t size = m_needle.size();
-        for (std::size_t at = from; at + size <= bytes.size(); ++at)
-            if (asciiLower(bytes[at]) == m_needle[0] && equalAt(bytes, at))
-                return at;
-        return std::string_view::npos;
-    }
-
-    bool separator(char c) const { return m_data.isWordSeparator(QChar(static_cast<unsigned char>(c))); }
-
-    // doesTextMatch's literal rules on an ASCII text, whose bytes are its UTF-16 units.
-    bool matchAscii(std::string_view bytes, int* start) const
-    {
-        *start = 0;
-        const std::size_t size = m_needle.size();
-        if (size == 0)
-            return bytes.empty();
-        if (m_query.wholeCell)
-            return bytes.size() == size && equalAt(bytes, 0);
-        for (std::size_t from = 0; from + size <= bytes.size();) {
-            const std::size_t hit = findFrom(bytes, from);
-            if (hit == std::string_view::npos)
-                return false;
-            const std::size_t end = hit + size;
-            if (!m_query.wholeWord
-                || ((hit == 0 || separator(bytes[hit - 1])) && (end >= bytes.size() || separator(bytes[end])))) {
-                *start = int(hit);
-                return true;
-            }
-            from = end; // hits do not overlap
-        }
-        return false;
-    }
-
     const TableData& m_data;
     const FindReplaceQuery& m_query;
     EncodingType m_encoding;
     QTextCodec* m_codec;
     bool m_utf8;
+    AsciiLiteralFinder m_finder;
     bool m_onBytes = false;
-    std::string m_needle;
     QByteArray m_text;
 };
 

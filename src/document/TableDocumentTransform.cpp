@@ -3,6 +3,7 @@
 
 #include "document/TableDocument.h"
 
+#include "core/AsciiBytes.h"
 #include "core/DateTimeUtils.h"
 #include "core/NumberUtils.h"
 #include "core/FileParameters.h"
@@ -99,21 +100,6 @@ bool shiftAsciiCase(std::string_view old, CharVec* out)
     return true;
 }
 
-// Eight bytes at a time: every cell of a rewrite is asked.
-bool isAscii(std::string_view bytes)
-{
-    std::uint64_t high = 0;
-    std::size_t i = 0;
-    for (; i + 8 <= bytes.size(); i += 8) {
-        std::uint64_t word;
-        std::memcpy(&word, bytes.data() + i, 8);
-        high |= word;
-    }
-    for (; i < bytes.size(); ++i)
-        high |= static_cast<unsigned char>(bytes[i]);
-    return (high & 0x8080808080808080ull) == 0;
-}
-
 // The rewrite frame: every cell the selection covers, open ends reaching the grid's end, as
 // one undo step that keeps the changed cells only. A cell is decoded, edited and encoded
 // again; with an ASCII form, an ASCII cell of an encoding that keeps ASCII as it is is
@@ -138,7 +124,7 @@ void rewriteSelection(TableDocument& document, TableModel* model, const TextEdit
         ascii = nullptr;
     // The command keeps the edit to make the new bytes again at each redo.
     auto cellEdit = [ascii, encoding, codec, edit](std::string_view old, CharVec* out) {
-        if (ascii && isAscii(old))
+        if (ascii && isAsciiBytes(old))
             return ascii(old, out);
         QString text = bytesToString(old.data(), qsizetype(old.size()), encoding, codec);
         if (stringToBytes(text, encoding, codec).view() != old)

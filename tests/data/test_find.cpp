@@ -3,6 +3,7 @@
 // table and in the selection) over both stores.
 #include "support/TableGrid.h"
 
+#include "data/CellReplacer.h"
 #include "data/SelectionCellWalker.h"
 #include "data/TableDataWorker.h"
 #include "support/RangeText.h"
@@ -299,6 +300,57 @@ private slots:
         Range cell(0, 0, IndexRaw);
         cell.value = QStringLiteral("(");
         QCOMPARE(table.replaceInText(query("(", Regex, "b"), cell, {}, true), Range());
+    }
+
+    // The replacement of a cell from its stored bytes (one pass, on the bytes of ASCII cells)
+    // gives what the text rules give: doesTextMatch on the decoded text, replaceInText, the
+    // text encoded as a write stores it. And replaceInText's one pass gives what replacing at
+    // each position from the last to the first gives. Random cells of ASCII letters with and
+    // without case, separators, a two-byte letter, NUL and a byte that is no UTF-8, against
+    // literal and expression queries, in UTF-8 and in Latin-1.
+    void replacerAgreesWithTheTextRules()
+    {
+        const QByteArrayList pieces = {"a", "b", "A", "B", " ", "-", "_", ".", "\xc3\xa9", "\xc3\x89", QByteArray(1, '\0'),
+                                       "\xff"};
+        const QString finds[] = {QString(), "a", "ab", "A", "b a", "-", QString::fromUtf8("\xc3\xa9")};
+        const QString patterns[] = {"a+", "(a)(b)?", "a|b.", "\\bab\\b", "(", "^$"};
+        const QString replacements[] = {QString(), "X", QString::fromUtf8("\xc3\xbc"), "\\1-\\2"};
+        std::mt19937 random(20240611);
+        const auto pick = [&random](int count) { return int(random() % unsigned(count)); };
+        for (const EncodingType encoding : {EncodingType::UTF8, EncodingType::ISO_8859_1}) {
+            TableData table;
+            table.setEncoding(int(encoding), false);
+            for (int round = 0; round < 3000; ++round) {
+                QByteArray stored;
+                for (int n = pick(13); n > 0; --n)
+                    stored += pieces[pick(int(pieces.size()))];
+                const int flags = pick(16);
+                const QString find = flags & Regex ? patterns[pick(6)] : finds[pick(7)];
+                const FindReplaceQuery q = query(find, flags, replacements[pick(4)]);
+                const QString text = bytesToString(stored.constData(), stored.size(), encoding, table.textCodec());
+                std::vector<int> positions;
+                const bool matches = table.doesTextMatch(q, text, &positions);
+                CharVec out;
+                const CellReplacer replacer(table, q);
+                const std::string_view bytes(stored.constData(), std::size_t(stored.size()));
+                QCOMPARE(replacer.replace(bytes, &out), matches);
+                QCOMPARE(replacer.matches(bytes), matches);
+                if (!matches)
+                    continue;
+                Range cell(0, 0, IndexRaw);
+                cell.value = text;
+                const QString replaced = table.replaceInText(q, cell, positions, true).value.toString();
+                const CharVec expected = stringToBytes(replaced, encoding, table.textCodec());
+                QCOMPARE(QByteArray(out.data(), qsizetype(out.size())),
+                         QByteArray(expected.data(), qsizetype(expected.size())));
+                if (q.regex)
+                    continue;
+                QString oneAtATime = text;
+                for (auto it = positions.rbegin(); it != positions.rend(); ++it)
+                    oneAtATime.replace(*it, q.findText.size(), q.replaceText);
+                QCOMPARE(replaced, oneAtATime);
+            }
+        }
     }
 
     // ---- the cells of a selection ----

@@ -78,22 +78,6 @@ QByteArray mixedTable(int rows)
     return csv;
 }
 
-// Every stored cell, raw row by raw row.
-QList<QByteArrayList> storedCells(const TableModel& model)
-{
-    QList<QByteArrayList> cells;
-    CharVec bytes;
-    for (int r = 0; r < model.rowCountRaw(); ++r) {
-        QByteArrayList row;
-        for (int c = 0; c < model.columnCountRaw(); ++c) {
-            model.tableData().getCellBytesRaw(&bytes, r, c);
-            row << QByteArray(bytes.data(), qsizetype(bytes.size()));
-        }
-        cells << row;
-    }
-    return cells;
-}
-
 // What a command did: its changed cells and runs, and the stored cells after its redo, its
 // undo and its second redo.
 struct EditOutcome {

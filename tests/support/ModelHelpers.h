@@ -69,6 +69,22 @@ inline QString tableText(const TableModel& model)
     return gridText(model, model.rowCountModel(), model.columnCountModel());
 }
 
+// Every stored cell, raw row by raw row in the orientation shown, hidden ones included.
+inline QList<QByteArrayList> storedCells(const TableModel& model)
+{
+    QList<QByteArrayList> cells;
+    CharVec bytes;
+    for (int r = 0; r < model.rowCountRaw(); ++r) {
+        QByteArrayList row;
+        for (int c = 0; c < model.columnCountRaw(); ++c) {
+            model.tableData().getCellBytesRaw(&bytes, r, c);
+            row << QByteArray(bytes.data(), qsizetype(bytes.size()));
+        }
+        cells << row;
+    }
+    return cells;
+}
+
 // A small table written as one string: rows split at '|', each line ending in CR LF.
 inline QByteArray gridCsv(const QString& grid)
 {
